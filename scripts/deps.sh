@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the client, its tests and tools need; only
+# what is missing, so a second run is quick.
+set -euo pipefail
+pkgs=(build-essential cmake pkg-config ccache
+      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+      nlohmann-json3-dev libssl-dev openssl
+      libgtest-dev libgmock-dev libbenchmark-dev
+      fonts-dejavu-core xvfb xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+fi

@@ -1,0 +1,3 @@
+#include "adventure/adventure.h"
+
+bool rqWindowsOpen() { return false; }  // TODO(unbuilt)

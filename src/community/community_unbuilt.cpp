@@ -1,0 +1,1 @@
+// This subsystem is built in a later step.

@@ -1,0 +1,5 @@
+#include "modals/modals.h"
+
+TextField roomPwField;
+
+void modals() {}  // TODO(unbuilt)

@@ -1,0 +1,80 @@
+// Network client and transport: the facade `net`, REST calls with callbacks,
+// and the text conversions used for hosts and paths.
+#pragma once
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "json.h"
+
+// UTF-8 to a wide string of code points, one element per code point.
+std::wstring widen(const std::string& s);
+// A wide string of code points to UTF-8.
+std::string narrow(const std::wstring& w);
+
+// A REST call or HTTPS request in flight. The producer writes `status` and
+// `result` before it stores true into `done`.
+struct HttpJob {
+  std::atomic<bool> done{false};
+  int status = 0;
+  json result;
+};
+
+// One queued REST call: its job and the callback the frame loop runs on the
+// main thread once the job is done (may be empty).
+struct PendingCall {
+  std::shared_ptr<HttpJob> job;
+  std::function<void(const json&)> callback;
+};
+
+// Queued calls, drained by the frame loop on the main thread.
+extern std::vector<PendingCall> pendingCalls;
+
+class BNet;
+
+class Net {
+ public:
+  Net();
+  ~Net();
+  Net(const Net&) = delete;
+  Net& operator=(const Net&) = delete;
+
+  // Starts a REST call (relative path, over the lobby link) or an HTTPS
+  // request (full URL, on a worker thread); returns at once.
+  std::shared_ptr<HttpJob> request(const std::string& method, const std::string& url, const json& body);
+  // Hands one client message {"t":…} to the realtime link; false when no
+  // link took it.
+  bool send(const json& msg);
+  // Moves the oldest server event into `out`; false when none is queued.
+  bool poll(json& out);
+  // Marks the lobby link as wanted and starts connecting it.
+  void wsConnect();
+  // Marks the lobby link as not wanted and closes both links.
+  void wsClose();
+
+  std::wstring host;
+  int port = 443;
+  bool tls = true;
+  std::string cookie;
+  std::wstring userAgent = L"KorvaneApp/2.9.5 (Windows)";
+  std::string token;  // session token; never logged
+
+  std::atomic<bool> connected{false};  // level: the realtime link is usable
+  std::atomic<bool> linkLost{false};   // one-shot: a usable link went down
+  std::atomic<bool> linkUp{false};     // one-shot: the link became usable
+  std::atomic<bool> stop{false};
+
+  BNet* bnet = nullptr;
+};
+
+// The one network facade.
+extern Net net;
+
+// Net::request plus a PendingCall whose callback runs on the main thread.
+void apiRequest(const std::string& method, const std::string& path, const json& body,
+                std::function<void(const json&)> callback);

@@ -1,0 +1,27 @@
+// Least bodies of the network facade until the transport is built.
+#include "net/net.h"
+
+std::vector<PendingCall> pendingCalls;
+Net net;
+
+Net::Net() = default;  // TODO(unbuilt): endpoint settings, BNet
+Net::~Net() = default;
+
+// TODO(unbuilt): REST over the lobby link and HTTPS requests.
+std::shared_ptr<HttpJob> Net::request(const std::string&, const std::string&, const json&) {
+  auto job = std::make_shared<HttpJob>();
+  job->result = {{"ok", false}, {"error", "NET_ERROR"}, {"detail", "offline"}};
+  job->done = true;
+  return job;
+}
+
+bool Net::send(const json&) { return false; }  // TODO(unbuilt)
+bool Net::poll(json&) { return false; }        // TODO(unbuilt)
+void Net::wsConnect() {}                       // TODO(unbuilt)
+void Net::wsClose() { connected = false; }     // TODO(unbuilt)
+
+// TODO(unbuilt): queued calls are drained by the frame loop's network step.
+void apiRequest(const std::string& method, const std::string& path, const json& body,
+                std::function<void(const json&)> callback) {
+  pendingCalls.push_back({net.request(method, path, body), std::move(callback)});
+}

@@ -1,0 +1,30 @@
+// The platform layer: the few operating-system facilities the client needs
+// beyond SDL, plus the clock every timing rule reads.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Milliseconds since the timer started (SDL_GetTicks), or the test clock.
+uint32_t nowTicks();
+// Calendar time in Unix seconds (time()), or the test value.
+int64_t nowUnix();
+
+namespace platform {
+
+// Test hooks: while set, nowTicks/nowUnix return these instead of the real
+// clocks. Tests advance them by hand to drive every timed rule.
+void setTestTicks(uint32_t t);
+void advanceTestTicks(uint32_t ms);
+void setTestUnix(int64_t t);
+void clearTestClock();
+
+// SDL's per-user preference folder for (org, app); empty when SDL has none.
+std::string prefPath(const char* org, const char* app);
+
+// A modal message box (error style when `error`); under tests the hook sees
+// it instead, so fatal start-up paths can be checked without a display.
+void showMessageBox(bool error, const std::string& title, const std::string& text);
+void setMessageBoxHook(std::function<void(bool, const std::string&, const std::string&)> hook);
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "screens/entry/entry.h"
+
+TextField loginUserField, loginPwField;
+
+void sceneLogin() {}       // TODO(unbuilt)
+void sceneChannel() {}     // TODO(unbuilt)
+void sceneUpdate() {}      // TODO(unbuilt)
+void updaterReset() {}     // TODO(unbuilt)
+void tutorialOverlay() {}  // TODO(unbuilt)

@@ -1,0 +1,5 @@
+#include "screens/lobby/lobby.h"
+
+TextField chatField;
+
+void sceneLobby() {}  // TODO(unbuilt)

@@ -1,0 +1,5 @@
+#include "screens/room/room.h"
+
+TextField roomNameField;
+
+void sceneRoom() {}  // TODO(unbuilt)

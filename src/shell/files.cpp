@@ -1,0 +1,89 @@
+// Whole-file writes and the folder listing used by start-up's repair.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "net/net.h"
+#include "shell/shell.h"
+
+static_assert(sizeof(FindRecord) == 1052, "FindRecord keeps its 1052-byte layout");
+
+namespace {
+
+struct Listing {
+  DIR* dir;
+  std::string suffix;
+};
+
+}  // namespace
+
+void writeFile(const std::string& path, const std::string& content) {
+  if (path.empty()) return;
+  FILE* f = wfopen(widen(path), L"wb");
+  if (!f) return;
+  fwrite(content.data(), 1, content.size(), f);
+  fclose(f);
+}
+
+void writeSecretFile(const std::string& path, const std::string& content) {
+  if (path.empty()) return;
+  std::string p = wideToUtf8(widen(path).c_str());
+  int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  fchmod(fd, 0600);  // an older file may have been created more open
+  size_t off = 0;
+  while (off < content.size()) {
+    ssize_t n = write(fd, content.data() + off, content.size() - off);
+    if (n <= 0) break;
+    off += static_cast<size_t>(n);
+  }
+  close(fd);
+}
+
+FindHandle findFirstFile(const std::wstring& pattern, FindRecord& rec) {
+  std::string p = wideToUtf8(pattern.c_str());
+  std::string folder = ".", name = p;
+  if (size_t cut = p.rfind('/'); cut != std::string::npos) {
+    folder = p.substr(0, cut);
+    name = p.substr(cut + 1);
+  }
+  DIR* d = opendir(folder.c_str());
+  if (!d) return kFindInvalid;
+  auto* l = new Listing{d, !name.empty() && name[0] == '*' ? name.substr(1) : name};
+  auto h = reinterpret_cast<FindHandle>(l);
+  if (!findNextFile(h, rec)) {
+    findClose(h);
+    return kFindInvalid;
+  }
+  return h;
+}
+
+bool findNextFile(FindHandle h, FindRecord& rec) {
+  if (h == kFindInvalid) return false;
+  auto* l = reinterpret_cast<Listing*>(h);
+  while (dirent* e = readdir(l->dir)) {
+    std::string_view n = e->d_name;
+    if (n == "." || n == "..") continue;
+    if (!l->suffix.empty() &&
+        (n.size() < l->suffix.size() || n.substr(n.size() - l->suffix.size()) != l->suffix))
+      continue;
+    memset(&rec, 0, sizeof rec);
+    std::wstring w = utf8ToWide(e->d_name);
+    size_t count = std::min<size_t>(w.size(), 259);
+    std::copy_n(w.begin(), count, rec.name);
+    return true;
+  }
+  return false;
+}
+
+void findClose(FindHandle h) {
+  if (h == kFindInvalid) return;
+  auto* l = reinterpret_cast<Listing*>(h);
+  closedir(l->dir);
+  delete l;
+}
+
+std::wstring utf8ToWide(const char* s) { return widen(s ? s : ""); }

@@ -1,0 +1,129 @@
+// One pass of the frame loop: input, network, scene, overlays, present.
+#include "adventure/adventure.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "platform/platform.h"
+#include "plaza/plaza.h"
+#include "screens/entry/entry.h"
+#include "screens/lobby/lobby.h"
+#include "screens/room/room.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/shop.h"
+
+namespace {
+
+uint32_t prevTicks = 0;
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w; }
+
+bool anyOverlayOpen() {
+  return modal != 0 || panel != 0 || csdOpen || shopPending.is_object() || giftPending.is_object() ||
+         (scene != 4 && bonusOffer.is_object()) || (scene != 4 && !SQS.invite.is_null()) ||
+         rqWindowsOpen();
+}
+
+// Runs `body` under a guard: exceptions of the standard family are logged
+// once per distinct text and the pass goes on. False when one was caught.
+template <class F>
+bool guarded(const char* tag, F&& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& e) {
+    logCaught(tag, e);
+    return false;
+  }
+}
+
+// Scene 4, 7 and 8 have their own guards: when they throw, the pass still
+// draws the first overlay group.
+void runScene(float dt) {
+  switch (scene) {
+    case 0: sceneLogin(); break;
+    case 1: sceneChannel(); break;
+    case 2: sceneLobby(); break;
+    case 3:
+      sceneRoom();
+      roomExtras();
+      break;
+    case 4: guarded("match", [&] { sceneMatch(dt); }); break;
+    case 5: sceneShop(); break;
+    case 6: sceneUpdate(); break;
+    case 7: guarded("square", [&] { scenePlaza(dt); }); break;
+    case 8: guarded("hcatch", [&] { pictureGameFrame(dt); }); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void startFrameLoop() { prevTicks = nowTicks(); }
+
+bool framePass() {
+  // 1. Hover sound when the pointer reaches a new control.
+  if (hoverRect.w != 0 && !sameRect(hoverRect, hoverRectPrev) && !in.leftHeld) gfx.play("Hover");
+  hoverRectPrev = hoverRect;
+  hoverRect = SDL_Rect{};
+  // 2. Dialog sound; the result dialog has its own.
+  if (modal != lastModal && modal != 0 && modal != 10) gfx.play("Pop");
+  lastModal = modal;
+  // 3. Per-frame resets.
+  inputFrameReset();
+  // 4.
+  gfx.inMatch = scene == 4;
+  gfx.frameTick();
+  // 5.
+  running = true;
+  pumpEvents();
+  // 6.
+  updateSystemHotKeys();
+  // 7. While a field has focus, typing never triggers shortcuts.
+  textInputFrame();
+  if (focusField)
+    std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });
+  // 8. The unsigned difference survives the tick counter wrapping.
+  uint32_t now = nowTicks();
+  float dt = std::min(static_cast<uint32_t>(now - prevTicks) / 1000.0f, 0.05f);
+  // 9.
+  networkStep();
+  // 10.
+  overlayOpen = anyOverlayOpen();
+  // 11.
+  SDL_SetRenderTarget(renderer, canvasTex);
+  SDL_RenderSetScale(renderer, gfx.uiScale, gfx.uiScale);
+  gfx.thumbsThisFrame = 0;
+  SDL_SetRenderDrawColor(renderer, 6, 15, 34, 255);
+  SDL_RenderClear(renderer);
+  // 12-13.
+  appUpdateCheck();
+  friendWindowCapture();
+  // 14-18 under "draw"; a scene that throws skips to the loudspeaker line.
+  if (!guarded("draw", [&] {
+        tutorialAutoStart();
+        functionKeys();
+        runScene(dt);
+        drawFirstOverlays();
+        seasonFeed();
+        seasonParticles();
+      }))
+    SDL_RenderSetClipRect(renderer, nullptr);
+  // 19-22.
+  drawSpeakerLine();
+  drawPetLookTip();
+  drawAppUpdateDialog();
+  drawNoticeLine();
+  drawReconnectBanner();
+  drawBonusKey();
+  bool endAfterPass = quitForUpdate;
+  drawFadeOrPointer();
+  // 23-25.
+  presentCanvas();
+  drawTouchControls();
+  SDL_RenderPresent(renderer);
+  // 26.
+  prevTicks = now;
+  return running && !endAfterPass;
+}

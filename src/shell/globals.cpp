@@ -1,0 +1,43 @@
+// The shell's own global state with its defaults.
+#include "shell/shell.h"
+
+int32_t scene = 0;
+int32_t modal = 0;
+int32_t panel = 0;
+bool overlayOpen = false;
+SDL_Rect hoverRect{}, hoverRectPrev{};
+int32_t lastModal = 0;
+std::string eventMsg;
+bool loggedIn = false;
+std::string myName = "Khách";
+std::string myCid = "C00";
+int32_t winMode = 5, lastWindowMode = 5;
+SDL_Rect canvasRect{0, 0, 800, 600};
+bool showNames = true, showMyName = true, showDeco = true;
+bool quitForUpdate = false;
+bool running = true;
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+std::string windowPath, volumePath, loaTranPath, keymapPath, padmapPath, macroPath, macCtrlPath,
+    seasonFxPath, sessionPath;
+std::string packDir;
+bool mainPackOk = true;
+std::shared_ptr<HttpJob> autoLoginJob;
+std::string packErrors;
+bool speakerLines = false;
+bool seasonFxOff = false;
+
+// Monster-pen maps whose difficulty is above the default level 1.
+std::unordered_map<std::string, int32_t> mapLevels = [] {
+  std::unordered_map<std::string, int32_t> m;
+  m.max_load_factor(1.0f);
+  m.insert({{"MonPen07", 3}, {"MonPen10", 3}, {"MonPen13", 5}, {"MonPen16", 3},
+            {"MonPen19", 5}, {"MonPen22", 3}, {"MonPen25", 5}, {"MonPen28", 5}});
+  return m;
+}();
+
+int mapLevelOf(const std::string& map) {
+  auto it = mapLevels.find(map);
+  return it == mapLevels.end() ? 1 : it->second;
+}

@@ -1,0 +1,141 @@
+// The data folder, the boot and crash logs, the guard logger and the small
+// file helpers every part of the shell uses.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cwchar>
+#include <set>
+
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+std::string crashPath, bootPath;
+
+namespace {
+
+// Lines the guard logger has written this run: a failure that repeats every
+// frame must leave one line, not sixty a second.
+std::set<std::string>& caughtLines() {
+  static std::set<std::string> lines;
+  return lines;
+}
+
+void appendLine(const std::string& path, const std::string& line) {
+  if (path.empty()) return;
+  FILE* f = wfopen(widen(path), L"ab");
+  if (!f) return;  // this line is lost; the next one tries again
+  fwrite(line.data(), 1, line.size(), f);
+  fclose(f);
+}
+
+int64_t fileSize(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return -1;
+  return st.st_size;
+}
+
+}  // namespace
+
+std::wstring dataFolder() {
+  std::wstring w = widen(platform::prefPath("Korvane", "data"));
+  while (!w.empty() && (w.back() == L'/' || w.back() == L'\\')) w.pop_back();
+  return w;
+}
+
+void setupLogs() {
+  std::wstring base = dataFolder();
+  if (base.empty()) return;
+  std::wstring dir = base + L"\\Korvane";
+  std::string dirU = wideToUtf8(dir.c_str());
+  // The folder also holds the saved session: only its owner may look in.
+  mkdir(dirU.c_str(), 0700);
+  struct stat st;
+  if (stat(dirU.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  std::wstring probe = dir + L"\\.wtest";
+  FILE* f = wfopen(probe, L"wb");
+  if (!f) return;
+  fclose(f);
+  deleteFile(probe);
+
+  crashPath = wideToUtf8((dir + L"\\crash.txt").c_str());
+  bootPath = wideToUtf8((dir + L"\\boot.txt").c_str());
+
+  renamePath(dir + L"\\boot.txt", dir + L"\\boot_prev.txt");
+  // The crash log spans runs until it passes 256 KiB.
+  if (fileSize(crashPath) > 262144) renamePath(dir + L"\\crash.txt", dir + L"\\crash_old.txt");
+}
+
+void bootLog(const std::string& text) {
+  if (bootPath.empty()) return;
+  char head[32];
+  snprintf(head, sizeof head, "%lu ", static_cast<unsigned long>(nowTicks()));
+  appendLine(bootPath, head + text + "\r\n");
+}
+
+void crashLog(const std::string& text) {
+  if (crashPath.empty()) return;
+  char head[48];
+  snprintf(head, sizeof head, "%lu scene %d ", static_cast<unsigned long>(nowTicks()), scene);
+  appendLine(crashPath, head + text + "\r\n");
+}
+
+void logCaught(const char* tag, const std::exception& e) {
+  std::string line = std::string(tag) + ": " + e.what();
+  if (caughtLines().insert(line).second) crashLog("(đã bỏ qua) " + line);
+}
+
+void onTerminate() {
+  std::string text = "terminate";
+  if (std::exception_ptr ep = std::current_exception()) {
+    try {
+      std::rethrow_exception(ep);
+    } catch (const std::exception& e) {
+      text += std::string(": ") + e.what();
+    } catch (...) {
+      text += ": unknown";
+    }
+  }
+  crashLog(text);
+  abort();
+}
+
+std::string wideToUtf8(const wchar_t* w) {
+  std::string out = narrow(std::wstring(w, wcslen(w)));
+  for (char& ch : out)
+    if (ch == '\\') ch = '/';
+  return out;
+}
+
+FILE* wfopen(const std::wstring& path, const std::wstring& mode) {
+  return fopen(wideToUtf8(path.c_str()).c_str(), wideToUtf8(mode.c_str()).c_str());
+}
+
+bool readWholeFile(const std::string& path, std::string& out) {
+  if (path.empty()) return false;
+  FILE* f = wfopen(widen(path), L"rb");
+  if (!f) return false;
+  out.clear();
+  char buf[4096];
+  size_t got;
+  while ((got = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, got);
+  fclose(f);
+  return true;
+}
+
+bool renamePath(const std::wstring& from, const std::wstring& to, unsigned) {
+  return rename(wideToUtf8(from.c_str()).c_str(), wideToUtf8(to.c_str()).c_str()) == 0;
+}
+
+bool deleteFile(const std::wstring& path) { return unlink(wideToUtf8(path.c_str()).c_str()) == 0; }
+
+bool fileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+int messageBox(void*, const std::wstring& text, const std::wstring& caption, int type) {
+  platform::showMessageBox((type & 0x10) != 0, narrow(caption), narrow(text));
+  return 0;
+}

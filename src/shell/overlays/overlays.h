@@ -1,0 +1,34 @@
+// What the frame loop draws over the scenes, and the scene-8 frame.
+#pragma once
+#include "json.h"
+
+// The json of the last bonus-stage offer (null when none).
+extern json bonusOffer;
+
+// Application self-update: starts the check and follows it up.
+void appUpdateCheck();
+// The friend window's click capture before the scene.
+void friendWindowCapture();
+// Tutorial auto-start.
+void tutorialAutoStart();
+// Volume keys, macro editor key and the display toggles.
+void functionKeys();
+// The waiting room's timed stage-art preload and room-watch banner.
+void roomExtras();
+// Scene 8: the picture-game frame and its pack download.
+void pictureGameFrame(float dt);
+// The first overlay group: modals and the dialogs over every scene.
+void drawFirstOverlays();
+void seasonFeed();
+void seasonParticles();
+void drawSpeakerLine();
+void drawPetLookTip();
+void drawAppUpdateDialog();
+void drawNoticeLine();
+void drawReconnectBanner();
+void drawBonusKey();
+// Closing fade while quitting, otherwise the mouse pointer.
+void drawFadeOrPointer();
+// Copies the canvas into the window's letterbox rectangle.
+void presentCanvas();
+void drawTouchControls();

@@ -1,0 +1,32 @@
+// Least bodies of the overlays until they are built.
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+
+json bonusOffer;
+
+void appUpdateCheck() {}            // TODO(unbuilt)
+void friendWindowCapture() {}       // TODO(unbuilt)
+void tutorialAutoStart() {}         // TODO(unbuilt)
+void functionKeys() {}              // TODO(unbuilt)
+void roomExtras() {}                // TODO(unbuilt)
+void pictureGameFrame(float) {}     // TODO(unbuilt)
+void drawFirstOverlays() {}         // TODO(unbuilt)
+void seasonFeed() {}                // TODO(unbuilt)
+void seasonParticles() {}           // TODO(unbuilt)
+void drawSpeakerLine() {}           // TODO(unbuilt)
+void drawPetLookTip() {}            // TODO(unbuilt)
+void drawAppUpdateDialog() {}       // TODO(unbuilt)
+void drawNoticeLine() {}            // TODO(unbuilt)
+void drawReconnectBanner() {}       // TODO(unbuilt)
+void drawBonusKey() {}              // TODO(unbuilt)
+void drawFadeOrPointer() {}         // TODO(unbuilt)
+void drawTouchControls() {}         // TODO(unbuilt)
+
+// TODO(unbuilt): the letterbox copy through the upscale texture.
+void presentCanvas() {
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (canvasTex) SDL_RenderCopy(renderer, canvasTex, nullptr, &canvasRect);
+}

@@ -1,0 +1,152 @@
+// Application shell: start-up, the frame loop, logs and files, notices,
+// server error texts and the shell's global state.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "json.h"
+
+struct HttpJob;
+
+// ---- start-up, frame loop, shutdown -------------------------------------
+
+// The whole program: start-up, the frame loop until the window closes, and
+// shutdown. Returns the process exit code.
+int zindraMain(int argc, char** argv);
+// Start-up up to the first frame. Returns -1 to go on into the frame loop,
+// or the exit code of a fatal start-up failure.
+int startUp();
+// Remembers the previous frame's time before the first pass.
+void startFrameLoop();
+// One pass of the frame loop; false when the loop must end.
+bool framePass();
+// Closes the links and the media libraries after the loop has ended.
+int shutDown();
+// Puts the data updater back to its first step and switches to scene 6.
+void enterUpdater();
+// Start-up's repair of an interrupted data update in `packDir`; returns how
+// many ".old" files were put back.
+int repairInterruptedUpdate();
+
+// ---- data folder, logs and file helpers ---------------------------------
+
+// SDL's per-user data folder without trailing separators, or empty.
+std::wstring dataFolder();
+// Creates the log folder, sets bootPath/crashPath and rotates old logs.
+void setupLogs();
+// Appends "ticks text" to boot.txt (nothing while the log is off).
+void bootLog(const std::string& text);
+// Appends "ticks scene N text" to crash.txt (nothing while the log is off).
+void crashLog(const std::string& text);
+// Crash-log line for a caught exception, once per distinct tag and text.
+void logCaught(const char* tag, const std::exception& e);
+// The terminate handler: writes the last crash line, then aborts.
+[[noreturn]] void onTerminate();
+// Wide path to UTF-8, every backslash turned into a slash.
+std::string wideToUtf8(const wchar_t* w);
+// fopen on a wide path and mode.
+FILE* wfopen(const std::wstring& path, const std::wstring& mode);
+// Reads a whole file; false (and `out` untouched) when it can't be opened.
+bool readWholeFile(const std::string& path, std::string& out);
+// rename(); an existing target is replaced. The flags word is ignored.
+bool renamePath(const std::wstring& from, const std::wstring& to, unsigned flags = 0);
+// unlink(); true on success.
+bool deleteFile(const std::wstring& path);
+// stat() succeeds.
+bool fileExists(const std::string& path);
+// A modal message box; type bit 0x10 makes it an error box.
+int messageBox(void* owner, const std::wstring& text, const std::wstring& caption, int type);
+
+// Replaces a whole file with `content`; silent on failure.
+void writeFile(const std::string& path, const std::string& content);
+// writeFile for files holding secrets (the saved session): the file is
+// created readable by its owner only.
+void writeSecretFile(const std::string& path, const std::string& content);
+
+// One entry found by findFirstFile/findNextFile.
+struct FindRecord {
+  unsigned char reserved[12];
+  wchar_t name[260];
+};
+using FindHandle = intptr_t;
+constexpr FindHandle kFindInvalid = -1;
+// Lists a folder: pattern is folder + "\\*" + suffix (or folder + "\\" + name).
+FindHandle findFirstFile(const std::wstring& pattern, FindRecord& rec);
+bool findNextFile(FindHandle h, FindRecord& rec);
+// Closes the folder and releases the handle.
+void findClose(FindHandle h);
+// UTF-8 to a wide string, U+FFFD for broken sequences.
+std::wstring utf8ToWide(const char* s);
+
+// ---- notices -----------------------------------------------------------
+
+// The one-line notice: newest replaces older, shown 3200 ms.
+void showNotice(const std::string& text);
+// Tells the player (15 s) and the logs which secondary packs failed.
+void reportPackError();
+
+// ---- server error texts ------------------------------------------------
+
+// The Vietnamese text for a server error code.
+std::string errText(const std::string& code);
+// Code -> text, filled before main.
+extern std::map<std::string, std::string> errorTexts;
+
+// ---- global state of the shell -----------------------------------------
+
+extern int32_t scene;      // current scene, 0-8
+extern int32_t modal;      // open modal dialog, 0 = none
+extern int32_t panel;      // open full-screen panel, 0 = none
+extern bool overlayOpen;   // a dialog or panel lies over the scene
+extern SDL_Rect hoverRect, hoverRectPrev;
+extern int32_t lastModal;
+extern std::string toastText;  // the notice line
+extern uint32_t toastUntil;
+extern std::string eventMsg;  // tooltip text
+extern bool loggedIn;         // a real account is logged in
+extern std::string myName;    // the local player's display name
+extern std::string myCid;     // the local player's character id
+extern int32_t winMode, lastWindowMode;
+extern SDL_Rect canvasRect;  // where the canvas lies in the window
+extern bool showNames, showMyName, showDeco;
+extern std::unordered_map<std::string, int32_t> mapLevels;  // map -> level
+extern bool quitForUpdate;  // the self-update installer has been started
+extern bool running;        // cleared to end the frame loop
+
+// Start-up's results.
+extern SDL_Window* window;
+extern SDL_Renderer* renderer;
+extern std::string crashPath, bootPath;
+extern std::string windowPath, volumePath, loaTranPath, keymapPath, padmapPath, macroPath,
+    macCtrlPath, seasonFxPath, sessionPath;
+extern std::string packDir;     // data folder + "/": packs and update files
+extern bool mainPackOk;         // false when taffo.dat failed to load
+extern std::shared_ptr<HttpJob> autoLoginJob;  // the saved-session login
+extern std::string packErrors;  // ", "-joined secondary packs that failed
+extern bool speakerLines;       // loudspeaker lines in matches
+extern bool seasonFxOff;        // seasonal decoration switched off
+
+// The map level shown in the waiting room; 1 when unknown.
+int mapLevelOf(const std::string& map);
+
+// The server's opening time: a saved session is not resumed before it.
+constexpr int64_t kServerOpensAt = 1795233600;
+
+// ---- parts of the shell built later ------------------------------------
+
+// Window modes and render scale.
+extern SDL_Texture* canvasTex;
+extern SDL_Texture* upscaleTex;
+void resetRenderScale(SDL_Renderer* r);
+void applyWindowMode(SDL_Renderer* r, bool save);
+// Network servicing and pending calls.
+void networkStep();
+// Scene switching with leave and enter actions.
+void goScene(int32_t s);

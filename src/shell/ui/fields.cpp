@@ -1,0 +1,4 @@
+// Edit-field focus.
+#include "shell/ui/ui.h"
+
+TextField* focusField = nullptr;

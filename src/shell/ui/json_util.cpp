@@ -1,0 +1,34 @@
+// Reading server data without throwing, and formatting amounts.
+#include <cstdlib>
+
+#include "shell/ui/ui.h"
+
+std::string jsonStr(const json& j, const std::string& key, const std::string& def) {
+  if (j.is_object()) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_string()) return it->get<std::string>();
+  }
+  return def;
+}
+
+const json& jsonAt(const json& j, const char* key) {
+  static const json null;
+  if (j.is_object()) {
+    auto it = j.find(key);
+    if (it != j.end()) return *it;
+  }
+  return null;
+}
+
+std::string fmtThousands(int64_t v) {
+  // Amounts are never negative; a negative value keeps its sign in front
+  // and groups its magnitude the same way.
+  std::string s = std::to_string(v < 0 ? -static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
+  std::string out = v < 0 ? "-" : "";
+  size_t n = s.size();
+  for (size_t i = 0; i < n; ++i) {
+    out += s[i];
+    if (i < n - 1 && (n - 1 - i) % 3 == 0) out += '.';
+  }
+  return out;
+}

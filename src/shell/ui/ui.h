@@ -1,0 +1,28 @@
+// The immediate-mode widgets, the edit-field record and the JSON helpers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "json.h"
+
+// The state of one edit box.
+struct TextField {
+  std::string text;
+  bool password = false;
+  bool noSpace = false;
+  uint64_t maxLen = 30;  // code points typing may produce
+  bool alnumOnly = false;
+  bool userName = false;
+  std::string composed;
+  std::string composedBase;
+};
+
+// The field with keyboard focus, or null.
+extern TextField* focusField;
+
+// The string member `key` of `j`, or `def` for anything else.
+std::string jsonStr(const json& j, const std::string& key, const std::string& def);
+// The member `key` of `j`, or a shared null; never throws.
+const json& jsonAt(const json& j, const char* key);
+// Decimal digits with "." between groups of three: 1234567 -> "1.234.567".
+std::string fmtThousands(int64_t v);

@@ -1,0 +1,47 @@
+#include "support/fixture.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/platform.h"
+
+namespace zt {
+
+std::filesystem::path makeTempDir(const char* tag) {
+  std::string tmpl = (std::filesystem::temp_directory_path() / (std::string("zx-") + tag + "-XXXXXX")).string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  return tmpl;
+}
+
+void DataDirTest::SetUp() {
+  home = makeTempDir("home");
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  platform::clearTestClock();
+}
+
+void DataDirTest::TearDown() {
+  platform::clearTestClock();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+}
+
+std::filesystem::path DataDirTest::dataDir() const { return home / "Korvane" / "data"; }
+std::filesystem::path DataDirTest::settingsDir() const { return dataDir() / "Korvane"; }
+
+void writeText(const std::filesystem::path& p, const std::string& content) {
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f << content;
+}
+
+std::string readText(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+}  // namespace zt

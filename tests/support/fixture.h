@@ -1,0 +1,33 @@
+// Test support: every test gets a fresh per-user data folder, headless SDL
+// drivers and the hand-driven clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace zt {
+
+// A fresh XDG_DATA_HOME, so SDL's preference folder lands in a temp folder
+// that is removed afterwards. Also resets the test clock.
+class DataDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // XDG_DATA_HOME of this test.
+  std::filesystem::path home;
+  // The client's data folder (SDL_GetPrefPath("Korvane", "data")).
+  std::filesystem::path dataDir() const;
+  // The settings and log folder inside it.
+  std::filesystem::path settingsDir() const;
+};
+
+// Writes `content` to `p`, creating parent folders.
+void writeText(const std::filesystem::path& p, const std::string& content);
+// The whole content of `p`, or "" when it can't be read.
+std::string readText(const std::filesystem::path& p);
+// A fresh temporary folder under the system temp dir.
+std::filesystem::path makeTempDir(const char* tag);
+
+}  // namespace zt
