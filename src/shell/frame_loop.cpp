@@ -38,27 +38,36 @@ bool guarded(const char* tag, F&& body) {
   }
 }
 
-// Scene 4, 7 and 8 have their own guards: when they throw, the pass still
-// draws the first overlay group.
+// Scenes 4, 7 and 8 have guards of their own: when they throw, the pass
+// still draws the first overlay group. The others throw into "draw".
+const char* const kOwnGuard[9] = {nullptr, nullptr, nullptr, nullptr, "match",
+                                  nullptr, nullptr, "square",  "hcatch"};
+
 void runScene(float dt) {
-  switch (scene) {
-    case 0: sceneLogin(); break;
-    case 1: sceneChannel(); break;
-    case 2: sceneLobby(); break;
-    case 3:
-      sceneRoom();
-      roomExtras();
-      break;
-    case 4: guarded("match", [&] { sceneMatch(dt); }); break;
-    case 5: sceneShop(); break;
-    case 6: sceneUpdate(); break;
-    case 7: guarded("square", [&] { scenePlaza(dt); }); break;
-    case 8: guarded("hcatch", [&] { pictureGameFrame(dt); }); break;
-    default: break;
-  }
+  if (scene < 0 || scene > 8) return;
+  SceneFrame frame = sceneFrames[scene];
+  if (const char* tag = kOwnGuard[scene])
+    guarded(tag, [&] { frame(dt); });
+  else
+    frame(dt);
 }
 
 }  // namespace
+
+SceneFrame sceneFrames[9] = {
+    [](float) { sceneLogin(); },
+    [](float) { sceneChannel(); },
+    [](float) { sceneLobby(); },
+    [](float) {
+      sceneRoom();
+      roomExtras();
+    },
+    [](float dt) { sceneMatch(dt); },
+    [](float) { sceneShop(); },
+    [](float) { sceneUpdate(); },
+    [](float dt) { scenePlaza(dt); },
+    [](float dt) { pictureGameFrame(dt); },
+};
 
 void startFrameLoop() { prevTicks = nowTicks(); }
 

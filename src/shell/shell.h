@@ -23,6 +23,9 @@ int zindraMain(int argc, char** argv);
 // Start-up up to the first frame. Returns -1 to go on into the frame loop,
 // or the exit code of a fatal start-up failure.
 int startUp();
+// The frame of each scene 0-8, called once per pass with the frame time.
+using SceneFrame = void (*)(float dt);
+extern SceneFrame sceneFrames[9];
 // Remembers the previous frame's time before the first pass.
 void startFrameLoop();
 // One pass of the frame loop; false when the loop must end.

@@ -1,1 +1,0 @@
-// This subsystem is built in a later step.

@@ -1,0 +1,85 @@
+// Server error codes to the texts the player sees.
+#include <gtest/gtest.h>
+
+#include "shell/shell.h"
+
+namespace {
+
+TEST(ErrText, KnownUnknownAndSentences) {
+  struct Case {
+    const char* code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"NET_ERROR", "Không kết nối được máy chủ."},
+      {"TOKEN_INVALID", "Phiên đăng nhập hết hạn, hãy đăng nhập lại."},
+      {"NEED_BONUS_KEY", "Cần CHÌA KHOÁ BÁU VẬT — săn Dark Hero lúc 9-11h và 15-17h để nhận chìa."},
+      {"BONUS_SOLO", "Bản đồ điểm thưởng chỉ chơi 1 người."},
+      {"HTTP_416", "Lỗi: HTTP_416"},
+      {"", "Lỗi: "},
+      {"bad_login", "Lỗi: bad_login"},  // codes are case-sensitive
+      {"Phòng đã đóng.", "Phòng đã đóng."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errText(c.code), c.text) << c.code;
+}
+
+TEST(ErrText, TableHasEveryCodeOnce) {
+  const char* const codes[] = {
+      "BAD_LOGIN", "USERNAME_TAKEN", "BAD_USERNAME", "BAD_PASSWORD", "ROOM_FULL", "MOBILE_ONLY",
+      "MOBILE_HAS_PC", "MOBILE_HOST_ONLY", "IN_SHOP", "ROOM_LIMIT", "ROOM_GONE", "NEED_2", "NOT_READY",
+      "NEED_BOTH_TEAMS", "TEAM_NOT_MATCH", "NCAPT_TWO_TEAMS", "AIB_NEED_AI", "AIB_MANNER_EQUAL",
+      "CHANNEL_FULL", "CHANNEL_CLOSED", "CHANNEL_NOVICE_ONLY", "CHAT_SPAM", "TOO_MANY_CONN",
+      "RATE_LIMITED", "NET_ERROR", "TOKEN_INVALID", "BAD_CREDENTIALS", "ITEM_UNAVAILABLE", "BAD_QTY",
+      "SUPER_WAIT", "BAG_MAX", "ROOM_TOO_SMALL", "SLOT_TAKEN", "BAD_MODE", "NEED_LOGIN",
+      "USER_NOT_FOUND", "FRIEND_SELF", "ALREADY_FRIENDS", "FRIEND_PENDING", "FRIEND_LIMIT",
+      "NOT_PENDING", "NOT_FRIENDS", "OFFLINE", "OTHER_CHANNEL", "PM_SELF", "PM_YOU_BLOCKED",
+      "BLOCK_SELF", "BLOCK_FULL", "REPORT_SELF", "REPORT_BAD", "REPORT_LIMIT_DAY",
+      "REPORT_LIMIT_TARGET", "FEATURE_OFF", "NO_ROOM", "ALREADY_IN", "TARGET_BUSY", "NO_MEGA",
+      "USE_MEGA_IN_CHAT", "NOT_USABLE", "PREM_ALREADY_ACTIVE", "NOT_OWNED", "CHAR_UPGRADED",
+      "NOT_SELLABLE", "NOT_DISCARDABLE", "NOT_PET", "SKIN_CARD_NEED", "SKIN_PET_OFF", "PET_EQUIPPED",
+      "BAD_TICKET", "BAD_HAMMER", "ITEM_EQUIPPED", "NO_GUILD", "IN_GUILD", "BAD_GUILD_NAME",
+      "GUILD_NAME_TAKEN", "CHANGE_IN_MATCH", "LADDER_SIZE", "LADDER_SEARCHING", "TRADE_IN_ROOM",
+      "NOTE_NO_USER", "NOTE_SELF", "NOTE_EMPTY", "NOTE_TOO_LONG", "NOTE_BOX_FULL", "GIFT_NO_USER",
+      "GIFT_HAS", "GIFT_FAIL", "CANT_PRESENT_SELF", "GOLD_LOCK", "LOW_GCOUPON", "ALREADY_OWNED",
+      "USE_IN_GACHA", "BEAR_NO_KEY", "BEAR_NEED_1", "BEAR_NEED_2", "BEAR_FULL", "BEAR_MODE_LOCK",
+      "BEAR_BLOOD_FIRST", "BEAR_BLOOD_CLOSE", "BEAR_NO_GAUGE", "BEAR_PREVIEW_MAX", "BEAR_OPENED",
+      "BEAR_REGEN_LOCK", "BING_NO_TICKET", "BING_LACK_TICKET", "BOX_NONE", "LADDER_GRADE_LOW",
+      "LADDER_GRADE_HIGH", "LADDER_GRADE", "LADDER_GUEST", "LADDER_NOT_FULL", "NO_BASKET",
+      "NO_HAMMER", "EGG_BROKEN", "USE_HAMMER_IN_BASKET", "GUILD_FULL", "NEED_GUILD_CARD",
+      "GUILD_MAX_TIER", "USE_GUILDCAP_IN_GUILD", "GUILD_RENAME_MASTER", "GUILD_RENAME_NO_CARD",
+      "GUILD_RENAME_TOO_NEW", "GUILD_RENAME_COOLDOWN", "GUILD_NAME_SAME", "GUILD_NAME_BAD_WORD",
+      "GUILD_NAME_RESERVED", "GUILD_NAME_OLD", "USE_GUILDNAME_IN_GUILD", "MASTER_LEAVE",
+      "NO_PERMISSION", "BAD_BIRTHDAY", "BAD_GENDER", "NICK_EMPTY", "NICK_SHORT", "NICK_LONG",
+      "NICK_WIDE", "NICK_SPACE", "NICK_BAD_WORD", "NICK_BAD_CHAR", "NICK_RESERVED", "NICK_TAKEN",
+      "NICK_SAME", "NICK_NEED_CARD", "NICK_IN_ROOM", "NICK_RETRY", "USE_NICK_IN_MYINFO",
+      "BAD_OLD_PASSWORD", "PET_FULL", "NEED_PET_FOOD", "NOT_EQUIPPABLE", "PET_NOT_EQUIPPED",
+      "PET_CANT_UPGRADE", "PET_SEALED", "PET_NOT_SEALED", "USE_ELEC_IN_SQUARE", "PET_LIMITLESS",
+      "PET_ALREADY_LIMITLESS", "NEED_PET_KEY", "NEED_PET_KEY_INF", "PET_MAX_LEVEL", "PET_NEED_TICKET",
+      "ALREADY_COUPLE", "NEED_RING", "COUPLE_RING_SAME", "WEAK_PASSWORD", "XU_ONLY", "XU_NOT_SOLD",
+      "NOT_ENOUGH_CASH", "GIFT_XU_ONLY", "GIFT_NOT_ALLOWED", "GIFT_SELF", "GIFT_FULL", "GIFT_LEVEL",
+      "GIFT_NEW_ACCOUNT", "NOT_SELLABLE_XU", "BUSY", "TEST_NOT_YET", "WEAK_PASSWORD_612",
+      "BAD_SERVER_KEY", "MATCH_ABORTED", "NO_MATCH_SERVER", "MODE_LATER", "TICKET_INVALID",
+      "MATCH_GONE", "SELL_DISABLED", "RPG_CLOSED", "RPG_LOCKED", "RPG_CH_LOCKED", "RPG_DIFF_LOCKED",
+      "RPG_NO_DIFF", "RPG_LEVEL", "RPG_MEMBER_LOCKED", "RPG_DAILY", "NOT_ENOUGH_COINS", "BAD_OP",
+      "NEED_BONUS_KEY", "BONUS_SOLO",
+  };
+  EXPECT_EQ(std::size(codes), 197u);
+  EXPECT_EQ(errorTexts.size(), 197u);
+  for (const char* c : codes) {
+    auto it = errorTexts.find(c);
+    ASSERT_NE(it, errorTexts.end()) << c;
+    // Every text is one sentence the player can read.
+    char last = it->second.back();
+    EXPECT_TRUE(last == '.' || last == '!' || last == ')') << c;
+  }
+}
+
+TEST(ErrText, CodesThatShareATextShareIt) {
+  EXPECT_EQ(errText("BAD_LOGIN"), errText("BAD_CREDENTIALS"));
+  EXPECT_EQ(errText("WEAK_PASSWORD"), errText("WEAK_PASSWORD_612"));
+  EXPECT_EQ(errText("USER_NOT_FOUND"), errText("NOTE_NO_USER"));
+  EXPECT_EQ(errText("USER_NOT_FOUND"), errText("GIFT_NO_USER"));
+  EXPECT_EQ(errText("CANT_PRESENT_SELF"), errText("GIFT_SELF"));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The frame loop's guards and frame time.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "support/fixture.h"
+
+namespace {
+
+class FrameLoopTest : public zt::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(10000);
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+  }
+  void TearDown() override {
+    SDL_Quit();
+    DataDirTest::TearDown();
+  }
+  int crashLines(const std::string& needle) {
+    std::string log = zt::readText(settingsDir() / "crash.txt");
+    int n = 0;
+    for (size_t p = log.find(needle); p != std::string::npos; p = log.find(needle, p + 1)) ++n;
+    return n;
+  }
+};
+
+float g_lastDt = -1;
+
+TEST_F(FrameLoopTest, SlowFrameIsCappedAtFiftyMilliseconds) {
+  sceneFrames[4] = [](float dt) { g_lastDt = dt; };
+  scene = 4;
+  platform::advanceTestTicks(200);
+  ASSERT_TRUE(framePass());
+  EXPECT_FLOAT_EQ(g_lastDt, 0.05f);
+  platform::advanceTestTicks(16);
+  ASSERT_TRUE(framePass());
+  EXPECT_FLOAT_EQ(g_lastDt, 0.016f);
+}
+
+TEST_F(FrameLoopTest, ThrowingSceneIsLoggedOnceAndLoopGoesOn) {
+  struct Case {
+    int scene;
+    const char* tag;
+  };
+  for (Case c : {Case{3, "draw"}, Case{4, "match"}, Case{7, "square"}, Case{8, "hcatch"}}) {
+    sceneFrames[c.scene] = [](float) { throw std::runtime_error("scene broke"); };
+    scene = c.scene;
+    for (int i = 0; i < 3; ++i) {
+      platform::advanceTestTicks(16);
+      ASSERT_TRUE(framePass());
+    }
+    EXPECT_EQ(crashLines(std::string("(đã bỏ qua) ") + c.tag + ": scene broke\r\n"), 1) << c.tag;
+  }
+}
+
+TEST_F(FrameLoopTest, QuitEndsTheLoop) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(framePass());
+}
+
+}  // namespace

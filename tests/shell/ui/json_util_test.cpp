@@ -1,0 +1,45 @@
+// Reading server data without throwing, and the amount format.
+#include <gtest/gtest.h>
+
+#include "shell/ui/ui.h"
+
+namespace {
+
+TEST(JsonStr, OnlyStringMembersCount) {
+  json j = {{"s", "text"}, {"empty", ""}, {"n", 5}, {"b", true}, {"null", nullptr},
+            {"a", json::array()}, {"o", json::object()}};
+  EXPECT_EQ(jsonStr(j, "s", "def"), "text");
+  EXPECT_EQ(jsonStr(j, "empty", "def"), "");  // an empty string is still a string
+  for (const char* k : {"n", "b", "null", "a", "o", "missing"}) EXPECT_EQ(jsonStr(j, k, "def"), "def") << k;
+  EXPECT_EQ(jsonStr(json::array({"s"}), "s", "def"), "def");
+  EXPECT_EQ(jsonStr(json(), "s", "def"), "def");
+}
+
+TEST(JsonAt, MissingMembersGiveOneSharedNull) {
+  json j = {{"x", nullptr}, {"y", 3}};
+  EXPECT_TRUE(jsonAt(j, "x").is_null());
+  EXPECT_EQ(&jsonAt(j, "x"), &j["x"]);  // a present member is returned itself
+  EXPECT_EQ(jsonAt(j, "y"), 3);
+  const json& shared = jsonAt(json("string"), "any");
+  EXPECT_TRUE(shared.is_null());
+  EXPECT_EQ(&jsonAt(shared, "deeper"), &shared);
+  EXPECT_EQ(&jsonAt(j, "missing"), &shared);
+}
+
+TEST(FmtThousands, GroupsOfThreeFromTheRight) {
+  struct Case {
+    int64_t v;
+    const char* s;
+  };
+  const Case cases[] = {{0, "0"},         {12, "12"},           {999, "999"},
+                        {1000, "1.000"},  {100000, "100.000"},  {1234567, "1.234.567"},
+                        {INT64_MAX, "9.223.372.036.854.775.807"}};
+  for (const Case& c : cases) EXPECT_EQ(fmtThousands(c.v), c.s) << c.v;
+}
+
+TEST(FmtThousands, NegativeKeepsSignAndGrouping) {
+  EXPECT_EQ(fmtThousands(-1234), "-1.234");
+  EXPECT_EQ(fmtThousands(INT64_MIN), "-9.223.372.036.854.775.808");
+}
+
+}  // namespace
