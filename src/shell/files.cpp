@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "net/net.h"
@@ -18,29 +19,36 @@ struct Listing {
   std::string suffix;
 };
 
+// Replaces a whole file so that a crash or a full disk mid-write never
+// leaves it half written: the content goes to a temporary file beside it,
+// which is renamed over the target only once every byte is on disk.
+void replaceFile(const std::string& path, const std::string& content, mode_t mode, bool exactMode) {
+  if (path.empty()) return;
+  std::string target = wideToUtf8(widen(path).c_str());
+  std::string temp = target + ".tmp";
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return;
+  // A temporary file left by a crash may have been created more open.
+  bool ok = !exactMode || fchmod(fd, mode) == 0;
+  for (size_t off = 0; ok && off < content.size();) {
+    ssize_t n = write(fd, content.data() + off, content.size() - off);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else off += static_cast<size_t>(n);
+  }
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  if (!ok || rename(temp.c_str(), target.c_str()) != 0) unlink(temp.c_str());
+}
+
 }  // namespace
 
 void writeFile(const std::string& path, const std::string& content) {
-  if (path.empty()) return;
-  FILE* f = wfopen(widen(path), L"wb");
-  if (!f) return;
-  fwrite(content.data(), 1, content.size(), f);
-  fclose(f);
+  replaceFile(path, content, 0666, false);
 }
 
 void writeSecretFile(const std::string& path, const std::string& content) {
-  if (path.empty()) return;
-  std::string p = wideToUtf8(widen(path).c_str());
-  int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  fchmod(fd, 0600);  // an older file may have been created more open
-  size_t off = 0;
-  while (off < content.size()) {
-    ssize_t n = write(fd, content.data() + off, content.size() - off);
-    if (n <= 0) break;
-    off += static_cast<size_t>(n);
-  }
-  close(fd);
+  replaceFile(path, content, 0600, true);
 }
 
 FindHandle findFirstFile(const std::wstring& pattern, FindRecord& rec) {

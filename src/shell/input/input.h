@@ -1,9 +1,18 @@
-// The input layer: the per-frame input snapshot and the settings files of
-// keys, macros and controllers.
+// The input layer: the per-frame input snapshot, key bindings, chat macros,
+// game controllers, the macOS keyboard workarounds and the small settings
+// files of volumes and display switches.
 #pragma once
+#include <SDL2/SDL.h>
+
+#include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/keystate.h"
+#include "shell/ui/ui.h"
 
 // What the player did this frame, in canvas coordinates.
 struct InputSnapshot {
@@ -27,13 +36,166 @@ extern InputSnapshot in;
 void inputFrameReset();
 // Pumps all SDL events into `in` and the input handlers.
 void pumpEvents();
-// Switches the system hot keys off or on for this frame.
+// Switches the system hot keys off while a match has the keyboard, on
+// otherwise; run once per frame.
 void updateSystemHotKeys();
 // Text-input upkeep and the text pump.
 void textInputFrame();
 
-// Settings files read at start-up.
-void loadMacros();
-void loadPadMap();
+// ---- key bindings and keymap.txt ----------------------------------------
+
+constexpr int kKeyRows = 16;
+// Two SDL scancodes (primary, secondary) per game action; 0 = no key.
+using KeyTable = std::array<std::array<int32_t, 2>, kKeyRows>;
+extern KeyTable keyMap;
+// The built-in bindings.
+extern const KeyTable kDefaultKeyMap;
+// The display name of each action row.
+extern const char* const actionNames[kKeyRows];
+// The key code the match sees for each action row.
+extern const int32_t actionKeys[kKeyRows];
+// The binding the key settings dialog waits for: row (-1 = none), slot.
+extern int32_t keyCaptureRow, keyCaptureSlot;
+
+// Puts the built-in bindings in place, then reads keymap.txt over them.
 void loadKeyMap();
+// Rewrites keymap.txt with the whole table.
+void saveKeyMap();
+// Ends a running key capture with this scancode.
+void rebindKey(int32_t scancode);
+// The Vietnamese name of a key.
+std::string keyDisplayName(int32_t scancode);
+// In a match: -1 drop the press, 0 keep the key code, 1 use `out` instead.
+int32_t mapMatchKey(int32_t scancode, int32_t keyCode, int32_t& out, uint16_t mod);
+
+// ---- chat macros and macro.txt ------------------------------------------
+
+constexpr int kMacroCount = 10;
+// The ten chat texts; Alt+1 selects the first, Alt+0 the last.
+extern std::string macros[kMacroCount];
+// The edit boxes of the macro dialog.
+extern TextField macroFields[kMacroCount];
+
+// Reads macro.txt, one macro per line.
+void loadMacros();
+// Alt+digit in lobby, room or match: appends a macro to the chat line.
+// True when the key press was used.
+bool runMacroKey(int32_t keyCode, uint16_t mod);
+// Prepares the macro dialog's edit boxes and focuses the first.
+void macroEditOpen();
+
+// ---- game controllers and padmap.txt ------------------------------------
+
+constexpr int kPadFunctions = 13;
+constexpr int kPadButtonCount = 23;  // SDL buttons 0-20, 21 left and 22 right trigger
+// Open controllers by joystick instance id.
+extern std::map<int32_t, SDL_GameController*> pads;
+// Controllers activated by a button press.
+extern std::set<int32_t> padActive;
+// Per controller: bit 1 the stick's x axis was seen centred, bit 2 its y.
+extern std::map<int32_t, int32_t> padCentred;
+// The controller whose event was last accepted; -1 = none.
+extern int32_t lastPadId;
+// The button of each pad function; -1 = none.
+using PadTable = std::array<int32_t, kPadFunctions>;
+extern PadTable padButtons;
+// The built-in buttons.
+extern const PadTable kDefaultPadButtons;
+// 0 stick and D-pad move, 1 only the stick, 2 only the D-pad.
+extern int32_t padLayout;
+// Controllers switched off.
+extern bool padOff;
+// Last state of each button 0-22.
+extern bool padBtnDown[kPadButtonCount];
+// Indexed left, right, up, down: D-pad held, stick active, direction held.
+extern bool padDpad[4], padStick[4], padDirHeld[4];
+// Last accepted left-stick values.
+extern int32_t padAxisX, padAxisY;
+// -1 previous item, +1 next item, 0 none; cleared at every frame head.
+extern int32_t padItemStep;
+// The pad function waiting for a button; -1 = none.
+extern int32_t padCaptureRow;
+extern const char* const padFunctionNames[kPadFunctions];
+extern const char* const padLayoutNames[3];
+extern const char* const padButtonNames[kPadButtonCount];
+
+// Puts the built-in pad settings in place, then reads padmap.txt over them.
+void loadPadMap();
+// Rewrites padmap.txt.
+void savePadMap();
+// One button change of the active controller.
+void padButton(int32_t button, bool down);
+// Recomputes the held directions and queues arrow keys for new ones.
+void padArrowKeys();
+// Releases every held direction, button and stick value.
+void padReleaseAll();
+// Controller events of the pump.
+void padDeviceAdded(int32_t deviceIndex);
+void padDeviceRemoved(int32_t instanceId);
+void padButtonEvent(int32_t instanceId, int32_t button, bool down);
+void padAxisEvent(int32_t instanceId, int32_t axis, int32_t value);
+
+// ---- macOS keyboard state and system hot keys ---------------------------
+
+constexpr int kScancodes = 512;
+// Treat the key as released although SDL reports it held.
+extern bool keyForcedUp[kScancodes];
+// The key went down while a Cmd key was held.
+extern bool keyDownWithCmd[kScancodes];
+// 0 the hardware key state is unproven, 1 confirmed, -1 switched off.
+extern int32_t realKeyCheck;
+// The hardware key-state call and whether it was looked up.
+extern platform::CgKeyStateFn cgKeyFn;
+extern bool cgKeyTried;
+// SDL scancode of each Apple virtual key code 0-127; 0 = none.
+extern const int32_t macKeyCodes[128];
+// The hardware modifier-state call and whether it was looked up.
+extern platform::CgFlagsStateFn cgFlagsFn;
+extern bool cgFlagsTried;
+// A Control-click outside a match waits for its release as a right click.
+extern bool ctrlClickPending;
+// Control + arrow in a match: when (0 = none), how often focus was lost
+// after it, and the notice's state.
+extern uint32_t ctrlArrowAt;
+extern int32_t ctrlArrowLosses;
+extern bool ctrlNoticeDue, ctrlNoticeShown, ctrlNoticeOff;
+// -1 never set, 0 system hot keys enabled, 1 blocked.
+extern int32_t hotKeyMode;
+extern platform::CgsConnectionFn cgsConnFn;
+extern platform::CgsHotKeyModeFn cgsHotKeyFn;
+extern bool cgsTried;
+
+// Records every key press and release for the stuck-key workaround.
+void keyTrack(bool down, int32_t scancode, uint16_t mod, bool repeat);
+// The hardware state of a key: 1 down, 0 up, -1 no answer.
+int32_t cgKeyStateInit(int32_t scancode);
+// Notes Control + arrow presses in a match.
+void watchCtrlArrow(int32_t scancode, uint16_t mod);
+// A left press while SDL reports Control: true when it becomes a pending
+// right click, false when it is an ordinary left press.
+bool ctrlClickCheck();
+// First step of the pump's focus-lost handling: asks for the Control +
+// arrow notice when the focus went right after such a press.
+void ctrlArrowFocusLost();
+// 1 blocks the system hot keys, 0 releases them.
+void setSystemHotKeys(int32_t block);
+// The exit handler: gives the hot keys back.
+void restoreSystemHotKeys();
+// Reads macctrl.txt.
 void loadMacCtrl();
+
+// ---- volume, display and effect settings files --------------------------
+
+// hienthi.txt has been read in this run.
+extern bool displayFlagsLoaded;
+
+// Rewrites volume.txt with the music and effect volumes.
+void saveVolumes();
+// The path of hienthi.txt, beside volume.txt.
+std::string hienthiPath();
+// Reads hienthi.txt into the three display switches (once per run).
+void loadDisplayFlags();
+// Rewrites hienthi.txt with the three display switches.
+void saveDisplayFlags();
+// A system message: into the lobby or room chat, else the notice line.
+void showSystemLine(const std::string& text);

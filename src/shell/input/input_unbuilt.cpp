@@ -13,6 +13,7 @@ void inputFrameReset() {
   in.wheel = 0;
   in.text.clear();
   in.keys.clear();
+  padItemStep = 0;
 }
 
 // TODO(unbuilt): mouse, keys, text, window, controller and touch events.
@@ -23,9 +24,4 @@ void pumpEvents() {
   }
 }
 
-void updateSystemHotKeys() {}  // TODO(unbuilt)
-void textInputFrame() {}       // TODO(unbuilt)
-void loadMacros() {}           // TODO(unbuilt)
-void loadPadMap() {}           // TODO(unbuilt)
-void loadKeyMap() {}           // TODO(unbuilt)
-void loadMacCtrl() {}          // TODO(unbuilt)
+void textInputFrame() {}  // TODO(unbuilt)

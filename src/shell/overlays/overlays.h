@@ -1,5 +1,7 @@
 // What the frame loop draws over the scenes, and the scene-8 frame.
 #pragma once
+#include <cstdint>
+
 #include "json.h"
 
 // The json of the last bonus-stage offer (null when none).
@@ -13,6 +15,8 @@ void friendWindowCapture();
 void tutorialAutoStart();
 // Volume keys, macro editor key and the display toggles.
 void functionKeys();
+// The volumes before F7 and F8 muted them.
+extern int32_t lastSfxVol, lastMusicVol;
 // The waiting room's timed stage-art preload and room-watch banner.
 void roomExtras();
 // Scene 8: the picture-game frame and its pack download.

@@ -7,7 +7,6 @@ json bonusOffer;
 void appUpdateCheck() {}            // TODO(unbuilt)
 void friendWindowCapture() {}       // TODO(unbuilt)
 void tutorialAutoStart() {}         // TODO(unbuilt)
-void functionKeys() {}              // TODO(unbuilt)
 void roomExtras() {}                // TODO(unbuilt)
 void pictureGameFrame(float) {}     // TODO(unbuilt)
 void drawFirstOverlays() {}         // TODO(unbuilt)

@@ -20,6 +20,10 @@ struct TextField {
 // The field with keyboard focus, or null.
 extern TextField* focusField;
 
+// Plays one UI sound (1 click, 2 check, 3 cancel); the first request of a
+// frame wins.
+void uiSound(int kind);
+
 // The string member `key` of `j`, or `def` for anything else.
 std::string jsonStr(const json& j, const std::string& key, const std::string& def);
 // The member `key` of `j`, or a shared null; never throws.

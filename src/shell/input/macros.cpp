@@ -1,0 +1,73 @@
+// Chat macros: ten texts from macro.txt that Alt+digit puts into the chat
+// line of the lobby, the waiting room and the match.
+#include "json.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+std::string macros[kMacroCount];
+TextField macroFields[kMacroCount];
+
+namespace {
+
+constexpr uint16_t kAltMods = 0x0300;
+
+// Drops whole characters from the end of `text` until it fits in `room`
+// bytes, so a multi-byte letter is never split.
+std::string fitBytes(const std::string& text, size_t room) {
+  if (text.size() <= room) return text;
+  size_t cut = room;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
+
+}  // namespace
+
+void loadMacros() {
+  std::string content;
+  if (!readWholeFile(macroPath, content)) return;
+  size_t start = 0;
+  // A content ending in "\n" yields one more, empty, line.
+  for (int i = 0; i < kMacroCount && start <= content.size(); ++i) {
+    size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    macros[i] = std::move(line);
+    start = end + 1;
+  }
+}
+
+bool runMacroKey(int32_t keyCode, uint16_t mod) {
+  if (keyCode < '0' || keyCode > '9' || !(mod & kAltMods)) return false;  // 1
+  if (scene != 2 && scene != 3 && scene != 4) return false;
+  const std::string& macro = macros[keyCode == '0' ? 9 : keyCode - '1'];  // 2
+  if (macro.empty()) return false;
+  size_t used = chatField.text.size();  // 3
+  size_t room = chatField.maxLen > used ? static_cast<size_t>(chatField.maxLen - used) : 0;
+  chatField.text += fitBytes(macro, room);  // 4
+  if (focusField != &chatField) {  // 5
+    focusField = &chatField;
+    SDL_StartTextInput();
+    if (scene == 4) {
+      // Typing must not leave the player walking.
+      if (inDx != 0 || inDy != 0) {
+        inDx = inDy = 0;
+        net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
+      }
+      pred.active = false;
+    }
+  }
+  return true;  // 6
+}
+
+void macroEditOpen() {
+  for (int i = 0; i < kMacroCount; ++i) {
+    macroFields[i].text = macros[i];
+    macroFields[i].maxLen = 60;
+  }
+  focusField = &macroFields[0];
+  SDL_StartTextInput();
+}

@@ -1,0 +1,49 @@
+// The small settings files of volumes and display switches, and the system
+// line that tells the player what a toggle changed.
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+bool displayFlagsLoaded = false;
+
+void saveVolumes() {
+  if (volumePath.empty()) return;
+  writeFile(volumePath, std::to_string(gfx.musicVol) + " " + std::to_string(gfx.sfxVol) + "\n");
+}
+
+std::string hienthiPath() {
+  size_t cut = volumePath.find_last_of("\\/");
+  if (cut == std::string::npos) return "hienthi.txt";
+  return volumePath.substr(0, cut + 1) + "hienthi.txt";
+}
+
+void loadDisplayFlags() {
+  displayFlagsLoaded = true;
+  std::string content;
+  if (!readWholeFile(hienthiPath(), content)) return;
+  int v[3] = {1, 1, 1};
+  // Two numbers are enough: a file from before the third switch keeps
+  // decorations on.
+  if (sscanf(content.c_str(), "%d %d %d", &v[0], &v[1], &v[2]) < 2) return;
+  showNames = v[0] != 0;
+  showMyName = v[1] != 0;
+  showDeco = v[2] != 0;
+}
+
+void saveDisplayFlags() {
+  writeFile(hienthiPath(), std::to_string(showNames ? 1 : 0) + " " + std::to_string(showMyName ? 1 : 0) +
+                               " " + std::to_string(showDeco ? 1 : 0) + "\n");
+}
+
+void showSystemLine(const std::string& text) {
+  ChatLine line;
+  line.text = text;
+  line.system = true;
+  if (scene == 2)
+    chatPush(chatLobby, line);
+  else if (scene == 3 || scene == 4)
+    chatPush(chatRoom, line);
+  else
+    showNotice(text);
+}

@@ -1,0 +1,76 @@
+// Keys that work everywhere outside login and the updater: F7/F8 mute,
+// F1 guide, F9 macro editor, Enter into the room chat, and the display
+// toggles F2, F3 and F4.
+#include "gfx/gfx.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+
+int32_t lastSfxVol = 100, lastMusicVol = 100;
+
+namespace {
+
+bool pressed(int32_t key) { return std::find(in.keys.begin(), in.keys.end(), key) != in.keys.end(); }
+
+const char* onOff(bool on) { return on ? "Bật" : "Tắt"; }
+
+// Mutes the music or the effects, or gives back the volume they had
+// before muting.
+void toggleVolume(bool music) {
+  int volume = music ? gfx.musicVol : gfx.sfxVol;
+  int32_t& last = music ? lastMusicVol : lastSfxVol;
+  if (volume > 0) last = volume;
+  int next = volume > 0 ? 0 : last;
+  if (music)
+    gfx.setMusicVol(next);
+  else
+    gfx.setSfxVol(next);
+  saveVolumes();
+}
+
+void toggleDisplay(bool& flag, const char* shown, const char* hidden) {
+  flag = !flag;
+  saveDisplayFlags();
+  showSystemLine(flag ? shown : hidden);
+}
+
+}  // namespace
+
+void functionKeys() {
+  if (!displayFlagsLoaded) loadDisplayFlags();  // 1
+  if (scene == 0 || scene == 6) return;          // 2
+  bool a = scene == 1 || scene == 2 || scene == 3 || scene == 5;  // 3
+  bool free = !overlayOpen && !focusField && modal == 0;
+  if (pressed(SDLK_F7) && a && !focusField) {  // 4
+    toggleVolume(false);
+    showSystemLine(std::string("Âm thanh hiệu ứng: ") + onOff(gfx.sfxVol > 0) + " (F7)");
+  }
+  if (pressed(SDLK_F8) && a && !focusField) {  // 5
+    toggleVolume(true);
+    showSystemLine(std::string("Nhạc nền: ") + onOff(gfx.musicVol > 0) + " (F8)");
+  }
+  if (pressed(SDLK_F1) && a && free) modal = 12;  // 6
+  if (pressed(SDLK_F9) && (scene == 2 || scene == 3) && free) {  // 7
+    modal = 23;
+    macroEditOpen();
+  }
+  if (scene == 3 && free && in.enter) {  // 8
+    in.enter = false;
+    focusField = &chatField;
+    SDL_StartTextInput();
+  }
+  // 9-10. Focus and dialog are read again: the steps above may have opened
+  // one this frame.
+  bool quiet = !focusField && modal == 0;
+  if (pressed(SDLK_F4) && (scene == 2 || scene == 3 || scene == 4) && quiet &&
+      !(SDL_GetModState() & KMOD_ALT))
+    toggleDisplay(showDeco, "Đã hiện biểu tượng hội và trang trí trên đầu nhân vật (F4).",
+                  "Đã ẩn biểu tượng hội và trang trí trên đầu nhân vật (F4).");
+  if (scene != 4 || !quiet) return;
+  if (pressed(SDLK_F2))
+    toggleDisplay(showNames, "Đã hiện tên người chơi khác (F2).", "Đã ẩn tên người chơi khác (F2).");
+  if (pressed(SDLK_F3))
+    toggleDisplay(showMyName, "Đã hiện tên và mũi tên nhân vật của mình (F3).",
+                  "Đã ẩn tên và mũi tên nhân vật của mình (F3).");
+}
