@@ -1,53 +1,243 @@
-// Resources, rendering and sound: the one facade `gfx`.
+// Resources, rendering and sound: the pack set and its manifests, texture
+// and sheet caches, sprite, shape and text drawing, sound and music, all
+// behind the one facade `gfx`.
 #pragma once
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gfx/pack.h"
 #include "json.h"
 
-// One frame of a sprite sheet, in 1x pixels, with its pivot.
+// A colour passed by value to every drawing call.
+struct Color {
+  uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// One frame of a sprite sheet: its rectangle in the sheet image (1x pixels),
+// its pivot from that rectangle's top-left corner and an optional box "ob".
 struct Frame {
   int l = 0, t = 0, r = 0, b = 0;
   int ax = 0, ay = 0;
+  int ob[4] = {0, 0, 0, 0};
+  bool hasOb = false;
 };
 
-// A cached sprite sheet.
+// A cached sprite sheet; a failed load is kept without texture.
 struct Sheet {
   SDL_Texture* tex = nullptr;
-  std::vector<Frame> frames;
-  int scale = 1;
+  std::vector<Frame> frames;  // in texture pixels divided by scale
+  int scale = 1;              // 2 when the texture is HD art
+  int lastUse = 0;            // frameNo of the last request
+  int bytes = 0;              // texture width * height * 4
+};
+
+// A cached whole image; a failed load is kept without texture.
+struct ImageEntry {
+  SDL_Texture* tex = nullptr;
+  int lastUse = 0;
+  uint64_t bytes = 0;
+};
+
+// One image piece of a decoration: the image "deco/" + src + ".png" and its
+// frames (x, y, w, h source rectangle, dx, dy offset from the anchor).
+struct DecoPart {
+  std::string src;
+  std::vector<std::array<int, 6>> frames;
+};
+
+// The animation of a decoration in one direction.
+struct DecoState {
+  std::vector<std::pair<int, int>> steps;  // (frame index, duration in 30 ms ticks)
+  int total = 0;                           // sum of the durations
+  bool u = false;                          // drawn under the character
+};
+
+// One decoration of "deco/manifest.json".
+struct DecoEntry {
+  std::map<std::string, std::vector<DecoPart>> dirs;
+  std::map<std::string, DecoState> st;
+  int z = 0;
+};
+
+// A rendered text texture (render pixels), stamped with SDL ticks.
+struct TextTex {
+  SDL_Texture* tex = nullptr;
+  int w = 0, h = 0;
+  uint32_t lastUse = 0;
+};
+
+// A cached character thumbnail.
+struct ThumbEntry {
+  SDL_Texture* tex = nullptr;
+  int w = 0, h = 0;  // logical pixels
+  int lastUse = 0;
+  uint64_t bytes = 0;
 };
 
 class Gfx {
  public:
-  // Opens the packs and manifests; true when the main pack serves.
+  // ---- packs and start-up ----
+  // Opens every pack beside the main pack and merges their manifests; true
+  // when the main pack is open and its sprite manifest is an object.
   bool init(SDL_Renderer* r, const std::string& mainPackPath);
-  // Advances the frame counter and trims the caches.
-  void frameTick();
-  // The sheet of that name, or null.
-  Sheet* sheet(const std::string& name);
-  void setMusicVol(int v);
-  void setSfxVol(int v);
-  // Starts the named music (looping).
-  void bgm(const std::string& name);
-  // Plays the named sound effect.
-  void play(const std::string& name);
+  // The first pack, in search order, whose index holds `name`; or null.
+  Pack* findPack(const std::string& name);
+  // Opens an extension pack once and adds its manifest's new members; true
+  // when that manifest is an object.
+  bool loadExt(const std::string& path, const std::string& manifestName);
+  // Forgets the extension pack loaded from `path`, if any.
+  void dropExt(const std::string& path);
 
+  // ---- textures and images ----
+  // A new, uncached texture of a pack image, or null.
+  SDL_Texture* loadTex(const std::string& name, bool smooth);
+  // The cached texture of a pack image (HD twin when k is 2), or null.
+  SDL_Texture* image(const std::string& name, bool smooth);
+  // The cached 1x texture of a pack image, never HD art, or null.
+  SDL_Texture* image1x(const std::string& name);
+  // A texture's size in logical pixels (pixel size / its scale).
+  void logicalSize(SDL_Texture* tex, int& w, int& h);
+  // Draws the logical rectangle `src` of an image into `dst`.
+  void imagePart(const std::string& name, SDL_Rect src, SDL_Rect dst, uint8_t alpha);
+  // Sets the UI scale and the HD factor; drops what depends on them.
+  void setK(float scale);
+
+  // ---- sprite sheets ----
+  // The sheet of that name (team, silhouette and avatar names included), or null.
+  Sheet* sheet(const std::string& name);
+  // A sheet texture, repacked when it exceeds the device; may move `frames`.
+  SDL_Texture* loadSheetTex(const std::string& name, bool smooth, std::vector<Frame>& frames, int scale);
+  // The team-coloured copy of a sheet (team 1-7), or the sheet itself.
+  Sheet* teamSheet(const std::string& name, int team);
+  // The composed avatar to use for a plain character sheet name, or "".
+  const std::string& resolveAvatarSheet(const std::string& name);
+  // The composed avatar sheet of an avatar description, or null.
+  Sheet* composeAvatar(const std::string& desc);
+  // The white (grey false) or grey silhouette of a sheet, or null.
+  Sheet* fillSheet(const std::string& name, bool grey);
+
+  // ---- sprite drawing (logical pixels; frame indexes wrap) ----
+  // Bottom centre at (x, y); maxW/maxH > 0 limit the size; faded by globalAlpha.
+  void drawSprite(const std::string& name, int frame, float x, float y, float scale = 1, float maxW = 0,
+                  float maxH = 0, uint8_t alpha = 255);
+  // Centred on (x, y); globalAlpha does not apply.
+  void drawCentered(const std::string& name, int frame, float x, float y, float scale = 1, uint8_t alpha = 255);
+  // Centred on (x, y), colour-modulated by (r, g, b).
+  void drawTinted(const std::string& name, int frame, float x, float y, float scale, uint8_t r, uint8_t g,
+                  uint8_t b, bool nearest);
+  // Pivot at (x, y), unscaled; faded by globalAlpha.
+  void drawPivot(const std::string& name, int frame, float x, float y, uint8_t alpha = 255);
+  // Pivot at (x, y), width stretched to w; faded by globalAlpha.
+  void drawPivotW(const std::string& name, int frame, float x, float y, float w, uint8_t alpha = 255);
+  // Top-left at (x, y), scaled; faded by globalAlpha.
+  void drawCell(const std::string& name, int frame, float x, float y, float scale = 1, uint8_t alpha = 255);
+  // The frame count of a sheet, 0 when it does not exist.
+  int frames(const std::string& name);
+
+  // ---- shapes and whole images ----
+  // Filled rectangle.
+  void fill(SDL_Rect rect, Color color);
+  // One-pixel rectangle outline.
+  void rect(SDL_Rect rect, Color color);
+  // Filled rectangle with rounded corners.
+  void round(SDL_Rect rect, int radius, Color color);
+  // A whole image at (x, y); w or h of 0 means its natural size.
+  void imageAt(const std::string& path, int x, int y, int w, int h, uint8_t alpha);
+
+  // ---- frame tick and caches ----
+  // Advances the frame counter; trims the caches every 30th frame.
+  void frameTick();
+  // The trim pass (failed loads released for retry, byte budget).
+  void trimCache(bool force);
+
+  // ---- sound and music ----
+  // Plays a logical sound name once.
+  void play(const std::string& name);
+  // Sets the effect volume 0-100.
+  void setSfxVol(int v);
+  // Switches the background music to `name`.
+  void bgm(const std::string& name);
+  // Sets the music volume 0-100 (0 also switches music off).
+  void setMusicVol(int v);
+
+  // ---- members, in declaration order ----
   SDL_Renderer* renderer = nullptr;
-  float uiScale = 1.0f;
-  int k = 1;
-  std::vector<std::string> packFails;
-  std::vector<Pack> hdPacks;
-  bool inMatch = false;
-  int frameNo = 1;
+  float uiScale = 1.0f;                              // canvas pixels per logical pixel
+  int k = 1;                                         // HD factor, 1 or 2
+  std::unordered_map<SDL_Texture*, int> texScale;    // textures made from HD art -> 2
+  Pack overridePack;                                 // viendich.dat, searched first
+  Pack mainPack;                                     // taffo.dat
+  Pack avatarPack;                                   // avatar.dat
+  Pack extraPack;                                    // extra.dat
+  Pack omapPack;                                     // omap.dat
+  Pack qelPack;                                      // qel.dat
+  std::vector<std::string> packFails;                // secondary packs that failed
+  std::vector<Pack> extPacks;                        // extension packs, in load order
+  std::vector<std::string> extNames;                 // their paths, same order
+  std::vector<Pack> hdPacks;                         // high-resolution packs
+  json avatarLayers;                                 // avatar/lay.json
+  std::unordered_map<std::string, json> avItemCache; // avatar item placements
+  std::unordered_map<std::string, std::string> sheetAlias;  // composed name -> plain sheet
+  std::unordered_map<std::string, int> failStamps;   // failed entry -> frame first seen
+  std::map<std::string, int> partialSheets;          // incomplete compositions
+  int trimEvictions = 0;
+  bool inMatch = false;                              // the match scene runs
+  int composedCount = 0;
+  int frameNo = 1;                                   // last-use stamp of every cache
+  int trimRetries = 0;
+  uint64_t texBudget = 0;
+  uint64_t texBytes = 0, sfxBytes = 0;
+  json spriteManifest;                               // sheet name -> description
+  std::unordered_map<std::string, Sheet> sheetCache;
+  std::unordered_map<std::string, DecoEntry> decoManifest;
+  std::unordered_map<std::string, ImageEntry> imageCache;
+  std::unordered_map<std::string, Mix_Chunk*> sfxCache;
+  std::unordered_map<std::string, uint32_t> sfxLastUse;
+  Mix_Music* music = nullptr;
+  std::string musicName;
+  bool musicOn = true, sfxOn = true;
   int musicVol = 100, sfxVol = 100;
-  uint8_t globalAlpha = 255;
-  int thumbsThisFrame = 0;
+  uint8_t globalAlpha = 255;                         // fades the sprite calls
+  std::unordered_map<std::string, TTF_Font*> fontCache;
+  std::unordered_map<std::string, TextTex> textCache;
+  uint64_t textBytes = 0;
+  std::unordered_map<std::string, int> widthCache;
+  std::unordered_map<std::string, std::string> cutCache;
+  int thumbsThisFrame = 0;                           // thumbnails built this frame
+  std::unordered_map<std::string, ThumbEntry> thumbCache;
+
+ private:
+  // Appends the packFails line of a secondary pack.
+  void notePackFail(const std::string& path);
+  // Parses "deco/manifest.json" of the main pack into decoManifest.
+  void parseDecoManifest();
+  // A texture from encoded image bytes (see loadTex), or null.
+  SDL_Texture* texFromBytes(const std::vector<uint8_t>& bytes, bool smooth);
+  // A blended texture from a surface, filtered by the whole-number rule.
+  SDL_Texture* texFromSurface(SDL_Surface* s, bool smooth);
+  // Destroys the text and thumbnail textures, which follow the UI scale.
+  void dropScaledText();
+  // Destroys every image and sheet texture.
+  void dropImagesAndSheets();
+  // Finds, checks and wraps a frame for drawing; false when nothing to draw.
+  bool drawFrame(const std::string& name, int index, Sheet*& s, const Frame*& f, SDL_Rect& src);
 };
 
 // The one resource, drawing and sound facade.
 extern Gfx gfx;
+// Item templates ("qel/templates.json"), loaded by templatesLoad.
+extern json templates;
+// Loads `templates` once per run; an empty object when unusable.
+void templatesLoad();
+// Whether a UI scale draws with linear filtering (off the whole numbers).
+bool offWholeScale(float scale);
+// Test hook: pretends the renderer's largest texture is w x h.
+void gfxSetMaxTexture(int w, int h);

@@ -1,16 +1,19 @@
-// Least bodies of the resource layer until it is built.
+// Least bodies of the resource layer's parts that are not built yet.
 #include "gfx/gfx.h"
 
-Gfx gfx;
+// TODO(unbuilt): team recolouring; the plain sheet stands in.
+Sheet* Gfx::teamSheet(const std::string& name, int) { return sheet(name); }
 
-// TODO(unbuilt): pack set, manifests, start-up sounds.
-bool Gfx::init(SDL_Renderer* r, const std::string&) {
-  renderer = r;
-  return false;
+// TODO(unbuilt): avatar sheet resolution.
+const std::string& Gfx::resolveAvatarSheet(const std::string&) {
+  static const std::string none;
+  return none;
 }
-void Gfx::frameTick() { ++frameNo; }                     // TODO(unbuilt)
-Sheet* Gfx::sheet(const std::string&) { return nullptr; }  // TODO(unbuilt)
-void Gfx::setMusicVol(int v) { musicVol = v; }           // TODO(unbuilt)
-void Gfx::setSfxVol(int v) { sfxVol = v; }               // TODO(unbuilt)
-void Gfx::bgm(const std::string&) {}                     // TODO(unbuilt)
-void Gfx::play(const std::string&) {}                    // TODO(unbuilt)
+
+// TODO(unbuilt): avatar composition.
+Sheet* Gfx::composeAvatar(const std::string&) { return nullptr; }
+
+void Gfx::setMusicVol(int v) { musicVol = v; }  // TODO(unbuilt)
+void Gfx::setSfxVol(int v) { sfxVol = v; }      // TODO(unbuilt)
+void Gfx::bgm(const std::string&) {}            // TODO(unbuilt)
+void Gfx::play(const std::string&) {}           // TODO(unbuilt)

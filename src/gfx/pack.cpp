@@ -1,0 +1,128 @@
+// The pack reader: one index read at open, entries read on demand with
+// positioned reads so copies sharing a descriptor never race on a position.
+#include "gfx/pack.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr uint64_t kIndexStep = 1u << 20;  // growth of the index buffer
+constexpr uint64_t kOpenRead = 1u << 20;   // largest single read while opening
+constexpr uint64_t kEntryRead = 4u << 20;  // largest single read of an entry
+
+// pread until `n` bytes arrived; an error or an early end fails.
+bool readAt(int fd, uint8_t* dst, uint64_t n, uint64_t at, uint64_t chunk) {
+  while (n > 0) {
+    size_t ask = static_cast<size_t>(std::min(n, chunk));
+    ssize_t got = pread(fd, dst, ask, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    dst += got;
+    at += static_cast<uint64_t>(got);
+    n -= static_cast<uint64_t>(got);
+  }
+  return true;
+}
+
+uint32_t u32le(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Appends `n` bytes of the file at `at` to `buf`.
+bool appendAt(int fd, std::vector<uint8_t>& buf, uint64_t n, uint64_t at) {
+  size_t old = buf.size();
+  buf.resize(old + static_cast<size_t>(n));
+  return readAt(fd, buf.data() + old, n, at, kOpenRead);
+}
+
+}  // namespace
+
+PackFile::~PackFile() {
+  if (fd >= 0) close(fd);
+}
+
+bool Pack::load(const std::string& path) {
+  // 1. A reload starts from a closed, empty pack.
+  index.clear();
+  file.reset();
+  dataStart = 0;
+  dataSize = 0;
+
+  // 2. Open read-only; backslashes are separators.
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  auto holder = std::make_shared<PackFile>(fd);
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || st.st_size < 0) return false;
+  const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
+
+  // 3-4. Magic, version and entry count.
+  uint8_t head[9];
+  if (fileSize < sizeof head || !readAt(fd, head, sizeof head, 0, kOpenRead)) return false;
+  if (!std::equal(head, head + 5, kPackMagic)) return false;
+  const uint32_t count = u32le(head + 5);
+  if (count > kPackMaxEntries) return false;
+
+  // 5-6. The index, read in few large chunks and parsed record by record.
+  std::vector<uint8_t> buf;
+  uint64_t fileAt = 9;  // file offset of the byte after `buf`
+  if (fileSize > 9) {
+    uint64_t first = std::min<uint64_t>(uint64_t(count) * 300 + 4096, fileSize - 9);
+    if (!appendAt(fd, buf, first, fileAt)) return false;
+    fileAt += first;
+  }
+  // Makes `need` bytes from `pos` available, growing by 1 MiB steps.
+  auto ensure = [&](size_t pos, size_t need) {
+    while (buf.size() - pos < need) {
+      uint64_t left = fileSize - fileAt;
+      if (left == 0) return false;
+      uint64_t n = std::min(kIndexStep, left);
+      if (!appendAt(fd, buf, n, fileAt)) return false;
+      fileAt += n;
+    }
+    return true;
+  };
+  // A lying count must not reserve more than the buffer could ever hold.
+  index.reserve(std::min<size_t>(count, buf.size() / 10));
+  size_t pos = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (!ensure(pos, 2)) return index.clear(), false;
+    size_t n = size_t(buf[pos]) | size_t(buf[pos + 1]) << 8;
+    if (!ensure(pos, 2 + n + 8)) return index.clear(), false;
+    const uint8_t* rec = buf.data() + pos + 2;
+    PackEntry e{u32le(rec + n), u32le(rec + n + 4)};
+    index.insert_or_assign(std::string(reinterpret_cast<const char*>(rec), n), e);
+    pos += 2 + n + 8;
+  }
+
+  // 7-8. The data area, and every entry inside it (64-bit sums never wrap).
+  const uint64_t start = 9 + pos;
+  const uint64_t size = fileSize - start;  // pos never passes the file's end
+  for (const auto& [name, e] : index) {
+    if (uint64_t(e.offset) + uint64_t(e.size) > size) return index.clear(), false;
+  }
+
+  // 9. Open.
+  dataStart = start;
+  dataSize = size;
+  file = std::move(holder);
+  return true;
+}
+
+std::vector<uint8_t> Pack::get(const std::string& name) const {
+  if (!file) return {};
+  auto it = index.find(name);
+  if (it == index.end() || it->second.size == 0) return {};
+  const PackEntry& e = it->second;
+  std::vector<uint8_t> out(e.size);
+  if (!readAt(file->fd, out.data(), e.size, dataStart + e.offset, kEntryRead)) return {};
+  packScramble(e.offset, out.data(), out.size());
+  return out;
+}

@@ -1,0 +1,180 @@
+// Sprite drawing by sheet name and frame index, and the white and grey
+// silhouettes of a sheet.
+#include "gfx/gfx.h"
+#include "gfx/gfx_internal.h"
+
+bool Gfx::drawFrame(const std::string& name, int index, Sheet*& s, const Frame*& f, SDL_Rect& src) {
+  s = sheet(name);
+  if (!s || s->frames.empty()) return false;
+  // Any index, negative ones included, selects a frame.
+  int n = static_cast<int>(s->frames.size());
+  f = &s->frames[static_cast<size_t>(((index % n) + n) % n)];
+  int sc = s->scale;
+  src = {f->l * sc, f->t * sc, (f->r - f->l) * sc, (f->b - f->t) * sc};
+  return true;
+}
+
+namespace {
+
+float snap(float v, float S) { return S > 0 ? snapToGrid(v, S) : v; }
+
+uint8_t faded(uint8_t alpha, uint8_t global) { return static_cast<uint8_t>(alpha * global / 255); }
+
+void copyF(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h) {
+  SDL_FRect dst{x, y, w, h};
+  SDL_RenderCopyF(r, tex, &src, &dst);
+}
+
+}  // namespace
+
+void Gfx::drawSprite(const std::string& name, int frame, float x, float y, float scale, float maxW, float maxH,
+                     uint8_t alpha) {
+  Sheet* s;
+  const Frame* f;
+  SDL_Rect src;
+  if (!drawFrame(name, frame, s, f, src)) return;
+  // Each limit applies on its own, so a limited sprite may change its aspect.
+  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
+  if (maxW > 0 && maxW < w) w = maxW;
+  if (maxH > 0 && maxH < h) h = maxH;
+  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
+  copyF(renderer, s->tex, src, snap(x - w / 2, uiScale), snap(y - h, uiScale), w, h);
+}
+
+void Gfx::drawCentered(const std::string& name, int frame, float x, float y, float scale, uint8_t alpha) {
+  Sheet* s;
+  const Frame* f;
+  SDL_Rect src;
+  if (!drawFrame(name, frame, s, f, src)) return;
+  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
+  SDL_SetTextureAlphaMod(s->tex, alpha);
+  copyF(renderer, s->tex, src, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h);
+}
+
+void Gfx::drawTinted(const std::string& name, int frame, float x, float y, float scale, uint8_t r, uint8_t g,
+                     uint8_t b, bool nearest) {
+  Sheet* s;
+  const Frame* f;
+  SDL_Rect src;
+  if (!drawFrame(name, frame, s, f, src)) return;
+  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
+  SDL_SetTextureColorMod(s->tex, r, g, b);
+  SDL_SetTextureAlphaMod(s->tex, 255);
+  bool sharp = s->scale == 1 && nearest && !offWholeScale(uiScale);
+  SDL_SetTextureScaleMode(s->tex, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  copyF(renderer, s->tex, src, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h);
+  SDL_SetTextureColorMod(s->tex, 255, 255, 255);
+}
+
+void Gfx::drawPivot(const std::string& name, int frame, float x, float y, uint8_t alpha) {
+  Sheet* s;
+  const Frame* f;
+  SDL_Rect src;
+  if (!drawFrame(name, frame, s, f, src)) return;
+  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
+  copyF(renderer, s->tex, src, snap(x - f->ax, uiScale), snap(y - f->ay, uiScale), static_cast<float>(f->r - f->l),
+        static_cast<float>(f->b - f->t));
+}
+
+void Gfx::drawPivotW(const std::string& name, int frame, float x, float y, float w, uint8_t alpha) {
+  if (w <= 0) return;
+  Sheet* s;
+  const Frame* f;
+  SDL_Rect src;
+  if (!drawFrame(name, frame, s, f, src)) return;
+  // The sheet's edge pixels stay out of the stretch.
+  if (src.w > 2 * s->scale) {
+    src.x += s->scale / 2;
+    src.w -= s->scale;
+  }
+  float left = snap(x - f->ax, uiScale), right = snap(x - f->ax + w, uiScale);
+  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
+  copyF(renderer, s->tex, src, left, snap(y - f->ay, uiScale), right - left, static_cast<float>(f->b - f->t));
+}
+
+void Gfx::drawCell(const std::string& name, int frame, float x, float y, float scale, uint8_t alpha) {
+  Sheet* s;
+  const Frame* f;
+  SDL_Rect src;
+  if (!drawFrame(name, frame, s, f, src)) return;
+  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
+  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
+  copyF(renderer, s->tex, src, snap(x, uiScale), snap(y, uiScale), w, h);
+}
+
+int Gfx::frames(const std::string& name) {
+  Sheet* s = sheet(name);
+  return s ? static_cast<int>(s->frames.size()) : 0;
+}
+
+bool readBackPixels(SDL_Renderer* r, SDL_Texture* src, int w, int h, std::vector<uint32_t>& out) {
+  SDL_Texture* tmp = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tmp) return false;
+  SDL_Texture* prevTarget = SDL_GetRenderTarget(r);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  bool clipped = SDL_RenderIsClipEnabled(r);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(r, &clip);
+
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(src, &blend);
+  bool ok = SDL_SetRenderTarget(r, tmp) == 0;
+  if (ok) {
+    SDL_RenderSetScale(r, 1, 1);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_RenderCopy(r, src, nullptr, nullptr);
+    out.assign(size_t(w) * size_t(h), 0);
+    ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
+  }
+  SDL_SetTextureBlendMode(src, blend);
+  SDL_SetRenderTarget(r, prevTarget);
+  SDL_RenderSetScale(r, sx, sy);
+  SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+  SDL_DestroyTexture(tmp);
+  return ok;
+}
+
+SDL_Texture* uploadPixels(SDL_Renderer* r, const std::vector<uint32_t>& px, int w, int h, bool linear) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, linear ? "1" : "0");
+  SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) return nullptr;
+  SDL_UpdateTexture(tex, nullptr, px.data(), w * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
+}
+
+Sheet* Gfx::fillSheet(const std::string& name, bool grey) {
+  // 1-3. The source's pixels.
+  Sheet* src = sheet(name);
+  if (!src) return nullptr;
+  int w = 0, h = 0;
+  SDL_QueryTexture(src->tex, nullptr, nullptr, &w, &h);
+  std::vector<uint32_t> px;
+  if (w <= 0 || h <= 0 || !readBackPixels(renderer, src->tex, w, h, px)) return nullptr;
+  // 4. White keeps each pixel's alpha; grey takes alpha * green / 255.
+  for (uint32_t& p : px) {
+    uint32_t a = p >> 24;
+    if (!grey) {
+      if (a > 0) p = a << 24 | 0xFFFFFF;
+    } else {
+      uint32_t g = (p >> 8) & 0xFF;
+      p = a > 0 ? ((a * g * 0x10102u) >> 24) << 24 | 0xFFFFFF : 0;
+    }
+  }
+  // 5-6. Cached beside its source under the suffixed name.
+  SDL_Texture* tex = uploadPixels(renderer, px, w, h, src->scale == 2 || offWholeScale(uiScale));
+  if (!tex) return nullptr;
+  Sheet out;
+  out.tex = tex;
+  out.frames = src->frames;
+  out.scale = src->scale;
+  out.lastUse = frameNo;
+  out.bytes = w * h * 4;
+  return &(sheetCache[name + (grey ? "#g" : "#w")] = std::move(out));
+}

@@ -1,0 +1,187 @@
+// The pack writer and the generated art of the demo pack.
+#include "mkpack/mkpack.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "gfx/pack.h"
+#include "json.h"
+
+namespace mkpack {
+
+namespace {
+
+void putU16(std::string& out, uint32_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void putU32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::string header(uint32_t count) {
+  std::string out(kPackMagic, sizeof kPackMagic);
+  putU32(out, count);
+  return out;
+}
+
+void putRecord(std::string& out, const std::string& name, uint32_t offset, uint32_t size) {
+  if (name.size() > 0xFFFF) throw std::length_error("entry name longer than 65535 bytes: " + name.substr(0, 64));
+  putU16(out, static_cast<uint32_t>(name.size()));
+  out += name;
+  putU32(out, offset);
+  putU32(out, size);
+}
+
+}  // namespace
+
+std::string build(const std::vector<Entry>& entries) {
+  std::string index = header(static_cast<uint32_t>(entries.size()));
+  std::string data;
+  for (const Entry& e : entries) {
+    if (data.size() + e.bytes.size() > 0xFFFFFFFFull) throw std::length_error("pack data over 4 GiB");
+    uint32_t offset = static_cast<uint32_t>(data.size());
+    putRecord(index, e.name, offset, static_cast<uint32_t>(e.bytes.size()));
+    data += e.bytes;
+    // The key follows the offset where the bytes will lie, not the name.
+    packScramble(offset, reinterpret_cast<uint8_t*>(data.data()) + offset, e.bytes.size());
+  }
+  return index + data;
+}
+
+std::string buildRaw(uint32_t count, const std::vector<Record>& records, const std::string& data) {
+  std::string out = header(count);
+  for (const Record& r : records) putRecord(out, r.name, r.offset, r.size);
+  return out + data;
+}
+
+std::vector<Entry> entriesOfFolder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<Entry> out;
+  for (const auto& de : fs::recursive_directory_iterator(folder)) {
+    if (!de.is_regular_file()) continue;
+    std::ifstream f(de.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    out.push_back({fs::relative(de.path(), folder).generic_string(), std::move(bytes)});
+  }
+  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return out;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(f.flush());
+}
+
+bool writePack(const std::string& path, const std::vector<Entry>& entries) {
+  return writeFile(path, build(entries));
+}
+
+SDL_Surface* newSurface(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+std::string png(SDL_Surface* s) {
+  std::string out;
+  if (!s) return out;
+  SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
+  if (!rw) return out;
+  if (IMG_SavePNG_RW(s, rw, 0) == 0) {
+    Sint64 n = SDL_RWtell(rw);
+    out.resize(static_cast<size_t>(n > 0 ? n : 0));
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    if (n <= 0 || SDL_RWread(rw, out.data(), 1, out.size()) != out.size()) out.clear();
+  }
+  SDL_RWclose(rw);
+  return out;
+}
+
+void fill(SDL_Surface* s, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  SDL_Rect rc{x, y, w, h};
+  SDL_FillRect(s, &rc, SDL_MapRGBA(s->format, r, g, b, a));
+}
+
+namespace {
+
+// A framed box: a border colour around a body colour.
+void box(SDL_Surface* s, int x, int y, int w, int h, SDL_Color edge, SDL_Color body) {
+  fill(s, x, y, w, h, edge.r, edge.g, edge.b, edge.a);
+  fill(s, x + 2, y + 2, w - 4, h - 4, body.r, body.g, body.b, body.a);
+}
+
+json frame(int l, int t, int r, int b) { return json{{"l", l}, {"t", t}, {"r", r}, {"b", b}, {"ax", 0}, {"ay", 0}}; }
+
+// A four-state button sheet (normal, pressed, disabled, hover), frames side
+// by side with a 2-pixel gap.
+std::string buttonSheet(SDL_Color base, json& frames) {
+  const int w = 80, h = 30;
+  SDL_Surface* s = newSurface(4 * w + 6, h);
+  const SDL_Color edge{255, 214, 107, 255};
+  const SDL_Color bodies[4] = {base,
+                               {Uint8(base.r / 2), Uint8(base.g / 2), Uint8(base.b / 2), 255},
+                               {110, 110, 110, 255},
+                               {Uint8(std::min(255, base.r + 60)), Uint8(std::min(255, base.g + 60)),
+                                Uint8(std::min(255, base.b + 60)), 255}};
+  frames = json::array();
+  for (int i = 0; i < 4; ++i) {
+    int x = i * (w + 2);
+    box(s, x, 0, w, h, edge, bodies[i]);
+    fill(s, x + 30, 12, 20, 6, 255, 255, 255);  // a bar standing in for the label
+    frames.push_back(frame(x, 0, x + w, h));
+  }
+  std::string bytes = png(s);
+  SDL_FreeSurface(s);
+  return bytes;
+}
+
+}  // namespace
+
+std::vector<Entry> demoEntries() {
+  json manifest = json::object();
+  std::vector<Entry> out;
+
+  SDL_Surface* panel = newSurface(322, 217);
+  box(panel, 0, 0, 322, 217, {255, 214, 107, 255}, {12, 30, 66, 245});
+  fill(panel, 10, 10, 302, 24, 30, 70, 140);
+  out.push_back({"sprites/V/Etc/Dlg_Notice_NoBt.png", png(panel)});
+  SDL_FreeSurface(panel);
+  manifest["V/Etc/Dlg_Notice_NoBt"] = {{"frames", json::array({frame(0, 0, 322, 217)})}};
+
+  json frames;
+  out.push_back({"sprites/V/Etc/BtYes.png", buttonSheet({40, 150, 70, 255}, frames)});
+  manifest["V/Etc/BtYes"] = {{"frames", frames}};
+  out.push_back({"sprites/V/Etc/BtNo.png", buttonSheet({170, 50, 50, 255}, frames)});
+  manifest["V/Etc/BtNo"] = {{"frames", frames}};
+
+  // The logo: blue bands under a row of bubbles.
+  SDL_Surface* logo = newSurface(256, 96);
+  for (int y = 0; y < 96; y += 8) fill(logo, 0, y, 256, 8, 28, Uint8(110 + y), 214);
+  for (int i = 0; i < 6; ++i) box(logo, 16 + i * 40, 32, 32, 32, {255, 255, 255, 255}, {200, 240, 255, 200});
+  out.push_back({"sprites/V/Etc/Logo.png", png(logo)});
+  SDL_FreeSurface(logo);
+  json logoFrame = frame(0, 0, 256, 96);
+  logoFrame["ax"] = 128;
+  logoFrame["ay"] = 48;
+  manifest["V/Etc/Logo"] = {{"frames", json::array({logoFrame})}};
+
+  out.push_back({"sprites/manifest.json", manifest.dump()});
+  return out;
+}
+
+bool writeDemo(const std::string& folder) {
+  std::string dir = folder;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return writePack(dir + "taffo.dat", demoEntries());
+}
+
+}  // namespace mkpack
