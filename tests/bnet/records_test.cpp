@@ -1,0 +1,316 @@
+// Frame layout and record primitives against the protocol's byte vectors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bnet/bnet.h"
+
+namespace {
+
+std::string bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int v : b) s += static_cast<char>(v);
+  return s;
+}
+
+std::string hexOf(const std::string& s) {
+  static const char d[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : s) {
+    if (!out.empty()) out += ' ';
+    out += d[c >> 4];
+    out += d[c & 15];
+  }
+  return out;
+}
+
+TEST(Frames, WrittenExactly) {
+  EXPECT_EQ(hexOf(bnet::make_frame(0x0201, "")), "03 00 00 00 01 02 00");
+  std::string payload;
+  bnet::put_str(payload, "P123", 16);
+  EXPECT_EQ(hexOf(bnet::make_frame(0x030C, payload)), "08 00 00 00 0C 03 00 04 50 31 32 33");
+}
+
+TEST(Frames, CutFromStream) {
+  struct Case {
+    const char* name;
+    std::string stream;
+    bnet::Cut cut;
+    uint16_t opcode;
+    std::string payload;
+  };
+  std::string big(8388605, 'x');
+  std::string maxFrame = bytes({0x00, 0x00, 0x80, 0x00, 0x34, 0x12, 0x09}) + big;
+  std::vector<Case> cases = {
+      {"empty payload", bytes({3, 0, 0, 0, 1, 2, 0}), bnet::Cut::Frame, 0x0201, ""},
+      {"flag byte not delivered", bytes({8, 0, 0, 0, 0x0C, 3, 0x7F, 4, 'P', '1', '2', '3'}), bnet::Cut::Frame,
+       0x030C, bytes({4, 'P', '1', '2', '3'})},
+      {"short head", bytes({3, 0, 0, 0, 1, 2}), bnet::Cut::Need, 0, ""},
+      {"body not complete", bytes({8, 0, 0, 0, 0x0C, 3, 0, 4, 'P'}), bnet::Cut::Need, 0, ""},
+      {"length 2", bytes({2, 0, 0, 0, 1, 2, 0}), bnet::Cut::Bad, 0, ""},
+      {"length 0", bytes({0, 0, 0, 0, 1, 2, 0}), bnet::Cut::Bad, 0, ""},
+      {"length 8388609", bytes({0x01, 0x00, 0x80, 0x00, 1, 2, 0}), bnet::Cut::Bad, 0, ""},
+      {"length 2^32-1", bytes({0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 0}), bnet::Cut::Bad, 0, ""},
+      {"length 8388608 waits", bytes({0x00, 0x00, 0x80, 0x00, 1, 2, 0}), bnet::Cut::Need, 0, ""},
+      {"length 8388608 whole", maxFrame, bnet::Cut::Frame, 0x1234, big},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bnet::FrameView f;
+    ASSERT_EQ(bnet::cut_frame(c.stream, f), c.cut);
+    if (c.cut != bnet::Cut::Frame) continue;
+    EXPECT_EQ(f.opcode, c.opcode);
+    EXPECT_EQ(f.payload, c.payload);
+    EXPECT_EQ(f.size, c.stream.size());
+  }
+}
+
+TEST(Frames, SeveralInOneStreamCutInOrder) {
+  std::string stream = bnet::make_frame(1, "a") + bnet::make_frame(2, "") + bnet::make_frame(3, "xyz") + "\x05";
+  std::vector<uint16_t> ops;
+  std::string_view rest = stream;
+  bnet::FrameView f;
+  while (bnet::cut_frame(rest, f) == bnet::Cut::Frame) {
+    ops.push_back(f.opcode);
+    rest.remove_prefix(f.size);
+  }
+  EXPECT_EQ(ops, (std::vector<uint16_t>{1, 2, 3}));
+  EXPECT_EQ(rest, "\x05");
+}
+
+TEST(Varint, WrittenShortest) {
+  struct Case {
+    uint64_t v;
+    const char* hex;
+  };
+  for (auto c : std::vector<Case>{{0, "00"},
+                                  {127, "7F"},
+                                  {128, "80 01"},
+                                  {300, "AC 02"},
+                                  {400, "90 03"},
+                                  {UINT64_MAX, "FF FF FF FF FF FF FF FF FF 01"}}) {
+    std::string b;
+    bnet::put_varint(b, c.v);
+    EXPECT_EQ(hexOf(b), c.hex) << c.v;
+    bnet::Reader r = bnet::reader(b);
+    uint64_t back = 1;
+    EXPECT_TRUE(bnet::read_varint(r, back));
+    EXPECT_EQ(back, c.v);
+    EXPECT_EQ(r.pos, b.size());
+  }
+}
+
+TEST(Varint, ZigZag) {
+  struct Case {
+    int64_t v;
+    const char* hex;
+  };
+  for (auto c : std::vector<Case>{{0, "00"},
+                                  {-1, "01"},
+                                  {1, "02"},
+                                  {-2, "03"},
+                                  {63, "7E"},
+                                  {-64, "7F"},
+                                  {64, "80 01"},
+                                  {INT64_MAX, "FE FF FF FF FF FF FF FF FF 01"},
+                                  {INT64_MIN, "FF FF FF FF FF FF FF FF FF 01"}}) {
+    std::string b;
+    bnet::put_zigzag(b, c.v);
+    EXPECT_EQ(hexOf(b), c.hex) << c.v;
+    bnet::Reader r = bnet::reader(b);
+    int64_t back = 7;
+    EXPECT_TRUE(bnet::read_zigzag(r, back));
+    EXPECT_EQ(back, c.v);
+  }
+}
+
+TEST(Varint, ReadLimits) {
+  struct Case {
+    const char* name;
+    std::string in;
+    bool ok;
+    uint64_t value;
+  };
+  std::vector<Case> cases = {
+      {"ten bytes all continued", std::string(10, '\x80'), false, 0},
+      {"tenth byte 7F adds only bit 63", std::string(9, '\x80') + "\x7F", true, 1ull << 63},
+      {"tenth byte 01", std::string(9, '\xFF') + "\x01", true, UINT64_MAX},
+      {"ends after 80 80", bytes({0x80, 0x80}), false, 0},
+      {"empty", "", false, 0},
+      {"non-shortest form still reads", bytes({0x80, 0x00}), true, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bnet::Reader r = bnet::reader(c.in);
+    uint64_t v = 0;
+    EXPECT_EQ(bnet::read_varint(r, v), c.ok);
+    EXPECT_EQ(r.bad, !c.ok);
+    if (c.ok) {
+      EXPECT_EQ(v, c.value);
+    }
+  }
+}
+
+TEST(Strings, ReadCapsAndBounds) {
+  struct Case {
+    const char* name;
+    std::string in;
+    size_t max;
+    bool ok;
+    std::string value;
+  };
+  std::string sixteen(16, 'a'), seventeen(17, 'b');
+  std::vector<Case> cases = {
+      {"exactly the maximum", "\x10" + sixteen, 16, true, sixteen},
+      {"one over the maximum with the bytes there", "\x11" + seventeen, 16, false, ""},
+      {"count beyond the bytes left", "\x05" "abc", 16, false, ""},
+      {"empty string", std::string(1, '\0'), 16, true, ""},
+      {"count cut short", "\x80", 16, false, ""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bnet::Reader r = bnet::reader(c.in);
+    std::string out = "unchanged";
+    EXPECT_EQ(bnet::read_str(r, out, c.max), c.ok);
+    EXPECT_EQ(r.bad, !c.ok);
+    EXPECT_EQ(out, c.ok ? c.value : "unchanged");
+  }
+}
+
+TEST(Strings, WriteCutsToMaximum) {
+  std::string b;
+  bnet::put_str(b, std::string(20, 'z'), 16);
+  EXPECT_EQ(b, "\x10" + std::string(16, 'z'));
+  b.clear();
+  bnet::put_str(b, std::string(200, 'p'), 128);
+  EXPECT_EQ(b.substr(0, 2), bytes({0x80, 0x01}));
+  EXPECT_EQ(b.size(), 130u);
+}
+
+TEST(Lists, CountChecks) {
+  struct Case {
+    const char* name;
+    std::string in;
+    uint64_t max;
+    bool ok;
+    uint64_t count;
+  };
+  std::vector<Case> cases = {
+      {"count above maximum though elements fit", "\x03" "abc", 2, false, 0},
+      {"count zero", std::string(1, '\0'), 8, true, 0},
+      {"count 50 with 10 bytes left", "\x32" + std::string(10, 'x'), 100, false, 0},
+      {"count equal to bytes left", "\x03" "abc", 8, true, 3},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bnet::Reader r = bnet::reader(c.in);
+    uint64_t n = 0;
+    EXPECT_EQ(bnet::read_len(r, n, c.max), c.ok);
+    EXPECT_EQ(r.bad, !c.ok);
+    if (c.ok) {
+      EXPECT_EQ(n, c.count);
+      EXPECT_EQ(r.pos, 1u);  // just after the count
+    }
+  }
+}
+
+TEST(Fixed, LittleEndianAndCutShort) {
+  std::string b;
+  bnet::put_fixed(b, uint16_t(0x1234));
+  bnet::put_fixed(b, int32_t(-2));
+  bnet::put_fixed(b, uint64_t(0x0102030405060708));
+  EXPECT_EQ(hexOf(b), "34 12 FE FF FF FF 08 07 06 05 04 03 02 01");
+  bnet::Reader r = bnet::reader(b);
+  uint16_t a = 0;
+  int32_t m = 0;
+  uint64_t w = 0;
+  EXPECT_TRUE(bnet::read_fixed(r, a) && bnet::read_fixed(r, m) && bnet::read_fixed(r, w));
+  EXPECT_EQ(a, 0x1234);
+  EXPECT_EQ(m, -2);
+  EXPECT_EQ(w, 0x0102030405060708u);
+
+  bnet::Reader one = bnet::reader("\x01");
+  EXPECT_FALSE(bnet::read_fixed(one, a));
+  EXPECT_TRUE(one.bad);
+  EXPECT_EQ(one.pos, 0u);
+}
+
+// A record of the common shape: string (max 16), u16, nested record
+// {varint}, list of up to 4 strings (max 8). Defaults: "", 0, 0, {}.
+struct Sample {
+  std::string name;
+  uint16_t level = 0;
+  uint64_t inner = 0;
+  std::vector<std::string> tags;
+};
+
+bool readInner(bnet::Reader& r, Sample& s) {
+  if (bnet::at_end(r)) return true;
+  return bnet::read_varint(r, s.inner);
+}
+
+bool readSample(bnet::Reader& r, Sample& s) {
+  if (bnet::at_end(r)) return true;
+  if (!bnet::read_str(r, s.name, 16)) return false;
+  if (bnet::at_end(r)) return true;
+  if (!bnet::read_fixed(r, s.level)) return false;
+  if (bnet::at_end(r)) return true;
+  bnet::Reader sub;
+  if (!bnet::read_sub(r, sub) || !readInner(sub, s)) return false;
+  if (bnet::at_end(r)) return true;
+  uint64_t n = 0;
+  if (!bnet::read_len(r, n, 4)) return false;
+  s.tags.resize(n);
+  for (auto& t : s.tags)
+    if (!bnet::read_str(r, t, 8)) return false;
+  return !r.bad;
+}
+
+TEST(Records, OptionalTailAndCutFields) {
+  struct Case {
+    const char* name;
+    std::string payload;
+    bool ok;
+    std::string nameField;
+    uint16_t level;
+    uint64_t inner;
+    size_t tags;
+  };
+  std::vector<Case> cases = {
+      {"empty payload is all defaults", "", true, "", 0, 0, 0},
+      {"ends after the first string", "\x02hi", true, "hi", 0, 0, 0},
+      {"u16 with one byte left fails", "\x02hi\x05", false, "hi", 0, 0, 0},
+      {"nested record extra bytes skipped", "\x02hi" + bytes({5, 0, 2, 0x2A, 0xEE, 1, 1, 'x'}), true, "hi",
+       5, 42, 1},
+      {"nested count past the end", "\x02hi" + bytes({5, 0, 9, 0x2A}), false, "hi", 5, 0, 0},
+      {"error inside nested record", "\x02hi" + bytes({5, 0, 1, 0x80}), false, "hi", 5, 0, 0},
+      {"list element cut short", "\x02hi" + bytes({5, 0, 1, 0x2A, 2, 1, 'x', 5, 'y'}), false, "hi", 5, 42, 2},
+      {"trailing bytes ignored", "\x02hi" + bytes({5, 0, 1, 0x2A, 0, 0xFF, 0xFF}), true, "hi", 5, 42, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sample s;
+    bnet::Reader r = bnet::reader(c.payload);
+    EXPECT_EQ(readSample(r, s), c.ok);
+    EXPECT_EQ(s.name, c.nameField);
+    EXPECT_EQ(s.level, c.level);
+    EXPECT_EQ(s.inner, c.inner);
+    EXPECT_EQ(s.tags.size(), c.tags);
+  }
+}
+
+TEST(Records, NestedRecordLeavesParentAfterItsBytes) {
+  std::string p = bytes({3, 0x7F, 0x01, 0x02, 0x09});
+  bnet::Reader r = bnet::reader(p);
+  bnet::Reader sub;
+  ASSERT_TRUE(bnet::read_sub(r, sub));
+  EXPECT_EQ(sub.size, 3u);
+  EXPECT_EQ(r.pos, 4u);
+  uint8_t b = 0;
+  EXPECT_TRUE(bnet::read_byte(r, b));
+  EXPECT_EQ(b, 9);
+  EXPECT_FALSE(bnet::read_byte(r, b));
+}
+
+}  // namespace
