@@ -1,6 +1,27 @@
 // Adventure mode.
 #pragma once
+#include <cstdint>
+#include <functional>
+
+#include "json.h"
+
+// The adventure request layer's state.
+struct RqState {
+  bool busy = false;  // an adventure request is in flight; new ones are dropped
+};
+extern RqState rqState;
+// The hero panel and hero pick state.
+struct RqHero {
+  int32_t next = 0;  // what opens after a hero is picked (2: adventure channel entry)
+};
+extern RqHero rqHero;
 
 // One of the adventure windows is open (result boxes, equipment view,
 // my-info window, quest board, hero introduction or selection).
 bool rqWindowsOpen();
+// Sends one adventure request (POST "/api/rpgeq"); dropped while one is in flight.
+void rqOp(const json& body, std::function<void(const json&)> cb);
+// True when the adventure data pack is installed; otherwise a notice and !gate.
+bool rpgPackCheck(bool gate);
+// The reply to the hero query sent on entering the adventure channel.
+void rqChEnterReply(const json& reply);

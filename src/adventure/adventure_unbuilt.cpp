@@ -1,3 +1,9 @@
 #include "adventure/adventure.h"
 
-bool rqWindowsOpen() { return false; }  // TODO(unbuilt)
+RqState rqState;  // TODO(unbuilt): the adventure data model
+RqHero rqHero;    // TODO(unbuilt): the hero panel and pick dialog
+
+bool rqWindowsOpen() { return false; }                         // TODO(unbuilt)
+void rqOp(const json&, std::function<void(const json&)>) {}   // TODO(unbuilt)
+bool rpgPackCheck(bool gate) { return !gate; }                 // TODO(unbuilt)
+void rqChEnterReply(const json&) {}                            // TODO(unbuilt)

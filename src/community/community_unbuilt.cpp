@@ -1,1 +1,4 @@
-// This subsystem is built in a later step.
+// Least bodies of the community until it is built.
+#include "community/community.h"
+
+GuildState guildState;  // TODO(unbuilt): the guild record and panel fields

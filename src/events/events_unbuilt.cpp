@@ -1,1 +1,6 @@
-// This subsystem is built in a later step.
+// Least bodies of the mini-games until they are built.
+#include "events/events.h"
+
+bool hcPackEnsure() { return false; }  // TODO(unbuilt)
+void hcPackFetch() {}                  // TODO(unbuilt)
+void hcgEnter() {}                     // TODO(unbuilt)

@@ -74,6 +74,9 @@ class Net {
 
 // The one network facade.
 extern Net net;
+// TODO(unbuilt): the last messages handed to the placeholder Net::send,
+// oldest first (tests read it).
+extern std::deque<json> netSentLog;
 
 // Net::request plus a PendingCall whose callback runs on the main thread.
 void apiRequest(const std::string& method, const std::string& path, const json& body,

@@ -15,7 +15,14 @@ std::shared_ptr<HttpJob> Net::request(const std::string&, const std::string&, co
   return job;
 }
 
-bool Net::send(const json&) { return false; }  // TODO(unbuilt)
+// TODO(unbuilt): until the links exist, the placeholder keeps the last
+// messages it was handed so tests can see what a handler sent.
+std::deque<json> netSentLog;
+bool Net::send(const json& msg) {
+  netSentLog.push_back(msg);
+  if (netSentLog.size() > 64) netSentLog.pop_front();
+  return false;
+}
 bool Net::poll(json&) { return false; }        // TODO(unbuilt)
 void Net::wsConnect() {}                       // TODO(unbuilt)
 void Net::wsClose() { connected = false; }     // TODO(unbuilt)

@@ -1,6 +1,7 @@
 // Plaza and fishing.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "json.h"
 
@@ -13,5 +14,10 @@ struct SquareState {
 };
 extern SquareState SQS;
 
+// Applies one plaza event ("sq_…", "fish…", "chat" of scope "square").
+void handleSquare(const json& ev);
+// TODO(unbuilt): the last events handed to the placeholder handleSquare,
+// oldest first (tests read it).
+extern std::vector<json> squareSeen;
 // Scene 7: the plaza, dt in seconds (at most 0.05).
 void scenePlaza(float dt);

@@ -11,6 +11,7 @@ std::string eventMsg;
 bool loggedIn = false;
 std::string myName = "Khách";
 std::string myCid = "C00";
+std::string myPid;
 int32_t winMode = 5, lastWindowMode = 5;
 SDL_Rect canvasRect{0, 0, 800, 600};
 bool showNames = true, showMyName = true, showDeco = true;

@@ -116,6 +116,7 @@ extern std::string eventMsg;  // tooltip text
 extern bool loggedIn;         // a real account is logged in
 extern std::string myName;    // the local player's display name
 extern std::string myCid;     // the local player's character id
+extern std::string myPid;     // the local player's id on the server, empty until known
 extern int32_t winMode, lastWindowMode;
 extern SDL_Rect canvasRect;  // where the canvas lies in the window
 extern bool showNames, showMyName, showDeco;

@@ -3,6 +3,8 @@
 #include "shell/ui/ui.h"
 
 extern TextField chatField;
+extern int32_t roomModeFilter;  // row of the game-type filter, 0 = every room
+extern int32_t roomListPage;    // the room list's page, from 0
 
 // Scene 2: the lobby.
 void sceneLobby();
