@@ -30,5 +30,9 @@ function(zx_add_test name dir)
   target_precompile_headers(test_${name} REUSE_FROM zx_pch)
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>;ZX_MKPACK=$<TARGET_FILE:mkpack>")
+    # gtest_discover_tests splits list values into separate arguments, so
+    # each property carries one variable; the SDL drivers are set by
+    # tests/support/main.cpp.
+    PROPERTIES ENVIRONMENT "ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>"
+               ENVIRONMENT_MODIFICATION "ZX_MKPACK=set:$<TARGET_FILE:mkpack>")
 endfunction()

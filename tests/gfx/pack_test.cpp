@@ -1,0 +1,164 @@
+// The pack file format and its reader.
+#include <filesystem>
+
+#include "gfx/pack.h"
+#include "gfx_fixture.h"
+
+namespace {
+
+using mkpack::Record;
+
+class PackFile : public ::testing::Test {
+ protected:
+  void SetUp() override { folder = zt::makeTempDir("pack"); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  // Writes `bytes` as a pack file and loads it.
+  bool load(const std::string& bytes) {
+    path = (folder / "t.dat").string();
+    mkpack::writeFile(path, bytes);
+    return pack.load(path);
+  }
+  std::string text(const std::string& name) {
+    std::vector<uint8_t> v = pack.get(name);
+    return std::string(v.begin(), v.end());
+  }
+  std::filesystem::path folder;
+  std::string path;
+  Pack pack;
+};
+
+TEST_F(PackFile, EntriesReadBackAsStored) {
+  ASSERT_TRUE(load(mkpack::build({{"a/b.txt", "hello"}, {"", "nameless"}, {"c", std::string(70000, 'x')}})));
+  EXPECT_EQ(text("a/b.txt"), "hello");
+  EXPECT_EQ(text(""), "nameless");
+  EXPECT_EQ(text("c"), std::string(70000, 'x'));  // spans the keystream's wrap
+  EXPECT_EQ(text("A/B.TXT"), "");                  // names match exactly
+  EXPECT_EQ(pack.dataStart, 9u + (7 + 10) + (0 + 10) + (1 + 10));
+  EXPECT_EQ(pack.dataSize, 5u + 8 + 70000);
+}
+
+TEST_F(PackFile, HeaderAndIndexShapesThatFail) {
+  std::string good = mkpack::build({{"a", "1"}});
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty file", ""},
+      {"shorter than 9 bytes", good.substr(0, 8)},
+      {"wrong magic", "KRPX" + good.substr(4)},
+      {"version other than 1", "KRPK2" + good.substr(5)},
+      {"count 1,000,001", mkpack::buildRaw(1000001, {}, "")},
+      {"count 1 with the file ending after it", mkpack::buildRaw(1, {}, "")},
+      {"index cut inside a name", good.substr(0, 11)},
+      {"index cut inside the numbers", good.substr(0, 9 + 2 + 1 + 5)},
+      {"second record missing", mkpack::buildRaw(2, {{"a", 0, 0}}, "")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(load(c.bytes)) << c.what;
+    EXPECT_TRUE(pack.index.empty()) << c.what;
+    EXPECT_EQ(pack.file, nullptr) << c.what;
+  }
+}
+
+TEST_F(PackFile, CountZeroIsAnEmptyPackWithDataAtNine) {
+  ASSERT_TRUE(load(mkpack::buildRaw(0, {}, "")));
+  EXPECT_TRUE(pack.index.empty());
+  EXPECT_EQ(pack.dataStart, 9u);
+  EXPECT_EQ(pack.dataSize, 0u);
+  EXPECT_FALSE(load(mkpack::buildRaw(1000000, {}, "")));  // the largest count still needs its records
+}
+
+TEST_F(PackFile, EntriesMustLieInsideTheDataArea) {
+  const std::string data(100, 'd');
+  struct Case {
+    uint32_t offset, size;
+    bool loads;
+  } cases[] = {
+      {0, 100, true},                   // ends exactly at the data's end
+      {100, 0, true},                   // empty, at the very end
+      {1, 100, false},                  // one byte past
+      {0, 101, false},
+      {101, 0, false},
+      {0xFFFFFFFFu, 0xFFFFFFFFu, false},  // 64-bit sum, no wrap
+      {0xFFFFFFFFu, 1, false},
+      {1, 0xFFFFFFFFu, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(load(mkpack::buildRaw(2, {{"ok", 0, 10}, {"e", c.offset, c.size}}, data)), c.loads)
+        << c.offset << "+" << c.size;
+  }
+}
+
+TEST_F(PackFile, LaterRecordOfANameWins) {
+  ASSERT_TRUE(load(mkpack::build({{"x", "first"}, {"y", "other"}, {"x", "second"}})));
+  EXPECT_EQ(pack.index.size(), 2u);
+  EXPECT_EQ(text("x"), "second");
+}
+
+TEST_F(PackFile, EmptyEntryReadsLikeAMissingOne) {
+  ASSERT_TRUE(load(mkpack::build({{"empty", ""}, {"full", "z"}})));
+  EXPECT_TRUE(pack.index.count("empty"));
+  EXPECT_TRUE(pack.get("empty").empty());
+  EXPECT_TRUE(pack.get("missing").empty());
+}
+
+TEST_F(PackFile, LongNamesGrowTheIndexBuffer) {
+  // 40 names of 40,000 bytes: far beyond the first chunk of 40 * 300 + 4096.
+  std::vector<mkpack::Entry> entries;
+  for (int i = 0; i < 40; ++i) entries.push_back({std::string(40000, char('a' + i % 26)) + std::to_string(i), std::to_string(i)});
+  ASSERT_TRUE(load(mkpack::build(entries)));
+  EXPECT_EQ(pack.index.size(), 40u);
+  EXPECT_EQ(text(entries[39].name), "39");
+  // The same index cut one byte short fails.
+  std::string bytes = mkpack::build(entries);
+  EXPECT_FALSE(load(bytes.substr(0, pack.dataStart - 1)));
+}
+
+TEST_F(PackFile, BackslashesAreSeparators) {
+  std::filesystem::create_directories(folder / "sub");
+  mkpack::writeFile((folder / "sub" / "p.dat").string(), mkpack::build({{"n", "v"}}));
+  EXPECT_TRUE(pack.load(folder.string() + "\\sub\\p.dat"));
+}
+
+TEST_F(PackFile, FailedReloadLeavesAClosedEmptyPack) {
+  ASSERT_TRUE(load(mkpack::build({{"n", "v"}})));
+  EXPECT_FALSE(pack.load((folder / "missing.dat").string()));
+  EXPECT_TRUE(pack.index.empty());
+  EXPECT_TRUE(pack.get("n").empty());
+}
+
+TEST_F(PackFile, CopiesShareTheOpenFile) {
+  ASSERT_TRUE(load(mkpack::build({{"n", "value"}})));
+  Pack copy = pack;
+  pack = Pack();
+  std::filesystem::remove(path);  // the descriptor outlives the name
+  std::vector<uint8_t> v = copy.get("n");
+  EXPECT_EQ(std::string(v.begin(), v.end()), "value");
+}
+
+TEST_F(PackFile, ReadFailureGivesEmpty) {
+  ASSERT_TRUE(load(mkpack::build({{"n", "value"}})));
+  std::filesystem::resize_file(path, pack.dataStart + 2);  // the file shrank after opening
+  EXPECT_TRUE(pack.get("n").empty());
+}
+
+TEST(PackKeystream, ScramblingTwiceRestoresAndDependsOnPositionOnly) {
+  std::vector<uint8_t> bytes(16);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7);
+  std::vector<uint8_t> twice = bytes;
+  packScramble(65530, twice.data(), twice.size());
+  EXPECT_NE(twice, bytes);
+  packScramble(65530, twice.data(), twice.size());
+  EXPECT_EQ(twice, bytes);
+
+  // Byte 6 of an entry at offset 65,530 sits at position 0 again.
+  std::vector<uint8_t> zeros(8, 0);
+  packScramble(65530, zeros.data(), zeros.size());
+  EXPECT_EQ(zeros[6], packKeyByte(0));
+  EXPECT_EQ(zeros[5], packKeyByte(65535));
+  std::vector<uint8_t> atZero(1, 0);
+  packScramble(0x10000, atZero.data(), 1);  // only the low 16 bits count
+  EXPECT_EQ(atZero[0], packKeyByte(0));
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// Sprite drawing, read back from a software renderer.
+#include "gfx/gfx_internal.h"
+#include "gfx_fixture.h"
+
+namespace {
+
+using zt::GfxTest;
+
+const SDL_Color kWhite{255, 255, 255, 255};
+const SDL_Color kRed{255, 0, 0, 255};
+const SDL_Color kGreen{0, 255, 0, 255};
+const SDL_Color kBlue{0, 0, 255, 255};
+
+class Sprites : public GfxTest {
+ protected:
+  void SetUp() override {
+    GfxTest::SetUp();
+    ASSERT_TRUE(initWith({{"Four", zt::stripSheet(4, 10, 10)},
+                          {"White", zt::stripSheet(1, 40, 20)},
+                          {"Pivot", zt::stripSheet(1, 4, 4, 2, 3)}},
+                         {{"sprites/Four.png", zt::stripPng(10, 10, {kRed, kGreen, kBlue, kWhite})},
+                          {"sprites/White.png", zt::solidPng(40, 20, kWhite)},
+                          {"sprites/Pivot.png", zt::solidPng(4, 4, kWhite)}}));
+  }
+};
+
+TEST_F(Sprites, FrameIndexesWrap) {
+  struct Case {
+    int index;
+    uint32_t want;
+  } cases[] = {{0, 0xFFFF0000}, {-1, 0xFFFFFFFF}, {9, 0xFF00FF00}, {-6, 0xFF0000FF}, {INT32_MIN, 0xFFFF0000}};
+  for (const Case& c : cases) {
+    gfx.drawCell("Four", c.index, 0, 0);
+    EXPECT_EQ(pixel(5, 5), c.want) << c.index;
+  }
+  EXPECT_EQ(gfx.frames("Four"), 4);
+  EXPECT_EQ(gfx.frames("Nothing"), 0);
+}
+
+TEST_F(Sprites, GlobalAlphaFadesOnlyTheFadingCalls) {
+  gfx.globalAlpha = 128;
+  gfx.drawSprite("White", 0, 20, 20, 1, 0, 0, 255);  // bottom centre (20, 20)
+  EXPECT_EQ(zt::redOf(pixel(20, 10)), 128);
+  gfx.drawCentered("White", 0, 100, 100, 1, 255);
+  EXPECT_EQ(zt::redOf(pixel(100, 100)), 255);
+  clear();
+  gfx.drawPivot("White", 0, 0, 0, 255);
+  EXPECT_EQ(zt::redOf(pixel(5, 5)), 128);
+  clear();
+  gfx.globalAlpha = 255;
+  gfx.drawPivot("White", 0, 0, 0, 102);
+  EXPECT_EQ(zt::redOf(pixel(5, 5)), 102);
+}
+
+TEST_F(Sprites, SizeLimitsApplyOnTheirOwn) {
+  // maxW 10 on a 40 x 20 frame draws 10 x 20, bottom centre at (100, 100).
+  gfx.drawSprite("White", 0, 100, 100, 1, 10, 0, 255);
+  EXPECT_EQ(pixel(95, 80), 0xFFFFFFFF);
+  EXPECT_EQ(pixel(104, 99), 0xFFFFFFFF);
+  EXPECT_EQ(pixel(94, 90), 0xFF000000);
+  EXPECT_EQ(pixel(105, 90), 0xFF000000);
+  EXPECT_EQ(pixel(100, 79), 0xFF000000);
+  EXPECT_EQ(pixel(100, 100), 0xFF000000);
+}
+
+TEST_F(Sprites, AnchorsOfEachCall) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    SDL_Rect want;  // where the 4 x 4 frame lands (scale 2 where used)
+  } cases[] = {
+      {"pivot", [] { gfx.drawPivot("Pivot", 0, 50, 50); }, {48, 47, 4, 4}},
+      {"cell", [] { gfx.drawCell("Pivot", 0, 50, 50, 2); }, {50, 50, 8, 8}},
+      {"centred", [] { gfx.drawCentered("Pivot", 0, 50, 50, 2); }, {46, 46, 8, 8}},
+      {"sprite", [] { gfx.drawSprite("Pivot", 0, 50, 50, 2); }, {46, 42, 8, 8}},
+      {"pivotW", [] { gfx.drawPivotW("Pivot", 0, 50, 50, 9); }, {48, 47, 9, 4}},
+  };
+  for (const Case& c : cases) {
+    clear();
+    c.draw();
+    const SDL_Rect& r = c.want;
+    EXPECT_EQ(pixel(r.x, r.y), 0xFFFFFFFF) << c.what;
+    EXPECT_EQ(pixel(r.x + r.w - 1, r.y + r.h - 1), 0xFFFFFFFF) << c.what;
+    EXPECT_EQ(pixel(r.x - 1, r.y), 0xFF000000) << c.what;
+    EXPECT_EQ(pixel(r.x, r.y - 1), 0xFF000000) << c.what;
+    EXPECT_EQ(pixel(r.x + r.w, r.y + r.h - 1), 0xFF000000) << c.what;
+    EXPECT_EQ(pixel(r.x + r.w - 1, r.y + r.h), 0xFF000000) << c.what;
+  }
+}
+
+TEST_F(Sprites, PositionsSnapToTheRenderGrid) {
+  EXPECT_FLOAT_EQ(snapToGrid(10.2f, 1.5f), 10.0f);
+  EXPECT_NEAR(snapToGrid(-0.4f, 1.5f), -0.6667f, 1e-4);
+  EXPECT_FLOAT_EQ(snapToGrid(0.5f, 1.0f), 1.0f);    // halves away from zero
+  EXPECT_FLOAT_EQ(snapToGrid(-0.5f, 1.0f), -1.0f);
+  // At UI scale 1.5 a cell at x 10.4 (15.6 render pixels) starts at pixel 16.
+  gfx.uiScale = 1.5f;
+  SDL_RenderSetScale(renderer, 1.5f, 1.5f);
+  gfx.drawCell("Pivot", 0, 10.4f, 0);
+  SDL_RenderSetScale(renderer, 1, 1);
+  EXPECT_EQ(pixel(15, 2), 0xFF000000);
+  EXPECT_EQ(pixel(16, 2), 0xFFFFFFFF);
+}
+
+TEST_F(Sprites, TintModulatesOnceAndResets) {
+  gfx.drawTinted("White", 0, 100, 100, 1, 255, 0, 0, true);
+  EXPECT_EQ(pixel(100, 100), 0xFFFF0000);
+  SDL_ScaleMode mode;
+  SDL_GetTextureScaleMode(gfx.sheet("White")->tex, &mode);
+  EXPECT_EQ(mode, SDL_ScaleModeNearest);
+  gfx.drawPivot("White", 0, 0, 0);
+  EXPECT_EQ(pixel(5, 5), 0xFFFFFFFF);
+  gfx.uiScale = 1.5f;
+  gfx.drawTinted("White", 0, 100, 100, 1, 0, 255, 0, true);
+  SDL_GetTextureScaleMode(gfx.sheet("White")->tex, &mode);
+  EXPECT_EQ(mode, SDL_ScaleModeLinear);
+}
+
+TEST_F(Sprites, StretchedWidthKeepsHdEdgePixelsOut) {
+  // A scale-2 frame 3 units wide: 6 texture pixels, red | green x4 | blue.
+  SDL_Surface* s = mkpack::newSurface(6, 8);
+  mkpack::fill(s, 0, 0, 1, 8, 255, 0, 0);
+  mkpack::fill(s, 1, 0, 4, 8, 0, 255, 0);
+  mkpack::fill(s, 5, 0, 1, 8, 0, 0, 255);
+  pack("hd_taffo.dat", {{"sprites2x/Edge.png", mkpack::png(s)}});
+  SDL_FreeSurface(s);
+  ASSERT_TRUE(initWith({{"Edge", zt::stripSheet(1, 3, 4)}}, {{"sprites/Edge.png", zt::solidPng(3, 4, kWhite)}}));
+  gfx.setK(2.0f);
+  ASSERT_EQ(gfx.sheet("Edge")->scale, 2);
+  gfx.drawPivotW("Edge", 0, 10, 10, 40);
+  for (int x : {10, 30, 49}) EXPECT_EQ(pixel(x, 12), 0xFF00FF00) << x;
+  EXPECT_EQ(pixel(9, 12), 0xFF000000);
+  EXPECT_EQ(pixel(50, 12), 0xFF000000);
+  clear();
+  gfx.drawPivotW("Edge", 0, 10, 10, 0);
+  EXPECT_EQ(pixel(10, 12), 0xFF000000);
+}
+
+TEST_F(Sprites, Silhouettes) {
+  ASSERT_TRUE(initWith({{"Px", zt::stripSheet(4, 1, 1)}},
+                       {{"sprites/Px.png", zt::stripPng(1, 1, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 128, 0, 255},
+                                                               {9, 9, 9, 0}})}}));
+  auto pixelsOf = [&](const std::string& name) {
+    std::vector<uint32_t> px;
+    Sheet* s = gfx.sheet(name);
+    EXPECT_NE(s, nullptr) << name;
+    if (s) {
+      EXPECT_TRUE(readBackPixels(renderer, s->tex, 4, 1, px));
+    }
+    return px;
+  };
+  // Grey: alpha * green / 255; fully transparent pixels become 0.
+  EXPECT_EQ(pixelsOf("Px#g"), (std::vector<uint32_t>{0x00FFFFFF, 0xFFFFFFFF, 0x80FFFFFF, 0}));
+  // White keeps each pixel's alpha; transparent pixels are left as they are.
+  std::vector<uint32_t> white = pixelsOf("Px#w");
+  ASSERT_EQ(white.size(), 4u);
+  EXPECT_EQ(white[0], 0xFFFFFFFF);
+  EXPECT_EQ(white[2], 0xFFFFFFFF);
+  EXPECT_EQ(zt::alphaOf(white[3]), 0);
+  EXPECT_EQ(gfx.sheetCache["Px#g"].frames.size(), 4u);
+}
+
+TEST_F(Sprites, SilhouetteRestoresTheRenderState) {
+  SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 100, 100);
+  SDL_SetRenderTarget(renderer, canvas);
+  SDL_RenderSetScale(renderer, 1.5f, 1.5f);
+  SDL_Rect clip{3, 4, 20, 30};
+  SDL_RenderSetClipRect(renderer, &clip);
+  ASSERT_NE(gfx.sheet("Four#w"), nullptr);
+  EXPECT_EQ(SDL_GetRenderTarget(renderer), canvas);
+  float sx, sy;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  EXPECT_FLOAT_EQ(sx, 1.5f);
+  EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer));
+  SDL_Rect now;
+  SDL_RenderGetClipRect(renderer, &now);
+  EXPECT_TRUE(SDL_RectEquals(&now, &clip));
+  SDL_BlendMode mode;
+  SDL_GetTextureBlendMode(gfx.sheet("Four")->tex, &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer, nullptr);
+}
+
+}  // namespace
