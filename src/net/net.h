@@ -35,6 +35,24 @@ struct PendingCall {
 // Queued calls, drained by the frame loop on the main thread.
 extern std::vector<PendingCall> pendingCalls;
 
+// A file download (Net::download). The worker writes the file and the job;
+// the main thread reads `received` and `total` at any time and `ok` and
+// `error` once `done` reads true.
+struct DlJob {
+  std::atomic<bool> done{false};
+  std::atomic<bool> ok{false};
+  std::atomic<int64_t> received{0};
+  std::atomic<int64_t> total{0};
+  std::string error;
+  // Set when the owner lets go of the job. Two workers appending to one
+  // partial file would corrupt it, so a cancelled worker writes nothing more
+  // and a new transfer of the same file waits until it has closed it.
+  std::atomic<bool> cancel{false};
+};
+
+// Lets go of a download: cancels its worker, then drops the handle.
+void releaseDownload(std::shared_ptr<DlJob>& job);
+
 class BNet;
 
 class Net {
@@ -77,6 +95,9 @@ extern Net net;
 // TODO(unbuilt): the last messages handed to the placeholder Net::send,
 // oldest first (tests read it).
 extern std::deque<json> netSentLog;
+// TODO(unbuilt): the last requests handed to the placeholder Net::request,
+// {"method", "url", "body"}, oldest first (tests read it).
+extern std::deque<json> netRequestLog;
 
 // Net::request plus a PendingCall whose callback runs on the main thread.
 void apiRequest(const std::string& method, const std::string& path, const json& body,

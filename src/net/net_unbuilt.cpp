@@ -7,8 +7,12 @@ Net net;
 Net::Net() = default;  // TODO(unbuilt): endpoint settings, BNet
 Net::~Net() = default;
 
-// TODO(unbuilt): REST over the lobby link and HTTPS requests.
-std::shared_ptr<HttpJob> Net::request(const std::string&, const std::string&, const json&) {
+// TODO(unbuilt): REST over the lobby link and HTTPS requests; until then
+// the last requests are kept for tests.
+std::deque<json> netRequestLog;
+std::shared_ptr<HttpJob> Net::request(const std::string& method, const std::string& url, const json& body) {
+  netRequestLog.push_back({{"method", method}, {"url", url}, {"body", body}});
+  if (netRequestLog.size() > 64) netRequestLog.pop_front();
   auto job = std::make_shared<HttpJob>();
   job->result = {{"ok", false}, {"error", "NET_ERROR"}, {"detail", "offline"}};
   job->done = true;
@@ -31,4 +35,13 @@ void Net::wsClose() { connected = false; }     // TODO(unbuilt)
 void apiRequest(const std::string& method, const std::string& path, const json& body,
                 std::function<void(const json&)> callback) {
   pendingCalls.push_back({net.request(method, path, body), std::move(callback)});
+}
+
+// TODO(unbuilt): Net::download's worker must honour `cancel` (refuse every
+// further piece, close the file, end without touching the job's outcome) and
+// must not open a target while a cancelled worker of the same target still
+// holds it open.
+void releaseDownload(std::shared_ptr<DlJob>& job) {
+  if (job) job->cancel = true;
+  job.reset();
 }

@@ -1,0 +1,94 @@
+// zx_testserver: the loopback test server as a program. Prints its port and
+// key pin, then logs every connection and frame until it is stopped.
+//
+//   zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE]
+//                 [--stall-tcp | --stall-tls]
+//
+// --send bytes go to every client right after its handshake, exactly as
+// given (so broken frames can be scripted); --close then drops the client.
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "server.h"
+
+namespace {
+
+std::atomic<bool> quit{false};
+
+void onSignal(int) { quit = true; }
+
+bool parseHex(const char* text, std::string& out) {
+  std::string digits;
+  for (const char* p = text; *p; ++p)
+    if (!std::strchr(" :_-", *p)) digits += *p;
+  if (digits.size() % 2) return false;
+  for (size_t i = 0; i < digits.size(); i += 2) {
+    char* end = nullptr;
+    std::string pair = digits.substr(i, 2);
+    long v = std::strtol(pair.c_str(), &end, 16);
+    if (*end) return false;
+    out += static_cast<char>(v);
+  }
+  return true;
+}
+
+int usage() {
+  std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
+             "[--stall-tcp | --stall-tls]\n",
+             stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ts::Options opts;
+  std::vector<std::string> sends;
+  bool closeAfter = false;
+  std::string certOut;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool more = i + 1 < argc;
+    if (a == "--port" && more) {
+      opts.port = std::atoi(argv[++i]);
+    } else if (a == "--send" && more) {
+      std::string bytes;
+      if (!parseHex(argv[++i], bytes)) return usage();
+      sends.push_back(bytes);
+    } else if (a == "--close") {
+      closeAfter = true;
+    } else if (a == "--cert-out" && more) {
+      certOut = argv[++i];
+    } else if (a == "--stall-tcp") {
+      opts.mode = ts::Mode::StallTcp;
+    } else if (a == "--stall-tls") {
+      opts.mode = ts::Mode::StallTls;
+    } else {
+      return usage();
+    }
+  }
+  opts.log = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  opts.onConnect = [&](ts::Peer& p) {
+    for (auto& s : sends) p.sendRaw(s);
+    if (closeAfter) p.close();
+  };
+  signal(SIGINT, onSignal);
+  signal(SIGTERM, onSignal);
+  ts::Server server(opts);
+  if (!certOut.empty()) std::ofstream(certOut) << server.certPem();
+  std::printf("PORT %d\nPIN %s\n", server.port(), server.pin().c_str());
+  std::fflush(stdout);
+  while (!quit) pause();
+  return 0;
+}
