@@ -1,0 +1,141 @@
+// Binary frame codec: client messages to frames (`to_frame`), server frames
+// to JSON events (`from_frame`), the match cache kept between match frames,
+// and the helpers the decoders share.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bnet/bnet.h"
+#include "json.h"
+
+namespace bnet {
+
+// ---- client messages ------------------------------------------------------
+
+// Link a frame of `to_frame` travels on.
+constexpr int kLobbyLink = 0;
+constexpr int kMatchLink = 1;
+
+// One client message {"t":…} as one frame: 0 for the lobby link, 1 for the
+// match link, −1 for none (`known` then says whether the type is one the
+// protocol has but this client does not send).
+int to_frame(const json& message, std::string& frame, bool& known);
+
+// Message fields; a message that is not an object has no keys.
+// The member's text when it is a string, else `def`.
+std::string string_or(const json& message, std::string_view key, std::string_view def);
+// An integer member, a number cut toward zero, a bool as 0/1; else `def`.
+int64_t int_or(const json& message, std::string_view key, int64_t def);
+// A bool member, a number as "not 0"; else `def`.
+bool bool_or(const json& message, std::string_view key, bool def);
+// Whether the message holds `key`, whatever its value.
+bool has_key(const json& message, std::string_view key);
+// A numeric member as a double; else 0.
+double num_or_zero(const json& message, std::string_view key);
+// Facing as a byte: "Left" 0, "Up" 1, "Right" 2, "Down" 3, else 255.
+uint8_t dir_code(std::string_view text);
+
+// The member `key` of an object, or a null value when it has none.
+const json& member(const json& object, std::string_view key);
+
+// Doubles to integers without undefined behaviour: NaN gives 0 and values
+// beyond the 64-bit range stick at its ends. `trunc_i64` cuts toward zero,
+// `round_i64` takes the nearest integer with halves away from zero.
+int64_t trunc_i64(double v);
+int64_t round_i64(double v);
+
+// ---- JSON text inside frames ----------------------------------------------
+
+// Parses `text` without exceptions; false (and `out` null) when it is not
+// valid JSON, is empty, or nests deeper than the client can safely copy.
+bool parse_json(std::string_view text, json& out);
+// Compact JSON text with non-ASCII characters as they are; bytes that are
+// not UTF-8 become U+FFFD instead of failing.
+std::string compact_text(const json& value);
+
+// ---- server frames --------------------------------------------------------
+
+// Match facts kept between match frames: the grid size and, per player id,
+// {"name", "cid", "team"}. Written by the match start and the adventure map.
+struct MatchCache {
+  int w = 15;
+  int h = 13;
+  std::map<std::string, json> players;
+};
+
+// Appends the JSON events of one server frame to `events` (the cache is
+// used by the match frames only). Never throws, whatever the payload.
+void from_frame(uint16_t opcode, std::string_view payload, MatchCache& cache, std::vector<json>& events);
+
+// A JSON string of `text`, or null when it is empty.
+json text_or_null(const std::string& text);
+
+// Payload of the JSON push frame 0x0315.
+struct JsonPushRec {
+  std::string kind;  // event type when the body names none
+  std::string body;  // JSON text of the event
+};
+bool read_json_push(JsonPushRec& rec, Reader& r);
+
+// ---- match start frames ---------------------------------------------------
+
+// One player of the match start.
+struct StartPlayerRec {
+  std::string id, name, cid;
+  std::vector<std::string> deco;
+  uint8_t team = 0;
+  bool bot = false;
+  std::string bomb, title;
+  int64_t ccol = 0, cgr = 0;
+  uint8_t lgrade = 0;
+  std::string slad, slvl;
+};
+
+// Payload of the match start 0x2001.
+struct MatchStartRec {
+  std::string theme;
+  uint8_t w = 0, h = 0;
+  std::string grid;  // one byte a cell, row by row
+  std::string omap;  // JSON text of the object map
+  int32_t cd = 0;    // milliseconds (unsigned on the wire's meaning)
+  std::string mode;
+  uint8_t chain = 0;
+  std::vector<StartPlayerRec> players;
+  uint16_t modeId = 0;
+  std::string modeData;
+};
+
+// Payload of the adventure map 0x2005.
+struct RpgMapRec {
+  uint8_t w = 0, h = 0;
+  std::string grid, omap;
+  uint8_t part = 0, parts = 0;
+  int32_t cd = 0;
+};
+
+// Payload of the loadout 0x2002.
+struct LoadoutRec {
+  std::vector<std::string> keys;
+  std::vector<uint16_t> counts;
+  std::string you;
+  std::vector<std::string> slots;
+  bool hasSlots = false;
+  std::string field;
+  int32_t fseq = 0;
+};
+
+bool read_match_start(MatchStartRec& rec, Reader& r);
+bool read_start_player(StartPlayerRec& rec, Reader& r);
+bool read_rpg_map(RpgMapRec& rec, Reader& r);
+bool read_loadout(LoadoutRec& rec, Reader& r);
+
+// Grid cells (one byte each, row by row) as rows of integers; cells past the
+// end of the text are 1.
+json grid_json(const std::string& cells, int w, int h);
+// Item keys with their counts, matched by position, as one object.
+json counts_json(const std::vector<std::string>& keys, const std::vector<uint16_t>& counts);
+
+}  // namespace bnet

@@ -1,0 +1,78 @@
+// Record reading step by step: every record reader of the codec and of the
+// translators walks its fields through one `Fields`, so the rules that hold
+// for all records live here once (a record that ends at a field boundary
+// leaves the rest at their defaults; a field cut short fails the record).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "bnet/bnet.h"
+
+namespace bnet {
+
+// Reads the fields of one record in order from `r`. Each call reads its
+// field only while the record has neither ended nor failed; `ok()` is the
+// record's result.
+struct Fields {
+  explicit Fields(Reader& r) : r(r) {}
+
+  Fields& str(std::string& out, size_t max) { return step(next() && read_str(r, out, max)); }
+  Fields& byte(uint8_t& out) { return step(next() && read_byte(r, out)); }
+  Fields& flag(bool& out) {
+    uint8_t b = 0;
+    step(next() && read_byte(r, b));
+    if (state == Reading) out = b != 0;
+    return *this;
+  }
+  Fields& varint(uint64_t& out) { return step(next() && read_varint(r, out)); }
+  Fields& zigzag(int64_t& out) { return step(next() && read_zigzag(r, out)); }
+  template <class T>
+  Fields& fixed(T& out) { return step(next() && read_fixed(r, out)); }
+
+  // A list of strings of at most `maxLen` bytes each.
+  Fields& strs(std::vector<std::string>& out, uint64_t maxCount, size_t maxLen);
+  // A list of u16 values; each element must have its two bytes.
+  Fields& u16s(std::vector<uint16_t>& out, uint64_t maxCount);
+  // A list of nested records, each read by `elem` from a reader confined to
+  // its own bytes; bytes an element leaves unread are skipped.
+  template <class T>
+  Fields& subs(std::vector<T>& out, uint64_t maxCount, bool (*elem)(T&, Reader&)) {
+    if (!next()) return *this;
+    uint64_t n = 0;
+    if (!read_len(r, n, maxCount)) return step(false);
+    out.assign(n, T{});
+    for (T& e : out) {
+      Reader sub;
+      if (!read_sub(r, sub) || !elem(e, sub)) return step(false);
+    }
+    return *this;
+  }
+  // One nested record read by `rec`.
+  template <class T>
+  Fields& sub(T& out, bool (*rec)(T&, Reader&)) {
+    Reader s;
+    return step(next() && read_sub(r, s) && rec(out, s));
+  }
+
+  // True when the record was read, shortened by its optional tail included.
+  bool ok() const { return state != Failed && !r.bad; }
+
+ private:
+  enum State { Reading, Ended, Failed };
+
+  // Whether the next field is to be read: false once the record failed or
+  // its bytes are used up (then the remaining fields keep their defaults).
+  bool next() {
+    if (state == Reading && at_end(r)) state = Ended;
+    return state == Reading;
+  }
+  Fields& step(bool readOk) {
+    if (state == Reading && !readOk) state = Failed;
+    return *this;
+  }
+
+  Reader& r;
+  State state = Reading;
+};
+
+}  // namespace bnet

@@ -1,0 +1,91 @@
+// Feature translators: REST calls, client messages and server pushes of the
+// lobby features, the dispatchers that try them in order, and the URL and
+// request-field helpers every translator reads its input with.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json.h"
+
+namespace bnet {
+
+// ---- dispatchers ----------------------------------------------------------
+
+// One REST call as one request frame (its payload opens with the request id);
+// true when a feature translator took the call.
+bool rest_any(const std::string& method, const std::string& path, const json& body, uint32_t id,
+              std::string& out);
+// One client message as one lobby-link frame; true when a translator took it.
+bool ws_any(const std::string& type, const json& message, std::string& out);
+// One server frame as events; true when a translator took the opcode.
+bool from_any(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+
+// ---- URL helpers ----------------------------------------------------------
+
+// The path before the first '?'.
+std::string path_only(const std::string& path);
+// The decoded query: later repeats of a key win, values stay text.
+std::map<std::string, std::string> query_of(const std::string& path);
+// '+' to a blank and "%hh" to its byte.
+std::string url_decode(std::string_view text);
+
+// ---- request fields (a body that is not an object has no members) --------
+
+// The member when it is a string, else `def`.
+std::string string_field(const json& body, std::string_view key, std::string_view def = {});
+// Absent or null: empty; a string as it is; anything else as compact JSON.
+std::string text_field(const json& body, std::string_view key);
+// Of one value: null gives empty, a string itself, anything else "?" and
+// its compact JSON.
+std::string id_text(const json& value);
+// Of one value: null false; objects, arrays, strings when not empty; bools
+// as they are; numbers when not zero.
+bool truthy(const json& value);
+// Any number cut toward zero; anything else 0.
+int64_t num_field(const json& body, std::string_view key);
+// Signed or unsigned integers only; anything else `def`.
+int64_t int_only(const json& body, std::string_view key, int64_t def);
+// Any number, cut toward zero; anything else `def`.
+int64_t any_number(const json& body, std::string_view key, int64_t def);
+// JSON text parsed without exceptions; null when it does not parse.
+json parse_or_null(std::string_view text);
+
+// ---- the feature translators, in the dispatchers' order -------------------
+
+bool rest_social(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_shop(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_quest(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_pet(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_basket(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_gacha(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_hc(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_gift(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_note(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_guild(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_m5(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+bool rest_ladder(const std::string& method, const std::string& path, const json& body, uint32_t id, std::string& out);
+
+bool ws_social(const std::string& type, const json& message, std::string& out);
+bool ws_shop(const std::string& type, const json& message, std::string& out);
+bool ws_quest(const std::string& type, const json& message, std::string& out);
+bool ws_pet(const std::string& type, const json& message, std::string& out);
+bool ws_guild(const std::string& type, const json& message, std::string& out);
+bool ws_bot(const std::string& type, const json& message, std::string& out);
+bool ws_m5(const std::string& type, const json& message, std::string& out);
+// (the last message translator, `ws_bonuskey`, is a game-mode one: modes.h)
+
+bool from_social(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_shop(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_quest(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_pet(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_guild(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_m5(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_gift(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_gacha(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_note(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_ladder(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+
+}  // namespace bnet
