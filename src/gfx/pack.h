@@ -61,9 +61,16 @@ inline const std::array<uint8_t, 65536>& packKeyTable() {
 }
 
 // Scrambles (or unscrambles: the same operation) n bytes that are stored at
-// data offset `offset`.
+// data offset `offset`. Runs up to each wrap of the 16-bit position are
+// plain array XORs, which the compiler vectorises.
 inline void packScramble(uint32_t offset, uint8_t* data, size_t n) {
-  const auto& key = packKeyTable();
-  uint16_t p = static_cast<uint16_t>(offset);
-  for (size_t i = 0; i < n; ++i) data[i] ^= key[p++];
+  const uint8_t* key = packKeyTable().data();
+  size_t p = offset & 0xFFFFu;
+  while (n > 0) {
+    size_t run = n < 65536 - p ? n : 65536 - p;
+    for (size_t i = 0; i < run; ++i) data[i] ^= key[p + i];
+    data += run;
+    n -= run;
+    p = 0;
+  }
 }

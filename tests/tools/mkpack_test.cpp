@@ -63,6 +63,10 @@ TEST_F(Mkpack, DemoPackServesTheClient) {
   EXPECT_NE(gfx.sheet("V/Etc/Logo"), nullptr);
   gfx = Gfx();
   SDL_DestroyRenderer(r);
+  // A pack already in the folder is never replaced.
+  zt::writeText(folder / "data" / "taffo.dat", "real pack");
+  EXPECT_EQ(mkpack("--demo '" + at("data") + "'"), 0);
+  EXPECT_EQ(zt::readText(folder / "data" / "taffo.dat"), "real pack");
   SDL_FreeSurface(surface);
   SDL_Quit();
 }
@@ -72,6 +76,7 @@ TEST_F(Mkpack, UsageAndWriteErrors) {
   EXPECT_EQ(mkpack("--bogus x"), 2);
   zt::writeText(folder / "in" / "a", "a");
   EXPECT_EQ(mkpack("'" + at("in") + "' '" + at("no/such/dir/out.dat") + "'"), 1);
+  EXPECT_FALSE(fs::exists(at("no/such/dir/out.dat.tmp")));
 }
 
 }  // namespace

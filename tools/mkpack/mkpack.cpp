@@ -1,6 +1,6 @@
 // mkpack: writes a resource pack from a folder, or the demo pack.
 //   mkpack <folder> <out.dat>   every file under folder, named by its relative path
-//   mkpack --demo <folder>      a small demo taffo.dat in folder
+//   mkpack --demo <folder>      a small demo taffo.dat in folder, unless one is there
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -10,7 +10,15 @@
 int main(int argc, char** argv) {
   try {
     if (argc == 3 && std::strcmp(argv[1], "--demo") == 0) {
-      if (mkpack::writeDemo(argv[2])) return 0;
+      switch (mkpack::writeDemo(argv[2])) {
+        case mkpack::DemoResult::written:
+          return 0;
+        case mkpack::DemoResult::kept:
+          std::fprintf(stderr, "mkpack: %s already holds taffo.dat; left as it is\n", argv[2]);
+          return 0;
+        case mkpack::DemoResult::failed:
+          break;
+      }
       std::fprintf(stderr, "mkpack: cannot write the demo pack into %s\n", argv[2]);
       return 1;
     }

@@ -47,7 +47,10 @@ void fill(SDL_Surface* s, int x, int y, int w, int h, uint8_t r, uint8_t g, uint
 // The entries of the demo pack: a sprite manifest, a dialog panel, two
 // button sheets and a logo.
 std::vector<Entry> demoEntries();
-// Writes the demo "taffo.dat" into `folder`; false on failure.
-bool writeDemo(const std::string& folder);
+// What writeDemo did.
+enum class DemoResult { written, kept, failed };
+// Writes the demo "taffo.dat" into `folder`, unless a "taffo.dat" is
+// there already (kept).
+DemoResult writeDemo(const std::string& folder);
 
 }  // namespace mkpack

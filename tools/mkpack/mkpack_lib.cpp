@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -74,9 +75,20 @@ std::vector<Entry> entriesOfFolder(const std::string& folder) {
 }
 
 bool writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(f.flush());
+  // Written aside and renamed, so a failed write never leaves half a pack.
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f.flush()) {
+      std::remove(tmp.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) std::remove(tmp.c_str());
+  return !ec;
 }
 
 bool writePack(const std::string& path, const std::vector<Entry>& entries) {
@@ -176,12 +188,14 @@ std::vector<Entry> demoEntries() {
   return out;
 }
 
-bool writeDemo(const std::string& folder) {
+DemoResult writeDemo(const std::string& folder) {
   std::string dir = folder;
   if (!dir.empty() && dir.back() != '/') dir += '/';
+  // A pack already there (a real one from the data updater) is never replaced.
   std::error_code ec;
+  if (std::filesystem::exists(dir + "taffo.dat", ec)) return DemoResult::kept;
   std::filesystem::create_directories(dir, ec);
-  return writePack(dir + "taffo.dat", demoEntries());
+  return writePack(dir + "taffo.dat", demoEntries()) ? DemoResult::written : DemoResult::failed;
 }
 
 }  // namespace mkpack
