@@ -199,6 +199,10 @@ ConnPtr linkClient(int fd, const std::string& serverName, std::string& err) {
 }
 
 ConnPtr connectVerified(const std::string& host, int port, std::string& err) {
+  return connectVerified(host, port, err, netSettings().caFile);
+}
+
+ConnPtr connectVerified(const std::string& host, int port, std::string& err, const std::string& extraCa) {
   init();
   ERR_clear_error();
   int fd = tcpConnect(host, port);
@@ -219,7 +223,6 @@ ConnPtr connectVerified(const std::string& host, int port, std::string& err) {
     ERR_clear_error();
     return nullptr;
   }
-  const std::string& extraCa = netSettings().caFile;
   if (SSL_CTX_set_default_verify_paths(c->ctx) != 1 ||
       (!extraCa.empty() && SSL_CTX_load_verify_locations(c->ctx, extraCa.c_str(), nullptr) != 1)) {
     err = "CA";

@@ -60,9 +60,12 @@ ConnPtr linkClient(int fd, const std::string& serverName, std::string& err);
 
 // A blocking HTTPS connection to `host`:`port`: every address is tried in
 // turn, then TLS 1.2 or newer with the chain verified against the system's
-// authorities and KORVANE_CA, and the name checked. The handshake runs under
-// tlsGlobalMutex. Null on failure with `err` "CONNECT", "CA", "RNG", "CONF",
-// "SETUP", "TLS " + description (at most 119 characters) or "CERT".
+// authorities and those in the PEM file `extraCa` (none when empty), and the
+// name checked. The handshake runs under tlsGlobalMutex. Null on failure
+// with `err` "CONNECT", "CA", "RNG", "CONF", "SETUP", "TLS " + description
+// (at most 119 characters) or "CERT".
+ConnPtr connectVerified(const std::string& host, int port, std::string& err, const std::string& extraCa);
+// The same with KORVANE_CA as the extra authority.
 ConnPtr connectVerified(const std::string& host, int port, std::string& err);
 
 // One handshake step (the whole handshake on a blocking socket). Failed sets

@@ -1,7 +1,6 @@
 // The TLS layer: crypto helpers against published vectors, and the verified
 // HTTPS client against the test server's certificate.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -50,20 +49,19 @@ TEST(TlsCrypto, RandomBytesDiffer) {
   EXPECT_NE(std::string(a, 16), std::string(b, 16));
 }
 
-// Runs connectVerified with KORVANE_CA as given (settings are read once per
-// process, and each test runs in its own process).
+// A PEM file for the extra trusted authority, removed afterwards.
 class TlsWeb : public ::testing::Test {
  protected:
   void trust(const std::string& pem) {
     dir = zt::makeTempDir("tlsweb");
-    auto file = dir / "ca.pem";
-    zt::writeText(file, pem);
-    setenv("KORVANE_CA", file.c_str(), 1);
+    ca = (dir / "ca.pem").string();
+    zt::writeText(ca, pem);
   }
   void TearDown() override {
     if (!dir.empty()) std::filesystem::remove_all(dir);
   }
   std::filesystem::path dir;
+  std::string ca;
 };
 
 TEST_F(TlsWeb, TrustedCertificateConnectsAndCarriesBytes) {
@@ -74,7 +72,7 @@ TEST_F(TlsWeb, TrustedCertificateConnectsAndCarriesBytes) {
   for (const char* host : {"localhost", "127.0.0.1"}) {
     SCOPED_TRACE(host);
     std::string err;
-    tls::ConnPtr c = tls::connectVerified(host, server.port(), err);
+    tls::ConnPtr c = tls::connectVerified(host, server.port(), err, ca);
     ASSERT_TRUE(c) << err;
     std::string frame = bnet::make_frame(0x0042, "echo"), desc;
     size_t put = 0;
@@ -97,19 +95,19 @@ TEST_F(TlsWeb, FailureStages) {
   ts::Server server;
   trust("not a certificate\n");
   std::string err;
-  EXPECT_FALSE(tls::connectVerified("127.0.0.1", server.port(), err));
+  EXPECT_FALSE(tls::connectVerified("127.0.0.1", server.port(), err, ca));
   EXPECT_EQ(err, "CA");
 }
 
 TEST(TlsWebUntrusted, UnknownAuthorityFailsInHandshake) {
   ts::Server server;
   std::string err;
-  EXPECT_FALSE(tls::connectVerified("127.0.0.1", server.port(), err));
+  EXPECT_FALSE(tls::connectVerified("127.0.0.1", server.port(), err, ""));
   EXPECT_EQ(err.rfind("TLS ", 0), 0u) << err;
   EXPECT_LE(err.size(), 4u + 119u);
   int freePort;
   { freePort = ts::Server().port(); }
-  EXPECT_FALSE(tls::connectVerified("127.0.0.1", freePort, err));
+  EXPECT_FALSE(tls::connectVerified("127.0.0.1", freePort, err, ""));
   EXPECT_EQ(err, "CONNECT");
 }
 
@@ -120,7 +118,7 @@ TEST_F(TlsWeb, NameMustMatchCertificate) {
   trust(server.certPem());
   std::string err;
   // The certificate names localhost and 127.0.0.1 only.
-  EXPECT_FALSE(tls::connectVerified("127.0.0.2", server.port(), err));
+  EXPECT_FALSE(tls::connectVerified("127.0.0.2", server.port(), err, ca));
   EXPECT_EQ(err.rfind("TLS ", 0), 0u) << err;
 }
 
