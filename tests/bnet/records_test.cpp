@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bnet/bnet.h"
+#include "hex.h"
 
 namespace {
 
@@ -12,17 +13,6 @@ std::string bytes(std::initializer_list<int> b) {
   std::string s;
   for (int v : b) s += static_cast<char>(v);
   return s;
-}
-
-std::string hexOf(const std::string& s) {
-  static const char d[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (!out.empty()) out += ' ';
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
 }
 
 TEST(Frames, WrittenExactly) {
