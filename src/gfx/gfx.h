@@ -227,8 +227,17 @@ class Gfx {
   void dropScaledText();
   // Destroys every image and sheet texture.
   void dropImagesAndSheets();
-  // Finds, checks and wraps a frame for drawing; false when nothing to draw.
-  bool drawFrame(const std::string& name, int index, Sheet*& s, const Frame*& f, SDL_Rect& src);
+  // One sprite draw: the sheet, the frame and its source in the texture.
+  struct FrameDraw {
+    Sheet* sheet = nullptr;
+    const Frame* f = nullptr;
+    SDL_Rect src{};
+    float w = 0, h = 0;  // the frame's logical size
+  };
+  // Finds the sheet and wraps the frame index; false when nothing to draw.
+  bool drawFrame(const std::string& name, int index, FrameDraw& d);
+  // Copies the frame to (x, y, w, h) at that alpha modulation.
+  void copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w, float h);
 };
 
 // The one resource, drawing and sound facade.

@@ -3,14 +3,17 @@
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 
-bool Gfx::drawFrame(const std::string& name, int index, Sheet*& s, const Frame*& f, SDL_Rect& src) {
-  s = sheet(name);
-  if (!s || s->frames.empty()) return false;
+bool Gfx::drawFrame(const std::string& name, int index, FrameDraw& d) {
+  d.sheet = sheet(name);
+  if (!d.sheet || d.sheet->frames.empty()) return false;
   // Any index, negative ones included, selects a frame.
-  int n = static_cast<int>(s->frames.size());
-  f = &s->frames[static_cast<size_t>(((index % n) + n) % n)];
-  int sc = s->scale;
-  src = {f->l * sc, f->t * sc, (f->r - f->l) * sc, (f->b - f->t) * sc};
+  int n = static_cast<int>(d.sheet->frames.size());
+  d.f = &d.sheet->frames[static_cast<size_t>(((index % n) + n) % n)];
+  const Frame& f = *d.f;
+  int sc = d.sheet->scale;
+  d.src = {f.l * sc, f.t * sc, (f.r - f.l) * sc, (f.b - f.t) * sc};
+  d.w = static_cast<float>(f.r - f.l);
+  d.h = static_cast<float>(f.b - f.t);
   return true;
 }
 
@@ -20,86 +23,67 @@ float snap(float v, float S) { return S > 0 ? snapToGrid(v, S) : v; }
 
 uint8_t faded(uint8_t alpha, uint8_t global) { return static_cast<uint8_t>(alpha * global / 255); }
 
-void copyF(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, float x, float y, float w, float h) {
-  SDL_FRect dst{x, y, w, h};
-  SDL_RenderCopyF(r, tex, &src, &dst);
-}
-
 }  // namespace
+
+void Gfx::copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w, float h) {
+  SDL_SetTextureAlphaMod(d.sheet->tex, alpha);
+  SDL_FRect dst{x, y, w, h};
+  SDL_RenderCopyF(renderer, d.sheet->tex, &d.src, &dst);
+}
 
 void Gfx::drawSprite(const std::string& name, int frame, float x, float y, float scale, float maxW, float maxH,
                      uint8_t alpha) {
-  Sheet* s;
-  const Frame* f;
-  SDL_Rect src;
-  if (!drawFrame(name, frame, s, f, src)) return;
+  FrameDraw d;
+  if (!drawFrame(name, frame, d)) return;
   // Each limit applies on its own, so a limited sprite may change its aspect.
-  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
+  float w = scale * d.w, h = scale * d.h;
   if (maxW > 0 && maxW < w) w = maxW;
   if (maxH > 0 && maxH < h) h = maxH;
-  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
-  copyF(renderer, s->tex, src, snap(x - w / 2, uiScale), snap(y - h, uiScale), w, h);
+  copyFrame(d, faded(alpha, globalAlpha), snap(x - w / 2, uiScale), snap(y - h, uiScale), w, h);
 }
 
 void Gfx::drawCentered(const std::string& name, int frame, float x, float y, float scale, uint8_t alpha) {
-  Sheet* s;
-  const Frame* f;
-  SDL_Rect src;
-  if (!drawFrame(name, frame, s, f, src)) return;
-  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
-  SDL_SetTextureAlphaMod(s->tex, alpha);
-  copyF(renderer, s->tex, src, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h);
+  FrameDraw d;
+  if (!drawFrame(name, frame, d)) return;
+  float w = scale * d.w, h = scale * d.h;
+  copyFrame(d, alpha, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h);
 }
 
 void Gfx::drawTinted(const std::string& name, int frame, float x, float y, float scale, uint8_t r, uint8_t g,
                      uint8_t b, bool nearest) {
-  Sheet* s;
-  const Frame* f;
-  SDL_Rect src;
-  if (!drawFrame(name, frame, s, f, src)) return;
-  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
-  SDL_SetTextureColorMod(s->tex, r, g, b);
-  SDL_SetTextureAlphaMod(s->tex, 255);
-  bool sharp = s->scale == 1 && nearest && !offWholeScale(uiScale);
-  SDL_SetTextureScaleMode(s->tex, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  copyF(renderer, s->tex, src, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h);
-  SDL_SetTextureColorMod(s->tex, 255, 255, 255);
+  FrameDraw d;
+  if (!drawFrame(name, frame, d)) return;
+  float w = scale * d.w, h = scale * d.h;
+  SDL_SetTextureColorMod(d.sheet->tex, r, g, b);
+  bool sharp = d.sheet->scale == 1 && nearest && !offWholeScale(uiScale);
+  SDL_SetTextureScaleMode(d.sheet->tex, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  copyFrame(d, 255, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h);
+  SDL_SetTextureColorMod(d.sheet->tex, 255, 255, 255);
 }
 
 void Gfx::drawPivot(const std::string& name, int frame, float x, float y, uint8_t alpha) {
-  Sheet* s;
-  const Frame* f;
-  SDL_Rect src;
-  if (!drawFrame(name, frame, s, f, src)) return;
-  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
-  copyF(renderer, s->tex, src, snap(x - f->ax, uiScale), snap(y - f->ay, uiScale), static_cast<float>(f->r - f->l),
-        static_cast<float>(f->b - f->t));
+  FrameDraw d;
+  if (!drawFrame(name, frame, d)) return;
+  copyFrame(d, faded(alpha, globalAlpha), snap(x - d.f->ax, uiScale), snap(y - d.f->ay, uiScale), d.w, d.h);
 }
 
 void Gfx::drawPivotW(const std::string& name, int frame, float x, float y, float w, uint8_t alpha) {
   if (w <= 0) return;
-  Sheet* s;
-  const Frame* f;
-  SDL_Rect src;
-  if (!drawFrame(name, frame, s, f, src)) return;
+  FrameDraw d;
+  if (!drawFrame(name, frame, d)) return;
   // The sheet's edge pixels stay out of the stretch.
-  if (src.w > 2 * s->scale) {
-    src.x += s->scale / 2;
-    src.w -= s->scale;
+  if (d.src.w > 2 * d.sheet->scale) {
+    d.src.x += d.sheet->scale / 2;
+    d.src.w -= d.sheet->scale;
   }
-  float left = snap(x - f->ax, uiScale), right = snap(x - f->ax + w, uiScale);
-  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
-  copyF(renderer, s->tex, src, left, snap(y - f->ay, uiScale), right - left, static_cast<float>(f->b - f->t));
+  float left = snap(x - d.f->ax, uiScale), right = snap(x - d.f->ax + w, uiScale);
+  copyFrame(d, faded(alpha, globalAlpha), left, snap(y - d.f->ay, uiScale), right - left, d.h);
 }
 
 void Gfx::drawCell(const std::string& name, int frame, float x, float y, float scale, uint8_t alpha) {
-  Sheet* s;
-  const Frame* f;
-  SDL_Rect src;
-  if (!drawFrame(name, frame, s, f, src)) return;
-  float w = scale * static_cast<float>(f->r - f->l), h = scale * static_cast<float>(f->b - f->t);
-  SDL_SetTextureAlphaMod(s->tex, faded(alpha, globalAlpha));
-  copyF(renderer, s->tex, src, snap(x, uiScale), snap(y, uiScale), w, h);
+  FrameDraw d;
+  if (!drawFrame(name, frame, d)) return;
+  copyFrame(d, faded(alpha, globalAlpha), snap(x, uiScale), snap(y, uiScale), scale * d.w, scale * d.h);
 }
 
 int Gfx::frames(const std::string& name) {
