@@ -10,3 +10,8 @@ struct GuildState {
   std::vector<ChatLine> chat;  // guild chat lines in arrival order, at most 60
 };
 extern GuildState guildState;
+
+// Logged in: asks for the daily quests (GET "/api/quests"); else nothing.
+void questsLoad();
+// Logged in: asks for the friend lists ({"t":"friends"}); else nothing.
+void friendsRequest();

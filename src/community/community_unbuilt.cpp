@@ -1,4 +1,15 @@
 // Least bodies of the community until it is built.
 #include "community/community.h"
+#include "net/net.h"
+#include "shell/shell.h"
 
 GuildState guildState;  // TODO(unbuilt): the guild record and panel fields
+
+// TODO(unbuilt): the reply is not stored yet.
+void questsLoad() {
+  if (loggedIn) apiRequest("GET", "/api/quests", nullptr, {});
+}
+// TODO(unbuilt): the friends push is not handled yet.
+void friendsRequest() {
+  if (loggedIn) net.send({{"t", "friends"}});
+}

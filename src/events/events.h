@@ -1,5 +1,20 @@
 // Event mini-games and the picture game.
 #pragma once
+#include <cstdint>
+#include <memory>
+
+#include "net/net.h"
+
+// The picture game's state. TODO(unbuilt): the selection, stage and pack
+// fields.
+struct HcgState {
+  int32_t sub = 0;       // 0/2 selection, 1 pack download, 3 stage play
+  bool inStage = false;  // a stage is running
+  uint32_t gid = 0;      // the server's game id of the running stage
+  std::shared_ptr<HttpJob> manifestJob;
+  std::shared_ptr<DlJob> dlJob;
+};
+extern HcgState hcgState;
 
 // True when the picture pack is loaded (loading it from disk when present).
 bool hcPackEnsure();

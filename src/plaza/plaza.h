@@ -19,5 +19,7 @@ void handleSquare(const json& ev);
 // TODO(unbuilt): the last events handed to the placeholder handleSquare,
 // oldest first (tests read it).
 extern std::vector<json> squareSeen;
+// Resets the plaza state (joined flag, area, chat, players, fishing).
+void squareReset();
 // Scene 7: the plaza, dt in seconds (at most 0.05).
 void scenePlaza(float dt);

@@ -11,3 +11,4 @@ void handleSquare(const json& ev) {
   squareSeen.push_back(ev);
   if (squareSeen.size() > 64) squareSeen.erase(squareSeen.begin());
 }
+void squareReset() { SQS.joined = false; }  // TODO(unbuilt): area, chat, players, fishing

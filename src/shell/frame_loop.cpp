@@ -90,7 +90,7 @@ bool framePass() {
   // 6.
   updateSystemHotKeys();
   // 7. While a field has focus, typing never triggers shortcuts.
-  textInputFrame();
+  textInputUpkeep();
   if (focusField)
     std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });
   // 8. The unsigned difference survives the tick counter wrapping.

@@ -143,6 +143,12 @@ int mapLevelOf(const std::string& map);
 // The server's opening time: a saved session is not resumed before it.
 constexpr int64_t kServerOpensAt = 1795233600;
 
+// ---- scene switching ----------------------------------------------------
+
+// Switches to scene s (0-8) with the leave and enter actions: plaza leave,
+// picture-game quit, dialogs of the old screen, focus, lists and music.
+void goScene(int32_t s);
+
 // ---- parts of the shell built later ------------------------------------
 
 // Window modes and render scale.
@@ -152,5 +158,3 @@ void resetRenderScale(SDL_Renderer* r);
 void applyWindowMode(SDL_Renderer* r, bool save);
 // Network servicing and pending calls.
 void networkStep();
-// Scene switching with leave and enter actions.
-void goScene(int32_t s);

@@ -11,4 +11,3 @@ void resetRenderScale(SDL_Renderer* r) {
 }
 void applyWindowMode(SDL_Renderer* r, bool) { resetRenderScale(r); }  // TODO(unbuilt)
 void networkStep() {}                                                  // TODO(unbuilt)
-void goScene(int32_t s) { scene = s; }                                 // TODO(unbuilt)

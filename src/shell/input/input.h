@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keystate.h"
@@ -39,8 +40,6 @@ void pumpEvents();
 // Switches the system hot keys off while a match has the keyboard, on
 // otherwise; run once per frame.
 void updateSystemHotKeys();
-// Text-input upkeep and the text pump.
-void textInputFrame();
 
 // ---- key bindings and keymap.txt ----------------------------------------
 
@@ -199,3 +198,87 @@ void loadDisplayFlags();
 void saveDisplayFlags();
 // A system message: into the lobby or room chat, else the notice line.
 void showSystemLine(const std::string& text);
+
+// ---- text input, input method and Vietnamese diacritics -----------------
+
+// One row of composeTable: base letter + combining mark = composed letter.
+struct ComposeRow {
+  uint16_t base, mark, composed;
+};
+constexpr int kComposeRows = 160;
+constexpr int kFoldRows = 14;
+// Every Vietnamese vowel letter + mark pair that composes into another one.
+extern const ComposeRow composeTable[kComposeRows];
+// An ASCII letter followed by its Vietnamese variants, per string.
+extern const char* const foldTable[kFoldRows];
+
+// Keys typed for a word (raw) and the word the input method composed.
+struct TextSwap {
+  std::string raw, composed;
+};
+
+extern std::string imeText;  // the composition the input method shows
+// The plain keys typed since the composition began; valid while they
+// mirror every key of it.
+extern std::string keyEcho;
+extern bool keyEchoValid;
+// A key press reached a focused box since the last text or editing event.
+extern bool keySinceText;
+// keyChar of that press, and whether it was Backspace.
+extern char lastKeyChar;
+extern bool lastKeyBackspace;
+// Raw/composed pairs of this frame, for the composed form of filtered boxes.
+extern std::vector<TextSwap> textSwaps;
+// Text commitPendingText applied, dropped once if it arrives again before
+// dropTextUntil.
+extern std::string dropText;
+extern uint32_t dropTextUntil;
+extern bool imeNoticeShown;  // the input-method notice was shown this run
+extern TextField* lastFocus;  // the focused box as the text pump last saw it
+// Restart bookkeeping of SDL text input.
+extern int32_t textRestarts, textMisses;
+extern std::string missedText;
+extern bool textOffLogged;
+// Values of one frame's event drain: characters of the key presses, those
+// typed while text input was off, how many text keys, and whether any text
+// or editing event came.
+extern std::string pumpKeyText, pumpFallbackText;
+extern int32_t pumpKeyCount;
+extern bool pumpTextSeen;
+
+// Frame head: empties textSwaps and the drain values.
+void textFrameReset();
+// The ASCII character a key press gives with these modifiers, or 0.
+char keyChar(int32_t keyCode, uint16_t mod);
+// Key press while a box has focus.
+void textKeyNote(int32_t keyCode, uint16_t mod);
+// SDL's text editing, extended text editing and text input events.
+void textEvent(const SDL_Event& e);
+// The window got focus back or was shown while a box has focus.
+void textFocusGained();
+// After the event queue is empty: restarts lost text input, then textPump.
+void textInputUpkeep();
+// Applies this frame's text to the focused box.
+void textPump();
+// Applies a pending composition to the box now (before Enter is acted on,
+// before focus moves, before a screen reads the box).
+void commitPendingText(TextField* box);
+// Edits `target` (box.text or box.composed) by typed input: backspaces,
+// mark composition, the box's filters and length.
+void insertText(const TextField& box, std::string& target, const std::string& input);
+// The string with base letter + combining mark pairs composed.
+std::string composeDiacritics(std::string_view s);
+// The composed letter of a base and a combining mark, or 0.
+uint32_t composeLetter(uint32_t base, uint32_t mark);
+// One UTF-8 character to its ASCII letter, digit or "_", or 0.
+char foldCharToAlnum(std::string_view ch);
+// A byte of 0x80 or more.
+bool hasNonAscii(std::string_view s);
+// The UTF-8 bytes of a code point.
+std::string utf8Encode(uint32_t cp);
+// The code point of one UTF-8 sequence (no validation).
+uint32_t utf8Decode(std::string_view seq);
+// Length of a UTF-8 sequence from its lead byte; 1 for a stray byte.
+int utf8SeqLen(unsigned char lead);
+// U+0300-U+036F.
+bool isCombiningMark(uint32_t cp);

@@ -13,6 +13,7 @@ void inputFrameReset() {
   in.wheel = 0;
   in.text.clear();
   in.keys.clear();
+  textFrameReset();
   padItemStep = 0;
 }
 
@@ -23,5 +24,3 @@ void pumpEvents() {
     if (e.type == SDL_QUIT) running = false;
   }
 }
-
-void textInputFrame() {}  // TODO(unbuilt)

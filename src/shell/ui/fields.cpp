@@ -2,3 +2,4 @@
 #include "shell/ui/ui.h"
 
 TextField* focusField = nullptr;
+TextField* imeRectOwner = nullptr;

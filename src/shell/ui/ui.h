@@ -19,6 +19,11 @@ struct TextField {
 
 // The field with keyboard focus, or null.
 extern TextField* focusField;
+// The field whose input-method rectangle was last handed to SDL; null
+// makes the next focused widget hand it again.
+extern TextField* imeRectOwner;
+// s reduced to letters, digits and "_", Vietnamese letters folded to ASCII.
+std::string foldToAlnum(const std::string& s);
 
 // Plays one UI sound (1 click, 2 check, 3 cancel); the first request of a
 // frame wins.

@@ -175,13 +175,13 @@ TEST_F(TextInputTest, InsertTextAppliesTheBoxRules) {
     const TextField* box;
     const char* before;
     std::string input;
-    const char* after;
+    std::string after;
   } cases[] = {
       {&chat, "", "a\u0302\u0301", "ấ"},
       {&chat, "", "i\u0302", "i\u0302"},
       {&chat, "ti", "\u00EA", "tiê"},
       {&pw8, "", "0123456789", "01234567"},
-      {&chat, "", std::string(130, 'x') + "\b", std::string(120, 'x').c_str()},  // the rest is lost
+      {&chat, "", std::string(130, 'x') + "\b", std::string(120, 'x')},  // the rest is lost
       {&account, "", "Đức", "Duc"},
       {&account, "", "Đu\u031B\u0301c", "Duc"},  // decomposed letters fold alike
       {&account, "", "a-b", "a-b"},              // ASCII punctuation stays
@@ -195,7 +195,7 @@ TEST_F(TextInputTest, InsertTextAppliesTheBoxRules) {
       {&chat, "tiếng", "\b", "tiến"},  // one code point per backspace
       {&chat, "", "\b\ba", "a"},
       {&chat, "", "a\tb\x7f\r\n", "ab"},
-      {&chat, "", "a\x80" "b\xC3(c\xC3", "a(c"},  // malformed bytes never reach a box
+      {&chat, "", "a\x80" "b\xC3(c\xC3", "abc"},  // malformed bytes never reach a box
   };
   for (const Case& c : cases) {
     std::string target = c.before;
@@ -252,6 +252,7 @@ TEST_F(TextInputTest, EnterCommitsThePendingWordAndTheRepeatWithin600MsIsDropped
   TextField chat;
   chat.maxLen = 120;
   focusField = &chat;
+  endFrame();
   for (const char* s : {"t", "ti", "tie", "tiê", "tiên", "tiêng", "tiếng"}) editing(s);
   press(SDLK_RETURN);
   in.enter = true;

@@ -1,0 +1,63 @@
+// Scene switching: what leaving the plaza or the picture game requires, the
+// dialogs that belong to the old screen, and what entering a scene asks for.
+#include "community/community.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "plaza/plaza.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+void goScene(int32_t s) {
+  int32_t old = scene;
+  // 1. A join still under way counts: the server may confirm it after we left.
+  if (old == 7 && s != 7) {
+    if (SQS.joined || SQS.joining) net.send({{"t", "sq_leave"}});
+    SQS.joining = false;
+    squareReset();
+  }
+  // 2. Only a running stage has a game the server must close.
+  if (old == 8 && s != 8) {
+    if (hcgState.inStage && hcgState.gid != 0)
+      apiRequest("POST", "/api/hc", {{"op", "quit"}, {"gid", hcgState.gid}}, {});
+    hcgState.inStage = false;
+    hcgState.gid = 0;
+    hcgState.sub = 0;
+    releaseDownload(hcgState.dlJob);
+    hcgState.manifestJob.reset();
+  }
+  // 3.
+  if (s == 8) gfx.bgm("spotdiff_prepare");
+  // 4. The matchmaking wait lives in the lobby; the match result dialog
+  // lives on through the room and the next match.
+  if (s != 2 && modal == 14)
+    modal = 0;
+  else if (s != 3 && s != 4 && modal == 10)
+    modal = 0;
+  // 5. Text input itself keeps running; the next field that takes focus
+  // uses it.
+  scene = s;
+  focusField = nullptr;
+  // 6.
+  switch (s) {
+    case 1:
+      net.send({{"t", "channel_list"}});
+      gfx.bgm("Menu");
+      break;
+    case 2:
+      net.send({{"t", "room_list"}});
+      net.send({{"t", "channel_users"}});
+      gfx.bgm("Menu");
+      questsLoad();
+      friendsRequest();
+      break;
+    case 3:
+      gfx.bgm("Prepare");
+      break;
+    case 7:
+      gfx.bgm("StageSquare");
+      break;
+    default:
+      break;
+  }
+}
