@@ -78,6 +78,7 @@ struct JsonPushRec {
   std::string kind;  // event type when the body names none
   std::string body;  // JSON text of the event
 };
+// Reads a 0x0315 payload; false when a field breaks its limit.
 bool read_json_push(JsonPushRec& rec, Reader& r);
 
 // ---- match start frames ---------------------------------------------------
@@ -127,6 +128,8 @@ struct LoadoutRec {
   int32_t fseq = 0;
 };
 
+// Record readers: true when read (a record that ends early included), false
+// when a field is cut short or breaks its limit.
 bool read_match_start(MatchStartRec& rec, Reader& r);
 bool read_start_player(StartPlayerRec& rec, Reader& r);
 bool read_rpg_map(RpgMapRec& rec, Reader& r);

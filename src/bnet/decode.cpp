@@ -56,8 +56,7 @@ bool read_json_push(JsonPushRec& rec, Reader& r) {
 
 void json_push_frame(std::string_view payload, std::vector<json>& events) {
   JsonPushRec rec;
-  Reader r = reader(payload);
-  if (!read_json_push(rec, r)) return;
+  if (!read_payload(payload, rec, read_json_push)) return;
   json body;
   if (!parse_json(rec.body, body)) return;
   if (body.is_null()) {

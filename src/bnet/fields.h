@@ -75,4 +75,11 @@ struct Fields {
   State state = Reading;
 };
 
+// Reads the record of a whole frame payload with `read`.
+template <class T>
+bool read_payload(std::string_view payload, T& rec, bool (*read)(T&, Reader&)) {
+  Reader r = reader(payload);
+  return read(rec, r);
+}
+
 }  // namespace bnet

@@ -113,8 +113,7 @@ json player_json(const StartPlayerRec& p) {
 
 void match_start(std::string_view payload, MatchCache& cache, std::vector<json>& events) {
   MatchStartRec m;
-  Reader r = reader(payload);
-  if (!read_match_start(m, r)) return;
+  if (!read_payload(payload, m, read_match_start)) return;
 
   cache.w = m.w;
   cache.h = m.h;
@@ -136,8 +135,7 @@ void match_start(std::string_view payload, MatchCache& cache, std::vector<json>&
 
 void rpg_map(std::string_view payload, MatchCache& cache, std::vector<json>& events) {
   RpgMapRec m;
-  Reader r = reader(payload);
-  if (!read_rpg_map(m, r)) return;
+  if (!read_payload(payload, m, read_rpg_map)) return;
 
   // The adventure keeps its party from the match start; only the map changes.
   cache.w = m.w;
@@ -154,8 +152,7 @@ void rpg_map(std::string_view payload, MatchCache& cache, std::vector<json>& eve
 
 void loadout(std::string_view payload, std::vector<json>& events) {
   LoadoutRec l;
-  Reader r = reader(payload);
-  if (!read_loadout(l, r)) return;
+  if (!read_payload(payload, l, read_loadout)) return;
 
   json ev = {{"t", "loadout"}, {"remaining", counts_json(l.keys, l.counts)}};
   if (!l.you.empty()) ev["you"] = l.you;

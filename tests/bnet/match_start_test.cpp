@@ -65,6 +65,16 @@ struct Decoded {
   void frame(uint16_t op, std::string_view payload) { bnet::from_frame(op, payload, cache, events); }
 };
 
+// A cache holding a 3×2 match with the one player p1 "An", and no events.
+Decoded afterMatchStart() {
+  Start s;
+  s.players = {player("p1", "An", "c1", 1)};
+  Decoded d;
+  d.frame(0x2001, s.bytes());
+  d.events.clear();
+  return d;
+}
+
 TEST(MatchStart, EventAndCacheFromAFullRecord) {
   Start s;
   s.players = {player("p1", "An", "c1", 1), player("p2", "Binh", "c2", 2)};
@@ -107,11 +117,7 @@ TEST(MatchStart, EmptyPayloadIsARecordOfDefaults) {
 }
 
 TEST(MatchStart, FailedRecordKeepsThePreviousMatch) {
-  Decoded d;
-  Start first;
-  first.players = {player("p1", "An", "c1", 1)};
-  d.frame(0x2001, first.bytes());
-  d.events.clear();
+  Decoded d = afterMatchStart();
 
   Start nine;
   nine.w = 9;
@@ -178,11 +184,7 @@ std::string rpgMap(uint8_t part, uint8_t parts, uint32_t cd) {
 }
 
 TEST(AdventureMap, PartsAndCountdownOnlyWhenSet) {
-  Decoded d;
-  Start s;
-  s.players = {player("p1", "An", "c1", 1)};
-  d.frame(0x2001, s.bytes());
-  d.events.clear();
+  Decoded d = afterMatchStart();
 
   d.frame(0x2005, rpgMap(3, 0, 0));
   d.frame(0x2005, rpgMap(1, 4, 2500));
