@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "dispatch_support.h"
+#include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"
@@ -249,6 +250,7 @@ TEST_F(HandleTest, SessionElsewhereLogsOutToTheLoginScreen) {
   EXPECT_EQ(scene, 0);
   EXPECT_EQ(modal, 0);
   EXPECT_EQ(panel, 0);
+  EXPECT_EQ(gfx.musicName, "StageLogin");
   EXPECT_EQ(toastText, "Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
   EXPECT_EQ(toastUntil, nowTicks() + 3200);
   // Nothing else runs: the pending join stays, and no leave action sent anything.
