@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <set>
 #include <string>
@@ -185,6 +186,9 @@ void loadMacCtrl();
 
 // ---- volume, display and effect settings files --------------------------
 
+// Opens a whitespace-separated settings file at the token after its format
+// word; false when the file is missing or of another format.
+bool openSettingsFile(const std::string& path, const char* format, std::istringstream& tokens);
 // hienthi.txt has been read in this run.
 extern bool displayFlagsLoaded;
 

@@ -67,12 +67,9 @@ int32_t validScancode(int32_t v) { return v >= 1 && v <= 511 ? v : 0; }
 
 void loadKeyMap() {
   keyMap = kDefaultKeyMap;
-  std::string content;
-  if (!readWholeFile(keymapPath, content)) return;
-  std::istringstream s(content);
-  std::string word;
+  std::istringstream s;
   int n;
-  if (!(s >> word >> n) || word != "KEYMAP1") return;
+  if (!openSettingsFile(keymapPath, "KEYMAP1", s) || !(s >> n)) return;
   // A file cut short leaves the whole table as it was, not half of it.
   KeyTable copy = keyMap;
   for (int row = 0; row < n && row < kKeyRows; ++row) {

@@ -168,10 +168,7 @@ void updateSystemHotKeys() {
 
 void loadMacCtrl() {
   ctrlNoticeOff = false;
-  std::string content;
-  if (!readWholeFile(macCtrlPath, content)) return;
-  std::istringstream s(content);
-  std::string word;
+  std::istringstream s;
   long long value;
-  if (s >> word >> value && word == "MACCTRL1") ctrlNoticeOff = value != 0;
+  if (openSettingsFile(macCtrlPath, "MACCTRL1", s) && s >> value) ctrlNoticeOff = value != 0;
 }

@@ -143,18 +143,16 @@ void loadPadMap() {
   padButtons = kDefaultPadButtons;
   padLayout = 0;
   padOff = false;
-  std::string content;
-  if (!readWholeFile(padmapPath, content)) return;
-  std::istringstream s(content);
-  std::string word;
+  std::istringstream s;
   int layout, n;
-  if (!(s >> word >> layout >> n) || word != "PADMAP1") return;
+  if (!openSettingsFile(padmapPath, "PADMAP1", s) || !(s >> layout >> n)) return;
   padLayout = layout >= 0 && layout <= 2 ? layout : 0;
   for (int i = 0; i < n && i < kPadFunctions; ++i) {
     int b;
     if (!(s >> b)) return;  // what was read so far stays
     padButtons[i] = b >= -1 && b <= 22 ? b : -1;
   }
+  std::string word;
   int off;
   if (s >> word >> off && word == "OFF") padOff = off != 0;
 }

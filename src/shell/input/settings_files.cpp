@@ -1,11 +1,21 @@
 // The small settings files of volumes and display switches, and the system
 // line that tells the player what a toggle changed.
+#include <sstream>
+
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 
 bool displayFlagsLoaded = false;
+
+bool openSettingsFile(const std::string& path, const char* format, std::istringstream& tokens) {
+  std::string content;
+  if (!readWholeFile(path, content)) return false;
+  tokens.str(std::move(content));
+  std::string word;
+  return tokens >> word && word == format;
+}
 
 void saveVolumes() {
   if (volumePath.empty()) return;
