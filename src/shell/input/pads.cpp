@@ -261,7 +261,14 @@ void padButton(int32_t b, bool down) {
   bool newPress = down && !wasDown;
   if (padCaptureRow >= kPadFunctions) padCaptureRow = -1;  // no such function to assign
   if (padCaptureRow >= 0 && padCaptureRow < kPadFunctions) {  // 2
-    if (newPress) padCapture(b);
+    if (newPress) {
+      padCapture(b);
+    } else if (!down && isDpadButton(b) && padDpad[dpadDir(b)]) {
+      // A direction held when the capture began must still end on its
+      // release, or the player would walk on after the dialog closes.
+      padDpad[dpadDir(b)] = false;
+      padArrowKeys();
+    }
     return;
   }
   if (isDpadButton(b) && padLayout != 1) {  // 3

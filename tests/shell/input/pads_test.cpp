@@ -292,6 +292,15 @@ TEST_F(PadTest, DpadCanBeCapturedOnlyWhenTheStickMoves) {
   EXPECT_EQ(padButtons[4], kDpadUp);
 }
 
+TEST_F(PadTest, DirectionHeldIntoACaptureEndsOnItsRelease) {
+  padButton(kDpadLeft, true);
+  padCaptureRow = 3;
+  padButton(kDpadLeft, false);
+  EXPECT_FALSE(padDpad[0]);
+  EXPECT_FALSE(padDirHeld[0]);
+  EXPECT_EQ(padCaptureRow, 3);
+}
+
 TEST_F(PadTest, CaptureWaitsForANewPress) {
   padButton(kB, true);  // held before the capture began
   in.keys.clear();
