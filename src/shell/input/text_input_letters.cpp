@@ -1,6 +1,7 @@
 // Vietnamese letters for typed text: composing base letter + combining mark
 // into the precomposed letter, folding letters to their ASCII base, and the
 // UTF-8 walking every text routine shares.
+#include "net/net.h"
 #include "shell/input/input.h"
 
 // Every pair whose canonical composition (NFC) turns one of the 144
@@ -195,25 +196,7 @@ uint32_t utf8Decode(std::string_view seq) {
   return cp;
 }
 
-std::string utf8Encode(uint32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
+std::string utf8Encode(uint32_t cp) { return narrow(std::wstring(1, static_cast<wchar_t>(cp))); }
 
 bool hasNonAscii(std::string_view s) {
   for (char c : s)
