@@ -96,7 +96,7 @@ bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
   // 10. Start-up sound effects, under their bare names.
   for (const char* name : kStartSfx) {
     std::vector<uint8_t> bytes = mainPack.get(std::string("audio/sfx/") + name + ".wav");
-    if (bytes.empty()) continue;
+    if (bytes.empty() || bytes.size() > INT32_MAX) continue;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) continue;
     Mix_VolumeChunk(chunk, 70);
