@@ -3,6 +3,7 @@
 // for all records live here once (a record that ends at a field boundary
 // leaves the rest at their defaults; a field cut short fails the record).
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,23 @@ struct Fields {
     return step(next() && read_sub(r, s) && rec(out, s));
   }
 
+  // Middle optional fields: a presence byte, then, when it is not zero, the
+  // value at once. A value that has been announced must be there, so no
+  // end-of-record check stands between the two.
+  Fields& opt_byte(std::optional<uint8_t>& out) { return present() ? step(read_byte(r, out.emplace())) : *this; }
+  Fields& opt_zigzag(std::optional<int64_t>& out) { return present() ? step(read_zigzag(r, out.emplace())) : *this; }
+  Fields& opt_str(std::optional<std::string>& out, size_t max) {
+    return present() ? step(read_str(r, out.emplace(), max)) : *this;
+  }
+  template <class T>
+  Fields& opt_fixed(std::optional<T>& out) { return present() ? step(read_fixed(r, out.emplace())) : *this; }
+  // An optional nested record behind a presence byte.
+  template <class T>
+  Fields& opt_sub(std::optional<T>& out, bool (*rec)(T&, Reader&)) {
+    Reader s;
+    return present() ? step(read_sub(r, s) && rec(out.emplace(), s)) : *this;
+  }
+
   // True when the record was read, shortened by its optional tail included.
   bool ok() const { return state != Failed && !r.bad; }
 
@@ -65,6 +83,11 @@ struct Fields {
   bool next() {
     if (state == Reading && at_end(r)) state = Ended;
     return state == Reading;
+  }
+  // Reads a presence byte; true when the value it announces follows.
+  bool present() {
+    uint8_t b = 0;
+    return next() && read_byte(r, b) && b != 0;
   }
   Fields& step(bool readOk) {
     if (state == Reading && !readOk) state = Failed;

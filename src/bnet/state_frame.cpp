@@ -1,0 +1,322 @@
+// The match state frame: a snapshot of players, traps, bombs, blasts and
+// items, changes to map objects, the tile grid and the game mode's state,
+// decoded into one "state" event. It arrives every tick, so the event is
+// built straight from the record, moving its strings where it can.
+#include "bnet/cases.h"
+#include "bnet/fields.h"
+#include "bnet/frame_records.h"
+#include "bnet/modes.h"
+
+namespace bnet {
+
+// ---- records --------------------------------------------------------------
+
+bool read_state_player(StatePlayer& p, Reader& r) {
+  return Fields(r)
+      .str(p.id, 16)
+      .zigzag(p.x)
+      .zigzag(p.y)
+      .byte(p.facing)
+      .varint(p.flags)
+      .byte(p.maxBombs)
+      .byte(p.power)
+      .byte(p.speed)
+      .varint(p.mpx)
+      .str(p.ride, 12)
+      .varint(p.shT)
+      .varint(p.jump)
+      .opt_zigzag(p.aq)
+      .str(p.cur, 8)
+      .opt_fixed(p.slip)
+      .varint(p.rad)
+      .byte(p.se)
+      .str(p.extra, 512)
+      .varint(p.jt)
+      .ok();
+}
+
+bool read_state_trap(StateTrap& t, Reader& r) {
+  return Fields(r).byte(t.c).byte(t.r).str(t.text1, 8).str(t.text2, 16).str(t.text3, 2).ok();
+}
+
+bool read_state_bomb(StateBomb& b, Reader& r) {
+  return Fields(r)
+      .varint(b.id)
+      .byte(b.c)
+      .byte(b.r)
+      .byte(b.pw)
+      .varint(b.flags)
+      .strs(b.st, 8, 16)
+      .str(b.sk, 64)
+      .str(b.hb, 16)
+      .zigzag(b.x)
+      .zigzag(b.y)
+      .byte(b.tc)
+      .byte(b.tr)
+      .fixed(b.ft)
+      .zigzag(b.spx)
+      .zigzag(b.spy)
+      .varint(b.spt)
+      .varint(b.bst)
+      .ok();
+}
+
+bool read_state_blast(StateBlast& b, Reader& r) {
+  return Fields(r).byte(b.c).byte(b.r).fixed(b.t).byte(b.k).byte(b.d).byte(b.flags).str(b.sk, 64).ok();
+}
+
+namespace {
+
+bool read_item_fx(StateItemFx& f, Reader& r) { return Fields(r).zigzag(f.x).zigzag(f.y).varint(f.n).ok(); }
+bool read_item_ex(StateItemEx& e, Reader& r) { return Fields(r).byte(e.a).zigzag(e.b).zigzag(e.c).ok(); }
+
+}  // namespace
+
+bool read_state_item(StateItem& i, Reader& r) {
+  return Fields(r).byte(i.c).byte(i.r).fixed(i.kind).opt_sub(i.fx, read_item_fx).opt_sub(i.ex, read_item_ex).ok();
+}
+
+bool read_state_label(StateLabel& l, Reader& r) { return Fields(r).byte(l.c).byte(l.r).str(l.text, 96).ok(); }
+
+bool read_state(StateFrame& s, Reader& r) {
+  return Fields(r)
+      .fixed(s.ts)
+      .zigzag(s.tl)
+      .subs(s.players, 8, read_state_player)
+      .subs(s.traps, 256, read_state_trap)
+      .subs(s.bombs, 512, read_state_bomb)
+      .subs(s.blasts, 4096, read_state_blast)
+      .subs(s.items, 512, read_state_item)
+      .str(s.moves, 1024)  // a list of bytes is laid out like a string
+      .str(s.pops, 1024)
+      .subs(s.labels, 256, read_state_label)
+      .opt_str(s.grid, 4096)
+      .fixed(s.mode)
+      .str(s.modeData, 32768)
+      .ok();
+}
+
+namespace {
+
+bool bit(uint64_t flags, int n) { return (flags >> n) & 1; }
+
+// Positions travel in tenths of a pixel, durations in milliseconds.
+double tenths(int64_t v) { return static_cast<double>(v) / 10.0; }
+double hundredths(uint64_t v) { return static_cast<double>(v) / 100.0; }
+double thousandths(uint64_t v) { return static_cast<double>(v) / 1000.0; }
+
+const char* facing_name(uint8_t f) {
+  switch (f) {
+    case 0: return "Left";
+    case 1: return "Up";
+    case 2: return "Right";
+    default: return "Down";
+  }
+}
+
+// Player flag bits past the always-present booleans that give the key 1
+// only while they are set. Bit 17 ("eat") is the shark's and is handled
+// with the ride.
+struct FlagKey {
+  int bit;
+  const char* key;
+};
+constexpr FlagKey kSetOnly[] = {
+    {9, "gh"},   {10, "dev"},  {11, "hid"},  {12, "root"}, {13, "slw"}, {14, "gin"},  {15, "sup"},
+    {16, "thr"}, {18, "dri"},  {19, "chg"},  {20, "gof"},  {21, "mw"},  {22, "camo"}, {23, "dive"},
+    {28, "tg"},
+};
+
+// Name, character and team come from the match start; a player it did not
+// announce plays with the default character.
+void add_identity(json& o, const MatchCache& cache, const std::string& id) {
+  static const json kUnknown;  // looks up as null whatever the key
+  auto it = cache.players.find(id);
+  const json& info = it == cache.players.end() ? kUnknown : it->second;
+  const json& cid = member(info, "cid");
+  const json& name = member(info, "name");
+  const json& team = member(info, "team");
+  o["cid"] = cid.is_string() ? cid : json("C00");
+  o["name"] = name.is_string() ? name : json("");
+  o["team"] = team.is_number_integer() ? team.get<int64_t>() : int64_t{0};
+}
+
+json player_json(StatePlayer& p, uint16_t mode, const MatchCache& cache) {
+  json o = json::object();
+  add_identity(o, cache, p.id);
+  const uint64_t f = p.flags;
+  o["x"] = tenths(p.x);
+  o["y"] = tenths(p.y);
+  o["facing"] = facing_name(p.facing);
+  o["moving"] = bit(f, 0);
+  o["trapped"] = bit(f, 1);
+  o["alive"] = bit(f, 2);
+  o["dead"] = bit(f, 3);
+  o["maxBombs"] = p.maxBombs;
+  o["power"] = p.power;
+  o["speed"] = p.speed;
+  o["mpx"] = hundredths(p.mpx);
+  o["kick"] = bit(f, 4);
+  o["punch"] = bit(f, 5);
+  o["inv"] = bit(f, 6);
+  o["shield"] = bit(f, 7);
+  o["shT"] = p.shT;
+  o["jump"] = hundredths(p.jump);
+  o["jt"] = hundredths(p.jt);
+  o["aq"] = p.aq ? json(*p.aq) : json(nullptr);
+  o["hg"] = static_cast<int64_t>(bit(f, 8));
+
+  for (const FlagKey& k : kSetOnly)
+    if (bit(f, k.bit)) o[k.key] = 1;
+  if (!p.cur.empty()) o["cur"] = std::move(p.cur);
+  if (p.slip) {
+    // The code is (dx + 1) * 3 + (dy + 1); C++ division truncates toward 0.
+    int v = *p.slip;
+    o["slip"] = {v / 3 - 1, v % 3 - 1};
+  }
+  if (p.rad != 0) o["rad"] = p.rad;
+  if (p.ride == "shark") {
+    o["se"] = p.se;
+    if (bit(f, 17)) o["eat"] = 1;
+  }
+  o["ride"] = p.ride.empty() ? json(nullptr) : json(std::move(p.ride));
+  o["id"] = std::move(p.id);
+
+  // Mode members replace the player's own, so they go last.
+  mode_player(mode, p.extra, o);
+  return o;
+}
+
+json trap_json(StateTrap& t) {
+  json a = json::array();
+  a.get_ref<json::array_t&>().reserve(5);
+  a.push_back(t.c);
+  a.push_back(t.r);
+  a.push_back(std::move(t.text1));
+  a.push_back(std::move(t.text2));
+  a.push_back(std::move(t.text3));
+  return a;
+}
+
+json bomb_json(StateBomb& b) {
+  const uint64_t f = b.flags;
+  json o = json::object();
+  o["c"] = b.c;
+  o["r"] = b.r;
+  o["id"] = b.id;
+  o["pw"] = b.pw;
+  if (!b.st.empty()) o["st"] = std::move(b.st);
+  if (!b.sk.empty()) o["sk"] = std::move(b.sk);
+  if (!b.hb.empty()) o["hb"] = std::move(b.hb);
+  if (b.bst != 0) o["bst"] = b.bst;
+  if (bit(f, 0)) o["rm"] = 1;
+  if (bit(f, 1)) o["s2"] = 1;
+  if (bit(f, 2)) {
+    o["x"] = tenths(b.x);
+    o["y"] = tenths(b.y);
+  }
+  if (bit(f, 3)) {
+    o["fc"] = b.tc;
+    o["fr"] = b.tr;
+    o["ft"] = thousandths(b.ft);
+    if (bit(f, 12)) {
+      // Each direction is sent plus one, in two bits.
+      o["fdx"] = static_cast<int64_t>((f >> 8) & 3) - 1;
+      o["fdy"] = static_cast<int64_t>((f >> 10) & 3) - 1;
+    }
+  } else if (bit(f, 13)) {
+    // A bomb in flight has no kick target.
+    o["kc"] = b.tc;
+    o["kr"] = b.tr;
+  }
+  if (bit(f, 4)) {
+    o["spx"] = b.spx;
+    o["spy"] = b.spy;
+    o["spt"] = thousandths(b.spt);
+  }
+  if (bit(f, 5)) o["mb"] = 1;
+  return o;
+}
+
+json blast_json(StateBlast& b) {
+  json o = json::object();
+  o["c"] = b.c;
+  o["r"] = b.r;
+  o["t"] = hundredths(b.t);
+  if (b.flags & 1) o["tb"] = 1;
+  if (b.flags & 2) o["nt"] = 1;
+  if (b.flags & 4) {
+    o["k"] = b.k;
+    o["d"] = b.d;
+    if (!b.sk.empty()) o["sk"] = std::move(b.sk);
+  }
+  if (b.flags & 8) o["mf"] = 1;
+  return o;
+}
+
+json item_json(const StateItem& i) {
+  json o = json::object();
+  o["c"] = i.c;
+  o["r"] = i.r;
+  o["kind"] = i.kind;
+  if (i.fx) o["fx"] = {tenths(i.fx->x), tenths(i.fx->y), i.fx->n};
+  if (i.ex) o["ex"] = {i.ex->a, i.ex->b, i.ex->c};
+  return o;
+}
+
+// A JSON array of `items`, each built by `build`, sized once.
+template <class T, class F>
+json array_of(std::vector<T>& items, F build) {
+  json a = json::array();
+  auto& v = a.get_ref<json::array_t&>();
+  v.reserve(items.size());
+  for (T& x : items) v.push_back(build(x));
+  return a;
+}
+
+// Groups of `n` cell bytes as arrays of unsigned numbers; a last, partial
+// group is dropped.
+json cell_groups(const std::string& bytes, size_t n) {
+  json a = json::array();
+  auto& v = a.get_ref<json::array_t&>();
+  v.reserve(bytes.size() / n);
+  for (size_t i = 0; i + n <= bytes.size(); i += n) {
+    json g = json::array();
+    for (size_t k = 0; k < n; ++k) g.push_back(static_cast<uint8_t>(bytes[i + k]));
+    v.push_back(std::move(g));
+  }
+  return a;
+}
+
+}  // namespace
+
+void state_frame(std::string_view payload, const MatchCache& cache, std::vector<json>& events) {
+  StateFrame s;
+  if (!read_payload(payload, s, read_state)) return;
+
+  json ev = json::object();
+  ev["t"] = "state";
+  ev["ts"] = thousandths(s.ts);
+  if (s.tl >= 0) ev["tl"] = s.tl;
+  ev["players"] = array_of(s.players, [&](StatePlayer& p) { return player_json(p, s.mode, cache); });
+  ev["traps"] = array_of(s.traps, trap_json);
+  ev["bombs"] = array_of(s.bombs, bomb_json);
+  ev["blasts"] = array_of(s.blasts, blast_json);
+  ev["items"] = array_of(s.items, item_json);
+  if (!s.moves.empty()) ev["mv"] = cell_groups(s.moves, 4);
+  if (!s.pops.empty()) ev["pb"] = cell_groups(s.pops, 2);
+  if (!s.labels.empty())
+    ev["bh"] = array_of(s.labels, [](StateLabel& l) {
+      json a = json::array();
+      a.push_back(l.c);
+      a.push_back(l.r);
+      a.push_back(std::move(l.text));
+      return a;
+    });
+  if (s.grid) ev["grid"] = grid_json(*s.grid, cache.w, cache.h);
+  // An unclaimed mode still says "boss": null, so the match knows it has one.
+  if (s.mode != 0) ev["boss"] = mode_view(s.mode, s.modeData);
+  events.push_back(std::move(ev));
+}
+
+}  // namespace bnet
