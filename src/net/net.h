@@ -54,10 +54,14 @@ struct DlJob {
 void releaseDownload(std::shared_ptr<DlJob>& job);
 
 class BNet;
+struct BNetEndpoint;
 
 class Net {
  public:
+  // The endpoints of the settings.
   Net();
+  // The binary links at `endpoint` (tests point them at their own server).
+  explicit Net(const BNetEndpoint& endpoint);
   ~Net();
   Net(const Net&) = delete;
   Net& operator=(const Net&) = delete;
@@ -87,16 +91,20 @@ class Net {
   std::atomic<bool> linkUp{false};     // one-shot: the link became usable
   std::atomic<bool> stop{false};
 
-  BNet* bnet = nullptr;
+  // The protocol client behind the realtime link and relative-path calls.
+  std::unique_ptr<BNet> bnet;
+
+ private:
+  // A full URL fetched over HTTPS on a worker thread.
+  std::shared_ptr<HttpJob> fetchUrl(const std::string& method, const std::string& url, const json& body);
 };
 
 // The one network facade.
 extern Net net;
-// TODO(unbuilt): the last messages handed to the placeholder Net::send,
-// oldest first (tests read it).
+// Tests: the last 64 messages handed to Net::send, oldest first.
 extern std::deque<json> netSentLog;
-// TODO(unbuilt): the last requests handed to the placeholder Net::request,
-// {"method", "url", "body"}, oldest first (tests read it).
+// Tests: the last 64 calls handed to Net::request as {"method", "url",
+// "body"}, oldest first.
 extern std::deque<json> netRequestLog;
 
 // Net::request plus a PendingCall whose callback runs on the main thread.

@@ -1,35 +1,16 @@
-// Least bodies of the network facade until the transport is built.
+// Least bodies of the network facade's parts not built yet: HTTPS requests
+// to full URLs and downloads.
 #include "net/net.h"
 
 std::vector<PendingCall> pendingCalls;
-Net net;
 
-Net::Net() = default;  // TODO(unbuilt): endpoint settings, BNet
-Net::~Net() = default;
-
-// TODO(unbuilt): REST over the lobby link and HTTPS requests; until then
-// the last requests are kept for tests.
-std::deque<json> netRequestLog;
-std::shared_ptr<HttpJob> Net::request(const std::string& method, const std::string& url, const json& body) {
-  netRequestLog.push_back({{"method", method}, {"url", url}, {"body", body}});
-  if (netRequestLog.size() > 64) netRequestLog.pop_front();
+// TODO(unbuilt): full URLs over HTTPS on a worker thread.
+std::shared_ptr<HttpJob> Net::fetchUrl(const std::string&, const std::string&, const json&) {
   auto job = std::make_shared<HttpJob>();
   job->result = {{"ok", false}, {"error", "NET_ERROR"}, {"detail", "offline"}};
   job->done = true;
   return job;
 }
-
-// TODO(unbuilt): until the links exist, the placeholder keeps the last
-// messages it was handed so tests can see what a handler sent.
-std::deque<json> netSentLog;
-bool Net::send(const json& msg) {
-  netSentLog.push_back(msg);
-  if (netSentLog.size() > 64) netSentLog.pop_front();
-  return false;
-}
-bool Net::poll(json&) { return false; }        // TODO(unbuilt)
-void Net::wsConnect() {}                       // TODO(unbuilt)
-void Net::wsClose() { connected = false; }     // TODO(unbuilt)
 
 // TODO(unbuilt): queued calls are drained by the frame loop's network step.
 void apiRequest(const std::string& method, const std::string& path, const json& body,

@@ -1,0 +1,97 @@
+// The device identity sent at login: salted digests of the platform serial
+// number and UUID, and a short JSON description of the machine.
+#include <cctype>
+#include <mutex>
+
+#include "net/bnet_client_frames.h"
+#include "net/settings.h"
+#include "net/tls.h"
+#include "platform/device.h"
+
+namespace bnet {
+
+std::string device_digest(std::string_view label, std::string_view data, size_t n) {
+  std::string text = netSettings().digestPrefix;
+  text.append(label);
+  text += '|';
+  text.append(data);
+  return tls::hex(tls::sha256(text)).substr(0, n);
+}
+
+std::string clean_text(std::string_view text, size_t n) {
+  std::string out;
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    bool blank = c < 0x20 || c > 0x7E || c == '\\' || c == '"' || c == ' ';
+    if (blank) {
+      if (out.empty() || out.back() == ' ') continue;
+      out += ' ';
+    } else {
+      out += ch;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  if (out.size() > n) out.resize(n);
+  return out;
+}
+
+void append_json_field(std::string& out, const char* key, const std::string& value) {
+  if (value.empty()) return;
+  std::string piece = out == "{" ? "\"" : ",\"";
+  piece += key;
+  piece += "\":\"";
+  piece += value;
+  piece += '"';
+  if (out.size() + piece.size() + 1 <= 190) out += piece;
+}
+
+std::string device_description(const std::string& model, const std::string& cpu, const std::string& osv) {
+  std::string out = "{";
+  append_json_field(out, "mdl", clean_text(model, 32));
+  append_json_field(out, "cpu", clean_text(cpu, 48));
+  append_json_field(out, "osv", clean_text(osv, 12));
+  return out + "}";
+}
+
+std::string hello_device_id_of(const std::string& serial, const std::string& uuid) {
+  std::string s;
+  for (char c : serial)
+    if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
+      s += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // A serial of one repeated character is a firmware filler, not an identity.
+  bool filler = s.find_first_not_of(s.empty() ? ' ' : s[0]) == std::string::npos;
+  if (s.size() >= 4 && !filler) return "mch-" + device_digest("serial", s, 24);
+  if (!uuid.empty()) return "mch-" + device_digest("uuid2", uuid, 24);
+  return {};
+}
+
+std::string login_device_id_of(const std::string& uuid) {
+  return uuid.empty() ? std::string() : "mac-" + device_digest("uuid", uuid, 32);
+}
+
+std::string platform_uuid() { return platform::deviceInfo().uuid; }
+
+std::string login_device_id() {
+  static std::mutex mu;
+  static std::string kept;
+  std::lock_guard<std::mutex> hold(mu);
+  if (kept.empty()) kept = login_device_id_of(platform_uuid());
+  return kept;
+}
+
+void hello_identity(std::string& deviceId, std::string& description) {
+  static std::mutex mu;
+  static bool known = false;
+  static std::string id, desc;
+  std::lock_guard<std::mutex> hold(mu);
+  if (!known) {
+    platform::DeviceInfo d = platform::deviceInfo();
+    id = hello_device_id_of(d.serial, d.uuid);
+    desc = device_description(d.model, d.cpu, d.osVersion);
+    known = true;
+  }
+  deviceId = id;
+  description = desc;
+}
+
+}  // namespace bnet
