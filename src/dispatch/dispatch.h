@@ -89,6 +89,8 @@ void megaQueuePush(MegaLine&& line);
 std::string channelTabTitle();
 // The label of a ranked grade: "N cấp", "Siêu cấp N" or "—".
 std::string gradeName(unsigned grade);
+// The character whose layer art `cid` shares; other ids unchanged.
+std::string avBaseCid(const std::string& cid);
 // Enters the spot-the-difference picture game (scene 8), fetching its pack first.
 void spotDiffPrepare();
 // Prepares the adventure channel and asks for the player's heroes.

@@ -124,6 +124,16 @@ class Gfx {
   // The white (grey false) or grey silhouette of a sheet, or null.
   Sheet* fillSheet(const std::string& name, bool grey);
 
+  // ---- team colours and avatars ----
+  // A team-coloured copy (team 1-7) of a texture, owned by the caller; or null.
+  SDL_Texture* hslTex(SDL_Texture* src, int team, bool smooth);
+  // The cached team-coloured copy of a pack image (team 1-7), or the image.
+  SDL_Texture* imageTeam(const std::string& name, int team);
+  // The visual character id: the id plus the avatar items it wears.
+  std::string vcid(const std::string& cid, const std::vector<std::string>& items) const;
+  // The cached placement data of an avatar item, or null.
+  const json* avItem(const std::string& id);
+
   // ---- sprite drawing (logical pixels; frame indexes wrap) ----
   // Bottom centre at (x, y); maxW/maxH > 0 limit the size; faded by globalAlpha.
   void drawSprite(const std::string& name, int frame, float x, float y, float scale = 1, float maxW = 0,
@@ -157,6 +167,15 @@ class Gfx {
   void frameTick();
   // The trim pass (failed loads released for retry, byte budget).
   void trimCache(bool force);
+  // Drops composed avatars and thumbnails after a render-target reset.
+  void lostTargets();
+  // Drops every texture after a render-device reset.
+  void lostDevice();
+  // One line of cache statistics.
+  std::string memStats();
+  // Destroys a cached texture at the next frame head, as callers of this
+  // frame may still hold it.
+  void retireTex(SDL_Texture* tex);
 
   // ---- sound and music ----
   // Plays a logical sound name once.
@@ -213,8 +232,14 @@ class Gfx {
   std::unordered_map<std::string, std::string> cutCache;
   int thumbsThisFrame = 0;                           // thumbnails built this frame
   std::unordered_map<std::string, ThumbEntry> thumbCache;
+  std::unordered_map<std::string, std::string> avatarAliasMemo;  // plain sheet -> alias, "" for none
+  std::vector<SDL_Texture*> retiredTex;              // destroyed at the next frame head
 
  private:
+  // The state of one avatar composition.
+  struct Composer;
+  // The sound part of the trim pass.
+  void trimSounds(bool force);
   // Appends the packFails line of a secondary pack.
   void notePackFail(const std::string& path);
   // Parses "deco/manifest.json" of the main pack into decoManifest.

@@ -1,17 +1,6 @@
 // Least bodies of the resource layer's parts that are not built yet.
 #include "gfx/gfx.h"
 
-// TODO(unbuilt): team recolouring; the plain sheet stands in.
-Sheet* Gfx::teamSheet(const std::string& name, int) { return sheet(name); }
-
-// TODO(unbuilt): avatar sheet resolution.
-const std::string& Gfx::resolveAvatarSheet(const std::string&) {
-  static const std::string none;
-  return none;
-}
-
-// TODO(unbuilt): avatar composition.
-Sheet* Gfx::composeAvatar(const std::string&) { return nullptr; }
 
 void Gfx::setMusicVol(int v) { musicVol = v; }  // TODO(unbuilt)
 void Gfx::setSfxVol(int v) { sfxVol = v; }      // TODO(unbuilt)
