@@ -113,29 +113,23 @@ void Gfx::imagePart(const std::string& name, SDL_Rect src, SDL_Rect dst, uint8_t
   SDL_RenderCopy(renderer, tex, &texSrc, &dst);
 }
 
+// The window mode may change in the middle of a frame whose callers still
+// hold these textures: they are destroyed at the next frame head.
 void Gfx::dropScaledText() {
-  for (auto& [key, t] : textCache) {
-    if (t.tex) SDL_DestroyTexture(t.tex);
-  }
+  for (auto& [key, t] : textCache) retireTex(t.tex);
   textCache.clear();
   textBytes = 0;
   widthCache.clear();
   cutCache.clear();
-  for (auto& [key, t] : thumbCache) {
-    if (t.tex) SDL_DestroyTexture(t.tex);
-  }
+  for (auto& [key, t] : thumbCache) retireTex(t.tex);
   thumbCache.clear();
 }
 
 void Gfx::dropImagesAndSheets() {
-  for (auto& [key, e] : imageCache) {
-    if (e.tex) SDL_DestroyTexture(e.tex);
-  }
+  for (auto& [key, e] : imageCache) retireTex(e.tex);
   imageCache.clear();
   texScale.clear();
-  for (auto& [key, s] : sheetCache) {
-    if (s.tex) SDL_DestroyTexture(s.tex);
-  }
+  for (auto& [key, s] : sheetCache) retireTex(s.tex);
   sheetCache.clear();
 }
 

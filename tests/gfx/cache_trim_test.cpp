@@ -119,6 +119,18 @@ TEST_F(Trim, LostTargetsDropComposedAvatarsAndLostDeviceDropsAll) {
   gfx.frameTick();
 }
 
+TEST_F(Trim, AWindowModeChangeKeepsThisFramesTexturesAlive) {
+  SDL_Texture* held = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  gfx.thumbCache["C06"] = ThumbEntry{held, 1, 1, 1, 4};
+  gfx.setK(1.5f);
+  EXPECT_TRUE(gfx.thumbCache.empty());
+  // Still drawable by whoever fetched it earlier in this frame.
+  SDL_Rect dst{0, 0, 1, 1};
+  EXPECT_EQ(SDL_RenderCopy(renderer, held, nullptr, &dst), 0);
+  gfx.frameTick();
+  EXPECT_TRUE(gfx.retiredTex.empty());
+}
+
 TEST_F(Trim, StatisticsOfAnEmptyGfx) {
   EXPECT_EQ(gfx.memStats(), "img 0/0MB sheet 0/0MB thumb 0/0MB text 0/0MB sfx 0/0MB w0 cut0 ev0 nl0");
 }
