@@ -177,13 +177,41 @@ class Gfx {
   // frame may still hold it.
   void retireTex(SDL_Texture* tex);
 
+  // ---- text (logical pixels; y is the top of the text) ----
+  // The TTF font at pixel size px (bold, Korean variant), or null; cached.
+  TTF_Font* font(int px, bool bold, bool korean);
+  // The width of a text in logical pixels, measured now.
+  int textWRaw(const std::string& text, int size, bool bold);
+  // The cached width of a text in logical pixels.
+  int textW(const std::string& text, int size, bool bold);
+  // Draws a text; align 0 left, 1 centre, 2 right of x; maxW > 0 cuts it
+  // with an ellipsis; shadow adds a dark copy one pixel right and down.
+  void text(const std::string& text, int x, int y, int size, Color color, bool bold = false, int align = 0,
+            int maxW = 0, bool shadow = false);
+  // From the top of a text line to the middle of its capitals, logical pixels.
+  float capMid(int size, bool bold);
+
   // ---- sound and music ----
   // Plays a logical sound name once.
   void play(const std::string& name);
+  // Plays a pack path once.
+  void playFile(const std::string& path);
+  // Loads the chunk of a logical sound name without playing it.
+  void warmSfx(const std::string& name);
+  // Starts an asset looping forever; its channel, or -1.
+  int playLoop(const std::string& name);
+  // Plays an asset once at its chunk volume; its channel, or -1.
+  int playOnce(const std::string& name);
+  // Stops a mixing channel; a negative one is ignored.
+  void stopChannel(int channel);
+  // The cached chunk of a pack path, loaded at `volume` (0-128) once; or null.
+  Mix_Chunk* sfxGet(const std::string& path, int volume);
   // Sets the effect volume 0-100.
   void setSfxVol(int v);
   // Switches the background music to `name`.
   void bgm(const std::string& name);
+  // Switches the music on or off.
+  void setMusic(bool on);
   // Sets the music volume 0-100 (0 also switches music off).
   void setMusicVol(int v);
 

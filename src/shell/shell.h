@@ -156,5 +156,7 @@ extern SDL_Texture* canvasTex;
 extern SDL_Texture* upscaleTex;
 void resetRenderScale(SDL_Renderer* r);
 void applyWindowMode(SDL_Renderer* r, bool save);
+// Sizes the canvas and upscale texture for a W x H output; sets canvasRect.
+void buildCanvas(SDL_Renderer* r, int W, int H);
 // Network servicing and pending calls.
 void networkStep();

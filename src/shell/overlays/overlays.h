@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include <SDL2/SDL.h>
+
 #include "json.h"
 
 // The json of the last bonus-stage offer (null when none).
@@ -28,6 +30,7 @@ void seasonParticles();
 void drawSpeakerLine();
 void drawPetLookTip();
 void drawAppUpdateDialog();
+// The notice line (toastText until toastUntil), one or two lines.
 void drawNoticeLine();
 void drawReconnectBanner();
 void drawBonusKey();
@@ -35,4 +38,13 @@ void drawBonusKey();
 void drawFadeOrPointer();
 // Copies the canvas into the window's letterbox rectangle.
 void presentCanvas();
+// When quitting began (SDL ticks, 0 = not quitting) and whether the long
+// fade applies; set by the event pump.
+extern uint32_t quitAt;
+extern bool quitSlowFade;
+// The pointer art: -1 not looked up, 0 none, 1 drawn (system pointer hidden).
+extern int32_t cursorState;
+// The canvas mouse position at the last movement and the time of it.
+extern SDL_Point cursorLastPos;
+extern uint32_t mouseStillSince;
 void drawTouchControls();

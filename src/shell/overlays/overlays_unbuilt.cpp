@@ -15,17 +15,6 @@ void seasonParticles() {}           // TODO(unbuilt)
 void drawSpeakerLine() {}           // TODO(unbuilt)
 void drawPetLookTip() {}            // TODO(unbuilt)
 void drawAppUpdateDialog() {}       // TODO(unbuilt)
-void drawNoticeLine() {}            // TODO(unbuilt)
 void drawReconnectBanner() {}       // TODO(unbuilt)
 void drawBonusKey() {}              // TODO(unbuilt)
-void drawFadeOrPointer() {}         // TODO(unbuilt)
 void drawTouchControls() {}         // TODO(unbuilt)
-
-// TODO(unbuilt): the letterbox copy through the upscale texture.
-void presentCanvas() {
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_RenderSetScale(renderer, 1.0f, 1.0f);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  if (canvasTex) SDL_RenderCopy(renderer, canvasTex, nullptr, &canvasRect);
-}

@@ -1,0 +1,73 @@
+// Background music: one stream at a time, read from the packs into memory.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "gfx/gfx.h"
+
+// The file bytes of the current stream; the mixer reads them while it
+// plays, so they are replaced only after the stream is freed.
+static std::vector<uint8_t> musicBytes;
+
+static std::vector<uint8_t> musicFile(const std::string& n, const std::string& l) {
+  std::vector<uint8_t> b = gfx.qelPack.get("qel/bgm/" + l + ".ogg");
+  if (!b.empty()) return b;
+  b = gfx.mainPack.get("audio/bgm/" + n + ".mp3");
+  if (!b.empty()) return b;
+  std::string ogg = "audio/bgm/" + n + ".ogg";
+  if (Pack* p = gfx.findPack(ogg)) return p->get(ogg);
+  return {};
+}
+
+void Gfx::bgm(const std::string& name) {
+  // 1-2. Asking again for the current name never searches the packs again.
+  if (name == musicName) return;
+  musicName = name;
+  if (music) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music);
+    music = nullptr;
+  }
+  // 3-4.
+  std::string n = name == "Menu" ? "stagechannel" : name;
+  std::string l = n;
+  for (char& c : l) c = (char)std::tolower((unsigned char)c);
+  if (l.find("xmas") != std::string::npos) {
+    char carol[16];
+    std::snprintf(carol, sizeof carol, "carol%02d", std::rand() % 4);
+    l = carol;
+  }
+  // 5.
+  musicBytes = musicFile(n, l);
+  if (musicBytes.empty()) return;
+  // 6.
+  music = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes.data(), (int)musicBytes.size()), 1);
+  if (!music) return;
+  Mix_VolumeMusic(musicVol * 48 / 100);
+  if (musicOn) Mix_PlayMusic(music, -1);
+}
+
+// Halting keeps the stream, so switching on again restarts it.
+static void followMusicSwitch() {
+  if (!gfx.music) return;
+  if (!gfx.musicOn)
+    Mix_HaltMusic();
+  else if (!Mix_PlayingMusic())
+    Mix_PlayMusic(gfx.music, -1);
+}
+
+void Gfx::setMusic(bool on) {
+  musicOn = on;
+  followMusicSwitch();
+}
+
+void Gfx::setMusicVol(int v) {
+  v = std::clamp(v, 0, 100);
+  musicVol = v;
+  Mix_VolumeMusic(v * 48 / 100);
+  bool on = v > 0;
+  if (on == musicOn) return;
+  musicOn = on;
+  followMusicSwitch();
+}

@@ -1,0 +1,319 @@
+// Text: font selection with per-character fallback to symbol fonts, cached
+// widths, cuts and rendered textures, drawn at the render resolution.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "gfx/gfx.h"
+#include "platform/fonts.h"
+#include "platform/platform.h"
+
+namespace {
+
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+int pixelSize(int size) { return std::max(1L, std::lroundf(size * gfx.uiScale)); }
+
+const std::string& basePath() {
+  static const std::string base = [] {
+    char* p = SDL_GetBasePath();
+    std::string s = p ? p : "./";
+    SDL_free(p);
+    return s;
+  }();
+  return base;
+}
+
+// The code point of a complete 3-byte sequence at i, or -1.
+long threeByte(const std::string& t, size_t i) {
+  auto c = [&](size_t k) { return (unsigned char)t[k]; };
+  if (i + 2 >= t.size() || c(i) < 0xE0 || c(i) > 0xEF) return -1;
+  if ((c(i + 1) & 0xC0) != 0x80 || (c(i + 2) & 0xC0) != 0x80) return -1;
+  return ((c(i) & 0x0F) << 12) | ((c(i + 1) & 0x3F) << 6) | (c(i + 2) & 0x3F);
+}
+
+// Hangul and the CJK blocks read best in the Korean font.
+bool needsKorean(const std::string& t) {
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    long cp = threeByte(t, i);
+    if (cp < 0) continue;
+    unsigned char lead = t[i];
+    if ((cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+        (cp >= 0x3000 && cp <= 0x9FFF && lead >= 0xE3 && lead <= 0xE9))
+      return true;
+  }
+  return false;
+}
+
+bool needsGlyphFallback(const std::string& t) {
+  static const long ranges[][2] = {{0x0F00, 0x0FFF}, {0x10A0, 0x10FF}, {0x2100, 0x2BFF}, {0x2E80, 0x30FF},
+                                   {0x4E00, 0x9FFF}, {0xA9C0, 0xA9DF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}};
+  for (size_t i = 0; i < t.size(); ++i) {
+    if ((unsigned char)t[i] >= 0xF0) return true;
+    long cp = threeByte(t, i);
+    if (cp < 0) continue;
+    for (auto& r : ranges)
+      if (cp >= r[0] && cp <= r[1]) return true;
+  }
+  return false;
+}
+
+// ---- symbol fonts: read once per run, opened once per pixel size ----
+
+struct SymFont {
+  const char* entry;
+  const char* file;
+  bool small;  // opened at 70 % of the pixel size
+};
+const SymFont kSymFonts[5] = {{"extra/sym.ttf", "fonts/sym.ttf", false},
+                              {"extra/sym_jp.otf", "fonts/sym_jp.otf", false},
+                              {"extra/sym_math.ttf", "fonts/sym_math.ttf", false},
+                              {"extra/sym_jv.ttf", "fonts/sym_jv.ttf", true},
+                              {"extra/sym_tb.ttf", "fonts/sym_tb.ttf", true}};
+
+const std::vector<uint8_t>& symData(int i) {
+  static std::vector<uint8_t> data[5];
+  static bool tried[5] = {};
+  if (tried[i]) return data[i];
+  tried[i] = true;
+  data[i] = gfx.extraPack.get(kSymFonts[i].entry);
+  if (data[i].empty()) {
+    std::ifstream f(basePath() + kSymFonts[i].file, std::ios::binary | std::ios::ate);
+    std::streamoff n = f ? (std::streamoff)f.tellg() : 0;
+    if (n >= 1 && n <= 8388607) {
+      data[i].resize((size_t)n);
+      f.seekg(0);
+      if (!f.read((char*)data[i].data(), n)) data[i].clear();
+    }
+  }
+  return data[i];
+}
+
+TTF_Font* symFont(int i, int px) {
+  static std::map<std::pair<int, int>, TTF_Font*> open;
+  auto key = std::make_pair(i, px);
+  auto it = open.find(key);
+  if (it != open.end()) return it->second;
+  const std::vector<uint8_t>& d = symData(i);
+  int size = kSymFonts[i].small ? std::max(1L, std::lround(px * 0.7)) : px;
+  TTF_Font* f = d.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(d.data(), (int)d.size()), 1, size);
+  open[key] = f;
+  return f;
+}
+
+struct Run {
+  TTF_Font* font;
+  std::string text;
+};
+
+bool provides(TTF_Font* f, uint32_t cp) { return f && TTF_GlyphIsProvided32(f, cp); }
+
+std::vector<Run> splitByFont(const std::string& t, TTF_Font* mainFont, TTF_Font* korean, int px) {
+  std::vector<Run> runs;
+  for (size_t i = 0; i < t.size();) {
+    unsigned char c = t[i];
+    size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    n = std::min(n, t.size() - i);
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | ((unsigned char)t[i + k] & 0x3F);
+    TTF_Font* f = mainFont;
+    if (cp > 127 && !provides(mainFont, cp)) {
+      TTF_Font* sym = nullptr;
+      for (int s = 0; s < 5 && !sym; ++s)
+        if (provides(symFont(s, px), cp)) sym = symFont(s, px);
+      if (sym)
+        f = sym;
+      else if (provides(korean, cp))
+        f = korean;
+    }
+    if (!runs.empty() && runs.back().font == f)
+      runs.back().text.append(t, i, n);
+    else
+      runs.push_back({f, t.substr(i, n)});
+    i += n;
+  }
+  return runs;
+}
+
+SDL_Surface* renderSurface(const std::string& t, int px, bool bold, SDL_Color c) {
+  TTF_Font* f = gfx.font(px, bold, needsKorean(t));
+  if (!f) return nullptr;
+  if (!needsGlyphFallback(t)) return TTF_RenderUTF8_Blended(f, t.c_str(), c);
+  TTF_Font* mainFont = gfx.font(px, bold, false);
+  std::vector<Run> runs = splitByFont(t, mainFont, gfx.font(px, bold, true), px);
+  if (runs.size() == 1 && runs[0].font == mainFont && mainFont)
+    return TTF_RenderUTF8_Blended(mainFont, runs[0].text.c_str(), c);
+  std::vector<SDL_Surface*> parts;
+  int width = 0, ascent = 0, descent = 0;
+  for (Run& r : runs) {
+    SDL_Surface* s = r.font ? TTF_RenderUTF8_Blended(r.font, r.text.c_str(), c) : nullptr;
+    parts.push_back(s);
+    if (!s) continue;
+    width += s->w;
+    ascent = std::max(ascent, TTF_FontAscent(r.font));
+    descent = std::max(descent, s->h - TTF_FontAscent(r.font));
+  }
+  SDL_Surface* out = nullptr;
+  if (width >= 1)
+    out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(ascent + descent, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  // Every run sits on one baseline, whatever its font's ascent.
+  int x = 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    SDL_Surface* s = parts[i];
+    if (!s) continue;
+    if (out) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{x, ascent - TTF_FontAscent(runs[i].font), s->w, s->h};
+      SDL_BlitSurface(s, nullptr, out, &dst);
+    }
+    x += s->w;
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
+
+// Makes room by dropping the 40 % least recently used textures at once, so
+// that evictions stay rare.
+void evictText() {
+  size_t drop = std::max<size_t>(1, gfx.textCache.size() * 2 / 5);
+  std::vector<std::pair<uint32_t, std::string>> byUse;
+  for (auto& [key, t] : gfx.textCache) byUse.push_back({t.lastUse, key});
+  std::sort(byUse.begin(), byUse.end());
+  for (size_t i = 0; i < drop && i < byUse.size(); ++i) {
+    auto it = gfx.textCache.find(byUse[i].second);
+    if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+    gfx.textCache.erase(it);
+  }
+}
+
+void renderText(const std::string& t, int x, int y, int size, bool bold, int align, Color c, int dx, int dy) {
+  int px = pixelSize(size);
+  char head[48];
+  std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|", px, bold ? 1 : 0, c.r, c.g, c.b);
+  std::string key = head + t;
+  auto it = gfx.textCache.find(key);
+  if (it != gfx.textCache.end()) {
+    it->second.lastUse = nowTicks();
+  } else {
+    SDL_Surface* s = renderSurface(t, px, bold, SDL_Color{c.r, c.g, c.b, 255});
+    if (!s) return;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(gfx.renderer, s);
+    TextTex tt{tex, s->w, s->h, nowTicks()};
+    SDL_FreeSurface(s);
+    if (!tex) return;
+    uint64_t bytes = (uint64_t)tt.w * tt.h * 4;
+    gfx.textBytes += bytes;
+    if (gfx.textCache.size() > 1499 || gfx.textBytes > 0x3000000) {
+      evictText();
+      gfx.textBytes = bytes;
+      for (auto& [k2, other] : gfx.textCache) gfx.textBytes += (uint64_t)other.w * other.h * 4;
+    }
+    it = gfx.textCache.emplace(key, tt).first;
+  }
+  const float S = gfx.uiScale;
+  const TextTex& tt = it->second;
+  float w = tt.w / S, h = tt.h / S;
+  float left = (float)(x + dx), top = (float)(y + dy);
+  if (align == 2) left -= w;
+  if (align == 1) left -= w / 2;
+  // Whole render pixels keep glyph edges sharp.
+  left = std::round(left * S) / S;
+  top = std::round(top * S) / S;
+  SDL_SetTextureAlphaMod(tt.tex, c.a);
+  SDL_FRect dst{left, top, w, h};
+  SDL_RenderCopyF(gfx.renderer, tt.tex, nullptr, &dst);
+}
+
+// Removes the whole last character, so that no lone lead byte is left.
+void dropLastChar(std::string& t) {
+  while (!t.empty() && ((unsigned char)t.back() & 0xC0) == 0x80) t.pop_back();
+  if (!t.empty()) t.pop_back();
+}
+
+}  // namespace
+
+TTF_Font* Gfx::font(int px, bool bold, bool korean) {
+  std::string key = std::to_string(px) + (bold ? "b" : "") + (korean ? "k" : "");
+  auto it = fontCache.find(key);
+  if (it != fontCache.end()) return it->second;
+  TTF_Font* f = nullptr;
+  bool synthetic = false;
+  auto tryOpen = [&](const std::string& path, bool syn) {
+    if (f) return;
+    f = TTF_OpenFont(path.c_str(), px);
+    synthetic = syn;
+  };
+  const std::string& base = basePath();
+  if (korean) tryOpen(base + "fonts/kr.ttf", bold);
+  if (bold) tryOpen(base + "fonts/vi_bold.ttf", false);
+  tryOpen(base + "fonts/vi.ttf", bold);
+  if (korean)
+    for (const std::string& p : platform::systemFontPaths(platform::FontKind::Korean)) tryOpen(p, bold);
+  if (bold)
+    for (const std::string& p : platform::systemFontPaths(platform::FontKind::Bold)) tryOpen(p, false);
+  for (const std::string& p : platform::systemFontPaths(platform::FontKind::Regular)) tryOpen(p, bold);
+  if (f && synthetic) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  fontCache[key] = f;
+  return f;
+}
+
+int Gfx::textWRaw(const std::string& t, int size, bool bold) {
+  int px = pixelSize(size);
+  TTF_Font* f = font(px, bold, needsKorean(t));
+  if (!f) return 0;
+  int width = 0;
+  if (needsGlyphFallback(t)) {
+    for (Run& r : splitByFont(t, font(px, bold, false), font(px, bold, true), px)) {
+      int w = 0;
+      if (r.font && TTF_SizeUTF8(r.font, r.text.c_str(), &w, nullptr) == 0) width += w;
+    }
+  } else if (TTF_SizeUTF8(f, t.c_str(), &width, nullptr) != 0) {
+    width = 0;
+  }
+  return (int)std::ceil(width / uiScale);
+}
+
+int Gfx::textW(const std::string& t, int size, bool bold) {
+  char head[32];
+  std::snprintf(head, sizeof head, "%d|%d|", pixelSize(size), bold ? 1 : 0);
+  std::string key = head + t;
+  auto it = widthCache.find(key);
+  if (it != widthCache.end()) return it->second;
+  int w = textWRaw(t, size, bold);
+  if (widthCache.size() > 8000) widthCache.clear();
+  widthCache[key] = w;
+  return w;
+}
+
+void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool bold, int align, int maxW,
+               bool shadow) {
+  if (t.empty()) return;
+  const std::string* shown = &t;
+  if (maxW > 0) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%d|%d|%d|", pixelSize(size), bold ? 1 : 0, maxW);
+    std::string key = head + t;
+    auto it = cutCache.find(key);
+    if (it == cutCache.end()) {
+      std::string cut = t;
+      if (textWRaw(cut, size, bold) > maxW) {
+        while (cut.size() >= 2 && textWRaw(cut + kEllipsis, size, bold) > maxW) dropLastChar(cut);
+        cut += kEllipsis;
+      }
+      if (cutCache.size() > 4000) cutCache.clear();
+      it = cutCache.emplace(key, cut).first;
+    }
+    shown = &it->second;
+  }
+  if (shadow) renderText(*shown, x, y, size, bold, align, Color{0, 0, 0, 150}, 1, 1);
+  renderText(*shown, x, y, size, bold, align, color, 0, 0);
+}
+
+float Gfx::capMid(int size, bool bold) {
+  TTF_Font* f = font(pixelSize(size), bold, false);
+  int minx, maxx, miny, maxy, adv;
+  if (!f || TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &maxy, &adv) != 0) return size * 0.72f;
+  return (TTF_FontAscent(f) - maxy / 2.0f) / uiScale;
+}

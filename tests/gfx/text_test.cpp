@@ -1,0 +1,136 @@
+// Text: fonts, cached widths and cuts, the texture cache and its bounds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gfx_fixture.h"
+#include "platform/platform.h"
+
+namespace {
+
+const std::string kVi = "Xin chào Việt Nam";
+
+class TextTest : public zt::GfxTest {
+ protected:
+  void SetUp() override {
+    GfxTest::SetUp();
+    ASSERT_EQ(TTF_Init(), 0);
+    ASSERT_TRUE(initWith(json::object()));
+    platform::setTestTicks(1000);
+    ASSERT_TRUE(gfx.font(13, false, false)) << "no system font found";
+  }
+  void TearDown() override {
+    for (auto& [key, f] : gfx.fontCache)
+      if (f) TTF_CloseFont(f);
+    gfx.fontCache.clear();
+    platform::clearTestClock();
+    GfxTest::TearDown();
+  }
+  // Pixels of the rendered surface whose red channel is above `min`.
+  int brightPixels(int min = 128) {
+    int n = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) n += zt::redOf(pixel(x, y)) > min;
+    return n;
+  }
+};
+
+TEST_F(TextTest, VietnameseTextIsDrawnAndMeasured) {
+  clear();
+  EXPECT_GT(gfx.textW(kVi, 13, false), 60);
+  gfx.text(kVi, 4, 4, 13, Color{255, 255, 255, 255});
+  EXPECT_GT(brightPixels(), 20);
+  gfx.text("", 4, 40, 13, Color{255, 255, 255, 255});  // nothing, and nothing cached
+  EXPECT_EQ(gfx.textCache.size(), 1u);
+}
+
+TEST_F(TextTest, AlphaSharesATextureColourDoesNot) {
+  gfx.text("abc", 0, 0, 13, Color{255, 255, 255, 255});
+  gfx.text("abc", 0, 0, 13, Color{255, 255, 255, 40});
+  EXPECT_EQ(gfx.textCache.size(), 1u);
+  gfx.text("abc", 0, 0, 13, Color{255, 0, 0, 255});
+  EXPECT_EQ(gfx.textCache.size(), 2u);
+  EXPECT_TRUE(gfx.textCache.count("13|0|ff0000|abc"));
+  gfx.text("abc", 0, 0, 13, Color{1, 2, 3, 255}, true, 0, 0, true);  // bold, shadowed
+  EXPECT_TRUE(gfx.textCache.count("13|1|000000|abc"));
+  EXPECT_TRUE(gfx.textCache.count("13|1|010203|abc"));
+}
+
+TEST_F(TextTest, ShadowLiesOnePixelRightAndDown) {
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+  SDL_RenderClear(renderer);
+  gfx.text("I", 50, 50, 20, Color{255, 255, 255, 255}, false, 0, 0, true);
+  // A white glyph over white: only the shadow shows, at alpha 150.
+  int darkest = 255;
+  for (int y = 45; y < 80; ++y)
+    for (int x = 45; x < 70; ++x) darkest = std::min<int>(darkest, zt::redOf(pixel(x, y)));
+  EXPECT_NEAR(darkest, 105, 3);
+}
+
+TEST_F(TextTest, CutsWithAnEllipsisUntilItFits) {
+  const std::string t = "Người chơi rất dài tên";
+  int full = gfx.textWRaw(t, 13, false);
+  gfx.text(t, 0, 0, 13, Color{}, false, 0, full + 5);
+  EXPECT_EQ(gfx.cutCache["13|0|" + std::to_string(full + 5) + "|" + t], t);
+  gfx.text(t, 0, 0, 13, Color{}, false, 0, 60);
+  std::string cut = gfx.cutCache["13|0|60|" + t];
+  ASSERT_GE(cut.size(), 3u);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "\xE2\x80\xA6");
+  EXPECT_LE(gfx.textWRaw(cut, 13, false), 60);
+  EXPECT_EQ(t.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0);
+  // Too narrow even for one letter: a single character stays, with the ellipsis.
+  gfx.text("Wide", 0, 0, 13, Color{}, false, 0, 2);
+  EXPECT_EQ(gfx.cutCache["13|0|2|Wide"], "W\xE2\x80\xA6");
+}
+
+TEST_F(TextTest, ScaledFontsMeasureInLogicalPixels) {
+  gfx.uiScale = 1.5f;
+  int w = gfx.textW(kVi, 12, false);
+  ASSERT_TRUE(gfx.fontCache.count("18"));
+  int px = 0;
+  TTF_SizeUTF8(gfx.fontCache["18"], kVi.c_str(), &px, nullptr);
+  EXPECT_EQ(w, (int)std::ceil(px / 1.5f));
+  EXPECT_TRUE(gfx.widthCache.count("18|0|" + kVi));
+  gfx.uiScale = 0.01f;  // the pixel size never drops below 1
+  gfx.textW("a", 12, false);
+  EXPECT_TRUE(gfx.fontCache.count("1"));
+}
+
+TEST_F(TextTest, HangulOpensTheKoreanVariantAndEmojiSplitIntoRuns) {
+  gfx.textW("이름", 13, false);
+  EXPECT_TRUE(gfx.fontCache.count("13k"));
+  gfx.textW("Tên", 13, true);
+  EXPECT_TRUE(gfx.fontCache.count("13b"));
+  // No symbol font exists here: the emoji falls back to the main font's box,
+  // and still measures and draws.
+  EXPECT_GT(gfx.textW("a😀b", 13, false), gfx.textW("ab", 13, false));
+  gfx.text("a😀b", 0, 0, 13, Color{255, 255, 255, 255});
+  EXPECT_EQ(gfx.textCache.size(), 1u);
+}
+
+TEST_F(TextTest, CachesStayWithinTheirBounds) {
+  for (int i = 0; i <= 8000; ++i) gfx.widthCache["w" + std::to_string(i)] = i;
+  gfx.textW("x", 13, false);
+  EXPECT_EQ(gfx.widthCache.size(), 1u);
+  for (int i = 0; i <= 4000; ++i) gfx.cutCache["c" + std::to_string(i)] = "";
+  gfx.text("x", 0, 0, 13, Color{}, false, 0, 100);
+  EXPECT_EQ(gfx.cutCache.size(), 1u);
+  // 1500 old entries: the 600 least recently used go at once.
+  gfx.textCache.clear();
+  for (int i = 0; i < 1500; ++i) gfx.textCache["t" + std::to_string(i)] = TextTex{nullptr, 10, 10, uint32_t(i)};
+  gfx.textBytes = 1500 * 400;
+  gfx.text("new", 0, 0, 13, Color{});
+  EXPECT_EQ(gfx.textCache.size(), 901u);
+  EXPECT_FALSE(gfx.textCache.count("t599"));
+  EXPECT_TRUE(gfx.textCache.count("t600"));
+  const TextTex& t = gfx.textCache["13|0|000000|new"];
+  EXPECT_EQ(gfx.textBytes, 900u * 400 + uint64_t(t.w) * t.h * 4);
+}
+
+TEST_F(TextTest, CapMidIsAboveTheBaseline) {
+  float m = gfx.capMid(20, false);
+  EXPECT_GT(m, 5.0f);
+  EXPECT_LT(m, 20.0f);
+}
+
+}  // namespace
