@@ -66,6 +66,11 @@ BNet::BNet(Net& n, const BNetEndpoint& ep)
 
 BNet::~BNet() {
   // The I/O thread goes first: after this no event can reach the members.
+  // Its last pass may still report; those reports find nothing to do.
+  {
+    std::lock_guard<std::mutex> hold(mu);
+    stopping = true;
+  }
   io.reset();
   tls_wipe_held();
 }
@@ -165,6 +170,7 @@ bool BNet::poll(json& out) {
 
 void BNet::on_event(BEvent&& ev) {
   std::lock_guard<std::mutex> hold(mu);
+  if (stopping) return;
   if (ev.link == 0) {
     if (ev.kind == 0)
       io->send(0, bnet::client_hello(true));

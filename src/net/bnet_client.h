@@ -128,6 +128,7 @@ class BNet {
   uint32_t nextPing = 0;
   bool pingArmed = false;
   RestFn rest;
+  bool stopping = false;  // the destructor has begun
 };
 
 // Finishes a job: status, then result, then `done`.

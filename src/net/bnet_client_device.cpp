@@ -71,27 +71,50 @@ std::string login_device_id_of(const std::string& uuid) {
 
 std::string platform_uuid() { return platform::deviceInfo().uuid; }
 
+namespace {
+
+// The identity kept for the process. Never destroyed: the I/O thread may
+// still greet a server while other statics are torn down at exit.
+struct Kept {
+  std::mutex loginMu;
+  std::string loginId;
+  std::mutex helloMu;
+  bool helloKnown = false;
+  std::string helloId, description;
+};
+
+Kept& kept() {
+  static Kept* k = new Kept;
+  return *k;
+}
+
+}  // namespace
+
 std::string login_device_id() {
-  static std::mutex mu;
-  static std::string kept;
-  std::lock_guard<std::mutex> hold(mu);
-  if (kept.empty()) kept = login_device_id_of(platform_uuid());
-  return kept;
+  Kept& k = kept();
+  std::lock_guard<std::mutex> hold(k.loginMu);
+  if (k.loginId.empty()) k.loginId = login_device_id_of(platform_uuid());
+  return k.loginId;
 }
 
 void hello_identity(std::string& deviceId, std::string& description) {
-  static std::mutex mu;
-  static bool known = false;
-  static std::string id, desc;
-  std::lock_guard<std::mutex> hold(mu);
-  if (!known) {
+  Kept& k = kept();
+  std::lock_guard<std::mutex> hold(k.helloMu);
+  if (!k.helloKnown) {
     platform::DeviceInfo d = platform::deviceInfo();
-    id = hello_device_id_of(d.serial, d.uuid);
-    desc = device_description(d.model, d.cpu, d.osVersion);
-    known = true;
+    k.helloId = hello_device_id_of(d.serial, d.uuid);
+    k.description = device_description(d.model, d.cpu, d.osVersion);
+    k.helloKnown = true;
   }
-  deviceId = id;
-  description = desc;
+  deviceId = k.helloId;
+  description = k.description;
+}
+
+void forget_device_identity() {
+  Kept& k = kept();
+  std::scoped_lock hold(k.loginMu, k.helloMu);
+  k.loginId.clear();
+  k.helloKnown = false;
 }
 
 }  // namespace bnet

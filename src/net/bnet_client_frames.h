@@ -126,6 +126,8 @@ std::string platform_uuid();
 std::string login_device_id();
 // The hello device id and the device description, computed once.
 void hello_identity(std::string& deviceId, std::string& description);
+// Tests: forgets the kept identity, so the next use reads the sources again.
+void forget_device_identity();
 
 }  // namespace bnet
 

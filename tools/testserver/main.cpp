@@ -3,9 +3,13 @@
 //
 //   zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE]
 //                 [--stall-tcp | --stall-tls]
+//                 [--account USER:PASSWORD]... [--challenge]
 //
 // --send bytes go to every client right after its handshake, exactly as
 // given (so broken frames can be scripted); --close then drops the client.
+// --account (or --challenge) answers the protocol: hello, login with these
+// accounts (challenged first with --challenge), registration, resume,
+// requests and the match link.
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,9 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "protocol.h"
 #include "server.h"
 
 namespace {
@@ -42,7 +48,7 @@ bool parseHex(const char* text, std::string& out) {
 
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
-             "[--stall-tcp | --stall-tls]\n",
+             "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge]\n",
              stderr);
   return 2;
 }
@@ -54,6 +60,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> sends;
   bool closeAfter = false;
   std::string certOut;
+  std::vector<std::pair<std::string, std::string>> accounts;
+  bool protocol = false;
+  ts::ProtocolOptions popts;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool more = i + 1 < argc;
@@ -71,6 +80,15 @@ int main(int argc, char** argv) {
       opts.mode = ts::Mode::StallTcp;
     } else if (a == "--stall-tls") {
       opts.mode = ts::Mode::StallTls;
+    } else if (a == "--account" && more) {
+      std::string v = argv[++i];
+      size_t colon = v.find(':');
+      if (colon == std::string::npos || colon == 0) return usage();
+      accounts.emplace_back(v.substr(0, colon), v.substr(colon + 1));
+      protocol = true;
+    } else if (a == "--challenge") {
+      popts.challenge = true;
+      protocol = true;
     } else {
       return usage();
     }
@@ -85,7 +103,15 @@ int main(int argc, char** argv) {
   };
   signal(SIGINT, onSignal);
   signal(SIGTERM, onSignal);
-  ts::Server server(opts);
+  std::unique_ptr<ts::Protocol> proto;
+  std::unique_ptr<ts::Server> plain;
+  if (protocol) {
+    proto = std::make_unique<ts::Protocol>(popts, opts);
+    for (auto& [user, password] : accounts) proto->addAccount(user, password);
+  } else {
+    plain = std::make_unique<ts::Server>(opts);
+  }
+  ts::Server& server = proto ? proto->server() : *plain;
   if (!certOut.empty()) std::ofstream(certOut) << server.certPem();
   std::printf("PORT %d\nPIN %s\n", server.port(), server.pin().c_str());
   std::fflush(stdout);
