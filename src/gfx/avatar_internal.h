@@ -21,3 +21,5 @@ std::vector<std::string> avatarLayerList(const AvatarParts& p, const std::string
 std::vector<Frame> avatarLayout(const std::vector<Frame>& tmpl, int& W, int& H);
 // One ARGB pixel in the colours of a team (1-7); others are unchanged.
 uint32_t teamTonePixel(uint32_t argb, int team);
+// The frame index a decoration state shows at time t (seconds), or -1.
+int decoFrameIndex(const DecoState* st, double t);

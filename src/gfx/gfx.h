@@ -134,6 +134,16 @@ class Gfx {
   // The cached placement data of an avatar item, or null.
   const json* avItem(const std::string& id);
 
+  // ---- decorations ----
+  // Whether decoration `id` is drawn behind a character facing `dir`.
+  bool decoBack(const std::string& id, const std::string& dir);
+  // The head-decoration offset of a character id (before any "~"), 0 when none.
+  float headDy(const std::string& cid) const;
+  // Draws the decorations of `items` behind (front 0) or in front (1) of a
+  // character at anchor (x, y); t is the animation time in seconds.
+  void drawDeco(const std::vector<std::string>& items, int front, const std::string& dir, double t, float x,
+                float y, uint8_t alpha, float headOffset, int team);
+
   // ---- sprite drawing (logical pixels; frame indexes wrap) ----
   // Bottom centre at (x, y); maxW/maxH > 0 limit the size; faded by globalAlpha.
   void drawSprite(const std::string& name, int frame, float x, float y, float scale = 1, float maxW = 0,
