@@ -104,13 +104,9 @@ void BNet::wsClose() {
   // A password frame is not kept past the session it was typed for; its
   // login can no longer finish, so it fails now instead of waiting forever.
   if (held_password()) finish_auth(false, error_result("NET_ERROR"));
-  io->close(1);
+  drop_match();
   io->close(0);
   state = 0;
-  matchUp = false;
-  matchWanted = false;
-  matchRetries = 0;
-  matchRetrying = false;
   net.connected = false;
 }
 
@@ -218,16 +214,20 @@ void BNet::lobby_closed(const std::string& reason) {
   const char* code = reason.rfind("PIN", 0) == 0 ? "BAD_SERVER_KEY" : "NET_ERROR";
   finish_auth(false, error_result(code));
   fail_pending("NET_ERROR");
-  io->close(1);
-  matchUp = false;
-  matchWanted = false;
-  matchRetries = 0;
-  matchRetrying = false;
+  drop_match();
   if (old != 0 && lobbyWanted) {
     net.connected = false;
     net.linkLost = true;
     lobbyWanted = false;
   }
+}
+
+void BNet::drop_match() {
+  io->close(1);
+  matchUp = false;
+  matchWanted = false;
+  matchRetries = 0;
+  matchRetrying = false;
 }
 
 void BNet::match_closed(const std::string& reason) {
@@ -304,11 +304,7 @@ void BNet::on_match_frame(uint16_t opcode, const std::string& payload) {
     return;
   }
   if (opcode == 0x2031) {
-    matchUp = false;
-    matchWanted = false;
-    matchRetrying = false;
-    matchRetries = 0;
-    io->close(1);
+    drop_match();
     bnet::MatchClosedRec rec;
     bnet::read_payload(payload, rec, bnet::read_match_closed);  // what was read stands
     push({{"t", "match_over"}, {"reason", rec.reason}});
@@ -325,11 +321,7 @@ void BNet::on_match_error(const std::string& payload) {
   if (!bnet::read_payload(payload, rec, bnet::read_error)) return;
   if (rec.code == "MATCH_GONE" || rec.code == "NOT_IN_MATCH" || rec.code == "TICKET_INVALID") {
     bool wanted = matchWanted;
-    matchWanted = false;
-    io->close(1);
-    matchUp = false;
-    matchRetrying = false;
-    matchRetries = 0;
+    drop_match();
     if (wanted) push({{"t", "match_over"}, {"reason", "gone"}});
   }
   push(error_event(rec.code, rec.msg));

@@ -69,6 +69,8 @@ class BNet {
   void on_match_frame(uint16_t opcode, const std::string& payload);
   void lobby_closed(const std::string& reason);
   void match_closed(const std::string& reason);
+  // Closes the match link (no event follows) and forgets the match.
+  void drop_match();
   // Handshake (login, hello, challenge, name check).
   void auth_request(std::shared_ptr<HttpJob> job, std::string frame, bool resume);
   void name_check_request(std::shared_ptr<HttpJob> job, const json& body);

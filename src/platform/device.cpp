@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 
 namespace platform {
 
@@ -64,33 +65,19 @@ std::string dmi(const char* path) {
   return placeholder(v) ? std::string() : v;
 }
 
-// The value of the first "model name" line of cpuinfo.
-std::string cpuModel() {
-  std::string text = readHead("/proc/cpuinfo", 65536);
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (line.rfind("model name", 0) != 0) continue;
-    size_t colon = line.find(':');
-    if (colon != std::string::npos) return trim(line.substr(colon + 1));
-  }
-  return {};
-}
-
-// VERSION_ID of os-release, without its quotes.
-std::string osVersion() {
-  std::string text = readHead("/etc/os-release", 8192);
+// The value of the first line "key <sep> value" of `text` (blanks around
+// the separator allowed), trimmed and without surrounding quotes.
+std::string keyedValue(const std::string& text, std::string_view key, char sep) {
   size_t at = 0;
   while (at < text.size()) {
     size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     std::string line = trim(text.substr(at, end - at));
     at = end + 1;
-    if (line.rfind("VERSION_ID=", 0) != 0) continue;
-    std::string v = line.substr(11);
+    if (line.rfind(key, 0) != 0) continue;
+    std::string rest = trim(line.substr(key.size()));
+    if (rest.empty() || rest[0] != sep) continue;
+    std::string v = trim(rest.substr(1));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
       v = v.substr(1, v.size() - 2);
     return v;
@@ -106,8 +93,8 @@ DeviceInfo deviceInfo() {
   d.uuid = dmi("/sys/class/dmi/id/product_uuid");
   if (d.uuid.empty()) d.uuid = firstLine("/etc/machine-id", 128);
   d.model = dmi("/sys/class/dmi/id/product_name");
-  d.cpu = cpuModel();
-  d.osVersion = osVersion();
+  d.cpu = keyedValue(readHead("/proc/cpuinfo", 65536), "model name", ':');
+  d.osVersion = keyedValue(readHead("/etc/os-release", 8192), "VERSION_ID", '=');
   return d;
 }
 
