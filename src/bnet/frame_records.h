@@ -90,6 +90,9 @@ bool read_mega(MegaRec& rec, Reader& r);
 
 // The "chat" event of one chat line.
 json chat_event(const ChatItemRec& item);
+// A guild mark's JSON text as its value: null when the text is empty or does
+// not parse (a mark that cannot be read is no mark, never a failed frame).
+json mark_json(const std::string& text);
 
 // ---- rooms ----------------------------------------------------------------
 

@@ -79,14 +79,13 @@ json chat_event(const ChatItemRec& item) {
   return ev;
 }
 
-namespace {
-
-// Guild marks travel as JSON text; text that does not parse is no mark.
 json mark_json(const std::string& text) {
   json v;
   parse_json(text, v);
   return v;
 }
+
+namespace {
 
 // ---- frames ---------------------------------------------------------------
 

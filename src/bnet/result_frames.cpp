@@ -72,15 +72,23 @@ namespace {
 // ---- events ---------------------------------------------------------------
 
 json row_json(const ResultRowRec& x) {
-  // A guild mark whose text does not parse is no mark, as for the object
-  // map of the match start.
-  json gmark;
-  parse_json(x.gmark, gmark);
-  json o = {{"pid", x.pid},     {"name", x.name},   {"team", x.team},   {"res", x.res},
-            {"kills", x.kills}, {"saves", x.saves}, {"lv", x.lv},       {"lvUp", x.lvUp},
-            {"gold", x.gold},   {"gpts", x.gpts},   {"bot", x.bot},     {"cid", x.cid},
-            {"grade", x.grade}, {"gmark", gmark},   {"sbadge", text_or_null(x.sbadge)},
-            {"rank", x.rank},   {"combo", x.combo}};
+  json o = {{"pid", x.pid},
+            {"name", x.name},
+            {"team", x.team},
+            {"res", x.res},
+            {"kills", x.kills},
+            {"saves", x.saves},
+            {"lv", x.lv},
+            {"lvUp", x.lvUp},
+            {"gold", x.gold},
+            {"gpts", x.gpts},
+            {"bot", x.bot},
+            {"cid", x.cid},
+            {"grade", x.grade},
+            {"gmark", mark_json(x.gmark)},
+            {"sbadge", text_or_null(x.sbadge)},
+            {"rank", x.rank},
+            {"combo", x.combo}};
   if (x.petGold) o["petGold"] = *x.petGold;
   if (x.petExp) o["petExp"] = *x.petExp;
   if (x.cplExp) o["cplExp"] = *x.cplExp;

@@ -114,13 +114,16 @@ const char* facing_name(uint8_t f) {
   }
 }
 
-// Player flag bits past the always-present booleans that give the key 1
-// only while they are set. Bit 17 ("eat") is the shark's and is handled
-// with the ride.
+// Player flag bits and their keys.
 struct FlagKey {
   int bit;
   const char* key;
 };
+// Booleans every player object has.
+constexpr FlagKey kAlways[] = {{0, "moving"}, {1, "trapped"}, {2, "alive"}, {3, "dead"},
+                               {4, "kick"},   {5, "punch"},   {6, "inv"},   {7, "shield"}};
+// The key 1, present only while the bit is set. Bit 8 ("hg") is always
+// there as 0 or 1; bit 17 ("eat") is the shark's and goes with the ride.
 constexpr FlagKey kSetOnly[] = {
     {9, "gh"},   {10, "dev"},  {11, "hid"},  {12, "root"}, {13, "slw"}, {14, "gin"},  {15, "sup"},
     {16, "thr"}, {18, "dri"},  {19, "chg"},  {20, "gof"},  {21, "mw"},  {22, "camo"}, {23, "dive"},
@@ -148,18 +151,11 @@ json player_json(StatePlayer& p, uint16_t mode, const MatchCache& cache) {
   o["x"] = tenths(p.x);
   o["y"] = tenths(p.y);
   o["facing"] = facing_name(p.facing);
-  o["moving"] = bit(f, 0);
-  o["trapped"] = bit(f, 1);
-  o["alive"] = bit(f, 2);
-  o["dead"] = bit(f, 3);
+  for (const FlagKey& k : kAlways) o[k.key] = bit(f, k.bit);
   o["maxBombs"] = p.maxBombs;
   o["power"] = p.power;
   o["speed"] = p.speed;
   o["mpx"] = hundredths(p.mpx);
-  o["kick"] = bit(f, 4);
-  o["punch"] = bit(f, 5);
-  o["inv"] = bit(f, 6);
-  o["shield"] = bit(f, 7);
   o["shT"] = p.shT;
   o["jump"] = hundredths(p.jump);
   o["jt"] = hundredths(p.jt);
