@@ -28,6 +28,9 @@ class WindowModeTest : public zt::DataDirTest {
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
     gfx = Gfx();
+    winMode = lastWindowMode = 5;
+    canvasRect = {0, 0, 800, 600};
+    SDL_Quit();
     DataDirTest::TearDown();
   }
   static SDL_Point sizeOf(SDL_Texture* t) {
