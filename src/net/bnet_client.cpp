@@ -72,7 +72,7 @@ BNet::~BNet() {
     stopping = true;
   }
   io.reset();
-  tls_wipe_held();
+  wipe_held_auth();
 }
 
 void BNet::setRestTranslator(RestFn fn) {

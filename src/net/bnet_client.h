@@ -77,7 +77,7 @@ class BNet {
   void hello_message(const json& message);
   void hold_auth(std::string frame);
   bool held_password() const;
-  void tls_wipe_held();
+  void wipe_held_auth();
   void take_token();
   void on_server_hello(const std::string& payload);
   void on_lobby_error(const std::string& payload);

@@ -32,7 +32,7 @@ void BNet::hold_auth(std::string frame) {
   pendingAuth = std::move(frame);
 }
 
-void BNet::tls_wipe_held() { tls::wipe(pendingAuth); }
+void BNet::wipe_held_auth() { tls::wipe(pendingAuth); }
 
 void BNet::take_token() {
   if (!tokenIn.empty()) net.token = std::move(tokenIn);
