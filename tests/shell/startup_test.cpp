@@ -31,17 +31,7 @@ class StartupTest : public zt::DataDirTest {
     endRun();
     DataDirTest::TearDown();
   }
-  // The client never frees its window at exit; tests that start it several
-  // times in one process do, so each run starts clean.
-  void endRun() {
-    if (canvasTex) SDL_DestroyTexture(canvasTex);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    canvasTex = nullptr;
-    renderer = nullptr;
-    window = nullptr;
-    SDL_Quit();
-  }
+  void endRun() { zt::endClientRun(); }
   std::string bootLogText() { return zt::readText(settingsDir() / "boot.txt"); }
   bool bootLogHas(const std::string& s) { return bootLogText().find(s) != std::string::npos; }
 

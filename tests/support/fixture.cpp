@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "shell/shell.h"
 
 namespace zt {
 
@@ -30,6 +31,17 @@ void DataDirTest::TearDown() {
 
 std::filesystem::path DataDirTest::dataDir() const { return home / "Korvane" / "data"; }
 std::filesystem::path DataDirTest::settingsDir() const { return dataDir() / "Korvane"; }
+
+void endClientRun() {
+  if (canvasTex) SDL_DestroyTexture(canvasTex);
+  if (upscaleTex) SDL_DestroyTexture(upscaleTex);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  canvasTex = upscaleTex = nullptr;
+  renderer = nullptr;
+  window = nullptr;
+  SDL_Quit();
+}
 
 void writeText(const std::filesystem::path& p, const std::string& content) {
   std::filesystem::create_directories(p.parent_path());

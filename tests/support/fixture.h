@@ -23,6 +23,11 @@ class DataDirTest : public ::testing::Test {
   std::filesystem::path settingsDir() const;
 };
 
+// Frees the client's window, renderer and canvas and quits SDL, so a test
+// can run start-up again in the same process (the client itself never
+// frees them: the process ends).
+void endClientRun();
+
 // Writes `content` to `p`, creating parent folders.
 void writeText(const std::filesystem::path& p, const std::string& content);
 // The whole content of `p`, or "" when it can't be read.

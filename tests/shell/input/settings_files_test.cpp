@@ -107,13 +107,7 @@ TEST_F(SettingsFilesTest, SystemLineGoesWhereThePlayerLooks) {
 class InputStartupTest : public zt::DataDirTest {
  protected:
   void TearDown() override {
-    if (canvasTex) SDL_DestroyTexture(canvasTex);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    canvasTex = nullptr;
-    renderer = nullptr;
-    window = nullptr;
-    SDL_Quit();
+    zt::endClientRun();
     DataDirTest::TearDown();
   }
 };
