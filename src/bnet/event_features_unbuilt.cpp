@@ -1,4 +1,4 @@
-// Least bodies of the feature translators until each feature is built: each
+// Least bodies of the quest, gift, pet, mail-note and mini-game translators until they are built: each
 // claims nothing, so REST calls answer "TEST_NOT_YET", messages are reported
 // unsupported and pushes give no event.
 #include "bnet/translators.h"
@@ -9,37 +9,18 @@ namespace bnet {
 #define WS_ARGS const std::string&, const json&, std::string&
 #define FROM_ARGS uint16_t, std::string_view, std::vector<json>&
 
-bool rest_social(REST_ARGS) { return false; }  // TODO(unbuilt)
-bool rest_shop(REST_ARGS) { return false; }  // TODO(unbuilt)
 bool rest_quest(REST_ARGS) { return false; }  // TODO(unbuilt)
 bool rest_pet(REST_ARGS) { return false; }  // TODO(unbuilt)
-bool rest_basket(REST_ARGS) { return false; }  // TODO(unbuilt)
 bool rest_gacha(REST_ARGS) { return false; }  // TODO(unbuilt)
-bool rest_hc(REST_ARGS) { return false; }  // TODO(unbuilt)
 bool rest_gift(REST_ARGS) { return false; }  // TODO(unbuilt)
 bool rest_note(REST_ARGS) { return false; }  // TODO(unbuilt)
-bool rest_guild(REST_ARGS) { return false; }  // TODO(unbuilt)
-bool rest_m5(REST_ARGS) { return false; }  // TODO(unbuilt)
-bool rest_ladder(REST_ARGS) { return false; }  // TODO(unbuilt)
-
-bool ws_social(WS_ARGS) { return false; }  // TODO(unbuilt)
-bool ws_shop(WS_ARGS) { return false; }  // TODO(unbuilt)
 bool ws_quest(WS_ARGS) { return false; }  // TODO(unbuilt)
 bool ws_pet(WS_ARGS) { return false; }  // TODO(unbuilt)
-bool ws_guild(WS_ARGS) { return false; }  // TODO(unbuilt)
-bool ws_bot(WS_ARGS) { return false; }  // TODO(unbuilt)
-bool ws_m5(WS_ARGS) { return false; }  // TODO(unbuilt)
-
-bool from_social(FROM_ARGS) { return false; }  // TODO(unbuilt)
-bool from_shop(FROM_ARGS) { return false; }  // TODO(unbuilt)
 bool from_quest(FROM_ARGS) { return false; }  // TODO(unbuilt)
 bool from_pet(FROM_ARGS) { return false; }  // TODO(unbuilt)
-bool from_guild(FROM_ARGS) { return false; }  // TODO(unbuilt)
-bool from_m5(FROM_ARGS) { return false; }  // TODO(unbuilt)
 bool from_gift(FROM_ARGS) { return false; }  // TODO(unbuilt)
 bool from_gacha(FROM_ARGS) { return false; }  // TODO(unbuilt)
 bool from_note(FROM_ARGS) { return false; }  // TODO(unbuilt)
-bool from_ladder(FROM_ARGS) { return false; }  // TODO(unbuilt)
 
 #undef REST_ARGS
 #undef WS_ARGS
