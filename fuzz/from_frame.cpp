@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "bnet/codec.h"
+#include "bnet/translators.h"
+#include "frames_lobby_features.h"
 #include "frames_writers.h"
 
 namespace {
@@ -219,9 +221,67 @@ bnet::ResultRowRec resultRow(Fdp& d) {
   return x;
 }
 
+// ---- social and adventure pushes --------------------------------------------
+
+std::pair<uint16_t, std::string> lobbyFeatureFrame(Fdp& d) {
+  switch (d.ConsumeIntegralInRange(0, 10)) {
+    case 0: {
+      // A list the presence pushes after it can merge into.
+      std::string list = d.ConsumeBool() ? R"({"friends":[{"name":"An","zedire":true},{"name":"Bo"},7]})"
+                                         : jsonText(d, 600);
+      return {0x0402, ts::write_friend_list(list)};
+    }
+    case 1: return {0x0404, ts::write_friend_ok({text(d, 16), text(d, 64)})};
+    case 2: return {0x0405, ts::write_friend_event({text(d, 16), text(d, 32)})};
+    case 3: {
+      std::string name = d.ConsumeBool() ? "An" : text(d, 32);
+      return {0x0406, ts::write_presence({name, d.ConsumeBool(), text(d, 160), text(d, 8), d.ConsumeBool(),
+                                          text(d, 16), num<int64_t>(d)})};
+    }
+    case 4: return {0x0411, ts::write_whisper({text(d, 32), text(d, 32), text(d, 400), num<int64_t>(d)})};
+    case 5:
+      return {0x0421, ts::write_invite({text(d, 32), text(d, 8), text(d, 64), text(d, 12), num<uint8_t>(d),
+                                        num<uint8_t>(d), text(d, 24)})};
+    case 6: return {0x0422, ts::write_invite_ok(text(d, 32))};
+    case 7: {
+      bnet::RpgResultRec x{text(d, 64), d.ConsumeBool(), num<int64_t>(d), num<int64_t>(d), d.ConsumeBool(),
+                           num<int64_t>(d), std::nullopt, num<int64_t>(d), num<int64_t>(d), d.ConsumeBool()};
+      if (d.ConsumeBool()) x.cleared = text(d, 32);
+      return {0x0A80, ts::write_rpg_result(x)};
+    }
+    case 8:
+      return {0x0A81, ts::write_bonus_result({text(d, 64), d.ConsumeBool(), num<int64_t>(d), num<int64_t>(d),
+                                              num<int64_t>(d), d.ConsumeBool(), num<int64_t>(d)})};
+    case 9: {
+      bnet::RpgBoxesRec x;
+      x.map = text(d, 64);
+      x.won = d.ConsumeBool();
+      x.rank = num<uint8_t>(d);
+      for (uint8_t& v : x.rk) v = num<uint8_t>(d);
+      x.kill = num<int64_t>(d);
+      x.killAll = num<int64_t>(d);
+      x.hit = num<int64_t>(d);
+      x.party = num<uint8_t>(d);
+      x.clearS = num<int64_t>(d);
+      x.boxes.resize(count(d, 4));
+      for (auto& m : x.boxes)
+        m = {text(d, 16), text(d, 32), num<uint32_t>(d), num<uint16_t>(d), num<uint64_t>(d), num<uint8_t>(d),
+             num<int8_t>(d)};
+      x.got.resize(count(d, 16));
+      for (auto& g : x.got) g = {num<uint32_t>(d), num<uint16_t>(d), num<uint64_t>(d), num<uint8_t>(d), text(d, 8)};
+      x.full = d.ConsumeBool();
+      x.note = text(d, 64);
+      return {0x0A82, ts::write_rpg_boxes(x)};
+    }
+    default:
+      return {0x0A83, ts::write_rpg_box_open({text(d, 16), num<uint8_t>(d), num<uint32_t>(d), num<uint16_t>(d),
+                                              num<uint64_t>(d)})};
+  }
+}
+
 // One built-in frame, its opcode and its whole payload.
 std::pair<uint16_t, std::string> frame(Fdp& d) {
-  switch (d.ConsumeIntegralInRange(0, 20)) {
+  switch (d.ConsumeIntegralInRange(0, 21)) {
     case 0: {
       std::string b;  // the error with message: code, message, an unused i32
       bnet::put_str(b, text(d, 64), 64);
@@ -306,6 +366,7 @@ std::pair<uint16_t, std::string> frame(Fdp& d) {
       x.secs = num<uint8_t>(d);
       return {0x2018, ts::write_scan(x)};
     }
+    case 21: return lobbyFeatureFrame(d);
     default: return {0x2020, ts::write_emote({text(d, 16), text(d, 32), text(d, 8), num<uint8_t>(d), text(d, 96)})};
   }
 }
@@ -329,6 +390,7 @@ void structuredFrames(Fdp& d, bnet::MatchCache& cache) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bnet::MatchCache cache;
+  bnet::forget_friends();  // each input starts without a friend list kept from the last
   if (size == 0) return 0;
   if (data[0] % 2 == 0) {
     rawFrames(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), cache);

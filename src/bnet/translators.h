@@ -15,7 +15,8 @@ namespace bnet {
 // ---- dispatchers ----------------------------------------------------------
 
 // One REST call as one request frame (its payload opens with the request id);
-// true when a feature translator took the call.
+// true when a feature translator took the call. A call taken whose body
+// cannot be sent leaves `out` empty: the caller answers it as a bad request.
 bool rest_any(const std::string& method, const std::string& path, const json& body, uint32_t id,
               std::string& out);
 // One client message as one lobby-link frame; true when a translator took it.
@@ -52,6 +53,31 @@ int64_t int_only(const json& body, std::string_view key, int64_t def);
 int64_t any_number(const json& body, std::string_view key, int64_t def);
 // JSON text parsed without exceptions; null when it does not parse.
 json parse_or_null(std::string_view text);
+
+// ---- shop and social value rules -----------------------------------------
+
+// Decimal text, blanks around it, one sign, single '_' between digits;
+// false when it is anything else.
+bool parse_int(std::string_view text, int64_t& out);
+// Bools 0/1, integers, finite numbers cut toward zero, text by `parse_int`;
+// false for anything else.
+bool to_int(const json& value, int64_t& out);
+// Bools "True"/"False", strings as they are, anything else compact JSON.
+std::string info_text(const json& value);
+// At most `n` bytes, cut only where a UTF-8 character begins.
+std::string utf8_cut(std::string_view text, size_t n);
+
+// ---- the friend list kept between presence pushes (I/O thread) -----------
+
+// The last friend list object the server sent; null before the first.
+extern json friend_cache;
+// Drops the kept list so that no account sees the one before it.
+void forget_friends();
+// Display order: online first, then most recently seen, then name with ASCII
+// case folded.
+bool friend_less(const json& a, const json& b);
+// Stable sort of an array of friends by `friend_less`; other values untouched.
+void sort_friends(json& list);
 
 // ---- the feature translators, in the dispatchers' order -------------------
 

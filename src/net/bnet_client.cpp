@@ -100,6 +100,7 @@ void BNet::wsClose() {
   lobbyWanted = false;
   helloAsked = false;
   helloOk = nullptr;
+  bnet::forget_friends();  // the next session may be another account's
   fail_pending("NET_ERROR");
   // A password frame is not kept past the session it was typed for; its
   // login can no longer finish, so it fails now instead of waiting forever.

@@ -148,6 +148,7 @@ void BNet::on_login_ok(const std::string& payload) {
   bnet::LoginOkRec rec;
   if (!bnet::read_payload(payload, rec, bnet::read_login_ok)) return;
   state = 3;
+  bnet::forget_friends();  // a list kept from another account is not this one's
   json profile;
   if (!bnet::parse_json(rec.profile, profile)) profile = json::object();
   helloOk = {{"t", "hello_ok"}, {"id", rec.id}, {"profile", profile}, {"channel", rec.channel}};

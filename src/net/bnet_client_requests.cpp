@@ -59,6 +59,10 @@ void BNet::general_request(const std::shared_ptr<HttpJob>& job, const std::strin
     finishJob(*job, 501, error_result("TEST_NOT_YET"));
     return;
   }
+  if (frame.empty()) {  // a feature's call whose body it could not send
+    finishJob(*job, 400, error_result("BAD_REQUEST"));
+    return;
+  }
   if (state != 3) {
     finishJob(*job, 503, error_result("NET_ERROR"));
     return;
