@@ -1,6 +1,7 @@
 // Avatar composition: 100 characters, each wearing its own three items
 // (hair, clothes, hat) over a four-frame walk, composed from a cold sheet
-// cache; reports the time per avatar.
+// cache; reports the time per avatar. Also the thumbnails of those
+// characters built from their composed walk-down sheets.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,14 +36,18 @@ void setUp(SDL_Renderer*& renderer) {
   json frames = json::array();
   for (int i = 0; i < 4; ++i)
     frames.push_back({{"l", i * 40}, {"t", 0}, {"r", i * 40 + 40}, {"b", 50}, {"ax", 20}, {"ay", 45}});
-  json manifest = {{"Character/C06-Walk_ALayerStatic", {{"frames", frames}}},
-                   {"Character/C06-Walk_BLayerStatic", {{"frames", frames}}},
-                   {"Character/C06-Walk_CLayerStatic", {{"frames", frames}}},
-                   {"Character/C06-Walk_CLayerAdjust", {{"frames", frames}}}};
-  std::vector<mkpack::Entry> main = {{"sprites/manifest.json", manifest.dump()}};
-  for (const char* layer : {"A", "B", "C"})
-    main.push_back({std::string("sprites/Character/C06-Walk_") + layer + "LayerStatic.png", solid(160, 50, 0xFF3060A0)});
-  main.push_back({"sprites/Character/C06-Walk_CLayerAdjust.png", solid(160, 50, 0xFF8080FF)});
+  json manifest = json::object();
+  std::vector<mkpack::Entry> main;
+  for (const char* anim : {"Walk", "WalkDown"}) {
+    const std::string base = std::string("Character/C06-") + anim;
+    for (const char* layer : {"A", "B", "C"}) {
+      manifest[base + "_" + layer + "LayerStatic"] = {{"frames", frames}};
+      main.push_back({"sprites/" + base + "_" + layer + "LayerStatic.png", solid(160, 50, 0xFF3060A0)});
+    }
+    manifest[base + "_CLayerAdjust"] = {{"frames", frames}};
+    main.push_back({"sprites/" + base + "_CLayerAdjust.png", solid(160, 50, 0xFF8080FF)});
+  }
+  main.push_back({"sprites/manifest.json", manifest.dump()});
   mkpack::writePack((dir / "taffo.dat").string(), main);
 
   json placement = {{"S", json::array()}, {"A", json::array()}};
@@ -50,7 +55,7 @@ void setUp(SDL_Renderer*& renderer) {
     placement["S"].push_back({0, 0, 24, 16, -12, -50 + g});
     placement["A"].push_back({0, 16, 24, 8, -12, -34 + g});
   }
-  std::vector<mkpack::Entry> av = {{"avatar/parts.json", "{}"}, {"avatar/lay.json", json({{"Walk", {0, 1, 2, 3}}}).dump()}};
+  std::vector<mkpack::Entry> av = {{"avatar/parts.json", "{}"}, {"avatar/lay.json", json({{"Walk", {0, 1, 2, 3}}, {"WalkDown", {0, 1, 2, 3}}}).dump()}};
   for (int a = 0; a < kAvatars; ++a) {
     for (const char* code : {"10", "20", "41"}) {
       av.push_back({"avatar/" + partId(a, code) + ".json", placement.dump()});
@@ -87,5 +92,35 @@ void BM_ComposeAvatar(benchmark::State& state) {
                          benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_ComposeAvatar)->Unit(benchmark::kMillisecond);
+
+// Thumbnails of the 100 characters, their walk-down sheets already
+// composed, as a screen listing them builds them (the per-frame limit is
+// lifted so that one pass builds all).
+void BM_CharThumb(benchmark::State& state) {
+  static SDL_Renderer* renderer = nullptr;
+  if (!renderer) setUp(renderer);
+  std::vector<std::vector<std::string>> wear;
+  for (int a = 0; a < kAvatars; ++a)
+    wear.push_back({"AV:" + partId(a, "10"), "AV:" + partId(a, "20"), "AV:" + partId(a, "41")});
+  auto drawAll = [&] {
+    for (const auto& items : wear) {
+      gfx.thumbsThisFrame = 0;
+      gfx.drawCharThumb("C06", items, SDL_Rect{10, 10, 60, 80}, 2, true);
+    }
+  };
+  drawAll();  // composes the sheets once
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& [key, t] : gfx.thumbCache) gfx.retireTex(t.tex);
+    gfx.thumbCache.clear();
+    gfx.frameTick();
+    state.ResumeTiming();
+    drawAll();
+  }
+  state.counters["per_thumb"] =
+      benchmark::Counter(double(state.iterations() * kAvatars), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                         benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_CharThumb)->Unit(benchmark::kMillisecond);
 
 }  // namespace

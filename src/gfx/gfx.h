@@ -72,6 +72,7 @@ struct TextTex {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   uint32_t lastUse = 0;
+  int lift = 0;  // rows above the font's ascent, drawn above the line's top
 };
 
 // A cached character thumbnail.
@@ -143,6 +144,11 @@ class Gfx {
   // character at anchor (x, y); t is the animation time in seconds.
   void drawDeco(const std::vector<std::string>& items, int front, const std::string& dir, double t, float x,
                 float y, uint8_t alpha, float headOffset, int team);
+  // Draws character cid wearing `items` (avatar items, decorations, pet) in
+  // its first walk-down frame, fitted into dst (never enlarged beyond
+  // maxScale), centred or standing on dst's bottom edge; cached.
+  void drawCharThumb(const std::string& cid, const std::vector<std::string>& items, SDL_Rect dst, float maxScale,
+                     bool centre);
 
   // ---- sprite drawing (logical pixels; frame indexes wrap) ----
   // Bottom centre at (x, y); maxW/maxH > 0 limit the size; faded by globalAlpha.
@@ -301,6 +307,14 @@ class Gfx {
   bool drawFrame(const std::string& name, int index, FrameDraw& d);
   // Copies the frame to (x, y, w, h) at that alpha modulation.
   void copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w, float h);
+  // The blink sheet of the first "PET:" item, or "".
+  std::string petSheetOf(const std::vector<std::string>& items);
+  // Renders a thumbnail of the box (minX, minY, sizeW, sizeH) around the
+  // character's pivot; its texture is null when it cannot be made.
+  ThumbEntry buildThumb(const std::vector<std::string>& items, float minX, float minY, float sizeW, float sizeH,
+                        float hd, const std::string& pet, const std::string& adjust, const std::string& still);
+  // Removes the least recently used third of the thumbnails.
+  void evictOldThumbs();
 };
 
 // The one resource, drawing and sound facade.

@@ -109,14 +109,35 @@ struct Run {
 
 bool provides(TTF_Font* f, uint32_t cp) { return f && TTF_GlyphIsProvided32(f, cp); }
 
+// The code point of the UTF-8 character at i; n gets its length in bytes,
+// cut at the end of the text.
+uint32_t codePointAt(const std::string& t, size_t i, size_t& n) {
+  unsigned char c = t[i];
+  n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+  n = std::min(n, t.size() - i);
+  uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | ((unsigned char)t[i + k] & 0x3F);
+  return cp;
+}
+
+// The row of the baseline in a rendered line: the font's ascent, or more
+// when a glyph reaches higher. The renderer grows the surface upward for
+// such glyphs (Vietnamese capitals with stacked marks, like "Ẩ", rise up to
+// a fifth of the size above the ascent) rather than clipping them.
+int baselineRow(TTF_Font* f, const std::string& t) {
+  int row = TTF_FontAscent(f);
+  for (size_t i = 0, n = 1; i < t.size(); i += n) {
+    uint32_t cp = codePointAt(t, i, n);
+    int minx, maxx, miny, maxy, adv;
+    if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) row = std::max(row, maxy);
+  }
+  return row;
+}
+
 std::vector<Run> splitByFont(const std::string& t, TTF_Font* mainFont, TTF_Font* korean, int px) {
   std::vector<Run> runs;
-  for (size_t i = 0; i < t.size();) {
-    unsigned char c = t[i];
-    size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-    n = std::min(n, t.size() - i);
-    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | ((unsigned char)t[i + k] & 0x3F);
+  for (size_t i = 0, n = 1; i < t.size(); i += n) {
+    uint32_t cp = codePointAt(t, i, n);
     TTF_Font* f = mainFont;
     if (cp > 127 && !provides(mainFont, cp)) {
       TTF_Font* sym = nullptr;
@@ -131,28 +152,33 @@ std::vector<Run> splitByFont(const std::string& t, TTF_Font* mainFont, TTF_Font*
       runs.back().text.append(t, i, n);
     else
       runs.push_back({f, t.substr(i, n)});
-    i += n;
   }
   return runs;
 }
 
-SDL_Surface* renderSurface(const std::string& t, int px, bool bold, SDL_Color c) {
+// The rendered line; `baseline` gets the row of its baseline.
+SDL_Surface* renderSurface(const std::string& t, int px, bool bold, SDL_Color c, int& baseline) {
   TTF_Font* f = gfx.font(px, bold, needsKorean(t));
   if (!f) return nullptr;
-  if (!needsGlyphFallback(t)) return TTF_RenderUTF8_Blended(f, t.c_str(), c);
+  auto whole = [&](TTF_Font* font) {
+    baseline = baselineRow(font, t);
+    return TTF_RenderUTF8_Blended(font, t.c_str(), c);
+  };
+  if (!needsGlyphFallback(t)) return whole(f);
   TTF_Font* mainFont = gfx.font(px, bold, false);
   std::vector<Run> runs = splitByFont(t, mainFont, gfx.font(px, bold, true), px);
-  if (runs.size() == 1 && runs[0].font == mainFont && mainFont)
-    return TTF_RenderUTF8_Blended(mainFont, runs[0].text.c_str(), c);
+  if (runs.size() == 1 && runs[0].font == mainFont && mainFont) return whole(mainFont);
   std::vector<SDL_Surface*> parts;
+  std::vector<int> rows;
   int width = 0, ascent = 0, descent = 0;
   for (Run& r : runs) {
     SDL_Surface* s = r.font ? TTF_RenderUTF8_Blended(r.font, r.text.c_str(), c) : nullptr;
     parts.push_back(s);
+    rows.push_back(s ? baselineRow(r.font, r.text) : 0);
     if (!s) continue;
     width += s->w;
-    ascent = std::max(ascent, TTF_FontAscent(r.font));
-    descent = std::max(descent, s->h - TTF_FontAscent(r.font));
+    ascent = std::max(ascent, rows.back());
+    descent = std::max(descent, s->h - rows.back());
   }
   SDL_Surface* out = nullptr;
   if (width >= 1)
@@ -164,12 +190,13 @@ SDL_Surface* renderSurface(const std::string& t, int px, bool bold, SDL_Color c)
     if (!s) continue;
     if (out) {
       SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-      SDL_Rect dst{x, ascent - TTF_FontAscent(runs[i].font), s->w, s->h};
+      SDL_Rect dst{x, ascent - rows[i], s->w, s->h};
       SDL_BlitSurface(s, nullptr, out, &dst);
     }
     x += s->w;
     SDL_FreeSurface(s);
   }
+  baseline = ascent;
   return out;
 }
 
@@ -196,11 +223,13 @@ void renderText(const std::string& t, int x, int y, int size, bool bold, int ali
   if (it != gfx.textCache.end()) {
     it->second.lastUse = nowTicks();
   } else {
-    SDL_Surface* s = renderSurface(t, px, bold, SDL_Color{c.r, c.g, c.b, 255});
+    int baseline = 0;
+    SDL_Surface* s = renderSurface(t, px, bold, SDL_Color{c.r, c.g, c.b, 255}, baseline);
     if (!s) return;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Texture* tex = SDL_CreateTextureFromSurface(gfx.renderer, s);
-    TextTex tt{tex, s->w, s->h, nowTicks()};
+    // Every line keeps its baseline one ascent below y, whatever it holds.
+    TextTex tt{tex, s->w, s->h, nowTicks(), baseline - TTF_FontAscent(gfx.font(px, bold, needsKorean(t)))};
     SDL_FreeSurface(s);
     if (!tex) return;
     uint64_t bytes = (uint64_t)tt.w * tt.h * 4;
@@ -220,7 +249,7 @@ void renderText(const std::string& t, int x, int y, int size, bool bold, int ali
   if (align == 1) left -= w / 2;
   // Whole render pixels keep glyph edges sharp.
   left = std::round(left * S) / S;
-  top = std::round(top * S) / S;
+  top = std::round(top * S) / S - tt.lift / S;
   SDL_SetTextureAlphaMod(tt.tex, c.a);
   SDL_FRect dst{left, top, w, h};
   SDL_RenderCopyF(gfx.renderer, tt.tex, nullptr, &dst);

@@ -127,6 +127,34 @@ TEST_F(TextTest, CachesStayWithinTheirBounds) {
   EXPECT_EQ(gfx.textBytes, 900u * 400 + uint64_t(t.w) * t.h * 4);
 }
 
+TEST_F(TextTest, StackedMarksRiseAboveTheLineWithoutMovingItsBaseline) {
+  // The first and last rows with ink between columns x0 and x1.
+  auto inkRows = [&](int x0, int x1, int& top, int& bottom) {
+    top = bottom = -1;
+    for (int y = 0; y < 200; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (zt::redOf(pixel(x, y)) > 0) {
+          if (top < 0) top = y;
+          bottom = y;
+          break;
+        }
+  };
+  for (int size : {11, 14, 18, 24}) {
+    for (bool bold : {false, true}) {
+      clear();
+      gfx.text("Ax", 10, 60, size, Color{255, 255, 255, 255}, bold);
+      gfx.text("\xE1\xBA\xA8x", 110, 60, size, Color{255, 255, 255, 255}, bold);  // "Ẩx"
+      int plainTop, plainBottom, marksTop, marksBottom;
+      inkRows(0, 100, plainTop, plainBottom);
+      inkRows(100, 200, marksTop, marksBottom);
+      EXPECT_EQ(marksBottom, plainBottom) << size << (bold ? " bold" : "");
+      // The hook over the circumflex is whole, however far above the line.
+      EXPECT_LE(marksTop, plainTop - size / 4) << size << (bold ? " bold" : "");
+      EXPECT_GE(marksTop, 60 - size / 2) << size << (bold ? " bold" : "");
+    }
+  }
+}
+
 TEST_F(TextTest, CapMidIsAboveTheBaseline) {
   float m = gfx.capMid(20, false);
   EXPECT_GT(m, 5.0f);
