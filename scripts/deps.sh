@@ -6,7 +6,8 @@ pkgs=(build-essential cmake pkg-config ccache
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libssl-dev openssl
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core xvfb xauth)
+      fonts-dejavu-core xvfb xauth
+      vorbis-tools)  # oggenc makes the Ogg Vorbis sound fixtures of the tests
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

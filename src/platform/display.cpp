@@ -56,4 +56,12 @@ void outputSize(SDL_Renderer* r, int& width, int& height) {
   if (r) SDL_GetRendererOutputSize(r, &width, &height);
 }
 
+// The dummy video driver never gives a window the mouse focus, so tests
+// of the drawn pointer decide it here.
+static std::optional<SDL_Window*> testMouseFocus;
+
+void setTestMouseFocus(std::optional<SDL_Window*> w) { testMouseFocus = w; }
+
+SDL_Window* mouseFocus() { return testMouseFocus ? *testMouseFocus : SDL_GetMouseFocus(); }
+
 }  // namespace platform

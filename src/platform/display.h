@@ -16,6 +16,8 @@ bool usableBounds(SDL_Window* w, SDL_Rect& bounds);
 void borderSizes(SDL_Window* w, int& top, int& left, int& bottom, int& right);
 // The renderer's output size in pixels.
 void outputSize(SDL_Renderer* r, int& width, int& height);
+// The window that has the mouse focus, or null.
+SDL_Window* mouseFocus();
 
 // A fake display for tests; unset members fall back to SDL.
 struct TestDisplay {
@@ -29,5 +31,8 @@ struct TestDisplay {
 };
 // Installs (or with nullptr removes) the fake display.
 void setTestDisplay(const TestDisplay* d);
+// Test hook: makes mouseFocus report `w` (null: no window has it);
+// nullopt gives the question back to SDL.
+void setTestMouseFocus(std::optional<SDL_Window*> w);
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 // Sound effects and music on the dummy audio driver, from packs made here.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "gfx_fixture.h"
 #include "platform/platform.h"
 
@@ -17,6 +21,18 @@ std::string wav(int n) {
   std::string data(size_t(n) * 2, '\0');
   return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
          le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(uint32_t(data.size()), 4) + data;
+}
+
+// The WAV re-encoded as Ogg Vorbis by the system's encoder, or "" when
+// there is none.
+std::string oggOf(const std::string& wavBytes, const std::filesystem::path& dir) {
+  if (std::system("command -v oggenc >/dev/null 2>&1") != 0) return "";
+  const std::filesystem::path in = dir / "fixture.wav", out = dir / "fixture.ogg";
+  std::ofstream(in, std::ios::binary) << wavBytes;
+  const std::string cmd = "oggenc -Q -o '" + out.string() + "' '" + in.string() + "'";
+  if (std::system(cmd.c_str()) != 0) return "";
+  std::ifstream f(out, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 class SoundTest : public zt::GfxTest {
@@ -202,6 +218,21 @@ TEST_F(SoundTest, MusicVolumeSwitchesMusicOffAndOn) {
   EXPECT_TRUE(gfx.music);  // halting keeps the stream
   gfx.setMusic(true);
   EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(SoundTest, OggVorbisEffectsAndMusicDecode) {
+  const std::string ogg = oggOf(wav(4410), dataDir());
+  if (ogg.empty()) GTEST_SKIP() << "no Ogg Vorbis encoder (oggenc, from vorbis-tools) to make the fixture";
+  ASSERT_EQ(ogg.compare(0, 4, "OggS"), 0);
+  packs({{"qel/sfx/Cha_KickBomb.ogg", ogg}, {"qel/bgm/square.ogg", ogg}});
+  gfx.play("Kick");
+  Mix_Chunk* c = gfx.sfxCache["qel/sfx/Cha_KickBomb.ogg"];
+  ASSERT_TRUE(c) << Mix_GetError();
+  EXPECT_GT(c->alen, 0u);
+  EXPECT_GE(Mix_Playing(-1), 1);
+  gfx.bgm("Square");
+  ASSERT_TRUE(gfx.music) << Mix_GetError();
+  EXPECT_EQ(Mix_GetMusicType(gfx.music), MUS_OGG);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The last steps of every pass: the closing fade or the mouse pointer, then
 // the canvas copied into the window's letterbox rectangle.
 #include "gfx/gfx.h"
+#include "platform/display.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
@@ -27,7 +28,7 @@ static void drawClosingFade(uint32_t now) {
 }
 
 static void drawMousePointer(uint32_t now) {
-  if (!window || SDL_GetMouseFocus() != window) return;
+  if (!window || platform::mouseFocus() != window) return;
   if (cursorState < 0) {
     cursorState = gfx.sheet(kCursorSheet) ? 1 : 0;
     if (cursorState == 1) SDL_ShowCursor(SDL_DISABLE);

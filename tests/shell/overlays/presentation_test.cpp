@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/gfx.h"
+#include "platform/display.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
@@ -50,6 +51,7 @@ class PresentTest : public zt::DataDirTest {
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
     platform::clearTestClock();
+    platform::setTestMouseFocus(std::nullopt);
     DataDirTest::TearDown();
   }
   void clear() {
@@ -176,9 +178,7 @@ class PointerTest : public PresentTest {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     window = SDL_CreateWindow("t", 0, 0, 800, 600, 0);
     ASSERT_TRUE(window);
-    SDL_WarpMouseInWindow(window, 10, 10);
-    SDL_PumpEvents();
-    if (SDL_GetMouseFocus() != window) GTEST_SKIP() << "the video driver gives no mouse focus";
+    platform::setTestMouseFocus(window);
     // Five 4x4 frames: frame i lit in red 50 * i + 10, pivot at the centre.
     Sheet s;
     s.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 20, 4);
@@ -225,6 +225,15 @@ TEST_F(PointerTest, PointerAnimatesAndHidesWhenRestingInAMatch) {
   EXPECT_NE(drawnFrame(), -1);
   scene = 2;  // outside matches it never rests
   platform::advanceTestTicks(10000);
+  EXPECT_NE(drawnFrame(), -1);
+}
+
+TEST_F(PointerTest, NoPointerWhileTheMouseIsOutsideTheWindow) {
+  in.x = 300, in.y = 200;
+  platform::setTestMouseFocus(nullptr);
+  EXPECT_EQ(drawnFrame(), -1);
+  EXPECT_EQ(cursorState, -1);  // not even looked up yet
+  platform::setTestMouseFocus(window);
   EXPECT_NE(drawnFrame(), -1);
 }
 
