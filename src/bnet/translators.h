@@ -54,6 +54,15 @@ int64_t any_number(const json& body, std::string_view key, int64_t def);
 // JSON text parsed without exceptions; null when it does not parse.
 json parse_or_null(std::string_view text);
 
+// ---- guild message fields -------------------------------------------------
+
+// The emblem record of the message's "mark": 0x10, then f, fc, s, sc as
+// i32 (numbers cut toward zero; anything else 0).
+std::string guild_mark(const json& message);
+// The message's "open" by the truthiness rule, any object or array being
+// true; `def` when it has none.
+bool open_flag(const json& message, bool def);
+
 // ---- shop and social value rules -----------------------------------------
 
 // Decimal text, blanks around it, one sign, single '_' between digits;
