@@ -119,7 +119,10 @@ bool advanceOpen(int link, BioConn& c, CloseMarks& marks, const BIo::Sink& sink)
   std::string desc;
   tls::Io r;
   {
-    std::lock_guard<std::mutex> hold(tlsGlobalMutex());
+    // Never wait here for an HTTPS worker's handshake step: the step is
+    // tried again on the next pass of the loop, within about 4 ms.
+    std::unique_lock<std::mutex> hold(tlsGlobalMutex(), std::try_to_lock);
+    if (!hold.owns_lock()) return false;
     r = tls::handshake(*c.tls, desc);
   }
   if (r == tls::Io::WantRead || r == tls::Io::WantWrite) return false;

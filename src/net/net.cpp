@@ -4,6 +4,7 @@
 
 #include "net/bnet_client.h"
 #include "net/settings.h"
+#include "net/ws.h"
 
 std::deque<json> netSentLog;
 std::deque<json> netRequestLog;
@@ -29,33 +30,60 @@ void record(std::deque<json>& log, json entry) {
 
 Net::Net() : Net(defaultEndpoint()) {}
 
-Net::Net(const BNetEndpoint& endpoint) {
+Net::Net(const BNetEndpoint& endpoint) : Net(Legacy{}) { bnet = std::make_unique<BNet>(*this, endpoint); }
+
+Net::Net(Legacy) {
   const NetSettings& s = netSettings();
   host = widen(s.webHost);
   port = s.webPort;
   cookie = s.cookie;
-  bnet = std::make_unique<BNet>(*this, endpoint);
 }
 
 Net::~Net() {
-  if (!bnet) return;
+  if (!bnet) {
+    wsClose();
+    return;
+  }
   bnet->wsClose();
   bnet.reset();
 }
 
 std::shared_ptr<HttpJob> Net::request(const std::string& method, const std::string& url, const json& body) {
   record(netRequestLog, {{"method", method}, {"url", url}, {"body", body}});
-  if (url.compare(0, 4, "http") != 0) return bnet->request(method, url, body);
+  if (bnet && url.compare(0, 4, "http") != 0) return bnet->request(method, url, body);
   return fetchUrl(method, url, body);
 }
 
 bool Net::send(const json& msg) {
   record(netSentLog, msg);
-  return bnet->send(msg);
+  if (bnet) return bnet->send(msg);
+  std::lock_guard<std::mutex> hold(wsMutex);
+  return connected && ws && tlsWsSend(ws, msg.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
-bool Net::poll(json& out) { return bnet->poll(out); }
+bool Net::poll(json& out) {
+  if (bnet) return bnet->poll(out);
+  std::lock_guard<std::mutex> hold(rxMutex);
+  if (events.empty()) return false;
+  out = std::move(events.front());
+  events.pop_front();
+  return true;
+}
 
-void Net::wsConnect() { bnet->wsConnect(); }
+void Net::wsConnect() {
+  if (bnet) return bnet->wsConnect();
+  if (connected || rxThread.joinable()) return;
+  stop = false;
+  rxThread = std::thread(&Net::wsRxThread, this);
+}
 
-void Net::wsClose() { bnet->wsClose(); }
+void Net::wsClose() {
+  if (bnet) return bnet->wsClose();
+  stop = true;
+  {
+    std::lock_guard<std::mutex> hold(wsMutex);
+    if (ws) tlsWsClose(ws);
+  }
+  if (rxThread.joinable()) rxThread.join();
+  connected = false;
+}

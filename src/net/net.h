@@ -53,8 +53,49 @@ struct DlJob {
 // Lets go of a download: cancels its worker, then drops the handle.
 void releaseDownload(std::shared_ptr<DlJob>& job);
 
+// Where an HTTPS request goes and what it says about the client; copied into
+// every worker, which never reads `net` again.
+struct NetEndpoint {
+  std::wstring host;
+  int port = 443;
+  bool tls = true;
+  std::string cookie;  // empty: no Cookie header
+  std::wstring userAgent;
+};
+
+// Splits a full URL into `endpoint` (scheme, host, port) and the request
+// target `path`; false, with `path` the whole text and `endpoint` untouched,
+// when the text has no "://".
+bool parseUrl(const std::string& url, NetEndpoint& endpoint, std::string& path);
+// The User-Agent and Cookie header lines of `endpoint`.
+std::string httpBaseHeaders(const NetEndpoint& endpoint);
+// Full URLs are fetched over TLS.
+bool netUseTls();
+
+class Net;
+// The endpoint and request target of `url` for an HTTPS worker: parseUrl on
+// the default endpoint of `n`; `full` tells whether the text had "://". The
+// cookie stays with the default host over TLS.
+NetEndpoint webEndpoint(const Net& n, const std::string& url, std::string& path, bool& full);
+
+// Optional extras of tlsHttp: the response head, and a flag that abandons a
+// transfer while it waits for data.
+struct HttpExtras {
+  std::string* head = nullptr;
+  const std::atomic<bool>* cancel = nullptr;
+};
+// One HTTP/1.1 request on the calling thread; every body byte goes to `sink`
+// in order (false aborts). `status` is 0 until a head was read; on failure
+// `error` holds the stage ("CONNECT", "CA", "RNG", "CONF", "SETUP", "TLS " +
+// description, "CERT", "SEND", "HEAD", "SINK", "SHORT", "CHUNK").
+bool tlsHttp(const std::string& host, int port, bool tls, const std::string& method, const std::string& path,
+             const std::string& headers, const std::string& body, int& status, int64_t* contentLength,
+             const std::function<bool(const char*, size_t)>& sink, std::string& error,
+             const HttpExtras& extras = {});
+
 class BNet;
 struct BNetEndpoint;
+struct TlsWs;
 
 class Net {
  public:
@@ -78,6 +119,17 @@ class Net {
   void wsConnect();
   // Marks the lobby link as not wanted and closes both links.
   void wsClose();
+  // Fetches `url` into `file` on a worker thread, resuming at `offset`
+  // bytes with a range request when it is above 0; returns at once.
+  std::shared_ptr<DlJob> download(const std::string& url, const std::string& file, int64_t offset);
+
+  // Without a protocol client: the realtime link is the JSON WebSocket at
+  // "/ws" of the default host (tests).
+  struct Legacy {};
+  explicit Net(Legacy);
+
+  // The default endpoint with the cookie it carries.
+  NetEndpoint endpoint() const;
 
   std::wstring host;
   int port = 443;
@@ -85,6 +137,13 @@ class Net {
   std::string cookie;
   std::wstring userAgent = L"KorvaneApp/2.9.5 (Windows)";
   std::string token;  // session token; never logged
+
+  // The legacy WebSocket link, used only without a protocol client.
+  TlsWs* ws = nullptr;     // guarded by wsMutex
+  std::thread rxThread;    // its receive thread
+  std::mutex rxMutex;      // guards events
+  std::mutex wsMutex;      // guards ws
+  std::deque<json> events;  // inbound events of the legacy link
 
   std::atomic<bool> connected{false};  // level: the realtime link is usable
   std::atomic<bool> linkLost{false};   // one-shot: a usable link went down
@@ -97,6 +156,8 @@ class Net {
  private:
   // A full URL fetched over HTTPS on a worker thread.
   std::shared_ptr<HttpJob> fetchUrl(const std::string& method, const std::string& url, const json& body);
+  // The legacy link's receive thread.
+  void wsRxThread();
 };
 
 // The one network facade.

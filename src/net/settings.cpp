@@ -102,6 +102,16 @@ NetSettings readNetSettings(const std::function<const char*(const char*)>& env) 
   if (std::string v = get("KORVANE_WEB"); !v.empty() && !splitHostPort(v, kWebPort, s.webHost, s.webPort))
     ignored("KORVANE_WEB", "expected host[:port]");
   s.caFile = get("KORVANE_CA");
+  // The value goes into a header line as it stands, so line breaks and other
+  // control characters are refused.
+  if (std::string v = get("KORVANE_COOKIE"); !v.empty()) {
+    bool printable = true;
+    for (unsigned char c : v) printable = printable && c >= 0x20 && c < 0x7F;
+    if (printable)
+      s.cookie = v;
+    else
+      ignored("KORVANE_COOKIE", "expected printable ASCII");
+  }
   if (std::string v = get("KORVANE_HMAC_KEY"); !v.empty() && !parseKey(v, s.hmacKey))
     ignored("KORVANE_HMAC_KEY", "expected 64 hexadecimal digits");
   return s;

@@ -1,6 +1,6 @@
 // Endpoint and protocol settings: compiled-in defaults that environment
 // variables override (KORVANE_LOBBY, KORVANE_PIN, KORVANE_SERVER_NAME,
-// KORVANE_WEB, KORVANE_CA, KORVANE_HMAC_KEY).
+// KORVANE_WEB, KORVANE_CA, KORVANE_COOKIE, KORVANE_HMAC_KEY).
 #pragma once
 #include <functional>
 #include <string>

@@ -5,16 +5,21 @@
 #include <netdb.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/hmac.h>
+#include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "net/settings.h"
 
@@ -79,24 +84,21 @@ Io classify(SSL* ssl, int ret, std::string& desc) {
   }
 }
 
-// Blocking TCP connect trying every address of the name in turn.
-int tcpConnect(const std::string& host, int port) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_protocol = IPPROTO_TCP;
-  addrinfo* res = nullptr;
-  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &res) != 0) return -1;
-  int fd = -1;
-  for (addrinfo* a = res; a; a = a->ai_next) {
-    fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-    if (fd < 0) continue;
-    if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) break;
-    ::close(fd);
-    fd = -1;
-  }
-  freeaddrinfo(res);
-  return fd;
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Starts a non-blocking connect and waits for it until `deadline`.
+bool connectBy(int fd, const addrinfo* a, Clock::time_point deadline) {
+  if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) return true;
+  if (errno != EINPROGRESS) return false;
+  if (!waitFd(fd, true, msLeft(deadline))) return false;
+  int err = 0;
+  socklen_t len = sizeof err;
+  return getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0;
 }
 
 bool isIpAddress(const std::string& host) {
@@ -105,6 +107,40 @@ bool isIpAddress(const std::string& host) {
 }
 
 }  // namespace
+
+int tcpConnect(const std::string& host, int port, std::chrono::milliseconds limit) {
+  auto deadline = Clock::now() + limit;
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_protocol = IPPROTO_TCP;
+  addrinfo* res = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &res) != 0) return -1;
+  int fd = -1;
+  for (addrinfo* a = res; a && Clock::now() < deadline; a = a->ai_next) {
+    fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
+    if (fd < 0) continue;
+    if (connectBy(fd, a, deadline)) break;
+    ::close(fd);
+    fd = -1;
+  }
+  freeaddrinfo(res);
+  if (fd >= 0) {
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  }
+  return fd;
+}
+
+bool waitFd(int fd, bool forWrite, int ms) {
+  pollfd p{fd, static_cast<short>(forWrite ? POLLOUT : POLLIN), 0};
+  auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    int n = ::poll(&p, 1, msLeft(deadline));
+    if (n > 0) return true;  // errors and hang-ups show in the next call on the socket
+    if (n == 0 || errno != EINTR) return false;
+  }
+}
 
 // ---- crypto ---------------------------------------------------------------
 
@@ -198,14 +234,64 @@ ConnPtr linkClient(int fd, const std::string& serverName, std::string& err) {
   return c;
 }
 
-ConnPtr connectVerified(const std::string& host, int port, std::string& err) {
-  return connectVerified(host, port, err, netSettings().caFile);
+namespace {
+
+std::mutex extraCaMutex;
+std::string extraCaOverride;
+bool extraCaSet = false;
+
+// The built-in roots, parsed once per process; certificates that fail to
+// parse are skipped. Empty when none parsed.
+// Kept for the life of the process (workers may still be verifying while it
+// exits), so never freed.
+const std::vector<X509*>& rootCerts() {
+  static const std::vector<X509*>* certs = [] {
+    auto* out = new std::vector<X509*>;
+    BIO* mem = BIO_new_mem_buf(kRootBundle, -1);
+    while (mem) {
+      X509* x = PEM_read_bio_X509(mem, nullptr, nullptr, nullptr);
+      if (!x) break;
+      out->push_back(x);
+    }
+    BIO_free(mem);
+    ERR_clear_error();
+    return out;
+  }();
+  return *certs;
 }
 
-ConnPtr connectVerified(const std::string& host, int port, std::string& err, const std::string& extraCa) {
+// Trusts the built-in roots and the extra authority's file.
+bool loadAuthorities(SSL_CTX* ctx, const std::string& extraCa) {
+  const auto& roots = rootCerts();
+  if (roots.empty()) return false;
+  X509_STORE* store = SSL_CTX_get_cert_store(ctx);
+  for (X509* x : roots)
+    if (X509_STORE_add_cert(store, x) != 1) return false;
+  return extraCa.empty() || SSL_CTX_load_verify_locations(ctx, extraCa.c_str(), nullptr) == 1;
+}
+
+}  // namespace
+
+std::string extraCaFile() {
+  std::lock_guard<std::mutex> hold(extraCaMutex);
+  return extraCaSet ? extraCaOverride : netSettings().caFile;
+}
+
+void setExtraCaFile(const std::string& path) {
+  std::lock_guard<std::mutex> hold(extraCaMutex);
+  extraCaOverride = path;
+  extraCaSet = true;
+}
+
+ConnPtr connectVerified(const std::string& host, int port, std::string& err, const Limits& limits) {
+  return connectVerified(host, port, err, extraCaFile(), limits);
+}
+
+ConnPtr connectVerified(const std::string& host, int port, std::string& err, const std::string& extraCa,
+                        const Limits& limits) {
   init();
   ERR_clear_error();
-  int fd = tcpConnect(host, port);
+  int fd = tcpConnect(host, port, limits.connect);
   if (fd < 0) {
     err = "CONNECT";
     return nullptr;
@@ -213,24 +299,24 @@ ConnPtr connectVerified(const std::string& host, int port, std::string& err, con
   ConnPtr c(new Conn);
   c->fd = fd;
   c->ownsFd = true;
+  c->ctx = SSL_CTX_new(TLS_client_method());
+  if (!c->ctx || !loadAuthorities(c->ctx, extraCa)) {
+    err = c->ctx ? "CA" : "CONF";
+    ERR_clear_error();
+    return nullptr;
+  }
   if (RAND_status() != 1) {
     err = "RNG";
     return nullptr;
   }
-  c->ctx = SSL_CTX_new(TLS_client_method());
-  if (!c->ctx || !SSL_CTX_set_min_proto_version(c->ctx, TLS1_2_VERSION)) {
+  if (!SSL_CTX_set_min_proto_version(c->ctx, TLS1_2_VERSION)) {
     err = "CONF";
-    ERR_clear_error();
-    return nullptr;
-  }
-  if (SSL_CTX_set_default_verify_paths(c->ctx) != 1 ||
-      (!extraCa.empty() && SSL_CTX_load_verify_locations(c->ctx, extraCa.c_str(), nullptr) != 1)) {
-    err = "CA";
     ERR_clear_error();
     return nullptr;
   }
   SSL_CTX_set_verify(c->ctx, SSL_VERIFY_PEER, nullptr);
   SSL_CTX_set_options(c->ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
+  SSL_CTX_set_mode(c->ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
   c->ssl = SSL_new(c->ctx);
   bool named = c->ssl && SSL_set_fd(c->ssl, fd);
   if (named && isIpAddress(host)) {
@@ -244,11 +330,20 @@ ConnPtr connectVerified(const std::string& host, int port, std::string& err, con
     return nullptr;
   }
   SSL_set_connect_state(c->ssl);
+  // The mutex is held for one step at a time, never while waiting for the
+  // peer, so a slow server cannot hold up the links' handshakes.
+  auto deadline = Clock::now() + limits.handshake;
   std::string desc;
   Io r;
-  {
-    std::lock_guard<std::mutex> hold(tlsGlobalMutex());
-    while ((r = handshake(*c, desc)) == Io::WantRead || r == Io::WantWrite) {
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> hold(tlsGlobalMutex());
+      r = handshake(*c, desc);
+    }
+    if (r != Io::WantRead && r != Io::WantWrite) break;
+    if (!waitFd(fd, r == Io::WantWrite, msLeft(deadline))) {
+      err = "TLS handshake timed out";
+      return nullptr;
     }
   }
   if (r != Io::Ok) {

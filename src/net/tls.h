@@ -3,6 +3,7 @@
 // (blocking), and the digests, MACs, Base64 and random bytes the protocol
 // needs.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -58,15 +59,38 @@ enum class Io { Ok, WantRead, WantWrite, Closed, Failed };
 // `serverName`. Null with `err` "RNG", "CONF" or "SETUP" on failure.
 ConnPtr linkClient(int fd, const std::string& serverName, std::string& err);
 
-// A blocking HTTPS connection to `host`:`port`: every address is tried in
-// turn, then TLS 1.2 or newer with the chain verified against the system's
-// authorities and those in the PEM file `extraCa` (none when empty), and the
-// name checked. The handshake runs under tlsGlobalMutex. Null on failure
-// with `err` "CONNECT", "CA", "RNG", "CONF", "SETUP", "TLS " + description
-// (at most 119 characters) or "CERT".
-ConnPtr connectVerified(const std::string& host, int port, std::string& err, const std::string& extraCa);
-// The same with KORVANE_CA as the extra authority.
-ConnPtr connectVerified(const std::string& host, int port, std::string& err);
+// Time limits of a verified connection.
+struct Limits {
+  std::chrono::milliseconds connect{10000};    // the TCP connect, all addresses together
+  std::chrono::milliseconds handshake{15000};  // the whole TLS handshake
+};
+
+// A non-blocking TCP socket connected to `host`:`port`, every address of the
+// name tried in turn within `limit`; -1 on failure. The caller owns it.
+int tcpConnect(const std::string& host, int port, std::chrono::milliseconds limit);
+// Waits until `fd` is readable (or writable) for at most `ms`; false when
+// the time ran out or the socket failed.
+bool waitFd(int fd, bool forWrite, int ms);
+
+// The public roots HTTPS trusts out of the box (PEM text).
+extern const char kRootBundle[];
+// The PEM file of the extra trusted authority: KORVANE_CA unless a test
+// named another with setExtraCaFile.
+std::string extraCaFile();
+// Tests: trust the authority in this PEM file instead of KORVANE_CA.
+void setExtraCaFile(const std::string& path);
+
+// An HTTPS connection to `host`:`port` over a non-blocking socket (owned):
+// TLS 1.2 or newer with the chain verified against the built-in roots and
+// those in the PEM file `extraCa` (none when empty), and the name checked.
+// Each handshake step holds tlsGlobalMutex, never a wait for the peer. Null
+// on failure with `err` "CONNECT", "CA", "RNG", "CONF", "SETUP", "TLS " +
+// description (at most 119 characters; a handshake past its limit is "TLS
+// handshake timed out") or "CERT".
+ConnPtr connectVerified(const std::string& host, int port, std::string& err, const std::string& extraCa,
+                        const Limits& limits = {});
+// The same with extraCaFile() as the extra authority.
+ConnPtr connectVerified(const std::string& host, int port, std::string& err, const Limits& limits = {});
 
 // One handshake step (the whole handshake on a blocking socket). Failed sets
 // `desc` to the library's description of the error.

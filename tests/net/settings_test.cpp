@@ -38,7 +38,9 @@ TEST(NetSettings, EnvironmentOverrides) {
                            {"KORVANE_SERVER_NAME", "test.invalid"},
                            {"KORVANE_WEB", "localhost:8443"},
                            {"KORVANE_CA", "/tmp/ca.pem"},
+                           {"KORVANE_COOKIE", "qzk=00112233445566778899aabb"},
                            {"KORVANE_HMAC_KEY", key}});
+  EXPECT_EQ(s.cookie, "qzk=00112233445566778899aabb");
   EXPECT_EQ(s.lobbyHost, "127.0.0.1");
   EXPECT_EQ(s.lobbyPort, 40001);
   EXPECT_EQ(s.pin, "p");
@@ -51,7 +53,9 @@ TEST(NetSettings, EnvironmentOverrides) {
 
 TEST(NetSettings, MalformedOverridesKeepDefaults) {
   NetSettings d = withEnv({});
-  NetSettings s = withEnv({{"KORVANE_LOBBY", "host:99999"}, {"KORVANE_WEB", ":443"}, {"KORVANE_HMAC_KEY", "abc"}});
+  NetSettings s = withEnv({{"KORVANE_LOBBY", "host:99999"}, {"KORVANE_WEB", ":443"}, {"KORVANE_HMAC_KEY", "abc"},
+                           {"KORVANE_COOKIE", "qzk=1\r\nX-Evil: 1"}});
+  EXPECT_EQ(s.cookie, d.cookie);
   EXPECT_EQ(s.lobbyHost, d.lobbyHost);
   EXPECT_EQ(s.lobbyPort, d.lobbyPort);
   EXPECT_EQ(s.webHost, d.webHost);
