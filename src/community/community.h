@@ -1,6 +1,8 @@
 // Community: guilds, couples, friends, blocking and reports, rankings and
 // ladder, daily quests and mail.
 #pragma once
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "dispatch/dispatch.h"
@@ -10,6 +12,17 @@ struct GuildState {
   std::vector<ChatLine> chat;  // guild chat lines in arrival order, at most 60
 };
 extern GuildState guildState;
+
+// The other player whose profile panel (panel 3) is shown.
+struct UserView {
+  std::string name;             // whose profile
+  json user;                    // the record; null until the reply arrives
+  uint32_t removeArmedAt = 0;   // first press of remove-friend, 0 = none
+  int32_t tab = 0;              // 0 info page, 1 couple page
+};
+extern UserView userView;
+// Requests the profile of userView.name.
+void playerLoad();
 
 // Logged in: asks for the daily quests (GET "/api/quests"); else nothing.
 void questsLoad();

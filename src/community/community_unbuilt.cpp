@@ -3,6 +3,8 @@
 #include "net/net.h"
 #include "shell/shell.h"
 
+UserView userView;  // TODO(unbuilt): the profile view's loading state
+void playerLoad() {}  // TODO(unbuilt)
 GuildState guildState;  // TODO(unbuilt): the guild record and panel fields
 
 // TODO(unbuilt): the reply is not stored yet.

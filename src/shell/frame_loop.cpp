@@ -72,7 +72,9 @@ SceneFrame sceneFrames[9] = {
 void startFrameLoop() { prevTicks = nowTicks(); }
 
 bool framePass() {
-  // 1. Hover sound when the pointer reaches a new control.
+  // 1. Hover sound when the pointer reaches a new control; a new frame may
+  // play its own UI sound.
+  uiSoundLatch = 0;
   if (hoverRect.w != 0 && !sameRect(hoverRect, hoverRectPrev) && !in.leftHeld) gfx.play("Hover");
   hoverRectPrev = hoverRect;
   hoverRect = SDL_Rect{};

@@ -2,7 +2,13 @@
 #pragma once
 #include "shell/ui/ui.h"
 
+struct Sheet;
+
 extern TextField loginUserField, loginPwField;
+
+// Frame i of a sheet stretched into (x, y, w, h) at alpha 245; nothing for
+// a null sheet or a missing frame.
+void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h);
 
 // Scene 0: the login screen.
 void sceneLogin();

@@ -1,8 +1,13 @@
 // The immediate-mode widgets, the edit-field record and the JSON helpers.
 #pragma once
-#include <cstdint>
-#include <string>
+#include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/gfx.h"
 #include "json.h"
 
 // The state of one edit box.
@@ -22,12 +27,119 @@ extern TextField* focusField;
 // The field whose input-method rectangle was last handed to SDL; null
 // makes the next focused widget hand it again.
 extern TextField* imeRectOwner;
+// The logical rectangle last handed over with imeRectOwner.
+extern SDL_Rect imeRectPos;
 // s reduced to letters, digits and "_", Vietnamese letters folded to ASCII.
 std::string foldToAlnum(const std::string& s);
+
+// Borderless field (login screens): text padX right of r's left edge and
+// textDy below its top. True when f has the focus and Enter was pressed.
+bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force);
+// Boxed field of screens and dialogs; same result as textInput.
+bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool force, Color background,
+                  Color textColour);
+// The not yet delivered input-method text to show inside f.
+std::string pendingTextFor(const TextField& f);
+
+// ---- buttons and UI sounds -----------------------------------------------
+
+// Kind of the first UI sound of this frame, 0 = none yet; the frame loop
+// resets it.
+extern int32_t uiSoundLatch;
+// While set, the sound UI sound kind 1 plays instead of "Click".
+extern const char* clickSoundOverride;
+// Some control consumed this frame's click; only the match scene clears it.
+extern bool clickTaken;
+// The next textButton drawn uses skin style 3 and clears this.
+extern bool skinAltOnce;
 
 // Plays one UI sound (1 click, 2 check, 3 cancel); the first request of a
 // frame wins.
 void uiSound(int kind);
+// An invisible button: true on the frame the left button is released in r.
+bool clickArea(SDL_Rect r, bool force);
+// The button of dialogs and panels (ignores overlayOpen).
+bool spriteButton(const std::string& sheet, int x, int y, bool enabled = true, bool selected = false);
+// A button of a scene: dead to the mouse while overlayOpen is set.
+bool sceneButton(const std::string& sheet, int x, int y, bool enabled = true, bool selected = false);
+// A skinned button with a text label ("\n" splits lines); style 6 shows it
+// pressed; force reacts although overlayOpen is set.
+bool textButton(SDL_Rect r, const std::string& label, int style, int size, bool enabled, bool force);
+// Draws a nine-piece button skin (style 0 picks by height); false when it
+// cannot be drawn.
+bool drawButtonSkin(SDL_Rect r, int frame, int style);
+
+// ---- scrollbar -------------------------------------------------------------
+
+// The look of one scrollbar.
+struct ScrollStyle {
+  const char* upSheet = nullptr;     // null = no up arrow drawn
+  const char* downSheet = nullptr;   // null = no down arrow drawn
+  const char* thumbSheet = nullptr;  // null or missing = a rounded rectangle
+  int32_t disabledFrame = 0;         // arrow frame shown when disabled
+  int32_t thumbW = 0;                // 0 = the track's width
+  Color thumbColour{};
+};
+
+// The scrollbar held for auto-repeat and its step; -1 = none.
+extern int32_t scrollHeldId, scrollStep;
+// Ticks at which the next repeat step is due.
+extern uint32_t scrollRepeatAt;
+// The scrollbar whose thumb is dragged (-1 = none) and the grip offset.
+extern int32_t scrollDragId, scrollDragOffset;
+
+// A vertical scrollbar writing the caller's position *pos (0 ... maxPos;
+// inverted: 0 is the bottom). page is the number of visible rows.
+void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track, int maxPos, int page,
+                   const ScrollStyle* style, bool force, bool inverted);
+
+// ---- text layout and wrapping -----------------------------------------------
+
+// One coloured paragraph of a notice dialog.
+struct NoticeLine {
+  std::string text;
+  Color colour;
+};
+
+// Draws text wrapped at spaces to maxW, lines lineH apart; the last of
+// maxLines (0 or less = no limit) lines carries the rest, cut with "…".
+void drawWrappedText(const std::string& text, int x, int y, int maxW, int size, Color colour, int lineH,
+                     int maxLines);
+// The lines of text wrapped to maxW (measured bold), newlines honoured.
+std::vector<std::string> wrapText(const std::string& text, int size, int maxW);
+// Draws at most maxLines lines of wrapText.
+void drawTextWrapped(const std::string& text, int x, int y, int maxW, int maxLines, Color colour, int size);
+// Wraps and draws [first, last) centred in the notice dialogs' text area.
+void buildNoticeLines(const NoticeLine* first, const NoticeLine* last);
+
+// ---- dialog pieces -------------------------------------------------------------
+
+// The question of the confirmation dialog (modal 24).
+extern std::string confirmTitle, confirmText, confirmLabel;
+// Exactly one of them runs when the question is answered.
+extern std::function<void()> onConfirm, onCancel;
+// Ticks when the question was opened.
+extern uint32_t confirmOpenedAt;
+// The open question is the match-exit question.
+extern bool exitAskOpen;
+
+// Dims the canvas and draws the notice frame with its title.
+void drawNoticeDialog(SDL_Rect r, const std::string& title);
+// Opens the yes/no question (modal 24), replacing any open one.
+void askConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
+                std::function<void()> onConfirm, std::function<void()> onCancel);
+// A check box: true on the frame it is clicked; the caller toggles.
+bool checkBox(int x, int y, bool checked, bool enabled);
+// Draws eventMsg beside the mouse and empties it.
+void drawTooltip();
+// The tooltip frame; side 'D', 'L', 'U' or 'R' puts a pointer at `at`.
+void drawShopTooltip(SDL_Rect r, char side, int at);
+// Frame 0 of a sheet shrunk (never enlarged) and centred in box.
+void drawSpriteFit(const std::string& sheet, SDL_Rect box, uint8_t alpha);
+// Opens a player's profile by name (the own one as personal info).
+void showPlayer(const std::string& name);
+// True when no open channel of that tab is in the channel list.
+bool channelTabOff(const char* tab);
 
 // The string member `key` of `j`, or `def` for anything else.
 std::string jsonStr(const json& j, const std::string& key, const std::string& def);

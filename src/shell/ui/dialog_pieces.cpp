@@ -1,0 +1,182 @@
+// Small pieces that dialogs of every screen combine: the notice frame, the
+// shared yes/no question, check boxes, tooltips, fitted icons, opening a
+// player's profile and one question about the channel list.
+#include <cmath>
+
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "platform/platform.h"
+#include "screens/entry/entry.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shell/ui/ui_internal.h"
+
+std::string confirmTitle, confirmText, confirmLabel;
+std::function<void()> onConfirm, onCancel;
+uint32_t confirmOpenedAt = 0;
+bool exitAskOpen = false;
+
+namespace {
+
+const Color kWhite{255, 255, 255, 255};
+
+// Copies a piece of frame f (source relative to its top-left, in 1x
+// pixels) to a canvas rectangle.
+void copyPiece(Sheet* s, const Frame& f, SDL_Rect src, SDL_Rect dst) {
+  const int k = s->scale;
+  SDL_Rect from{(f.l + src.x) * k, (f.t + src.y) * k, src.w * k, src.h * k};
+  SDL_RenderCopy(gfx.renderer, s->tex, &from, &dst);
+}
+
+}  // namespace
+
+void drawNoticeDialog(SDL_Rect r, const std::string& title) {
+  const int x = r.x, y = r.y, w = r.w, h = r.h;
+  gfx.fill({0, 0, 800, 600}, Color{0, 8, 24, 160});
+  Sheet* s = gfx.sheet("V/Etc/Dlg_Notice");
+  if (s && !s->frames.empty() && s->tex) {
+    const Frame& f = s->frames[0];
+    const int W = std::max(w, 40);
+    const int H = h >= 95 ? h : 94;
+    const bool wide = w > 40, tall = h >= 95;
+    SDL_SetTextureAlphaMod(s->tex, 255);
+    copyPiece(s, f, {0, 0, 20, 36}, {x, y, 20, 36});
+    if (wide) copyPiece(s, f, {300, 0, 1, 36}, {x + 20, y, W - 40, 36});
+    copyPiece(s, f, {302, 0, 20, 36}, {x + W - 20, y, 20, 36});
+    if (tall) {
+      copyPiece(s, f, {0, 58, 20, 138}, {x, y + 36, 20, H - 94});
+      if (wide) copyPiece(s, f, {21, 58, 1, 138}, {x + 20, y + 36, W - 40, H - 94});
+      copyPiece(s, f, {302, 58, 20, 138}, {x + W - 20, y + 36, 20, H - 94});
+    }
+    copyPiece(s, f, {0, 196, 20, 58}, {x, y + H - 58, 20, 58});
+    if (wide) copyPiece(s, f, {30, 196, 1, 58}, {x + 20, y + H - 58, W - 40, 58});
+    copyPiece(s, f, {302, 196, 20, 58}, {x + W - 20, y + H - 58, 20, 58});
+  } else {
+    gfx.round(r, 14, Color{191, 234, 255, 255});
+    gfx.round({x + 3, y + 3, w - 6, h - 6}, 12, Color{22, 128, 220, 255});
+  }
+  gfx.text(title, x + 22, y + 9, 17, kWhite, true, 0, w - 40, true);
+}
+
+void askConfirm(const std::string& title, const std::string& text, const std::string& label,
+                std::function<void()> yes, std::function<void()> no) {
+  exitAskOpen = false;
+  confirmTitle = title;
+  confirmText = text;
+  confirmLabel = label;
+  // The callbacks of a question still open are dropped without running.
+  onConfirm = std::move(yes);
+  onCancel = std::move(no);
+  confirmOpenedAt = nowTicks();
+  modal = 24;
+  in.click = false;  // the click that asked cannot answer
+}
+
+bool checkBox(int x, int y, bool checked, bool enabled) {
+  const char* kSheet = "V/Etc/BtCheckBox";
+  bool hover = mouseInside(frameZeroRect(kSheet, x, y));
+  if (!enabled) {
+    gfx.drawPivot(kSheet, 0, x, y, 80);
+    // Swallowed, so nothing drawn underneath reacts to it.
+    if (in.click && hover) in.click = false;
+    return false;
+  }
+  int frame = checked ? 3 : (hover ? 4 : 0);
+  gfx.drawPivot(kSheet, frameOrZero(frame, gfx.frames(kSheet)), x, y, 255);
+  if (!in.click || !hover) return false;
+  uiSound(2);
+  clickTaken = true;
+  return true;
+}
+
+void drawTooltip() {
+  if (eventMsg.empty()) return;
+  int tw = gfx.textW(eventMsg, 11, false);
+  int bx = std::min(in.x + 14, 784 - tw);
+  int my = std::max(in.y, 28);
+  gfx.round({bx, my - 26, tw + 14, 20}, 4, Color{20, 30, 60, 235});
+  gfx.text(eventMsg, bx + 7, my - 23, 11, kWhite);
+  eventMsg.clear();
+}
+
+void drawShopTooltip(SDL_Rect r, char side, int at) {
+  const int x = r.x, y = r.y, w = r.w, h = r.h;
+  Sheet* s = gfx.sheet("V/Shop/S_ToolTip");
+  if (!s || s->frames.size() < 13) {
+    gfx.round(r, 6, Color{0, 55, 119, 245});
+    gfx.rect(r, Color{120, 190, 255, 255});
+    return;
+  }
+  const float pieces[9][4] = {
+      {float(x), float(y), 10, 10},          {float(x + 10), float(y), float(w - 20), 10},
+      {float(x + w - 10), float(y), 10, 10}, {float(x), float(y + 10), 10, float(h - 20)},
+      {float(x + 10), float(y + 10), float(w - 20), float(h - 20)},
+      {float(x + w - 10), float(y + 10), 10, float(h - 20)},
+      {float(x), float(y + h - 10), 10, 10}, {float(x + 10), float(y + h - 10), float(w - 20), 10},
+      {float(x + w - 10), float(y + h - 10), 10, 10}};
+  for (int i = 0; i < 9; ++i) drawSlice(s, i, pieces[i][0], pieces[i][1], pieces[i][2], pieces[i][3]);
+  // The pointer overlaps the frame's edge by one pixel.
+  switch (side) {
+    case 'D': drawSlice(s, 9, at - 5, y + h - 1, 11, 15); break;
+    case 'L': drawSlice(s, 10, x - 14, at - 5, 15, 11); break;
+    case 'U': drawSlice(s, 11, at - 5, y - 14, 11, 15); break;
+    case 'R': drawSlice(s, 12, x + w - 1, at - 5, 15, 11); break;
+    default: break;
+  }
+}
+
+void drawSpriteFit(const std::string& sheet, SDL_Rect box, uint8_t alpha) {
+  Sheet* s = gfx.sheet(sheet);
+  if (!s || s->frames.empty() || !s->tex) return;
+  const Frame& f = s->frames[0];
+  int l = f.l, t = f.t, r = f.r, b = f.b;
+  if (f.hasOb) l = f.ob[0], t = f.ob[1], r = f.ob[2], b = f.ob[3];
+  const int fw = std::max(r - l, 1), fh = std::max(b - t, 1);
+  const float sc = std::min({static_cast<float>(box.w) / fw, static_cast<float>(box.h) / fh, 1.0f});
+  const int dw = std::max(static_cast<int>(std::lround(fw * sc)), 1);
+  const int dh = std::max(static_cast<int>(std::lround(fh * sc)), 1);
+  const float S = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
+  auto snap = [S](float v) { return std::round(v * S) / S; };
+  SDL_FRect dst{snap(box.x + (box.w - dw) / 2.0f), snap(box.y + (box.h - dh) / 2.0f), float(dw), float(dh)};
+  const int k = s->scale;
+  SDL_Rect src{l * k, t * k, fw * k, fh * k};
+  const bool shrunk = sc < 1.0f;
+  if (shrunk) SDL_SetTextureScaleMode(s->tex, SDL_ScaleModeLinear);
+  SDL_SetTextureAlphaMod(s->tex, alpha);
+  SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
+  SDL_SetTextureAlphaMod(s->tex, 255);
+  if (shrunk && k == 1) SDL_SetTextureScaleMode(s->tex, SDL_ScaleModeNearest);
+}
+
+void showPlayer(const std::string& name) {
+  if (name.empty()) return;
+  if (loggedIn && name == myName) {
+    openMyInfo(0);
+    return;
+  }
+  panel = 3;
+  userView.name = name;
+  userView.user = nullptr;
+  userView.removeArmedAt = 0;
+  userView.tab = 0;
+  playerLoad();
+}
+
+bool channelTabOff(const char* tab) {
+  if (!tab) tab = "";
+  if (channels.is_null() || (channels.is_object() && channels.empty()) || (channels.is_array() && channels.empty()))
+    return false;
+  auto open = [tab](const json& ch) {
+    const json& off = jsonAt(ch, "off");
+    return jsonStr(ch, "tab", "") == tab && !(off.is_boolean() && off.get<bool>());
+  };
+  if (channels.is_structured()) {
+    for (const json& ch : channels)
+      if (open(ch)) return false;
+  } else if (open(channels)) {
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,101 @@
+// Breaking texts into lines by pixel width, measured with the client's own
+// font metrics. The lines are worked out on every frame they are drawn;
+// only the measured widths are cached (by the text layer).
+#include "shell/ui/ui.h"
+#include "shell/ui/ui_internal.h"
+
+namespace {
+
+// The notice dialogs' text area: 7 lines of 16 px centred on x 387, 240 px
+// wide; wrapping at 236 leaves a 2-px margin each side.
+constexpr int kNoticeLines = 7, kNoticeTop = 249, kNoticeStep = 16, kNoticeX = 387, kNoticeWrap = 236,
+              kNoticeCut = 240;
+
+std::vector<std::string> splitAt(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    size_t at = s.find(sep, start);
+    parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<PlacedLine> wrappedTextLayout(const std::string& text, int x, int y, int maxW, int size, Color colour,
+                                          int lineH, int maxLines) {
+  // Runs of spaces give no empty words.
+  std::vector<std::string> words;
+  for (std::string& w : splitAt(text, ' '))
+    if (!w.empty()) words.push_back(std::move(w));
+  std::vector<PlacedLine> out;
+  std::string line;
+  int row = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string candidate = line.empty() ? words[i] : line + " " + words[i];
+    if (!line.empty() && gfx.textW(candidate, size, false) > maxW) {
+      if (row == maxLines - 1) {
+        // The last allowed line carries the rest; the text layer cuts it.
+        for (size_t k = i; k < words.size(); ++k) line += " " + words[k];
+        out.push_back({line, x, y + lineH * row, colour});
+        return out;
+      }
+      out.push_back({line, x, y + lineH * row, colour});
+      ++row;
+      line = words[i];
+    } else {
+      line = std::move(candidate);
+    }
+  }
+  if (!line.empty()) out.push_back({line, x, y + lineH * row, colour});
+  return out;
+}
+
+void drawWrappedText(const std::string& text, int x, int y, int maxW, int size, Color colour, int lineH,
+                     int maxLines) {
+  for (const PlacedLine& l : wrappedTextLayout(text, x, y, maxW, size, colour, lineH, maxLines))
+    gfx.text(l.text, l.x, l.y, size, l.colour, false, 0, maxW, false);
+}
+
+std::vector<std::string> wrapText(const std::string& text, int size, int maxW) {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : splitAt(text, '\n')) {
+    std::string line;
+    for (const std::string& token : splitAt(paragraph, ' ')) {
+      std::string candidate = line.empty() ? token : line + " " + token;
+      // Measured bold although most callers draw plain: lines wrap a
+      // little early rather than overflow.
+      if (!line.empty() && gfx.textW(candidate, size, true) > maxW) {
+        lines.push_back(std::move(line));
+        line = token;
+      } else {
+        line = std::move(candidate);
+      }
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void drawTextWrapped(const std::string& text, int x, int y, int maxW, int maxLines, Color colour, int size) {
+  std::vector<std::string> lines = wrapText(text, size, maxW);
+  for (int i = 0; i < maxLines && i < static_cast<int>(lines.size()); ++i)
+    gfx.text(lines[i], x, y + i * (size + 4), size, colour, false, 0, maxW, true);
+}
+
+std::vector<PlacedLine> noticeLinesLayout(const NoticeLine* first, const NoticeLine* last) {
+  std::vector<PlacedLine> out;
+  for (const NoticeLine* p = first; p != last; ++p)
+    for (std::string& line : wrapText(p->text, 12, kNoticeWrap)) out.push_back({std::move(line), kNoticeX, 0, p->colour});
+  if (out.size() > kNoticeLines) out.resize(kNoticeLines);
+  const int n = static_cast<int>(out.size());
+  const int top = kNoticeTop + kNoticeStep * ((kNoticeLines - n) / 2);  // fewer lines sit centred
+  for (int i = 0; i < n; ++i) out[i].y = top + kNoticeStep * i;
+  return out;
+}
+
+void buildNoticeLines(const NoticeLine* first, const NoticeLine* last) {
+  for (const PlacedLine& l : noticeLinesLayout(first, last))
+    gfx.text(l.text, l.x, l.y, 12, l.colour, true, 1, kNoticeCut, true);
+}

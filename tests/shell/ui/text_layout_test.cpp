@@ -1,0 +1,112 @@
+// Wrapping by pixel width with the real text layer (DejaVu under test).
+#include "shell/ui/ui.h"
+#include "shell/ui/ui_internal.h"
+#include "ui_fixture.h"
+
+namespace {
+
+const Color kInk{240, 240, 240, 255};
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+class LayoutTest : public zt::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    loadSheets({});
+  }
+  std::vector<std::string> texts(const std::vector<PlacedLine>& lines) {
+    std::vector<std::string> out;
+    for (const PlacedLine& l : lines) out.push_back(l.text);
+    return out;
+  }
+};
+
+TEST_F(LayoutTest, WrappedTextWithALineLimitPutsTheRestOnTheLastLineCut) {
+  const std::string text = "Phần thưởng sẽ được gửi vào hòm thư của bạn trong vòng một giờ tới nhé";
+  const int maxW = gfx.textW("Phần thưởng sẽ được", 12, false);
+  auto all = wrappedTextLayout(text, 10, 20, maxW, 12, kInk, 15, 0);
+  ASSERT_GE(all.size(), 4u);
+  EXPECT_EQ(all[0].text, "Phần thưởng sẽ được");
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].y, 20 + 15 * static_cast<int>(i));
+
+  auto two = wrappedTextLayout(text, 10, 20, maxW, 12, kInk, 15, 2);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(two[0].text, all[0].text);
+  EXPECT_EQ(two[1].text, text.substr(all[0].text.size() + 1));  // every remaining word
+  EXPECT_EQ(two[1].y, 35);
+  // Drawn, the last line ends in "…" within maxW.
+  drawWrappedText(text, 10, 20, maxW, 12, kInk, 15, 2);
+  std::vector<std::string> shown = drawnTexts(12, kInk);
+  ASSERT_EQ(shown.size(), 2u);
+  for (const std::string& s : shown) {
+    if (s == all[0].text) continue;
+    EXPECT_EQ(s.substr(s.size() - kEllipsis.size()), kEllipsis);
+    EXPECT_LE(gfx.textW(s, 12, false), maxW);
+  }
+}
+
+TEST_F(LayoutTest, WrappedTextIgnoresSpaceRunsAndNeverBreaksAWord) {
+  auto lines = wrappedTextLayout("  một   hai  ", 0, 0, 1000, 12, kInk, 15, 0);
+  EXPECT_EQ(texts(lines), std::vector<std::string>{"một hai"});
+  const std::string longWord = "Siêuuuuuuuuuuuuuuuuuuuudài";
+  lines = wrappedTextLayout(longWord + " a", 0, 0, 40, 12, kInk, 15, 0);
+  EXPECT_EQ(texts(lines), (std::vector<std::string>{longWord, "a"}));
+  EXPECT_TRUE(wrappedTextLayout("", 0, 0, 40, 12, kInk, 15, 0).empty());
+}
+
+TEST_F(LayoutTest, WrapTextHonoursNewlinesAndMeasuresBold) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int maxW;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"two newlines", "Xin\n\nchào", 500, {"Xin", "", "chào"}},
+      {"trailing newline", "Xin\n", 500, {"Xin", ""}},
+      {"empty text", "", 500, {""}},
+      {"one wide word", "Tiếngggggggggggggggg", 20, {"Tiếngggggggggggggggg"}},
+      {"leading spaces go, inner runs stay", "  a  b", 500, {"a  b"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wrapText(c.text, 12, c.maxW), c.lines) << c.what;
+  // The break uses the bold width: a line that fits plain but not bold wraps.
+  const std::string pair = "Đăng nhập";
+  int plain = gfx.textW(pair, 12, false), bold = gfx.textW(pair, 12, true);
+  ASSERT_LT(plain, bold);
+  EXPECT_EQ(wrapText(pair, 12, plain), (std::vector<std::string>{"Đăng", "nhập"}));
+  EXPECT_EQ(wrapText(pair, 12, bold), std::vector<std::string>{pair});
+}
+
+TEST_F(LayoutTest, TextWrappedDrawsAtMostMaxLines) {
+  drawTextWrapped("Một dòng rất dài không vừa khung chút nào cả\nDòng hai", 10, 10, 60, 1, kInk, 12);
+  std::vector<std::string> shown = drawnTexts(12, kInk);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Một", 0), 0u);
+}
+
+TEST_F(LayoutTest, NoticeLinesAreCentredInTheSevenLineArea) {
+  const Color kTitle{255, 225, 138, 255};
+  struct Case {
+    std::vector<NoticeLine> lines;
+    std::vector<int> ys;
+  } cases[] = {
+      {{{"Bạn chắc chứ?", kInk}}, {297}},
+      {{{"Mua vật phẩm", kTitle}, {"Bạn chắc chứ?", kInk}}, {281, 297}},
+      {{{"1\n2\n3\n4\n5\n6\n7\n8\n9", kInk}}, {249, 265, 281, 297, 313, 329, 345}},
+  };
+  for (const Case& c : cases) {
+    auto placed = noticeLinesLayout(c.lines.data(), c.lines.data() + c.lines.size());
+    std::vector<int> ys;
+    for (const PlacedLine& p : placed) {
+      ys.push_back(p.y);
+      EXPECT_EQ(p.x, 387);
+    }
+    EXPECT_EQ(ys, c.ys);
+  }
+  // Each wrapped line keeps its paragraph's colour.
+  std::vector<NoticeLine> two = {{"Mua vật phẩm", kTitle}, {"Bạn chắc chứ?", kInk}};
+  buildNoticeLines(two.data(), two.data() + two.size());
+  EXPECT_TRUE(drawn("Mua vật phẩm", 12, kTitle, true));
+  EXPECT_TRUE(drawn("Bạn chắc chứ?", 12, kInk, true));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Fixture of the widget tests: an 800 x 600 software canvas whose pixels
+// are read back, a pack of small coloured sheets made at test time, the
+// real text layer, a fresh input snapshot and the test clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/gfx.h"
+#include "json.h"
+#include "support/fixture.h"
+
+namespace zt {
+
+// A sheet whose frames are cells of w x h side by side, frame i filled
+// with colours[i].
+struct TestSheet {
+  std::string name;
+  int w, h;
+  std::vector<SDL_Color> colours;
+};
+
+class UiTest : public DataDirTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads a main pack holding these sheets (and any extra entries) into gfx.
+  void loadSheets(const std::vector<TestSheet>& sheets, json extraManifest = json::object(),
+                  std::vector<std::pair<std::string, std::string>> extraEntries = {});
+  // The canvas pixel (x, y) as ARGB.
+  uint32_t pixel(int x, int y);
+  // Clears the canvas to opaque black.
+  void clear();
+  // A new frame: the per-frame input flags and the sound latch cleared.
+  void nextFrame();
+  // The mouse at (x, y), with the left button's state of this frame.
+  void mouse(int x, int y, bool pressed = false, bool held = false, bool released = false);
+  // Whether a text was drawn in this colour at this size (plain or bold).
+  bool drawn(const std::string& text, int size, Color c, bool bold = false);
+  // Every text drawn in this colour at this size, in cache order.
+  std::vector<std::string> drawnTexts(int size, Color c, bool bold = false);
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+// The colour channels of an ARGB pixel.
+inline uint8_t redOf(uint32_t p) { return (p >> 16) & 0xFF; }
+inline uint8_t greenOf(uint32_t p) { return (p >> 8) & 0xFF; }
+inline uint8_t blueOf(uint32_t p) { return p & 0xFF; }
+// Opaque ARGB of (r, g, b).
+inline uint32_t argb(const SDL_Color& c) { return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b; }
+
+}  // namespace zt
