@@ -12,12 +12,7 @@ using namespace std::string_literals;
 
 TEST(AdventureCalls, Frames) {
   const std::string zeros = "00 00 00 00 00 00 00 00 00 00 00";  // uid … cur, all zero
-  struct Case {
-    std::string method, path;
-    json body;
-    int opcode;
-    std::string rest;
-  } cases[] = {
+  expectFrames({
       {"GET", "/api/tower?ch=2", nullptr, 0x0A01, ""},
       {"POST", "/api/rpgeq", json::object(), 0x0A02, "03 67 65 74 " + zeros},
       {"POST", "/api/rpgeq", {{"uid", -5}, {"sn", -5}, {"slot", -5}}, 0x0A02,
@@ -32,18 +27,10 @@ TEST(AdventureCalls, Frames) {
       {"POST", "/api/rpgbox", {{"b", 2.9}}, 0x0A03, "02"},
       {"POST", "/api/rpgbox", {{"b", 258}}, 0x0A03, "02"},
       {"POST", "/api/rpgbox", {{"b", -1}}, 0x0A03, "FF"},
-  };
-  for (const Case& c : cases) {
-    SplitFrame f = restCall(c.method, c.path, c.body);
-    EXPECT_EQ(f.opcode, c.opcode) << c.path << " " << c.body.dump();
-    EXPECT_EQ(f.rest, c.rest) << c.path << " " << c.body.dump();
-  }
-  std::string out = "untouched";
-  const std::pair<const char*, const char*> refused[] = {
-      {"POST", "/api/tower"}, {"GET", "/api/rpgeq"}, {"GET", "/api/rpgbox"}, {"PUT", "/api/rpgeq"}, {"GET", "/api/towers"},
-  };
-  for (auto [method, path] : refused) EXPECT_FALSE(bnet::rest_m5(method, path, json::object(), 1, out)) << path;
-  EXPECT_EQ(out, "untouched");
+  });
+  expectRefused(bnet::rest_m5, {{"POST", "/api/tower"}, {"GET", "/api/rpgeq"}, {"GET", "/api/rpgbox"},
+                                {"PUT", "/api/rpgeq"}, {"GET", "/api/towers"}});
+  std::string out;
   EXPECT_FALSE(bnet::ws_m5("rpgeq", {{"t", "rpgeq"}}, out));
 }
 

@@ -1,7 +1,11 @@
 // The frame a translator writes, split for comparison: whether it was taken,
 // its opcode, and its payload (past the request id of REST frames) as hex.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bnet/translators.h"
 #include "hex.h"
@@ -40,4 +44,29 @@ inline std::string hexRun(const char* byte, size_t n) {
   std::string out;
   for (size_t i = 0; i < n; ++i) out += (i ? " " : "") + std::string(byte);
   return out;
+}
+
+// One REST call and the frame it must give.
+struct RestCase {
+  std::string method, path;
+  json body;
+  int opcode;
+  std::string rest;  // payload after the request id, hex
+};
+
+inline void expectFrames(const std::vector<RestCase>& cases) {
+  for (const RestCase& c : cases) {
+    SplitFrame f = restCall(c.method, c.path, c.body);
+    EXPECT_TRUE(f.taken) << c.method << " " << c.path << " " << c.body.dump();
+    EXPECT_EQ(f.opcode, c.opcode) << c.method << " " << c.path;
+    EXPECT_EQ(f.rest, c.rest) << c.method << " " << c.path << " " << c.body.dump();
+  }
+}
+
+// Calls one translator must leave alone, with `out` untouched.
+using RestFn = bool (*)(const std::string&, const std::string&, const json&, uint32_t, std::string&);
+inline void expectRefused(RestFn rest, const std::vector<std::pair<std::string, std::string>>& calls) {
+  std::string out = "untouched";
+  for (const auto& [method, path] : calls) EXPECT_FALSE(rest(method, path, json::object(), 1, out)) << method << " " << path;
+  EXPECT_EQ(out, "untouched");
 }

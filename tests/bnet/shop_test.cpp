@@ -9,22 +9,7 @@
 
 namespace {
 
-struct Case {
-  std::string method;
-  std::string path;
-  json body;
-  int opcode;
-  std::string rest;  // payload after the request id
-};
-
-void expectFrames(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SplitFrame f = restCall(c.method, c.path, c.body);
-    EXPECT_TRUE(f.taken) << c.method << " " << c.path << " " << c.body.dump();
-    EXPECT_EQ(f.opcode, c.opcode) << c.path;
-    EXPECT_EQ(f.rest, c.rest) << c.method << " " << c.path << " " << c.body.dump();
-  }
-}
+using Case = RestCase;
 
 TEST(ShopCalls, WholeFrameCarriesHeaderAndRequestId) {
   std::string out;
@@ -33,13 +18,8 @@ TEST(ShopCalls, WholeFrameCarriesHeaderAndRequestId) {
 }
 
 TEST(ShopCalls, OnlyListedMethodAndPathPairsAreTaken) {
-  std::string out = "untouched";
-  const std::pair<const char*, const char*> refused[] = {
-      {"POST", "/api/shop"}, {"GET", "/api/shop/buy"}, {"PUT", "/api/shop"}, {"get", "/api/shop"},
-      {"POST", "/api/shop/buy/x"}, {"GET", "/api/inventory/"},
-  };
-  for (auto [method, path] : refused) EXPECT_FALSE(bnet::rest_shop(method, path, json::object(), 1, out)) << path;
-  EXPECT_EQ(out, "untouched");
+  expectRefused(bnet::rest_shop, {{"POST", "/api/shop"}, {"GET", "/api/shop/buy"}, {"PUT", "/api/shop"},
+                                  {"get", "/api/shop"}, {"POST", "/api/shop/buy/x"}, {"GET", "/api/inventory/"}});
   // The path is compared before its query string.
   EXPECT_EQ(restCall("POST", "/api/shop/buy?x=1", json::object()).opcode, 0x0504);
   for (uint16_t op = 0x0501; op <= 0x0512; ++op) {

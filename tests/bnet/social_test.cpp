@@ -9,12 +9,7 @@
 namespace {
 
 TEST(SocialCalls, Frames) {
-  struct Case {
-    std::string method, path;
-    json body;
-    int opcode;
-    std::string rest;
-  } cases[] = {
+  expectFrames({
       {"GET", "/api/user", nullptr, 0x0440, "00"},
       {"GET", "/api/user?name=B%C3%A9&x=1", nullptr, 0x0440, "03 42 C3 A9"},
       {"POST", "/api/block", {{"op", "list"}}, 0x0450, "04 6C 69 73 74 00 00"},
@@ -24,18 +19,9 @@ TEST(SocialCalls, Frames) {
        "3F " + hexRun("61", 63) + " 00 00 00 00"},
       {"POST", "/api/report", {{"reason", "spam"}, {"scope", "chat"}, {"note", std::string(900, 'n')}}, 0x0451,
        "00 00 04 73 70 61 6D 04 63 68 61 74 A0 06 " + hexRun("6E", 800)},
-  };
-  for (const Case& c : cases) {
-    SplitFrame f = restCall(c.method, c.path, c.body);
-    EXPECT_EQ(f.opcode, c.opcode) << c.path;
-    EXPECT_EQ(f.rest, c.rest) << c.path << " " << c.body.dump();
-  }
-  std::string out = "untouched";
-  const std::pair<const char*, const char*> refused[] = {
-      {"POST", "/api/user"}, {"GET", "/api/block"}, {"GET", "/api/report"}, {"DELETE", "/api/block"}, {"GET", "/api/users"},
-  };
-  for (auto [method, path] : refused) EXPECT_FALSE(bnet::rest_social(method, path, json::object(), 1, out)) << path;
-  EXPECT_EQ(out, "untouched");
+  });
+  expectRefused(bnet::rest_social, {{"POST", "/api/user"}, {"GET", "/api/block"}, {"GET", "/api/report"},
+                                    {"DELETE", "/api/block"}, {"GET", "/api/users"}});
 }
 
 TEST(SocialMessages, Frames) {
