@@ -1,12 +1,53 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and starts it with a demo
-# resource pack in its data folder (a real pack already there is kept).
+# Installs what is missing, builds the client and the loopback test server,
+# starts the server and then the client pointed at it, with a demo resource
+# pack in the client's data folder (a real pack already there is kept).
+# With a saved session the client logs in again at start-up; when there is
+# none, a demo session for the test server's account "demo" is saved first.
+# The test server stops when the client exits.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZX_TESTS=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target zindra mkpack
+cmake --build build/release -j"$(nproc)" --target zindra mkpack zx_testserver
+
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Korvane/data"
 mkdir -p "$data"
+(umask 077 && mkdir -p "$data/Korvane")
 build/release/tools/mkpack/mkpack --demo "$data"
-exec build/release/zindra "$@"
+
+session="$data/Korvane/session.txt"
+if [ ! -s "$session" ]; then
+  (umask 077 && od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$session" && echo >>"$session")
+  echo "run.sh: saved a demo session for the test server in $session"
+fi
+
+# The token reaches the server through the session file, never through its
+# command line, so it does not show in the process list.
+log=build/release/testserver.log
+build/release/tools/testserver/zx_testserver --account demo:demo1234 --token-file "$session" >"$log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+for _ in $(seq 200); do
+  grep -q '^PIN ' "$log" && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    cat "$log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+port=$(sed -n 's/^PORT //p' "$log")
+pin=$(sed -n 's/^PIN //p' "$log")
+if [ -z "$port" ] || [ -z "$pin" ]; then
+  echo "run.sh: the test server did not start (see $log)" >&2
+  exit 1
+fi
+echo "run.sh: test server on 127.0.0.1:$port, its log in $log"
+# The server's log follows in this terminal, so the connection can be seen.
+tail -n +1 -f "$log" &
+follower=$!
+trap 'kill "$follower" "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+KORVANE_LOBBY="127.0.0.1:$port" KORVANE_PIN="$pin" KORVANE_SERVER_NAME=127.0.0.1 \
+  build/release/zindra "$@"

@@ -158,5 +158,15 @@ void resetRenderScale(SDL_Renderer* r);
 void applyWindowMode(SDL_Renderer* r, bool save);
 // Sizes the canvas and upscale texture for a W x H output; sets canvasRect.
 void buildCanvas(SDL_Renderer* r, int W, int H);
-// Network servicing and pending calls.
+
+// ---- network servicing ----------------------------------------------------
+
+// Once per frame: greets the server when the lobby link comes up, brings a
+// lost link back with growing delays, applies up to 400 server events and
+// completes the finished REST calls.
 void networkStep();
+extern uint32_t linkUpAt;    // ticks of the last greeting; 0 after a loss
+extern bool reconnecting;    // the link was lost and is being brought back
+extern uint32_t retryAt;     // ticks of the next connect attempt; 0 = none
+extern int32_t retryCount;   // attempts since the link was last stable
+extern bool leaveToLobby;    // after the match the player goes to the lobby, not the room

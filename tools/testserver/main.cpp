@@ -4,12 +4,15 @@
 //   zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE]
 //                 [--stall-tcp | --stall-tls]
 //                 [--account USER:PASSWORD]... [--challenge]
+//                 [--token-file FILE]
 //
 // --send bytes go to every client right after its handshake, exactly as
 // given (so broken frames can be scripted); --close then drops the client.
 // --account (or --challenge) answers the protocol: hello, login with these
 // accounts (challenged first with --challenge), registration, resume,
-// requests and the match link.
+// requests and the match link. --token-file lets the first account resume
+// with the session token held on the first line of FILE (read from a file so
+// that the token never shows in the process list).
 #include <signal.h>
 #include <unistd.h>
 
@@ -48,9 +51,18 @@ bool parseHex(const char* text, std::string& out) {
 
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
-             "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge]\n",
+             "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
+             "[--token-file FILE]\n",
              stderr);
   return 2;
+}
+
+// The first line of `path` without its line end and trailing blanks.
+bool readToken(const std::string& path, std::string& token) {
+  std::ifstream f(path);
+  if (!f || !std::getline(f, token)) return false;
+  while (!token.empty() && std::strchr(" \t\r", token.back())) token.pop_back();
+  return !token.empty();
 }
 
 }  // namespace
@@ -62,6 +74,7 @@ int main(int argc, char** argv) {
   std::string certOut;
   std::vector<std::pair<std::string, std::string>> accounts;
   bool protocol = false;
+  std::string tokenFile;
   ts::ProtocolOptions popts;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -86,6 +99,8 @@ int main(int argc, char** argv) {
       if (colon == std::string::npos || colon == 0) return usage();
       accounts.emplace_back(v.substr(0, colon), v.substr(colon + 1));
       protocol = true;
+    } else if (a == "--token-file" && more) {
+      tokenFile = argv[++i];
     } else if (a == "--challenge") {
       popts.challenge = true;
       protocol = true;
@@ -108,6 +123,14 @@ int main(int argc, char** argv) {
   if (protocol) {
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password);
+    if (!tokenFile.empty()) {
+      std::string token;
+      if (accounts.empty() || !readToken(tokenFile, token)) {
+        std::fprintf(stderr, "--token-file needs an --account and a token on the file's first line\n");
+        return 2;
+      }
+      proto->addToken(token, accounts.front().first);
+    }
   } else {
     plain = std::make_unique<ts::Server>(opts);
   }

@@ -34,10 +34,24 @@ struct InputSnapshot {
 // The input snapshot of the current frame.
 extern InputSnapshot in;
 
+// Canvas position and ticks of the last left press (-1, -1 before any),
+// for telling drags from clicks.
+extern int32_t pressX, pressY;
+extern uint32_t pressAt;
+// When the in-match quit warning was last shown (ticks, 0 = never).
+extern uint32_t quitNoticeAt;
+
 // Clears the per-frame fields of `in` and of the input layer.
 void inputFrameReset();
 // Pumps all SDL events into `in` and the input handlers.
 void pumpEvents();
+
+// ---- on-screen touch controls ---------------------------------------------
+
+// The touch stick's directions (-1, 0, 1).
+extern int32_t touchDirX, touchDirY;
+// A finger down, up or motion event.
+void touchEvent(const SDL_Event& e);
 // Switches the system hot keys off while a match has the keyboard, on
 // otherwise; run once per frame.
 void updateSystemHotKeys();

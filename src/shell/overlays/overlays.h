@@ -1,6 +1,7 @@
 // What the frame loop draws over the scenes, and the scene-8 frame.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include <SDL2/SDL.h>
 
@@ -32,6 +33,8 @@ void drawPetLookTip();
 void drawAppUpdateDialog();
 // The notice line (toastText until toastUntil), one or two lines.
 void drawNoticeLine();
+// The reconnect banner's text at `now`; empty when no banner is shown.
+std::string reconnectBannerText(uint32_t now);
 void drawReconnectBanner();
 void drawBonusKey();
 // Closing fade while quitting, otherwise the mouse pointer.

@@ -1,0 +1,254 @@
+// The event pump: drains SDL's queue once per frame into the input snapshot
+// `in` and the input modules (bindings, macros, controllers, text input,
+// touch), and handles quitting and the window events.
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+
+InputSnapshot in;
+int32_t pressX = -1, pressY = -1;
+uint32_t pressAt = 0;
+uint32_t quitNoticeAt = 0;
+
+namespace {
+
+// A second quit request this soon after the warning means it.
+constexpr uint32_t kQuitConfirmMs = 2001;
+// A quit request this long after quitting began cuts the fade short; a
+// sooner one is the same request arriving twice.
+constexpr uint32_t kQuitAgainMs = 301;
+constexpr int32_t kKeyCaptureModal = 46;
+constexpr int32_t kOptionsModal = 32;
+constexpr int32_t kKeypadFlag = 0x40000000;
+
+bool isCmdScancode(int32_t sc) { return sc == SDL_SCANCODE_LGUI || sc == SDL_SCANCODE_RGUI; }
+
+void onQuit(uint32_t now) {
+  if (scene == 4 && quitAt == 0 && (quitNoticeAt == 0 || now - quitNoticeAt >= kQuitConfirmMs)) {
+    quitNoticeAt = now ? now : 1;
+    showNotice("Đang trong trận — bấm Cmd+Q lần nữa để thoát game");
+    return;
+  }
+  if (quitAt != 0) {
+    if (now - quitAt >= kQuitAgainMs) running = false;
+    return;
+  }
+  quitAt = now ? now : 1;  // 0 means "not quitting"
+  if (scene != 6) {
+    quitSlowFade = true;
+    Mix_HaltMusic();
+    gfx.play("Ntc_GameEnd");
+  } else {
+    quitSlowFade = false;
+    Mix_FadeOutMusic(200);
+  }
+}
+
+// Window position to canvas position through the letterbox rectangle.
+void mapMouse(int32_t ex, int32_t ey) {
+  const SDL_Rect& c = canvasRect;
+  // A window without a letterbox yet has no scale to apply.
+  if (c.w <= 0 || c.h <= 0) {
+    in.x = ex;
+    in.y = ey;
+    return;
+  }
+  in.x = static_cast<int32_t>((ex - c.x) * 800.0 / c.w);
+  in.y = static_cast<int32_t>((ey - c.y) * 600.0 / c.h);
+}
+
+void onButtonDown(const SDL_MouseButtonEvent& b, uint32_t now) {
+  if (b.button != SDL_BUTTON_LEFT) return;
+  if ((SDL_GetModState() & KMOD_CTRL) && ctrlClickCheck()) {
+    mapMouse(b.x, b.y);
+    return;
+  }
+  in.leftHeld = in.leftPressed = true;
+  if (b.clicks >= 2) in.doubleClick = true;
+  mapMouse(b.x, b.y);
+  pressX = in.x;
+  pressY = in.y;
+  pressAt = now;
+}
+
+void onButtonUp(const SDL_MouseButtonEvent& b) {
+  if (b.button == SDL_BUTTON_LEFT) {
+    if (ctrlClickPending) {
+      ctrlClickPending = false;
+      in.rightClick = true;
+    } else {
+      in.click = true;
+      in.leftHeld = false;
+    }
+    mapMouse(b.x, b.y);
+  } else if (b.button == SDL_BUTTON_RIGHT) {
+    in.rightClick = true;
+    mapMouse(b.x, b.y);
+  }
+}
+
+void onKeyDown(const SDL_KeyboardEvent& k) {
+  const int32_t sc = k.keysym.scancode;
+  const int32_t code = k.keysym.sym;
+  const uint16_t mod = k.keysym.mod;
+  const bool repeat = k.repeat != 0;
+  keyTrack(true, sc, mod, repeat);  // 1
+  watchCtrlArrow(sc, mod);
+  if (focusField) textKeyNote(code, mod);  // 2
+  if (modal == kKeyCaptureModal && keyCaptureRow >= 0) {  // 3: the press belongs to the capture
+    if (!repeat && (isCmdScancode(sc) || !(mod & KMOD_GUI))) rebindKey(sc);
+    return;
+  }
+  const bool enterKey = code == SDLK_RETURN || code == SDLK_KP_ENTER;  // 4
+  if (enterKey) in.enter = true;
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
+  // 5. The picker takes Alt+Enter as its own Enter.
+  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == 4 && itemPickerOpen)) {
+    winMode = winMode == 3 ? lastWindowMode : 3;
+    applyWindowMode(renderer, true);
+    in.enter = false;
+    itemPickerOpen = false;
+    return;
+  }
+  if (!repeat && modal == 0 && runMacroKey(code, mod)) {  // 6
+    itemPickerOpen = false;
+    return;
+  }
+  if (code == SDLK_F10 && !repeat && scene != 0 && scene != 6) {  // 7
+    if (modal == 0 || modal == 11)
+      modal = kOptionsModal;
+    else if (modal == kOptionsModal)
+      modal = 0;
+    itemPickerOpen = false;
+    return;
+  }
+  // 8. With Num Lock off the keypad digits give arrows and Home/End; the
+  // match binds them as digits.
+  int32_t queued = code;
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_8) queued = sc | kKeypadFlag;
+  if (scene == 4) {  // 9
+    if (!focusField) {
+      int32_t mapped = queued;
+      int32_t how = mapMatchKey(sc, queued, mapped, mod);
+      if (how < 0) return;
+      if (how == 1) queued = mapped;
+    }
+    if (queued == SDLK_LGUI || queued == SDLK_RGUI) queued = SDLK_LCTRL;
+  }
+  if (repeat && queued != SDLK_BACKSPACE) return;  // 10
+  in.keys.push_back(queued);  // 11
+  if (queued == SDLK_BACKSPACE && imeText.empty()) in.text += '\x08';
+}
+
+void onFocusLost() {
+  ctrlArrowFocusLost();
+  // Keys and buttons released while another window had the focus never
+  // send their release here.
+  in.leftHeld = false;
+  itemPickerOpen = false;
+  padReleaseAll();
+  touchDirX = touchDirY = 0;
+  if (scene == 4 && (inDx != 0 || inDy != 0)) {
+    inDx = inDy = 0;
+    net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
+  }
+}
+
+void onWindowEvent(const SDL_WindowEvent& w) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      resetRenderScale(renderer);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (focusField) textFocusGained();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      onFocusLost();
+      break;
+    default:
+      break;
+  }
+}
+
+void onEvent(const SDL_Event& e, uint32_t now) {
+  switch (e.type) {
+    case SDL_QUIT:
+      onQuit(now);
+      break;
+    case SDL_WINDOWEVENT:
+      onWindowEvent(e.window);
+      break;
+    case SDL_KEYDOWN:
+      onKeyDown(e.key);
+      break;
+    case SDL_KEYUP:
+      keyTrack(false, e.key.keysym.scancode, e.key.keysym.mod, e.key.repeat != 0);
+      break;
+    case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT:
+    case SDL_TEXTINPUT:
+      textEvent(e);
+      break;
+    case SDL_MOUSEMOTION:
+      mapMouse(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      onButtonDown(e.button, now);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      onButtonUp(e.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      in.wheel += e.wheel.y;
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      padAxisEvent(e.caxis.which, e.caxis.axis, e.caxis.value);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      padButtonEvent(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      padDeviceAdded(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      padDeviceRemoved(e.cdevice.which);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      touchEvent(e);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      gfx.lostTargets();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      gfx.lostDevice();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void inputFrameReset() {
+  in.click = in.leftPressed = in.doubleClick = in.rightClick = false;
+  in.enter = in.escape = false;
+  in.wheel = 0;
+  in.text.clear();
+  in.keys.clear();
+  textFrameReset();
+  padItemStep = 0;
+}
+
+void pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) onEvent(e, nowTicks());
+}

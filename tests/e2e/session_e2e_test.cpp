@@ -1,0 +1,220 @@
+// The whole client, headless, against the loopback test server: start-up
+// resumes a saved session, the frame loop greets the server, keeps the link
+// alive, applies the server's pushes and brings a dropped link back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "bnet/bnet.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "frames_writers.h"
+#include "mkpack/mkpack.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "protocol.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "support/fixture.h"
+
+namespace {
+
+constexpr uint16_t kPing = 0x0004;
+constexpr uint16_t kTestRequest = 0x0F00;
+const char* const kProfile = R"({"username":"An","level":7,"gold":1200})";
+
+// What the login screen does with the saved-session resume once it is
+// answered: the profile, the account name, the lobby link, the channels.
+void finishResume() {
+  if (!autoLoginJob || !autoLoginJob->done) return;
+  json result = autoLoginJob->result;
+  autoLoginJob.reset();
+  if (!jsonAt(result, "ok").is_boolean() || !result["ok"].get<bool>()) return;
+  PROF = result["profile"];
+  loggedIn = true;
+  myName = jsonStr(PROF, "username", "Bạn");
+  net.wsConnect();
+  goScene(1);
+}
+
+class ClientE2E : public zt::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(100000);
+    platform::setTestUnix(kServerOpensAt + 3600);
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", kProfile);
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = proto->port();
+    ep.pin = proto->pin();
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+    zt::writeText(dataDir() / "BAN_THU.txt", "");  // straight to the login screen
+    sceneFrames[0] = [](float) { finishResume(); };
+  }
+  void TearDown() override {
+    // The client never frees its fonts and textures (the process ends);
+    // the leak checker wants them back.
+    for (auto& [key, f] : gfx.fontCache)
+      if (f) TTF_CloseFont(f);
+    gfx = Gfx();
+    zt::endClientRun();
+    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    proto.reset();
+    pendingCalls.clear();
+    autoLoginJob.reset();
+    platform::clearTestClock();
+    DataDirTest::TearDown();
+  }
+  // Runs frames (the test clock stands still) until `pred` holds; false
+  // after `ms` milliseconds of real time.
+  bool frames(const std::function<bool()>& pred, int ms = 5000) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      EXPECT_TRUE(framePass());
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() >= until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  size_t framesOf(uint16_t opcode) { return proto->framesOf(opcode).size(); }
+  static std::vector<json> hellosSent() {
+    std::vector<json> out;
+    for (const json& m : netSentLog)
+      if (m.value("t", "") == "hello") out.push_back(m);
+    return out;
+  }
+
+  ts::ProtocolOptions opts;
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays) {
+  proto->addToken("tok-e2e", "an");
+  zt::writeText(settingsDir() / "session.txt", "tok-e2e\n");
+  ASSERT_EQ(startUp(), -1);
+  ASSERT_EQ(scene, 0);
+  ASSERT_TRUE(autoLoginJob);
+  startFrameLoop();
+
+  // The resume is answered, the link comes up and the hello carries the
+  // session token the server handed out with the resume.
+  ASSERT_TRUE(frames([] { return loggedIn && !hellosSent().empty(); }));
+  EXPECT_EQ(proto->logins(), 1);
+  EXPECT_EQ(myName, "An");
+  ASSERT_FALSE(net.token.empty());
+  EXPECT_EQ(hellosSent().back()["token"], net.token);
+  EXPECT_NE(linkUpAt, 0u);
+  EXPECT_TRUE(net.connected);
+
+  // A later profile answer replaces the whole profile.
+  PROF["stale"] = true;
+  apiRequest("GET", "/api/profile", nullptr, {});
+  ASSERT_TRUE(frames([] { return !PROF.contains("stale"); }));
+  EXPECT_EQ(PROF, json::parse(kProfile));
+
+  // The keep-alive goes out every 15 s of the client's clock.
+  ASSERT_TRUE(proto->waitFor([&] { return framesOf(kPing) >= 1; }));
+  size_t pings = framesOf(kPing);
+  platform::advanceTestTicks(15000);
+  ASSERT_TRUE(frames([&] { return framesOf(kPing) > pings; }));
+
+  // The server drops the link and refuses every new one for a while.
+  proto->refuseConnections(true);
+  proto->dropLobby();
+  ASSERT_TRUE(frames([] { return reconnecting; }));
+  EXPECT_NE(scene, 0);
+  for (uint32_t delay : {1000u, 2000u, 4000u, 8000u, 16000u, 30000u, 30000u}) {
+    ASSERT_NE(retryAt, 0u);
+    EXPECT_EQ(retryAt - nowTicks(), delay);
+    platform::advanceTestTicks(delay - 1);
+    ASSERT_TRUE(framePass());
+    EXPECT_NE(retryAt, 0u) << "not yet due";
+    platform::advanceTestTicks(1);
+    ASSERT_TRUE(framePass());
+    // The attempt fails and comes back as the next loss.
+    ASSERT_TRUE(frames([] { return retryAt != 0; })) << delay;
+    EXPECT_TRUE(reconnecting);
+  }
+
+  // Once the server takes connections again the next attempt succeeds.
+  proto->refuseConnections(false);
+  size_t hellos = hellosSent().size();
+  const std::string token = net.token;
+  platform::advanceTestTicks(retryAt - nowTicks());
+  ASSERT_TRUE(frames([] { return !reconnecting; }));
+  EXPECT_EQ(toastText, "Đã nối lại máy chủ.");
+  ASSERT_TRUE(frames([&] { return hellosSent().size() > hellos; }));
+  EXPECT_EQ(hellosSent().back()["token"], token) << "the session goes on";
+  EXPECT_EQ(retryAt, 0u);
+}
+
+// A test request makes the server push 1000 chat lines before it answers,
+// so the answer proves they are all queued on the client.
+class FloodE2E : public ClientE2E {
+ protected:
+  FloodE2E() {
+    opts.before = [](ts::Peer& p, const ts::Frame& f) {
+    if (f.opcode != kTestRequest) return false;
+    bnet::ChatItemRec item;
+    item.scope = "world";
+    item.name = "Lan";
+    item.pid = "p7";
+    item.ts = 1;
+    for (int i = 0; i < 1000; ++i) {
+      item.text = "dòng " + std::to_string(i);
+      p.send(0x020A, ts::write_chat_line(item));
+    }
+    return false;
+    };
+  }
+};
+
+TEST_F(FloodE2E, PushesAreAppliedFourHundredPerFrame) {
+  net.bnet->setRestTranslator(
+      [](const std::string&, const std::string&, const json&, uint32_t id, std::string& out) {
+        std::string b;
+        bnet::put_fixed(b, id);
+        out = bnet::make_frame(kTestRequest, b);
+        return true;
+      });
+  auto login = net.request("POST", "/api/login", {{"username", "an"}, {"password", "secret1"}});
+  // Wait for the login and for the answer to the first keep-alive, so that
+  // nothing else is queued; the clock stands still, so no other ping leaves.
+  bool ponged = false;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!ponged && std::chrono::steady_clock::now() < until) {
+    json ev;
+    while (net.poll(ev)) ponged = ponged || ev.value("t", "") == "pong";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(login->done);
+  ASSERT_TRUE(ponged);
+
+  auto flood = net.request("GET", "/api/flood", nullptr);
+  until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!flood->done && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(flood->done);
+
+  scene = 2;
+  networkStep();
+  networkStep();
+  int left = 0;
+  json ev;
+  while (net.poll(ev)) {
+    EXPECT_EQ(ev.value("t", ""), "chat");
+    ++left;
+  }
+  EXPECT_EQ(left, 200);
+  ASSERT_FALSE(chatLobby.empty());
+  EXPECT_EQ(chatLobby.back().text, "dòng 799");
+}
+
+}  // namespace
