@@ -116,13 +116,7 @@ bool textButton(SDL_Rect r, const std::string& label, int style, int size, bool 
       gfx.fill(r, Color{0, 45, 109, 255});
       gfx.fill({x + 1, y + 1, w - 2, h - 2}, enabled ? Color{0, 137, 255, 255} : Color{70, 120, 170, 255});
     }
-    std::vector<std::string> lines;
-    for (size_t start = 0;;) {
-      size_t nl = label.find('\n', start);
-      lines.push_back(label.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-      if (nl == std::string::npos) break;
-      start = nl + 1;
-    }
+    const std::vector<std::string> lines = splitAt(label, '\n');
     const int step = size + 4;
     int ly = y + (h - static_cast<int>(lines.size()) * step) / 2 - 1;
     if (in.leftHeld && active) ly += 1;  // the label sinks while pressed

@@ -11,6 +11,8 @@ namespace {
 constexpr int kNoticeLines = 7, kNoticeTop = 249, kNoticeStep = 16, kNoticeX = 387, kNoticeWrap = 236,
               kNoticeCut = 240;
 
+}  // namespace
+
 std::vector<std::string> splitAt(const std::string& s, char sep) {
   std::vector<std::string> parts;
   for (size_t start = 0;;) {
@@ -20,8 +22,6 @@ std::vector<std::string> splitAt(const std::string& s, char sep) {
     start = at + 1;
   }
 }
-
-}  // namespace
 
 std::vector<PlacedLine> wrappedTextLayout(const std::string& text, int x, int y, int maxW, int size, Color colour,
                                           int lineH, int maxLines) {

@@ -15,6 +15,9 @@ int frameOrZero(int frame, int count);
 // (x, y) with the size of frame 0 of a sheet; 0 x 0 without the sheet.
 SDL_Rect frameZeroRect(const std::string& sheet, int x, int y);
 
+// s split at every sep; empty parts kept, so "a\n" gives "a" and "".
+std::vector<std::string> splitAt(const std::string& s, char sep);
+
 // One line of text placed by a layout helper.
 struct PlacedLine {
   std::string text;

@@ -1,5 +1,8 @@
 // Buttons fire on the release over them, play one UI sound per frame and
 // show their state by frame.
+#include <algorithm>
+#include <filesystem>
+
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
@@ -265,6 +268,58 @@ TEST_F(SkinTest, TextButtonsNeverSoundCancelAndRespectOverlays) {
   EXPECT_TRUE(textButton({100, 100, 60, 30}, "Hủy", 0, 12, true, true));
   EXPECT_EQ(uiSoundLatch, 1);
   EXPECT_TRUE(clickTaken);
+}
+
+}  // namespace
+
+namespace {
+
+// Which effect assets the UI sounds asked for: the sound layer remembers
+// every asset it was asked to play, even when it cannot decode it.
+class UiSoundTest : public zt::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    std::vector<mkpack::Entry> sfx;
+    for (const char* a : {"Bt_c_Success", "Bt_c_Cancle", "Bt_c_CheckBox", "Bt_c_GameStart"})
+      sfx.push_back({std::string("qel/sfx/") + a + ".ogg", "not audio"});
+    std::filesystem::create_directories(dataDir());
+    ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat", sfx));
+    loadSheets({{"V/Etc/BtYes", 20, 10, kFour}, {"V/Etc/BtCancel", 20, 10, kFour}});
+  }
+  std::vector<std::string> asked() {
+    std::vector<std::string> out;
+    for (auto& [path, chunk] : gfx.sfxCache) out.push_back(path);
+    std::sort(out.begin(), out.end());
+    gfx.sfxCache.clear();
+    return out;
+  }
+};
+
+TEST_F(UiSoundTest, EachFramePlaysOnlyItsFirstUiSoundByName) {
+  mouse(105, 105, false, false, true);
+  spriteButton("V/Etc/BtCancel", 100, 100, true, false);
+  spriteButton("V/Etc/BtYes", 100, 100, true, false);
+  EXPECT_EQ(asked(), std::vector<std::string>{"qel/sfx/Bt_c_Cancle.ogg"});
+  struct Case {
+    const char* what;
+    int kind;
+    const char* override;
+    const char* asset;
+  } cases[] = {
+      {"click", 1, nullptr, "qel/sfx/Bt_c_Success.ogg"},
+      {"check", 2, nullptr, "qel/sfx/Bt_c_CheckBox.ogg"},
+      {"cancel", 3, nullptr, "qel/sfx/Bt_c_Cancle.ogg"},
+      {"overridden click", 1, "Bt_c_GameStart", "qel/sfx/Bt_c_GameStart.ogg"},
+      {"override leaves check alone", 2, "Bt_c_GameStart", "qel/sfx/Bt_c_CheckBox.ogg"},
+  };
+  for (const Case& c : cases) {
+    nextFrame();
+    clickSoundOverride = c.override;
+    uiSound(c.kind);
+    uiSound(1);
+    EXPECT_EQ(asked(), std::vector<std::string>{c.asset}) << c.what;
+  }
 }
 
 }  // namespace
