@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and the loopback test server,
 # starts the server and then the client pointed at it, with a demo resource
-# pack in the client's data folder (a real pack already there is kept).
-# With a saved session the client logs in again at start-up; when there is
-# none, a demo session for the test server's account "demo" is saved first.
-# The test server stops when the client exits.
+# pack. The client keeps its data in a folder of its own under build/ (never
+# the player's real data folder), so no real session token is handed to the
+# test server, whose log shows frame bytes. With a saved session the client
+# logs in again at start-up; when there is none, a demo session for the test
+# server's account "demo" is saved first. The server stops when the client
+# exits.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZX_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target zindra mkpack zx_testserver
 
-data="${XDG_DATA_HOME:-$HOME/.local/share}/Korvane/data"
+export XDG_DATA_HOME="$PWD/build/demo-home"
+data="$XDG_DATA_HOME/Korvane/data"
 mkdir -p "$data"
 (umask 077 && mkdir -p "$data/Korvane")
 build/release/tools/mkpack/mkpack --demo "$data"
