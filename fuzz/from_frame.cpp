@@ -17,6 +17,7 @@
 
 #include "bnet/codec.h"
 #include "bnet/translators.h"
+#include "frames_event_features.h"
 #include "frames_lobby_features.h"
 #include "frames_writers.h"
 
@@ -221,6 +222,19 @@ bnet::ResultRowRec resultRow(Fdp& d) {
   return x;
 }
 
+// ---- quest, gift, mail-note and mini-game pushes --------------------------
+// The structured side reaches these feature decoders too, through the
+// translators behind from_frame.
+
+std::pair<uint16_t, std::string> eventFeatureFrame(Fdp& d) {
+  switch (d.ConsumeIntegralInRange(0, 3)) {
+    case 0: return {0x0680, ts::write_quests_done(texts(d, 32, 96))};
+    case 1: return {0x0C02, ts::write_gift_notice(jsonText(d, 600))};
+    case 2: return {0x0D02, ts::write_note_new(num<uint16_t>(d))};
+    default: return {0x0F02, ts::write_gacha_push(jsonText(d, 600))};
+  }
+}
+
 // ---- social and adventure pushes --------------------------------------------
 
 std::pair<uint16_t, std::string> lobbyFeatureFrame(Fdp& d) {
@@ -281,7 +295,7 @@ std::pair<uint16_t, std::string> lobbyFeatureFrame(Fdp& d) {
 
 // One built-in frame, its opcode and its whole payload.
 std::pair<uint16_t, std::string> frame(Fdp& d) {
-  switch (d.ConsumeIntegralInRange(0, 21)) {
+  switch (d.ConsumeIntegralInRange(0, 22)) {
     case 0: {
       std::string b;  // the error with message: code, message, an unused i32
       bnet::put_str(b, text(d, 64), 64);
@@ -366,7 +380,8 @@ std::pair<uint16_t, std::string> frame(Fdp& d) {
       x.secs = num<uint8_t>(d);
       return {0x2018, ts::write_scan(x)};
     }
-    case 21: return lobbyFeatureFrame(d);
+    case 21: return eventFeatureFrame(d);
+    case 22: return lobbyFeatureFrame(d);
     default: return {0x2020, ts::write_emote({text(d, 16), text(d, 32), text(d, 8), num<uint8_t>(d), text(d, 96)})};
   }
 }
