@@ -223,4 +223,21 @@ TEST_F(NetworkStepTest, ACallbackMayQueueCallsAndAThrowingOneDelaysTheRestAFrame
   EXPECT_EQ(count(crash, "(đã bỏ qua) api: callback broke"), 1) << crash;
 }
 
+TEST_F(NetworkStepTest, AnEventThatThrowsIsLoggedAndTheNextOneIsStillHandled) {
+  net.bnet.reset();  // events then come from the legacy queue, filled by hand
+  {
+    std::lock_guard<std::mutex> hold(net.rxMutex);
+    net.events.push_back({{"t", 5}});
+    net.events.push_back({{"t", 5}});
+    net.events.push_back({{"t", "pong"}, {"c", nowTicks() - 100}});
+  }
+  pingValid = false;
+  networkStep();
+  EXPECT_TRUE(pingValid) << "the event after the failing ones was applied";
+  json left;
+  EXPECT_FALSE(net.poll(left));
+  std::string crash = zt::readText(settingsDir() / "crash.txt");
+  EXPECT_EQ(count(crash, "(đã bỏ qua) handle: "), 1) << crash;
+}
+
 }  // namespace
