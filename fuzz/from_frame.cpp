@@ -18,6 +18,7 @@
 #include "bnet/codec.h"
 #include "bnet/translators.h"
 #include "frames_event_features.h"
+#include "frames_guild_ladder.h"
 #include "frames_lobby_features.h"
 #include "frames_writers.h"
 
@@ -293,9 +294,24 @@ std::pair<uint16_t, std::string> lobbyFeatureFrame(Fdp& d) {
   }
 }
 
+// ---- guild and ladder pushes ----------------------------------------------
+
+std::pair<uint16_t, std::string> guildLadderFrame(Fdp& d) {
+  switch (d.ConsumeIntegralInRange(0, 5)) {
+    case 0: return {0x0880, ts::write_guild_panel(jsonText(d, 600))};
+    case 1: return {0x0881, ts::write_guild_list(text(d, 128), jsonText(d, 600))};
+    case 2: return {0x0882, ts::write_guild_view(jsonText(d, 600))};
+    case 3: return {0x0883, ts::write_guild_ok(text(d, 16), text(d, 96))};
+    case 4: return {0x0E01, ts::write_ladder_wait(num<uint8_t>(d), num<uint16_t>(d), text(d, 256), text(d, 64))};
+    default:
+      return {0x0E03, ts::write_ladder_stat(num<uint8_t>(d), num<int64_t>(d), num<int64_t>(d), num<int64_t>(d),
+                                            num<uint32_t>(d))};
+  }
+}
+
 // One built-in frame, its opcode and its whole payload.
 std::pair<uint16_t, std::string> frame(Fdp& d) {
-  switch (d.ConsumeIntegralInRange(0, 22)) {
+  switch (d.ConsumeIntegralInRange(0, 23)) {
     case 0: {
       std::string b;  // the error with message: code, message, an unused i32
       bnet::put_str(b, text(d, 64), 64);
@@ -382,6 +398,7 @@ std::pair<uint16_t, std::string> frame(Fdp& d) {
     }
     case 21: return eventFeatureFrame(d);
     case 22: return lobbyFeatureFrame(d);
+    case 23: return guildLadderFrame(d);
     default: return {0x2020, ts::write_emote({text(d, 16), text(d, 32), text(d, 8), num<uint8_t>(d), text(d, 96)})};
   }
 }
