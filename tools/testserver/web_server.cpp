@@ -20,6 +20,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "net/http.h"
 #include "net/tls.h"
 
 namespace ts {
@@ -152,17 +153,6 @@ bool writeAll(SSL* ssl, int fd, const std::string& bytes) {
   return true;
 }
 
-std::string headerOf(const std::string& head, const std::string& name) {
-  std::string low = lower(head);
-  size_t at = low.find("\r\n" + lower(name) + ":");
-  if (at == std::string::npos) return {};
-  size_t from = at + 3 + name.size();
-  size_t to = head.find("\r\n", from);
-  std::string v = head.substr(from, to - from);
-  size_t lead = v.find_first_not_of(" \t");
-  return lead == std::string::npos ? std::string() : v.substr(lead);
-}
-
 std::string wsFrame(int opcode, const std::string& payload) {
   std::string f(1, static_cast<char>(0x80 | opcode));
   size_t n = payload.size();
@@ -207,7 +197,7 @@ bool cutWsFrame(std::string& in, WsFrame& f) {
 
 }  // namespace
 
-std::string WebRequest::header(const std::string& name) const { return headerOf(head, name); }
+std::string WebRequest::header(const std::string& name) const { return httpHeaderValue(head, name); }
 
 bool WebRequest::has(const std::string& name) const {
   return lower(head).find("\r\n" + lower(name) + ":") != std::string::npos;
