@@ -255,6 +255,13 @@ void renderText(const std::string& t, int x, int y, int size, bool bold, int ali
   SDL_RenderCopyF(gfx.renderer, tt.tex, nullptr, &dst);
 }
 
+// The number of UTF-8 characters (bytes that are not continuation bytes).
+size_t charCount(const std::string& t) {
+  size_t n = 0;
+  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 // Removes the whole last character, so that no lone lead byte is left.
 void dropLastChar(std::string& t) {
   while (!t.empty() && ((unsigned char)t.back() & 0xC0) == 0x80) t.pop_back();
@@ -328,7 +335,8 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
     if (it == cutCache.end()) {
       std::string cut = t;
       if (textWRaw(cut, size, bold) > maxW) {
-        while (cut.size() >= 2 && textWRaw(cut + kEllipsis, size, bold) > maxW) dropLastChar(cut);
+        // One character always stays, even a multi-byte one such as "Đ".
+        while (charCount(cut) >= 2 && textWRaw(cut + kEllipsis, size, bold) > maxW) dropLastChar(cut);
         cut += kEllipsis;
       }
       if (cutCache.size() > 4000) cutCache.clear();

@@ -81,6 +81,10 @@ TEST_F(TextTest, CutsWithAnEllipsisUntilItFits) {
   // Too narrow even for one letter: a single character stays, with the ellipsis.
   gfx.text("Wide", 0, 0, 13, Color{}, false, 0, 2);
   EXPECT_EQ(gfx.cutCache["13|0|2|Wide"], "W\xE2\x80\xA6");
+  for (const std::string first : {"Đ", "ắ"}) {
+    gfx.text(first + "ăng", 0, 0, 13, Color{}, false, 0, 2);
+    EXPECT_EQ(gfx.cutCache["13|0|2|" + first + "ăng"], first + "\xE2\x80\xA6");
+  }
 }
 
 TEST_F(TextTest, ScaledFontsMeasureInLogicalPixels) {
