@@ -184,18 +184,11 @@ class SkinTest : public zt::UiTest {};
 // A 20 x 16 skin frame (style 2: corners 7, top 6, bottom 4, column 8):
 // red corners and edges, green stretch column, blue middle band.
 std::string skinPng() {
-  SDL_Surface* s = mkpack::newSurface(20, 16);
-  mkpack::fill(s, 0, 0, 20, 16, 255, 0, 0);
-  mkpack::fill(s, 8, 0, 1, 16, 0, 255, 0);
-  mkpack::fill(s, 0, 6, 20, 6, 0, 0, 255);
-  std::string bytes = mkpack::png(s);
-  SDL_FreeSurface(s);
-  return bytes;
+  return zt::paintedPng(20, 16, {{0, 0, 20, 16, kRed}, {8, 0, 1, 16, kGreen}, {0, 6, 20, 6, kBlue}});
 }
 
 TEST_F(SkinTest, SkinKeepsCornersAndStretchesOneColumnAndTheMiddleBand) {
-  json frame = {{"l", 0}, {"t", 0}, {"r", 20}, {"b", 16}, {"ax", 0}, {"ay", 0}};
-  loadSheets({}, {{"V/Etc/BtOk", {{"frames", {frame}}}}}, {{"sprites/V/Etc/BtOk.png", skinPng()}});
+  loadImageSheet("V/Etc/BtOk", skinPng(), 20, 16);
   ASSERT_TRUE(drawButtonSkin({100, 100, 100, 40}, 0, 0));  // h >= 25 picks style 2
   EXPECT_EQ(pixel(102, 102), zt::argb({255, 0, 0, 255}));  // top-left corner
   EXPECT_EQ(pixel(150, 102), zt::argb({0, 255, 0, 255}));  // stretched column, top row
@@ -209,8 +202,7 @@ TEST_F(SkinTest, SkinKeepsCornersAndStretchesOneColumnAndTheMiddleBand) {
 }
 
 TEST_F(SkinTest, TooNarrowSkinFallsBackToTheFlatButton) {
-  json frame = {{"l", 0}, {"t", 0}, {"r", 20}, {"b", 16}, {"ax", 0}, {"ay", 0}};
-  loadSheets({}, {{"V/Etc/BtOk", {{"frames", {frame}}}}}, {{"sprites/V/Etc/BtOk.png", skinPng()}});
+  loadImageSheet("V/Etc/BtOk", skinPng(), 20, 16);
   textButton({100, 100, 3, 30}, "", 0, 12, true, false);
   EXPECT_EQ(pixel(100, 100), (zt::argb({0, 45, 109, 255})));
   EXPECT_EQ(pixel(101, 101), (zt::argb({0, 137, 255, 255})));
@@ -248,9 +240,7 @@ TEST_F(SkinTest, TwoLineLabelSitsAtPlus3AndPlus19AndSinksWhilePressed) {
 TEST_F(SkinTest, SkinAltOnceAppliesToTheNextTextButtonOnly) {
   // Only the alternative skin exists: the first button is skinned, the
   // second falls back to the flat look.
-  json frame = {{"l", 0}, {"t", 0}, {"r", 20}, {"b", 16}, {"ax", 0}, {"ay", 0}};
-  loadSheets({}, {{"V/MyInfo/MP_BtChangePW", {{"frames", {frame}}}}},
-             {{"sprites/V/MyInfo/MP_BtChangePW.png", skinPng()}});
+  loadImageSheet("V/MyInfo/MP_BtChangePW", skinPng(), 20, 16);
   skinAltOnce = true;
   textButton({100, 100, 60, 30}, "", 0, 12, true, false);
   EXPECT_FALSE(skinAltOnce);

@@ -34,18 +34,11 @@ class DialogTest : public zt::UiTest {
 
 // The notice frame image: red top band, green bottom band, blue between.
 std::string noticePng() {
-  SDL_Surface* s = mkpack::newSurface(322, 254);
-  mkpack::fill(s, 0, 0, 322, 254, 0, 0, 255);
-  mkpack::fill(s, 0, 0, 322, 36, 255, 0, 0);
-  mkpack::fill(s, 0, 196, 322, 58, 0, 255, 0);
-  std::string bytes = mkpack::png(s);
-  SDL_FreeSurface(s);
-  return bytes;
+  return zt::paintedPng(322, 254, {{0, 0, 322, 254, kBlue}, {0, 0, 322, 36, kRed}, {0, 196, 322, 58, kGreen}});
 }
 
 TEST_F(DialogTest, SmallNoticeDialogDrawsOnlyCornersAt40By94) {
-  json frame = {{"l", 0}, {"t", 0}, {"r", 322}, {"b", 254}, {"ax", 0}, {"ay", 0}};
-  loadSheets({}, {{"V/Etc/Dlg_Notice", {{"frames", {frame}}}}}, {{"sprites/V/Etc/Dlg_Notice.png", noticePng()}});
+  loadImageSheet("V/Etc/Dlg_Notice", noticePng(), 322, 254);
   drawNoticeDialog({100, 100, 30, 60}, "");
   EXPECT_EQ(redOf(pixel(105, 105)), 255);    // top-left corner
   EXPECT_EQ(redOf(pixel(135, 105)), 255);    // top-right corner at x + 40 - 20
@@ -57,8 +50,7 @@ TEST_F(DialogTest, SmallNoticeDialogDrawsOnlyCornersAt40By94) {
 }
 
 TEST_F(DialogTest, LargeNoticeDialogStretchesItsMiddle) {
-  json frame = {{"l", 0}, {"t", 0}, {"r", 322}, {"b", 254}, {"ax", 0}, {"ay", 0}};
-  loadSheets({}, {{"V/Etc/Dlg_Notice", {{"frames", {frame}}}}}, {{"sprites/V/Etc/Dlg_Notice.png", noticePng()}});
+  loadImageSheet("V/Etc/Dlg_Notice", noticePng(), 322, 254);
   drawNoticeDialog({100, 100, 300, 200}, "Thông báo");
   EXPECT_EQ(redOf(pixel(250, 102)), 255);    // top middle
   EXPECT_EQ(blueOf(pixel(250, 200)), 255);   // centre

@@ -72,6 +72,19 @@ void UiTest::loadSheets(const std::vector<TestSheet>& sheets, json manifest,
   ASSERT_TRUE(gfx.init(renderer, path));
 }
 
+std::string paintedPng(int w, int h, const std::vector<Band>& bands) {
+  SDL_Surface* s = mkpack::newSurface(w, h);
+  for (const Band& b : bands) mkpack::fill(s, b.x, b.y, b.w, b.h, b.c.r, b.c.g, b.c.b, b.c.a);
+  std::string bytes = mkpack::png(s);
+  SDL_FreeSurface(s);
+  return bytes;
+}
+
+void UiTest::loadImageSheet(const std::string& name, const std::string& png, int w, int h) {
+  json frame = {{"l", 0}, {"t", 0}, {"r", w}, {"b", h}, {"ax", 0}, {"ay", 0}};
+  loadSheets({}, {{name, {{"frames", {frame}}}}}, {{"sprites/" + name + ".png", png}});
+}
+
 uint32_t UiTest::pixel(int x, int y) {
   uint32_t p = 0;
   SDL_Rect r{x, y, 1, 1};

@@ -21,6 +21,14 @@ struct TestSheet {
   std::vector<SDL_Color> colours;
 };
 
+// A rectangle of colour painted into a test image.
+struct Band {
+  int x, y, w, h;
+  SDL_Color c;
+};
+// The PNG bytes of a w x h image painted with the bands in order.
+std::string paintedPng(int w, int h, const std::vector<Band>& bands);
+
 class UiTest : public DataDirTest {
  protected:
   void SetUp() override;
@@ -29,6 +37,8 @@ class UiTest : public DataDirTest {
   // Loads a main pack holding these sheets (and any extra entries) into gfx.
   void loadSheets(const std::vector<TestSheet>& sheets, json extraManifest = json::object(),
                   std::vector<std::pair<std::string, std::string>> extraEntries = {});
+  // Loads a main pack holding one single-frame w x h sheet made of `png`.
+  void loadImageSheet(const std::string& name, const std::string& png, int w, int h);
   // The canvas pixel (x, y) as ARGB.
   uint32_t pixel(int x, int y);
   // Clears the canvas to opaque black.
