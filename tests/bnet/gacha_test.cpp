@@ -62,12 +62,7 @@ TEST(GachaPush, ObjectsPassAsSent) {
   std::string over = at4000 + " ";
   std::string tooLong;
   bnet::put_str(tooLong, over, over.size());
-  const std::string dropped[] = {tooLong, ts::write_gacha_push("[{}]"), ts::write_gacha_push("nope"), "", unhex("03 7B 7D")};
-  for (const std::string& payload : dropped) {
-    std::vector<json> events;
-    EXPECT_TRUE(bnet::from_any(0x0F02, payload, events)) << hexOf(payload.substr(0, 8));
-    EXPECT_TRUE(events.empty()) << hexOf(payload.substr(0, 8));
-  }
+  expectNoEvent(0x0F02, {tooLong, ts::write_gacha_push("[{}]"), ts::write_gacha_push("nope"), "", unhex("03 7B 7D")});
   std::vector<json> events;
   EXPECT_FALSE(bnet::from_any(0x0F01, ts::write_gacha_push("{}"), events));
 }

@@ -35,20 +35,9 @@ TEST(GiftNotice, NoEventForBadOrNonObjectNotices) {
   std::string over = R"({"p":")" + std::string(8001 - 8, 'x') + R"("})";
   std::string tooLong;
   bnet::put_str(tooLong, over, over.size());
-  const std::string cases[] = {
-      tooLong,
-      ts::write_gift_notice("[1,2]"),
-      ts::write_gift_notice("\"text\""),
-      ts::write_gift_notice("{\"a\":"),
-      ts::write_gift_notice(""),
-      "",
-      unhex("05 7B 7D"),  // length past the end
-  };
-  for (const std::string& payload : cases) {
-    std::vector<json> events;
-    EXPECT_TRUE(bnet::from_any(0x0C02, payload, events)) << hexOf(payload.substr(0, 8));
-    EXPECT_TRUE(events.empty()) << hexOf(payload.substr(0, 8));
-  }
+  expectNoEvent(0x0C02, {tooLong, ts::write_gift_notice("[1,2]"), ts::write_gift_notice("\"text\""),
+                         ts::write_gift_notice("{\"a\":"), ts::write_gift_notice(""), "",
+                         unhex("05 7B 7D") /* length past the end */});
   // The request opcode is not a push.
   std::vector<json> events;
   EXPECT_FALSE(bnet::from_any(0x0C01, ts::write_gift_notice("{}"), events));

@@ -1,6 +1,10 @@
-// REST calls through the whole translator chain in a test.
+// REST calls and feature pushes through the whole translator chain in a
+// test.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "bnet/translators.h"
 #include "hex.h"
@@ -17,4 +21,13 @@ inline std::string restFrame(const std::string& method, const std::string& path,
   std::string out;
   bnet::rest_any(method, path, body, id, out);
   return out;
+}
+
+// Pushes whose opcode a translator must take while giving no event.
+inline void expectNoEvent(uint16_t opcode, const std::vector<std::string>& payloads) {
+  for (const std::string& payload : payloads) {
+    std::vector<json> events;
+    EXPECT_TRUE(bnet::from_any(opcode, payload, events)) << hexOf(payload.substr(0, 8));
+    EXPECT_TRUE(events.empty()) << hexOf(payload.substr(0, 8));
+  }
 }
