@@ -105,7 +105,8 @@ TEST(ClientMessages, ChatTextIsCutTo400Bytes) {
 }
 
 TEST(ClientMessages, UnsentTypesAreReportedOthersDropped) {
-  for (const char* t : {"mega", "pm", "invite", "sq_enter", "friend", "fish_cast", "gchat"}) {
+  // Known types that no translator encodes yet.
+  for (const char* t : {"sq_enter", "fish_cast"}) {
     SCOPED_TRACE(t);
     std::string frame = "untouched";
     bool known = false;

@@ -52,7 +52,7 @@ TEST_F(BNetTest, MessagesGoWhereTheirLinkIsReady) {
   // A match message without a joined match link goes nowhere.
   EXPECT_FALSE(client->send({{"t", "input"}, {"dx", 1}}));
   // Known but unsupported: one error event per send; unknown: nothing.
-  EXPECT_FALSE(client->send({{"t", "mega"}, {"text", "hi"}}));
+  EXPECT_FALSE(client->send({{"t", "sq_enter"}}));
   EXPECT_FALSE(client->send({{"t", "no_such_type"}}));
   EXPECT_FALSE(client->send(json::array()));
   pump([] { return true; });
