@@ -58,11 +58,20 @@ TEST_F(FrameLoopTest, ThrowingSceneIsLoggedOnceAndLoopGoesOn) {
   }
 }
 
-TEST_F(FrameLoopTest, QuitEndsTheLoop) {
+// A quit starts the closing fade; the loop ends once the fade has run out
+// (4 s outside the updater scene), not at the quit itself.
+TEST_F(FrameLoopTest, QuitEndsTheLoopWhenTheFadeIsDone) {
+  scene = 3;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_FALSE(framePass());
+  EXPECT_TRUE(framePass());
+  platform::advanceTestTicks(2000);
+  EXPECT_TRUE(framePass());
+  platform::advanceTestTicks(2100);
+  bool ended = false;
+  for (int i = 0; i < 3 && !ended; ++i) ended = !framePass();
+  EXPECT_TRUE(ended);
 }
 
 }  // namespace
