@@ -7,14 +7,24 @@
 
 // The adventure request layer's state.
 struct RqState {
-  bool busy = false;  // an adventure request is in flight; new ones are dropped
+  bool busy = false;       // an adventure request is in flight; new ones are dropped
+  bool infoOpen = false;   // the adventure info panel is shown
+  bool boxesOpen = false;  // the stage's reward boxes are shown
 };
 extern RqState rqState;
 // The hero panel and hero pick state.
 struct RqHero {
-  int32_t next = 0;  // what opens after a hero is picked (2: adventure channel entry)
+  int32_t next = 0;         // what opens after a hero is picked (2: adventure channel entry)
+  bool boardOpen = false;   // the quest board is shown
+  bool introOpen = false;   // the hero introduction is shown
+  bool pickOpen = false;    // the hero selection is shown
 };
 extern RqHero rqHero;
+// Another player's equipment, as the waiting room's player menu opened it.
+struct RqView {
+  bool open = false;
+};
+extern RqView rqView;
 
 // One of the adventure windows is open (result boxes, equipment view,
 // my-info window, quest board, hero introduction or selection).

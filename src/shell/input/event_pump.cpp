@@ -1,6 +1,7 @@
 // The event pump: drains SDL's queue once per frame into the input snapshot
 // `in` and the input modules (bindings, macros, controllers, text input,
 // touch), and handles quitting and the window events.
+#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "net/net.h"
@@ -251,4 +252,11 @@ void inputFrameReset() {
 void pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) onEvent(e, nowTicks());
+}
+
+bool isInputBlocked() {
+  if (rqState.infoOpen || rqHero.boardOpen || rqHero.introOpen || rqHero.pickOpen) return true;
+  // The match result owns the screen over the reward boxes.
+  if (rqState.boxesOpen && !(scene == 4 && modal == 10)) return true;
+  return rqView.open;
 }

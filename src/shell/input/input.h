@@ -45,6 +45,8 @@ extern uint32_t quitNoticeAt;
 void inputFrameReset();
 // Pumps all SDL events into `in` and the input handlers.
 void pumpEvents();
+// An adventure overlay holds the input (the modal layer leaves it alone).
+bool isInputBlocked();
 
 // ---- on-screen touch controls ---------------------------------------------
 

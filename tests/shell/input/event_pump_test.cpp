@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "adventure/adventure.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -277,6 +278,36 @@ TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   frame();
   EXPECT_EQ(sentOfType("input"), 0);
+}
+
+// Each adventure overlay holds the input by itself; the reward boxes give
+// way to the match result.
+TEST(InputBlocked, AdventureOverlaysHoldTheInputExceptBoxesUnderTheMatchResult) {
+  struct Case {
+    const char* what;
+    bool* flag;
+    int32_t scene, modal;
+    bool blocked;
+  };
+  const Case cases[] = {
+      {"nothing open", nullptr, 3, 0, false},
+      {"info panel", &rqState.infoOpen, 3, 0, true},
+      {"quest board", &rqHero.boardOpen, 3, 0, true},
+      {"hero introduction", &rqHero.introOpen, 3, 0, true},
+      {"hero selection", &rqHero.pickOpen, 4, 10, true},
+      {"reward boxes", &rqState.boxesOpen, 4, 0, true},
+      {"reward boxes under the result", &rqState.boxesOpen, 4, 10, false},
+      {"reward boxes, modal 10 outside a match", &rqState.boxesOpen, 3, 10, true},
+      {"another player's equipment", &rqView.open, 3, 0, true},
+  };
+  for (const Case& c : cases) {
+    scene = c.scene;
+    modal = c.modal;
+    if (c.flag) *c.flag = true;
+    EXPECT_EQ(isInputBlocked(), c.blocked) << c.what;
+    if (c.flag) *c.flag = false;
+  }
+  modal = 0;
 }
 
 }  // namespace
