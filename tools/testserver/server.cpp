@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "bnet/bnet.h"
+#include "certs.h"
 #include "net/tls.h"
 
 namespace ts {
@@ -90,30 +91,10 @@ namespace {
 SSL_CTX* makeContext(std::string& pin, std::string& pem) {
   EVP_PKEY* key = EVP_EC_gen("P-256");
   if (!key) die("key");
-  X509* cert = X509_new();
-  X509_set_version(cert, 2);
-  uint64_t serial = 0;
-  RAND_bytes(reinterpret_cast<unsigned char*>(&serial), sizeof serial);
-  ASN1_INTEGER_set_uint64(X509_get_serialNumber(cert), serial >> 1);
-  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
-  X509_set_pubkey(cert, key);
-  X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
-                             0);
-  X509_set_issuer_name(cert, name);
-  X509V3_CTX v3;
-  X509V3_set_ctx_nodb(&v3);
-  X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
-  for (auto [nid, value] : {std::pair{NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
-                            std::pair{NID_basic_constraints, "critical,CA:TRUE"},
-                            std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
-    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
-    if (!ext) die("extension");
-    X509_add_ext(cert, ext, -1);
-    X509_EXTENSION_free(ext);
-  }
-  if (!X509_sign(cert, key, EVP_sha256())) die("sign");
+  X509* cert = newCert(key, "localhost", nullptr, nullptr,
+                       {{NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
+                        {NID_basic_constraints, "critical,CA:TRUE"},
+                        {NID_key_usage, "critical,digitalSignature,keyCertSign"}});
 
   int n = i2d_PUBKEY(key, nullptr);
   std::string der(static_cast<size_t>(n), '\0');
