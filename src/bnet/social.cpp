@@ -15,6 +15,9 @@ json friend_cache;
 
 namespace {
 
+// The account the kept list belongs to; empty before the first login.
+std::string friend_owner;
+
 // A body text cut to `cap` bytes without splitting a character; the frame
 // writer's cap then cuts nothing further.
 void put_text(std::string& b, const json& body, std::string_view key, size_t cap) {
@@ -120,7 +123,16 @@ std::string utf8_cut(std::string_view text, size_t n) {
   return std::string(text.substr(0, m));
 }
 
-void forget_friends() { friend_cache = nullptr; }
+void forget_friends() {
+  friend_cache = nullptr;
+  friend_owner.clear();
+}
+
+void friends_for(const std::string& account) {
+  if (account == friend_owner && !account.empty()) return;
+  friend_cache = nullptr;
+  friend_owner = account;
+}
 
 bool friend_less(const json& a, const json& b) {
   bool oa = online_of(a), ob = online_of(b);

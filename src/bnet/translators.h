@@ -82,6 +82,9 @@ std::string utf8_cut(std::string_view text, size_t n);
 extern json friend_cache;
 // Drops the kept list so that no account sees the one before it.
 void forget_friends();
+// An account logged in: the kept list survives reconnects and logouts of
+// the account it came for, and is dropped when another one logs in.
+void friends_for(const std::string& account);
 // Display order: online first, then most recently seen, then name with ASCII
 // case folded.
 bool friend_less(const json& a, const json& b);

@@ -31,6 +31,7 @@ struct BioConn {
   int phase = 0;             // 0 connecting, 1 TLS handshake, 2 open
   std::string pin;
   Clock::time_point deadline;
+  uint32_t conn = 0;  // the number its events carry
 
   BioConn() = default;
   BioConn(const BioConn&) = delete;
@@ -45,6 +46,9 @@ struct BioConn {
 namespace {
 
 constexpr size_t kReadChunk = 16384;
+// Bytes one link may read in one pass: a peer that sends without pause
+// must not keep the thread from the other link and from the commands.
+constexpr size_t kPassRead = 256 * 1024;
 constexpr int kIdleWaitMs = 4;
 
 using ConnMap = std::map<int, std::unique_ptr<BioConn>>;
@@ -144,7 +148,7 @@ bool advanceOpen(int link, BioConn& c, CloseMarks& marks, const BIo::Sink& sink)
   }
   c.established = true;
   c.phase = 2;
-  sink(BEvent{0, link, 0, {}, {}});
+  sink(BEvent{0, link, 0, {}, {}, c.conn});
   return true;
 }
 
@@ -167,16 +171,45 @@ bool writeOut(int link, BioConn& c, CloseMarks& marks) {
   return moved;
 }
 
-// Reads everything available into the inbound buffer; true when bytes came.
-bool readIn(int link, BioConn& c, CloseMarks& marks) {
-  bool moved = false;
+// Delivers every whole frame at the front of the inbound buffer; false when
+// the stream broke.
+bool cutFrames(int link, BioConn& c, CloseMarks& marks, const BIo::Sink& sink) {
+  size_t at = 0;
+  bool ok = true;
   for (;;) {
+    bnet::FrameView f;
+    bnet::Cut cut = bnet::cut_frame(std::string_view(c.in).substr(at), f);
+    if (cut == bnet::Cut::Need) break;
+    if (cut == bnet::Cut::Bad) {
+      marks.mark(link, "BAD_FRAME");
+      ok = false;
+      break;
+    }
+    sink(BEvent{1, link, f.opcode, std::string(f.payload), {}, c.conn});
+    at += f.size;
+  }
+  c.in.erase(0, at);
+  return ok;
+}
+
+// Reads at most kPassRead bytes, handing over the frames after every read,
+// so that the buffer holds little more than one unfinished frame; a link
+// whose buffer passes `cap` anyway is dropped. True when bytes came.
+bool readIn(int link, BioConn& c, CloseMarks& marks, const BIo::Sink& sink, size_t cap) {
+  bool moved = false;
+  for (size_t taken = 0; taken < kPassRead;) {
     size_t old = c.in.size(), got = 0;
     c.in.resize(old + kReadChunk);
     std::string desc;
     tls::Io r = tls::read(*c.tls, c.in.data() + old, kReadChunk, got, desc);
     c.in.resize(old + got);
+    taken += got;
     if (got) moved = true;
+    if (!cutFrames(link, c, marks, sink)) break;
+    if (c.in.size() > cap) {
+      marks.mark(link, "OVERFLOW");
+      break;
+    }
     if (r == tls::Io::Ok && got) continue;
     if (r == tls::Io::WantRead || r == tls::Io::WantWrite) break;
     if (r == tls::Io::Failed)
@@ -186,23 +219,6 @@ bool readIn(int link, BioConn& c, CloseMarks& marks) {
     break;
   }
   return moved;
-}
-
-// Delivers every whole frame at the front of the inbound buffer.
-void cutFrames(int link, BioConn& c, CloseMarks& marks, const BIo::Sink& sink) {
-  size_t at = 0;
-  for (;;) {
-    bnet::FrameView f;
-    bnet::Cut cut = bnet::cut_frame(std::string_view(c.in).substr(at), f);
-    if (cut == bnet::Cut::Need) break;
-    if (cut == bnet::Cut::Bad) {
-      marks.mark(link, "BAD_FRAME");
-      break;
-    }
-    sink(BEvent{1, link, f.opcode, std::string(f.payload), {}});
-    at += f.size;
-  }
-  c.in.erase(0, at);
 }
 
 // Waits up to 4 ms for readability (handshaking and open links) or
@@ -220,7 +236,7 @@ void waitForSockets(const ConnMap& conns) {
 
 }  // namespace
 
-BIo::BIo(Sink s, std::chrono::milliseconds limit) : sink(std::move(s)), openLimit(limit) {
+BIo::BIo(Sink s, std::chrono::milliseconds limit, size_t cap) : sink(std::move(s)), openLimit(limit), inboundCap(cap) {
   tls::init();
   thread = std::thread(&BIo::loop, this);
 }
@@ -235,14 +251,18 @@ void BIo::queue(BioCmd&& cmd) {
   commands.push_back(std::move(cmd));
 }
 
-void BIo::open(int link, const std::string& host, int port, const std::string& pin) {
+uint32_t BIo::open(int link, const std::string& host, int port, const std::string& pin) {
   BioCmd cmd;
+  cmd.conn = ++lastConn;
+  if (cmd.conn == 0) cmd.conn = ++lastConn;  // 0 is nobody's number
+  uint32_t conn = cmd.conn;
   cmd.kind = 0;
   cmd.link = link;
   cmd.host = host;
   cmd.pin = pin;
   cmd.port = port;
   queue(std::move(cmd));
+  return conn;
 }
 
 void BIo::close(int link) {
@@ -281,15 +301,16 @@ void BIo::loop() {
         // A pin of the wrong form could only ever match by accident (an
         // empty one would match a key that fails to encode): refuse it.
         if (!tls::isPin(cmd.pin)) {
-          sink(BEvent{2, cmd.link, 0, {}, "PIN_MISMATCH"});
+          sink(BEvent{2, cmd.link, 0, {}, "PIN_MISMATCH", cmd.conn});
           continue;
         }
         auto c = startConnect(cmd);
         if (!c) {
-          sink(BEvent{2, cmd.link, 0, {}, "CONNECT"});
+          sink(BEvent{2, cmd.link, 0, {}, "CONNECT", cmd.conn});
           continue;
         }
         c->pin = cmd.pin;
+        c->conn = cmd.conn;
         c->deadline = Clock::now() + openLimit;
         conns[cmd.link] = std::move(c);
       }
@@ -304,15 +325,15 @@ void BIo::loop() {
         busy = true;
       }
       busy |= writeOut(link, c, marks);
-      busy |= readIn(link, c, marks);
-      cutFrames(link, c, marks, sink);
+      busy |= readIn(link, c, marks, sink, inboundCap);
     }
     // 4. Close the links that failed, in the order they were marked.
     for (int link : marks.order) {
       auto it = conns.find(link);
       if (it == conns.end()) continue;
+      uint32_t conn = it->second->conn;
       conns.erase(it);
-      sink(BEvent{2, link, 0, {}, marks.reason[link]});
+      sink(BEvent{2, link, 0, {}, marks.reason[link], conn});
     }
     // 5. Go on at once while there is traffic, else wait.
     if (!busy) waitForSockets(conns);

@@ -59,20 +59,31 @@ BNetEndpoint defaultEndpoint() {
 }
 
 BNet::BNet(Net& n, const BNetEndpoint& ep)
-    : net(n), lobbyHost(ep.lobbyHost), serverPin(ep.pin), lobbyPort(ep.lobbyPort), rest(bnet::rest_any) {
-  // Last, so that no event can reach a member not built yet.
-  io = std::make_unique<BIo>([this](BEvent&& ev) { on_event(std::move(ev)); }, ep.openLimit);
-}
+    : net(n),
+      lobbyHost(ep.lobbyHost),
+      serverPin(ep.pin),
+      lobbyPort(ep.lobbyPort),
+      openLimit(ep.openLimit),
+      rest(bnet::rest_any) {}
 
 BNet::~BNet() {
-  // The I/O thread goes first: after this no event can reach the members.
-  // Its last pass may still report; those reports find nothing to do.
+  shutdown();
+  wipe_held_auth();
+}
+
+void BNet::shutdown() {
+  // Its last pass may still report; those reports find nothing to do. The
+  // thread is joined without `mu`, which its reports take.
   {
     std::lock_guard<std::mutex> hold(mu);
     stopping = true;
   }
   io.reset();
-  wipe_held_auth();
+}
+
+bool BNet::running() {
+  std::lock_guard<std::mutex> hold(mu);
+  return io != nullptr;
 }
 
 void BNet::setRestTranslator(RestFn fn) {
@@ -100,13 +111,12 @@ void BNet::wsClose() {
   lobbyWanted = false;
   helloAsked = false;
   helloOk = nullptr;
-  bnet::forget_friends();  // the next session may be another account's
   fail_pending("NET_ERROR");
   // A password frame is not kept past the session it was typed for; its
   // login can no longer finish, so it fails now instead of waiting forever.
   if (held_password()) finish_auth(false, error_result("NET_ERROR"));
   drop_match();
-  io->close(0);
+  link_close(0);
   state = 0;
   net.connected = false;
 }
@@ -122,7 +132,7 @@ bool BNet::send(const json& message) {
       return true;
     }
     if (type == "ping") {
-      io->send(matchUp ? 1 : 0, bnet::ping_frame(ping_counter(message)));
+      link_send(matchUp ? 1 : 0, bnet::ping_frame(ping_counter(message)));
       return true;
     }
   }
@@ -131,7 +141,7 @@ bool BNet::send(const json& message) {
   int link = bnet::to_frame(message, frame, known);
   if (link == bnet::kMatchLink) {
     if (!matchUp) return false;
-    io->send(1, std::move(frame));
+    link_send(1, std::move(frame));
     return true;
   }
   if (link < 0) {
@@ -139,7 +149,7 @@ bool BNet::send(const json& message) {
     return false;
   }
   if (state != 3) return false;  // a lobby message before login has no session to go to
-  io->send(0, std::move(frame));
+  link_send(0, std::move(frame));
   return true;
 }
 
@@ -150,13 +160,13 @@ bool BNet::poll(json& out) {
   if (matchRetries > 0 && !matchUp && matchWanted && due(matchRetryAt)) {
     --matchRetries;
     matchRetryAt = nowTicks() + kRetryEveryMs;
-    io->open(1, matchHost, matchPort, serverPin);
+    link_open(1, matchHost, matchPort);
   }
   // 2. Keep-alive.
   if (state == 3 && (!pingArmed || due(nextPing))) {
     nextPing = nowTicks() + kPingEveryMs;
     pingArmed = true;
-    io->send(0, bnet::ping_frame(0));
+    link_send(0, bnet::ping_frame(0));
   }
   // 3. One event.
   if (events.empty()) return false;
@@ -168,16 +178,20 @@ bool BNet::poll(json& out) {
 void BNet::on_event(BEvent&& ev) {
   std::lock_guard<std::mutex> hold(mu);
   if (stopping) return;
+  // A report of a connection that was replaced or closed in the meantime
+  // belongs to no session of ours: applied, it would fail a fresh login.
+  if (ev.link < 0 || ev.link > 1 || ev.conn == 0 || ev.conn != linkConn[ev.link]) return;
+  if (ev.kind == 2) linkConn[ev.link] = 0;
   if (ev.link == 0) {
     if (ev.kind == 0)
-      io->send(0, bnet::client_hello(true));
+      link_send(0, bnet::client_hello(true));
     else if (ev.kind == 2)
       lobby_closed(ev.error);
     else
       on_lobby_frame(ev.opcode, ev.payload);
   } else {
     if (ev.kind == 0)
-      io->send(1, bnet::client_hello(false));
+      link_send(1, bnet::client_hello(false));
     else if (ev.kind == 2)
       match_closed(ev.error);
     else
@@ -187,11 +201,29 @@ void BNet::on_event(BEvent&& ev) {
 
 // ---- private, with `mu` held ----------------------------------------------
 
+void BNet::link_open(int link, const std::string& host, int port) {
+  if (stopping) return;
+  if (!io) {
+    io = std::make_unique<BIo>([this](BEvent&& ev) { on_event(std::move(ev)); }, openLimit);
+    if (&net == &::net) netStopAtExit();
+  }
+  linkConn[link] = io->open(link, host, port, serverPin);
+}
+
+void BNet::link_close(int link) {
+  linkConn[link] = 0;
+  if (io) io->close(link);
+}
+
+void BNet::link_send(int link, std::string bytes) {
+  if (io) io->send(link, std::move(bytes));
+}
+
 void BNet::push(json ev) { events.push_back(std::move(ev)); }
 
 void BNet::open_lobby() {
   state = 1;
-  io->open(0, lobbyHost, lobbyPort, serverPin);
+  link_open(0, lobbyHost, lobbyPort);
 }
 
 void BNet::fail_pending(const char* code) {
@@ -224,7 +256,7 @@ void BNet::lobby_closed(const std::string& reason) {
 }
 
 void BNet::drop_match() {
-  io->close(1);
+  link_close(1);
   matchUp = false;
   matchWanted = false;
   matchRetries = 0;
@@ -238,7 +270,7 @@ void BNet::match_closed(const std::string& reason) {
     if (matchRetries > 0) return;  // poll makes the next attempt
     matchRetrying = false;
     matchWanted = false;
-    io->close(1);
+    link_close(1);
     push({{"t", "match_over"}, {"reason", "lost"}});
     return;
   }
@@ -290,12 +322,12 @@ void BNet::on_match_assign(const std::string& payload) {
   matchWanted = true;
   matchRetries = 0;
   matchRetrying = false;
-  io->open(1, matchHost, matchPort, serverPin);
+  link_open(1, matchHost, matchPort);
 }
 
 void BNet::on_match_frame(uint16_t opcode, const std::string& payload) {
   if (opcode == 0x0002) {
-    io->send(1, bnet::join_frame(matchTicket));
+    link_send(1, bnet::join_frame(matchTicket));
     matchUp = true;
     matchRetries = 0;
     if (matchRetrying) {

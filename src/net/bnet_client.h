@@ -33,10 +33,16 @@ BNetEndpoint defaultEndpoint();
 
 class BNet {
  public:
-  // Builds the client bound to `net`; nothing is opened yet.
+  // Builds the client bound to `net`; nothing is opened and no thread runs
+  // until the first link is opened.
   BNet(Net& net, const BNetEndpoint& endpoint);
   // Stops the I/O thread before anything else goes.
   ~BNet();
+  // Stops the I/O thread for good; links open now go without an event and
+  // later calls open nothing.
+  void shutdown();
+  // Whether the I/O thread runs.
+  bool running();
   BNet(const BNet&) = delete;
   BNet& operator=(const BNet&) = delete;
 
@@ -60,6 +66,11 @@ class BNet {
 
  private:
   // Everything below runs with `mu` held.
+  // The links through the I/O thread, which the first open starts. Events
+  // of a connection that has since been replaced or closed are dropped.
+  void link_open(int link, const std::string& host, int port);
+  void link_close(int link);
+  void link_send(int link, std::string bytes);
   void push(json ev);
   void open_lobby();
   void fail_pending(const char* code);
@@ -97,8 +108,11 @@ class BNet {
   const std::string lobbyHost;
   const std::string serverPin;
   const int lobbyPort;
+  const std::chrono::milliseconds openLimit;
   std::unique_ptr<BIo> io;
   std::mutex mu;
+  // The connection each link has now (0: none), as BIo::open numbered it.
+  uint32_t linkConn[2] = {0, 0};
 
   std::deque<json> events;
   int state = 0;

@@ -51,7 +51,7 @@ void BNet::auth_request(std::shared_ptr<HttpJob> job, std::string frame, bool re
   helloOk = nullptr;
   // 4. Past the server hello the frame goes out at once.
   if (state == 2) {
-    io->send(0, std::move(frame));
+    link_send(0, std::move(frame));
     return;
   }
   // 5. Otherwise it waits for the next server hello, on a fresh link unless
@@ -60,7 +60,7 @@ void BNet::auth_request(std::shared_ptr<HttpJob> job, std::string frame, bool re
   if (state == 1) return;
   // The replies of the old session can never arrive on the new link.
   if (state == 3) fail_pending("NET_ERROR");
-  io->close(0);
+  link_close(0);
   open_lobby();
 }
 
@@ -69,7 +69,7 @@ void BNet::name_check_request(std::shared_ptr<HttpJob> job, const json& body) {
   if (nameJob && !nameJob->done) finishJob(*nameJob, error_result("NET_ERROR"));
   nameJob = std::move(job);
   if (state == 2 || state == 3) {
-    io->send(0, std::move(frame));
+    link_send(0, std::move(frame));
     return;
   }
   pendingName = std::move(frame);
@@ -88,7 +88,7 @@ void BNet::hello_message(const json& message) {
   std::string frame = token.empty() ? bnet::cid_frame(cid) : bnet::resume_frame(token, bnet::login_device_id());
   tls::wipe(token);
   if (state == 2)
-    io->send(0, std::move(frame));
+    link_send(0, std::move(frame));
   else
     hold_auth(std::move(frame));
 }
@@ -115,8 +115,8 @@ void BNet::on_server_hello(const std::string& payload) {
   bnet::read_payload(payload, rec, bnet::read_server_hello);  // only tooOld matters
   if (rec.tooOld) push({{"t", "error"}, {"code", "APP_TOO_OLD"}});
   state = 2;
-  if (!pendingAuth.empty()) io->send(0, std::exchange(pendingAuth, {}));
-  if (!pendingName.empty()) io->send(0, std::exchange(pendingName, {}));
+  if (!pendingAuth.empty()) link_send(0, std::exchange(pendingAuth, {}));
+  if (!pendingName.empty()) link_send(0, std::exchange(pendingName, {}));
   if (lobbyWanted && !net.connected) {
     net.connected = true;
     net.linkUp = true;
@@ -126,7 +126,7 @@ void BNet::on_server_hello(const std::string& payload) {
 void BNet::on_challenge(const std::string& payload) {
   std::string challenge;
   if (!bnet::read_challenge(payload, challenge) || challenge.size() != 32) return;
-  io->send(0, bnet_hs::reply(challenge, bnet::login_device_id()));
+  link_send(0, bnet_hs::reply(challenge, bnet::login_device_id()));
 }
 
 void BNet::on_lobby_error(const std::string& payload) {
@@ -148,7 +148,7 @@ void BNet::on_login_ok(const std::string& payload) {
   bnet::LoginOkRec rec;
   if (!bnet::read_payload(payload, rec, bnet::read_login_ok)) return;
   state = 3;
-  bnet::forget_friends();  // a list kept from another account is not this one's
+  bnet::friends_for(rec.id);  // another account's list is not this one's
   json profile;
   if (!bnet::parse_json(rec.profile, profile)) profile = json::object();
   helloOk = {{"t", "hello_ok"}, {"id", rec.id}, {"profile", profile}, {"channel", rec.channel}};

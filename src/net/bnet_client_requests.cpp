@@ -38,7 +38,7 @@ std::shared_ptr<HttpJob> BNet::request(const std::string& method, const std::str
   if (method == "GET") {
     if (bnet::path_only(path) == "/api/profile" && state == 3) {
       profileWait.push_back(job);
-      io->send(0, bnet::profile_request_frame());
+      link_send(0, bnet::profile_request_frame());
       return job;
     }
     if (path == "/api/profile" && !net.token.empty()) {
@@ -71,7 +71,7 @@ void BNet::general_request(const std::shared_ptr<HttpJob>& job, const std::strin
   // told apart, so it fails rather than waiting for good.
   if (auto old = pending.find(id); old != pending.end()) finishJob(*old->second, 503, error_result("NET_ERROR"));
   pending[id] = job;
-  io->send(0, std::move(frame));
+  link_send(0, std::move(frame));
 }
 
 void BNet::on_reply(const std::string& payload) {

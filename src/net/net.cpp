@@ -2,31 +2,67 @@
 // and link control to the protocol client, and full URLs to HTTPS.
 #include "net/net.h"
 
+#include <cstdlib>
+#include <initializer_list>
+
 #include "net/bnet_client.h"
 #include "net/settings.h"
 #include "net/ws.h"
 
+#ifdef ZX_TEST_LOGS
 std::deque<json> netSentLog;
 std::deque<json> netRequestLog;
+#endif
 Net net;
 
 namespace {
 
+#ifdef ZX_TEST_LOGS
 constexpr size_t kTestLogSize = 64;
 
-// Kept for tests; a typed password is not kept past its call.
-void hidePassword(json& j) {
-  if (j.is_object() && j.contains("password")) j["password"] = "(hidden)";
+// The logs hold no secret: a session token or a typed password is
+// replaced before the entry is kept.
+void hide(json& j, std::initializer_list<const char*> keys) {
+  if (!j.is_object()) return;
+  for (const char* k : keys)
+    if (j.contains(k)) j[k] = "(hidden)";
 }
 
-void record(std::deque<json>& log, json entry) {
-  hidePassword(entry);
-  if (entry.is_object() && entry.contains("body")) hidePassword(entry["body"]);
+void keep(std::deque<json>& log, json entry) {
   log.push_back(std::move(entry));
   if (log.size() > kTestLogSize) log.pop_front();
 }
+#endif
+
+void recordSent(const json& msg) {
+#ifdef ZX_TEST_LOGS
+  json entry = msg;
+  hide(entry, {"token", "password"});
+  keep(netSentLog, std::move(entry));
+#else
+  (void)msg;
+#endif
+}
+
+void recordRequest(const std::string& method, const std::string& url, const json& body) {
+#ifdef ZX_TEST_LOGS
+  json entry = {{"method", method}, {"url", url}, {"body", body}};
+  hide(entry["body"], {"password", "old", "new", "token"});
+  keep(netRequestLog, std::move(entry));
+#else
+  (void)method, (void)url, (void)body;
+#endif
+}
 
 }  // namespace
+
+void netStopAtExit() {
+  // Registered once the thread runs, that is after every global was built,
+  // so it runs before any of them is destroyed (the friend cache among
+  // them, which the thread's frames touch).
+  static std::once_flag once;
+  std::call_once(once, [] { std::atexit([] { net.stopLinks(); }); });
+}
 
 Net::Net() : Net(defaultEndpoint()) {}
 
@@ -37,6 +73,14 @@ Net::Net(Legacy) {
   host = widen(s.webHost);
   port = s.webPort;
   cookie = s.cookie;
+  replyMax = s.replyMax;
+}
+
+void Net::stopLinks() {
+  if (bnet)
+    bnet->shutdown();
+  else
+    wsClose();
 }
 
 Net::~Net() {
@@ -49,13 +93,13 @@ Net::~Net() {
 }
 
 std::shared_ptr<HttpJob> Net::request(const std::string& method, const std::string& url, const json& body) {
-  record(netRequestLog, {{"method", method}, {"url", url}, {"body", body}});
+  recordRequest(method, url, body);
   if (bnet && url.compare(0, 4, "http") != 0) return bnet->request(method, url, body);
   return fetchUrl(method, url, body);
 }
 
 bool Net::send(const json& msg) {
-  record(netSentLog, msg);
+  recordSent(msg);
   if (bnet) return bnet->send(msg);
   std::lock_guard<std::mutex> hold(wsMutex);
   return connected && ws && tlsWsSend(ws, msg.dump(-1, ' ', false, json::error_handler_t::replace));

@@ -119,6 +119,8 @@ class Net {
   void wsConnect();
   // Marks the lobby link as not wanted and closes both links.
   void wsClose();
+  // Stops the link I/O thread for good (at exit); nothing is sent after it.
+  void stopLinks();
   // Fetches `url` into `file` on a worker thread, resuming at `offset`
   // bytes with a range request when it is above 0; returns at once.
   std::shared_ptr<DlJob> download(const std::string& url, const std::string& file, int64_t offset);
@@ -137,6 +139,7 @@ class Net {
   std::string cookie;
   std::wstring userAgent = L"KorvaneApp/2.9.5 (Windows)";
   std::string token;  // session token; never logged
+  size_t replyMax = 0;  // largest full-URL reply body taken, in bytes
 
   // The legacy WebSocket link, used only without a protocol client.
   TlsWs* ws = nullptr;     // guarded by wsMutex
@@ -160,12 +163,16 @@ class Net {
   void wsRxThread();
 };
 
-// The one network facade.
+// The one network facade. Its link thread starts with the first link opened
+// and stops before the globals are destroyed.
 extern Net net;
-// Tests: the last 64 messages handed to Net::send, oldest first.
+// Makes sure the link thread of `net` stops at exit, before any global goes.
+void netStopAtExit();
+// Test builds only (ZX_TEST_LOGS): the last 64 messages handed to Net::send,
+// oldest first, with session tokens and passwords hidden.
 extern std::deque<json> netSentLog;
-// Tests: the last 64 calls handed to Net::request as {"method", "url",
-// "body"}, oldest first.
+// Test builds only: the last 64 calls handed to Net::request as {"method",
+// "url", "body"}, oldest first, with passwords and tokens in the body hidden.
 extern std::deque<json> netRequestLog;
 
 // Net::request plus a PendingCall whose callback runs on the main thread.

@@ -1,8 +1,8 @@
 // REST calls with callbacks, and full-URL requests over HTTPS on detached
 // worker threads that share only their job.
-#include <cwctype>
 #include <thread>
 
+#include "bnet/codec.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "net/tls.h"
@@ -11,22 +11,21 @@ std::vector<PendingCall> pendingCalls;
 
 namespace {
 
-bool sameHost(const std::wstring& a, const std::wstring& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
-  return true;
-}
-
-// The HTTPS worker of one full-URL request.
+// The HTTPS worker of one full-URL request. A reply past `cap` bytes is
+// dropped unread: the worker would otherwise hold whatever a server sends.
 void fetchWorker(std::shared_ptr<HttpJob> job, std::string method, std::string path, std::string body,
-                 std::string token, NetEndpoint ep) {
+                 std::string token, NetEndpoint ep, size_t cap) {
   std::string headers = httpBaseHeaders(ep) + "Content-Type: application/json\r\n";
   if (!token.empty()) headers += "Authorization: Bearer " + token + "\r\n";
   std::string response, error;
   int status = 0;
+  bool tooLarge = false;
   bool ok = tlsHttp(narrow(ep.host), ep.port, ep.tls, method, path, headers, body, status, nullptr,
                     [&](const char* data, size_t n) {
+                      if (n > cap - response.size()) {
+                        tooLarge = true;
+                        return false;
+                      }
                       response.append(data, n);
                       return true;
                     },
@@ -34,10 +33,11 @@ void fetchWorker(std::shared_ptr<HttpJob> job, std::string method, std::string p
   tls::wipe(token);
   json result;
   if (ok) {
-    result = json::parse(response, nullptr, false);
-    if (result.is_discarded()) result = {{"ok", false}, {"error", "HTTP_" + std::to_string(status)}};
+    // Nesting as deep as a peer likes would overflow the stack of whoever
+    // copies the result, as with the JSON text inside frames.
+    if (!bnet::parse_json(response, result)) result = {{"ok", false}, {"error", "HTTP_" + std::to_string(status)}};
   } else {
-    result = {{"ok", false}, {"error", "NET_ERROR"}, {"detail", error}};
+    result = {{"ok", false}, {"error", "NET_ERROR"}, {"detail", tooLarge ? "TOO_LARGE" : error}};
   }
   finishJob(*job, status, std::move(result));
 }
@@ -75,12 +75,12 @@ bool netUseTls() { return true; }
 
 NetEndpoint Net::endpoint() const { return {host, port, tls, cookie, userAgent}; }
 
-// Credentials stay with the default host: a full URL to any other host, or
-// without TLS, does not get the cookie.
+// The cookie goes with every HTTPS request and never in the clear over
+// plain HTTP.
 NetEndpoint webEndpoint(const Net& n, const std::string& url, std::string& path, bool& full) {
   NetEndpoint ep = n.endpoint();
   full = parseUrl(url, ep, path);
-  if (full && !(sameHost(ep.host, n.host) && ep.tls)) ep.cookie.clear();
+  if (!ep.tls) ep.cookie.clear();
   return ep;
 }
 
@@ -90,8 +90,10 @@ std::shared_ptr<HttpJob> Net::fetchUrl(const std::string& method, const std::str
   std::string tok = token, path;
   bool full = false;
   NetEndpoint ep = webEndpoint(*this, url, path, full);
-  if (full) tok.clear();  // a full URL never carries the bearer token
-  std::thread(fetchWorker, job, method, path, std::move(text), std::move(tok), std::move(ep)).detach();
+  // The bearer token never leaves for a full URL, nor for any text that
+  // starts like one: only a relative path of the default host gets it.
+  if (full || url.compare(0, 4, "http") == 0) tok.clear();
+  std::thread(fetchWorker, job, method, path, std::move(text), std::move(tok), std::move(ep), replyMax).detach();
   return job;
 }
 

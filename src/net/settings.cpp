@@ -16,6 +16,10 @@ const char* const kServerName = "lobby.korvane.example";
 const char* const kWeb = "cdn.korvane.example";
 const int kWebPort = 443;
 const char* const kCookie = "qzk=9dfd6239b7f5ec264d3e6a8c";
+const size_t kReplyMax = 16u << 20;
+// A larger reply would be kept whole in memory; no call of the client needs
+// one near this size.
+const size_t kReplyMaxTop = 1u << 30;
 const char* const kDigestPrefix = "kvn-dev01";
 const char* const kChallengeTag = "korvane-client-1";
 const char* const kHmacKeyHex = "dbc5e984273e8d3b9380c10407583e4788e1d1aeefd30b202a2004b0a03387d6";
@@ -84,6 +88,7 @@ NetSettings readNetSettings(const std::function<const char*(const char*)>& env) 
   s.webHost = kWeb;
   s.webPort = kWebPort;
   s.cookie = kCookie;
+  s.replyMax = kReplyMax;
   s.digestPrefix = kDigestPrefix;
   s.challengeTag = kChallengeTag;
   parseKey(kHmacKeyHex, s.hmacKey);
@@ -111,6 +116,14 @@ NetSettings readNetSettings(const std::function<const char*(const char*)>& env) 
       s.cookie = v;
     else
       ignored("KORVANE_COOKIE", "expected printable ASCII");
+  }
+  if (std::string v = get("KORVANE_REPLY_MAX"); !v.empty()) {
+    bool digits = v.size() <= 10 && v.find_first_not_of("0123456789") == std::string::npos;
+    unsigned long long n = digits ? std::strtoull(v.c_str(), nullptr, 10) : 0;
+    if (n >= 1 && n <= kReplyMaxTop)
+      s.replyMax = static_cast<size_t>(n);
+    else
+      ignored("KORVANE_REPLY_MAX", "expected a byte count from 1 to 1073741824");
   }
   if (std::string v = get("KORVANE_HMAC_KEY"); !v.empty() && !parseKey(v, s.hmacKey))
     ignored("KORVANE_HMAC_KEY", "expected 64 hexadecimal digits");

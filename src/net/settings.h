@@ -1,7 +1,9 @@
 // Endpoint and protocol settings: compiled-in defaults that environment
 // variables override (KORVANE_LOBBY, KORVANE_PIN, KORVANE_SERVER_NAME,
-// KORVANE_WEB, KORVANE_CA, KORVANE_COOKIE, KORVANE_HMAC_KEY).
+// KORVANE_WEB, KORVANE_CA, KORVANE_COOKIE, KORVANE_REPLY_MAX,
+// KORVANE_HMAC_KEY).
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,6 +16,7 @@ struct NetSettings {
   int webPort = 0;           // default HTTPS port
   std::string caFile;        // PEM of an extra trusted authority, or empty
   std::string cookie;        // Cookie header value of HTTPS requests
+  size_t replyMax = 0;       // largest full-URL reply body, in bytes
   std::string digestPrefix;  // 9 characters hashed before device data
   std::string challengeTag;  // 16 characters sent with a challenge answer
   std::string hmacKey;       // 32 raw bytes keying the challenge answer

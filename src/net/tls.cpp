@@ -315,7 +315,9 @@ ConnPtr connectVerified(const std::string& host, int port, std::string& err, con
     return nullptr;
   }
   SSL_CTX_set_verify(c->ctx, SSL_VERIFY_PEER, nullptr);
-  SSL_CTX_set_options(c->ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
+  // No SSL_OP_IGNORE_UNEXPECTED_EOF: a body that runs to the close must end
+  // with the server's close notification, or a cut-off reply would pass for
+  // whole; a bare TCP close reads as a failure.
   SSL_CTX_set_mode(c->ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
   c->ssl = SSL_new(c->ctx);
   bool named = c->ssl && SSL_set_fd(c->ssl, fd);

@@ -97,24 +97,27 @@ TEST_F(LobbyFeaturesLink, AdventureCallsAndResult) {
   EXPECT_EQ(eventsOf("rpg_result")[0]["map"], "T1");
 }
 
-// One account's friends must never reach the next account to log in on
-// this client: a login and a closed link both drop the kept list.
-TEST_F(LobbyFeaturesLink, FriendListDoesNotOutliveTheSession) {
+// The kept friend list belongs to the account it came for: it outlives
+// closed links, logouts and new logins of that account, and is dropped when
+// another account logs in on this client.
+TEST_F(LobbyFeaturesLink, FriendListOutlivesTheSessionsOfItsAccountOnly) {
   startCanned();
+  proto->addAccount("bo", "secret2");
   proto->toLobby(0x0402, ts::write_friend_list(kList));
   ASSERT_TRUE(pump([&] { return friendsEvents() == 1; }));
-  auto again = login();
-  ASSERT_TRUE(done(again));
-  ASSERT_EQ(again->status, 200);
-  EXPECT_TRUE(bnet::friend_cache.is_null());
-  proto->toLobby(0x0406, ts::write_presence({"Bob", false, "", "", false, "", 9}));
-  EXPECT_TRUE(never([&] { return friendsEvents() > 1; }));
-
-  proto->toLobby(0x0402, ts::write_friend_list(kList));
-  ASSERT_TRUE(pump([&] { return friendsEvents() == 2; }));
-  EXPECT_FALSE(bnet::friend_cache.is_null());
   client->wsClose();
+  EXPECT_FALSE(bnet::friend_cache.is_null());
+  loggedIn();  // the same account on a new link
+  proto->toLobby(0x0406, ts::write_presence({"Bob", false, "", "", false, "", 9}));
+  ASSERT_TRUE(pump([&] { return friendsEvents() == 2; }));
+  EXPECT_EQ(eventsOf("friends")[1]["friends"][1]["name"], "Bob");
+
+  auto other = login("bo", "secret2");
+  ASSERT_TRUE(done(other));
+  ASSERT_EQ(other->status, 200);
   EXPECT_TRUE(bnet::friend_cache.is_null());
+  proto->toLobby(0x0406, ts::write_presence({"Bob", true, "", "", false, "", 0}));
+  EXPECT_TRUE(never([&] { return friendsEvents() > 2; }));
 }
 
 }  // namespace

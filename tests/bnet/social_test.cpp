@@ -246,4 +246,16 @@ TEST_F(FriendCache, ForgettingDropsTheList) {
   EXPECT_TRUE(presence({"Bob", false, "", "", false, "", 1}).empty());
 }
 
+TEST_F(FriendCache, KeptForItsOwnAccountAndDroppedForAnother) {
+  list(kList);  // before any login: nobody's list
+  bnet::friends_for("P1");
+  EXPECT_TRUE(bnet::friend_cache.is_null());
+  list(kList);
+  bnet::friends_for("P1");  // the same account again (a reconnect)
+  EXPECT_EQ(presence({"Bob", false, "", "", false, "", 1}).size(), 1u);
+  bnet::friends_for("P2");
+  EXPECT_TRUE(bnet::friend_cache.is_null());
+  EXPECT_TRUE(presence({"Bob", false, "", "", false, "", 1}).empty());
+}
+
 }  // namespace

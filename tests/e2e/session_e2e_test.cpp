@@ -103,13 +103,13 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
   ASSERT_TRUE(autoLoginJob);
   startFrameLoop();
 
-  // The resume is answered, the link comes up and the hello carries the
-  // session token the server handed out with the resume.
+  // The resume is answered, the link comes up and the hello carries a
+  // session token (the log keeps it hidden; the server sees it below).
   ASSERT_TRUE(frames([] { return loggedIn && !hellosSent().empty(); }));
   EXPECT_EQ(proto->logins(), 1);
   EXPECT_EQ(myName, "An");
   ASSERT_FALSE(net.token.empty());
-  EXPECT_EQ(hellosSent().back()["token"], net.token);
+  EXPECT_EQ(hellosSent().back()["token"], "(hidden)");
   EXPECT_NE(linkUpAt, 0u);
   EXPECT_TRUE(net.connected);
 
@@ -151,7 +151,10 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
   ASSERT_TRUE(frames([] { return !reconnecting; }));
   EXPECT_EQ(toastText, "Đã nối lại máy chủ.");
   ASSERT_TRUE(frames([&] { return hellosSent().size() > hellos; }));
-  EXPECT_EQ(hellosSent().back()["token"], token) << "the session goes on";
+  // The session goes on: the new link resumes it with the token the server
+  // handed out with the first resume.
+  ASSERT_TRUE(proto->waitFor([&] { return framesOf(0x0103) >= 2; }));
+  EXPECT_NE(proto->framesOf(0x0103).back().payload.find(token), std::string::npos);
   EXPECT_EQ(retryAt, 0u);
 }
 

@@ -1,6 +1,7 @@
 // The links' I/O thread against the loopback test server over real TLS 1.3.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -277,6 +278,117 @@ TEST(BioLink, TwoLinksAreIndependent) {
   ASSERT_EQ(got.size(), 5u);
   EXPECT_EQ(got[4].link, 1);
   EXPECT_EQ(got[4].payload, "again");
+}
+
+// A peer that sends without pause must not take the I/O thread: the other
+// link answers promptly, the flooded link's frames flow while it lasts, and
+// its inbound buffer stays within a small cap (past it the link would drop).
+TEST(BioLink, FloodedLinkLeavesTheOtherResponsiveWithItsBufferBounded) {
+  const std::string batch = [] {
+    std::string b;
+    for (int i = 0; i < 64; ++i) b += bnet::make_frame(0x7001, std::string(4096, 'f'));
+    return b;
+  }();
+  ts::Options flooding;
+  flooding.onConnect = [&](ts::Peer& p) {
+    for (auto until = Clock::now() + 1500ms; Clock::now() < until;) p.sendRaw(batch);
+  };
+  ts::Options echo;
+  echo.onFrame = [](ts::Peer& p, const ts::Frame& f) { p.send(f.opcode + 1, f.payload); };
+  ts::Server flood(flooding), match(echo);
+
+  std::atomic<int> floodFrames{0};
+  std::mutex mu;
+  std::vector<Clock::time_point> echoes;
+  std::vector<std::string> other;
+  const size_t cap = 256 * 1024;
+  BIo io(
+      [&](BEvent&& e) {
+        if (e.kind == 1 && e.link == 0) {
+          ++floodFrames;
+          return;
+        }
+        std::lock_guard<std::mutex> hold(mu);
+        if (e.kind == 1 && e.link == 1) echoes.push_back(Clock::now());
+        other.push_back(describe({e})[0]);
+      },
+      BIo::kOpenLimit, cap);
+  io.open(1, "127.0.0.1", match.port(), match.pin());
+  ASSERT_TRUE(match.waitFor([&] { return match.sessions() == 1; }, 5000));
+  io.open(0, "127.0.0.1", flood.port(), flood.pin());
+  ASSERT_TRUE(flood.waitFor([&] { return flood.sessions() == 1; }, 5000));
+  // Some frames of the flood arrive at once, not only when it ends.
+  auto start = Clock::now();
+  while (floodFrames == 0 && Clock::now() - start < 1000ms) std::this_thread::sleep_for(1ms);
+  EXPECT_LT(Clock::now() - start, 300ms);
+
+  // Echoes on the match link while the flood goes on.
+  std::vector<std::chrono::milliseconds> lags;
+  for (int i = 0; i < 20; ++i) {
+    size_t before;
+    {
+      std::lock_guard<std::mutex> hold(mu);
+      before = echoes.size();
+    }
+    auto sent = Clock::now();
+    io.send(1, bnet::make_frame(0x2030, "e"));
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> hold(mu);
+        if (echoes.size() > before) {
+          lags.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(echoes.back() - sent));
+          break;
+        }
+      }
+      if (Clock::now() - sent > 3s) break;
+      std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_EQ(lags.size(), 20u);
+  for (auto lag : lags) EXPECT_LT(lag, 250ms);
+  int midway = floodFrames;
+  EXPECT_GT(midway, 100) << "the flooded link's frames flow during the flood";
+  std::lock_guard<std::mutex> hold(mu);
+  for (const std::string& line : other) EXPECT_EQ(line.rfind("closed", 0), std::string::npos) << line;
+}
+
+TEST(BioLink, ALinkHoldingMoreThanItsCapIsDropped) {
+  ts::Options o;
+  o.onConnect = [](ts::Peer& p) {
+    // A frame before it, then 100 KiB of one announced 1 MiB frame.
+    p.sendRaw(bnet::make_frame(0x0001, "") + le32(1 << 20) + std::string("\x09\x00\x00", 3) +
+              std::string(100 * 1024, 'q'));
+  };
+  ts::Server server(o);
+  Events ev;
+  BIo io(ev.sink(), BIo::kOpenLimit, 64 * 1024);
+  io.open(0, "127.0.0.1", server.port(), server.pin());
+  EXPECT_EQ(describe(ev.wait(3)), (std::vector<std::string>{"up 0", "frame 0 1 0", "closed 0 OVERFLOW"}));
+}
+
+// Every open is numbered; its events carry the number, so that an owner
+// can tell a replaced connection's late events from the new one's.
+TEST(BioLink, EventsCarryTheNumberOfTheirConnection) {
+  ts::Options o;
+  o.onConnect = [](ts::Peer& p) { p.send(0x0002, ""); };
+  ts::Server server(o);
+  Events ev;
+  BIo io(ev.sink());
+  uint32_t first = io.open(0, "127.0.0.1", server.port(), server.pin());
+  ev.wait(2);
+  uint32_t second = io.open(0, "127.0.0.1", server.port(), server.pin());
+  ev.wait(4);
+  uint32_t refused = io.open(1, "127.0.0.1", server.port(), "");
+  auto got = ev.wait(5);
+  ASSERT_EQ(describe(got), (std::vector<std::string>{"up 0", "frame 0 2 0", "up 0", "frame 0 2 0",
+                                                     "closed 1 PIN_MISMATCH"}));
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(second, first);
+  EXPECT_NE(refused, second);
+  std::vector<uint32_t> conns;
+  for (auto& e : got) conns.push_back(e.conn);
+  EXPECT_EQ(conns, (std::vector<uint32_t>{first, first, second, second, refused}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The lobby and match links: keep-alive, client messages, match join,
 // retries and endings, link flags and closing.
+#include <cstdlib>
+#include <filesystem>
+
 #include "bnet/hex.h"
 #include "net/bnet_fixture.h"
 
@@ -215,6 +218,87 @@ TEST_F(BNetTest, CloseFailsWaitingCallsButKeepsAResume) {
   EXPECT_EQ(name->status, 503);
   EXPECT_FALSE(resume->done);  // its frame waits for the next server hello
   EXPECT_FALSE(client->connected);
+}
+
+// Reports of a connection that the client has since replaced belong to no
+// session of its own. Each BIo numbers its opens from 1: here the lobby
+// link's first connection is 1 and the first match link 2.
+TEST_F(BNetTest, ReportsOfAReplacedLobbyConnectionAreDropped) {
+  start();
+  loggedIn();
+  client->wsConnect();
+  ASSERT_TRUE(pump([&] { return client->linkUp.exchange(false); }));
+  auto fresh = login();  // a new login opens a new lobby connection
+  client->bnet->on_event(BEvent{2, 0, 0, {}, "CLOSED", 1});
+  ASSERT_TRUE(done(fresh));
+  EXPECT_EQ(fresh->status, 200) << fresh->result.dump();
+  EXPECT_FALSE(client->linkLost);
+  EXPECT_TRUE(client->send({{"t", "channel_list"}}));
+}
+
+TEST_F(MatchTest, ReportsOfAReplacedMatchConnectionAreDropped) {
+  joined();
+  proto->assignMatch("TK2");  // replaces match connection 2 with 3
+  ASSERT_TRUE(proto->waitFor([&] { return proto->joins() == 2; }));
+  client->bnet->on_event(BEvent{2, 1, 0, {}, "CLOSED", 2});
+  client->bnet->on_event(BEvent{1, 1, 0x2031, ts::wire::matchClosed("m1", "old"), {}, 2});
+  EXPECT_TRUE(never([&] { return !eventsOf("match_link").empty() || !eventsOf("match_over").empty(); }, 100));
+  EXPECT_TRUE(client->send({{"t", "input"}, {"dx", 1}}));
+}
+
+// The threads of the process, the calling one included.
+size_t threadCount() {
+  size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) n += e.is_directory() ? 1 : 0;
+  return n;
+}
+
+TEST_F(BNetTest, TheLinkThreadStartsWithTheFirstLinkAndStopsForGood) {
+  proto = std::make_unique<ts::Protocol>();
+  size_t before = threadCount();
+  connectTo("127.0.0.1", proto->port(), proto->pin());
+  EXPECT_EQ(threadCount(), before) << "building the facade starts no thread";
+  EXPECT_FALSE(client->bnet->running());
+  client->wsConnect();
+  EXPECT_TRUE(client->bnet->running());
+  EXPECT_EQ(threadCount(), before + 1);
+  ASSERT_TRUE(pump([&] { return client->linkUp.exchange(false); }));
+  client->stopLinks();
+  EXPECT_FALSE(client->bnet->running());
+  EXPECT_EQ(threadCount(), before);
+  // Stopped for good: nothing opens again.
+  client->wsClose();
+  client->wsConnect();
+  EXPECT_FALSE(client->bnet->running());
+  EXPECT_EQ(proto->server().sessions(), 1);
+}
+
+// At exit the global facade's link thread stops before any global is
+// destroyed: it would otherwise decode frames into the friend cache, which
+// goes first. A handler registered before the thread started runs after the
+// facade's own and finds the thread gone.
+TEST(NetExitDeathTest, TheGlobalLinkThreadStopsBeforeTheGlobalsGo) {
+  // A fresh process: nothing of the earlier tests may have registered the
+  // facade's exit handler already.
+  std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static size_t before = threadCount();
+        std::atexit([] { std::_Exit(threadCount() == before ? 7 : 8); });
+        ts::Server server;
+        BNetEndpoint ep;
+        ep.lobbyHost = "127.0.0.1";
+        ep.lobbyPort = server.port();
+        ep.pin = server.pin();
+        net.bnet = std::make_unique<BNet>(net, ep);
+        before = threadCount();
+        net.wsConnect();
+        server.waitFor([&] { return server.sessions() == 1; }, 5000);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(7), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

@@ -128,39 +128,90 @@ TEST_F(RestTest, TransportFailuresBecomeNetErrorWithTheStage) {
   EXPECT_EQ(cut->result["detail"], "SHORT");
 }
 
-TEST_F(RestTest, FullUrlsNeverCarryTheTokenAndOnlyTheDefaultHostGetsTheCookie) {
+TEST_F(RestTest, NoUrlCarriesTheTokenAndEveryHttpsRequestTheCookie) {
   serve();
   server->route("/h", [](const ts::WebRequest&) { return ts::WebReply::make(200, "{}"); });
   NetEndpoint saved = net.endpoint();
   net.host = L"127.0.0.1";
+  net.port = server->port();
   net.cookie = "qzk=0123456789abcdef01234567";
   net.token = "secret-token";
-  struct Case {
-    std::string url;
-    bool cookie;
-  } cases[] = {
-      {server->url("/h"), true},
-      {"https://localhost:" + std::to_string(server->port()) + "/h", false},
-  };
-  for (const Case& c : cases) {
-    call("GET", c.url);
+  // Another host name of the same server, and a text that only starts like
+  // a URL (it goes to the default host as a path).
+  for (const std::string& url :
+       {server->url("/h"), "https://localhost:" + std::to_string(server->port()) + "/h", std::string("httpx/h")}) {
+    call("GET", url);
     ts::WebRequest r = server->requests().back();
-    EXPECT_FALSE(r.has("Authorization")) << c.url;
-    EXPECT_EQ(r.has("Cookie"), c.cookie) << c.url;
-    if (c.cookie) {
-      EXPECT_EQ(r.header("Cookie"), "qzk=0123456789abcdef01234567");
-    }
+    EXPECT_FALSE(r.has("Authorization")) << url;
+    EXPECT_EQ(r.header("Cookie"), "qzk=0123456789abcdef01234567") << url;
     EXPECT_EQ(r.header("User-Agent"), "KorvaneApp/2.9.5 (Windows)");
     EXPECT_EQ(r.header("Content-Type"), "application/json");
   }
-  // Plain HTTP to the default host would show the cookie to anyone on the way.
+  EXPECT_EQ(server->requests().back().target, "httpx/h");
+  // Plain HTTP would show the cookie to anyone on the way.
   ts::WebServer plain(ts::WebOptions{false, "127.0.0.1"});
   plain.route("/h", [](const ts::WebRequest&) { return ts::WebReply::make(200, "{}"); });
   call("GET", plain.url("/h"));
   ASSERT_EQ(plain.requests().size(), 1u);
   EXPECT_FALSE(plain.requests()[0].has("Cookie"));
   net.host = saved.host;
+  net.port = saved.port;
   net.cookie = saved.cookie;
+}
+
+// A body that runs to the close is whole only when the server says so with
+// its close notification: a bare TCP close may have cut it anywhere.
+TEST_F(RestTest, ABodyEndedByABareCloseIsShort) {
+  serve();
+  for (bool bare : {false, true}) {
+    server->route("/r", [=](const ts::WebRequest&) {
+      ts::WebReply r;
+      r.bytes = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n{\"ok\":true}";
+      r.bareClose = bare;
+      return r;
+    });
+    auto job = call("GET", server->url("/r"));
+    EXPECT_EQ(job->status, 200);
+    if (bare)
+      EXPECT_EQ(job->result, json({{"ok", false}, {"error", "NET_ERROR"}, {"detail", "SHORT"}}));
+    else
+      EXPECT_EQ(job->result, json({{"ok", true}}));
+  }
+}
+
+TEST_F(RestTest, RepliesPastTheSizeCapOrTooDeepAreRefused) {
+  serve();
+  size_t saved = net.replyMax;
+  net.replyMax = 1000;
+  std::string fits = "\"" + std::string(998, 'a') + "\"";
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  struct Case {
+    std::string body;
+    bool chunked;
+    json result;
+  } cases[] = {
+      {fits, false, std::string(998, 'a')},
+      {fits + " ", false, {{"ok", false}, {"error", "NET_ERROR"}, {"detail", "TOO_LARGE"}}},
+      {fits + " ", true, {{"ok", false}, {"error", "NET_ERROR"}, {"detail", "TOO_LARGE"}}},
+      {nested(256), false, json::parse(nested(256))},
+      {nested(257), false, {{"ok", false}, {"error", "HTTP_200"}}},
+  };
+  for (const Case& c : cases) {
+    server->route("/r", [=](const ts::WebRequest&) {
+      if (!c.chunked) return ts::WebReply::make(200, c.body);
+      char size[16];
+      std::snprintf(size, sizeof size, "%zx", c.body.size());
+      ts::WebReply r;
+      r.bytes = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(size) + "\r\n" + c.body +
+                "\r\n0\r\n\r\n";
+      return r;
+    });
+    auto job = call("GET", server->url("/r"));
+    EXPECT_EQ(job->status, 200) << c.body.size();
+    EXPECT_EQ(job->result, c.result) << c.body.size();
+  }
+  net.replyMax = saved;
+  EXPECT_EQ(net.replyMax, 16u << 20) << "the default";
 }
 
 // Drains finished calls the way the frame loop does: in order, each once.

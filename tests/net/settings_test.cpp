@@ -29,6 +29,7 @@ TEST(NetSettings, DefaultsHaveTheirForms) {
   EXPECT_EQ(s.digestPrefix.size(), 9u);
   EXPECT_EQ(s.challengeTag.size(), 16u);
   EXPECT_EQ(s.hmacKey.size(), 32u);
+  EXPECT_EQ(s.replyMax, 16u << 20);
 }
 
 TEST(NetSettings, EnvironmentOverrides) {
@@ -39,7 +40,9 @@ TEST(NetSettings, EnvironmentOverrides) {
                            {"KORVANE_WEB", "localhost:8443"},
                            {"KORVANE_CA", "/tmp/ca.pem"},
                            {"KORVANE_COOKIE", "qzk=00112233445566778899aabb"},
-                           {"KORVANE_HMAC_KEY", key}});
+                           {"KORVANE_HMAC_KEY", key},
+                           {"KORVANE_REPLY_MAX", "4096"}});
+  EXPECT_EQ(s.replyMax, 4096u);
   EXPECT_EQ(s.cookie, "qzk=00112233445566778899aabb");
   EXPECT_EQ(s.lobbyHost, "127.0.0.1");
   EXPECT_EQ(s.lobbyPort, 40001);
@@ -60,6 +63,8 @@ TEST(NetSettings, MalformedOverridesKeepDefaults) {
   EXPECT_EQ(s.lobbyPort, d.lobbyPort);
   EXPECT_EQ(s.webHost, d.webHost);
   EXPECT_EQ(s.hmacKey, d.hmacKey);
+  for (const char* bad : {"0", "-1", "12k", "1073741825", "99999999999"})
+    EXPECT_EQ(withEnv({{"KORVANE_REPLY_MAX", bad}}).replyMax, d.replyMax) << bad;
 }
 
 TEST(NetSettings, HostPortSplitting) {

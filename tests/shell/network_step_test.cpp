@@ -117,7 +117,7 @@ TEST_F(NetworkStepTest, GreetingSendsHelloAndAStableLinkRestartsTheDelays) {
     EXPECT_FALSE(reconnecting);
     EXPECT_EQ(linkUpAt, nowTicks());
     EXPECT_EQ(toastText, "Đã nối lại máy chủ.");
-    EXPECT_EQ(netSentLog.back(), (json{{"t", "hello"}, {"token", "tok-1"}, {"name", "An"}, {"cid", "C07"}}));
+    EXPECT_EQ(netSentLog.back(), (json{{"t", "hello"}, {"token", "(hidden)"}, {"name", "An"}, {"cid", "C07"}}));
     platform::advanceTestTicks(c.upFor);
     lose();
     EXPECT_EQ(retryAt - nowTicks(), c.nextDelay) << c.upFor;

@@ -320,6 +320,7 @@ void WebServer::serve(std::shared_ptr<Conn> c) {
   }
   size_t end = std::string::npos;
   int fd = c->fd;
+  bool notify = true;
   while (ready && (end = c->in.find("\r\n\r\n")) == std::string::npos)
     if (readSome(c->ssl, fd, c->in, 2000, stop) <= 0) break;
   if (end != std::string::npos) {
@@ -343,6 +344,7 @@ void WebServer::serve(std::shared_ptr<Conn> c) {
       serveWs(*c, req);
     } else {
       WebReply r = answer(req);
+      notify = !r.bareClose;
       for (auto until = Clock::now() + std::chrono::milliseconds(r.delayMs); !stop && Clock::now() < until;)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       writeAll(c->ssl, fd, r.bytes.substr(0, r.stallAfter));
@@ -356,7 +358,7 @@ void WebServer::serve(std::shared_ptr<Conn> c) {
       }
     }
   }
-  if (c->ssl && ready) {
+  if (c->ssl && ready && notify) {
     SSL_shutdown(c->ssl);
     ERR_clear_error();
   }
