@@ -27,4 +27,10 @@ std::string prefPath(const char* org, const char* app);
 void showMessageBox(bool error, const std::string& title, const std::string& text);
 void setMessageBoxHook(std::function<void(bool, const std::string&, const std::string&)> hook);
 
+// Every path the client's file helpers are about to open, list, create,
+// rename, delete or test passes here first. Tests install a hook to check
+// where the client reaches on disk; without one this does nothing.
+void noteFileAccess(const std::string& path);
+void setFileAccessHook(std::function<void(const std::string&)> hook);
+
 }  // namespace platform
