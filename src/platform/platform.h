@@ -18,6 +18,8 @@ void setTestTicks(uint32_t t);
 void advanceTestTicks(uint32_t ms);
 void setTestUnix(int64_t t);
 void clearTestClock();
+// Whether the test clock stands in for the real one.
+bool testClockRunning();
 
 // SDL's per-user preference folder for (org, app); empty when SDL has none.
 std::string prefPath(const char* org, const char* app);
