@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/frame_pace.h"
 #include "platform/platform.h"
+#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 
@@ -20,6 +21,7 @@ class FramePacingTest : public zt::DataDirTest {
       platform::advanceTestTicks(ms);
     });
     ASSERT_EQ(startUp(), -1);
+    quitAt = 0;  // a quit left by an earlier test of this binary would end the loop
   }
   void TearDown() override {
     platform::setSleepHook(nullptr);
