@@ -2,12 +2,15 @@
 // and the composition of a character with its avatar items into one sheet,
 // made once and then drawn like any other sheet.
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <stdexcept>
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx_internal.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -122,20 +125,27 @@ std::vector<std::string> avatarLayerList(const AvatarParts& p, const std::string
   return out;
 }
 
-std::vector<Frame> avatarLayout(const std::vector<Frame>& tmpl, int& W, int& H) {
-  std::vector<Frame> out;
-  int x = 0;
-  H = 0;
+bool avatarLayout(const std::vector<Frame>& tmpl, int maxW, int maxH, std::vector<Frame>& out, int& W, int& H) {
+  out.clear();
+  W = H = 0;
+  int64_t x = 0, h = 0;
   for (const Frame& f : tmpl) {
+    const int64_t fw = int64_t(f.r) - f.l, fh = int64_t(f.b) - f.t;
+    if (fw < 0 || fh < 0 || x + fw + 18 > maxW || fh + 26 > maxH) {
+      out.clear();
+      return false;
+    }
+    // Every value below is within the limits checked above.
     Frame c;
-    c.l = x + 1, c.t = 1, c.r = x + (f.r - f.l) + 17, c.b = (f.b - f.t) + 25;
+    c.l = int(x + 1), c.t = 1, c.r = int(x + fw + 17), c.b = int(fh + 25);
     c.ax = f.ax + 8, c.ay = f.ay + 24;
     out.push_back(c);
-    x += (f.r - f.l) + 18;
-    H = std::max(H, (f.b - f.t) + 26);
+    x += fw + 18;
+    h = std::max(h, fh + 26);
   }
-  W = x;
-  return out;
+  W = int(x);
+  H = int(h);
+  return true;
 }
 
 std::string Gfx::vcid(const std::string& cid, const std::vector<std::string>& items) const {
@@ -372,11 +382,13 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   c.n = countOf(*c.layerEntry);
   // 9.
   const json* tmpl = nullptr;
+  std::string tmplName;
   for (const std::string& cand : {cid, std::string(avBaseCid(cid))}) {
     for (const char* x : {"A", "B", "C"}) {
       const std::string key = kCharPrefix + cand + "-" + c.anim + "_" + x + "LayerStatic";
       if (!tmpl && hasKey(spriteManifest, key)) {
         tmpl = &spriteManifest[key];
+        tmplName = key;
         c.base = cand;
       }
     }
@@ -386,20 +398,23 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   // 10-11.
   const AvatarParts parts = parseAvatarParts(work.substr(tilde + 1, dash - tilde - 1));
   const std::vector<std::string> layers = avatarLayerList(parts, c.anim);
-  // 12.
-  int W = 0, H = 0;
-  c.frames = avatarLayout(templateFrames(*tmpl), W, H);
-  // 13.
+  // 12. The sizes come from the manifest: the composed sheet must fit the
+  // largest texture the renderer takes, at the scale it is drawn in.
   c.s = k > 1 ? 2 : 1;
+  const SDL_Point limit = textureLimit(renderer);
+  int W = 0, H = 0;
+  if (!avatarLayout(templateFrames(*tmpl), limit.x / c.s, limit.y / c.s, c.frames, W, H)) {
+    logCaught("avatar", std::runtime_error(tmplName + ": frames exceed the largest texture"));
+    return fallback();
+  }
+  // 13.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, k > 1 ? "1" : "0");
   SDL_Texture* tex = W > 0 && H > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                                          c.s * W, c.s * H)
                                     : nullptr;
   if (!tex) return fallback();
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_Texture* prevTarget = SDL_GetRenderTarget(renderer);
-  float prevSx = 1, prevSy = 1;
-  SDL_RenderGetScale(renderer, &prevSx, &prevSy);
+  SavedRenderState saved(renderer);
   c.target = tex;
   SDL_SetRenderTarget(renderer, tex);
   SDL_RenderSetScale(renderer, 1, 1);
@@ -439,12 +454,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
     }
   }
   // 15.
-  SDL_SetRenderTarget(renderer, prevTarget);
-  if (prevTarget) {
-    SDL_RenderSetScale(renderer, uiScale, uiScale);
-  } else {
-    SDL_RenderSetScale(renderer, prevSx, prevSy);
-  }
+  saved.restore();
   for (auto& [part, rc] : c.recoloured) {
     if (rc) SDL_DestroyTexture(rc);
   }
@@ -466,7 +476,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   s.frames = std::move(c.frames);
   s.scale = c.s;
   s.lastUse = frameNo;
-  s.bytes = W * H * c.s * c.s * 4;
+  s.bytes = int(std::min<int64_t>(int64_t(W) * H * c.s * c.s * 4, INT32_MAX));
   auto old = sheetCache.find(desc);
   if (old != sheetCache.end() && old->second.tex) retireTex(old->second.tex);
   Sheet& stored = sheetCache[desc] = std::move(s);

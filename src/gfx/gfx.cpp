@@ -1,6 +1,7 @@
 // The Gfx object's pack set: which packs exist, in which order names are
 // searched, and how their manifests merge at start-up.
 #include "gfx/gfx.h"
+#include "gfx/gfx_internal.h"
 
 #include "shell/shell.h"
 
@@ -96,8 +97,8 @@ bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
   // 10. Start-up sound effects, under their bare names.
   for (const char* name : kStartSfx) {
     std::vector<uint8_t> bytes = mainPack.get(std::string("audio/sfx/") + name + ".wav");
-    if (bytes.empty() || bytes.size() > INT32_MAX) continue;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    SDL_RWops* rw = memReader(bytes);
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) continue;
     Mix_VolumeChunk(chunk, 70);
     Mix_Chunk*& slot = sfxCache[name];

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gfx/gfx.h"
+#include "gfx/gfx_internal.h"
 
 // The file bytes of the current stream; the mixer reads them while it
 // plays, so they are replaced only after the stream is freed.
@@ -42,7 +43,8 @@ void Gfx::bgm(const std::string& name) {
   musicBytes = musicFile(n, l);
   if (musicBytes.empty()) return;
   // 6.
-  music = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes.data(), (int)musicBytes.size()), 1);
+  SDL_RWops* rw = memReader(musicBytes);
+  music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
   if (!music) return;
   Mix_VolumeMusic(musicVol * 48 / 100);
   if (musicOn) Mix_PlayMusic(music, -1);

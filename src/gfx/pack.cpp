@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/platform.h"
+
 namespace {
 
 constexpr uint64_t kIndexStep = 1u << 20;  // growth of the index buffer
@@ -56,6 +58,8 @@ bool Pack::load(const std::string& path) {
   // 2. Open read-only; backslashes are separators.
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
+  if (p.empty()) return false;  // no data folder: there is no pack to open
+  platform::noteFileAccess(p);
   int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   auto holder = std::make_shared<PackFile>(fd);

@@ -106,6 +106,14 @@ Sheet* Gfx::teamSheet(const std::string& name, int team) {
   // 2.
   Sheet* base = sheet(name);
   if (!base || team < 1 || team > 7) return base;
+  // Names such as "Red#c1x" or "Red#c01" reach here without a cache hit
+  // of their own: the copy is looked up under the key it is stored by.
+  const std::string key = name + "#c" + std::to_string(team);
+  auto stored = sheetCache.find(key);
+  if (stored != sheetCache.end() && stored->second.tex) {
+    stored->second.lastUse = frameNo;
+    return &stored->second;
+  }
   // 3.
   SDL_Texture* tex = hslTex(base->tex, team, base->scale == 2 || offWholeScale(uiScale));
   if (!tex) return base;
@@ -118,6 +126,8 @@ Sheet* Gfx::teamSheet(const std::string& name, int team) {
   int w = 0, h = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
   s.bytes = w * h * 4;
-  Sheet& stored = sheetCache[name + "#c" + std::to_string(team)] = std::move(s);
-  return &stored;
+  Sheet& slot = sheetCache[key];
+  if (slot.tex) retireTex(slot.tex);
+  slot = std::move(s);
+  return &slot;
 }

@@ -157,6 +157,24 @@ void gfxSetMaxTexture(int w, int h) {
   maxTexH = h;
 }
 
+// Asked once per run: the answer never changes for a renderer.
+static void askMaxTexture(SDL_Renderer* r) {
+  if (maxTexW >= 0) return;
+  SDL_RendererInfo info{};
+  bool told = r && SDL_GetRendererInfo(r, &info) == 0;
+  maxTexW = told ? info.max_texture_width : 0;
+  maxTexH = told ? info.max_texture_height : 0;
+}
+
+SDL_Point textureLimit(SDL_Renderer* r) {
+  // A renderer that tells no limit (the software one) still gets one, the
+  // common limit of graphics devices, so a manifest can never make the
+  // client ask for gigabytes.
+  constexpr int kUntold = 16384;
+  askMaxTexture(r);
+  return SDL_Point{maxTexW > 0 ? maxTexW : kUntold, maxTexH > 0 ? maxTexH : kUntold};
+}
+
 Sheet* Gfx::sheet(const std::string& requested) {
   // 1. Cache hit.
   auto hit = sheetCache.find(requested);
@@ -173,10 +191,12 @@ Sheet* Gfx::sheet(const std::string& requested) {
     if (name.size() >= 3 && (endsWith(name, "#w") || endsWith(name, "#g")))
       return fillSheet(name.substr(0, name.size() - 2), name.back() == 'g');
     std::string alias = resolveAvatarSheet(name);
+    bool composerFellBack = false;
     if (alias.empty() && name.find('~') != std::string::npos) {
       auto a = sheetAlias.find(name);
       if (a == sheetAlias.end()) return composeAvatar(name);
       alias = a->second;
+      composerFellBack = true;
     }
     if (alias.empty()) break;
     auto aliased = sheetCache.find(alias);
@@ -187,6 +207,10 @@ Sheet* Gfx::sheet(const std::string& requested) {
     // Aliases that lead back to each other must not spin.
     if (hop == kMaxAliasHops) return nullptr;
     name = std::move(alias);
+    // A composition that fell back names the plain sheet to draw instead.
+    // Resolving that name again would lead to its layered alias and back
+    // here; it is loaded as it stands.
+    if (composerFellBack) break;
   }
 
   // 3. Frames of a plain sheet.
@@ -229,12 +253,7 @@ Sheet* Gfx::sheet(const std::string& requested) {
 
 SDL_Texture* Gfx::loadSheetTex(const std::string& name, bool smooth, std::vector<Frame>& frames, int scale) {
   // 1.
-  if (maxTexW < 0) {
-    SDL_RendererInfo info{};
-    bool told = SDL_GetRendererInfo(renderer, &info) == 0;
-    maxTexW = told ? info.max_texture_width : 0;
-    maxTexH = told ? info.max_texture_height : 0;
-  }
+  askMaxTexture(renderer);
   // 2. The plain loader, unless a PNG exceeds the device.
   if (maxTexW <= 0 || maxTexH <= 0 || frames.empty() || scale < 1) return loadTex(name, smooth);
   Pack* p = findPack(name);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "gfx/gfx.h"
+#include "gfx/gfx_internal.h"
 #include "platform/platform.h"
 
 // Logical sound name -> asset name; a name not listed is its own asset.
@@ -69,7 +70,7 @@ Mix_Chunk* Gfx::sfxGet(const std::string& path, int volume) {
     if (Pack* p = findPack(path)) {
       std::vector<uint8_t> bytes = p->get(path);
       // The mixer decodes the whole file at once, so the bytes can go.
-      if (!bytes.empty()) chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), (int)bytes.size()), 1);
+      if (SDL_RWops* rw = memReader(bytes)) chunk = Mix_LoadWAV_RW(rw, 1);
       if (chunk) Mix_VolumeChunk(chunk, volume);
     }
     it = sfxCache.emplace(path, chunk).first;

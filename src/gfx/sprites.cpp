@@ -91,15 +91,25 @@ int Gfx::frames(const std::string& name) {
   return s ? static_cast<int>(s->frames.size()) : 0;
 }
 
+SavedRenderState::SavedRenderState(SDL_Renderer* r)
+    : r_(r), target_(SDL_GetRenderTarget(r)), clipped_(SDL_RenderIsClipEnabled(r)) {
+  SDL_RenderGetScale(r, &sx_, &sy_);
+  SDL_RenderGetClipRect(r, &clip_);
+}
+
+void SavedRenderState::restore() {
+  if (restored_) return;
+  restored_ = true;
+  SDL_SetRenderTarget(r_, target_);
+  // The clip rectangle is kept in scaled units: the scale goes back first.
+  SDL_RenderSetScale(r_, sx_, sy_);
+  SDL_RenderSetClipRect(r_, clipped_ ? &clip_ : nullptr);
+}
+
 bool readBackPixels(SDL_Renderer* r, SDL_Texture* src, int w, int h, std::vector<uint32_t>& out) {
   SDL_Texture* tmp = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!tmp) return false;
-  SDL_Texture* prevTarget = SDL_GetRenderTarget(r);
-  float sx = 1, sy = 1;
-  SDL_RenderGetScale(r, &sx, &sy);
-  bool clipped = SDL_RenderIsClipEnabled(r);
-  SDL_Rect clip{};
-  SDL_RenderGetClipRect(r, &clip);
+  SavedRenderState saved(r);
 
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(src, &blend);
@@ -117,9 +127,7 @@ bool readBackPixels(SDL_Renderer* r, SDL_Texture* src, int w, int h, std::vector
     ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
   }
   SDL_SetTextureBlendMode(src, blend);
-  SDL_SetRenderTarget(r, prevTarget);
-  SDL_RenderSetScale(r, sx, sy);
-  SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+  saved.restore();
   SDL_DestroyTexture(tmp);
   return ok;
 }

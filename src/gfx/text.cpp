@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "gfx/gfx.h"
+#include "gfx/gfx_internal.h"
 #include "platform/fonts.h"
 #include "platform/platform.h"
 
@@ -97,7 +98,8 @@ TTF_Font* symFont(int i, int px) {
   if (it != open.end()) return it->second;
   const std::vector<uint8_t>& d = symData(i);
   int size = kSymFonts[i].small ? std::max(1L, std::lround(px * 0.7)) : px;
-  TTF_Font* f = d.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(d.data(), (int)d.size()), 1, size);
+  SDL_RWops* rw = memReader(d);
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
   open[key] = f;
   return f;
 }

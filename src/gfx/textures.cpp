@@ -26,9 +26,14 @@ uint64_t texBytesOf(SDL_Texture* tex) {
 
 bool offWholeScale(float scale) { return std::fabs(scale - std::round(scale)) > 0.01f; }
 
+SDL_RWops* memReader(const void* data, size_t size) {
+  if (!data || size == 0 || size > size_t(INT32_MAX)) return nullptr;
+  return SDL_RWFromConstMem(data, static_cast<int>(size));
+}
+
 SDL_Surface* decodeImage(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty() || bytes.size() > INT32_MAX) return nullptr;
-  return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  SDL_RWops* rw = memReader(bytes);
+  return rw ? IMG_Load_RW(rw, 1) : nullptr;
 }
 
 SDL_Texture* Gfx::texFromSurface(SDL_Surface* s, bool smooth) {

@@ -3,8 +3,11 @@
 // what it shows, cached, and drawn scaled into a rectangle.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "gfx/gfx.h"
+#include "gfx/gfx_internal.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -119,16 +122,23 @@ void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& 
 ThumbEntry Gfx::buildThumb(const std::vector<std::string>& items, float minX, float minY, float sizeW, float sizeH,
                            float hd, const std::string& pet, const std::string& adjust, const std::string& still) {
   ThumbEntry t;
+  // The box comes from manifests: a thumbnail never asks for more than the
+  // largest texture the renderer takes.
+  const SDL_Point limit = textureLimit(renderer);
+  const double wantW = std::ceil(double(uiScale) * std::ceil(double(sizeW)));
+  const double wantH = std::ceil(double(uiScale) * std::ceil(double(sizeH)));
+  if (!(wantW <= limit.x && wantH <= limit.y)) {
+    logCaught("thumb", std::runtime_error(adjust + ": frames exceed the largest texture"));
+    return t;
+  }
   t.w = static_cast<int>(std::ceil(sizeW));
   t.h = static_cast<int>(std::ceil(sizeH));
-  const int pw = static_cast<int>(std::ceil(uiScale * t.w)), ph = static_cast<int>(std::ceil(uiScale * t.h));
+  const int pw = static_cast<int>(wantW), ph = static_cast<int>(wantH);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, k > 1 ? "1" : "0");
   t.tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
   if (!t.tex) return t;
   SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-  SDL_Texture* prevTarget = SDL_GetRenderTarget(renderer);
-  float prevSx = 1, prevSy = 1;
-  SDL_RenderGetScale(renderer, &prevSx, &prevSy);
+  SavedRenderState saved(renderer);
   SDL_SetRenderTarget(renderer, t.tex);
   SDL_RenderSetScale(renderer, uiScale, uiScale);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -143,12 +153,7 @@ ThumbEntry Gfx::buildThumb(const std::vector<std::string>& items, float minX, fl
   drawPivot(still, 0, ox, oy, 255);
   drawDeco(items, 1, "Down", 0.0, ox, oy, 255, hd, 0);
   globalAlpha = fade;
-  SDL_SetRenderTarget(renderer, prevTarget);
-  if (prevTarget) {
-    SDL_RenderSetScale(renderer, uiScale, uiScale);
-  } else {
-    SDL_RenderSetScale(renderer, prevSx, prevSy);
-  }
+  saved.restore();
   t.lastUse = frameNo;
   t.bytes = uint64_t(pw) * uint64_t(ph) * 4;
   return t;

@@ -33,6 +33,8 @@ void setTestUnix(int64_t t) {
   g_fakeUnix = true;
 }
 
+bool testClockRunning() { return g_fakeTicks; }
+
 void clearTestClock() {
   g_fakeTicks = false;
   g_fakeUnix = false;

@@ -2,9 +2,11 @@
 
 namespace platform {
 
-static const TestDisplay* testDisplay = nullptr;
+static const TestDisplay* fakeDisplay = nullptr;
 
-void setTestDisplay(const TestDisplay* d) { testDisplay = d; }
+void setTestDisplay(const TestDisplay* d) { fakeDisplay = d; }
+
+const TestDisplay* testDisplay() { return fakeDisplay; }
 
 static int displayOf(SDL_Window* w) {
   int i = w ? SDL_GetWindowDisplayIndex(w) : -1;
@@ -12,10 +14,10 @@ static int displayOf(SDL_Window* w) {
 }
 
 bool desktopSize(SDL_Window* w, int& width, int& height) {
-  if (testDisplay && (testDisplay->desktop || testDisplay->desktopFails)) {
-    if (testDisplay->desktopFails) return false;
-    width = testDisplay->desktop->x;
-    height = testDisplay->desktop->y;
+  if (fakeDisplay && (fakeDisplay->desktop || fakeDisplay->desktopFails)) {
+    if (fakeDisplay->desktopFails) return false;
+    width = fakeDisplay->desktop->x;
+    height = fakeDisplay->desktop->y;
     return true;
   }
   SDL_DisplayMode m;
@@ -26,9 +28,9 @@ bool desktopSize(SDL_Window* w, int& width, int& height) {
 }
 
 bool usableBounds(SDL_Window* w, SDL_Rect& bounds) {
-  if (testDisplay && (testDisplay->usable || testDisplay->usableFails)) {
-    if (testDisplay->usableFails) return false;
-    bounds = *testDisplay->usable;
+  if (fakeDisplay && (fakeDisplay->usable || fakeDisplay->usableFails)) {
+    if (fakeDisplay->usableFails) return false;
+    bounds = *fakeDisplay->usable;
     return true;
   }
   return SDL_GetDisplayUsableBounds(displayOf(w), &bounds) == 0;
@@ -36,20 +38,20 @@ bool usableBounds(SDL_Window* w, SDL_Rect& bounds) {
 
 void borderSizes(SDL_Window* w, int& top, int& left, int& bottom, int& right) {
   top = left = bottom = right = 0;
-  if (testDisplay && testDisplay->borders) {
-    top = testDisplay->top;
-    left = testDisplay->left;
-    bottom = testDisplay->bottom;
-    right = testDisplay->right;
+  if (fakeDisplay && fakeDisplay->borders) {
+    top = fakeDisplay->top;
+    left = fakeDisplay->left;
+    bottom = fakeDisplay->bottom;
+    right = fakeDisplay->right;
     return;
   }
   if (w && SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
 }
 
 void outputSize(SDL_Renderer* r, int& width, int& height) {
-  if (testDisplay && testDisplay->output) {
-    width = testDisplay->output->x;
-    height = testDisplay->output->y;
+  if (fakeDisplay && fakeDisplay->output) {
+    width = fakeDisplay->output->x;
+    height = fakeDisplay->output->y;
     return;
   }
   width = height = 0;

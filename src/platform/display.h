@@ -28,9 +28,12 @@ struct TestDisplay {
   int top = 0, left = 0, bottom = 0, right = 0;
   bool borders = false;               // use the border sizes above
   std::optional<SDL_Point> output;   // renderer output size
+  std::optional<int> refreshHz;      // refresh rate; 0 = unknown
 };
 // Installs (or with nullptr removes) the fake display.
 void setTestDisplay(const TestDisplay* d);
+// The fake display, or null.
+const TestDisplay* testDisplay();
 // Test hook: makes mouseFocus report `w` (null: no window has it);
 // nullopt gives the question back to SDL.
 void setTestMouseFocus(std::optional<SDL_Window*> w);

@@ -18,6 +18,8 @@ void setTestTicks(uint32_t t);
 void advanceTestTicks(uint32_t ms);
 void setTestUnix(int64_t t);
 void clearTestClock();
+// Whether the test clock stands in for the real one.
+bool testClockRunning();
 
 // SDL's per-user preference folder for (org, app); empty when SDL has none.
 std::string prefPath(const char* org, const char* app);
@@ -26,5 +28,11 @@ std::string prefPath(const char* org, const char* app);
 // it instead, so fatal start-up paths can be checked without a display.
 void showMessageBox(bool error, const std::string& title, const std::string& text);
 void setMessageBoxHook(std::function<void(bool, const std::string&, const std::string&)> hook);
+
+// Every path the client's file helpers are about to open, list, create,
+// rename, delete or test passes here first. Tests install a hook to check
+// where the client reaches on disk; without one this does nothing.
+void noteFileAccess(const std::string& path);
+void setFileAccessHook(std::function<void(const std::string&)> hook);
 
 }  // namespace platform

@@ -9,7 +9,17 @@ std::function<void(bool, const std::string&, const std::string&)>& messageBoxHoo
   static std::function<void(bool, const std::string&, const std::string&)> hook;
   return hook;
 }
+std::function<void(const std::string&)>& fileAccessHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
 }  // namespace
+
+void noteFileAccess(const std::string& path) {
+  if (fileAccessHook()) fileAccessHook()(path);
+}
+
+void setFileAccessHook(std::function<void(const std::string&)> hook) { fileAccessHook() = std::move(hook); }
 
 std::string prefPath(const char* org, const char* app) {
   char* p = SDL_GetPrefPath(org, app);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "net/net.h"
+#include "platform/platform.h"
 #include "shell/shell.h"
 
 static_assert(sizeof(FindRecord) == 1052, "FindRecord keeps its 1052-byte layout");
@@ -26,6 +27,7 @@ void replaceFile(const std::string& path, const std::string& content, mode_t mod
   if (path.empty()) return;
   std::string target = wideToUtf8(widen(path).c_str());
   std::string temp = target + ".tmp";
+  platform::noteFileAccess(target);
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return;
   // A temporary file left by a crash may have been created more open.
@@ -58,6 +60,7 @@ FindHandle findFirstFile(const std::wstring& pattern, FindRecord& rec) {
     folder = p.substr(0, cut);
     name = p.substr(cut + 1);
   }
+  platform::noteFileAccess(folder);
   DIR* d = opendir(folder.c_str());
   if (!d) return kFindInvalid;
   auto* l = new Listing{d, !name.empty() && name[0] == '*' ? name.substr(1) : name};

@@ -2,6 +2,7 @@
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "platform/frame_pace.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "screens/entry/entry.h"
@@ -16,6 +17,8 @@
 namespace {
 
 uint32_t prevTicks = 0;
+// Vsync paces the loop; where the renderer has none, the loop waits itself.
+platform::FramePace pace;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w; }
 
@@ -69,7 +72,10 @@ SceneFrame sceneFrames[9] = {
     [](float dt) { pictureGameFrame(dt); },
 };
 
-void startFrameLoop() { prevTicks = nowTicks(); }
+void startFrameLoop() {
+  prevTicks = nowTicks();
+  pace = platform::framePaceFor(renderer, window);
+}
 
 bool framePass() {
   // 1. Hover sound when the pointer reaches a new control; a new frame may
@@ -134,6 +140,7 @@ bool framePass() {
   presentCanvas();
   drawTouchControls();
   SDL_RenderPresent(renderer);
+  platform::paceFrame(pace);
   // 26.
   prevTicks = now;
   return running && !endAfterPass;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cinttypes>
 #include <cwchar>
 #include <set>
@@ -31,6 +32,7 @@ void appendLine(const std::string& path, const std::string& line) {
 }
 
 int64_t fileSize(const std::string& path) {
+  platform::noteFileAccess(path);
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return -1;
   return st.st_size;
@@ -45,12 +47,16 @@ std::wstring dataFolder() {
 }
 
 void setupLogs() {
+  // Off until the folder has passed its test.
+  crashPath.clear();
+  bootPath.clear();
   std::wstring base = dataFolder();
   if (base.empty()) return;
   std::wstring dir = base + L"\\Korvane";
   std::string dirU = wideToUtf8(dir.c_str());
   // The folder also holds the saved session: only its owner may look in.
-  mkdir(dirU.c_str(), 0700);
+  makeFolder(dirU, 0700);
+  platform::noteFileAccess(dirU);
   struct stat st;
   if (stat(dirU.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
   std::wstring probe = dir + L"\\.wtest";
@@ -109,7 +115,10 @@ std::string wideToUtf8(const wchar_t* w) {
 }
 
 FILE* wfopen(const std::wstring& path, const std::wstring& mode) {
-  return fopen(wideToUtf8(path.c_str()).c_str(), wideToUtf8(mode.c_str()).c_str());
+  const std::string p = wideToUtf8(path.c_str());
+  if (p.empty()) return nullptr;
+  platform::noteFileAccess(p);
+  return fopen(p.c_str(), wideToUtf8(mode.c_str()).c_str());
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
@@ -125,14 +134,31 @@ bool readWholeFile(const std::string& path, std::string& out) {
 }
 
 bool renamePath(const std::wstring& from, const std::wstring& to, unsigned) {
-  return rename(wideToUtf8(from.c_str()).c_str(), wideToUtf8(to.c_str()).c_str()) == 0;
+  const std::string a = wideToUtf8(from.c_str()), b = wideToUtf8(to.c_str());
+  if (a.empty() || b.empty()) return false;
+  platform::noteFileAccess(a);
+  platform::noteFileAccess(b);
+  return rename(a.c_str(), b.c_str()) == 0;
 }
 
-bool deleteFile(const std::wstring& path) { return unlink(wideToUtf8(path.c_str()).c_str()) == 0; }
+bool deleteFile(const std::wstring& path) {
+  const std::string p = wideToUtf8(path.c_str());
+  if (p.empty()) return false;
+  platform::noteFileAccess(p);
+  return unlink(p.c_str()) == 0;
+}
 
 bool fileExists(const std::string& path) {
+  if (path.empty()) return false;
+  platform::noteFileAccess(path);
   struct stat st;
   return stat(path.c_str(), &st) == 0;
+}
+
+bool makeFolder(const std::string& path, unsigned mode) {
+  if (path.empty()) return false;
+  platform::noteFileAccess(path);
+  return mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0 || errno == EEXIST;
 }
 
 int messageBox(void*, const std::wstring& text, const std::wstring& caption, int type) {

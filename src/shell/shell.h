@@ -62,8 +62,11 @@ bool readWholeFile(const std::string& path, std::string& out);
 bool renamePath(const std::wstring& from, const std::wstring& to, unsigned flags = 0);
 // unlink(); true on success.
 bool deleteFile(const std::wstring& path);
-// stat() succeeds.
+// stat() succeeds (never for an empty path).
 bool fileExists(const std::string& path);
+// mkdir() with `mode`; true when the folder is there afterwards. An empty
+// path creates nothing.
+bool makeFolder(const std::string& path, unsigned mode);
 // A modal message box; type bit 0x10 makes it an error box.
 int messageBox(void* owner, const std::wstring& text, const std::wstring& caption, int type);
 

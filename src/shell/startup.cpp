@@ -25,13 +25,23 @@ namespace {
 
 const char* kTitle = "Zindra Zedire";
 
-std::wstring settingsFolder() { return dataFolder() + L"\\Korvane"; }
-
-std::string settingsFile(const wchar_t* name) {
-  return wideToUtf8((settingsFolder() + L"\\" + name).c_str());
+// Empty without a data folder: every settings path is then empty, and the
+// file helpers neither read nor write an empty path, so nothing lands in
+// the root or the working folder.
+std::wstring settingsFolder() {
+  std::wstring data = dataFolder();
+  return data.empty() ? std::wstring() : data + L"\\Korvane";
 }
 
-void makeSettingsFolder() { mkdir(wideToUtf8(settingsFolder().c_str()).c_str(), 0700); }
+std::string settingsFile(const wchar_t* name) {
+  std::wstring dir = settingsFolder();
+  return dir.empty() ? std::string() : wideToUtf8((dir + L"\\" + name).c_str());
+}
+
+void makeSettingsFolder() {
+  std::wstring dir = settingsFolder();
+  if (!dir.empty()) makeFolder(wideToUtf8(dir.c_str()), 0700);
+}
 
 std::string sdlError() { return SDL_GetError(); }
 
@@ -165,14 +175,18 @@ int startUp() {
   resetRenderScale(renderer);  // 22
   if (winMode != 0) applyWindowMode(renderer, false);
 
-  packDir = narrow(dataFolder()) + "/";  // 23
+  // 23. Without a data folder packDir stays empty: no pack is looked for
+  // and nothing is repaired or deleted, least of all in the root folder.
+  std::wstring data = dataFolder();
+  packDir = data.empty() ? std::string() : narrow(data) + "/";
+  const bool haveData = !packDir.empty();
   bootLog("pack " + packDir);
-  repairInterruptedUpdate();  // 24
-  bool marker = fileExists(packDir + "BAN_THU.txt");  // 25
+  if (haveData) repairInterruptedUpdate();  // 24
+  bool marker = haveData && fileExists(packDir + "BAN_THU.txt");  // 25
 
-  if (!gfx.init(renderer, packDir + "taffo.dat")) {  // 26
+  if (!gfx.init(renderer, haveData ? packDir + "taffo.dat" : std::string())) {  // 26
     bootLog(std::string("pack FAIL taffo.dat ") +
-            (fileExists(packDir + "taffo.dat") ? "(hỏng)" : "(thiếu)"));
+            (haveData && fileExists(packDir + "taffo.dat") ? "(hỏng)" : "(thiếu)"));
     mainPackOk = false;
     if (marker) {
       // The pack lives in the data folder: say where, so the player can put
@@ -212,7 +226,7 @@ int startUp() {
   bootLog("init ok 2.9.5");  // 34
 
   for (const char* name : kObsoleteFiles)  // 35
-    if (fileExists(packDir + name)) deleteFile(widen(packDir + name));
+    if (haveData && fileExists(packDir + name)) deleteFile(widen(packDir + name));
 
   if (!marker) {  // 36
     enterUpdater();

@@ -2,6 +2,7 @@
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx_internal.h"
 #include "gfx_fixture.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ class Avatars : public GfxTest {
                           {"Character/Z01-Die_CLayerAdjust", zt::stripSheet(1, 4, 4)},
                           {"Character/Z01-Die_BLayerStatic", zt::stripSheet(1, 4, 4)},
                           {"Character/Z02-Die_BLayerStatic", zt::stripSheet(1, 4, 4)}},
-                         {{"sprites/Character/C06-Walk_ALayerStatic.png", zt::solidPng(40, 50, {0, 0, 255, 255})}}));
+                         {{"sprites/Character/C06-Walk_ALayerStatic.png", zt::solidPng(40, 50, {0, 0, 255, 255})},
+                          {"sprites/Character/C08-WalkLayerStatic.png", zt::solidPng(4, 4, {0, 255, 0, 255})}}));
   }
 };
 
@@ -77,13 +79,103 @@ TEST_F(Avatars, PartsFillSlotsAndOrderTheLayers) {
 
 TEST_F(Avatars, ComposedFramesGrowAroundTheTemplate) {
   int W = 0, H = 0;
-  std::vector<Frame> out = avatarLayout({Frame{0, 0, 40, 50, 20, 45}, Frame{0, 0, 10, 10, 0, 0}}, W, H);
+  std::vector<Frame> out;
+  ASSERT_TRUE(avatarLayout({Frame{0, 0, 40, 50, 20, 45}, Frame{0, 0, 10, 10, 0, 0}}, 1000, 1000, out, W, H));
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(std::vector<int>({out[0].l, out[0].t, out[0].r, out[0].b, out[0].ax, out[0].ay}),
             std::vector<int>({1, 1, 57, 75, 28, 69}));
   EXPECT_EQ(out[1].l, 59);  // the second frame starts at x = 58
   EXPECT_EQ(W, 58 + 28);
   EXPECT_EQ(H, 76);
+}
+
+TEST_F(Avatars, LayoutStaysWithinTheTextureLimit) {
+  const int kBig = 16777216;  // the largest number a manifest frame keeps
+  struct Case {
+    const char* what;
+    std::vector<Frame> tmpl;
+    int maxW, maxH;
+    bool fits;
+  } cases[] = {
+      {"just fits", {Frame{0, 0, 40, 50}}, 58, 76, true},
+      {"one pixel too wide", {Frame{0, 0, 40, 50}}, 57, 76, false},
+      {"one pixel too tall", {Frame{0, 0, 40, 50}}, 58, 75, false},
+      {"one very tall frame", {Frame{0, 0, 40, kBig}}, 16384, 16384, false},
+      {"inverted box", {Frame{10, 0, 0, 5}}, 1000, 1000, false},
+      // The running width of 70 wide frames passes the int range.
+      {"wide frames", std::vector<Frame>(70, Frame{-kBig, 0, kBig, 1}), INT32_MAX, INT32_MAX, false},
+  };
+  for (const Case& c : cases) {
+    int W = -1, H = -1;
+    std::vector<Frame> out;
+    EXPECT_EQ(avatarLayout(c.tmpl, c.maxW, c.maxH, out, W, H), c.fits) << c.what;
+    if (!c.fits) {
+      EXPECT_TRUE(out.empty() && W == 0 && H == 0) << c.what;
+    }
+  }
+}
+
+TEST_F(Avatars, OversizedTemplateComposesNothingAndIsLoggedOnce) {
+  setupLogs();
+  // One frame 16777216 tall: composing would ask for gigabytes.
+  gfx.spriteManifest["Character/C07-Walk_ALayerStatic"] = {{"frames", {zt::frameJson(0, 0, 40, 16777216, 20, 45)}}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(gfx.composeAvatar("Character/C07~A06_10_0001-WalkLayerStatic#c" + std::to_string(i + 1)), nullptr);
+  }
+  EXPECT_EQ(gfx.composedCount, 0);
+  // Within a small device limit the ordinary template does not fit either.
+  gfxSetMaxTexture(50, 50);
+  EXPECT_EQ(gfx.sheet(kDesc), nullptr);
+  EXPECT_EQ(gfx.composedCount, 0);
+  std::string log = zt::readText(settingsDir() / "crash.txt");
+  auto count = [&](const std::string& line) {
+    int n = 0;
+    for (size_t p = log.find(line); p != std::string::npos; p = log.find(line, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("(đã bỏ qua) avatar: Character/C07-Walk_ALayerStatic: frames exceed the largest texture\r\n"), 1);
+  EXPECT_EQ(count("(đã bỏ qua) avatar: Character/C06-Walk_ALayerStatic: frames exceed the largest texture\r\n"), 1);
+  bootPath.clear();
+  crashPath.clear();
+}
+
+TEST_F(Avatars, AFailedCompositionOfALayeredCharacterDrawsItsPlainSheet) {
+  // C08 is layered, but its template has no frames: nothing can be composed.
+  gfx.spriteManifest["Character/C08-Walk_ALayerStatic"] = {{"frames", json::array()}};
+  gfx.spriteManifest["Character/C08-Walk_CLayerAdjust"] = zt::stripSheet(1, 4, 4);
+  gfx.spriteManifest["Character/C08-WalkLayerStatic"] = zt::stripSheet(1, 4, 4);
+  const std::string plain = "Character/C08-WalkLayerStatic";
+  ASSERT_EQ(gfx.resolveAvatarSheet(plain), "Character/C08~-WalkLayerStatic");
+  Sheet* s = gfx.sheet(plain);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(gfx.sheet(plain), s);
+  EXPECT_EQ(gfx.sheet("Character/C08~-WalkLayerStatic"), s);
+  EXPECT_EQ(gfx.teamSheet(plain, 3), s);  // uncoloured, as a team fallback is
+  EXPECT_EQ(gfx.composedCount, 0);
+  gfx.drawPivot(plain, 0, 10, 10);
+  EXPECT_EQ(pixel(11, 11), 0xFF00FF00u);
+}
+
+TEST_F(Avatars, CompositionLeavesTheCallersTargetScaleAndClip) {
+  SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 100, 100);
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(SDL_SetRenderTarget(renderer, canvas), 0);
+  SDL_RenderSetScale(renderer, 1.5f, 1.5f);
+  SDL_Rect clip{10, 12, 20, 30};
+  SDL_RenderSetClipRect(renderer, &clip);
+  ASSERT_NE(gfx.sheet(kDesc), nullptr);
+  ASSERT_EQ(gfx.composedCount, 1);
+  EXPECT_EQ(SDL_GetRenderTarget(renderer), canvas);
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  EXPECT_FLOAT_EQ(sx, 1.5f);
+  EXPECT_FLOAT_EQ(sy, 1.5f);
+  EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer));
+  SDL_Rect now{};
+  SDL_RenderGetClipRect(renderer, &now);
+  EXPECT_TRUE(SDL_RectEquals(&now, &clip)) << now.x << "," << now.y << " " << now.w << "x" << now.h;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(canvas);
 }
 
 TEST_F(Avatars, CompositionDrawsItemsAtThePivotAndReleasesTheirImages) {

@@ -78,6 +78,22 @@ TEST_F(Recolour, TeamSheetsAreCachedCopiesWithTheBaseFrames) {
   EXPECT_EQ(gfx.sheet("Character/Z01-DieLayerStatic#c3"), gfx.sheet("Character/Z01-DieLayerStatic"));
 }
 
+TEST_F(Recolour, TeamNamesWithTrailingTextReuseTheStoredCopy) {
+  // "#c" and the digits that follow select the team; whatever the name
+  // carries after them, the copy is made once and found again.
+  Sheet* team = gfx.sheet("Red#c1x");
+  ASSERT_NE(team, nullptr);
+  SDL_Texture* tex = team->tex;
+  EXPECT_EQ(firstPixel(tex), 0xFFFFBF00);
+  for (const char* name : {"Red#c1x", "Red#c01", "Red#c1", "Red#c1x"}) {
+    Sheet* again = gfx.sheet(name);
+    ASSERT_NE(again, nullptr) << name;
+    EXPECT_EQ(again->tex, tex) << name;
+  }
+  EXPECT_TRUE(gfx.retiredTex.empty());
+  EXPECT_EQ(gfx.sheetCache.count("Red#c1x"), 0u);
+}
+
 TEST_F(Recolour, AFailedRecolourFallsBackToThePlainImage) {
   EXPECT_EQ(gfx.imageTeam("img/none.png", 2), nullptr);
   EXPECT_EQ(gfx.imageCache.count("img/none.png#c2"), 0u);

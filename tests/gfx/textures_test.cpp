@@ -1,6 +1,7 @@
 // Whole images: caching, HD twins, filtering and the UI scale.
 #include <filesystem>
 
+#include "gfx/gfx_internal.h"
 #include "gfx_fixture.h"
 
 namespace {
@@ -166,6 +167,27 @@ TEST_F(Images, JpegGainsAnAlphaChannel) {
   EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
   gfx.imageAt("game/x.jpg", 0, 0, 0, 0, 255);
   EXPECT_GT(zt::blueOf(pixel(3, 3)), 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MemoryReader, RefusesBuffersSdlSizesCannotHold) {
+  // Only the sizes are looked at: no byte past the three below is read.
+  static const uint8_t bytes[3] = {7, 8, 9};
+  EXPECT_EQ(memReader(bytes, 0), nullptr);
+  EXPECT_EQ(memReader(nullptr, 3), nullptr);
+  EXPECT_EQ(memReader(bytes, size_t(INT32_MAX) + 1), nullptr);
+  EXPECT_EQ(memReader(bytes, size_t(4) << 30), nullptr);  // 4 GiB would wrap to 0 as an int
+  EXPECT_EQ(memReader(bytes, SIZE_MAX), nullptr);
+  SDL_RWops* rw = memReader(bytes, sizeof bytes);
+  ASSERT_NE(rw, nullptr);
+  EXPECT_EQ(SDL_RWsize(rw), 3);
+  uint8_t got[3] = {};
+  EXPECT_EQ(SDL_RWread(rw, got, 1, 3), 3u);
+  EXPECT_EQ(got[2], 9);
+  SDL_RWclose(rw);
 }
 
 }  // namespace

@@ -186,4 +186,34 @@ TEST_F(Thumbs, PictureFollowsTheUiScale) {
   EXPECT_EQ(SDL_GetRenderTarget(renderer), nullptr);
 }
 
+TEST_F(Thumbs, BuildingLeavesTheCallersTargetScaleAndClip) {
+  SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 100, 100);
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(SDL_SetRenderTarget(renderer, canvas), 0);
+  SDL_RenderSetScale(renderer, 2.0f, 2.0f);
+  SDL_Rect clip{4, 6, 20, 10};
+  SDL_RenderSetClipRect(renderer, &clip);
+  gfx.drawCharThumb("C06", {}, {0, 0, 40, 40}, 1, true);
+  ASSERT_EQ(gfx.thumbCache.size(), 1u);
+  EXPECT_EQ(SDL_GetRenderTarget(renderer), canvas);
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  EXPECT_FLOAT_EQ(sx, 2.0f);
+  EXPECT_FLOAT_EQ(sy, 2.0f);
+  EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer));
+  SDL_Rect now{};
+  SDL_RenderGetClipRect(renderer, &now);
+  EXPECT_TRUE(sameRect(now, clip)) << now.x << "," << now.y << " " << now.w << "x" << now.h;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(canvas);
+}
+
+TEST_F(Thumbs, APictureLargerThanTheDeviceTakesIsNotBuilt) {
+  gfxSetMaxTexture(15, 15);  // the character is 10 x 20
+  gfx.drawCharThumb("C06", {}, {0, 0, 100, 100}, 1, true);
+  EXPECT_TRUE(gfx.thumbCache.empty());
+  EXPECT_EQ(drawnBounds().w, 0);
+  gfxSetMaxTexture(-1, -1);
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ void saveVolumes() {
 }
 
 std::string hienthiPath() {
+  if (volumePath.empty()) return {};  // no data folder: the flags are not kept
   size_t cut = volumePath.find_last_of("\\/");
   if (cut == std::string::npos) return "hienthi.txt";
   return volumePath.substr(0, cut + 1) + "hienthi.txt";
