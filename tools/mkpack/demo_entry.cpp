@@ -222,18 +222,20 @@ void listArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
   json frames = json::array();
   for (int i = 0; i < 4; ++i) {
     box(s, i * 162, 0, 162, 52, kGold, bodies[i]);
-    fillC(s, i * 162 + 14, 30, 136, 14, {10, 40, 90, 200});
+    // A light strip under the name carries the gauge and the dark count.
+    fillC(s, i * 162 + 4, 30, 154, 18, {225, 238, 252, 255});
     frames.push_back(frameAt(i * 162, 0, 162, 52));
   }
   put(out, manifest, a + "CH_Bt_Channel", s, frames);
 
   // Gauge cells: six filling ones, then six of a full channel.
-  SDL_Surface* cells = newSurface(12 * 20, 12);
+    SDL_Surface* cells = newSurface(12 * 6, 12);
   frames = json::array();
   for (int i = 0; i < 12; ++i) {
-    Rgba c = i < 6 ? Rgba{Uint8(90 + 25 * i), 220, 120, 255} : Rgba{230, 70, 60, 255};
-    box(cells, i * 20, 0, 20, 12, {10, 40, 90, 255}, c);
-    frames.push_back(frameAt(i * 20, 0, 20, 12));
+    Rgba c = i < 6 ? Rgba{Uint8(60 + 25 * i), 190, 90, 255} : Rgba{230, 70, 60, 255};
+    fillC(cells, i * 6, 0, 6, 12, c);
+    // The pivot sits right of the cell, so a full gauge ends clear of the count.
+    frames.push_back(frameAt(i * 6, 0, 6, 12, 8, 0));
   }
   put(out, manifest, a + "CH_Bar_User", cells, frames);
 

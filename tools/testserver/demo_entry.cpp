@@ -65,22 +65,22 @@ std::string demoProfile(const std::string& user) {
 
 std::vector<bnet::ChannelRec> demoChannels() {
   std::vector<bnet::ChannelRec> list = {
-      channelRec("n1", "novice", "Tập sự 1", 100, 12),
-      channelRec("n2", "novice", "Tập sự 2", 100, 97),
+      channelRec("n1", "novice", "Tập sự 1", 60, 12),
+      channelRec("n2", "novice", "Tập sự 2", 60, 57),
   };
-  const uint16_t fill[9] = {23, 64, 100, 5, 0, 41, 88, 17, 56};
+  const uint16_t fill[9] = {23, 44, 60, 5, 0, 41, 52, 17, 36};
   for (int i = 0; i < 9; ++i) {
     std::string id = "f" + std::to_string(i + 1), name = "Tự do " + std::to_string(i + 1);
-    bnet::ChannelRec c = channelRec("", "free", "", 100, fill[i]);
+    bnet::ChannelRec c = channelRec("", "free", "", 60, fill[i]);
     c.id = id;
     c.name = name;
     list.push_back(c);
   }
-  list.push_back(channelRec("l1", "ladder", "Siêu cấp 1", 200, 130));
-  list.push_back(channelRec("l2", "ladder", "Siêu cấp 2", 200, 12));
+  list.push_back(channelRec("l1", "ladder", "Siêu cấp 1", 80, 61));
+  list.push_back(channelRec("l2", "ladder", "Siêu cấp 2", 80, 12));
   list.push_back(channelRec("s1", "special", "Đặc biệt", 50, 0, true));
-  list.push_back(channelRec("e1", "event", "Sự kiện mùa đông", 150, 75));
-  list.push_back(channelRec("hc1", "hc", "Tìm điểm khác nhau", 100, 9));
+  list.push_back(channelRec("e1", "event", "Sự kiện mùa đông", 90, 45));
+  list.push_back(channelRec("hc1", "hc", "Tìm điểm khác nhau", 60, 9));
   return list;
 }
 
