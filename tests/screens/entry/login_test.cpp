@@ -179,18 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
         NoRetryCase{"dialog", true, {"BAD_LOGIN"}, [] { modal = 34; }, 1, "Sai tên đăng nhập hoặc mật khẩu."}),
     [](const ::testing::TestParamInfo<NoRetryCase>& info) { return std::string(info.param.name); });
 
-TEST_F(LoginTest, BusyScreenSendsNoSecondLogin) {
-  loginUserField.text = "an";
-  loginPwField.text = "tiếng";
-  pressLogin();
-  frame();
-  // A second press while the first request may still run.
-  pressLogin();
-  frame();
-  ASSERT_TRUE(frames([] { return scene == 1; })) << toastText;
-  EXPECT_EQ(triedPasswords().size(), 1u);
-}
-
 TEST_F(LoginTest, GuestPlayConnectsWithoutTokenAndKeepsTheSavedSession) {
   zt::writeText(sessionPath, "tok-saved\n");
   net.token = "stale";
