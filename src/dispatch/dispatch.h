@@ -62,6 +62,10 @@ extern std::vector<ChatLine> chatLobby;
 extern std::vector<ChatLine> chatRoom;
 // Names the player blocked; exact, case-sensitive matches.
 extern std::set<std::string> blockedNames;
+// The block list has been asked for since the last login.
+extern bool blockListAsked;
+// The profile's block-and-report switch.
+extern bool blockRepOn;
 // Megaphone banners waiting to be shown, oldest first (at most 6 wait).
 extern std::deque<MegaLine> megaQueue;
 
@@ -95,6 +99,24 @@ std::string avBaseCid(const std::string& cid);
 void spotDiffPrepare();
 // Prepares the adventure channel and asks for the player's heroes.
 void rpgChEnter();
+
+// ---- map titles and villages -----------------------------------------------
+
+// The tower catalogue (reply of GET "/api/tower"): "rpg" stages and "vmaps"
+// stage families; null until it has arrived.
+extern json towerInfo;
+// The title shown for a map id; an id it does not know comes back unchanged.
+// Asks for the tower catalogue (at most twice while the client runs).
+std::string vmapTitle(const std::string& id);
+// Tests: the catalogue may be asked for again.
+void forgetTowerRequests();
+// The map themes: key, floor, block, box, music, then the optional floor2,
+// prop2, block2 and box2 sheets (null where a theme has none).
+constexpr int kVillageCount = 35;
+constexpr int VILLAGE_COLUMNS = 9;
+extern const char* const VILLAGES[kVillageCount][VILLAGE_COLUMNS];
+// The row of VILLAGES whose key equals `key` exactly; 0 ("village") when none.
+int villageIndex(const std::string& key);
 
 // ---- event handlers that handle() calls ------------------------------------
 

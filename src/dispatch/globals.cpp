@@ -18,3 +18,5 @@ int32_t channelUserCount = 0;
 json room;
 std::string pendingJoinCode;
 bool practiceAfterJoin = false;
+bool blockListAsked = false;
+bool blockRepOn = false;

@@ -1,6 +1,7 @@
 // The whole client, headless, against the loopback test server: start-up
-// resumes a saved session, the frame loop greets the server, keeps the link
-// alive, applies the server's pushes and brings a dropped link back.
+// resumes a saved session through the login screen, the frame loop greets
+// the server, keeps the link alive, applies the server's pushes and brings
+// a dropped link back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "bnet/bnet.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "demo_entry.h"
 #include "frames_writers.h"
 #include "mkpack/mkpack.h"
 #include "net/bnet_client.h"
@@ -25,26 +27,13 @@ constexpr uint16_t kPing = 0x0004;
 constexpr uint16_t kTestRequest = 0x0F00;
 const char* const kProfile = R"({"username":"An","level":7,"gold":1200})";
 
-// What the login screen does with the saved-session resume once it is
-// answered: the profile, the account name, the lobby link, the channels.
-void finishResume() {
-  if (!autoLoginJob || !autoLoginJob->done) return;
-  json result = autoLoginJob->result;
-  autoLoginJob.reset();
-  if (!jsonAt(result, "ok").is_boolean() || !result["ok"].get<bool>()) return;
-  PROF = result["profile"];
-  loggedIn = true;
-  myName = jsonStr(PROF, "username", "Bạn");
-  net.wsConnect();
-  goScene(1);
-}
-
 class ClientE2E : public zt::DataDirTest {
  protected:
   void SetUp() override {
     DataDirTest::SetUp();
     platform::setTestTicks(100000);
     platform::setTestUnix(kServerOpensAt + 3600);
+    if (!opts.before) opts.before = ts::channelService();
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", kProfile);
     BNetEndpoint ep;
@@ -56,7 +45,6 @@ class ClientE2E : public zt::DataDirTest {
     net.linkUp = net.linkLost = false;
     ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
     zt::writeText(dataDir() / "BAN_THU.txt", "");  // straight to the login screen
-    sceneFrames[0] = [](float) { finishResume(); };
   }
   void TearDown() override {
     // The client never frees its fonts and textures (the process ends);
@@ -113,6 +101,11 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
   EXPECT_NE(linkUpAt, 0u);
   EXPECT_TRUE(net.connected);
 
+  // The login screen took the resume and went on to the channel select,
+  // which asked for the channel list and shows it.
+  EXPECT_EQ(scene, 1);
+  ASSERT_TRUE(frames([] { return channels.size() == ts::demoChannels().size(); }));
+
   // A later profile answer replaces the whole profile.
   PROF["stale"] = true;
   apiRequest("GET", "/api/profile", nullptr, {});
@@ -129,7 +122,7 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
   proto->refuseConnections(true);
   proto->dropLobby();
   ASSERT_TRUE(frames([] { return reconnecting; }));
-  EXPECT_NE(scene, 0);
+  EXPECT_EQ(scene, 1) << "the channel select stays while the link comes back";
   for (uint32_t delay : {1000u, 2000u, 4000u, 8000u, 16000u, 30000u, 30000u}) {
     ASSERT_NE(retryAt, 0u);
     EXPECT_EQ(retryAt - nowTicks(), delay);

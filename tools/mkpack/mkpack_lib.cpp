@@ -11,6 +11,7 @@
 
 #include "gfx/pack.h"
 #include "json.h"
+#include "mkpack/demo_entry.h"
 
 namespace mkpack {
 
@@ -184,6 +185,7 @@ std::vector<Entry> demoEntries() {
   logoFrame["ay"] = 48;
   manifest["V/Etc/Logo"] = {{"frames", json::array({logoFrame})}};
 
+  addEntryScreenArt(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

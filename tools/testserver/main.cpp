@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_entry.h"
 #include "protocol.h"
 #include "server.h"
 
@@ -121,8 +122,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::Protocol> proto;
   std::unique_ptr<ts::Server> plain;
   if (protocol) {
+    popts.before = ts::channelService();
     proto = std::make_unique<ts::Protocol>(popts, opts);
-    for (auto& [user, password] : accounts) proto->addAccount(user, password);
+    for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::demoProfile(user));
     if (!tokenFile.empty()) {
       std::string token;
       if (accounts.empty() || !readToken(tokenFile, token)) {

@@ -2,8 +2,6 @@
 
 TextField loginUserField, loginPwField;
 
-void sceneLogin() {}       // TODO(unbuilt)
-void sceneChannel() {}     // TODO(unbuilt)
 void sceneUpdate() {}      // TODO(unbuilt)
 void updaterReset() {}     // TODO(unbuilt)
 void tutorialOverlay() {}  // TODO(unbuilt)

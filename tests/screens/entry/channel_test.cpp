@@ -1,0 +1,176 @@
+// The channel select: which tab comes first, closed tabs and rows, paging,
+// joins, the mode switch and the 5-second list poll.
+#include "dispatch/dispatch.h"
+#include "entry_fixture.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/entry/entry.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+json ch(const std::string& id, const std::string& tab, int count = 10, int cap = 100, bool off = false) {
+  return {{"id", id}, {"tab", tab}, {"name", "Kênh " + id}, {"count", count}, {"cap", cap}, {"off", off}};
+}
+
+class ChannelScreen : public zt::EntryTest {
+ protected:
+  void SetUp() override {
+    EntryTest::SetUp();
+    scene = 1;
+    // The list was asked for on entry.
+    channelListAt = nowTicks();
+  }
+  static std::vector<std::string> joins() {
+    std::vector<std::string> ids;
+    for (const json& m : zt::sentOfType("channel_join")) ids.push_back(m.value("id", ""));
+    return ids;
+  }
+};
+
+TEST_F(ChannelScreen, HeroTabTakesTheFirstPlaceWhenListedOrWithoutNovice) {
+  channels = json::array();
+  chTab = "novice";
+  frame();
+  EXPECT_EQ(chTab, "free") << "an empty list shows the hero tab first";
+
+  channels = json::array({ch("n1", "novice"), ch("f1", "free")});
+  chTab = "novice";
+  frame();
+  EXPECT_EQ(chTab, "novice");
+
+  channels.push_back(ch("r1", "rpg"));
+  frame();
+  EXPECT_EQ(chTab, "free");
+}
+
+TEST_F(ChannelScreen, ClosedTabsCannotBeChosen) {
+  channels = json::array({ch("l1", "ladder", 0, 100, true), ch("f1", "free")});
+  chTab = "ladder";
+  frame();
+  EXPECT_EQ(chTab, "free") << "a tab whose channels are all closed falls back";
+
+  // Tabs from x 401: hero 71, free (selected) 100, ladder 71 ...
+  click(600, 200);
+  frame();
+  EXPECT_EQ(chTab, "free");
+  in.keys = {SDLK_RIGHT};
+  frame();
+  EXPECT_EQ(chTab, "free") << "every tab to the right is closed";
+
+  channels.push_back(ch("e1", "event"));
+  channelPage["event"] = 3;
+  in.keys = {SDLK_RIGHT};
+  frame();
+  EXPECT_EQ(chTab, "event") << "closed tabs are skipped";
+  EXPECT_EQ(channelPage["event"], 0);
+  in.keys = {SDLK_RIGHT};
+  frame();
+  EXPECT_EQ(chTab, "event") << "leaving the range does nothing";
+  in.keys = {SDLK_RIGHT, SDLK_LEFT};
+  frame();
+  EXPECT_EQ(chTab, "free") << "the last arrow wins";
+
+  focusField = &loginUserField;
+  in.keys = {SDLK_RIGHT};
+  frame();
+  EXPECT_EQ(chTab, "free") << "not while a field has the focus";
+}
+
+TEST_F(ChannelScreen, NineChannelsMakeTwoPages) {
+  channels = json::array();
+  for (int i = 1; i <= 9; ++i) channels.push_back(ch("f" + std::to_string(i), "free"));
+  chTab = "free";
+  click(430, 280);
+  frame();
+  click(680, 520);  // next page
+  frame();
+  EXPECT_EQ(channelPage["free"], 1);
+  click(430, 280);  // row 0 of page 2
+  frame();
+  EXPECT_EQ(joins(), (std::vector<std::string>{"f1", "f9"}));
+  EXPECT_FALSE(rpgChannel);
+
+  click(551 + 5, 525);  // page number 2 is the current one
+  frame();
+  EXPECT_EQ(channelPage["free"], 1);
+  click(521 + 5, 525);
+  frame();
+  EXPECT_EQ(channelPage["free"], 0);
+  click(581 + 5, 525);  // page 3 does not exist
+  frame();
+  EXPECT_EQ(channelPage["free"], 0);
+
+  channelPage["free"] = 7;
+  frame();
+  EXPECT_EQ(channelPage["free"], 1) << "the page is clamped to the last";
+}
+
+TEST_F(ChannelScreen, ClosedRowsAreDeadAndFullRowsLeftToTheServer) {
+  channels = json::array({ch("f1", "free", 0, 100, true), ch("f2", "free", 1, 0)});
+  chTab = "free";
+  click(430, 280);
+  frame();
+  EXPECT_TRUE(joins().empty());
+  click(597, 280);
+  frame();
+  EXPECT_EQ(joins(), std::vector<std::string>{"f2"});
+}
+
+TEST_F(ChannelScreen, ListIsAskedForEveryFiveSeconds) {
+  frame();
+  EXPECT_TRUE(zt::sentOfType("channel_list").empty());
+  platform::advanceTestTicks(5000);
+  frame();
+  EXPECT_TRUE(zt::sentOfType("channel_list").empty());
+  platform::advanceTestTicks(1);
+  frame();
+  EXPECT_EQ(zt::sentOfType("channel_list").size(), 1u);
+  frame();
+  EXPECT_EQ(zt::sentOfType("channel_list").size(), 1u);
+}
+
+TEST_F(ChannelScreen, ModeButtonSwitchesThenNeedsAnAccount) {
+  click(200, 534);
+  frame();
+  EXPECT_TRUE(hcMode);
+  EXPECT_EQ(modeSwitchAt, nowTicks());
+  click(200, 534);
+  frame();
+  EXPECT_EQ(toastText, "Hãy đăng nhập để chơi Tìm điểm khác nhau.");
+  EXPECT_TRUE(joins().empty());
+  loggedIn = true;
+  click(200, 534);
+  frame();
+  EXPECT_EQ(joins(), std::vector<std::string>{"hc1"});
+}
+
+TEST_F(ChannelScreen, PictureModeListsItsOwnChannels) {
+  channels = json::array({ch("f1", "free"), ch("hc1", "hc")});
+  hcMode = true;
+  chTab = "hc";
+  click(430, 280);
+  frame();
+  EXPECT_EQ(joins(), std::vector<std::string>{"hc1"});
+  hcMode = false;
+  frame();
+  EXPECT_EQ(chTab, "free");
+}
+
+TEST_F(ChannelScreen, CarouselSidesAndArrowsSwitchOncePerClick) {
+  click(150, 60);
+  frame();
+  EXPECT_TRUE(hcMode);
+  platform::advanceTestTicks(500);
+  click(250, 50);  // the left arrow over the left side
+  frame();
+  EXPECT_FALSE(hcMode);
+  EXPECT_EQ(modeSwitchAt, nowTicks()) << "a second switch restarts the animation";
+  overlayOpen = true;
+  click(600, 60);
+  frame();
+  EXPECT_FALSE(hcMode);
+}
+
+}  // namespace

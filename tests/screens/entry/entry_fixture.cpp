@@ -1,0 +1,126 @@
+#include "entry_fixture.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "mkpack/mkpack.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/entry/entry.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace zt {
+
+void EntryTest::SetUp() {
+  DataDirTest::SetUp();
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(TTF_Init(), 0);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  soft = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(soft, nullptr) << SDL_GetError();
+  gfx = Gfx();
+  renderer = soft;
+  canvasRect = {0, 0, 800, 600};
+  // A month after the opening: no opening notice, saved sessions resume.
+  platform::setTestTicks(100000);
+  platform::setTestUnix(kServerOpensAt + 30 * 86400);
+  in = InputSnapshot{};
+  std::filesystem::create_directories(settingsDir());
+  chmod(settingsDir().c_str(), 0700);
+  sessionPath = (settingsDir() / "session.txt").string();
+  ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+  ASSERT_TRUE(gfx.init(soft, dataDir().string() + "/taffo.dat"));
+  netSentLog.clear();
+  netRequestLog.clear();
+  scene = 0;
+}
+
+void EntryTest::TearDown() {
+  for (auto& [key, f] : gfx.fontCache)
+    if (f) TTF_CloseFont(f);
+  gfx = Gfx();
+  renderer = nullptr;
+  SDL_DestroyRenderer(soft);
+  SDL_FreeSurface(surface);
+  if (SDL_IsTextInputActive()) SDL_StopTextInput();
+  TTF_Quit();
+  SDL_Quit();
+
+  scene = modal = 0;
+  overlayOpen = clickTaken = false;
+  focusField = imeRectOwner = nullptr;
+  loginUserField = TextField{};
+  loginPwField = TextField{};
+  loginPwField.password = true;
+  loginUserField.userName = true;
+  loginJob.reset();
+  autoLoginJob.reset();
+  loginAltPassword.clear();
+  loginSentUser.clear();
+  loggedIn = false;
+  myName = "Khách";
+  myCid = "C00";
+  PROF = nullptr;
+  net.token.clear();
+  channels = json::array();
+  channel = nullptr;
+  chTab = "free";
+  rpgChannel = false;
+  hcMode = false;
+  modeSwitchAt = channelListAt = 0;
+  channelPage.clear();
+  toastText.clear();
+  toastUntil = 0;
+  blockedNames.clear();
+  pendingCalls.clear();
+  netSentLog.clear();
+  netRequestLog.clear();
+  in = InputSnapshot{};
+  platform::clearTestClock();
+  DataDirTest::TearDown();
+}
+
+void EntryTest::click(int x, int y) {
+  in = InputSnapshot{};
+  in.x = x;
+  in.y = y;
+  in.click = true;
+}
+
+void EntryTest::frame() {
+  networkStep();
+  if (scene == 0) sceneLogin();
+  if (scene == 1) sceneChannel();
+  in = InputSnapshot{};
+}
+
+bool EntryTest::frames(const std::function<bool()>& pred, int ms) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    frame();
+    if (pred()) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+uint32_t EntryTest::pixel(int x, int y) {
+  uint32_t p = 0;
+  SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(soft, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+  return p;
+}
+
+std::vector<json> sentOfType(const std::string& t) {
+  std::vector<json> out;
+  for (const json& m : netSentLog)
+    if (m.value("t", std::string()) == t) out.push_back(m);
+  return out;
+}
+
+}  // namespace zt

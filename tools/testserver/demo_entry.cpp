@@ -1,0 +1,108 @@
+// The channel service: the list with each channel's fill, and joins that
+// move the player from one channel's count to another's.
+#include "demo_entry.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "bnet/bnet.h"
+#include "frames_writers.h"
+#include "protocol.h"
+
+namespace ts {
+
+namespace {
+
+constexpr uint16_t kChannelList = 0x0201, kChannels = 0x0202, kChannelJoin = 0x0203, kChannelOk = 0x0204;
+constexpr uint16_t kError = 0x0003;
+
+struct ChannelState {
+  std::mutex mu;
+  std::vector<bnet::ChannelRec> channels;
+  std::map<int, std::string> joined;  // peer -> channel id
+};
+
+bnet::ChannelRec channelRec(const char* id, const char* tab, const char* name, uint16_t cap, uint16_t count,
+                            bool off = false) {
+  bnet::ChannelRec c;
+  c.id = id;
+  c.tab = tab;
+  c.name = name;
+  c.cap = cap;
+  c.count = count;
+  c.off = off;
+  return c;
+}
+
+void join(ChannelState& s, Peer& p, const Frame& f) {
+  bnet::Reader r = bnet::reader(f.payload);
+  std::string id;
+  if (!bnet::read_str(r, id, 16)) return p.send(kError, wire::error("BAD_FRAME"));
+  std::lock_guard<std::mutex> hold(s.mu);
+  bnet::ChannelRec* target = nullptr;
+  for (bnet::ChannelRec& c : s.channels)
+    if (c.id == id) target = &c;
+  if (!target) return p.send(kError, wire::error("CHANNEL_CLOSED"));
+  if (target->off) return p.send(kError, wire::error("CHANNEL_CLOSED"));
+  auto was = s.joined.find(p.id());
+  if (was != s.joined.end() && was->second == id) return p.send(kChannelOk, write_channel_ok({id, target->tab, target->name}));
+  if (target->count >= std::max<uint16_t>(1, target->cap)) return p.send(kError, wire::error("CHANNEL_FULL"));
+  if (was != s.joined.end())
+    for (bnet::ChannelRec& c : s.channels)
+      if (c.id == was->second && c.count > 0) --c.count;
+  ++target->count;
+  s.joined[p.id()] = id;
+  p.send(kChannelOk, write_channel_ok({id, target->tab, target->name}));
+}
+
+}  // namespace
+
+std::string demoProfile(const std::string& user) {
+  return "{\"username\":\"" + user + "\",\"level\":12,\"gold\":5000,\"xu\":120}";
+}
+
+std::vector<bnet::ChannelRec> demoChannels() {
+  std::vector<bnet::ChannelRec> list = {
+      channelRec("n1", "novice", "Tập sự 1", 60, 12),
+      channelRec("n2", "novice", "Tập sự 2", 60, 57),
+  };
+  const uint16_t fill[9] = {23, 44, 60, 5, 0, 41, 52, 17, 36};
+  for (int i = 0; i < 9; ++i) {
+    std::string id = "f" + std::to_string(i + 1), name = "Tự do " + std::to_string(i + 1);
+    bnet::ChannelRec c = channelRec("", "free", "", 60, fill[i]);
+    c.id = id;
+    c.name = name;
+    list.push_back(c);
+  }
+  list.push_back(channelRec("l1", "ladder", "Siêu cấp 1", 80, 61));
+  list.push_back(channelRec("l2", "ladder", "Siêu cấp 2", 80, 12));
+  list.push_back(channelRec("s1", "special", "Đặc biệt", 50, 0, true));
+  list.push_back(channelRec("e1", "event", "Sự kiện mùa đông", 90, 45));
+  list.push_back(channelRec("hc1", "hc", "Tìm điểm khác nhau", 60, 9));
+  return list;
+}
+
+std::function<bool(Peer&, const Frame&)> channelService(std::vector<bnet::ChannelRec> channels) {
+  auto state = std::make_shared<ChannelState>();
+  state->channels = std::move(channels);
+  return [state](Peer& p, const Frame& f) {
+    if (f.opcode == kChannelList) {
+      std::string payload;
+      {
+        std::lock_guard<std::mutex> hold(state->mu);
+        payload = write_channels(state->channels);
+      }
+      p.send(kChannels, payload);
+      return true;
+    }
+    if (f.opcode == kChannelJoin) {
+      join(*state, p, f);
+      return true;
+    }
+    return false;
+  };
+}
+
+}  // namespace ts
