@@ -32,6 +32,29 @@ extern int32_t channelUserCount;  // the server's count of the channel's users
 extern json room;            // the last "room_update" kept whole, null outside a room
 extern std::string pendingJoinCode;  // code of the room whose "room_join" was sent last
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
+extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
+
+// ---- map themes --------------------------------------------------------------
+
+// One row of the village table: a map theme's key (as rooms and matches name
+// it), its floor, block and box sheets and music, and the variant sheets of
+// the themes that have them (null otherwise).
+struct Village {
+  const char* key;
+  const char* floor;
+  const char* block;
+  const char* box;
+  const char* music;
+  const char* floor2;
+  const char* prop2;
+  const char* block2;
+  const char* box2;
+};
+constexpr int kVillageCount = 35;
+extern const Village VILLAGES[kVillageCount];
+// The adventure and tower catalogue (GET "/api/tower"): "rpg" maps, "ul"
+// progress, "rpgDone" cleared difficulties; null until loaded.
+extern json towerInfo;
 
 // ---- chat lines -----------------------------------------------------------
 
@@ -149,3 +172,7 @@ void onRpgMap(const json& ev);        // "rpg_map": the next part of a multi-par
 void onRpgResult(const json& ev);     // "rpg_result": an adventure stage ended
 void onBonusResult(const json& ev);   // "bonus_result": a bonus stage ended
 void onTowerResult(const json& ev);   // "tower_result": a tower floor was cleared
+// The room's players as a "room_update" brings them: the couple partner's
+// arrival, and the arrivals of the room (newRoom: the player just came in).
+void coupleArrivalCheck(const json& players);
+void roomArrivals(const json& players, bool newRoom);

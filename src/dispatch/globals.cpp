@@ -18,3 +18,4 @@ int32_t channelUserCount = 0;
 json room;
 std::string pendingJoinCode;
 bool practiceAfterJoin = false;
+bool startAfterJoin = false;
