@@ -18,7 +18,9 @@ void storeCatalog(const json& reply) {
   if (!charCatalog.is_object()) charCatalog = json::object();
   for (const json& item : items) {
     if (!item.is_object()) continue;
-    charCatalog[jsonStr(item, "id", "")] = jsonStr(item, "name", "");
+    // A name of another kind is kept as it came; the lookup reads only texts.
+    const json& name = jsonAt(item, "name");
+    charCatalog[jsonStr(item, "id", "")] = name.is_null() ? json("") : name;
   }
 }
 
