@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_rooms.h"
 #include "protocol.h"
 #include "server.h"
 
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::Protocol> proto;
   std::unique_ptr<ts::Server> plain;
   if (protocol) {
+    ts::addDemoRooms(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password);
     if (!tokenFile.empty()) {
