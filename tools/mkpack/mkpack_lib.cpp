@@ -156,6 +156,9 @@ std::string buttonSheet(SDL_Color base, json& frames) {
 
 }  // namespace
 
+// The lobby's art (demo_lobby.cpp).
+void addLobbyDemo(std::vector<Entry>& out, json& manifest);
+
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
   std::vector<Entry> out;
@@ -184,6 +187,7 @@ std::vector<Entry> demoEntries() {
   logoFrame["ay"] = 48;
   manifest["V/Etc/Logo"] = {{"frames", json::array({logoFrame})}};
 
+  addLobbyDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
