@@ -10,6 +10,7 @@ struct RqState {
   bool busy = false;       // an adventure request is in flight; new ones are dropped
   bool infoOpen = false;   // the adventure info panel is shown
   bool boxesOpen = false;  // the stage's reward boxes are shown
+  json rpg;                // hero data ("hero", "hero_lv", "bag" …), replaced by every adventure reply
 };
 extern RqState rqState;
 // The hero panel and hero pick state.

@@ -13,6 +13,12 @@ struct GuildState {
 };
 extern GuildState guildState;
 
+// The friend lists and their poll stamp.
+struct FriendsState {
+  uint32_t friendPollAt = 0;  // ticks of the last friend-list request or "friends" event
+};
+extern FriendsState friendsState;
+
 // The other player whose profile panel (panel 3) is shown.
 struct UserView {
   std::string name;             // whose profile

@@ -6,6 +6,7 @@
 UserView userView;  // TODO(unbuilt): the profile view's loading state
 void playerLoad() {}  // TODO(unbuilt)
 GuildState guildState;  // TODO(unbuilt): the guild record and panel fields
+FriendsState friendsState;  // TODO(unbuilt): the friend lists
 
 // TODO(unbuilt): the reply is not stored yet.
 void questsLoad() {

@@ -32,6 +32,7 @@ extern int32_t channelUserCount;  // the server's count of the channel's users
 extern json room;            // the last "room_update" kept whole, null outside a room
 extern std::string pendingJoinCode;  // code of the room whose "room_join" was sent last
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
+extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
 
 // ---- chat lines -----------------------------------------------------------
 
@@ -171,3 +172,7 @@ void onRpgMap(const json& ev);        // "rpg_map": the next part of a multi-par
 void onRpgResult(const json& ev);     // "rpg_result": an adventure stage ended
 void onBonusResult(const json& ev);   // "bonus_result": a bonus stage ended
 void onTowerResult(const json& ev);   // "tower_result": a tower floor was cleared
+// The room's players as a "room_update" brings them: the couple partner's
+// arrival, and the arrivals of the room (newRoom: the player just came in).
+void coupleArrivalCheck(const json& players);
+void roomArrivals(const json& players, bool newRoom);

@@ -19,11 +19,12 @@ void onLadderStat(const json&) {}       // TODO(unbuilt)
 void onOmaps(const json&) {}            // TODO(unbuilt)
 void onMaps(const json&) {}             // TODO(unbuilt)
 void onEmote(const json&) {}            // TODO(unbuilt)
-void onRoomJoined(const json&) {}       // TODO(unbuilt)
 void onQueueStatus(const json&) {}      // TODO(unbuilt)
 void onQueueLeft(const json&) {}        // TODO(unbuilt)
 void onMatchFound(const json&) {}       // TODO(unbuilt)
-void onRoomUpdate(const json&) {}       // TODO(unbuilt)
+// TODO(unbuilt): the couple partner's arrival and the arrival greetings.
+void coupleArrivalCheck(const json&) {}
+void roomArrivals(const json&, bool) {}
 void onLoadout(const json&) {}          // TODO(unbuilt)
 void onDart(const json&) {}             // TODO(unbuilt)
 void onScan(const json&) {}             // TODO(unbuilt)
@@ -38,3 +39,4 @@ void onRpgMap(const json&) {}           // TODO(unbuilt)
 void onRpgResult(const json&) {}        // TODO(unbuilt)
 void onBonusResult(const json&) {}      // TODO(unbuilt)
 void onTowerResult(const json&) {}      // TODO(unbuilt)
+

@@ -20,3 +20,4 @@ std::string pendingJoinCode;
 bool practiceAfterJoin = false;
 bool blockListAsked = false;
 bool blockRepOn = false;
+bool startAfterJoin = false;

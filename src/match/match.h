@@ -19,6 +19,9 @@ void onRpgBoxOpen(const json& ev);
 // "bonus_key" and "bonus_offer": the bonus keys held and a bonus-stage offer.
 void onBonusKey(const std::string& t, const json& ev);
 
+// The local player's character id.
+std::string myCharId();
+
 // Scene 4: one frame of the match, dt in seconds (at most 0.05).
 void sceneMatch(float dt);
 // Replaces the sprite of a match item in the item tables.

@@ -1,9 +1,12 @@
 #include "match/match.h"
+#include "shell/shell.h"
 
 // TODO(unbuilt): the match world and the prediction record.
 int32_t inDx = 0, inDy = 0;
 Prediction pred;
 bool itemPickerOpen = false;
 
+// TODO(unbuilt): the equipped character of the profile when logged in.
+std::string myCharId() { return myCid; }
 void sceneMatch(float) {}                                      // TODO(unbuilt)
 void setItemSprite(const std::string&, const std::string&) {}  // TODO(unbuilt)

@@ -2,6 +2,8 @@
 
 bool csdOpen = false;
 json shopPending, giftPending;
+json charCatalog = json::object();  // TODO(unbuilt): the shop's character grid fills it too
+bool charCatalogLoaded = false;
 
 void sceneShop() {}  // TODO(unbuilt)
 void csdDraw() {}    // TODO(unbuilt)

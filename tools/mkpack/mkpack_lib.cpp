@@ -157,6 +157,9 @@ std::string buttonSheet(SDL_Color base, json& frames) {
 
 }  // namespace
 
+// The lobby's art (demo_lobby.cpp).
+void addLobbyDemo(std::vector<Entry>& out, json& manifest);
+
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
   std::vector<Entry> out;
@@ -186,6 +189,7 @@ std::vector<Entry> demoEntries() {
   manifest["V/Etc/Logo"] = {{"frames", json::array({logoFrame})}};
 
   addEntryScreenArt(out, manifest);
+  addLobbyDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

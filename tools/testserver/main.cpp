@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "demo_entry.h"
+#include "demo_rooms.h"
 #include "protocol.h"
 #include "server.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::Server> plain;
   if (protocol) {
     popts.before = ts::channelService();
+    ts::addDemoRooms(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::demoProfile(user));
     if (!tokenFile.empty()) {

@@ -238,6 +238,12 @@ int Protocol::joins() {
   return joins_;
 }
 
+std::string Protocol::userOf(int peer) {
+  std::lock_guard<std::mutex> hold(mu);
+  auto u = lobbyUser.find(peer);
+  return u == lobbyUser.end() ? std::string() : u->second;
+}
+
 std::vector<Frame> Protocol::framesOf(uint16_t opcode) {
   std::vector<Frame> out;
   for (Frame& f : srv->frames())

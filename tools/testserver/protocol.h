@@ -101,6 +101,8 @@ class Protocol {
   int proofsBad();
   int logins();  // login-ok frames sent
   int joins();   // match joins accepted
+  // The account logged in on a lobby connection; "" for a guest or none.
+  std::string userOf(int peer);
   // Frames received with this opcode.
   std::vector<Frame> framesOf(uint16_t opcode);
   // Waits until `pred` holds; false on timeout.

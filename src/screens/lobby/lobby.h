@@ -1,5 +1,15 @@
-// Lobby.
+// Lobby: the lobby scene with its room list, the room-list pieces that other
+// screens share (room numbers, theme banners, the practice room, the
+// character's name), the adventure map progress, and the navigation openers.
 #pragma once
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "json.h"
 #include "shell/ui/ui.h"
 
 // ---- level icons, grade badges, guild emblems, user rows --------------------
@@ -49,11 +59,128 @@ void drawGuildSymbol(const json& mark, float x, float y, float scale);
 void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, uint8_t plateAlpha, int markX,
                  int fontSize);
 
-extern TextField chatField;
-extern int32_t roomModeFilter;  // row of the game-type filter, 0 = every room
-extern int32_t roomListPage;    // the room list's page, from 0
+struct ChatLine;
+
+extern TextField chatField;  // the lobby chat's input
+
+// ---- the lobby scene ---------------------------------------------------------
+
+// Scene 2: the lobby.
+void sceneLobby();
+// Ticks of the last channel-user request of the lobby's poll (0 = never).
+extern uint32_t usersPollAt;
+// This frame drew the ladder channel's own look (its art is present).
+extern bool lobbyLadderLook;
+
+// ---- room filters and the toolbar's state ----------------------------------
+
+// One row of the game-type filter menu.
+struct ModeFilter {
+  const char* code;   // "*" every room, "BASIC" the modes "FFA" and "TEAM"
+  const char* label;  // the menu's text
+  int32_t icon;       // frame of "V/Lobby/LB_Img"
+  int32_t group;      // 0 first group, 1 second group
+};
+constexpr int kModeFilterCount = 9;
+extern const ModeFilter MODE_FILTERS[kModeFilterCount];
+
+extern int32_t roomModeFilter;  // row of MODE_FILTERS chosen, 0 = every room
+extern bool waitingOnly;        // only rooms waiting for players are listed
+extern bool modeMenuOpen;       // the game-type menu is open
+extern SDL_Rect modeMenuRect;   // where the game-type menu lies
+
+// The room belongs in the lobby's list under the current filters.
+bool roomVisible(const json& room);
+// True, after showing the notice, when the joined channel refuses room
+// actions (the picture-game channel).
+bool hcCreateBlocked();
+
+// ---- the room list -------------------------------------------------------------
+
+extern int32_t roomListPage;  // the page shown, from 0
+extern int32_t roomHover;     // slot under the mouse this frame, -1 none
+extern int32_t roomSel;       // keyboard selection (index into the visible list), -1 none
+extern SDL_Point lastMouse;   // the mouse as the previous frame saw it
+
+// The rows of roomList that the list shows, in list order.
+std::vector<const json*> visibleRooms();
+// Draws the six room slots, the page arrows and label, and handles the
+// mouse and keys of the list.
+void drawRoomList();
+// Joins a room of the list by the join rule (mobile-only, locked and
+// running rooms are refused or asked for a password).
+void joinListedRoom(const json& room);
+// The label of a ladder room ("2:2", "1~3", "1,3"); empty for lad 0.
+std::string ladderLabel(int lad, int lmask);
+
+// ---- room numbers, banners, the practice room ---------------------------------
+
+// Draws the room number of a room code; digit d is frame frameBase + d of
+// "V/Etc/Room_Num" (0 full or running rooms, 10 open, 20 open monster rooms).
+void drawRoomNo(const std::string& code, int frameBase, float x, float y);
+// Requests the one-click practice room.
+void sendRoomCreate();
+// The path of the marker file that switches the practice tip off.
+std::string practiceTipPath();
+// The practice tip is switched off.
+bool practiceTipOff();
+// The banner sprite of a room, from the room record's values.
+std::string roomThemeBanner(const std::string& mode, const std::string& vmap, const std::string& sfam,
+                            const std::string& ofam, const std::string& omap, const std::string& map);
+// The banner of the first of `count` theme keys that maps to one.
+std::string themeSprite(const std::string* keys, int count);
+// The banner of an adventure stage.
+std::string rpgThemeSprite(const std::string& stageId);
+// The display name of the player's current character ("Taffo" until known).
+std::string myCharName();
+
+// ---- adventure map progress ------------------------------------------------------
+
+// One map's progress as the server reports it in towerInfo.
+struct RpgMapProgress {
+  struct Range {
+    int32_t min = 0, max = 0;
+  };
+  bool locked = false;       // progress is known and no difficulty is open
+  bool hasProgress = false;  // the server reported progress at all
+  bool inOrder = true;       // chapters open in order
+  std::vector<int32_t> openDiffs;
+  std::vector<int32_t> diffs;
+  std::string id;
+  std::string prevName;  // name of the previous map
+  int32_t needHeroLv = 0;
+  int32_t heroLv = 0;
+  int32_t done = -1;      // highest difficulty cleared; -1 never cleared
+  int32_t prevDone = 0;   // the previous map's; -1 never cleared, 0 when there is none
+  std::array<Range, 4> levelRange{};  // suitable hero levels per difficulty
+};
+
+// The member `key` of an object, or a shared null of its own; never throws.
+const json& rpgJsonField(const json& obj, const std::string& key);
+// The progress of one adventure map record {"id", "diffs"}.
+RpgMapProgress rpgProgressOf(const json& map);
+// The current adventure hero's level, 0 when nothing is known.
+int32_t rqCurHeroLv();
+
+// ---- navigation -------------------------------------------------------------------
 
 // Opens the personal-info screen on a tab (0 = first).
 void openMyInfo(int tab);
-// Scene 2: the lobby.
-void sceneLobby();
+
+// ---- parts of the lobby built later ---------------------------------------------------
+
+// The toolbar above the room list (create, quick join, filters, practice).
+void drawLobbyToolbar();
+// The game-type menu, while modeMenuOpen.
+void drawModeMenu();
+// A click on a free room slot: creates a room.
+void freeSlotCreate();
+// The side panel: channel users, friends, guild.
+void drawLobbySidePanel();
+// The event widget at the top left.
+void drawLobbyEventWidget();
+// The chat panel of the lobby and the room.
+void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
+                   const std::string& captionText, bool lobbyMode);
+// The bar of buttons along the bottom edge.
+void drawGlobalBar();

@@ -1,8 +1,14 @@
+// Least bodies of the lobby's regions built in later steps.
+#include "dispatch/dispatch.h"
 #include "screens/lobby/lobby.h"
 
-TextField chatField;
-int32_t roomModeFilter = 0;  // TODO(unbuilt): the toolbar's filters
-int32_t roomListPage = 0;    // TODO(unbuilt): the room list
+TextField chatField;  // TODO(unbuilt): the lobby chat panel
 
-void sceneLobby() {}  // TODO(unbuilt)
-void openMyInfo(int) {}  // TODO(unbuilt)
+void drawLobbyToolbar() {}      // TODO(unbuilt)
+void drawModeMenu() {}          // TODO(unbuilt)
+void freeSlotCreate() {}        // TODO(unbuilt)
+void drawLobbySidePanel() {}    // TODO(unbuilt)
+void drawLobbyEventWidget() {}  // TODO(unbuilt)
+void drawChatPanel(std::vector<ChatLine>&, SDL_Rect, SDL_Rect, SDL_Rect, SDL_Rect, const std::string&,
+                   bool) {}     // TODO(unbuilt)
+void drawGlobalBar() {}         // TODO(unbuilt)

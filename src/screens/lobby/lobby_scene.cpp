@@ -1,0 +1,170 @@
+// The lobby of a channel (scene 2): background, channel banner, player card
+// and the regions around them, drawn in a fixed order each frame, and the
+// lobby's polls of the channel's users and the friend list.
+#include <cstdio>
+
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+uint32_t usersPollAt = 0;
+bool lobbyLadderLook = false;
+
+namespace {
+
+constexpr uint32_t kUsersPollMs = 5000;
+constexpr uint32_t kFriendsPollMs = 15000;
+const Color kCardInk{10, 45, 87, 255};
+constexpr SDL_Rect kBanner{22, 146, 152, 19};
+
+bool inPack(const char* name) { return gfx.findPack(name) != nullptr; }
+
+// A whole number of the profile, however the server wrote it.
+int64_t profileInt(const json& obj, const char* key, int64_t def) {
+  const json& v = jsonAt(obj, key);
+  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (d > -9e18 && d < 9e18) return static_cast<int64_t>(d);
+  }
+  return def;
+}
+
+void drawBackground() {
+  lobbyLadderLook = false;
+  // 1. A ladder channel without its art looks like any other channel.
+  if (chTab == "ladder" && inPack("sprites/V/Lobby/XKStage_LadderRenew.jpg")) {
+    gfx.imageAt("sprites/V/Lobby/XKStage_LadderRenew.jpg", 0, 0, 800, 600, 255);
+    lobbyLadderLook = true;
+  } else if (rpgChannel && inPack("sprites/V/RPG/XKStage_Lobby.jpg")) {  // 2.
+    gfx.imageAt("sprites/V/RPG/XKStage_Lobby.jpg", 0, 0, 800, 600, 255);
+  } else if (inPack("sprites/V/Lobby/XKStageRenew.jpg")) {  // 3.
+    gfx.imageAt("sprites/V/Lobby/XKStageRenew.jpg", 0, 0, 800, 600, 255);
+  } else {
+    gfx.imageAt("game/bg/Lobby/XKStage.jpg", 0, 0, 800, 600, 255);
+  }
+}
+
+std::string bannerTitle() {
+  if (!channel.is_object()) return "ZINDRA RAZUZI";
+  if (rpgChannel) return "Anh hùng";
+  return channelTabTitle() + " · " + jsonStr(channel, "name", "");
+}
+
+void drawChannelBanner() {
+  const SDL_Rect r = kBanner;
+  // 1.
+  gfx.fill(r, {6, 8, 6, 255});
+  gfx.rect({21, 145, 154, 21}, {60, 70, 60, 255});
+  // 2-3. A title too wide for the box runs through it from the right.
+  const std::string title = bannerTitle();
+  const int tw = gfx.textW(title, 13, true);
+  int x = r.x + (r.w - tw) / 2;
+  if (tw > r.w - 8) x = r.x + r.w - static_cast<int>((nowTicks() / 30) % static_cast<uint32_t>(r.w + tw + 40));
+  // 4.
+  SDL_RenderSetClipRect(gfx.renderer, &r);
+  gfx.text(title, x - 1, 148, 13, {255, 150, 0, 90}, true);
+  gfx.text(title, x + 1, 148, 13, {255, 150, 0, 90}, true);
+  gfx.text(title, x, 148, 13, {255, 200, 60, 255}, true);
+  // 5. Scan lines over the whole box.
+  for (int y = r.y; y < r.y + r.h; y += 2) gfx.fill({r.x, y, r.w, 1}, {6, 8, 6, 90});
+  for (int cx = r.x; cx < r.x + r.w; cx += 2) gfx.fill({cx, r.y, 1, r.h}, {6, 8, 6, 60});
+  SDL_RenderSetClipRect(gfx.renderer, nullptr);
+}
+
+bool rankedGrade(int64_t g) { return (g >= 1 && g <= 10) || (g >= 101 && g <= 105); }
+
+void drawGuestCard() {
+  gfx.text(myName, 40, 202, 14, kCardInk, true, 0, 130);
+  gfx.text("Chơi khách", 40, 228, 11, kCardInk, false, 0, 130);
+}
+
+void drawPlayerCard() {
+  // 1.
+  const json& statsIn = jsonAt(PROF, "stats");
+  const json stats = statsIn.is_object() ? statsIn : json::object();
+  const int64_t wins = profileInt(stats, "wins", 0), played = profileInt(stats, "played", 0);
+  const int64_t level = profileInt(PROF, "level", wins + 1);
+  // 2.
+  const json& slotIn = jsonAt(PROF, "slot");
+  const json slot = slotIn.is_object() ? slotIn : json::object();
+  const json& sname = jsonAt(slot, "sname");
+  // 3.
+  if (sname.is_string()) {
+    const std::string& plate = sname.get_ref<const std::string&>();
+    if (int n = gfx.frames(plate); n > 0) gfx.drawPivot(plate, static_cast<int>((nowTicks() / 150) % n), 41, 201, 255);
+  }
+  // 4. A hidden standing shows no badge.
+  const json& lad = jsonAt(PROF, "lad");
+  int64_t grade = 0;
+  if (lad.is_object() && jsonAt(lad, "g").is_number() && !(jsonAt(lad, "hide").is_boolean() && lad["hide"].get<bool>()))
+    grade = profileInt(lad, "g", 0);
+  // 5. Without a ladder badge the guild mark takes its place.
+  if (!rankedGrade(grade) && showDeco) {
+    gfx.round({45, 203, 18, 18}, 3, {28, 72, 150, 255});
+    gfx.round({46, 204, 16, 16}, 2, {58, 118, 208, 255});
+    const json& mark = jsonAt(PROF, "gmark");
+    if (mark.is_object()) drawGuildSymbol(mark, 54, 212, 1);
+  }
+  // 6-7.
+  drawLevelIconFor(static_cast<int>(level), 77, 220, jsonStr(slot, "slvl", ""));
+  if (grade != 0) drawGradeBadge(static_cast<int>(grade), jsonStr(slot, "slad", ""), false, 46, 204);
+  // 8. On a name plate the name needs the contrast of white.
+  if (sname.is_string())
+    gfx.text(myName, 86, 206, 9, {255, 255, 255, 255}, true, 0, 78, true);
+  else
+    gfx.text(myName, 86, 206, 9, kCardInk, true, 0, 78);
+  // 9.
+  gfx.text("Lv. " + std::to_string(level), 36, 228, 11, kCardInk, true);
+  // 10.
+  double rate = played != 0 ? static_cast<double>(wins) * 100.0 / static_cast<double>(played) : 0.0;
+  char label[32];
+  std::snprintf(label, sizeof label, "%.1f%%", rate);
+  gfx.round({80, 230, 88, 12}, 3, {20, 40, 70, 255});
+  double fillW = rate * 86.0 / 100.0;
+  int w = fillW > 0 ? (fillW < 1e6 ? static_cast<int>(fillW) : 1000000) : 0;
+  gfx.round({81, 231, w, 10}, 3, {255, 196, 60, 255});
+  gfx.text(label, 124, 229, 10, {255, 255, 255, 255}, true, 1, 0, true);
+}
+
+void playerCardClick() {
+  if (!in.leftPressed || overlayOpen) return;
+  if (in.x < 28 || in.x >= 178 || in.y < 196 || in.y >= 247) return;
+  uiSound(1);
+  clickTaken = true;
+  openMyInfo(0);
+}
+
+}  // namespace
+
+void sceneLobby() {
+  drawBackground();                                              // 1
+  if (loggedIn && channel.is_object()) drawLobbyEventWidget();  // 2
+  drawChannelBanner();                                           // 3
+  playerCardClick();                                             // 4
+  if (loggedIn)                                                  // 5
+    drawPlayerCard();
+  else
+    drawGuestCard();
+  drawLobbyToolbar();                   // 6
+  drawRoomList();                       // 7
+  if (modeMenuOpen) drawModeMenu();     // 8
+  drawLobbySidePanel();                 // 9
+  const uint32_t now = nowTicks();
+  if (loggedIn && now - friendsState.friendPollAt > kFriendsPollMs) {  // 10
+    friendsState.friendPollAt = now;
+    friendsRequest();
+  }
+  drawChatPanel(chatLobby, {218, 432, 516, 86}, {247, 525, 107, 24}, {359, 525, 357, 24},  // 11
+                {720, 524, 48, 26}, "Cả kênh", true);
+  if (now - usersPollAt > kUsersPollMs) {  // 12
+    usersPollAt = now;
+    net.send({{"t", "channel_users"}});
+  }
+  drawGlobalBar();  // 13
+}

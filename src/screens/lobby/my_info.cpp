@@ -1,0 +1,31 @@
+// The opener of the personal-info screen, shared by the lobby's player card,
+// the global bar, the game menu, the shop and the player popups.
+#include "net/net.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+
+void openMyInfo(int tab) {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để có trang cá nhân.");
+    return;
+  }
+  // 1.
+  panel = 1;
+  myInfo.tab = tab;
+  myInfo.page = 0;
+  myInfo.lines.clear();
+  myInfo.text.clear();
+  // 2.
+  myLoad();
+  apiRequest("GET", "/api/profile", nullptr, {});
+  // 3.
+  bioField.maxLen = 80;
+  if (focusField == &bioField) focusField = nullptr;
+  // 4. A failed page leaves the user record as it was.
+  apiRequest("GET", "/api/user?name=" + urlEscape(myName), nullptr, [](const json& reply) {
+    const json& ok = jsonAt(reply, "ok");
+    const json& user = jsonAt(reply, "user");
+    if (ok.is_boolean() && ok.get<bool>() && user.is_object()) myInfo.user = user;
+  });
+}

@@ -1,0 +1,156 @@
+// One room of the lobby's list: its slot, banner, number, title, state,
+// icons, ladder sides and fill, and the hero-level range of adventure rooms.
+#include <algorithm>
+#include <cstdlib>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "screens/lobby/lobby_internal.h"
+
+namespace {
+
+const char* const kSlotSheet = "V/Lobby/LB_Bt_SessionSlot";
+const char* const kImg = "V/Lobby/LB_Img";
+const char* const kLevelDigits = "V/RPG/RPG_LB_RoomInfo-Lv";
+const Color kWhite{255, 255, 255, 255};
+
+// The icon of the modes that have one; -1 for the others.
+int modeIcon(const std::string& mode) {
+  if (mode == "AIB") return 13;
+  if (mode == "SURV") return 7;
+  if (mode == "HEDGE") return 8;
+  if (mode == "CAPT") return 6;
+  if (mode == "TBOMB") return 9;
+  return -1;
+}
+
+// A phone drawn from rectangles: the room is for the mobile client only.
+void drawPhone(int x, int y) {
+  gfx.fill({x + 222, y + 52, 9, 14}, {16, 30, 52, 255});
+  gfx.rect({x + 222, y + 52, 9, 14}, {235, 245, 255, 255});
+  gfx.fill({x + 224, y + 54, 5, 8}, {120, 205, 255, 255});
+  gfx.fill({x + 225, y + 63, 3, 1}, {235, 245, 255, 255});
+}
+
+// The difficulty after the "@" of an adventure map, as 0-3.
+int difficultyOf(const std::string& vmap) {
+  size_t at = vmap.find('@');
+  if (at == std::string::npos) return 0;
+  int d = std::atoi(vmap.c_str() + at + 1);
+  return d < 1 ? 0 : d > 2 ? 3 : d;
+}
+
+}  // namespace
+
+std::string rowStr(const json& row, const char* key, const std::string& def) { return jsonStr(row, key, def); }
+
+int64_t rowInt(const json& row, const char* key, int64_t def) {
+  const json& v = jsonAt(row, key);
+  if (v.is_number_integer()) return v.get<int64_t>();
+  return def;
+}
+
+bool rowBool(const json& row, const char* key, bool def) {
+  const json& v = jsonAt(row, key);
+  return v.is_boolean() ? v.get<bool>() : def;
+}
+
+std::string ladderLabel(int lad, int lmask) {
+  if (lad <= 0) return {};
+  bool exact = lad <= 30 && lmask == (1 << (lad - 1));
+  if (lmask == 0 || exact) return std::to_string(lad) + ":" + std::to_string(lad);
+  int lo = 0, hi = 0;
+  for (int size = 1; size <= 3; ++size)
+    if (lmask & (1 << (size - 1))) {
+      if (lo == 0) lo = size;
+      hi = size;
+    }
+  if (lo == 0) return std::to_string(lad) + ":" + std::to_string(lad);
+  bool solid = true;
+  for (int size = lo; size <= hi; ++size) solid = solid && (lmask & (1 << (size - 1)));
+  return std::to_string(lo) + (solid ? "~" : ",") + std::to_string(hi);
+}
+
+bool drawRoomLevelRange(const std::string& vmap, int x, int y) {
+  // 1.
+  if (!vmap.starts_with("RPG")) return false;
+  std::string mapId = vmap.substr(0, vmap.find('@'));
+  int d = difficultyOf(vmap);
+  // 2.
+  const json* map = nullptr;
+  const json& maps = rpgJsonField(towerInfo, "rpg");
+  if (maps.is_structured())
+    for (const json& entry : maps) {
+      const json& id = rpgJsonField(entry, "id");
+      if (id.is_string() && id.get<std::string>() == mapId) {
+        map = &entry;
+        break;
+      }
+    }
+  if (!map) return false;
+  RpgMapProgress::Range range = rpgProgressOf(*map).levelRange[d];
+  int lo = range.min, hi = std::max(range.max, range.min);
+  if (lo <= 0) return false;
+  // 3. A hero outside the range reads the digits in the warning colour.
+  int hero = rqCurHeroLv();
+  int base = hero >= 1 && (hero < lo || hero > hi) ? 12 : 0;
+  // 4. Frames 1-10 are the digits 0-9, 11 the "~", 0 the "Lv" mark.
+  const float ty = static_cast<float>(y + 55);
+  gfx.drawPivot(kLevelDigits, base, x + 87, ty, 255);
+  gfx.drawPivot(kLevelDigits, (lo / 10) % 10 + 1 + base, x + 110, ty, 255);
+  gfx.drawPivot(kLevelDigits, lo % 10 + 1 + base, x + 120, ty, 255);
+  gfx.drawPivot(kLevelDigits, base + 11, x + 130, ty, 255);
+  gfx.drawPivot(kLevelDigits, (hi / 10) % 10 + 1 + base, x + 140, ty, 255);
+  gfx.drawPivot(kLevelDigits, hi % 10 + 1 + base, x + 150, ty, 255);
+  return true;
+}
+
+void drawRoomSlot(const json& room, int x, int y, int frame) {
+  const std::string mode = rowStr(room, "mode", "");
+  const std::string state = rowStr(room, "state", "WAITING");
+  const std::string vmap = rowStr(room, "vmap", "");
+  const int64_t count = rowInt(room, "count", 0), cap = rowInt(room, "cap", 4);
+  const bool full = count >= cap;
+  // 3.
+  gfx.drawPivot(kSlotSheet, frame, x, y, 255);
+  // 4.
+  std::string banner = roomThemeBanner(mode, vmap, rowStr(room, "sfam", ""), rowStr(room, "ofam", ""),
+                                       rowStr(room, "omap", ""), rowStr(room, "map", "village"));
+  gfx.drawPivot(banner, 2, x + 12, y + 12, 255);
+  // 5.
+  if (rowBool(room, "svip", false) && gfx.sheet("V/Etc/FireSessionIcon"))
+    gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), x + 83, y + 14, 255);
+  // 6. Open rooms read bright, full or running ones grey.
+  int digitSet = full || state == "PLAYING" ? 0 : mode == "BOSS" ? 20 : 10;
+  drawRoomNo(rowStr(room, "code", ""), digitSet, x + 87, y + 23);
+  // 7.
+  gfx.text(rowStr(room, "name", ""), x + 135, y + 21, 12, kWhite, true, 0, 128, true);
+  // 8-9. Adventure rooms show the heroes they suit instead of their state.
+  if (rpgChannel && gfx.frames(kLevelDigits) >= 24) {
+    drawRoomLevelRange(vmap, x, y);
+  } else {
+    int f = full ? 62 : state == "PLAYING" ? 61 : mode == "BOSS" ? 85 : 63;
+    drawStateBadge(f, x, y);
+  }
+  // 10.
+  if (rowBool(room, "locked", false)) gfx.drawPivot(kImg, 0, x + 176, y + 50, 255);
+  // 11.
+  if (rowBool(room, "mob", false)) drawPhone(x, y);
+  // 12.
+  int64_t way = rowInt(room, "way", 1);
+  gfx.drawPivot(kImg, way == 0 ? 1 : way == 2 ? 22 : 2, x + 195, y + 50, 255);
+  // 13.
+  if (int icon = modeIcon(mode); icon >= 0) gfx.drawPivot(kImg, icon, x + 15, y + 53, 255);
+  // 14.
+  int64_t lad = rowInt(room, "lad", 0);
+  if (lad > 0) {
+    std::string label = ladderLabel(static_cast<int>(std::min<int64_t>(lad, 255)),
+                                    static_cast<int>(rowInt(room, "lmask", 0) & 0xFF));
+    gfx.text(label, x + 30, y + 53, 11, {255, 230, 90, 255}, true, 1, 0, true);
+  }
+  // 15.
+  gfx.text(std::to_string(count) + "/" + std::to_string(cap), x + 255, y + 54, 12,
+           full ? Color{255, 120, 120, 255} : kWhite, true, 1, 0, true);
+}

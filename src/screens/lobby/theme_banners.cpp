@@ -1,0 +1,142 @@
+// The theme banner of a room or map: monster and adventure stages by table,
+// other maps by alias or by the longest theme name their key begins with.
+#include <algorithm>
+#include <map>
+
+#include "gfx/gfx.h"
+#include "screens/lobby/lobby.h"
+
+namespace {
+
+const char* const kThemeNames[] = {
+    "Antarctic",    "Aqua",         "Bonus",        "Bula",        "XKHero",       "Camp",          "Cemetery",
+    "Clover",       "ConfusedFight", "Cookie",      "DarkHero",    "Desert",       "EventCamp",     "EventFactory",
+    "EventForest",  "EventOcean",   "EventPatrit",  "ExBula",      "ExCamp",       "ExFactory",     "ExForest",
+    "ExPatrit",     "ExRandom",     "ExTomb",       "ExVillage",   "Factory",      "Forest",        "GoldFlagEvent",
+    "GolemRun",     "Hidden",       "IamBoss",      "Ice",         "Javelin",      "VAV",           "Kart",
+    "MagNest",      "Magma",        "Mine",         "MonBear",     "MonBig",       "MonGolem",      "MonHorde",
+    "MonPen",       "MonRobot",     "MonS2Fire",    "MonS2Sand",   "MonSeal",      "MonTurtle",     "MonUnlimited",
+    "Monster",      "Ocean",        "Olympic",      "DidoVazo",    "Patrit",       "Pharaoh",       "RPG",
+    "Rabbit",       "Random",       "SeaFields",    "Ship",        "SnowBallFight", "SnowyFields",  "Square",
+    "SuperFighter", "SweetCandy",   "Tomb",         "Village",     "Wriggle",      "Xmas",          "Zombie",
+    "Zzolman",
+};
+
+struct RpgTheme {
+  const char* id;
+  const char* banner;
+};
+const RpgTheme kRpgThemes[] = {
+    {"RPG01", "RPG_ForestGolem"}, {"RPG02", "RPG_PatritOcto"}, {"RPG03", "RPG_IceMonPen"},
+    {"RPG04", "RPG_ForestGolem"}, {"RPG05", "RPG_PatritOcto"}, {"RPG0501", "RPG_DesertOcto"},
+    {"RPG06", "RPG_IceMonPen"},   {"RPG0601", "RPG_PatritOcto"}, {"RPG07", "RPG_ForestSeal"},
+    {"RPG0701", "RPG_ForestSeal"}, {"RPG08", "RPG_PatritOcto"}, {"RPG0801", "RPG_IceMonPen"},
+    {"RPG09", "RPG_IceMonPen"},   {"RPG0901", "RPG_PatritOcto"}, {"RPG10", "RPG_TombSeal"},
+    {"RPG11", "RPG_MineGolem"},
+};
+
+const std::map<std::string, std::string>& themeAliases() {
+  static const std::map<std::string, std::string> table = {
+      {"pirate", "Patrit"},       {"warship", "Patrit"},        {"army", "Camp"},
+      {"golem", "MonGolem"},      {"seal", "MonSeal"},          {"turtle", "MonTurtle"},
+      {"robot", "MonRobot"},      {"snowtown", "SnowyFields"},  {"monsnowbear", "MonBear"},
+      {"moncity", "Monster"},     {"monwars", "Monster"},       {"monnovice", "Monster"},
+      {"minex", "Mine"},          {"tombx", "Tomb"},            {"dodozuz", "ThemeDefault"},
+      {"*", "Random"},            {"bonusexp", "Bonus"},        {"bonuslargegourd", "Bonus"},
+      {"bonussnowball", "Bonus"}, {"whiteangel", "DarkHero"},   {"darkknight01", "DarkHero"},
+      {"whiteangel01", "DarkHero"}, {"lava", "Magma"},          {"holloween", "Cemetery"},
+      {"blackrabbit", "Rabbit"},
+  };
+  return table;
+}
+
+const std::map<std::string, std::string>& monsterBanners() {
+  static const std::map<std::string, std::string> table = {
+      {"MonBig05", "Monster"}, {"MonBig06", "MonTurtle"}, {"MonBig07", "MonRobot"},
+      {"MonBig08", "MonPen"},  {"MonBig09", "MonSeal"},   {"MonBig10", "MonGolem"},
+  };
+  return table;
+}
+
+const std::string kThemePrefix = "V/Theme/";
+
+std::string lowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+void dropPrefix(std::string& s, const char* prefix) {
+  if (s.starts_with(prefix)) s.erase(0, std::char_traits<char>::length(prefix));
+}
+
+// The banner one key maps to, empty when none.
+std::string themeOfKey(std::string key) {
+  // 2-3.
+  dropPrefix(key, "QVCL_");
+  dropPrefix(key, "Fm_");
+  dropPrefix(key, "fm_");
+  key = lowerAscii(key);
+  // 4.
+  const auto& aliases = themeAliases();
+  if (auto it = aliases.find(key); it != aliases.end()) return it->second;
+  // 5. Only a strictly longer name replaces an earlier match.
+  std::string best;
+  for (const char* name : kThemeNames) {
+    std::string lower = lowerAscii(name);
+    if (lower.size() > best.size() && key.starts_with(lower)) best = name;
+  }
+  return best;
+}
+
+bool isMapInTable(const std::string& vmap, std::string& banner) {
+  const auto& table = monsterBanners();
+  auto it = table.find(vmap);
+  if (it == table.end()) return false;
+  banner = it->second;
+  return true;
+}
+
+}  // namespace
+
+std::string themeSprite(const std::string* keys, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (keys[i].empty()) continue;  // 1.
+    std::string banner = themeOfKey(keys[i]);
+    if (!banner.empty()) return kThemePrefix + banner;
+  }
+  return kThemePrefix + "ThemeDefault";
+}
+
+std::string rpgThemeSprite(const std::string& stageId) {
+  // 1. A sub-stage's own art first, 2. then its parent stage's.
+  std::string parent = stageId.substr(0, std::min<size_t>(5, stageId.size()));
+  for (const std::string& id : {stageId, parent})
+    for (const RpgTheme& row : kRpgThemes)
+      if (id == row.id && gfx.sheet(kThemePrefix + row.banner)) return kThemePrefix + row.banner;
+  // 3.
+  return kThemePrefix + "RPG";
+}
+
+std::string roomThemeBanner(const std::string& mode, const std::string& vmap, const std::string& sfam,
+                            const std::string& ofam, const std::string& omap, const std::string& map) {
+  // 1.
+  if (mode == "SEAL") return kThemePrefix + "IamBoss";
+  // 2.
+  if (mode == "BOSS") {
+    std::string banner;
+    if (isMapInTable(vmap, banner)) return kThemePrefix + banner;
+    if (vmap.starts_with("RPG")) return rpgThemeSprite(vmap.substr(0, vmap.find('@')));
+    if (sfam == "ALL") return kThemePrefix + "Random";
+    if (!vmap.empty()) return themeSprite(&vmap, 1);
+    if (!sfam.empty()) return themeSprite(&sfam, 1);
+    return kThemePrefix + "MonBig";
+  }
+  // 3. The map the host chose speaks before its family.
+  if (ofam == "*") return kThemePrefix + "Random";
+  if (!ofam.empty()) {
+    const std::string keys[2] = {omap, ofam};
+    return themeSprite(keys, 2);
+  }
+  return themeSprite(&map, 1);
+}

@@ -1,0 +1,190 @@
+#include "lobby_fixture.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "adventure/adventure.h"
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "mkpack/mkpack.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "screens/lobby/lobby_internal.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+namespace zt {
+
+namespace {
+
+// Everything the lobby reads or writes, back at its start.
+void resetLobbyState() {
+  roomList = json::array();
+  roomListPage = 0;
+  roomHover = roomSel = -1;
+  lastMouse = {-99999, -99999};
+  roomModeFilter = 0;
+  waitingOnly = modeMenuOpen = false;
+  modeMenuRect = {479, 99, 144, 313};
+  rpgChannel = false;
+  channel = nullptr;
+  chTab = "free";
+  loggedIn = false;
+  PROF = nullptr;
+  myName.clear();
+  myCid.clear();
+  scene = 0;
+  modal = panel = 0;
+  overlayOpen = false;
+  focusField = nullptr;
+  in = InputSnapshot{};
+  netSentLog.clear();
+  netRequestLog.clear();
+  pendingCalls.clear();
+  toastText.clear();
+  toastUntil = 0;
+  joinCode.clear();
+  usersPollAt = 0;
+  friendsState = FriendsState{};
+  towerInfo = nullptr;
+  rqState = RqState{};
+  charCatalog = json::object();
+  charCatalogLoaded = false;
+  practiceAfterJoin = false;
+  myInfo = MyInfo{};
+  bioField = TextField{};
+  clickTaken = false;
+  uiSoundLatch = 0;
+  sessionPath.clear();
+  showDeco = true;
+}
+
+}  // namespace
+
+void LobbyTest::SetUp() {
+  DataDirTest::SetUp();
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(TTF_Init(), 0);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  gfx = Gfx();
+  gfx.renderer = renderer;
+  ::renderer = renderer;
+  platform::setTestTicks(100000);
+  resetLobbyState();
+  scene = 2;
+  clear();
+}
+
+void LobbyTest::TearDown() {
+  stateBadgesReset();
+  for (auto& [key, f] : gfx.fontCache)
+    if (f) TTF_CloseFont(f);
+  gfx = Gfx();
+  resetLobbyState();
+  SDL_DestroyRenderer(renderer);
+  ::renderer = nullptr;
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+  SDL_Quit();
+  platform::clearTestClock();
+  DataDirTest::TearDown();
+}
+
+void LobbyTest::loadDemo() {
+  std::filesystem::create_directories(dataDir());
+  std::string path = dataDir().string() + "/taffo.dat";
+  ASSERT_TRUE(mkpack::writePack(path, mkpack::demoEntries()));
+  ASSERT_TRUE(gfx.init(renderer, path));
+}
+
+void LobbyTest::loadSheets(const std::vector<LobbySheet>& sheets) {
+  std::vector<mkpack::Entry> entries;
+  json manifest = json::object();
+  for (const LobbySheet& s : sheets) {
+    int n = static_cast<int>(s.colours.size());
+    SDL_Surface* img = mkpack::newSurface(s.w * n, s.h);
+    json frames = json::array();
+    for (int i = 0; i < n; ++i) {
+      const SDL_Color& c = s.colours[i];
+      mkpack::fill(img, i * s.w, 0, s.w, s.h, c.r, c.g, c.b, c.a);
+      frames.push_back({{"l", i * s.w}, {"t", 0}, {"r", (i + 1) * s.w}, {"b", s.h}, {"ax", 0}, {"ay", 0}});
+    }
+    entries.push_back({"sprites/" + s.name + ".png", mkpack::png(img)});
+    SDL_FreeSurface(img);
+    manifest[s.name] = {{"frames", frames}};
+  }
+  entries.push_back({"sprites/manifest.json", manifest.dump()});
+  std::filesystem::create_directories(dataDir());
+  std::string path = dataDir().string() + "/taffo.dat";
+  ASSERT_TRUE(mkpack::writePack(path, entries));
+  ASSERT_TRUE(gfx.init(renderer, path));
+}
+
+uint32_t LobbyTest::pixel(int x, int y) {
+  uint32_t p = 0;
+  SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+  return p;
+}
+
+void LobbyTest::clear() {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+}
+
+void LobbyTest::nextFrame() {
+  in.click = in.leftPressed = in.enter = in.escape = false;
+  in.text.clear();
+  in.keys.clear();
+  uiSoundLatch = 0;
+  clickTaken = false;
+}
+
+void LobbyTest::mouse(int x, int y, bool pressed, bool held) {
+  in.x = x;
+  in.y = y;
+  in.leftPressed = pressed;
+  in.leftHeld = held;
+}
+
+void LobbyTest::key(int32_t code) {
+  nextFrame();
+  in.keys.push_back(code);
+  drawRoomList();
+}
+
+std::vector<json> LobbyTest::sent(const std::string& t) const {
+  std::vector<json> out;
+  for (const json& m : netSentLog)
+    if (m.value("t", std::string()) == t) out.push_back(m);
+  return out;
+}
+
+std::vector<std::string> LobbyTest::requested() const {
+  std::vector<std::string> out;
+  for (const json& r : netRequestLog) out.push_back(r.value("url", std::string()));
+  return out;
+}
+
+bool LobbyTest::drawn(const std::string& text, int size, Color c, bool bold) {
+  char head[48];
+  std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|", size, bold ? 1 : 0, c.r, c.g, c.b);
+  return gfx.textCache.count(head + text) != 0;
+}
+
+json roomRow(const std::string& code, const std::string& mode, int count, int cap, const std::string& state) {
+  return json{{"code", code}, {"name", "Phòng " + code}, {"mode", mode}, {"count", count},
+              {"cap", cap},   {"locked", false},           {"state", state}, {"map", "village"},
+              {"vmap", nullptr}, {"sfam", nullptr},       {"ofam", ""},     {"omap", ""},
+              {"way", 1},     {"lad", 0},                  {"svip", false},  {"mob", false},
+              {"lmask", 0}};
+}
+
+}  // namespace zt

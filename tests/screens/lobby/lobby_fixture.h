@@ -1,0 +1,61 @@
+// Fixture of the lobby tests: an 800 x 600 software canvas read back, the
+// demo pack or small coloured sheets, the real text layer, the lobby's
+// globals put back to their start, and the test clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/gfx.h"
+#include "json.h"
+#include "support/fixture.h"
+
+namespace zt {
+
+// A sheet whose frames are w x h cells, frame i filled with colours[i].
+struct LobbySheet {
+  std::string name;
+  int w, h;
+  std::vector<SDL_Color> colours;
+};
+
+class LobbyTest : public DataDirTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ public:
+  // Loads the demo pack (the art `mkpack --demo` writes) into gfx.
+  void loadDemo();
+  // Loads a main pack holding only these sheets.
+  void loadSheets(const std::vector<LobbySheet>& sheets);
+  uint32_t pixel(int x, int y);
+  void clear();
+  // A new frame: the per-frame input cleared, the sound latch too.
+  void nextFrame();
+  // The mouse at (x, y) with this frame's button state.
+  void mouse(int x, int y, bool pressed = false, bool held = false);
+  // One lobby frame with a key pressed (SDL key code).
+  void key(int32_t code);
+  // The messages of type t handed to Net::send, oldest first.
+  std::vector<json> sent(const std::string& t) const;
+  // Paths of the REST calls started, oldest first.
+  std::vector<std::string> requested() const;
+  // Whether a text was drawn in this colour at this size.
+  bool drawn(const std::string& text, int size, Color c, bool bold);
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+// A room row as the room list carries it.
+json roomRow(const std::string& code, const std::string& mode, int count = 1, int cap = 4,
+             const std::string& state = "WAITING");
+
+inline uint8_t redOf(uint32_t p) { return (p >> 16) & 0xFF; }
+inline uint8_t greenOf(uint32_t p) { return (p >> 8) & 0xFF; }
+inline uint8_t blueOf(uint32_t p) { return p & 0xFF; }
+inline uint32_t argb(const SDL_Color& c) { return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b; }
+
+}  // namespace zt

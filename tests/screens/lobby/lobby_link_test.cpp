@@ -1,0 +1,148 @@
+// The lobby against the loopback test server over TLS: the demo room list
+// drawn, a click on a room joining it, the server's answers moving the
+// client into the waiting room, and a wrong password asked for again.
+//
+// With ZX_LOBBY_SHOT set to a file path, the drawn lobby is saved there as
+// a PNG, to look at.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "demo_rooms.h"
+#include "dispatch/dispatch.h"
+#include "lobby_fixture.h"
+#include "modals/modals.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "protocol.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr uint16_t kRoomJoin = 0x0302;
+
+class LobbyLink : public zt::LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    ts::ProtocolOptions opts;
+    ts::addDemoRooms(opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", R"({"username":"An","level":7,"stats":{"wins":5,"played":9}})");
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = proto->port();
+    ep.pin = proto->pin();
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+  }
+  void TearDown() override {
+    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    proto.reset();
+    pendingCalls.clear();
+    room = nullptr;
+    chatClear(chatRoom);
+    pendingJoinCode.clear();
+    leaveToLobby = false;
+    LobbyTest::TearDown();
+  }
+  // Applies the server's events until `pred` holds; false after 5 s.
+  bool until(const std::function<bool()>& pred) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      json ev;
+      while (net.poll(ev)) handle(ev);
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() >= end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  void logIn() {
+    auto job = net.request("POST", "/api/login", {{"username", "an"}, {"password", "secret1"}});
+    ASSERT_TRUE(until([&] { return job->done.load(); }));
+    ASSERT_EQ(job->status, 200) << job->result.dump();
+    PROF = job->result["profile"];
+    loggedIn = true;
+    myName = "An";
+    channel = {{"id", "1"}, {"tab", "free"}, {"name", "Kênh 1"}};
+  }
+  // Enters the lobby and waits for the demo room list.
+  void enterLobby() {
+    goScene(2);
+    ASSERT_TRUE(until([] { return roomList.is_array() && roomList.size() >= 7; })) << roomList.dump();
+  }
+  void lobbyFrame(int x, int y, bool pressed) {
+    nextFrame();
+    mouse(x, y, pressed);
+    clear();
+    sceneLobby();
+  }
+
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(LobbyLink, ClickOnADemoRoomJoinsItAndBringsTheWaitingRoom) {
+  loadDemo();
+  logIn();
+  enterLobby();
+  lobbyFrame(10, 590, false);
+  if (const char* shot = std::getenv("ZX_LOBBY_SHOT")) {
+    EXPECT_EQ(IMG_SavePNG(surface, shot), 0);
+  }
+
+  lobbyFrame(300, 160, true);  // the first room: "101", waiting, open
+  ASSERT_EQ(sent("room_join").size(), 1u);
+  EXPECT_EQ(sent("room_join")[0]["code"], "101");
+  ASSERT_TRUE(until([] { return scene == 3; }));
+  EXPECT_EQ(proto->framesOf(kRoomJoin).size(), 1u);
+  EXPECT_EQ(room["room"]["code"], "101");
+  ASSERT_EQ(room["players"].size(), 2u);  // the host and the player
+  EXPECT_EQ(room["players"][1]["name"], "an");
+  ASSERT_FALSE(chatRoom.empty());
+  EXPECT_EQ(chatRoom.front().text,
+            "Chào mừng đến phòng 101 — Vào chơi vui vẻ nào!. Chủ phòng bấm ô trống để thêm MÁY.");
+}
+
+TEST_F(LobbyLink, WrongPasswordReopensThePromptAndTheRightOneGetsIn) {
+  logIn();
+  enterLobby();
+  lobbyFrame(600, 160, true);  // "102" is locked: the prompt, nothing sent
+  EXPECT_EQ(modal, 9);
+  EXPECT_EQ(joinCode, "102");
+  EXPECT_TRUE(sent("room_join").empty());
+
+  // What the password prompt sends, with the code kept for a retry.
+  modal = 0;
+  pendingJoinCode = "102";
+  net.send({{"t", "room_join"}, {"code", "102"}, {"password", "0000"}});
+  ASSERT_TRUE(until([] { return modal == 9; }));
+  EXPECT_EQ(joinCode, "102");
+  EXPECT_TRUE(pendingJoinCode.empty());
+  EXPECT_EQ(scene, 2);
+
+  modal = 0;
+  net.send({{"t", "room_join"}, {"code", "102"}, {"password", "1234"}});
+  ASSERT_TRUE(until([] { return scene == 3; }));
+  EXPECT_EQ(room["room"]["code"], "102");
+  EXPECT_TRUE(room["room"]["locked"].get<bool>());
+}
+
+TEST_F(LobbyLink, RunningAndFullRoomsAreRefused) {
+  logIn();
+  enterLobby();
+  lobbyFrame(300, 250, true);  // "103" is running: refused here, nothing sent
+  EXPECT_EQ(toastText, "Phòng đang chơi — chờ trận xong rồi vào nhé.");
+  EXPECT_TRUE(sent("room_join").empty());
+  lobbyFrame(600, 250, true);  // "104" is full: the server says so
+  ASSERT_EQ(sent("room_join").size(), 1u);
+  ASSERT_TRUE(until([] { return toastText == "Phòng đã đủ người — chọn phòng khác nhé."; }));
+  EXPECT_EQ(scene, 2);
+}
+
+}  // namespace

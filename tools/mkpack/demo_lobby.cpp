@@ -1,0 +1,191 @@
+// The demo pack's lobby art: the stage background, the room slots, theme
+// banners, room-number digits, the small icons of a room row and the page
+// arrows. Generated shapes only.
+#include <algorithm>
+
+#include "json.h"
+#include "mkpack/mkpack.h"
+
+namespace mkpack {
+
+namespace {
+
+struct Rgb {
+  uint8_t r, g, b, a = 255;
+};
+
+void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
+
+// A box with a rim of `edge` around `body`.
+void framed(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim = 2) {
+  paint(s, x + 1, y, w - 2, h, edge);
+  paint(s, x, y + 1, w, h - 2, edge);
+  paint(s, x + rim, y + rim, w - 2 * rim, h - 2 * rim, body);
+}
+
+json cell(int l, int t, int w, int h) { return json{{"l", l}, {"t", t}, {"r", l + w}, {"b", t + h}, {"ax", 0}, {"ay", 0}}; }
+
+// Stores a sheet of `n` frames of w x h side by side; `draw` paints frame i
+// with its top-left corner at (x0, 0).
+template <class Draw>
+void sheet(std::vector<Entry>& out, json& manifest, const std::string& name, int n, int w, int h, Draw draw) {
+  SDL_Surface* s = newSurface(n * w, h);
+  json frames = json::array();
+  for (int i = 0; i < n; ++i) {
+    draw(s, i, i * w);
+    frames.push_back(cell(i * w, 0, w, h));
+  }
+  out.push_back({"sprites/" + name + ".png", png(s)});
+  SDL_FreeSurface(s);
+  manifest[name] = {{"frames", frames}};
+}
+
+// The stage: sky bands, the left column of panels, the room-list board and
+// the chat board.
+void background(std::vector<Entry>& out) {
+  SDL_Surface* s = newSurface(800, 600);
+  for (int y = 0; y < 600; y += 10) paint(s, 0, y, 800, 10, {20, Uint8(60 + y / 6), Uint8(120 + y / 8)});
+  framed(s, 12, 8, 176, 176, {255, 214, 107}, {30, 80, 150});      // event widget
+  framed(s, 20, 188, 160, 64, {255, 214, 107}, {214, 236, 255});   // player card
+  framed(s, 28, 256, 156, 296, {255, 214, 107}, {18, 50, 100});    // side panel
+  framed(s, 208, 40, 584, 60, {255, 214, 107}, {24, 64, 128});     // toolbar
+  framed(s, 208, 112, 584, 300, {255, 214, 107}, {14, 40, 86});    // room list
+  framed(s, 208, 420, 584, 140, {255, 214, 107}, {16, 44, 90});    // chat
+  paint(s, 0, 566, 800, 34, {10, 24, 52});
+  out.push_back({"sprites/V/Lobby/XKStageRenew.jpg", png(s)});
+  SDL_FreeSurface(s);
+}
+
+// Slot frames: 0 plain, 1 pressed, 2 free, 3 lit.
+void slots(std::vector<Entry>& out, json& manifest) {
+  sheet(out, manifest, "V/Lobby/LB_Bt_SessionSlot", 4, 272, 82, [](SDL_Surface* s, int i, int x) {
+    const Rgb bodies[4] = {{40, 96, 170}, {24, 64, 120}, {30, 52, 90, 200}, {70, 140, 220}};
+    const Rgb edges[4] = {{150, 210, 255}, {255, 214, 107}, {80, 110, 150, 200}, {255, 240, 150}};
+    framed(s, x + 2, 4, 268, 76, edges[i], bodies[i]);
+    if (i == 2) {  // a free slot: a plus sign
+      paint(s, x + 128, 30, 16, 4, {120, 160, 210});
+      paint(s, x + 134, 24, 4, 16, {120, 160, 210});
+    }
+  });
+}
+
+// Theme banners: frame 2 is what the room list shows.
+void banners(std::vector<Entry>& out, json& manifest) {
+  struct Theme {
+    const char* name;
+    Rgb sky, ground;
+  };
+  const Theme themes[] = {
+      {"Village", {110, 190, 250}, {90, 170, 70}},     {"Desert", {250, 210, 120}, {210, 160, 80}},
+      {"Ice", {190, 230, 255}, {230, 245, 255}},       {"Forest", {80, 160, 90}, {40, 110, 50}},
+      {"Patrit", {90, 170, 230}, {140, 100, 60}},      {"Cookie", {250, 200, 160}, {170, 110, 60}},
+      {"MonRobot", {120, 120, 140}, {70, 70, 90}},     {"MonBig", {150, 70, 70}, {90, 40, 40}},
+      {"Monster", {130, 60, 130}, {70, 30, 70}},       {"Random", {230, 120, 200}, {120, 80, 200}},
+      {"ThemeDefault", {150, 170, 200}, {100, 120, 150}}, {"IamBoss", {220, 80, 40}, {120, 40, 20}},
+      {"Factory", {160, 160, 150}, {110, 100, 90}},    {"Mine", {120, 100, 80}, {80, 60, 40}},
+      {"Tomb", {210, 190, 130}, {150, 120, 70}},       {"Ocean", {40, 120, 200}, {20, 70, 150}},
+      {"Cemetery", {90, 90, 120}, {60, 60, 70}},       {"MonGolem", {140, 120, 90}, {90, 80, 60}},
+      {"MonSeal", {170, 210, 240}, {110, 150, 190}},   {"MonTurtle", {100, 190, 160}, {50, 130, 100}},
+      {"SnowyFields", {220, 235, 250}, {250, 250, 255}}, {"Camp", {150, 160, 100}, {100, 110, 60}},
+      {"Xmas", {200, 60, 60}, {240, 240, 240}},        {"Zombie", {100, 120, 80}, {60, 70, 50}},
+  };
+  for (const Theme& t : themes) {
+    sheet(out, manifest, std::string("V/Theme/") + t.name, 3, 68, 54, [&t](SDL_Surface* s, int, int x) {
+      framed(s, x, 0, 68, 54, {255, 255, 255}, t.sky, 2);
+      paint(s, x + 2, 34, 64, 18, t.ground);
+      paint(s, x + 44, 8, 12, 12, {255, 240, 140});  // the sun
+    });
+  }
+}
+
+// Seven-segment digits, three sets: 0-9 grey (full or running rooms),
+// 10-19 bright, 20-29 the monster rooms' red.
+void digits(std::vector<Entry>& out, json& manifest) {
+  static const char* const kSegs[10] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg",
+                                        "abcdfg"};
+  sheet(out, manifest, "V/Etc/Room_Num", 30, 10, 15, [](SDL_Surface* s, int i, int x) {
+    const Rgb inks[3] = {{150, 150, 160}, {255, 236, 120}, {255, 110, 90}};
+    Rgb ink = inks[i / 10];
+    for (const char* c = kSegs[i % 10]; *c; ++c) {
+      switch (*c) {
+        case 'a': paint(s, x + 1, 0, 8, 2, ink); break;
+        case 'b': paint(s, x + 7, 0, 2, 8, ink); break;
+        case 'c': paint(s, x + 7, 7, 2, 8, ink); break;
+        case 'd': paint(s, x + 1, 13, 8, 2, ink); break;
+        case 'e': paint(s, x + 1, 7, 2, 8, ink); break;
+        case 'f': paint(s, x + 1, 0, 2, 8, ink); break;
+        case 'g': paint(s, x + 1, 6, 8, 2, ink); break;
+      }
+    }
+  });
+  // The marker of special rooms: a star-like badge.
+  sheet(out, manifest, "V/Etc/SpecialRoomChar", 1, 12, 15, [](SDL_Surface* s, int, int x) {
+    framed(s, x, 1, 12, 13, {255, 200, 60}, {200, 80, 20}, 2);
+    paint(s, x + 5, 3, 2, 9, {255, 240, 160});
+    paint(s, x + 2, 6, 8, 2, {255, 240, 160});
+  });
+}
+
+// The row icons of "V/Lobby/LB_Img", 20 x 20 each: 0 the lock, 1, 2 and 22
+// the room kinds, mode and filter icons, and the state-badge stand-ins.
+void rowIcons(std::vector<Entry>& out, json& manifest) {
+  sheet(out, manifest, "V/Lobby/LB_Img", 86, 20, 20, [](SDL_Surface* s, int i, int x) {
+    switch (i) {
+      case 0:  // lock
+        paint(s, x + 6, 2, 8, 2, {240, 200, 80});
+        paint(s, x + 5, 3, 2, 7, {240, 200, 80});
+        paint(s, x + 13, 3, 2, 7, {240, 200, 80});
+        framed(s, x + 3, 9, 14, 10, {150, 100, 20}, {250, 210, 80}, 1);
+        break;
+      case 1:  // room kind 0: a heart
+      case 2:  // room kind 1: a sword
+      case 22: {  // room kind 2: a shield
+        Rgb c = i == 1 ? Rgb{255, 120, 160} : i == 2 ? Rgb{200, 220, 255} : Rgb{120, 220, 140};
+        framed(s, x + 3, 3, 14, 14, {20, 30, 60}, c, 2);
+        break;
+      }
+      case 61:
+      case 62:
+      case 63:
+      case 85:
+        framed(s, x, 4, 20, 12, {30, 30, 30}, {200, 200, 200}, 1);
+        break;
+      default: {  // mode and filter icons: a coloured disc-like square
+        Rgb c{Uint8(60 + (i * 37) % 190), Uint8(80 + (i * 53) % 170), Uint8(90 + (i * 71) % 160)};
+        framed(s, x + 2, 2, 16, 16, {250, 250, 250}, c, 2);
+      }
+    }
+  });
+  sheet(out, manifest, "V/Etc/FireSessionIcon", 4, 14, 18, [](SDL_Surface* s, int i, int x) {
+    paint(s, x + 3, 6 + i % 2, 8, 11 - i % 2, {255, 120, 20});
+    paint(s, x + 5, 2 + (i % 3), 4, 8, {255, 220, 80});
+  });
+}
+
+// The page arrows: normal, pressed, disabled, hover.
+void arrows(std::vector<Entry>& out, json& manifest) {
+  for (int dir = 0; dir < 2; ++dir) {
+    const char* name = dir == 0 ? "V/Lobby/LB_Bt_Left01" : "V/Lobby/LB_Bt_Right01";
+    sheet(out, manifest, name, 4, 36, 22, [dir](SDL_Surface* s, int i, int x) {
+      const Rgb bodies[4] = {{50, 120, 200}, {30, 80, 140}, {90, 90, 100}, {90, 170, 240}};
+      framed(s, x, 0, 36, 22, {255, 214, 107}, bodies[i]);
+      for (int k = 0; k < 6; ++k) {
+        int col = dir == 0 ? x + 12 + k : x + 23 - k;
+        paint(s, col, 11 - k, 1, 2 * k + 1, {255, 255, 255});
+      }
+    });
+  }
+}
+
+}  // namespace
+
+void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
+  background(out);
+  slots(out, manifest);
+  banners(out, manifest);
+  digits(out, manifest);
+  rowIcons(out, manifest);
+  arrows(out, manifest);
+}
+
+}  // namespace mkpack
