@@ -3,6 +3,7 @@
 // translator per mode in a fixed order by three dispatchers.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +14,31 @@ namespace bnet {
 
 // ---- dispatchers ----------------------------------------------------------
 
+using ModeViewFn = bool (*)(uint16_t opcode, std::string_view bytes, json& out);
+using ModePlayerFn = bool (*)(uint16_t opcode, std::string_view bytes, json& player);
+using ModeFrameFn = bool (*)(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+
+// The translators the dispatchers ask, each list in asking order.
+struct ModeTranslators {
+  std::span<const ModeViewFn> views;
+  std::span<const ModePlayerFn> players;
+  std::span<const ModeFrameFn> frames;
+};
+
+// The game's own translators, in the one order all three dispatchers keep.
+const ModeTranslators& mode_translators();
+
+// The dispatchers take the game's translators unless a test hands them its
+// own; the rules of the dispatch itself are the same either way.
+
 // The state view of a mode block; null for mode 0, an unclaimed mode or a
 // bad block.
-json mode_view(uint16_t mode, std::string_view bytes);
+json mode_view(uint16_t mode, std::string_view bytes, const ModeTranslators& t = mode_translators());
 // Adds a mode's per-player members to `player` (replacing what is there).
-void mode_player(uint16_t mode, std::string_view bytes, json& player);
+void mode_player(uint16_t mode, std::string_view bytes, json& player, const ModeTranslators& t = mode_translators());
 // A frame of the mode range 0x2100-0x2FFF; true when a mode took it.
-bool from_mode(uint16_t opcode, std::string_view payload, std::vector<json>& events);
+bool from_mode(uint16_t opcode, std::string_view payload, std::vector<json>& events,
+               const ModeTranslators& t = mode_translators());
 
 // The client message "bonus_enter" as its frame; false for any other type.
 bool ws_bonuskey(const std::string& type, const json& message, std::string& out);

@@ -5,6 +5,7 @@
 #include "events.h"
 #include "feature_frames.h"
 #include "frames_lobby_features.h"
+#include "hex.h"
 
 namespace {
 
@@ -185,6 +186,41 @@ TEST(AdventurePushes, BoxOpenedAndOpcodeRange) {
   EXPECT_FALSE(bnet::from_m5(0x0A84, "", events));
   EXPECT_FALSE(bnet::from_m5(0x0A02, "", events));
   EXPECT_TRUE(events.empty());
+}
+
+// One vector per push, every byte written out from the layout, so that a
+// field-order or width mistake shared by the server's writers and the
+// translator cannot hide.
+TEST(AdventurePushes, LayoutsByHand) {
+  const std::pair<uint16_t, std::string> cases[] = {
+      {0x0A80, "01 6D  01  0A 03  01 0E"          // map "m", won, coins 5, exp -2, lvUp, level 7
+               "01 01 63"                         // cleared present: "c"
+               "06 04  00"},                      // heroExp 3, heroLv 2, heroUp off
+      {0x0A81, "01 62  00  08 0C 01  01 12"},     // map "b", not over, coins 4, exp 6, left -1, lvUp, level 9
+      {0x0A82, "01 6D  01  02  01 02 03 04"       // map "m", won, rank 2, rk
+               "0A 12 01  03  3C"                 // kill 5, kill_all 9, hit -1, party 3, clear_s 30
+               "01 10"                            // one member of 16 bytes
+               "02 70 31  02 41 6E"               //   pid "p1", name "An"
+               "04 03 02 01  02 00  AC 02"        //   sn (u32), n 2 (u16), uid 300
+               "05 FF"                            //   g0 5, b -1 (i8)
+               "01 0A"                            // one item of 10 bytes
+               "07 00 00 00  01 00  09  00  01 73"  // sn 7, n 1, uid 9, g0 0, src "s"
+               "01  01 6E"},                      // full, note "n"
+      {0x0A83, "02 70 31  03  04 03 02 01  02 01  AC 02"},  // pid, b 3, sn (u32), n 258 (u16), uid 300
+  };
+  const json want[] = {
+      json::parse(R"({"t":"rpg_result","map":"m","won":true,"coins":5,"exp":-2,"lvUp":true,"level":7,"cleared":"c",
+          "heroExp":3,"heroLv":2,"heroUp":false})"),
+      json::parse(R"({"t":"bonus_result","map":"b","coins":4,"exp":6,"left":-1,"lvUp":true,"level":9})"),
+      json::parse(R"({"t":"rpg_boxes","map":"m","won":true,"rank":2,"rk":[1,2,3,4],"kill":5,"kill_all":9,"hit":-1,
+          "party":3,"clear_s":30,"boxes":[{"pid":"p1","name":"An","sn":16909060,"n":2,"uid":300,"g0":5,"b":-1}],
+          "got":[{"sn":7,"n":1,"uid":9,"g0":0,"src":"s"}],"full":true,"note":"n"})"),
+      json::parse(R"({"t":"rpg_box_open","pid":"p1","b":3,"sn":16909060,"n":258,"uid":300})"),
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    EXPECT_EQ(oneEvent(cases[i].first, unhex(cases[i].second)), want[i]);
+  }
 }
 
 }  // namespace

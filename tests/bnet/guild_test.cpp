@@ -196,4 +196,13 @@ TEST_F(GuildLink, MessageReachesTheServerAndPushComesBackAsEvent) {
   EXPECT_EQ(eventsOf("guild")[0], json({{"t", "guild"}, {"name", "Rồng"}, {"members", {{{"n", "An"}}}}}));
 }
 
+// The pushes with every byte written out from the layout, so that a mistake
+// shared by the server's writers and the translator cannot hide.
+TEST(GuildPushes, LayoutsByHand) {
+  EXPECT_EQ(oneEvent(0x0880, unhex("02 7B 7D")), json::parse(R"({"t":"guild"})"));
+  EXPECT_EQ(oneEvent(0x0881, unhex("01 61  03 5B 31 5D")), json::parse(R"({"t":"guild_list","q":"a","list":[1]})"));
+  EXPECT_EQ(oneEvent(0x0882, unhex("03 5B 31 5D")), json::parse(R"({"t":"guild_view","g":[1]})"));
+  EXPECT_EQ(oneEvent(0x0883, unhex("04 6A 6F 69 6E  01 47")), json::parse(R"({"t":"guild_ok","op":"join","name":"G"})"));
+}
+
 }  // namespace

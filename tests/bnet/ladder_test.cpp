@@ -84,4 +84,13 @@ TEST(LadderPushes, OtherOpcodesAreNotTheLadders) {
   EXPECT_TRUE(events.empty());
 }
 
+// Both pushes with every byte written out from the layout, so that a width
+// mistake shared by the server's writers and the translator cannot hide.
+TEST(LadderPushes, LayoutsByHand) {
+  EXPECT_EQ(oneEvent(0x0E01, unhex("02  2C 01  02 68 69  02 42 6F")),  // st, secs 300 (u16), msg, vs
+            json::parse(R"({"t":"ladder_wait","st":2,"secs":300,"msg":"hi","vs":"Bo"})"));
+  EXPECT_EQ(oneEvent(0x0E03, unhex("03  0A 03 02  04 03 02 01")),  // grade, wp 5, delta -2, gud 1, season (u32)
+            json::parse(R"({"t":"ladder_stat","grade":3,"wp":5,"delta":-2,"gud":1,"season":16909060})"));
+}
+
 }  // namespace

@@ -229,4 +229,64 @@ TEST(LobbyFrames, ProfilePush) {
                        });
 }
 
+// One vector per record, every byte written out from the layout, so that a
+// field-order or width mistake shared by the server's writers and the
+// readers cannot hide.
+TEST(LobbyFrames, LayoutsByHand) {
+  struct Case {
+    uint16_t opcode;
+    std::string payload;
+    json want;
+  };
+  const std::string chatItem = unhex(
+      "1B"                         // the item's byte count
+      "04 72 6F 6F 6D"             // scope "room"
+      "03 4E 61 6D"                // name "Nam"
+      "02 70 31"                   // pid "p1"
+      "01"                         // guest
+      "02 68 69"                   // text "hi"
+      "08 07 06 05 04 03 02 01"    // ts, u64
+      "00"                         // system
+      "01 67");                    // tag "g"
+  const Case cases[] = {
+      {0x0006, unhex("03 42 41 4E  01 78"), json::parse(R"({"t":"error","code":"BAN"})")},
+      {0x0202,
+       unhex("01"                  // one channel
+             "0D"                  // its byte count
+             "02 63 31  02 74 31"  // id "c1", tab "t1"
+             "01 4B"               // name "K"
+             "C8 00  11 00"        // cap 200, count 17
+             "01"),                // off
+       json::parse(R"({"t":"channel_list","channels":[{"id":"c1","tab":"t1","name":"K","cap":200,"count":17,
+           "off":true}]})")},
+      {0x0204, unhex("02 63 31  01 74  01 4B"), json::parse(R"({"t":"channel_ok","id":"c1","tab":"t","name":"K"})")},
+      {0x0208,
+       unhex("02 63 31"            // channel "c1"
+             "2C 01"               // count 300
+             "01 20"               // one user of 32 bytes
+             "02 41 6E  0C 00"     // name "An", level 12
+             "03 43 30 31  01"     // cid "C01", guest
+             "01 54  02 52 31"     // title "T", room "R1"
+             "02 70 31  00"        // pid "p1", sname ""
+             "01 62  01 47"        // sbadge "b", guild "G"
+             "03 5B 31 5D  03"     // gmark "[1]", lgrade 3
+             "01 73  01 76"),      // slad "s", slvl "v"
+       json::parse(R"({"t":"channel_users","channel":"c1","count":300,"users":[{"name":"An","level":12,"cid":"C01",
+           "guest":true,"title":"T","room":"R1","pid":"p1","sname":null,"sbadge":"b","guild":"G","gmark":[1],
+           "lgrade":3,"slad":"s","slvl":"v"}]})")},
+      {0x020A, chatItem,
+       json::parse(R"({"t":"chat","scope":"room","from":"Nam","pid":"p1","guest":true,"text":"hi",
+           "ts":72623859790382856})")},
+      {0x020B, unhex("05 67 75 69 6C 64  01") + chatItem,
+       json::parse(R"({"t":"chat_history","scope":"guild","items":[{"from":"Nam","pid":"p1","guest":true,"text":"hi",
+           "ts":72623859790382856}]})")},
+      {0x020C, unhex("02 41 6E  03 6C 6F 61  02 2D 33  01 69"),
+       json::parse(R"({"t":"mega","from":"An","text":"loa","style":-3})")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opcode);
+    EXPECT_EQ(oneEvent(c.opcode, c.payload), c.want);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // Frame layout and record primitives against the protocol's byte vectors.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bnet/bnet.h"
+#include "bnet/fields.h"
 #include "hex.h"
 
 namespace {
@@ -235,26 +237,11 @@ struct Sample {
   std::vector<std::string> tags;
 };
 
-bool readInner(bnet::Reader& r, Sample& s) {
-  if (bnet::at_end(r)) return true;
-  return bnet::read_varint(r, s.inner);
-}
+bool readInner(uint64_t& inner, bnet::Reader& r) { return bnet::Fields(r).varint(inner).ok(); }
 
+// Through the record-reading steps every production reader uses.
 bool readSample(bnet::Reader& r, Sample& s) {
-  if (bnet::at_end(r)) return true;
-  if (!bnet::read_str(r, s.name, 16)) return false;
-  if (bnet::at_end(r)) return true;
-  if (!bnet::read_fixed(r, s.level)) return false;
-  if (bnet::at_end(r)) return true;
-  bnet::Reader sub;
-  if (!bnet::read_sub(r, sub) || !readInner(sub, s)) return false;
-  if (bnet::at_end(r)) return true;
-  uint64_t n = 0;
-  if (!bnet::read_len(r, n, 4)) return false;
-  s.tags.resize(n);
-  for (auto& t : s.tags)
-    if (!bnet::read_str(r, t, 8)) return false;
-  return !r.bad;
+  return bnet::Fields(r).str(s.name, 16).fixed(s.level).sub(s.inner, readInner).strs(s.tags, 4, 8).ok();
 }
 
 TEST(Records, OptionalTailAndCutFields) {
@@ -301,6 +288,34 @@ TEST(Records, NestedRecordLeavesParentAfterItsBytes) {
   EXPECT_TRUE(bnet::read_byte(r, b));
   EXPECT_EQ(b, 9);
   EXPECT_FALSE(bnet::read_byte(r, b));
+}
+
+// A middle optional field: a presence byte, then the value at once.
+TEST(Records, MiddleOptionalField) {
+  struct Case {
+    const char* name;
+    std::string payload;
+    bool ok;
+    std::optional<int64_t> value;
+    uint8_t after;
+  };
+  std::vector<Case> cases = {
+      {"absent", bytes({0, 7}), true, std::nullopt, 7},
+      {"present", bytes({1, 3, 7}), true, -2, 7},
+      {"any non-zero presence byte", bytes({0x80, 4}), true, 2, 0},
+      {"announced, then the record ends", bytes({1}), false, 0, 0},
+      {"empty record", "", true, std::nullopt, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<int64_t> v;
+    uint8_t after = 0;
+    bnet::Reader r = bnet::reader(c.payload);
+    EXPECT_EQ(bnet::Fields(r).opt_zigzag(v).byte(after).ok(), c.ok);
+    if (!c.ok) continue;
+    EXPECT_EQ(v, c.value);
+    EXPECT_EQ(after, c.after);
+  }
 }
 
 }  // namespace

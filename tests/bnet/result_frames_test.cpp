@@ -227,4 +227,55 @@ TEST(MatchFrames, Emote) {
   EXPECT_TRUE(eventsOf(0x2020, longCode).empty());
 }
 
+// One vector per record, every byte written out from the layout, so that a
+// field-order or width mistake shared by the server's writers and the
+// readers cannot hide.
+TEST(MatchFrames, LayoutsByHand) {
+  const std::string result = unhex(
+      "01 02 41 42"          // winner present: "AB"
+      "01 02"                // winnerTeam present: 2
+      "03 46 46 41"          // mode "FFA"
+      "01 34"                // one row of 52 bytes
+      "02 70 31  02 41 6E"   //   pid "p1", name "An"
+      "01  03 77 69 6E"      //   team 1, res "win"
+      "03 00  02 00  0A 00"  //   kills 3, saves 2, lv 10 (u16)
+      "01  09  07 00  00"    //   lvUp, gold -5, gpts 7, not a bot
+      "03 43 30 31"          //   cid "C01"
+      "01 01  00"            //   petGold present: -1; petExp absent
+      "01 53  00  02 73 62"  //   grade "S", gmark "", sbadge "sb"
+      "01"                   //   rank 1
+      "0A 03 03 02"          //   lwp 5, ldelta -2, lgrade 3, lgud 1
+      "04 00"                //   combo 4
+      "01 08  00"            //   cplExp present: 4; cplGold absent
+      "01 73"                //   slad "s"
+      "00  01 0F  01 0E"     //   dexp absent, bexp present: -8, pexp present: 7
+      "01  02 6E 72");       // practice, norew "nr"
+  struct Case {
+    uint16_t opcode;
+    std::string payload;
+    std::vector<json> want;
+  };
+  const Case cases[] = {
+      {kResult, result,
+       {json::parse(R"({"t":"match_result","winner":"AB","winnerTeam":2,"mode":"FFA","rows":[{"pid":"p1","name":"An",
+           "team":1,"res":"win","kills":3,"saves":2,"lv":10,"lvUp":true,"gold":-5,"gpts":7,"bot":false,"cid":"C01",
+           "grade":"S","gmark":null,"sbadge":"sb","rank":1,"combo":4,"petGold":-1,"lwp":5,"ldelta":-2,"lgrade":3,
+           "lgud":1,"cplExp":4,"slad":"s","dexp":0,"bexp":-8,"pexp":7}],"practice":true,"norew":"nr"})")}},
+      {0x2004, unhex("02  01 61  00"), {{{"t", "event"}, {"name", "a"}}, {{"t", "event"}, {"name", ""}}}},
+      {0x2015,
+       unhex("01  03 43 30 31"     // ok, cid "C01"
+             "02 01 64 01 6E"      // keys ["d", "n"]
+             "02 03 00 04 01"),    // counts [3, 260], u16
+       {json::parse(R"({"t":"useres","ok":true,"cid":"C01","remaining":{"d":3,"n":260}})")}},
+      {0x2016, unhex("0E 31 CA 3E"), {json::parse(R"({"t":"pfix","f":7,"x":-2.5,"y":400.5})")}},
+      {0x2018, unhex("03  01 00 02 00 03 01  09"), {json::parse(R"({"t":"scan","cells":[[1,2,259]],"secs":9})")}},
+      {0x2020, unhex("02 70 31  02 41 6E  03 65 30 31  02  02 68 69"),
+       {json::parse(R"({"t":"emote","pid":"p1","name":"An","code":"e01","st":2,"words":"hi"})")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opcode);
+    EXPECT_EQ(eventsOf(c.opcode, c.payload), c.want);
+  }
+}
+
 }  // namespace

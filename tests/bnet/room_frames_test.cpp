@@ -272,4 +272,61 @@ TEST(RoomFrames, QueueStatusIsReadRaw) {
   EXPECT_EQ(unhex("05 00 01"), ts::write_queue(5, true));
 }
 
+// The room list and the room update with every field written out by hand
+// from the layout, so that a mistake shared by the server's writers and the
+// readers cannot hide.
+TEST(RoomFrames, LayoutsByHand) {
+  const std::string list = unhex(
+      "02 63 68"           // channel "ch"
+      "01 25"              // one room of 37 bytes
+      "02 52 39  01 6E"    // code "R9", name "n"
+      "04 42 4F 53 53"     // mode "BOSS"
+      "08 02  01 6D"       // cap 8, count 2, map "m"
+      "01  01 50"          // locked, state "P"
+      "06 08 01"           // floor 3, stage 4, layout -1 (ZigZag)
+      "01 61  01 62  00"   // vmap "a", vlabel "b", vrand ""
+      "01 6F  00  01 6C"   // ofam "o", omap "", olabel "l"
+      "01 73"              // sfam "s"
+      "01 02  00 05 07");  // way 1, lad 2, svip off, mob (any non-zero), lmask 7
+  EXPECT_EQ(oneEvent(0x0206, list), json::parse(R"({"t":"room_list","channel":"ch","rooms":[{"code":"R9","name":"n",
+      "mode":"BOSS","cap":8,"count":2,"map":"m","locked":true,"state":"P","floor":3,"stage":4,"layout":-1,"vmap":"a",
+      "vlabel":"b","vrand":null,"ofam":"o","omap":"","olabel":"l","sfam":"s","way":1,"lad":2,"svip":false,"mob":true,
+      "lmask":7}]})"));
+
+  const std::string update = unhex(
+      "04 03 02 01"            // rev, u32
+      "29"                     // the room's 41 bytes
+      "02 52 31  01 6E"        // code "R1", name "n"
+      "04 43 41 50 54  04"     // mode "CAPT", cap 4
+      "01 6D  01  01 68"       // map "m", locked, host "h"
+      "01 57  05"              // state "W", layout -3
+      "01 66  00  01 6C"       // ofam "f", omap "", olabel "l"
+      "09"                     // the byte no member carries
+      "00  03  01 73"          // vmap "", stage -2, stageLabel "s"
+      "00  0A  01 62"          // sfam "", floor 5, boss "b"
+      "00  01 72"              // vlabel "", vrand "r"
+      "01 02 03 01 04"         // lad, lstate, closed, mob, lmask
+      "01 25"                  // one player of 37 bytes
+      "02 70 31  02 41 6E"     // id "p1", name "An"
+      "02 63 31"               // cid "c1"
+      "02 02 64 31 01 78"      // deco ["d1", "x"]
+      "02"                     // team 2
+      "07 7B 22 73 22 3A 31 7D"  // slot {"s":1}
+      "2C 01"                  // level 300
+      "01 00 01"               // ready, not host, bot
+      "01 74"                  // title "t"
+      "01 03"                  // ailv present: 3
+      "04 01 0D 06"            // lgrade 4, shop, ccol -7, cgr 6
+      "02 02 70 31 01 71");    // caps ["p1", "q"]
+  EXPECT_EQ(oneEvent(0x0306, update), json::parse(R"({"t":"room_update","rev":16909060,"room":{"code":"R1","name":"n",
+      "mode":"CAPT","cap":4,"map":"m","locked":true,"host":"h","state":"W","layout":-3,"ofam":"f","omap":"",
+      "olabel":"l","vmap":null,"stage":-2,"stageLabel":"s","sfam":null,"floor":5,"boss":"b","vlabel":null,"vrand":"r",
+      "lad":1,"lstate":2,"closed":3,"mob":true,"lmask":4},
+      "players":[{"id":"p1","name":"An","cid":"c1","deco":["d1","x"],"team":2,"slot":{"s":1},"level":300,"ready":true,
+      "host":false,"bot":true,"title":"t","ailv":3,"lgrade":4,"shop":true,"ccol":-7,"cgr":6}],"caps":["p1","q"]})"));
+
+  // The one-string frames: 0x030D's reason.
+  EXPECT_EQ(oneEvent(0x030D, unhex("04 6B 69 63 6B")), json::parse(R"({"t":"kicked","why":"kick"})"));
+}
+
 }  // namespace

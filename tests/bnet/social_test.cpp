@@ -5,6 +5,7 @@
 #include "events.h"
 #include "feature_frames.h"
 #include "frames_lobby_features.h"
+#include "hex.h"
 
 namespace {
 
@@ -77,6 +78,30 @@ TEST(SocialPushes, Events) {
     if (ev.contains("cap")) {
       EXPECT_TRUE(ev["cap"].is_number_unsigned());
     }
+  }
+}
+
+// One vector per push, every byte written out from the layout, so that a
+// field-order or width mistake shared by the server's writers and the
+// translator cannot hide.
+TEST(SocialPushes, LayoutsByHand) {
+  const std::tuple<uint16_t, const char*, json> cases[] = {
+      {0x0404, "03 61 64 64  02 42 6F", {{"t", "friend_ok"}, {"op", "add"}, {"name", "Bo"}}},
+      {0x0405, "03 72 65 71  02 43 79", {{"t", "friend_event"}, {"kind", "req"}, {"name", "Cy"}}},
+      {0x0411,
+       "02 42 6F  02 41 6E  02 68 69"   // from "Bo", to "An", text "hi"
+       "FE FF FF FF FF FF FF FF",       // ts -2, i64
+       {{"t", "pm"}, {"from", "Bo"}, {"to", "An"}, {"text", "hi"}, {"ts", -2}}},
+      {0x0421,
+       "02 42 6F  03 52 31 32  01 50"   // from "Bo", code "R12", rname "P"
+       "03 46 46 41  FF 03  02 6D 31",  // mode "FFA", cap 255, count 3, map "m1"
+       {{"t", "invite"}, {"from", "Bo"}, {"code", "R12"}, {"rname", "P"}, {"mode", "FFA"}, {"cap", 255u},
+        {"count", 3u}, {"map", "m1"}}},
+      {0x0422, "02 42 6F", {{"t", "invite_ok"}, {"name", "Bo"}}},
+  };
+  for (const auto& [opcode, hex, want] : cases) {
+    SCOPED_TRACE(opcode);
+    EXPECT_EQ(oneEvent(opcode, unhex(hex)), want);
   }
 }
 
@@ -197,6 +222,23 @@ TEST_F(FriendCache, PresenceMergesAndSendsTheListInDisplayOrder) {
   // The kept list is in display order now; the server's "t" stays in it.
   EXPECT_EQ(names(bnet::friend_cache), names(events[0]));
   EXPECT_EQ(bnet::friend_cache["t"], "x");
+}
+
+// The list and a presence push with every byte written out from the layout.
+TEST_F(FriendCache, LayoutsByHand) {
+  const std::string text = R"({"friends":[{"name":"Cy"}]})";
+  ASSERT_EQ(text.size(), 0x1Bu);
+  auto events = decode(0x0402, "\x1B" + text);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0], json::parse(R"({"t":"friends","friends":[{"name":"Cy"}]})"));
+
+  events = decode(0x0406, unhex("02 43 79  01"    // name "Cy", online
+                                "02 6F 6B  02 52 37  00"  // status "ok", room "R7", not locked
+                                "02 63 32"                // channel "c2"
+                                "2C 01 00 00 00 00 00 00"));  // lastSeen 300, i64
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["friends"], json::parse(R"([{"name":"Cy","zedire":true,"status":"ok","room":"R7",
+      "locked":false,"channel":"c2","lastSeen":300}])"));
 }
 
 TEST_F(FriendCache, PresenceThatCannotApplyChangesNothing) {

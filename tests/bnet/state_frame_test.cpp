@@ -396,4 +396,60 @@ TEST(StateFrame, FullTickFromTheWriter) {
   EXPECT_EQ(ev["items"].size(), 300u);
 }
 
+// A whole state frame with every field written out by hand from the
+// layout, so that a mistake shared by the server's writers and the readers
+// cannot hide.
+TEST(StateFrame, LayoutByHand) {
+  const std::string payload = unhex(
+      "DC 05 00 00 00 00 00 00"  // ts 1500 ms, u64
+      "78"                       // tl 60
+      "01 26"                    // one player of 38 bytes
+      "02 70 31"                 //   id "p1"
+      "31  CA 3E"                //   x -25, y 4005 (tenths)
+      "02"                       //   facing: right
+      "85 86 88 80 01"           //   flags: bits 0, 2, 8, 9, 17, 28
+      "03 04 05"                 //   maxBombs, power, speed
+      "96 01"                    //   mpx 150
+      "05 73 68 61 72 6B"        //   ride "shark"
+      "0C  FA 01"                //   shT 12, jump 250
+      "01 07"                    //   aq present: -4
+      "02 63 31"                 //   cur "c1"
+      "01 05 00"                 //   slip present: 5
+      "03 07 00 07"              //   rad 3, se 7, extra "", jt 7
+      "01 09"                    // one trap of 9 bytes
+      "01 02  01 61  02 62 62  01 63"
+      "01 18"                    // one bomb of 24 bytes
+      "4D  01 02 03"             //   id 77, c, r, pw
+      "89 64"                    //   flags: rm, flight, direction 2 and 0 present, kick target
+      "01 01 73  01 6B  00"      //   st ["s"], sk "k", hb ""
+      "09  FA 01"                //   x -5, y 125
+      "06 07  FA 00"             //   target 6 7, ft 250
+      "05 08  DC 0B  09"         //   spx -3, spy 4, spt 1500, bst 9
+      "01 09"                    // one blast of 9 bytes
+      "01 02  96 00  03 04  0F  01 73"
+      "01 0E"                    // one item of 14 bytes
+      "04 05  2C 01"             //   c, r, kind 300
+      "01  03 1D 28 03"          //   fx: x -15, y 20, n 3
+      "01  03 01 03 06"          //   ex: a 1, b -2, c 3
+      "04 01 02 03 04"           // move bytes
+      "02 07 08"                 // pop bytes
+      "01 04  03 04 01 78"       // one label: 3 4 "x"
+      "01  02 05 00"             // grid present: 2 tiles
+      "FF FF  00");              // a mode nobody claims, its empty bytes
+  bnet::MatchCache cache;
+  cache.w = 3;
+  cache.h = 1;
+  EXPECT_EQ(oneEvent(kState, payload, cache), json::parse(R"({"t":"state","ts":1.5,"tl":60,
+      "players":[{"id":"p1","cid":"C00","name":"","team":0,"x":-2.5,"y":400.5,"facing":"Right","moving":true,
+        "trapped":false,"alive":true,"dead":false,"maxBombs":3,"power":4,"speed":5,"mpx":1.5,"kick":false,
+        "punch":false,"ride":"shark","inv":false,"shield":false,"shT":12,"jump":2.5,"jt":0.07,"aq":-4,"hg":1,"gh":1,
+        "cur":"c1","slip":[0,1],"rad":3,"se":7,"eat":1,"tg":1}],
+      "traps":[[1,2,"a","bb","c"]],
+      "bombs":[{"c":1,"r":2,"id":77,"pw":3,"st":["s"],"sk":"k","rm":1,"bst":9,"fc":6,"fr":7,"ft":0.25,"fdx":1,
+        "fdy":-1}],
+      "blasts":[{"c":1,"r":2,"t":1.5,"tb":1,"nt":1,"k":3,"d":4,"sk":"s","mf":1}],
+      "items":[{"c":4,"r":5,"kind":300,"fx":[-1.5,2.0,3],"ex":[1,-2,3]}],
+      "mv":[[1,2,3,4]],"pb":[[7,8]],"bh":[[3,4,"x"]],"grid":[[5,0,1]],"boss":null})"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -66,6 +67,13 @@ void Peer::close() {
   s.closing = true;
 }
 
+void Peer::reset() {
+  if (s.closing) return;
+  linger hard{1, 0};
+  setsockopt(s.fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+  s.closing = true;
+}
+
 std::string hexDump(std::string_view bytes, size_t max) {
   static const char d[] = "0123456789ABCDEF";
   std::string out;
@@ -88,7 +96,7 @@ namespace {
 
 // A fresh P-256 key and a self-signed certificate for localhost and
 // 127.0.0.1 that can also serve as its own trusted authority.
-SSL_CTX* makeContext(std::string& pin, std::string& pem) {
+SSL_CTX* makeContext(std::string& pin, std::string& pem, bool badCert) {
   EVP_PKEY* key = EVP_EC_gen("P-256");
   if (!key) die("key");
   X509* cert = newCert(key, "localhost", nullptr, nullptr,
@@ -114,6 +122,15 @@ SSL_CTX* makeContext(std::string& pin, std::string& pem) {
       !SSL_CTX_use_PrivateKey(ctx, key))
     die("context");
   SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
+  if (badCert) {
+    // The loaded certificate is given a stranger's key and signed again, so
+    // that it is sent re-encoded while the handshake is still signed with
+    // the first key.
+    X509* sent = SSL_CTX_get0_certificate(ctx);
+    EVP_PKEY* other = EVP_EC_gen("P-256");
+    if (!other || !X509_set_pubkey(sent, other) || !X509_sign(sent, key, EVP_sha256())) die("bad certificate");
+    EVP_PKEY_free(other);
+  }
   X509_free(cert);
   EVP_PKEY_free(key);
   return ctx;
@@ -161,7 +178,7 @@ void setTimeouts(int fd, int ms) {
 
 Server::Server(Options o) : opts(std::move(o)) {
   tls::init();
-  ctx = makeContext(pin_, certPem_);
+  ctx = makeContext(pin_, certPem_, opts.mode == Mode::BadCert);
   listenFd = listenOn(opts.address, opts.port, opts.mode == Mode::StallTcp ? 0 : 16, port_);
   if (opts.mode == Mode::StallTcp) fillBacklog(opts.address, port_, stallFds);
   if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) die("pipe");
@@ -237,6 +254,10 @@ void Server::acceptOne() {
   // Blocking with time limits: a script may write megabytes at once, and
   // a client that stops answering must not hang the server for good.
   setTimeouts(fd, 5000);
+  // Small writes go out at once, so that what a script sends before it
+  // drops a connection is on the wire before the drop.
+  int one = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   SSL* ssl = SSL_new(static_cast<SSL_CTX*>(ctx));
   SSL_set_fd(ssl, fd);
   if (SSL_accept(ssl) != 1) {

@@ -41,6 +41,8 @@ class Peer {
   void sendRaw(std::string_view bytes);
   // Sends a close notification and drops the connection.
   void close();
+  // Drops the connection with a TCP reset, without a close notification.
+  void reset();
 
  private:
   PeerState& s;
@@ -50,6 +52,7 @@ enum class Mode {
   Tls,       // accept and speak TLS 1.3
   StallTcp,  // listen but never accept: a TCP connect never completes
   StallTls,  // accept TCP but never answer the TLS handshake
+  BadCert,   // present a certificate whose key is not the one that signs the handshake
 };
 
 struct Options {
