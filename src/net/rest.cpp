@@ -32,17 +32,17 @@ void fetchWorker(std::shared_ptr<HttpJob> job, std::string method, std::string p
                     },
                     error);
   tls::wipe(token);
-  json result;
-  if (ok) {
-    result = json::parse(response, nullptr, false);
-    if (result.is_discarded()) result = {{"ok", false}, {"error", "HTTP_" + std::to_string(status)}};
-  } else {
-    result = {{"ok", false}, {"error", "NET_ERROR"}, {"detail", error}};
-  }
-  finishJob(*job, status, std::move(result));
+  finishJob(*job, status, httpReplyResult(ok, status, response, error));
 }
 
 }  // namespace
+
+json httpReplyResult(bool ok, int status, const std::string& response, const std::string& error) {
+  if (!ok) return {{"ok", false}, {"error", "NET_ERROR"}, {"detail", error}};
+  json result = json::parse(response, nullptr, false);
+  if (result.is_discarded()) return {{"ok", false}, {"error", "HTTP_" + std::to_string(status)}};
+  return result;
+}
 
 bool parseUrl(const std::string& url, NetEndpoint& endpoint, std::string& path) {
   size_t scheme = url.find("://");
