@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "json.h"
 #include "net/tls.h"
 
 // Time limits of HTTPS requests and WebSocket opens, in milliseconds; tests
@@ -62,6 +63,9 @@ bool httpReadResponse(TlsConn& c, int& status, int64_t* contentLength,
 // A 206 answer's Content-Range starts at `offset`: the range a resumed
 // download may be appended from.
 bool httpRangeStartsAt(const std::string& head, int64_t offset);
+// The result of a full-URL request's job: the reply's JSON, or an error
+// object when the transfer failed (`error` its stage) or the reply is not JSON.
+json httpReplyResult(bool ok, int status, const std::string& response, const std::string& error);
 // The value of header `name` (any letter case) in `head`, leading spaces
 // removed; empty when absent.
 std::string httpHeaderValue(const std::string& head, const std::string& name);

@@ -69,9 +69,6 @@ struct NetEndpoint {
 bool parseUrl(const std::string& url, NetEndpoint& endpoint, std::string& path);
 // The User-Agent and Cookie header lines of `endpoint`.
 std::string httpBaseHeaders(const NetEndpoint& endpoint);
-// The result of a full-URL request's job: the reply's JSON, or an error
-// object when the transfer failed (`error` its stage) or the reply is not JSON.
-json httpReplyResult(bool ok, int status, const std::string& response, const std::string& error);
 // Full URLs are fetched over TLS.
 bool netUseTls();
 

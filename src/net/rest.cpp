@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "net/bnet_client.h"
+#include "net/http.h"
 #include "net/net.h"
 #include "net/tls.h"
 

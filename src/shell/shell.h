@@ -23,9 +23,6 @@ int zindraMain(int argc, char** argv);
 // Start-up up to the first frame. Returns -1 to go on into the frame loop,
 // or the exit code of a fatal start-up failure.
 int startUp();
-// Start-up's reading of loa_tran.txt, hieuung_mua.txt, volume.txt and
-// window.txt from their paths into the switches, volumes and window mode.
-void loadStartSettings();
 // The frame of each scene 0-8, called once per pass with the frame time.
 using SceneFrame = void (*)(float dt);
 extern SceneFrame sceneFrames[9];

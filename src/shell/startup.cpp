@@ -59,26 +59,6 @@ std::vector<std::string> listPackDir(const wchar_t* suffix) {
 
 }  // namespace
 
-void loadStartSettings() {
-  std::string content;  // 15
-  speakerLines = readWholeFile(loaTranPath, content) && atoi(content.c_str()) == 1;
-  // An empty file reads as 0 and so switches the effects off too.
-  seasonFxOff = readWholeFile(seasonFxPath, content) && atoi(content.c_str()) == 0;
-
-  int musicV, sfxV;  // 16
-  if (readWholeFile(volumePath, content) && sscanf(content.c_str(), "%d %d", &musicV, &sfxV) == 2) {
-    gfx.setMusicVol(musicV);
-    gfx.setSfxVol(sfxV);
-  }
-
-  if (readWholeFile(windowPath, content)) {  // 17
-    int m = atoi(content.c_str());
-    if (m >= 0 && m <= 5) winMode = m;
-  } else {
-    winMode = 5;
-  }
-}
-
 int repairInterruptedUpdate() {
   std::wstring dir = widen(packDir);
   int restored = 0;
