@@ -2,6 +2,7 @@
 // and the composition of a character with its avatar items into one sheet,
 // made once and then drawn like any other sheet.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "dispatch/dispatch.h"
@@ -58,6 +59,20 @@ std::vector<Frame> templateFrames(const json& desc) {
     out.push_back(fr);
   }
   return out;
+}
+
+// Whether the layout of `tmpl` (see avatarLayout) stays within the largest
+// texture side at every step: a pack's absurd template frame would otherwise
+// have the composition allocate without bound and its layout add up past
+// the range of int.
+bool layoutFits(const std::vector<Frame>& tmpl, int scale) {
+  int64_t x = 0, h = 0;
+  for (const Frame& f : tmpl) {
+    x += int64_t(f.r) - f.l + 18;
+    h = std::max<int64_t>(h, int64_t(f.b) - f.t + 26);
+    if (x * scale > kTextureSideMax || x < -kTextureSideMax || h * scale > kTextureSideMax) return false;
+  }
+  return true;
 }
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -388,9 +403,11 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   const std::vector<std::string> layers = avatarLayerList(parts, c.anim);
   // 12.
   int W = 0, H = 0;
-  c.frames = avatarLayout(templateFrames(*tmpl), W, H);
-  // 13.
+  const std::vector<Frame> tmplFrames = templateFrames(*tmpl);
   c.s = k > 1 ? 2 : 1;
+  if (!layoutFits(tmplFrames, c.s)) return fallback();
+  c.frames = avatarLayout(tmplFrames, W, H);
+  // 13.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, k > 1 ? "1" : "0");
   SDL_Texture* tex = W > 0 && H > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                                          c.s * W, c.s * H)
