@@ -4,10 +4,11 @@
 // uses it. The first input byte picks the shape of the rest:
 // - even: a run of raw frames ([u16 opcode][u16 length][payload] each,
 //   little-endian);
-// - odd: records of the lobby, room, match state and result frames filled
-//   from the input and written whole by the test server's writers, each
-//   then kept, cut short or given one changed byte, so the decoders are
-//   reached past their first fields and at every field boundary.
+// - odd: records of the lobby, room, JSON push, match state and result
+//   frames filled from the input and written whole by the test server's
+//   writers, each then kept, cut short or given one changed byte, so the
+//   decoders are reached past their first fields and at every field
+//   boundary.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -71,6 +72,27 @@ std::string jsonText(Fdp& d, size_t max) {
     case 2: return "[" + std::to_string(num<int>(d)) + "]";
     default: return text(d, max);
   }
+}
+
+// A JSON object of a few members, values picked from the input: the shape
+// the JSON push turns into an event.
+std::string jsonObject(Fdp& d) {
+  json o = json::object();
+  if (d.ConsumeBool()) o["t"] = d.ConsumeBool() ? "room_update" : text(d, 16);
+  for (size_t i = 0, n = count(d, 6); i < n; ++i) {
+    std::string key = text(d, 8);
+    switch (d.ConsumeIntegralInRange(0, 4)) {
+      case 0: o[key] = num<int64_t>(d); break;
+      case 1: o[key] = text(d, 64); break;
+      case 2: o[key] = json::array({num<int>(d), text(d, 8), nullptr}); break;
+      case 3: o[key] = json::parse(jsonText(d, 200), nullptr, false); break;
+      default: o[key] = d.ConsumeBool(); break;
+    }
+  }
+  std::string s = o.dump(-1, ' ', false, json::error_handler_t::replace);
+  // Now and then one byte changed, so the text is no longer quite JSON.
+  if (!s.empty() && d.ConsumeBool()) s[d.ConsumeIntegralInRange<size_t>(0, s.size() - 1)] = num<char>(d);
+  return s;
 }
 
 bnet::ChatItemRec chatItem(Fdp& d) {
@@ -395,6 +417,15 @@ std::pair<uint16_t, std::string> frame(Fdp& d) {
       for (auto& v : x.values) v = num<uint16_t>(d);
       x.secs = num<uint8_t>(d);
       return {0x2018, ts::write_scan(x)};
+    }
+    case 20: {
+      // The JSON push: a kind, then the event's JSON text behind a byte count.
+      std::string b;
+      bnet::put_str(b, d.ConsumeBool() ? "K" : text(d, 8), 8);
+      std::string body = d.ConsumeBool() ? jsonObject(d) : jsonText(d, 600);
+      bnet::put_varint(b, body.size());
+      b += body;
+      return {0x0315, b};
     }
     case 21: return eventFeatureFrame(d);
     case 22: return lobbyFeatureFrame(d);

@@ -8,6 +8,12 @@
 
 #include "json.h"
 
+// The largest texture side, in pixels, that devices commonly hold. Art
+// cannot be larger: a manifest frame or composition beyond it is refused
+// rather than drawn, since the software renderer sets no limit of its own
+// and would allocate for any size.
+constexpr int kTextureSideMax = 16384;
+
 // Manifest numbers: integers, floats cut toward zero, booleans as 0 or 1.
 // Values are clamped to +-2^24 so sums and scaled sizes stay in int range.
 // False for anything that is not a number.

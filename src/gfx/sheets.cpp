@@ -170,9 +170,8 @@ SDL_Point textureLimit(SDL_Renderer* r) {
   // A renderer that tells no limit (the software one) still gets one, the
   // common limit of graphics devices, so a manifest can never make the
   // client ask for gigabytes.
-  constexpr int kUntold = 16384;
   askMaxTexture(r);
-  return SDL_Point{maxTexW > 0 ? maxTexW : kUntold, maxTexH > 0 ? maxTexH : kUntold};
+  return SDL_Point{maxTexW > 0 ? maxTexW : kTextureSideMax, maxTexH > 0 ? maxTexH : kTextureSideMax};
 }
 
 Sheet* Gfx::sheet(const std::string& requested) {

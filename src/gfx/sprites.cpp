@@ -12,6 +12,9 @@ bool Gfx::drawFrame(const std::string& name, int index, FrameDraw& d) {
   const Frame& f = *d.f;
   int sc = d.sheet->scale;
   d.src = {f.l * sc, f.t * sc, (f.r - f.l) * sc, (f.b - f.t) * sc};
+  // A frame larger than any texture is not art of the sheet; drawn, it
+  // would have the software renderer allocate for its whole size.
+  if (d.src.w > kTextureSideMax || d.src.h > kTextureSideMax) return false;
   d.w = static_cast<float>(f.r - f.l);
   d.h = static_cast<float>(f.b - f.t);
   return true;

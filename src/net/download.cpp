@@ -51,18 +51,6 @@ std::string targetKey(const std::string& file) {
   return (ec ? std::filesystem::path(p) : abs).lexically_normal().string();
 }
 
-// A 206 answer must start where the kept part of the file ends, or the file
-// would be stitched together from the wrong pieces.
-bool rangeStartsAt(const std::string& head, int64_t offset) {
-  std::string range = httpHeaderValue(head, "Content-Range");
-  const std::string unit = "bytes ";
-  if (range.compare(0, unit.size(), unit) != 0) return false;
-  std::string from = range.substr(unit.size());
-  size_t dash = from.find('-');
-  if (dash == 0 || dash == std::string::npos || from.find_first_not_of("0123456789") != dash) return false;
-  return from.substr(0, dash) == std::to_string(offset);
-}
-
 struct DlTask {
   std::shared_ptr<DlJob> job;
   std::string path, file, extra;
@@ -98,7 +86,7 @@ class DlWorker {
 
  private:
   bool acceptable() const {
-    return status == 200 || (status == 206 && t.offset > 0 && rangeStartsAt(head, t.offset));
+    return status == 200 || (status == 206 && t.offset > 0 && httpRangeStartsAt(head, t.offset));
   }
 
   void finish(std::string error) {
@@ -146,6 +134,18 @@ class DlWorker {
 };
 
 }  // namespace
+
+// A 206 answer must start where the kept part of the file ends, or the file
+// would be stitched together from the wrong pieces.
+bool httpRangeStartsAt(const std::string& head, int64_t offset) {
+  std::string range = httpHeaderValue(head, "Content-Range");
+  const std::string unit = "bytes ";
+  if (range.compare(0, unit.size(), unit) != 0) return false;
+  std::string from = range.substr(unit.size());
+  size_t dash = from.find('-');
+  if (dash == 0 || dash == std::string::npos || from.find_first_not_of("0123456789") != dash) return false;
+  return from.substr(0, dash) == std::to_string(offset);
+}
 
 std::shared_ptr<DlJob> Net::download(const std::string& url, const std::string& file, int64_t offset) {
   DlTask t;

@@ -249,6 +249,12 @@ bool tlsHttp(const std::string& host, int port, bool useTls, const std::string& 
     error = "SEND";
     return false;
   }
+  return httpReadResponse(c, status, contentLength, sink, error, extras);
+}
+
+bool httpReadResponse(TlsConn& c, int& status, int64_t* contentLength,
+                      const std::function<bool(const char*, size_t)>& sink, std::string& error,
+                      const HttpExtras& extras) {
   std::string head, rest;
   if (!httpReadHead(c, head, rest)) {
     error = "HEAD";

@@ -4,8 +4,11 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "json.h"
 #include "net/tls.h"
 
 // Time limits of HTTPS requests and WebSocket opens, in milliseconds; tests
@@ -49,6 +52,20 @@ bool connWriteAll(TlsConn& c, const std::string& data);
 // what followed. False when the connection ended, failed or fell silent
 // first, or the head grew too long.
 bool httpReadHead(TlsConn& c, std::string& head, std::string& rest);
+struct HttpExtras;
+// Reads the response to a request sent on `c`: the status, the announced
+// Content-Length (-1 without one) and the body, handed to `sink` as it
+// arrives, plain or chunked. False with the stage text in `error` ("HEAD",
+// "SHORT", "CHUNK", "SINK").
+bool httpReadResponse(TlsConn& c, int& status, int64_t* contentLength,
+                      const std::function<bool(const char*, size_t)>& sink, std::string& error,
+                      const HttpExtras& extras);
+// A 206 answer's Content-Range starts at `offset`: the range a resumed
+// download may be appended from.
+bool httpRangeStartsAt(const std::string& head, int64_t offset);
+// The result of a full-URL request's job: the reply's JSON, or an error
+// object when the transfer failed (`error` its stage) or the reply is not JSON.
+json httpReplyResult(bool ok, int status, const std::string& response, const std::string& error);
 // The value of header `name` (any letter case) in `head`, leading spaces
 // removed; empty when absent.
 std::string httpHeaderValue(const std::string& head, const std::string& name);

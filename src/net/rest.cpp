@@ -4,6 +4,7 @@
 
 #include "bnet/codec.h"
 #include "net/bnet_client.h"
+#include "net/http.h"
 #include "net/net.h"
 #include "net/tls.h"
 
@@ -31,18 +32,19 @@ void fetchWorker(std::shared_ptr<HttpJob> job, std::string method, std::string p
                     },
                     error);
   tls::wipe(token);
-  json result;
-  if (ok) {
-    // Nesting as deep as a peer likes would overflow the stack of whoever
-    // copies the result, as with the JSON text inside frames.
-    if (!bnet::parse_json(response, result)) result = {{"ok", false}, {"error", "HTTP_" + std::to_string(status)}};
-  } else {
-    result = {{"ok", false}, {"error", "NET_ERROR"}, {"detail", tooLarge ? "TOO_LARGE" : error}};
-  }
-  finishJob(*job, status, std::move(result));
+  finishJob(*job, status, httpReplyResult(ok, status, response, tooLarge ? "TOO_LARGE" : error));
 }
 
 }  // namespace
+
+json httpReplyResult(bool ok, int status, const std::string& response, const std::string& error) {
+  if (!ok) return {{"ok", false}, {"error", "NET_ERROR"}, {"detail", error}};
+  // Nesting as deep as a peer likes would overflow the stack of whoever
+  // copies the result, as with the JSON text inside frames.
+  json result;
+  if (!bnet::parse_json(response, result)) return {{"ok", false}, {"error", "HTTP_" + std::to_string(status)}};
+  return result;
+}
 
 bool parseUrl(const std::string& url, NetEndpoint& endpoint, std::string& path) {
   size_t scheme = url.find("://");

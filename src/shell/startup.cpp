@@ -132,25 +132,9 @@ int startUp() {
   loadMacCtrl();
   volumePath = settingsFile(L"volume.txt");  // 14
 
-  std::string content;  // 15
-  loaTranPath = settingsFile(L"loa_tran.txt");
-  speakerLines = readWholeFile(loaTranPath, content) && atoi(content.c_str()) == 1;
+  loaTranPath = settingsFile(L"loa_tran.txt");  // 15
   seasonFxPath = settingsFile(L"hieuung_mua.txt");
-  // An empty file reads as 0 and so switches the effects off too.
-  seasonFxOff = readWholeFile(seasonFxPath, content) && atoi(content.c_str()) == 0;
-
-  int musicV, sfxV;  // 16
-  if (readWholeFile(volumePath, content) && sscanf(content.c_str(), "%d %d", &musicV, &sfxV) == 2) {
-    gfx.setMusicVol(musicV);
-    gfx.setSfxVol(sfxV);
-  }
-
-  if (readWholeFile(windowPath, content)) {  // 17
-    int m = atoi(content.c_str());
-    if (m >= 0 && m <= 5) winMode = m;
-  } else {
-    winMode = 5;
-  }
+  loadStartSettings();  // 15-17
 
   window = SDL_CreateWindow("Zindra Zedire 2.9.5", SDL_WINDOWPOS_CENTERED,  // 18
                             SDL_WINDOWPOS_CENTERED, 800, 600, 0);

@@ -208,6 +208,9 @@ bool openSettingsFile(const std::string& path, const char* format, std::istrings
 // hienthi.txt has been read in this run.
 extern bool displayFlagsLoaded;
 
+// Start-up's reading of loa_tran.txt, hieuung_mua.txt, volume.txt and
+// window.txt from their paths into the switches, volumes and window mode.
+void loadStartSettings();
 // Rewrites volume.txt with the music and effect volumes.
 void saveVolumes();
 // The path of hienthi.txt, beside volume.txt.

@@ -1,5 +1,7 @@
 // The small settings files of volumes and display switches, and the system
 // line that tells the player what a toggle changed.
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "dispatch/dispatch.h"
@@ -15,6 +17,26 @@ bool openSettingsFile(const std::string& path, const char* format, std::istrings
   tokens.str(std::move(content));
   std::string word;
   return tokens >> word && word == format;
+}
+
+void loadStartSettings() {
+  std::string content;  // 15
+  speakerLines = readWholeFile(loaTranPath, content) && atoi(content.c_str()) == 1;
+  // An empty file reads as 0 and so switches the effects off too.
+  seasonFxOff = readWholeFile(seasonFxPath, content) && atoi(content.c_str()) == 0;
+
+  int musicV, sfxV;  // 16
+  if (readWholeFile(volumePath, content) && sscanf(content.c_str(), "%d %d", &musicV, &sfxV) == 2) {
+    gfx.setMusicVol(musicV);
+    gfx.setSfxVol(sfxV);
+  }
+
+  if (readWholeFile(windowPath, content)) {  // 17
+    int m = atoi(content.c_str());
+    if (m >= 0 && m <= 5) winMode = m;
+  } else {
+    winMode = 5;
+  }
 }
 
 void saveVolumes() {

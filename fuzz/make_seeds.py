@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets that have no folder under
+fuzz/corpus/: one folder per target under the given directory, each seed
+taken from the cases of the unit tests (responses of the HTTP tests, frames
+of the WebSocket tests, events of the dispatcher tests, settings files of the
+input tests).
+
+    fuzz/make_seeds.py build/fuzz/seeds
+    build/fuzz/fuzz/fuzz_http build/fuzz/corpus/http build/fuzz/seeds/http
+"""
+import json
+import os
+import struct
+import sys
+
+
+def varint(n):
+    out = b""
+    while True:
+        b = n & 0x7F
+        n >>= 7
+        if n:
+            out += bytes([b | 0x80])
+        else:
+            return out + bytes([b])
+
+
+def pstr(s):
+    if isinstance(s, str):
+        s = s.encode()
+    return varint(len(s)) + s
+
+
+def fdp(*fields):
+    """Strings in FuzzedDataProvider's escaped form: each ends at a lone
+    backslash followed by any byte."""
+    out = b""
+    for f in fields:
+        if isinstance(f, str):
+            f = f.encode()
+        out += f.replace(b"\\", b"\\\\") + b"\\ "
+    return out
+
+
+def ws_frame(opcode, payload, fin=True, mask=None):
+    if isinstance(payload, str):
+        payload = payload.encode()
+    head = bytes([(0x80 if fin else 0) | opcode])
+    n = len(payload)
+    m = 0x80 if mask else 0
+    if n <= 125:
+        head += bytes([m | n])
+    elif n <= 65535:
+        head += bytes([m | 126]) + struct.pack(">H", n)
+    else:
+        head += bytes([m | 127]) + struct.pack(">Q", n)
+    if mask:
+        head += mask
+        payload = bytes(b ^ mask[i % 4] for i, b in enumerate(payload))
+    return head + payload
+
+
+def seeds_ws():
+    return {
+        "text": ws_frame(1, '{"t":"a"}') + ws_frame(1, "not json"),
+        "long": ws_frame(1, json.dumps({"t": "big", "s": "b" * 300})),
+        "fragments": ws_frame(1, '{"t":"', fin=False) + ws_frame(9, "p") + ws_frame(0, 'b"}'),
+        "masked": ws_frame(1, '{"t":"chat","text":"xin chào"}', mask=b"\x01\x02\x03\x04"),
+        "ping_close": ws_frame(9, "ping") + ws_frame(10, "") + ws_frame(8, "\x03\xe8"),
+        "too_big": bytes([0x81, 127]) + struct.pack(">Q", 1 << 40),
+    }
+
+
+def http_prefix(offset=0, refuse=False, limit=0):
+    return struct.pack("<q", offset) + bytes([1 if refuse else 0, limit])
+
+
+def seeds_http():
+    cases = {
+        "length": b"HTTP/1.1 200 OK\r\nContent-Length:   12\r\n\r\nhello world!",
+        "past_length": b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n0123456789",
+        "to_close": b"HTTP/1.1 200 OK\r\n\r\n" + b'{"ok":true,"items":[1,2]}',
+        "chunked": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n",
+        "chunked_ext": b"HTTP/1.1 200 OK\r\nTRANSFER-ENCODING: gzip, Chunked\r\n\r\n1a;name=v\r\n"
+        + b"a" * 26 + b"\r\n0\r\n\r\n",
+        "bad_chunk": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nabc",
+        "short": b"HTTP/1.1 500 Oops\r\nContent-Length: 10\r\n\r\n01234",
+        "no_end": b"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n",
+        "json_reply": b'HTTP/1.1 200 OK\r\nContent-Length: 26\r\n\r\n{"ok":false,"error":"NO"}\n',
+    }
+    out = {k: http_prefix() + v for k, v in cases.items()}
+    out["range"] = http_prefix(offset=100) + (
+        b"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 100-199/200\r\nContent-Length: 4\r\n\r\nabcd")
+    out["range_wrong"] = http_prefix(offset=100) + (
+        b"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0100-199/200\r\n\r\nabcd")
+    out["refused"] = http_prefix(refuse=True, limit=1) + cases["chunked"]
+    return out
+
+
+def seeds_handle():
+    events = [
+        {"t": "hello_ok", "id": "p1", "profile": {"name": "An", "level": 3, "gold": 10}, "channel": "C01"},
+        {"t": "channel_list", "channels": [{"id": "C01", "tab": "free", "name": "Kênh 1", "n": 3, "max": 100}]},
+        {"t": "channel_ok", "id": "C01", "tab": "free", "name": "Kênh 1"},
+        {"t": "channel_users", "users": [{"name": "An", "level": 3, "cid": "C01"}], "n": 1},
+        {"t": "chat", "scope": "world", "name": "Bo", "text": "chào", "ts": 1},
+        {"t": "chat_history", "scope": "world", "items": [{"name": "Bo", "text": "a"}]},
+        {"t": "mega", "from": "Bo", "text": "loa", "style": 1},
+        {"t": "room_list", "rooms": [{"code": "R1", "mode": "BOSS", "cap": 4, "map": "m1", "locked": False}]},
+        {"t": "room_update", "rev": 1, "room": {"code": "R1", "mode": "CAPT"},
+         "players": [{"id": "p1", "team": 1, "slot": 0}]},
+        {"t": "room_joined", "code": "R1"},
+        {"t": "friends", "friends": [{"name": "An", "zedire": True}, {"name": "Bo"}]},
+        {"t": "pm", "from": "Bo", "to": "An", "text": "hi"},
+        {"t": "invite", "from": "Bo", "code": "R1"},
+        {"t": "profile", "profile": {"level": 4}},
+        {"t": "error", "code": "TOKEN_INVALID"},
+        {"t": "pong", "c": 5},
+        {"t": "match_over", "reason": "lost"},
+        {"t": "kicked"},
+    ]
+    lines = "\n".join(json.dumps(e, ensure_ascii=False) for e in events).encode()
+    out = {"lobby_lines": b"\x00\x02" + lines, "room_lines": b"\x00\x03" + lines}
+    for i, e in enumerate(events):
+        out["ev%02d" % i] = bytes([0, 1 + i % 8]) + json.dumps(e, ensure_ascii=False).encode()
+    push = pstr("K") + pstr(json.dumps({"t": "gift_notice", "n": 2}))
+    out["frames"] = b"\x01\x02" + struct.pack("<HH", 0x0315, len(push)) + push
+    return out
+
+
+def seeds_settings():
+    files = ["KEYMAP1 2 4 5 80 79", "một\r\nhai\nba", "PADMAP1 1 3 0 1 22 OFF 1", "MACCTRL1 1", "1 0 1",
+             "40 60", "3", "1", "0"]
+    return {"all": fdp(*files), "empty": fdp(*[""] * 9), "missing": fdp(*["-"] * 9),
+            "short": fdp("KEYMAP1 16 4", "", "PADMAP1 7 99 -5", "MACCTRL1 x", "0", "500 -3", "9", "2", "")}
+
+
+def seeds_bnet_client():
+    # Structured inputs: any bytes pick steps; a few lengths suffice.
+    return {"a": bytes(range(0, 256, 3)), "b": bytes([0, 7, 9, 3, 200] * 40), "c": b"\x09" * 64}
+
+
+def seeds_avatar():
+    return {"a": bytes(range(256)), "b": b"\x01" * 200, "c": bytes([3, 2, 1, 0] * 64)}
+
+
+def seeds_from_frame():
+    def raw(op, payload):
+        return struct.pack("<HH", op, len(payload)) + payload
+    push = lambda kind, body: pstr(kind) + pstr(body)
+    return {
+        "push_object": b"\x00" + raw(0x0315, push("K", '{"a":1}')),
+        "push_typed": b"\x00" + raw(0x0315, push("K", '{"t":"x","a":[1,{"b":null}]}')),
+        "push_null": b"\x00" + raw(0x0315, push("K", "null")) + raw(0x0315, push("", "{}")),
+        "push_cut": b"\x00" + raw(0x0315, bytes([1, 0x4B])),
+        "structured": b"\x01" + bytes(range(1, 200)),
+    }
+
+
+def seeds_pack():
+    sheet = {"frames": [{"l": 0, "t": 0, "r": 8, "b": 8}, {"l": 8, "t": 0, "r": 16, "b": 8, "ax": 4, "ay": 8,
+                                                          "ob": [1, 1, 7, 7]}]}
+    manifest = json.dumps({"S": sheet, "A": {"frames": []}, "Character/C06-Walk_ALayerStatic": sheet})
+    deco = json.dumps({"D1": {"down": [{"src": "d", "frames": [[0, 0, 4, 4, 0, 0]]}], "st": {"down": [[0, 3]]}}})
+    return {"manifest": b"\x00" + manifest.encode(), "deco": b"\x00" + deco.encode(),
+            "secondary": b"\x02" + bytes(range(256)), "repack": b"\x03" + bytes([5, 9, 9, 4] * 30)}
+
+
+TARGETS = {
+    "from_frame": seeds_from_frame,
+    "pack": seeds_pack,
+    "ws": seeds_ws,
+    "http": seeds_http,
+    "handle": seeds_handle,
+    "settings": seeds_settings,
+    "bnet_client": seeds_bnet_client,
+    "avatar": seeds_avatar,
+}
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else "seeds"
+    for name, make in TARGETS.items():
+        d = os.path.join(root, name)
+        os.makedirs(d, exist_ok=True)
+        for seed, data in make().items():
+            with open(os.path.join(d, seed), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main()

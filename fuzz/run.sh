@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs one fuzz target on one core, seeded from fuzz/corpus/<target> and the
+# seeds of make_seeds.py, its corpus kept in build/fuzz/corpus/<target>:
+#   fuzz/run.sh <target> [seconds] [max runs]
+# Undefined behaviour stops the run like a crash does. The BNet target runs
+# without a network (it opens links to whatever host a frame names).
+set -e
+cd "$(dirname "$0")/.."
+t=$1
+secs=${2:-1800}
+runs=${3:-10000000}
+bin=build/fuzz/fuzz/fuzz_$t
+[ -x "$bin" ] || { echo "no $bin: build it first" >&2; exit 1; }
+python3 fuzz/make_seeds.py build/fuzz/seeds
+mkdir -p build/fuzz/corpus/$t build/fuzz/crashes/$t
+seeds=
+for d in fuzz/corpus/$t build/fuzz/seeds/$t; do [ -d "$d" ] && seeds="$seeds $d"; done
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export ASAN_OPTIONS=detect_leaks=0
+wrap=
+[ "$t" = bnet_client ] && wrap="unshare -n"
+exec $wrap "$bin" -max_total_time="$secs" -runs="$runs" -rss_limit_mb=2560 -timeout=20 -print_final_stats=1 \
+  -artifact_prefix=build/fuzz/crashes/$t/ build/fuzz/corpus/$t $seeds
