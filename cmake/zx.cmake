@@ -18,8 +18,9 @@ function(zx_add_lib name dir)
   set(ZX_LIBS ${ZX_LIBS} zx_${name} CACHE INTERNAL "")
 endfunction()
 
-# zx_add_test(name dir): one GoogleTest binary of every .cpp in dir; each
-# test runs in its own process, so global state starts fresh.
+# zx_add_test(name dir): one GoogleTest binary of every .cpp in dir. ctest
+# runs each test in its own process; run whole, the binary puts the globals
+# back before each test (tests/support/fresh_state.cpp).
 function(zx_add_test name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT srcs)

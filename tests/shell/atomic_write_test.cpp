@@ -35,14 +35,17 @@ TEST_F(AtomicWriteTest, WriteCutShortKeepsTheOldContent) {
   zt::writeText(p, "KEYMAP1 16 old");
   zt::writeText(secret, "old token");
   // The disk "fills up" after 8 bytes of any file.
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{8, 8};
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  // Only the soft limit: a lowered hard limit could never be raised again
+  // and would cut short every later write of this process.
   rlimit before;
-  getrlimit(RLIMIT_FSIZE, &before);
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit limit{8, before.rlim_max};
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   writeFile(p, std::string(4096, 'x'));
   writeSecretFile(secret, "a much longer new token");
-  setrlimit(RLIMIT_FSIZE, &before);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+  signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(zt::readText(p), "KEYMAP1 16 old");
   EXPECT_EQ(zt::readText(secret), "old token");
   EXPECT_FALSE(fs::exists(p + ".tmp"));

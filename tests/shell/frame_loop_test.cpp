@@ -18,7 +18,7 @@ class FrameLoopTest : public zt::DataDirTest {
     startFrameLoop();
   }
   void TearDown() override {
-    SDL_Quit();
+    zt::endClientRun();
     DataDirTest::TearDown();
   }
   int crashLines(const std::string& needle) {

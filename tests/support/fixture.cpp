@@ -19,12 +19,19 @@ std::filesystem::path makeTempDir(const char* tag) {
 
 void DataDirTest::SetUp() {
   home = makeTempDir("home");
+  const char* outer = getenv("XDG_DATA_HOME");
+  hadOuterHome = outer != nullptr;
+  outerHome = outer ? outer : "";
   setenv("XDG_DATA_HOME", home.c_str(), 1);
   platform::clearTestClock();
 }
 
 void DataDirTest::TearDown() {
   platform::clearTestClock();
+  if (hadOuterHome)
+    setenv("XDG_DATA_HOME", outerHome.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   std::error_code ec;
   std::filesystem::remove_all(home, ec);
 }

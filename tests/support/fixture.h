@@ -17,6 +17,9 @@ class DataDirTest : public ::testing::Test {
 
   // XDG_DATA_HOME of this test.
   std::filesystem::path home;
+  // XDG_DATA_HOME before this test, put back afterwards.
+  std::string outerHome;
+  bool hadOuterHome = false;
   // The client's data folder (SDL_GetPrefPath("Korvane", "data")).
   std::filesystem::path dataDir() const;
   // The settings and log folder inside it.

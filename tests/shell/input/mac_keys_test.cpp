@@ -53,6 +53,7 @@ class MacKeysTest : public zt::DataDirTest {
   }
   void TearDown() override {
     platform::setMacKeyFnsForTest(nullptr);
+    unsetenv("TAFFO_NO_CGKEY");
     for (int sc : {kA, kLeft}) sdlHeld(sc, false);
     SDL_SetModState(KMOD_NONE);
     DataDirTest::TearDown();

@@ -1,0 +1,142 @@
+// Every test starts from the client's state as it stood before main: the
+// values the global initialiser gave are copied once, before the first
+// test, and put back before each test. A whole test binary then runs as one
+// process just as each test does alone.
+#include "support/fresh_state.h"
+
+#include "support/fixture.h"
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+#include "adventure/adventure.h"
+#include "bnet/translators.h"
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "modals/modals.h"
+#include "net/bnet_client_frames.h"
+#include "net/net.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+#include "plaza/plaza.h"
+#include "screens/entry/entry.h"
+#include "screens/lobby/lobby.h"
+#include "screens/room/room.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/shop.h"
+
+namespace zt {
+namespace {
+
+std::vector<std::function<void()>> restorers;
+// Stands in for the machine's /sys, /proc and /etc.
+std::string deviceRoot;
+
+template <class T>
+void keep(T& global) {
+  restorers.push_back([&global, initial = global] { global = initial; });
+}
+
+template <class T>
+void keep(std::atomic<T>& global) {
+  restorers.push_back([&global, initial = global.load()] { global = initial; });
+}
+
+template <class T, size_t N>
+void keep(T (&globals)[N]) {
+  for (T& g : globals) keep(g);
+}
+
+template <class T, class... More>
+void keep(T& first, More&... more) {
+  keep(first);
+  (keep(more), ...);
+}
+
+void keepShell() {
+  keep(scene, modal, panel, overlayOpen, hoverRect, hoverRectPrev, lastModal, toastText, toastUntil,
+       eventMsg, loggedIn, myName, myCid, myPid, winMode, lastWindowMode, canvasRect);
+  keep(showNames, showMyName, showDeco, mapLevels, quitForUpdate, running, window, renderer, crashPath,
+       bootPath, windowPath, volumePath, loaTranPath, keymapPath, padmapPath, macroPath, macCtrlPath,
+       seasonFxPath, sessionPath);
+  keep(packDir, mainPackOk, autoLoginJob, packErrors, speakerLines, seasonFxOff, canvasTex, upscaleTex,
+       linkUpAt, reconnecting, retryAt, retryCount, leaveToLobby, sceneFrames, errorTexts);
+}
+
+void keepUi() {
+  keep(focusField, imeRectOwner, imeRectPos, uiSoundLatch, clickSoundOverride, clickTaken, skinAltOnce,
+       scrollHeldId, scrollStep, scrollRepeatAt, scrollDragId, scrollDragOffset, confirmTitle,
+       confirmText, confirmLabel, onConfirm, onCancel, confirmOpenedAt, exitAskOpen);
+  keep(bonusOffer, lastSfxVol, lastMusicVol, quitAt, quitSlowFade, cursorState, cursorLastPos,
+       mouseStillSince);
+}
+
+void keepInput() {
+  keep(in, pressX, pressY, pressAt, quitNoticeAt, touchDirX, touchDirY, keyMap, keyCaptureRow,
+       keyCaptureSlot, macros, macroFields);
+  keep(pads, padActive, padCentred, lastPadId, padButtons, padLayout, padOff, padBtnDown, padDpad,
+       padStick, padDirHeld, padAxisX, padAxisY, padItemStep, padCaptureRow);
+  keep(keyForcedUp, keyDownWithCmd, realKeyCheck, cgKeyFn, cgKeyTried, cgFlagsFn, cgFlagsTried,
+       ctrlClickPending, ctrlArrowAt, ctrlArrowLosses, ctrlNoticeDue, ctrlNoticeShown, ctrlNoticeOff,
+       hotKeyMode, cgsConnFn, cgsHotKeyFn, cgsTried, displayFlagsLoaded);
+  keep(imeText, keyEcho, keyEchoValid, keySinceText, lastKeyChar, lastKeyBackspace, textSwaps, dropText,
+       dropTextUntil, imeNoticeShown, lastFocus, textRestarts, textMisses, missedText, textOffLogged,
+       pumpKeyText, pumpFallbackText, pumpKeyCount, pumpTextSeen);
+}
+
+void keepSession() {
+  keep(PROF, profileSeen, ping, pingValid, channel, chTab, rpgChannel, channels, roomList, channelUsers,
+       channelUserCount, room, pendingJoinCode, practiceAfterJoin, chatLobby, chatRoom, blockedNames,
+       megaQueue);
+  keep(bnet::friend_cache, pendingCalls, netSentLog, netRequestLog, templates);
+  keep(net.host, net.port, net.tls, net.cookie, net.userAgent, net.token, net.events, net.connected,
+       net.linkLost, net.linkUp, net.stop);
+}
+
+void keepScreens() {
+  keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, squareSeen, rqState, rqHero,
+       rqView, hcgState);
+  keep(inDx, inDy, pred, itemPickerOpen, csdOpen, shopPending, giftPending, roomNameField, chatField,
+       roomModeFilter, roomListPage, loginUserField, loginPwField);
+}
+
+// Copies the initial values before the first test and puts them back before
+// every test, ahead of the fixture's own set-up.
+class FreshState : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestProgramStart(const ::testing::UnitTest&) override {
+    keepShell();
+    keepUi();
+    keepInput();
+    keepSession();
+    keepScreens();
+  }
+  void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
+};
+
+}  // namespace
+
+void restoreInitialState() {
+  for (auto& restore : restorers) restore();
+  // Textures and fonts belong to a renderer an earlier test may have freed.
+  gfx = Gfx();
+  platform::clearTestClock();
+  platform::setDeviceRoot(deviceRoot);
+  bnet::forget_device_identity();
+}
+
+void installFreshState(const std::filesystem::path& runFolder) {
+  std::filesystem::path root = runFolder / "device";
+  writeText(root / "etc" / "machine-id", "0123456789abcdef0123456789abcdef\n");
+  deviceRoot = root.string();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
+}
+
+}  // namespace zt
