@@ -69,6 +69,9 @@ bool textButton(SDL_Rect r, const std::string& label, int style, int size, bool 
 // cannot be drawn.
 bool drawButtonSkin(SDL_Rect r, int frame, int style);
 
+// The animated sky of the entry screens over the whole 800 x 600 canvas.
+void drawSkyBackdrop();
+
 // ---- scrollbar -------------------------------------------------------------
 
 // The look of one scrollbar.
