@@ -4,7 +4,5 @@ TextField loginUserField, loginPwField;
 
 void sceneLogin() {}       // TODO(unbuilt)
 void sceneChannel() {}     // TODO(unbuilt)
-void sceneUpdate() {}      // TODO(unbuilt)
-void updaterReset() {}     // TODO(unbuilt)
 void tutorialOverlay() {}  // TODO(unbuilt)
 void drawSlice(Sheet*, int, float, float, float, float) {}  // TODO(unbuilt)
