@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and the loopback test server,
-# starts the server and then the client pointed at it, with a demo resource
-# pack. The client keeps its data in a folder of its own under build/ (never
+# starts the server and then the client pointed at it. The server is also
+# the client's update host: it publishes the demo resource packs, which the
+# client's data updater fetches on its first run (and finds current on
+# later runs). The client keeps its data in a folder of its own under build/ (never
 # the player's real data folder), so no real session token is handed to the
 # test server, whose log shows frame bytes. With a saved session the client
 # logs in again at start-up; when there is none, a demo session for the test
@@ -17,7 +19,10 @@ export XDG_DATA_HOME="$PWD/build/demo-home"
 data="$XDG_DATA_HOME/Korvane/data"
 mkdir -p "$data"
 (umask 077 && mkdir -p "$data/Korvane")
-build/release/tools/mkpack/mkpack --demo "$data"
+# The packs the update host publishes; the client downloads them itself.
+packs=build/release/demo-update
+rm -rf "$packs"
+build/release/tools/mkpack/mkpack --demo "$packs"
 
 session="$data/Korvane/session.txt"
 if [ ! -s "$session" ]; then
@@ -28,7 +33,10 @@ fi
 # The token reaches the server through the session file, never through its
 # command line, so it does not show in the process list.
 log=build/release/testserver.log
-build/release/tools/testserver/zx_testserver --account demo:demo1234 --token-file "$session" >"$log" 2>&1 &
+# A pause halfway through each pack lets the download's progress be seen.
+ca=build/release/testserver-ca.pem
+build/release/tools/testserver/zx_testserver --account demo:demo1234 --token-file "$session" \
+  --update-dir "$packs" --update-pause 1500 --ca-out "$ca" >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 
@@ -42,15 +50,16 @@ for _ in $(seq 200); do
 done
 port=$(sed -n 's/^PORT //p' "$log")
 pin=$(sed -n 's/^PIN //p' "$log")
-if [ -z "$port" ] || [ -z "$pin" ]; then
+web=$(sed -n 's/^WEB //p' "$log")
+if [ -z "$port" ] || [ -z "$pin" ] || [ -z "$web" ]; then
   echo "run.sh: the test server did not start (see $log)" >&2
   exit 1
 fi
-echo "run.sh: test server on 127.0.0.1:$port, its log in $log"
+echo "run.sh: test server on 127.0.0.1:$port, update host on 127.0.0.1:$web, its log in $log"
 # The server's log follows in this terminal, so the connection can be seen.
 tail -n +1 -f "$log" &
 follower=$!
 trap 'kill "$follower" "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 
 KORVANE_LOBBY="127.0.0.1:$port" KORVANE_PIN="$pin" KORVANE_SERVER_NAME=127.0.0.1 \
-  build/release/zindra "$@"
+  KORVANE_WEB="127.0.0.1:$web" KORVANE_CA="$ca" build/release/zindra "$@"

@@ -34,9 +34,6 @@ bool framePass();
 int shutDown();
 // Puts the data updater back to its first step and switches to scene 6.
 void enterUpdater();
-// Start-up's repair of an interrupted data update in `packDir`; returns how
-// many ".old" files were put back.
-int repairInterruptedUpdate();
 
 // ---- data folder, logs and file helpers ---------------------------------
 
@@ -90,6 +87,12 @@ bool findNextFile(FindHandle h, FindRecord& rec);
 void findClose(FindHandle h);
 // UTF-8 to a wide string, U+FFFD for broken sequences.
 std::wstring utf8ToWide(const char* s);
+
+// -1, 0 or 1 as version a is older than, equal to or newer than b; the
+// "."-separated components compare as integers, a missing one as 0.
+int versionCmp(const std::string& a, const std::string& b);
+// SHA-256 of a file as 64 lower-case hex digits; "" when it can't be opened.
+std::string sha256FileHex(const std::string& path);
 
 // ---- notices -----------------------------------------------------------
 

@@ -55,39 +55,7 @@ std::string readSavedToken() {
   return token;
 }
 
-// Lists packDir for names ending in `suffix`.
-std::vector<std::string> listPackDir(const wchar_t* suffix) {
-  std::vector<std::string> names;
-  FindRecord rec;
-  FindHandle h = findFirstFile(widen(packDir) + L"\\*" + suffix, rec);
-  if (h == kFindInvalid) return names;
-  do names.push_back(narrow(rec.name));
-  while (findNextFile(h, rec));
-  findClose(h);
-  return names;
-}
-
 }  // namespace
-
-int repairInterruptedUpdate() {
-  std::wstring dir = widen(packDir);
-  int restored = 0;
-  for (const std::string& name : listPackDir(L".old")) {
-    if (name.size() < 5) continue;
-    std::string target = name.substr(0, name.size() - 4);
-    if (fileExists(packDir + target)) continue;  // deleted below
-    if (renamePath(dir + widen(name), dir + widen(target))) ++restored;
-  }
-  // A pack came back from its old copy: the updater must check everything.
-  if (restored > 0) deleteFile(dir + L"update_ok.txt");
-  for (const std::string& name : listPackDir(L".old")) deleteFile(dir + widen(name));
-  for (const std::string& name : listPackDir(L".part"))
-    if (!fileExists(packDir + name + ".sha")) deleteFile(dir + widen(name));
-  if (restored > 0)
-    bootLog("cập nhật lần trước bị dở: đã khôi phục " + std::to_string(restored) +
-            " file, sẽ kiểm lại");
-  return restored;
-}
 
 void enterUpdater() {
   updaterReset();
@@ -165,7 +133,7 @@ int startUp() {
   packDir = data.empty() ? std::string() : narrow(data) + "/";
   const bool haveData = !packDir.empty();
   bootLog("pack " + packDir);
-  if (haveData) repairInterruptedUpdate();  // 24
+  if (haveData) recoverInterruptedUpdate();  // 24
   bool marker = haveData && fileExists(packDir + "BAN_THU.txt");  // 25
 
   if (!gfx.init(renderer, haveData ? packDir + "taffo.dat" : std::string())) {  // 26

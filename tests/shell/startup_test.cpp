@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "gfx/gfx.h"
+#include "mkpack/mkpack.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -167,56 +168,26 @@ TEST_F(StartupTest, ObsoleteFilesAreDeleted) {
   EXPECT_TRUE(fs::exists(dataDir() / "keep.dat"));
 }
 
+// A swap cut short between its two renames left the main pack only as its
+// ".old" copy: it is put back before the packs are loaded.
+TEST_F(StartupTest, InterruptedUpdateIsRepairedBeforeThePacksLoad) {
+  json manifest = {{"V/Etc/Probe", {{"frames", json::array()}}}};
+  zt::writeText(dataDir() / "taffo.dat.old", mkpack::build({{"sprites/manifest.json", manifest.dump()}}));
+  zt::writeText(dataDir() / "update_ok.txt", "2.9.5");
+  mainPackOk = true;  // its value before start-up
+  ASSERT_EQ(startUp(), -1);
+  EXPECT_TRUE(mainPackOk);
+  EXPECT_TRUE(fs::exists(dataDir() / "taffo.dat"));
+  EXPECT_FALSE(fs::exists(dataDir() / "update_ok.txt"));
+  EXPECT_TRUE(bootLogHas("cập nhật lần trước bị dở: đã khôi phục 1 file, sẽ kiểm lại\r\n"));
+}
+
 TEST_F(StartupTest, WithoutDataFolderStillReachesFirstScene) {
   setenv("XDG_DATA_HOME", (home / "file").c_str(), 1);
   zt::writeText(home / "file", "x");
   ASSERT_EQ(startUp(), -1);
   EXPECT_TRUE(bootPath.empty());
   EXPECT_EQ(scene, 6);
-}
-
-class RepairTest : public StartupTest {
- protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    setupLogs();
-    packDir = dataDir().string() + "/";
-  }
-};
-
-TEST_F(RepairTest, StrayOldCopyBesidePresentPackIsDeleted) {
-  zt::writeText(dataDir() / "taffo.dat", "new");
-  zt::writeText(dataDir() / "taffo.dat.old", "old");
-  zt::writeText(dataDir() / "update_ok.txt", "");
-  EXPECT_EQ(repairInterruptedUpdate(), 0);
-  EXPECT_EQ(zt::readText(dataDir() / "taffo.dat"), "new");
-  EXPECT_FALSE(fs::exists(dataDir() / "taffo.dat.old"));
-  EXPECT_TRUE(fs::exists(dataDir() / "update_ok.txt"));
-  EXPECT_FALSE(bootLogHas("khôi phục"));
-}
-
-TEST_F(RepairTest, OldCopyOfMissingPackIsPutBack) {
-  zt::writeText(dataDir() / "taffo.dat.old", "old");
-  zt::writeText(dataDir() / "update_ok.txt", "");
-  EXPECT_EQ(repairInterruptedUpdate(), 1);
-  EXPECT_EQ(zt::readText(dataDir() / "taffo.dat"), "old");
-  EXPECT_FALSE(fs::exists(dataDir() / "update_ok.txt"));
-  EXPECT_TRUE(bootLogHas("cập nhật lần trước bị dở: đã khôi phục 1 file, sẽ kiểm lại\r\n"));
-}
-
-TEST_F(RepairTest, PartFileSurvivesOnlyWithItsDigest) {
-  zt::writeText(dataDir() / "a.dat.part", "half");
-  zt::writeText(dataDir() / "a.dat.part.sha", "abc");
-  zt::writeText(dataDir() / "b.dat.part", "half");
-  repairInterruptedUpdate();
-  EXPECT_TRUE(fs::exists(dataDir() / "a.dat.part"));
-  EXPECT_FALSE(fs::exists(dataDir() / "b.dat.part"));
-}
-
-TEST_F(RepairTest, TooShortOldNameIsOnlyDeleted) {
-  zt::writeText(dataDir() / ".old", "x");  // no target name left
-  EXPECT_EQ(repairInterruptedUpdate(), 0);
-  EXPECT_FALSE(fs::exists(dataDir() / ".old"));
 }
 
 }  // namespace

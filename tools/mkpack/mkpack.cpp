@@ -1,6 +1,6 @@
 // mkpack: writes a resource pack from a folder, or the demo pack.
 //   mkpack <folder> <out.dat>   every file under folder, named by its relative path
-//   mkpack --demo <folder>      a small demo taffo.dat in folder, unless one is there
+//   mkpack --demo <folder>      the small demo packs in folder, each unless it is there
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         case mkpack::DemoResult::written:
           return 0;
         case mkpack::DemoResult::kept:
-          std::fprintf(stderr, "mkpack: %s already holds taffo.dat; left as it is\n", argv[2]);
+          std::fprintf(stderr, "mkpack: %s already holds the demo packs; left as they are\n", argv[2]);
           return 0;
         case mkpack::DemoResult::failed:
           break;

@@ -3,8 +3,11 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mkpack {
@@ -44,13 +47,22 @@ std::string png(SDL_Surface* s);
 // Fills a rectangle of an ARGB surface with (r, g, b, a).
 void fill(SDL_Surface* s, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 
+// A four-state button sheet (normal, pressed, disabled, hover) in `base`;
+// its frames go into `frames`.
+std::string buttonSheet(SDL_Color base, nlohmann::json& frames);
+
 // The entries of the demo pack: a sprite manifest, a dialog panel, two
-// button sheets and a logo.
+// button sheets and a logo, and the art of each screen.
 std::vector<Entry> demoEntries();
+// The art of the data updater's screen.
+void addUpdateArt(std::vector<Entry>& out, nlohmann::json& manifest);
+// The demo packs by file name: "taffo.dat" and the secondary packs the
+// client loads beside it, each with its (empty) manifest.
+std::vector<std::pair<std::string, std::vector<Entry>>> demoPacks();
 // What writeDemo did.
 enum class DemoResult { written, kept, failed };
-// Writes the demo "taffo.dat" into `folder`, unless a "taffo.dat" is
-// there already (kept).
+// Writes the demo packs into `folder`; a pack already there is left as it
+// is (kept when every one was there).
 DemoResult writeDemo(const std::string& folder);
 
 }  // namespace mkpack

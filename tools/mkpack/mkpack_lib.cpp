@@ -132,8 +132,9 @@ void box(SDL_Surface* s, int x, int y, int w, int h, SDL_Color edge, SDL_Color b
 
 json frame(int l, int t, int r, int b) { return json{{"l", l}, {"t", t}, {"r", r}, {"b", b}, {"ax", 0}, {"ay", 0}}; }
 
-// A four-state button sheet (normal, pressed, disabled, hover), frames side
-// by side with a 2-pixel gap.
+}  // namespace
+
+// Frames side by side with a 2-pixel gap.
 std::string buttonSheet(SDL_Color base, json& frames) {
   const int w = 80, h = 30;
   SDL_Surface* s = newSurface(4 * w + 6, h);
@@ -154,8 +155,6 @@ std::string buttonSheet(SDL_Color base, json& frames) {
   SDL_FreeSurface(s);
   return bytes;
 }
-
-}  // namespace
 
 // The lobby's art (demo_lobby.cpp).
 void addLobbyDemo(std::vector<Entry>& out, json& manifest);
@@ -190,18 +189,34 @@ std::vector<Entry> demoEntries() {
 
   addEntryScreenArt(out, manifest);
   addLobbyDemo(out, manifest);
+  addUpdateArt(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
+}
+
+std::vector<std::pair<std::string, std::vector<Entry>>> demoPacks() {
+  // Each secondary pack carries the manifest the client merges from it, so
+  // the demo loads without a missing-pack notice.
+  return {{"taffo.dat", demoEntries()},
+          {"avatar.dat", {{"avatar/parts.json", "{}"}}},
+          {"extra.dat", {{"extra/manifest.json", "{}"}}},
+          {"omap.dat", {{"omap/manifest.json", "{}"}}},
+          {"qel.dat", {{"qel/manifest.json", "{}"}}}};
 }
 
 DemoResult writeDemo(const std::string& folder) {
   std::string dir = folder;
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  // A pack already there (a real one from the data updater) is never replaced.
   std::error_code ec;
-  if (std::filesystem::exists(dir + "taffo.dat", ec)) return DemoResult::kept;
   std::filesystem::create_directories(dir, ec);
-  return writePack(dir + "taffo.dat", demoEntries()) ? DemoResult::written : DemoResult::failed;
+  bool wrote = false;
+  for (const auto& [file, entries] : demoPacks()) {
+    // A pack already there (a real one from the data updater) is never replaced.
+    if (std::filesystem::exists(dir + file, ec)) continue;
+    if (!writePack(dir + file, entries)) return DemoResult::failed;
+    wrote = true;
+  }
+  return wrote ? DemoResult::written : DemoResult::kept;
 }
 
 }  // namespace mkpack

@@ -5,6 +5,9 @@
 //                 [--stall-tcp | --stall-tls]
 //                 [--account USER:PASSWORD]... [--challenge]
 //                 [--token-file FILE]
+//                 [--update-dir DIR [--update-version V] [--ca-out FILE]
+//                  [--update-ranges ranges|no-ranges|416] [--update-stall]
+//                  [--update-pause MS] [--update-wrong-digest]]
 //
 // --send bytes go to every client right after its handshake, exactly as
 // given (so broken frames can be scripted); --close then drops the client.
@@ -12,7 +15,9 @@
 // accounts (challenged first with --challenge), registration, resume,
 // requests and the match link. --token-file lets the first account resume
 // with the session token held on the first line of FILE (read from a file so
-// that the token never shows in the process list).
+// that the token never shows in the process list). --update-dir also starts
+// the HTTPS update host (update_service.h) publishing the packs in DIR; it
+// prints "WEB <port>" and writes its test authority to the --ca-out FILE.
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,6 +34,7 @@
 #include "demo_rooms.h"
 #include "protocol.h"
 #include "server.h"
+#include "update_service.h"
 
 namespace {
 
@@ -54,7 +60,9 @@ bool parseHex(const char* text, std::string& out) {
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
              "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
-             "[--token-file FILE]\n",
+             "[--token-file FILE] [--update-dir DIR [--update-version V] [--ca-out FILE] "
+             "[--update-ranges ranges|no-ranges|416] [--update-stall] [--update-pause MS] "
+             "[--update-wrong-digest]]\n",
              stderr);
   return 2;
 }
@@ -78,6 +86,9 @@ int main(int argc, char** argv) {
   bool protocol = false;
   std::string tokenFile;
   ts::ProtocolOptions popts;
+  ts::UpdateOptions uopts;
+  bool updateHost = false;
+  std::string caOut;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool more = i + 1 < argc;
@@ -106,6 +117,7 @@ int main(int argc, char** argv) {
     } else if (a == "--challenge") {
       popts.challenge = true;
       protocol = true;
+    } else if (ts::updateArg(argc, argv, i, uopts, updateHost, caOut)) {
     } else {
       return usage();
     }
@@ -140,6 +152,8 @@ int main(int argc, char** argv) {
   }
   ts::Server& server = proto ? proto->server() : *plain;
   if (!certOut.empty()) std::ofstream(certOut) << server.certPem();
+  std::unique_ptr<ts::WebServer> web;
+  if (updateHost && !(web = ts::startUpdateHost(uopts, caOut, opts.log))) return 1;
   std::printf("PORT %d\nPIN %s\n", server.port(), server.pin().c_str());
   std::fflush(stdout);
   while (!quit) pause();

@@ -2,7 +2,5 @@
 
 TextField loginUserField, loginPwField;
 
-void sceneUpdate() {}      // TODO(unbuilt)
-void updaterReset() {}     // TODO(unbuilt)
 void tutorialOverlay() {}  // TODO(unbuilt)
 void drawSlice(Sheet*, int, float, float, float, float) {}  // TODO(unbuilt)

@@ -69,6 +69,21 @@ bool textButton(SDL_Rect r, const std::string& label, int style, int size, bool 
 // cannot be drawn.
 bool drawButtonSkin(SDL_Rect r, int frame, int style);
 
+// ---- title look of the entry screens ---------------------------------------
+
+// The animated sky of the entry screens over the whole canvas.
+void drawSkyBackdrop();
+// The outlined game title centred on x with its top at y, and its subtitle.
+void drawTitleLogo(int x, int y, int size);
+// The part (srcX, srcY, w, h) of a sheet's frame 0 placed at (dstX, dstY).
+void drawSheetPart(const char* sheet, int srcX, int srcY, int w, int h, int dstX, int dstY);
+// One band (rows srcY to srcY + h) of a 322-pixel sprite widened to 460
+// pixels at x 170.
+void drawWideStrip(const char* sheet, int srcY, int h, int dstY);
+// Two outlined texts side by side centred as a pair on x 400; the second white.
+void drawOutlinedPair(const Color* outline, const std::string& first, Color firstColour, const std::string& second,
+                      int y, int size);
+
 // ---- scrollbar -------------------------------------------------------------
 
 // The look of one scrollbar.

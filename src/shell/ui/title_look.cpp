@@ -6,7 +6,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "screens/entry/entry.h"
+#include "shell/ui/ui.h"
 
 namespace {
 

@@ -1,0 +1,127 @@
+// Downloading the stale files one after the other into ".part" files, with
+// resume, verification and retries of network trouble.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+
+#include "net/net.h"
+#include "screens/entry/entry.h"
+#include "shell/shell.h"
+
+namespace {
+
+std::string partOf(const UpdFile& e) { return packDir + e.name + ".part"; }
+
+bool sameDigest(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The ".part.sha" names the digest the ".part" belongs to.
+bool partShaNames(const UpdFile& e) {
+  std::string sha;
+  FILE* f = std::fopen((partOf(e) + ".sha").c_str(), "rb");
+  if (f) {
+    char buf[128];
+    sha.assign(buf, std::fread(buf, 1, sizeof buf, f));
+    std::fclose(f);
+  }
+  return sha == e.sha256;
+}
+
+// A ".part" already whole and verified (the client stopped before moving it
+// in) needs no transfer: asking for the bytes past its end would only get a
+// 416 and throw it away.
+bool partComplete(const UpdFile& e) {
+  return e.size > 0 && fileSizeOf(partOf(e)) == e.size && partShaNames(e) &&
+         sameDigest(sha256FileHex(partOf(e)), e.sha256);
+}
+
+void fail(const std::string& text) {
+  updError = text;
+  updState = 3;
+}
+
+void failHttp(const UpdFile& e, const std::string& err) {
+  fail("Tải " + e.name + " lỗi (" + err + "). Kiểm tra mạng rồi thử lại.");
+}
+
+// The current file is in its ".part": count it and go on to the next.
+void fileVerified() {
+  // The ".part.sha" stays until applyUpdate moves the file in, so a client
+  // stopped before that keeps the finished download.
+  updDone += updFiles[updIndex].size;
+  releaseDownload(updDlJob);
+  updRetries = 0;
+  updIndex += 1;
+  if (updIndex >= updFiles.size()) applyUpdate();
+}
+
+void jobFailed(uint32_t now, const UpdFile& e, const std::string& err) {
+  if (err == "WRITE_FAIL") {
+    clearPartFiles(e);
+    return fail("Không ghi được " + e.name +
+                " (đĩa đầy hoặc thư mục không cho ghi?). Hãy giải nén app ra Desktop / dọn đĩa rồi thử lại.");
+  }
+  bool wipe = err == "HTTP_416";
+  if (!wipe && err.compare(0, 5, "HTTP_") == 0) return failHttp(e, err);
+  if (!scheduleRetry(now, e, wipe)) failHttp(e, err);
+}
+
+}  // namespace
+
+int64_t fileSizeOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+int64_t partResumeOffset(const UpdFile& e) {
+  const std::string part = partOf(e), sha = part + ".sha";
+  int64_t n = fileSizeOf(part);
+  if (n > 0 && n < e.size && partShaNames(e)) return n;
+  unlink(part.c_str());
+  if (FILE* f = std::fopen(sha.c_str(), "wb")) {
+    std::fwrite(e.sha256.data(), 1, e.sha256.size(), f);
+    std::fclose(f);
+  }
+  return 0;
+}
+
+void clearPartFiles(const UpdFile& e) {
+  unlink(partOf(e).c_str());
+  unlink((partOf(e) + ".sha").c_str());
+}
+
+bool scheduleRetry(uint32_t now, const UpdFile& e, bool wipe) {
+  if (updRetries > 7) return false;
+  updRetries += 1;
+  releaseDownload(updDlJob);
+  updRetryAt = now + 2000;
+  updStatus = "Mạng chập chờn, 2 giây nữa tải tiếp (lần " + std::to_string(updRetries) + "/8)…";
+  if (wipe) clearPartFiles(e);
+  return true;
+}
+
+void updDownloadStep(uint32_t now) {
+  const UpdFile& e = updFiles[updIndex];
+  if (!updDlJob && updRetryAt != 0 && now < updRetryAt) return;  // 1
+  if (!updDlJob) {                                                // 2
+    updRetryAt = 0;
+    if (partComplete(e)) return fileVerified();
+    int64_t offset = partResumeOffset(e);
+    updDlJob = net.download(updBase + e.sha256, partOf(e), offset);
+  }
+  if (!updDlJob->done) return;  // 3
+  if (updDlJob->ok) {           // 4
+    if (sameDigest(sha256FileHex(partOf(e)), e.sha256)) return fileVerified();
+    if (!scheduleRetry(now, e, true)) fail("File " + e.name + " tải về bị hỏng. Hãy thử lại.");
+    return;
+  }
+  std::string err = updDlJob->error;  // 5
+  jobFailed(now, e, err);
+}

@@ -1,0 +1,152 @@
+// The data manifest: whether it calls for a check, which of its entries are
+// taken, the marker of the last complete update, and the file check that
+// runs on its own thread.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <thread>
+
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "screens/entry/entry.h"
+#include "shell/shell.h"
+
+const char* const kAppVersion = "2.9.5";
+
+namespace {
+
+bool isHex(const std::string& s) {
+  for (char c : s)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string lowerAscii(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A bare file name of the pack folder: never a path, never hidden.
+bool validName(const std::string& n) {
+  if (n.empty() || n.size() > 64 || n[0] == '.' || n.find("..") != std::string::npos) return false;
+  for (char c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_') return false;
+  return true;
+}
+
+// The digest names the download URL and is compared with a file's hash:
+// only hex digits are let into either.
+bool validDigest(const std::string& d) { return d.size() == 64 && isHex(d); }
+
+// Entries the updater never writes: high-resolution packs nobody shows,
+// the Windows program, settings and markers (".txt", in any letter case,
+// for file systems that ignore case) and the settings folder.
+bool skipped(const std::string& name, bool hd) {
+  std::string low = lowerAscii(name);
+  if (name.compare(0, 3, "hd_") == 0 && !hd) return true;
+  return name == "Korvane.exe" || low == "korvane" || low.find(".txt") != std::string::npos;
+}
+
+int64_t sizeOf(const json& v) {
+  int64_t n = 0;
+  if (v.is_number_integer()) {
+    n = v.get<int64_t>();
+  } else if (v.is_number_unsigned()) {
+    uint64_t u = v.get<uint64_t>();
+    n = u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? 0 : static_cast<int64_t>(u);
+  } else if (v.is_number_float()) {
+    double d = v.get<double>();
+    // Out of range would be undefined; such a size is as good as none.
+    n = std::isfinite(d) && std::fabs(d) < 9.2e18 ? static_cast<int64_t>(d) : 0;
+  }
+  return n < 0 ? 0 : n;
+}
+
+void failManifest() {
+  updError = "Danh sách cập nhật không hợp lệ.";
+  updState = 3;
+}
+
+}  // namespace
+
+std::string updateHostUrl(const std::string& path) {
+  std::string host = narrow(net.host);
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return "https://" + host + (net.port == 443 ? "" : ":" + std::to_string(net.port)) + path;
+}
+
+std::string readUpdateMarker() {
+  FILE* f = std::fopen((packDir + "update_ok.txt").c_str(), "rb");
+  if (!f) return "";
+  char buf[32] = {};
+  size_t n = std::fread(buf, 1, 31, f);
+  std::fclose(f);
+  std::string text(buf, n);
+  text = text.substr(0, text.find('\0'));
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n')) text.pop_back();
+  return text;
+}
+
+void writeUpdateMarker() {
+  FILE* f = std::fopen((packDir + "update_ok.txt").c_str(), "wb");
+  if (!f) return;
+  std::fwrite(updNewVersion.data(), 1, updNewVersion.size(), f);
+  std::fclose(f);
+}
+
+bool wantHdPacks() {
+  if (!window) return false;
+  int w = 0, h = 0;
+  Uint32 flags = SDL_GetWindowFlags(window);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+    int display = SDL_GetWindowDisplayIndex(window);
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0) {
+      w = mode.w;
+      h = mode.h;
+    }
+  } else {
+    SDL_GetWindowSize(window, &w, &h);
+  }
+  float scale = std::min(h / 600.0f, w / 800.0f);
+  return scale >= 1.15f && scale < 2.5f;
+}
+
+bool updateCheckNeeded(const json& m) {
+  std::string v = jsonStr(m, "version", "0");
+  int c = versionCmp(v, kAppVersion);
+  bool heldBack = c == 0 && readUpdateMarker() != kAppVersion;
+  bool hdMissing = wantHdPacks() && gfx.hdPacks.empty();
+  return c > 0 || !mainPackOk || heldBack || hdMissing || !packErrors.empty();
+}
+
+void takeManifest(const json& m) {
+  updNewVersion = jsonStr(m, "version", "");
+  updBase = jsonStr(m, "base", "/client/update/files/");
+  updList.clear();
+  std::vector<const json*> entries;
+  for (const json& e : m.at("files")) entries.push_back(&e);
+  if (const json& opt = jsonAt(m, "opt"); opt.is_array())
+    for (const json& e : opt) entries.push_back(&e);
+  const bool hd = wantHdPacks();
+  for (const json* e : entries) {
+    UpdFile f{jsonStr(*e, "name", ""), jsonStr(*e, "sha256", ""), sizeOf(jsonAt(*e, "size"))};
+    if (!validName(f.name) || !validDigest(f.sha256)) return failManifest();
+    if (skipped(f.name, hd)) continue;
+    updList.push_back(std::move(f));
+  }
+  updState = 1;
+  updCheckDone = false;
+  updFiles.clear();
+  std::thread(fileCheckWorker).detach();
+}
+
+void fileCheckWorker() {
+  std::vector<UpdFile> stale;
+  for (const UpdFile& e : updList)
+    // Digests are published in either letter case; the file's is lower case.
+    if (sha256FileHex(packDir + e.name) != lowerAscii(e.sha256)) stale.push_back(e);
+  updFiles = std::move(stale);
+  updCheckDone.store(true);
+}

@@ -1,0 +1,153 @@
+#include "update_fixture.h"
+
+#include <openssl/sha.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "mkpack/mkpack.h"
+#include "net/http.h"
+#include "net/net.h"
+#include "net/tls.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace zt {
+
+std::string sha256Hex(const std::string& bytes) {
+  unsigned char md[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), md);
+  std::string out;
+  char two[3];
+  for (unsigned char b : md) {
+    std::snprintf(two, sizeof two, "%02x", b);
+    out += two;
+  }
+  return out;
+}
+
+json entryFor(const std::string& name, const std::string& bytes) {
+  return {{"name", name}, {"sha256", sha256Hex(bytes)}, {"size", bytes.size()}};
+}
+
+std::string mainPackBytes(const std::string& tag) {
+  json frame = {{"l", 0}, {"t", 0}, {"r", 4}, {"b", 4}, {"ax", 0}, {"ay", 0}};
+  json manifest = {{"V/Etc/Tag" + tag, {{"frames", {frame}}}}};
+  return mkpack::build({{"sprites/manifest.json", manifest.dump()}, {"tag.txt", tag}});
+}
+
+void UpdateTest::SetUp() {
+  DataDirTest::SetUp();
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(TTF_Init(), 0);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  canvas = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(canvas, nullptr);
+  gfx = Gfx();
+  gfx.renderer = canvas;
+  ::renderer = canvas;
+  std::filesystem::create_directories(dataDir());
+  packDir = dataDir().string() + "/";
+  platform::setTestTicks(100000);
+  in = InputSnapshot{};
+  overlayOpen = false;
+  mainPackOk = true;
+  packErrors.clear();
+  scene = 6;
+  updaterReset();
+  savedHost = net.host;
+  savedPort = net.port;
+  HttpLimits& l = httpLimits();
+  l.connectMs = 2000;
+  l.handshakeMs = 2000;
+  l.readMs = 2000;
+}
+
+void UpdateTest::TearDown() {
+  // A file check still hashing must not outlive the folder it reads.
+  for (int i = 0; i < 500 && updState == 1 && !updCheckDone; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  updaterReset();
+  server.reset();
+  net.host = savedHost;
+  net.port = savedPort;
+  HttpLimits& l = httpLimits();
+  l.connectMs = 10000;
+  l.handshakeMs = 15000;
+  l.readMs = 30000;
+  tls::setExtraCaFile("");
+  for (auto& [key, f] : gfx.fontCache)
+    if (f) TTF_CloseFont(f);
+  gfx = Gfx();
+  // A reload of the packs sizes the shell's canvas on this renderer; the
+  // renderer takes those textures with it.
+  SDL_DestroyRenderer(canvas);
+  ::renderer = nullptr;
+  canvasTex = upscaleTex = nullptr;
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+  SDL_Quit();
+  packDir.clear();
+  packErrors.clear();
+  mainPackOk = true;
+  scene = 0;
+  DataDirTest::TearDown();
+}
+
+ts::WebServer& UpdateTest::serve() {
+  server = std::make_unique<ts::WebServer>();
+  std::string ca = (home / "ca.pem").string();
+  writeText(ca, server->caPem());
+  tls::setExtraCaFile(ca);
+  net.host = L"127.0.0.1";
+  net.port = server->port();
+  return *server;
+}
+
+void UpdateTest::put(const std::string& name, const std::string& bytes) const { writeText(at(name), bytes); }
+
+std::string UpdateTest::get(const std::string& name) const { return readText(at(name)); }
+
+void UpdateTest::frame() {
+  ::renderer = canvas;
+  sceneUpdate();
+  in.click = in.leftPressed = false;
+}
+
+bool UpdateTest::runUntil(const std::function<bool()>& done, uint32_t stepMs, int maxMs) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    frame();
+    platform::advanceTestTicks(stepMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+std::vector<std::string> UpdateTest::drawnTexts(int size, Color c, bool bold) {
+  // The text layer keys its textures by pixel size, weight and colour.
+  char head[48];
+  std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|", size, bold ? 1 : 0, c.r, c.g, c.b);
+  std::vector<std::string> out;
+  for (auto& [key, tex] : gfx.textCache)
+    if (key.rfind(head, 0) == 0) out.push_back(key.substr(std::string(head).size()));
+  return out;
+}
+
+bool UpdateTest::drawn(const std::string& text, int size, Color c, bool bold) {
+  for (const std::string& t : drawnTexts(size, c, bold))
+    if (t == text) return true;
+  return false;
+}
+
+uint32_t UpdateTest::pixel(int x, int y) {
+  uint32_t p = 0;
+  SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(canvas, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+  return p;
+}
+
+}  // namespace zt

@@ -1,0 +1,152 @@
+// The updater against the zx_testserver program as its update host: the
+// demo packs published from a folder, and the faults the program answers
+// with on request (range ignored or refused, a stalled answer, wrong bytes).
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "mkpack/mkpack.h"
+#include "net/net.h"
+#include "net/tls.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "update_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+// The program with its stdout on a pipe; stopped and reaped on destruction.
+struct Program {
+  pid_t pid = -1;
+  FILE* out = nullptr;
+
+  explicit Program(std::vector<std::string> args) {
+    const char* bin = std::getenv("ZX_TESTSERVER");
+    if (!bin) return;
+    args.insert(args.begin(), bin);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addclose(&fa, fds[0]);
+    if (posix_spawn(&pid, bin, &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    out = fdopen(fds[0], "r");
+  }
+  ~Program() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+    if (out) fclose(out);
+  }
+  // The value of the first output line starting with `tag`; "" at the end.
+  std::string value(const std::string& tag) {
+    char buf[512];
+    while (out && fgets(buf, sizeof buf, out)) {
+      std::string s = buf;
+      if (s.rfind(tag, 0) == 0) return s.substr(tag.size(), s.size() - tag.size() - 1);
+    }
+    return "";
+  }
+};
+
+class UpdateHostTest : public zt::UpdateTest {
+ protected:
+  void SetUp() override {
+    UpdateTest::SetUp();
+    ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);
+    published = (home / "published").string();
+    ASSERT_EQ(mkpack::writeDemo(published), mkpack::DemoResult::written);
+  }
+  // Starts the program publishing the demo packs with these extra options
+  // and points the client at it.
+  std::unique_ptr<Program> host(std::vector<std::string> extra) {
+    std::string ca = (home / "host-ca.pem").string();
+    std::vector<std::string> args = {"--update-dir", published, "--ca-out", ca};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto p = std::make_unique<Program>(args);
+    std::string port = p->value("WEB ");
+    EXPECT_FALSE(port.empty());
+    tls::setExtraCaFile(ca);
+    net.host = L"127.0.0.1";
+    net.port = port.empty() ? 0 : std::stoi(port);
+    return p;
+  }
+  void startOver() {
+    updaterReset();
+    scene = 6;
+  }
+  bool finished() {
+    return runUntil([] { return scene != 6 || updState == 3; }, 500);
+  }
+  std::string pack(const std::string& file) { return zt::readText(std::filesystem::path(published) / file); }
+  std::string published;
+};
+
+TEST_F(UpdateHostTest, DemoPacksArriveOnceAndAreCurrentAfterwards) {
+  auto p = host({});
+  mainPackOk = false;
+  ASSERT_TRUE(finished());
+  ASSERT_EQ(scene, 0) << updError;
+  for (const char* file : {"taffo.dat", "avatar.dat", "extra.dat", "omap.dat", "qel.dat"})
+    EXPECT_EQ(get(file), pack(file)) << file;
+  EXPECT_EQ(get("update_ok.txt"), "2.9.5");
+  EXPECT_TRUE(mainPackOk);
+  EXPECT_EQ(packErrors, "");
+  startOver();
+  frame();
+  ASSERT_TRUE(finished());
+  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(updState, 0);  // the marker holds the version: no check at all
+}
+
+TEST_F(UpdateHostTest, RangeIgnoredOrRefusedStillEndsWithWholeFiles) {
+  for (const char* mode : {"no-ranges", "416"}) {
+    SCOPED_TRACE(mode);
+    for (const char* file : {"taffo.dat", "avatar.dat", "extra.dat", "omap.dat", "qel.dat", "update_ok.txt"})
+      std::filesystem::remove(at(file));
+    // Half of the main pack from an earlier run.
+    std::string taffo = pack("taffo.dat");
+    put("taffo.dat.part", taffo.substr(0, taffo.size() / 2));
+    put("taffo.dat.part.sha", zt::sha256Hex(taffo));
+    auto p = host({"--update-ranges", mode});
+    startOver();
+    mainPackOk = false;
+    ASSERT_TRUE(finished());
+    ASSERT_EQ(scene, 0) << updError;
+    EXPECT_EQ(get("taffo.dat"), taffo);
+  }
+}
+
+TEST_F(UpdateHostTest, WrongBytesEndTheUpdateAfterTheRetries) {
+  auto p = host({"--update-wrong-digest"});
+  mainPackOk = false;
+  ASSERT_TRUE(finished());
+  EXPECT_EQ(updState, 3);
+  EXPECT_EQ(updError, "File avatar.dat tải về bị hỏng. Hãy thử lại.");
+  EXPECT_FALSE(has("avatar.dat"));
+}
+
+TEST_F(UpdateHostTest, StalledAnswerHoldsHalfTheFileForTheNextStart) {
+  auto p = host({"--update-stall"});
+  mainPackOk = false;
+  const int64_t half = static_cast<int64_t>(pack("avatar.dat").size() / 2);
+  ASSERT_TRUE(runUntil([&] { return updDlJob && updDlJob->received == half; }));
+  // Stopped here; the next start keeps the half for resuming.
+  updaterReset();
+  recoverInterruptedUpdate();
+  EXPECT_EQ(fileSizeOf(at("avatar.dat.part").string()), half);
+  EXPECT_TRUE(has("avatar.dat.part.sha"));
+}
+
+}  // namespace
