@@ -166,7 +166,7 @@ TEST_F(RoomPieces, PracticeRoomAsksForAnFfaRoomOnAVillageAndArmsTheAutoStart) {
   EXPECT_TRUE(m.contains("password"));  // the sent log hides its value
   EXPECT_EQ(m["ofam"], "*");
   bool known = false;
-  for (const Village& v : VILLAGES) known = known || m["map"] == v.key;
+  for (const auto& v : VILLAGES) known = known || m["map"] == v[0];
   EXPECT_TRUE(known) << m["map"];
 }
 
