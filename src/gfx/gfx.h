@@ -196,6 +196,8 @@ class Gfx {
   // ---- text (logical pixels; y is the top of the text) ----
   // The TTF font at pixel size px (bold, Korean variant), or null; cached.
   TTF_Font* font(int px, bool bold, bool korean);
+  // Closes every cached font; shutdown calls it before the font library ends.
+  void closeFonts();
   // The width of a text in logical pixels, measured now.
   int textWRaw(const std::string& text, int size, bool bold);
   // The cached width of a text in logical pixels.

@@ -356,3 +356,11 @@ float Gfx::capMid(int size, bool bold) {
   if (!f || TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &maxy, &adv) != 0) return size * 0.72f;
   return (TTF_FontAscent(f) - maxy / 2.0f) / uiScale;
 }
+
+void Gfx::closeFonts() {
+  // After TTF_Quit a font can no longer be closed; its memory went with it.
+  if (TTF_WasInit())
+    for (auto& [key, f] : fontCache)
+      if (f) TTF_CloseFont(f);
+  fontCache.clear();
+}

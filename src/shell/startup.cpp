@@ -200,6 +200,7 @@ int startUp() {
 int shutDown() {
   net.wsClose();
   Mix_CloseAudio();
+  gfx.closeFonts();
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();

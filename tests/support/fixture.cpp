@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -40,6 +41,9 @@ std::filesystem::path DataDirTest::dataDir() const { return home / "Korvane" / "
 std::filesystem::path DataDirTest::settingsDir() const { return dataDir() / "Korvane"; }
 
 void endClientRun() {
+  // Fonts opened by the run's first frames would otherwise be lost when the
+  // next test starts from a fresh Gfx, and reported as leaks at exit.
+  gfx.closeFonts();
   if (canvasTex) SDL_DestroyTexture(canvasTex);
   if (upscaleTex) SDL_DestroyTexture(upscaleTex);
   if (renderer) SDL_DestroyRenderer(renderer);
