@@ -25,7 +25,8 @@ constexpr size_t kTestLogSize = 64;
 void hide(json& j, std::initializer_list<const char*> keys) {
   if (!j.is_object()) return;
   for (const char* k : keys)
-    if (j.contains(k)) j[k] = "(hidden)";
+    // An empty value gives nothing away, and tests read that it was empty.
+    if (j.contains(k) && !(j[k].is_string() && j[k].get_ref<const std::string&>().empty())) j[k] = "(hidden)";
 }
 
 void keep(std::deque<json>& log, json entry) {

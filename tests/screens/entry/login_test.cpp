@@ -3,6 +3,7 @@
 // spelling of the password, guest play and the saved-session resume.
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -37,6 +38,9 @@ class LoginTest : public zt::EntryTest {
         std::string user, password;
         bnet::read_str(r, user, 64);
         bnet::read_str(r, password, 64);
+        // A held answer waits (at most 3 s) until the test has changed
+        // what it changes while the login is under way.
+        for (int i = 0; i < 300 && holdAnswer; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::lock_guard<std::mutex> hold(mu);
         tried.push_back(password);
         if (!scripted.empty()) {
@@ -83,6 +87,7 @@ class LoginTest : public zt::EntryTest {
   }
 
   std::mutex mu;
+  std::atomic<bool> holdAnswer{false};
   std::vector<std::string> tried;
   std::deque<std::string> scripted;
   std::unique_ptr<ts::Protocol> proto;
@@ -157,9 +162,13 @@ TEST_P(LoginNoRetry, ShowsTheErrorAndStays) {
   }
   typeTelexPassword();
   if (!c.composed) loginPwField.composed.clear();
+  // The answer could otherwise come back within the first frame, before
+  // the change made while waiting.
+  holdAnswer = true;
   pressLogin();
   frame();
   c.whileWaiting();
+  holdAnswer = false;
   ASSERT_TRUE(frames([&] { return !toastText.empty(); }));
   EXPECT_EQ(toastText, c.notice);
   EXPECT_EQ(triedPasswords().size(), c.tries);

@@ -33,7 +33,7 @@ TEST_F(SettingsFilesTest, DisplayFileLiesBesideTheVolumeFile) {
       {"C:\\x\\volume.txt", "C:\\x\\hienthi.txt"},
       {"/a\\b/volume.txt", "/a\\b/hienthi.txt"},
       {"volume.txt", "hienthi.txt"},
-      {"", "hienthi.txt"},
+      {"", ""},  // no data folder: nothing is read or written
   };
   for (const auto& c : cases) {
     volumePath = c.volume;

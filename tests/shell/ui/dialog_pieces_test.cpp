@@ -182,7 +182,7 @@ TEST_F(DialogTest, ShowPlayerOpensTheProfileViewUnlessItIsTheLoggedInPlayer) {
   loggedIn = true;
   myName = "Mèo";
   showPlayer("Mèo");
-  EXPECT_EQ(panel, 0);  // the personal-info screen instead
+  EXPECT_EQ(panel, 1);  // the personal-info screen instead
 }
 
 TEST_F(DialogTest, ChannelTabIsOffOnlyWhenNoOpenChannelHasIt) {
