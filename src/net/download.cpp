@@ -116,7 +116,9 @@ class DlWorker {
     if (t.job->cancel) return false;
     if (!acceptable()) return false;
     if (first && !start()) return false;
-    if (std::fwrite(data, 1, n, f) != n) {
+    // Each piece reaches the file before it is counted, so what a stopped
+    // or killed client received is there to resume from.
+    if (std::fwrite(data, 1, n, f) != n || std::fflush(f) != 0) {
       writeFailed = true;
       return false;
     }

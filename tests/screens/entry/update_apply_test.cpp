@@ -21,8 +21,7 @@ class ApplyTest : public zt::UpdateTest {
   }
 };
 
-// Disabled until its fixture pack carries the art of the sheet it looks for.
-TEST_F(ApplyTest, DISABLED_SwapKeepsOldCopiesWritesMarkerAndReloads) {
+TEST_F(ApplyTest, SwapKeepsOldCopiesWritesMarkerAndReloads) {
   put("taffo.dat", zt::mainPackBytes("old"));
   put("taffo.dat.old", "leftover of an earlier update");
   downloaded("taffo.dat", zt::mainPackBytes("new"));

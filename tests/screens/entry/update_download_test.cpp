@@ -139,9 +139,7 @@ TEST_F(DownloadTest, ProgressIsShownInMegabytes) {
 
 // Nine transport failures in a row end the update on the ninth; between
 // them the status counts the retries of this file.
-// Disabled until it steps the clock in time with the download worker: its
-// retries are counted before the worker has failed the previous piece.
-TEST_F(DownloadTest, DISABLED_RetriesAreCountedPerFileAndEndAfterEight) {
+TEST_F(DownloadTest, RetriesAreCountedPerFileAndEndAfterEight) {
   serve();
   std::string a = bytesOf(500, 'f');
   UpdFile e = fileOf("a.dat", a);
@@ -157,7 +155,8 @@ TEST_F(DownloadTest, DISABLED_RetriesAreCountedPerFileAndEndAfterEight) {
   updTotal = e.size;
   updState = 2;
   for (int retry = 1; retry <= 8; ++retry) {
-    ASSERT_TRUE(runUntil([] { return !updDlJob && updRetryAt != 0; }, 1)) << retry;
+    // The retry armed by the previous failure has to start and fail first.
+    ASSERT_TRUE(runUntil([retry] { return !updDlJob && updRetryAt != 0 && updRetries == retry; }, 1)) << retry;
     EXPECT_EQ(updRetries, retry);
     EXPECT_EQ(updStatus, "Mạng chập chờn, 2 giây nữa tải tiếp (lần " + std::to_string(retry) + "/8)…");
     EXPECT_EQ(updRetryAt - nowTicks(), 2000u - 1u);  // from the frame that saw it

@@ -35,7 +35,13 @@ json entryFor(const std::string& name, const std::string& bytes) {
 std::string mainPackBytes(const std::string& tag) {
   json frame = {{"l", 0}, {"t", 0}, {"r", 4}, {"b", 4}, {"ax", 0}, {"ay", 0}};
   json manifest = {{"V/Etc/Tag" + tag, {{"frames", {frame}}}}};
-  return mkpack::build({{"sprites/manifest.json", manifest.dump()}, {"tag.txt", tag}});
+  // The sheet's image too, so the pack that is loaded can be told by it.
+  SDL_Surface* art = mkpack::newSurface(4, 4);
+  std::string png = mkpack::png(art);
+  SDL_FreeSurface(art);
+  return mkpack::build({{"sprites/manifest.json", manifest.dump()},
+                        {"sprites/V/Etc/Tag" + tag + ".png", png},
+                        {"tag.txt", tag}});
 }
 
 void UpdateTest::SetUp() {

@@ -137,9 +137,7 @@ TEST_F(UpdateHostTest, WrongBytesEndTheUpdateAfterTheRetries) {
   EXPECT_FALSE(has("avatar.dat"));
 }
 
-// Disabled until it waits for the released worker to close the ".part"
-// before reading its size.
-TEST_F(UpdateHostTest, DISABLED_StalledAnswerHoldsHalfTheFileForTheNextStart) {
+TEST_F(UpdateHostTest, StalledAnswerHoldsHalfTheFileForTheNextStart) {
   auto p = host({"--update-stall"});
   mainPackOk = false;
   const int64_t half = static_cast<int64_t>(pack("avatar.dat").size() / 2);

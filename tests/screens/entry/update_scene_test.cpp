@@ -134,9 +134,7 @@ TEST_F(SceneTest, FirstRunFetchesThePacksAndLaterRunsFindNothingToDo) {
   EXPECT_EQ(updState, 0);  // no check was even needed
 }
 
-// Disabled until it waits for the released worker to close the ".part"
-// before reading its size.
-TEST_F(SceneTest, DISABLED_UpdateCutOffMidFileResumesAtTheNextStart) {
+TEST_F(SceneTest, UpdateCutOffMidFileResumesAtTheNextStart) {
   serve();
   std::string pack = mkpack::build(mkpack::demoEntries());
   std::string digest = zt::sha256Hex(pack);
