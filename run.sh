@@ -17,6 +17,8 @@ cmake --build build/release -j"$(nproc)" --target zindra mkpack zx_testserver
 
 export XDG_DATA_HOME="$PWD/build/demo-home"
 data="$XDG_DATA_HOME/Korvane/data"
+first_run=0
+[ -d "$data" ] || first_run=1
 mkdir -p "$data"
 (umask 077 && mkdir -p "$data/Korvane")
 # The packs the update host publishes; the client downloads them itself.
@@ -24,18 +26,22 @@ packs=build/release/demo-update
 rm -rf "$packs"
 build/release/tools/mkpack/mkpack --demo "$packs"
 
+# Only a first run gets a saved demo session; once it is deleted the client
+# starts at the login screen (account "demo", password "demo1234").
 session="$data/Korvane/session.txt"
-if [ ! -s "$session" ]; then
+if [ "$first_run" = 1 ] && [ ! -s "$session" ]; then
   (umask 077 && od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$session" && echo >>"$session")
   echo "run.sh: saved a demo session for the test server in $session"
 fi
+token_args=()
+[ -s "$session" ] && token_args=(--token-file "$session")
 
 # The token reaches the server through the session file, never through its
 # command line, so it does not show in the process list.
 log=build/release/testserver.log
 # A pause halfway through each pack lets the download's progress be seen.
 ca=build/release/testserver-ca.pem
-build/release/tools/testserver/zx_testserver --account demo:demo1234 --token-file "$session" \
+build/release/tools/testserver/zx_testserver --account demo:demo1234 "${token_args[@]}" \
   --update-dir "$packs" --update-pause 1500 --ca-out "$ca" >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
