@@ -62,12 +62,7 @@ bool GfxTest::initWith(const json& manifest, std::vector<mkpack::Entry> entries)
   return gfx.init(renderer, pack("taffo.dat", entries));
 }
 
-uint32_t GfxTest::pixel(int x, int y) {
-  uint32_t p = 0;
-  SDL_Rect r{x, y, 1, 1};
-  SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-  return p;
-}
+uint32_t GfxTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
 void GfxTest::clear() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -54,6 +54,34 @@ void endClientRun() {
   SDL_Quit();
 }
 
+uint32_t readPixel(SDL_Renderer* r, int x, int y) {
+  uint32_t p = 0;
+  SDL_Rect at{x, y, 1, 1};
+  SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+  return p;
+}
+
+namespace {
+// The text layer keys its textures by pixel size, weight and colour.
+std::string textKeyHead(int size, Color c, bool bold) {
+  char head[48];
+  std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|", size, bold ? 1 : 0, c.r, c.g, c.b);
+  return head;
+}
+}  // namespace
+
+std::vector<std::string> cachedTexts(int size, Color c, bool bold) {
+  const std::string head = textKeyHead(size, c, bold);
+  std::vector<std::string> out;
+  for (auto& [key, tex] : gfx.textCache)
+    if (key.rfind(head, 0) == 0) out.push_back(key.substr(head.size()));
+  return out;
+}
+
+bool textCached(const std::string& text, int size, Color c, bool bold) {
+  return gfx.textCache.count(textKeyHead(size, c, bold) + text) != 0;
+}
+
 void writeText(const std::filesystem::path& p, const std::string& content) {
   std::filesystem::create_directories(p.parent_path());
   std::ofstream f(p, std::ios::binary | std::ios::trunc);

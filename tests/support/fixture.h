@@ -1,10 +1,14 @@
 // Test support: every test gets a fresh per-user data folder, headless SDL
 // drivers and the hand-driven clock.
 #pragma once
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "gfx/gfx.h"
 
 namespace zt {
 
@@ -30,6 +34,14 @@ class DataDirTest : public ::testing::Test {
 // can run start-up again in the same process (the client itself never
 // frees them: the process ends).
 void endClientRun();
+
+// The pixel (x, y) of a renderer's target as ARGB.
+uint32_t readPixel(SDL_Renderer* r, int x, int y);
+// Every text the text layer holds drawn at this size, weight and colour,
+// in cache order.
+std::vector<std::string> cachedTexts(int size, Color c, bool bold);
+// Whether the text layer holds this text drawn at this size, weight and colour.
+bool textCached(const std::string& text, int size, Color c, bool bold);
 
 // Writes `content` to `p`, creating parent folders.
 void writeText(const std::filesystem::path& p, const std::string& content);

@@ -109,12 +109,7 @@ bool EntryTest::frames(const std::function<bool()>& pred, int ms) {
   }
 }
 
-uint32_t EntryTest::pixel(int x, int y) {
-  uint32_t p = 0;
-  SDL_Rect r{x, y, 1, 1};
-  SDL_RenderReadPixels(soft, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-  return p;
-}
+uint32_t EntryTest::pixel(int x, int y) { return zt::readPixel(soft, x, y); }
 
 std::vector<json> sentOfType(const std::string& t) {
   std::vector<json> out;

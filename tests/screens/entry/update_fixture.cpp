@@ -133,27 +133,10 @@ bool UpdateTest::runUntil(const std::function<bool()>& done, uint32_t stepMs, in
   return true;
 }
 
-std::vector<std::string> UpdateTest::drawnTexts(int size, Color c, bool bold) {
-  // The text layer keys its textures by pixel size, weight and colour.
-  char head[48];
-  std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|", size, bold ? 1 : 0, c.r, c.g, c.b);
-  std::vector<std::string> out;
-  for (auto& [key, tex] : gfx.textCache)
-    if (key.rfind(head, 0) == 0) out.push_back(key.substr(std::string(head).size()));
-  return out;
-}
+std::vector<std::string> UpdateTest::drawnTexts(int size, Color c, bool bold) { return zt::cachedTexts(size, c, bold); }
 
-bool UpdateTest::drawn(const std::string& text, int size, Color c, bool bold) {
-  for (const std::string& t : drawnTexts(size, c, bold))
-    if (t == text) return true;
-  return false;
-}
+bool UpdateTest::drawn(const std::string& text, int size, Color c, bool bold) { return zt::textCached(text, size, c, bold); }
 
-uint32_t UpdateTest::pixel(int x, int y) {
-  uint32_t p = 0;
-  SDL_Rect r{x, y, 1, 1};
-  SDL_RenderReadPixels(canvas, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-  return p;
-}
+uint32_t UpdateTest::pixel(int x, int y) { return zt::readPixel(canvas, x, y); }
 
 }  // namespace zt

@@ -127,12 +127,7 @@ void LobbyTest::loadSheets(const std::vector<LobbySheet>& sheets) {
   ASSERT_TRUE(gfx.init(renderer, path));
 }
 
-uint32_t LobbyTest::pixel(int x, int y) {
-  uint32_t p = 0;
-  SDL_Rect r{x, y, 1, 1};
-  SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-  return p;
-}
+uint32_t LobbyTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
 void LobbyTest::clear() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -173,11 +168,7 @@ std::vector<std::string> LobbyTest::requested() const {
   return out;
 }
 
-bool LobbyTest::drawn(const std::string& text, int size, Color c, bool bold) {
-  char head[48];
-  std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|", size, bold ? 1 : 0, c.r, c.g, c.b);
-  return gfx.textCache.count(head + text) != 0;
-}
+bool LobbyTest::drawn(const std::string& text, int size, Color c, bool bold) { return zt::textCached(text, size, c, bold); }
 
 json roomRow(const std::string& code, const std::string& mode, int count, int cap, const std::string& state) {
   return json{{"code", code}, {"name", "Phòng " + code}, {"mode", mode}, {"count", count},

@@ -85,12 +85,7 @@ void UiTest::loadImageSheet(const std::string& name, const std::string& png, int
   loadSheets({}, {{name, {{"frames", {frame}}}}}, {{"sprites/" + name + ".png", png}});
 }
 
-uint32_t UiTest::pixel(int x, int y) {
-  uint32_t p = 0;
-  SDL_Rect r{x, y, 1, 1};
-  SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-  return p;
-}
+uint32_t UiTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
 void UiTest::clear() {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -113,20 +108,8 @@ void UiTest::mouse(int x, int y, bool pressed, bool held, bool released) {
   in.click = released;
 }
 
-std::vector<std::string> UiTest::drawnTexts(int size, Color c, bool bold) {
-  // The text layer keys its textures by pixel size, weight and colour.
-  char head[48];
-  std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|", size, bold ? 1 : 0, c.r, c.g, c.b);
-  std::vector<std::string> out;
-  for (auto& [key, tex] : gfx.textCache)
-    if (key.rfind(head, 0) == 0) out.push_back(key.substr(std::string(head).size()));
-  return out;
-}
+std::vector<std::string> UiTest::drawnTexts(int size, Color c, bool bold) { return zt::cachedTexts(size, c, bold); }
 
-bool UiTest::drawn(const std::string& text, int size, Color c, bool bold) {
-  for (const std::string& t : drawnTexts(size, c, bold))
-    if (t == text) return true;
-  return false;
-}
+bool UiTest::drawn(const std::string& text, int size, Color c, bool bold) { return zt::textCached(text, size, c, bold); }
 
 }  // namespace zt
