@@ -1,6 +1,6 @@
 // The small settings files read at start-up and by the dialogs: keymap.txt,
 // macro.txt, padmap.txt, macctrl.txt, hienthi.txt (beside volume.txt),
-// window.txt, volume.txt, loa_tran.txt and hieuung_mua.txt,
+// window.txt, volume.txt, loa_tran.txt, hieuung_mua.txt and session.txt,
 // each filled from the input in a folder of its own, read by the real
 // loaders, then used the way the game uses them: key names and match keys
 // of every binding, a press of every pad button, every macro key.
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -62,6 +63,14 @@ void useMacros() {
   scene = oldScene;
 }
 
+// The saved token goes into request headers: it must be one line without
+// trailing blanks.
+void useToken() {
+  std::string token = readSavedToken();
+  if (token.find_first_of("\r\n") != std::string::npos) std::abort();
+  if (!token.empty() && (token.back() == ' ' || token.back() == '\t')) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -77,13 +86,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   windowPath = path("window.txt");
   loaTranPath = path("loa_tran.txt");
   seasonFxPath = path("hieuung_mua.txt");
+  sessionPath = path("session.txt");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider d(data, size);
   for (const char* name : {"keymap.txt", "macro.txt", "padmap.txt", "macctrl.txt", "hienthi.txt", "volume.txt",
-                           "window.txt", "loa_tran.txt", "hieuung_mua.txt"})
+                           "window.txt", "loa_tran.txt", "hieuung_mua.txt", "session.txt"})
     put(name, d);
   loadKeyMap();
   loadMacros();
@@ -94,5 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   useKeys();
   usePads();
   useMacros();
+  useToken();
   return 0;
 }

@@ -53,6 +53,9 @@ void logCaught(const char* tag, const std::exception& e);
 std::string wideToUtf8(const wchar_t* w);
 // fopen on a wide path and mode.
 FILE* wfopen(const std::wstring& path, const std::wstring& mode);
+// The saved session token: the first line of `sessionPath` without trailing
+// blanks, or empty.
+std::string readSavedToken();
 // Reads a whole file; false (and `out` untouched) when it can't be opened.
 bool readWholeFile(const std::string& path, std::string& out);
 // rename(); an existing target is replaced. The flags word is ignored.

@@ -1,4 +1,5 @@
 // From a bare process to the first frame, and back down at the end.
+#include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -45,6 +46,8 @@ void makeSettingsFolder() {
 
 std::string sdlError() { return SDL_GetError(); }
 
+}  // namespace
+
 // The session token is the first line of session.txt without trailing
 // blanks; the rest of the file is ignored.
 std::string readSavedToken() {
@@ -54,8 +57,6 @@ std::string readSavedToken() {
   while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.pop_back();
   return token;
 }
-
-}  // namespace
 
 void enterUpdater() {
   updaterReset();
