@@ -112,7 +112,7 @@ void keepSocial() {
   keep(friendsState, friendDlg, pmTo, notes, brState, couple, ladder, guildNameField, guildIntroField,
        guildSearchField, guildRenameField, blockListAsked, blockRepOn);
   keep(pmLog, pmUnread, pmFrom, invite, pendingGifts, luckyCard, myInfoPage, sideTab, friendPage, memberPage,
-       usersPage);
+       usersPage, lobbyLadderLook);
 }
 
 // Copies the initial values before the first test and puts them back before
