@@ -49,14 +49,18 @@ bool requestButtons(const std::string& name, int y) {
   return hovered(yes) || hovered(no);
 }
 
+// The status words end left of the status dot, which would cover their
+// last letter.
+constexpr int kTailRight = 153;
+
 void rowTail(const Shown& s, bool online, int32_t unread, int y) {
   if (unread > 0) {
     gfx.round({140, y + 3, 18, 15}, 7, kAlert);
     gfx.text(std::to_string(unread), 149, y + 3, 10, {255, 255, 255, 255}, true, 1);
   } else if (s.kind == kOutgoing) {
-    gfx.text("chờ", 158, y + 4, 9, kSoft, false, 2);
+    gfx.text("chờ", kTailRight, y + 4, 9, kSoft, false, 2);
   } else if (online && jsonAt(*s.entry, "room").is_string()) {
-    gfx.text("phòng", 158, y + 4, 9, kSoft, false, 2);
+    gfx.text("phòng", kTailRight, y + 4, 9, kSoft, false, 2);
   }
 }
 
@@ -73,7 +77,9 @@ void drawRow(const Shown& s, int y) {
   const int width = incoming ? 40 : unread > 0 ? 55 : 73;
   const uint8_t alpha = incoming || online ? 255 : 140;
   drawUserRow(e, r, ink, width, alpha, 14, 9);
-  gfx.round({155, y + 2, 6, 6}, 3, incoming ? Color{255, 196, 60, 255} : online ? kOnline : kOffline);
+  // The unread count's badge takes the status dot's corner.
+  if (unread <= 0 || incoming)
+    gfx.round({155, y + 2, 6, 6}, 3, incoming ? Color{255, 196, 60, 255} : online ? kOnline : kOffline);
   // 5-6.
   bool onButton = false;
   if (incoming)
