@@ -5,14 +5,15 @@
 
 UserView userView;  // TODO(unbuilt): the profile view's loading state
 void playerLoad() {}  // TODO(unbuilt)
-GuildState guildState;  // TODO(unbuilt): the guild record and panel fields
-FriendsState friendsState;  // TODO(unbuilt): the friend lists
+void coupleInfo() {}  // TODO(unbuilt)
+// TODO(unbuilt): the couple dialog draws nothing yet.
+void openCoupleList(const std::vector<std::string>& lines) {
+  couple.mode = 7;
+  couple.lines = lines;
+  modal = 43;
+}
 
 // TODO(unbuilt): the reply is not stored yet.
 void questsLoad() {
   if (loggedIn) apiRequest("GET", "/api/quests", nullptr, {});
-}
-// TODO(unbuilt): the friends push is not handled yet.
-void friendsRequest() {
-  if (loggedIn) net.send({{"t", "friends"}});
 }

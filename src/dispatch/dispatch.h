@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,6 +89,50 @@ std::string stripChatTag(const std::string& name);
 std::string megaText(const std::string& sender, const std::string& text);
 // Appends a banner to megaQueue, moving its strings in.
 void megaQueuePush(MegaLine&& line);
+
+// ---- social state: whispers, invitations, presents -------------------------
+
+// Whisper conversations by partner name, oldest first (at most 60 lines each).
+extern std::map<std::string, std::vector<ChatLine>> pmLog;
+// Unread whispers by partner name.
+extern std::map<std::string, int32_t> pmUnread;
+// The sender of the last received whisper.
+extern std::string pmFrom;
+// The pending room invitation {"from", "code"} that the invitation question reads.
+extern json invite;
+// Received presents waiting for the present popup, oldest first.
+extern std::deque<json> pendingGifts;
+// The lucky-card dialog, drawn while `open` is set.
+struct LuckyCard {
+  bool open = false;
+  json reward;                 // the event's "reward", null when absent
+  uint32_t flip[2] = {0, 0};   // flip state
+  int32_t chosen = -1;         // the card picked, -1 none
+};
+extern LuckyCard luckyCard;
+
+// ---- mail and the block list -------------------------------------------------
+
+// Sends a notes operation (POST "/api/notes"); the reply goes through
+// onNotes, then to `done` when one is given.
+void noteReq(const json& body, std::function<void(const json&)> done);
+// Applies a notes reply (list, unread count, price, capacity).
+void onNotes(const json& reply);
+// Asks for the block list; the reply rebuilds blockedNames.
+void brLoad();
+// Applies a reply carrying "blocks".
+void onBlockList(const json& reply);
+
+// ---- guild, couple and friend follow-ups -------------------------------------
+
+// Opens the guild tab of the personal-info panel (logged in only).
+void guildOpen();
+// Asks for the player's guild; stamps guildInfoAt in every case.
+void guildInfoRequest();
+// Reloads a viewed profile and the friend list after a social change.
+void socialRefresh();
+// A couple event ("cp_…" kind of "friend_event") from `name`.
+void onCoupleEvent(const std::string& kind, const std::string& name);
 
 // ---- channel titles, grade names and mode entries --------------------------
 

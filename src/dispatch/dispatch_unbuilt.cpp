@@ -1,19 +1,6 @@
 // Least bodies of the event handlers whose rules are built later.
 #include "dispatch/dispatch.h"
 
-void onGuild(const json&) {}            // TODO(unbuilt)
-void onGuildList(const json&) {}        // TODO(unbuilt)
-void onGuildOk(const json&) {}          // TODO(unbuilt)
-void onFriends(const json&) {}          // TODO(unbuilt)
-void onFriendEvent(const json&) {}      // TODO(unbuilt)
-void onFriendOk(const json&) {}         // TODO(unbuilt)
-void onPm(const json&) {}               // TODO(unbuilt)
-void onMega(const json&) {}             // TODO(unbuilt)
-void onInvite(const json&) {}           // TODO(unbuilt)
-void onNoteNew(int) {}                  // TODO(unbuilt)
-void onProfileBlockrep(const json&) {}  // TODO(unbuilt)
-void openLuckyCard(const json&) {}      // TODO(unbuilt)
-void onGiftNotice(const json&) {}       // TODO(unbuilt)
 void onLadderWait(const json&) {}       // TODO(unbuilt)
 void onLadderStat(const json&) {}       // TODO(unbuilt)
 void onOmaps(const json&) {}            // TODO(unbuilt)

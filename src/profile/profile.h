@@ -16,6 +16,8 @@ struct MyInfo {
   json user;                       // the player's own user page, from GET "/api/user"
 };
 extern MyInfo myInfo;
+// The sub-page key of the personal-info screen; "lad" opens its ladder page.
+extern std::string myInfoPage;
 // The bio edit box of the personal-info screen.
 extern TextField bioField;
 

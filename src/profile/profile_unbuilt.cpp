@@ -3,5 +3,6 @@
 
 MyInfo myInfo;     // TODO(unbuilt): the personal-info panel
 TextField bioField;
+std::string myInfoPage;  // TODO(unbuilt): the personal-info sub-pages
 
 void myLoad() {}  // TODO(unbuilt)

@@ -22,6 +22,7 @@
 #include "net/net.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "profile/profile.h"
 #include "plaza/plaza.h"
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
@@ -107,6 +108,13 @@ void keepScreens() {
        roomModeFilter, roomListPage, loginUserField, loginPwField);
 }
 
+void keepSocial() {
+  keep(friendsState, friendDlg, pmTo, notes, brState, couple, ladder, guildNameField, guildIntroField,
+       guildSearchField, guildRenameField, blockListAsked, blockRepOn);
+  keep(pmLog, pmUnread, pmFrom, invite, pendingGifts, luckyCard, myInfoPage, sideTab, friendPage, memberPage,
+       usersPage, lobbyLadderLook);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -117,6 +125,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepInput();
     keepSession();
     keepScreens();
+    keepSocial();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -1,6 +1,6 @@
 // The demo pack's lobby art: the stage background, the room slots, theme
-// banners, room-number digits, the small icons of a room row and the page
-// arrows. Generated shapes only.
+// banners, room-number digits, the small icons of a room row, the page
+// arrows and the side panel's tabs and arrows. Generated shapes only.
 #include <algorithm>
 
 #include "json.h"
@@ -177,6 +177,34 @@ void arrows(std::vector<Entry>& out, json& manifest) {
   }
 }
 
+// The side panel's tab buttons (frame 3 chosen, 4 hovered) and its page
+// arrows (normal, pressed, disabled, hovered).
+void sidePanel(std::vector<Entry>& out, json& manifest) {
+  for (const char* name : {"V/Lobby/LB_Bt_All", "V/Lobby/LB_Bt_Guild"}) {
+    const bool guild = std::string(name).ends_with("Guild");
+    sheet(out, manifest, name, 5, 54, 22, [guild](SDL_Surface* s, int i, int x) {
+      const Rgb normal = guild ? Rgb{120, 70, 20} : Rgb{10, 70, 150};
+      const Rgb chosen = guild ? Rgb{220, 140, 30} : Rgb{0, 140, 230};
+      const Rgb hover = guild ? Rgb{170, 100, 30} : Rgb{30, 100, 190};
+      framed(s, x, 0, 54, 22, {255, 214, 107}, i == 3 ? chosen : i == 4 ? hover : normal, 1);
+    });
+  }
+  // Each arrow keeps to the outer part of its 16-pixel cell, leaving the
+  // inner part clear for the page summary between the two.
+  for (int dir = 0; dir < 2; ++dir) {
+    const char* name = dir == 0 ? "V/Etc/HScroll_BtLeft" : "V/Etc/HScroll_BtRight";
+    sheet(out, manifest, name, 4, 16, 16, [dir](SDL_Surface* s, int i, int x) {
+      const Rgb bodies[4] = {{50, 120, 200}, {30, 80, 140}, {70, 75, 90}, {90, 170, 240}};
+      const int left = dir == 0 ? x : x + 6;
+      framed(s, left, 1, 10, 14, {255, 214, 107}, bodies[i], 1);
+      for (int k = 0; k < 3; ++k) {
+        int col = dir == 0 ? left + 3 + k : left + 6 - k;
+        paint(s, col, 8 - k, 1, 2 * k + 1, i == 2 ? Rgb{130, 130, 140} : Rgb{255, 255, 255});
+      }
+    });
+  }
+}
+
 }  // namespace
 
 void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
@@ -186,6 +214,7 @@ void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
   digits(out, manifest);
   rowIcons(out, manifest);
   arrows(out, manifest);
+  sidePanel(out, manifest);
 }
 
 }  // namespace mkpack

@@ -32,6 +32,7 @@
 
 #include "demo_entry.h"
 #include "demo_rooms.h"
+#include "demo_social.h"
 #include "protocol.h"
 #include "server.h"
 #include "update_service.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   if (protocol) {
     popts.before = ts::channelService();
     ts::addDemoRooms(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::demoProfile(user));
     if (!tokenFile.empty()) {

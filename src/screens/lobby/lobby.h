@@ -167,6 +167,38 @@ int32_t rqCurHeroLv();
 // Opens the personal-info screen on a tab (0 = first).
 void openMyInfo(int tab);
 
+// ---- friend, guild and ladder requests ----------------------------------------------
+
+// Sends {"t":"friend","op","name"} (logged in only).
+void friendSend(const std::string& op, const std::string& name);
+// Opens the friend popup for a friend-list entry at (x, y); an entry
+// without a name opens nothing.
+void friendMenuOpen(const json& entry, int x, int y);
+// Makes msg a guild message with this op (msg keeps the change) and sends it.
+void guildSend(const std::string& op, json& msg);
+// Opens the guild-create dialog (modal 18) unless the player has a guild.
+void guildMakeOpen();
+// Opens the guild search dialog (modal 19) and sends the search.
+void guildSearch();
+// POST "/api/ladder" {"op":"info"}; a successful reply becomes ladderInfo
+// and the profile's "lad".
+void ladderInfoReq();
+// POST "/api/ladder" {"op":"top"}; a successful reply becomes ladderTop.
+void ladderTopReq();
+// The grade-badge decoration the player has equipped, or "".
+std::string mySlad();
+
+// ---- the side panel ------------------------------------------------------------------
+
+// The left column's tabs and lists: channel users with the ladder
+// standing, friends and friend requests, the guild.
+void drawLobbySidePanel();
+
+extern int32_t sideTab;     // 0 channel users, 1 friends, 2 guild
+extern int32_t friendPage;  // page of the friend list
+extern int32_t memberPage;  // page of the guild's members
+extern int32_t usersPage;   // page of the channel's users
+
 // ---- parts of the lobby built later ---------------------------------------------------
 
 // The toolbar above the room list (create, quick join, filters, practice).
@@ -175,8 +207,6 @@ void drawLobbyToolbar();
 void drawModeMenu();
 // A click on a free room slot: creates a room.
 void freeSlotCreate();
-// The side panel: channel users, friends, guild.
-void drawLobbySidePanel();
 // The event widget at the top left.
 void drawLobbyEventWidget();
 // The chat panel of the lobby and the room.

@@ -1,0 +1,23 @@
+// The friend message and the friend popup's opener, shared by the side
+// panel, the friend window, the plaza and the profile screen.
+#include "community/community.h"
+#include "net/net.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+
+void friendSend(const std::string& op, const std::string& name) {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để kết bạn.");
+    return;
+  }
+  if (!net.send({{"t", "friend"}, {"op", op}, {"name", name}})) showNotice("Chưa kết nối máy chủ.");
+}
+
+void friendMenuOpen(const json& entry, int x, int y) {
+  std::string name = jsonStr(entry, "name", "");
+  if (name.empty()) return;
+  friendDlg.menuName = std::move(name);
+  friendDlg.menuFriend = entry;
+  friendDlg.menuX = x;
+  friendDlg.menuY = y;
+}

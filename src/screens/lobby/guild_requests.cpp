@@ -1,0 +1,46 @@
+// The guild message and the openers of the guild-create and guild search
+// dialogs.
+#include "community/community.h"
+#include "net/net.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int32_t kGuildCreateModal = 18;
+constexpr int32_t kGuildSearchModal = 19;
+constexpr uint64_t kGuildNameMax = 12;
+constexpr uint64_t kGuildIntroMax = 60;
+
+}  // namespace
+
+void guildSend(const std::string& op, json& msg) {
+  msg["t"] = "guild";
+  msg["op"] = op;
+  if (!net.send(msg)) showNotice("Chưa kết nối máy chủ.");
+}
+
+void guildMakeOpen() {
+  // 1.
+  if (guildState.myGuild.is_object()) {
+    showNotice("Bạn đang ở trong một hội.");
+    return;
+  }
+  // 2.
+  modal = kGuildCreateModal;
+  guildNameField.maxLen = kGuildNameMax;
+  guildIntroField.maxLen = kGuildIntroMax;
+  focusField = &guildNameField;
+  SDL_StartTextInput();
+  in.leftPressed = false;
+  // 3. A mark chosen at an earlier opening is kept.
+  if (!guildState.guildNewMark.is_object()) guildState.guildNewMark = {{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
+}
+
+void guildSearch() {
+  modal = kGuildSearchModal;
+  guildState.guildSearchPage = 0;
+  net.send({{"t", "guild"}, {"op", "search"}, {"q", guildSearchField.text}});
+  in.leftPressed = false;
+}

@@ -1,0 +1,139 @@
+// The side panel's friends tab: requests received, friends, requests sent,
+// ten to a page, with unread whispers and the accept and decline buttons.
+#include <vector>
+
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "screens/lobby/lobby.h"
+#include "screens/lobby/side_panel_internal.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace side {
+namespace {
+
+constexpr int kPerPage = 10;
+constexpr int kFirstY = 289;
+
+enum Kind { kFriend = 0, kIncoming = 1, kOutgoing = 2 };
+
+struct Shown {
+  const json* entry;
+  Kind kind;
+};
+
+// Requests first, where they are seen; the player's own requests last.
+std::vector<Shown> shownList() {
+  std::vector<Shown> out;
+  auto add = [&out](const json& list, Kind kind) {
+    if (!list.is_array()) return;
+    for (const json& e : list) out.push_back({&e, kind});
+  };
+  add(friendsState.friendIncoming, kIncoming);
+  add(friendsState.friendList, kFriend);
+  add(friendsState.friendOutgoing, kOutgoing);
+  return out;
+}
+
+int32_t unreadOf(const std::string& name) {
+  auto it = pmUnread.find(name);
+  return it == pmUnread.end() ? 0 : it->second;
+}
+
+// Accept and decline; true when the press fell on one of them.
+bool requestButtons(const std::string& name, int y) {
+  const SDL_Rect yes{124, y + 2, 17, 17}, no{143, y + 2, 17, 17};
+  if (textButton(yes, "v", 2, 10, true, false)) friendSend("accept", name);
+  if (textButton(no, "x", 4, 10, true, false)) friendSend("decline", name);
+  return hovered(yes) || hovered(no);
+}
+
+// The status words end left of the status dot, which would cover their
+// last letter.
+constexpr int kTailRight = 153;
+
+void rowTail(const Shown& s, bool online, int32_t unread, int y) {
+  if (unread > 0) {
+    gfx.round({140, y + 3, 18, 15}, 7, kAlert);
+    gfx.text(std::to_string(unread), 149, y + 3, 10, {255, 255, 255, 255}, true, 1);
+  } else if (s.kind == kOutgoing) {
+    gfx.text("chờ", kTailRight, y + 4, 9, kSoft, false, 2);
+  } else if (online && jsonAt(*s.entry, "room").is_string()) {
+    gfx.text("phòng", kTailRight, y + 4, 9, kSoft, false, 2);
+  }
+}
+
+void drawRow(const Shown& s, int y) {
+  const json& e = *s.entry;
+  const std::string name = jsonStr(e, "name", "");
+  const int32_t unread = unreadOf(name);
+  const bool incoming = s.kind == kIncoming, online = flag(e, "zedire");
+  // 4.
+  if (incoming) gfx.fill({kRowX, y, kRowW, kRowH}, {255, 196, 60, 70});
+  const SDL_Rect r = rowAt(y);
+  Color ink = incoming || (online && s.kind == kFriend) ? kInk : Color{160, 175, 200, 255};
+  if (s.kind == kOutgoing) ink = kSoft;
+  const int width = incoming ? 40 : unread > 0 ? 55 : 73;
+  const uint8_t alpha = incoming || online ? 255 : 140;
+  drawUserRow(e, r, ink, width, alpha, 14, 9);
+  // The unread count's badge takes the status dot's corner.
+  if (unread <= 0 || incoming)
+    gfx.round({155, y + 2, 6, 6}, 3, incoming ? Color{255, 196, 60, 255} : online ? kOnline : kOffline);
+  // 5-6.
+  bool onButton = false;
+  if (incoming)
+    onButton = requestButtons(name, y);
+  else
+    rowTail(s, online, unread, y);
+  // 7.
+  if (!onButton && pressedIn(r)) {
+    uiSound(1);
+    clickTaken = true;
+    if (s.kind == kFriend)
+      friendMenuOpen(e, in.x, in.y);
+    else
+      showPlayer(name);
+  }
+  if (hovered(r) && in.click) in.click = false;
+}
+
+void drawEmptyHint() {
+  gfx.text("Chưa có bạn bè.", 101, 312, 11, kInk, false, 1);
+  gfx.text("Bấm tên người chơi", 101, 332, 10, kSoft, false, 1);
+  gfx.text("để kết bạn.", 101, 346, 10, kSoft, false, 1);
+}
+
+std::string summary() {
+  size_t online = 0;
+  const json& list = friendsState.friendList;
+  if (list.is_array())
+    for (const json& f : list) online += flag(f, "zedire") ? 1 : 0;
+  return std::to_string(arraySize(list)) + " bạn · " + std::to_string(online) + " on";
+}
+
+}  // namespace
+
+void drawFriendsTab() {
+  // 1.
+  if (!loggedIn) {
+    drawLoginHint("kết bạn nhé!");
+    return;
+  }
+  // 2-3.
+  const std::vector<Shown> shown = shownList();
+  const int pages = pageCount(shown.size(), kPerPage);
+  if (friendPage > pages - 1) friendPage = pages - 1;
+  if (friendPage < 0) friendPage = 0;
+  for (int k = 0; k < kPerPage; ++k) {
+    const size_t i = static_cast<size_t>(friendPage) * kPerPage + static_cast<size_t>(k);
+    if (i >= shown.size()) break;
+    drawRow(shown[i], kFirstY + kRowStep * k);
+  }
+  // 8.
+  if (shown.empty()) drawEmptyHint();
+  // 9.
+  drawFooter(friendPage, pages, summary());
+}
+
+}  // namespace side

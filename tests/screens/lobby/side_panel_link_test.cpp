@@ -1,0 +1,113 @@
+// The side panel against the loopback test server over TLS: the demo
+// account's friend list, a friend coming online, whispers and a present
+// pushed by the server, a request accepted from the panel, and the guild.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "community/community.h"
+#include "demo_social.h"
+#include "dispatch/dispatch.h"
+#include "lobby_fixture.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "protocol.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+const Color kInk{234, 252, 255, 255};
+
+class SidePanelLink : public zt::LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    ts::ProtocolOptions opts;
+    ts::addDemoSocial(opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", R"({"username":"An","level":7})");
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = proto->port();
+    ep.pin = proto->pin();
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+  }
+  void TearDown() override {
+    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    proto.reset();
+    pendingCalls.clear();
+    LobbyTest::TearDown();
+  }
+  bool until(const std::function<bool()>& pred) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      json ev;
+      while (net.poll(ev)) handle(ev);
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() >= end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  void logIn() {
+    auto job = net.request("POST", "/api/login", {{"username", "an"}, {"password", "secret1"}});
+    ASSERT_TRUE(until([&] { return job->done.load(); }));
+    ASSERT_EQ(job->status, 200) << job->result.dump();
+    PROF = job->result["profile"];
+    loggedIn = true;
+    myName = "An";
+  }
+  void panelFrame(int x, int y, bool click) {
+    nextFrame();
+    mouse(x, y);
+    in.click = click;
+    clear();
+    drawLobbySidePanel();
+  }
+
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(SidePanelLink, ServersFriendPushesFillTheFriendsTab) {
+  logIn();
+  sideTab = 1;
+  friendsRequest();
+  // The list, then Bảo coming online, two whispers from Lan and a present.
+  ASSERT_TRUE(until([] { return pendingGifts.size() == 1 && pmUnread["Lan"] == 2; }));
+  ASSERT_EQ(friendsState.friendList.size(), 4u);
+  // The network layer keeps the list in display order, online friends first.
+  bool baoOnline = false;
+  for (const json& f : friendsState.friendList) baoOnline |= f["name"] == "Bảo" && f["zedire"] == true;
+  EXPECT_TRUE(baoOnline);
+  EXPECT_EQ(pmLog["Lan"].back().text, "Mình chờ nhé!");
+  EXPECT_EQ(pendingGifts[0]["from"], "Minh");
+
+  panelFrame(600, 10, false);
+  // One request and two unread whispers behind the tab.
+  EXPECT_TRUE(zt::textCached("3", 9, {255, 255, 255, 255}, true));
+  EXPECT_TRUE(zt::textCached("Tuấn", 9, kInk, true));
+  EXPECT_TRUE(zt::textCached("Lan", 9, kInk, true));
+  EXPECT_TRUE(zt::textCached("4 bạn · 3 on", 10, kInk, true));
+
+  // Accepting the request from the panel: the server answers and resends.
+  panelFrame(130, 289 + 8, true);
+  ASSERT_TRUE(until([] { return friendsState.friendIncoming.empty() && friendsState.friendList.size() == 5; }));
+  EXPECT_EQ(toastText, "Bạn và Tuấn đã là bạn bè!");
+}
+
+TEST_F(SidePanelLink, GuildTabShowsTheDemoGuild) {
+  logIn();
+  sideTab = 2;
+  panelFrame(600, 10, false);
+  ASSERT_TRUE(until([] { return guildState.myGuild.is_object(); }));
+  EXPECT_EQ(PROF["guild"], "Rồng Xanh");
+  panelFrame(600, 10, false);
+  EXPECT_TRUE(zt::textCached("Rồng Xanh", 12, {255, 225, 138, 255}, true));
+  EXPECT_TRUE(zt::textCached("5 người · 3 on", 10, kInk, true));
+}
+
+}  // namespace

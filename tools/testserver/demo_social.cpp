@@ -1,0 +1,171 @@
+#include "demo_social.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "bnet/bnet.h"
+#include "bnet/fields.h"
+#include "frames_guild_ladder.h"
+#include "frames_lobby_features.h"
+#include "frames_writers.h"
+#include "json.h"
+
+namespace ts {
+
+namespace {
+
+constexpr uint16_t kUsersAsk = 0x0207, kUsers = 0x0208;
+constexpr uint16_t kFriendsAsk = 0x0401, kFriendList = 0x0402, kFriendOp = 0x0403, kFriendOk = 0x0404;
+constexpr uint16_t kPresence = 0x0406, kWhisperSend = 0x0410, kWhisper = 0x0411;
+constexpr uint16_t kGuildInfo = 0x0801, kGuildPanel = 0x0880, kGiftNotice = 0x0C02;
+
+// One account's friend lists as the server keeps them.
+struct Lists {
+  json friends = json::array(), incoming = json::array(), outgoing = json::array();
+};
+
+struct DemoSocial {
+  std::mutex mu;
+  std::map<std::string, Lists> lists;  // account -> its lists
+  std::set<int> greeted;               // peers that got the demo's pushes
+};
+
+json person(const std::string& name, int level, bool online, const char* room = nullptr) {
+  json p = {{"name", name}, {"level", level}, {"zedire", online}};
+  p["room"] = room ? json(room) : json(nullptr);
+  return p;
+}
+
+Lists startingLists() {
+  Lists l;
+  l.friends = json::array({person("Lan", 24, true, "101"), person("Minh", 31, true), person("Bảo", 9, false),
+                           person("Hoa", 15, false)});
+  l.friends[1]["lgrade"] = 4;
+  l.incoming = json::array({person("Tuấn", 7, true)});
+  l.outgoing = json::array({person("Quỳnh", 18, false)});
+  return l;
+}
+
+void sendLists(Peer& p, const Lists& l) {
+  json body = {{"friends", l.friends}, {"incoming", l.incoming}, {"outgoing", l.outgoing}};
+  p.send(kFriendList, write_friend_list(body.dump()));
+}
+
+bool takeName(json& list, const std::string& name, json* taken = nullptr) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const json& e) { return e.value("name", "") == name; });
+  if (it == list.end()) return false;
+  if (taken) *taken = *it;
+  list.erase(it);
+  return true;
+}
+
+void friendOp(Lists& l, Peer& p, const Frame& f) {
+  std::string op, name;
+  bnet::Reader r = bnet::reader(f.payload);
+  if (!bnet::Fields(r).str(op, 16).str(name, 64).ok()) return;
+  json entry;
+  if (op == "accept" && takeName(l.incoming, name, &entry)) l.friends.push_back(entry);
+  if (op == "decline") takeName(l.incoming, name);
+  if (op == "cancel") takeName(l.outgoing, name);
+  if (op == "remove") takeName(l.friends, name);
+  if (op == "request") l.outgoing.push_back(person(name, 1, false));
+  p.send(kFriendOk, write_friend_ok({op, name}));
+  sendLists(p, l);
+}
+
+// The pushes a real server sends as the demo's friends go about their day.
+void greet(Peer& p, const std::string& user) {
+  bnet::PresenceRec back;
+  back.name = "Bảo";
+  back.online = true;
+  back.channel = "f1";
+  p.send(kPresence, write_presence(back));
+  p.send(kWhisper, write_whisper({"Lan", user, "Vào phòng 101 chơi với mình không?", 0}));
+  p.send(kWhisper, write_whisper({"Lan", user, "Mình chờ nhé!", 0}));
+  json gift = {{"from", "Minh"}, {"item", "item:eggbasket"}, {"count", 1}, {"msg", "Tặng bạn nè!"}};
+  std::string b;
+  bnet::put_str(b, gift.dump(), 8000);
+  p.send(kGiftNotice, b);
+}
+
+void guildPanel(Peer& p, const std::string& user) {
+  json members = json::array({
+      {{"name", "Minh"}, {"role", "master"}, {"zedire", true}, {"level", 31}},
+      {{"name", user}, {"role", "vice"}, {"zedire", true}, {"level", 12}},
+      {{"name", "Lan"}, {"role", "member"}, {"zedire", true}, {"level", 24}},
+      {{"name", "Hoa"}, {"role", "member"}, {"zedire", false}, {"level", 15}},
+      {{"name", "Khánh"}, {"role", "member"}, {"zedire", false}, {"level", 5}},
+  });
+  json panel = {{"g", {{"name", "Rồng Xanh"}, {"mark", {{"f", 1}, {"fc", 4}, {"s", 2}, {"sc", 7}}}, {"list", members}}},
+                {"applied", nullptr},
+                {"chat", json::array({{{"from", "Minh"}, {"text", "Tối nay cả hội đánh trùm nhé!"}}})}};
+  p.send(kGuildPanel, write_guild_panel(panel.dump()));
+}
+
+bnet::ChannelUserRec user(const std::string& name, uint16_t level, const std::string& pid, const std::string& room,
+                          bool guest = false) {
+  bnet::ChannelUserRec u;
+  u.name = name;
+  u.level = level;
+  u.pid = pid;
+  u.room = room;
+  u.guest = guest;
+  return u;
+}
+
+void channelUsers(Peer& p, const std::string& me) {
+  bnet::ChannelUsersRec rec;
+  rec.channel = "f1";
+  rec.users = {user(me.empty() ? "Khách" : me, 12, "me", "", me.empty()), user("Lan", 24, "u2", "101"),
+               user("Minh", 31, "u3", ""), user("Tuấn", 7, "u4", ""), user("Khách 4821", 1, "g1", "", true),
+               user("Phương", 19, "u5", "103"), user("Đức", 26, "u6", "")};
+  rec.count = static_cast<uint16_t>(rec.users.size());
+  p.send(kUsers, write_channel_users(rec));
+}
+
+}  // namespace
+
+void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf) {
+  auto state = std::make_shared<DemoSocial>();
+  auto next = opts.before;
+  opts.before = [state, next, userOf](Peer& p, const Frame& f) {
+    if (next && next(p, f)) return true;
+    const std::string who = userOf(p.id());
+    if (f.opcode == kUsersAsk) {
+      channelUsers(p, who);
+      return true;
+    }
+    // The rest belongs to accounts; a guest's asks fall through.
+    if (who.empty()) return false;
+    DemoSocial& s = *state;
+    std::lock_guard<std::mutex> hold(s.mu);
+    auto [it, fresh] = s.lists.try_emplace(who, startingLists());
+    (void)fresh;
+    Lists& lists = it->second;
+    switch (f.opcode) {
+      case kFriendsAsk:
+        sendLists(p, lists);
+        if (s.greeted.insert(p.id()).second) greet(p, who);
+        return true;
+      case kFriendOp:
+        friendOp(lists, p, f);
+        return true;
+      case kWhisperSend: {
+        std::string to, text;
+        bnet::Reader r = bnet::reader(f.payload);
+        if (bnet::Fields(r).str(to, 64).str(text, 400).ok()) p.send(kWhisper, write_whisper({who, to, text, 0}));
+        return true;
+      }
+      case kGuildInfo:
+        guildPanel(p, who);
+        return true;
+      default:
+        return false;
+    }
+  };
+}
+
+}  // namespace ts

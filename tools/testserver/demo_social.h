@@ -1,0 +1,18 @@
+// The demo account's social life: a friend list with requests both ways, a
+// friend coming online, a whisper, a present and a guild with members, plus
+// the channel's user list, so the lobby's side panel has something to show.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "protocol.h"
+
+namespace ts {
+
+// Hooks the social frames (channel users 0x0207, friends 0x0401, friend
+// operations 0x0403, whispers 0x0410, guild information 0x0801) into a
+// responder's options, in front of any `before` hook already set. `userOf`
+// names the account logged in on a connection ("" for a guest).
+void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf);
+
+}  // namespace ts
