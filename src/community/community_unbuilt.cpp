@@ -7,6 +7,8 @@ UserView userView;  // TODO(unbuilt): the profile view's loading state
 void playerLoad() {}  // TODO(unbuilt)
 GuildState guildState;  // TODO(unbuilt): the guild record and panel fields
 FriendsState friendsState;  // TODO(unbuilt): the friend lists
+json quests;  // TODO(unbuilt): filled by the quest panel
+RankBoard rankBoard;  // TODO(unbuilt): the board's tables and pages
 
 // TODO(unbuilt): the reply is not stored yet.
 void questsLoad() {

@@ -107,6 +107,11 @@ void keepScreens() {
        roomModeFilter, roomListPage, loginUserField, loginPwField);
 }
 
+void keepLobbyPeriphery() {
+  keep(plantGame, careGame, marble, eventGame, carePhase, careExitOk, carePopupShown, carePopupAt,
+       eventWidgetSel, questSeen, questSeenKey, quests, rankBoard, bxJob, bxJobAt, bxhHost, bxhPort);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -117,6 +122,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepInput();
     keepSession();
     keepScreens();
+    keepLobbyPeriphery();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };
