@@ -244,18 +244,20 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
     paint(s, x + 2, 2, 2, 2, {40, 50, 110});
     paint(s, x + 2, 6, 2, 2, {40, 50, 110});
   });
-  sheet(out, manifest, "V/Lobby/LB_dlg_TakeCareOfDogPopUp", 1, 320, 160, [](SDL_Surface* s, int, int x) {
-    framed(s, x, 0, 320, 160, {255, 214, 107}, {250, 226, 170}, 4);
-    dogFace(s, x + 120, 30, 80);
-    for (int k = 0; k < 5; ++k) paint(s, x + 40 + k * 56, 130, 16, 16, {240, 130, 40});
+  // A strip along the top edge, where the later lobby regions draw nothing.
+  sheet(out, manifest, "V/Lobby/LB_dlg_TakeCareOfDogPopUp", 1, 360, 36, [](SDL_Surface* s, int, int x) {
+    framed(s, x, 0, 360, 36, {255, 214, 107}, {250, 226, 170}, 3);
+    dogFace(s, x + 8, 4, 28);
+    for (int k = 0; k < 8; ++k) paint(s, x + 60 + k * 36, 14, 20, 8, {240, 130, 40});
   });
   sheet(out, manifest, "V/Lobby/EventPlantTree_LB_Dlg", 1, 188, 140, [](SDL_Surface* s, int, int x) {
-    framed(s, x + 12, 8, 176, 130, {255, 214, 107}, {200, 240, 190}, 3);
+    // The button sits at the left edge, so this panel starts there too.
+    framed(s, x, 8, 188, 130, {255, 214, 107}, {200, 240, 190}, 3);
     paint(s, x + 126, 60, 10, 50, {120, 80, 40});           // trunk
     framed(s, x + 100, 20, 62, 46, {40, 120, 40}, {90, 190, 80}, 3);  // crown
     paint(s, x + 112, 34, 8, 8, {240, 60, 60});              // fruits
     paint(s, x + 140, 40, 8, 8, {240, 60, 60});
-    paint(s, x + 20, 110, 160, 20, {150, 110, 60});          // soil
+    paint(s, x + 8, 110, 172, 20, {150, 110, 60});           // soil
   });
   eventButton(out, manifest, "V/Lobby/EventPlantTree_LB_Bt", 86, 26, {60, 160, 60}, [](SDL_Surface* s, int x) {
     paint(s, x + 41, 6, 4, 14, {255, 255, 255});
@@ -272,9 +274,10 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
     paint(s, x + 8, 36 + y, 4, 6, {200, 200, 230});
     paint(s, x + 28, 36 + y, 4, 6, {200, 200, 230});
   });
+  // The die stands low in its cell, clear of the title above it.
   sheet(out, manifest, "V/Quest/Marble_item_Dice", 1, 36, 36, [](SDL_Surface* s, int, int x) {
-    framed(s, x + 2, 2, 32, 32, {120, 20, 20}, {255, 255, 255}, 2);
-    for (int k : {9, 16, 23}) paint(s, x + k, k, 4, 4, {200, 30, 30});
+    framed(s, x + 6, 10, 26, 26, {120, 20, 20}, {255, 255, 255}, 2);
+    for (int k : {0, 7, 14}) paint(s, x + 11 + k, 15 + k, 4, 4, {200, 30, 30});
   });
   eventButton(out, manifest, "V/GlobalUI/Marble_GlobalBar_Bt_VI", 86, 26, {40, 120, 220}, [](SDL_Surface* s, int x) {
     framed(s, x + 35, 5, 16, 16, {120, 70, 20}, {240, 190, 60}, 2);  // a chest

@@ -26,7 +26,7 @@ const Color kWhite{255, 255, 255, 255};
 struct CareLayout {
   int backX, backY, buttonX, buttonY, riceX, riceY, minutesX, timeY, colonX, secondsX, popupX, popupY;
 };
-constexpr CareLayout kCareLayout{0, 0, 86, 100, 100, 30, 100, 61, 114, 120, 240, 170};
+constexpr CareLayout kCareLayout{0, 0, 86, 100, 100, 30, 100, 61, 114, 120, 220, 2};
 
 bool isTrue(const json& obj, const char* key) {
   const json& v = jsonAt(obj, key);

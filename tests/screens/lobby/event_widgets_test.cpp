@@ -171,12 +171,12 @@ TEST_F(EventWidgets, PopupFadesInStaysFadesOutAndEnds) {
   offer(true, false, false);
   carePopupAt = nowTicks() - 2000;
   frame();
-  EXPECT_EQ(colourAt(242, 172), 0xFAFAFAu);
+  EXPECT_EQ(colourAt(222, 4), 0xFAFAFAu);
   EXPECT_NE(carePopupAt, 0u);
   platform::advanceTestTicks(2020);
   frame();
   EXPECT_EQ(carePopupAt, 0u);
-  EXPECT_NE(colourAt(242, 172), 0xFAFAFAu);
+  EXPECT_NE(colourAt(222, 4), 0xFAFAFAu);
 }
 
 TEST_F(EventWidgets, ButtonsOpenTheirGames) {
