@@ -11,6 +11,15 @@ struct RqState {
   bool infoOpen = false;   // the adventure info panel is shown
   bool boxesOpen = false;  // the stage's reward boxes are shown
   json rpg;                // hero data ("hero", "hero_lv", "bag" …), replaced by every adventure reply
+  json cat;                // the item catalogue, null until the first reply that carries one
+  // The equipment screen (open while infoOpen).
+  bool delOpen = false;         // the delete question is shown
+  bool strengthenOpen = false;  // the strengthen dialog is shown
+  int32_t tab = 0;              // 0 info, 1 decoration, 2 items, 3 skills
+  int32_t bagPage = 0;
+  uint32_t selUid = 0;          // selected bag piece
+  int32_t selSn = 0;            // selected bag stack
+  int32_t selSlot = -1;         // selected equipment slot, -1 none
 };
 extern RqState rqState;
 // The hero panel and hero pick state.
@@ -19,6 +28,11 @@ struct RqHero {
   bool boardOpen = false;   // the quest board is shown
   bool introOpen = false;   // the hero introduction is shown
   bool pickOpen = false;    // the hero selection is shown
+  json rpgq;                // quests, skills and heroes of the last reply that carried them
+  int32_t boardSel = 0;     // quest selected on the board, 0 none
+  int32_t boardScroll = 0;
+  int32_t pickSel = 0;      // hero marked in the pick dialog: 0 hero 5, 1 hero 6
+  bool pickStay = false;    // nothing opens after the pick (opened to switch heroes)
 };
 extern RqHero rqHero;
 // Another player's equipment, as the waiting room's player menu opened it.

@@ -1,10 +1,24 @@
 #include "adventure/adventure.h"
+#include "net/net.h"
 
 RqState rqState;  // TODO(unbuilt): the adventure data model
 RqHero rqHero;    // TODO(unbuilt): the hero panel and pick dialog
 RqView rqView;    // TODO(unbuilt): the equipment view of another player
 
 bool rqWindowsOpen() { return false; }                         // TODO(unbuilt)
-void rqOp(const json&, std::function<void(const json&)>) {}   // TODO(unbuilt)
-bool rpgPackCheck(bool gate) { return !gate; }                 // TODO(unbuilt)
+// TODO(unbuilt): error texts, coins and the ok check of the reply handler.
+void rqOp(const json& body, std::function<void(const json&)> cb) {
+  if (rqState.busy) return;
+  rqState.busy = true;
+  apiRequest("POST", "/api/rpgeq", body, [cb = std::move(cb)](const json& reply) {
+    rqState.busy = false;
+    if (reply.is_object()) {
+      if (reply.contains("rpg") && reply["rpg"].is_object()) rqState.rpg = reply["rpg"];
+      if (reply.contains("cat") && reply["cat"].is_object()) rqState.cat = reply["cat"];
+      if (reply.contains("rpgq") && reply["rpgq"].is_object()) rqHero.rpgq = reply["rpgq"];
+    }
+    if (cb) cb(reply);
+  });
+}
+bool rpgPackCheck(bool) { return true; }  // TODO(unbuilt): the pack test and its notice
 void rqChEnterReply(const json&) {}                            // TODO(unbuilt)

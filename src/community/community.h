@@ -102,6 +102,18 @@ extern UserView userView;
 // Requests the profile of userView.name.
 void playerLoad();
 
+// The rankings board (panel 5) and its download state.
+struct RankBoard {
+  uint32_t fetchAt = 0;  // ticks of the last download start, 0 = never
+  bool loading = false;  // a download is awaited
+  bool failed = false;   // the last download or its data failed
+  json data;             // the tables ({"sc", "lv"}) of the last good download
+};
+extern RankBoard rankBoard;
+
+// The daily quests of the last reply ("day", "daily" …); null until then.
+extern json quests;
+
 // Logged in: asks for the daily quests (GET "/api/quests"); else nothing.
 void questsLoad();
 // Logged in: asks for the friend lists ({"t":"friends"}); else nothing.

@@ -12,6 +12,8 @@ void openCoupleList(const std::vector<std::string>& lines) {
   couple.lines = lines;
   modal = 43;
 }
+json quests;  // TODO(unbuilt): filled by the quest panel
+RankBoard rankBoard;  // TODO(unbuilt): the board's tables and pages
 
 // TODO(unbuilt): the reply is not stored yet.
 void questsLoad() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "json.h"
+
 #include "net/net.h"
 
 // The picture game's state. TODO(unbuilt): the selection, stage and pack
@@ -22,3 +24,38 @@ bool hcPackEnsure();
 void hcPackFetch();
 // Enters the picture game's theme selection.
 void hcgEnter();
+
+// ---- the lobby's event mini-games (plant tree, pet care, marble board) ----
+
+// The client record of one server-side mini-game.
+struct MiniGameState {
+  json state;                // the game's object of the last reply that carried one
+  uint32_t updatedAt = 0;    // ticks when `state` was last replaced
+  uint32_t loadTriedAt = 0;  // ticks when the last "open" load was sent
+  bool busy = false;         // a request of this game is in flight
+  bool loaded = false;       // a load reply has arrived at least once
+  json rewards;              // the prize list of the last action that won prizes
+  uint32_t rewardsAt = 0;    // ticks when `rewards` was set
+};
+extern MiniGameState plantGame;
+extern MiniGameState careGame;
+
+// The treasure-island marble board.
+struct MarbleState {
+  json state;                  // the board object of the last reply that carried one
+  bool busy = false;           // a board load is in flight
+  bool loaded = false;         // a board reply has arrived at least once
+  uint32_t loadAt = 0;         // ticks when the last load was sent
+  int32_t pos = 0;             // the player's square on the board
+  int32_t rollPhase = 0;       // roll animation phase, 0 when no roll plays
+  bool autoOpenChecked = false;  // the first object reply was looked at for opening the board
+  json result;                 // the board dialog's result list
+};
+extern MarbleState marble;
+
+// Which mini-game modal 44 shows: 1 plant tree, 2 pet care, 3 marble board.
+extern int32_t eventGame;
+// The pet-care dialog's page (2: the leave question).
+extern int32_t carePhase;
+// The leave question of the pet-care dialog was confirmed.
+extern bool careExitOk;

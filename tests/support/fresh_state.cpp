@@ -115,6 +115,11 @@ void keepSocial() {
        usersPage, lobbyLadderLook);
 }
 
+void keepLobbyPeriphery() {
+  keep(plantGame, careGame, marble, eventGame, carePhase, careExitOk, carePopupShown, carePopupAt,
+       eventWidgetSel, questSeen, questSeenKey, quests, rankBoard, bxJob, bxJobAt, bxhHost, bxhPort);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -126,6 +131,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepSession();
     keepScreens();
     keepSocial();
+    keepLobbyPeriphery();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -205,6 +205,113 @@ void sidePanel(std::vector<Entry>& out, json& manifest) {
   }
 }
 
+// Seven-segment glyph of digit d in a w x h cell at (x, 0), stroke t.
+void segDigit(SDL_Surface* s, int d, int x, int w, int h, int t, Rgb ink) {
+  static const char* const kSegs[10] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg",
+                                        "abcdfg"};
+  const int mid = (h - t) / 2;
+  for (const char* c = kSegs[d]; *c; ++c) {
+    switch (*c) {
+      case 'a': paint(s, x, 0, w, t, ink); break;
+      case 'b': paint(s, x + w - t, 0, t, mid + t, ink); break;
+      case 'c': paint(s, x + w - t, mid, t, h - mid, ink); break;
+      case 'd': paint(s, x, h - t, w, t, ink); break;
+      case 'e': paint(s, x, mid, t, h - mid, ink); break;
+      case 'f': paint(s, x, 0, t, mid + t, ink); break;
+      case 'g': paint(s, x, mid, w, t, ink); break;
+    }
+  }
+}
+
+// A button skin: normal, pressed, disabled, hover, with a small mark.
+template <class Mark>
+void eventButton(std::vector<Entry>& out, json& manifest, const std::string& name, int w, int h, Rgb body,
+                 Mark mark) {
+  sheet(out, manifest, name, 4, w, h, [w, h, body, mark](SDL_Surface* s, int i, int x) {
+    const Rgb shade[4] = {body, {Uint8(body.r * 3 / 4), Uint8(body.g * 3 / 4), Uint8(body.b * 3 / 4)},
+                          {110, 110, 120}, {Uint8(std::min(255, body.r + 40)), Uint8(std::min(255, body.g + 40)),
+                                            Uint8(std::min(255, body.b + 40))}};
+    framed(s, x, 0, w, h, {255, 244, 200}, shade[i]);
+    mark(s, x);
+  });
+}
+
+// The dog's face: head, ears, eyes and nose.
+void dogFace(SDL_Surface* s, int x, int y, int size) {
+  const int e = size / 4;
+  paint(s, x, y + e / 2, e, size / 2, {120, 70, 30});
+  paint(s, x + size - e, y + e / 2, e, size / 2, {120, 70, 30});
+  framed(s, x + e / 2, y, size - e, size - 2, {110, 60, 25}, {225, 170, 100}, 2);
+  paint(s, x + size / 3, y + size / 3, 4, 4, {30, 20, 10});
+  paint(s, x + size * 2 / 3 - 4, y + size / 3, 4, 4, {30, 20, 10});
+  paint(s, x + size / 2 - 4, y + size / 2 + 2, 8, 6, {50, 30, 20});
+}
+
+// The lobby's event widgets: the pet care (back, button, rice and time
+// digits, login popup), the plant tree and the treasure island, and the
+// arrows between them.
+void eventWidgets(std::vector<Entry>& out, json& manifest) {
+  sheet(out, manifest, "V/Lobby/LB_DlgTakeCareOfDog", 1, 188, 140, [](SDL_Surface* s, int, int x) {
+    framed(s, x + 12, 8, 176, 130, {255, 214, 107}, {250, 226, 170}, 3);
+    dogFace(s, x + 22, 24, 60);
+    framed(s, x + 84, 30, 14, 13, {140, 90, 40}, {255, 255, 255}, 2);  // the rice bowl
+    framed(s, x + 86, 61, 10, 10, {60, 60, 90}, {230, 240, 255}, 2);   // the clock
+    paint(s, x + 90, 63, 2, 4, {60, 60, 90});
+    paint(s, x + 98, 92, 88, 2, {220, 170, 90});
+  });
+  eventButton(out, manifest, "V/Lobby/LB_Bt_TakeCareOfDog", 100, 26, {240, 130, 40}, [](SDL_Surface* s, int x) {
+    paint(s, x + 34, 11, 32, 4, {255, 250, 235});  // a bone
+    paint(s, x + 30, 8, 6, 10, {255, 250, 235});
+    paint(s, x + 64, 8, 6, 10, {255, 250, 235});
+  });
+  sheet(out, manifest, "V/Lobby/LB_Rice_TakeCareOfDog", 10, 9, 13,
+        [](SDL_Surface* s, int i, int x) { segDigit(s, i, x, 9, 13, 2, {150, 60, 20}); });
+  sheet(out, manifest, "V/Lobby/LB_Time_TakeCareOfDog", 11, 6, 10, [](SDL_Surface* s, int i, int x) {
+    if (i < 10) return segDigit(s, i, x, 6, 10, 1, {40, 50, 110});
+    paint(s, x + 2, 2, 2, 2, {40, 50, 110});
+    paint(s, x + 2, 6, 2, 2, {40, 50, 110});
+  });
+  // A strip along the top edge, where the later lobby regions draw nothing.
+  sheet(out, manifest, "V/Lobby/LB_dlg_TakeCareOfDogPopUp", 1, 360, 36, [](SDL_Surface* s, int, int x) {
+    framed(s, x, 0, 360, 36, {255, 214, 107}, {250, 226, 170}, 3);
+    dogFace(s, x + 8, 4, 28);
+    for (int k = 0; k < 8; ++k) paint(s, x + 60 + k * 36, 14, 20, 8, {240, 130, 40});
+  });
+  sheet(out, manifest, "V/Lobby/EventPlantTree_LB_Dlg", 1, 188, 140, [](SDL_Surface* s, int, int x) {
+    // The button sits at the left edge, so this panel starts there too.
+    framed(s, x, 8, 188, 130, {255, 214, 107}, {200, 240, 190}, 3);
+    paint(s, x + 126, 60, 10, 50, {120, 80, 40});           // trunk
+    framed(s, x + 100, 20, 62, 46, {40, 120, 40}, {90, 190, 80}, 3);  // crown
+    paint(s, x + 112, 34, 8, 8, {240, 60, 60});              // fruits
+    paint(s, x + 140, 40, 8, 8, {240, 60, 60});
+    paint(s, x + 8, 110, 172, 20, {150, 110, 60});           // soil
+  });
+  eventButton(out, manifest, "V/Lobby/EventPlantTree_LB_Bt", 86, 26, {60, 160, 60}, [](SDL_Surface* s, int x) {
+    paint(s, x + 41, 6, 4, 14, {255, 255, 255});
+    paint(s, x + 35, 8, 6, 4, {200, 255, 200});
+    paint(s, x + 45, 10, 6, 4, {200, 255, 200});
+  });
+  sheet(out, manifest, "V/Quest/Marble_main_Back3", 1, 8, 8,
+        [](SDL_Surface* s, int, int x) { paint(s, x, 0, 8, 8, {20, 60, 120}); });
+  sheet(out, manifest, "V/Quest/Marble_main_Uni", 2, 44, 44, [](SDL_Surface* s, int i, int x) {
+    const int y = i;  // bobs by one pixel
+    framed(s, x + 4, 14 + y, 32, 22, {200, 200, 230}, {255, 255, 255}, 2);  // body
+    framed(s, x + 26, 4 + y, 14, 14, {200, 200, 230}, {255, 255, 255}, 2);  // head
+    paint(s, x + 36, 0 + y, 3, 6, {255, 210, 60});                           // horn
+    paint(s, x + 8, 36 + y, 4, 6, {200, 200, 230});
+    paint(s, x + 28, 36 + y, 4, 6, {200, 200, 230});
+  });
+  // The die stands low in its cell, clear of the title above it.
+  sheet(out, manifest, "V/Quest/Marble_item_Dice", 1, 36, 36, [](SDL_Surface* s, int, int x) {
+    framed(s, x + 6, 10, 26, 26, {120, 20, 20}, {255, 255, 255}, 2);
+    for (int k : {0, 7, 14}) paint(s, x + 11 + k, 15 + k, 4, 4, {200, 30, 30});
+  });
+  eventButton(out, manifest, "V/GlobalUI/Marble_GlobalBar_Bt_VI", 86, 26, {40, 120, 220}, [](SDL_Surface* s, int x) {
+    framed(s, x + 35, 5, 16, 16, {120, 70, 20}, {240, 190, 60}, 2);  // a chest
+    paint(s, x + 35, 11, 16, 2, {120, 70, 20});
+  });
+}
+
 }  // namespace
 
 void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
@@ -215,6 +322,7 @@ void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
   rowIcons(out, manifest);
   arrows(out, manifest);
   sidePanel(out, manifest);
+  eventWidgets(out, manifest);
 }
 
 }  // namespace mkpack

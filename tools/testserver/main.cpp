@@ -35,6 +35,8 @@
 #include "demo_social.h"
 #include "protocol.h"
 #include "server.h"
+#include "demo_events.h"
+#include "demo_rankings.h"
 #include "update_service.h"
 
 namespace {
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
     popts.before = ts::channelService();
     ts::addDemoRooms(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    ts::addDemoEvents(popts);
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::demoProfile(user));
     if (!tokenFile.empty()) {
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
   if (!certOut.empty()) std::ofstream(certOut) << server.certPem();
   std::unique_ptr<ts::WebServer> web;
   if (updateHost && !(web = ts::startUpdateHost(uopts, caOut, opts.log))) return 1;
+  if (web) ts::publishRankings(*web, opts.log);
   std::printf("PORT %d\nPIN %s\n", server.port(), server.pin().c_str());
   std::fflush(stdout);
   while (!quit) pause();

@@ -5,7 +5,11 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,104 @@ extern int32_t sideTab;     // 0 channel users, 1 friends, 2 guild
 extern int32_t friendPage;  // page of the friend list
 extern int32_t memberPage;  // page of the guild's members
 extern int32_t usersPage;   // page of the channel's users
+
+// ---- event mini-game openers ------------------------------------------------------
+
+// The pet-care game's sprites, by role, for the dog or the cat.
+struct CareSkin {
+  const char* lobbyBack;        // lobby widget back (frame 1 is the second animation frame)
+  const char* lobbyButton;      // lobby receive button
+  const char* roomBack;         // room widget back
+  const char* roomButton;       // room receive button
+  const char* hideButton;
+  const char* showButton;
+  const char* riceDigits;       // rice counter digits 0-9
+  const char* timeDigits;       // time digits 0-9, frame 10 the colon
+  const char* loginPopup;
+  const char* exitBackLobby;    // leave question backs, buttons
+  const char* exitBackServer;
+  const char* exitOk;
+  const char* exitCancel;
+  const char* rewardBackLobby;  // reward popup backs, buttons
+  const char* rewardBackRoom;
+  const char* rewardUpperBack;
+  const char* rewardReceive;
+  const char* rewardClose;
+  const char* coupon;
+  bool animated;                // the lobby back alternates two frames
+};
+extern const CareSkin CARE_DOG, CARE_CAT;
+
+extern bool carePopupShown;  // the care login popup has been started (once a run)
+extern uint32_t carePopupAt;  // ticks the popup started, 0 = none
+
+// Posts {"game": game, ...body} to the mini-game service; cb gets the
+// reply's member named after the game, or null. Errors become a notice.
+void mgApi(const std::string& game, json body, std::function<void(const json&)> cb);
+// The text of a mini-game error code.
+std::string mgErrText(const std::string& code);
+// Loaders of each game's state (op "open").
+void ptLoad();
+void crLoad();
+void mbLoad(bool popup);
+// The plant button: opens the plant dialog and loads it.
+void ptOpen();
+// Refreshes the care state when its countdown has run out; every frame.
+void crTick();
+// The sprite set of the running care event (the cat's for "type" "cat").
+const CareSkin& crSkin();
+
+// ---- event widgets ------------------------------------------------------------------
+
+extern int32_t eventWidgetSel;  // widget shown: 0 pet care, 1 plant tree, 2 treasure island
+// The care login popup's alpha t ms after it started.
+uint8_t carePopupAlpha(uint32_t t);
+
+// ---- adventure openers ------------------------------------------------------------------
+
+// The global bar's quest (0) or item (1) button in the adventure context.
+void rqqEnter(int32_t tab);
+// Opens the quest board with its most urgent quest selected, or (1) the
+// equipment screen.
+void rqqOpenTab(int32_t tab);
+// Opens the adventure equipment screen and loads what it lacks.
+void rqOpen();
+// How pressing a quest of status `st` is: 0 most, 9 never preselected.
+int questUrgency(const json& st);
+
+// ---- daily-quest seen marks ----------------------------------------------------------------
+
+extern std::set<std::string> questSeen;  // ids of the daily quests looked at
+extern std::string questSeenKey;         // myName + "|" + the quests' day
+// "quest_seen.txt" beside the saved session.
+std::string questSeenPath();
+// Makes questSeen match the current user and day, reading the file once per key.
+void questSeenLoad();
+
+// ---- rankings download ---------------------------------------------------------------------
+
+// One download of the rankings file. The worker writes status, ok and body
+// before it sets done; the main thread reads them only after seeing done.
+struct BxJob {
+  std::atomic<bool> done{false};
+  int status = 0;
+  bool ok = false;
+  std::string body;
+};
+extern std::shared_ptr<BxJob> bxJob;  // the download in flight or not yet taken
+extern uint32_t bxJobAt;              // ticks when bxJob started
+// Where the rankings file lies; an empty host means the web host setting.
+extern std::string bxhHost;
+extern int32_t bxhPort;
+constexpr size_t kBxhBodyMax = 524288;
+// Starts a download of the rankings file unless one started in the last
+// 300 s or one younger than 15 s is still running.
+void bxhFetch();
+// The board's hand-over, every frame while bxJob is set: a finished job's
+// tables become rankBoard's data; a failed or 15 s old one sets the failed
+// flag. True when the board has no tables and must fall back to the game
+// server's ladder top list.
+bool bxhTake();
 
 // ---- parts of the lobby built later ---------------------------------------------------
 

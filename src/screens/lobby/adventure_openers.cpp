@@ -1,0 +1,97 @@
+// The global bar's quest and item buttons in the adventure context: the
+// quest board with its most pressing quest selected, the hero pick when no
+// hero has been chosen, and the equipment screen.
+#include "adventure/adventure.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+void notice(const std::string& text) {
+  toastText = text;
+  toastUntil = nowTicks() + 3200;
+}
+
+// The reply to the quest request of rqqEnter (the reply's "rpgq" is stored
+// already).
+void enterReply(const json& reply, int32_t tab) {
+  const json& q = jsonAt(reply, "rpgq");
+  if (!q.is_object()) return rqqOpenTab(tab);
+  const json& heroSet = jsonAt(rqHero.rpgq, "hero_set");
+  if (heroSet.is_boolean() && heroSet.get<bool>()) return rqqOpenTab(tab);
+  // No hero yet: the pick comes first, then the pending tab.
+  const json& hero = jsonAt(rqHero.rpgq, "hero");
+  rqHero.pickSel = hero.is_number() && hero.get<double>() == 6 ? 1 : 0;
+  rqHero.pickOpen = true;
+  rqHero.pickStay = false;
+  in.click = false;
+}
+
+}  // namespace
+
+int questUrgency(const json& st) {
+  if (!st.is_number()) return 9;
+  const double v = st.get<double>();
+  return v == 3 ? 0 : v == 1 ? 1 : v == 2 ? 2 : 9;
+}
+
+void rqqEnter(int32_t tab) {
+  // 1-2.
+  if (!loggedIn) return notice("Hãy đăng nhập để chơi Phiêu lưu.");
+  if (!rpgPackCheck(true)) return;
+  // 3.
+  rqHero.next = tab;
+  // 4. The quest request goes out even while another adventure request is
+  // in flight.
+  const bool wasBusy = rqState.busy;
+  rqState.busy = false;
+  rqOp({{"op", "q"}}, [tab](const json& reply) { enterReply(reply, tab); });
+  if (wasBusy) rqState.busy = true;
+}
+
+void rqqOpenTab(int32_t tab) {
+  // 1.
+  if (tab == 1) return rqOpen();
+  // 2.
+  rqHero.boardOpen = true;
+  rqHero.boardScroll = 0;
+  in.click = false;
+  // 3. Ties keep the earlier quest.
+  int best = 9;
+  int32_t candidate = 0;
+  const json& list = jsonAt(rqHero.rpgq, "list");
+  if (list.is_array()) {
+    for (const json& quest : list) {
+      const int rank = questUrgency(jsonAt(quest, "st"));
+      if (rank >= best) continue;
+      best = rank;
+      const json& id = jsonAt(quest, "id");
+      candidate = id.is_number() ? id.get<int32_t>() : 0;
+    }
+  }
+  // 4. Without an urgent quest the player's earlier choice stays.
+  if (best < 9 || rqHero.boardSel == 0) rqHero.boardSel = candidate;
+}
+
+void rqOpen() {
+  // 1-2.
+  if (!loggedIn) return notice("Hãy đăng nhập để dùng trang bị Phiêu lưu.");
+  if (!rpgPackCheck(true)) return;
+  // 3.
+  rqState.infoOpen = true;
+  rqState.delOpen = false;
+  rqState.strengthenOpen = false;
+  rqState.tab = 2;
+  rqState.bagPage = 0;
+  rqState.selUid = 0;
+  rqState.selSn = 0;
+  rqState.selSlot = -1;
+  in.click = false;
+  // 4. The catalogue is asked for until it has arrived once.
+  const json body = rqState.cat.is_object() ? json{{"op", "get"}} : json{{"op", "cat"}};
+  rqOp(body, [](const json&) {
+    if (!rqState.rpg.is_object()) rqOp({{"op", "get"}}, nullptr);
+  });
+}

@@ -1,0 +1,187 @@
+// The lobby's top-left corner: one widget per running event mini-game (pet
+// care, plant tree, treasure island), arrows between them, and the pet
+// care's login popup.
+#include <algorithm>
+#include <array>
+
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+int32_t eventWidgetSel = 0;
+
+namespace {
+
+constexpr int kWidgets = 3;
+constexpr const char* kPlantBack = "V/Lobby/EventPlantTree_LB_Dlg";
+constexpr const char* kPlantButton = "V/Lobby/EventPlantTree_LB_Bt";
+constexpr const char* kMarbleBack = "V/Quest/Marble_main_Back3";
+constexpr const char* kMarbleButton = "V/GlobalUI/Marble_GlobalBar_Bt_VI";
+const Color kWhite{255, 255, 255, 255};
+
+// Where each piece of a care skin lies in the lobby.
+struct CareLayout {
+  int backX, backY, buttonX, buttonY, riceX, riceY, minutesX, timeY, colonX, secondsX, popupX, popupY;
+};
+constexpr CareLayout kCareLayout{0, 0, 86, 100, 100, 30, 100, 61, 114, 120, 220, 2};
+
+bool isTrue(const json& obj, const char* key) {
+  const json& v = jsonAt(obj, key);
+  return v.is_boolean() && v.get<bool>();
+}
+
+int64_t intOf(const json& obj, const char* key, int64_t def) {
+  const json& v = jsonAt(obj, key);
+  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_float()) return static_cast<int64_t>(v.get<double>());
+  return def;
+}
+
+bool mouseOver(const std::string& sheet, int x, int y) {
+  Sheet* s = gfx.sheet(sheet);
+  if (!s || s->frames.empty()) return false;
+  const Frame& f = s->frames[0];
+  return in.x >= x && in.x < x + (f.r - f.l) && in.y >= y && in.y < y + (f.b - f.t);
+}
+
+void takeClick() {
+  in.click = false;
+  in.leftPressed = false;
+}
+
+// Pet care, plant tree, treasure island.
+std::array<bool, kWidgets> availability() {
+  return {careGame.state.is_object() && isTrue(careGame.state, "on"),
+          marble.state.is_object() && isTrue(marble.state, "plantOn") && gfx.frames(kPlantBack) > 0,
+          marble.state.is_object() && isTrue(marble.state, "on") && gfx.frames(kMarbleBack) > 0};
+}
+
+void drawPlantWidget() {
+  gfx.drawPivot(kPlantBack, 0, 0, 0);
+  if (sceneButton(kPlantButton, 3, 69)) ptOpen();
+  if (!overlayOpen && mouseOver(kPlantButton, 3, 69))
+    eventMsg = "HÃY TRỒNG CÂY — online để cây kết trái, hái quả nhận quà!";
+}
+
+void drawDigit(const char* sheet, int frame, int x, int y) { gfx.drawPivot(sheet, frame, x, y); }
+
+void drawCareWidget() {
+  const CareSkin& skin = crSkin();
+  const CareLayout& l = kCareLayout;
+  const uint32_t now = nowTicks();
+  // 1.
+  gfx.drawPivot(skin.lobbyBack, skin.animated && now % 2000 > 999 ? 1 : 0, l.backX, l.backY);
+  // 2.
+  const int64_t rice = intOf(careGame.state, "rice", 0);
+  if (rice > 9) drawDigit(skin.riceDigits, 1, l.riceX, l.riceY);
+  drawDigit(skin.riceDigits, static_cast<int>(((rice % 10) + 10) % 10), l.riceX + 19, l.riceY);
+  // 3. The countdown runs from when the state arrived.
+  int64_t remain = 0;
+  const int64_t left = intOf(careGame.state, "left", -1);
+  if (careGame.state.is_object() && left >= 0)
+    remain = std::max<int64_t>(0, left - static_cast<int64_t>((now - careGame.updatedAt) / 1000));
+  const int64_t m = std::min<int64_t>(remain / 60, 99), s = remain % 60;
+  drawDigit(skin.timeDigits, static_cast<int>(m / 10), l.minutesX, l.timeY);
+  drawDigit(skin.timeDigits, static_cast<int>(m % 10), l.minutesX + 7, l.timeY);
+  if ((now / 1000) % 2 == 1) drawDigit(skin.timeDigits, 10, l.colonX, l.timeY);
+  drawDigit(skin.timeDigits, static_cast<int>(s / 10), l.secondsX, l.timeY);
+  drawDigit(skin.timeDigits, static_cast<int>(s % 10), l.secondsX + 7, l.timeY);
+  // 4.
+  if (sceneButton(skin.lobbyButton, l.buttonX, l.buttonY)) {
+    modal = 44;
+    eventGame = 2;
+    carePhase = 1;
+    careGame.rewards = nullptr;
+    takeClick();
+  }
+  // 5.
+  if (!overlayOpen && mouseOver(skin.lobbyButton, l.buttonX, l.buttonY))
+    eventMsg = std::string(&skin == &CARE_CAT ? "NUÔI MÈO" : "CHĂM SÓC CÚN YÊU") +
+               " — 10 phút online được 1 cơm (tối đa 11/ngày). Bấm để cho ăn nhận quà!";
+}
+
+void drawMarbleWidget() {
+  const uint32_t now = nowTicks();
+  // 1.
+  gfx.round({24, 26, 150, 112}, 10, {10, 30, 90, 200});
+  gfx.rect({24, 26, 150, 112}, {120, 190, 255, 255});
+  // 2-5.
+  gfx.drawPivot("V/Quest/Marble_main_Uni", static_cast<int>((now / 250) % 2), 30, 36);
+  gfx.text("ĐẢO KHO BÁU", 132, 34, 12, {255, 222, 0, 255}, true, 1, 0, true);
+  gfx.drawPivot("V/Quest/Marble_item_Dice", 0, 90, 44);
+  gfx.text("x" + std::to_string(intOf(marble.state, "dice", 0)), 134, 66, 14, kWhite, true, 0, 0, true);
+  gfx.text("Hòm báu " + std::to_string(intOf(marble.state, "chests", 0)), 120, 88, 10, {255, 240, 150, 255},
+           true, 1, 0, true);
+  // 6.
+  if (sceneButton(kMarbleButton, 57, 106)) {
+    modal = 44;
+    eventGame = 3;
+    marble.result = nullptr;
+    takeClick();
+    if (marble.rollPhase == 0) mbLoad(false);
+  }
+}
+
+// The next available widget from sel, trying sel + step, then sel + 2 * step.
+int32_t stepWidget(const std::array<bool, kWidgets>& avail, int32_t sel, int step) {
+  for (int k = 1; k <= 2; ++k) {
+    int32_t i = ((sel + k * step) % kWidgets + kWidgets) % kWidgets;
+    if (avail[i]) return i;
+  }
+  return sel;
+}
+
+// The popup fades in over about a second in 30 ms steps, stays until 3 s,
+// fades out and ends at 4.02 s.
+void drawCarePopup(uint32_t now) {
+  if (carePopupAt == 0) return;
+  const uint32_t t = now - carePopupAt;
+  if (t >= 4020) {
+    carePopupAt = 0;
+    return;
+  }
+  gfx.drawPivot(crSkin().loginPopup, 0, kCareLayout.popupX, kCareLayout.popupY, carePopupAlpha(t));
+}
+
+}  // namespace
+
+uint8_t carePopupAlpha(uint32_t t) {
+  const int q = static_cast<int>(t / 30);
+  int a = 255;
+  if (t < 990)
+    a = 255 + (255 * q - 8415) / 33;
+  else if (t > 3000)
+    a = (133 - q) * 255 / 33;
+  return static_cast<uint8_t>(std::clamp(a, 0, 255));
+}
+
+void drawLobbyEventWidget() {
+  const uint32_t now = nowTicks();
+  // 1-2.
+  crTick();
+  if (!marble.loaded && !marble.busy && now - marble.loadAt > 5000) mbLoad(true);
+  // 3-4.
+  const std::array<bool, kWidgets> avail = availability();
+  const int count = avail[0] + avail[1] + avail[2];
+  if (count == 0) return;
+  if (eventWidgetSel < 0 || eventWidgetSel >= kWidgets || !avail[eventWidgetSel])
+    eventWidgetSel = avail[0] ? 0 : avail[1] ? 1 : 2;
+  // 5.
+  if (eventWidgetSel == 0)
+    drawCareWidget();
+  else if (eventWidgetSel == 1)
+    drawPlantWidget();
+  else
+    drawMarbleWidget();
+  // 6.
+  if (count >= 2) {
+    if (sceneButton("V/Etc/HScroll_BtLeft", 2, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, -1);
+    if (sceneButton("V/Etc/HScroll_BtRight", 176, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, 1);
+  }
+  // 7-8.
+  drawCarePopup(now);
+  if (!overlayOpen && !eventMsg.empty()) drawTooltip();
+}

@@ -1,0 +1,40 @@
+// Which daily quests the player has looked at, per user and server day,
+// kept in "quest_seen.txt" beside the other settings files.
+#include "community/community.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+
+std::set<std::string> questSeen;
+std::string questSeenKey;
+
+std::string questSeenPath() {
+  const size_t cut = sessionPath.find_last_of("/\\");
+  if (cut == std::string::npos) return "quest_seen.txt";
+  return sessionPath.substr(0, cut + 1) + "quest_seen.txt";
+}
+
+void questSeenLoad() {
+  // 1-2. The file is read at most once per user and day.
+  const std::string key = myName + "|" + jsonStr(quests, "day", "");
+  if (key == questSeenKey) return;
+  // 3.
+  questSeenKey = key;
+  questSeen.clear();
+  // 4-5. Another user's or an earlier day's file counts as nothing seen.
+  std::string text;
+  if (!readWholeFile(questSeenPath(), text)) return;
+  const size_t eol = text.find('\n');
+  if (eol == std::string::npos || text.compare(0, eol, key) != 0) return;
+  // 6.
+  std::string id;
+  for (size_t i = eol + 1; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ',';
+    if (c == '\r') continue;
+    if (c != ',' && c != '\n') {
+      id += c;
+      continue;
+    }
+    if (!id.empty()) questSeen.insert(id);
+    id.clear();
+  }
+}

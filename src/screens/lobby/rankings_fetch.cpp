@@ -1,0 +1,89 @@
+// The rankings file from the maker's web host: one HTTPS download at most
+// every five minutes, on a worker thread that shares only its job with the
+// main thread, and the board's hand-over of the result.
+#include <thread>
+
+#include "community/community.h"
+#include "net/net.h"
+#include "net/settings.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+
+std::shared_ptr<BxJob> bxJob;
+uint32_t bxJobAt = 0;
+std::string bxhHost;
+int32_t bxhPort = 0;
+
+namespace {
+
+constexpr uint32_t kThrottleMs = 300000;
+constexpr uint32_t kDropMs = 15000;
+const char* const kPath = "/client/bxh/data/bxh.json";
+const char* const kHeaders = "User-Agent: KorvaneApp\r\nAccept: application/json\r\n";
+
+void download(std::shared_ptr<BxJob> job, std::string host, int port) {
+  std::string body, error;
+  bool overflow = false;
+  int status = 0;
+  int64_t length = -1;
+  // 1. A body past the limit stops the transfer and fails it.
+  const bool done = tlsHttp(host, port, true, "GET", kPath, kHeaders, "", status, &length,
+                            [&](const char* data, size_t n) {
+                              if (body.size() + n > kBxhBodyMax) {
+                                overflow = true;
+                                return false;
+                              }
+                              body.append(data, n);
+                              return true;
+                            },
+                            error);
+  // 2-5.
+  job->status = status;
+  job->ok = done && !overflow && status == 200;
+  if (job->ok) job->body = std::move(body);
+  job->done.store(true);
+}
+
+// Failure keeps what the board had; without earlier tables the caller
+// falls back to the game server's list.
+bool fail() {
+  rankBoard.failed = true;
+  return !rankBoard.data.is_object();
+}
+
+}  // namespace
+
+void bxhFetch() {
+  const uint32_t now = nowTicks();
+  // 1-2.
+  if (rankBoard.fetchAt != 0 && now - rankBoard.fetchAt < kThrottleMs + 1) return;
+  if (bxJob && !bxJob->done.load() && now - bxJobAt < kDropMs) return;
+  // 3. A worker still holding the previous job finishes on its own copy.
+  rankBoard.fetchAt = now != 0 ? now : 1;
+  rankBoard.failed = false;
+  bxJob = std::make_shared<BxJob>();
+  bxJobAt = now;
+  rankBoard.loading = true;
+  const NetSettings& s = netSettings();
+  std::string host = bxhHost.empty() ? s.webHost : bxhHost;
+  int port = bxhPort > 0 ? bxhPort : s.webPort;
+  std::thread(download, bxJob, std::move(host), port).detach();
+}
+
+bool bxhTake() {
+  if (!bxJob) return false;
+  if (!bxJob->done.load()) {
+    // The worker's late result is lost.
+    if (nowTicks() - bxJobAt <= kDropMs) return false;
+    bxJob.reset();
+    rankBoard.loading = false;
+    return fail();
+  }
+  std::shared_ptr<BxJob> job = std::move(bxJob);
+  rankBoard.loading = false;
+  if (!job->ok) return fail();
+  json data = json::parse(job->body, nullptr, false);
+  if (!data.is_object() || !jsonAt(data, "sc").is_object() || !jsonAt(data, "lv").is_object()) return fail();
+  rankBoard.data = std::move(data);
+  return false;
+}
