@@ -107,6 +107,11 @@ void keepScreens() {
        roomModeFilter, roomListPage, loginUserField, loginPwField);
 }
 
+void keepAppUpdate() {
+  keep(appUpdState, appUpdRequested, appUpdCheckJob, appUpdVersion, appUpdUrl, appUpdSha256, appUpdNotes, appUpdSize,
+       appUpdForce, appUpdAppPath, appUpdCanInstall, appUpdMessage, appUpdDlJob, appUpdDir, appUpdDmg, appUpdRunDir);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -117,6 +122,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepInput();
     keepSession();
     keepScreens();
+    keepAppUpdate();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };
