@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "update_service.h"
 
 namespace fs = std::filesystem;
 
@@ -361,6 +362,24 @@ TEST_F(AppUpdateTest, InstallerThatCannotBeWrittenOrStartedFails) {
   EXPECT_EQ(appUpdMessage, "Không chạy được bước cài đặt.");
   EXPECT_FALSE(quitForUpdate);
   EXPECT_EQ(requestsFor("/dl/img.dmg"), 0);
+}
+
+TEST_F(AppUpdateTest, TestServerAnnouncementIsOfferedAndItsImageVerifies) {
+  ts::UpdateOptions o;
+  o.appVersion = "3.2.0";
+  ts::publishAppUpdate(serve(), o, [](const std::string&) {});
+  appUpdRequested = false;
+  ASSERT_TRUE(ticksUntil([] { return appUpdState == 1; }));
+  EXPECT_EQ(appUpdVersion, "3.2.0");
+  EXPECT_FALSE(appUpdForce);
+  EXPECT_GT(appUpdSize, 0);
+  fs::create_directories(tmp / "Apps" / "Zindra.app");
+  appUpdAppPath = (tmp / "Apps" / "Zindra.app").string();
+  appUpdCanInstall = true;
+  prepareUpdatePackage();
+  ASSERT_TRUE(ticksUntil([] { return appUpdState != 2 || quitForUpdate; }));
+  EXPECT_TRUE(quitForUpdate) << appUpdMessage;
+  EXPECT_EQ(zt::sha256Hex(zt::readText(appUpdDmg)), appUpdSha256);
 }
 
 TEST_F(AppUpdateTest, LeftoverInstallerLinkIsReplacedNotFollowed) {
