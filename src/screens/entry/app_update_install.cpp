@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "net/net.h"
@@ -115,8 +116,12 @@ void prepareUpdatePackage() {
   int fd = createFresh(appUpdDmg, 0600);  // 4
   if (fd < 0) return fail("Không ghi được tệp cài đặt tạm.");
   close(fd);
-  // The image host gets no session token: downloads carry none.
+  // The image may lie on any host: it gets neither the session token (no
+  // download carries one) nor the cookie, which the request is built
+  // without here, before the worker starts.
+  std::string cookie = std::exchange(net.cookie, std::string());
   appUpdDlJob = net.download(appUpdUrl, appUpdDmg, 0);
+  net.cookie = std::move(cookie);
   appUpdState = 2;
 }
 

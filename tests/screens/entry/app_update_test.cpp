@@ -265,6 +265,7 @@ TEST_F(AppUpdateTest, PlantedLinkForTheFolderIsNotFollowed) {
 TEST_F(AppUpdateTest, DownloadedImageIsCheckedAndTheInstallerStarted) {
   std::string image = imageBytes(300000);
   offerImage(image);
+  net.cookie = "sid=secret";
   clickAt(315, 385);  // "CẬP NHẬT"
   EXPECT_EQ(appUpdState, 2);
   ASSERT_TRUE(ticksUntil([] { return appUpdState != 2 || quitForUpdate; }));
@@ -279,7 +280,11 @@ TEST_F(AppUpdateTest, DownloadedImageIsCheckedAndTheInstallerStarted) {
   EXPECT_EQ(commands[0], "/usr/bin/nohup /bin/bash '" + dir + "install.sh' " + std::to_string(getpid()) + " '" + dir +
                              "ZindraZedire-3.0.1.dmg' '" + appUpdAppPath + "' '3.0.1' '" + zt::sha256Hex(image) +
                              "' >> '" + dir + "update.log' 2>&1 &");
-  for (const auto& r : server->requests()) EXPECT_FALSE(r.has("Authorization")) << r.target;
+  for (const auto& r : server->requests()) {
+    EXPECT_FALSE(r.has("Authorization")) << r.target;
+    EXPECT_FALSE(r.has("Cookie")) << r.target;
+  }
+  EXPECT_EQ(net.cookie, "sid=secret");
 }
 
 TEST_F(AppUpdateTest, VerifiedImageIsReusedWithoutDownloading) {
