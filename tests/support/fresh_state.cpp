@@ -131,6 +131,9 @@ class FreshState : public ::testing::EmptyTestEventListener {
 
 void restoreInitialState() {
   for (auto& restore : restorers) restore();
+  // No test reaches the real update host: the application update check
+  // goes out only where a test clears this itself.
+  appUpdRequested = true;
   // Textures and fonts belong to a renderer an earlier test may have freed.
   gfx = Gfx();
   platform::clearTestClock();
