@@ -35,4 +35,16 @@ void setMessageBoxHook(std::function<void(bool, const std::string&, const std::s
 void noteFileAccess(const std::string& path);
 void setFileAccessHook(std::function<void(const std::string&)> hook);
 
+// Opens a web page in the player's browser (SDL_OpenURL); while a test hook
+// is set, the hook gets the address instead.
+void openUrl(const std::string& url);
+void setOpenUrlHook(std::function<void(const std::string&)> hook);
+// Runs a command line through the system shell (system()) and returns its
+// result; while a test hook is set, the hook answers instead.
+int runShellCommand(const std::string& command);
+void setShellCommandHook(std::function<int(const std::string&)> hook);
+// Whether the client can swap its own application bundle for a new build:
+// only where the installer's disk-image and signing tools exist (macOS).
+bool canReplaceAppBundle();
+
 }  // namespace platform

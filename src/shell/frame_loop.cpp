@@ -114,8 +114,15 @@ bool framePass() {
   gfx.thumbsThisFrame = 0;
   SDL_SetRenderDrawColor(renderer, 6, 15, 34, 255);
   SDL_RenderClear(renderer);
-  // 12-13.
-  appUpdateCheck();
+  // 12. The application update; while its panel shows, the mouse press,
+  // Enter and Escape are kept from the scene and the overlays below it.
+  appUpdTick();
+  bool panelClick = false;
+  if (appUpdPanelShown()) {
+    panelClick = in.click;
+    in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
+  }
+  // 13.
   friendWindowCapture();
   // 14-18 under "draw"; a scene that throws skips to the loudspeaker line.
   if (!guarded("draw", [&] {
@@ -130,7 +137,8 @@ bool framePass() {
   // 19-22.
   drawSpeakerLine();
   drawPetLookTip();
-  drawAppUpdateDialog();
+  if (appUpdPanelShown()) in.click = panelClick;
+  drawAppUpdateBanner();
   drawNoticeLine();
   drawReconnectBanner();
   drawBonusKey();

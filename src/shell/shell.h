@@ -96,6 +96,9 @@ std::wstring utf8ToWide(const char* s);
 int versionCmp(const std::string& a, const std::string& b);
 // SHA-256 of a file as 64 lower-case hex digits; "" when it can't be opened.
 std::string sha256FileHex(const std::string& path);
+// `s` in single quotes for a shell command line; each quote inside becomes
+// '\'' (close, escaped quote, reopen).
+std::string shellQuote(const std::string& s);
 
 // ---- notices -----------------------------------------------------------
 

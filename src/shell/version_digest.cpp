@@ -1,5 +1,5 @@
-// The two helpers every update path shares: which of two versions is newer,
-// and the digest a downloaded file is checked against.
+// The helpers every update path shares: which of two versions is newer, the
+// digest a downloaded file is checked against, and quoting for the shell.
 #include <openssl/evp.h>
 
 #include <cstdlib>
@@ -42,4 +42,13 @@ std::string sha256FileHex(const std::string& path) {
     out += kHex[md[i] & 15];
   }
   return out;
+}
+
+std::string shellQuote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
 }

@@ -120,6 +120,11 @@ void keepLobbyPeriphery() {
        eventWidgetSel, questSeen, questSeenKey, quests, rankBoard, bxJob, bxJobAt, bxhHost, bxhPort);
 }
 
+void keepAppUpdate() {
+  keep(appUpdState, appUpdRequested, appUpdCheckJob, appUpdVersion, appUpdUrl, appUpdSha256, appUpdNotes, appUpdSize,
+       appUpdForce, appUpdAppPath, appUpdCanInstall, appUpdMessage, appUpdDlJob, appUpdDir, appUpdDmg, appUpdRunDir);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -132,6 +137,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepScreens();
     keepSocial();
     keepLobbyPeriphery();
+    keepAppUpdate();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };
@@ -140,6 +146,9 @@ class FreshState : public ::testing::EmptyTestEventListener {
 
 void restoreInitialState() {
   for (auto& restore : restorers) restore();
+  // No test reaches the real update host: the application update check
+  // goes out only where a test clears this itself.
+  appUpdRequested = true;
   // Textures and fonts belong to a renderer an earlier test may have freed.
   gfx = Gfx();
   platform::clearTestClock();

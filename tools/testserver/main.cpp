@@ -7,7 +7,8 @@
 //                 [--token-file FILE]
 //                 [--update-dir DIR [--update-version V] [--ca-out FILE]
 //                  [--update-ranges ranges|no-ranges|416] [--update-stall]
-//                  [--update-pause MS] [--update-wrong-digest]]
+//                  [--update-pause MS] [--update-wrong-digest]
+//                  [--app-version V [--app-force]]]
 //
 // --send bytes go to every client right after its handshake, exactly as
 // given (so broken frames can be scripted); --close then drops the client.
@@ -18,6 +19,7 @@
 // that the token never shows in the process list). --update-dir also starts
 // the HTTPS update host (update_service.h) publishing the packs in DIR; it
 // prints "WEB <port>" and writes its test authority to the --ca-out FILE.
+// --app-version also announces an application build V at "/dl/mac.json".
 #include <signal.h>
 #include <unistd.h>
 
@@ -65,7 +67,7 @@ int usage() {
              "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
              "[--token-file FILE] [--update-dir DIR [--update-version V] [--ca-out FILE] "
              "[--update-ranges ranges|no-ranges|416] [--update-stall] [--update-pause MS] "
-             "[--update-wrong-digest]]\n",
+             "[--update-wrong-digest] [--app-version V [--app-force]]]\n",
              stderr);
   return 2;
 }

@@ -66,6 +66,10 @@ bool updateArg(int argc, char** argv, int& i, UpdateOptions& o, bool& wanted, st
     o.pauseMs = std::atoi(argv[++i]);
   } else if (a == "--update-wrong-digest") {
     o.wrongDigest = true;
+  } else if (a == "--app-version" && more) {
+    o.appVersion = argv[++i];
+  } else if (a == "--app-force") {
+    o.appForce = true;
   } else if (a == "--ca-out" && more) {
     caOut = argv[++i];
   } else {
@@ -115,6 +119,7 @@ std::unique_ptr<WebServer> startUpdateHost(const UpdateOptions& o, const std::st
     std::fprintf(stderr, "%s\n", error.c_str());
     return nullptr;
   }
+  if (!o.appVersion.empty()) publishAppUpdate(*web, o, log);
   if (!caOut.empty()) std::ofstream(caOut) << web->caPem();
   std::printf("WEB %d\n", web->port());
   return web;

@@ -23,6 +23,10 @@ struct UpdateOptions {
   bool stall = false;       // every file answer falls silent after half its body
   int pauseMs = -1;         // or, when 0 or more, goes on after this long
   bool wrongDigest = false;  // files are served with their first byte changed
+  // The application update: "/dl/mac.json" announces this version (none
+  // when empty) with an image at "/dl/ZindraZedire-" + version + ".dmg".
+  std::string appVersion;
+  bool appForce = false;  // the announcement cannot be put off
 };
 
 // Reads an update option at argv[i] (moving i past its value); false when
@@ -33,6 +37,9 @@ bool updateArg(int argc, char** argv, int& i, UpdateOptions& o, bool& wanted, st
 // folder cannot be read. Each request is logged through `log`.
 bool publishUpdate(WebServer& web, const UpdateOptions& o, const std::function<void(const std::string&)>& log,
                    std::string& error);
+
+// Publishes "/dl/mac.json" and its image on `web` (app_update_service.cpp).
+void publishAppUpdate(WebServer& web, const UpdateOptions& o, const std::function<void(const std::string&)>& log);
 
 // Starts the HTTPS host with the update service, writes its authority to
 // `caOut` (when not empty) and prints "WEB <port>"; null on failure.

@@ -121,3 +121,71 @@ extern bool hcMode;                          // the carousel shows the picture g
 extern uint32_t modeSwitchAt;                // ticks of the last mode switch, 0 = never
 extern uint32_t channelListAt;               // ticks of the last channel-list request
 extern std::map<std::string, int> channelPage;  // page shown per tab key
+
+// ---- the application update -------------------------------------------------
+
+// 0 nothing shown, 1 offer, 2 downloading, 3 failed.
+extern int appUpdState;
+extern bool appUpdRequested;                   // the "mac.json" check went out in this run
+extern std::shared_ptr<HttpJob> appUpdCheckJob;
+// "version", "url", "sha256", "notes", "size" and "force" of the accepted
+// announcement.
+extern std::string appUpdVersion, appUpdUrl, appUpdSha256, appUpdNotes;
+extern int64_t appUpdSize;
+extern bool appUpdForce;
+extern std::string appUpdAppPath;   // the running ".app" bundle, or empty
+extern bool appUpdCanInstall;       // the update can be installed in place
+extern std::string appUpdMessage;   // the failure text of state 3
+extern std::shared_ptr<DlJob> appUpdDlJob;
+// The private download folder (ends in "/") and the image inside it.
+extern std::string appUpdDir, appUpdDmg;
+// The folder made for this run when the fixed one cannot be trusted.
+extern std::string appUpdRunDir;
+
+// Once per frame after the network step: sends the check on the first frame
+// outside the data updater, reads its answer, and finishes a download.
+void appUpdTick();
+// The panel and its buttons while appUpdState is not 0 (not in a match or
+// the data updater).
+void drawAppUpdateBanner();
+// The panel is on screen this frame: it owns the mouse press and Enter/Escape.
+bool appUpdPanelShown();
+// Takes an answer of "mac.json"; false (nothing stored) when it offers no
+// newer build over HTTPS.
+bool appUpdTakeManifest(const json& manifest);
+// The ".app" bundle holding a base path ".../X.app/Contents/Resources/";
+// empty for any other path or null.
+std::string appBundlePathOf(const char* basePath);
+// The in-place update is possible for this digest, bundle and version.
+bool appUpdInstallable(const std::string& sha256, const std::string& appPath, const std::string& version);
+// A version fit to be part of a file name: digits in one to four groups.
+bool appVersionSafe(const std::string& version);
+
+// Starts (or restarts) the image download, reusing a verified image; state 2.
+void prepareUpdatePackage();
+// The download finished: checks the image and starts the installer.
+void appUpdDownloadDone();
+// The player stopped the download: state 3.
+void appUpdCancelDownload();
+// Writes and launches the installer; sets quitForUpdate once it runs.
+void startInstaller();
+// The update folder of this run: TMPDIR (or "/tmp") + "/ZindraUpd/" when
+// that is a private folder of this user, else a folder made for the run;
+// empty when neither can be had.
+std::string appUpdFolder();
+// Where the installer finds the system's tools.
+struct InstallerTools {
+  std::string hdiutil = "/usr/bin/hdiutil";
+  std::string ditto = "/usr/bin/ditto";
+  std::string plistBuddy = "/usr/libexec/PlistBuddy";
+  std::string codesign = "/usr/bin/codesign";
+  std::string xattr = "/usr/bin/xattr";
+  std::string open = "/usr/bin/open";
+  std::string shasum = "/usr/bin/shasum";
+};
+// The installer's bash text (arguments PID DMG APP VERSION SHA256).
+std::string installerScript(const InstallerTools& tools = {});
+// The detached command that runs `script` with its arguments, output
+// appended to `log`.
+std::string installerCommand(const std::string& script, long pid, const std::string& dmg, const std::string& app,
+                             const std::string& version, const std::string& sha256, const std::string& log);

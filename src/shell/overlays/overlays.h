@@ -10,8 +10,6 @@
 // The json of the last bonus-stage offer (null when none).
 extern json bonusOffer;
 
-// Application self-update: starts the check and follows it up.
-void appUpdateCheck();
 // The friend window's click capture before the scene.
 void friendWindowCapture();
 // Tutorial auto-start.
@@ -30,7 +28,6 @@ void seasonFeed();
 void seasonParticles();
 void drawSpeakerLine();
 void drawPetLookTip();
-void drawAppUpdateDialog();
 // The notice line (toastText until toastUntil), one or two lines.
 void drawNoticeLine();
 // The reconnect banner's text at `now`; empty when no banner is shown.

@@ -4,7 +4,6 @@
 
 json bonusOffer;
 
-void appUpdateCheck() {}            // TODO(unbuilt)
 void friendWindowCapture() {}       // TODO(unbuilt)
 void tutorialAutoStart() {}         // TODO(unbuilt)
 void roomExtras() {}                // TODO(unbuilt)
@@ -14,6 +13,5 @@ void seasonFeed() {}                // TODO(unbuilt)
 void seasonParticles() {}           // TODO(unbuilt)
 void drawSpeakerLine() {}           // TODO(unbuilt)
 void drawPetLookTip() {}            // TODO(unbuilt)
-void drawAppUpdateDialog() {}       // TODO(unbuilt)
 void drawBonusKey() {}              // TODO(unbuilt)
 void drawTouchControls() {}         // TODO(unbuilt)

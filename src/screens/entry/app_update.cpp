@@ -1,0 +1,117 @@
+// The application update check: once per run, after the data updater, ask
+// the update host for "mac.json" and decide whether and how to offer it.
+#include <unistd.h>
+
+#include <SDL2/SDL.h>
+
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/entry/entry.h"
+#include "shell/shell.h"
+
+int appUpdState = 0;
+bool appUpdRequested = false;
+std::shared_ptr<HttpJob> appUpdCheckJob;
+std::string appUpdVersion, appUpdUrl, appUpdSha256, appUpdNotes;
+int64_t appUpdSize = 0;
+bool appUpdForce = false;
+std::string appUpdAppPath;
+bool appUpdCanInstall = false;
+std::string appUpdMessage;
+std::shared_ptr<DlJob> appUpdDlJob;
+std::string appUpdDir, appUpdDmg;
+std::string appUpdRunDir;
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string runningBundle() {
+  char* base = SDL_GetBasePath();
+  std::string path = appBundlePathOf(base);
+  SDL_free(base);
+  return path;
+}
+
+// "size" as a byte count: any number, a float truncated; anything else or a
+// value out of range counts as 0.
+int64_t sizeOf(const json& size) {
+  if (size.is_number_integer()) return size.get<int64_t>();
+  if (!size.is_number_float()) return 0;
+  double d = size.get<double>();
+  return d >= 0 && d < 9.0e18 ? static_cast<int64_t>(d) : 0;
+}
+
+}  // namespace
+
+bool appVersionSafe(const std::string& v) {
+  int groups = 0;
+  size_t i = 0;
+  while (i <= v.size()) {
+    size_t start = i;
+    while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+    if (i == start) return false;  // an empty group, a leading or doubled "."
+    ++groups;
+    if (i == v.size()) return groups <= 4;
+    if (v[i] != '.') return false;
+    ++i;
+  }
+  return false;
+}
+
+std::string appBundlePathOf(const char* basePath) {
+  if (!basePath) return "";
+  std::string p = basePath;
+  const std::string inside = "/Contents/Resources/";
+  if (p.size() < 21 || !endsWith(p, inside)) return "";
+  p.resize(p.size() - inside.size());
+  return p.size() > 4 && endsWith(p, ".app") ? p : "";
+}
+
+bool appUpdInstallable(const std::string& sha256, const std::string& appPath, const std::string& version) {
+  if (sha256.size() != 64 || appPath.empty()) return false;
+  // A translocated or mounted copy is not the player's installed app.
+  if (appPath.find("/AppTranslocation/") != std::string::npos) return false;
+  if (appPath.compare(0, 9, "/Volumes/") == 0) return false;
+  size_t slash = appPath.rfind('/');
+  if (slash == std::string::npos || slash == 0) return false;
+  if (access(appPath.substr(0, slash).c_str(), W_OK) != 0) return false;
+  if (access(appPath.c_str(), W_OK) != 0) return false;
+  // The version becomes part of the image's file name.
+  return appVersionSafe(version);
+}
+
+bool appUpdTakeManifest(const json& m) {
+  if (!m.is_object()) return false;
+  std::string version = jsonStr(m, "version", ""), url = jsonStr(m, "url", "");  // 1
+  if (version.empty() || versionCmp(version, kAppVersion) <= 0) return false;     // 2
+  if (url.size() < 8 || url.compare(0, 8, "https://") != 0) return false;
+  appUpdVersion = version;  // 3
+  appUpdUrl = url;
+  appUpdSha256 = jsonStr(m, "sha256", "");
+  appUpdNotes = jsonStr(m, "notes", "");
+  appUpdSize = m.contains("size") ? sizeOf(m["size"]) : 0;
+  appUpdForce = m.contains("force") && m["force"].is_boolean() && m["force"].get<bool>();
+  appUpdAppPath = runningBundle();  // 4
+  appUpdCanInstall =                // 5
+      platform::canReplaceAppBundle() && appUpdInstallable(appUpdSha256, appUpdAppPath, appUpdVersion);
+  appUpdState = 1;  // 6
+  return true;
+}
+
+bool appUpdPanelShown() { return appUpdState != 0 && scene != 4 && scene != 6; }
+
+void appUpdTick() {
+  if (!appUpdRequested && scene != 6) {  // 1
+    appUpdRequested = true;
+    appUpdCheckJob = net.request("GET", updateHostUrl("/dl/mac.json"), json());
+  }
+  if (appUpdCheckJob && appUpdCheckJob->done) {  // 2
+    json result = appUpdCheckJob->result;
+    appUpdCheckJob.reset();
+    appUpdTakeManifest(result);
+  }
+  if (appUpdState == 2 && appUpdDlJob && appUpdDlJob->done) appUpdDownloadDone();  // 3
+}
