@@ -1,5 +1,7 @@
 // Whole images: pack entries turned into textures, cached by name, with HD
 // twins picked when the UI is enlarged; the UI scale and the HD factor.
+#include <SDL2/SDL_image.h>
+
 #include <cmath>
 
 #include "gfx/gfx.h"
