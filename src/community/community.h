@@ -19,6 +19,19 @@ struct FriendsState {
 };
 extern FriendsState friendsState;
 
+// The ladder server answers and the ranked search of the lobby and rooms.
+struct LadderState {
+  json info;                // the last "info" reply
+  json top;                 // the last "top" reply
+  uint32_t infoAt = 0;      // when "info" was last asked for; 0 asks again
+  uint32_t topAt = 0;       // when "top" was last asked for
+  int32_t seasonPage = 0;
+  int32_t topPage = 0;
+  bool showTop = false;
+  uint32_t waitSince = 0;   // start of the current ranked team search
+};
+extern LadderState ladder;
+
 // The other player whose profile panel (panel 3) is shown.
 struct UserView {
   std::string name;             // whose profile

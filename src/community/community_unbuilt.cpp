@@ -7,6 +7,7 @@ UserView userView;  // TODO(unbuilt): the profile view's loading state
 void playerLoad() {}  // TODO(unbuilt)
 GuildState guildState;  // TODO(unbuilt): the guild record and panel fields
 FriendsState friendsState;  // TODO(unbuilt): the friend lists
+LadderState ladder;  // TODO(unbuilt): the ladder pages fill info and top
 
 // TODO(unbuilt): the reply is not stored yet.
 void questsLoad() {

@@ -107,6 +107,12 @@ void keepScreens() {
        roomModeFilter, roomListPage, loginUserField, loginPwField);
 }
 
+void keepRoomEvents() {
+  keep(startAfterJoin, queueCount, vmapAskAt, vmapAsked, vmapBefore, vmapAskRoom, mapsCat, omapsCat, gtxMaps,
+       aibxMaps, emoteShow, emoteSfx);
+  keep(roomArrivalAt, roomArrivalShown, roomSeenIds, partnerRoomCode, partnerSeenIds, ladder, bossTb);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -117,6 +123,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepInput();
     keepSession();
     keepScreens();
+    keepRoomEvents();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };
