@@ -136,7 +136,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::Server> plain;
   if (protocol) {
     popts.before = ts::channelService();
-    ts::addDemoRooms(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    ts::addDemoRooms(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); });
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::demoProfile(user));
     if (!tokenFile.empty()) {
