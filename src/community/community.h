@@ -81,15 +81,18 @@ void coupleInfo();
 // Opens the couple dialog in its list mode with these lines.
 void openCoupleList(const std::vector<std::string>& lines);
 
-// The ladder replies and when they were asked for.
-struct Ladder {
-  json ladderInfo;                 // last successful "info" reply
-  json ladderTop;                  // last successful "top" reply
-  uint32_t ladderInfoAskedAt = 0;  // ticks, 0 = ask at the next chance
-  uint32_t ladderTopAskedAt = 0;
-  bool ladderTopShown = false;     // the ladder page opens on the top list
+// The ladder server answers and the ranked search of the lobby and rooms.
+struct LadderState {
+  json info;                // the last "info" reply
+  json top;                 // the last "top" reply
+  uint32_t infoAt = 0;      // when "info" was last asked for; 0 asks again
+  uint32_t topAt = 0;       // when "top" was last asked for
+  int32_t seasonPage = 0;
+  int32_t topPage = 0;
+  bool showTop = false;
+  uint32_t waitSince = 0;   // start of the current ranked team search
 };
-extern Ladder ladder;
+extern LadderState ladder;
 
 // The other player whose profile panel (panel 3) is shown.
 struct UserView {

@@ -12,7 +12,7 @@ std::string pmTo;
 Notes notes;
 BrState brState;
 Couple couple;
-Ladder ladder;
+LadderState ladder;
 
 void friendsRequest() {
   if (loggedIn) net.send({{"t", "friends"}});

@@ -147,6 +147,64 @@ void spotDiffPrepare();
 // Prepares the adventure channel and asks for the player's heroes.
 void rpgChEnter();
 
+// ---- emotion sheets and look decorations -----------------------------------
+
+// A player's look beyond the character: avatar parts ("AV:"), the pet shown
+// ("PET:"), the real pet behind a skin ("PETREAL:"), the motion trail
+// ("BLUR:") and worn decorations, in the order of the player's "deco".
+using DecoList = std::vector<std::string>;
+// The look list of a player record; never throws. At most one shown pet
+// remains when a pet skin was given.
+DecoList parseDeco(const json& player);
+// The emotion sheet to play for a character and an emotion code, or "" when
+// no character has art for it.
+std::string emotionSheet(const std::string& cid, const std::string& code);
+// How long one play of an emotion sheet lasts (2200 for "").
+uint32_t emotionDurationMs(const std::string& sheet);
+// The non-empty "seq" of a sheet's layer entry in the sprite manifest, or null.
+const json* layerSeqOf(const std::string& sheet);
+// The frame mask of an emotion drawn with another character's art, or null.
+const char* emoteFrameMask(const std::string& code);
+// The character shown for a player of the match or the room ("C00" when unknown).
+std::string playerCid(const std::string& pid);
+
+// ---- room record, matchmaking, map catalogues and emotes --------------------
+
+extern int32_t queueCount;  // players in the matchmaking queue
+// A map change the player asked for in the room dialogs: when (0 = none),
+// the "vmap" asked for, and the room's "vmap" and "code" at that moment.
+extern uint32_t vmapAskAt;
+extern std::string vmapAsked;
+extern std::string vmapBefore;
+extern std::string vmapAskRoom;
+extern json mapsCat;                // "maps": the map catalogue (object)
+extern json omapsCat;               // "omaps": the object-map families (array)
+extern std::set<std::string> gtxMaps;   // maps of the hedgehog and captain modes
+extern std::set<std::string> aibxMaps;  // maps of the AI-battle mode
+// The emote a player shows: its code, when it started and its "st".
+struct EmoteShow {
+  std::string code;
+  uint32_t start = 0;
+  int32_t st = 0;
+};
+extern std::map<std::string, EmoteShow> emoteShow;  // player id -> emote shown
+extern std::map<std::string, int> emoteSfx;         // player id -> mixer channel of its emote sound
+
+// ---- room arrivals ----------------------------------------------------------
+
+// When each player (by name) was last seen arriving; the room scene starts
+// the entry effect at that time.
+extern std::map<std::string, uint32_t> roomArrivalAt;
+// Names whose entry effect has finished; the room scene fills it.
+extern std::set<std::string> roomArrivalShown;
+// The ids of the previous update, so a player who appears is an arrival.
+extern std::set<std::string> roomSeenIds;
+// The room of the previous partner check and the ids already seen in it.
+extern std::string partnerRoomCode;
+extern std::set<std::string> partnerSeenIds;
+// Stops the time-bomb caution sound and empties the time-bomb record.
+void resetBossTb();
+
 // ---- map titles and villages -----------------------------------------------
 
 // The tower catalogue (reply of GET "/api/tower"): "rpg" stages and "vmaps"
@@ -194,16 +252,6 @@ void onNoteNew(int n);                // "note_new": n new mail notes
 void onProfileBlockrep(const json& profile);  // the profile's block-and-report switch
 void openLuckyCard(const json& ev);   // "lcard": opens the lucky-card dialog
 void onGiftNotice(const json& ev);    // "gift_notice": queues a received present
-void onLadderWait(const json& ev);    // "ladder_wait": ranked team search state
-void onLadderStat(const json& ev);    // "ladder_stat": ranked grade after a match
-void onOmaps(const json& ev);         // "omaps": object-map catalogue
-void onMaps(const json& ev);          // "maps": map catalogue
-void onEmote(const json& ev);         // "emote": a player shows an emote
-void onRoomJoined(const json& ev);    // "room_joined": the server put the player in a room
-void onQueueStatus(const json& ev);   // "queue_status": matchmaking queue size
-void onQueueLeft(const json& ev);     // "queue_left": left the matchmaking queue
-void onMatchFound(const json& ev);    // "match_found": matchmaking found a match
-void onRoomUpdate(const json& ev);    // "room_update": the whole room record
 void onLoadout(const json& ev);       // "loadout": the player's items for this match
 void onDart(const json& ev);          // "dart": a dart in flight
 void onScan(const json& ev);          // "scan": cells revealed by a scanner
@@ -218,6 +266,20 @@ void onRpgMap(const json& ev);        // "rpg_map": the next part of a multi-par
 void onRpgResult(const json& ev);     // "rpg_result": an adventure stage ended
 void onBonusResult(const json& ev);   // "bonus_result": a bonus stage ended
 void onTowerResult(const json& ev);   // "tower_result": a tower floor was cleared
+
+// Room, matchmaking, ranked search, map catalogue and emote events:
+void onRoomJoined(const json& ev);    // "room_joined": the server put the player in a room
+void onRoomUpdate(const json& ev);    // "room_update": the whole room record
+void onQueueStatus(const json& ev);   // "queue_status": matchmaking queue size
+void onQueueLeft(const json& ev);     // "queue_left": left the matchmaking queue
+void onMatchFound(const json& ev);    // "match_found": matchmaking found a match
+void onLadderWait(const json& ev);    // "ladder_wait": ranked team search state
+void onLadderStat(const json& ev);    // "ladder_stat": ranked grade after a match
+void onMaps(const json& ev);          // "maps": map catalogue
+void onOmaps(const json& ev);         // "omaps": object-map catalogue
+void onEmote(const json& ev);         // "emote": a player shows an emote
+// Step of "room_update": the answer to a map change the player asked for.
+void vmapAskCheck(const json& roomInfo);
 // The room's players as a "room_update" brings them: the couple partner's
 // arrival, and the arrivals of the room (newRoom: the player just came in).
 void coupleArrivalCheck(const json& players);

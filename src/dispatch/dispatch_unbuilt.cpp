@@ -1,17 +1,6 @@
 // Least bodies of the event handlers whose rules are built later.
 #include "dispatch/dispatch.h"
 
-void onLadderWait(const json&) {}       // TODO(unbuilt)
-void onLadderStat(const json&) {}       // TODO(unbuilt)
-void onOmaps(const json&) {}            // TODO(unbuilt)
-void onMaps(const json&) {}             // TODO(unbuilt)
-void onEmote(const json&) {}            // TODO(unbuilt)
-void onQueueStatus(const json&) {}      // TODO(unbuilt)
-void onQueueLeft(const json&) {}        // TODO(unbuilt)
-void onMatchFound(const json&) {}       // TODO(unbuilt)
-// TODO(unbuilt): the couple partner's arrival and the arrival greetings.
-void coupleArrivalCheck(const json&) {}
-void roomArrivals(const json&, bool) {}
 void onLoadout(const json&) {}          // TODO(unbuilt)
 void onDart(const json&) {}             // TODO(unbuilt)
 void onScan(const json&) {}             // TODO(unbuilt)

@@ -41,7 +41,8 @@ void onRoomUpdate(const json& ev) {
   }
   // 4.
   room = ev;
-  // 5. TODO(unbuilt): the check of a map change asked for in the room dialogs.
+  // 5.
+  vmapAskCheck(incoming);
   // 6.
   coupleArrivalCheck(jsonAt(ev, "players"));
   roomArrivals(jsonAt(ev, "players"), newRoom);

@@ -21,6 +21,24 @@ void onBonusKey(const std::string& t, const json& ev);
 
 // The local player's character id.
 std::string myCharId();
+// The character id the match player list holds for a player; false when the
+// player is not in it.
+bool matchPlayerCid(const std::string& pid, std::string& cid);
+// Sends the emote the player keeps in that slot (0-7), when there is one.
+void emoteSlotSend(int32_t slot);
+
+// The time-bomb mode's record.
+struct TbState {
+  bool active = false;
+  std::string phase;          // "ph" of the last block
+  std::string cur;            // the player the roulette points at
+  std::string holder;         // who holds the bomb
+  int32_t elapsed = 0;        // ms the holder has held it, as of elapsedTicks
+  uint32_t startTicks = 0;    // when the mode became active
+  uint32_t elapsedTicks = 0;  // when elapsed was set
+  int32_t cautionChannel = -1;  // the looping caution sound, -1 when none plays
+};
+extern TbState bossTb;
 
 // Scene 4: one frame of the match, dt in seconds (at most 0.05).
 void sceneMatch(float dt);

@@ -1,6 +1,7 @@
 // Plaza and fishing.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "json.h"
@@ -21,5 +22,7 @@ void handleSquare(const json& ev);
 extern std::vector<json> squareSeen;
 // Resets the plaza state (joined flag, area, chat, players, fishing).
 void squareReset();
+// A character id as stored: "C00" for "", the id after a "char:" prefix.
+std::string normCharId(const std::string& id);
 // Scene 7: the plaza, dt in seconds (at most 0.05).
 void scenePlaza(float dt);

@@ -23,5 +23,8 @@ extern TextField bioField;
 
 // Asks for the inventory and the equipped items of the personal-info panel.
 void myLoad();
+// Keeps one shown pet in a look list: a pet skin replaces the pet and, when
+// asked for, the real pet is kept as "PETREAL:".
+void applyPetSkin(std::vector<std::string>& list);
 // Letters, digits, "-", "." and "_" kept; every other byte as "%XX".
 std::string urlEscape(const std::string& text);

@@ -125,6 +125,12 @@ void keepAppUpdate() {
        appUpdForce, appUpdAppPath, appUpdCanInstall, appUpdMessage, appUpdDlJob, appUpdDir, appUpdDmg, appUpdRunDir);
 }
 
+void keepRoomEvents() {
+  keep(startAfterJoin, queueCount, vmapAskAt, vmapAsked, vmapBefore, vmapAskRoom, mapsCat, omapsCat, gtxMaps,
+       aibxMaps, emoteShow, emoteSfx);
+  keep(roomArrivalAt, roomArrivalShown, roomSeenIds, partnerRoomCode, partnerSeenIds, bossTb);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -138,6 +144,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepSocial();
     keepLobbyPeriphery();
     keepAppUpdate();
+    keepRoomEvents();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "bnet/bnet.h"
+#include "frames_guild_ladder.h"
 #include "frames_writers.h"
 
 namespace ts {
@@ -16,6 +17,8 @@ struct DemoRoom {
   bnet::RoomRowRec row;
   std::string password;
   std::vector<std::string> players;
+  std::vector<std::string> ids;  // the players' ids, same order
+  int bots = 0;                  // bots added so far, for their names
 };
 
 struct DemoRooms {
@@ -41,32 +44,34 @@ bnet::RoomRowRec row(const std::string& code, const std::string& name, const std
 
 void seat(DemoRoom& room, std::vector<std::string> names) {
   room.players = std::move(names);
+  room.ids.clear();
+  for (size_t i = 0; i < room.players.size(); ++i) room.ids.push_back("D" + std::to_string(i + 1));
   room.row.count = static_cast<uint8_t>(room.players.size());
 }
 
 std::vector<DemoRoom> startingRooms() {
   std::vector<DemoRoom> out;
-  DemoRoom a{row("101", "Vào chơi vui vẻ nào!", "FFA", 4, "village"), "", {}};
+  DemoRoom a{row("101", "Vào chơi vui vẻ nào!", "FFA", 4, "village"), "", {}, {}, 0};
   seat(a, {"Lan"});
-  DemoRoom b{row("102", "Phòng riêng của Minh", "TEAM", 6, "desert"), "1234", {}};
+  DemoRoom b{row("102", "Phòng riêng của Minh", "TEAM", 6, "desert"), "1234", {}, {}, 0};
   b.row.locked = true;
   seat(b, {"Minh", "Tú"});
-  DemoRoom c{row("103", "Đánh trùm Robot", "BOSS", 4, "village"), "", {}};
+  DemoRoom c{row("103", "Đánh trùm Robot", "BOSS", 4, "village"), "", {}, {}, 0};
   c.row.vmap = "MonBig07";
   c.row.state = "PLAYING";
   seat(c, {"Hùng", "Mai", "Phong"});
-  DemoRoom d{row("104", "Hồi sinh liên tục", "SURV", 2, "ice"), "", {}};
+  DemoRoom d{row("104", "Hồi sinh liên tục", "SURV", 2, "ice"), "", {}, {}, 0};
   seat(d, {"Thảo", "Quân"});
-  DemoRoom e{row("105", "Nhím đại chiến", "HEDGE", 8, "forest"), "", {}};
+  DemoRoom e{row("105", "Nhím đại chiến", "HEDGE", 8, "forest"), "", {}, {}, 0};
   e.row.ofam = "Fm_Forest";
   e.row.svip = true;
   e.row.way = 0;
   seat(e, {"Bảo", "Linh", "Khoa"});
-  DemoRoom f{row("S0777", "Đấu hạng đôi", "TEAM", 4, "pirate"), "", {}};
+  DemoRoom f{row("S0777", "Đấu hạng đôi", "TEAM", 4, "pirate"), "", {}, {}, 0};
   f.row.lad = 2;
   f.row.lmask = 3;
   seat(f, {"Vy"});
-  DemoRoom g{row("107", "Chỉ dành cho điện thoại", "FFA", 4, "cookie"), "", {}};
+  DemoRoom g{row("107", "Chỉ dành cho điện thoại", "FFA", 4, "cookie"), "", {}, {}, 0};
   g.row.mob = true;
   seat(g, {"Nam"});
   for (DemoRoom* r : {&a, &b, &c, &d, &e, &f, &g}) out.push_back(std::move(*r));
@@ -107,28 +112,30 @@ std::string updateFrame(DemoRooms& s, const DemoRoom& r) {
   info.lmask = r.row.lmask;
   for (size_t i = 0; i < r.players.size(); ++i) {
     bnet::RoomPlayerRec p;
-    p.id = "D" + std::to_string(i + 1);
+    p.id = i < r.ids.size() ? r.ids[i] : "D" + std::to_string(i + 1);
     p.name = r.players[i];
     p.cid = "C00";
     p.team = static_cast<uint8_t>(r.row.mode == "TEAM" ? 1 + i % 2 : 0);
     p.slot = "{}";
     p.level = static_cast<uint16_t>(5 + 3 * i);
     p.host = i == 0;
+    p.bot = p.id.starts_with("B");
     rec.players.push_back(p);
   }
   return write_room_update(rec);
 }
 
 // Seats the player and answers with the joined room and its record.
-void enter(DemoRooms& s, Peer& p, DemoRoom& r, const std::string& who) {
+void enter(DemoRooms& s, Peer& p, DemoRoom& r, const std::string& who, const std::string& id) {
   r.players.push_back(who.empty() ? "Khách" : who);
+  r.ids.push_back(id.empty() ? "D" + std::to_string(r.players.size()) : id);
   r.row.count = static_cast<uint8_t>(r.players.size());
   s.roomOf[p.id()] = r.row.code;
   p.send(0x0303, write_one_string(r.row.code, 8));
   p.send(0x0306, updateFrame(s, r));
 }
 
-void join(DemoRooms& s, Peer& p, const Frame& f, const std::string& who) {
+void join(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const std::string& id) {
   bnet::Reader rd = bnet::reader(f.payload);
   std::string code, password;
   if (!bnet::read_str(rd, code, 8)) return p.send(0x0003, wire::error("BAD_FRAME"));
@@ -138,10 +145,10 @@ void join(DemoRooms& s, Peer& p, const Frame& f, const std::string& who) {
   if (r->row.state == "PLAYING") return p.send(0x0003, wire::error("ROOM_PLAYING", "Phòng đang chơi."));
   if (r->row.locked && password != r->password) return p.send(0x0003, wire::error("BAD_PASSWORD"));
   if (r->row.count >= r->row.cap) return p.send(0x0003, wire::error("ROOM_FULL"));
-  enter(s, p, *r, who);
+  enter(s, p, *r, who, id);
 }
 
-void create(DemoRooms& s, Peer& p, const Frame& f, const std::string& who) {
+void create(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const std::string& id) {
   bnet::Reader rd = bnet::reader(f.payload);
   DemoRoom r;
   uint8_t cap = 4;
@@ -154,7 +161,7 @@ void create(DemoRooms& s, Peer& p, const Frame& f, const std::string& who) {
   r.row.way = 1;
   r.row.locked = !r.password.empty();
   s.rooms.push_back(std::move(r));
-  enter(s, p, s.rooms.back(), who);
+  enter(s, p, s.rooms.back(), who, id);
 }
 
 void leave(DemoRooms& s, Peer& p, const std::string& who) {
@@ -162,9 +169,10 @@ void leave(DemoRooms& s, Peer& p, const std::string& who) {
   if (at == s.roomOf.end()) return;
   if (DemoRoom* r = findRoom(s, at->second)) {
     std::string name = who.empty() ? "Khách" : who;
-    for (auto it = r->players.begin(); it != r->players.end(); ++it)
-      if (*it == name) {
-        r->players.erase(it);
+    for (size_t i = 0; i < r->players.size(); ++i)
+      if (r->players[i] == name) {
+        r->players.erase(r->players.begin() + static_cast<long>(i));
+        if (i < r->ids.size()) r->ids.erase(r->ids.begin() + static_cast<long>(i));
         break;
       }
     r->row.count = static_cast<uint8_t>(r->players.size());
@@ -173,29 +181,82 @@ void leave(DemoRooms& s, Peer& p, const std::string& who) {
   p.send(0x0305, "");
 }
 
+// The room a connection sits in, or null.
+DemoRoom* roomOfPeer(DemoRooms& s, int peer) {
+  auto at = s.roomOf.find(peer);
+  return at == s.roomOf.end() ? nullptr : findRoom(s, at->second);
+}
+
+// A bot takes the next free slot; the room's new record shows it arriving.
+void addBot(DemoRooms& s, Peer& p) {
+  DemoRoom* r = roomOfPeer(s, p.id());
+  if (!r) return;
+  if (r->row.count >= r->row.cap) return p.send(0x0003, wire::error("ROOM_FULL"));
+  ++r->bots;
+  r->players.push_back("MÁY " + std::to_string(r->bots));
+  r->ids.push_back("B" + std::to_string(r->bots));
+  r->row.count = static_cast<uint8_t>(r->players.size());
+  p.send(0x0306, updateFrame(s, *r));
+}
+
+// The room sees the emote of the one who sent it; outside a room it goes nowhere.
+void emote(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const std::string& id) {
+  DemoRoom* r = roomOfPeer(s, p.id());
+  if (!r) return;
+  // The client leaves the sender's id and name empty: the server fills them in.
+  bnet::Reader rd = bnet::reader(f.payload);
+  std::string pid, name;
+  bnet::EmoteRec out;
+  if (!bnet::read_str(rd, pid, 16) || !bnet::read_str(rd, name, 32) || !bnet::read_str(rd, out.code, 8) ||
+      !bnet::read_byte(rd, out.st) || out.code.empty())
+    return;
+  out.pid = id.empty() ? "D" + std::to_string(r->players.size()) : id;
+  out.name = who.empty() ? "Khách" : who;
+  p.send(0x2020, write_emote(out));
+}
+
+// A start in a ranked room looks for an opposing team, and finds one at once.
+bool rankedStart(DemoRooms& s, Peer& p) {
+  DemoRoom* r = roomOfPeer(s, p.id());
+  if (!r || r->row.lad == 0) return false;
+  p.send(0x0E01, write_ladder_wait(0, 0, "", ""));
+  p.send(0x0E01, write_ladder_wait(5, 3, "", "Đội Rồng Xanh"));
+  return true;
+}
+
 }  // namespace
 
-void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf) {
+void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
+                  std::function<std::string(int peer)> idOf) {
   auto state = std::make_shared<DemoRooms>();
   state->rooms = startingRooms();
   auto next = opts.before;
-  opts.before = [state, next, userOf](Peer& p, const Frame& f) {
+  opts.before = [state, next, userOf, idOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
     DemoRooms& s = *state;
     std::lock_guard<std::mutex> hold(s.mu);
+    std::string id = idOf ? idOf(p.id()) : std::string();
     switch (f.opcode) {
       case 0x0205:
         p.send(0x0206, listFrame(s));
         return true;
       case 0x0301:
-        create(s, p, f, userOf(p.id()));
+        create(s, p, f, userOf(p.id()), id);
         return true;
       case 0x0302:
-        join(s, p, f, userOf(p.id()));
+        join(s, p, f, userOf(p.id()), id);
         return true;
       case 0x0304:
         leave(s, p, userOf(p.id()));
         return true;
+      case 0x0330:
+        addBot(s, p);
+        return true;
+      case 0x2020:
+        emote(s, p, f, userOf(p.id()), id);
+        return true;
+      case 0x030E:
+        return rankedStart(s, p);
       default:
         return false;
     }

@@ -141,7 +141,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::Server> plain;
   if (protocol) {
     popts.before = ts::channelService();
-    ts::addDemoRooms(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    ts::addDemoRooms(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); });
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
     proto = std::make_unique<ts::Protocol>(popts, opts);

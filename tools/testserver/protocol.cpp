@@ -244,6 +244,12 @@ std::string Protocol::userOf(int peer) {
   return u == lobbyUser.end() ? std::string() : u->second;
 }
 
+std::string Protocol::idOf(int peer) {
+  std::lock_guard<std::mutex> hold(mu);
+  auto i = lobbyId.find(peer);
+  return i == lobbyId.end() ? std::string() : i->second;
+}
+
 std::vector<Frame> Protocol::framesOf(uint16_t opcode) {
   std::vector<Frame> out;
   for (Frame& f : srv->frames())
@@ -267,6 +273,7 @@ void Protocol::onClose(int peer) {
   lobbyPeers.erase(peer);
   matchPeers.erase(peer);
   lobbyUser.erase(peer);
+  lobbyId.erase(peer);
   heldAuth.erase(peer);
   challenges.erase(peer);
 }
@@ -390,6 +397,7 @@ void Protocol::loginOk(Peer& p, const std::string& user, bool withToken) {
       tokens[token] = user;
     }
     lobbyUser[p.id()] = user;
+    lobbyId[p.id()] = id;
     lobbyPeers.insert(p.id());
     ++logins_;
   }

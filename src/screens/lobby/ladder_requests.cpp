@@ -16,20 +16,20 @@ bool replyOk(const json& reply) {
 }  // namespace
 
 void ladderInfoReq() {
-  ladder.ladderInfoAskedAt = nowTicks();
+  ladder.infoAt = nowTicks();
   apiRequest("POST", "/api/ladder", {{"op", "info"}}, [](const json& reply) {
     // A failed request keeps the standing shown; the next poll asks again.
     if (!replyOk(reply)) return;
-    ladder.ladderInfo = reply;
+    ladder.info = reply;
     const json& lad = jsonAt(reply, "lad");
     if (PROF.is_object() && lad.is_object()) PROF["lad"] = lad;
   });
 }
 
 void ladderTopReq() {
-  ladder.ladderTopAskedAt = nowTicks();
+  ladder.topAt = nowTicks();
   apiRequest("POST", "/api/ladder", {{"op", "top"}}, [](const json& reply) {
-    if (replyOk(reply)) ladder.ladderTop = reply;
+    if (replyOk(reply)) ladder.top = reply;
   });
 }
 

@@ -184,10 +184,10 @@ void guildSend(const std::string& op, json& msg);
 void guildMakeOpen();
 // Opens the guild search dialog (modal 19) and sends the search.
 void guildSearch();
-// POST "/api/ladder" {"op":"info"}; a successful reply becomes ladderInfo
+// POST "/api/ladder" {"op":"info"}; a successful reply becomes ladder.info
 // and the profile's "lad".
 void ladderInfoReq();
-// POST "/api/ladder" {"op":"top"}; a successful reply becomes ladderTop.
+// POST "/api/ladder" {"op":"top"}; a successful reply becomes ladder.top.
 void ladderTopReq();
 // The grade-badge decoration the player has equipped, or "".
 std::string mySlad();

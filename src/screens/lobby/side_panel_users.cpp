@@ -24,7 +24,7 @@ void openLadderPage(bool top) {
   clickTaken = true;
   openMyInfo(0);
   myInfoPage = "lad";
-  ladder.ladderTopShown = top;
+  ladder.showTop = top;
   if (top) ladderTopReq();
 }
 
@@ -40,11 +40,11 @@ int64_t ladInt(const json& lad, const char* key) {
 
 void drawStanding() {
   const uint32_t now = nowTicks();
-  if (ladder.ladderInfoAskedAt == 0 || now - ladder.ladderInfoAskedAt > kLadderRefreshMs) ladderInfoReq();
+  if (ladder.infoAt == 0 || now - ladder.infoAt > kLadderRefreshMs) ladderInfoReq();
   const json& ladIn = jsonAt(PROF, "lad");
   const json lad = ladIn.is_object() ? ladIn : json::object();
   const int64_t grade = ladInt(lad, "g"), points = ladInt(lad, "wp");
-  const json& fresh = jsonAt(ladder.ladderInfo, "lad");
+  const json& fresh = jsonAt(ladder.info, "lad");
   const json& src = fresh.is_object() ? fresh : lad;
 
   drawGradeBadge(static_cast<int>(grade), mySlad(), false, 42, 294);

@@ -250,7 +250,7 @@ TEST_F(SidePanel, LadderLookShowsTheStandingAndAsksEveryMinute) {
   EXPECT_EQ(requested().size(), 2u);
 
   // The newer reply's rank wins over the profile's.
-  ladder.ladderInfo = {{"ok", true}, {"lad", {{"rank", 7}, {"next", 2000}}}};
+  ladder.info = {{"ok", true}, {"lad", {{"rank", 7}, {"next", 2000}}}};
   frame();
   // The line is cut to the column's width.
   bool rankShown = false;
@@ -262,10 +262,10 @@ TEST_F(SidePanel, LadderLookShowsTheStandingAndAsksEveryMinute) {
   press(60, 345);
   EXPECT_EQ(panel, 1);
   EXPECT_EQ(myInfoPage, "lad");
-  EXPECT_TRUE(ladder.ladderTopShown);
+  EXPECT_TRUE(ladder.showTop);
   panel = 0;
   press(60, 320);
-  EXPECT_FALSE(ladder.ladderTopShown);
+  EXPECT_FALSE(ladder.showTop);
 }
 
 TEST_F(SidePanel, OutsideTheLadderLookTenUsersAPageWithoutStanding) {

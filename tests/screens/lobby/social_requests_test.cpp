@@ -90,16 +90,16 @@ TEST_F(SocialRequests, GuildSearchOpensAtItsFirstPage) {
 TEST_F(SocialRequests, LadderInfoReplyUpdatesOnlyWhenOk) {
   PROF = {{"lad", {{"g", 2}}}};
   ladderInfoReq();
-  EXPECT_EQ(ladder.ladderInfoAskedAt, 100000u);
+  EXPECT_EQ(ladder.infoAt, 100000u);
   ASSERT_EQ(requested(), std::vector<std::string>{"/api/ladder"});
   EXPECT_EQ(netRequestLog[0]["body"], (json{{"op", "info"}}));
   answer({{"ok", false}, {"lad", {{"g", 9}}}});
   EXPECT_EQ(PROF["lad"]["g"], 2);
-  EXPECT_TRUE(ladder.ladderInfo.is_null());
+  EXPECT_TRUE(ladder.info.is_null());
 
   ladderInfoReq();
   answer({{"ok", true}, {"season", 4}});
-  EXPECT_EQ(ladder.ladderInfo["season"], 4);
+  EXPECT_EQ(ladder.info["season"], 4);
   EXPECT_EQ(PROF["lad"]["g"], 2);
 
   ladderInfoReq();
@@ -111,10 +111,10 @@ TEST_F(SocialRequests, LadderTopReplyIsKeptWhenOk) {
   ladderTopReq();
   EXPECT_EQ(netRequestLog[0]["body"], (json{{"op", "top"}}));
   answer({{"error", "HTTP_500"}});
-  EXPECT_TRUE(ladder.ladderTop.is_null());
+  EXPECT_TRUE(ladder.top.is_null());
   ladderTopReq();
   answer({{"ok", true}, {"list", json::array()}});
-  EXPECT_EQ(ladder.ladderTop["list"], json::array());
+  EXPECT_EQ(ladder.top["list"], json::array());
 }
 
 TEST_F(SocialRequests, EquippedBadgeDecoration) {

@@ -1,0 +1,41 @@
+// A pet skin shows in place of the pet: the look list keeps one "PET:" entry,
+// the skin, and the real pet only when the player asked to keep it visible.
+#include "profile/profile.h"
+
+namespace {
+
+bool startsWith(const std::string& s, const char* prefix) { return s.starts_with(prefix); }
+
+}  // namespace
+
+void applyPetSkin(std::vector<std::string>& list) {
+  // 1.
+  std::string skin;
+  bool keepReal = false;
+  for (const std::string& e : list) {
+    if (startsWith(e, "PSKIN:")) skin = e.substr(6);
+    if (e == "PSKINI") keepReal = true;
+  }
+  // 2.
+  if (skin.empty()) {
+    std::erase_if(list, [](const std::string& e) { return startsWith(e, "PSKIN"); });
+    return;
+  }
+  // 3.
+  std::vector<std::string> out;
+  std::string realPet;
+  for (std::string& e : list) {
+    if (startsWith(e, "PSKIN") || startsWith(e, "PETREAL:")) continue;
+    if (startsWith(e, "PET:")) {
+      realPet = e.substr(4);
+      continue;
+    }
+    out.push_back(std::move(e));
+  }
+  // 4.
+  out.push_back("PET:" + skin);
+  // 5.
+  if (keepReal && !realPet.empty() && realPet != skin) out.push_back("PETREAL:" + realPet);
+  // 6.
+  list = std::move(out);
+}

@@ -1,0 +1,131 @@
+// Arrivals in the room: the entry effect of each newcomer, the greeting when
+// the couple partner walks in, and the time-bomb record's reset.
+#include <gtest/gtest.h>
+
+#include "dispatch/dispatch.h"
+#include "dispatch_support.h"
+#include "match/match.h"
+#include "shell/shell.h"
+
+namespace {
+
+json player(const std::string& id, const std::string& name) { return {{"id", id}, {"name", name}}; }
+
+json update(const std::string& code, json players) {
+  return {{"t", "room_update"},
+          {"room", {{"code", code}, {"name", "Phòng"}, {"state", "WAITING"}}},
+          {"players", std::move(players)}};
+}
+
+class RoomArrivals : public zt::DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    myPid = "me";
+    myName = "An";
+    scene = 2;
+  }
+  static std::vector<std::string> stamped() {
+    std::vector<std::string> out;
+    for (const auto& [name, at] : roomArrivalAt) out.push_back(name);
+    return out;
+  }
+};
+
+TEST_F(RoomArrivals, OnlyNewcomersAreStamped) {
+  // Entering a room with three players stamps only the player.
+  handle(update("101", {player("p1", "Lan"), player("me", "An"), player("p2", "Minh")}));
+  EXPECT_EQ(stamped(), std::vector<std::string>{"An"});
+  EXPECT_EQ(roomArrivalAt["An"], 100000u);
+
+  // A fourth player appears.
+  platform::setTestTicks(101000);
+  handle(update("101", {player("p1", "Lan"), player("me", "An"), player("p2", "Minh"), player("p3", "Tú")}));
+  EXPECT_EQ(stamped(), (std::vector<std::string>{"An", "Tú"}));
+  EXPECT_EQ(roomArrivalAt["Tú"], 101000u);
+  EXPECT_EQ(roomArrivalAt["An"], 100000u);
+
+  // Lan leaves and comes back: stamped again, her effect plays again.
+  roomArrivalShown = {"Lan", "An"};
+  handle(update("101", {player("me", "An"), player("p2", "Minh"), player("p3", "Tú")}));
+  platform::setTestTicks(102000);
+  handle(update("101", {player("me", "An"), player("p2", "Minh"), player("p3", "Tú"), player("p1", "Lan")}));
+  EXPECT_EQ(roomArrivalAt["Lan"], 102000u);
+  EXPECT_EQ(roomArrivalShown, std::set<std::string>{"An"});
+}
+
+TEST_F(RoomArrivals, RecordsWithoutIdOrNameAndOddLists) {
+  roomArrivals(json::array({player("", "Ma"), "p9", 7, player("p4", ""), {{"name", "Ẩn"}}}), false);
+  EXPECT_TRUE(roomArrivalAt.empty());
+  EXPECT_EQ(roomSeenIds, std::set<std::string>{"p4"});
+  roomArrivals(json::object(), false);
+  EXPECT_TRUE(roomSeenIds.empty());
+  // Fresh without the player in the list: nobody is stamped.
+  roomArrivals(json::array({player("p5", "Lan")}), true);
+  EXPECT_TRUE(roomArrivalAt.empty());
+  EXPECT_EQ(roomSeenIds, std::set<std::string>{"p5"});
+}
+
+TEST_F(RoomArrivals, CouplePartnerIsGreetedOnceWhenWalkingIn) {
+  PROF = {{"couple", {{"partner", "Mai"}}}};
+  // Mai is already there when the player comes in: no greeting.
+  handle(update("101", {player("p1", "Mai"), player("me", "An")}));
+  ASSERT_EQ(chatRoom.size(), 1u);  // the welcome line only
+
+  // Into another room, where Mai arrives later.
+  handle(update("102", {player("me", "An")}));
+  handle(update("102", {player("me", "An"), player("p1", "Mai")}));
+  ASSERT_EQ(chatRoom.size(), 2u);
+  EXPECT_TRUE(chatRoom[1].system);
+  EXPECT_TRUE(chatRoom[1].sender.empty());
+  EXPECT_EQ(chatRoom[1].text, "Mai — người yêu của An — đã vào phòng.");
+  // Listed again: greeted once only.
+  handle(update("102", {player("me", "An"), player("p1", "Mai"), player("p2", "Lan")}));
+  EXPECT_EQ(chatRoom.size(), 2u);
+}
+
+TEST_F(RoomArrivals, NoGreetingWithoutPartnerOrForOneself) {
+  struct Case {
+    json prof;
+    json arriving;
+  };
+  const Case cases[] = {
+      {nullptr, player("p1", "Mai")},
+      {{{"couple", nullptr}}, player("p1", "Mai")},
+      {{{"couple", {{"partner", ""}}}}, player("p1", "")},
+      {{{"couple", {{"partner", "Mai"}}}}, player("p1", "Lan")},
+      {{{"couple", {{"partner", "Mai"}}}}, player("me", "Mai")},  // the own entry, whatever its name
+      {{{"couple", {{"partner", "Mai"}}}}, {{"name", "Mai"}}},  // no id
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    PROF = c.prof;
+    std::string code = "R" + std::to_string(n++);
+    chatClear(chatRoom);
+    room = update(code, {player("p9", "Vy")});
+    coupleArrivalCheck(room["players"]);
+    room = update(code, {player("p9", "Vy"), c.arriving});
+    coupleArrivalCheck(room["players"]);
+    EXPECT_TRUE(chatRoom.empty()) << c.prof.dump() << " " << c.arriving.dump();
+  }
+  // Outside a room nothing is in the list to greet.
+  room = nullptr;
+  coupleArrivalCheck("Mai");
+  EXPECT_TRUE(chatRoom.empty());
+}
+
+TEST_F(RoomArrivals, TimeBombResetEmptiesTheRecord) {
+  bossTb = TbState{true, "spin", "p1", "p2", 1200, 5, 6, 3};
+  resetBossTb();
+  EXPECT_FALSE(bossTb.active);
+  EXPECT_TRUE(bossTb.phase.empty() && bossTb.cur.empty() && bossTb.holder.empty());
+  EXPECT_EQ(bossTb.elapsed, 0);
+  EXPECT_EQ(bossTb.startTicks, 0u);
+  EXPECT_EQ(bossTb.elapsedTicks, 0u);
+  EXPECT_EQ(bossTb.cautionChannel, -1);
+  // With no sound playing nothing is stopped, and it stays empty.
+  resetBossTb();
+  EXPECT_EQ(bossTb.cautionChannel, -1);
+}
+
+}  // namespace
