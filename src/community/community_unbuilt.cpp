@@ -16,3 +16,11 @@ void questsLoad() {
 void friendsRequest() {
   if (loggedIn) net.send({{"t", "friends"}});
 }
+
+QuestsState quests;     // TODO(unbuilt): the quest panel stores its reply here
+int32_t dailyClaimable = 0;
+NotesState notes;       // TODO(unbuilt): the mail window
+RankBoard rankBoard;    // TODO(unbuilt): the rankings board
+void drawNineSlice(const char*, SDL_Rect) {}                // TODO(unbuilt)
+void drawShine(SDL_Rect, uint32_t, int, uint32_t) {}       // TODO(unbuilt)
+SDL_Texture* embeddedTexture(const char*) { return nullptr; }  // TODO(unbuilt)

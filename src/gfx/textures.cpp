@@ -2,6 +2,8 @@
 // twins picked when the UI is enlarged; the UI scale and the HD factor.
 #include <cmath>
 
+#include <SDL2/SDL_image.h>
+
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 

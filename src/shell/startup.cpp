@@ -1,4 +1,5 @@
 // From a bare process to the first frame, and back down at the end.
+#include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
 #include <cstdlib>

@@ -2,13 +2,11 @@
 #include "dispatch/dispatch.h"
 #include "screens/lobby/lobby.h"
 
-TextField chatField;  // TODO(unbuilt): the lobby chat panel
-
-void drawLobbyToolbar() {}      // TODO(unbuilt)
-void drawModeMenu() {}          // TODO(unbuilt)
-void freeSlotCreate() {}        // TODO(unbuilt)
 void drawLobbySidePanel() {}    // TODO(unbuilt)
 void drawLobbyEventWidget() {}  // TODO(unbuilt)
-void drawChatPanel(std::vector<ChatLine>&, SDL_Rect, SDL_Rect, SDL_Rect, SDL_Rect, const std::string&,
-                   bool) {}     // TODO(unbuilt)
-void drawGlobalBar() {}         // TODO(unbuilt)
+
+json careState;  // TODO(unbuilt): the mini-game loaders fill it
+std::set<std::string> questSeen;  // TODO(unbuilt): the daily-quest seen marks
+void questSeenLoad() {}           // TODO(unbuilt)
+void bxhFetch() {}                // TODO(unbuilt): the rankings download
+void rqqEnter(int) {}             // TODO(unbuilt): the adventure quest board

@@ -10,6 +10,15 @@
 // The json of the last bonus-stage offer (null when none).
 extern json bonusOffer;
 
+// The friend-list window drawn over the scenes.
+struct FriendDlg {
+  bool open = false;
+  int32_t scroll = 0;
+  std::string menuName;      // the friend popup's player; empty when closed
+  std::string inviteSentTo;  // while not empty a box says the invitation went out
+};
+extern FriendDlg friendDlg;
+
 // Application self-update: starts the check and follows it up.
 void appUpdateCheck();
 // The friend window's click capture before the scene.

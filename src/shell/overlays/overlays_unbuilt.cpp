@@ -3,6 +3,7 @@
 #include "shell/shell.h"
 
 json bonusOffer;
+FriendDlg friendDlg;  // TODO(unbuilt): the friend window draws it
 
 void appUpdateCheck() {}            // TODO(unbuilt)
 void friendWindowCapture() {}       // TODO(unbuilt)
