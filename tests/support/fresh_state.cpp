@@ -105,6 +105,10 @@ void keepScreens() {
        rqView, hcgState);
   keep(inDx, inDy, pred, itemPickerOpen, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField);
+  keep(createMode, createDlgKind, createKind, createVillage, brState, chatViews, pendingGifts, giftAskedFor,
+       eventMenuOpen, eventGameIdx, waitingOnly, modeMenuOpen, quests, dailyClaimable, notes, rankBoard, pmFrom,
+       friendDlg, SHOPS, shopRpgMode, shopDirty, careState, questSeen, eventDlgKind, careDlgMode, careRewards,
+       careExitOk, eggBasket);
 }
 
 // Copies the initial values before the first test and puts them back before

@@ -238,6 +238,12 @@ int Protocol::joins() {
   return joins_;
 }
 
+std::string Protocol::idOf(int peer) {
+  std::lock_guard<std::mutex> hold(mu);
+  auto u = lobbyId.find(peer);
+  return u == lobbyId.end() ? std::string() : u->second;
+}
+
 std::string Protocol::userOf(int peer) {
   std::lock_guard<std::mutex> hold(mu);
   auto u = lobbyUser.find(peer);
@@ -267,6 +273,7 @@ void Protocol::onClose(int peer) {
   lobbyPeers.erase(peer);
   matchPeers.erase(peer);
   lobbyUser.erase(peer);
+  lobbyId.erase(peer);
   heldAuth.erase(peer);
   challenges.erase(peer);
 }
@@ -390,6 +397,7 @@ void Protocol::loginOk(Peer& p, const std::string& user, bool withToken) {
       tokens[token] = user;
     }
     lobbyUser[p.id()] = user;
+    lobbyId[p.id()] = id;
     lobbyPeers.insert(p.id());
     ++logins_;
   }

@@ -103,6 +103,8 @@ class Protocol {
   int joins();   // match joins accepted
   // The account logged in on a lobby connection; "" for a guest or none.
   std::string userOf(int peer);
+  // The player id the login gave a connection ("" before a login).
+  std::string idOf(int peer);
   // Frames received with this opcode.
   std::vector<Frame> framesOf(uint16_t opcode);
   // Waits until `pred` holds; false on timeout.
@@ -129,6 +131,7 @@ class Protocol {
   std::map<std::string, std::string> tokens;  // token -> user
   std::set<std::string> tickets;
   std::map<int, std::string> lobbyUser;  // peer -> logged-in user ("" for a guest)
+  std::map<int, std::string> lobbyId;    // peer -> the player id its login gave
   std::set<int> lobbyPeers, matchPeers;
   std::map<int, std::pair<uint16_t, std::string>> heldAuth;  // peer -> auth waiting for its proof
   std::map<int, std::string> challenges;
