@@ -1,5 +1,6 @@
 // Least bodies of the community until it is built.
 #include "community/community.h"
+#include "gfx/gfx.h"
 #include "net/net.h"
 #include "shell/shell.h"
 
@@ -21,6 +22,8 @@ QuestsState quests;     // TODO(unbuilt): the quest panel stores its reply here
 int32_t dailyClaimable = 0;
 NotesState notes;       // TODO(unbuilt): the mail window
 RankBoard rankBoard;    // TODO(unbuilt): the rankings board
-void drawNineSlice(const char*, SDL_Rect) {}                // TODO(unbuilt)
+// TODO(unbuilt): the built-in nine-piece images; until then a flat golden
+// box stands in, so that what is written on it stays readable.
+void drawNineSlice(const char*, SDL_Rect r) { gfx.round(r, 4, {255, 204, 96, 255}); }
 void drawShine(SDL_Rect, uint32_t, int, uint32_t) {}       // TODO(unbuilt)
 SDL_Texture* embeddedTexture(const char*) { return nullptr; }  // TODO(unbuilt)

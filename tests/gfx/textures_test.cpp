@@ -1,4 +1,6 @@
 // Whole images: caching, HD twins, filtering and the UI scale.
+#include <SDL2/SDL_image.h>
+
 #include <filesystem>
 
 #include "gfx/gfx_internal.h"

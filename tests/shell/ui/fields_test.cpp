@@ -1,5 +1,7 @@
 // Edit fields: focus by click, the pending composition, password stars,
 // scrolling to the end, the input-method rectangle and Enter.
+#include <SDL2/SDL_image.h>
+
 #include <cstdlib>
 
 #include "platform/platform.h"
