@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "dispatch/dispatch.h"
 #include "shell/ui/ui.h"
 
@@ -56,6 +58,7 @@ struct Notes {
   int32_t max = 20;      // most notes kept
   int32_t selected = -1; // the note selected in the mail window, -1 none
   bool busy = false;     // a notes request is in flight
+  std::string noteAskedFor;  // the user the bar last asked the list for
 };
 extern Notes notes;
 
@@ -107,15 +110,31 @@ void playerLoad();
 
 // The rankings board (panel 5) and its download state.
 struct RankBoard {
-  uint32_t fetchAt = 0;  // ticks of the last download start, 0 = never
-  bool loading = false;  // a download is awaited
-  bool failed = false;   // the last download or its data failed
-  json data;             // the tables ({"sc", "lv"}) of the last good download
+  uint32_t openedAt = 0;       // ticks the board was opened
+  bool profileFromBoard = false;
+  uint32_t fetchAt = 0;        // ticks of the last download start, 0 = never
+  bool loading = false;        // a download is awaited
+  bool failed = false;         // the last download or its data failed
+  json data;                   // the tables ({"sc", "lv"}) of the last good download
 };
 extern RankBoard rankBoard;
 
-// The daily quests of the last reply ("day", "daily" …); null until then.
-extern json quests;
+// The daily quests and the quest panel's position.
+struct QuestsState {
+  json data;             // {"daily": [...], "day": ...}; null until loaded
+  int32_t selected = 0;  // the panel's selected row
+  int32_t page = 0;      // the panel's page
+};
+extern QuestsState quests;
+// Daily quests done and not yet claimed.
+extern int32_t dailyClaimable;
+
+// A nine-piece image stretched over r.
+void drawNineSlice(const char* image, SDL_Rect r);
+// A light band sweeping over r every periodMs.
+void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase);
+// A built-in image by name, null when missing.
+SDL_Texture* embeddedTexture(const char* name);
 
 // Logged in: asks for the daily quests (GET "/api/quests"); else nothing.
 void questsLoad();

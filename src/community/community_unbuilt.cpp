@@ -1,5 +1,6 @@
 // Least bodies of the community until it is built.
 #include "community/community.h"
+#include "gfx/gfx.h"
 #include "net/net.h"
 #include "shell/shell.h"
 
@@ -12,10 +13,16 @@ void openCoupleList(const std::vector<std::string>& lines) {
   couple.lines = lines;
   modal = 43;
 }
-json quests;  // TODO(unbuilt): filled by the quest panel
 RankBoard rankBoard;  // TODO(unbuilt): the board's tables and pages
 
 // TODO(unbuilt): the reply is not stored yet.
 void questsLoad() {
   if (loggedIn) apiRequest("GET", "/api/quests", nullptr, {});
 }
+QuestsState quests;     // TODO(unbuilt): the quest panel stores its reply here
+int32_t dailyClaimable = 0;
+// TODO(unbuilt): the built-in nine-piece images; until then a flat golden
+// box stands in, so that what is written on it stays readable.
+void drawNineSlice(const char*, SDL_Rect r) { gfx.round(r, 4, {255, 204, 96, 255}); }
+void drawShine(SDL_Rect, uint32_t, int, uint32_t) {}       // TODO(unbuilt)
+SDL_Texture* embeddedTexture(const char*) { return nullptr; }  // TODO(unbuilt)

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <SDL2/SDL_image.h>
+
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 

@@ -16,6 +16,8 @@ void pfixApply(const json& ev);
 void onRpgBoxes(const json& ev);
 // "rpg_box_open": a player opened one of the reward boxes.
 void onRpgBoxOpen(const json& ev);
+// The room held is an adventure room.
+bool isRpgRoom();
 // "bonus_key" and "bonus_offer": the bonus keys held and a bonus-stage offer.
 void onBonusKey(const std::string& t, const json& ev);
 

@@ -7,3 +7,9 @@ bool charCatalogLoaded = false;
 
 void sceneShop() {}  // TODO(unbuilt)
 void csdDraw() {}    // TODO(unbuilt)
+
+ShopState SHOPS;  // TODO(unbuilt): the shop scene's fields
+bool shopRpgMode = false;
+bool shopDirty = false;
+void shopLoad() {}         // TODO(unbuilt)
+void rqShopCatReload() {}  // TODO(unbuilt)

@@ -1,7 +1,12 @@
 // The demo pack's lobby art: the stage background, the room slots, theme
-// banners, room-number digits, the small icons of a room row, the page
-// arrows and the side panel's tabs and arrows. Generated shapes only.
+// banners, room-number digits, the small icons of a room row and the page
+// arrows; the side panel's tabs and arrows, the event widgets, the toolbar,
+// the game-type menu, the chat tabs and the bottom bar, whose labels a system
+// font writes when the machine has one.
+#include <SDL2/SDL_ttf.h>
+
 #include <algorithm>
+#include <map>
 
 #include "json.h"
 #include "mkpack/mkpack.h"
@@ -312,6 +317,126 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
   });
 }
 
+// ---- toolbar, game-type menu, chat and the bottom bar ------------------------
+
+// Labels baked into the art; nothing is written without a system font.
+class LabelFont {
+ public:
+  LabelFont() { ready = TTF_WasInit() || (owned = TTF_Init() == 0); }
+  ~LabelFont() {
+    for (auto& [size, f] : cache)
+      if (f) TTF_CloseFont(f);
+    if (owned) TTF_Quit();
+  }
+  // Writes text centred in (x, y, w, h).
+  void write(SDL_Surface* s, const std::string& text, int size, SDL_Rect box, Rgb c) {
+    TTF_Font* f = get(size);
+    if (!f || text.empty()) return;
+    SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
+    if (!t) return;
+    SDL_Rect dst{box.x + (box.w - t->w) / 2, box.y + (box.h - t->h) / 2, t->w, t->h};
+    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(t, nullptr, s, &dst);
+    SDL_FreeSurface(t);
+  }
+
+ private:
+  TTF_Font* get(int size) {
+    if (!ready) return nullptr;
+    auto it = cache.find(size);
+    if (it != cache.end()) return it->second;
+    TTF_Font* f = nullptr;
+    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                             "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"})
+      if (!f) f = TTF_OpenFont(path, size);
+    return cache[size] = f;
+  }
+  bool ready = false, owned = false;
+  std::map<int, TTF_Font*> cache;
+};
+
+// A button of four frames (normal, pressed, disabled, hover) with a label.
+void labelled(LabelFont& font, std::vector<Entry>& out, json& manifest, const std::string& name,
+              const std::string& text, int w, int h, Rgb base, int size = 12) {
+  sheet(out, manifest, name, 4, w, h, [&](SDL_Surface* s, int i, int x) {
+    const Rgb bodies[4] = {base,
+                           {Uint8(base.r / 2), Uint8(base.g / 2), Uint8(base.b / 2)},
+                           {100, 100, 110},
+                           {Uint8(std::min(255, base.r + 50)), Uint8(std::min(255, base.g + 50)),
+                            Uint8(std::min(255, base.b + 50))}};
+    framed(s, x, 0, w, h, {255, 214, 107}, bodies[i]);
+    font.write(s, text, size, {x, 0, w, h}, i == 2 ? Rgb{200, 200, 200} : Rgb{255, 255, 255});
+  });
+}
+
+void toolbar(LabelFont& font, std::vector<Entry>& out, json& manifest) {
+  labelled(font, out, manifest, "V/Lobby/LB_Bt_T_CreateRenew", "Tạo phòng", 134, 44, {0, 150, 80}, 15);
+  labelled(font, out, manifest, "V/Lobby/LB_Bt_T_QuickJoinRenew", "Vào nhanh", 125, 44, {220, 120, 0}, 15);
+  labelled(font, out, manifest, "V/Lobby/LB_Bt_T_GameTypeRenew", "▼", 44, 30, {40, 100, 190});
+  labelled(font, out, manifest, "V/Lobby/LB_Bt_T_WaitRoomRenew", "Phòng chờ", 100, 34, {40, 100, 190});
+  labelled(font, out, manifest, "V/Lobby/LB_Bt_T_ShowAllRenew", "Xem hết", 100, 34, {40, 100, 190});
+  labelled(font, out, manifest, "V/Lobby/LB_Bt_T_PracticeRenew", "Luyện tập", 110, 34, {120, 60, 170});
+}
+
+// The menu's pieces: 0 the first row, 1 first-group rows, 3 the first
+// second-group row, 2 the later ones, 4 the bottom edge; each its own height.
+void gameTypeMenu(std::vector<Entry>& out, json& manifest) {
+  const int heights[5] = {39, 35, 32, 32, 6};
+  SDL_Surface* s = newSurface(5 * 144, 39);
+  json frames = json::array();
+  for (int i = 0; i < 5; ++i) {
+    const int x = i * 144, h = heights[i];
+    const Rgb body = i == 0 || i == 1 ? Rgb{14, 48, 104} : Rgb{8, 30, 70};
+    paint(s, x, 0, 144, h, {255, 214, 107});
+    paint(s, x + 2, i == 0 ? 2 : 0, 140, i == 4 ? h - 2 : h - (i == 0 ? 2 : 0), body);
+    if (i == 3) paint(s, x + 2, 0, 140, 1, {255, 214, 107});
+    frames.push_back(cell(x, 0, 144, h));
+  }
+  out.push_back({"sprites/V/Lobby/LB_Tab_GameSelect.png", png(s)});
+  SDL_FreeSurface(s);
+  manifest["V/Lobby/LB_Tab_GameSelect"] = {{"frames", frames}};
+  sheet(out, manifest, "V/Lobby/LB_Tab_GameSelect_Over", 1, 136, 30,
+        [](SDL_Surface* s, int, int x) { paint(s, x, 0, 136, 30, {60, 140, 230, 160}); });
+}
+
+void chatPieces(LabelFont& font, std::vector<Entry>& out, json& manifest) {
+  for (const char* name : {"V/Lobby/LB_CT_Tab-L", "V/Lobby/LB_CT_Tab-C", "V/Lobby/LB_CT_Tab-R"})
+    sheet(out, manifest, name, 4, 188, 22, [](SDL_Surface* s, int i, int x) {
+      framed(s, x, 0, 188, 22, {255, 214, 107}, i == 3 ? Rgb{20, 70, 150} : Rgb{10, 36, 80});
+    });
+  sheet(out, manifest, "V/Etc/VScroll_BtUp", 4, 19, 18, [](SDL_Surface* s, int i, int x) {
+    framed(s, x, 0, 19, 18, {255, 214, 107}, i == 2 ? Rgb{70, 70, 80} : Rgb{40, 100, 190});
+    for (int k = 0; k < 5; ++k) paint(s, x + 9 - k, 6 + k, 2 * k + 1, 1, {255, 255, 255});
+  });
+  sheet(out, manifest, "V/Etc/VScroll_BtDown", 4, 19, 18, [](SDL_Surface* s, int i, int x) {
+    framed(s, x, 0, 19, 18, {255, 214, 107}, i == 2 ? Rgb{70, 70, 80} : Rgb{40, 100, 190});
+    for (int k = 0; k < 5; ++k) paint(s, x + 9 - k, 11 - k, 2 * k + 1, 1, {255, 255, 255});
+  });
+  sheet(out, manifest, "V/Etc/VScroll_Ball", 1, 19, 14,
+        [](SDL_Surface* s, int, int x) { framed(s, x, 0, 19, 14, {255, 214, 107}, {90, 170, 240}); });
+  labelled(font, out, manifest, "V/Etc/BtSpeaker_Speaker", "Loa", 48, 26, {214, 118, 0});
+}
+
+void bottomBar(LabelFont& font, std::vector<Entry>& out, json& manifest) {
+  sheet(out, manifest, "V/GlobalUI/Dlg_Back", 1, 800, 34, [](SDL_Surface* s, int, int x) {
+    paint(s, x, 0, 800, 34, {10, 24, 52});
+    paint(s, x, 0, 800, 2, {255, 214, 107});
+  });
+  const Rgb blue{40, 100, 190};
+  labelled(font, out, manifest, "V/GlobalUI/BtMenu", "Menu", 80, 24, blue);
+  labelled(font, out, manifest, "V/GlobalUI/BtBack", "◀", 40, 24, blue);
+  labelled(font, out, manifest, "V/GlobalUI/BtShop", "Cửa hàng", 74, 24, {200, 120, 0}, 11);
+  labelled(font, out, manifest, "V/GlobalUI/BtLobby", "Sảnh", 86, 24, blue);
+  labelled(font, out, manifest, "V/GlobalUI/BtBasket", "Đập trứng", 77, 22, {180, 60, 120}, 11);
+  labelled(font, out, manifest, "V/GlobalUI/BtGachapon", "VaruZize", 77, 22, {120, 60, 180}, 11);
+  sheet(out, manifest, "V/GlobalUI/MenuDlg_MMarbleBack", 4, 86, 20,
+        [](SDL_Surface* s, int, int x) { paint(s, x, 0, 86, 20, {12, 30, 66, 235}); });
+  labelled(font, out, manifest, "V/GlobalUI/BtQuest", "Nhiệm vụ", 72, 24, {0, 150, 80}, 11);
+  labelled(font, out, manifest, "V/GlobalUI/BtMyitem", "Túi đồ", 76, 24, blue, 11);
+  labelled(font, out, manifest, "V/GlobalUI/BtMessenger", "✉", 40, 24, blue, 14);
+  labelled(font, out, manifest, "V/GlobalUI/BtExit", "Thoát", 46, 24, {190, 40, 40}, 11);
+}
+
 }  // namespace
 
 void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
@@ -323,6 +448,11 @@ void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
   arrows(out, manifest);
   sidePanel(out, manifest);
   eventWidgets(out, manifest);
+  LabelFont font;
+  toolbar(font, out, manifest);
+  gameTypeMenu(out, manifest);
+  chatPieces(font, out, manifest);
+  bottomBar(font, out, manifest);
 }
 
 }  // namespace mkpack

@@ -141,6 +141,8 @@ void join(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const s
   if (!bnet::read_str(rd, code, 8)) return p.send(0x0003, wire::error("BAD_FRAME"));
   bnet::read_str(rd, password, 40);
   DemoRoom* r = findRoom(s, code);
+  // A room number typed in the chat comes as "R" and at least three digits.
+  if (!r && code.size() > 1 && code[0] == 'R') r = findRoom(s, code.substr(1));
   if (!r) return p.send(0x0003, wire::error("ROOM_GONE"));
   if (r->row.state == "PLAYING") return p.send(0x0003, wire::error("ROOM_PLAYING", "Phòng đang chơi."));
   if (r->row.locked && password != r->password) return p.send(0x0003, wire::error("BAD_PASSWORD"));

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_chat.h"
 #include "demo_entry.h"
 #include "demo_rooms.h"
 #include "demo_social.h"
@@ -146,6 +147,12 @@ int main(int argc, char** argv) {
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); });
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
+    ts::addDemoChat(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [&proto](uint16_t opcode, std::string payload) {
+          if (proto) proto->toLobby(opcode, std::move(payload));
+        });
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::demoProfile(user));
     if (!tokenFile.empty()) {

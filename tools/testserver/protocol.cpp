@@ -238,6 +238,12 @@ int Protocol::joins() {
   return joins_;
 }
 
+std::string Protocol::idOf(int peer) {
+  std::lock_guard<std::mutex> hold(mu);
+  auto u = lobbyId.find(peer);
+  return u == lobbyId.end() ? std::string() : u->second;
+}
+
 std::string Protocol::userOf(int peer) {
   std::lock_guard<std::mutex> hold(mu);
   auto u = lobbyUser.find(peer);

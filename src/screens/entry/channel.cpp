@@ -7,6 +7,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
+#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 
@@ -295,4 +296,5 @@ void sceneChannel() {
     channelListAt = t;
     net.send({{"t", "channel_list"}});
   }
+  drawGlobalBar();
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,7 +67,7 @@ void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, u
 
 struct ChatLine;
 
-extern TextField chatField;  // the lobby chat's input
+extern TextField chatField;  // the chat input of the lobby and the rooms
 
 // ---- the lobby scene ---------------------------------------------------------
 
@@ -166,10 +168,116 @@ RpgMapProgress rpgProgressOf(const json& map);
 // The current adventure hero's level, 0 when nothing is known.
 int32_t rqCurHeroLv();
 
-// ---- navigation -------------------------------------------------------------------
+// ---- toolbar, room creation and quick join -----------------------------------------
 
+extern std::string createMode;  // the mode the create dialog starts with
+extern int32_t createDlgKind;   // the create dialog's page: 1 ordinary, 2 monster rooms
+
+// The codes of the listed rooms a quick join may pick, in list order.
+std::vector<std::string> quickJoinCandidates();
+// Joins one of the candidates at random, or tells the player there is none.
+void quickJoin();
+
+// ---- chat panel -------------------------------------------------------------------
+
+// The remembered view of one chat list.
+struct ChatView {
+  int32_t scroll = 0;     // rows scrolled back from the newest
+  int32_t tab = 1;        // 0 "Thông báo", 1 "Tất cả", 2 "Hội"
+  size_t seenLines = 0;   // lines the list held when last drawn
+};
+// One view per chat list, by the list's address; kept for the program's life.
+extern std::map<const std::vector<ChatLine>*, ChatView> chatViews;
+
+// 0 normal, 1 guild, 2 megaphone, 3 whisper, 4 system.
+enum ChatKind : uint8_t { kChatNormal, kChatGuild, kChatMega, kChatWhisper, kChatSystem };
+struct ChatKindStyle {
+  const char* label;
+  Color badge, name, text;
+};
+extern const ChatKindStyle chatKindStyles[5];
+
+// One display row of a chat list.
+struct ChatRow {
+  std::string text;
+  ChatKind kind = kChatNormal;
+  bool first = false;   // the line's first row: badge and name part
+  bool mine = false;
+  size_t nameLen = 0;   // bytes of the leading name part, 0 for none
+  std::string sender;   // as stored, tag included
+  bool guest = false;
+  std::string pid;
+};
+
+// The widest kind label (bold, size 8) plus 10.
+int chatBadgeWidth();
+// One word-wrap step: appends word to cur, or emits cur into out and
+// starts a new row with the word when the candidate is wider than maxW.
+void chatWrapWord(std::string& cur, const std::string& word, int maxW, std::vector<std::string>& out);
+// The rows of the lines that pass the tab's filter, oldest first, wrapped
+// for a log of width logW.
+std::vector<ChatRow> chatRows(const std::vector<ChatLine>& lines, int tab, int logW);
+// Opens the player popup menu (modal 1) for a chat sender.
+void openChatPlayerMenu(const std::string& name, const std::string& pid, bool guest, const std::string& scope);
+
+// ---- chat commands and room codes --------------------------------------------------
+
+// A player the chat can find by name.
+struct KnownPlayer {
+  std::string name;
+  bool guest = false;
+};
+// Acts on chatField's text (a command or a chat message) and clears it;
+// local system lines go to lines.
+void chatSubmit(std::vector<ChatLine>& lines);
+// Joins the room whose number the player typed.
+void chatGoRoom(const std::string& text);
+// A typed room number as a room code ("12" -> "R012", "s5" -> "S05").
+std::string normRoomCode(const std::string& text);
+// Invites a player into the current waiting room.
+void sendInvite(const std::string& name);
+// The channel's users, then the room's players.
+std::vector<KnownPlayer> chatKnownPlayers();
+
+// ---- global bar and navigation -------------------------------------------------------
+
+// Received presents waiting for their popup (modal 30), oldest first.
+extern std::deque<json> pendingGifts;
+// The user name the present list was last asked for.
+extern std::string giftAskedFor;
+extern bool eventMenuOpen;     // the event menu above the event button is open
+extern int32_t eventGameIdx;   // the event game last opened; picks the event button
+extern const char* const EVENT_BUTTONS[4];
+extern const char* const EVENT_BUTTON_ANIMS[4];
+
+// The Back action of the bar and the game menu.
+void goBack();
+// Enters the shop scene.
+void openShop();
+// Opens the quest panel (logged in only).
+void openQuests();
 // Opens the personal-info screen on a tab (0 = first).
 void openMyInfo(int tab);
+// Toggles the friend-list window (in a channel only).
+void openMessenger();
+// The profile's ladder record, or an empty object.
+json myLadder();
+// Logs out to the login screen: leaves the room, forgets the session,
+// closes the link.
+void logout();
+
+// ---- mini-games, rankings, quests and adventure openers ------------------------------
+
+// The pet-care game's state; "on" while the event runs.
+extern json careState;
+// Ids of the daily quests the player has seen.
+extern std::set<std::string> questSeen;
+// Loads questSeen for the current day and user.
+void questSeenLoad();
+// Starts the rankings download when its throttle allows.
+void bxhFetch();
+// Opens the adventure quest board on a tab.
+void rqqEnter(int tab);
 
 // ---- friend, guild and ladder requests ----------------------------------------------
 

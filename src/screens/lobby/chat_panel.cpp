@@ -1,0 +1,288 @@
+// The chat box of the lobby and the waiting rooms: the filter tabs, the log
+// of wrapped rows with their kind badges and clickable names, the scrollback,
+// and the input line with its send or megaphone button.
+#include <algorithm>
+#include <cmath>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "modals/modals.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+TextField chatField;
+std::map<const std::vector<ChatLine>*, ChatView> chatViews;
+
+const ChatKindStyle chatKindStyles[5] = {
+    {"Thường", {84, 98, 122, 240}, {125, 205, 255, 255}, {238, 242, 248, 255}},
+    {"Hội", {0, 138, 100, 240}, {110, 238, 180, 255}, {175, 245, 212, 255}},
+    {"Loa", {214, 118, 0, 240}, {255, 206, 96, 255}, {255, 190, 110, 255}},
+    {"Mật", {168, 72, 138, 240}, {255, 150, 215, 255}, {255, 190, 232, 255}},
+    {"Hệ thống", {0, 108, 190, 240}, {190, 235, 255, 255}, {190, 235, 255, 255}},
+};
+
+namespace {
+
+constexpr int kTextSize = 11;
+const Color kWhite{255, 255, 255, 255};
+const Color kTabOn{51, 226, 255, 255}, kTabOff{16, 138, 233, 255};
+const Color kMyName{255, 226, 64, 255};
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool inRect(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
+
+bool inGuild() {
+  if (!loggedIn || !PROF.is_object()) return false;
+  const json& g = jsonAt(PROF, "guild");
+  return g.is_string() && !g.get_ref<const std::string&>().empty();
+}
+
+ChatKind kindOf(const ChatLine& line) {
+  if (line.system) return kChatSystem;
+  if (line.whisper) return startsWith(line.sender, "[Loa]") ? kChatMega : kChatWhisper;
+  return line.guild ? kChatGuild : kChatNormal;
+}
+
+std::string displayName(const ChatLine& line) {
+  if (line.system) return "";
+  std::string name = line.sender;
+  for (const char* tag : {"[Hội] ", "[Riêng] ", "[Loa] ", "[Loa]"})
+    if (startsWith(name, tag)) {
+      name.erase(0, std::char_traits<char>::length(tag));
+      break;
+    }
+  if (!name.empty() && line.guest) name += " (khách)";
+  return name;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t sp = text.find(' ', i);
+    if (sp == std::string::npos) sp = text.size();
+    if (sp > i) out.push_back(text.substr(i, sp - i));
+    i = sp + 1;
+  }
+  return out;
+}
+
+void appendLineRows(const ChatLine& line, int logW, std::vector<ChatRow>& rows) {
+  const std::string name = displayName(line);
+  const std::string label = name.empty() ? "" : name + ":";
+  const int boldExtra = label.empty() ? 0 : gfx.textW(label, kTextSize, true) - gfx.textW(label, kTextSize, false);
+  const std::string full = label.empty() ? line.text : label + " " + line.text;
+  const int base = logW - (chatBadgeWidth() + 4) - 10;
+  std::vector<std::string> cut;
+  std::string cur;
+  for (const std::string& w : words(full)) chatWrapWord(cur, w, cut.empty() ? base - boldExtra : base, cut);
+  if (!cur.empty()) cut.push_back(cur);
+  for (size_t i = 0; i < cut.size(); ++i) {
+    ChatRow r;
+    r.text = cut[i];
+    r.kind = kindOf(line);
+    r.first = i == 0;
+    r.mine = line.mine;
+    r.sender = line.sender;
+    r.guest = line.guest;
+    r.pid = line.pid;
+    if (r.first && !label.empty()) r.nameLen = startsWith(r.text, label.c_str()) ? label.size() : r.text.size();
+    rows.push_back(std::move(r));
+  }
+}
+
+int rowHeightOf(bool lobby) { return lobby ? 12 : 14; }
+
+void selectTab(ChatView& v, int i) {
+  uiSound(1);
+  clickTaken = true;
+  if (v.tab != i) {
+    v.tab = i;
+    v.scroll = 0;
+  }
+}
+
+void drawTabLabel(const char* label, int x, bool on, int cut) {
+  gfx.text(label, x, 408, 12, on ? kTabOn : kTabOff, true, 1, cut, on);
+}
+
+void drawTabs(ChatView& v) {
+  const bool guild = inGuild();
+  if (!guild && v.tab == 2) v.tab = 1;
+  if (rpgChannel && gfx.frames("V/RPG/RPG_LB_CT_Tab-L") > 0 && gfx.frames("V/RPG/RPG_LB_CT_Tab-R") > 0) {
+    if (v.tab > 1) v.tab = 1;
+    gfx.drawPivot("V/RPG/RPG_LB_CT_Tab-L", v.tab == 0 ? 3 : 0, 210, 405);
+    gfx.drawPivot("V/RPG/RPG_LB_CT_Tab-R", v.tab == 1 ? 3 : 0, 492, 405);
+    drawTabLabel("Thông báo", 351, v.tab == 0, 260);
+    drawTabLabel("Tất cả", 633, v.tab == 1, 260);
+    if (in.leftPressed && in.y >= 405 && in.y < 427) {
+      if (in.x >= 210 && in.x < 492) selectTab(v, 0);
+      else if (in.x >= 492 && in.x < 774) selectTab(v, 1);
+    }
+    return;
+  }
+  static const char* const kSprites[3] = {"V/Lobby/LB_CT_Tab-L", "V/Lobby/LB_CT_Tab-C", "V/Lobby/LB_CT_Tab-R"};
+  static const char* const kLabels[3] = {"Thông báo", "Tất cả", "Hội"};
+  for (int i = 0; i < (guild ? 3 : 2); ++i) {
+    gfx.drawPivot(kSprites[i], v.tab == i ? 3 : 0, 210 + 188 * i, 405);
+    drawTabLabel(kLabels[i], 304 + 188 * i, v.tab == i, 180);
+    if (in.leftPressed && in.x >= 210 + 188 * i && in.x < 398 + 188 * i && in.y >= 405 && in.y < 427) selectTab(v, i);
+  }
+}
+
+void scrollRows(ChatView& v, const std::vector<ChatLine>& lines, const SDL_Rect& log, int rows, int rowH,
+                bool lobby) {
+  const int visible = std::max(1, log.h / rowH);
+  const int maxScroll = std::max(0, rows - visible);
+  if (inRect(log) && in.wheel != 0) v.scroll += lobby ? in.wheel : 2 * in.wheel;
+  // A reader who scrolled back keeps roughly the same rows in view.
+  if (lines.size() > v.seenLines && v.seenLines != 0 && v.scroll > 0)
+    v.scroll += static_cast<int32_t>(lines.size() - v.seenLines);
+  v.seenLines = lines.size();
+  v.scroll = std::clamp(v.scroll, 0, maxScroll);
+  if (!lobby) return;
+  ScrollStyle style;
+  style.upSheet = "V/Etc/VScroll_BtUp";
+  style.downSheet = "V/Etc/VScroll_BtDown";
+  style.thumbSheet = "V/Etc/VScroll_Ball";
+  style.disabledFrame = 2;
+  style.thumbColour = {90, 170, 240, 255};
+  int pos = v.scroll;
+  drawScrollbar(41, {747, 429, 19, 18}, {747, 499, 19, 18}, &pos, {747, 447, 19, 52}, maxScroll, visible, &style,
+                false, true);
+  v.scroll = pos;
+}
+
+std::string chatScope(const std::string& sender) {
+  if (startsWith(sender, "[Riêng] ")) return "pm";
+  if (startsWith(sender, "[Hội] ")) return "guild";
+  return scene == 3 || scene == 4 ? "room" : "lobby";
+}
+
+void takeNameClick() {
+  in.click = false;
+  uiSound(1);
+}
+
+void nameClick(const ChatRow& row, const SDL_Rect& box) {
+  if (box.w <= 0 || box.h <= 0 || !inRect(box)) return;
+  if (!blockRepOn) {
+    if (row.kind != kChatMega || row.guest || row.sender.size() < 7) return;
+    const std::string name = row.sender.substr(startsWith(row.sender, "[Loa] ") ? 6 : 5);
+    if (name.empty() || name == myName) return;
+    if (overlayOpen || !(in.leftPressed || in.click)) return;
+    if (in.leftPressed) clickTaken = true;
+    takeNameClick();
+    showPlayer(name);
+    return;
+  }
+  if (row.kind == kChatSystem || row.mine) return;
+  const std::string name = stripChatTag(row.sender);
+  if (name.empty() || name == myName || startsWith(name, "bạn → ") || name == "HỆ THỐNG") return;
+  if (overlayOpen || !in.click) return;
+  clickTaken = true;
+  takeNameClick();
+  openChatPlayerMenu(name, row.pid, row.guest, chatScope(row.sender));
+}
+
+void drawRow(const ChatRow& row, const SDL_Rect& log, int y, int rowH) {
+  const int W = chatBadgeWidth();
+  const ChatKindStyle& st = chatKindStyles[row.kind];
+  if (row.first) {
+    const int top = y + 9 - rowH / 2;
+    gfx.round({log.x + 6, top, W, rowH}, 3, st.badge);
+    gfx.fill({log.x + 8, top, W - 4, 1}, {255, 255, 255, 70});
+    const int ly = y + 9 - static_cast<int>(std::lround(gfx.capMid(8, true)));
+    gfx.text(st.label, log.x + 6 + W / 2, ly, 8, kWhite, true, 1);
+  }
+  const Color nameColour = row.mine && (row.kind == kChatNormal || row.kind == kChatGuild) ? kMyName : st.name;
+  const int x = log.x + W + 10;
+  if (!row.first || row.nameLen == 0) {
+    gfx.text(row.text, x, y, kTextSize, st.text, false, 0, 0, true);
+    return;
+  }
+  const std::string name = row.text.substr(0, row.nameLen);
+  const int nameW = gfx.textW(name, kTextSize, true);
+  gfx.text(name, x, y, kTextSize, nameColour, true, 0, 0, true);
+  if (row.nameLen < row.text.size())
+    gfx.text(row.text.substr(row.nameLen), x + nameW, y, kTextSize, st.text, false, 0, 0, true);
+  const int y0 = std::max(log.y, y);
+  nameClick(row, {x, y0, std::min(nameW, log.x + log.w - x), std::min(rowH, log.y + log.h - y0)});
+}
+
+void drawRows(const std::vector<ChatRow>& rows, const ChatView& v, const SDL_Rect& log, int rowH) {
+  SDL_RenderSetClipRect(gfx.renderer, &log);
+  int y = log.y + log.h - 15;
+  for (int i = static_cast<int>(rows.size()) - 1 - v.scroll; i >= 0 && y > log.y - rowH; --i, y -= rowH)
+    drawRow(rows[i], log, y, rowH);
+  SDL_RenderSetClipRect(gfx.renderer, nullptr);
+}
+
+void drawInput(std::vector<ChatLine>& lines, const SDL_Rect& caption, const SDL_Rect& input, const SDL_Rect& button,
+               const std::string& captionText, bool lobby) {
+  gfx.text(captionText, caption.x + caption.w / 2, caption.y + 4, 11, {207, 228, 255, 255}, true, 1, 0, true);
+  bool submit =
+      textInputBox(chatField, input, "Nhập tin nhắn rồi bấm Enter…", false, {8, 40, 96, 255}, kWhite);
+  if (lobby && gfx.frames("V/Etc/BtSpeaker_Speaker") > 0) {
+    if (sceneButton("V/Etc/BtSpeaker_Speaker", button.x, button.y)) {
+      if (!startsWith(chatField.text, "/loa ")) chatField.text = "/loa " + chatField.text;
+      focusField = &chatField;
+      SDL_StartTextInput();
+    }
+  } else if (textButton(button, ">", 0, 14, true, false)) {
+    submit = true;
+  }
+  if (submit) chatSubmit(lines);
+}
+
+}  // namespace
+
+int chatBadgeWidth() {
+  int widest = 0;
+  for (const ChatKindStyle& st : chatKindStyles) widest = std::max(widest, gfx.textW(st.label, 8, true));
+  return widest + 10;
+}
+
+void chatWrapWord(std::string& cur, const std::string& word, int maxW, std::vector<std::string>& out) {
+  std::string candidate = cur.empty() ? word : cur + " " + word;
+  if (gfx.textW(candidate, kTextSize, false) > maxW && !cur.empty()) {
+    out.push_back(cur);
+    cur = word;
+    return;
+  }
+  cur = std::move(candidate);
+}
+
+std::vector<ChatRow> chatRows(const std::vector<ChatLine>& lines, int tab, int logW) {
+  std::vector<ChatRow> rows;
+  for (const ChatLine& line : lines) {
+    if (tab == 0 && !line.system) continue;
+    if (tab == 2 && !line.guild) continue;
+    appendLineRows(line, logW, rows);
+  }
+  return rows;
+}
+
+void openChatPlayerMenu(const std::string& name, const std::string& pid, bool guest, const std::string& scope) {
+  if (name.empty() || name == myName) return;
+  brState.playerMenuName = name;
+  brState.playerMenuPid = guest ? pid : "";
+  brState.playerMenuScope = scope;
+  brState.playerMenuGuest = guest;
+  brState.playerMenuAtMouse = true;
+  modal = 1;
+  in.leftPressed = false;
+}
+
+void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
+                   const std::string& captionText, bool lobby) {
+  ChatView& v = chatViews[&lines];                                  // 1
+  if (lobby) drawTabs(v);                                           // 2
+  const int rowH = rowHeightOf(lobby);
+  const std::vector<ChatRow> rows = chatRows(lines, v.tab, log.w);  // 3
+  scrollRows(v, lines, log, static_cast<int>(rows.size()), rowH, lobby);  // 4-5
+  drawRows(rows, v, log, rowH);                                     // 6-7
+  drawInput(lines, caption, input, button, captionText, lobby);     // 8-9
+}

@@ -1,0 +1,301 @@
+// The strip of buttons along the bottom edge that the channel select, the
+// lobby, the rooms, the shop and the plaza draw: navigation, the rankings
+// tab, the event games, quests, items, messenger and Exit, and its quiet
+// duties (presents and mail asked once per user, the present popup, the
+// egg-basket notice).
+#include <algorithm>
+
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+std::deque<json> pendingGifts;
+std::string giftAskedFor;
+bool eventMenuOpen = false;
+int32_t eventGameIdx = 0;
+const char* const EVENT_BUTTONS[4] = {"V/GlobalUI/BtBasket", "V/GlobalUI/BtMarbleCoin", "V/GlobalUI/BtBigLuckBox",
+                                      "V/GlobalUI/BtGachapon"};
+const char* const EVENT_BUTTON_ANIMS[4] = {"V/GlobalUI/BtBasket_Ani01", "V/GlobalUI/BtMarbleCoin_Ani",
+                                           "V/GlobalUI/BtBigLuckBox_Ani01", nullptr};
+
+namespace {
+
+constexpr SDL_Rect kEventButton{469, 574, 77, 22};
+constexpr SDL_Rect kEventMenuBox{465, 508, 86, 68};
+const Color kWhite{255, 255, 255, 255};
+const Color kBadgeRed{255, 59, 59, 255};
+
+bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
+
+bool inChannel() { return channel.is_object(); }
+
+bool eventAreaExists() { return loggedIn && inChannel() && (scene == 2 || scene == 3 || scene == 5); }
+
+bool rpgContext() {
+  if (!loggedIn) return false;
+  return (scene == 3 && isRpgRoom()) || (scene == 2 && rpgChannel) || (scene == 5 && shopRpgMode);
+}
+
+int64_t intOr(const json& v, int64_t def) {
+  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_float()) return static_cast<int64_t>(v.get<double>());
+  return def;
+}
+
+void leftButtons() {
+  // 2.
+  const char* menu = gfx.frames("V/GlobalUI/BtMenuCD") > 0 ? "V/GlobalUI/BtMenuCD" : "V/GlobalUI/BtMenu";
+  if (sceneButton(menu, 17, 572, true, modal == 11 || modal == 32)) {
+    modal = 11;
+    in.click = false;
+  }
+  // 3-4.
+  if (sceneButton("V/GlobalUI/BtBack", 101, 572)) goBack();
+  if (sceneButton("V/GlobalUI/BtShop", 144, 572)) openShop();
+  // 5.
+  if (sceneButton("V/GlobalUI/BtLobby", 222, 572) && scene != 4) {
+    if (room.is_object()) {
+      net.send({{"t", "room_leave"}});
+      room = nullptr;
+      leaveToLobby = false;
+    }
+    panel = 0;
+    goScene(inChannel() ? 2 : 1);
+  }
+}
+
+void rankingsTab(bool eventArea) {
+  const int m = eventArea ? 378 : 422;
+  const SDL_Rect T{m - 64, 572, 128, 23};
+  const bool hovered = inside(T) && !overlayOpen;
+  // 1-3.
+  drawNineSlice("tabon", T);
+  if (panel == 5 || hovered) {
+    SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
+    SDL_SetRenderDrawColor(gfx.renderer, 60, 50, 20, 255);
+    const SDL_Rect glow[3] = {{m - 62, 572, 124, 23}, {m - 64, 574, 2, 19}, {m + 62, 574, 2, 19}};
+    SDL_RenderFillRects(gfx.renderer, glow, 3);
+    SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
+  }
+  drawShine({m - 60, 574, 120, 19}, hovered ? 1400 : 5000, hovered ? 120 : 70, 0);
+  // 4-5. Without the icon the label takes the whole tab.
+  int w = 0, h = 0;
+  if (SDL_Texture* icon = embeddedTexture("r1")) {
+    SDL_QueryTexture(icon, nullptr, nullptr, &w, &h);
+    SDL_Rect dst{m - 58, 571 + (23 - h) / 2, w, h};
+    SDL_SetTextureAlphaMod(icon, 255);
+    SDL_RenderCopy(gfx.renderer, icon, nullptr, &dst);
+  }
+  gfx.text("BẢNG XẾP HẠNG", m - 58 + w + (116 - w) / 2, 576, 11, {78, 40, 0, 255}, true, 1, 114 - w, false);
+  // 6-7.
+  if (hovered) hoverRect = T;
+  if (!hovered || !in.click) return;
+  uiSound(1);
+  clickTaken = true;
+  if (panel == 5) {
+    panel = 0;
+    return;
+  }
+  panel = 5;
+  rankBoard.openedAt = nowTicks();
+  rankBoard.profileFromBoard = false;
+  bxhFetch();
+}
+
+// The event menu's two games; true when one was opened.
+bool eventMenu() {
+  static const int kBackFrames[6][2] = {{1, 508}, {1, 528}, {1, 548}, {2, 549}, {0, 508}, {3, 549}};
+  for (const auto& f : kBackFrames) gfx.drawPivot("V/GlobalUI/MenuDlg_MMarbleBack", f[0], 465, f[1]);
+  if (spriteButton("V/GlobalUI/BtBasket", 469, 513, true, eventGameIdx == 0)) {
+    openEventGame(0);
+    return true;
+  }
+  if (inside({469, 513, 80, 22})) eventMsg = "ĐẬP TRỨNG — Giỏ trứng + Búa";
+  if (spriteButton("V/GlobalUI/BtGachapon", 469, 541, true, eventGameIdx == 3)) {
+    openEventGame(3);
+    return true;
+  }
+  if (inside({469, 541, 80, 22})) eventMsg = "VARUZIZE — Phiếu VaruZize";
+  drawTooltip();
+  return false;
+}
+
+// The event button and its menu; true when a game was opened this frame.
+bool eventArea() {
+  const int idx = std::clamp(eventGameIdx, 0, 3);
+  // 1-2.
+  const bool overButton = inside(kEventButton);
+  if (overButton && scene != 3 && !overlayOpen) eventMenuOpen = true;
+  if (eventMenuOpen && (scene == 3 || overlayOpen || (!overButton && !inside(kEventMenuBox)))) eventMenuOpen = false;
+  // 3.
+  if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != 3) && scene != 3 && !overlayOpen) {
+    openEventGame(idx);
+    return true;
+  }
+  // 4.
+  if (idx != 3 && !overButton) gfx.drawPivot(EVENT_BUTTON_ANIMS[idx], static_cast<int>((nowTicks() / 120) % 6), 469, 574);
+  // 5.
+  return eventMenuOpen && eventMenu();
+}
+
+void eggBasketArrival() {
+  if (!loggedIn || !jsonAt(PROF, "inventory").is_object()) return;
+  const int64_t n = intOr(jsonAt(jsonAt(PROF, "inventory"), "item:eggbasket"), 0);
+  if (eggBasket.eggBasketSeen >= 0 && n > eggBasket.eggBasketSeen && modal != 25)
+    showNotice("Bạn nhận được Giỏ trứng! Bấm ĐẬP TRỨNG ở thanh dưới để mở.");
+  eggBasket.eggBasketSeen = static_cast<int32_t>(n);
+}
+
+void giftAskPending() {
+  if (myName.empty() || myName == giftAskedFor) return;
+  giftAskedFor = myName;
+  apiRequest("GET", "/api/gifts", nullptr, [](const json& reply) {
+    const json& gifts = jsonAt(reply, "gifts");
+    if (gifts.is_array())
+      for (const json& g : gifts) pendingGifts.push_back(g);
+  });
+}
+
+void noteAskUnread() {
+  if (myName.empty() || myName == notes.noteAskedFor) return;
+  notes.noteAskedFor = myName;
+  apiRequest("POST", "/api/notes", {{"op", "list"}}, [](const json& reply) {
+    if (reply.is_object() && reply.contains("error")) return;
+    onNotes(reply);
+  });
+}
+
+void sessionDuties() {
+  if (!loggedIn || !inChannel()) return;
+  giftAskPending();
+  noteAskUnread();
+  if (!pendingGifts.empty() && modal == 0 && (scene == 2 || scene == 3 || scene == 5)) modal = 30;
+}
+
+void questButton() {
+  // 10.
+  if (sceneButton("V/GlobalUI/BtQuest", 551, 572)) {
+    if (rpgContext())
+      rqqEnter(0);
+    else
+      openQuests();
+  }
+  // 11.1 The "Mới" badge counts daily quests not yet seen nor claimed.
+  const json& daily = jsonAt(quests.data, "daily");
+  if (daily.is_array()) {
+    questSeenLoad();
+    int fresh = 0;
+    for (const json& q : daily) {
+      const json& claimed = jsonAt(q, "claimed");
+      if (claimed.is_boolean() && claimed.get<bool>()) continue;
+      if (!questSeen.count(jsonStr(q, "id", ""))) ++fresh;
+    }
+    if (fresh > 0) {
+      gfx.round({556, 557, 27, 12}, 4, {30, 160, 60, 255});
+      gfx.rect({556, 557, 27, 12}, {200, 255, 200, 255});
+      gfx.text("Mới", 569, 556, 9, kWhite, true, 1);
+    }
+  }
+  // 11.2
+  if (dailyClaimable != 0) {
+    gfx.round({599, 563, 18, 16}, 8, kBadgeRed);
+    gfx.text(std::to_string(dailyClaimable), 608, 563, 10, kWhite, true, 1);
+  }
+  // 12.
+  if (sceneButton("V/GlobalUI/BtMyitem", 627, 572)) {
+    if (rpgContext())
+      rqqEnter(1);
+    else
+      openMyInfo(1);
+  }
+}
+
+void messengerButton() {
+  const char* sheet = "V/GlobalUI/BtMessenger";
+  SDL_Rect hot{706, 572, 0, 0};
+  if (Sheet* s = gfx.sheet(sheet); s && !s->frames.empty()) {
+    hot.w = s->frames[0].r - s->frames[0].l;
+    hot.h = s->frames[0].b - s->frames[0].t;
+  }
+  const bool active = loggedIn && inChannel() && (scene == 2 || scene == 3);
+  if (!active) {
+    gfx.drawPivot(sheet, gfx.frames(sheet) >= 3 ? 2 : 0, 706, 572);
+    return;
+  }
+  const bool hovered = inside(hot) && !overlayOpen;
+  const int frame = friendDlg.open ? 3 : hovered && in.leftHeld ? 1 : hovered ? 3 : 0;
+  gfx.drawPivot(sheet, frame, 706, 572);
+  if (hovered) gfx.text("Tin nhắn · bạn bè", 722, 552, 10, {255, 225, 138, 255}, true, 1, 0, true);
+  if (notes.unread > 0) {
+    gfx.round({728, 566, 14, 13}, 6, kBadgeRed);
+    gfx.text(std::to_string(std::min(notes.unread, 99)), 735, 566, 9, kWhite, true, 1);
+  }
+  if (hovered && in.click) {
+    uiSound(1);
+    clickTaken = true;
+    openMessenger();
+  }
+}
+
+void exitButton() {
+  if (sceneButton("V/GlobalUI/BtExit", 749, 572)) {
+    const json& on = jsonAt(careGame.state, "on");
+    if (careGame.state.is_object() && on.is_boolean() && on.get<bool>() && loggedIn) {
+      // The pet-care event asks first; its answer comes back as careExitOk.
+      modal = 44;
+      eventDlgKind = 2;
+      careDlgMode = 2;
+      careRewards = nullptr;
+      in.click = false;
+    } else {
+      logout();
+    }
+  }
+  if (careExitOk) {
+    careExitOk = false;
+    logout();
+  }
+}
+
+}  // namespace
+
+void drawGlobalBar() {
+  gfx.drawPivot("V/GlobalUI/Dlg_Back", 0, 0, 566, 255);  // 1
+  leftButtons();                                          // 2-5
+  const bool area = eventAreaExists();
+  rankingsTab(area);  // 6
+  if (!area)          // 7-8
+    eventMenuOpen = false;
+  else if (!eventArea())
+    eggBasketArrival();
+  sessionDuties();     // 9
+  questButton();       // 10-12
+  messengerButton();   // 13
+  exitButton();        // 14-15
+}
+
+void logout() {
+  in.click = false;
+  uiSound(1);
+  if (scene == 3 && room.is_object()) net.send({{"t", "room_leave"}});
+  // The saved session is emptied, not deleted: the file stays the player's.
+  writeFile(sessionPath, "");
+  net.wsClose();
+  net.token.clear();
+  loggedIn = false;
+  channel = nullptr;
+  room = nullptr;
+  modal = 0;
+  panel = 0;
+  scene = 0;
+  gfx.bgm("StageLogin");
+}

@@ -1,0 +1,233 @@
+// The row of buttons above the room list: create, quick join, the game-type
+// filter and its menu, the waiting filter and practice; the adventure
+// channel's own pair (create, matchmaking queue); and the free-slot create.
+#include <cstdlib>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "screens/lobby/lobby.h"
+#include "screens/lobby/lobby_internal.h"
+#include "screens/room/room.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+std::string createMode = "FFA";
+int32_t createDlgKind = 1;
+
+namespace {
+
+constexpr SDL_Rect kIconArea{488, 64, 36, 30};
+// The press that toggled the menu this frame must not close it again.
+bool menuToggledThisFrame = false;
+
+bool hasFrames(const char* sheet) { return gfx.frames(sheet) > 0; }
+
+bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
+
+// (x, y) with the size of the sheet's first frame; empty without the sheet.
+SDL_Rect frameRect(const char* sheet, int x, int y) {
+  Sheet* s = gfx.sheet(sheet);
+  if (!s || s->frames.empty()) return {x, y, 0, 0};
+  const Frame& f = s->frames[0];
+  return {x, y, f.r - f.l, f.b - f.t};
+}
+
+bool rpgToolbar() {
+  return rpgChannel && hasFrames("V/RPG/RPG_LB_Bt_Create") && hasFrames("V/RPG/RPG_LB_Bt_QuickJoin");
+}
+
+void openCreateDialog(const char* mode, int32_t kind, bool emptyFields) {
+  modal = 7;
+  createMode = mode;
+  createKind = 0;
+  createVillage = 0;
+  createDlgKind = kind;
+  if (emptyFields) {
+    roomNameField.text.clear();
+    roomPwField.text.clear();
+  }
+}
+
+void sendRpgRoom() {
+  net.send({{"t", "room_create"},
+            {"name", "Phiêu lưu của " + myCharName()},
+            {"mode", "BOSS"},
+            {"cap", 4},
+            {"map", "village"},
+            {"password", ""},
+            {"vmap", "RPG01@0"}});
+}
+
+void setWaitingOnly(bool on) {
+  if (waitingOnly == on) return;
+  waitingOnly = on;
+  roomListPage = 0;
+  net.send({{"t", "room_list"}});
+}
+
+void drawRpgToolbar() {
+  // 1. Without the dialog's art the adventure room is made at once.
+  if (sceneButton("V/RPG/RPG_LB_Bt_Create", 218, 48) && loggedIn) {
+    if (hasFrames("V/Lobby/Dlg_Creat_MS2_Extension") || hasFrames("V/Lobby/Dlg_LB-NMCreate"))
+      openCreateDialog("BOSS", 2, true);
+    else
+      sendRpgRoom();
+  }
+  // 2. The queue's progress comes back as events.
+  if (sceneButton("V/RPG/RPG_LB_Bt_QuickJoin", 383, 48)) net.send({{"t", "queue_join"}});
+  // 3.
+  modeMenuOpen = false;
+  // 4-6.
+  bool want = waitingOnly;
+  if (hasFrames("V/Lobby/LB_Bt_T_ShowAllRenew") &&
+      sceneButton("V/Lobby/LB_Bt_T_ShowAllRenew", 563, 57, true, !waitingOnly) && waitingOnly)
+    want = false;
+  if (hasFrames("V/Lobby/LB_Bt_T_WaitRoomRenew") &&
+      sceneButton("V/Lobby/LB_Bt_T_WaitRoomRenew", 666, 57, true, waitingOnly) && !waitingOnly)
+    want = true;
+  setWaitingOnly(want);
+}
+
+void drawGameTypeControls() {
+  // 3.
+  int row = roomModeFilter >= 0 && roomModeFilter < kModeFilterCount ? roomModeFilter : 0;
+  gfx.drawPivot("V/Lobby/LB_Img", MODE_FILTERS[row].icon, 492, 69);
+  // 4.
+  if (sceneButton("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61, true, modeMenuOpen)) {
+    modeMenuOpen = !modeMenuOpen;
+    menuToggledThisFrame = true;
+  } else if (in.leftPressed && !overlayOpen && inside(kIconArea)) {
+    uiSound(1);
+    clickTaken = true;
+    modeMenuOpen = !modeMenuOpen;
+    menuToggledThisFrame = true;
+  }
+}
+
+void drawWaitingFilter() {
+  const bool waitArt = hasFrames("V/Lobby/LB_Bt_T_WaitRoomRenew");
+  const char* sprite =
+      waitingOnly || !waitArt ? "V/Lobby/LB_Bt_T_ShowAllRenew" : "V/Lobby/LB_Bt_T_WaitRoomRenew";
+  if (!sceneButton(sprite, 572, 57)) return;
+  if (waitingOnly)
+    setWaitingOnly(false);
+  else if (waitArt)
+    setWaitingOnly(true);
+}
+
+void drawPracticeButton() {
+  if (jsonStr(channel, "tab", "") == "hc") {
+    if (sceneButton("V/Lobby/HC_LB_SingleMode_Bt", 675, 57)) spotDiffPrepare();
+    return;
+  }
+  if (!sceneButton("V/Lobby/LB_Bt_T_PracticeRenew", 675, 57)) return;
+  if (hasFrames("V/Lobby/Dlg_LB-PracticeTutorial") && !practiceTipOff())
+    modal = 5;
+  else
+    sendRoomCreate();
+}
+
+void drawPlainToolbar() {
+  // 1.
+  if (sceneButton("V/Lobby/LB_Bt_T_CreateRenew", 218, 48) && !hcCreateBlocked()) {
+    bool boss = roomModeFilter > 0 && roomModeFilter < kModeFilterCount &&
+                std::string(MODE_FILTERS[roomModeFilter].code) == "BOSS";
+    openCreateDialog("FFA", boss ? 2 : 1, true);
+  }
+  // 2.
+  if (sceneButton("V/Lobby/LB_Bt_T_QuickJoinRenew", 359, 48) && !hcCreateBlocked()) quickJoin();
+  drawGameTypeControls();  // 3-4
+  drawWaitingFilter();     // 5
+  drawPracticeButton();    // 6
+}
+
+int rowHeight(int i) {
+  if (i == 0) return 39;
+  return MODE_FILTERS[i].group == 0 ? 35 : 32;
+}
+
+int rowFrame(int i) {
+  if (i == 0) return 0;
+  if (MODE_FILTERS[i].group == 0) return 1;
+  return MODE_FILTERS[i - 1].group == 0 ? 3 : 2;
+}
+
+}  // namespace
+
+void drawLobbyToolbar() {
+  menuToggledThisFrame = false;
+  if (rpgToolbar())
+    drawRpgToolbar();
+  else
+    drawPlainToolbar();
+}
+
+std::vector<std::string> quickJoinCandidates() {
+  std::vector<std::string> codes;
+  if (!roomList.is_array()) return codes;
+  for (const json& row : roomList) {
+    if (!row.is_object() || rowBool(row, "locked", false)) continue;
+    if (rowInt(row, "count", 0) >= rowInt(row, "cap", 4)) continue;
+    if (rowStr(row, "state", "WAITING") != "WAITING" || !roomVisible(row)) continue;
+    codes.push_back(rowStr(row, "code", ""));
+  }
+  return codes;
+}
+
+void quickJoin() {
+  const std::vector<std::string> codes = quickJoinCandidates();
+  if (codes.empty()) {
+    showNotice("Chưa có phòng nào vào được — hãy tạo phòng mới.");
+    return;
+  }
+  const std::string& code = codes[static_cast<size_t>(std::rand()) % codes.size()];
+  net.send({{"t", "room_join"}, {"code", code}});
+}
+
+void freeSlotCreate() {
+  if (rpgToolbar()) {
+    if (loggedIn) sendRpgRoom();
+    return;
+  }
+  openCreateDialog("FFA", 1, false);
+}
+
+void drawModeMenu() {
+  const SDL_Rect m = modeMenuRect;
+  const bool press = menuPressTaken || in.leftPressed;
+  bool hitRow = false;
+  int y = m.y;
+  for (int i = 0; i < kModeFilterCount; ++i) {
+    const int h = rowHeight(i), group = MODE_FILTERS[i].group;
+    // 1.
+    gfx.drawPivot("V/Lobby/LB_Tab_GameSelect", rowFrame(i), m.x, y);
+    const bool over = in.x >= m.x + 2 && in.x < m.x + m.w - 2 && in.y >= y && in.y < y + h;
+    // 2.
+    const bool hovered = over && group == 0;
+    if (hovered) gfx.drawPivot("V/Lobby/LB_Tab_GameSelect_Over", 0, m.x + 4, y + h - 34);
+    // 3.
+    gfx.drawPivot("V/Lobby/LB_Img", MODE_FILTERS[i].icon, m.x + 13, y + h - 28 + 2 * group);
+    // 4.
+    Color c = hovered || i == roomModeFilter ? Color{255, 219, 0, 255}
+              : group == 0                   ? Color{115, 239, 255, 255}
+                                             : Color{0, 153, 255, 255};
+    gfx.text(MODE_FILTERS[i].label, m.x + 41 + group, y + h - 26 + 3 * group, 12, c, true, 0, 96, true);
+    // 5. The filter works on the list already held: nothing is asked.
+    if (menuPressTaken && over && !hitRow) {
+      hitRow = true;
+      modeMenuOpen = false;
+      roomModeFilter = i;
+      roomListPage = 0;
+      uiSound(1);
+    }
+    y += h;
+  }
+  // 6.
+  gfx.drawPivot("V/Lobby/LB_Tab_GameSelect", 4, m.x, y + 1);
+  // 7.
+  if (!press || menuToggledThisFrame || menuPressTaken) return;
+  if (inside(m) || inside(frameRect("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61)) || inside(kIconArea)) return;
+  modeMenuOpen = false;
+}

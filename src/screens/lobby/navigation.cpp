@@ -1,0 +1,95 @@
+// The navigation actions the global bar shares with the game menu: Back,
+// the shop, the quest panel, the friend window and the ladder record.
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "screens/lobby/lobby.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+void goBack() {
+  switch (scene) {
+    case 1:
+      if (channel.is_object()) goScene(2);
+      break;
+    case 2:
+      goScene(1);
+      break;
+    case 3:
+      net.send({{"t", "room_leave"}});
+      room = nullptr;
+      goScene(2);
+      break;
+    case 5:
+      // The shop remembers no return scene: a held room wins.
+      if (room.is_object()) {
+        net.send({{"t", "room_shop"}, {"on", false}});
+        goScene(3);
+      } else {
+        goScene(channel.is_object() ? 2 : 1);
+      }
+      break;
+    case 7:
+      goScene(2);
+      break;
+    default:
+      break;
+  }
+}
+
+void openShop() {
+  // 1.
+  shopRpgMode = loggedIn && ((scene == 3 && isRpgRoom()) || (scene == 2 && rpgChannel));
+  // 2.
+  shopDirty = false;
+  SHOPS.rpgItems = json::array();
+  SHOPS.rpgItemsLoaded = false;
+  // 3.
+  if (shopRpgMode) rqShopCatReload();
+  // 4.
+  if (SHOPS.tab == "rpg") {
+    SHOPS.tab = "special";
+    SHOPS.category = "special";
+  }
+  // 5.
+  if (scene == 3) net.send({{"t", "room_shop"}, {"on", true}});
+  // 6.
+  scene = 5;
+  focusField = nullptr;
+  SHOPS.selItem = nullptr;
+  SHOPS.selGift = nullptr;
+  SHOPS.list = json::array();
+  SHOPS.search.clear();
+  // 7-8.
+  shopLoad();
+  gfx.bgm("Menu");
+  if (loggedIn) apiRequest("GET", "/api/profile", nullptr, {});
+}
+
+void openQuests() {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để làm nhiệm vụ.");
+    return;
+  }
+  panel = 2;
+  quests.selected = 0;
+  quests.page = 0;
+  questsLoad();
+}
+
+void openMessenger() {
+  if (!loggedIn || !channel.is_object()) {
+    showNotice("Vào kênh để dùng Tin nhắn nhé!");
+    return;
+  }
+  friendDlg.open = !friendDlg.open;
+  friendDlg.menuName.clear();
+  if (friendDlg.open) friendsRequest();
+}
+
+json myLadder() {
+  const json& lad = jsonAt(PROF, "lad");
+  return lad.is_object() ? lad : json::object();
+}

@@ -1,0 +1,136 @@
+// The lobby chat and room commands against the loopback test server over
+// TLS: a line typed and sent comes back from the channel as the player's
+// own, a room number typed in the chat joins that room, and quick join gets
+// the player into one of the open rooms.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "demo_chat.h"
+#include "demo_rooms.h"
+#include "dispatch/dispatch.h"
+#include "lobby_fixture.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "protocol.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr uint16_t kChat = 0x0209;
+
+class ChatLink : public zt::LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    ts::ProtocolOptions opts;
+    auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
+    ts::addDemoRooms(opts, userOf);
+    auto idOf = [this](int peer) { return proto ? proto->idOf(peer) : std::string(); };
+    ts::addDemoChat(opts, userOf, idOf, [this](uint16_t op, std::string payload) {
+      if (proto) proto->toLobby(op, std::move(payload));
+    });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", R"({"username":"an","level":7})");
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = proto->port();
+    ep.pin = proto->pin();
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+  }
+  void TearDown() override {
+    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    proto.reset();
+    pendingCalls.clear();
+    room = nullptr;
+    chatClear(chatRoom);
+    chatClear(chatLobby);
+    chatField.text.clear();
+    pendingJoinCode.clear();
+    leaveToLobby = false;
+    myPid.clear();
+    LobbyTest::TearDown();
+  }
+  bool until(const std::function<bool()>& pred) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      json ev;
+      while (net.poll(ev)) handle(ev);
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() >= end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  void logInToLobby() {
+    auto job = net.request("POST", "/api/login", {{"username", "an"}, {"password", "secret1"}});
+    ASSERT_TRUE(until([&] { return job->done.load(); }));
+    ASSERT_EQ(job->status, 200) << job->result.dump();
+    PROF = job->result["profile"];
+    loggedIn = true;
+    myName = "an";
+    net.send({{"t", "hello"}});  // the shell's greeting: the link answers with the player's id
+    ASSERT_TRUE(until([] { return !myPid.empty(); }));  // the echo is known as own by this id
+    channel = {{"id", "1"}, {"tab", "free"}, {"name", "Kênh 1"}};
+    goScene(2);
+    ASSERT_TRUE(until([] { return roomList.is_array() && roomList.size() >= 7; }));
+  }
+  // One lobby frame with Enter pressed in the focused chat line.
+  void typeAndEnter(const std::string& text) {
+    nextFrame();
+    mouse(10, 10);
+    focusField = &chatField;
+    chatField.text = text;
+    in.enter = true;
+    in.keys.push_back(SDLK_RETURN);
+    clear();
+    sceneLobby();
+  }
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(ChatLink, TypedLineReachesTheServerAndItsEchoIsShownAsOwn) {
+  logInToLobby();
+  typeAndEnter("Xin chào cả kênh, ai chơi không?");
+  EXPECT_TRUE(chatField.text.empty());
+  ASSERT_TRUE(until([] { return !chatLobby.empty() && chatLobby.back().text == "Xin chào cả kênh, ai chơi không?"; }));
+  // The server got the frame by hand: scope "lobby", then the text.
+  auto frames = proto->framesOf(kChat);
+  ASSERT_EQ(frames.size(), 1u);
+  std::string want = std::string("\x05lobby") + "\x26" + "Xin chào cả kênh, ai chơi không?";
+  EXPECT_EQ(frames[0].payload, want);
+  EXPECT_EQ(chatLobby.back().sender, "an");
+  EXPECT_TRUE(chatLobby.back().mine);
+  // It is drawn in the log with the player's own name colour.
+  nextFrame();
+  clear();
+  sceneLobby();
+  EXPECT_TRUE(drawn("an:", 11, {255, 226, 64, 255}, true));
+}
+
+TEST_F(ChatLink, RoomNumberTypedInTheChatJoinsThatRoom) {
+  logInToLobby();
+  typeAndEnter("/go 101");
+  ASSERT_EQ(sent("room_join").size(), 1u);
+  EXPECT_EQ(sent("room_join")[0]["code"], "R101");
+  EXPECT_EQ(pendingJoinCode, "R101");
+  ASSERT_TRUE(until([] { return scene == 3; }));
+  EXPECT_EQ(room["room"]["code"], "101");
+}
+
+TEST_F(ChatLink, QuickJoinGetsIntoAnOpenRoom) {
+  logInToLobby();
+  quickJoin();
+  ASSERT_EQ(sent("room_join").size(), 1u);
+  const std::string code = sent("room_join")[0]["code"];
+  // The open rooms of the demo list: not locked, running or full.
+  EXPECT_TRUE(code == "101" || code == "105" || code == "S0777" || code == "107") << code;
+  ASSERT_TRUE(until([] { return scene == 3; }));
+  EXPECT_EQ(room["room"]["code"], code);
+}
+
+}  // namespace

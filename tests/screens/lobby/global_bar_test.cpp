@@ -1,0 +1,273 @@
+// The global bar: the Lobby button, the rankings tab, presents and mail
+// asked once per user, the present popup, the logout, the messenger badge,
+// and the Back action of every scene.
+#include <gtest/gtest.h>
+
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "events/events.h"
+#include "lobby_fixture.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+#include "support/fixture.h"
+
+namespace {
+
+const SDL_Color kGrey{90, 90, 90, 255};
+
+zt::LobbySheet button(const std::string& name, int w, int h = 24) {
+  return {name, w, h, {kGrey, kGrey, kGrey, kGrey}};
+}
+
+class GlobalBar : public zt::LobbyTest {
+ protected:
+  void TearDown() override {
+    room = nullptr;
+    leaveToLobby = false;
+    net.token.clear();
+    LobbyTest::TearDown();
+  }
+  void frame() {
+    nextFrame();
+    drawGlobalBar();
+  }
+  void clickAt(int x, int y) {
+    nextFrame();
+    mouse(x, y);
+    in.click = true;
+    drawGlobalBar();
+  }
+  void logInToChannel(const std::string& name) {
+    loggedIn = true;
+    myName = name;
+    PROF = json::object();
+    channel = {{"id", "1"}, {"tab", "free"}, {"name", "Kênh 1"}};
+  }
+  int count(const std::string& url) const {
+    int n = 0;
+    for (const std::string& u : requested()) n += u == url;
+    return n;
+  }
+};
+
+TEST_F(GlobalBar, LobbyButtonLeavesTheRoomAndGoesToTheLobbyOrTheChannelSelect) {
+  loadSheets({button("V/GlobalUI/BtLobby", 80)});
+  scene = 3;
+  room = {{"room", {{"code", "R101"}}}};
+  leaveToLobby = true;
+  panel = 2;
+  channel = {{"id", "1"}};
+  clickAt(230, 580);
+  EXPECT_EQ(sent("room_leave").size(), 1u);
+  EXPECT_TRUE(room.is_null());
+  EXPECT_FALSE(leaveToLobby);
+  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(scene, 2);
+
+  channel = nullptr;
+  clickAt(230, 580);
+  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(sent("room_leave").size(), 1u);  // no room: nothing to leave
+
+  scene = 4;  // never out of a match
+  clickAt(230, 580);
+  EXPECT_EQ(scene, 4);
+}
+
+TEST_F(GlobalBar, RankingsTabTogglesTheBoardAndMovesWithTheEventArea) {
+  // Without a channel the tab is centred on 422, so 360 is inside it.
+  clickAt(360, 580);
+  EXPECT_EQ(panel, 5);
+  EXPECT_EQ(rankBoard.openedAt, nowTicks());
+  EXPECT_TRUE(zt::textCached("BẢNG XẾP HẠNG", 11, {78, 40, 0, 255}, true));
+  clickAt(360, 580);
+  EXPECT_EQ(panel, 0);
+  // In a channel it is centred on 378: 310 lies left of it.
+  logInToChannel("An");
+  clickAt(310, 580);
+  EXPECT_EQ(panel, 0);
+  clickAt(320, 580);
+  EXPECT_EQ(panel, 5);
+}
+
+TEST_F(GlobalBar, PresentsAndMailAreAskedOncePerUser) {
+  logInToChannel("An");
+  frame();
+  frame();
+  EXPECT_EQ(count("/api/gifts"), 1);
+  EXPECT_EQ(count("/api/notes"), 1);
+  EXPECT_EQ(giftAskedFor, "An");
+  EXPECT_EQ(notes.noteAskedFor, "An");
+  // Logging out and in again as the same user asks nothing more.
+  loggedIn = false;
+  frame();
+  logInToChannel("An");
+  frame();
+  EXPECT_EQ(count("/api/gifts"), 1);
+  // Another user is asked for.
+  logInToChannel("Bình");
+  frame();
+  EXPECT_EQ(count("/api/gifts"), 2);
+  EXPECT_EQ(count("/api/notes"), 2);
+  // Not without a channel.
+  channel = nullptr;
+  myName = "Chi";
+  frame();
+  EXPECT_EQ(count("/api/gifts"), 2);
+}
+
+TEST_F(GlobalBar, PresentPopupWaitsForOtherDialogs) {
+  logInToChannel("An");
+  pendingGifts.push_back({{"item", "x"}});
+  modal = 11;
+  frame();
+  EXPECT_EQ(modal, 11);
+  modal = 0;
+  scene = 1;  // not on the channel select
+  frame();
+  EXPECT_EQ(modal, 0);
+  scene = 5;
+  frame();
+  EXPECT_EQ(modal, 30);
+}
+
+TEST_F(GlobalBar, EggBasketArrivalIsToldOnlyWhenTheCountGrows) {
+  logInToChannel("An");
+  PROF = {{"inventory", {{"item:eggbasket", 1}}}};
+  frame();
+  EXPECT_TRUE(toastText.empty());  // the first count never announces
+  PROF["inventory"]["item:eggbasket"] = 2;
+  frame();
+  EXPECT_EQ(toastText, "Bạn nhận được Giỏ trứng! Bấm ĐẬP TRỨNG ở thanh dưới để mở.");
+  toastText.clear();
+  PROF["inventory"]["item:eggbasket"] = 0;
+  frame();
+  EXPECT_TRUE(toastText.empty());
+  EXPECT_EQ(eggBasket.eggBasketSeen, 0);
+}
+
+TEST_F(GlobalBar, ExitInARoomLeavesItThenForgetsTheSession) {
+  loadSheets({button("V/GlobalUI/BtExit", 46)});
+  sessionPath = (settingsDir() / "session.txt").string();
+  zt::writeText(sessionPath, "tok-123\n");
+  logInToChannel("An");
+  net.token = "tok-123";
+  scene = 3;
+  room = {{"room", {{"code", "R101"}}}};
+  modal = 0;
+  panel = 2;
+  clickAt(755, 580);
+  EXPECT_EQ(sent("room_leave").size(), 1u);
+  EXPECT_EQ(zt::readText(sessionPath), "");
+  EXPECT_TRUE(net.token.empty());
+  EXPECT_FALSE(loggedIn);
+  EXPECT_TRUE(channel.is_null());
+  EXPECT_TRUE(room.is_null());
+  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(myName, "An");  // kept for the login screen
+}
+
+TEST_F(GlobalBar, ExitWithTheCareEventAsksFirstAndLogsOutOnConfirmation) {
+  loadSheets({button("V/GlobalUI/BtExit", 46)});
+  sessionPath = (settingsDir() / "session.txt").string();
+  logInToChannel("An");
+  scene = 2;
+  careState = {{"on", true}};
+  clickAt(755, 580);
+  EXPECT_EQ(modal, 44);
+  EXPECT_EQ(eventDlgKind, 2);
+  EXPECT_EQ(careDlgMode, 2);
+  EXPECT_TRUE(loggedIn);
+  careExitOk = true;
+  modal = 0;
+  frame();
+  EXPECT_FALSE(careExitOk);
+  EXPECT_FALSE(loggedIn);
+  EXPECT_EQ(scene, 0);
+}
+
+TEST_F(GlobalBar, MessengerShowsUnreadUpTo99AndOpensOnlyInAChannel) {
+  loadSheets({button("V/GlobalUI/BtMessenger", 40)});
+  logInToChannel("An");
+  notes.noteAskedFor = giftAskedFor = "An";
+  notes.unread = 250;
+  frame();
+  EXPECT_TRUE(zt::textCached("99", 9, {255, 255, 255, 255}, true));
+  clickAt(710, 580);
+  EXPECT_TRUE(friendDlg.open);
+  EXPECT_EQ(sent("friends").size(), 1u);
+  clickAt(710, 580);
+  EXPECT_FALSE(friendDlg.open);
+  channel = nullptr;
+  openMessenger();
+  EXPECT_EQ(toastText, "Vào kênh để dùng Tin nhắn nhé!");
+  EXPECT_FALSE(friendDlg.open);
+}
+
+TEST_F(GlobalBar, BackActionOfEveryScene) {
+  struct Case {
+    int scene;
+    bool inRoom, inChannel;
+    int to;
+    const char* sends;  // "" nothing
+  } cases[] = {
+      {1, false, true, 2, ""},       {1, false, false, 1, ""},          {2, false, true, 1, ""},
+      {3, true, true, 2, "room_leave"}, {5, true, true, 3, "room_shop"}, {5, false, true, 2, ""},
+      {5, false, false, 1, ""},      {7, false, true, 2, ""},           {0, false, true, 0, ""},
+      {4, true, true, 4, ""},        {6, false, false, 6, ""},          {8, false, true, 8, ""},
+  };
+  for (const Case& c : cases) {
+    netSentLog.clear();
+    scene = c.scene;
+    room = c.inRoom ? json{{"room", {{"code", "R1"}}}} : json();
+    channel = c.inChannel ? json{{"id", "1"}} : json();
+    goBack();
+    EXPECT_EQ(scene, c.to) << c.scene;
+    if (*c.sends) {
+      ASSERT_EQ(netSentLog.size() >= 1, true) << c.scene;
+      EXPECT_EQ(netSentLog.front()["t"], c.sends) << c.scene;
+    } else {
+      for (const json& m : netSentLog) EXPECT_NE(m["t"], "room_leave") << c.scene;
+    }
+  }
+  scene = 5;
+  room = {{"room", {{"code", "R1"}}}};
+  netSentLog.clear();
+  goBack();
+  EXPECT_EQ(netSentLog.front(), (json{{"t", "room_shop"}, {"on", false}}));
+}
+
+TEST_F(GlobalBar, LoginGatesOfTheOpeners) {
+  openQuests();
+  EXPECT_EQ(toastText, "Hãy đăng nhập để làm nhiệm vụ.");
+  EXPECT_EQ(panel, 0);
+  loggedIn = true;
+  openQuests();
+  EXPECT_EQ(panel, 2);
+  EXPECT_EQ(count("/api/quests"), 1);
+}
+
+TEST_F(GlobalBar, ShopFromARoomTellsTheServerAndResetsTheShop) {
+  loggedIn = true;
+  scene = 3;
+  SHOPS.tab = "rpg";
+  SHOPS.search = "mũ";
+  shopDirty = true;
+  openShop();
+  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(sent("room_shop").size(), 1u);
+  EXPECT_EQ(sent("room_shop")[0]["on"], true);
+  EXPECT_EQ(SHOPS.tab, "special");
+  EXPECT_EQ(SHOPS.category, "special");
+  EXPECT_TRUE(SHOPS.search.empty());
+  EXPECT_FALSE(shopDirty);
+  EXPECT_EQ(count("/api/profile"), 1);
+}
+
+}  // namespace
