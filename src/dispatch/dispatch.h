@@ -36,10 +36,6 @@ extern std::string pendingJoinCode;  // code of the room whose "room_join" was s
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
 extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
 
-// The sender of the last whisper received; empty before any.
-extern std::string pmFrom;
-// Applies a mail-list reply to the mail state.
-void onNotes(const json& reply);
 
 // ---- chat lines -----------------------------------------------------------
 

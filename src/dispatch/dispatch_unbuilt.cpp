@@ -16,5 +16,3 @@ void onRpgResult(const json&) {}        // TODO(unbuilt)
 void onBonusResult(const json&) {}      // TODO(unbuilt)
 void onTowerResult(const json&) {}      // TODO(unbuilt)
 
-std::string pmFrom;                     // TODO(unbuilt): set by the whisper handler
-void onNotes(const json&) {}            // TODO(unbuilt)

@@ -18,13 +18,6 @@ struct HcgState {
 };
 extern HcgState hcgState;
 
-// The event dialog's game: 1 plant tree, 2 pet care, 3 treasure island.
-extern int32_t eventDlgKind;
-// The pet-care dialog's page and the results it shows.
-extern int32_t careDlgMode;
-extern json careRewards;
-// The player confirmed the care dialog's leave question; the bar logs out.
-extern bool careExitOk;
 // The egg-basket state; eggBasketSeen is -1 until first counted.
 struct EggBasket {
   int32_t eggBasketSeen = -1;

@@ -13,16 +13,5 @@ extern std::string joinCode;     // the room code that the password prompt joins
 // whenever it opens the dialog.
 extern uint8_t createKind, createVillage;
 
-// The block-and-report state: the popup fields of the player popup menu
-// (modal 1). TODO(unbuilt): the block list.
-struct BrState {
-  std::string playerMenuName;
-  std::string playerMenuPid;    // a guest's player id, else empty
-  std::string playerMenuScope;  // "pm", "guild", "lobby" or "room"
-  bool playerMenuGuest = false;
-  bool playerMenuAtMouse = false;  // the popup places itself at the mouse on its next draw
-};
-extern BrState brState;
-
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();

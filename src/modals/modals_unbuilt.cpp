@@ -7,4 +7,3 @@ std::string joinCode;
 void modals() {}  // TODO(unbuilt)
 
 uint8_t createKind = 0, createVillage = 0;  // TODO(unbuilt): the create-room dialog
-BrState brState;                            // TODO(unbuilt): the player popup menu

@@ -106,10 +106,8 @@ void keepScreens() {
        rqView, hcgState);
   keep(inDx, inDy, pred, itemPickerOpen, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField);
-  keep(createMode, createDlgKind, createKind, createVillage, brState, chatViews, pendingGifts, giftAskedFor,
-       eventMenuOpen, eventGameIdx, waitingOnly, modeMenuOpen, quests, dailyClaimable, notes, rankBoard, pmFrom,
-       friendDlg, SHOPS, shopRpgMode, shopDirty, careState, questSeen, eventDlgKind, careDlgMode, careRewards,
-       careExitOk, eggBasket);
+  keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventGameIdx,
+       waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, shopDirty, eggBasket);
 }
 
 void keepSocial() {

@@ -250,12 +250,6 @@ std::string Protocol::userOf(int peer) {
   return u == lobbyUser.end() ? std::string() : u->second;
 }
 
-std::string Protocol::idOf(int peer) {
-  std::lock_guard<std::mutex> hold(mu);
-  auto i = lobbyId.find(peer);
-  return i == lobbyId.end() ? std::string() : i->second;
-}
-
 std::vector<Frame> Protocol::framesOf(uint16_t opcode) {
   std::vector<Frame> out;
   for (Frame& f : srv->frames())

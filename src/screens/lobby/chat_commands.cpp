@@ -3,6 +3,7 @@
 // normaliser the room-number dialog shares.
 #include <cctype>
 
+#include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"

@@ -18,7 +18,6 @@
 #include "shell/shell.h"
 #include "shop/shop.h"
 
-std::deque<json> pendingGifts;
 std::string giftAskedFor;
 bool eventMenuOpen = false;
 int32_t eventGameIdx = 0;
@@ -252,9 +251,9 @@ void exitButton() {
     if (careGame.state.is_object() && on.is_boolean() && on.get<bool>() && loggedIn) {
       // The pet-care event asks first; its answer comes back as careExitOk.
       modal = 44;
-      eventDlgKind = 2;
-      careDlgMode = 2;
-      careRewards = nullptr;
+      eventGame = 2;
+      carePhase = 2;
+      careGame.rewards = nullptr;
       in.click = false;
     } else {
       logout();

@@ -241,8 +241,6 @@ std::vector<KnownPlayer> chatKnownPlayers();
 
 // ---- global bar and navigation -------------------------------------------------------
 
-// Received presents waiting for their popup (modal 30), oldest first.
-extern std::deque<json> pendingGifts;
 // The user name the present list was last asked for.
 extern std::string giftAskedFor;
 extern bool eventMenuOpen;     // the event menu above the event button is open
@@ -265,19 +263,6 @@ json myLadder();
 // Logs out to the login screen: leaves the room, forgets the session,
 // closes the link.
 void logout();
-
-// ---- mini-games, rankings, quests and adventure openers ------------------------------
-
-// The pet-care game's state; "on" while the event runs.
-extern json careState;
-// Ids of the daily quests the player has seen.
-extern std::set<std::string> questSeen;
-// Loads questSeen for the current day and user.
-void questSeenLoad();
-// Starts the rankings download when its throttle allows.
-void bxhFetch();
-// Opens the adventure quest board on a tab.
-void rqqEnter(int tab);
 
 // ---- friend, guild and ladder requests ----------------------------------------------
 

@@ -15,7 +15,7 @@ std::string questSeenPath() {
 
 void questSeenLoad() {
   // 1-2. The file is read at most once per user and day.
-  const std::string key = myName + "|" + jsonStr(quests, "day", "");
+  const std::string key = myName + "|" + jsonStr(quests.data, "day", "");
   if (key == questSeenKey) return;
   // 3.
   questSeenKey = key;

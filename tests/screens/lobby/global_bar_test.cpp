@@ -178,11 +178,11 @@ TEST_F(GlobalBar, ExitWithTheCareEventAsksFirstAndLogsOutOnConfirmation) {
   sessionPath = (settingsDir() / "session.txt").string();
   logInToChannel("An");
   scene = 2;
-  careState = {{"on", true}};
+  careGame.state = {{"on", true}};
   clickAt(755, 580);
   EXPECT_EQ(modal, 44);
-  EXPECT_EQ(eventDlgKind, 2);
-  EXPECT_EQ(careDlgMode, 2);
+  EXPECT_EQ(eventGame, 2);
+  EXPECT_EQ(carePhase, 2);
   EXPECT_TRUE(loggedIn);
   careExitOk = true;
   modal = 0;

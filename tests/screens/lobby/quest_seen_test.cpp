@@ -21,7 +21,7 @@ class QuestSeen : public zt::LobbyTest {
     std::filesystem::create_directories(settingsDir());
     sessionPath = (settingsDir() / "session.txt").string();
     myName = "An";
-    quests = {{"day", "2026-12-16"}};
+    quests.data = {{"day", "2026-12-16"}};
   }
   void write(const std::string& text) {
     std::ofstream(questSeenPath(), std::ios::binary) << text;
@@ -74,7 +74,7 @@ TEST_F(QuestSeen, FileIsReadOncePerKeyAndANewDayEmptiesTheSet) {
   write("An|2026-12-16\n99,");
   questSeenLoad();
   EXPECT_EQ(questSeen, (Ids{"17", "22"}));
-  quests["day"] = "2026-12-17";
+  quests.data["day"] = "2026-12-17";
   questSeenLoad();
   EXPECT_TRUE(questSeen.empty());
   EXPECT_EQ(questSeenKey, "An|2026-12-17");
@@ -82,7 +82,7 @@ TEST_F(QuestSeen, FileIsReadOncePerKeyAndANewDayEmptiesTheSet) {
 
 TEST_F(QuestSeen, MissingFileAndMissingDataStillMakeAKey) {
   myName.clear();
-  quests = nullptr;
+  quests.data = nullptr;
   questSeen = {"old"};
   questSeenLoad();
   EXPECT_EQ(questSeenKey, "|");
@@ -91,7 +91,7 @@ TEST_F(QuestSeen, MissingFileAndMissingDataStillMakeAKey) {
   questSeenKey.clear();
   questSeenLoad();
   EXPECT_EQ(questSeen, Ids{"5"});
-  quests = {{"day", 20261216}};  // not text: no day
+  quests.data = {{"day", 20261216}};  // not text: no day
   questSeenKey.clear();
   questSeenLoad();
   EXPECT_EQ(questSeen, Ids{"5"});
