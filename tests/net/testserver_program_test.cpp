@@ -1,10 +1,6 @@
 // The zx_testserver program: started on a free port, it prints its port and
 // pin, sends its scripted bytes and logs the frames it gets.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -15,52 +11,13 @@
 
 #include "bnet/bnet.h"
 #include "net/bio.h"
-
-extern char** environ;
+#include "support/server_program.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// The program with its stdout on a pipe; killed and reaped on destruction.
-struct Program {
-  pid_t pid = -1;
-  FILE* out = nullptr;
-
-  explicit Program(std::vector<std::string> args) {
-    const char* bin = std::getenv("ZX_TESTSERVER");
-    if (!bin) return;
-    args.insert(args.begin(), bin);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    if (posix_spawn(&pid, bin, &fa, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    close(fds[1]);
-    out = fdopen(fds[0], "r");
-  }
-  ~Program() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-    if (out) fclose(out);
-  }
-  // The next line of its output without the newline; "" at the end.
-  std::string line() {
-    char buf[512];
-    if (!out || !fgets(buf, sizeof buf, out)) return "";
-    std::string s = buf;
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
-  }
-};
+using Program = zt::ServerProgram;
 
 TEST(TestServerProgram, PrintsPinSendsScriptAndLogsFrames) {
   ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);

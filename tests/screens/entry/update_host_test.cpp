@@ -1,11 +1,6 @@
 // The updater against the zx_testserver program as its update host: the
 // demo packs published from a folder, and the faults the program answers
 // with on request (range ignored or refused, a stalled answer, wrong bytes).
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "mkpack/mkpack.h"
@@ -13,52 +8,12 @@
 #include "net/tls.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "support/server_program.h"
 #include "update_fixture.h"
-
-extern char** environ;
 
 namespace {
 
-// The program with its stdout on a pipe; stopped and reaped on destruction.
-struct Program {
-  pid_t pid = -1;
-  FILE* out = nullptr;
-
-  explicit Program(std::vector<std::string> args) {
-    const char* bin = std::getenv("ZX_TESTSERVER");
-    if (!bin) return;
-    args.insert(args.begin(), bin);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    if (posix_spawn(&pid, bin, &fa, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    close(fds[1]);
-    out = fdopen(fds[0], "r");
-  }
-  ~Program() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-    if (out) fclose(out);
-  }
-  // The value of the first output line starting with `tag`; "" at the end.
-  std::string value(const std::string& tag) {
-    char buf[512];
-    while (out && fgets(buf, sizeof buf, out)) {
-      std::string s = buf;
-      if (s.rfind(tag, 0) == 0) return s.substr(tag.size(), s.size() - tag.size() - 1);
-    }
-    return "";
-  }
-};
+using Program = zt::ServerProgram;
 
 class UpdateHostTest : public zt::UpdateTest {
  protected:
