@@ -12,6 +12,19 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
+void endSession() {
+  writeSecretFile(sessionPath, "");
+  net.token.clear();
+  net.wsClose();
+  loggedIn = false;
+  channel = nullptr;
+  room = nullptr;
+  modal = 0;
+  panel = 0;
+  scene = 0;
+  gfx.bgm("StageLogin");
+}
+
 namespace {
 
 // A round trip this long means a stalled link, not the link's latency.
@@ -78,16 +91,7 @@ void onLeft(const json&) {
 // The account logged in elsewhere: forget the session and return to the
 // login screen without running any scene's leave actions.
 void loseSession() {
-  writeSecretFile(sessionPath, "");
-  net.token.clear();
-  net.wsClose();
-  loggedIn = false;
-  channel = nullptr;
-  room = nullptr;
-  modal = 0;
-  panel = 0;
-  scene = 0;
-  gfx.bgm("StageLogin");
+  endSession();
   showNotice("Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
 }
 

@@ -36,6 +36,10 @@ extern std::string pendingJoinCode;  // code of the room whose "room_join" was s
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
 extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
 
+// Forgets the session (the saved token emptied, the link closed) and goes
+// back to the login screen; no scene's leave actions run.
+void endSession();
+
 
 // ---- chat lines -----------------------------------------------------------
 

@@ -287,14 +287,5 @@ void logout() {
   uiSound(1);
   if (scene == 3 && room.is_object()) net.send({{"t", "room_leave"}});
   // The saved session is emptied, not deleted: the file stays the player's.
-  writeFile(sessionPath, "");
-  net.wsClose();
-  net.token.clear();
-  loggedIn = false;
-  channel = nullptr;
-  room = nullptr;
-  modal = 0;
-  panel = 0;
-  scene = 0;
-  gfx.bgm("StageLogin");
+  endSession();
 }
