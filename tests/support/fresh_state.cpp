@@ -158,6 +158,10 @@ void restoreInitialState() {
   // No test reaches the real update host: the application update check
   // goes out only where a test clears this itself.
   appUpdRequested = true;
+  // Nor the real web host: a rankings download a test does not point at its
+  // own server is refused at once by a closed loopback port.
+  bxhHost = "127.0.0.1";
+  bxhPort = 1;
   // Textures and fonts belong to a renderer an earlier test may have freed.
   gfx = Gfx();
   platform::clearTestClock();
