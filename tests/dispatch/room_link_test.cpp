@@ -16,6 +16,7 @@
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "protocol.h"
+#include "support/server_link.h"
 #include "shell/shell.h"
 
 namespace {
@@ -30,37 +31,20 @@ class RoomLink : public zt::DispatchTest {
         [this](int peer) { return proto ? proto->idOf(peer) : std::string(); });
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", R"({"username":"an","level":7,"couple":{"partner":"Mai"}})");
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = proto->port();
-    ep.pin = proto->pin();
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
+    zt::linkTo(*proto);
     scene = 2;
   }
   void TearDown() override {
-    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    zt::unlink();
     proto.reset();
-    pendingCalls.clear();
     DispatchTest::TearDown();
   }
-  // Applies the server's events as the frame loop does until `pred` holds; false after 5 s.
-  bool until(const std::function<bool()>& pred) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;) {
-      json ev;
-      while (net.poll(ev)) handle(ev);
-      if (pred()) return true;
-      if (std::chrono::steady_clock::now() >= end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  bool until(const std::function<bool()>& pred) { return zt::pumpUntil(pred); }
   void logIn() {
     loggedIn = true;
     myName = "an";
-    auto job = net.request("POST", "/api/login", {{"username", "an"}, {"password", "secret1"}});
-    ASSERT_TRUE(until([&] { return job->done.load(); }));
+    auto job = zt::logInCall("an", "secret1");
+    ASSERT_TRUE(job->done.load());
     ASSERT_EQ(job->status, 200) << job->result.dump();
     PROF = job->result["profile"];
     // The shell's greeting on a link that is up brings the player's id.

@@ -18,6 +18,7 @@
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "protocol.h"
+#include "support/server_link.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -34,38 +35,21 @@ class LobbyLink : public zt::LobbyTest {
     ts::addDemoRooms(opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", R"({"username":"An","level":7,"stats":{"wins":5,"played":9}})");
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = proto->port();
-    ep.pin = proto->pin();
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
+    zt::linkTo(*proto);
   }
   void TearDown() override {
-    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    zt::unlink();
     proto.reset();
-    pendingCalls.clear();
     room = nullptr;
     chatClear(chatRoom);
     pendingJoinCode.clear();
     leaveToLobby = false;
     LobbyTest::TearDown();
   }
-  // Applies the server's events until `pred` holds; false after 5 s.
-  bool until(const std::function<bool()>& pred) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;) {
-      json ev;
-      while (net.poll(ev)) handle(ev);
-      if (pred()) return true;
-      if (std::chrono::steady_clock::now() >= end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  }
+  bool until(const std::function<bool()>& pred) { return zt::pumpUntil(pred); }
   void logIn() {
-    auto job = net.request("POST", "/api/login", {{"username", "an"}, {"password", "secret1"}});
-    ASSERT_TRUE(until([&] { return job->done.load(); }));
+    auto job = zt::logInCall("an", "secret1");
+    ASSERT_TRUE(job->done.load());
     ASSERT_EQ(job->status, 200) << job->result.dump();
     PROF = job->result["profile"];
     loggedIn = true;

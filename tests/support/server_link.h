@@ -1,0 +1,26 @@
+// The client's lobby link pointed at an in-process test server, for tests
+// that follow a whole exchange over real TLS on loopback.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/net.h"
+
+namespace ts {
+class Protocol;
+}
+
+namespace zt {
+
+// Points the client's links at `proto`: loopback, its pin, a 3 s open limit.
+void linkTo(ts::Protocol& proto);
+// Puts the default endpoint back and drops the calls still waiting.
+void unlink();
+// Applies the server's events as the frame loop does until `pred` holds;
+// false after 5 s.
+bool pumpUntil(const std::function<bool()>& pred);
+// Sends POST "/api/login" and waits for it; the job, done or not.
+std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& password);
+
+}  // namespace zt
