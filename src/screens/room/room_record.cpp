@@ -68,4 +68,4 @@ const json* roomPlayer(const std::string& pid) {
 
 const json* roomMe() { return myPid.empty() ? nullptr : roomPlayer(myPid); }
 
-bool isRoomHost() { return !myPid.empty() && roomStr("host", "") == myPid; }
+bool iAmHost() { return !myPid.empty() && roomStr("host", "") == myPid; }

@@ -32,4 +32,4 @@ const json* roomPlayer(const std::string& pid);
 // The local player's entry (id `myPid`), or nullptr.
 const json* roomMe();
 // True when the local player hosts the room.
-bool isRoomHost();
+bool iAmHost();

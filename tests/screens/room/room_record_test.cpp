@@ -18,7 +18,7 @@ TEST_F(RoomRecord, OutsideARoomEverythingReadsItsDefault) {
   EXPECT_TRUE(roomPlayers().empty());
   EXPECT_EQ(roomStr("map", "village"), "village");
   EXPECT_EQ(roomInt("cap", 4), 4);
-  EXPECT_FALSE(isRoomHost());
+  EXPECT_FALSE(iAmHost());
   EXPECT_EQ(roomMe(), nullptr);
 }
 
@@ -35,7 +35,7 @@ TEST_F(RoomRecord, MembersAndPlayersAsSent) {
   EXPECT_EQ(playerInt(*roomMe(), "level", 1), 7);
   EXPECT_EQ(playerStr(*roomPlayer("p2"), "cid", "C00"), "C00");
   EXPECT_EQ(roomPlayer("p9"), nullptr);
-  EXPECT_TRUE(isRoomHost());
+  EXPECT_TRUE(iAmHost());
   room = nullptr;
   myPid.clear();
 }
