@@ -133,6 +133,17 @@ void keepRoomEvents() {
   keep(roomArrivalAt, roomArrivalShown, roomSeenIds, partnerRoomCode, partnerSeenIds, bossTb);
 }
 
+// The waiting room, each piece of it in its own group.
+void keepRoomScene() {
+  keep(roomInfoShown, autoReady, autoReadyAt, npcPickFor, npcPickX, npcPickY, npcPickAt, roomMenuFor);
+}
+void keepRoomMap() {}
+void keepRoomPanels() {}
+void keepRoomLayouts() {}
+
+// The match world.
+void keepMatchWorld() {}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -147,6 +158,11 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepLobbyPeriphery();
     keepAppUpdate();
     keepRoomEvents();
+    keepRoomScene();
+    keepRoomMap();
+    keepRoomPanels();
+    keepRoomLayouts();
+    keepMatchWorld();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -1,8 +1,72 @@
 // Waiting room and map selection.
 #pragma once
+#include <cstdint>
+#include <string>
+
+#include "json.h"
 #include "shell/ui/ui.h"
 
 extern TextField roomNameField;
 
 // Scene 3: the waiting room.
 void sceneRoom();
+
+// What one frame of the normal room layout derives from the room record;
+// computed anew each frame and handed to the pieces the scene draws.
+struct RoomFrame {
+  const json* roomRec = nullptr;  // the "room" member
+  const json* players = nullptr;  // the player list in server order
+  std::string mode;               // game mode code
+  bool isHost = false;            // the local player hosts the room
+  bool isBoss = false;            // monster room ("BOSS")
+  bool isAIB = false;             // AI battle room (exactly "AIB")
+  bool teamUi = false;            // team chips and buttons are shown
+  int cap = 4;                    // capacity
+  const json* me = nullptr;       // the local player's entry, or nullptr
+  bool art = false;               // the waiting-room art is installed
+};
+
+// ---- scene state kept between frames ----------------------------------------
+extern bool roomInfoShown;     // the room information panel is open
+extern bool autoReady;         // the auto-ready box is ticked (the ladder room shares it)
+extern uint32_t autoReadyAt;   // when the last automatic ready went out
+
+// The AI battle room's chooser of a computer player's character: the bot it
+// is open for (empty = closed), where it opened and when.
+extern std::string npcPickFor;
+extern int npcPickX, npcPickY;
+extern uint32_t npcPickAt;
+
+// The player popup: the id it is open for (empty = closed).
+extern std::string roomMenuFor;
+
+// ---- pieces of the room the scene calls ---------------------------------------
+// The eight player slots (four in a monster room).
+void drawRoomSlots(const RoomFrame& f);
+// The team selector, the mode controls and the map area.
+void drawTeamModeMap(const RoomFrame& f);
+// The character button under a computer player's slot (host, AI battle room).
+void npcCharButton(const RoomFrame& f, const json& bot, int slotX, int slotY);
+// The AI battle character chooser, drawn after the global bar.
+void drawNpcChooser(const RoomFrame& f);
+// The character chooser.
+void charGrid();
+// The read-only room information panel.
+void drawRoomInfoPanel(const json& roomRec, bool teamUi, int cap);
+// One frame of the player popup; clickPending: the scene held back this
+// frame's left click because the popup was open.
+void roomMenuDraw(bool clickPending, const json& players);
+// The ladder room and the adventure room take over the whole frame.
+void drawRoomLadder();
+void drawRoomRpg();
+bool rpgRoomArtReady();
+// The host's room settings dialog.
+void roomSettingsOpen();
+// The emote panel with its top-left corner at (x, y).
+void drawEmotePanel(int x, int y);
+// Asks once per run for the object-map catalogue.
+void sendOmaps();
+// The select-map dialog (tower: the monster and adventure list) and the
+// choose-map dialog.
+void openSelMap(bool tower, const std::string& key);
+void chooseMapOpen(bool forCreate, const std::string& family);

@@ -1,0 +1,9 @@
+#include "screens/room/room.h"
+
+bool roomInfoShown = false;
+bool autoReady = false;
+uint32_t autoReadyAt = 0;
+std::string npcPickFor;
+int npcPickX = 0, npcPickY = 0;
+uint32_t npcPickAt = 0;
+std::string roomMenuFor;
