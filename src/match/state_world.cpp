@@ -2,6 +2,8 @@
 // and the grid: blocks that broke, then the new grid itself.
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "match/match.h"
 #include "match/state_internal.h"
@@ -96,11 +98,6 @@ bool collectable(int32_t kind) {
   return (kind >= 30 && kind <= 38) || (kind >= 67 && kind <= 70) || (kind >= 90 && kind <= 98);
 }
 
-bool stillThere(const MapItem& it) {
-  return std::any_of(W.items.begin(), W.items.end(), [&](const MapItem& n) {
-    return n.col == it.col && n.row == it.row && n.kind == it.kind;
-  });
-}
 
 bool someoneOn(const MapItem& it) {
   float cx = static_cast<float>(it.col) * 40 + 20;
@@ -168,9 +165,13 @@ void stateItems(const json& items) {
     for (const json& e : items)
       if (e.is_object()) W.items.push_back(readItem(e));
   objectsSync();
+  // An item is the same when its cell and kind are.
+  std::set<std::tuple<int32_t, int32_t, int32_t>> present;
+  for (const MapItem& it : W.items) present.emplace(it.col, it.row, it.kind);
   uint32_t now = nowTicks();
   for (const MapItem& it : before)
-    if (collectable(it.kind) && !stillThere(it) && someoneOn(it)) itemTakenFx.push_back({it.kind, it.col, it.row, now});
+    if (collectable(it.kind) && !present.count({it.col, it.row, it.kind}) && someoneOn(it))
+      itemTakenFx.push_back({it.kind, it.col, it.row, now});
 }
 
 void stateTraps(const json& traps) {

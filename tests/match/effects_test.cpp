@@ -88,6 +88,11 @@ TEST_F(Effects, AnEmoteSlotSendsItsEmoteWhenTheCharacterCanShowIt) {
       EXPECT_EQ(sent[0], json({{"t", "emote"}, {"code", "H001"}, {"st", c.slot + 1}}));
     }
   }
+  // An emotion with only its generic icon can be shown by anyone.
+  haveSheet("Emotion/icon_H777");
+  netSentLog.clear();
+  emoteSlotSend(1);
+  EXPECT_EQ(zt::sentOfType("emote").size(), 1u);
   // In a match the character is the one the match lists for the player.
   loggedIn = true;
   myPid = "me";
