@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "json.h"
 
@@ -50,3 +52,23 @@ void rqOp(const json& body, std::function<void(const json&)> cb);
 bool rpgPackCheck(bool gate);
 // The reply to the hero query sent on entering the adventure channel.
 void rqChEnterReply(const json& reply);
+
+// One damage number of an adventure stage.
+struct DmgNum {
+  float x = 0, y = 0;
+  int32_t amount = 0;
+  uint32_t at = 0;
+  bool boss = false;
+  bool mine = false;
+};
+// The current boss or adventure map.
+struct BossMap {
+  bool active = false;
+  std::string map;               // the map name
+  bool areaOn = false;           // walking is limited to the columns areaA..areaB
+  int32_t areaA = 0, areaB = 0;
+  std::vector<DmgNum> dmg;
+};
+extern BossMap bossMap;
+// The boss-map block of a match start or state.
+void onBossMap(const json& boss);

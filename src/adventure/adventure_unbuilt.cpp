@@ -4,6 +4,7 @@
 RqState rqState;  // TODO(unbuilt): the adventure data model
 RqHero rqHero;    // TODO(unbuilt): the hero panel and pick dialog
 RqView rqView;    // TODO(unbuilt): the equipment view of another player
+BossMap bossMap;  // TODO(unbuilt): the boss and adventure map record
 
 bool rqWindowsOpen() { return false; }                         // TODO(unbuilt)
 // TODO(unbuilt): error texts, coins and the ok check of the reply handler.
@@ -22,3 +23,4 @@ void rqOp(const json& body, std::function<void(const json&)> cb) {
 }
 bool rpgPackCheck(bool) { return true; }  // TODO(unbuilt): the pack test and its notice
 void rqChEnterReply(const json&) {}                            // TODO(unbuilt)
+void onBossMap(const json&) {}  // TODO(unbuilt)

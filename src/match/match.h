@@ -1,9 +1,15 @@
 // Match scene, state messages and rendering.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "json.h"
+#include "match/effects.h"
+#include "match/objects.h"
+#include "match/reconcile.h"
+#include "match/world.h"
 
 // Match messages applied by the dispatcher (placeholders until built):
 // "match_start": the new match world, then the match scene.
@@ -26,8 +32,26 @@ std::string myCharId();
 // The character id the match player list holds for a player; false when the
 // player is not in it.
 bool matchPlayerCid(const std::string& pid, std::string& cid);
-// Sends the emote the player keeps in that slot (0-7), when there is one.
-void emoteSlotSend(int32_t slot);
+
+// The "boss" block of a match start or state: the mode handler its first
+// mode key names, or the tower boss when it names none.
+void bossBlockApply(const json& boss);
+// The per-mode handlers the boss block is handed to.
+void onBossNcap(const json& boss);
+void onBossSeal(const json& boss);
+void onBossSurv(const json& boss);
+void onBossTb(const json& boss);
+void onBossCapt(const json& boss);
+void onBossZomb(const json& boss);
+void onBossKart(const json& boss);
+void onBossRabb(const json& boss);
+void onBossBula(const json& boss);
+void onBossClov(const json& boss);
+void onBossSnowf(const json& boss);
+void onBossMagn(const json& boss);
+void onBossWrig(const json& boss);
+// A block without any mode key: the boss of a tower floor.
+void onTowerBoss(const json& boss);
 
 // The time-bomb mode's record.
 struct TbState {
@@ -53,6 +77,13 @@ extern int32_t inDx, inDy;
 // stopped from outside the match scene.
 struct Prediction {
   bool active = false;
+  bool trapSnapped = false;
+  bool resync = false;
+  bool fireFreezeDone = false;
+  float x = 0, y = 0;        // predicted position
+  float offX = 0, offY = 0;  // drawn at (x + offX, y + offY); fades to 0
+  uint32_t fireFreezeTicks = 0;
+  std::set<std::pair<int32_t, int32_t>> passCells;  // cells whose bombs may be walked through
 };
 extern Prediction pred;
 // The match's item picker is up.

@@ -2,8 +2,6 @@
 #include "match/match.h"
 
 void matchStartApply(const json&) {}                   // TODO(unbuilt)
-void stateApply(const json&) {}                        // TODO(unbuilt)
-void pfixApply(const json&) {}                         // TODO(unbuilt)
 void onRpgBoxes(const json&) {}                        // TODO(unbuilt)
 void onRpgBoxOpen(const json&) {}                      // TODO(unbuilt)
 void onBonusKey(const std::string&, const json&) {}    // TODO(unbuilt)

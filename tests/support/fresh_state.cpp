@@ -142,7 +142,13 @@ void keepRoomPanels() {}
 void keepRoomLayouts() {}
 
 // The match world.
-void keepMatchWorld() {}
+void keepMatchWorld() {
+  keep(W, trapReleases, rescuedAt, longShieldIds, briIds, itemTakenFx, blockBreakAt, serverTs, lastStateAt,
+       relinkAt, startFx, startFxT, startFxN, partBanner, stageClearBanner, airStrikes);
+  keep(omapState, objStates, vanishList, objSynced, brokenAnims, omapAnimDoc, omapAnimLoaded);
+  keep(posHist, stillHold, clockSamples, clockOffset, interpOn, posFix, pfixCount, fixNo, ackSeq, forcePos,
+       remoteUseTicks, remoteBombIds, moveSamples, mountTicks, fxList, comboList, bossMap);
+}
 
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.

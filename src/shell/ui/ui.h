@@ -160,5 +160,9 @@ bool channelTabOff(const char* tab);
 std::string jsonStr(const json& j, const std::string& key, const std::string& def);
 // The member `key` of `j`, or a shared null; never throws.
 const json& jsonAt(const json& j, const char* key);
+// Emote slot i of the profile (an object), or null.
+json emoSlotAt(int32_t i);
+// Whether a character can show an emotion: its own art or the generic icon.
+bool hasEmotion(const std::string& cid, const std::string& code);
 // Decimal digits with "." between groups of three: 1234567 -> "1.234.567".
 std::string fmtThousands(int64_t v);

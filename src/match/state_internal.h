@@ -1,0 +1,16 @@
+// The pieces of the "state" handler, one file each.
+#pragma once
+#include "json.h"
+
+// The player list of W rebuilt from "players"; srv stamps the histories,
+// recv is the receive time of the state.
+void statePlayers(const json& players, double srv, double recv);
+// Bombs, fire cells, items (with their pickups) and traps of W.
+void stateBombs(const json& bombs, double srv);
+void stateBlasts(const json& blasts);
+void stateItems(const json& items);
+void stateTraps(const json& traps);
+// The cells that held a block in W.grid and are floor in the new grid.
+void stateBlockBreaks(const json& grid);
+// W.grid replaced by the new grid.
+void stateGrid(const json& grid);

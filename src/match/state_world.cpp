@@ -1,0 +1,218 @@
+// Bombs, fire cells, items and traps of a state, rebuilt whole each time,
+// and the grid: blocks that broke, then the new grid itself.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
+
+#include "match/match.h"
+#include "match/state_internal.h"
+#include "match/state_read.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+namespace {
+
+using namespace mread;
+
+// A remote bomb seen this soon after the player used the remote is one of
+// the bombs the remote set off.
+constexpr uint32_t kRemoteWindowMs = 1499;
+// A collectable item that vanishes within this distance of a player (both
+// axes) was picked up by that player.
+constexpr float kPickupReach = 32.0f;
+// The break stamps are trimmed once there are this many, dropping those
+// older than kBreakKeepMs.
+constexpr size_t kBreakTableMax = 300;
+constexpr uint32_t kBreakKeepMs = 3000;
+
+bool listsPlayer(const json& st, const std::string& id) {
+  if (!st.is_array() || id.empty()) return false;
+  for (const json& v : st)
+    if (v.is_string() && v.get_ref<const std::string&>() == id) return true;
+  return false;
+}
+
+// Ticks `seconds` before now; seconds far outside a match's range are cut.
+uint32_t ticksAgo(uint32_t now, double seconds) {
+  double ms = std::isfinite(seconds) ? std::clamp(seconds * 1000.0, -1e9, 1e9) : 0.0;
+  return now - static_cast<uint32_t>(static_cast<int64_t>(ms));
+}
+
+Bomb readBomb(const json& e, uint32_t now) {
+  Bomb b;
+  b.col = i(e, "c", 0);
+  b.row = i(e, "r", 0);
+  b.hasPx = has(e, "x");
+  b.px = f(e, "x", 0);
+  b.py = f(e, "y", 0);
+  b.flying = has(e, "ft");
+  b.s2 = flag(e, "s2", false);
+  b.fc = i(e, "fc", 0);
+  b.fr = i(e, "fr", 0);
+  b.fdx = i(e, "fdx", 0);
+  b.fdy = i(e, "fdy", 0);
+  b.ft = f(e, "ft", 0);
+  b.skin = s(e, "sk", "");
+  b.id = numI64(at(e, "id"), 0);
+  b.mine = listsPlayer(at(e, "st"), myPid);
+  if (b.hasPx) {
+    b.kc = i(e, "kc", -1);
+    b.kr = i(e, "kr", -1);
+  }
+  b.rm = flag(e, "rm", false);
+  b.hb = s(e, "hb", "");
+  b.pw = i(e, "pw", 0);
+  if (has(e, "spt")) {
+    b.spx = f(e, "spx", 0);
+    b.spy = f(e, "spy", 0);
+    b.spAt = ticksAgo(now, numD(at(e, "spt"), 0));
+  }
+  b.bst = i(e, "bst", 0);
+  b.mb = flag(e, "mb", false);
+  return b;
+}
+
+MapItem readItem(const json& e) {
+  MapItem it;
+  it.col = i(e, "c", 0);
+  it.row = i(e, "r", 0);
+  it.kind = i(e, "kind", 1);
+  const json& fx = at(e, "fx");
+  if (fx.is_array() && fx.size() >= 3) {
+    it.fromX = numF(fx[0], 0);
+    it.fromY = numF(fx[1], 0);
+    it.delay = numI(fx[2], -1);
+  }
+  const json& ex = at(e, "ex");
+  if (ex.is_array() && ex.size() >= 2) {
+    it.state = numI(ex[0], 0);
+    it.stateT1 = numI(ex[1], 0);
+    if (ex.size() >= 3) it.stateT2 = numI(ex[2], 0);
+  }
+  it.hw = std::clamp(i(e, "hw", 10), 0, 60);
+  return it;
+}
+
+bool collectable(int32_t kind) {
+  return (kind >= 30 && kind <= 38) || (kind >= 67 && kind <= 70) || (kind >= 90 && kind <= 98);
+}
+
+
+bool someoneOn(const MapItem& it) {
+  float cx = static_cast<float>(it.col) * 40 + 20;
+  float cy = static_cast<float>(it.row) * 40 + 20;
+  return std::any_of(W.players.begin(), W.players.end(), [&](const Pl& p) {
+    return p.alive && !p.dead && !isFlaggedOther(p) && std::fabs(p.drawX - cx) < kPickupReach &&
+           std::fabs(p.drawY - cy) < kPickupReach;
+  });
+}
+
+// The value of the new grid at (row, col) when it is a number; false otherwise.
+bool newCell(const json& grid, size_t row, size_t col, double& v) {
+  if (row >= grid.size() || !grid[row].is_array() || col >= grid[row].size()) return false;
+  const json& c = grid[row][col];
+  if (!c.is_number()) return false;
+  v = c.get<double>();
+  return true;
+}
+
+}  // namespace
+
+void stateBombs(const json& bombs, double srv) {
+  W.bombs.clear();
+  if (!bombs.is_array()) return;
+  uint32_t now = nowTicks();
+  bool remoteRecent = remoteUseTicks != 0 && now - remoteUseTicks <= kRemoteWindowMs;
+  for (const json& e : bombs) {
+    if (!e.is_object()) continue;
+    Bomb b = readBomb(e, now);
+    if (at(e, "id").is_number()) {
+      std::string id = std::to_string(b.id);
+      if (b.hasPx) posHistPush("b" + id, {srv, b.px, b.py, 0});
+      if (b.flying) posHistPush("f" + id, {srv, 0, 0, b.ft});
+      if (b.rm && b.mine && b.id != 0 && remoteRecent) remoteBombIds.insert(b.id);
+    }
+    W.bombs.push_back(std::move(b));
+  }
+}
+
+void stateBlasts(const json& blasts) {
+  W.blasts.clear();
+  if (!blasts.is_array()) return;
+  for (const json& e : blasts) {
+    if (!e.is_object()) continue;
+    Blast b;
+    b.col = i(e, "c", 0);
+    b.row = i(e, "r", 0);
+    b.t = f(e, "t", 0.3f);
+    if (has(e, "k")) {
+      b.k = i(e, "k", -1);
+      b.d = i(e, "d", 0);
+    }
+    b.skin = s(e, "sk", "");
+    b.tb = flag(e, "tb", false);
+    b.nt = flag(e, "nt", false);
+    b.mf = flag(e, "mf", false);
+    W.blasts.push_back(std::move(b));
+  }
+}
+
+void stateItems(const json& items) {
+  std::vector<MapItem> before = std::move(W.items);
+  W.items.clear();
+  if (items.is_array())
+    for (const json& e : items)
+      if (e.is_object()) W.items.push_back(readItem(e));
+  objectsSync();
+  // An item is the same when its cell and kind are.
+  std::set<std::tuple<int32_t, int32_t, int32_t>> present;
+  for (const MapItem& it : W.items) present.emplace(it.col, it.row, it.kind);
+  uint32_t now = nowTicks();
+  for (const MapItem& it : before)
+    if (collectable(it.kind) && !present.count({it.col, it.row, it.kind}) && someoneOn(it))
+      itemTakenFx.push_back({it.kind, it.col, it.row, now});
+}
+
+void stateTraps(const json& traps) {
+  W.traps.clear();
+  if (!traps.is_array()) return;
+  for (const json& e : traps) {
+    if (!e.is_array() || e.size() < 4) continue;
+    Trap t;
+    t.col = numI(e[0], 0);
+    t.row = numI(e[1], 0);
+    if (e[2].is_string()) t.kind = e[2].get<std::string>();
+    if (e[3].is_string()) t.owner = e[3].get<std::string>();
+    if (e.size() >= 5 && e[4].is_string()) t.variant = e[4].get<std::string>();
+    W.traps.push_back(std::move(t));
+  }
+}
+
+void stateBlockBreaks(const json& grid) {
+  if (!grid.is_array()) return;
+  uint32_t now = nowTicks();
+  for (size_t r = 0; r < W.grid.size(); ++r) {
+    for (size_t c = 0; c < W.grid[r].size(); ++c) {
+      double v = 0;
+      if (W.grid[r][c] == 2 && newCell(grid, r, c, v) && v == 0)
+        blockBreakAt[{static_cast<int32_t>(c), static_cast<int32_t>(r)}] = now;
+    }
+  }
+  if (blockBreakAt.size() <= kBreakTableMax) return;
+  for (auto it = blockBreakAt.begin(); it != blockBreakAt.end();)
+    it = now - it->second > kBreakKeepMs ? blockBreakAt.erase(it) : std::next(it);
+}
+
+void stateGrid(const json& grid) {
+  if (!grid.is_array()) return;
+  std::vector<std::vector<int32_t>> rows;
+  rows.reserve(grid.size());
+  for (const json& row : grid) {
+    std::vector<int32_t>& out = rows.emplace_back();
+    if (!row.is_array()) continue;
+    out.reserve(row.size());
+    for (const json& v : row) out.push_back(mread::numI(v, 0));
+  }
+  W.grid = std::move(rows);
+}

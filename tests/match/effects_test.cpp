@@ -1,0 +1,109 @@
+// Timed effects on players, the counters over them and the emote slots.
+#include <gtest/gtest.h>
+
+#include "gfx/gfx.h"
+#include "match_support.h"
+
+namespace {
+
+using zt::MatchTest;
+
+class Effects : public MatchTest {
+ protected:
+  void TearDown() override {
+    for (auto& [name, sheet] : gfx.sheetCache)
+      if (sheet.tex) SDL_DestroyTexture(sheet.tex);
+    gfx.sheetCache.clear();
+    if (soft) SDL_DestroyRenderer(soft);
+    if (surface) SDL_FreeSurface(surface);
+    MatchTest::TearDown();
+  }
+  // A loaded sheet of that name, as the sprite cache keeps it.
+  void haveSheet(const std::string& name) {
+    if (!soft) {
+      surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+      soft = SDL_CreateSoftwareRenderer(surface);
+    }
+    Sheet s;
+    s.tex = SDL_CreateTexture(soft, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    s.frames.resize(1);
+    ASSERT_NE(s.tex, nullptr);
+    gfx.sheetCache[name] = s;
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* soft = nullptr;
+};
+
+TEST_F(Effects, AnEffectNeedsItsSheet) {
+  fxSpawn("a", "V/Game/Nope", 2);
+  EXPECT_TRUE(fxList.empty());
+  haveSheet("V/Game/LuckyEffectSuperMan");
+  // A player whose "sup" turns on shows it; a new player does not.
+  state({{"players", {{{"id", "a"}, {"sup", 1}}}}});
+  EXPECT_TRUE(fxList.empty());
+  state({{"players", {{{"id", "a"}}}}});
+  at(100700);
+  state({{"players", {{{"id", "a"}, {"sup", 1}}}}});
+  ASSERT_EQ(fxList.size(), 1u);
+  EXPECT_EQ(fxList[0].anchor, "a");
+  EXPECT_EQ(fxList[0].sheet, "V/Game/LuckyEffectSuperMan");
+  EXPECT_EQ(fxList[0].startAt, 100700u);
+  EXPECT_EQ(fxList[0].frameTicks, 2);
+  state({{"players", {{{"id", "a"}, {"sup", 1}}}}});
+  EXPECT_EQ(fxList.size(), 1u);
+}
+
+TEST_F(Effects, OneCounterPerPlayer) {
+  comboSet("a", 3);
+  comboSet("b", 12345);
+  at(100900);
+  comboSet("a", 4);
+  ASSERT_EQ(comboList.size(), 2u);
+  EXPECT_EQ(comboList[0].pid, "a");
+  EXPECT_EQ(comboList[0].code, 4);
+  EXPECT_EQ(comboList[0].at, 100900u);
+  EXPECT_EQ(comboList[1].code, 12345);
+}
+
+TEST_F(Effects, AnEmoteSlotSendsItsEmoteWhenTheCharacterCanShowIt) {
+  PROF = {{"emoSlots", {{{"code", "H001"}}, {{"code", "H777"}}, {{"code", ""}}, 5, {{"code", "H001"}}, {{"code", "H001"}},
+                        {{"code", "H001"}}, {{"code", "H001"}}, {{"code", "H001"}}}}};
+  gfx.spriteManifest = {{"Emotion/C01-EmotionH001LayerStatic", json::object()}};
+  myPid.clear();
+  myCid = "C01";
+  struct Case {
+    bool logged;
+    int slot;
+    bool sent;
+  };
+  const Case cases[] = {{true, 0, true},  {true, 7, true},  {true, 8, false}, {true, -1, false},
+                        {false, 0, false}, {true, 1, false}, {true, 2, false}, {true, 3, false}};
+  for (const Case& c : cases) {
+    netSentLog.clear();
+    loggedIn = c.logged;
+    emoteSlotSend(c.slot);
+    auto sent = zt::sentOfType("emote");
+    ASSERT_EQ(sent.size(), c.sent ? 1u : 0u) << c.slot << " " << c.logged;
+    if (c.sent) {
+      EXPECT_EQ(sent[0], json({{"t", "emote"}, {"code", "H001"}, {"st", c.slot + 1}}));
+    }
+  }
+  // An emotion with only its generic icon can be shown by anyone.
+  haveSheet("Emotion/icon_H777");
+  netSentLog.clear();
+  emoteSlotSend(1);
+  EXPECT_EQ(zt::sentOfType("emote").size(), 1u);
+  // In a match the character is the one the match lists for the player.
+  loggedIn = true;
+  myPid = "me";
+  scene = 4;
+  state({{"players", {{{"id", "me"}, {"cid", "C02"}}}}});
+  netSentLog.clear();
+  emoteSlotSend(0);
+  EXPECT_TRUE(zt::sentOfType("emote").empty());
+  state({{"players", {{{"id", "me"}, {"cid", "C01"}}}}});
+  emoteSlotSend(0);
+  EXPECT_EQ(zt::sentOfType("emote").size(), 1u);
+}
+
+}  // namespace

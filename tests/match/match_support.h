@@ -1,0 +1,45 @@
+// Shared pieces of the match tests: a fresh data folder and clock, the
+// local player's id, and states handed to the dispatcher as the frame loop
+// hands them.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dispatch/dispatch.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "support/fixture.h"
+
+namespace zt {
+
+class MatchTest : public DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(100000);
+    netSentLog.clear();
+    myPid = "me";
+  }
+  // A "state" event with these members, through the dispatcher.
+  static void state(json members) {
+    members["t"] = "state";
+    handle(members);
+  }
+  // A grid of `cols` x `rows` cells, all `v`.
+  static json gridOf(int cols, int rows, int v = 0) {
+    return json(std::vector<std::vector<int>>(static_cast<size_t>(rows), std::vector<int>(static_cast<size_t>(cols), v)));
+  }
+  static void at(uint32_t ticks) { platform::setTestTicks(ticks); }
+};
+
+// The messages of type `t` handed to Net::send, oldest first.
+inline std::vector<json> sentOfType(const std::string& t) {
+  std::vector<json> out;
+  for (const json& m : netSentLog)
+    if (m.value("t", std::string()) == t) out.push_back(m);
+  return out;
+}
+
+}  // namespace zt

@@ -1,0 +1,189 @@
+// The rest of a "state": the match clock, bombs, fire, items and their
+// pickups, traps, broken blocks and the grid.
+#include <gtest/gtest.h>
+
+#include "gfx/gfx.h"
+#include "match_support.h"
+
+namespace {
+
+using zt::MatchTest;
+
+class StateWorld : public MatchTest {};
+
+TEST_F(StateWorld, HurryUpStartsOnceWhenTheClockEntersItsLastTenSeconds) {
+  omapState.name = "ConfusedFight03";
+  gfx.musicName = "ConfusedFight";
+  auto tl = [](int v) { state({{"tl", v}}); };
+  tl(12);
+  tl(11);
+  EXPECT_EQ(startFx, -1);
+  EXPECT_EQ(gfx.musicName, "ConfusedFight");
+  partBanner = stageClearBanner = true;
+  at(100500);
+  tl(10);
+  EXPECT_EQ(startFx, 1);
+  EXPECT_EQ(startFxT, 100500u);
+  EXPECT_EQ(startFxN, 1);
+  EXPECT_FALSE(partBanner);
+  EXPECT_FALSE(stageClearBanner);
+  EXPECT_EQ(gfx.musicName, "ConfusedFight_Fast");
+  EXPECT_EQ(W.timeLeft, 10);
+
+  startFx = -1;
+  gfx.musicName = "other";
+  tl(9);
+  tl(8);
+  EXPECT_EQ(startFx, -1);
+  EXPECT_EQ(gfx.musicName, "other");
+
+  // The first clock of a match may already be short.
+  W = World();
+  tl(5);
+  EXPECT_EQ(startFx, -1);
+  EXPECT_EQ(W.timeLeft, 5);
+  // On other maps the banner starts but the music stays.
+  omapState.name = "Village01";
+  W.timeLeft = 30;
+  tl(3);
+  EXPECT_EQ(startFx, 1);
+  EXPECT_EQ(gfx.musicName, "other");
+  // A clock that is no number changes nothing.
+  state({{"tl", "7"}});
+  EXPECT_EQ(W.timeLeft, 3);
+}
+
+TEST_F(StateWorld, BombsWithTheirHistoriesAndRemoteIds) {
+  remoteUseTicks = 99000;
+  state({{"ts", 50.0},
+         {"bombs",
+          {{{"c", 3}, {"r", 4}, {"id", 7}, {"x", 130.5}, {"y", 170.0}, {"kc", 5}, {"kr", 4}, {"st", {"x", "me"}}},
+           {{"c", 6}, {"r", 2}, {"id", 8}, {"ft", 0.25}, {"fc", 1}, {"fr", 2}, {"kc", 9}},
+           {{"c", 1}, {"r", 1}, {"id", 9}, {"rm", 1}, {"st", {"me"}}, {"spt", 0.2}, {"spx", 4}, {"spy", 5}},
+           {{"c", 2}, {"r", 2}, {"id", 10}, {"rm", 1}, {"st", {"a"}}},
+           17}}});
+  ASSERT_EQ(W.bombs.size(), 4u);
+  const Bomb& moving = W.bombs[0];
+  EXPECT_TRUE(moving.hasPx);
+  EXPECT_EQ(moving.px, 130.5f);
+  EXPECT_EQ(moving.kc, 5);
+  EXPECT_TRUE(moving.mine);
+  EXPECT_TRUE(W.bombs[1].flying);
+  EXPECT_EQ(W.bombs[1].kc, -1);  // a kick target only with a pixel position
+  EXPECT_EQ(W.bombs[2].spAt, 100000u - 200u);
+  EXPECT_EQ(W.bombs[2].spx, 4);
+  ASSERT_EQ(posHist["b7"].size(), 1u);
+  EXPECT_EQ(posHist["b7"][0].t, 50.0);
+  EXPECT_EQ(posHist["f8"][0].z, 0.25f);
+  EXPECT_EQ(remoteBombIds, std::set<int64_t>{9});
+
+  // Out of the remote's window nothing joins.
+  remoteBombIds.clear();
+  at(100500);
+  state({{"bombs", {{{"id", 11}, {"rm", 1}, {"st", {"me"}}}}}});
+  EXPECT_TRUE(remoteBombIds.empty());
+}
+
+TEST_F(StateWorld, FireItemsAndTrapsWithTheirDefaultsAndShapes) {
+  state({{"blasts", {{{"c", 1}, {"r", 2}}, {{"c", 3}, {"r", 4}, {"k", 0}, {"d", 6}, {"t", 0.1}, {"nt", 1}}, "x"}},
+         {"items",
+          {{{"c", 1}, {"r", 1}, {"fx", {10, 20}}, {"ex", {1}}, {"hw", 99}},
+           {{"c", 2}, {"r", 1}, {"kind", 33}, {"fx", {10, 20, 200}}, {"ex", {2, 5}}, {"hw", -4}}}},
+         {"traps", {{1, 2, "net"}, {3, 4, "web", "a"}, {5, 6, 7, nullptr, "h"}, "bad"}}});
+  ASSERT_EQ(W.blasts.size(), 2u);
+  EXPECT_EQ(W.blasts[0].t, 0.3f);
+  EXPECT_EQ(W.blasts[0].k, -1);
+  EXPECT_EQ(W.blasts[1].k, 0);
+  EXPECT_EQ(W.blasts[1].d, 6);
+  EXPECT_TRUE(W.blasts[1].nt);
+  ASSERT_EQ(W.items.size(), 2u);
+  EXPECT_EQ(W.items[0].kind, 1);
+  EXPECT_EQ(W.items[0].delay, -1);  // "fx" needs three values
+  EXPECT_EQ(W.items[0].state, 0);   // "ex" needs two
+  EXPECT_EQ(W.items[0].hw, 60);
+  EXPECT_EQ(W.items[1].delay, 200);
+  EXPECT_EQ(W.items[1].state, 2);
+  EXPECT_EQ(W.items[1].stateT1, 5);
+  EXPECT_EQ(W.items[1].hw, 0);
+  ASSERT_EQ(W.traps.size(), 2u);  // three values are too few
+  EXPECT_EQ(W.traps[0].kind, "web");
+  EXPECT_EQ(W.traps[0].owner, "a");
+  EXPECT_EQ(W.traps[1].kind, "");
+  EXPECT_EQ(W.traps[1].variant, "h");
+}
+
+TEST_F(StateWorld, AVanishedCollectableUnderAPlayerIsTaken) {
+  struct Case {
+    int kind;
+    float dx, dy;
+    bool taken;
+  };
+  const Case cases[] = {{35, 31, 0, true},  {35, 32, 0, false}, {35, 0, -31.5f, true}, {90, 0, 0, true},
+                        {40, 0, 0, false}, {29, 0, 0, false},  {68, 10, 10, true}};
+  for (const Case& c : cases) {
+    W = World();
+    itemTakenFx.clear();
+    json item = {{"c", 3}, {"r", 2}, {"kind", c.kind}};
+    state({{"items", {item}}, {"players", {{{"id", "a"}}}}});
+    W.players[0].drawX = 3 * 40 + 20 + c.dx;
+    W.players[0].drawY = 2 * 40 + 20 + c.dy;
+    // The player stays where the scene drew him; the item is gone.
+    float dx = W.players[0].drawX, dy = W.players[0].drawY;
+    state({{"items", json::array()}, {"players", {{{"id", "a"}, {"x", dx}, {"y", dy}}}}});
+    EXPECT_EQ(itemTakenFx.size(), c.taken ? 1u : 0u) << c.kind << " " << c.dx << " " << c.dy;
+  }
+  // Nobody takes an item from a dead player's cell, nor one still lying there.
+  W = World();
+  itemTakenFx.clear();
+  state({{"items", {{{"c", 0}, {"r", 0}, {"kind", 33}}}}, {"players", {{{"id", "a"}, {"x", 20.0}, {"y", 20.0}}}}});
+  state({{"items", {{{"c", 0}, {"r", 0}, {"kind", 33}}}}, {"players", {{{"id", "a"}, {"x", 20.0}, {"y", 20.0}}}}});
+  state({{"players", {{{"id", "a"}, {"x", 20.0}, {"y", 20.0}, {"dead", true}}}}});
+  EXPECT_TRUE(itemTakenFx.empty());
+}
+
+TEST_F(StateWorld, BrokenBlocksAreStampedThenTheGridIsReplaced) {
+  W.grid = {{2, 2, 0}, {1, 2, 2}};
+  state({{"grid", {{0, 2, 0}, {1, "0", 0}}}});
+  EXPECT_EQ(blockBreakAt.size(), 2u);
+  EXPECT_EQ(blockBreakAt.at({0, 0}), 100000u);
+  EXPECT_EQ(blockBreakAt.at({2, 1}), 100000u);
+  EXPECT_EQ(W.grid, (std::vector<std::vector<int32_t>>{{0, 2, 0}, {1, 0, 0}}));
+  // A state without "grid" leaves it.
+  state(json::object());
+  EXPECT_EQ(W.grid.size(), 2u);
+
+  // At 301 entries the ones older than three seconds go.
+  blockBreakAt.clear();
+  for (int c = 0; c < 299; ++c) blockBreakAt[{c, 50}] = 96000;
+  blockBreakAt[{0, 60}] = 97000;
+  W.grid = {{2, 2}};
+  state({{"grid", {{0, 2}}}});
+  EXPECT_EQ(blockBreakAt.size(), 2u);
+  EXPECT_TRUE(blockBreakAt.count({0, 60}));
+  EXPECT_TRUE(blockBreakAt.count({0, 0}));
+  // At 300 nothing is trimmed.
+  for (int c = 0; c < 298; ++c) blockBreakAt[{c, 50}] = 90000;
+  W.grid = {{2, 2}};
+  state({{"grid", {{2, 2}}}});
+  EXPECT_EQ(blockBreakAt.size(), 300u);
+}
+
+TEST_F(StateWorld, TheClockAndLinkTimersOfEveryState) {
+  relinkAt = 5;
+  at(100000);
+  state({{"ts", 99.5}});
+  EXPECT_EQ(lastStateAt, 100000u);
+  EXPECT_EQ(relinkAt, 0u);
+  EXPECT_EQ(serverTs, 99.5);
+  EXPECT_TRUE(interpOn);
+  EXPECT_DOUBLE_EQ(clockOffset, 100.0 - 99.5);
+  // Without "ts" the receive time stands in: an offset of 0, and serverTs stays.
+  state(json::object());
+  EXPECT_EQ(serverTs, 99.5);
+  EXPECT_DOUBLE_EQ(clockOffset, 0.0);
+  at(0);
+  state(json::object());
+  EXPECT_EQ(lastStateAt, 1u);  // never 0, which means "no state yet"
+}
+
+}  // namespace
