@@ -100,16 +100,17 @@ void button(Font& font, std::vector<Entry>& out, json& manifest, const std::stri
 
 // The stage: the header band, the slot board, the right-hand board of the
 // teams and the map, and the chat board.
-void stage(std::vector<Entry>& out, const char* name, Rgb sky) {
+void stage(std::vector<Entry>& out, const std::string& path, Rgb sky, bool numberBox) {
   SDL_Surface* s = newSurface(800, 600);
   for (int y = 0; y < 600; y += 10) paint(s, 0, y, 800, 10, {sky.r, Uint8(sky.g + y / 8), Uint8(sky.b + y / 10)});
   framed(s, 16, 50, 440, 38, {255, 214, 107}, {214, 236, 255});   // header
+  if (numberBox) framed(s, 22, 55, 62, 28, {10, 45, 87}, {20, 40, 80}, 1);  // behind the digit art
   framed(s, 16, 90, 440, 290, {255, 214, 107}, {18, 50, 100});    // slots
   framed(s, 470, 50, 316, 436, {255, 214, 107}, {24, 64, 128});   // teams and map
-  framed(s, 16, 398, 440, 158, {255, 214, 107}, {16, 44, 90});    // chat
+  framed(s, 16, 404, 440, 154, {255, 214, 107}, {16, 44, 90});    // chat
   framed(s, 706, 490, 80, 70, {255, 214, 107}, {11, 40, 96});     // ready count
   paint(s, 0, 566, 800, 34, {10, 24, 52});
-  out.push_back({std::string("sprites/V/Prepare/") + name, png(s)});
+  out.push_back({path, png(s)});
   SDL_FreeSurface(s);
 }
 
@@ -220,8 +221,10 @@ void emoteIcon(std::vector<Entry>& out, json& manifest) {
 
 void addRoomDemo(std::vector<Entry>& out, json& manifest) {
   Font font;
-  stage(out, "XKStage.jpg", {20, 70, 130});
-  stage(out, "XKStageMonster.jpg", {70, 30, 60});
+  stage(out, "sprites/V/Prepare/XKStage.jpg", {20, 70, 130}, true);
+  stage(out, "sprites/V/Prepare/XKStageMonster.jpg", {70, 30, 60}, true);
+  // The stage every waiting room falls back to, art or not.
+  stage(out, "game/bg/Prepare/XKStage.jpg", {30, 90, 110}, false);
   slots(font, out, manifest);
   button(font, out, manifest, "V/Prepare/PRE_Bt_Start", "BẮT ĐẦU", 196, 52, {200, 70, 30}, 20);
   button(font, out, manifest, "V/Prepare/PRE_Bt_Ready", "SẴN SÀNG", 196, 52, {30, 140, 70}, 20);

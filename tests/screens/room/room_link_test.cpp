@@ -2,7 +2,14 @@
 // player creates makes him its host; the server keeps slots, bots, teams
 // and readiness, refuses a start the room is not ready for and scripts one
 // it is; a guest's F5 marks him ready in the room everyone sees.
+//
+// With ZX_ROOM_SHOT set to a file path, the host's room drawn with the demo
+// art is saved there as a PNG, to look at (ZX_ROOM_SHOT_PLAIN=1: without
+// the room's art).
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "demo_rooms.h"
 #include "dispatch/dispatch.h"
@@ -127,6 +134,30 @@ TEST_F(RoomLink, AGuestGetsReadyAndMayNotToggleSlots) {
   ASSERT_TRUE(until([] { return toastText == "Chỉ chủ phòng mới làm được việc này."; })) << toastText;
   net.send({{"t", "room_leave"}});
   ASSERT_TRUE(until([] { return !room.is_object(); }));
+}
+
+TEST_F(RoomLink, TheHostsRoomWithTheDemoArt) {
+  const bool plain = std::getenv("ZX_ROOM_SHOT_PLAIN") != nullptr;
+  loadDemo(plain ? "V/Prepare/" : "");
+  logIn();
+  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "TEAM"}, {"cap", 6}});
+  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  net.send({{"t", "room_add_bot"}});
+  net.send({{"t", "room_add_bot"}});
+  ASSERT_TRUE(until([] { return room["players"].size() == 3; }));
+  // The mouse rests on the empty slot 3: the host's hints show there.
+  nextFrame();
+  mouse(349 + 40, 98 + 40);
+  frame();
+  if (!plain) {
+    EXPECT_TRUE(drawn("Khoá ô", 12, {255, 255, 255, 255}, true));
+    // The hint is cut to the slot's width.
+    bool hint = false;
+    for (const std::string& t : zt::cachedTexts(10, {220, 240, 255, 255}, true)) hint |= t.starts_with("Chuột phải");
+    EXPECT_TRUE(hint);
+  }
+  EXPECT_TRUE(drawn("[Máy] MÁY 1", 11, {234, 252, 255, 255}, true));
+  if (const char* shot = std::getenv("ZX_ROOM_SHOT")) EXPECT_EQ(IMG_SavePNG(surface, shot), 0);
 }
 
 }  // namespace

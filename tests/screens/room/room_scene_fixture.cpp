@@ -79,6 +79,24 @@ void RoomSceneTest::loadRoomArt() {
               {"V/Etc/BtCheckBox", 14, 14, {grey, grey, grey, green, gold}}});
 }
 
+void RoomSceneTest::loadDemo(const std::string& without) {
+  std::vector<mkpack::Entry> entries;
+  for (mkpack::Entry& e : mkpack::demoEntries()) {
+    if (!without.empty() && e.name.starts_with("sprites/" + without)) continue;
+    if (!without.empty() && e.name == "sprites/manifest.json") {
+      json manifest = json::parse(e.bytes);
+      for (auto it = manifest.begin(); it != manifest.end();)
+        it = it.key().starts_with(without) ? manifest.erase(it) : std::next(it);
+      e.bytes = manifest.dump();
+    }
+    entries.push_back(std::move(e));
+  }
+  std::filesystem::create_directories(dataDir());
+  const std::string path = dataDir().string() + "/taffo.dat";
+  ASSERT_TRUE(mkpack::writePack(path, entries));
+  ASSERT_TRUE(gfx.init(renderer, path));
+}
+
 uint32_t RoomSceneTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
 void RoomSceneTest::nextFrame() {

@@ -30,6 +30,8 @@ class RoomSceneTest : public DataDirTest {
   void loadSheets(const std::vector<RoomSheet>& sheets);
   // The sheets of the art look the scene and the slots draw.
   void loadRoomArt();
+  // The demo pack `mkpack --demo` writes, without the sheets under `without`.
+  void loadDemo(const std::string& without = "");
   uint32_t pixel(int x, int y);
   // A new frame: the per-frame input cleared, then one scene frame drawn.
   void frame();
