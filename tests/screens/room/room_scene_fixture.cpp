@@ -76,7 +76,10 @@ void RoomSceneTest::loadRoomArt() {
               {"V/Prepare/PRE_Bt_Roominfo", 60, 20, {blue, blue, grey, blue}},
               {"V/Prepare/PRE_Bt_CheckBox", 14, 14, {grey, grey, grey, green, gold}},
               {"V/Prepare/PRE_Img", 20, 10, {grey, green, red, gold, grey, grey, grey, grey, grey, grey, gold}},
-              {"V/Etc/BtCheckBox", 14, 14, {grey, grey, grey, green, gold}}});
+              {"V/Etc/BtCheckBox", 14, 14, {grey, grey, grey, green, gold}},
+              {"V/Prepare/AlBattle_Lev_Bt-Up", 22, 16, {blue, blue, grey, blue}},
+              {"V/Prepare/AlBattle_Lev_Bt-Down", 22, 16, {blue, blue, grey, blue}},
+              {"V/Prepare/PRE_Bt_Slot-AlBattle_Open", 94, 94, {red, red, grey, red}}});
 }
 
 void RoomSceneTest::loadDemo(const std::string& without) {

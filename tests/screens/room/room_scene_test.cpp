@@ -362,3 +362,40 @@ TEST_F(RoomSceneMore, EmoteButtonTogglesThePanelAndEscapeClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class AiBattleRoom : public zt::RoomSceneTest {};
+
+TEST_F(AiBattleRoom, BotsStandBelowAndTheHostSetsTheirLevel) {
+  loadRoomArt();
+  json bot = zt::player("b1", "MÁY 1", true);
+  bot["ailv"] = 4;
+  room = zt::roomWith("AIB", 8, {bot, zt::player("p2", "Bạn")});
+  // The bot stands in slot 4 (31, 243); its arrows at (89, 261) and (89, 312).
+  nextFrame();
+  mouse(95, 265, true);
+  frame();
+  ASSERT_EQ(sent("room_ailv").size(), 1u);
+  EXPECT_EQ(sent("room_ailv")[0], (json{{"t", "room_ailv"}, {"pid", "b1"}, {"lv", 5}}));
+  nextFrame();
+  mouse(95, 316, true);
+  frame();
+  ASSERT_EQ(sent("room_ailv").size(), 2u);
+  EXPECT_EQ(sent("room_ailv")[1]["lv"], 3);
+  // At the top level the up arrow is dead.
+  room["players"][1]["ailv"] = 5;
+  nextFrame();
+  mouse(95, 265, true);
+  frame();
+  EXPECT_EQ(sent("room_ailv").size(), 2u);
+  // The person took slot 1, not a lower one: slot 5, still empty, adds a bot.
+  nextFrame();
+  mouse(137 + 20, 243 + 20, true);
+  frame();
+  EXPECT_EQ(sent("room_add_bot").size(), 1u);
+  EXPECT_TRUE(drawn("[Máy] MÁY 1", 11, {234, 252, 255, 255}, true));
+  EXPECT_TRUE(drawn("Bạn", 11, {234, 252, 255, 255}, true));
+}
+
+}  // namespace
