@@ -18,6 +18,7 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "modals/modals.h"
+#include "modals/room_settings.h"
 #include "net/bnet_client_frames.h"
 #include "net/net.h"
 #include "platform/device.h"
@@ -136,6 +137,7 @@ void keepRoomEvents() {
 // The waiting room, each piece of it in its own group.
 void keepRoomScene() {
   keep(roomInfoShown, autoReady, autoReadyAt, npcPickFor, npcPickX, npcPickY, npcPickAt, roomMenuFor);
+  keep(emoteBar, emotePanelRect, inviteWebAddress, roomSetMode, roomSetCap, roomSetLocked);
 }
 void keepRoomMap() {}
 void keepRoomPanels() {}

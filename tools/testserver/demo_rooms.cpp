@@ -5,29 +5,13 @@
 #include <mutex>
 
 #include "bnet/bnet.h"
+#include "demo_rooms_state.h"
 #include "frames_guild_ladder.h"
 #include "frames_writers.h"
 
 namespace ts {
 
 namespace {
-
-// One room the demo keeps, with its password and its players' names.
-struct DemoRoom {
-  bnet::RoomRowRec row;
-  std::string password;
-  std::vector<std::string> players;
-  std::vector<std::string> ids;  // the players' ids, same order
-  int bots = 0;                  // bots added so far, for their names
-};
-
-struct DemoRooms {
-  std::mutex mu;
-  std::vector<DemoRoom> rooms;
-  std::map<int, std::string> roomOf;  // peer -> code of the room it is in
-  int nextCode = 201;
-  uint32_t rev = 1;
-};
 
 bnet::RoomRowRec row(const std::string& code, const std::string& name, const std::string& mode, uint8_t cap,
                      const std::string& map) {
@@ -42,36 +26,53 @@ bnet::RoomRowRec row(const std::string& code, const std::string& name, const std
   return r;
 }
 
+// Seats demo players: the first hosts, the others are ready to play.
 void seat(DemoRoom& room, std::vector<std::string> names) {
-  room.players = std::move(names);
-  room.ids.clear();
-  for (size_t i = 0; i < room.players.size(); ++i) room.ids.push_back("D" + std::to_string(i + 1));
-  room.row.count = static_cast<uint8_t>(room.players.size());
+  room.members.clear();
+  for (size_t i = 0; i < names.size(); ++i) {
+    DemoMember m;
+    m.id = "D" + std::to_string(i + 1);
+    m.name = names[i];
+    m.level = static_cast<uint16_t>(5 + 3 * i);
+    m.ready = i > 0;
+    m.team = static_cast<uint8_t>(room.row.mode == "TEAM" ? i % 2 : 0);
+    room.members.push_back(m);
+  }
+  room.host = room.members.empty() ? "" : room.members.front().id;
+  room.closed = closedFromCap(room.row.cap);
+  room.row.count = static_cast<uint8_t>(room.members.size());
+}
+
+DemoRoom make(bnet::RoomRowRec r, std::string password = {}) {
+  DemoRoom d;
+  d.row = std::move(r);
+  d.password = std::move(password);
+  return d;
 }
 
 std::vector<DemoRoom> startingRooms() {
   std::vector<DemoRoom> out;
-  DemoRoom a{row("101", "Vào chơi vui vẻ nào!", "FFA", 4, "village"), "", {}, {}, 0};
+  DemoRoom a = make(row("101", "Vào chơi vui vẻ nào!", "FFA", 4, "village"));
   seat(a, {"Lan"});
-  DemoRoom b{row("102", "Phòng riêng của Minh", "TEAM", 6, "desert"), "1234", {}, {}, 0};
+  DemoRoom b = make(row("102", "Phòng riêng của Minh", "TEAM", 6, "desert"), "1234");
   b.row.locked = true;
   seat(b, {"Minh", "Tú"});
-  DemoRoom c{row("103", "Đánh trùm Robot", "BOSS", 4, "village"), "", {}, {}, 0};
+  DemoRoom c = make(row("103", "Đánh trùm Robot", "BOSS", 4, "village"));
   c.row.vmap = "MonBig07";
   c.row.state = "PLAYING";
   seat(c, {"Hùng", "Mai", "Phong"});
-  DemoRoom d{row("104", "Hồi sinh liên tục", "SURV", 2, "ice"), "", {}, {}, 0};
+  DemoRoom d = make(row("104", "Hồi sinh liên tục", "SURV", 2, "ice"));
   seat(d, {"Thảo", "Quân"});
-  DemoRoom e{row("105", "Nhím đại chiến", "HEDGE", 8, "forest"), "", {}, {}, 0};
+  DemoRoom e = make(row("105", "Nhím đại chiến", "HEDGE", 8, "forest"));
   e.row.ofam = "Fm_Forest";
   e.row.svip = true;
   e.row.way = 0;
   seat(e, {"Bảo", "Linh", "Khoa"});
-  DemoRoom f{row("S0777", "Đấu hạng đôi", "TEAM", 4, "pirate"), "", {}, {}, 0};
+  DemoRoom f = make(row("S0777", "Đấu hạng đôi", "TEAM", 4, "pirate"));
   f.row.lad = 2;
   f.row.lmask = 3;
   seat(f, {"Vy"});
-  DemoRoom g{row("107", "Chỉ dành cho điện thoại", "FFA", 4, "cookie"), "", {}, {}, 0};
+  DemoRoom g = make(row("107", "Chỉ dành cho điện thoại", "FFA", 4, "cookie"));
   g.row.mob = true;
   seat(g, {"Nam"});
   for (DemoRoom* r : {&a, &b, &c, &d, &e, &f, &g}) out.push_back(std::move(*r));
@@ -91,48 +92,25 @@ std::string listFrame(DemoRooms& s) {
   return write_room_list(rec);
 }
 
-std::string updateFrame(DemoRooms& s, const DemoRoom& r) {
-  bnet::RoomUpdateRec rec;
-  rec.rev = s.rev++;
-  bnet::RoomInfoRec& info = rec.room;
-  info.code = r.row.code;
-  info.name = r.row.name;
-  info.mode = r.row.mode;
-  info.cap = r.row.cap;
-  info.map = r.row.map;
-  info.locked = r.row.locked;
-  info.host = r.players.empty() ? "" : r.players.front();
-  info.state = r.row.state == "PLAYING" ? "IN_MATCH" : "WAITING";
-  info.ofam = r.row.ofam;
-  info.omap = r.row.omap;
-  info.vmap = r.row.vmap;
-  info.sfam = r.row.sfam;
-  info.lad = r.row.lad;
-  info.mob = r.row.mob;
-  info.lmask = r.row.lmask;
-  for (size_t i = 0; i < r.players.size(); ++i) {
-    bnet::RoomPlayerRec p;
-    p.id = i < r.ids.size() ? r.ids[i] : "D" + std::to_string(i + 1);
-    p.name = r.players[i];
-    p.cid = "C00";
-    p.team = static_cast<uint8_t>(r.row.mode == "TEAM" ? 1 + i % 2 : 0);
-    p.slot = "{}";
-    p.level = static_cast<uint16_t>(5 + 3 * i);
-    p.host = i == 0;
-    p.bot = p.id.starts_with("B");
-    rec.players.push_back(p);
-  }
-  return write_room_update(rec);
-}
-
-// Seats the player and answers with the joined room and its record.
+// Seats the player and answers with the joined room; the room sees him come.
 void enter(DemoRooms& s, Peer& p, DemoRoom& r, const std::string& who, const std::string& id) {
-  r.players.push_back(who.empty() ? "Khách" : who);
-  r.ids.push_back(id.empty() ? "D" + std::to_string(r.players.size()) : id);
-  r.row.count = static_cast<uint8_t>(r.players.size());
+  DemoMember m;
+  m.name = who.empty() ? "Khách" : who;
+  m.id = id.empty() ? "D" + std::to_string(r.members.size() + 1) : id;
+  m.peer = p.id();
+  m.level = 7;
+  // In a team room the newcomer evens the sides.
+  if (r.row.mode == "TEAM") {
+    size_t zero = 0;
+    for (const DemoMember& o : r.members) zero += o.team == 0;
+    m.team = zero * 2 <= r.members.size() ? 0 : 1;
+  }
+  r.members.push_back(m);
+  if (r.host.empty()) r.host = m.id;
+  r.row.count = static_cast<uint8_t>(r.members.size());
   s.roomOf[p.id()] = r.row.code;
   p.send(0x0303, write_one_string(r.row.code, 8));
-  p.send(0x0306, updateFrame(s, r));
+  broadcast(s, p, r);
 }
 
 void join(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const std::string& id) {
@@ -158,47 +136,39 @@ void create(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const
       !bnet::read_str(rd, r.row.map, 24) || !bnet::read_str(rd, r.password, 40))
     return p.send(0x0003, wire::error("BAD_FRAME"));
   r.row.code = std::to_string(s.nextCode++);
-  r.row.cap = cap == 0 ? 4 : cap;
+  r.row.cap = cap == 0 || cap > 8 ? 4 : cap;
   r.row.state = "WAITING";
   r.row.way = 1;
   r.row.locked = !r.password.empty();
+  r.closed = closedFromCap(r.row.cap);
   s.rooms.push_back(std::move(r));
   enter(s, p, s.rooms.back(), who, id);
 }
 
-void leave(DemoRooms& s, Peer& p, const std::string& who) {
+void leave(DemoRooms& s, Peer& p) {
   auto at = s.roomOf.find(p.id());
   if (at == s.roomOf.end()) return;
-  if (DemoRoom* r = findRoom(s, at->second)) {
-    std::string name = who.empty() ? "Khách" : who;
-    for (size_t i = 0; i < r->players.size(); ++i)
-      if (r->players[i] == name) {
-        r->players.erase(r->players.begin() + static_cast<long>(i));
-        if (i < r->ids.size()) r->ids.erase(r->ids.begin() + static_cast<long>(i));
-        break;
-      }
-    r->row.count = static_cast<uint8_t>(r->players.size());
-  }
+  DemoRoom* r = findRoom(s, at->second);
   s.roomOf.erase(at);
   p.send(0x0305, "");
-}
-
-// The room a connection sits in, or null.
-DemoRoom* roomOfPeer(DemoRooms& s, int peer) {
-  auto at = s.roomOf.find(peer);
-  return at == s.roomOf.end() ? nullptr : findRoom(s, at->second);
-}
-
-// A bot takes the next free slot; the room's new record shows it arriving.
-void addBot(DemoRooms& s, Peer& p) {
-  DemoRoom* r = roomOfPeer(s, p.id());
   if (!r) return;
-  if (r->row.count >= r->row.cap) return p.send(0x0003, wire::error("ROOM_FULL"));
-  ++r->bots;
-  r->players.push_back("MÁY " + std::to_string(r->bots));
-  r->ids.push_back("B" + std::to_string(r->bots));
-  r->row.count = static_cast<uint8_t>(r->players.size());
-  p.send(0x0306, updateFrame(s, *r));
+  for (size_t i = 0; i < r->members.size(); ++i)
+    if (r->members[i].peer == p.id()) {
+      const bool wasHost = r->members[i].id == r->host;
+      r->members.erase(r->members.begin() + static_cast<long>(i));
+      // The next person in the room takes over; bots never host.
+      if (wasHost) {
+        r->host.clear();
+        for (const DemoMember& m : r->members)
+          if (!m.bot) {
+            r->host = m.id;
+            break;
+          }
+      }
+      break;
+    }
+  r->row.count = static_cast<uint8_t>(r->members.size());
+  broadcast(s, p, *r);
 }
 
 // The room sees the emote of the one who sent it; outside a room it goes nowhere.
@@ -212,9 +182,11 @@ void emote(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const 
   if (!bnet::read_str(rd, pid, 16) || !bnet::read_str(rd, name, 32) || !bnet::read_str(rd, out.code, 8) ||
       !bnet::read_byte(rd, out.st) || out.code.empty())
     return;
-  out.pid = id.empty() ? "D" + std::to_string(r->players.size()) : id;
+  out.pid = id.empty() ? "D" + std::to_string(r->members.size()) : id;
   out.name = who.empty() ? "Khách" : who;
-  p.send(0x2020, write_emote(out));
+  const std::string payload = write_emote(out);
+  for (const DemoMember& m : r->members)
+    if (m.peer) sendTo(s, p, m.peer, 0x2020, payload);
 }
 
 // A start in a ranked room looks for an opposing team, and finds one at once.
@@ -228,10 +200,77 @@ bool rankedStart(DemoRooms& s, Peer& p) {
 
 }  // namespace
 
+uint8_t closedFromCap(int cap) { return cap >= 8 ? 0 : cap <= 0 ? 0xFF : static_cast<uint8_t>(0xFF << cap); }
+
+DemoRoom* roomOfPeer(DemoRooms& s, int peer) {
+  auto at = s.roomOf.find(peer);
+  return at == s.roomOf.end() ? nullptr : findRoom(s, at->second);
+}
+
+DemoMember* memberOfPeer(DemoRoom& r, int peer) {
+  for (DemoMember& m : r.members)
+    if (m.peer == peer) return &m;
+  return nullptr;
+}
+
+std::string updateFrame(DemoRooms& s, const DemoRoom& r) {
+  bnet::RoomUpdateRec rec;
+  rec.rev = s.rev++;
+  bnet::RoomInfoRec& info = rec.room;
+  info.code = r.row.code;
+  info.name = r.row.name;
+  info.mode = r.row.mode;
+  info.cap = r.row.cap;
+  info.map = r.row.map;
+  info.locked = r.row.locked;
+  info.host = r.host;
+  info.state = r.row.state == "PLAYING" ? "IN_MATCH" : "WAITING";
+  info.layout = -1;
+  info.ofam = r.row.ofam;
+  info.omap = r.row.omap;
+  info.vmap = r.row.vmap;
+  info.sfam = r.row.sfam;
+  info.lad = r.row.lad;
+  info.mob = r.row.mob;
+  info.lmask = r.row.lmask;
+  info.closed = r.closed;
+  for (const DemoMember& m : r.members) {
+    bnet::RoomPlayerRec p;
+    p.id = m.id;
+    p.name = m.name;
+    p.cid = "C00";
+    p.team = m.team;
+    p.slot = m.slot;
+    p.level = m.level;
+    p.host = m.id == r.host;
+    p.bot = m.bot;
+    p.ready = m.ready;
+    p.shop = m.shop;
+    if (m.bot) p.ailv = m.ailv;
+    rec.players.push_back(p);
+  }
+  return write_room_update(rec);
+}
+
+void sendTo(DemoRooms& s, Peer& p, int peer, uint16_t opcode, const std::string& payload) {
+  if (peer == p.id()) return p.send(opcode, payload);
+  if (s.post)
+    s.post([peer, opcode, payload](Peer& q) {
+      if (q.id() == peer) q.send(opcode, payload);
+    });
+}
+
+void broadcast(DemoRooms& s, Peer& p, const DemoRoom& r) {
+  const std::string payload = updateFrame(s, r);
+  for (const DemoMember& m : r.members)
+    if (m.peer) sendTo(s, p, m.peer, 0x0306, payload);
+}
+
 void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                  std::function<std::string(int peer)> idOf) {
+                  std::function<std::string(int peer)> idOf, PostFn post) {
   auto state = std::make_shared<DemoRooms>();
   state->rooms = startingRooms();
+  state->post = std::move(post);
   auto next = opts.before;
   opts.before = [state, next, userOf, idOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
@@ -249,18 +288,16 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
         join(s, p, f, userOf(p.id()), id);
         return true;
       case 0x0304:
-        leave(s, p, userOf(p.id()));
-        return true;
-      case 0x0330:
-        addBot(s, p);
+        leave(s, p);
         return true;
       case 0x2020:
         emote(s, p, f, userOf(p.id()), id);
         return true;
       case 0x030E:
-        return rankedStart(s, p);
+        if (rankedStart(s, p)) return true;
+        return roomAction(s, p, f);
       default:
-        return false;
+        return roomAction(s, p, f);
     }
   };
 }

@@ -1,6 +1,7 @@
 // The demo lobby's rooms: a room list of several modes (one locked, one
 // playing, one full, one for phones only), joining with the password check,
-// creating and leaving, kept while the server runs.
+// creating and leaving, and inside a room its host, slots, teams, bots and
+// readiness, kept while the server runs.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,10 +14,16 @@ namespace ts {
 // 0x0304) into a responder's options, in front of any `before` hook already
 // set. `userOf` names the account logged in on a connection ("" for a guest);
 // `idOf`, when given, its player id, which then stands in the room records.
-// Inside a room the demo also adds bots (0x0330), shows the player's emotes
-// to the room (0x2020) and answers a start in a ranked room with the search
-// for an opposing team (ladder_wait 0x0E01).
+// Inside a room the demo keeps ready marks (0x0307), slots (0x0317), teams
+// (0x030A), mode and size (0x0309), kicks (0x030C), the shop mark (0x0318)
+// and bots (0x0330-0x0332), shows the player's emotes to the room (0x2020),
+// answers a start in a ranked room with the search for an opposing team
+// (ladder_wait 0x0E01) and any other start, once the room is ready for it,
+// with a scripted start (the demo plays no match). `post`, when given, runs
+// a step for every live connection: every change of a room then reaches
+// everyone in it; without it only the connection that made the change hears.
 void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                  std::function<std::string(int peer)> idOf = {});
+                  std::function<std::string(int peer)> idOf = {},
+                  std::function<void(std::function<void(Peer&)>)> post = {});
 
 }  // namespace ts

@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
     popts.before = ts::channelService();
     ts::addDemoRooms(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
-        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); });
+        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [&proto](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); });
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
     ts::addDemoChat(

@@ -1,7 +1,10 @@
 // Waiting room and map selection.
 #pragma once
+#include <SDL2/SDL.h>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "json.h"
 #include "shell/ui/ui.h"
@@ -40,6 +43,13 @@ extern uint32_t npcPickAt;
 // The player popup: the id it is open for (empty = closed).
 extern std::string roomMenuFor;
 
+// The emote panel is open, and where it was last drawn.
+extern bool emoteBar;
+extern SDL_Rect emotePanelRect;
+
+// The game's web address named in the invitation the room copies.
+extern std::string inviteWebAddress;
+
 // ---- pieces of the room the scene calls ---------------------------------------
 // The eight player slots (four in a monster room).
 void drawRoomSlots(const RoomFrame& f);
@@ -70,3 +80,40 @@ void sendOmaps();
 // choose-map dialog.
 void openSelMap(bool tower, const std::string& key);
 void chooseMapOpen(bool forCreate, const std::string& family);
+
+// ---- the frame of the normal layout --------------------------------------------
+// The values of this frame derived from `room` (which must be an object).
+RoomFrame roomFrameOf();
+// The loudspeaker option under the chat, at height y.
+void drawLoaToggle(int y);
+
+// ---- slots ----------------------------------------------------------------------
+// Slot i's anchor: x by column, y by row (monster rooms 18 px lower).
+SDL_Point slotAnchor(int i, bool isBoss);
+// The row's label line of slot i.
+int slotLabelY(int i, bool isBoss);
+// Bits of the closed slots: the room's mask while it agrees with cap,
+// otherwise every slot from index cap on (a negative cap closes all).
+int closedSlotMask(int64_t closed, int64_t cap);
+// The index into players shown in each of the eight slots, or -1.
+std::vector<int> assignSlots(const json& players, int closedMask, bool isAIB);
+
+// One name under a slot, collected while the slots are drawn.
+struct SlotLabel {
+  std::string text;
+  int x = 0;
+  int y = 0;          // the row's label line
+  int status = -1;    // frame of "V/Prepare/PRE_Img" under the name, -1 none
+  bool hasNamePlate = false;
+  bool isMe = false;
+};
+
+// One decoration sheet of a slot with its built-in animation, its pivot
+// placed at (x, y) at this scale.
+void drawSlotDeco(const std::string& name, int frame, bool animate, float x, float y, float scale);
+// The flag of a slot without a flag decoration.
+void drawDefaultSlotFlag(int x, int y);
+// Draws the labels in order and empties the list.
+void drawSlotLabels(std::vector<SlotLabel>& labels);
+// Asks the server to open or close slot i (host).
+void sendRoomSlot(int slot);

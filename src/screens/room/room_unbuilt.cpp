@@ -2,8 +2,6 @@
 
 TextField roomNameField;
 
-void sceneRoom() {}                                                  // TODO(unbuilt)
-void drawRoomSlots(const RoomFrame&) {}                              // TODO(unbuilt)
 void drawTeamModeMap(const RoomFrame&) {}                            // TODO(unbuilt)
 void npcCharButton(const RoomFrame&, const json&, int, int) {}       // TODO(unbuilt)
 void drawNpcChooser(const RoomFrame&) {}                             // TODO(unbuilt)
@@ -13,7 +11,6 @@ void roomMenuDraw(bool, const json&) {}                              // TODO(unb
 void drawRoomLadder() {}                                             // TODO(unbuilt)
 void drawRoomRpg() {}                                                // TODO(unbuilt)
 bool rpgRoomArtReady() { return false; }                             // TODO(unbuilt)
-void roomSettingsOpen() {}                                           // TODO(unbuilt)
 void drawEmotePanel(int, int) {}                                     // TODO(unbuilt)
 void sendOmaps() {}                                                  // TODO(unbuilt)
 void openSelMap(bool, const std::string&) {}                         // TODO(unbuilt)

@@ -1,0 +1,15 @@
+// Figure services the waiting room's slots call besides those of figures.h.
+#pragma once
+#include <string>
+
+#include "json.h"
+
+// The flag layers over a player (team-tinted), with the animation named.
+void drawFlagLayer(const json& player, int alpha, float x, float y, const std::string& anim, int team);
+// Forgets a figure's idle cycle, so that it starts over (after an emote).
+void idleAnimDrop(const std::string& key);
+// Opens the room's player popup near the mouse (kicking offered when canKick).
+void roomMenuOpen(const json& player, bool canKick);
+// True for the modes that offer teams: "FFA", "TEAM", "SURV", "TBOMB",
+// "HEDGE", "CAPT" and the codes starting with "AIB" or "SF".
+bool isCoreMode(const std::string& mode);

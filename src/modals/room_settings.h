@@ -1,0 +1,8 @@
+// What the room settings dialog (modal 4) edits, preset when it opens.
+#pragma once
+#include <cstdint>
+#include <string>
+
+extern std::string roomSetMode;  // the game mode
+extern int64_t roomSetCap;       // the player cap
+extern bool roomSetLocked;       // the room has a password

@@ -1,0 +1,118 @@
+// Scene 3, the waiting room: picks the layout of the room and draws the
+// normal layout in its fixed order, holding back the left click from the
+// scene while a chooser, a popup or a panel lies over it.
+#include <algorithm>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "match/room_figures.h"
+#include "screens/lobby/lobby.h"
+#include "screens/room/room.h"
+#include "screens/room/room_record.h"
+#include "screens/room/room_scene_internal.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
+
+// 1. A click inside the open bot chooser is for the chooser alone.
+bool holdNpcClick() {
+  if (npcPickFor.empty() || !in.click) return false;
+  if (!inBox(std::min(npcPickX, 484), std::min(npcPickY, 370), 312, 226)) return false;
+  in.click = false;
+  return true;
+}
+
+// 4. A click on the open information panel stays with it; outside it, only
+// the host's click goes on (it closes his panel).
+bool holdInfoClick(const RoomFrame& f) {
+  if (!f.art || !roomInfoShown || !in.click) return false;
+  if (!inBox(250, 86, 196, 118) && f.isHost) return false;
+  in.click = false;
+  return true;
+}
+
+bool hasPack(const std::string& path) { return gfx.findPack(path) != nullptr; }
+
+// 5.
+void drawBackground(bool isBoss) {
+  const std::string first = isBoss ? "sprites/V/Prepare/XKStageMonster_1.jpg" : "sprites/V/Prepare/XKStage_1.jpg";
+  const std::string second = isBoss ? "sprites/V/Prepare/XKStageMonster.jpg" : "sprites/V/Prepare/XKStage.jpg";
+  const std::string& chosen = hasPack(first) ? first : second;
+  gfx.imageAt(hasPack(chosen) ? chosen : "game/bg/Prepare/XKStage.jpg", 0, 0, 800, 600, 255);
+}
+
+}  // namespace
+
+RoomFrame roomFrameOf() {
+  RoomFrame f;
+  f.roomRec = &roomInfo();
+  f.players = &roomPlayers();
+  f.mode = roomStr("mode", "");
+  f.isHost = iAmHost();
+  f.isBoss = f.mode == "BOSS";
+  f.isAIB = f.mode == "AIB";
+  f.teamUi = isCoreMode(f.mode) && !f.isAIB;
+  f.cap = static_cast<int>(std::clamp<int64_t>(roomInt("cap", 4), -1, 1000));
+  f.me = roomMe();
+  f.art = gfx.frames("V/Prepare/PRE_Bt_Ready") > 0;
+  return f;
+}
+
+void sceneRoom() {
+  // 1.
+  const bool npcClick = holdNpcClick();
+  // 2.
+  if (!room.is_object()) {
+    goScene(2);
+    return;
+  }
+  const json& rec = roomInfo();
+  if (rec.is_object() && playerInt(rec, "lad", 0) > 0) {
+    if (npcClick) in.click = true;
+    drawRoomLadder();
+    return;
+  }
+  if (rpgRoomArtReady()) {
+    if (npcClick) in.click = true;
+    drawRoomRpg();
+    return;
+  }
+  // 6. (The later steps read the frame's values; nothing here depends on order.)
+  const RoomFrame f = roomFrameOf();
+  // 3.
+  const bool menuClick = !roomMenuFor.empty() && in.click;
+  if (menuClick) in.click = false;
+  // 4.
+  const bool infoClick = holdInfoClick(f);
+  // 5.
+  drawBackground(f.isBoss);
+  // 7-8.
+  drawRoomHeader(f);
+  // 9.
+  drawRoomSlots(f);
+  charGrid();
+  // 10.
+  drawTeamModeMap(f);
+  // 11-13.
+  drawStartReady(f);
+  // 14.
+  drawRoomChatBar(f);
+  if (infoClick) in.click = true;
+  // 15-16.
+  if (f.art && roomInfoShown && !f.isHost) drawRoomInfoPanel(*f.roomRec, f.teamUi, f.cap);
+  if (f.art && roomInfoShown && f.isHost) drawHostInfoPanel(f);
+  // 17.
+  crTick();
+  drawGlobalBar();
+  if (npcClick) in.click = true;
+  // 18.
+  if (f.isAIB && !npcPickFor.empty()) drawNpcChooser(f);
+  // 19.
+  if (room.is_object())
+    roomMenuDraw(menuClick, *f.players);
+  else
+    roomMenuFor.clear();
+}

@@ -1,0 +1,20 @@
+// The host's room settings dialog opens preset from the room record.
+#include "modals/modals.h"
+#include "modals/room_settings.h"
+#include "screens/room/room.h"
+#include "screens/room/room_record.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+void roomSettingsOpen() {
+  // 1. The dialog offers eight places when the room names none.
+  roomSetMode = roomStr("mode", "FFA");
+  roomSetCap = roomInt("cap", 8);
+  roomSetLocked = roomBool("locked", false);
+  // 2. The password is never shown back: it is typed anew or left as it is.
+  roomNameField.text = roomStr("name", "");
+  roomPwField.text.clear();
+  // 3.
+  modal = 4;
+  in.click = false;
+}

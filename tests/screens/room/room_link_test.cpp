@@ -1,0 +1,163 @@
+// The waiting room against the loopback test server over TLS: a room the
+// player creates makes him its host; the server keeps slots, bots, teams
+// and readiness, refuses a start the room is not ready for and scripts one
+// it is; a guest's F5 marks him ready in the room everyone sees.
+//
+// With ZX_ROOM_SHOT set to a file path, the host's room drawn with the demo
+// art is saved there as a PNG, to look at (ZX_ROOM_SHOT_PLAIN=1: without
+// the room's art).
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "demo_rooms.h"
+#include "dispatch/dispatch.h"
+#include "net/net.h"
+#include "protocol.h"
+#include "room_scene_fixture.h"
+#include "screens/room/room.h"
+#include "screens/room/room_record.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "support/server_link.h"
+
+namespace {
+
+class RoomLink : public zt::RoomSceneTest {
+ protected:
+  void SetUp() override {
+    RoomSceneTest::SetUp();
+    ts::ProtocolOptions opts;
+    ts::addDemoRooms(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", R"({"username":"an","level":7})");
+    zt::linkTo(*proto);
+    myPid.clear();
+    scene = 2;
+  }
+  void TearDown() override {
+    zt::unlink();
+    proto.reset();
+    room = nullptr;
+    chatClear(chatRoom);
+    RoomSceneTest::TearDown();
+  }
+  bool until(const std::function<bool()>& pred) { return zt::pumpUntil(pred); }
+  void logIn() {
+    loggedIn = true;
+    myName = "an";
+    auto job = zt::logInCall("an", "secret1");
+    ASSERT_TRUE(job->done.load());
+    ASSERT_EQ(job->status, 200) << job->result.dump();
+    net.send({{"t", "hello"}, {"token", net.token}, {"name", myName}, {"cid", myCid}});
+    ASSERT_TRUE(until([] { return !myPid.empty(); }));
+  }
+  void f5() {
+    nextFrame();
+    in.keys.push_back(SDLK_F5);
+    frame();
+  }
+  static int64_t rev() { return room.is_object() ? room.value("rev", int64_t(0)) : 0; }
+  static bool chatHas(const std::string& start) {
+    for (const ChatLine& l : chatRoom)
+      if (l.text.starts_with(start)) return true;
+    return false;
+  }
+
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(RoomLink, TheHostFillsHisRoomAndStartsIt) {
+  logIn();
+  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
+  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  EXPECT_EQ(room["room"]["host"], myPid);
+  EXPECT_EQ(room["room"]["closed"], 0xF0);
+  EXPECT_TRUE(iAmHost());
+
+  // Alone in the room: the server refuses the start.
+  f5();
+  ASSERT_TRUE(until([] { return toastText == errText("NEED_2"); })) << toastText;
+
+  // The fallback look's "+ Máy" on slot 1 adds a bot, which is ready at once.
+  int64_t before = rev();
+  nextFrame();
+  mouse(137 + 30, 98 + 40, true);
+  frame();
+  ASSERT_EQ(sent("room_add_bot").size(), 1u);
+  ASSERT_TRUE(until([&] { return rev() > before && room["players"].size() == 2; }));
+  EXPECT_TRUE(room["players"][1]["bot"].get<bool>());
+  EXPECT_TRUE(room["players"][1]["ready"].get<bool>());
+
+  // Slot 1 holds the bot: it cannot be closed; slot 3 can, and the size follows.
+  sendRoomSlot(1);
+  ASSERT_TRUE(until([] { return toastText == errText("SLOT_TAKEN"); })) << toastText;
+  before = rev();
+  sendRoomSlot(3);
+  ASSERT_TRUE(until([&] { return rev() > before && room["room"]["closed"] == 0xF8; }));
+  EXPECT_EQ(room["room"]["cap"], 3);
+  EXPECT_EQ(closedSlotMask(0xF8, 3), 0xF8);
+
+  // The bot changes colour on the host's word.
+  before = rev();
+  net.send({{"t", "room_bot_team"}, {"pid", room["players"][1]["id"]}});
+  ASSERT_TRUE(until([&] { return rev() > before; }));
+  EXPECT_EQ(room["players"][1]["team"], 1);
+
+  // Now the start goes through: the demo scripts it in the room chat.
+  f5();
+  ASSERT_TRUE(until([] { return chatHas("Trận đấu bắt đầu!"); }));
+
+  net.send({{"t", "room_leave"}});
+  ASSERT_TRUE(until([] { return !room.is_object(); }));
+  nextFrame();
+  frame();
+  EXPECT_EQ(scene, 2);
+}
+
+TEST_F(RoomLink, AGuestGetsReadyAndMayNotToggleSlots) {
+  logIn();
+  net.send({{"t", "room_join"}, {"code", "101"}});
+  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  EXPECT_FALSE(iAmHost());
+  ASSERT_NE(roomMe(), nullptr);
+  f5();
+  ASSERT_EQ(sent("room_ready").size(), 1u);
+  ASSERT_TRUE(until([] { return roomMe() && playerBool(*roomMe(), "ready", false); }));
+  f5();
+  ASSERT_TRUE(until([] { return roomMe() && !playerBool(*roomMe(), "ready", true); }));
+  sendRoomSlot(2);
+  ASSERT_TRUE(until([] { return toastText == "Chỉ chủ phòng mới làm được việc này."; })) << toastText;
+  net.send({{"t", "room_leave"}});
+  ASSERT_TRUE(until([] { return !room.is_object(); }));
+}
+
+TEST_F(RoomLink, TheHostsRoomWithTheDemoArt) {
+  const bool plain = std::getenv("ZX_ROOM_SHOT_PLAIN") != nullptr;
+  loadDemo(plain ? "V/Prepare/" : "");
+  logIn();
+  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "TEAM"}, {"cap", 6}});
+  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  net.send({{"t", "room_add_bot"}});
+  net.send({{"t", "room_add_bot"}});
+  ASSERT_TRUE(until([] { return room["players"].size() == 3; }));
+  // The mouse rests on the empty slot 3: the host's hints show there.
+  nextFrame();
+  mouse(349 + 40, 98 + 40);
+  frame();
+  if (!plain) {
+    EXPECT_TRUE(drawn("Khoá ô", 12, {255, 255, 255, 255}, true));
+    // The hint is cut to the slot's width.
+    bool hint = false;
+    for (const std::string& t : zt::cachedTexts(10, {220, 240, 255, 255}, true)) hint |= t.starts_with("Chuột phải");
+    EXPECT_TRUE(hint);
+  }
+  EXPECT_TRUE(drawn("[Máy] MÁY 1", 11, {234, 252, 255, 255}, true));
+  if (const char* shot = std::getenv("ZX_ROOM_SHOT")) EXPECT_EQ(IMG_SavePNG(surface, shot), 0);
+}
+
+}  // namespace
