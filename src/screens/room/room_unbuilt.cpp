@@ -4,7 +4,6 @@ TextField roomNameField;
 
 void sceneRoom() {}                                                  // TODO(unbuilt)
 void drawRoomSlots(const RoomFrame&) {}                              // TODO(unbuilt)
-void drawTeamModeMap(const RoomFrame&) {}                            // TODO(unbuilt)
 void npcCharButton(const RoomFrame&, const json&, int, int) {}       // TODO(unbuilt)
 void drawNpcChooser(const RoomFrame&) {}                             // TODO(unbuilt)
 void charGrid() {}                                                   // TODO(unbuilt)
@@ -15,6 +14,3 @@ void drawRoomRpg() {}                                                // TODO(unb
 bool rpgRoomArtReady() { return false; }                             // TODO(unbuilt)
 void roomSettingsOpen() {}                                           // TODO(unbuilt)
 void drawEmotePanel(int, int) {}                                     // TODO(unbuilt)
-void sendOmaps() {}                                                  // TODO(unbuilt)
-void openSelMap(bool, const std::string&) {}                         // TODO(unbuilt)
-void chooseMapOpen(bool, const std::string&) {}                      // TODO(unbuilt)
