@@ -116,9 +116,11 @@ void drawOmapThumb(const std::string& family, const std::string& map, SDL_Rect b
 void drawRoomMapInfo(const json& roomRec, const std::string& family) {
   RoomMapInfo info = roomMapInfo(roomRec, family);
   // 6.
+  // A label may run up to its colon: cut at 36 px, the bold "Người" of this
+  // client's font (37 px) would lose its last letter.
   const char* labels[3] = {"Người", "Cấp", "Sao"};
   for (int i = 0; i < 3; ++i) {
-    gfx.text(labels[i], 647, 367 + 19 * i, 11, kLabelColour, true, 0, 36, true);
+    gfx.text(labels[i], 647, 367 + 19 * i, 11, kLabelColour, true, 0, 684 - 647, true);
     gfx.text(":", 684, 367 + 19 * i, 11, kLabelColour, true, 0, 0, true);
   }
   gfx.text(info.players, 693, 367, 11, kWhite, true, 0, 0, true);

@@ -59,7 +59,7 @@ TEST_F(MapBox, TheBoxDrawsPlayersLevelAndStars) {
   drawRoomMapInfo({{"mode", "SEAL"}, {"vmap", "IamBoss02"}}, "");
   EXPECT_TRUE(zt::textCached("8", 11, kWhite, true));
   EXPECT_TRUE(zt::textCached("??", 11, kWhite, true));
-  EXPECT_TRUE(zt::textCached("Cấp", 11, {216, 234, 255, 255}, true));
+  EXPECT_TRUE(zt::textCached("Người", 11, {216, 234, 255, 255}, true));
   for (int j = 0; j < 3; ++j) EXPECT_EQ(pixel(695 + 16 * j, 410), zt::argbOf(star)) << j;
   EXPECT_NE(pixel(695 + 16 * 3, 410), zt::argbOf(star));
 }
