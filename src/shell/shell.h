@@ -133,6 +133,7 @@ extern int32_t winMode, lastWindowMode;
 extern SDL_Rect canvasRect;  // where the canvas lies in the window
 extern bool showNames, showMyName, showDeco;
 extern std::unordered_map<std::string, int32_t> mapLevels;  // map -> level
+extern std::unordered_map<std::string, int32_t> mapStars;   // map -> difficulty stars 1-5
 extern bool quitForUpdate;  // the self-update installer has been started
 extern bool running;        // cleared to end the frame loop
 
@@ -151,6 +152,10 @@ extern bool seasonFxOff;        // seasonal decoration switched off
 
 // The map level shown in the waiting room; 1 when unknown.
 int mapLevelOf(const std::string& map);
+// Asks for the adventure item catalogue when logged in: every call until one
+// has arrived, then at most once in ten minutes.
+void rqCatLoad();
+extern uint32_t rqCatAskedAt;  // when it was last asked for
 
 // The server's opening time: a saved session is not resumed before it.
 constexpr int64_t kServerOpensAt = 1795233600;

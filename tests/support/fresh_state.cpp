@@ -17,6 +17,7 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
 #include "net/bnet_client_frames.h"
@@ -28,6 +29,7 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
+#include "screens/room/room_map.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
@@ -139,7 +141,11 @@ void keepRoomScene() {
   keep(roomInfoShown, autoReady, autoReadyAt, npcPickFor, npcPickX, npcPickY, npcPickAt, roomMenuFor);
   keep(emoteBar, emotePanelRect, inviteWebAddress, roomSetMode, roomSetCap, roomSetLocked);
 }
-void keepRoomMap() {}
+void keepRoomMap() {
+  keep(omapsAsked, mapFavorites, favoritesLoaded, towerInfo, mapStars, rqCatAskedAt);
+  keep(selMapKey, selMapOpen, selMapScroll, selMapAll, selMapMon, selMapRpg, selMapJump, pickForCreate, terrainView,
+       terrainSel, omapFamSel, omapFamPage, omapMapPage, createOfam, createOmap);
+}
 void keepRoomPanels() {}
 void keepRoomLayouts() {}
 

@@ -159,6 +159,8 @@ std::string buttonSheet(SDL_Color base, json& frames) {
 // The lobby's art (demo_lobby.cpp).
 void addLobbyDemo(std::vector<Entry>& out, json& manifest);
 void addRoomDemo(std::vector<Entry>& out, json& manifest);
+// The room's team and map area (demo_room_map.cpp).
+void addRoomMapDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -191,6 +193,7 @@ std::vector<Entry> demoEntries() {
   addEntryScreenArt(out, manifest);
   addLobbyDemo(out, manifest);
   addRoomDemo(out, manifest);
+  addRoomMapDemo(out, manifest);
   addUpdateArt(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;

@@ -39,6 +39,7 @@
 #include "protocol.h"
 #include "server.h"
 #include "demo_events.h"
+#include "demo_room_map.h"
 #include "demo_rankings.h"
 #include "update_service.h"
 
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
         [&proto](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); });
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
+    ts::addDemoRoomMap(popts);
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },

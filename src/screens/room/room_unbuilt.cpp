@@ -2,7 +2,6 @@
 
 TextField roomNameField;
 
-void drawTeamModeMap(const RoomFrame&) {}                            // TODO(unbuilt)
 void npcCharButton(const RoomFrame&, const json&, int, int) {}       // TODO(unbuilt)
 void drawNpcChooser(const RoomFrame&) {}                             // TODO(unbuilt)
 void charGrid() {}                                                   // TODO(unbuilt)
@@ -12,6 +11,3 @@ void drawRoomLadder() {}                                             // TODO(unb
 void drawRoomRpg() {}                                                // TODO(unbuilt)
 bool rpgRoomArtReady() { return false; }                             // TODO(unbuilt)
 void drawEmotePanel(int, int) {}                                     // TODO(unbuilt)
-void sendOmaps() {}                                                  // TODO(unbuilt)
-void openSelMap(bool, const std::string&) {}                         // TODO(unbuilt)
-void chooseMapOpen(bool, const std::string&) {}                      // TODO(unbuilt)

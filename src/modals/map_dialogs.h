@@ -1,0 +1,30 @@
+// The state of the two map dialogs of the waiting room (select map, modal 6;
+// map family chooser, modal 15) and the map choice of the room-create dialog.
+// The room's openers preset it; the dialogs read and change it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+// ---- select-map dialog --------------------------------------------------------
+extern std::string selMapKey;                    // key of the selected choice
+extern std::unordered_set<std::string> selMapOpen;  // keys of the expanded groups; kept for the run
+extern int32_t selMapScroll;                     // first visible row
+extern bool selMapAll;                           // list every map, locked ones marked
+extern bool selMapMon;                           // the monster and tower list
+extern bool selMapRpg;                           // the adventure list
+extern bool selMapJump;                          // one-shot: scroll the selection into view
+
+// ---- map family chooser ---------------------------------------------------------
+extern bool pickForCreate;   // the pick goes back to the room-create dialog
+extern bool terrainView;     // the older terrain chooser is shown instead
+extern int32_t terrainSel;   // terrain whose maps the older chooser lists, -1 the terrain list
+extern int32_t omapFamSel;   // family of omapsCat whose maps are listed, -1 the family list
+extern int32_t omapFamPage, omapMapPage;
+
+// ---- room-create dialog -----------------------------------------------------------
+// The object-map family and map chosen for a new room ("" = the terrain choice).
+extern std::string createOfam, createOmap;
+
+// The terrains' display names, row for row with VILLAGES.
+extern const char* const terrainNames[35];

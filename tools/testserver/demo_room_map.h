@@ -1,0 +1,20 @@
+// The demo server's map catalogues: the object-map families a room chooses
+// from (the client's "omaps", answered as a JSON push) and the tower data of
+// GET "/api/tower" (monster families, chapters, big bosses, bonus stages and
+// adventure maps, without unlock data so every group shows).
+#pragma once
+#include "json.h"
+#include "protocol.h"
+
+namespace ts {
+
+// The "omaps" event the demo answers with.
+json demoOmaps();
+// The demo's tower reply.
+json demoTower();
+
+// Hooks the catalogue frame (0x0314, "omaps") and the tower request (0x0A01)
+// into a responder's options, in front of the hooks already set.
+void addDemoRoomMap(ProtocolOptions& opts);
+
+}  // namespace ts
