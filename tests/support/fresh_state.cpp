@@ -27,6 +27,7 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
+#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
@@ -138,7 +139,10 @@ void keepRoomScene() {
   keep(roomInfoShown, autoReady, autoReadyAt, npcPickFor, npcPickX, npcPickY, npcPickAt, roomMenuFor);
 }
 void keepRoomMap() {}
-void keepRoomPanels() {}
+void keepRoomPanels() {
+  keep(charCatalog, charAbility, charCatalogLoaded, charCatalogTry, charGridScroll, equipBusy, hoverCharKey,
+       hoverCharName, roomMenuName, roomMenuKick, roomMenuInfo, roomMenuX, roomMenuY);
+}
 void keepRoomLayouts() {}
 
 // The match world.

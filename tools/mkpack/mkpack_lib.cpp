@@ -158,6 +158,7 @@ std::string buttonSheet(SDL_Color base, json& frames) {
 
 // The lobby's art (demo_lobby.cpp).
 void addLobbyDemo(std::vector<Entry>& out, json& manifest);
+void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -189,6 +190,7 @@ std::vector<Entry> demoEntries() {
 
   addEntryScreenArt(out, manifest);
   addLobbyDemo(out, manifest);
+  addRoomPanelsDemo(out, manifest);
   addUpdateArt(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
