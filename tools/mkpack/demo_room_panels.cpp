@@ -98,15 +98,15 @@ void charCell(Font& font, std::vector<Entry>& out, json& manifest, const std::st
 
 void charGridArt(Font& font, std::vector<Entry>& out, json& manifest) {
   struct Demo {
-    const char* no;
+    const char *no, *id;
     Rgb face;
   };
-  const Demo chars[] = {{"00", {250, 200, 150}}, {"01", {255, 170, 200}}, {"02", {170, 220, 140}},
-                        {"03", {140, 200, 255}}, {"04", {255, 220, 120}}, {"05", {200, 160, 255}},
-                        {"06", {255, 150, 120}}, {"07", {150, 240, 230}}, {"10", {230, 230, 230}},
-                        {"11", {180, 220, 255}}, {"13", {255, 200, 90}},  {"14", {255, 120, 90}},
-                        {"15", {160, 180, 200}}, {"18", {120, 200, 255}}};
-  for (const Demo& d : chars) charCell(font, out, manifest, std::string("V/Shop/S_SelChara") + d.no, d.face, d.no);
+  const Demo chars[] = {{"00", "C00", {250, 200, 150}}, {"01", "C01", {255, 170, 200}}, {"02", "C02", {170, 220, 140}},
+                        {"03", "C03", {140, 200, 255}}, {"04", "C04", {255, 220, 120}}, {"05", "C05", {200, 160, 255}},
+                        {"06", "C06", {255, 150, 120}}, {"07", "C07", {150, 240, 230}}, {"10", "C10", {230, 230, 230}},
+                        {"11", "C11", {180, 220, 255}}, {"13", "C13", {255, 200, 90}},  {"14", "C08", {255, 120, 90}},
+                        {"15", "C09", {160, 180, 200}}, {"18", "C18", {120, 200, 255}}};
+  for (const Demo& d : chars) charCell(font, out, manifest, std::string("V/Shop/S_SelChara") + d.no, d.face, d.id);
   sheet(out, manifest, "V/Prepare/S_Selrandom", 4, 69, 47, [&](SDL_Surface* s, int i, int x) {
     framed(s, x, 0, 69, 47, i == 2 ? Rgb{150, 220, 255} : Rgb{40, 70, 120}, {90, 40, 130});
     font.write(s, "?", 26, {x, 0, 69, 47}, {255, 232, 64});
@@ -170,7 +170,8 @@ void npcChooserArt(Font& font, std::vector<Entry>& out, json& manifest) {
       Rgb edge = i == 3 ? Rgb{255, 214, 107} : i == 4 ? Rgb{255, 255, 255} : Rgb{40, 70, 120};
       framed(s, x, 0, 64, 46, edge, i == 4 ? Rgb{50, 90, 160} : Rgb{30, 50, 90});
       paint(s, x + 20, 8, 24, 24, tones[k]);
-      font.write(s, "N" + std::to_string(k < 4 ? k + 1 : k + 5), 10, {x, 32, 64, 13}, {255, 255, 255});
+      int no = k < 4 ? k + 1 : k + 5;
+      font.write(s, (no < 10 ? "N0" : "N") + std::to_string(no), 10, {x, 32, 64, 13}, {255, 255, 255});
     });
 }
 
@@ -202,6 +203,7 @@ void roomInfoArt(Font& font, std::vector<Entry>& out, json& manifest) {
             int rows[3] = {boss ? -1 : 97, o - 1, o + 25};
             for (int y : rows)
               if (y >= 0) framed(s, x + 116, y, 290, 24, {60, 110, 180}, {16, 44, 96}, 1);
+            font.write(s, "Mật khẩu", 11, {x + 20, o + 25, 96, 24}, {255, 255, 255});
           });
   }
   sheet(out, manifest, "V/Etc/BtCheckBox", 4, 16, 16, [&](SDL_Surface* s, int i, int x) {

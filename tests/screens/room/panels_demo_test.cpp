@@ -53,8 +53,14 @@ TEST_F(PanelsDemo, TheChooserThePopupAndTheAiBoxDrawn) {
                          {"char:C06", 1}, {"char:C07", 1}, {"char:C08", 1}, {"char:C09", 1}, {"char:C10", 1},
                          {"char:C11", 1}, {"char:C13", 1}}},
           {"equipped", {{"character", "C05"}}}};
-  charCatalog = {{"char:C05", "Mos"}, {"char:C11", "Dizni Công Chúa Băng Giá"}};
-  mouse(487 + 72 * 1 + 10, 113 + 47 * 2 + 10);  // over C11
+  charCatalog = json::object();
+  for (const auto& [key, count] : PROF["inventory"].items()) charCatalog[key] = key.substr(5);
+  charCatalog["char:C05"] = "Mos";
+  charCatalog["char:C11"] = "Dizni Công Chúa Băng Giá";
+  charGridScroll = 1;
+  mouse(487 + 72 * 0 + 10, 113 + 47 * 2 + 10);  // over C11, the second row down
+  charGrid();
+  EXPECT_EQ(hoverCharName, "Dizni Công Chúa Băng Giá");
   charGrid();
   EXPECT_NE(pixel(700, 60), argbOf(0, 0, 0));  // the preview strip
   // The popup of a player, its first row hovered.
