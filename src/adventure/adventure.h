@@ -39,7 +39,13 @@ struct RqHero {
 extern RqHero rqHero;
 // Another player's equipment, as the waiting room's player menu opened it.
 struct RqView {
-  bool open = false;
+  bool open = false;      // the view is shown
+  bool loading = false;   // its request is in flight
+  std::string id;         // the viewed player's id
+  std::string name;       // the viewed player's name when it was opened
+  std::string err;        // the error text shown instead of the equipment
+  json data;              // the server's "view" object
+  uint32_t openedAt = 0;  // ticks when the request went out
 };
 extern RqView rqView;
 
@@ -50,6 +56,8 @@ bool rqWindowsOpen();
 void rqOp(const json& body, std::function<void(const json&)> cb);
 // True when the adventure data pack is installed; otherwise a notice and !gate.
 bool rpgPackCheck(bool gate);
+// The text of an adventure error code.
+std::string rpgErrText(const std::string& code);
 // The reply to the hero query sent on entering the adventure channel.
 void rqChEnterReply(const json& reply);
 

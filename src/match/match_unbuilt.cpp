@@ -1,13 +1,20 @@
 #include "match/match.h"
+#include "dispatch/dispatch.h"
+#include "plaza/plaza.h"
 #include "shell/shell.h"
+#include "shell/ui/ui.h"
 
 // TODO(unbuilt): the movement direction, the prediction record and the item picker.
 int32_t inDx = 0, inDy = 0;
 Prediction pred;
 bool itemPickerOpen = false;
 
-// TODO(unbuilt): the equipped character of the profile when logged in.
-std::string myCharId() { return myCid; }
+// A logged-in player wears the profile's equipped character; a guest the
+// one picked on the login screen.
+std::string myCharId() {
+  if (!loggedIn) return myCid;
+  return normCharId(jsonStr(jsonAt(PROF, "equipped"), "character", "C00"));
+}
 TbState bossTb;  // TODO(unbuilt): filled by the time-bomb block of the match state
 void sceneMatch(float) {}                                      // TODO(unbuilt)
 void setItemSprite(const std::string&, const std::string&) {}  // TODO(unbuilt)

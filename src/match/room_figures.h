@@ -8,8 +8,6 @@
 void drawFlagLayer(const json& player, int alpha, float x, float y, const std::string& anim, int team);
 // Forgets a figure's idle cycle, so that it starts over (after an emote).
 void idleAnimDrop(const std::string& key);
-// Opens the room's player popup near the mouse (kicking offered when canKick).
-void roomMenuOpen(const json& player, bool canKick);
 // True for the modes that offer teams: "FFA", "TEAM", "SURV", "TBOMB",
 // "HEDGE", "CAPT" and the codes starting with "AIB" or "SF".
 bool isCoreMode(const std::string& mode);

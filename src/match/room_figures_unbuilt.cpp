@@ -2,4 +2,3 @@
 
 void drawFlagLayer(const json&, int, float, float, const std::string&, int) {}  // TODO(unbuilt)
 void idleAnimDrop(const std::string&) {}                                        // TODO(unbuilt)
-void roomMenuOpen(const json&, bool) {}                                         // TODO(unbuilt)

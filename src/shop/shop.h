@@ -8,6 +8,7 @@ extern bool csdOpen;          // the character select dialog is up
 extern json shopPending;      // an object while a purchase confirmation is open
 extern json giftPending;      // an object while a gift confirmation is open
 extern json charCatalog;      // character shop id ("char:" + id) -> display name
+extern json charAbility;      // character shop id -> ability array
 extern bool charCatalogLoaded;  // the character catalogue request was sent in this run
 
 // The shop's state that its openers reset.

@@ -3,6 +3,7 @@
 bool csdOpen = false;
 json shopPending, giftPending;
 json charCatalog = json::object();  // TODO(unbuilt): the shop's character grid fills it too
+json charAbility = json::object();
 bool charCatalogLoaded = false;
 
 void sceneShop() {}  // TODO(unbuilt)

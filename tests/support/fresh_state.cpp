@@ -30,6 +30,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "screens/room/room_map.h"
+#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
@@ -146,7 +147,10 @@ void keepRoomMap() {
   keep(selMapKey, selMapOpen, selMapScroll, selMapAll, selMapMon, selMapRpg, selMapJump, pickForCreate, terrainView,
        terrainSel, omapFamSel, omapFamPage, omapMapPage, createOfam, createOmap);
 }
-void keepRoomPanels() {}
+void keepRoomPanels() {
+  keep(charCatalog, charAbility, charCatalogLoaded, charCatalogTry, charGridScroll, equipBusy, hoverCharKey,
+       hoverCharName, roomMenuName, roomMenuKick, roomMenuInfo, roomMenuX, roomMenuY);
+}
 void keepRoomLayouts() {}
 
 // The match world.

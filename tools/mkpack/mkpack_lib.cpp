@@ -161,6 +161,7 @@ void addLobbyDemo(std::vector<Entry>& out, json& manifest);
 void addRoomDemo(std::vector<Entry>& out, json& manifest);
 // The room's team and map area (demo_room_map.cpp).
 void addRoomMapDemo(std::vector<Entry>& out, json& manifest);
+void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -194,6 +195,7 @@ std::vector<Entry> demoEntries() {
   addLobbyDemo(out, manifest);
   addRoomDemo(out, manifest);
   addRoomMapDemo(out, manifest);
+  addRoomPanelsDemo(out, manifest);
   addUpdateArt(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;

@@ -36,6 +36,7 @@
 #include "demo_entry.h"
 #include "demo_rooms.h"
 #include "demo_social.h"
+#include "demo_wardrobe.h"
 #include "protocol.h"
 #include "server.h"
 #include "demo_events.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
     ts::addDemoRoomMap(popts);
+    ts::addDemoWardrobe(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
@@ -157,7 +159,7 @@ int main(int argc, char** argv) {
           if (proto) proto->toLobby(opcode, std::move(payload));
         });
     proto = std::make_unique<ts::Protocol>(popts, opts);
-    for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::demoProfile(user));
+    for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::wardrobeProfile(user, "C00"));
     if (!tokenFile.empty()) {
       std::string token;
       if (accounts.empty() || !readToken(tokenFile, token)) {

@@ -1,0 +1,84 @@
+// The character chooser against the loopback test server over TLS: the
+// catalogue arrives, a click on an owned character equips it on the server,
+// and the profile the server sends back makes it the current one.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "demo_wardrobe.h"
+#include "dispatch/dispatch.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "panels_fixture.h"
+#include "protocol.h"
+#include "screens/room/room.h"
+#include "screens/room/room_panels.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/shop.h"
+#include "support/server_link.h"
+
+namespace {
+
+class EquipLink : public zt::PanelsTest {
+ protected:
+  void SetUp() override {
+    PanelsTest::SetUp();
+    ts::ProtocolOptions opts;
+    ts::addDemoWardrobe(opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", ts::wardrobeProfile("an", "C00"));
+    zt::linkTo(*proto);
+  }
+  void TearDown() override {
+    zt::unlink();
+    proto.reset();
+    PanelsTest::TearDown();
+  }
+  // Applies events and finishes the answered calls as the frame loop does,
+  // until pred holds.
+  bool settle(const std::function<bool()>& pred) {
+    return zt::pumpUntil([&] {
+      for (size_t i = 0; i < pendingCalls.size();) {
+        if (!pendingCalls[i].job->done.load()) {
+          ++i;
+          continue;
+        }
+        PendingCall c = std::move(pendingCalls[i]);
+        pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
+        const json& profile = jsonAt(c.job->result, "profile");
+        if (profile.is_object()) PROF = profile;
+        if (c.callback) c.callback(c.job->result);
+      }
+      return pred();
+    });
+  }
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(EquipLink, ACharacterChangeReachesTheServerAndComesBackInTheProfile) {
+  auto job = zt::logInCall("an", "secret1");
+  ASSERT_EQ(job->status, 200) << job->result.dump();
+  PROF = job->result["profile"];
+  loggedIn = true;
+  charGrid();
+  ASSERT_TRUE(settle([] { return charCatalog.is_object() && !charCatalog.empty(); }));
+  EXPECT_EQ(charKeyName("char:C05"), "Mos");
+  // "?", C00, C01, C02, C03, C04, C05: the seventh cell.
+  nextFrame();
+  mouse(487 + 72 * 2 + 5, 113 + 47 + 5, true);
+  charGrid();
+  ASSERT_TRUE(equipBusy);
+  ASSERT_TRUE(settle([] { return !equipBusy && pendingCalls.empty(); }));
+  EXPECT_EQ(myCharId(), "C05");
+  EXPECT_EQ(sent("look").size(), 1u);
+  EXPECT_EQ(toastText, "Đã đổi sang Mos");
+  // A character the account does not own is refused with the server's code.
+  doEquip("character", "char:C99", [] { FAIL() << "not owned"; });
+  ASSERT_TRUE(settle([] { return pendingCalls.empty(); }));
+  EXPECT_EQ(toastText, errText("NOT_OWNED"));
+  EXPECT_EQ(myCharId(), "C05");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The demo account's characters: the shop's character catalogue, the
+// characters the account owns and wears, equipping another one (the
+// profile then reports it), and the adventure gear of a room player.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "protocol.h"
+
+namespace ts {
+
+// Hooks the character catalogue (shop list 0x0501 of type "character"),
+// equipping a character (0x0507), the profile ask (0x020D) of an account and
+// the adventure "view" request (0x0A02) into a responder's options, in front
+// of any `before` hook already set. `userOf` names the account logged in on a
+// connection ("" for a guest, whose asks fall through).
+void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)> userOf);
+
+// The profile the demo sends an account wearing character `cid`.
+std::string wardrobeProfile(const std::string& user, const std::string& cid);
+
+}  // namespace ts
