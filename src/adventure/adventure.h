@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "json.h"
 
@@ -50,3 +52,9 @@ void rqOp(const json& body, std::function<void(const json&)> cb);
 bool rpgPackCheck(bool gate);
 // The reply to the hero query sent on entering the adventure channel.
 void rqChEnterReply(const json& reply);
+// Asks for the adventure item catalogue (logged in; at most every 600 s once loaded).
+void rqCatLoad();
+// The icon sheet of an adventure item, "" when unknown.
+std::string rqItemIcon(int64_t sn);
+// The tooltip lines of an adventure item; detail {"lvl","g0"} or null.
+std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);

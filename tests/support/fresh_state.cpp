@@ -27,6 +27,7 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
+#include "screens/room/room_layouts.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
@@ -139,7 +140,9 @@ void keepRoomScene() {
 }
 void keepRoomMap() {}
 void keepRoomPanels() {}
-void keepRoomLayouts() {}
+void keepRoomLayouts() {
+  keep(towerInfo, ladderAutoReadyAt, rpgAutoReadyAt, emoteBar, emotePanelRect);
+}
 
 // The match world.
 void keepMatchWorld() {}

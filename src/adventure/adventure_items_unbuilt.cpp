@@ -1,0 +1,5 @@
+#include "adventure/adventure.h"
+
+void rqCatLoad() {}                                                            // TODO(unbuilt)
+std::string rqItemIcon(int64_t) { return {}; }                                 // TODO(unbuilt)
+std::vector<std::string> rpgItemInfoText(int64_t, const json&) { return {}; }  // TODO(unbuilt)
