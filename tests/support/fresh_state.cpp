@@ -141,7 +141,8 @@ void keepRoomScene() {
 void keepRoomMap() {}
 void keepRoomPanels() {}
 void keepRoomLayouts() {
-  keep(towerInfo, ladderAutoReadyAt, rpgAutoReadyAt, emoteBar, emotePanelRect);
+  keep(towerInfo, ladderAutoReadyAt, rpgAutoReadyAt, specialIdx, createWay, sfView, sfKind, sfSpecial, emoteBar,
+       emotePanelRect);
 }
 
 // The match world.
