@@ -158,6 +158,8 @@ std::string buttonSheet(SDL_Color base, json& frames) {
 
 // The lobby's art (demo_lobby.cpp).
 void addLobbyDemo(std::vector<Entry>& out, json& manifest);
+// The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
+void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -190,6 +192,7 @@ std::vector<Entry> demoEntries() {
   addEntryScreenArt(out, manifest);
   addLobbyDemo(out, manifest);
   addUpdateArt(out, manifest);
+  addRoomLayoutsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
