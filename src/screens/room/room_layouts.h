@@ -68,8 +68,8 @@ void drawOmapThumb(const std::string& family, const std::string& map, SDL_Rect b
 void drawRoomMapInfo(const json& roomRec, const std::string& family);
 // The tooltip list box beside the mouse.
 void drawTextListBox(const std::vector<std::string>& lines);
-// The adventure bag entry whose "u" is u, or null.
-json bagEntryOf(int64_t u);
+// The adventure bag entry whose "u" is u, or nullptr.
+const json* bagEntryOf(int64_t u);
 // The emote panel is open, and where it was last drawn.
 extern bool emoteBar;
 extern SDL_Rect emotePanelRect;

@@ -11,5 +11,5 @@ void drawLoaToggle(int) {}                                              // TODO(
 void drawOmapThumb(const std::string&, const std::string&, SDL_Rect) {}  // TODO(unbuilt)
 void drawRoomMapInfo(const json&, const std::string&) {}                // TODO(unbuilt)
 void drawTextListBox(const std::vector<std::string>&) {}                // TODO(unbuilt)
-json bagEntryOf(int64_t) { return nullptr; }                            // TODO(unbuilt)
+const json* bagEntryOf(int64_t) { return nullptr; }                     // TODO(unbuilt)
 void roomMenuOpen(const json&, bool) {}                                 // TODO(unbuilt)

@@ -93,9 +93,9 @@ std::vector<RpgItem> itemsOf(const json& p, bool mine) {
     const json& eq = jsonAt(rqState.rpg, "eq");
     for (size_t j = 0; j < 3 && eq.is_array() && j < eq.size(); ++j) {
       if (!eq[j].is_number()) continue;
-      json bag = bagEntryOf(numberOr(eq[j], 0));
-      if (!bag.is_object()) continue;
-      out[j] = {numberOr(jsonAt(bag, "sn"), 0), numberOr(jsonAt(bag, "lvl"), 0), bag};
+      const json* bag = bagEntryOf(numberOr(eq[j], 0));
+      if (!bag || !bag->is_object()) continue;
+      out[j] = {numberOr(jsonAt(*bag, "sn"), 0), numberOr(jsonAt(*bag, "lvl"), 0), *bag};
     }
     return out;
   }

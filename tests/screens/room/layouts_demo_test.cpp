@@ -39,8 +39,9 @@ class LayoutsDemo : public zt::LayoutTest {
     LayoutTest::TearDown();
   }
   void shot(const char* name) {
-    if (const char* dir = std::getenv("ZX_LAYOUT_SHOT"))
+    if (const char* dir = std::getenv("ZX_LAYOUT_SHOT")) {
       EXPECT_EQ(IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str()), 0);
+    }
   }
   json member(const std::string& id, const std::string& name, bool host, bool ready, bool bot = false) {
     return {{"id", id}, {"name", name}, {"host", host}, {"ready", ready}, {"bot", bot}, {"level", 14}};

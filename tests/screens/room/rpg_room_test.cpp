@@ -144,7 +144,9 @@ TEST_F(RpgRoom, F5StartsOrTogglesReadyUnlessTypingOrCovered) {
     } else {
       ASSERT_EQ(sent(c.sends).size(), 1u) << c.host;
     }
-    if (c.sends == "room_ready") EXPECT_EQ(sent("room_ready")[0]["ready"], true);
+    if (c.sends == "room_ready") {
+      EXPECT_EQ(sent("room_ready")[0]["ready"], true);
+    }
   }
   focusField = nullptr;
   overlayOpen = false;
