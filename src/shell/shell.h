@@ -156,6 +156,7 @@ int mapLevelOf(const std::string& map);
 // has arrived, then at most once in ten minutes.
 void rqCatLoad();
 extern uint32_t rqCatAskedAt;  // when it was last asked for
+extern bool rqCatInFlight;  // a catalogue request is on its way
 
 // The server's opening time: a saved session is not resumed before it.
 constexpr int64_t kServerOpensAt = 1795233600;

@@ -31,6 +31,7 @@
 #include "screens/room/room.h"
 #include "screens/room/room_map.h"
 #include "screens/room/room_panels.h"
+#include "screens/room/room_layouts.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
@@ -143,7 +144,7 @@ void keepRoomScene() {
   keep(emoteBar, emotePanelRect, inviteWebAddress, roomSetMode, roomSetCap, roomSetLocked);
 }
 void keepRoomMap() {
-  keep(omapsAsked, mapFavorites, favoritesLoaded, towerInfo, mapStars, rqCatAskedAt);
+  keep(omapsAsked, mapFavorites, favoritesLoaded, towerInfo, mapStars, rqCatAskedAt, rqCatInFlight);
   keep(selMapKey, selMapOpen, selMapScroll, selMapAll, selMapMon, selMapRpg, selMapJump, pickForCreate, terrainView,
        terrainSel, omapFamSel, omapFamPage, omapMapPage, createOfam, createOmap);
 }
@@ -151,7 +152,9 @@ void keepRoomPanels() {
   keep(charCatalog, charAbility, charCatalogLoaded, charCatalogTry, charGridScroll, equipBusy, hoverCharKey,
        hoverCharName, roomMenuName, roomMenuKick, roomMenuInfo, roomMenuX, roomMenuY);
 }
-void keepRoomLayouts() {}
+void keepRoomLayouts() {
+  keep(ladderAutoReadyAt, rpgAutoReadyAt, specialIdx, createWay, sfView, sfKind, sfSpecial);
+}
 
 // The match world.
 void keepMatchWorld() {

@@ -162,6 +162,8 @@ void addRoomDemo(std::vector<Entry>& out, json& manifest);
 // The room's team and map area (demo_room_map.cpp).
 void addRoomMapDemo(std::vector<Entry>& out, json& manifest);
 void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
+// The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
+void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -197,6 +199,7 @@ std::vector<Entry> demoEntries() {
   addRoomMapDemo(out, manifest);
   addRoomPanelsDemo(out, manifest);
   addUpdateArt(out, manifest);
+  addRoomLayoutsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

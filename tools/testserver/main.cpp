@@ -35,6 +35,7 @@
 #include "demo_chat.h"
 #include "demo_entry.h"
 #include "demo_rooms.h"
+#include "demo_room_layouts.h"
 #include "demo_social.h"
 #include "demo_wardrobe.h"
 #include "protocol.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::Server> plain;
   if (protocol) {
     popts.before = ts::channelService();
+    ts::addDemoRoomLayouts(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+                           [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); });
     ts::addDemoRooms(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },

@@ -8,6 +8,7 @@
 #include "match/figures.h"
 #include "net/net.h"
 #include "panels_fixture.h"
+#include "platform/platform.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
@@ -110,6 +111,8 @@ TEST_F(RoomMenu, ClosesWithoutActingOnAClickElsewhereEscapeALeaverOrADialog) {
 TEST_F(RoomMenu, GearRequestsKeepOnlyTheLatestReply) {
   loadSheets({{"V/RPGMyInfo/RPG_UP_Stage", 8, 8, {{1, 2, 3, 255}}}});
   loggedIn = true;
+  rqState.cat = json::object();  // the item catalogue is known and fresh
+  rqCatAskedAt = nowTicks();
   ruvOpen("p12", "An");
   ruvOpen("p13", "Bình");
   std::vector<json> calls = requests();
@@ -178,6 +181,30 @@ TEST_F(RoomMenu, BagEntriesAreFoundByTheirNumber) {
   EXPECT_EQ(bagEntryOf(9), nullptr);
   rqState.rpg = {{"bag", {{"a", {{"u", 9}}}}}};
   EXPECT_NE(bagEntryOf(9), nullptr);
+}
+
+// The item catalogue is asked for with the gear, once while a request is on
+// its way, again after a reply without one, and not while a fresh one is held.
+TEST_F(RoomMenu, CatalogueIsAskedOnceWhileOnItsWay) {
+  loadSheets({{"V/RPGMyInfo/RPG_UP_Stage", 8, 8, {{1, 2, 3, 255}}}});
+  loggedIn = true;
+  auto catCalls = [&] {
+    int n = 0;
+    for (const json& call : requests()) n += call["body"].value("op", "") == "cat";
+    return n;
+  };
+  ruvOpen("p12", "An");
+  ruvOpen("p13", "Bình");
+  EXPECT_EQ(catCalls(), 1);
+  answer({{"ok", false}, {"error", "BUSY"}});  // the catalogue request, first in line
+  ruvOpen("p14", "Chi");
+  EXPECT_EQ(catCalls(), 2);
+  netRequestLog.clear();
+  rqState.cat = json::object();
+  rqCatInFlight = false;
+  rqCatAskedAt = nowTicks();
+  ruvOpen("p15", "Dung");
+  EXPECT_EQ(catCalls(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// Two demo rooms with their own waiting-room layouts, reached by typing
+// their number in the lobby chat: the ranked room 109 (match sizes, the map
+// of the "Ladder" family, an opponent search that runs until the host
+// cancels it over "/api/ladder") and the adventure room 108 (four hero
+// slots, the host opens and closes them, a stage with a difficulty).
+#pragma once
+#include <functional>
+#include <string>
+
+#include "protocol.h"
+
+namespace ts {
+
+// Hooks the two rooms in front of any `before` hook already set: joining,
+// leaving, ready, match sizes, map, slots, start and the search cancel of a
+// player who is in one of them. `userOf` and `idOf` name the account and the
+// player id of a connection.
+void addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
+                        std::function<std::string(int peer)> idOf);
+
+}  // namespace ts
