@@ -67,7 +67,8 @@ TEST_F(Effects, OneCounterPerPlayer) {
 
 TEST_F(Effects, AnEmoteSlotSendsItsEmoteWhenTheCharacterCanShowIt) {
   PROF = {{"emoSlots", {{{"code", "H001"}}, {{"code", "H777"}}, {{"code", ""}}, 5, {{"code", "H001"}}, {{"code", "H001"}},
-                        {{"code", "H001"}}, {{"code", "H001"}}, {{"code", "H001"}}}}};
+                        {{"code", "H001"}}, {{"code", "H001"}}, {{"code", "H001"}}}},
+          {"equipped", {{"character", "C01"}}}};  // a logged-in player wears the profile's character
   gfx.spriteManifest = {{"Emotion/C01-EmotionH001LayerStatic", json::object()}};
   myPid.clear();
   myCid = "C01";
