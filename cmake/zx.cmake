@@ -19,8 +19,11 @@ function(zx_add_lib name dir)
 endfunction()
 
 # zx_add_test(name dir): one GoogleTest binary of every .cpp in dir. ctest
-# runs each test in its own process; run whole, the binary puts the globals
-# back before each test (tests/support/fresh_state.cpp).
+# runs the binary whole, split into ZX_TEST_SHARDS shards (GoogleTest's own
+# sharding), so every test also runs after the others of its shard: the
+# binary puts the globals back before each test (tests/support/fresh_state.cpp).
+# One test alone: the binary with --gtest_filter.
+set(ZX_TEST_SHARDS 3 CACHE STRING "ctest entries each test binary is split into")
 function(zx_add_test name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT srcs)
@@ -28,12 +31,12 @@ function(zx_add_test name dir)
   endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE zx_all zx_testsupport GTest::gtest)
-  target_precompile_headers(test_${name} REUSE_FROM zx_pch)
-  gtest_discover_tests(test_${name}
-    DISCOVERY_TIMEOUT 60
-    # gtest_discover_tests splits list values into separate arguments, so
-    # each property carries one variable; the SDL drivers are set by
-    # tests/support/main.cpp.
-    PROPERTIES ENVIRONMENT "ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>"
-               ENVIRONMENT_MODIFICATION "ZX_MKPACK=set:$<TARGET_FILE:mkpack>")
+  target_precompile_headers(test_${name} REUSE_FROM zx_test_pch)
+  math(EXPR last "${ZX_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}/${shard} COMMAND test_${name})
+    # The SDL drivers are set by tests/support/main.cpp.
+    set_tests_properties(${name}/${shard} PROPERTIES ENVIRONMENT
+      "GTEST_TOTAL_SHARDS=${ZX_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>;ZX_MKPACK=$<TARGET_FILE:mkpack>")
+  endforeach()
 endfunction()

@@ -1,0 +1,1 @@
+// The precompiled header of the test binaries is built from this file.
