@@ -69,6 +69,21 @@ TEST_F(RoomMenu, TheBoxIsTwentyOnePixelsARowPlusTen) {
   EXPECT_EQ(pixel(roomMenuX + 60, roomMenuY + 52), argbOf(0, 0, 0));
 }
 
+TEST_F(RoomMenu, AnAdventureRoomAddsTheGearRowForSeventyThreePixels) {
+  loadSheets({{"V/RPGMyInfo/RPG_UP_Stage", 8, 8, {{1, 2, 3, 255}}},
+              {"V/RPG/RPG_PRE_Bt_Slot-Close", 8, 8, {{1, 2, 3, 255}}},
+              {"V/RPG/RPG_PRE_Bt_Slot-Open", 8, 8, {{1, 2, 3, 255}}},
+              {"V/RPG/RPG_PRE_Img", 8, 8, {{1, 2, 3, 255}}}},
+             {"sprites/V/RPG/XKStagePrepare.jpg"});
+  loggedIn = true;
+  room = {{"room", {{"mode", "BOSS"}, {"vmap", "RPG01@0"}}}, {"players", kPlayers}};
+  open(kPlayers[0], true, 300, 200);  // kick, profile and gear
+  EXPECT_TRUE(roomMenuInfo);
+  frame(0, 0, false);
+  EXPECT_EQ(pixel(roomMenuX + 60, roomMenuY + 72), argbOf(0, 70, 150));
+  EXPECT_EQ(pixel(roomMenuX + 60, roomMenuY + 73), argbOf(0, 0, 0));
+}
+
 TEST_F(RoomMenu, KickAsksFirstAndOnlyTheConfirmationSends) {
   open(kPlayers[0], true, 300, 200);
   int x = roomMenuX + 60, y = roomMenuY + 10;  // the first row
