@@ -77,7 +77,7 @@ void friendOp(Lists& l, Peer& p, const Frame& f) {
 }
 
 // The pushes a real server sends as the demo's friends go about their day.
-void greet(Peer& p, const std::string& user) {
+void greet(Peer& p, const std::string& user, bool withGift) {
   bnet::PresenceRec back;
   back.name = "Bảo";
   back.online = true;
@@ -85,6 +85,7 @@ void greet(Peer& p, const std::string& user) {
   p.send(kPresence, write_presence(back));
   p.send(kWhisper, write_whisper({"Lan", user, "Vào phòng 101 chơi với mình không?", 0}));
   p.send(kWhisper, write_whisper({"Lan", user, "Mình chờ nhé!", 0}));
+  if (!withGift) return;
   json gift = {{"from", "Minh"}, {"item", "item:eggbasket"}, {"count", 1}, {"msg", "Tặng bạn nè!"}};
   std::string b;
   bnet::put_str(b, gift.dump(), 8000);
@@ -128,10 +129,10 @@ void channelUsers(Peer& p, const std::string& me) {
 
 }  // namespace
 
-void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf) {
+void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift) {
   auto state = std::make_shared<DemoSocial>();
   auto next = opts.before;
-  opts.before = [state, next, userOf](Peer& p, const Frame& f) {
+  opts.before = [state, next, userOf, greetGift](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
     const std::string who = userOf(p.id());
     if (f.opcode == kUsersAsk) {
@@ -148,7 +149,7 @@ void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> u
     switch (f.opcode) {
       case kFriendsAsk:
         sendLists(p, lists);
-        if (s.greeted.insert(p.id()).second) greet(p, who);
+        if (s.greeted.insert(p.id()).second) greet(p, who, greetGift);
         return true;
       case kFriendOp:
         friendOp(lists, p, f);

@@ -12,7 +12,8 @@ namespace ts {
 // Hooks the social frames (channel users 0x0207, friends 0x0401, friend
 // operations 0x0403, whispers 0x0410, guild information 0x0801) into a
 // responder's options, in front of any `before` hook already set. `userOf`
-// names the account logged in on a connection ("" for a guest).
-void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf);
+// names the account logged in on a connection ("" for a guest). With
+// `greetGift` the greeting of an account also brings a present.
+void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift = true);
 
 }  // namespace ts

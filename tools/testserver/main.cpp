@@ -151,7 +151,10 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); });
-    ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    // No present at the greeting: the dialog that shows a received present
+    // is not in the client yet, and it would wait there unseen over the lobby.
+    ts::addDemoSocial(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, false);
     ts::addDemoEvents(popts);
     ts::addDemoRoomMap(popts);
     ts::addDemoWardrobe(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
