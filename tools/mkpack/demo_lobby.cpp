@@ -11,13 +11,11 @@
 #include "json.h"
 #include "mkpack/mkpack.h"
 
+#include "mkpack/demo_art.h"
+
 namespace mkpack {
 
 namespace {
-
-struct Rgb {
-  uint8_t r, g, b, a = 255;
-};
 
 void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
 
@@ -318,42 +316,6 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
 }
 
 // ---- toolbar, game-type menu, chat and the bottom bar ------------------------
-
-// Labels baked into the art; nothing is written without a system font.
-class LabelFont {
- public:
-  LabelFont() { ready = TTF_WasInit() || (owned = TTF_Init() == 0); }
-  ~LabelFont() {
-    for (auto& [size, f] : cache)
-      if (f) TTF_CloseFont(f);
-    if (owned) TTF_Quit();
-  }
-  // Writes text centred in (x, y, w, h).
-  void write(SDL_Surface* s, const std::string& text, int size, SDL_Rect box, Rgb c) {
-    TTF_Font* f = get(size);
-    if (!f || text.empty()) return;
-    SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
-    if (!t) return;
-    SDL_Rect dst{box.x + (box.w - t->w) / 2, box.y + (box.h - t->h) / 2, t->w, t->h};
-    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(t, nullptr, s, &dst);
-    SDL_FreeSurface(t);
-  }
-
- private:
-  TTF_Font* get(int size) {
-    if (!ready) return nullptr;
-    auto it = cache.find(size);
-    if (it != cache.end()) return it->second;
-    TTF_Font* f = nullptr;
-    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                             "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"})
-      if (!f) f = TTF_OpenFont(path, size);
-    return cache[size] = f;
-  }
-  bool ready = false, owned = false;
-  std::map<int, TTF_Font*> cache;
-};
 
 // A button of four frames (normal, pressed, disabled, hover) with a label.
 void labelled(LabelFont& font, std::vector<Entry>& out, json& manifest, const std::string& name,

@@ -11,13 +11,11 @@
 #include "json.h"
 #include "mkpack/mkpack.h"
 
+#include "mkpack/demo_art.h"
+
 namespace mkpack {
 
 namespace {
-
-struct Rgb {
-  uint8_t r, g, b, a = 255;
-};
 
 void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
 
@@ -46,50 +44,13 @@ void sheet(std::vector<Entry>& out, json& manifest, const std::string& name, int
   manifest[name] = {{"frames", frames}};
 }
 
-class Font {
- public:
-  Font() { ready = TTF_WasInit() || (owned = TTF_Init() == 0); }
-  ~Font() {
-    for (auto& [size, f] : cache)
-      if (f) TTF_CloseFont(f);
-    if (owned) TTF_Quit();
-  }
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
-  // Writes text centred in box.
-  void write(SDL_Surface* s, const std::string& text, int size, SDL_Rect box, Rgb c) {
-    TTF_Font* f = get(size);
-    if (!f || text.empty()) return;
-    SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
-    if (!t) return;
-    SDL_Rect dst{box.x + (box.w - t->w) / 2, box.y + (box.h - t->h) / 2, t->w, t->h};
-    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(t, nullptr, s, &dst);
-    SDL_FreeSurface(t);
-  }
-
- private:
-  TTF_Font* get(int size) {
-    if (!ready) return nullptr;
-    auto it = cache.find(size);
-    if (it != cache.end()) return it->second;
-    TTF_Font* f = nullptr;
-    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                             "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"})
-      if (!f) f = TTF_OpenFont(path, size);
-    return cache[size] = f;
-  }
-  bool ready = false, owned = false;
-  std::map<int, TTF_Font*> cache;
-};
-
 Rgb shade(Rgb c, int num, int den) {
   return {Uint8(std::min(255, c.r * num / den)), Uint8(std::min(255, c.g * num / den)),
           Uint8(std::min(255, c.b * num / den))};
 }
 
 // Four frames: normal, pressed, disabled, hovered (or chosen).
-void button(Font& font, std::vector<Entry>& out, json& manifest, const std::string& name, const std::string& text,
+void button(LabelFont& font, std::vector<Entry>& out, json& manifest, const std::string& name, const std::string& text,
             int w, int h, Rgb base, int size) {
   sheet(out, manifest, name, 4, w, h, [&](SDL_Surface* s, int i, int x) {
     const Rgb bodies[4] = {base, shade(base, 1, 2), {100, 100, 110}, shade(base, 4, 3)};
@@ -120,7 +81,7 @@ void slotBox(SDL_Surface* s, int x, Rgb edge, Rgb body) {
   paint(s, x + 10, 80, 74, 3, shade(body, 3, 2));
 }
 
-void slots(Font& font, std::vector<Entry>& out, json& manifest) {
+void slots(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   // Another player's slot, also the host's empty slot: normal, pressed,
   // plain (guests), lit.
   sheet(out, manifest, "V/Prepare/PRE_Bt_Slot-Close", 4, 94, 94, [](SDL_Surface* s, int i, int x) {
@@ -145,7 +106,7 @@ void slots(Font& font, std::vector<Entry>& out, json& manifest) {
 // Frames 0-3: the marks under a name (waiting, ready, host, in the shop);
 // 4 and 7: team-selection marks; 10: the default slot flag, its pivot at
 // the foot of the pole.
-void nameMarks(Font& font, std::vector<Entry>& out, json& manifest) {
+void nameMarks(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   const int markW = 92, markH = 14, n = 11;
   SDL_Surface* s = newSurface(n * markW, 32);
   json frames = json::array();
@@ -220,7 +181,7 @@ void emoteIcon(std::vector<Entry>& out, json& manifest) {
 }  // namespace
 
 void addRoomDemo(std::vector<Entry>& out, json& manifest) {
-  Font font;
+  LabelFont font;
   stage(out, "sprites/V/Prepare/XKStage.jpg", {20, 70, 130}, true);
   stage(out, "sprites/V/Prepare/XKStageMonster.jpg", {70, 30, 60}, true);
   // The stage every waiting room falls back to, art or not.

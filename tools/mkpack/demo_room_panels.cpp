@@ -10,13 +10,11 @@
 #include "json.h"
 #include "mkpack/mkpack.h"
 
+#include "mkpack/demo_art.h"
+
 namespace mkpack {
 
 namespace {
-
-struct Rgb {
-  uint8_t r, g, b, a = 255;
-};
 
 void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
 
@@ -33,41 +31,6 @@ Rgb lighter(Rgb c, int d) {
 
 json cell(int l, int t, int w, int h) { return json{{"l", l}, {"t", t}, {"r", l + w}, {"b", t + h}, {"ax", 0}, {"ay", 0}}; }
 
-class Font {
- public:
-  Font() { ready = TTF_WasInit() || (owned = TTF_Init() == 0); }
-  ~Font() {
-    for (auto& [size, f] : cache)
-      if (f) TTF_CloseFont(f);
-    if (owned) TTF_Quit();
-  }
-  // Writes text centred in box.
-  void write(SDL_Surface* s, const std::string& text, int size, SDL_Rect box, Rgb c) {
-    TTF_Font* f = get(size);
-    if (!f || text.empty()) return;
-    SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{c.r, c.g, c.b, c.a});
-    if (!t) return;
-    SDL_Rect dst{box.x + (box.w - t->w) / 2, box.y + (box.h - t->h) / 2, t->w, t->h};
-    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(t, nullptr, s, &dst);
-    SDL_FreeSurface(t);
-  }
-
- private:
-  TTF_Font* get(int size) {
-    if (!ready) return nullptr;
-    auto it = cache.find(size);
-    if (it != cache.end()) return it->second;
-    TTF_Font* f = nullptr;
-    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                             "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"})
-      if (!f) f = TTF_OpenFont(path, size);
-    return cache[size] = f;
-  }
-  bool ready = false, owned = false;
-  std::map<int, TTF_Font*> cache;
-};
-
 template <class Draw>
 void sheet(std::vector<Entry>& out, json& manifest, const std::string& name, int n, int w, int h, Draw draw) {
   SDL_Surface* s = newSurface(n * w, h);
@@ -83,7 +46,7 @@ void sheet(std::vector<Entry>& out, json& manifest, const std::string& name, int
 
 // A grid cell in four states: 0 normal, 1 pressed, 2 hovered, 3 current,
 // the character drawn as a round face in its colour with its label.
-void charCell(Font& font, std::vector<Entry>& out, json& manifest, const std::string& name, Rgb face,
+void charCell(LabelFont& font, std::vector<Entry>& out, json& manifest, const std::string& name, Rgb face,
               const std::string& text) {
   sheet(out, manifest, name, 4, 69, 47, [&](SDL_Surface* s, int i, int x) {
     Rgb edge = i == 3 ? Rgb{255, 214, 107} : i == 2 ? Rgb{150, 220, 255} : Rgb{40, 70, 120};
@@ -96,7 +59,7 @@ void charCell(Font& font, std::vector<Entry>& out, json& manifest, const std::st
   });
 }
 
-void charGridArt(Font& font, std::vector<Entry>& out, json& manifest) {
+void charGridArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   struct Demo {
     const char *no, *id;
     Rgb face;
@@ -145,7 +108,7 @@ void charGridArt(Font& font, std::vector<Entry>& out, json& manifest) {
   });
 }
 
-void npcChooserArt(Font& font, std::vector<Entry>& out, json& manifest) {
+void npcChooserArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   sheet(out, manifest, "V/Prepare/AlBattle_BtSelecCharDown", 4, 40, 18, [&](SDL_Surface* s, int i, int x) {
     framed(s, x, 0, 40, 18, {255, 214, 107}, i == 3 ? Rgb{80, 160, 240} : i == 1 ? Rgb{20, 60, 120} : Rgb{40, 110, 200});
     font.write(s, "▼", 10, {x, 0, 40, 18}, {255, 255, 255});
@@ -191,7 +154,7 @@ void popupArt(std::vector<Entry>& out, json& manifest) {
         [&](SDL_Surface* s, int, int x) { paint(s, x, 0, 12, 19, {0, 100, 190}); });
 }
 
-void roomInfoArt(Font& font, std::vector<Entry>& out, json& manifest) {
+void roomInfoArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   for (int boss = 0; boss < 2; ++boss) {
     int h = boss ? 430 : 457, o = boss ? 98 : 125;
     sheet(out, manifest, boss ? "V/Prepare/Dlg_PRE-MMRoominfo" : "V/Prepare/Dlg_PRE-NMRoominfo", 1, 416, h,
@@ -220,7 +183,7 @@ void roomInfoArt(Font& font, std::vector<Entry>& out, json& manifest) {
 }  // namespace
 
 void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest) {
-  Font font;
+  LabelFont font;
   charGridArt(font, out, manifest);
   npcChooserArt(font, out, manifest);
   popupArt(out, manifest);
