@@ -7,6 +7,7 @@
 
 #include "json.h"
 #include "match/effects.h"
+#include "match/match_flow.h"
 #include "match/objects.h"
 #include "match/reconcile.h"
 #include "match/world.h"

@@ -165,6 +165,22 @@ void keepMatchWorld() {
        remoteUseTicks, remoteBombIds, moveSamples, mountTicks, fxList, comboList, bossMap);
 }
 
+void keepMatchFlow() {
+  keep(matchLostAt, leaveDelayMs, matchLostMsg, matchStartAt, chainCount, countdownEnd, countdownShown, countdownOn,
+       countdownNext, countdownPart, holdUntil, introPan, gridW, gridH, rpgStage, monS2Stage, itemPanelOpen,
+       itemPanelCell);
+}
+// The match start, its events and results.
+void keepMatchStart() {}
+// The match scene: frame, input, sending and prediction.
+void keepMatchScene() {}
+// Animation, layered figures, items, bombs and fire.
+void keepMatchFigures() {}
+// The first overlays: room extras, lucky card, friend window, invitations.
+void keepOverlaysFirst() {}
+// The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.
+void keepOverlaysSecond() {}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -184,6 +200,12 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepRoomPanels();
     keepRoomLayouts();
     keepMatchWorld();
+    keepMatchFlow();
+    keepMatchStart();
+    keepMatchScene();
+    keepMatchFigures();
+    keepOverlaysFirst();
+    keepOverlaysSecond();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };
