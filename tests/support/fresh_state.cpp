@@ -17,6 +17,7 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "match/scene_helpers.h"
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
@@ -169,6 +170,7 @@ void keepMatchFlow() {
   keep(matchLostAt, leaveDelayMs, matchLostMsg, matchStartAt, chainCount, countdownEnd, countdownShown, countdownOn,
        countdownNext, countdownPart, holdUntil, introPan, gridW, gridH, rpgStage, monS2Stage, itemPanelOpen,
        itemPanelCell);
+  keep(preloadQueue, preloadDelay, petByPid, trailPoints, trailTicks, trailMarks, trailCell, trailMarkCount);
 }
 // The match start, its events and results.
 void keepMatchStart() {}
