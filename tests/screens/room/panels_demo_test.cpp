@@ -28,8 +28,9 @@ class PanelsDemo : public zt::PanelsTest {
     loadDemo();
   }
   void shot(const char* name) {
-    if (const char* prefix = std::getenv("ZX_PANELS_SHOT"))
+    if (const char* prefix = std::getenv("ZX_PANELS_SHOT")) {
       EXPECT_EQ(IMG_SavePNG(surface, (std::string(prefix) + name + ".png").c_str()), 0);
+    }
   }
 };
 
