@@ -72,7 +72,10 @@ struct DmgNum {
 // The current boss or adventure map.
 struct BossMap {
   bool active = false;
+  bool rpg = false;              // an adventure map (a chapter)
+  std::string name = "Boss";     // the boss's name
   std::string map;               // the map name
+  std::string label;             // the stage caption
   bool areaOn = false;           // walking is limited to the columns areaA..areaB
   int32_t areaA = 0, areaB = 0;
   std::vector<DmgNum> dmg;

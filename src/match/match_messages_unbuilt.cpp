@@ -1,7 +1,6 @@
 // Least bodies of the match messages that the dispatcher routes here.
 #include "match/match.h"
 
-void matchStartApply(const json&) {}                   // TODO(unbuilt)
 void onRpgBoxes(const json&) {}                        // TODO(unbuilt)
 void onRpgBoxOpen(const json&) {}                      // TODO(unbuilt)
 void onBonusKey(const std::string&, const json&) {}    // TODO(unbuilt)

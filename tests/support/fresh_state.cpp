@@ -18,6 +18,11 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/scene_helpers.h"
+#include "dispatch/match_events.h"
+#include "match/stage_change.h"
+#include "match/stage_fight.h"
+#include "match/tower_boss.h"
+#include "match/use_items.h"
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
@@ -173,7 +178,13 @@ void keepMatchFlow() {
   keep(preloadQueue, preloadDelay, petByPid, trailPoints, trailTicks, trailMarks, trailCell, trailMarkCount);
 }
 // The match start, its events and results.
-void keepMatchStart() {}
+void keepMatchStart() {
+  keep(towerBoss, SFG, stageState, stagePart, partBannerNo, resultFx, slotKeys, lastFseq, useNotice, useNoticeUntil,
+       darts, scanCells, scanUntil, reviveOffered, reviveKind, reviveUntil, revivePick, revivePick2, revivePick3,
+       revivePickAt, ghosts, spinAt, dashUntil);
+  keep(resultTextByPid, matchResult, rpgResult, resultTitle, matchOutcome, matchPractice, resultAt, resultShowAt,
+       loadout, itemPick, itemPick2, itemPick3, itemSel, usePanelPicked, itemSlots);
+}
 // The match scene: frame, input, sending and prediction.
 void keepMatchScene() {}
 // Animation, layered figures, items, bombs and fire.

@@ -1,0 +1,63 @@
+// The tower boss block. Members are read with defaults; a mistyped one takes
+// its default rather than stopping the state.
+#include "match/tower_boss.h"
+
+#include <algorithm>
+
+#include "match/match.h"
+#include "match/state_read.h"
+
+TowerBoss towerBoss;
+
+namespace {
+
+using namespace mread;
+
+TowerMob mobOf(const json& m) {
+  TowerMob mob;
+  mob.kind = s(m, "k", "");
+  mob.facing = s(m, "f", "Down");
+  mob.x = f(m, "x", 0);
+  mob.y = f(m, "y", 0);
+  mob.dead = flag(m, "d", false);
+  return mob;
+}
+
+}  // namespace
+
+void onTowerBoss(const json& b) {
+  TowerBoss& t = towerBoss;
+  // 1.
+  std::string st = s(b, "st", "walk");
+  if (st != t.state) t.stateAt = 0;
+  // 2.
+  if (!t.active) {
+    t.startX = f(b, "x", 0);
+    t.startY = f(b, "y", 0);
+  }
+  t.active = true;
+  // 3.
+  t.kind = s(b, "kind", "BM04");
+  t.name = s(b, "name", "");
+  t.state = st;
+  t.facing = s(b, "f", "Down");
+  t.x = f(b, "x", 0);
+  t.y = f(b, "y", 0);
+  t.hp = i(b, "hp", 0);
+  t.maxHp = std::max(i(b, "max", 1), 1);
+  t.floor = i(b, "floor", 1);
+  t.inv = flag(b, "inv", false);
+  t.angry = flag(b, "angry", false);
+  t.stage = i(b, "stage", 0);
+  t.left = i(b, "left", 0);
+  t.time = i(b, "time", 0);
+  t.label = s(b, "label", "");
+  // 4.
+  t.mobs.clear();
+  const json& mobs = at(b, "mobs");
+  if (!mobs.is_array()) return;
+  for (const json& m : mobs) {
+    if (t.mobs.size() >= kTowerMobsMax) break;
+    t.mobs.push_back(mobOf(m));
+  }
+}
