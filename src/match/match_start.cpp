@@ -164,6 +164,12 @@ void matchStartApply(const json& ev) {
   vanishList.clear();
   briIds.clear();
   objSynced = false;
+  // The state's other tables last until the next match, and no longer.
+  trapReleases.clear();
+  rescuedAt.clear();
+  longShieldIds.clear();
+  itemTakenFx.clear();
+  blockBreakAt.clear();
   // 4., 5.
   stateGrid(at(ev, "grid"));
   playerTables(at(ev, "players"));

@@ -67,6 +67,10 @@ TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
   petByPid["p"].placed = true;
   objSynced = true;
   briIds.insert("p");
+  trapReleases.push_back({40, 40, 9, false});
+  rescuedAt["p"] = 9;
+  longShieldIds.insert("p");
+  blockBreakAt[{2, 3}] = 9;
   ghosts.push_back({3, 2});
   airStrikes.push_back({1, 2, 3});
   matchLostAt = 5;
@@ -96,6 +100,7 @@ TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
   EXPECT_EQ(W.mode, "TEAM");
   EXPECT_EQ(W.village, villageIndex("pirate"));
   EXPECT_FALSE(W.over);
+  EXPECT_TRUE(trapReleases.empty() && rescuedAt.empty() && longShieldIds.empty() && blockBreakAt.empty());
   EXPECT_EQ(W.grid.size(), 13u);
   // The player tables: strings only when strings; a player without id is kept under "".
   EXPECT_EQ(W.bombSkins["a"], "B1");
