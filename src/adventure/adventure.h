@@ -76,6 +76,8 @@ struct BossMap {
   bool areaOn = false;           // walking is limited to the columns areaA..areaB
   int32_t areaA = 0, areaB = 0;
   std::vector<DmgNum> dmg;
+  bool rpg = false;              // an adventure stage
+  bool s2on = false;             // the stage state carries a season-2 block
 };
 extern BossMap bossMap;
 // The boss-map block of a match start or state.

@@ -1,0 +1,3 @@
+#include "match/h41_needs.h"
+
+SfgState SFG;  // TODO(unbuilt)
