@@ -267,10 +267,11 @@ void broadcast(DemoRooms& s, Peer& p, const DemoRoom& r) {
 }
 
 void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                  std::function<std::string(int peer)> idOf, PostFn post) {
+                  std::function<std::string(int peer)> idOf, PostFn post, std::shared_ptr<DemoMatch> match) {
   auto state = std::make_shared<DemoRooms>();
   state->rooms = startingRooms();
   state->post = std::move(post);
+  state->match = std::move(match);
   auto next = opts.before;
   opts.before = [state, next, userOf, idOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
