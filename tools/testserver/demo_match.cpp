@@ -159,7 +159,8 @@ void DemoMatch::takeInput(Peer& p, Match& m, const std::string& pid, const Match
   }
 }
 
-// "/tran rot N" and "/tran het N" in any chat line: arm the next match, and
+// "!tran rot N" and "!tran het N" in any chat line (a leading "/" would
+// make the client whisper): arm the next match, and
 // time the running ones from their clock.
 bool DemoMatch::command(Peer& p, const Frame& f) {
   bnet::Reader rd = bnet::reader(f.payload);
@@ -169,7 +170,16 @@ bool DemoMatch::command(Peer& p, const Frame& f) {
   std::string head, what;
   double secs = -1;
   words >> head >> what >> secs;
-  if (head != "/tran" || (what != "rot" && what != "het")) return false;
+  if (head != "!tran") return false;
+  if (what == "choi") {
+    auto rooms = rooms_.lock();
+    if (!rooms) return false;
+    std::lock_guard<std::mutex> hold(rooms->mu);
+    DemoRoom* r = roomOfPeer(*rooms, p.id());
+    if (r) start(*rooms, *r, p);
+    return true;
+  }
+  if (what != "rot" && what != "het") return false;
   const bool drop = what == "rot";
   if (!(secs >= 0 && secs < 3600)) secs = drop ? kDropDefault : kOverDefault;
   {

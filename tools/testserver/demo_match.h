@@ -4,9 +4,10 @@
 // (0x2003) from a small world that walks them where their clients say. The
 // client's match frames are decoded and logged. The match link can be
 // dropped (the clients come back with the same ticket) and the match ended
-// with "match_over" (0x2031). In the room's chat "/tran rot N" drops the
-// link N seconds into the next match and "/tran het N" ends it after N
-// seconds (N defaults to 10 and 30).
+// with "match_over" (0x2031). In the room's chat "!tran rot N" drops the
+// link N seconds into the next match and "!tran het N" ends it after N
+// seconds (N defaults to 10 and 30); "!tran choi" starts the match of the
+// room the player sits in, host or not.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,8 @@ class DemoMatch {
   void over(const std::string& reason);
   // Stops the clock; nothing is sent afterwards.
   void stop();
+  // The rooms whose starts it plays, for "!tran choi".
+  void setRooms(std::shared_ptr<DemoRooms> rooms) { rooms_ = std::move(rooms); }
 
   // Observations for tests.
   std::vector<MatchInput> inputs();
@@ -87,6 +90,7 @@ class DemoMatch {
   void takeInput(Peer& p, Match& m, const std::string& pid, const MatchInput& in);
   bool command(Peer& p, const Frame& f);
 
+  std::weak_ptr<DemoRooms> rooms_;
   std::function<int()> port_;
   Log log_;
   PostFn post_;
