@@ -79,6 +79,7 @@ struct BossMap {
   bool areaOn = false;           // walking is limited to the columns areaA..areaB
   int32_t areaA = 0, areaB = 0;
   std::vector<DmgNum> dmg;
+  bool s2on = false;             // the stage state carries a season-2 block
 };
 extern BossMap bossMap;
 // The boss-map block of a match start or state.

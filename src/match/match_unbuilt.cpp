@@ -4,9 +4,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-// TODO(unbuilt): the movement direction, the prediction record and the item picker.
-int32_t inDx = 0, inDy = 0;
-Prediction pred;
+// TODO(unbuilt): the item picker.
 bool itemPickerOpen = false;
 
 // A logged-in player wears the profile's equipped character; a guest the
@@ -16,5 +14,4 @@ std::string myCharId() {
   return normCharId(jsonStr(jsonAt(PROF, "equipped"), "character", "C00"));
 }
 TbState bossTb;  // TODO(unbuilt): filled by the time-bomb block of the match state
-void sceneMatch(float) {}                                      // TODO(unbuilt)
 void setItemSprite(const std::string&, const std::string&) {}  // TODO(unbuilt)

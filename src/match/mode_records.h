@@ -1,6 +1,11 @@
-// What the match start and the event handler need of the per-mode records
-// (seal, survival, captain … snowball fight), each of which its mode owns.
+// What the match start, the event handler and the match scene need of the
+// per-mode records (seal, survival, captain … snowball fight), each of which
+// its mode owns.
 #pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "json.h"
 
 // Every per-mode record back to its initial values, except the time-bomb
@@ -12,3 +17,20 @@ bool bossSealActive();
 bool bossSnowfActive();
 // The bula board of the match start's object map ("omap", or {}).
 void onBulaBoard(const json& omap);
+
+// TODO(unbuilt): the seal mode's record; the movement reads who the boss is.
+struct SealState {
+  bool active = false;
+  std::string sid;  // the player who is the boss
+};
+extern SealState bossSeal;
+
+// TODO(unbuilt): the kart mode's record; the movement reads the speed levels.
+struct KartProgress {
+  int32_t lap = 0, cp = 0, third = 0, speed = 0, fin = 0, boost = 0;
+};
+struct KartState {
+  bool active = false;
+  std::map<std::string, KartProgress> progress;  // player id -> race values
+};
+extern KartState bossKart;

@@ -1,7 +1,15 @@
-// Least bodies of the per-mode records the match start resets and reads.
+// Least bodies of the per-mode records the match start resets and the
+// match scene reads.
 #include "match/mode_records.h"
 
-void modeRecordsReset() {}               // TODO(unbuilt)
-bool bossSealActive() { return false; }  // TODO(unbuilt)
-bool bossSnowfActive() { return false; } // TODO(unbuilt)
-void onBulaBoard(const json&) {}         // TODO(unbuilt)
+SealState bossSeal;  // TODO(unbuilt): filled by the seal block of the match state
+KartState bossKart;  // TODO(unbuilt): filled by the kart block of the match state
+
+// TODO(unbuilt): each mode puts its own record back.
+void modeRecordsReset() {
+  bossSeal = SealState{};
+  bossKart = KartState{};
+}
+bool bossSealActive() { return bossSeal.active; }
+bool bossSnowfActive() { return false; }  // TODO(unbuilt)
+void onBulaBoard(const json&) {}          // TODO(unbuilt)

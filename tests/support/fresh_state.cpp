@@ -38,6 +38,8 @@
 #include "screens/room/room_map.h"
 #include "screens/room/room_panels.h"
 #include "screens/room/room_layouts.h"
+#include "match/match_scene.h"
+#include "match/mode_records.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
@@ -186,7 +188,16 @@ void keepMatchStart() {
        loadout, itemPick, itemPick2, itemPick3, itemSel, usePanelPicked, itemSlots);
 }
 // The match scene: frame, input, sending and prediction.
-void keepMatchScene() {}
+void keepMatchScene() {
+  keep(lastMouseMoveAt, lastMouseX, lastMouseY, lastPingAt, animPhase);
+  keep(keyStuckSince, keyStuckLogged, stuckKeyCount, inputSeq, dirPressOrder, lastPosTicks, lastSentX,
+       lastSentY, lastHitTicks, shieldUseTicks, matchLeaveCount);
+  keep(bombWasDown, bombPressTicks, bombCellCol, bombCellRow, bombCellTicks, bombCellSeen, bombAutoTicks,
+       bombHoldBlocked, remoteFireTicks, s2BombTicks);
+  keep(pendingBombs, flyOver, slipDone, devDx, devDy, lastPickupCell, flowState, tankSoundTicks, trapSnapCount,
+       trapSnapSum, trapSnapMax);
+  keep(bossSeal, bossKart);
+}
 // Animation, layered figures, items, bombs and fire.
 void keepMatchFigures() {}
 // The first overlays: room extras, lucky card, friend window, invitations.

@@ -56,6 +56,8 @@ std::string buttonSheet(SDL_Color base, nlohmann::json& frames);
 std::vector<Entry> demoEntries();
 // The art of the data updater's screen.
 void addUpdateArt(std::vector<Entry>& out, nlohmann::json& manifest);
+// The art of the match screen.
+void addMatchDemo(std::vector<Entry>& out, nlohmann::json& manifest);
 // The demo packs by file name: "taffo.dat" and the secondary packs the
 // client loads beside it, each with its (empty) manifest.
 std::vector<std::pair<std::string, std::vector<Entry>>> demoPacks();

@@ -200,6 +200,7 @@ std::vector<Entry> demoEntries() {
   addRoomPanelsDemo(out, manifest);
   addUpdateArt(out, manifest);
   addRoomLayoutsDemo(out, manifest);
+  addMatchDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

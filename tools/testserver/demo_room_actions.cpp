@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "demo_match.h"
 #include "demo_rooms_state.h"
 #include "frames_writers.h"
 
@@ -112,7 +113,7 @@ std::string startRefusal(const DemoRoom& r) {
   return "";
 }
 
-// The demo plays no match: the room hears that it started and waits again.
+// Without a scripted match the room hears that it started and waits again.
 void scriptedStart(DemoRooms& s, DemoRoom& r, Peer& p) {
   bnet::ChatItemRec line;
   line.scope = "room";
@@ -173,7 +174,10 @@ bool roomAction(DemoRooms& s, Peer& p, const Frame& f) {
     case 0x030E: {
       const std::string why = startRefusal(*r);
       if (!why.empty()) return p.send(0x0003, wire::error(why)), true;
-      scriptedStart(s, *r, p);
+      if (s.match)
+        s.match->start(s, *r, p);
+      else
+        scriptedStart(s, *r, p);
       break;
     }
     case 0x0330:

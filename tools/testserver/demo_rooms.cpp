@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "bnet/bnet.h"
+#include "demo_match.h"
 #include "demo_rooms_state.h"
 #include "frames_guild_ladder.h"
 #include "frames_writers.h"
@@ -267,10 +268,12 @@ void broadcast(DemoRooms& s, Peer& p, const DemoRoom& r) {
 }
 
 void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                  std::function<std::string(int peer)> idOf, PostFn post) {
+                  std::function<std::string(int peer)> idOf, PostFn post, std::shared_ptr<DemoMatch> match) {
   auto state = std::make_shared<DemoRooms>();
   state->rooms = startingRooms();
   state->post = std::move(post);
+  if (match) match->setRooms(state);
+  state->match = std::move(match);
   auto next = opts.before;
   opts.before = [state, next, userOf, idOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;

@@ -4,11 +4,14 @@
 // readiness, kept while the server runs.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "protocol.h"
 
 namespace ts {
+
+class DemoMatch;
 
 // Hooks the room frames (list 0x0205, create 0x0301, join 0x0302, leave
 // 0x0304) into a responder's options, in front of any `before` hook already
@@ -19,11 +22,13 @@ namespace ts {
 // and bots (0x0330-0x0332), shows the player's emotes to the room (0x2020),
 // answers a start in a ranked room with the search for an opposing team
 // (ladder_wait 0x0E01) and any other start, once the room is ready for it,
-// with a scripted start (the demo plays no match). `post`, when given, runs
+// with a scripted start: the match of `match` (demo_match.h) when given,
+// else only a chat line. `post`, when given, runs
 // a step for every live connection: every change of a room then reaches
 // everyone in it; without it only the connection that made the change hears.
 void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
                   std::function<std::string(int peer)> idOf = {},
-                  std::function<void(std::function<void(Peer&)>)> post = {});
+                  std::function<void(std::function<void(Peer&)>)> post = {},
+                  std::shared_ptr<DemoMatch> match = {});
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -13,6 +14,8 @@
 #include "protocol.h"
 
 namespace ts {
+
+class DemoMatch;
 
 // One place in a room: a connection's player, a seated demo player or a bot.
 struct DemoMember {
@@ -44,6 +47,7 @@ struct DemoRooms {
   int nextCode = 201;
   uint32_t rev = 1;
   PostFn post;  // unset: a change reaches only the connection that made it
+  std::shared_ptr<DemoMatch> match;  // unset: a start plays no match
 };
 
 // The slots closed from index cap on, which keeps the mask and cap agreeing.

@@ -20,6 +20,8 @@
 // the HTTPS update host (update_service.h) publishing the packs in DIR; it
 // prints "WEB <port>" and writes its test authority to the --ca-out FILE.
 // --app-version also announces an application build V at "/dl/mac.json".
+// A room's start plays the scripted match of demo_match.h on the same
+// listener; its log shows every match frame the client sends.
 #include <signal.h>
 #include <unistd.h>
 
@@ -41,6 +43,7 @@
 #include "protocol.h"
 #include "server.h"
 #include "demo_events.h"
+#include "demo_match.h"
 #include "demo_room_map.h"
 #include "demo_rankings.h"
 #include "update_service.h"
@@ -147,10 +150,13 @@ int main(int argc, char** argv) {
     popts.before = ts::channelService();
     ts::addDemoRoomLayouts(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
                            [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); });
+    // A room's start plays the scripted match on this listener.
+    auto match = ts::addDemoMatch(
+        popts, [&proto] { return proto ? proto->port() : 0; }, opts.log);
     ts::addDemoRooms(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [&proto](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); });
+        [&proto](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
     // No present at the greeting: the dialog that shows a received present
     // is not in the client yet, and it would wait there unseen over the lobby.
     ts::addDemoSocial(

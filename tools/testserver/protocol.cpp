@@ -146,7 +146,10 @@ Protocol::Protocol(ProtocolOptions o, Options server) : opts(std::move(o)) {
   srv = std::make_unique<Server>(std::move(server));
 }
 
-Protocol::~Protocol() { srv.reset(); }
+Protocol::~Protocol() {
+  if (opts.onStop) opts.onStop();
+  srv.reset();
+}
 
 void Protocol::addAccount(const std::string& user, const std::string& password, const std::string& profile) {
   std::lock_guard<std::mutex> hold(mu);

@@ -1,0 +1,64 @@
+// Keeping in step with the match server: the watchdog that gives up on a
+// silent match, the return to the room or lobby, and the ping.
+#include <algorithm>
+
+#include "dispatch/dispatch.h"
+#include "match/match_scene.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+namespace {
+
+// No state for this long ends the match here; the server is not told.
+constexpr uint32_t kWatchdogMs = 20000;
+constexpr int32_t kLeaveDelayMs = 12000;
+constexpr uint32_t kPingMs = 1000;
+constexpr uint32_t kNoticeMs = 3200;
+constexpr int32_t kResultModal = 10;
+
+uint32_t nonZero(uint32_t t) { return t ? t : 1; }
+
+void watchdog(uint32_t now) {
+  if (matchLostAt != 0 || W.over || modal == kResultModal || lastStateAt == 0) return;
+  if (now - lastStateAt <= kWatchdogMs) return;
+  matchLostAt = nonZero(now);
+  leaveDelayMs = 0;
+  matchLostMsg = "Máy trận không phản hồi — trận đã dừng, bạn đã về phòng.";
+}
+
+void leaveMatch(uint32_t now) {
+  matchLostAt = 0;  // 1
+  lastStateAt = 0;
+  relinkAt = 0;
+  leaveDelayMs = kLeaveDelayMs;
+  toastText = matchLostMsg.empty() ? "Trận đã kết thúc." : matchLostMsg;  // 2
+  toastUntil = now + kNoticeMs;
+  matchLostMsg.clear();
+  modal = 0;
+  W.blasts.clear();  // 3
+  W.bombs.clear();
+  if (room.is_object() && !leaveToLobby) return goScene(3);  // 4
+  if (room.is_object()) net.send({{"t", "room_leave"}});  // 5
+  room = nullptr;
+  leaveToLobby = false;
+  goScene(2);
+}
+
+}  // namespace
+
+bool matchReturnStep() {
+  const uint32_t now = nowTicks();
+  watchdog(now);
+  if (matchLostAt == 0 || modal == kResultModal) return false;
+  if (static_cast<int64_t>(now - matchLostAt) <= static_cast<int64_t>(std::max(leaveDelayMs, 0))) return false;
+  leaveMatch(now);
+  return true;
+}
+
+void matchPingStep() {
+  const uint32_t now = nowTicks();
+  if (now - lastPingAt <= kPingMs) return;
+  lastPingAt = now;
+  net.send({{"t", "ping"}, {"c", now}});
+}

@@ -1,0 +1,126 @@
+// A whole match against the test server's scripted match over real TLS on
+// loopback: the room's start brings the match link, held keys reach the
+// server as "input" and "pos", a dropped match link comes back, and the end
+// of the match returns the player to the room.
+#include <gtest/gtest.h>
+
+#include "demo_match.h"
+#include "demo_rooms.h"
+#include "match/match_scene.h"
+#include "match_support.h"
+#include "shell/input/input.h"
+#include "protocol.h"
+#include "support/server_link.h"
+
+namespace {
+
+class MatchLink : public zt::MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    ts::ProtocolOptions opts;
+    match = ts::addDemoMatch(opts, [this] { return proto ? proto->port() : 0; });
+    ts::addDemoRooms(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", R"({"username":"an","level":3})");
+    zt::linkTo(*proto);
+    myPid.clear();
+    scene = 2;
+  }
+  void TearDown() override {
+    padDirHeld[1] = false;
+    zt::unlink();
+    proto.reset();
+    match.reset();
+    MatchTest::TearDown();
+  }
+  void logIn() {
+    loggedIn = true;
+    myName = "an";
+    auto job = zt::logInCall("an", "secret1");
+    ASSERT_TRUE(job->done.load());
+    ASSERT_EQ(job->status, 200) << job->result.dump();
+    PROF = job->result["profile"];
+    net.send({{"t", "hello"}, {"token", net.token}, {"name", myName}, {"cid", myCid}});
+    ASSERT_TRUE(zt::pumpUntil([] { return !myPid.empty(); }));
+  }
+  // Frames of the match scene with the clock moving 20 ms a frame, the
+  // server's events applied between them, until `pred` holds.
+  bool play(const std::function<bool()>& pred) {
+    return zt::pumpUntil([&] {
+      at(nowTicks() + 20);
+      if (scene == 4) sceneMatch(0.02f);
+      return pred();
+    });
+  }
+  std::vector<ts::MatchInput> inputsOf(uint16_t opcode) {
+    std::vector<ts::MatchInput> out;
+    for (const ts::MatchInput& m : match->inputs())
+      if (m.opcode == opcode) out.push_back(m);
+    return out;
+  }
+
+  std::shared_ptr<ts::DemoMatch> match;
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
+  logIn();
+  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
+  ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
+  net.send({{"t", "room_add_bot"}});
+  ASSERT_TRUE(zt::pumpUntil([] { return room["players"].size() == 2; }));
+  net.send({{"t", "room_start"}});
+  // The ticket brings the match link; the join brings the match start.
+  ASSERT_TRUE(zt::pumpUntil([&] { return match->joins() == 1; }));
+  goScene(4);  // what the match start's handler does
+  ASSERT_TRUE(play([] { return W.players.size() == 2 && serverTs > 0; }));
+  ASSERT_NE(matchPlayer(myPid), nullptr);
+  EXPECT_FLOAT_EQ(matchPlayer(myPid)->x, 20.0f);
+  EXPECT_EQ(W.grid.size(), 13u);
+
+  // Holding right: "input" once, then "pos" with its sequence, fix and server time.
+  padDirHeld[1] = true;
+  ASSERT_TRUE(play([&] { return inputsOf(0x2011).size() >= 3; }));
+  const auto in = inputsOf(0x2010);
+  ASSERT_GE(in.size(), 1u);
+  EXPECT_EQ(in[0].dx, 1);
+  EXPECT_EQ(in[0].pid, myPid);
+  const auto pos = inputsOf(0x2011);
+  EXPECT_TRUE(pos[0].hasQ);
+  EXPECT_GT(pos[0].q, 0);
+  EXPECT_EQ(pos[0].f, 0);
+  EXPECT_TRUE(pos[0].hasSts);
+  EXPECT_FALSE(pos[0].hit);
+  EXPECT_GT(pos.back().x, 20.0);
+  // The server walked the player where the client said, and acknowledges it.
+  float sx = 0, sy = 0;
+  bool trapped = false;
+  ASSERT_TRUE(play([&] { return match->playerAt(myPid, sx, sy, trapped) && sx > 25 && ackSeq > 0; }));
+  padDirHeld[1] = false;
+
+  // The match link drops and comes back with the same ticket; states go on.
+  match->dropLink();
+  ASSERT_TRUE(play([&] { return match->joins() == 2; }));
+  const double before = serverTs;
+  ASSERT_TRUE(play([&] { return serverTs > before; }));
+  EXPECT_EQ(scene, 4);
+
+  // The server ends the match: the link is gone, and the return follows
+  // 1500 ms later (the delay the "match_over" handler sets).
+  match->over("lost");
+  // A match message has no link to go on any more.
+  ASSERT_TRUE(zt::pumpUntil([] { return !net.send({{"t", "mash"}}); }));
+  matchLostAt = nowTicks();
+  leaveDelayMs = 1500;
+  const uint32_t lost = matchLostAt;
+  ASSERT_TRUE(play([] { return scene == 3; }));
+  EXPECT_GT(nowTicks() - lost, 1500u);
+  EXPECT_LE(nowTicks() - lost, 1540u);
+  EXPECT_TRUE(room.is_object());
+}
+
+}  // namespace

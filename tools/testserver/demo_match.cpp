@@ -1,0 +1,302 @@
+// The scripted match: tickets, joins, the twenty-a-second clock that moves
+// the world and sends its states, the dropped link and the match's end.
+#include "demo_match.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "frames_match_start.h"
+#include "frames_writers.h"
+
+namespace ts {
+
+namespace {
+
+constexpr auto kTick = std::chrono::milliseconds(50);
+constexpr double kDropDefault = 10, kOverDefault = 30;
+constexpr uint32_t kFixEveryMs = 500;
+
+uint64_t wallMs() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count());
+}
+
+// Sends `payload` to the match links of `peers`.
+std::function<void(Peer&)> toPeers(std::vector<int> peers, uint16_t opcode, std::string payload) {
+  return [peers = std::move(peers), opcode, payload = std::move(payload)](Peer& q) {
+    for (int id : peers)
+      if (q.id() == id) q.send(opcode, payload);
+  };
+}
+
+std::string systemLine(const std::string& text) {
+  bnet::ChatItemRec line;
+  line.scope = "room";
+  line.system = true;
+  line.text = text;
+  line.ts = wallMs();
+  return write_chat_line(line);
+}
+
+}  // namespace
+
+DemoMatch::DemoMatch(std::function<int()> port, Log log) : port_(std::move(port)), log_(std::move(log)) {}
+
+DemoMatch::~DemoMatch() { stop(); }
+
+void DemoMatch::stop() {
+  {
+    std::lock_guard<std::mutex> hold(mu);
+    stopping = true;
+  }
+  if (clock.joinable() && clock.get_id() != std::this_thread::get_id()) clock.join();
+}
+
+void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
+  std::vector<std::pair<int, std::string>> tickets;  // lobby peer, ticket
+  std::string matchId;
+  {
+    std::lock_guard<std::mutex> hold(mu);
+    if (stopping) return;
+    if (s.post) post_ = s.post;
+    auto m = std::make_unique<Match>();
+    m->id = "demo-" + std::to_string(++count_);
+    matchId = m->id;
+    std::vector<DemoPlayer> players;
+    for (const DemoMember& mem : r.members) {
+      DemoPlayer dp;
+      dp.id = mem.id.empty() ? "G" + std::to_string(mem.peer) : mem.id;
+      dp.name = mem.name;
+      dp.bot = mem.bot || mem.peer == 0;
+      dp.team = mem.team;
+      players.push_back(dp);
+      if (mem.peer == 0) continue;
+      const std::string ticket = m->id + "-" + dp.id + "-" + std::to_string(std::rand() % 100000);
+      m->ticketPid[ticket] = dp.id;
+      tickets.emplace_back(mem.peer, ticket);
+    }
+    worldInit(m->world, std::move(players));
+    m->dropAt = armDrop;
+    m->overAt = armOver;
+    armDrop = armOver = -1;
+    live.push_back(std::move(m));
+    if (!clock.joinable()) clock = std::thread([this] { loop(); });
+  }
+  const uint16_t port = static_cast<uint16_t>(port_ ? port_() : 0);
+  for (auto& [peer, ticket] : tickets) sendTo(s, p, peer, 0x0316, wire::matchAssign(matchId, "127.0.0.1", port, ticket));
+  if (log_) log_("trận " + matchId + ": " + std::to_string(tickets.size()) + " người, phòng " + r.row.code);
+}
+
+DemoMatch::Match* DemoMatch::matchOfTicket(const std::string& ticket) {
+  for (auto& m : live)
+    if (!m->ended && m->ticketPid.count(ticket)) return m.get();
+  return nullptr;
+}
+
+DemoMatch::Match* DemoMatch::matchOfPeer(int peer) {
+  for (auto& m : live)
+    if (!m->ended && m->peerPid.count(peer)) return m.get();
+  return nullptr;
+}
+
+bool DemoMatch::onFrame(Peer& p, const Frame& f) {
+  if (f.opcode == 0x0209) return command(p, f);
+  std::lock_guard<std::mutex> hold(mu);
+  if (f.opcode == 0x2030) {
+    bnet::Reader rd = bnet::reader(f.payload);
+    std::string ticket;
+    if (!bnet::read_str(rd, ticket, 384)) return false;
+    Match* m = matchOfTicket(ticket);
+    if (!m) return false;  // the responder refuses it or knows it
+    const std::string pid = m->ticketPid[ticket];
+    m->peerPid[p.id()] = pid;
+    ++joins_;
+    if (std::find(m->started.begin(), m->started.end(), pid) == m->started.end()) {
+      m->started.push_back(pid);
+      p.send(0x2001, write_match_start(worldStart(m->world)));
+    }
+    if (log_) log_("trận " + m->id + ": " + pid + " vào máy trận");
+    return true;
+  }
+  MatchInput in;
+  if (!readMatchInput(f.opcode, f.payload, in)) return false;
+  Match* m = matchOfPeer(p.id());
+  if (!m) return false;
+  in.pid = m->peerPid[p.id()];
+  inputs_.push_back(in);
+  if (log_) log_("trận " + m->id + ": " + describeMatchInput(in));
+  takeInput(p, *m, in.pid, in);
+  return true;
+}
+
+void DemoMatch::takeInput(Peer& p, Match& m, const std::string& pid, const MatchInput& in) {
+  switch (in.opcode) {
+    case 0x2010:
+      return worldInput(m.world, pid, in.dx, in.dy);
+    case 0x2011: {
+      worldInput(m.world, pid, in.dx, in.dy);
+      if (worldPos(m.world, pid, in.x, in.y, in.hasQ, in.q)) return;
+      // A refused position: the client is told where it stands.
+      DemoPlayer* pl = worldPlayer(m.world, pid);
+      const uint32_t now = static_cast<uint32_t>(wallMs());
+      if (!pl || now - pl->lastFixMs < kFixEveryMs) return;
+      pl->lastFixMs = now;
+      bnet::PosFixRec fix;
+      fix.f = ++pl->fixNo;
+      fix.x = std::lround(pl->x * 10);
+      fix.y = std::lround(pl->y * 10);
+      return p.send(0x2016, write_pfix(fix));
+    }
+    case 0x2012:
+      worldBomb(m.world, pid, in.hasQ, in.x, in.y);
+      return;
+    default:
+      return;
+  }
+}
+
+// "!tran rot N" and "!tran het N" in any chat line (a leading "/" would
+// make the client whisper): arm the next match, and
+// time the running ones from their clock.
+bool DemoMatch::command(Peer& p, const Frame& f) {
+  bnet::Reader rd = bnet::reader(f.payload);
+  std::string scope, text;
+  if (!bnet::read_str(rd, scope, 8) || !bnet::read_str(rd, text, 400)) return false;
+  std::istringstream words(text);
+  std::string head, what;
+  double secs = -1;
+  words >> head >> what >> secs;
+  if (head != "!tran") return false;
+  if (what == "choi") {
+    auto rooms = rooms_.lock();
+    if (!rooms) return false;
+    std::lock_guard<std::mutex> hold(rooms->mu);
+    DemoRoom* r = roomOfPeer(*rooms, p.id());
+    if (r) start(*rooms, *r, p);
+    return true;
+  }
+  if (what != "rot" && what != "het") return false;
+  const bool drop = what == "rot";
+  if (!(secs >= 0 && secs < 3600)) secs = drop ? kDropDefault : kOverDefault;
+  {
+    std::lock_guard<std::mutex> hold(mu);
+    (drop ? armDrop : armOver) = secs;
+    for (auto& m : live) (drop ? m->dropAt : m->overAt) = m->world.clock + secs;
+  }
+  const std::string n = std::to_string(static_cast<int>(secs));
+  p.send(0x020A, systemLine(drop ? "Máy trận sẽ rớt kết nối sau " + n + " giây." : "Trận sẽ dừng sau " + n + " giây."));
+  return true;
+}
+
+void DemoMatch::loop() {
+  auto next = std::chrono::steady_clock::now();
+  for (;;) {
+    next += kTick;
+    std::this_thread::sleep_until(next);
+    {
+      std::lock_guard<std::mutex> hold(mu);
+      if (stopping) return;
+    }
+    tick(std::chrono::duration<double>(kTick).count());
+  }
+}
+
+void DemoMatch::tick(double dt) {
+  std::vector<std::function<void(Peer&)>> steps;
+  PostFn post;
+  {
+    std::lock_guard<std::mutex> hold(mu);
+    if (stopping || !post_) return;
+    for (auto& m : live) {
+      if (m->ended) continue;
+      worldTick(m->world, dt);
+      std::vector<int> peers;
+      for (auto& [peer, pid] : m->peerPid) peers.push_back(peer);
+      const double t = m->world.clock;
+      if (m->overAt >= 0 && t >= m->overAt) m->ended = true;
+      if (t >= m->world.length) m->ended = true;
+      if (m->ended) {
+        steps.push_back(toPeers(peers, 0x2031, wire::matchClosed(m->id, "lost")));
+        if (log_) log_("trận " + m->id + ": kết thúc (match_over)");
+        continue;
+      }
+      steps.push_back(toPeers(peers, 0x2003, write_state(worldState(m->world))));
+      if (m->dropAt >= 0 && t >= m->dropAt) {
+        m->dropAt = -1;
+        m->peerPid.clear();
+        steps.push_back([peers](Peer& q) {
+          for (int id : peers)
+            if (q.id() == id) q.close();
+        });
+        if (log_) log_("trận " + m->id + ": rớt máy trận");
+      }
+    }
+    live.erase(std::remove_if(live.begin(), live.end(), [](const auto& m) { return m->ended; }), live.end());
+    post = post_;
+  }
+  // Outside the lock: the server thread takes it for every frame it hands us.
+  for (auto& s : steps) post(std::move(s));
+}
+
+void DemoMatch::dropLink() {
+  std::lock_guard<std::mutex> hold(mu);
+  for (auto& m : live) m->dropAt = m->world.clock;
+}
+
+void DemoMatch::over(const std::string& reason) {
+  std::lock_guard<std::mutex> hold(mu);
+  for (auto& m : live) {
+    std::vector<int> peers;
+    for (auto& [peer, pid] : m->peerPid) peers.push_back(peer);
+    if (post_) post_(toPeers(peers, 0x2031, wire::matchClosed(m->id, reason)));
+    m->ended = true;
+  }
+  live.clear();
+}
+
+std::vector<MatchInput> DemoMatch::inputs() {
+  std::lock_guard<std::mutex> hold(mu);
+  return inputs_;
+}
+
+int DemoMatch::joins() {
+  std::lock_guard<std::mutex> hold(mu);
+  return joins_;
+}
+
+int DemoMatch::matches() {
+  std::lock_guard<std::mutex> hold(mu);
+  return count_;
+}
+
+bool DemoMatch::playerAt(const std::string& pid, float& x, float& y, bool& trapped) {
+  std::lock_guard<std::mutex> hold(mu);
+  if (live.empty()) return false;
+  DemoPlayer* p = worldPlayer(live.back()->world, pid);
+  if (!p) return false;
+  x = p->x;
+  y = p->y;
+  trapped = p->trappedFor > 0;
+  return true;
+}
+
+std::shared_ptr<DemoMatch> addDemoMatch(ProtocolOptions& opts, std::function<int()> port, DemoMatch::Log log) {
+  auto match = std::make_shared<DemoMatch>(std::move(port), std::move(log));
+  auto next = opts.before;
+  opts.before = [match, next](Peer& p, const Frame& f) {
+    if (next && next(p, f)) return true;
+    return match->onFrame(p, f);
+  };
+  auto stopNext = opts.onStop;
+  opts.onStop = [match, stopNext] {
+    match->stop();
+    if (stopNext) stopNext();
+  };
+  return match;
+}
+
+}  // namespace ts
