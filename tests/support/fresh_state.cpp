@@ -16,7 +16,12 @@
 #include "dispatch/dispatch.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
+#include "match/anim.h"
+#include "match/auras.h"
+#include "match/h43_needs.h"
+#include "match/items_draw.h"
 #include "match/match.h"
+#include "match/sequences.h"
 #include "match/scene_helpers.h"
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
@@ -177,7 +182,10 @@ void keepMatchStart() {}
 // The match scene: frame, input, sending and prediction.
 void keepMatchScene() {}
 // Animation, layered figures, items, bombs and fire.
-void keepMatchFigures() {}
+void keepMatchFigures() {
+  keep(idleAnims, idleRandom, motionPrefix, glowTex, glowRenderer, tileFx, bombFirstSeen, lastBlastSound);
+  keep(darkRewardCells, rewardRows, spinAt, resultTextByPid, resultAt, matchOutcome, bossZomb, bossSnowf, sightFog);
+}
 // The first overlays: room extras, lucky card, friend window, invitations.
 void keepOverlaysFirst() {}
 // The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.
