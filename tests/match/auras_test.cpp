@@ -2,6 +2,7 @@
 #include "match/auras.h"
 
 #include "figure_fixture.h"
+#include "match/scene_helpers.h"
 #include "match/world.h"
 
 namespace zt {
@@ -69,6 +70,29 @@ TEST_F(AurasTest, GlideStepsShrinkNearTheTile) {
   EXPECT_FALSE(stepToTile(v, 0, x, y));
   EXPECT_TRUE(stepToTile(v, 200, x, y));
   EXPECT_FLOAT_EQ(y, 20);
+}
+
+TEST_F(AurasTest, StandingTrailPointsDrawOnlyThePlainCopies) {
+  const SDL_Color walk{200, 120, 40, 255};
+  loadSheets({{"Character/C00-WalkDownLayerAdjust", 10, 10, {walk, walk}}, {"Blur/RainbowBlurAdjust", 10, 10, ramp(16)}});
+  std::deque<TrailPoint> trail{{100, 100, "Down"}, {100, 100, "Down"}};
+  Pl p;
+  p.id = "p1";
+  p.cid = "C00";
+  TrailContext c;
+  c.trail = &trail;
+  c.player = &p;
+  c.kind = 'a';
+  c.facing = 3;
+  c.charIndex = 0;
+  drawTrailPoint(c, 1, 255, 0);
+  EXPECT_TRUE(is(100, 115, walk));  // bottom centre at (100, 120)
+  drawTrailPoint(c, 0, 255, 0);     // the first point has no after-image
+  clear();
+  c.kind = 'r';
+  c.rainbowSheet = true;
+  drawTrailPoint(c, 1, 255, 0);
+  EXPECT_EQ(pixel(100, 115) & 0xFFFFFF, 0u);  // a rainbow image needs movement
 }
 
 }  // namespace

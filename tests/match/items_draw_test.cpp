@@ -267,5 +267,44 @@ TEST_F(ItemsDrawTest, SkinEffectOncePerCellAndSoundsApart) {
   EXPECT_EQ(tileFx.size(), 4u);
 }
 
+TEST_F(ItemsDrawTest, DarkRewardBurstsOnceUntilAGap) {
+  const SDL_Color reward{90, 20, 120, 255};
+  loadSheets({{"V/Item/DarkEventReward", 10, 10, {reward, reward}}, {"V/Item/DarkEventRewardEffect", 4, 4, ramp(3)}});
+  auto drawnAt = [&](uint32_t t) {
+    at(t);
+    clear();
+    drawEventRewardFx(96, 100, 100);
+  };
+  drawnAt(300000);
+  EXPECT_TRUE(is(101, 101, ramp(3)[0]));
+  drawnAt(300130);
+  EXPECT_TRUE(is(101, 101, ramp(3)[2]));
+  for (uint32_t t = 300200; t <= 301000; t += 100) {
+    drawnAt(t);
+    EXPECT_TRUE(is(101, 101, reward)) << t;
+  }
+  drawnAt(301000 + 2500);  // undrawn for more than two seconds: it bursts again
+  EXPECT_TRUE(is(101, 101, ramp(3)[0]));
+}
+
+TEST_F(ItemsDrawTest, CoinRewardsOnNeighbouringCellsRunOutOfPhase) {
+  json steps = json::array();
+  for (int i = 0; i < 20; ++i) steps.push_back({i, 1});
+  setTemplates({{"Item/Lucci", {{"gold", "Item/LucciGold", steps}, {"bronze", "Item/LucciBronze", steps}}}});
+  loadSheets({{"V/Item/LucciBronze", 4, 4, ramp(20)}});
+  at(300000);  // 10,000 units: a multiple of 20
+  drawEventRewardFx(30, 100, 100);
+  drawEventRewardFx(30, 140, 100);
+  drawEventRewardFx(30, 100, 140);
+  EXPECT_TRUE(is(101, 101, ramp(20)[0]));   // 2 x 13 + 2 x 7 = 40
+  EXPECT_TRUE(is(141, 101, ramp(20)[7]));   // one cell right: 7 units on
+  EXPECT_TRUE(is(101, 141, ramp(20)[13]));  // one cell down: 13 units on
+  EXPECT_TRUE(rewardRows[0].lookedUp);
+  EXPECT_EQ(rewardRows[0].sheet, "V/Item/LucciBronze");
+  drawEventRewardFx(33, 200, 200);  // no "Item/Bonus" template: nothing, and not asked again
+  EXPECT_TRUE(rewardRows[3].lookedUp);
+  EXPECT_TRUE(rewardRows[3].entry.is_null());
+}
+
 }  // namespace
 }  // namespace zt
