@@ -69,6 +69,18 @@ struct DmgNum {
   bool boss = false;
   bool mine = false;
 };
+// One object of an adventure or boss map (monster, boss or prop).
+struct BossObj {
+  int32_t id = 0;
+  std::string img;               // sprite name; "_Angry" at its end for the angry look
+  std::string a = "stop";        // current motion
+  std::string f = "Down";        // facing
+  std::string ty;                // monster kind name, may be empty
+  float x = 0, y = 0;
+  float ox = 0, oy = 0;          // where the object was first seen
+  bool v = true;                 // visible
+  bool d = false;                // defeated
+};
 // The current boss or adventure map.
 struct BossMap {
   bool active = false;
@@ -76,6 +88,7 @@ struct BossMap {
   std::string name = "Boss";     // the boss's name
   std::string map;               // the map name
   std::string label;             // the stage caption
+  std::vector<BossObj> objs;
   bool areaOn = false;           // walking is limited to the columns areaA..areaB
   int32_t areaA = 0, areaB = 0;
   std::vector<DmgNum> dmg;

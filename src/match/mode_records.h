@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "json.h"
 
@@ -34,3 +35,27 @@ struct KartState {
   std::map<std::string, KartProgress> progress;  // player id -> race values
 };
 extern KartState bossKart;
+
+// TODO(unbuilt): the zombie mode's record, as far as the drawing reads it.
+struct ZombState {
+  bool active = false;
+  std::map<std::string, int32_t> zs;  // player id -> zombie stage, absent = 0
+};
+extern ZombState bossZomb;
+// TODO(unbuilt): the snowball fight's record, as far as the drawing reads it.
+struct SnowfState {
+  bool active = false;
+};
+extern SnowfState bossSnowf;
+
+// TODO(unbuilt): the zombie stage's limited sight: 8-px cells, five per tile.
+struct SightFog {
+  bool active = false;
+  int32_t fogW = 0, fogH = 0;
+  std::vector<uint8_t> fogDark;
+  std::vector<uint8_t> fogLit;  // 1 when lit this frame
+};
+extern SightFog sightFog;
+
+// TODO(unbuilt): the icon sheet of an equipment or adventure item, "" when none.
+std::string equipIconPath(uint32_t id);

@@ -55,6 +55,7 @@ struct ObjState {
   int32_t state = 0;
   uint32_t stateT1At = 0, stateT2At = 0;
   int32_t hw = 10;
+  bool popped = false;     // its pop sound has played
 };
 extern std::map<int64_t, ObjState> objStates;
 // An item in state 2 that disappeared, and when.

@@ -16,7 +16,14 @@
 #include "dispatch/dispatch.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
+#include "match/anim.h"
+#include "match/auras.h"
+#include "dispatch/match_events.h"
+#include "match/mode_records.h"
+#include "match/preload_list.h"
+#include "match/items_draw.h"
 #include "match/match.h"
+#include "match/sequences.h"
 #include "match/scene_helpers.h"
 #include "dispatch/match_events.h"
 #include "match/stage_change.h"
@@ -199,7 +206,10 @@ void keepMatchScene() {
   keep(bossSeal, bossKart);
 }
 // Animation, layered figures, items, bombs and fire.
-void keepMatchFigures() {}
+void keepMatchFigures() {
+  keep(idleAnims, idleRandom, motionPrefix, glowTex, glowRenderer, tileFx, bombFirstSeen, lastBlastSound);
+  keep(darkRewardCells, rewardRows, bossZomb, bossSnowf, sightFog);
+}
 // The first overlays: room extras, lucky card, friend window, invitations.
 void keepOverlaysFirst() {}
 // The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.

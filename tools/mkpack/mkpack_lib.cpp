@@ -164,6 +164,7 @@ void addRoomMapDemo(std::vector<Entry>& out, json& manifest);
 void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 // The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
 void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
+void addMatchFiguresDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -201,6 +202,7 @@ std::vector<Entry> demoEntries() {
   addUpdateArt(out, manifest);
   addRoomLayoutsDemo(out, manifest);
   addMatchDemo(out, manifest);
+  addMatchFiguresDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -1,0 +1,225 @@
+// Player cards and portraits of the match, and who counts as bot, ally or host.
+#include "match/player_cards.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "adventure/adventure.h"
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "match/figures.h"
+#include "dispatch/match_events.h"
+#include "match/mode_records.h"
+#include "match/preload_list.h"
+#include "match/room_figures.h"
+#include "match/world.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "screens/room/room.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+struct Step {
+  int frame, ticks;
+};
+const std::vector<Step> kCardBlink{{0, 160}, {1, 5}, {0, 5}, {1, 5}, {0, 5}, {1, 5}, {0, 5}};
+const std::vector<Step> kPortraitBlink{{0, 160}, {1, 5}, {0, 5}, {1, 5}, {0, 5}, {1, 5}};
+
+int stepFrame(const std::vector<Step>& steps, int64_t pos) {
+  for (const Step& s : steps) {
+    pos -= s.ticks;
+    if (pos < 0) return s.frame;
+  }
+  return steps.back().frame;
+}
+
+// The player's entry in the room record, or null.
+const json* roomEntryOf(const std::string& id) {
+  if (!room.is_object()) return nullptr;
+  auto players = room.find("players");
+  if (players == room.end() || !players->is_array()) return nullptr;
+  for (const json& e : *players)
+    if (e.is_object() && e.contains("id") && e["id"].is_string() && e["id"].get<std::string>() == id) return &e;
+  return nullptr;
+}
+
+int64_t intOf(const json* obj, const char* key, int64_t fallback) {
+  if (!obj || !obj->is_object()) return fallback;
+  auto it = obj->find(key);
+  return it != obj->end() && it->is_number() ? it->get<int64_t>() : fallback;
+}
+
+bool boolOf(const json& obj, const char* key) {
+  auto it = obj.find(key);
+  return it != obj.end() && it->is_boolean() && it->get<bool>();
+}
+
+void drawLayers(const Pl& p, const char* part, int frame, float x, float y, bool sprite) {
+  const std::string tag = teamColorTag(p.team);
+  const std::string base = "Character/" + p.cid + part;
+  if (sprite) {
+    gfx.drawSprite(base + "Adjust" + tag, frame, x, y);
+    gfx.drawSprite(base + "Static" + tag, frame, x, y);
+  } else {
+    gfx.drawPivot(base + "Adjust" + tag, frame, x, y);
+    gfx.drawPivot(base + "Static" + tag, frame, x, y);
+  }
+}
+
+std::string resultOf(const std::string& id) {
+  auto it = resultTextByPid.find(id);
+  return W.over && it != resultTextByPid.end() ? it->second : "";
+}
+
+bool cardClickOpen() {
+  return in.click && !overlayOpen && !emoteBar && !friendDlg.open && !luckyCard.open;
+}
+
+}  // namespace
+
+int faintFrameOf(uint32_t d) {
+  const uint32_t f = d / 30;
+  return f < 7 ? 0 : 1 + static_cast<int>((f - 7) / 5 % 3);
+}
+
+int blinkFrameOf(const std::string& id, uint32_t now, bool portrait) {
+  const uint64_t p = std::hash<std::string>{}(id) % 97;
+  const int cycle = portrait ? 185 : 190;
+  return stepFrame(portrait ? kPortraitBlink : kCardBlink, static_cast<int64_t>((p * 30 + now) / 30 % cycle));
+}
+
+int cheerFrameOf(uint32_t t) {
+  static const int frames[23] = {1, 0, 2, 0, 3, 0, 3, 0, 3, 0, 3, 0, 1, 0, 2, 0, 3, 0, 3, 0, 3, 3, 0};
+  const uint32_t pos = t / 30 % 204;
+  return pos < 66 ? 0 : frames[(pos - 66) / 6];
+}
+
+void drawPlayerCard(Pl& player, int ox, int oy) {
+  const uint32_t now = nowTicks();
+  // 1.
+  if (cardClickOpen() && player.id != myPid && !isBotPlayer(player) && in.x >= ox + 654 && in.x < ox + 780 &&
+      in.y >= oy && in.y < oy + 42) {
+    in.click = false;
+    uiSound(1);
+    showPlayer(player.name);
+  }
+  // 2.
+  const json* entry = roomEntryOf(player.id);
+  json slot = json::object();
+  if (entry && entry->contains("slot") && (*entry)["slot"].is_object()) slot = (*entry)["slot"];
+  // 3.
+  if (auto s = slot.find("sname"); s != slot.end() && s->is_string()) {
+    const std::string sheet = s->get<std::string>() + "G";
+    if (int n = gfx.frames(sheet); n > 0) gfx.drawPivot(sheet, static_cast<int>(now / 150 % uint32_t(n)), ox + 654.f, float(oy));
+  }
+  // 4.
+  const int seed = static_cast<int>(std::hash<std::string>{}(player.id));
+  auto fx = W.levelFx.find(player.id);
+  drawLevelIconAnimated(static_cast<int>(intOf(entry, "level", 1)), fx == W.levelFx.end() ? "" : fx->second, seed,
+                        ox + 708.f, oy + 6.f);
+  // 5.
+  bool badge = false;
+  int badgeW = 71;
+  auto lg = W.ladderGrade.find(player.id);
+  if (lg != W.ladderGrade.end() && !(bossMap.active && bossMap.rpg)) {
+    const int g = lg->second;
+    if ((g >= 1 && g <= 10) || (g >= 101 && g <= 105)) {
+      auto slad = W.slotDeco.find(player.id);
+      drawGradeBadge(g, slad == W.slotDeco.end() ? "" : slad->second, g < 11, ox + 731.f, oy + 5.f);
+      badge = true;
+      Sheet* s = gfx.sheet(g < 11 ? "V/Ladder/Big_LD" : "V/Ladder/Small_LD");
+      const int index = g < 11 ? g - 1 : g - 91;
+      if (s && index >= 0 && index < static_cast<int>(s->frames.size()))
+        badgeW = s->frames[size_t(index)].r - s->frames[size_t(index)].l + 71;
+    }
+  }
+  // 6.
+  auto ccol = W.ringColor.find(player.id);
+  const bool ring = ccol != W.ringColor.end() && ccol->second >= 0;
+  if (ring && gfx.sheet("V/Item/ItemCoupleRing_S")) {
+    auto cg = W.ringGrade.find(player.id);
+    const int c = std::clamp(cg == W.ringGrade.end() ? 1 : cg->second, 1, 15);
+    const int x = ox + 661 + (!badge || badgeW < 77 ? 76 : badgeW);
+    gfx.drawPivot("V/Item/ItemCoupleRing_S", ccol->second % 4 + 4 * (c - 1), float(x), oy + 27.f);
+  }
+  // 7.
+  const Color nameColour = player.id == myPid ? Color{255, 255, 0, 255} : Color{255, 255, 255, 255};
+  gfx.text(player.name, ox + 702, oy + 27, 9, nameColour, true, 0, 78, true);
+  // 8.
+  if (ring && gfx.sheet("V/Game/IconCoupleMatch"))
+    gfx.drawPivot("V/Game/IconCoupleMatch", ccol->second % 4,
+                  float(std::min(ox + 781, ox + 704 + gfx.textW(player.name, 9, true))), oy + 28.f);
+  // 9.
+  const std::string res = resultOf(player.id);
+  const bool win = res == "win", lose = res == "lose", down = !player.alive || player.dead;
+  // 10.
+  std::string base, code;
+  int frame = 0;
+  if (!down && emotionOf(player.id, player.cid, base, frame, code)) {
+    const SDL_Rect clip{ox + 657, oy + 3, 45, 37};
+    SDL_RenderSetClipRect(gfx.renderer, &clip);
+    if (!base.empty()) {
+      gfx.drawPivot(base + "LayerAdjust" + teamColorTag(player.team), frame, ox + 662.f, oy + 62.f);
+      gfx.drawPivot(base + "LayerStatic", frame, ox + 662.f, oy + 62.f);
+    } else if (auto e = emoteShow.find(player.id); e != emoteShow.end()) {
+      drawEmoteIcon(e->second.code, e->second.start, ox + 682.f, oy + 39.f);
+    }
+    SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  } else if (win && gfx.sheet("Character/" + player.cid + "-HurrahLayerStatic")) {
+    const SDL_Rect clip{ox + 657, oy + 3, 50, 37};
+    SDL_RenderSetClipRect(gfx.renderer, &clip);
+    drawLayers(player, "-HurrahLayer", cheerFrameOf(now - resultAt), ox + 682.f, oy + 62.f, true);
+    SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  } else if (lose || down) {
+    const uint32_t d = down ? static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000) : now - resultAt;
+    drawLayers(player, "-PortraitDieLayer", faintFrameOf(d), ox + 661.f, oy + 5.f, false);
+  } else {
+    drawLayers(player, "-PortraitLayer", blinkFrameOf(player.id, now, false), ox + 661.f, oy + 5.f, false);
+  }
+  // 11.
+  if (intOf(&slot, "imp", 0) != 0 && gfx.sheet("V/Game/ImperialMark"))
+    gfx.drawPivot("V/Game/ImperialMark", 0, ox + 660.f, oy + 4.f);
+}
+
+void drawPortrait(Pl& player, SDL_Rect clip, float x, float y) {
+  // 1.
+  SDL_Rect saved{0, 0, 0, 0};
+  SDL_RenderGetClipRect(gfx.renderer, &saved);
+  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  // 2.
+  if (player.dead || !player.alive)
+    drawLayers(player, "-PortraitDieLayer",
+               faintFrameOf(static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000)), x, y, false);
+  else
+    drawLayers(player, "-PortraitLayer", blinkFrameOf(player.id, nowTicks(), true), x, y, false);
+  // 3.
+  SDL_RenderSetClipRect(gfx.renderer, saved.w > 0 ? &saved : nullptr);
+}
+
+bool isBotPlayer(Pl& player) {
+  if (player.id.empty() || player.name.empty()) return true;
+  if (player.name.rfind("[Máy]", 0) == 0) return true;
+  const json* entry = roomEntryOf(player.id);
+  if (!entry) return true;
+  return boolOf(*entry, "bot") || boolOf(*entry, "npc");
+}
+
+bool isAlly(Pl& player) {
+  if (player.id == myPid) return true;
+  if (!isCoreMode(W.mode) && W.mode != "BOSS") return false;
+  return std::any_of(W.players.begin(), W.players.end(),
+                     [&](const Pl& q) { return q.id == myPid && q.team == player.team; });
+}
+
+bool isRoomHost(const std::string& id) {
+  if (!room.is_object()) return false;
+  auto r = room.find("room");
+  if (r == room.end() || !r->is_object()) return false;
+  auto host = r->find("host");
+  return host != r->end() && host->is_string() && host->get<std::string>() == id;
+}
