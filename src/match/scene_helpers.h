@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,9 @@ extern std::map<std::string, int32_t> trailMarkCount;
 
 // Makes queued assets ready within a few milliseconds a frame.
 void matchPreload();
+// Queues the fixed match assets; `keys` keeps one asset from being queued
+// twice in one fill.
+void loadStageArt(std::set<std::string>& keys);
 // Advances the owner's pet.
 void petFollowStep(Pl& owner, float dt);
 // Records trail points and footprints of the owner.

@@ -179,7 +179,7 @@ void keepMatchScene() {}
 // Animation, layered figures, items, bombs and fire.
 void keepMatchFigures() {}
 // The first overlays: room extras, lucky card, friend window, invitations.
-void keepOverlaysFirst() {}
+void keepOverlaysFirst() { keep(roomSeenAt, roomSince, stageArtEv, resultShowAt); }
 // The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.
 void keepOverlaysSecond() {}
 
