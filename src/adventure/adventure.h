@@ -49,6 +49,11 @@ struct RqView {
 };
 extern RqView rqView;
 
+// The stage's reward boxes, the quest board and another player's
+// equipment view in the waiting room; each draws while its state says so.
+void rqBoxDraw();
+void rqqDraw();
+void ruvDraw();
 // One of the adventure windows is open (result boxes, equipment view,
 // my-info window, quest board, hero introduction or selection).
 bool rqWindowsOpen();

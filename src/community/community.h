@@ -45,10 +45,14 @@ struct FriendDlg {
   json menuFriend;          // that friend's list entry
   int32_t menuX = 0, menuY = 0;  // where the popup is drawn
   std::string inviteSentTo; // the "invitation sent" box shows while not empty
+  bool windowClick = false; // this frame's click was taken by the window, before the scene
+  bool menuClick = false;   // ... for the popup menu or the invitation-sent box
 };
 extern FriendDlg friendDlg;
 // The partner of the open whisper dialog (modal 16).
 extern std::string pmTo;
+// Opens the whisper dialog with this player (guests get a notice).
+void openWhisper(const std::string& name);
 
 // The mail state.
 struct Notes {

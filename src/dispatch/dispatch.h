@@ -110,9 +110,10 @@ extern std::deque<json> pendingGifts;
 // The lucky-card dialog, drawn while `open` is set.
 struct LuckyCard {
   bool open = false;
-  json reward;                 // the event's "reward", null when absent
-  uint32_t flip[2] = {0, 0};   // flip state
-  int32_t chosen = -1;         // the card picked, -1 none
+  json reward;            // the event's "reward", null when absent
+  uint32_t openedAt = 0;  // ticks of the first frame the dialog was drawn, 0 = not yet
+  uint32_t pickedAt = 0;  // ticks when a card was flipped
+  int32_t picked = -1;    // the card flipped (0-2), -1 none yet
 };
 extern LuckyCard luckyCard;
 

@@ -9,8 +9,8 @@ LuckyCard luckyCard;
 void openLuckyCard(const json& ev) {
   luckyCard.open = true;
   luckyCard.reward = jsonAt(ev, "reward");
-  luckyCard.flip[0] = luckyCard.flip[1] = 0;
-  luckyCard.chosen = -1;
+  luckyCard.openedAt = luckyCard.pickedAt = 0;
+  luckyCard.picked = -1;
 }
 
 void onGiftNotice(const json& ev) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "json.h"
 
@@ -67,3 +68,8 @@ extern int32_t eventGame;
 extern int32_t carePhase;
 // The leave question of the pet-care dialog was confirmed.
 extern bool careExitOk;
+
+// The display name of a prize ("kind", "name", "qty").
+std::string rewardName(const json& prize);
+// A prize's icon drawn into the rectangle (x, y, w, h).
+void drawRewardIcon(const json& prize, int x, int y, int w, int h);

@@ -10,7 +10,7 @@
 struct SquareState {
   bool joined = false;
   bool joining = false;
-  uint32_t joinAt = 0;
+  uint32_t joinSentAt = 0;  // ticks of the last join request sent
   json invite;  // pending plaza invitation, null when none
 };
 extern SquareState SQS;

@@ -128,13 +128,15 @@ TEST_F(SocialNoticesTest, PresentsQueueInArrivalOrder) {
 }
 
 TEST_F(SocialNoticesTest, LuckyCardOpensFresh) {
-  luckyCard.flip[0] = 7;
-  luckyCard.chosen = 2;
+  luckyCard.openedAt = 7;
+  luckyCard.pickedAt = 9;
+  luckyCard.picked = 2;
   handle({{"t", "lcard"}, {"reward", {{"gold", 100}}}});
   EXPECT_TRUE(luckyCard.open);
   EXPECT_EQ(luckyCard.reward, (json{{"gold", 100}}));
-  EXPECT_EQ(luckyCard.flip[0], 0u);
-  EXPECT_EQ(luckyCard.chosen, -1);
+  EXPECT_EQ(luckyCard.openedAt, 0u);
+  EXPECT_EQ(luckyCard.pickedAt, 0u);
+  EXPECT_EQ(luckyCard.picked, -1);
   handle({{"t", "lcard"}});
   EXPECT_TRUE(luckyCard.reward.is_null());
 }

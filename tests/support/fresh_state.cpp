@@ -211,7 +211,7 @@ void keepMatchFigures() {
   keep(darkRewardCells, rewardRows, bossZomb, bossSnowf, sightFog);
 }
 // The first overlays: room extras, lucky card, friend window, invitations.
-void keepOverlaysFirst() {}
+void keepOverlaysFirst() { keep(roomSeenAt, roomSince, stageArtEv); }
 // The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.
 void keepOverlaysSecond() {}
 

@@ -165,6 +165,8 @@ void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 // The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
 void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
 void addMatchFiguresDemo(std::vector<Entry>& out, json& manifest);
+// The lucky card, the friend window and the invitation box (demo_overlays_first.cpp).
+void addOverlaysFirstDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -203,6 +205,7 @@ std::vector<Entry> demoEntries() {
   addRoomLayoutsDemo(out, manifest);
   addMatchDemo(out, manifest);
   addMatchFiguresDemo(out, manifest);
+  addOverlaysFirstDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -44,6 +44,10 @@ Lists startingLists() {
   l.friends = json::array({person("Lan", 24, true, "101"), person("Minh", 31, true), person("Bảo", 9, false),
                            person("Hoa", 15, false)});
   l.friends[1]["lgrade"] = 4;
+  // Where the online friends are, as the friend window shows it.
+  l.friends[0]["channel"] = l.friends[1]["channel"] = "f1";
+  l.friends[0]["status"] = "Đang ở phòng chờ";
+  l.friends[1]["status"] = "Đang trong trận";
   l.incoming = json::array({person("Tuấn", 7, true)});
   l.outgoing = json::array({person("Quỳnh", 18, false)});
   return l;

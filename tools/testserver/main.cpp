@@ -44,6 +44,7 @@
 #include "server.h"
 #include "demo_events.h"
 #include "demo_match.h"
+#include "demo_overlays_first.h"
 #include "demo_room_map.h"
 #include "demo_rankings.h"
 #include "update_service.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     ts::addDemoSocial(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, false);
     ts::addDemoEvents(popts);
+    ts::addDemoOverlaysFirst(popts);
     ts::addDemoRoomMap(popts);
     ts::addDemoWardrobe(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoChat(

@@ -20,10 +20,29 @@ void functionKeys();
 extern int32_t lastSfxVol, lastMusicVol;
 // The waiting room's timed stage-art preload and room-watch banner.
 void roomExtras();
+// Ticks of the previous frame of the waiting room, of the start of the
+// current uninterrupted stay there, and the cache's eviction count when the
+// stage art was last queued (-1 = never).
+extern uint32_t roomSeenAt, roomSince;
+extern int32_t stageArtEv;
 // Scene 8: the picture-game frame and its pack download.
 void pictureGameFrame(float dt);
 // The first overlay group: modals and the dialogs over every scene.
 void drawFirstOverlays();
+// The lucky card dialog, while luckyCard.open is set.
+void drawLuckyCard();
+// The friend window of the lobby and the waiting room, then its popup menu.
+void drawFriendWindow();
+void drawFriendMenu();
+// The invitation-sent notice, then the plaza invitation question.
+void drawInviteSent();
+void drawPlazaInvite();
+// The adventure my-info dialog kept blind under the dialogs covering it,
+// the item delete question, the hero introduction and the hero selection.
+void drawRqMyInfo();
+void rqDelDraw();
+void rqIntroDraw();
+void rqqPickDraw();
 void seasonFeed();
 void seasonParticles();
 void drawSpeakerLine();

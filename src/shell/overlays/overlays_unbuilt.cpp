@@ -4,11 +4,8 @@
 
 json bonusOffer;
 
-void friendWindowCapture() {}       // TODO(unbuilt)
 void tutorialAutoStart() {}         // TODO(unbuilt)
-void roomExtras() {}                // TODO(unbuilt)
 void pictureGameFrame(float) {}     // TODO(unbuilt)
-void drawFirstOverlays() {}         // TODO(unbuilt)
 void seasonFeed() {}                // TODO(unbuilt)
 void seasonParticles() {}           // TODO(unbuilt)
 void drawSpeakerLine() {}           // TODO(unbuilt)

@@ -1,0 +1,7 @@
+// Least bodies of the adventure dialogs the overlay group draws.
+#include "shell/overlays/overlays.h"
+
+void drawRqMyInfo() {}  // TODO(unbuilt)
+void rqDelDraw() {}     // TODO(unbuilt)
+void rqIntroDraw() {}   // TODO(unbuilt)
+void rqqPickDraw() {}   // TODO(unbuilt)

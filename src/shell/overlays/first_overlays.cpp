@@ -1,0 +1,35 @@
+// The first overlay group. Its order decides what covers what and who
+// sees a click, Enter or Escape first: each dialog clears what it used, so
+// the ones after it no longer see it.
+#include "adventure/adventure.h"
+#include "modals/modals.h"
+#include "screens/entry/entry.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+void drawFirstOverlays() {
+  modals();
+  tutorialOverlay();
+  drawLuckyCard();
+  drawFriendWindow();
+  drawFriendMenu();
+  drawInviteSent();
+  drawPlazaInvite();
+  // A character dialog left open by a scene change is not kept for later.
+  if (csdOpen) {
+    if (scene == 3 || scene == 5)
+      csdDraw();
+    else
+      csdOpen = false;
+  }
+  if (rqState.infoOpen) {
+    drawRqMyInfo();
+    rqDelDraw();
+  }
+  rqBoxDraw();
+  rqqDraw();
+  rqIntroDraw();
+  rqqPickDraw();
+  ruvDraw();
+}

@@ -1,0 +1,97 @@
+#include "overlay_fixture.h"
+
+#include <filesystem>
+
+#include "mkpack/mkpack.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace zt {
+
+namespace {
+
+// The demo pack is generated once per run: every test loads the same bytes.
+const std::string& demoPackBytes() {
+  static const std::string bytes = mkpack::build(mkpack::demoEntries());
+  return bytes;
+}
+
+}  // namespace
+
+void OverlayTest::SetUp() {
+  DataDirTest::SetUp();
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(TTF_Init(), 0);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  gfx = Gfx();
+  gfx.renderer = renderer;
+  ::renderer = renderer;
+  std::filesystem::create_directories(dataDir());
+  const std::string path = dataDir().string() + "/taffo.dat";
+  ASSERT_TRUE(mkpack::writeFile(path, demoPackBytes()));
+  ASSERT_TRUE(gfx.init(renderer, path));
+  platform::setTestTicks(100000);
+  netSentLog.clear();
+  netRequestLog.clear();
+}
+
+void OverlayTest::TearDown() {
+  for (auto& [key, f] : gfx.fontCache)
+    if (f) TTF_CloseFont(f);
+  gfx = Gfx();
+  pendingCalls.clear();
+  netSentLog.clear();
+  netRequestLog.clear();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  ::renderer = nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  TTF_Quit();
+  SDL_Quit();
+  platform::clearTestClock();
+  DataDirTest::TearDown();
+}
+
+void OverlayTest::frame() {
+  uiSoundLatch = 0;
+  friendWindowCapture();
+  drawFirstOverlays();
+  in.click = in.leftPressed = in.enter = in.escape = false;
+  in.wheel = 0;
+  in.keys.clear();
+}
+
+void OverlayTest::clickAt(int x, int y) {
+  in.x = x;
+  in.y = y;
+  in.click = true;
+}
+
+std::vector<json> OverlayTest::sent(const std::string& t) const {
+  std::vector<json> out;
+  for (const json& m : netSentLog)
+    if (m.value("t", std::string()) == t) out.push_back(m);
+  return out;
+}
+
+std::vector<std::string> OverlayTest::sentTypes() const {
+  std::vector<std::string> out;
+  for (const json& m : netSentLog) out.push_back(m.value("t", std::string()));
+  return out;
+}
+
+std::vector<std::string> OverlayTest::requested() const {
+  std::vector<std::string> out;
+  for (const json& r : netRequestLog) out.push_back(r.value("url", std::string()));
+  return out;
+}
+
+uint32_t OverlayTest::pixel(int x, int y) { return readPixel(renderer, x, y); }
+
+}  // namespace zt
