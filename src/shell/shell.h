@@ -134,6 +134,8 @@ extern SDL_Rect canvasRect;  // where the canvas lies in the window
 extern bool showNames, showMyName, showDeco;
 extern std::unordered_map<std::string, int32_t> mapLevels;  // map -> level
 extern std::unordered_map<std::string, int32_t> mapStars;   // map -> difficulty stars 1-5
+// Fills mapStars from the built-in table; run once before main.
+void initMapStars();
 extern bool quitForUpdate;  // the self-update installer has been started
 extern bool running;        // cleared to end the frame loop
 
