@@ -2,8 +2,6 @@
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 
-json bonusOffer;
-
 void friendWindowCapture() {}       // TODO(unbuilt)
 void tutorialAutoStart() {}         // TODO(unbuilt)
 void roomExtras() {}                // TODO(unbuilt)
@@ -11,7 +9,4 @@ void pictureGameFrame(float) {}     // TODO(unbuilt)
 void drawFirstOverlays() {}         // TODO(unbuilt)
 void seasonFeed() {}                // TODO(unbuilt)
 void seasonParticles() {}           // TODO(unbuilt)
-void drawSpeakerLine() {}           // TODO(unbuilt)
-void drawPetLookTip() {}            // TODO(unbuilt)
-void drawBonusKey() {}              // TODO(unbuilt)
 void drawTouchControls() {}         // TODO(unbuilt)
