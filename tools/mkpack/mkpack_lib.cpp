@@ -164,6 +164,8 @@ void addRoomMapDemo(std::vector<Entry>& out, json& manifest);
 void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 // The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
 void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
+// The loudspeaker, bonus-key and tooltip art (demo_overlays_second.cpp).
+void addOverlaysSecondDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -200,6 +202,7 @@ std::vector<Entry> demoEntries() {
   addRoomPanelsDemo(out, manifest);
   addUpdateArt(out, manifest);
   addRoomLayoutsDemo(out, manifest);
+  addOverlaysSecondDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
