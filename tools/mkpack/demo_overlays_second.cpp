@@ -1,7 +1,7 @@
 // The demo pack's art of the overlays drawn over every scene: the
-// loudspeaker icon and the match's stage strip behind the ticker, the
-// bonus-key bubble and keys, and the tooltip frame of the pet panel. Art
-// another screen already brought is left as it is.
+// loudspeaker icon and the match's stage strip behind the ticker, and the
+// bonus-key bubble and keys. Art another screen already brought is left as
+// it is.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -114,27 +114,6 @@ void addOverlaysSecondDemo(std::vector<Entry>& out, json& manifest) {
     paint(s, 0, 62, 800, 2, {255, 210, 90});
     roundPanel(s, 641, 32, 154, 25, 6, {120, 190, 255}, {8, 22, 52});
   });
-  // The tooltip frame: nine pieces of 10 x 10, then the pointers down,
-  // left, up and right.
-  const Rgb rim{120, 190, 255}, body{0, 55, 119, 245};
-  a.sheet("V/Shop/S_ToolTip", {10, 10, 10, 10, 10, 10, 10, 10, 10, 11, 15, 11, 15}, 15,
-          [&](SDL_Surface* s, int i, int x) {
-            if (i < 9) {
-              paint(s, x, 0, 10, 10, body);
-              if (i < 3) paint(s, x, 0, 10, 1, rim);
-              if (i > 5) paint(s, x, 9, 10, 1, rim);
-              if (i % 3 == 0) paint(s, x, 0, 1, 10, rim);
-              if (i % 3 == 2) paint(s, x + 9, 0, 1, 10, rim);
-              return;
-            }
-            for (int k = 0; k < 6; ++k) {
-              const int len = 11 - 2 * k;
-              if (i == 9) paint(s, x + k, k, len, 1, k == 5 ? rim : body);              // down
-              if (i == 11) paint(s, x + k, 14 - k, len, 1, k == 5 ? rim : body);       // up
-              if (i == 10) paint(s, x + 14 - k, k, 1, len, k == 5 ? rim : body);       // left
-              if (i == 12) paint(s, x + k, k, 1, len, k == 5 ? rim : body);            // right
-            }
-          });
 }
 
 }  // namespace mkpack
