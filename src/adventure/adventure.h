@@ -103,7 +103,9 @@ extern BossMap bossMap;
 // The boss-map block of a match start or state.
 void onBossMap(const json& boss);
 
-// The icon sheet of an adventure item, "" when unknown.
-std::string rqItemIcon(int64_t sn);
+struct MegaLine;
+// A megaphone line as shown: "sender: text", or the text alone.
+std::string speakerLineText(const MegaLine& line);
+
 // The tooltip lines of an adventure item; detail {"lvl","g0"} or null.
 std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);

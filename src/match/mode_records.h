@@ -56,6 +56,3 @@ struct SightFog {
   std::vector<uint8_t> fogLit;  // 1 when lit this frame
 };
 extern SightFog sightFog;
-
-// TODO(unbuilt): the icon sheet of an equipment or adventure item, "" when none.
-std::string equipIconPath(uint32_t id);

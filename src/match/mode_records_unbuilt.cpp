@@ -18,4 +18,3 @@ void modeRecordsReset() {
 bool bossSealActive() { return bossSeal.active; }
 bool bossSnowfActive() { return bossSnowf.active; }
 void onBulaBoard(const json&) {}          // TODO(unbuilt)
-std::string equipIconPath(uint32_t) { return ""; }  // TODO(unbuilt)

@@ -134,6 +134,8 @@ extern SDL_Rect canvasRect;  // where the canvas lies in the window
 extern bool showNames, showMyName, showDeco;
 extern std::unordered_map<std::string, int32_t> mapLevels;  // map -> level
 extern std::unordered_map<std::string, int32_t> mapStars;   // map -> difficulty stars 1-5
+// Fills mapStars from the built-in table; run once before main.
+void initMapStars();
 extern bool quitForUpdate;  // the self-update installer has been started
 extern bool running;        // cleared to end the frame loop
 
@@ -157,6 +159,16 @@ int mapLevelOf(const std::string& map);
 void rqCatLoad();
 extern uint32_t rqCatAskedAt;  // when it was last asked for
 extern bool rqCatInFlight;  // a catalogue request is on its way
+// An adventure item's catalogue entry, or the shared null.
+const json& rqItemDef(int64_t id);
+// The item's catalogue name, or "#" + its id.
+std::string rqItemName(int64_t id);
+// The icon sheet of an adventure item: the catalogue's, else a built-in one
+// for consumables and skill books; "" when unknown.
+std::string rqItemIcon(int64_t id);
+// rqItemIcon, else the built-in icons of helmets, armour, weapons and the
+// two gem pieces; "" when unknown.
+std::string equipIconPath(int64_t id);
 
 // The server's opening time: a saved session is not resumed before it.
 constexpr int64_t kServerOpensAt = 1795233600;

@@ -213,7 +213,7 @@ void keepMatchFigures() {
 // The first overlays: room extras, lucky card, friend window, invitations.
 void keepOverlaysFirst() { keep(roomSeenAt, roomSince, stageArtEv); }
 // The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.
-void keepOverlaysSecond() {}
+void keepOverlaysSecond() { keep(bonusKeyMsg, bonusKeyMsgAt, petLookTipRect, petLookTipAt); }
 
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.

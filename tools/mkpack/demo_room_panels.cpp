@@ -78,7 +78,9 @@ void charGridArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
     framed(s, x, 0, 69, 47, i == 3 ? Rgb{255, 214, 107} : Rgb{40, 70, 120}, {30, 60, 110});
   });
   // The current character's tag: frame 4 of the room's marker sheet.
-  sheet(out, manifest, "V/Prepare/PRE_Img", 5, 28, 14, [&](SDL_Surface* s, int i, int x) {
+  // Frame 11 is the star of the map information's rating.
+  sheet(out, manifest, "V/Prepare/PRE_Img", 12, 28, 14, [&](SDL_Surface* s, int i, int x) {
+    if (i == 11) return font.write(s, "★", 14, {x, 0, 14, 14}, {255, 214, 60});
     if (i != 4) return;
     framed(s, x, 0, 28, 14, {120, 60, 0}, {255, 214, 60}, 1);
     font.write(s, "✔", 10, {x, 0, 28, 14}, {120, 60, 0});

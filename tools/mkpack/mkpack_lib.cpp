@@ -167,6 +167,8 @@ void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
 void addMatchFiguresDemo(std::vector<Entry>& out, json& manifest);
 // The lucky card, the friend window and the invitation box (demo_overlays_first.cpp).
 void addOverlaysFirstDemo(std::vector<Entry>& out, json& manifest);
+// The loudspeaker, bonus-key and tooltip art (demo_overlays_second.cpp).
+void addOverlaysSecondDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -206,6 +208,7 @@ std::vector<Entry> demoEntries() {
   addMatchDemo(out, manifest);
   addMatchFiguresDemo(out, manifest);
   addOverlaysFirstDemo(out, manifest);
+  addOverlaysSecondDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

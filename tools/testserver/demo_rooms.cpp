@@ -54,6 +54,8 @@ DemoRoom make(bnet::RoomRowRec r, std::string password = {}) {
 std::vector<DemoRoom> startingRooms() {
   std::vector<DemoRoom> out;
   DemoRoom a = make(row("101", "Vào chơi vui vẻ nào!", "FFA", 4, "village"));
+  a.row.ofam = "Camp";
+  a.row.omap = "Camp02";  // four stars in the map information
   seat(a, {"Lan"});
   DemoRoom b = make(row("102", "Phòng riêng của Minh", "TEAM", 6, "desert"), "1234");
   b.row.locked = true;

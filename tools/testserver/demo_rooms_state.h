@@ -65,5 +65,8 @@ void sendTo(DemoRooms& s, Peer& p, int peer, uint16_t opcode, const std::string&
 // The in-room actions: ready, slots, teams, modes, bots, kicks, the shop
 // and the start. True when the frame was one of them.
 bool roomAction(DemoRooms& s, Peer& p, const Frame& f);
+// The host's map choice (0x030B) applied to the room; false (and an error
+// sent) when the frame cannot be read.
+bool roomMapChoice(DemoRoom& r, Peer& p, const Frame& f);
 
 }  // namespace ts

@@ -39,6 +39,7 @@
 #include "demo_rooms.h"
 #include "demo_room_layouts.h"
 #include "demo_social.h"
+#include "demo_speaker.h"
 #include "demo_wardrobe.h"
 #include "protocol.h"
 #include "server.h"
@@ -169,6 +170,11 @@ int main(int argc, char** argv) {
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [&proto](uint16_t opcode, std::string payload) {
+          if (proto) proto->toLobby(opcode, std::move(payload));
+        });
+    ts::addDemoSpeaker(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](uint16_t opcode, std::string payload) {
           if (proto) proto->toLobby(opcode, std::move(payload));
         });

@@ -9,6 +9,13 @@
 
 // The json of the last bonus-stage offer (null when none).
 extern json bonusOffer;
+// The text of the last bonus-key notice and when it arrived (0 = none).
+extern std::string bonusKeyMsg;
+extern uint32_t bonusKeyMsgAt;
+// The pet panel's appearance control while hovered, and the ticks of the
+// panel's last hover report (0 = never).
+extern SDL_Rect petLookTipRect;
+extern uint32_t petLookTipAt;
 
 // The friend window's click capture before the scene.
 void friendWindowCapture();
@@ -45,13 +52,22 @@ void rqIntroDraw();
 void rqqPickDraw();
 void seasonFeed();
 void seasonParticles();
+// The loudspeaker line: the front of megaQueue over every scene.
 void drawSpeakerLine();
+struct MegaLine;
+// The width of one loudspeaker line at a font size: icon (or tag) and text.
+int speakerLineWidth(const MegaLine& line, int size);
+// Draws one loudspeaker line at x with its text top at y; the icon is
+// centred in rect's height.
+void drawSpeakerLine(const MegaLine& line, int x, SDL_Rect rect, int y, int size);
+// The pet appearance tooltip, while the pet panel reports the hover.
 void drawPetLookTip();
 // The notice line (toastText until toastUntil), one or two lines.
 void drawNoticeLine();
 // The reconnect banner's text at `now`; empty when no banner is shown.
 std::string reconnectBannerText(uint32_t now);
 void drawReconnectBanner();
+// The bonus-key notice and, outside matches, the bonus-stage offer.
 void drawBonusKey();
 // Closing fade while quitting, otherwise the mouse pointer.
 void drawFadeOrPointer();

@@ -2,13 +2,8 @@
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 
-json bonusOffer;
-
 void tutorialAutoStart() {}         // TODO(unbuilt)
 void pictureGameFrame(float) {}     // TODO(unbuilt)
 void seasonFeed() {}                // TODO(unbuilt)
 void seasonParticles() {}           // TODO(unbuilt)
-void drawSpeakerLine() {}           // TODO(unbuilt)
-void drawPetLookTip() {}            // TODO(unbuilt)
-void drawBonusKey() {}              // TODO(unbuilt)
 void drawTouchControls() {}         // TODO(unbuilt)

@@ -164,5 +164,8 @@ const json& jsonAt(const json& j, const char* key);
 json emoSlotAt(int32_t i);
 // Whether a character can show an emotion: its own art or the generic icon.
 bool hasEmotion(const std::string& cid, const std::string& code);
+// The integers of a comma list from byte `start` on: an empty or non-numeric
+// field gives 0, and a start at the very end gives one 0.
+std::vector<int> parseIntList(const std::string& text, size_t start);
 // Decimal digits with "." between groups of three: 1234567 -> "1.234.567".
 std::string fmtThousands(int64_t v);

@@ -40,7 +40,7 @@ TEST_F(MapBox, InformationLinesByRoomKind) {
       {{{"mode", "BOSS"}, {"vmap", "RPG99@1"}}, "", "??", 0, 0},
       {{{"mode", "FFA"}, {"omap", "Camp02"}}, "Camp", "6", 0, 5},
       {{{"mode", "FFA"}, {"omap", "Camp02"}}, "*", "??", 0, 0},
-      {{{"mode", "TEAM"}, {"omap", "Camp09"}}, "Camp", "??", 0, 0},
+      {{{"mode", "TEAM"}, {"omap", "Camp09"}}, "Camp", "??", 0, 1},  // rated by the built-in table
   };
   for (const Case& c : cases) {
     RoomMapInfo info = roomMapInfo(c.roomRec, c.family);

@@ -95,7 +95,7 @@ TEST_F(MapChoices, FamiliesListTheirMapsWhenExpandedAndHideByMode) {
   // Past the end of "np" a map takes 8 players; the index counts the skipped number.
   EXPECT_EQ(list[6].label, "Trại 4");
   EXPECT_EQ(list[6].maxPlayers, 8);
-  EXPECT_EQ(list[6].stars, 0);
+  EXPECT_EQ(list[6].stars, 1);  // the built-in table's rating
   EXPECT_FALSE(list[7].expanded);
   EXPECT_EQ(list[7].label, "Gtx (1)");
 
