@@ -49,25 +49,118 @@ Reader reader(std::string_view bytes);
 // True once every byte was read: the remaining fields keep their defaults.
 inline bool at_end(const Reader& r) { return r.pos >= r.size; }
 
-// LEB128, at most 10 bytes; the tenth byte adds only bit 63.
-bool read_varint(Reader& r, uint64_t& out);
+// The readers below run for every field of every frame, so their common
+// cases are inline here; whatever those do not cover goes to the complete
+// readers in records.cpp, which give the same result and the same errors.
+namespace detail {
+// A varint read byte by byte from `p` with `left` bytes there: its value
+// (the bits gathered so far when it fails), the bytes it took and whether
+// it is whole. Values travel by register, so a caller's Reader never has
+// to live in memory for this call's sake.
+struct Varint {
+  uint64_t value;
+  uint32_t used;
+  bool ok;
+};
+Varint varint_slow(const uint8_t* p, size_t left);
+inline bool fail(Reader& r) {
+  r.bad = true;
+  return false;
+}
+inline size_t left(const Reader& r) { return r.pos < r.size ? r.size - r.pos : 0; }
+template <class T>
+inline bool read_le(Reader& r, T& out) {
+  if (left(r) < sizeof(T)) return fail(r);
+  const uint8_t* p = r.data + r.pos;
+  uint64_t v = 0;
+  for (size_t i = 0; i < sizeof(T); ++i) v |= uint64_t(p[i]) << (8 * i);
+  out = static_cast<T>(v);
+  r.pos += sizeof(T);
+  return true;
+}
+}  // namespace detail
+
+// LEB128, at most 10 bytes; the tenth byte adds only bit 63. Values below
+// 2,097,152 (up to three bytes, with room for three) are read inline,
+// longer ones and the last bytes of a record byte by byte.
+inline bool read_varint(Reader& r, uint64_t& out) {
+  const size_t pos = r.pos, size = r.size;
+  if (pos >= size) {
+    out = 0;
+    return detail::fail(r);
+  }
+  const uint8_t* p = r.data + pos;
+  if (p[0] < 0x80) {
+    out = p[0];
+    r.pos = pos + 1;
+    return true;
+  }
+  if (size - pos >= 3) {
+    if (p[1] < 0x80) {
+      out = uint64_t(p[0] & 0x7F) | uint64_t(p[1]) << 7;
+      r.pos = pos + 2;
+      return true;
+    }
+    if (p[2] < 0x80) {
+      out = uint64_t(p[0] & 0x7F) | uint64_t(p[1] & 0x7F) << 7 | uint64_t(p[2]) << 14;
+      r.pos = pos + 3;
+      return true;
+    }
+  }
+  const detail::Varint v = detail::varint_slow(p, size - pos);
+  out = v.value;
+  r.pos = pos + v.used;
+  return v.ok ? true : detail::fail(r);
+}
 // ZigZag-coded signed varint.
-bool read_zigzag(Reader& r, int64_t& out);
+inline bool read_zigzag(Reader& r, int64_t& out) {
+  uint64_t u;
+  bool ok = read_varint(r, u);
+  out = static_cast<int64_t>((u >> 1) ^ (~(u & 1) + 1));
+  return ok;
+}
 // Varint byte count (at most `max` and no more than is left), then the bytes.
-bool read_str(Reader& r, std::string& out, size_t max);
+inline bool read_str(Reader& r, std::string& out, size_t max) {
+  uint64_t n;
+  if (!read_varint(r, n)) return false;
+  if (n > max || n > detail::left(r)) return detail::fail(r);
+  // clear and append: the short path of std::string for a string that
+  // already has the room (assign also guards against overlapping itself).
+  out.clear();
+  out.append(reinterpret_cast<const char*>(r.data + r.pos), static_cast<size_t>(n));
+  r.pos += static_cast<size_t>(n);
+  return true;
+}
 // A list count: at most `max` and no more than the bytes left.
-bool read_len(Reader& r, uint64_t& count, uint64_t max);
+inline bool read_len(Reader& r, uint64_t& count, uint64_t max) {
+  if (!read_varint(r, count)) return false;
+  // Every element takes at least one byte, so this also bounds the
+  // allocation a hostile count could ask for.
+  if (count > max || count > detail::left(r)) return detail::fail(r);
+  return true;
+}
 // A nested record: `sub` views its bytes and `r` moves past them.
-bool read_sub(Reader& r, Reader& sub);
+inline bool read_sub(Reader& r, Reader& sub) {
+  uint64_t n;
+  if (!read_varint(r, n)) return false;
+  if (n > detail::left(r)) return detail::fail(r);
+  sub = Reader{r.data + r.pos, static_cast<size_t>(n), 0, false};
+  r.pos += static_cast<size_t>(n);
+  return true;
+}
 // One byte (a bool, a small number or a presence byte).
-bool read_byte(Reader& r, uint8_t& out);
+inline bool read_byte(Reader& r, uint8_t& out) {
+  if (detail::left(r) < 1) return detail::fail(r);
+  out = r.data[r.pos++];
+  return true;
+}
 // Little-endian fixed integers of 2, 4 or 8 bytes.
-bool read_fixed(Reader& r, uint16_t& out);
-bool read_fixed(Reader& r, int16_t& out);
-bool read_fixed(Reader& r, uint32_t& out);
-bool read_fixed(Reader& r, int32_t& out);
-bool read_fixed(Reader& r, uint64_t& out);
-bool read_fixed(Reader& r, int64_t& out);
+inline bool read_fixed(Reader& r, uint16_t& out) { return detail::read_le(r, out); }
+inline bool read_fixed(Reader& r, int16_t& out) { return detail::read_le(r, out); }
+inline bool read_fixed(Reader& r, uint32_t& out) { return detail::read_le(r, out); }
+inline bool read_fixed(Reader& r, int32_t& out) { return detail::read_le(r, out); }
+inline bool read_fixed(Reader& r, uint64_t& out) { return detail::read_le(r, out); }
+inline bool read_fixed(Reader& r, int64_t& out) { return detail::read_le(r, out); }
 
 // ---- writing (appending to `b`; never fails) ------------------------------
 

@@ -5,23 +5,6 @@ namespace bnet {
 
 namespace {
 
-bool fail(Reader& r) {
-  r.bad = true;
-  return false;
-}
-
-size_t left(const Reader& r) { return r.pos < r.size ? r.size - r.pos : 0; }
-
-template <class T>
-bool readLe(Reader& r, T& out) {
-  if (left(r) < sizeof(T)) return fail(r);
-  uint64_t v = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) v |= uint64_t(r.data[r.pos + i]) << (8 * i);
-  out = static_cast<T>(v);
-  r.pos += sizeof(T);
-  return true;
-}
-
 template <class T>
 void putLe(std::string& b, T v) {
   auto u = static_cast<uint64_t>(v);
@@ -34,66 +17,26 @@ Reader reader(std::string_view bytes) {
   return Reader{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), 0, false};
 }
 
-bool read_varint(Reader& r, uint64_t& out) {
-  out = 0;
-  for (int i = 0; i < 10; ++i) {
-    if (r.pos >= r.size) return fail(r);
-    uint8_t b = r.data[r.pos++];
+namespace detail {
+
+// The complete reader, byte by byte: it stops at the end of the bytes and
+// after ten bytes.
+Varint varint_slow(const uint8_t* p, size_t left) {
+  uint64_t out = 0;
+  for (uint32_t i = 0; i < 10; ++i) {
+    if (i == left) return {out, i, false};
+    uint8_t b = p[i];
     // Only one bit of the tenth byte fits in 64 bits; the rest is dropped.
     if (i < 9)
       out |= uint64_t(b & 0x7F) << (7 * i);
     else
       out |= uint64_t(b & 1) << 63;
-    if (!(b & 0x80)) return true;
+    if (!(b & 0x80)) return {out, i + 1, true};
   }
-  return fail(r);
+  return {out, 10, false};
 }
 
-bool read_zigzag(Reader& r, int64_t& out) {
-  uint64_t u;
-  bool ok = read_varint(r, u);
-  out = static_cast<int64_t>((u >> 1) ^ (~(u & 1) + 1));
-  return ok;
-}
-
-bool read_str(Reader& r, std::string& out, size_t max) {
-  uint64_t n;
-  if (!read_varint(r, n)) return false;
-  if (n > max || n > left(r)) return fail(r);
-  out.assign(reinterpret_cast<const char*>(r.data + r.pos), n);
-  r.pos += n;
-  return true;
-}
-
-bool read_len(Reader& r, uint64_t& count, uint64_t max) {
-  if (!read_varint(r, count)) return false;
-  // Every element takes at least one byte, so this also bounds the
-  // allocation a hostile count could ask for.
-  if (count > max || count > left(r)) return fail(r);
-  return true;
-}
-
-bool read_sub(Reader& r, Reader& sub) {
-  uint64_t n;
-  if (!read_varint(r, n)) return false;
-  if (n > left(r)) return fail(r);
-  sub = Reader{r.data + r.pos, static_cast<size_t>(n), 0, false};
-  r.pos += n;
-  return true;
-}
-
-bool read_byte(Reader& r, uint8_t& out) {
-  if (left(r) < 1) return fail(r);
-  out = r.data[r.pos++];
-  return true;
-}
-
-bool read_fixed(Reader& r, uint16_t& out) { return readLe(r, out); }
-bool read_fixed(Reader& r, int16_t& out) { return readLe(r, out); }
-bool read_fixed(Reader& r, uint32_t& out) { return readLe(r, out); }
-bool read_fixed(Reader& r, int32_t& out) { return readLe(r, out); }
-bool read_fixed(Reader& r, uint64_t& out) { return readLe(r, out); }
-bool read_fixed(Reader& r, int64_t& out) { return readLe(r, out); }
+}  // namespace detail
 
 void put_varint(std::string& b, uint64_t v) {
   while (v >= 128) {

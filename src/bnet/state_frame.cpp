@@ -194,70 +194,105 @@ json trap_json(StateTrap& t) {
   return a;
 }
 
+// An object filled member by member in key order: each member goes in at
+// the end of the map without a search, its value built in place. Members
+// out of order still land in the right place, only more slowly.
+class Members {
+ public:
+  Members() : o(json::value_t::object), m(o.get_ref<json::object_t&>()) {}
+  template <class V>
+  Members& add(const char* key, V&& value) {
+    m.emplace_hint(m.end(), key, std::forward<V>(value));
+    return *this;
+  }
+  json take() { return std::move(o); }
+
+ private:
+  json o;
+  json::object_t& m;
+};
+
+// Three numbers as one array, sized once.
+template <class A, class B, class C>
+json triple(A a, B b, C c) {
+  json t(json::value_t::array);
+  auto& v = t.get_ref<json::array_t&>();
+  v.reserve(3);
+  v.emplace_back(a);
+  v.emplace_back(b);
+  v.emplace_back(c);
+  return t;
+}
+
 json bomb_json(StateBomb& b) {
   const uint64_t f = b.flags;
-  json o = json::object();
-  o["c"] = b.c;
-  o["r"] = b.r;
-  o["id"] = b.id;
-  o["pw"] = b.pw;
-  if (!b.st.empty()) o["st"] = std::move(b.st);
-  if (!b.sk.empty()) o["sk"] = std::move(b.sk);
-  if (!b.hb.empty()) o["hb"] = std::move(b.hb);
-  if (b.bst != 0) o["bst"] = b.bst;
-  if (bit(f, 0)) o["rm"] = 1;
-  if (bit(f, 1)) o["s2"] = 1;
-  if (bit(f, 2)) {
-    o["x"] = tenths(b.x);
-    o["y"] = tenths(b.y);
-  }
-  if (bit(f, 3)) {
-    o["fc"] = b.tc;
-    o["fr"] = b.tr;
-    o["ft"] = thousandths(b.ft);
+  const bool flight = bit(f, 3);
+  const bool kick = !flight && bit(f, 13);
+  const bool slide = bit(f, 4);
+  Members o;
+  if (b.bst != 0) o.add("bst", b.bst);
+  o.add("c", b.c);
+  if (flight) {
+    o.add("fc", b.tc);
     if (bit(f, 12)) {
       // Each direction is sent plus one, in two bits.
-      o["fdx"] = static_cast<int64_t>((f >> 8) & 3) - 1;
-      o["fdy"] = static_cast<int64_t>((f >> 10) & 3) - 1;
+      o.add("fdx", static_cast<int64_t>((f >> 8) & 3) - 1);
+      o.add("fdy", static_cast<int64_t>((f >> 10) & 3) - 1);
     }
-  } else if (bit(f, 13)) {
+    o.add("fr", b.tr);
+    o.add("ft", thousandths(b.ft));
+  }
+  if (!b.hb.empty()) o.add("hb", std::move(b.hb));
+  o.add("id", b.id);
+  if (kick) {
     // A bomb in flight has no kick target.
-    o["kc"] = b.tc;
-    o["kr"] = b.tr;
+    o.add("kc", b.tc);
+    o.add("kr", b.tr);
   }
-  if (bit(f, 4)) {
-    o["spx"] = b.spx;
-    o["spy"] = b.spy;
-    o["spt"] = thousandths(b.spt);
+  if (bit(f, 5)) o.add("mb", 1);
+  o.add("pw", b.pw);
+  o.add("r", b.r);
+  if (bit(f, 0)) o.add("rm", 1);
+  if (bit(f, 1)) o.add("s2", 1);
+  if (!b.sk.empty()) o.add("sk", std::move(b.sk));
+  if (slide) {
+    o.add("spt", thousandths(b.spt));
+    o.add("spx", b.spx);
+    o.add("spy", b.spy);
   }
-  if (bit(f, 5)) o["mb"] = 1;
-  return o;
+  if (!b.st.empty()) o.add("st", std::move(b.st));
+  if (bit(f, 2)) {
+    o.add("x", tenths(b.x));
+    o.add("y", tenths(b.y));
+  }
+  return o.take();
 }
 
 json blast_json(StateBlast& b) {
-  json o = json::object();
-  o["c"] = b.c;
-  o["r"] = b.r;
-  o["t"] = hundredths(b.t);
-  if (b.flags & 1) o["tb"] = 1;
-  if (b.flags & 2) o["nt"] = 1;
-  if (b.flags & 4) {
-    o["k"] = b.k;
-    o["d"] = b.d;
-    if (!b.sk.empty()) o["sk"] = std::move(b.sk);
+  const bool hit = b.flags & 4;
+  Members o;
+  o.add("c", b.c);
+  if (hit) {
+    o.add("d", b.d);
+    o.add("k", b.k);
   }
-  if (b.flags & 8) o["mf"] = 1;
-  return o;
+  if (b.flags & 8) o.add("mf", 1);
+  if (b.flags & 2) o.add("nt", 1);
+  o.add("r", b.r);
+  if (hit && !b.sk.empty()) o.add("sk", std::move(b.sk));
+  o.add("t", hundredths(b.t));
+  if (b.flags & 1) o.add("tb", 1);
+  return o.take();
 }
 
 json item_json(const StateItem& i) {
-  json o = json::object();
-  o["c"] = i.c;
-  o["r"] = i.r;
-  o["kind"] = i.kind;
-  if (i.fx) o["fx"] = {tenths(i.fx->x), tenths(i.fx->y), i.fx->n};
-  if (i.ex) o["ex"] = {i.ex->a, i.ex->b, i.ex->c};
-  return o;
+  Members o;
+  o.add("c", i.c);
+  if (i.ex) o.add("ex", triple(i.ex->a, i.ex->b, i.ex->c));
+  if (i.fx) o.add("fx", triple(tenths(i.fx->x), tenths(i.fx->y), i.fx->n));
+  o.add("kind", i.kind);
+  o.add("r", i.r);
+  return o.take();
 }
 
 // A JSON array of `items`, each built by `build`, sized once.

@@ -1,5 +1,6 @@
 // The data folder, the boot and crash logs, the guard logger and the small
 // file helpers every part of the shell uses.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,12 +24,25 @@ std::set<std::string>& caughtLines() {
   return lines;
 }
 
+// Each line opens the file, goes out in one write and closes it again: no
+// buffer of the C library stands between the line and the file, so a
+// process that dies right after has still left it on disk.
 void appendLine(const std::string& path, const std::string& line) {
-  if (path.empty()) return;
-  FILE* f = wfopen(widen(path), L"ab");
-  if (!f) return;  // this line is lost; the next one tries again
-  fwrite(line.data(), 1, line.size(), f);
-  fclose(f);
+  const std::string p = path.empty() ? std::string() : wideToUtf8(widen(path).c_str());
+  if (p.empty()) return;
+  platform::noteFileAccess(p);
+  int fd = open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;  // this line is lost; the next one tries again
+  const char* at = line.data();
+  size_t left = line.size();
+  while (left > 0) {
+    ssize_t n = write(fd, at, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    at += n;
+    left -= static_cast<size_t>(n);
+  }
+  close(fd);
 }
 
 int64_t fileSize(const std::string& path) {

@@ -144,6 +144,41 @@ TEST(Varint, ReadLimits) {
   }
 }
 
+// Short values are read inline and longer ones byte by byte: both must
+// agree at the widths where one hands over to the other, whether the value
+// ends the bytes or more follow, and every cut-short prefix must fail.
+TEST(Varint, WidthBoundariesAndCutPrefixes) {
+  for (uint64_t v : {uint64_t{0}, uint64_t{1}, uint64_t{127}, uint64_t{128}, uint64_t{255}, uint64_t{16383},
+                     uint64_t{16384}, (uint64_t{1} << 21) - 1, uint64_t{1} << 21, uint64_t{1} << 63}) {
+    std::string enc;
+    bnet::put_varint(enc, v);
+    for (const std::string& tail : {std::string(), std::string("\x05"), std::string("\x85\x01")}) {
+      SCOPED_TRACE(testing::Message() << v << " followed by " << tail.size() << " bytes");
+      std::string in = enc + tail;
+      bnet::Reader r = bnet::reader(in);
+      uint64_t got = 1;
+      EXPECT_TRUE(bnet::read_varint(r, got));
+      EXPECT_EQ(got, v);
+      EXPECT_EQ(r.pos, enc.size());
+      EXPECT_FALSE(r.bad);
+    }
+    for (size_t cut = 0; cut < enc.size(); ++cut) {
+      SCOPED_TRACE(testing::Message() << v << " cut to " << cut << " bytes");
+      std::string in = enc.substr(0, cut);
+      bnet::Reader r = bnet::reader(in);
+      uint64_t got = 0;
+      EXPECT_FALSE(bnet::read_varint(r, got));
+      EXPECT_TRUE(r.bad);
+    }
+  }
+  // A reader whose position starts past its size reads nothing.
+  std::string one = "\x01\x01";
+  bnet::Reader r{reinterpret_cast<const uint8_t*>(one.data()), 1, 2, false};
+  uint64_t got = 0;
+  EXPECT_FALSE(bnet::read_varint(r, got));
+  EXPECT_TRUE(r.bad);
+}
+
 TEST(Strings, ReadCapsAndBounds) {
   struct Case {
     const char* name;

@@ -302,6 +302,48 @@ TEST(StateFrame, BlastsItemsTrapsAndLabels) {
   EXPECT_EQ(ev["bh"], json::parse(R"([[3,4,"nhãn"]])"));
 }
 
+// The kind of number each member of bombs, blasts and items carries: equal
+// values of another kind would compare equal above, yet the match code
+// reads them with kind-checking accessors.
+TEST(StateFrame, WorldObjectValueKinds) {
+  auto kindOf = [](const json& v) {
+    if (v.is_number_unsigned()) return 'u';
+    if (v.is_number_integer()) return 'i';
+    if (v.is_number_float()) return 'f';
+    if (v.is_string()) return 's';
+    return v.is_array() ? 'a' : '?';
+  };
+  auto kinds = [&](const json& o) {
+    std::string k;
+    for (auto it = o.begin(); it != o.end(); ++it) k += it.key() + ":" + kindOf(it.value()) + " ";
+    return k;
+  };
+  bnet::StateBomb flying;
+  flying.flags = 0x3F | (1u << 12) | (2u << 8);
+  flying.st = {"a"};
+  flying.sk = "s";
+  flying.hb = "h";
+  flying.bst = 2;
+  bnet::StateBomb kicked;
+  kicked.flags = 1u << 13;
+  bnet::StateFrame s;
+  s.bombs = {flying, kicked};
+  s.blasts = {{1, 2, 3, 4, 5, 0xF, "sk"}};
+  s.items = {{1, 2, 3, bnet::StateItemFx{1, 2, 3}, bnet::StateItemEx{1, 2, 3}}};
+  json ev = oneEvent(kState, ts::write_state(s));
+  EXPECT_EQ(kinds(ev["bombs"][0]),
+            "bst:u c:u fc:u fdx:i fdy:i fr:u ft:f hb:s id:u mb:i pw:u r:u rm:i s2:i sk:s spt:f spx:i spy:i st:a "
+            "x:f y:f ");
+  EXPECT_EQ(kinds(ev["bombs"][1]), "c:u id:u kc:u kr:u pw:u r:u ");
+  EXPECT_EQ(kinds(ev["blasts"][0]), "c:u d:u k:u mf:i nt:i r:u sk:s t:f tb:i ");
+  EXPECT_EQ(kinds(ev["items"][0]), "c:u ex:a fx:a kind:u r:u ");
+  std::string fx, ex;
+  for (const json& v : ev["items"][0]["fx"]) fx += kindOf(v);
+  for (const json& v : ev["items"][0]["ex"]) ex += kindOf(v);
+  EXPECT_EQ(fx, "ffu");
+  EXPECT_EQ(ex, "uii");
+}
+
 TEST(StateFrame, ItemSubRecordsReadFromTheEnd) {
   // fx present with an empty sub-record, ex present with only "a".
   std::string item = unhex("01 02 03 00 01 00 01 01 07");
