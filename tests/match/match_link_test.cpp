@@ -76,7 +76,7 @@ TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
   net.send({{"t", "room_start"}});
   // The ticket brings the match link; the join brings the match start.
   ASSERT_TRUE(zt::pumpUntil([&] { return match->joins() == 1; }));
-  goScene(4);  // what the match start's handler does
+  ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));
   ASSERT_TRUE(play([] { return W.players.size() == 2 && serverTs > 0; }));
   ASSERT_NE(matchPlayer(myPid), nullptr);
   EXPECT_FLOAT_EQ(matchPlayer(myPid)->x, 20.0f);
@@ -103,19 +103,28 @@ TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
   padDirHeld[1] = false;
 
   // The match link drops and comes back with the same ticket; states go on.
+  // The player hears of both: the drop and the way back in.
   match->dropLink();
-  ASSERT_TRUE(play([&] { return match->joins() == 2; }));
+  bool dropShown = false, backShown = false;
+  ASSERT_TRUE(play([&] {
+    dropShown = dropShown || toastText == "Mất kết nối máy trận — đang vào lại…";
+    backShown = backShown || toastText == "Đã vào lại trận.";
+    return match->joins() == 2 && backShown;
+  }));
+  EXPECT_TRUE(dropShown);
+  EXPECT_EQ(relinkAt, 0u);
   const double before = serverTs;
   ASSERT_TRUE(play([&] { return serverTs > before; }));
   EXPECT_EQ(scene, 4);
 
   // The server ends the match: the link is gone, and the return follows
-  // 1500 ms later (the delay the "match_over" handler sets).
+  // 1500 ms after the "match_over".
   match->over("lost");
+  ASSERT_TRUE(zt::pumpUntil([] { return matchLostAt != 0; }));
+  EXPECT_EQ(leaveDelayMs, 1500);
+  EXPECT_EQ(toastText, "Mất kết nối máy trận — đang về phòng…");
   // A match message has no link to go on any more.
-  ASSERT_TRUE(zt::pumpUntil([] { return !net.send({{"t", "mash"}}); }));
-  matchLostAt = nowTicks();
-  leaveDelayMs = 1500;
+  EXPECT_FALSE(net.send({{"t", "mash"}}));
   const uint32_t lost = matchLostAt;
   ASSERT_TRUE(play([] { return scene == 3; }));
   EXPECT_GT(nowTicks() - lost, 1500u);
