@@ -1,6 +1,8 @@
 // Payload writers of the social and adventure pushes.
 #include "frames_lobby_features.h"
 
+#include "frames_put.h"
+
 namespace ts {
 
 namespace {
@@ -10,16 +12,6 @@ using bnet::put_fixed;
 using bnet::put_str;
 using bnet::put_varint;
 using bnet::put_zigzag;
-
-template <class T>
-void put_subs(std::string& b, const std::vector<T>& list, std::string (*write)(const T&)) {
-  put_varint(b, list.size());
-  for (const T& e : list) {
-    std::string rec = write(e);
-    put_varint(b, rec.size());
-    b += rec;
-  }
-}
 
 }  // namespace
 

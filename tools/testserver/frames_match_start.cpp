@@ -1,6 +1,8 @@
 // Payload writers of the match start, loadout and adventure map frames.
 #include "frames_match_start.h"
 
+#include "frames_put.h"
+
 namespace ts {
 
 namespace {
@@ -10,11 +12,6 @@ using bnet::put_fixed;
 using bnet::put_str;
 using bnet::put_varint;
 using bnet::put_zigzag;
-
-void put_strs(std::string& b, const std::vector<std::string>& list, size_t maxLen) {
-  put_varint(b, list.size());
-  for (const std::string& s : list) put_str(b, s, maxLen);
-}
 
 }  // namespace
 
@@ -47,12 +44,7 @@ std::string write_match_start(const bnet::MatchStartRec& m) {
   put_fixed(b, m.cd);
   put_str(b, m.mode, 12);
   put_byte(b, m.chain);
-  put_varint(b, m.players.size());
-  for (const bnet::StartPlayerRec& p : m.players) {
-    const std::string rec = write_start_player(p);
-    put_varint(b, rec.size());
-    b += rec;
-  }
+  put_subs(b, m.players, write_start_player);
   put_fixed(b, m.modeId);
   put_str(b, m.modeData, 32768);
   return b;
@@ -73,8 +65,7 @@ std::string write_rpg_map(const bnet::RpgMapRec& m) {
 std::string write_loadout(const bnet::LoadoutRec& l) {
   std::string b;
   put_strs(b, l.keys, 16);
-  put_varint(b, l.counts.size());
-  for (uint16_t v : l.counts) put_fixed(b, v);
+  put_u16s(b, l.counts);
   put_str(b, l.you, 16);
   put_strs(b, l.slots, 16);
   put_byte(b, l.hasSlots);

@@ -1,6 +1,8 @@
 // Payload writers of the lobby, room, match state and match result frames.
 #include "frames_writers.h"
 
+#include "frames_put.h"
+
 namespace ts {
 
 namespace {
@@ -10,29 +12,6 @@ using bnet::put_fixed;
 using bnet::put_str;
 using bnet::put_varint;
 using bnet::put_zigzag;
-
-// A nested record: its byte count, then its bytes.
-void put_sub(std::string& b, const std::string& rec) {
-  put_varint(b, rec.size());
-  b += rec;
-}
-
-// A list of nested records, each written by `write`.
-template <class T>
-void put_subs(std::string& b, const std::vector<T>& list, std::string (*write)(const T&)) {
-  put_varint(b, list.size());
-  for (const T& e : list) put_sub(b, write(e));
-}
-
-void put_strs(std::string& b, const std::vector<std::string>& list, size_t maxLen) {
-  put_varint(b, list.size());
-  for (const std::string& s : list) put_str(b, s, maxLen);
-}
-
-void put_u16s(std::string& b, const std::vector<uint16_t>& list) {
-  put_varint(b, list.size());
-  for (uint16_t v : list) put_fixed(b, v);
-}
 
 // Middle optional fields: the presence byte, then the value when present.
 void put_opt(std::string& b, const std::optional<int64_t>& v) {
