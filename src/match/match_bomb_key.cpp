@@ -32,11 +32,7 @@ constexpr uint32_t kRemoteEveryMs = 100;
 constexpr uint32_t kHoldAfterMs = 250;
 constexpr uint32_t kHoldEveryMs = 33;
 
-Pl* ownRecord() {
-  for (Pl& p : W.players)
-    if (!myPid.empty() && p.id == myPid) return &p;
-  return nullptr;
-}
+Pl* ownRecord() { return myPid.empty() ? nullptr : matchPlayer(myPid); }
 
 bool padBombDown() {
   const int32_t b = padButtons[kPadBombFunction];

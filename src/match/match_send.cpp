@@ -25,11 +25,7 @@ constexpr uint32_t kPosEveryMs = 30;
 constexpr uint32_t kHitEveryMs = 100;
 constexpr float kPosSlack = 0.05f;
 
-Pl* firstMine() {
-  for (Pl& p : W.players)
-    if (!myPid.empty() && p.id == myPid) return &p;
-  return nullptr;
-}
+Pl* firstMine() { return myPid.empty() ? nullptr : matchPlayer(myPid); }
 
 Pl* lastMine() {
   Pl* found = nullptr;
