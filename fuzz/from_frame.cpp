@@ -331,9 +331,15 @@ std::pair<uint16_t, std::string> guildLadderFrame(Fdp& d) {
   }
 }
 
+// ---- game-mode blocks and frames -----------------------------------------
+
+#include "from_frame_modes_one.inc"
+#include "from_frame_modes_two.inc"
+#include "from_frame_boss_views.inc"
+
 // One built-in frame, its opcode and its whole payload.
 std::pair<uint16_t, std::string> frame(Fdp& d) {
-  switch (d.ConsumeIntegralInRange(0, 23)) {
+  switch (d.ConsumeIntegralInRange(0, 27)) {
     case 0: {
       std::string b;  // the error with message: code, message, an unused i32
       bnet::put_str(b, text(d, 64), 64);
@@ -430,6 +436,9 @@ std::pair<uint16_t, std::string> frame(Fdp& d) {
     case 21: return eventFeatureFrame(d);
     case 22: return lobbyFeatureFrame(d);
     case 23: return guildLadderFrame(d);
+    case 24: return modesOneFrame(d);
+    case 25: return modesTwoFrame(d);
+    case 26: return bossViewsFrame(d);
     default: return {0x2020, ts::write_emote({text(d, 16), text(d, 32), text(d, 8), num<uint8_t>(d), text(d, 96)})};
   }
 }

@@ -1,8 +1,6 @@
 // Least bodies of the match frame's later passes.
 #include "match/match_scene.h"
 
-void matchSlotPanelKey() {}        // TODO(unbuilt): the slot panel key
-void matchKeyActions() {}          // TODO(unbuilt): item cycling and the keys pressed this frame
 void matchCamera() {}              // TODO(unbuilt): the match camera
 void matchWorldPass(float) {}      // TODO(unbuilt): tiles, items, bombs and fire, figures, map objects
 void matchWorldEffects(int) {}     // TODO(unbuilt): ground objects and short-lived world effects

@@ -12,6 +12,12 @@
 // Every per-mode record back to its initial values, except the time-bomb
 // record, which resetBossTb puts back.
 void modeRecordsReset();
+// The records of survival, dark hero, time bomb, seal, captain, hedgehog,
+// NPC captain and zombie back to their initial values.
+void modesOneReset();
+// The records of rabbit, bula, clover, lava nest, snowball fight and kart back
+// to their initial values.
+void modesTwoReset();
 // The boss-seal mode runs: no map music and no start banner then.
 bool bossSealActive();
 // The snowball fight runs.
@@ -19,12 +25,23 @@ bool bossSnowfActive();
 // The bula board of the match start's object map ("omap", or {}).
 void onBulaBoard(const json& omap);
 
+// ---- survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie
+
 // TODO(unbuilt): the seal mode's record; the movement reads who the boss is.
 struct SealState {
   bool active = false;
   std::string sid;  // the player who is the boss
 };
 extern SealState bossSeal;
+
+// TODO(unbuilt): the zombie mode's record, as far as the drawing reads it.
+struct ZombState {
+  bool active = false;
+  std::map<std::string, int32_t> zs;  // player id -> zombie stage, absent = 0
+};
+extern ZombState bossZomb;
+
+// ---- rabbit, bula, clover, lava nest, snowball fight, kart
 
 // TODO(unbuilt): the kart mode's record; the movement reads the speed levels.
 struct KartProgress {
@@ -36,17 +53,13 @@ struct KartState {
 };
 extern KartState bossKart;
 
-// TODO(unbuilt): the zombie mode's record, as far as the drawing reads it.
-struct ZombState {
-  bool active = false;
-  std::map<std::string, int32_t> zs;  // player id -> zombie stage, absent = 0
-};
-extern ZombState bossZomb;
 // TODO(unbuilt): the snowball fight's record, as far as the drawing reads it.
 struct SnowfState {
   bool active = false;
 };
 extern SnowfState bossSnowf;
+
+// ---- the zombie stage
 
 // TODO(unbuilt): the zombie stage's limited sight: 8-px cells, five per tile.
 struct SightFog {

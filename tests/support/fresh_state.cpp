@@ -214,6 +214,18 @@ void keepMatchFigures() {
 void keepOverlaysFirst() { keep(roomSeenAt, roomSince, stageArtEv); }
 // The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.
 void keepOverlaysSecond() { keep(bonusKeyMsg, bonusKeyMsgAt, petLookTipRect, petLookTipAt); }
+// The seasonal feed, particles and touch controls.
+void keepSeasonFeed() {}
+// Survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie.
+void keepModesOne() {}
+// Rabbit, bula, clover, lava nest, snowball fight, kart.
+void keepModesTwo() {}
+// Boss-map, wriggle, adventure and stage views, bonus keys, stage changes.
+void keepBossViews() {}
+// Match key actions, use items, the item panel and emotes.
+void keepKeyActions() {}
+// The match figures and the scene's visual helpers.
+void keepSceneVisuals() {}
 
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
@@ -240,6 +252,12 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepMatchFigures();
     keepOverlaysFirst();
     keepOverlaysSecond();
+    keepSeasonFeed();
+    keepModesOne();
+    keepModesTwo();
+    keepBossViews();
+    keepKeyActions();
+    keepSceneVisuals();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -169,6 +169,12 @@ void addMatchFiguresDemo(std::vector<Entry>& out, json& manifest);
 void addOverlaysFirstDemo(std::vector<Entry>& out, json& manifest);
 // The loudspeaker, bonus-key and tooltip art (demo_overlays_second.cpp).
 void addOverlaysSecondDemo(std::vector<Entry>& out, json& manifest);
+// The seasonal particles and the touch controls (demo_season.cpp).
+void addSeasonDemo(std::vector<Entry>& out, json& manifest);
+// The emote panel and the item panel (demo_key_actions.cpp).
+void addKeyActionsDemo(std::vector<Entry>& out, json& manifest);
+// The match's vehicles, pets, trails, floor effects and flags (demo_scene_visuals.cpp).
+void addSceneVisualsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -209,6 +215,9 @@ std::vector<Entry> demoEntries() {
   addMatchFiguresDemo(out, manifest);
   addOverlaysFirstDemo(out, manifest);
   addOverlaysSecondDemo(out, manifest);
+  addSeasonDemo(out, manifest);
+  addKeyActionsDemo(out, manifest);
+  addSceneVisualsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -1,0 +1,7 @@
+// The per-mode records as one: the match start puts them all back at once.
+#include "match/mode_records.h"
+
+void modeRecordsReset() {
+  modesOneReset();
+  modesTwoReset();
+}

@@ -1,0 +1,3 @@
+#include "match/mode_records.h"
+
+SightFog sightFog;  // TODO(unbuilt)

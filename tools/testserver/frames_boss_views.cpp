@@ -1,0 +1,3 @@
+#include "frames_boss_views.h"
+
+namespace ts {}  // namespace ts

@@ -1,0 +1,3 @@
+#include "frames_modes_one.h"
+
+namespace ts {}  // namespace ts

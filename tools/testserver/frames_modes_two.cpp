@@ -1,0 +1,3 @@
+#include "frames_modes_two.h"
+
+namespace ts {}  // namespace ts
