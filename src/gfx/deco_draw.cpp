@@ -6,6 +6,7 @@
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
+#include "text_util.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ const typename Map::mapped_type* forDir(const Map& m, const std::string& dir) {
     if (it != m.end()) return &it->second;
   }
   return nullptr;
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 }  // namespace
@@ -94,7 +91,7 @@ void Gfx::drawDeco(const std::vector<std::string>& items, int front, const std::
       if (f[2] == 0) continue;
       // 7.
       const std::string path = "deco/" + part.src + ".png";
-      SDL_Texture* tex = team > 0 && endsWith(part.src, "LayerAdjust") ? imageTeam(path, team) : image(path, false);
+      SDL_Texture* tex = team > 0 && txt::endsWith(part.src, "LayerAdjust") ? imageTeam(path, team) : image(path, false);
       if (!tex) continue;
       // 8.
       auto sc = texScale.find(tex);

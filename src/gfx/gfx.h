@@ -20,6 +20,7 @@
 struct Color {
   uint8_t r = 0, g = 0, b = 0, a = 255;
 };
+inline constexpr Color kWhite{255, 255, 255, 255};
 
 // One frame of a sprite sheet: its rectangle in the sheet image (1x pixels),
 // its pivot from that rectangle's top-left corner and an optional box "ob".

@@ -8,6 +8,7 @@
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 namespace {
 
@@ -63,11 +64,6 @@ int digitsAt(const std::string& s, size_t at) {
   int v = 0;
   for (; at < s.size() && s[at] >= '0' && s[at] <= '9'; ++at) v = std::min(v * 10 + (s[at] - '0'), 100000);
   return v;
-}
-
-bool endsWith(const std::string& s, const char* tail) {
-  size_t n = std::strlen(tail);
-  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
 // Width and height from a PNG header, when the bytes are a PNG.
@@ -187,7 +183,7 @@ Sheet* Gfx::sheet(const std::string& requested) {
     size_t c = name.rfind("#c");
     if (c != std::string::npos && c + 2 < name.size() && std::isdigit(static_cast<unsigned char>(name[c + 2])))
       return teamSheet(name.substr(0, c), digitsAt(name, c + 2));
-    if (name.size() >= 3 && (endsWith(name, "#w") || endsWith(name, "#g")))
+    if (name.size() >= 3 && (txt::endsWith(name, "#w") || txt::endsWith(name, "#g")))
       return fillSheet(name.substr(0, name.size() - 2), name.back() == 'g');
     std::string alias = resolveAvatarSheet(name);
     bool composerFellBack = false;

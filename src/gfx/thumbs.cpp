@@ -8,6 +8,7 @@
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 namespace {
 
@@ -32,13 +33,11 @@ struct ThumbBox {
   }
 };
 
-bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
-
 }  // namespace
 
 std::string Gfx::petSheetOf(const std::vector<std::string>& items) {
   for (const std::string& item : items) {
-    if (!startsWith(item, "PET:")) continue;
+    if (!txt::startsWith(item, "PET:")) continue;
     std::string pet = item.substr(4);
     int level = 0;
     size_t at = pet.find('@');

@@ -13,6 +13,7 @@
 #include "match/mode_records.h"
 #include "match/preload_list.h"
 #include "match/world.h"
+#include "text_util.h"
 
 std::map<std::string, std::string> motionPrefix;
 
@@ -37,12 +38,8 @@ const json* manifestEntry(const std::string& name) {
   return it != gfx.spriteManifest.end() && it->is_object() ? &*it : nullptr;
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 size_t pickSequence(const std::string& name, uint64_t seed, int variant, size_t count) {
-  if (variant <= 0 || endsWith(name, "Bomb135")) {
+  if (variant <= 0 || txt::endsWith(name, "Bomb135")) {
     const uint64_t h = seed * 0x9E3779B97F4A7C15ULL;
     return static_cast<size_t>((h ^ (h >> 29)) % count);
   }
@@ -260,6 +257,6 @@ bool isCheeringBoss(const BossObj& obj) {
   if (!W.over || W.mode != "BOSS" || matchOutcome || !obj.v || obj.d) return false;
   if (!obj.ty.empty()) return bossTypes.count(obj.ty) > 0;
   std::string img = obj.img;
-  if (img.size() >= 7 && endsWith(img, "_Angry")) img.resize(img.size() - 6);
+  if (img.size() >= 7 && txt::endsWith(img, "_Angry")) img.resize(img.size() - 6);
   return bossSprites.count(img) > 0;
 }

@@ -13,10 +13,9 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/ui/ui.h"
+#include "text_util.h"
 
 namespace {
-
-bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
 // A [frame, delay] step of a manifest "seq"; anything else is skipped.
 bool seqStep(const json& step, int& frame, int& delay) {
@@ -54,8 +53,8 @@ void petOf(const std::string& entry, size_t prefix, std::string& id, int& level)
 }
 
 bool isDecoration(const std::string& e) {
-  return !startsWith(e, "AV:") && !startsWith(e, "PET:") && !startsWith(e, "PETREAL:") && !startsWith(e, "PSKIN") &&
-         !startsWith(e, "BLUR:");
+  return !txt::startsWith(e, "AV:") && !txt::startsWith(e, "PET:") && !txt::startsWith(e, "PETREAL:") && !txt::startsWith(e, "PSKIN") &&
+         !txt::startsWith(e, "BLUR:");
 }
 
 void setRenderScale(float s) { SDL_RenderSetScale(gfx.renderer, s, s); }
@@ -89,8 +88,8 @@ bool emotionOf(const std::string& pid, const std::string& cid, std::string& base
   // 6. Another character's art stands in: its masked frames show nothing.
   if (const char* mask = emoteFrameMask(code)) {
     const std::string own = cid.substr(0, cid.find('~'));
-    const bool ownArt = startsWith(base, ("Emotion/" + own + "-").c_str()) ||
-                        startsWith(base, ("Emotion/" + avBaseCid(own) + "-").c_str());
+    const bool ownArt = txt::startsWith(base, ("Emotion/" + own + "-").c_str()) ||
+                        txt::startsWith(base, ("Emotion/" + avBaseCid(own) + "-").c_str());
     if (!ownArt && frame < static_cast<int>(std::strlen(mask)) && mask[frame] == '0') return false;
   }
   return true;
@@ -157,7 +156,7 @@ SDL_Rect charLabelRect(const std::string& cid, const DecoList& deco, int figureX
 
 void drawPetSprite(const DecoList& deco, int x, int y) {
   // 1.
-  auto pet = std::find_if(deco.begin(), deco.end(), [](const std::string& e) { return startsWith(e, "PET:"); });
+  auto pet = std::find_if(deco.begin(), deco.end(), [](const std::string& e) { return txt::startsWith(e, "PET:"); });
   if (pet == deco.end()) return;
   std::string id;
   int level = 0;
@@ -173,7 +172,7 @@ void drawPetSprite(const DecoList& deco, int x, int y) {
     if (int n = gfx.frames(glow); n > 0) gfx.drawPivot(glow, static_cast<int>(tick / 180 % uint32_t(n)), x - 8.f, y + 95.f);
   }
   // 4.
-  auto real = std::find_if(deco.begin(), deco.end(), [](const std::string& e) { return startsWith(e, "PETREAL:"); });
+  auto real = std::find_if(deco.begin(), deco.end(), [](const std::string& e) { return txt::startsWith(e, "PETREAL:"); });
   if (real == deco.end()) return;
   petOf(*real, 8, id, level);
   std::string badge = "Pet/" + id + "_03_Blink";
@@ -219,7 +218,7 @@ void drawSlotLadderDeco(int x, int y, int grade, const json& slot) {
   std::string badge = "Slot/LadderDeco_A000";
   if (slot.is_object()) {
     auto s = slot.find("sbadge");
-    if (s != slot.end() && s->is_string() && startsWith(s->get<std::string>(), "Slot/LadderDeco_") &&
+    if (s != slot.end() && s->is_string() && txt::startsWith(s->get<std::string>(), "Slot/LadderDeco_") &&
         gfx.sheet(s->get<std::string>()))
       badge = s->get<std::string>();
   }

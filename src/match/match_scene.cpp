@@ -10,6 +10,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "text_util.h"
 
 uint32_t lastMouseMoveAt = 0;
 int32_t lastMouseX = 0, lastMouseY = 0;
@@ -17,8 +18,6 @@ uint32_t lastPingAt = 0;
 double animPhase = 0;
 
 namespace {
-
-bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
 // The "vmap" of the room held, or "".
 std::string roomVmap() {
@@ -67,8 +66,8 @@ void liveControls(float dt) {
 void matchBackground() {
   const std::string vmap = roomVmap();
   const bool boss = W.mode == "BOSS";
-  monS2Stage = bossMap.active ? bossMap.s2on : boss && startsWith(vmap, "MonS2");
-  const bool adventureMap = startsWith(vmap, "RPG") && vmap.find('@') != std::string::npos;
+  monS2Stage = bossMap.active ? bossMap.s2on : boss && txt::startsWith(vmap, "MonS2");
+  const bool adventureMap = txt::startsWith(vmap, "RPG") && vmap.find('@') != std::string::npos;
   bool drawn = false;
   if (monS2Stage) {
     rpgStage = false;

@@ -19,7 +19,6 @@ int32_t matchLeaveCount = 0;
 
 namespace {
 
-constexpr uint32_t kMountGraceMs = 450;
 constexpr size_t kMoveSamplesMax = 150;
 constexpr uint32_t kPosEveryMs = 30;
 constexpr uint32_t kHitEveryMs = 100;

@@ -35,7 +35,6 @@ constexpr float kTiny = 0.01f;
 constexpr int kHalvings = 12;
 constexpr int kMaxSlides = 3;
 constexpr uint32_t kLostRideMs = 1499;
-constexpr uint32_t kMountGraceMs = 450;
 constexpr uint32_t kFreezeMs = 451;
 constexpr uint32_t kTankSoundMs = 710;
 constexpr int32_t kPickupKinds[] = {7, 8, 9, 14, 15, 18, 19, 20, 23, 24};

@@ -48,6 +48,8 @@ extern uint32_t remoteUseTicks;
 extern std::set<int64_t> remoteBombIds;
 extern std::deque<MoveSample> moveSamples;  // oldest first, at most 150
 extern uint32_t mountTicks;  // when the local player last mounted, 0 none
+// After mounting, moves go out as plain positions this long.
+inline constexpr uint32_t kMountGraceMs = 450;
 
 // Seconds of the performance counter; the test clock's ticks while it runs.
 double perfSeconds();

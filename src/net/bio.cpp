@@ -45,7 +45,7 @@ struct BioConn {
 
 namespace {
 
-constexpr size_t kReadChunk = 16384;
+constexpr size_t kBioReadChunk = 16384;
 // Bytes one link may read in one pass: a peer that sends without pause
 // must not keep the thread from the other link and from the commands.
 constexpr size_t kPassRead = 256 * 1024;
@@ -199,9 +199,9 @@ bool readIn(int link, BioConn& c, CloseMarks& marks, const BIo::Sink& sink, size
   bool moved = false;
   for (size_t taken = 0; taken < kPassRead;) {
     size_t old = c.in.size(), got = 0;
-    c.in.resize(old + kReadChunk);
+    c.in.resize(old + kBioReadChunk);
     std::string desc;
-    tls::Io r = tls::read(*c.tls, c.in.data() + old, kReadChunk, got, desc);
+    tls::Io r = tls::read(*c.tls, c.in.data() + old, kBioReadChunk, got, desc);
     c.in.resize(old + got);
     taken += got;
     if (got) moved = true;

@@ -10,7 +10,7 @@
 
 namespace {
 
-json error_result(const std::string& code) { return {{"ok", false}, {"error", code}}; }
+json login_error(const std::string& code) { return {{"ok", false}, {"error", code}}; }
 
 // Opcode of a complete frame, or 0 when it is too short to have one.
 uint16_t frame_opcode(const std::string& frame) {
@@ -45,7 +45,7 @@ void BNet::auth_request(std::shared_ptr<HttpJob> job, std::string frame, bool re
   // 1. The frame is built by the caller.
   tokenResume = resume;
   // 2. Only the newest login is answered.
-  if (authJob && !authJob->done) finishJob(*authJob, error_result("NET_ERROR"));
+  if (authJob && !authJob->done) finishJob(*authJob, login_error("NET_ERROR"));
   authJob = std::move(job);
   // 3. A cached login no longer answers "hello".
   helloOk = nullptr;
@@ -66,7 +66,7 @@ void BNet::auth_request(std::shared_ptr<HttpJob> job, std::string frame, bool re
 
 void BNet::name_check_request(std::shared_ptr<HttpJob> job, const json& body) {
   std::string frame = bnet::name_check_frame(bnet::string_field(body, "username"));
-  if (nameJob && !nameJob->done) finishJob(*nameJob, error_result("NET_ERROR"));
+  if (nameJob && !nameJob->done) finishJob(*nameJob, login_error("NET_ERROR"));
   nameJob = std::move(job);
   if (state == 2 || state == 3) {
     link_send(0, std::move(frame));
@@ -133,7 +133,7 @@ void BNet::on_lobby_error(const std::string& payload) {
   bnet::ErrorRec rec;
   if (!bnet::read_payload(payload, rec, bnet::read_error)) return;
   if (state == 2 && authJob) {
-    finish_auth(false, error_result(rec.code == "WEAK_PASSWORD" ? "WEAK_PASSWORD_612" : rec.code));
+    finish_auth(false, login_error(rec.code == "WEAK_PASSWORD" ? "WEAK_PASSWORD_612" : rec.code));
     return;
   }
   if (state == 2 && helloAsked &&
@@ -169,6 +169,6 @@ void BNet::on_name_check(const std::string& payload) {
   if (rec.status.empty() || rec.status == "USERNAME_TAKEN")
     finishJob(*nameJob, 200, {{"ok", true}, {"username", rec.name}, {"available", rec.status.empty()}});
   else
-    finishJob(*nameJob, 400, error_result(rec.status));
+    finishJob(*nameJob, 400, login_error(rec.status));
   nameJob.reset();
 }

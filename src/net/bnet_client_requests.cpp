@@ -10,7 +10,7 @@
 
 namespace {
 
-json error_result(const std::string& code) { return {{"ok", false}, {"error", code}}; }
+json request_error(const std::string& code) { return {{"ok", false}, {"error", code}}; }
 
 }  // namespace
 
@@ -56,20 +56,20 @@ void BNet::general_request(const std::shared_ptr<HttpJob>& job, const std::strin
   uint32_t id = ++nextId;  // wraps at 2^32 by unsigned arithmetic
   std::string frame;
   if (!rest(method, path, body, id, frame)) {
-    finishJob(*job, 501, error_result("TEST_NOT_YET"));
+    finishJob(*job, 501, request_error("TEST_NOT_YET"));
     return;
   }
   if (frame.empty()) {  // a feature's call whose body it could not send
-    finishJob(*job, 400, error_result("BAD_REQUEST"));
+    finishJob(*job, 400, request_error("BAD_REQUEST"));
     return;
   }
   if (state != 3) {
-    finishJob(*job, 503, error_result("NET_ERROR"));
+    finishJob(*job, 503, request_error("NET_ERROR"));
     return;
   }
   // An id reused after the counter wrapped: the older call can no longer be
   // told apart, so it fails rather than waiting for good.
-  if (auto old = pending.find(id); old != pending.end()) finishJob(*old->second, 503, error_result("NET_ERROR"));
+  if (auto old = pending.find(id); old != pending.end()) finishJob(*old->second, 503, request_error("NET_ERROR"));
   pending[id] = job;
   link_send(0, std::move(frame));
 }
@@ -83,12 +83,12 @@ void BNet::on_reply(const std::string& payload) {
   pending.erase(it);
   if (rec.ok) {
     json body;
-    if (!bnet::parse_json(rec.body, body)) body = error_result("BAD_REPLY");
+    if (!bnet::parse_json(rec.body, body)) body = request_error("BAD_REPLY");
     finishJob(*job, 200, std::move(body));
     return;
   }
   int status = rec.code == "TOKEN_INVALID" ? 401 : rec.code == "RATE_LIMITED" ? 429 : 400;
-  finishJob(*job, status, error_result(rec.code));
+  finishJob(*job, status, request_error(rec.code));
 }
 
 void BNet::on_profile(const std::string& payload) {
@@ -105,7 +105,7 @@ void BNet::on_profile(const std::string& payload) {
     if (valid)
       finishJob(*job, 200, {{"ok", true}, {"profile", std::move(profile)}});
     else
-      finishJob(*job, 400, error_result("BAD_REPLY"));
+      finishJob(*job, 400, request_error("BAD_REPLY"));
     return;
   }
   if (valid) push({{"t", "profile"}, {"profile", std::move(profile)}});

@@ -1,10 +1,9 @@
 // A pet skin shows in place of the pet: the look list keeps one "PET:" entry,
 // the skin, and the real pet only when the player asked to keep it visible.
 #include "profile/profile.h"
+#include "text_util.h"
 
 namespace {
-
-bool startsWith(const std::string& s, const char* prefix) { return s.starts_with(prefix); }
 
 }  // namespace
 
@@ -13,20 +12,20 @@ void applyPetSkin(std::vector<std::string>& list) {
   std::string skin;
   bool keepReal = false;
   for (const std::string& e : list) {
-    if (startsWith(e, "PSKIN:")) skin = e.substr(6);
+    if (txt::startsWith(e, "PSKIN:")) skin = e.substr(6);
     if (e == "PSKINI") keepReal = true;
   }
   // 2.
   if (skin.empty()) {
-    std::erase_if(list, [](const std::string& e) { return startsWith(e, "PSKIN"); });
+    std::erase_if(list, [](const std::string& e) { return txt::startsWith(e, "PSKIN"); });
     return;
   }
   // 3.
   std::vector<std::string> out;
   std::string realPet;
   for (std::string& e : list) {
-    if (startsWith(e, "PSKIN") || startsWith(e, "PETREAL:")) continue;
-    if (startsWith(e, "PET:")) {
+    if (txt::startsWith(e, "PSKIN") || txt::startsWith(e, "PETREAL:")) continue;
+    if (txt::startsWith(e, "PET:")) {
       realPet = e.substr(4);
       continue;
     }

@@ -34,7 +34,7 @@ static float requestedScale(int mode) {
 }
 
 // Rounded to the nearest integer, halves away from zero, and at least 1.
-static int sizeOf(float v) { return std::max(1L, std::lround(v)); }
+static int scaledSize(float v) { return std::max(1L, std::lround(v)); }
 
 static SDL_Texture* makeCanvas(SDL_Renderer* r, int cw, int ch) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -69,13 +69,13 @@ void buildCanvas(SDL_Renderer* r, int W, int H) {
   if (!gfx.hdPacks.empty() && s >= 1.15f && s < 2.5f) {
     float half = std::round(s * 2.0f) / 2.0f;
     if (std::fabs(s - half) < 0.02f) s = half;
-    int cw = sizeOf(800 * s), ch = sizeOf(600 * s);
+    int cw = scaledSize(800 * s), ch = scaledSize(600 * s);
     sizeCanvas(r, cw, ch);
     dropUpscale();
     canvasRect = {(W - cw) / 2, (H - ch) / 2, cw, ch};
     return;
   }
-  int cw = s < 1 ? sizeOf(800 * s) : 800, ch = s < 1 ? sizeOf(600 * s) : 600;
+  int cw = s < 1 ? scaledSize(800 * s) : 800, ch = s < 1 ? scaledSize(600 * s) : 600;
   sizeCanvas(r, cw, ch);
   if (s < 1) {
     dropUpscale();
@@ -84,7 +84,7 @@ void buildCanvas(SDL_Renderer* r, int W, int H) {
   }
   float whole = std::round(s);
   if (std::fabs(s - whole) < 0.02f) s = whole;
-  int dw = sizeOf(800 * s), dh = sizeOf(600 * s);
+  int dw = scaledSize(800 * s), dh = scaledSize(600 * s);
   int n = s > 1 && s != std::floor(s) ? (int)std::floor(s) + 1 : 0;
   if (upscaleTex) {
     int uw = 0;

@@ -5,7 +5,6 @@ namespace {
 
 using zt::GfxTest;
 
-const Color kWhite{255, 255, 255, 255};
 
 TEST_F(GfxTest, FillBlendsAndRectOutlines) {
   gfx.fill({10, 10, 20, 20}, {255, 255, 255, 128});

@@ -6,7 +6,7 @@ namespace {
 
 using zt::GfxTest;
 
-const SDL_Color kWhite{255, 255, 255, 255};
+const SDL_Color kWhitePx{255, 255, 255, 255};
 const SDL_Color kRed{255, 0, 0, 255};
 const SDL_Color kGreen{0, 255, 0, 255};
 const SDL_Color kBlue{0, 0, 255, 255};
@@ -18,9 +18,9 @@ class Sprites : public GfxTest {
     ASSERT_TRUE(initWith({{"Four", zt::stripSheet(4, 10, 10)},
                           {"White", zt::stripSheet(1, 40, 20)},
                           {"Pivot", zt::stripSheet(1, 4, 4, 2, 3)}},
-                         {{"sprites/Four.png", zt::stripPng(10, 10, {kRed, kGreen, kBlue, kWhite})},
-                          {"sprites/White.png", zt::solidPng(40, 20, kWhite)},
-                          {"sprites/Pivot.png", zt::solidPng(4, 4, kWhite)}}));
+                         {{"sprites/Four.png", zt::stripPng(10, 10, {kRed, kGreen, kBlue, kWhitePx})},
+                          {"sprites/White.png", zt::solidPng(40, 20, kWhitePx)},
+                          {"sprites/Pivot.png", zt::solidPng(4, 4, kWhitePx)}}));
   }
 };
 
@@ -124,7 +124,7 @@ TEST_F(Sprites, StretchedWidthKeepsHdEdgePixelsOut) {
   mkpack::fill(s, 5, 0, 1, 8, 0, 0, 255);
   pack("hd_taffo.dat", {{"sprites2x/Edge.png", mkpack::png(s)}});
   SDL_FreeSurface(s);
-  ASSERT_TRUE(initWith({{"Edge", zt::stripSheet(1, 3, 4)}}, {{"sprites/Edge.png", zt::solidPng(3, 4, kWhite)}}));
+  ASSERT_TRUE(initWith({{"Edge", zt::stripSheet(1, 3, 4)}}, {{"sprites/Edge.png", zt::solidPng(3, 4, kWhitePx)}}));
   gfx.setK(2.0f);
   ASSERT_EQ(gfx.sheet("Edge")->scale, 2);
   gfx.drawPivotW("Edge", 0, 10, 10, 40);

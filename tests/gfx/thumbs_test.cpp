@@ -7,7 +7,7 @@ namespace {
 using zt::GfxTest;
 
 constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-    kWhite{255, 255, 255, 255};
+    kWhitePx{255, 255, 255, 255};
 
 class Thumbs : public GfxTest {
  protected:
@@ -30,7 +30,7 @@ class Thumbs : public GfxTest {
     pet["ob"] = {0, 0, 6, 6};
     manifest["Pet/P12_Blink"] = {{"frames", {pet}}};
     manifest["Pet/P12_03_Blink"] = {{"frames", {pet}}};
-    entries.push_back({"sprites/Pet/P12_Blink.png", zt::solidPng(6, 6, kWhite)});
+    entries.push_back({"sprites/Pet/P12_Blink.png", zt::solidPng(6, 6, kWhitePx)});
     entries.push_back({"sprites/Pet/P12_03_Blink.png", zt::solidPng(6, 6, kGreen)});
     json deco = {{"A1", {{"dirs", {{"Down", json::array({{{"src", "a1"}, {"f", {{0, 0, 2, 2, -1, -30}}}}})}}}}}};
     entries.push_back({"deco/manifest.json", deco.dump()});

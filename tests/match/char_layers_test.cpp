@@ -8,7 +8,7 @@
 namespace zt {
 namespace {
 
-const SDL_Color kRed{220, 30, 30, 255}, kBlue{30, 60, 220, 255}, kWhite{255, 255, 255, 255};
+const SDL_Color kRed{220, 30, 30, 255}, kBlue{30, 60, 220, 255}, kWhitePx{255, 255, 255, 255};
 
 class CharLayersTest : public FigureTest {};
 
@@ -75,24 +75,24 @@ TEST_F(CharLayersTest, EmotionFrameMaskHidesBorrowedArt) {
 
 TEST_F(CharLayersTest, PetAndRealPetBadge) {
   loadSheets({{"Pet/Dog_Blink", 10, 10, {kRed, kBlue}, json::object(), 0, 0},
-              {"Pet/Cat_Blink", 10, 10, {kWhite}, json::object(), 0, 0}});
+              {"Pet/Cat_Blink", 10, 10, {kWhitePx}, json::object(), 0, 0}});
   at(100050);
   drawPetSprite({"AV:x", "PET:Dog@1", "PETREAL:Cat"}, 200, 100);
   EXPECT_TRUE(is(193, 196, kRed));  // frame (tick / 100) mod 2 = 0 at (x - 8, y + 95)
-  EXPECT_TRUE(is(211, 138, kWhite));
+  EXPECT_TRUE(is(211, 138, kWhitePx));
   clear();
   at(100150);
   drawPetSprite({"PET:Dog"}, 200, 100);
   EXPECT_TRUE(is(193, 196, kBlue));
   clear();
   drawPetSprite({"PETREAL:Cat"}, 200, 100);  // no pet: no badge either
-  EXPECT_FALSE(is(211, 138, kWhite));
+  EXPECT_FALSE(is(211, 138, kWhitePx));
 }
 
 TEST_F(CharLayersTest, FlagTintFollowsTeamModEight) {
   EXPECT_EQ(flagTeamColor(9).r, flagTeamColor(1).r);
   EXPECT_EQ(flagTeamColor(9).g, 83);
-  loadSheets({{"V/Character/C12-FlagLayerAdjust", 6, 6, std::vector<SDL_Color>(6, kWhite)}});
+  loadSheets({{"V/Character/C12-FlagLayerAdjust", 6, 6, std::vector<SDL_Color>(6, kWhitePx)}});
   Pl p;
   p.team = 9;
   drawFlagLayer(p, 255, 103, 184, 0);

@@ -11,7 +11,7 @@ namespace ts {
 
 namespace {
 
-[[noreturn]] void die(const char* what) {
+[[noreturn]] void certDie(const char* what) {
   ERR_print_errors_fp(stderr);
   throw std::runtime_error(std::string("test certificate: ") + what);
 }
@@ -38,14 +38,14 @@ X509* newCert(EVP_PKEY* key, const char* cn, X509* issuer, EVP_PKEY* issuerKey,
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
     if (!ext) {
       X509_free(cert);
-      die("extension");
+      certDie("extension");
     }
     X509_add_ext(cert, ext, -1);
     X509_EXTENSION_free(ext);
   }
   if (!X509_sign(cert, issuerKey ? issuerKey : key, EVP_sha256())) {
     X509_free(cert);
-    die("sign");
+    certDie("sign");
   }
   return cert;
 }

@@ -39,7 +39,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void die(const char* what) {
+[[noreturn]] void webDie(const char* what) {
   ERR_print_errors_fp(stderr);
   throw std::runtime_error(std::string("web server: ") + what);
 }
@@ -55,7 +55,7 @@ std::string lower(std::string s) {
 SSL_CTX* makeContext(std::string& caPem) {
   EVP_PKEY* caKey = EVP_EC_gen("P-256");
   EVP_PKEY* key = EVP_EC_gen("P-256");
-  if (!caKey || !key) die("key");
+  if (!caKey || !key) webDie("key");
   X509* ca = newCert(caKey, "Korvane Test Authority", nullptr, nullptr,
                      {{NID_basic_constraints, "critical,CA:TRUE"},
                       {NID_key_usage, "critical,keyCertSign,cRLSign"},
@@ -71,7 +71,7 @@ SSL_CTX* makeContext(std::string& caPem) {
   caPem.assign(text, static_cast<size_t>(len));
   BIO_free(mem);
   SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
-  if (!ctx || !SSL_CTX_use_certificate(ctx, leaf) || !SSL_CTX_use_PrivateKey(ctx, key)) die("context");
+  if (!ctx || !SSL_CTX_use_certificate(ctx, leaf) || !SSL_CTX_use_PrivateKey(ctx, key)) webDie("context");
   SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
   X509_free(ca);
   X509_free(leaf);
@@ -193,12 +193,12 @@ WebServer::WebServer(WebOptions o) : opts(std::move(o)) {
   setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
   sockaddr_in a{};
   a.sin_family = AF_INET;
-  if (inet_pton(AF_INET, opts.address.c_str(), &a.sin_addr) != 1) die("address");
-  if (::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listenFd, 32) != 0) die("bind");
+  if (inet_pton(AF_INET, opts.address.c_str(), &a.sin_addr) != 1) webDie("address");
+  if (::bind(listenFd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listenFd, 32) != 0) webDie("bind");
   socklen_t len = sizeof a;
   getsockname(listenFd, reinterpret_cast<sockaddr*>(&a), &len);
   port_ = ntohs(a.sin_port);
-  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) die("pipe");
+  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) webDie("pipe");
   acceptThread = std::thread(&WebServer::acceptLoop, this);
 }
 

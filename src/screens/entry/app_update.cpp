@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 int appUpdState = 0;
 bool appUpdRequested = false;
@@ -24,10 +25,6 @@ std::string appUpdRunDir;
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string runningBundle() {
   char* base = SDL_GetBasePath();
   std::string path = appBundlePathOf(base);
@@ -37,7 +34,7 @@ std::string runningBundle() {
 
 // "size" as a byte count: any number, a float truncated; anything else or a
 // value out of range counts as 0.
-int64_t sizeOf(const json& size) {
+int64_t appSizeOf(const json& size) {
   if (size.is_number_integer()) return size.get<int64_t>();
   if (!size.is_number_float()) return 0;
   double d = size.get<double>();
@@ -65,9 +62,9 @@ std::string appBundlePathOf(const char* basePath) {
   if (!basePath) return "";
   std::string p = basePath;
   const std::string inside = "/Contents/Resources/";
-  if (p.size() < 21 || !endsWith(p, inside)) return "";
+  if (p.size() < 21 || !txt::endsWith(p, inside)) return "";
   p.resize(p.size() - inside.size());
-  return p.size() > 4 && endsWith(p, ".app") ? p : "";
+  return p.size() > 4 && txt::endsWith(p, ".app") ? p : "";
 }
 
 bool appUpdInstallable(const std::string& sha256, const std::string& appPath, const std::string& version) {
@@ -92,7 +89,7 @@ bool appUpdTakeManifest(const json& m) {
   appUpdUrl = url;
   appUpdSha256 = jsonStr(m, "sha256", "");
   appUpdNotes = jsonStr(m, "notes", "");
-  appUpdSize = m.contains("size") ? sizeOf(m["size"]) : 0;
+  appUpdSize = m.contains("size") ? appSizeOf(m["size"]) : 0;
   appUpdForce = m.contains("force") && m["force"].is_boolean() && m["force"].get<bool>();
   appUpdAppPath = runningBundle();  // 4
   appUpdCanInstall =                // 5

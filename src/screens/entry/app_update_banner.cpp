@@ -15,7 +15,6 @@ namespace {
 
 const Color kGold{255, 225, 138, 255};
 const Color kBlue{159, 196, 240, 255};
-const Color kWhite{255, 255, 255, 255};
 
 void headline(const std::string& text) { gfx.text(text, 400, 198, 20, kGold, true, 1, 0, true); }
 
@@ -62,7 +61,7 @@ void downloading() {
   if (appUpdDlJob && textButton({335, 366, 130, 38}, "HỦY", 3, 13, true, true)) appUpdCancelDownload();
 }
 
-void failed() {
+void bannerFailed() {
   headline("Chưa cập nhật được");
   line(appUpdMessage, 240, 13, kWhite);
   int x0 = appUpdForce ? 260 : 195;
@@ -83,7 +82,7 @@ void drawAppUpdateBanner() {
   else if (appUpdState == 2)
     downloading();
   else if (appUpdState == 3)
-    failed();
+    bannerFailed();
   // The panel is modal: what is drawn after it sees no click.
   in.click = false;
 }

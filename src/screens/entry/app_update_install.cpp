@@ -14,21 +14,17 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 namespace {
 
-void fail(const std::string& text) {
+void installFail(const std::string& text) {
   appUpdMessage = text;
   appUpdState = 3;
 }
 
-std::string lowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool digestMatches(const std::string& path) {
-  std::string want = lowerAscii(appUpdSha256);
+  std::string want = txt::lowerAscii(appUpdSha256);
   return want.size() == 64 && sha256FileHex(path) == want;
 }
 
@@ -104,7 +100,7 @@ void prepareUpdatePackage() {
   releaseDownload(appUpdDlJob);
   appUpdDir = appUpdFolder();  // 1
   // The version becomes part of a file name: only digits and dots get there.
-  if (appUpdDir.empty() || !appVersionSafe(appUpdVersion)) return fail("Không ghi được tệp cài đặt tạm.");
+  if (appUpdDir.empty() || !appVersionSafe(appUpdVersion)) return installFail("Không ghi được tệp cài đặt tạm.");
   appUpdDmg = appUpdDir + "ZindraZedire-" + appUpdVersion + ".dmg";  // 2
   if (regularFile(appUpdDmg) && digestMatches(appUpdDmg)) {         // 3
     appUpdDlJob = std::make_shared<DlJob>();
@@ -114,7 +110,7 @@ void prepareUpdatePackage() {
     return;
   }
   int fd = createFresh(appUpdDmg, 0600);  // 4
-  if (fd < 0) return fail("Không ghi được tệp cài đặt tạm.");
+  if (fd < 0) return installFail("Không ghi được tệp cài đặt tạm.");
   close(fd);
   // The image may lie on any host: it gets neither the session token (no
   // download carries one) nor the cookie, which the request is built
@@ -127,27 +123,27 @@ void prepareUpdatePackage() {
 
 void appUpdCancelDownload() {
   releaseDownload(appUpdDlJob);
-  fail("Đã dừng tải bản mới. Bấm THỬ LẠI để tải lại từ đầu.");
+  installFail("Đã dừng tải bản mới. Bấm THỬ LẠI để tải lại từ đầu.");
 }
 
 void appUpdDownloadDone() {
   bool ok = appUpdDlJob->ok;  // 1
   releaseDownload(appUpdDlJob);
-  if (!ok) return fail("Tải bản mới bị lỗi. Kiểm tra mạng rồi thử lại.");  // 2
+  if (!ok) return installFail("Tải bản mới bị lỗi. Kiểm tra mạng rồi thử lại.");  // 2
   if (!digestMatches(appUpdDmg)) {                                             // 3
     unlink(appUpdDmg.c_str());
-    return fail("Tệp tải về bị hỏng. Hãy thử lại.");
+    return installFail("Tệp tải về bị hỏng. Hãy thử lại.");
   }
   startInstaller();  // 4
 }
 
 void startInstaller() {
   std::string script = appUpdDir + "install.sh", log = appUpdDir + "update.log";  // 1
-  if (!writeInstaller(script)) return fail("Không ghi được tệp cài đặt tạm.");   // 2-3
+  if (!writeInstaller(script)) return installFail("Không ghi được tệp cài đặt tạm.");   // 2-3
   // The log is appended to by the shell; only a plain file is kept.
   if (!regularFile(log)) unlink(log.c_str());
   std::string command = installerCommand(script, static_cast<long>(getpid()), appUpdDmg, appUpdAppPath,  // 4
-                                         appUpdVersion, lowerAscii(appUpdSha256), log);
-  if (platform::runShellCommand(command) != 0) return fail("Không chạy được bước cài đặt.");  // 5
+                                         appUpdVersion, txt::lowerAscii(appUpdSha256), log);
+  if (platform::runShellCommand(command) != 0) return installFail("Không chạy được bước cài đặt.");  // 5
   quitForUpdate = true;  // 6
 }

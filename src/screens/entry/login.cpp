@@ -25,7 +25,6 @@ constexpr int64_t kNoticeEnds = 1795280339;
 constexpr int64_t kFreeTrialEnds = 1795193999;
 const char* const kTable = "V/LoginStage/LO_LogTable00";
 const char* const kNoticeSheet = "V/Etc/Dlg_Notice_NoBt";
-const Color kWhite{255, 255, 255, 255};
 
 bool busy() { return loginJob && !loginJob->done; }
 

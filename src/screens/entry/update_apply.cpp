@@ -9,6 +9,7 @@
 #include "gfx/gfx.h"
 #include "screens/entry/entry.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ void failApply(const std::vector<std::string>& moved, const std::string& text) {
   updState = 3;
 }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The names in packDir ending in `suffix`. Names are taken only as bare
 // names of this folder: one holding a separator or a backslash (which
 // another convention would read as one) is left out, so nothing outside
@@ -43,7 +40,7 @@ std::vector<std::string> packDirNames(const std::string& suffix) {
   if (!d) return names;
   while (dirent* e = readdir(d)) {
     std::string n = e->d_name;
-    if (n == "." || n == ".." || !endsWith(n, suffix)) continue;
+    if (n == "." || n == ".." || !txt::endsWith(n, suffix)) continue;
     if (n.find_first_of("/\\") != std::string::npos) continue;
     names.push_back(n);
   }

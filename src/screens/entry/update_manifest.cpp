@@ -11,6 +11,7 @@
 #include "net/net.h"
 #include "screens/entry/entry.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 const char* const kAppVersion = "2.9.5";
 
@@ -20,11 +21,6 @@ bool isHex(const std::string& s) {
   for (char c : s)
     if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
   return true;
-}
-
-std::string lowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // A bare file name of the pack folder: never a path, never hidden.
@@ -43,7 +39,7 @@ bool validDigest(const std::string& d) { return d.size() == 64 && isHex(d); }
 // the Windows program, settings and markers (".txt", in any letter case,
 // for file systems that ignore case) and the settings folder.
 bool skipped(const std::string& name, bool hd) {
-  std::string low = lowerAscii(name);
+  std::string low = txt::lowerAscii(name);
   if (name.compare(0, 3, "hd_") == 0 && !hd) return true;
   return name == "Korvane.exe" || low == "korvane" || low.find(".txt") != std::string::npos;
 }
@@ -146,7 +142,7 @@ void fileCheckWorker() {
   std::vector<UpdFile> stale;
   for (const UpdFile& e : updList)
     // Digests are published in either letter case; the file's is lower case.
-    if (sha256FileHex(packDir + e.name) != lowerAscii(e.sha256)) stale.push_back(e);
+    if (sha256FileHex(packDir + e.name) != txt::lowerAscii(e.sha256)) stale.push_back(e);
   updFiles = std::move(stale);
   updCheckDone.store(true);
 }

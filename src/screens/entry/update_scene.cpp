@@ -24,7 +24,6 @@ uint32_t updRetryAt = 0;
 
 namespace {
 
-const Color kWhite{255, 255, 255, 255};
 const Color kLabel{234, 252, 255, 255};
 
 // A manifest request older than this is given up.

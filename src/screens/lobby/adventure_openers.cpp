@@ -9,7 +9,7 @@
 
 namespace {
 
-void notice(const std::string& text) {
+void openerNotice(const std::string& text) {
   toastText = text;
   toastUntil = nowTicks() + 3200;
 }
@@ -39,7 +39,7 @@ int questUrgency(const json& st) {
 
 void rqqEnter(int32_t tab) {
   // 1-2.
-  if (!loggedIn) return notice("Hãy đăng nhập để chơi Phiêu lưu.");
+  if (!loggedIn) return openerNotice("Hãy đăng nhập để chơi Phiêu lưu.");
   if (!rpgPackCheck(true)) return;
   // 3.
   rqHero.next = tab;
@@ -77,7 +77,7 @@ void rqqOpenTab(int32_t tab) {
 
 void rqOpen() {
   // 1-2.
-  if (!loggedIn) return notice("Hãy đăng nhập để dùng trang bị Phiêu lưu.");
+  if (!loggedIn) return openerNotice("Hãy đăng nhập để dùng trang bị Phiêu lưu.");
   if (!rpgPackCheck(true)) return;
   // 3.
   rqState.infoOpen = true;

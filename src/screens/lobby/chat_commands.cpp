@@ -9,12 +9,11 @@
 #include "screens/lobby/lobby.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 namespace {
 
 const char* const kNoLink = "Chưa kết nối máy chủ.";
-
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -100,20 +99,20 @@ void addKnown(const json& user, std::vector<KnownPlayer>& out) {
 
 void chatSubmit(std::vector<ChatLine>& lines) {
   const std::string T = chatField.text;
-  if (startsWith(T, "/loa ")) {  // 1
+  if (txt::startsWith(T, "/loa ")) {  // 1
     net.send({{"t", "mega"}, {"text", T.substr(5)}});
-  } else if (T == "/go" || startsWith(T, "/go ")) {  // 2
+  } else if (T == "/go" || txt::startsWith(T, "/go ")) {  // 2
     chatGoRoom(T.size() > 4 ? T.substr(4) : "");
-  } else if (startsWith(T, "/moi ")) {  // 3
+  } else if (txt::startsWith(T, "/moi ")) {  // 3
     sendInvite(T.substr(5));
-  } else if (startsWith(T, "/h ")) {  // 4
+  } else if (txt::startsWith(T, "/h ")) {  // 4
     net.send({{"t", "gchat"}, {"text", T.substr(3)}});
-  } else if (startsWith(T, "/r ")) {  // 5
+  } else if (txt::startsWith(T, "/r ")) {  // 5
     if (pmFrom.empty())
       showNotice("Chưa có ai nhắn riêng cho bạn.");
     else
       net.send({{"t", "pm"}, {"to", pmFrom}, {"text", T.substr(3)}});
-  } else if (T == "/who" || startsWith(T, "/who ")) {  // 6
+  } else if (T == "/who" || txt::startsWith(T, "/who ")) {  // 6
     whoIs(lines, T);
   } else if (isWhisper(T)) {  // 7
     whisper(lines, T);

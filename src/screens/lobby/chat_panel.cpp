@@ -11,6 +11,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 TextField chatField;
 std::map<const std::vector<ChatLine>*, ChatView> chatViews;
@@ -26,11 +27,8 @@ const ChatKindStyle chatKindStyles[5] = {
 namespace {
 
 constexpr int kTextSize = 11;
-const Color kWhite{255, 255, 255, 255};
 const Color kTabOn{51, 226, 255, 255}, kTabOff{16, 138, 233, 255};
 const Color kMyName{255, 226, 64, 255};
-
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 bool inRect(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
 
@@ -42,7 +40,7 @@ bool inGuild() {
 
 ChatKind kindOf(const ChatLine& line) {
   if (line.system) return kChatSystem;
-  if (line.whisper) return startsWith(line.sender, "[Loa]") ? kChatMega : kChatWhisper;
+  if (line.whisper) return txt::startsWith(line.sender, "[Loa]") ? kChatMega : kChatWhisper;
   return line.guild ? kChatGuild : kChatNormal;
 }
 
@@ -50,7 +48,7 @@ std::string displayName(const ChatLine& line) {
   if (line.system) return "";
   std::string name = line.sender;
   for (const char* tag : {"[Hội] ", "[Riêng] ", "[Loa] ", "[Loa]"})
-    if (startsWith(name, tag)) {
+    if (txt::startsWith(name, tag)) {
       name.erase(0, std::char_traits<char>::length(tag));
       break;
     }
@@ -89,7 +87,7 @@ void appendLineRows(const ChatLine& line, int logW, std::vector<ChatRow>& rows) 
     r.sender = line.sender;
     r.guest = line.guest;
     r.pid = line.pid;
-    if (r.first && !label.empty()) r.nameLen = startsWith(r.text, label.c_str()) ? label.size() : r.text.size();
+    if (r.first && !label.empty()) r.nameLen = txt::startsWith(r.text, label.c_str()) ? label.size() : r.text.size();
     rows.push_back(std::move(r));
   }
 }
@@ -157,8 +155,8 @@ void scrollRows(ChatView& v, const std::vector<ChatLine>& lines, const SDL_Rect&
 }
 
 std::string chatScope(const std::string& sender) {
-  if (startsWith(sender, "[Riêng] ")) return "pm";
-  if (startsWith(sender, "[Hội] ")) return "guild";
+  if (txt::startsWith(sender, "[Riêng] ")) return "pm";
+  if (txt::startsWith(sender, "[Hội] ")) return "guild";
   return scene == 3 || scene == 4 ? "room" : "lobby";
 }
 
@@ -171,7 +169,7 @@ void nameClick(const ChatRow& row, const SDL_Rect& box) {
   if (box.w <= 0 || box.h <= 0 || !inRect(box)) return;
   if (!blockRepOn) {
     if (row.kind != kChatMega || row.guest || row.sender.size() < 7) return;
-    const std::string name = row.sender.substr(startsWith(row.sender, "[Loa] ") ? 6 : 5);
+    const std::string name = row.sender.substr(txt::startsWith(row.sender, "[Loa] ") ? 6 : 5);
     if (name.empty() || name == myName) return;
     if (overlayOpen || !(in.leftPressed || in.click)) return;
     if (in.leftPressed) clickTaken = true;
@@ -181,7 +179,7 @@ void nameClick(const ChatRow& row, const SDL_Rect& box) {
   }
   if (row.kind == kChatSystem || row.mine) return;
   const std::string name = stripChatTag(row.sender);
-  if (name.empty() || name == myName || startsWith(name, "bạn → ") || name == "HỆ THỐNG") return;
+  if (name.empty() || name == myName || txt::startsWith(name, "bạn → ") || name == "HỆ THỐNG") return;
   if (overlayOpen || !in.click) return;
   clickTaken = true;
   takeNameClick();
@@ -228,7 +226,7 @@ void drawInput(std::vector<ChatLine>& lines, const SDL_Rect& caption, const SDL_
       textInputBox(chatField, input, "Nhập tin nhắn rồi bấm Enter…", false, {8, 40, 96, 255}, kWhite);
   if (lobby && gfx.frames("V/Etc/BtSpeaker_Speaker") > 0) {
     if (sceneButton("V/Etc/BtSpeaker_Speaker", button.x, button.y)) {
-      if (!startsWith(chatField.text, "/loa ")) chatField.text = "/loa " + chatField.text;
+      if (!txt::startsWith(chatField.text, "/loa ")) chatField.text = "/loa " + chatField.text;
       focusField = &chatField;
       SDL_StartTextInput();
     }

@@ -20,7 +20,6 @@ constexpr const char* kPlantBack = "V/Lobby/EventPlantTree_LB_Dlg";
 constexpr const char* kPlantButton = "V/Lobby/EventPlantTree_LB_Bt";
 constexpr const char* kMarbleBack = "V/Quest/Marble_main_Back3";
 constexpr const char* kMarbleButton = "V/GlobalUI/Marble_GlobalBar_Bt_VI";
-const Color kWhite{255, 255, 255, 255};
 
 // Where each piece of a care skin lies in the lobby.
 struct CareLayout {
@@ -28,7 +27,7 @@ struct CareLayout {
 };
 constexpr CareLayout kCareLayout{0, 0, 86, 100, 100, 30, 100, 61, 114, 120, 220, 2};
 
-bool isTrue(const json& obj, const char* key) {
+bool flagOn(const json& obj, const char* key) {
   const json& v = jsonAt(obj, key);
   return v.is_boolean() && v.get<bool>();
 }
@@ -54,9 +53,9 @@ void takeClick() {
 
 // Pet care, plant tree, treasure island.
 std::array<bool, kWidgets> availability() {
-  return {careGame.state.is_object() && isTrue(careGame.state, "on"),
-          marble.state.is_object() && isTrue(marble.state, "plantOn") && gfx.frames(kPlantBack) > 0,
-          marble.state.is_object() && isTrue(marble.state, "on") && gfx.frames(kMarbleBack) > 0};
+  return {careGame.state.is_object() && flagOn(careGame.state, "on"),
+          marble.state.is_object() && flagOn(marble.state, "plantOn") && gfx.frames(kPlantBack) > 0,
+          marble.state.is_object() && flagOn(marble.state, "on") && gfx.frames(kMarbleBack) > 0};
 }
 
 void drawPlantWidget() {

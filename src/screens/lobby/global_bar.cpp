@@ -30,7 +30,6 @@ namespace {
 
 constexpr SDL_Rect kEventButton{469, 574, 77, 22};
 constexpr SDL_Rect kEventMenuBox{465, 508, 86, 68};
-const Color kWhite{255, 255, 255, 255};
 const Color kBadgeRed{255, 59, 59, 255};
 
 bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }

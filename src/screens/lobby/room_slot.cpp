@@ -14,7 +14,6 @@ namespace {
 const char* const kSlotSheet = "V/Lobby/LB_Bt_SessionSlot";
 const char* const kImg = "V/Lobby/LB_Img";
 const char* const kLevelDigits = "V/RPG/RPG_LB_RoomInfo-Lv";
-const Color kWhite{255, 255, 255, 255};
 
 // The icon of the modes that have one; -1 for the others.
 int modeIcon(const std::string& mode) {

@@ -13,8 +13,8 @@
 namespace side {
 namespace {
 
-constexpr int kPerPage = 10;
-constexpr int kFirstY = 289;
+constexpr int kFriendsPerPage = 10;
+constexpr int kFriendsFirstY = 289;
 
 enum Kind { kFriend = 0, kIncoming = 1, kOutgoing = 2 };
 
@@ -122,13 +122,13 @@ void drawFriendsTab() {
   }
   // 2-3.
   const std::vector<Shown> shown = shownList();
-  const int pages = pageCount(shown.size(), kPerPage);
+  const int pages = pageCount(shown.size(), kFriendsPerPage);
   if (friendPage > pages - 1) friendPage = pages - 1;
   if (friendPage < 0) friendPage = 0;
-  for (int k = 0; k < kPerPage; ++k) {
-    const size_t i = static_cast<size_t>(friendPage) * kPerPage + static_cast<size_t>(k);
+  for (int k = 0; k < kFriendsPerPage; ++k) {
+    const size_t i = static_cast<size_t>(friendPage) * kFriendsPerPage + static_cast<size_t>(k);
     if (i >= shown.size()) break;
-    drawRow(shown[i], kFirstY + kRowStep * k);
+    drawRow(shown[i], kFriendsFirstY + kRowStep * k);
   }
   // 8.
   if (shown.empty()) drawEmptyHint();

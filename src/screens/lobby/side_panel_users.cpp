@@ -15,7 +15,6 @@ namespace {
 
 // The standing moves only after ranked matches; a minute is fresh enough.
 constexpr uint32_t kLadderRefreshMs = 60000;
-const Color kWhite{255, 255, 255, 255};
 
 bool pressAt(int y0, int y1) { return in.leftPressed && !overlayOpen && in.x >= 40 && in.x <= 161 && in.y >= y0 && in.y <= y1; }
 

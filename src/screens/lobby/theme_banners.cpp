@@ -5,6 +5,7 @@
 
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
+#include "text_util.h"
 
 namespace {
 
@@ -60,12 +61,6 @@ const std::map<std::string, std::string>& monsterBanners() {
 
 const std::string kThemePrefix = "V/Theme/";
 
-std::string lowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 void dropPrefix(std::string& s, const char* prefix) {
   if (s.starts_with(prefix)) s.erase(0, std::char_traits<char>::length(prefix));
 }
@@ -76,14 +71,14 @@ std::string themeOfKey(std::string key) {
   dropPrefix(key, "QVCL_");
   dropPrefix(key, "Fm_");
   dropPrefix(key, "fm_");
-  key = lowerAscii(key);
+  key = txt::lowerAscii(key);
   // 4.
   const auto& aliases = themeAliases();
   if (auto it = aliases.find(key); it != aliases.end()) return it->second;
   // 5. Only a strictly longer name replaces an earlier match.
   std::string best;
   for (const char* name : kThemeNames) {
-    std::string lower = lowerAscii(name);
+    std::string lower = txt::lowerAscii(name);
     if (lower.size() > best.size() && key.starts_with(lower)) best = name;
   }
   return best;

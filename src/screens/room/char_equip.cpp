@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "text_util.h"
 
 uint32_t charCatalogTry = 0;
 int32_t charGridScroll = 0;
@@ -18,8 +19,6 @@ std::string hoverCharKey, hoverCharName;
 
 namespace {
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 bool catalogueHas(const std::string& key) { return charCatalog.is_object() && charCatalog.contains(key); }
 
 bool catalogueEmpty() { return !charCatalog.is_object() || charCatalog.empty(); }
@@ -27,7 +26,7 @@ bool catalogueEmpty() { return !charCatalog.is_object() || charCatalog.empty(); 
 // An inventory member counts when it names a character held at least once
 // that the catalogue (once loaded) still sells.
 void addOwned(std::vector<std::string>& list, const std::string& key, const json& count) {
-  if (!startsWith(key, "char:") || !count.is_number() || count.get<double>() <= 0) return;
+  if (!txt::startsWith(key, "char:") || !count.is_number() || count.get<double>() <= 0) return;
   if (!catalogueEmpty() && !catalogueHas(key)) return;
   if (std::find(list.begin(), list.end(), key) == list.end()) list.push_back(key);
 }

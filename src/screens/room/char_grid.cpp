@@ -23,7 +23,7 @@ namespace {
 constexpr SDL_Rect kInfoPanel{490, 22, 279, 84};
 constexpr int kCatalogueRetryMs = 6000;
 
-bool inside(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
+bool inGrid(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
 // 1. The catalogue, asked for once and again every 6 s while it stays empty.
 void requestCatalogue() {
@@ -157,7 +157,7 @@ void drawInfoPanel(const std::string& subject, const std::string& name) {
 
 // 9. The panel opens the character dialog (or the hero pick).
 void infoPanelClick(bool hero) {
-  if (!loggedIn || overlayOpen || !inside(kInfoPanel.x, kInfoPanel.y, kInfoPanel.w, kInfoPanel.h)) return;
+  if (!loggedIn || overlayOpen || !inGrid(kInfoPanel.x, kInfoPanel.y, kInfoPanel.w, kInfoPanel.h)) return;
   gfx.rect(kInfoPanel, {255, 214, 107, 255});
   if (!in.click) return;
   uiSound(1);
@@ -188,7 +188,7 @@ void charGrid() {
     int x = 487 + 72 * c, y = 113 + 47 * r;
     std::string id = key == "?" ? "" : key.substr(5);
     bool current = !id.empty() && id == g.current;
-    bool over = !overlayOpen && inside(x, y, 69, 47);
+    bool over = !overlayOpen && inGrid(x, y, 69, 47);
     drawCharPortraitCell(id, x, y, current, over);
     if (over) {
       hovered = true;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr Color kLabelColour{216, 234, 255, 255};
-constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kRandomColour{159, 196, 240, 255};
 constexpr Color kBadgeColour{255, 225, 138, 255};
 

@@ -48,9 +48,8 @@ const SpecialType kSpecialTypes[4] = {{"SURV", "V/Lobby/Gametype_bt_Survival", "
 
 const char* const kSfTabs[3] = {"V/Lobby/Normal_bt01", "V/Lobby/SuperF_bt", "V/Lobby/SuperF2_bt"};
 
-const Color kWhite{255, 255, 255, 255};
 const Color kGold{255, 225, 138, 255};
-const Color kInk{14, 52, 110, 255};
+const Color kSfInk{14, 52, 110, 255};
 const Color kFieldInk{10, 45, 87, 255};
 const Color kClear{0, 0, 0, 0};
 
@@ -108,7 +107,7 @@ void drawWayAndPassword(SDL_Point o, const RowLayout& L) {
   for (int v = 0; v < 3; ++v) {
     if (checkBox(o.x + L.box[v], o.y + 304, createWay == v, true)) createWay = v;
     gfx.drawPivot("V/Prepare/PRE_Img", icons[v], o.x + L.icon[v], o.y + 301);
-    gfx.text(ways[v], o.x + L.text[v], o.y + 304, 12, kInk, true, 0, 0, L.shadow);
+    gfx.text(ways[v], o.x + L.text[v], o.y + 304, 12, kSfInk, true, 0, 0, L.shadow);
   }
   gfx.text("Mật khẩu", o.x + L.label, o.y + 331, 12, kWhite, true, 1, 0, true);
   if (checkBox(o.x + L.pwBox, o.y + 331, pwOn(), true)) {
@@ -121,7 +120,7 @@ void drawWayAndPassword(SDL_Point o, const RowLayout& L) {
     }
   }
   gfx.drawPivot("V/Prepare/PRE_Img", 16, o.x + L.pwIcon, o.y + 328);
-  gfx.text("Đặt mật khẩu", o.x + L.pwText, o.y + 331, 12, kInk, true, 0, 0, L.shadow);
+  gfx.text("Đặt mật khẩu", o.x + L.pwText, o.y + 331, 12, kSfInk, true, 0, 0, L.shadow);
   if (pwOn()) {
     roomPwField.password = true;
     if (!sfView) gfx.drawPivot("V/Lobby/Dlg_PasswordBg_Mon2_Extension", 0, o.x + L.pwField, o.y + 327);

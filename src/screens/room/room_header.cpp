@@ -12,7 +12,7 @@
 
 namespace {
 
-const Color kInk{10, 45, 87, 255};
+const Color kHeaderInk{10, 45, 87, 255};
 
 // Some player's slot carries a fire session.
 bool fireSession(const json& players) {
@@ -51,9 +51,9 @@ void drawRoomHeader(const RoomFrame& f) {
       gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), 27, 58);
     drawRoomNo(code, 10, 31, 67);
   } else {
-    gfx.text(code, 34, 62, 12, kInk, true);
+    gfx.text(code, 34, 62, 12, kHeaderInk, true);
   }
-  gfx.text(playerStr(*f.roomRec, "name", ""), 92, 62, 12, kInk, true, 0, 220);
+  gfx.text(playerStr(*f.roomRec, "name", ""), 92, 62, 12, kHeaderInk, true, 0, 220);
   // 8.
   if (f.art) {
     if (!sceneButton("V/Prepare/PRE_Bt_Roominfo", 344, 61)) return;

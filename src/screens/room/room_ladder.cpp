@@ -80,7 +80,7 @@ struct LadderFrame {
   int cap = 1;
 };
 
-void notice(const std::string& text) {
+void ladderNotice(const std::string& text) {
   toastText = text;
   toastUntil = nowTicks() + 3200;
 }
@@ -114,7 +114,7 @@ void drawSlotLevel(int level, int x, int y) {
 }
 
 // 4.4 The figure: its emote while one plays, else its idle blink and pet.
-void drawSlotFigure(const json& p, int X) {
+void drawLadderFigure(const json& p, int X) {
   const std::string pid = playerStr(p, "id", "");
   const std::string cid = playerStr(p, "cid", "C00");
   std::string base, code;
@@ -159,7 +159,7 @@ void drawPlayerSlot(const LadderFrame& f, const json& p, int X) {
   else
     drawDefaultSlotFlag(X + 54, 113);
   drawSlotLevel(static_cast<int>(playerInt(p, "level", 1)), X + 126, 173);
-  drawSlotFigure(p, X);
+  drawLadderFigure(p, X);
   drawSlotDeco(jsonStr(slot, "sprop", ""), static_cast<int>(t / 100), true, dx, dy, scale);
   drawSlotDeco(jsonStr(slot, "sfx", ""), static_cast<int>(t / 100), true, dx, dy, scale);
   drawSlotLadderDeco(X + 54, 113, static_cast<int>(playerInt(p, "lgrade", 0)), slot);
@@ -207,10 +207,10 @@ void drawSizeBoxes(const LadderFrame& f) {
       const int m = mask ^ (1 << k);
       const int largest = (m & 4) ? 3 : (m & 2) ? 2 : 1;
       if (m == 0) {
-        notice("Phải tích ít nhất 1 cỡ trận.");
+        ladderNotice("Phải tích ít nhất 1 cỡ trận.");
       } else if (largest < f.count) {
         const std::string n = std::to_string(f.count);
-        notice("Phòng đang có " + n + " người — phải tích cỡ trận từ " + n + ":" + n + " trở lên.");
+        ladderNotice("Phòng đang có " + n + " người — phải tích cỡ trận từ " + n + ":" + n + " trở lên.");
       } else {
         net.send({{"t", "room_info"}, {"name", ""}, {"lmask", m}});
       }
@@ -272,7 +272,7 @@ void drawMapArea(const LadderFrame& f) {
     if (mouseIn(r.x, r.y, r.w, r.h)) {
       uiSound(1);
       clickTaken = true;
-      notice("Kênh Siêu cấp cơ bản: dưới cấp 16 chỉ đánh bản đồ ngẫu nhiên (như bản gốc).");
+      ladderNotice("Kênh Siêu cấp cơ bản: dưới cấp 16 chỉ đánh bản đồ ngẫu nhiên (như bản gốc).");
     }
   }
   if (sceneButton(button, 646, 428, f.amHost && !f.searching && !low, false)) {

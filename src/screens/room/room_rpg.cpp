@@ -66,7 +66,6 @@ bool rpgRoomArtReady() {
 
 namespace {
 
-const Color kWhite{255, 255, 255, 255};
 
 struct RpgFrame {
   bool amHost = false;

@@ -10,7 +10,6 @@
 
 namespace {
 
-const Color kWhite{255, 255, 255, 255};
 const Color kSlotInk{43, 99, 184, 160};
 const Color kPlusInk{43, 99, 184, 190};
 const Color kHint{220, 240, 255, 255};

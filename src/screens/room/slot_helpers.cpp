@@ -27,7 +27,6 @@ int sequenceFrame(const SeqList& seq, int frame) {
   return seq.back().first;
 }
 
-const Color kWhite{255, 255, 255, 255};
 const Color kMyName{196, 64, 0, 255};
 const Color kOtherName{234, 252, 255, 255};
 

@@ -17,6 +17,7 @@
 #include "screens/room/room_slots_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/room/room_layout_pieces.h"
 
 namespace {
 
@@ -232,11 +233,6 @@ void aiLevel(const RoomFrame& f, const json& p, SDL_Point a) {
   npcCharButton(f, p, a.x, a.y);
 }
 
-int statusFrame(const json& p) {
-  if (playerBool(p, "shop", false)) return 3;
-  if (playerBool(p, "host", false)) return 2;
-  return playerBool(p, "ready", false) ? 1 : 0;
-}
 
 // 15. The fallback look writes the status under the name.
 void statusText(const json& p, SDL_Point a, int labelY) {
@@ -274,7 +270,7 @@ void drawPlayerSlot(const RoomFrame& f, const json& p, int i, std::vector<SlotLa
   label.text = bot ? "[Máy] " + playerStr(p, "name", "") : playerStr(p, "name", "");
   label.x = a.x;
   label.y = labelY;
-  label.status = f.art && !(f.isAIB && bot) ? statusFrame(p) : -1;
+  label.status = f.art && !(f.isAIB && bot) ? roomlayout::statusFrame(p) : -1;
   label.isMe = mine;
   labels.push_back(label);
   // 14-15.

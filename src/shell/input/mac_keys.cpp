@@ -37,12 +37,12 @@ const int32_t macKeyCodes[128] = {
 
 namespace {
 
-constexpr uint16_t kCmdMods = 0x0C00;
+constexpr uint16_t kMacCmdMods = 0x0C00;
 constexpr uint16_t kCtrlMods = 0x00C0;
 constexpr uint64_t kCgControlFlag = 0x40000;
 constexpr int32_t kCombinedSessionState = 0;
 
-bool isCmdKey(int32_t sc) { return sc == 227 || sc == 231; }
+bool isMacCmdKey(int32_t sc) { return sc == 227 || sc == 231; }
 bool isArrowKey(int32_t sc) { return sc >= 79 && sc <= 82; }
 bool isModifierOrCapsLock(int32_t sc) { return (sc >= 224 && sc <= 231) || sc == 57; }
 
@@ -65,7 +65,7 @@ void keyTrack(bool down, int32_t sc, uint16_t mod, bool repeat) {
   if (sc < 1 || sc >= kScancodes) return;  // 1
   keyForcedUp[sc] = false;
   if (down) {  // 2
-    if (!repeat && !isCmdKey(sc)) keyDownWithCmd[sc] = (mod & kCmdMods) != 0;
+    if (!repeat && !isMacCmdKey(sc)) keyDownWithCmd[sc] = (mod & kMacCmdMods) != 0;
     // The hardware calling a repeating key released means its answers
     // can't be trusted on this machine.
     if (repeat && (realKeyCheck == 0 || realKeyCheck == 1) && !isModifierOrCapsLock(sc) &&
@@ -76,7 +76,7 @@ void keyTrack(bool down, int32_t sc, uint16_t mod, bool repeat) {
     return;
   }
   keyDownWithCmd[sc] = false;  // 3
-  if (isCmdKey(sc)) releaseKeysPressedWithCmd();
+  if (isMacCmdKey(sc)) releaseKeysPressedWithCmd();
 }
 
 int32_t cgKeyStateInit(int32_t sc) {

@@ -15,7 +15,6 @@ uint32_t bonusKeyMsgAt = 0;
 
 namespace {
 
-constexpr Color kWhite{255, 255, 255, 255};
 
 bool hasFrames(const char* sheet) {
   Sheet* s = gfx.sheet(sheet);

@@ -20,7 +20,7 @@ constexpr int kMenuW = 110, kMenuH = 92;
 constexpr int kItems = 4;
 const char* const kLabels[kItems] = {"Thì thầm", "Xem thông tin", "Mời", "Xoá bạn"};
 
-bool inside(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
+bool inMenu(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
 // A friend can be invited only into a waiting room, and only one who is
 // online in the player's own channel can follow.
@@ -62,7 +62,7 @@ void drawFriendMenu() {
   const json& z = jsonAt(friendDlg.menuFriend, "zedire");
   const bool online = z.is_boolean() && z.get<bool>();
   const bool enabled[kItems] = {true, true, canInvite(online), true};
-  // Kept inside the canvas: to the right edge, and above the mouse near the bottom.
+  // Kept inMenu the canvas: to the right edge, and above the mouse near the bottom.
   const int mx = friendDlg.menuX < 5 ? 4 : std::min(friendDlg.menuX, 686);
   const int my = friendDlg.menuY >= 505 ? friendDlg.menuY - kMenuH : friendDlg.menuY;
   gfx.round({mx, my, kMenuW, kMenuH}, 5, {255, 255, 255, 250});
@@ -70,7 +70,7 @@ void drawFriendMenu() {
   int chosen = -1;
   for (int k = 0; k < kItems; ++k) {
     const int y = my + 4 + 21 * k;
-    const bool over = enabled[k] && inside(mx + 4, y, 102, 19);
+    const bool over = enabled[k] && inMenu(mx + 4, y, 102, 19);
     if (over) {
       Sheet* s = gfx.sheet("V/Etc/Popup_Over");
       drawSlice(s, 0, mx + 4, y, 12, 19);
@@ -88,7 +88,7 @@ void drawFriendMenu() {
     choose(chosen, online, name);
     return;
   }
-  if (in.escape || (friendDlg.menuClick && !inside(mx, my, kMenuW, kMenuH))) {
+  if (in.escape || (friendDlg.menuClick && !inMenu(mx, my, kMenuW, kMenuH))) {
     friendDlg.menuName.clear();
     in.escape = false;
   }

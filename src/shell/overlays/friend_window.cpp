@@ -26,12 +26,10 @@ constexpr WindowLayout kLobby{494, 313, 297, 243, "V/NM/Dlg_NM-ListGlobal", "V/N
 constexpr WindowLayout kRoom{625, 29, 175, 121, "V/NM/Dlg_NM-ListGameRoom", "V/NM/Dlg_NM-ListGameRoomImg"};
 constexpr int kWindowH = 253;
 constexpr int kRows = 8;
-constexpr int kMenuW = 110, kMenuH = 92;
-const Color kWhite{255, 255, 255, 255};
 
 const WindowLayout& layout() { return scene == 3 ? kRoom : kLobby; }
 
-bool inside(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
+bool inWindow(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
 // The friend entries in list order; a lone value that is neither a list
 // nor an object still counts as one entry.
@@ -70,7 +68,7 @@ void openMail() {
 // The close and mail buttons; false when the window closed.
 bool drawTopButtons(const WindowLayout& L) {
   const int right = L.x + L.w;
-  const bool onClose = inside(right - 31, L.y + 9, 23, 20);
+  const bool onClose = inWindow(right - 31, L.y + 9, 23, 20);
   gfx.drawPivot("V/NM/Dlg_NM-ListBt_Close", onClose ? 3 : 0, right - 32, L.y + 8);
   const bool free = friendDlg.windowClick && friendDlg.menuName.empty();
   if (free && onClose) {
@@ -78,7 +76,7 @@ bool drawTopButtons(const WindowLayout& L) {
     return false;
   }
   const int unread = notes.unread;
-  const bool onMail = inside(right - 63, L.y + 9, 27, 20);
+  const bool onMail = inWindow(right - 63, L.y + 9, 27, 20);
   const bool blink = unread > 0 && ((nowTicks() / 200) & 2) != 0;
   gfx.drawPivot(blink ? "V/NM/Dlg_NM-ListBt_MailNew" : "V/NM/Dlg_NM-ListBt_Mail", onMail ? 3 : 0, right - 63, L.y + 9);
   if (unread > 0) {
@@ -99,7 +97,7 @@ void drawHeader(const WindowLayout& L, const std::vector<json>& entries) {
 }
 
 void drawScroll(const WindowLayout& L, int total) {
-  if (in.wheel != 0 && inside(L.x, L.y, L.w, kWindowH)) friendDlg.scroll -= in.wheel;
+  if (in.wheel != 0 && inWindow(L.x, L.y, L.w, kWindowH)) friendDlg.scroll -= in.wheel;
   ScrollStyle style;
   style.disabledFrame = 2;
   style.thumbW = 10;
@@ -117,7 +115,7 @@ const char* statusIcon(const json& entry) {
 
 void drawRow(const WindowLayout& L, const json& entry, int rowY) {
   const std::string name = jsonStr(entry, "name", "");
-  const bool over = inside(L.x + 16, rowY, L.r, 19);
+  const bool over = inWindow(L.x + 16, rowY, L.r, 19);
   const int frame = !name.empty() && name == friendDlg.menuName ? 1 : over ? 3 : 0;
   gfx.drawPivot(L.row, frame, L.x + 15, rowY - 1);
   gfx.drawPivot(statusIcon(entry), 0, L.x + 18, rowY + 2);
@@ -139,7 +137,7 @@ void friendWindowCapture() {
   if (!in.click) return;
   if (!d.inviteSentTo.empty() || !d.menuName.empty()) return takeClick();
   const WindowLayout& L = layout();
-  if (d.open && inside(L.x, L.y, L.w, kWindowH)) takeClick();
+  if (d.open && inWindow(L.x, L.y, L.w, kWindowH)) takeClick();
 }
 
 void drawFriendWindow() {

@@ -19,7 +19,6 @@ namespace {
 constexpr int kCardOffsets[3] = {64, 192, 320};
 constexpr uint32_t kAutoPickMs = 5000;
 constexpr uint32_t kAutoCloseMs = 2000;
-const Color kWhite{255, 255, 255, 255};
 
 // In a match the dialog waits for the result dialog and shows with it.
 bool waitsForResult(uint32_t now) {

@@ -5,7 +5,6 @@
 #include "shell/shell.h"
 
 static constexpr Color kBox{12, 30, 66, 235};
-static constexpr Color kWhite{255, 255, 255, 255};
 
 // The space nearest the middle byte; right of the middle wins a tie, and the
 // first byte is never taken. npos when there is none.

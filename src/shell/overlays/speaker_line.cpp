@@ -19,7 +19,6 @@ namespace {
 
 const char* const kIcon = "V/Dialog/SpeakerIcon_all";
 const char* const kTag = "[Loa] ";
-constexpr Color kWhite{255, 255, 255, 255};
 constexpr uint32_t kBoxMs = 7001;
 
 const Color kBoxColours[6] = {

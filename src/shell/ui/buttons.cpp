@@ -27,7 +27,6 @@ const ButtonSkin kButtonSkins[5] = {
     {"V/MyInfo/UP_BtRefresh", 3, 3, 3, 8},
 };
 
-const Color kWhite{255, 255, 255, 255};
 
 // A button fires and answers for the click.
 bool fire() {

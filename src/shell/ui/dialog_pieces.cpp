@@ -20,7 +20,6 @@ bool exitAskOpen = false;
 
 namespace {
 
-const Color kWhite{255, 255, 255, 255};
 
 // Copies a piece of frame f (source relative to its top-left, in 1x
 // pixels) to a canvas rectangle.

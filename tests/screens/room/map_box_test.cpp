@@ -13,7 +13,6 @@ namespace {
 
 class MapBox : public zt::RoomMapTest {};
 
-const Color kWhite{255, 255, 255, 255};
 
 TEST_F(MapBox, InformationLinesByRoomKind) {
   mapStars["IamBoss03"] = 3;

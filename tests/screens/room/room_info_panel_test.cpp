@@ -12,7 +12,6 @@ namespace {
 
 using zt::argbOf;
 
-constexpr Color kWhite{255, 255, 255, 255};
 
 class RoomInfoPanel : public zt::PanelsTest {
  protected:

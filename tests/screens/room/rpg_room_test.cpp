@@ -19,7 +19,6 @@ namespace {
 
 using zt::greySheet;
 
-const Color kWhite{255, 255, 255, 255};
 
 json player(const std::string& id, bool host = false, bool bot = false, bool ready = false) {
   return {{"id", id}, {"name", "Tên " + id}, {"host", host}, {"bot", bot}, {"ready", ready}};

@@ -12,10 +12,10 @@
 
 namespace {
 
-const SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
+const SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhitePx{255, 255, 255, 255},
     kYellow{255, 255, 0, 255}, kPurple{128, 0, 128, 255}, kGrey{90, 90, 90, 255}, kCyan{0, 255, 255, 255},
     kOrange{255, 128, 0, 255};
-const std::vector<SDL_Color> kFour{kRed, kGreen, kBlue, kWhite};
+const std::vector<SDL_Color> kFour{kRed, kGreen, kBlue, kWhitePx};
 
 class ButtonTest : public zt::UiTest {
  protected:
@@ -25,7 +25,7 @@ class ButtonTest : public zt::UiTest {
                 {"V/Etc/BtNo", 20, 10, {kRed, kGreen, kBlue}},
                 {"V/Etc/BtCancel", 20, 10, kFour},
                 {"V/Couple/CC_BtCancel", 20, 10, kFour},
-                {"V/Lobby/BtNine", 20, 10, {kRed, kGreen, kBlue, kWhite, kYellow, kPurple, kGrey, kCyan, kOrange}},
+                {"V/Lobby/BtNine", 20, 10, {kRed, kGreen, kBlue, kWhitePx, kYellow, kPurple, kGrey, kCyan, kOrange}},
                 {"V/Etc/BtCloseSmall", 16, 16, kFour}});
   }
   // The colour of the frame drawn at (x, y).
@@ -87,9 +87,9 @@ TEST_F(ButtonTest, FrameFollowsStateAndMissingFramesShowFrameZero) {
     SDL_Color shown;
   } cases[] = {
       {"normal", "V/Etc/BtYes", true, false, false, false, kRed},
-      {"hover", "V/Etc/BtYes", true, false, true, false, kWhite},
+      {"hover", "V/Etc/BtYes", true, false, true, false, kWhitePx},
       {"pressed", "V/Etc/BtYes", true, false, true, true, kGreen},
-      {"selected", "V/Etc/BtYes", true, true, false, false, kWhite},
+      {"selected", "V/Etc/BtYes", true, true, false, false, kWhitePx},
       {"held elsewhere", "V/Etc/BtYes", true, false, false, true, kRed},
       {"disabled", "V/Etc/BtYes", false, true, true, true, kBlue},
       {"three frames, hover", "V/Etc/BtNo", true, false, true, false, kRed},
@@ -133,7 +133,7 @@ TEST_F(ButtonTest, UnderAnOverlaySceneButtonsAreDeadButDialogButtonsFire) {
   EXPECT_EQ(hoverRect.w, 0);
   clear();
   EXPECT_FALSE(sceneButton("V/Etc/BtYes", 100, 100, true, true));
-  EXPECT_EQ(at(110, 105), zt::argb(kWhite));  // selected still shows
+  EXPECT_EQ(at(110, 105), zt::argb(kWhitePx));  // selected still shows
   EXPECT_TRUE(spriteButton("V/Etc/BtYes", 100, 100, true, false));
   EXPECT_TRUE(clickArea({100, 100, 20, 10}, true));
   EXPECT_FALSE(clickArea({100, 100, 20, 10}, false));
@@ -143,7 +143,7 @@ TEST_F(ButtonTest, UnderAnOverlaySceneButtonsAreDeadButDialogButtonsFire) {
 
 TEST_F(ButtonTest, SceneButtonWithNineFramesCyclesItsHoverEvery90Ms) {
   mouse(105, 105);
-  const SDL_Color cycle[6] = {kWhite, kYellow, kPurple, kGrey, kCyan, kOrange};
+  const SDL_Color cycle[6] = {kWhitePx, kYellow, kPurple, kGrey, kCyan, kOrange};
   for (int step = 0; step < 7; ++step) {
     platform::setTestTicks(90 * 996 + step * 90);  // 996 is a multiple of 6
     clear();

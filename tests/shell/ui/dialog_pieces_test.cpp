@@ -17,7 +17,7 @@ using zt::blueOf;
 using zt::greenOf;
 using zt::redOf;
 
-const SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
+const SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhitePx{255, 255, 255, 255},
     kYellow{255, 255, 0, 255};
 
 class DialogTest : public zt::UiTest {
@@ -92,11 +92,11 @@ TEST_F(DialogTest, AskConfirmReplacesAnOpenQuestionDroppingItsCallbacksUnrun) {
 }
 
 TEST_F(DialogTest, CheckBoxShowsItsStateAndADisabledOneSwallowsTheClick) {
-  loadSheets({{"V/Etc/BtCheckBox", 14, 14, {kRed, kGreen, kBlue, kWhite, kYellow}}});
+  loadSheets({{"V/Etc/BtCheckBox", 14, 14, {kRed, kGreen, kBlue, kWhitePx, kYellow}}});
   struct Case {
     bool checked, enabled, hover;
     SDL_Color shown;
-  } cases[] = {{false, true, false, kRed}, {false, true, true, kYellow}, {true, true, true, kWhite},
+  } cases[] = {{false, true, false, kRed}, {false, true, true, kYellow}, {true, true, true, kWhitePx},
                {true, false, true, kRed}};
   for (const Case& c : cases) {
     clear();
