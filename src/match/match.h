@@ -87,5 +87,3 @@ struct Prediction {
   std::set<std::pair<int32_t, int32_t>> passCells;  // cells whose bombs may be walked through
 };
 extern Prediction pred;
-// The match's item picker is up.
-extern bool itemPickerOpen;

@@ -21,3 +21,7 @@ bool monS2Stage = false;
 
 bool itemPanelOpen = false;
 std::pair<int32_t, int32_t> itemPanelCell{0, 0};
+bool itemPanelMoved = false;
+bool itemPanelHeld = false;
+uint32_t itemPanelOpenedAt = 0;
+bool itemPanelEnter = false;

@@ -57,4 +57,8 @@ extern bool monS2Stage;
 
 // The slot panel of the match (items and emotes in a grid around the player).
 extern bool itemPanelOpen;
-extern std::pair<int32_t, int32_t> itemPanelCell;
+extern std::pair<int32_t, int32_t> itemPanelCell;  // selected (column, row), each -2..2
+extern bool itemPanelMoved;        // the selection moved since the panel opened
+extern bool itemPanelHeld;         // the panel key was held last frame
+extern uint32_t itemPanelOpenedAt; // ticks when it opened
+extern bool itemPanelEnter;        // this frame's Enter, taken from the chat line for the panel

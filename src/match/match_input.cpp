@@ -123,9 +123,11 @@ void matchStopMoving() {
 }
 
 bool matchChatOpen() {
+  itemPanelEnter = false;
   if (!in.enter || focusField || modal != 0) return false;
   if (itemPanelOpen) {
     in.enter = false;
+    itemPanelEnter = true;
     return false;
   }
   if (panel != 0) return false;

@@ -4,9 +4,6 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-// TODO(unbuilt): the item picker.
-bool itemPickerOpen = false;
-
 // A logged-in player wears the profile's equipped character; a guest the
 // one picked on the login screen.
 std::string myCharId() {
@@ -14,4 +11,3 @@ std::string myCharId() {
   return normCharId(jsonStr(jsonAt(PROF, "equipped"), "character", "C00"));
 }
 TbState bossTb;  // TODO(unbuilt): filled by the time-bomb block of the match state
-void setItemSprite(const std::string&, const std::string&) {}  // TODO(unbuilt)

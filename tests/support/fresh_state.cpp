@@ -45,6 +45,7 @@
 #include "screens/room/room_map.h"
 #include "screens/room/room_panels.h"
 #include "screens/room/room_layouts.h"
+#include "match/match_camera.h"
 #include "match/match_scene.h"
 #include "match/mode_records.h"
 #include "shell/input/input.h"
@@ -124,7 +125,7 @@ void keepSession() {
 void keepScreens() {
   keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, squareSeen, rqState, rqHero,
        rqView, hcgState);
-  keep(inDx, inDy, pred, itemPickerOpen, csdOpen, shopPending, giftPending, roomNameField, chatField,
+  keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField);
   keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventGameIdx,
        waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, shopDirty, eggBasket);
@@ -223,7 +224,10 @@ void keepModesTwo() {}
 // Boss-map, wriggle, adventure and stage views, bonus keys, stage changes.
 void keepBossViews() {}
 // Match key actions, use items, the item panel and emotes.
-void keepKeyActions() {}
+void keepKeyActions() {
+  keep(ITEM_SPRITES, pickMemory, matchCam, itemPanelMoved, itemPanelHeld, itemPanelOpenedAt, itemPanelEnter,
+       emotePanelSeen);
+}
 // The match figures and the scene's visual helpers.
 void keepSceneVisuals() {}
 

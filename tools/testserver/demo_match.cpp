@@ -118,6 +118,8 @@ bool DemoMatch::onFrame(Peer& p, const Frame& f) {
     if (std::find(m->started.begin(), m->started.end(), pid) == m->started.end()) {
       m->started.push_back(pid);
       p.send(0x2001, write_match_start(worldStart(m->world)));
+      m->items[pid] = demoItems();
+      p.send(0x2002, write_loadout(demoLoadout(m->items[pid])));
     }
     if (log_) log_("trận " + m->id + ": " + pid + " vào máy trận");
     return true;
@@ -153,6 +155,10 @@ void DemoMatch::takeInput(Peer& p, Match& m, const std::string& pid, const Match
     }
     case 0x2012:
       worldBomb(m.world, pid, in.hasQ, in.x, in.y);
+      return;
+    case 0x2013:
+      // The new counts come back with the next loadout.
+      if (demoUseItem(m.items[pid], in.cid)) p.send(0x2002, write_loadout(demoLoadout(m.items[pid])));
       return;
     default:
       return;

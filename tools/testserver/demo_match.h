@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "demo_match_items.h"
 #include "demo_match_world.h"
 #include "demo_rooms_state.h"
 #include "protocol.h"
@@ -80,6 +81,7 @@ class DemoMatch {
     std::map<std::string, std::string> ticketPid;  // ticket -> player id
     std::map<int, std::string> peerPid;            // match link -> player id
     std::vector<std::string> started;              // players that heard 0x2001
+    std::map<std::string, DemoItems> items;        // player id -> use items carried
     double dropAt = -1, overAt = -1;               // seconds into the match; -1 none
     bool ended = false;
   };

@@ -118,6 +118,8 @@ std::string wardrobeProfile(const std::string& user, const std::string& cid) {
   for (const char* k : kOwned) inventory[k] = 1;
   profile["inventory"] = inventory;
   profile["equipped"] = {{"character", cid}};
+  // The emotes the demo pack draws icons for.
+  profile["emotes"] = {"H065", "H066", "H067", "H068", "H069", "H070", "H071", "H072", "H073", "H074"};
   return profile.dump();
 }
 

@@ -46,6 +46,9 @@ extern std::string roomMenuFor;
 // The emote panel is open, and where it was last drawn.
 extern bool emoteBar;
 extern SDL_Rect emotePanelRect;
+// In a match: ticks of the last mouse movement over the emote panel; the
+// panel closes 4 s after it.
+extern uint32_t emotePanelSeen;
 
 // The game's web address named in the invitation the room copies.
 extern std::string inviteWebAddress;
@@ -74,6 +77,8 @@ bool rpgRoomArtReady();
 void roomSettingsOpen();
 // The emote panel with its top-left corner at (x, y).
 void drawEmotePanel(int x, int y);
+// Plays one emote when the player and the character can; "" does nothing.
+void sendEmote(const std::string& code);
 // Asks once per run for the object-map catalogue.
 void sendOmaps();
 // The select-map dialog (tower: the monster and adventure list) and the

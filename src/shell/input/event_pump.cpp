@@ -108,15 +108,15 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   if (enterKey) in.enter = true;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
   // 5. The picker takes Alt+Enter as its own Enter.
-  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == 4 && itemPickerOpen)) {
+  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == 4 && itemPanelOpen)) {
     winMode = winMode == 3 ? lastWindowMode : 3;
     applyWindowMode(renderer, true);
     in.enter = false;
-    itemPickerOpen = false;
+    itemPanelOpen = false;
     return;
   }
   if (!repeat && modal == 0 && runMacroKey(code, mod)) {  // 6
-    itemPickerOpen = false;
+    itemPanelOpen = false;
     return;
   }
   if (code == SDLK_F10 && !repeat && scene != 0 && scene != 6) {  // 7
@@ -124,7 +124,7 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
       modal = kOptionsModal;
     else if (modal == kOptionsModal)
       modal = 0;
-    itemPickerOpen = false;
+    itemPanelOpen = false;
     return;
   }
   // 8. With Num Lock off the keypad digits give arrows and Home/End; the
@@ -150,7 +150,7 @@ void onFocusLost() {
   // Keys and buttons released while another window had the focus never
   // send their release here.
   in.leftHeld = false;
-  itemPickerOpen = false;
+  itemPanelOpen = false;
   padReleaseAll();
   touchDirX = touchDirY = 0;
   if (scene == 4 && (inDx != 0 || inDy != 0)) {

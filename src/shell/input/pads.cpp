@@ -92,7 +92,7 @@ void padTrigger(int32_t button, int32_t value) {
 }
 
 void padOptions() {
-  if (focusField || (scene == 4 && itemPickerOpen)) {
+  if (focusField || (scene == 4 && itemPanelOpen)) {
     in.keys.push_back(27);
   } else if (scene == 4 && modal == 0 && panel == 0) {
     modal = 32;

@@ -207,7 +207,7 @@ TEST_F(PumpTest, AltEnterTogglesTheWindowModeOnThePressOnly) {
   EXPECT_EQ(winMode, 5);
   // In a match the open item picker takes it as its Enter.
   scene = 4;
-  itemPickerOpen = true;
+  itemPanelOpen = true;
   key(SDLK_RETURN, SDL_SCANCODE_RETURN, false, KMOD_LALT);
   frame();
   EXPECT_EQ(winMode, 5);
@@ -222,12 +222,12 @@ TEST_F(PumpTest, F10OpensAndClosesTheOptionsOutsideLoginAndUpdater) {
   for (const Case& c : cases) {
     scene = c.scene;
     modal = c.modalBefore;
-    itemPickerOpen = true;
+    itemPanelOpen = true;
     key(SDLK_F10, SDL_SCANCODE_F10);
     frame();
     EXPECT_EQ(modal, c.modalAfter) << c.scene << "/" << c.modalBefore;
     bool used = c.scene != 0 && c.scene != 6;
-    EXPECT_EQ(itemPickerOpen, !used);
+    EXPECT_EQ(itemPanelOpen, !used);
     EXPECT_EQ(in.keys.empty(), used);
   }
 }
@@ -255,7 +255,7 @@ TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
   inDx = 1;
   inDy = 0;
   in.leftHeld = true;
-  itemPickerOpen = true;
+  itemPanelOpen = true;
   padDirHeld[0] = true;
   padAxisX = 9000;
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -266,7 +266,7 @@ TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
   EXPECT_EQ(netSentLog.back(), (json{{"t", "input"}, {"dx", 0}, {"dy", 0}}));
   EXPECT_EQ(inDx, 0);
   EXPECT_FALSE(in.leftHeld);
-  EXPECT_FALSE(itemPickerOpen);
+  EXPECT_FALSE(itemPanelOpen);
   EXPECT_FALSE(padDirHeld[0]);
   EXPECT_EQ(padAxisX, 0);
   // Standing still, or outside a match, nothing is sent.

@@ -228,7 +228,7 @@ TEST_F(PadTest, OptionsButtonDependsOnWhereThePlayerIs) {
     scene = c.scene;
     modal = c.modal;
     focusField = c.focus ? &field : nullptr;
-    itemPickerOpen = c.picker;
+    itemPanelOpen = c.picker;
     padButton(kStart, true);
     padButton(kStart, false);
     EXPECT_EQ(modal, c.modalAfter) << c.what;

@@ -1,0 +1,3 @@
+#include "match/match_camera.h"
+
+MatchCamera matchCam;

@@ -1,0 +1,113 @@
+// The match keys against the scripted match over real TLS on loopback: the
+// loadout names the player's item, Space lays a bomb where the client
+// predicts the player stands, and Ctrl uses the item facing the player's way.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "demo_match.h"
+#include "demo_rooms.h"
+#include "match/match_scene.h"
+#include "match/use_items.h"
+#include "match_support.h"
+#include "protocol.h"
+#include "shell/input/input.h"
+#include "support/server_link.h"
+
+namespace {
+
+class KeyActionsLink : public zt::MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    ts::ProtocolOptions opts;
+    match = ts::addDemoMatch(opts, [this] { return proto ? proto->port() : 0; });
+    ts::addDemoRooms(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", R"({"username":"an","level":3})");
+    zt::linkTo(*proto);
+    myPid.clear();
+    scene = 2;
+  }
+  void TearDown() override {
+    zt::unlink();
+    proto.reset();
+    match.reset();
+    MatchTest::TearDown();
+  }
+  bool play(const std::function<bool()>& until) {
+    return zt::pumpUntil([&] {
+      at(nowTicks() + 20);
+      if (scene == 4) sceneMatch(0.02f);
+      return until();
+    });
+  }
+  // One match frame with these keys pressed.
+  void press(int32_t key) {
+    at(nowTicks() + 20);
+    in.keys = {key};
+    sceneMatch(0.02f);
+    in.keys.clear();
+  }
+  std::vector<ts::MatchInput> inputsOf(uint16_t opcode) {
+    std::vector<ts::MatchInput> out;
+    for (const ts::MatchInput& m : match->inputs())
+      if (m.opcode == opcode) out.push_back(m);
+    return out;
+  }
+
+  std::shared_ptr<ts::DemoMatch> match;
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(KeyActionsLink, SpaceLaysABombWherePredictedAndCtrlUsesTheAnnouncedItem) {
+  loggedIn = true;
+  myName = "an";
+  auto job = zt::logInCall("an", "secret1");
+  ASSERT_EQ(job->status, 200);
+  PROF = job->result["profile"];
+  net.send({{"t", "hello"}, {"token", net.token}, {"name", myName}, {"cid", myCid}});
+  ASSERT_TRUE(zt::pumpUntil([] { return !myPid.empty(); }));
+  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
+  ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
+  net.send({{"t", "room_add_bot"}});
+  ASSERT_TRUE(zt::pumpUntil([] { return room["players"].size() == 2; }));
+  net.send({{"t", "room_start"}});
+  ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));
+  // The loadout announces the shield; the controls go live with the states.
+  ASSERT_TRUE(play([] { return pred.active && serverTs > 0 && itemPick2 == itemKindOf("shield"); }));
+  for (int i = 0; i < 150 && (countdownEnd != 0 && static_cast<int32_t>(nowTicks() - countdownEnd) < 0); ++i)
+    play([] { return true; });
+
+  press(' ');
+  const double x = roundTenth(pred.x), y = roundTenth(pred.y);
+  ASSERT_TRUE(play([&] { return !inputsOf(0x2012).empty(); }));
+  const ts::MatchInput bomb = inputsOf(0x2012).front();
+  EXPECT_TRUE(bomb.hasQ);
+  EXPECT_DOUBLE_EQ(bomb.x, x);
+  EXPECT_DOUBLE_EQ(bomb.y, y);
+  const int col = static_cast<int>(std::floor(x / 40)), row = static_cast<int>(std::floor((y + 4) / 40));
+  ASSERT_TRUE(play([&] {
+    for (const Bomb& b : W.bombs)
+      if (b.col == col && b.row == row) return true;
+    return false;
+  }));
+
+  const std::string facing = matchPlayer(myPid)->facing;
+  press(SDLK_LCTRL);
+  ASSERT_TRUE(play([&] { return !inputsOf(0x2013).empty(); }));
+  const ts::MatchInput use = inputsOf(0x2013).front();
+  EXPECT_EQ(use.cid, "shield");
+  const char* dirs[] = {"Left", "Up", "Right", "Down"};
+  ASSERT_LT(use.n, 4);
+  EXPECT_EQ(dirs[use.n], facing);
+  // The server's next loadout brings the lowered count.
+  ASSERT_TRUE(play([] { return loadout.value("shield", 0) == 1; }));
+}
+
+}  // namespace
