@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kMountGraceMs = 450;
 
 bool isShield(const std::string& kind) {
   return kind == "shield" || kind == "shieldplus" || kind == "shield_e" || kind == "shield_l" || kind == "tshield";

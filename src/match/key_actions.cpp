@@ -36,8 +36,6 @@ bool isCtrl(int32_t k) { return k == SDLK_LCTRL || k == SDLK_RCTRL; }
 bool isAlt(int32_t k) { return k == SDLK_LALT || k == SDLK_RALT; }
 bool isArrow(int32_t k) { return k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_UP || k == SDLK_DOWN; }
 
-Pl* ownRecord() { return myPid.empty() ? nullptr : matchPlayer(myPid); }
-
 void sendSkill(int n) { net.send({{"t", "skill"}, {"n", n}}); }
 
 // Uses a kind when some of it remains.
@@ -248,7 +246,7 @@ void oneKey(int32_t key) {
     openItemPanel();
     return;
   }
-  const Pl* me = ownRecord();  // 14
+  const Pl* me = ownMatchPlayer();  // 14
   if (me && me->trapped && (key == 'a' || key == 'd' || key == 's' || key == 'w' || isArrow(key)))
     net.send({{"t", "mash"}});
 }

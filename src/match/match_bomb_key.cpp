@@ -32,8 +32,6 @@ constexpr uint32_t kRemoteEveryMs = 100;
 constexpr uint32_t kHoldAfterMs = 250;
 constexpr uint32_t kHoldEveryMs = 33;
 
-Pl* ownRecord() { return myPid.empty() ? nullptr : matchPlayer(myPid); }
-
 bool padBombDown() {
   const int32_t b = padButtons[kPadBombFunction];
   return b >= 0 && b < kPadButtonCount && padBtnDown[b];
@@ -90,7 +88,7 @@ void heldBomb(const Pl* me, uint32_t now) {
 void bombKeyStep() {
   const uint32_t now = nowTicks();
   const bool down = actionKeyHeld(kBombAction) || padBombDown();
-  Pl* me = ownRecord();
+  Pl* me = ownMatchPlayer();
   const bool season2 = me && me->s2hp >= 0;
   if (season2 && !itemPanelOpen && down && now - s2BombTicks >= kS2EveryMs) {  // 1
     s2BombTicks = now;

@@ -24,8 +24,6 @@ constexpr uint32_t kPosEveryMs = 30;
 constexpr uint32_t kHitEveryMs = 100;
 constexpr float kPosSlack = 0.05f;
 
-Pl* firstMine() { return myPid.empty() ? nullptr : matchPlayer(myPid); }
-
 Pl* lastMine() {
   Pl* found = nullptr;
   for (Pl& p : W.players)
@@ -95,7 +93,7 @@ void matchSendInput(const char* type) {
   std::string t = type;
   const uint32_t now = nowTicks();
   if (t == "bomb") {  // 1
-    const Pl* first = firstMine();
+    const Pl* first = ownMatchPlayer();
     if ((mountTicks != 0 && now - mountTicks < kMountGraceMs) || (first && first->gof)) t = "pos";
   }
   if (t == "bomb") {  // 2
@@ -139,7 +137,7 @@ void sendMatchLeave() {
 }
 
 Pl* mySeason2Player() {
-  Pl* me = firstMine();
+  Pl* me = ownMatchPlayer();
   return me && me->s2hp >= 0 ? me : nullptr;
 }
 

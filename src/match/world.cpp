@@ -29,6 +29,8 @@ Pl* matchPlayer(const std::string& id) {
   return nullptr;
 }
 
+Pl* ownMatchPlayer() { return myPid.empty() ? nullptr : matchPlayer(myPid); }
+
 bool matchPlayerCid(const std::string& pid, std::string& cid) {
   const Pl* p = matchPlayer(pid);
   if (!p) return false;

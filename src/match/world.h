@@ -200,6 +200,8 @@ extern std::vector<AirStrike> airStrikes;
 
 // The player of W with that id, or null.
 Pl* matchPlayer(const std::string& id);
+// The local player's record, or null while the id is unknown or not in the match.
+Pl* ownMatchPlayer();
 // Whether a player is targeted and not the local one; item pickups and the
 // tank shot landing test ignore such players.
 bool isFlaggedOther(const Pl& p);

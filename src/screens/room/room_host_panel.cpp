@@ -2,6 +2,7 @@
 // renewed room settings art is missing: the invitation and the mode rows.
 #include "gfx/gfx.h"
 #include "net/net.h"
+#include "screens/room/mode_rows.h"
 #include "screens/room/room.h"
 #include "screens/room/room_record.h"
 #include "screens/room/room_scene_internal.h"
@@ -10,13 +11,6 @@
 
 namespace {
 
-struct ModeRow {
-  const char* label;
-  const char* mode;
-  int cap;  // 0: the room keeps its capacity
-};
-constexpr ModeRow kModeRows[5] = {
-    {"Tự do", "FFA", 0}, {"2vs2", "TEAM", 4}, {"3vs3", "TEAM", 6}, {"4vs4", "TEAM", 8}, {"Hải Cẩu", "SEAL", 0}};
 
 bool isCurrent(const RoomFrame& f, const ModeRow& row) {
   const std::string mode = f.mode.empty() ? "FFA" : f.mode;

@@ -10,6 +10,7 @@
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/map_json.h"
+#include "screens/room/mode_rows.h"
 #include "screens/room/room_map.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
@@ -20,14 +21,6 @@ using mapjson::str;
 
 constexpr SDL_Rect kMapBox{489, 349, 148, 128};
 
-struct ModeRow {
-  const char* label;
-  const char* mode;
-  int capacity;  // 0: the room's own capacity
-};
-constexpr ModeRow kModeRows[5] = {
-    {"Tự do", "FFA", 0}, {"2vs2", "TEAM", 4}, {"3vs3", "TEAM", 6}, {"4vs4", "TEAM", 8}, {"Hải Cẩu", "SEAL", 0},
-};
 
 const json& rec(const RoomFrame& f) {
   static const json empty = json::object();
@@ -86,9 +79,9 @@ void modeControls(const RoomFrame& f) {
   if (f.isHost) {
     for (int k = 0; k < 5; ++k) {
       const ModeRow& r = kModeRows[k];
-      const bool current = modeOf(f) == r.mode && (!f.teamUi || r.capacity == cap);
+      const bool current = modeOf(f) == r.mode && (!f.teamUi || r.cap == cap);
       if (textButton({487 + 59 * k, 275, 56, 22}, r.label, current ? 6 : 3, 10, true, false) && !current)
-        net.send({{"t", "room_mode"}, {"mode", r.mode}, {"cap", r.capacity ? r.capacity : cap}});
+        net.send({{"t", "room_mode"}, {"mode", r.mode}, {"cap", r.cap ? r.cap : cap}});
     }
   } else {
     const std::string what = modeOf(f) == "SEAL" ? "Cuộc chiến Hải Cẩu"
