@@ -7,6 +7,7 @@
 #include "figure_fixture.h"
 #include "gfx/gfx.h"
 #include "match/items_draw.h"
+#include "match/match_flow.h"
 #include "match/preload_list.h"
 
 namespace zt {
@@ -204,6 +205,22 @@ TEST_F(CharAnimTest, TrappedInABubbleAtEightyFivePercentThenWobbling) {
   p.trapClock = 0.36f;  // k = 12: the wobble starts, oy = 12 / 5 - 3 = -1
   drawCharacterAnim(p, 0, 0);
   EXPECT_EQ(topOf(200, kAnim), top - 1);
+}
+
+TEST_F(CharAnimTest, StartPoseSkipsBadSequenceSteps) {
+  auto sheets = figureSheets();
+  sheets.push_back({"Character/C00-StartLayerAdjust", 10, 20, {kAnim, kAnim},
+                    {{"seq", json::array({json::array({0, 40}), "x", json::array({1}), json::array({1, 60})})}}});
+  loadSheets(sheets);
+  matchStartAt = 100000;
+  at(102000);  // 66 units in, of 100
+  Pl p = figure();
+  drawCharacterAnim(p, 0, 0);
+  EXPECT_TRUE(is(200, 210, kAnim));
+  clear();
+  at(103000);  // past the sequence: walking
+  drawCharacterAnim(p, 0, 0);
+  EXPECT_TRUE(is(200, 210, kBody));
 }
 
 TEST_F(CharAnimTest, SeasonTwoFacingIsRestored) {

@@ -6,6 +6,7 @@
 #include "dispatch/dispatch.h"
 #include "figure_fixture.h"
 #include "gfx/gfx.h"
+#include "match/objects.h"
 
 namespace zt {
 namespace {
@@ -206,6 +207,36 @@ TEST_F(SceneHelpersTest, FlameWaitsAtItsSourceThenHops) {
   EXPECT_EQ(find(), std::make_pair(203, 238));
   clear();
   drawFlameArea(json::array({0, "x", 5}), 0, 0, 1590, false);  // not numbers: read as 0, nothing drawn
+}
+
+TEST_F(SceneHelpersTest, TileLayerPlaysRowsByTheSheetName) {
+  const auto c = ramp(6);
+  loadSheets({{"O/Tile07/Tile00", 4, 4, c}, {"O/Plain", 4, 4, {c[5]}}});
+  omapAnimLoaded = true;
+  omapAnimDoc = {{"O/Tile07/Tile00",
+                  {{"Idle", "O/Tile07/Tile00", {{1, 1}}}, {"Shine", "O/Tile07/Tile00", {{3, 1}}},
+                   {"Burst", "O/Tile07/Tile00", {{4, 1}}}}}};
+  omapState.tileNames = {"O/Tile07/Tile00", "O/Plain"};
+  omapState.tileGrid = {{0, 1, -1, 7}};
+  omapState.tileAnim["O/Tile07/Tile00"] = {1, 0};  // keyed by the sheet name as it stands
+  drawTiles(100, 100, 0, 4, 0, 1);
+  EXPECT_TRUE(is(101, 140, c[3]));  // animated: pivot at the cell's bottom (y + 39)
+  EXPECT_TRUE(is(141, 101, c[5]));  // no table: frame 0 at the cell's corner
+  clear();
+  drawTiles(100, 100, 1, 4, 0, 1);  // the window leaves column 0 out
+  EXPECT_FALSE(is(101, 140, c[3]));
+
+  // A floor object's one-shot row moves on to its follow-up row when done.
+  MapObject o;
+  o.kind = 'F', o.type = 0, o.col = 2, o.row = 2;
+  o.animRow = 2, o.nextRow = 1, o.animLoop = false, o.animAt = 100000 - 30;
+  omapState.omapObjects = {o};
+  drawTiles(0, 0, 0, 0, 0, 0);
+  EXPECT_TRUE(is(81, 120, c[4]));
+  EXPECT_EQ(omapState.omapObjects[0].animRow, 1);
+  EXPECT_EQ(omapState.omapObjects[0].nextRow, -1);
+  EXPECT_TRUE(omapState.omapObjects[0].animLoop);
+  EXPECT_EQ(omapState.omapObjects[0].animAt, 100000u);
 }
 
 TEST_F(SceneHelpersTest, CritMarksPairWithDamageNumbers) {
