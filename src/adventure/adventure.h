@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ struct BossMap {
   bool areaOn = false;           // walking is limited to the columns areaA..areaB
   int32_t areaA = 0, areaB = 0;
   std::vector<DmgNum> dmg;
+  json fi;                       // field-item owners: objects with "pid"
+  std::map<std::string, int32_t> stn;  // player id -> ms of stun left at avAt
+  uint32_t avAt = 0;             // when the last stage state was applied
   bool s2on = false;             // the stage state carries a season-2 block
 };
 extern BossMap bossMap;

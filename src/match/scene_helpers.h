@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "json.h"
 #include "match/world.h"
 
 // One queued asset: kind 0 a picture (a plain image when `image`, else a
@@ -57,6 +58,13 @@ extern std::map<std::string, std::deque<TrailMark>> trailMarks;
 extern std::map<std::string, std::pair<int32_t, int32_t>> trailCell;
 extern std::map<std::string, int32_t> trailMarkCount;
 
+// A critical hit the server announced before its damage number arrived.
+struct CritMark {
+  float x = 0, y = 0;
+  uint32_t at = 0;
+};
+extern std::vector<CritMark> hitMarks;  // at most 64, each kept 1500 ms
+
 // Makes queued assets ready within a few milliseconds a frame.
 void matchPreload();
 // Advances the owner's pet.
@@ -67,3 +75,13 @@ void trailSample(Pl& owner);
 void hitMarkAdd(float x, float y);
 // The string members of the profile's "emotes" list, in order.
 std::vector<std::string> myEmotes();
+// The local player's entry of the stage's field-item owners, or null.
+const json* myBossFi();
+// The decoration tile layer for the cells colFrom <= c < colTo, rowFrom <= r
+// < rowTo, then every floor object, the map's top-left corner at (x0, y0).
+void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t rowFrom, int32_t rowTo);
+// One element of the lava nest's flame list: in the ground layer (before the
+// players) or the upper one.
+void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool ground);
+// When the lava nest's flame list was last updated (its record's update tick).
+uint32_t magnUpdTick();

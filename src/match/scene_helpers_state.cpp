@@ -8,3 +8,4 @@ std::map<std::string, uint32_t> trailTicks;
 std::map<std::string, std::deque<TrailMark>> trailMarks;
 std::map<std::string, std::pair<int32_t, int32_t>> trailCell;
 std::map<std::string, int32_t> trailMarkCount;
+std::vector<CritMark> hitMarks;

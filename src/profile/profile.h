@@ -14,6 +14,7 @@ struct MyInfo {
   std::vector<std::string> lines;  // a string list of the open tab
   std::string text;                // a text of the open tab
   json user;                       // the player's own user page, from GET "/api/user"
+  json items;                      // the owned items (array), from GET "/api/inventory"
 };
 extern MyInfo myInfo;
 // The sub-page key of the personal-info screen; "lad" opens its ladder page.

@@ -18,6 +18,7 @@
 #include "gfx/gfx.h"
 #include "match/anim.h"
 #include "match/auras.h"
+#include "match/char_anim.h"
 #include "dispatch/match_events.h"
 #include "match/mode_records.h"
 #include "match/preload_list.h"
@@ -229,7 +230,9 @@ void keepKeyActions() {
        emotePanelSeen);
 }
 // The match figures and the scene's visual helpers.
-void keepSceneVisuals() {}
+void keepSceneVisuals() {
+  keep(myInfo, hitMarks, layerPreloadQueue, layerPreloadT, layerPreloadSeen, layerPreloadGen, emoteSeen, cloneGuard);
+}
 
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.

@@ -20,8 +20,12 @@ class RoomExtrasTest : public zt::OverlayTest {
     scene = 3;
     gfx.trimEvictions = 0;
   }
-  // A marker in the preload queue: it goes when the queue is refilled.
-  void mark() { preloadQueue.assign(1, PreloadItem{0, "marker", false}); }
+  // A marker in the preload queue: it goes when the queue is refilled. The
+  // preloader is held back meanwhile, so only a refill can take it.
+  void mark() {
+    preloadQueue.assign(1, PreloadItem{0, "marker", false});
+    preloadDelay = 1000000;
+  }
   bool marked() const { return !preloadQueue.empty() && preloadQueue.front().name == "marker"; }
   // Room frames every `step` ms for `ms` ms.
   void stay(uint32_t ms, uint32_t step = 16) {

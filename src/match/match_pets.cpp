@@ -1,0 +1,133 @@
+// The pet beside a match player, the flag over an NPC of the NPC-capture
+// stage, and the stage-stun test.
+#include <algorithm>
+#include <cmath>
+
+#include "adventure/adventure.h"
+#include "dispatch/match_events.h"
+#include "gfx/gfx.h"
+#include "match/char_anim.h"
+#include "match/char_layers.h"
+#include "match/items_draw.h"
+#include "match/player_cards.h"
+#include "match/player_queries.h"
+#include "match/scene_helpers.h"
+#include "match/sequences.h"
+#include "match/world.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The sum of the delays of a sheet's manifest "seq" (steps that are not two
+// numbers count nothing).
+int64_t seqDelaySum(const std::string& sheet) {
+  const json& m = gfx.spriteManifest;
+  if (!m.is_object()) return 0;
+  auto e = m.find(sheet);
+  if (e == m.end() || !e->is_object()) return 0;
+  auto seq = e->find("seq");
+  if (seq == e->end() || !seq->is_array()) return 0;
+  int64_t sum = 0;
+  for (const json& s : *seq)
+    if (s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number()) sum += std::max<int64_t>(s[1].get<int64_t>(), 0);
+  return sum;
+}
+
+int frameCountOf(const std::string& sheet) { return std::max(gfx.frames(sheet), 1); }
+
+}  // namespace
+
+void drawMatchPet(Pl& p, int ox, int oy, int layer) {
+  // 1.
+  int level = 0;
+  const std::string petId = petOfPlayer(p.id, &level);
+  if (petId.empty() || p.dead) return;
+  // 2. An enemy ghost's pet stays hidden.
+  uint8_t alpha = 255;
+  if (p.ghost) {
+    if (!isAlly(p)) return;
+    alpha = 128;
+  } else if (p.hid) {
+    alpha = 128;
+  }
+  // 3.
+  const bool onUfo = p.ride == "ufo" || p.ride == "ufobroken";
+  // 4.
+  auto found = petByPid.find(p.id);
+  if (found == petByPid.end()) return;
+  const PetFollow& pet = found->second;
+  if (!pet.placed || (pet.front ? 1 : 0) != layer) return;
+  // 5.
+  const std::string sheetId = petSheetOf(petId, level);
+  const uint32_t now = nowTicks();
+  // 6.
+  std::string anim;
+  bool loop = true;
+  float t = 0;
+  auto result = resultTextByPid.find(p.id);
+  if (W.over && result != resultTextByPid.end()) {
+    anim = result->second == "win" ? "Win" : "Out";
+    loop = anim == "Win";
+    t = static_cast<float>(now - resultAt) / 1000.f;
+  } else {
+    anim = p.trapped ? "Fluster" : onUfo ? "Airship" + pet.facing : pet.moving ? "Walking" + pet.facing : "Blink";
+    t = p.trapped && pet.trapTicks != 0 ? static_cast<float>(now - pet.trapTicks) / 1000.f
+                                        : static_cast<float>(p.id.size() * 0.37 + now / 1000.0);
+  }
+  // 7.
+  std::string S = "Pet/" + sheetId + "_" + anim;
+  if (!gfx.sheet(S)) {
+    if (anim == "Out") return;
+    S = "Pet/" + sheetId + "_Blink";
+  }
+  // 8.
+  const int frame = animSeqFrame(S, loop, t);
+  // 9. The pet has left the field once its farewell has played.
+  if (anim == "Out") {
+    const int64_t s = seqDelaySum(S);
+    if (s > 0 && t * 1000 / 30 >= static_cast<float>(s)) return;
+  }
+  // 10-11.
+  const float w = onUfo && anim.rfind("Airship", 0) == 0 ? 20.f : 0.f;
+  const float px = pet.x + ox, py = pet.y + 20 + oy;
+  gfx.drawSprite(S, frame, px, py - w, 1, 0, 0, alpha);
+  // 12. The airship stays on the ground line.
+  if (w == 20) {
+    const std::string ship = "V/Pet/Pet_Airship_" + pet.facing;
+    if (gfx.sheet(ship)) gfx.drawSprite(ship, static_cast<int>(now / 90 % uint32_t(frameCountOf(ship))), px, py, 1, 0, 0, alpha);
+  }
+  // 13.
+  if (anim != "Out" && level >= 1 && level <= 3) {
+    const std::string up = "V/Pet/Pet_Upgrade0" + std::to_string(level);
+    gfx.drawSprite(up, static_cast<int>(now / 180 % uint32_t(frameCountOf(up))), px, py - w, 1, 0, 0, alpha);
+  }
+  // 14-15.
+  const float ex = ox + pet.x - 19.5f, ey = oy + pet.y + 19;
+  if (p.trapped && pet.trapTicks != 0) {
+    const std::string fl = "V/Pet/Pet_EffectFluster";
+    gfx.drawPivot(fl, static_cast<int>((now - pet.trapTicks) / 90 % uint32_t(frameCountOf(fl))), ex, ey, 255);
+  }
+  // 16.
+  for (const PetEffect& e : pet.effects) {
+    const uint32_t f = (now - e.start) / (std::max<uint32_t>(e.delay, 1) * 30);
+    if (f < static_cast<uint32_t>(std::max(gfx.frames(e.name), 0))) gfx.drawPivot(e.name, static_cast<int>(f), ex, ey, 255);
+  }
+}
+
+void drawFlagCarrier(const Pl& p, float x, float y) {
+  // 1.
+  std::string a, b;
+  if (p.id.empty() || !ncapNpcIds(a, b) || (p.id != a && p.id != b)) return;
+  // 2-3.
+  const float lift = p.ride.empty() ? 0 : 25;
+  const int alpha = isHiddenFromMe(p) ? 8 : p.hid ? 128 : 255;
+  // 4.
+  drawFlagLayer(p, alpha, x, y, lift);
+}
+
+bool stunActive(const Pl& p) {
+  if (!bossMap.active) return false;
+  auto it = bossMap.stn.find(p.id);
+  if (it == bossMap.stn.end()) return false;
+  return static_cast<int32_t>(bossMap.avAt + static_cast<uint32_t>(it->second) - nowTicks()) > 0;
+}

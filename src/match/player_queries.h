@@ -1,0 +1,60 @@
+// Questions the match pieces ask about players (who is under the mouse,
+// which pet a player carries, an emote's name), the exit question, the
+// clover score pair, and small HUD drawings (item icon, counts, the captain
+// stage's speech window, the marker of a monster outside the view).
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "match/use_items.h"
+
+struct BossObj;
+
+// The name of the player under the mouse (mx, my) with the field's origin at
+// (fx, fy); empty when none, or when it is a bot.
+std::string playerUnderCursor(int mx, int my, int fx, int fy);
+// The pet id of a player's look ("PET:" entry) and its level after "@";
+// empty when the player has none.
+std::string petOfPlayer(const std::string& id, int* level);
+// The name of an emote code from the player's items, or "Biểu cảm " + code.
+std::string emoteName(const std::string& code);
+// Asks before leaving the match, or leaves at once when there is nothing to lose.
+void matchExitAsk();
+// The two teams a two-sided clover score compares; -1000 where none applies.
+void cloverTeamPair(int* first, int* second);
+// A match item's icon; scale below 0.02 draws nothing.
+void drawMatchItemIcon(int index, float x, float y, float scale);
+// The "x" count beside the item bar.
+void drawCountX(int n);
+// A two-digit counter (0-99) from the kill digits sheet.
+void drawKillCount(int n, int firstFrame, float x, float y, float dx);
+// The speech window of the captain stage; side 0 the angel, 1 the dark hero.
+void drawChatWindowFrame(int side, int frame, const std::string& text);
+// The part of the field on screen: the field origin and the visible rectangle.
+struct FieldView {
+  int fieldX = 0, fieldY = 0;
+  SDL_Rect visible{0, 0, 0, 0};
+};
+// Marks a monster outside the visible rectangle on the nearest side.
+void drawEdgeMarker(const FieldView& view, const BossObj& monster, const std::string& sheet);
+
+// The sheet of each match item, parallel to ITEM_KEYS (the use-item tables').
+extern std::string ITEM_SPRITES[kItemKinds];
+
+// ---- what the figures read of the per-mode records ------------------------------
+
+// The NPC captain stage runs and names its two NPC players.
+bool ncapNpcIds(std::string& first, std::string& second);
+// Survival mode runs and protects this player (its "pr" list).
+bool survProtects(const std::string& pid);
+// The zombie record's stunned set holds the player; since: when it entered (0 unknown).
+bool zombStunnedSince(const std::string& pid, uint32_t& since);
+// The player's zombie flash tick (left the stunned set, or turned stage 2).
+bool zombFlashAt(const std::string& pid, uint32_t& tick);
+// The clover stage's team scores, by team number.
+std::map<int32_t, int32_t> cloverScores();
+// The kart race leader's id (first of the race order), empty when none.
+std::string kartLeaderId();
