@@ -1,5 +1,7 @@
 // The zombie block: levels, infection countdowns, stuns and boosters per
-// player, the moments they changed, the infection loop and the music.
+// player, the moments they changed, the infection loop and the music. Also
+// the match start's reset of this family's records and the stop of its
+// looping sounds, which the infection loop makes this file's concern.
 #include <algorithm>
 
 #include "gfx/gfx.h"
@@ -61,7 +63,7 @@ void zombStamps(const std::set<std::string>& oldSt, uint32_t now) {
 }
 
 // 13., 14.
-void zombSound(uint32_t) {
+void zombSound() {
   auto it = bossZomb.zs.find(myPid);
   const bool has = it != bossZomb.zs.end();
   const int32_t mine = has ? it->second : 0;
@@ -115,7 +117,7 @@ void onBossZomb(const json& boss) {
     // 10.-14.
     zombBoosters(at(boss, "bo"), first, now);
     zombStamps(oldSt, now);
-    zombSound(now);
+    zombSound();
   } catch (const std::exception&) {
   }
 }
