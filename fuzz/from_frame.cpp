@@ -21,6 +21,8 @@
 #include "frames_event_features.h"
 #include "frames_guild_ladder.h"
 #include "frames_lobby_features.h"
+#include "frames_match_start.h"
+#include "frames_modes_one.h"
 #include "frames_writers.h"
 
 namespace {

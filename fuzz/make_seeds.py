@@ -166,8 +166,19 @@ def seeds_pack():
             "secondary": b"\x02" + bytes(range(256)), "repack": b"\x03" + bytes([5, 9, 9, 4] * 30)}
 
 
+def seeds_modes_one():
+    # Structured inputs whose last bytes (read first, from the end) pick the
+    # mode-block frame (24) and one of its eight blocks.
+    body = bytes(range(1, 120)) + bytes([3, 1, 0, 2] * 10)
+    return {"modes_one_%d" % m: b"\x01" + body + bytes([m, 24]) for m in range(8)}
+
+
+def seeds_from_frame_all():
+    return {**seeds_from_frame(), **seeds_modes_one()}
+
+
 TARGETS = {
-    "from_frame": seeds_from_frame,
+    "from_frame": seeds_from_frame_all,
     "pack": seeds_pack,
     "ws": seeds_ws,
     "http": seeds_http,

@@ -5,6 +5,7 @@
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "match/mode_records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -21,6 +22,7 @@ void endSession() {
   room = nullptr;
   modal = 0;
   panel = 0;
+  if (scene == 4) modeLoopsStop();
   scene = 0;
   gfx.bgm("StageLogin");
 }

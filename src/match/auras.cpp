@@ -150,18 +150,6 @@ uint32_t tintOf(const TrailContext& c, int e) {
   return greyOf(kGrey[(c.now30 / 2 + uint32_t(e)) % 6]);
 }
 
-// The walk frame of a player (five-frame sheets step 0 1 2 0 3 4).
-int walkFrameOf(const Pl& p, const std::string& still) {
-  if (!p.moving) return 0;
-  const int n = gfx.frames(still);
-  const int phase = static_cast<int>(std::floor(p.walkClock));
-  if (n == 5) {
-    static const int five[6] = {0, 1, 2, 0, 3, 4};
-    return five[((phase % 6) + 6) % 6];
-  }
-  return ((phase % std::max(n - 1, 1)) + std::max(n - 1, 1)) % std::max(n - 1, 1) + 1;
-}
-
 // The pivot of a ridden figure drawn at pos.
 void ridePivot(const TrailContext& c, const std::string& vcid, const std::string& face, float px, float py, float& ax,
                float& ay, int& frame) {
@@ -291,4 +279,15 @@ bool stepToTile(const GlidePos& g, int n, float& x, float& y) {
   }
   // 3.
   return arrived();
+}
+
+int walkFrameOf(const Pl& p, const std::string& still) {
+  if (!p.moving) return 0;
+  const int n = gfx.frames(still);
+  const int phase = static_cast<int>(std::floor(p.walkClock));
+  if (n == 5) {
+    static const int five[6] = {0, 1, 2, 0, 3, 4};
+    return five[((phase % 6) + 6) % 6];
+  }
+  return ((phase % std::max(n - 1, 1)) + std::max(n - 1, 1)) % std::max(n - 1, 1) + 1;
 }

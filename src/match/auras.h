@@ -63,3 +63,6 @@ struct GlidePos {
 };
 // The position after n glide steps; true when within 0.5 px of the target.
 bool stepToTile(const GlidePos& g, int n, float& x, float& y);
+// The walk frame of a player drawn with the still sheet `still` (five-frame
+// sheets step 0 1 2 0 3 4; none while standing).
+int walkFrameOf(const Pl& p, const std::string& still);

@@ -429,18 +429,6 @@ void drawShield(const Pl& p, const FigureDraw& d, uint32_t now) {
   gfx.drawPivot(sheet, frame, d.px, p.ride.empty() ? d.py : d.py - 25, 191);
 }
 
-int walkFrameOf(const Pl& p, const std::string& walkStatic) {
-  if (!p.moving) return 0;
-  const int n = std::max(gfx.frames(walkStatic), 1);
-  const int phase = static_cast<int>(std::floor(p.walkClock));
-  if (n == 5) {
-    static const int five[6] = {0, 1, 2, 0, 3, 4};
-    return five[((phase % 6) + 6) % 6];
-  }
-  const int m = std::max(n - 1, 1);
-  return ((phase % m) + m) % m + 1;
-}
-
 }  // namespace
 
 int directionIndex(const std::string& facing) {

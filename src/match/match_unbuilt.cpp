@@ -10,4 +10,3 @@ std::string myCharId() {
   if (!loggedIn) return myCid;
   return normCharId(jsonStr(jsonAt(PROF, "equipped"), "character", "C00"));
 }
-TbState bossTb;  // TODO(unbuilt): filled by the time-bomb block of the match state

@@ -27,19 +27,7 @@ void onBulaBoard(const json& omap);
 
 // ---- survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie
 
-// TODO(unbuilt): the seal mode's record; the movement reads who the boss is.
-struct SealState {
-  bool active = false;
-  std::string sid;  // the player who is the boss
-};
-extern SealState bossSeal;
-
-// TODO(unbuilt): the zombie mode's record, as far as the drawing reads it.
-struct ZombState {
-  bool active = false;
-  std::map<std::string, int32_t> zs;  // player id -> zombie stage, absent = 0
-};
-extern ZombState bossZomb;
+#include "match/modes_one_records.h"
 
 // ---- rabbit, bula, clover, lava nest, snowball fight, kart
 

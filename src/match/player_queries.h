@@ -41,9 +41,6 @@ struct FieldView {
 // Marks a monster outside the visible rectangle on the nearest side.
 void drawEdgeMarker(const FieldView& view, const BossObj& monster, const std::string& sheet);
 
-// The sheet of each match item, parallel to ITEM_KEYS (the use-item tables').
-extern std::string ITEM_SPRITES[kItemKinds];
-
 // ---- what the figures read of the per-mode records ------------------------------
 
 // The NPC captain stage runs and names its two NPC players.

@@ -4,6 +4,7 @@
 // thread.
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "match/mode_records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -59,6 +60,7 @@ void onLoss(uint32_t now) {
   }
   if (modal == 14) modal = 0;
   if (scene == 4) {
+    modeLoopsStop();
     scene = 2;
     gfx.bgm("Menu");
   }

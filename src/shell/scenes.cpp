@@ -3,6 +3,7 @@
 #include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
+#include "match/mode_records.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"
@@ -26,6 +27,7 @@ void goScene(int32_t s) {
     releaseDownload(hcgState.dlJob);
     hcgState.manifestJob.reset();
   }
+  if (old == 4 && s != 4) modeLoopsStop();
   // 3.
   if (s == 8) gfx.bgm("spotdiff_prepare");
   // 4. The matchmaking wait lives in the lobby; the match result dialog

@@ -219,7 +219,7 @@ void keepOverlaysSecond() { keep(bonusKeyMsg, bonusKeyMsgAt, petLookTipRect, pet
 // The seasonal feed, particles and touch controls.
 void keepSeasonFeed() {}
 // Survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie.
-void keepModesOne() {}
+void keepModesOne() { keep(bossSurv, bossCapt, bossNcap); }
 // Rabbit, bula, clover, lava nest, snowball fight, kart.
 void keepModesTwo() {}
 // Boss-map, wriggle, adventure and stage views, bonus keys, stage changes.

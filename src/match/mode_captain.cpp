@@ -1,0 +1,57 @@
+// The captain and hedgehog blocks: who carries a flag, and which players are
+// hedgehogs in which state.
+#include "match/match.h"
+#include "match/mode_records.h"
+#include "match/modes_one_read.h"
+#include "platform/platform.h"
+
+using namespace moderead;
+
+CaptState bossCapt;
+
+namespace {
+
+// The string elements of a member: an array's, a lone string, or an
+// object's member values.
+void readIdSet(const json& block, const char* key, std::set<std::string>& out) {
+  out.clear();
+  const json& v = at(block, key);
+  if (v.is_string()) {
+    out.insert(v.get<std::string>());
+    return;
+  }
+  if (!v.is_array() && !v.is_object()) return;
+  for (const json& e : v)
+    if (e.is_string()) out.insert(e.get<std::string>());
+}
+
+// 5., 6. Staying in a set does not renew the stamp.
+void stampEntries(const std::set<std::string>& now, const std::set<std::string>& before, uint32_t Pl::*stamp) {
+  for (Pl& p : W.players)
+    if (now.count(p.id) && !before.count(p.id)) p.*stamp = nowTicks();
+}
+
+}  // namespace
+
+void onBossCapt(const json& boss) {
+  try {
+    // 1.-2.
+    const bool wasActive = bossCapt.active;
+    bossCapt.active = true;
+    bossCapt.isHedgehog = boss.contains("hg");
+    bossCapt.isCaptain = boss.contains("capt");
+    // 3.-4.
+    const std::set<std::string> oldSt = bossCapt.st, oldFk = bossCapt.fk;
+    readIdSet(boss, "st", bossCapt.st);
+    readIdSet(boss, "sp", bossCapt.sp);
+    readIdSet(boss, "caps", bossCapt.caps);
+    readIdSet(boss, "fk", bossCapt.fk);
+    readIdSet(boss, "wh", bossCapt.wh);
+    // 5.-6.
+    stampEntries(bossCapt.fk, oldFk, &Pl::hgAt);
+    stampEntries(bossCapt.st, oldSt, &Pl::faintAt);
+    // 7.
+    if (!wasActive) bossCapt.startTicks = nowTicks();
+  } catch (const std::exception&) {
+  }
+}

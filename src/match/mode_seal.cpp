@@ -1,0 +1,69 @@
+// The seal-boss block and the mode's music.
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "match/mode_records.h"
+#include "match/modes_one_read.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+using namespace moderead;
+
+SealState bossSeal;
+
+bool bossSealActive() { return bossSeal.active; }
+
+namespace {
+
+// 8. A cooldown the block does not carry keeps its last value.
+void sealCooldowns(const json& boss) {
+  const json& cd = listAt(boss, "cd");
+  const json& cdm = listAt(boss, "cdm");
+  if (cd.size() >= 1) bossSeal.cd1 = floatOf(cd[0]);
+  if (cdm.size() >= 1) bossSeal.cdMax1 = floatOf(cdm[0]);
+  if (cd.size() >= 2) bossSeal.cd2 = floatOf(cd[1]);
+  if (cdm.size() >= 2) bossSeal.cdMax2 = floatOf(cdm[1]);
+}
+
+// 10.
+void sealNukes(const json& boss) {
+  bossSeal.nukes.clear();
+  for (const json& n : listAt(boss, "nukes"))
+    bossSeal.nukes.push_back({intAt(n, "c", 0), intAt(n, "r", 0)});
+}
+
+}  // namespace
+
+void onBossSeal(const json& boss) {
+  try {
+    // 1.
+    const bool wasActive = bossSeal.active;
+    bossSeal.active = true;
+    // 2. A block without a boss (null) still carries the rest of the state.
+    const json& sid = at(boss, "sid");
+    bossSeal.sid = sid.is_null() ? std::string() : sid.get<std::string>();
+    // 3.-7.
+    bossSeal.hp = intAt(boss, "hp", 0);
+    const int32_t mx = intAt(boss, "mx", 1);
+    bossSeal.hpMax = mx < 2 ? 1 : mx;
+    bossSeal.left = intAt(boss, "left", 0);
+    bossSeal.action = textAt(boss, "a", "");
+    bossSeal.inv = boss.contains("inv") ? at(boss, "inv").get<bool>() : false;
+    // 8.
+    sealCooldowns(boss);
+    // 9.
+    const int32_t t = intAt(boss, "tr", 0);
+    if (t != bossSeal.tr) {
+      bossSeal.tr = t;
+      bossSeal.trTicks = nowTicks();
+    }
+    // 10.-11.
+    sealNukes(boss);
+    const json& scores = at(boss, "scores");
+    bossSeal.scores = scores.is_object() ? scores : json::object();
+    // 12.
+    if (!wasActive) bossSeal.startTicks = nowTicks();
+    // 13. bgm keeps a playing track, so the switch happens once, at 10 s.
+    if (scene == 4 && !W.over) gfx.bgm(bossSeal.left <= 10 ? "IamBoss10s" : "IamBoss");
+  } catch (const std::exception&) {
+  }
+}

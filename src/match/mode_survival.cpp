@@ -1,0 +1,88 @@
+// The survival block (also dark hero's, and the survival half of the NPC
+// captain's) and the NPC captains beside it.
+#include "match/match.h"
+#include "match/mode_records.h"
+#include "match/modes_one_read.h"
+#include "platform/platform.h"
+
+using namespace moderead;
+
+SurvState bossSurv;
+NcapState bossNcap;
+
+namespace {
+
+// 7. Kills the server repeats in every block are announced once; those of
+// the first block happened before we joined and are never announced.
+void survKills(const json& list, bool wasActive) {
+  if (!list.is_array()) return;
+  for (const json& e : list) {
+    if (!e.is_array() || e.size() < 5) continue;
+    if (!seqFresh(bossSurv.lastKillId, int64Of(e[0]))) continue;
+    if (!wasActive || !e[2].is_string() || e[2].get_ref<const std::string&>().empty()) continue;
+    pushBounded(bossSurv.feed, SurvFeedEntry{e[2].get<std::string>(), intOf(e[3]), intOf(e[4]), nowTicks()},
+                kSurvFeedCap);
+  }
+}
+
+}  // namespace
+
+void onBossSurv(const json& boss) {
+  try {
+    // 1.
+    const bool wasActive = bossSurv.active;
+    bossSurv.active = true;
+    // 2.-3.
+    bossSurv.left = intAt(boss, "left", 0);
+    const json& lead = at(boss, "lead");
+    bossSurv.lead = lead.is_number() ? intOf(lead) : -1;
+    // 4.
+    // The screen looks players up in both, so anything but an object reads
+    // as an empty one.
+    const json& k = at(boss, "k");
+    bossSurv.kills = k.is_object() ? k : json::object();
+    const json& rv = at(boss, "rv");
+    bossSurv.revives = rv.is_object() ? rv : json::object();
+    // 5.
+    bossSurv.blink.clear();
+    for (const json& id : listAt(boss, "pr"))
+      if (id.is_string()) bossSurv.blink.insert(id.get<std::string>());
+    // 6.
+    if (!wasActive) {
+      bossSurv.startTicks = nowTicks();
+      bossSurv.lastKillId = 0;
+      bossSurv.feed.clear();
+      bossSurv.reviveDigit = -1;
+    }
+    // 7.
+    survKills(at(boss, "kl"), wasActive);
+  } catch (const std::exception&) {
+  }
+}
+
+void onBossNcap(const json& boss) {
+  try {
+    // 1.
+    if (!bossNcap.active) {
+      bossNcap = NcapState{};
+      bossNcap.active = true;
+      bossNcap.startTicks = nowTicks();
+    }
+    // 2.
+    const json& npc = at(boss, "npc");
+    if (npc.is_array() && !npc.empty()) {
+      bossNcap.npc1 = npc[0].is_string() ? npc[0].get<std::string>() : std::string();
+      if (npc.size() >= 2) bossNcap.npc2 = npc[1].is_string() ? npc[1].get<std::string>() : std::string();
+    }
+    // 3.
+    const json& st = at(boss, "st");
+    if (st.is_array() && st.size() >= 2) bossNcap.team2 = st[1].is_number() ? intOf(st[1]) : 1;
+    // 4. The first decision stands for the rest of the match.
+    if (boss.contains("win") && bossNcap.win == -2) {
+      const json& win = at(boss, "win");
+      bossNcap.win = win.is_number() ? intOf(win) : -1;
+      bossNcap.winTicks = nowTicks();
+    }
+  } catch (const std::exception&) {
+  }
+}

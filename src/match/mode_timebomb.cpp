@@ -1,0 +1,39 @@
+// The time-bomb block, and the caution loop that runs while somebody holds
+// the bomb.
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "match/modes_one_read.h"
+#include "platform/platform.h"
+
+using namespace moderead;
+
+TbState bossTb;
+
+void onBossTb(const json& boss) {
+  try {
+    // 1.
+    const bool wasActive = bossTb.active;
+    bossTb.active = true;
+    // 2.-4.
+    bossTb.phase = textAt(boss, "ph", "idle");
+    const json& cur = at(boss, "cur");
+    bossTb.cur = cur.is_string() ? cur.get<std::string>() : std::string();
+    const json& h = at(boss, "h");
+    std::string holder = h.is_string() ? h.get<std::string>() : std::string();
+    // 5. One loop per holder: a new holder restarts it, nobody stops it.
+    if (holder != bossTb.holder) {
+      if (bossTb.cautionChannel >= 0) {
+        gfx.stopChannel(bossTb.cautionChannel);
+        bossTb.cautionChannel = -1;
+      }
+      if (!holder.empty()) bossTb.cautionChannel = gfx.playLoop("Ntc_TimebombCaution");
+    }
+    // 6.-7.
+    bossTb.holder = std::move(holder);
+    bossTb.elapsed = intAt(boss, "e", 0);
+    bossTb.elapsedTicks = nowTicks();
+    // 8.
+    if (!wasActive) bossTb.startTicks = nowTicks();
+  } catch (const std::exception&) {
+  }
+}

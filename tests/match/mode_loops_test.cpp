@@ -1,0 +1,126 @@
+// The looping sounds of the time-bomb and zombie modes on the dummy audio
+// driver: one loop at a time, stopped by the block, by the match start and
+// when the match scene is left.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_mixer.h>
+
+#include <filesystem>
+
+#include "figure_fixture.h"
+#include "gfx/gfx.h"
+#include "match/mode_records.h"
+#include "mkpack/mkpack.h"
+#include "shell/shell.h"
+
+namespace {
+
+// A mono 16-bit WAV of n silent samples; the mixer reads it under any name.
+std::string wav(int n) {
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += char(v >> (8 * i));
+    return s;
+  };
+  std::string data(size_t(n) * 2, '\0');
+  return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+         le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(uint32_t(data.size()), 4) + data;
+}
+
+class ModeLoops : public zt::FigureTest {
+ protected:
+  void SetUp() override {
+    FigureTest::SetUp();
+    std::filesystem::create_directories(dataDir());
+    ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat",
+                                  {{"qel/sfx/Ntc_TimebombCaution.ogg", wav(4410)},
+                                   {"qel/sfx/Cha_InfecteeBg.ogg", wav(4410)},
+                                   {"qel/manifest.json", "{}"}}));
+    loadSheets({});
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
+    Mix_AllocateChannels(32);
+    scene = 4;
+  }
+  void TearDown() override {
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : gfx.sfxCache)
+      if (chunk) Mix_FreeChunk(chunk);
+    gfx.sfxCache.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    FigureTest::TearDown();
+  }
+  static void block(const json& boss) { state({{"boss", boss}}); }
+  static json tb(const json& holder) { return {{"tb", 1}, {"ph", "stop"}, {"h", holder}}; }
+  static json zomb(int level) { return {{"zomb", 1}, {"left", 60}, {"zs", {{"me", level}}}}; }
+};
+
+TEST_F(ModeLoops, OneCautionLoopFollowsTheHolder) {
+  block(tb("a"));
+  const int first = bossTb.cautionChannel;
+  ASSERT_GE(first, 0);
+  block(tb("a"));
+  EXPECT_EQ(bossTb.cautionChannel, first);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  block(tb("b"));
+  EXPECT_GE(bossTb.cautionChannel, 0);
+  EXPECT_EQ(Mix_Playing(-1), 1);  // the loop of "a" stopped
+  block(tb(nullptr));
+  EXPECT_EQ(bossTb.cautionChannel, -1);
+  EXPECT_EQ(bossTb.holder, "");
+  EXPECT_EQ(Mix_Playing(-1), 0);
+
+  block(tb("c"));
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  handle({{"t", "match_start"}, {"grid", gridOf(15, 13)}, {"boss", nullptr}});
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(bossTb.cautionChannel, -1);
+
+  block(tb("d"));
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  goScene(3);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(bossTb.cautionChannel, -1);
+}
+
+TEST_F(ModeLoops, TheInfectionLoopPlaysWhileTheLocalPlayerIsInfected) {
+  block(zomb(1));
+  const int ch = bossZomb.loopChannel;
+  ASSERT_GE(ch, 0);
+  block(zomb(1));
+  EXPECT_EQ(bossZomb.loopChannel, ch);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  block(zomb(2));
+  EXPECT_EQ(bossZomb.loopChannel, -1);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+
+  // Not after the result; a loop already running then goes on.
+  W.over = true;
+  block(zomb(0));
+  block(zomb(1));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  W.over = false;
+  block(zomb(1));
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  W.over = true;
+  block(zomb(1));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+
+  // The next match's fresh record does not forget the loop.
+  handle({{"t", "match_start"}, {"grid", gridOf(15, 13)}, {"boss", nullptr}});
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(bossZomb.loopChannel, -1);
+
+  scene = 4;
+  W.over = false;
+  block(zomb(1));
+  ASSERT_EQ(Mix_Playing(-1), 1);
+  goScene(3);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(bossZomb.loopChannel, -1);
+  block(zomb(1));  // in the room: no loop
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+}  // namespace
