@@ -154,6 +154,29 @@ def seeds_from_frame():
         "push_null": b"\x00" + raw(0x0315, push("K", "null")) + raw(0x0315, push("", "{}")),
         "push_cut": b"\x00" + raw(0x0315, bytes([1, 0x4B])),
         "structured": b"\x01" + bytes(range(1, 200)),
+        **seeds_from_frame_modes_two(),
+    }
+
+
+def seeds_from_frame_modes_two():
+    """State frames carrying the rabbit, bula, clover, lava-nest, snowball and
+    kart blocks of the translator tests."""
+    def state(mode, block):
+        # ts, clock, five empty lists, two empty byte runs, no labels, no grid
+        head = bytes(8) + bytes(1) + bytes(5) + bytes(2) + bytes(1) + bytes(1)
+        payload = head + struct.pack("<H", mode) + pstr(block)
+        return b"\x00" + struct.pack("<HH", 0x2003, len(payload)) + payload
+    h = bytes.fromhex
+    return {
+        "mode_rabbit": state(0x2180, h("78 28 02 08 05 02 03 01 07 02 61 62 03 06 04 05 01 02 06 0E 00 01 03 02 70 31")),
+        "mode_bula": state(0x21A0, h("14 01 02 02 02 06 02 04 02 01 07 0A 02 4F 02 02 01 00 01 03 78 30 31 01 03 05 03 02")),
+        "mode_clover": state(0x21B0, h("00 01 02 01 0E 01 04 02 70 31 06 01 08 09 02 03 08 01 FA 01 4F 01 02 00"
+                                       " 02 09 05 F4 03 01 43 00 00 06 0E 0B 04 00 01 4D 02 70 31 02 70 32 06")),
+        "mode_lava": state(0x21D0, h("78 01 02 02 0C 01 04 02 70 31 06 02 04 07 08 02 03 08 09 04 05 01 C8 01 04 06"
+                                     " 01 05 02 70 31 F4 03 01 04 09 00 01 4B")),
+        "mode_snow": state(0x21C0, h("01 0B 02 70 32 01 02 03 04 05 06 FF 08 F4 03 02 0B 01 00 01 48 02 70 31 00 02 70 32"
+                                     " 0D 02 00 01 52 02 70 31 05 02 04 06 08 0A")),
+        "mode_kart": state(0x2170, h("03 05 01 01 61 01 08 01 61 02 04 06 08 01 01")),
     }
 
 

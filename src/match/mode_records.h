@@ -31,21 +31,7 @@ void onBulaBoard(const json& omap);
 
 // ---- rabbit, bula, clover, lava nest, snowball fight, kart
 
-// TODO(unbuilt): the kart mode's record; the movement reads the speed levels.
-struct KartProgress {
-  int32_t lap = 0, cp = 0, third = 0, speed = 0, fin = 0, boost = 0;
-};
-struct KartState {
-  bool active = false;
-  std::map<std::string, KartProgress> progress;  // player id -> race values
-};
-extern KartState bossKart;
-
-// TODO(unbuilt): the snowball fight's record, as far as the drawing reads it.
-struct SnowfState {
-  bool active = false;
-};
-extern SnowfState bossSnowf;
+#include "match/modes_two.h"
 
 // ---- the zombie stage
 

@@ -221,7 +221,7 @@ void keepSeasonFeed() {}
 // Survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie.
 void keepModesOne() { keep(bossSurv, bossCapt, bossNcap); }
 // Rabbit, bula, clover, lava nest, snowball fight, kart.
-void keepModesTwo() {}
+void keepModesTwo() { keep(bossRabb, bossBula, bossClov, bossMagn); }
 // Boss-map, wriggle, adventure and stage views, bonus keys, stage changes.
 void keepBossViews() {}
 // Match key actions, use items, the item panel and emotes.

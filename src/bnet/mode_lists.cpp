@@ -1,0 +1,41 @@
+// Team scores, per-player values and plain value lists of the mode blocks.
+#include "bnet/mode_lists.h"
+
+#include "bnet/fields.h"
+
+namespace bnet {
+
+bool read_team_score(TeamScore& t, Reader& r) { return Fields(r).zigzag(t.team).zigzag(t.score).ok(); }
+
+json team_scores_json(const std::vector<TeamScore>& list) {
+  json out = json::object();
+  for (const TeamScore& t : list) out[std::to_string(t.team)] = t.score;
+  return out;
+}
+
+bool read_id_value(IdValue& v, Reader& r) { return Fields(r).str(v.id, 16).zigzag(v.value).ok(); }
+
+json id_values_json(const std::vector<IdValue>& list, bool hundredths) {
+  json out = json::object();
+  for (const IdValue& v : list) {
+    if (hundredths)
+      out[v.id] = static_cast<double>(v.value) / 100.0;
+    else
+      out[v.id] = v.value;
+  }
+  return out;
+}
+
+bool read_zigzags(Reader& r, std::vector<int64_t>& out, uint64_t max) {
+  out.clear();
+  if (r.bad) return false;
+  if (at_end(r)) return true;
+  uint64_t n = 0;
+  if (!read_len(r, n, max)) return false;
+  out.assign(n, 0);
+  for (int64_t& v : out)
+    if (!read_zigzag(r, v)) return false;
+  return true;
+}
+
+}  // namespace bnet

@@ -1,0 +1,80 @@
+// The bula mode's record: the board of stones and treasure boxes from the
+// match start's object map, and each bula block (clock, hurry, monsters,
+// scores, stone colours and box owners).
+#include "match/match.h"
+#include "match/mode_records.h"
+#include "match/modes_two_read.h"
+#include "match/state_read.h"
+#include "platform/platform.h"
+
+using namespace modes2;
+
+BulaState bossBula;
+
+namespace {
+
+// 6. Rebuilt only when the block carries owners (a board change).
+void readOwners(const json& own) {
+  if (!own.is_array()) return;
+  bossBula.own.clear();
+  for (const json& e : own) {
+    if (!e.is_array() || e.size() < 3) continue;
+    bossBula.own[{toInt(e[0]), toInt(e[1])}] = toInt(e[2]);
+  }
+}
+
+bool isNumbers(const json& e, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (!e[i].is_number()) return false;
+  return true;
+}
+
+}  // namespace
+
+void onBossBula(const json& boss) {
+  uint32_t now = nowTicks();
+  BulaState& b = bossBula;
+  try {
+    // 1.
+    if (!b.active) b.since = now;
+    b.active = true;
+    // 2.
+    b.left = intOr(boss, "left", 0);
+    b.hurry = intOr(boss, "hurry", 0) != 0;
+    // 3.
+    b.mob = mread::has(boss, "mob") ? member(boss, "mob") : json::array();
+    // 4.
+    b.sc.clear();
+    readTeamScores(member(boss, "sc"), b.sc);
+    // 5.
+    const json& dd = member(boss, "dd");
+    if (dd.is_string()) b.dd = dd.get<std::string>();
+    // 6.
+    readOwners(member(boss, "own"));
+  } catch (const std::exception&) {
+    // A block of the wrong shape stops here; what it set stays.
+  }
+}
+
+// The match start calls this in every mode, so an element with coordinates
+// that are not numbers is skipped rather than thrown: a throw would stop
+// the rest of the match start.
+void onBulaBoard(const json& omap) {
+  // 1.
+  BulaState& b = bossBula;
+  b.dots.clear();
+  b.box.clear();
+  // 2.
+  const json& bl = member(omap, "bl");
+  if (!bl.is_object()) return;
+  const json& dots = member(bl, "dots");
+  if (dots.is_array())
+    for (const json& e : dots)
+      if (e.is_array() && e.size() >= 2 && isNumbers(e, 2)) b.dots.push_back({toInt(e[0]), toInt(e[1])});
+  // A box triple gives the row first; the map is keyed {column, row}.
+  const json& box = member(bl, "box");
+  if (box.is_array())
+    for (const json& e : box)
+      if (e.is_array() && e.size() >= 3 && e[2].is_number_integer() && isNumbers(e, 2))
+        b.box[{toInt(e[1]), toInt(e[0])}] = toInt(e[2]);
+}

@@ -1,0 +1,59 @@
+// The kart race block applied to its record: laps, checkpoints, the ranking
+// and each player's progress; the leader's last lap speeds the music up.
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "match/mode_records.h"
+#include "match/modes_two_read.h"
+#include "match/state_read.h"
+#include "shell/shell.h"
+
+using namespace modes2;
+
+KartState bossKart;
+
+namespace {
+
+// 5. Null and empty values give zeros; an array gives its values as far as
+// it reaches; any other value throws, ending the block there.
+KartProgress progressOf(const json& v) {
+  KartProgress p;
+  if (v.is_null() || v.empty()) return p;
+  if (!v.is_array()) throw json::type_error::create(302, "kart progress is not a list", &v);
+  int32_t* fields[] = {&p.lap, &p.cp, &p.third, &p.speed, &p.fin, &p.boost};
+  for (size_t i = 0; i < 6 && i < v.size(); ++i) *fields[i] = toInt(v[i]);
+  return p;
+}
+
+// 6.
+void lastLapMusic() {
+  KartState& k = bossKart;
+  if (k.rank.empty() || scene != 4 || W.over) return;
+  auto leader = k.progress.find(k.rank[0]);
+  if (leader != k.progress.end() && int64_t(k.laps) - leader->second.lap == 1) gfx.bgm("Kartfast");
+}
+
+}  // namespace
+
+void onBossKart(const json& boss) {
+  KartState& k = bossKart;
+  try {
+    // 1.-3.
+    k.active = true;
+    k.laps = intOr(boss, "laps", 3);
+    k.ncp = intOr(boss, "ncp", 4);
+    k.rank.clear();
+    k.progress.clear();
+    // 4.
+    const json& rk = member(boss, "rk");
+    if (rk.is_array())
+      for (const json& id : rk)
+        if (id.is_string()) k.rank.push_back(id.get<std::string>());
+    // 5.
+    const json& kk = member(boss, "k");
+    if (kk.is_object())
+      for (auto it = kk.begin(); it != kk.end(); ++it) k.progress[it.key()] = progressOf(it.value());
+    lastLapMusic();
+  } catch (const std::exception&) {
+    // The entries before the bad one stay; the music is left alone.
+  }
+}

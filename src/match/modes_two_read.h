@@ -1,0 +1,66 @@
+// What the rabbit, bula, clover, lava-nest, snowball and kart handlers share:
+// their typed reads, which throw on a value of the wrong kind so a handler
+// stops where a block goes wrong, team keys, the once-per-seq rule of event
+// lists and the bounds that keep a hostile stream from growing the records.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "json.h"
+
+namespace modes2 {
+
+// A number (saturated to int32, a float cut toward zero) or a bool as 0/1;
+// anything else throws the JSON library's type error.
+int32_t toInt(const json& v);
+// A number or a bool as float; anything else throws.
+float toFloat(const json& v);
+// Member `key` through toInt; `def` when the object has no such member.
+int32_t intOr(const json& o, const char* key, int32_t def);
+// The member, or a shared null.
+const json& member(const json& o, const char* key);
+// A team key as its number: white space, a sign and the leading digits,
+// 0 without digits; beyond int32 it sticks at the range's ends.
+int32_t teamKey(const std::string& key);
+// The scores of an "sc" object by team number; later keys of the same
+// number win. Throws on a score that is not a number, keeping the rest.
+void readTeamScores(const json& sc, std::map<int32_t, int32_t>& out);
+
+// Event lists: an event applies once. True (and `last` raised) when `seq`
+// is newer than every event applied so far.
+inline bool newSeq(int32_t seq, int32_t& last) {
+  if (seq <= last) return false;
+  last = seq;
+  return true;
+}
+
+// Effects and pop-ups kept at most, per list, and players kept at most per
+// per-player map: a block carries at most 16 players, so this leaves room
+// for players who come and go while bounding what the records can hold.
+constexpr size_t kMaxFx = 256;
+constexpr size_t kMaxIds = 64;
+
+// Drops the oldest entries of an oldest-first list beyond `cap`.
+template <class T>
+void keepNewest(std::vector<T>& list, size_t cap) {
+  if (list.size() > cap) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(cap));
+}
+
+// While `m` holds more than `cap` ids, drops the one whose `age` (a tick) is
+// the smallest, that is the one written longest ago; returns the dropped ids
+// so maps kept beside it can follow.
+template <class V, class Age>
+std::vector<std::string> dropOldestIds(std::map<std::string, V>& m, size_t cap, Age age) {
+  std::vector<std::string> dropped;
+  while (m.size() > cap) {
+    auto oldest = std::min_element(m.begin(), m.end(), [&](const auto& a, const auto& b) { return age(a) < age(b); });
+    dropped.push_back(oldest->first);
+    m.erase(oldest);
+  }
+  return dropped;
+}
+
+}  // namespace modes2

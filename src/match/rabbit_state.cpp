@@ -1,0 +1,50 @@
+// The rabbit-catch block applied to its record: clock, goal, the rabbits,
+// team scores and the score pop-ups.
+#include "match/match.h"
+#include "match/mode_records.h"
+#include "match/modes_two_read.h"
+#include "match/state_read.h"
+#include "platform/platform.h"
+
+using namespace modes2;
+
+RabbState bossRabb;
+
+namespace {
+
+// 5. A repeated pop-up is shown again: the block carries no number that
+// would tell it apart.
+void addPops(const json& pop, uint32_t now) {
+  if (!pop.is_array()) return;
+  for (const json& e : pop) {
+    if (!e.is_array() || e.size() < 2) continue;
+    bossRabb.pops.push_back({e[0].get<std::string>(), toInt(e[1]), now});
+    keepNewest(bossRabb.pops, kMaxFx);
+  }
+}
+
+}  // namespace
+
+void onBossRabb(const json& boss) {
+  uint32_t now = nowTicks();
+  RabbState& r = bossRabb;
+  try {
+    // 1.
+    if (!r.active) r.since = now;
+    r.active = true;
+    // 2.
+    r.left = intOr(boss, "left", 0);
+    r.goal = intOr(boss, "goal", 20);
+    // 3.
+    const json& rb = member(boss, "rb");
+    r.rb = mread::has(boss, "rb") ? rb : json::array();
+    r.rbAt = now;
+    // 4.
+    r.sc.clear();
+    readTeamScores(member(boss, "sc"), r.sc);
+    // 5.
+    addPops(member(boss, "pop"), now);
+  } catch (const std::exception&) {
+    // A block of the wrong shape stops here; what it set stays.
+  }
+}

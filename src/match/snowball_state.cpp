@@ -1,0 +1,141 @@
+// The snowball-fight block applied to its record: each player's snowball
+// state and when it changed, the avalanche clock, and the events (hits,
+// big snowballs, restarts, fast casting, players locked in snow).
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "match/mode_records.h"
+#include "match/modes_two_read.h"
+#include "match/state_read.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+using namespace modes2;
+
+SnowfState bossSnowf;
+
+int32_t snowfStat(const std::string& id, int32_t index, int32_t def) {
+  const json& st = bossSnowf.st;
+  if (!st.is_object() || index < 0) return def;
+  auto it = st.find(id);
+  if (it == st.end() || !it->is_array() || static_cast<size_t>(index) >= it->size()) return def;
+  const json& v = (*it)[static_cast<size_t>(index)];
+  return v.is_number() ? mread::numI(v, def) : def;
+}
+
+namespace {
+
+template <class V>
+uint32_t tickOf(const std::pair<const std::string, V>& e) {
+  if constexpr (std::is_same_v<V, SnowLock>)
+    return e.second.tick;
+  else
+    return e.second;
+}
+
+// A per-player tick map kept to its bound, the stamp longest ago going first.
+template <class V>
+void bound(std::map<std::string, V>& m) {
+  dropOldestIds(m, kMaxIds, [](const auto& e) { return tickOf(e); });
+}
+
+// 4. The first state number is watched for changes.
+void watchStates(uint32_t now) {
+  SnowfState& s = bossSnowf;
+  if (!s.st.is_object()) return;
+  for (auto it = s.st.begin(); it != s.st.end(); ++it) {
+    const std::string& id = it.key();
+    int32_t value = snowfStat(id, 0, 3);
+    auto prev = s.stPrev.find(id);
+    if (prev == s.stPrev.end() || prev->second != value) s.stTick[id] = now;
+    s.stPrev[id] = value;
+    for (const std::string& gone : dropOldestIds(s.stTick, kMaxIds, [](const auto& e) { return e.second; }))
+      s.stPrev.erase(gone);
+  }
+}
+
+// 5.5. A lock in snow at a point; "R" also carries the player to a cell.
+void lockInSnow(const json& e, const std::string& player, bool carried, uint32_t now) {
+  SnowLock lock;
+  lock.x = toFloat(e[4]);
+  lock.y = toFloat(e[5]);
+  if (carried) {
+    lock.column = toInt(e[6]);
+    lock.row = toInt(e[7]);
+    lock.n = toInt(e[8]);
+  }
+  lock.tick = now;
+  lock.carried = carried;
+  bossSnowf.locks[player] = lock;
+  bound(bossSnowf.locks);
+}
+
+// 5.4. The kinds of one character with an effect over the player.
+bool oneCharKind(char kind, const json& e, const std::string& player, uint32_t now) {
+  SnowfState& s = bossSnowf;
+  switch (kind) {
+    case 'G': fxSpawn(player, "V/Game/SnowBall_BigSnow_Get", 2); return true;
+    case 'H': {
+      fxSpawn(player, "V/Game/Snow_effect_Hit", 2);
+      s.hitTick[player] = now;
+      bound(s.hitTick);
+      std::string other = e.size() >= 6 && e[5].is_string() ? e[5].get<std::string>() : std::string();
+      if (player == myPid && other != myPid) s.hitMeTick = now;
+      return true;
+    }
+    case 'N':
+      if (player == myPid) s.noBigTick = now;
+      return true;
+    case 'S': fxSpawn(player, "V/Game/SnowBall_effect_ReStart", 4); return true;
+    case 'U': fxSpawn(player, "V/Game/SnowBall_BigSnow_Use", 2); return true;
+    case 'F':
+      s.fastOn[player] = now;
+      bound(s.fastOn);
+      s.fastOff.erase(player);
+      return true;
+    default: return false;
+  }
+}
+
+// 5.
+void applyEvent(const json& e, uint32_t now) {
+  if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[2].is_string()) return;
+  if (!newSeq(toInt(e[0]), bossSnowf.lastFx)) return;
+  const std::string& kind = e[2].get_ref<const std::string&>();
+  std::string player = e.size() >= 4 && e[3].is_string() ? e[3].get<std::string>() : std::string();
+  if (kind.size() == 1 && oneCharKind(kind[0], e, player, now)) return;
+  if (kind == "E") {
+    bossSnowf.fastOff[player] = now;
+    bound(bossSnowf.fastOff);
+  } else if ((kind == "R" && e.size() >= 9) || (kind == "X" && e.size() >= 6)) {
+    lockInSnow(e, player, kind == "R", now);
+  }
+}
+
+}  // namespace
+
+void onBossSnowf(const json& boss) {
+  uint32_t now = nowTicks();
+  SnowfState& s = bossSnowf;
+  try {
+    // 1.
+    if (!s.active) {
+      s.startTick = now;
+      s.lastFx = 0;
+    }
+    s.active = true;
+    s.updTick = now;
+    // 2.
+    s.st = mread::has(boss, "st") ? member(boss, "st") : json::object();
+    // 3.
+    s.av = mread::has(boss, "av") ? toFloat(member(boss, "av")) : -1.0f;
+    s.avTick = now;
+    // 4.
+    watchStates(now);
+    // 5.
+    const json& fx = member(boss, "fx");
+    if (fx.is_array())
+      for (const json& e : fx) applyEvent(e, now);
+  } catch (const std::exception&) {
+    // A block of the wrong shape stops here; what it set stays.
+  }
+}
