@@ -23,6 +23,7 @@
 #include "frames_lobby_features.h"
 #include "frames_match_start.h"
 #include "frames_modes_one.h"
+#include "frames_modes_two.h"
 #include "frames_writers.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
 #include "json.h"
-#include "match/h42_needs.h"
 #include "match/match_scene.h"
 #include "match/mode_records.h"
+#include "match/scene_helpers.h"
 #include "match/use_items.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -153,8 +153,8 @@ Step adventureKey(int32_t key) {
     sendSkill(d);
     return Step::next;
   }
-  const json fi = myBossFi();
-  const bool items = fi.is_object() && fi.contains("it") && nonEmpty(fi["it"]);
+  const json* fi = myBossFi();
+  const bool items = fi && fi->is_object() && fi->contains("it") && nonEmpty((*fi)["it"]);
   if (items) {
     if (d >= 6) {
       sendSkill(d);
