@@ -59,6 +59,10 @@ struct SnowfState {
 };
 extern SnowfState bossSnowf;
 
+// ---- wriggle
+
+#include "match/wriggle_state.h"
+
 // ---- the zombie stage
 
 // TODO(unbuilt): the zombie stage's limited sight: 8-px cells, five per tile.

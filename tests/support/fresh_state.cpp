@@ -221,7 +221,7 @@ void keepModesOne() {}
 // Rabbit, bula, clover, lava nest, snowball fight, kart.
 void keepModesTwo() {}
 // Boss-map, wriggle, adventure and stage views, bonus keys, stage changes.
-void keepBossViews() {}
+void keepBossViews() { keep(bossWrig, pickupFx, rqBoxAsked); }
 // Match key actions, use items, the item panel and emotes.
 void keepKeyActions() {}
 // The match figures and the scene's visual helpers.
