@@ -18,6 +18,7 @@
 
 #include "bnet/codec.h"
 #include "bnet/translators.h"
+#include "frames_boss_views.h"
 #include "frames_event_features.h"
 #include "frames_guild_ladder.h"
 #include "frames_lobby_features.h"

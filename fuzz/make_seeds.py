@@ -155,6 +155,7 @@ def seeds_from_frame():
         "push_cut": b"\x00" + raw(0x0315, bytes([1, 0x4B])),
         "structured": b"\x01" + bytes(range(1, 200)),
         **seeds_from_frame_modes_two(),
+        **seeds_from_frame_boss_views(),
     }
 
 
@@ -177,6 +178,34 @@ def seeds_from_frame_modes_two():
         "mode_snow": state(0x21C0, h("01 0B 02 70 32 01 02 03 04 05 06 FF 08 F4 03 02 0B 01 00 01 48 02 70 31 00 02 70 32"
                                      " 0D 02 00 01 52 02 70 31 05 02 04 06 08 0A")),
         "mode_kart": state(0x2170, h("03 05 01 01 61 01 08 01 61 02 04 06 08 01 01")),
+    }
+
+
+def seeds_from_frame_boss_views():
+    """Raw mode frames of the boss-map, wriggle, adventure and stage blocks
+    (inside empty state frames) and the stage and bonus-key event frames."""
+    def raw(op, payload):
+        return struct.pack("<HH", op, len(payload)) + payload
+
+    def state(mode, block):
+        return raw(0x2003, struct.pack("<Q", 1000) + bytes(10) + struct.pack("<H", mode) + pstr(block))
+    obj = bytes([0, 0, 0, 0, 0, 0xFA, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 4, 1, 0x7A])
+    qel = (pstr("M") + pstr("N") + bytes(5) + b"\x02" + b"\x01" + pstr(obj) + b"\x01" + pstr(bytes([2, 1, 0, 4]))
+           + bytes(3) + b"\x02" + b"\x01" + pstr(bytes([1, 7, 1, 1, 4, 3, 4, 5, 100])) + bytes(8)
+           + pstr('{"left":5}') + b"\x01" + pstr("bgm"))
+    wfx = bytes([7, 0xF4, 3, 1, 0x73, 1, 2, 0])
+    wrig = pstr(qel) + bytes([1, 1, 10, 2, 2, 4, 6, 0, 1, 3, 1, 0x61, 1, 1, 14, 0, 1]) + pstr(wfx) + b"\x01\x04"
+    rpg = pstr(qel) + bytes([1, 1, 6, 2, 4, 6, 8, 1, 0x4E, 0, 0, 1, 7, 1, 0x6B, 3, 1, 2, 4, 5, 0, 0, 0,
+                             1, 6, 1, 0x70, 0, 1, 1, 2, 1, 2, 1, 0x70])
+    stage = bytes([4]) + b"BM04" + bytes([0, 0, 0xA6, 0x13]) + bytes(4) + bytes([7, 1, 0, 1, 6, 1, 0x6D, 0x1E, 9, 1, 1])
+    return {
+        "qel_state": b"\x00" + state(0x2200, qel),
+        "wrig_state": b"\x00" + state(0x2190, wrig),
+        "rpg_state": b"\x00" + state(0x2300, rpg),
+        "stage_state": b"\x00" + state(0x23F0, stage),
+        "mode_events": b"\x00" + raw(0x23F8, bytes([0, 2, 0, 0, 0, 1, 0, 1, 4, 0, 1, 6, 1, 7]))
+        + raw(0x21F0, bytes([6, 1, 2]) + b"hi") + raw(0x21F1, bytes([4, 2]) + b"b1"),
+        "boss_views_structured": b"\x01" + bytes([26, 0] * 40) + bytes(range(1, 120)),
     }
 
 

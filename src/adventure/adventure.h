@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,12 @@
 struct RqState {
   bool busy = false;       // an adventure request is in flight; new ones are dropped
   bool infoOpen = false;   // the adventure info panel is shown
-  bool boxesOpen = false;  // the stage's reward boxes are shown
+  bool boxOpen = false;    // the stage's reward boxes are shown
+  json boxMsg;             // the last "rpg_boxes" message; its "boxes" follow "rpg_box_open"
+  uint32_t boxAt = 0;      // ticks when the boxes arrived
+  uint32_t boxShownAt = 0; // ticks of the box screen's first frame, 0 until drawn
+  int32_t boxMine = -1;    // the box the local player holds, -1 none
+  bool boxAuto = false;    // the automatic pick is settled (done or not needed)
   json rpg;                // hero data ("hero", "hero_lv", "bag" …), replaced by every adventure reply
   json cat;                // the item catalogue, null until the first reply that carries one
   // The equipment screen (open while infoOpen).
@@ -25,6 +31,8 @@ struct RqState {
   int32_t selSlot = -1;         // selected equipment slot, -1 none
 };
 extern RqState rqState;
+// Boxes the automatic pick has already asked for.
+extern std::set<int32_t> rqBoxAsked;
 // The hero panel and hero pick state.
 struct RqHero {
   int32_t next = 0;         // what opens after a hero is picked (2: adventure channel entry)

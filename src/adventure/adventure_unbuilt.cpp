@@ -2,6 +2,7 @@
 #include "net/net.h"
 
 RqState rqState;  // TODO(unbuilt): the adventure data model
+std::set<int32_t> rqBoxAsked;  // TODO(unbuilt): the reward-box screen's automatic pick
 RqHero rqHero;    // TODO(unbuilt): the hero panel and pick dialog
 RqView rqView;    // TODO(unbuilt): the equipment view of another player
 BossMap bossMap;  // TODO(unbuilt): the boss and adventure map record

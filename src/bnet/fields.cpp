@@ -24,4 +24,14 @@ Fields& Fields::u16s(std::vector<uint16_t>& out, uint64_t maxCount) {
   return *this;
 }
 
+Fields& Fields::zigzags(std::vector<int64_t>& out, uint64_t maxCount) {
+  if (!next()) return *this;
+  uint64_t n = 0;
+  if (!read_len(r, n, maxCount)) return step(false);
+  out.assign(n, 0);
+  for (int64_t& v : out)
+    if (!read_zigzag(r, v)) return step(false);
+  return *this;
+}
+
 }  // namespace bnet

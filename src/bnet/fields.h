@@ -34,6 +34,8 @@ struct Fields {
   Fields& strs(std::vector<std::string>& out, uint64_t maxCount, size_t maxLen);
   // A list of u16 values; each element must have its two bytes.
   Fields& u16s(std::vector<uint16_t>& out, uint64_t maxCount);
+  // A list of ZigZag varints.
+  Fields& zigzags(std::vector<int64_t>& out, uint64_t maxCount);
   // A list of nested records, each read by `elem` from a reader confined to
   // its own bytes; bytes an element leaves unread are skipped.
   template <class T>

@@ -4,4 +4,5 @@
 void modeRecordsReset() {
   modesOneReset();
   modesTwoReset();
+  bossWrig = WrigState{};
 }

@@ -33,6 +33,10 @@ void onBulaBoard(const json& omap);
 
 #include "match/modes_two.h"
 
+// ---- wriggle
+
+#include "match/wriggle_state.h"
+
 // ---- the zombie stage
 
 // TODO(unbuilt): the zombie stage's limited sight: 8-px cells, five per tile.

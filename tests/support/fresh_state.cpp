@@ -223,7 +223,7 @@ void keepModesOne() { keep(bossSurv, bossCapt, bossNcap); }
 // Rabbit, bula, clover, lava nest, snowball fight, kart.
 void keepModesTwo() { keep(bossRabb, bossBula, bossClov, bossMagn); }
 // Boss-map, wriggle, adventure and stage views, bonus keys, stage changes.
-void keepBossViews() {}
+void keepBossViews() { keep(bossWrig, pickupFx, rqBoxAsked); }
 // Match key actions, use items, the item panel and emotes.
 void keepKeyActions() {
   keep(ITEM_SPRITES, pickMemory, matchCam, itemPanelMoved, itemPanelHeld, itemPanelOpenedAt, itemPanelEnter,

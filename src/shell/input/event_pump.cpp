@@ -257,6 +257,6 @@ void pumpEvents() {
 bool isInputBlocked() {
   if (rqState.infoOpen || rqHero.boardOpen || rqHero.introOpen || rqHero.pickOpen) return true;
   // The match result owns the screen over the reward boxes.
-  if (rqState.boxesOpen && !(scene == 4 && modal == 10)) return true;
+  if (rqState.boxOpen && !(scene == 4 && modal == 10)) return true;
   return rqView.open;
 }

@@ -295,9 +295,9 @@ TEST(InputBlocked, AdventureOverlaysHoldTheInputExceptBoxesUnderTheMatchResult) 
       {"quest board", &rqHero.boardOpen, 3, 0, true},
       {"hero introduction", &rqHero.introOpen, 3, 0, true},
       {"hero selection", &rqHero.pickOpen, 4, 10, true},
-      {"reward boxes", &rqState.boxesOpen, 4, 0, true},
-      {"reward boxes under the result", &rqState.boxesOpen, 4, 10, false},
-      {"reward boxes, modal 10 outside a match", &rqState.boxesOpen, 3, 10, true},
+      {"reward boxes", &rqState.boxOpen, 4, 0, true},
+      {"reward boxes under the result", &rqState.boxOpen, 4, 10, false},
+      {"reward boxes, modal 10 outside a match", &rqState.boxOpen, 3, 10, true},
       {"another player's equipment", &rqView.open, 3, 0, true},
   };
   for (const Case& c : cases) {

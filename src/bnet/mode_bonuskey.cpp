@@ -1,0 +1,58 @@
+// Bonus keys: the key count 0x21F0 and the bonus-map offer 0x21F1 as events,
+// and the client's request to enter the offered map, 0x21F2.
+#include <algorithm>
+
+#include "bnet/codec.h"
+#include "bnet/fields.h"
+#include "bnet/mode_view_records.h"
+#include "bnet/modes.h"
+
+namespace bnet {
+
+namespace {
+
+constexpr uint16_t kBonusKey = 0x21F0;
+constexpr uint16_t kBonusOffer = 0x21F1;
+constexpr uint16_t kBonusEnter = 0x21F2;
+
+}  // namespace
+
+bool view_bonuskey(uint16_t, std::string_view, json&) { return false; }
+bool pmx_bonuskey(uint16_t, std::string_view, json&) { return false; }
+
+bool from_bonuskey(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
+  // 1.
+  if (opcode == kBonusKey) {
+    BonusKeyRecord k;
+    if (!read_payload(payload, k, read_bonus_key)) return true;
+    json ev = {{"t", "bonus_key"}, {"n", k.n}};
+    if (k.msg) ev["msg"] = *k.msg;
+    events.push_back(std::move(ev));
+    return true;
+  }
+  // 2.
+  if (opcode == kBonusOffer) {
+    BonusOfferRecord o;
+    if (!read_payload(payload, o, read_bonus_offer)) return true;
+    events.push_back({{"t", "bonus_offer"}, {"keys", o.keys}, {"vmap", o.vmap}});
+    return true;
+  }
+  // 3.
+  return false;
+}
+
+bool ws_bonuskey(const std::string& type, const json& message, std::string& out) {
+  // 1.
+  if (type != "bonus_enter") return false;
+  // 2.
+  std::string key = string_or(message, "vmap", "");
+  // 3. A longer key is cut to the field's room, not refused.
+  size_t n = std::min(key.size(), kBonusMapMax);
+  std::string payload(1, static_cast<char>(n));
+  payload.append(key, 0, n);
+  // 4.
+  out = make_frame(kBonusEnter, payload);
+  return true;
+}
+
+}  // namespace bnet

@@ -1,0 +1,37 @@
+// The bonus keys held and the bonus-map offer: the map picker shows the
+// count, the frame loop the notice and the offer panel.
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "platform/platform.h"
+#include "shell/overlays/overlays.h"
+
+namespace {
+
+// A member read as an integer, 0 when absent; a member of another kind
+// raises the library's type error for the dispatcher's guard.
+int64_t intOr0(const json& ev, const char* key) {
+  return ev.is_object() && ev.contains(key) ? ev[key].get<int64_t>() : 0;
+}
+
+}  // namespace
+
+void onBonusKey(const std::string& t, const json& ev) {
+  // 1.
+  if (!towerInfo.is_object()) towerInfo = json::object();
+  // 2.
+  if (t == "bonus_key") {
+    towerInfo["bonusKeys"] = intOr0(ev, "n");
+    if (ev.is_object() && ev.contains("msg")) {
+      bonusKeyMsg = ev["msg"].get<std::string>();
+      bonusKeyMsgAt = nowTicks();
+      gfx.play("ItemEaten");
+    }
+    return;
+  }
+  // 3.
+  if (t == "bonus_offer") {
+    towerInfo["bonusKeys"] = intOr0(ev, "keys");
+    bonusOffer = ev;
+  }
+}

@@ -1,0 +1,65 @@
+// The reward boxes offered after an adventure stage, and the boxes players
+// open from them.
+#include "adventure/adventure.h"
+#include "match/match.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+// A box number as int32, out-of-range values held at the ends.
+int32_t boxNumber(const json& v) {
+  double d = v.get<double>();
+  if (!(d == d)) return 0;
+  if (d >= 2147483647.0) return INT32_MAX;
+  if (d <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(d);
+}
+
+bool isPid(const json& box, const std::string& pid) {
+  auto it = box.find("pid");
+  return it != box.end() && it->is_string() && it->get_ref<const std::string&>() == pid;
+}
+
+}  // namespace
+
+void onRpgBoxes(const json& msg) {
+  // 1.
+  rqBoxAsked.clear();
+  // 2.
+  rqState.boxMsg = msg;
+  rqState.boxAt = nowTicks();
+  rqState.boxShownAt = 0;
+  rqState.boxMine = -1;
+  rqState.boxAuto = false;
+  rqState.boxOpen = true;
+  // 3. Malformed entries are passed over; the last match wins.
+  const json& boxes = jsonAt(msg, "boxes");
+  if (boxes.is_array())
+    for (const json& box : boxes) {
+      if (!box.is_object() || !isPid(box, myPid)) continue;
+      const json& b = jsonAt(box, "b");
+      if (b.is_number() && b.get<double>() >= 0) rqState.boxMine = boxNumber(b);
+    }
+  // 4.
+  if (loggedIn) rqCatLoad();
+}
+
+void onRpgBoxOpen(const json& msg) {
+  // 1.
+  json& stored = rqState.boxMsg;
+  if (!stored.is_object() || !stored.contains("boxes") || !stored["boxes"].is_array()) return;
+  // 2. An entry that is not an object is skipped, so one bad entry cannot
+  // keep the boxes after it from being updated.
+  std::string pid = jsonStr(msg, "pid", "");
+  const json& bv = jsonAt(msg, "b");
+  int32_t b = bv.is_number() ? boxNumber(bv) : 0;
+  for (json& box : stored["boxes"]) {
+    if (!box.is_object()) continue;
+    std::string boxPid = jsonStr(box, "pid", "");
+    if (boxPid != pid) continue;
+    box["b"] = b;
+    if (boxPid == myPid) rqState.boxMine = b;
+  }
+}

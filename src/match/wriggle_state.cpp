@@ -1,0 +1,115 @@
+// The wriggle block applied to its record: side numbers, the local side and
+// each new worm effect once, with the siren when a side scores.
+#include "match/wriggle_state.h"
+
+#include <limits>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+WrigState bossWrig;
+
+namespace {
+
+// A number as int32 without undefined behaviour on huge or odd values.
+int32_t toI32(const json& v) {
+  double d = v.get<double>();
+  if (!(d == d)) return 0;
+  if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (d <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(d);
+}
+
+// Step 7.4: the entry of one effect by its kind; false when it adds nothing.
+bool fxOf(const json& e, char kind, WrigFx& fx) {
+  size_t n = e.size();
+  switch (kind) {
+    case 'g':
+    case 'i':
+    case 'w':
+      if (n < 7) return false;
+      fx.x0 = e[3].get<float>();
+      fx.y0 = e[4].get<float>();
+      fx.x1 = e[5].get<float>();
+      fx.y1 = e[6].get<float>();
+      return true;
+    case 'k':
+      if (n < 6) return false;
+      fx.x0 = e[3].get<float>();
+      fx.y0 = e[4].get<float>();
+      fx.amount = toI32(e[5]);
+      return true;
+    case 'h':
+      if (n < 5) return false;
+      fx.side = toI32(e[3]);
+      fx.amount = toI32(e[4]);
+      return true;
+    case 's':
+      if (n < 4) return false;
+      fx.side = toI32(e[3]);
+      gfx.play(bossWrig.myTeam < 0 || bossWrig.myTeam == fx.side ? "Npc_TrashSirenWin" : "Npc_TrashSirenLose");
+      return true;
+    default: return false;
+  }
+}
+
+// Step 7 for one element of "wfx".
+void takeFx(const json& e, uint32_t now) {
+  // 7.1.
+  if (!e.is_array() || e.size() < 3 || !e[0].is_number()) return;
+  // 7.2. Repeats of an effect in later states carry a stamp already taken.
+  int32_t t = toI32(e[0]);
+  if (t <= bossWrig.lastFxStamp) return;
+  bossWrig.lastFxStamp = t;
+  // 7.3.
+  const json& k = e[2];
+  char kind = k.is_string() && !k.get_ref<const std::string&>().empty() ? k.get_ref<const std::string&>()[0] : '?';
+  // 7.4, 7.5.
+  WrigFx fx;
+  fx.kind = kind;
+  fx.addedAt = now;
+  if (fxOf(e, kind, fx)) bossWrig.fx.push_back(fx);
+}
+
+}  // namespace
+
+void wrigIntPair(const json& object, const char* key, int32_t out[2]) {
+  out[0] = out[1] = 0;
+  if (!object.is_object()) return;
+  auto it = object.find(key);
+  if (it == object.end() || !it->is_array()) return;
+  for (size_t i = 0; i < 2 && i < it->size(); ++i)
+    if ((*it)[i].is_number()) out[i] = toI32((*it)[i]);
+}
+
+void onBossWrig(const json& boss) {
+  try {
+    // 1.
+    uint32_t now = nowTicks();
+    // 2.
+    if (!bossWrig.active) {
+      bossWrig.startedAt = now;
+      bossWrig.lastFxStamp = 0;
+      bossWrig.fx.clear();
+    }
+    // 3.
+    bossWrig.active = true;
+    // 4.
+    bossWrig.gm = boss.contains("gm") ? toI32(boss["gm"]) : 4;
+    // 5.
+    wrigIntPair(boss, "sc", bossWrig.sc);
+    wrigIntPair(boss, "gg", bossWrig.gg);
+    wrigIntPair(boss, "cb", bossWrig.cb);
+    // 6.
+    if (boss.contains("dm") && boss["dm"].is_object() && boss["dm"].contains(myPid))
+      bossWrig.myTeam = toI32(boss["dm"][myPid]);
+    // 7.
+    if (boss.contains("wfx"))
+      for (const json& e : boss["wfx"]) takeFx(e, now);
+  } catch (const json::exception&) {
+    // 8. A member of the wrong kind ends the block; what was written stays.
+  }
+}
