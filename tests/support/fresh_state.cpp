@@ -216,6 +216,9 @@ void keepOverlaysFirst() { keep(roomSeenAt, roomSince, stageArtEv); }
 void keepOverlaysSecond() { keep(bonusKeyMsg, bonusKeyMsgAt, petLookTipRect, petLookTipAt); }
 // The seasonal feed, particles and touch controls.
 void keepSeasonFeed() {
+  keep(seasonDoc, seasonFeedJob, seasonNextFetch, seasonActive, seasonToday, seasonTodayAt, seasonMode);
+  keep(seasonFlakes, seasonTarget, seasonArea, seasonStepAcc, seasonLastTick, seasonStepCount, seasonSprite,
+       seasonVariants, seasonTipAt, seasonWasInRoom);
   keep(touchButtons, touchSeen, pictureTouch, touchStickOn, touchStickFinger, touchStickBase, touchStickPos,
        touchDeviceType);
 }

@@ -4,5 +4,3 @@
 
 void tutorialAutoStart() {}         // TODO(unbuilt)
 void pictureGameFrame(float) {}     // TODO(unbuilt)
-void seasonFeed() {}                // TODO(unbuilt)
-void seasonParticles() {}           // TODO(unbuilt)
