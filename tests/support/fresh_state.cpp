@@ -217,7 +217,13 @@ void keepOverlaysFirst() { keep(roomSeenAt, roomSince, stageArtEv); }
 // The second overlays: loudspeaker line, bonus keys, stars, pet tip, title.
 void keepOverlaysSecond() { keep(bonusKeyMsg, bonusKeyMsgAt, petLookTipRect, petLookTipAt); }
 // The seasonal feed, particles and touch controls.
-void keepSeasonFeed() {}
+void keepSeasonFeed() {
+  keep(seasonDoc, seasonFeedJob, seasonNextFetch, seasonActive, seasonToday, seasonTodayAt, seasonMode);
+  keep(seasonFlakes, seasonTarget, seasonArea, seasonStepAcc, seasonLastTick, seasonStepCount, seasonSprite,
+       seasonVariants, seasonTipAt, seasonWasInRoom);
+  keep(touchButtons, touchSeen, pictureTouch, touchStickOn, touchStickFinger, touchStickBase, touchStickPos,
+       touchDeviceType);
+}
 // Survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie.
 void keepModesOne() { keep(bossSurv, bossCapt, bossNcap); }
 // Rabbit, bula, clover, lava nest, snowball fight, kart.

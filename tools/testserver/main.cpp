@@ -48,6 +48,7 @@
 #include "demo_overlays_first.h"
 #include "demo_room_map.h"
 #include "demo_rankings.h"
+#include "demo_season.h"
 #include "update_service.h"
 
 namespace {
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::WebServer> web;
   if (updateHost && !(web = ts::startUpdateHost(uopts, caOut, opts.log))) return 1;
   if (web) ts::publishRankings(*web, opts.log);
+  if (web) ts::publishSeasonFeed(*web, opts.log);
   std::printf("PORT %d\nPIN %s\n", server.port(), server.pin().c_str());
   std::fflush(stdout);
   while (!quit) pause();

@@ -50,10 +50,47 @@ bool isInputBlocked();
 
 // ---- on-screen touch controls ---------------------------------------------
 
-// The touch stick's directions (-1, 0, 1).
+// The touch stick's directions (-1, 0, 1); at most one is non-zero.
 extern int32_t touchDirX, touchDirY;
 // A finger down, up or motion event.
 void touchEvent(const SDL_Event& e);
+
+// One of the two round buttons; x, y, r in window pixels.
+struct TouchButton {
+  int32_t key;        // SDL key code it presses
+  const char* label;  // drawn on the button
+  float x = 0, y = 0, r = 0;
+  int64_t finger = -1;  // the finger holding it; -1 = none
+  uint32_t downAt = 0;  // ticks of the last press
+};
+// The bomb button (A) and the item button (B).
+extern TouchButton touchButtons[2];
+// A direct touch has been seen in this run; the controls show from then on.
+extern bool touchSeen;
+// Set every frame by the picture game while a stage is played.
+extern bool pictureTouch;
+// The stick: held, its finger (-1 = none), its centre and the knob, in
+// window pixels.
+extern bool touchStickOn;
+extern int64_t touchStickFinger;
+extern SDL_FPoint touchStickBase, touchStickPos;
+// SDL's device type of a touch id; tests put a stand-in here.
+using TouchTypeFn = SDL_TouchDeviceType (*)(SDL_TouchID);
+extern TouchTypeFn touchDeviceType;
+
+// Where the controls lie in a W x H window whose canvas is canvasW wide.
+struct TouchLayout {
+  float s, R;       // scale (H / 600) and the stick's radius
+  bool wide;        // the side margins hold the controls
+  float margin;     // width of one side margin
+  SDL_FPoint a, b;  // the button centres
+  float ra, rb;     // and radii
+  SDL_FPoint stick;  // the stick's resting centre
+};
+TouchLayout touchLayout(int W, int H, int canvasW);
+// The controls take fingers in this scene (a match, or the picture game
+// while it asks for them) and no result dialog covers them.
+bool touchControlsWanted();
 // Switches the system hot keys off while a match has the keyboard, on
 // otherwise; run once per frame.
 void updateSystemHotKeys();

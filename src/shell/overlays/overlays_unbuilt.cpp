@@ -4,6 +4,3 @@
 
 void tutorialAutoStart() {}         // TODO(unbuilt)
 void pictureGameFrame(float) {}     // TODO(unbuilt)
-void seasonFeed() {}                // TODO(unbuilt)
-void seasonParticles() {}           // TODO(unbuilt)
-void drawTouchControls() {}         // TODO(unbuilt)

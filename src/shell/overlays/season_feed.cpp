@@ -1,0 +1,138 @@
+// The seasonal decoration feed: "event.json" on the update host says which
+// decoration to show, on which days and screens. It is fetched on the first
+// frame and again every 30 minutes (5 after a failure); every frame then
+// decides whether and how densely the decoration shows.
+#include <cstdio>
+#include <ctime>
+
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/entry/entry.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+
+SeasonDoc seasonDoc;
+std::shared_ptr<HttpJob> seasonFeedJob;
+uint32_t seasonNextFetch = 0;
+bool seasonActive = false;
+std::string seasonToday;
+uint32_t seasonTodayAt = 0;
+int32_t seasonMode = 0;
+
+namespace {
+
+// A fetch never waits longer than this; it would otherwise hold back every
+// later fetch for the rest of the run.
+constexpr uint32_t kFetchGiveUpMs = 60000;
+constexpr uint32_t kAfterAnswerMs = 1800000;  // 200 or 404: the host answered
+constexpr uint32_t kAfterFailureMs = 300000;
+constexpr uint32_t kDateRefreshMs = 60001;
+
+bool reached(uint32_t now, uint32_t at) { return static_cast<int32_t>(now - at) >= 0; }
+
+std::string stringOr(const json& doc, const char* key) {
+  auto it = doc.find(key);
+  return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void readScenes(const json& doc) {
+  seasonDoc.inRoom = seasonDoc.inLobby = seasonDoc.inLogin = false;
+  auto it = doc.find("scenes");
+  if (it == doc.end() || !it->is_array()) {
+    seasonDoc.inRoom = true;
+    return;
+  }
+  for (const json& entry : *it) {
+    if (!entry.is_string()) continue;
+    const std::string& name = entry.get_ref<const std::string&>();
+    if (name == "login") seasonDoc.inLogin = true;
+    if (name == "lobby") seasonDoc.inLobby = true;
+    if (name == "room") seasonDoc.inRoom = true;
+  }
+}
+
+// 3.1: a usable document replaces the stored fields only when "fx" is a string.
+void takeDocument(const json& doc) {
+  seasonActive = false;
+  seasonSprite.clear();
+  seasonVariants = 0;
+  const json& fx = doc.at("fx");
+  if (!fx.is_string()) return;
+  seasonDoc.fx = fx.get<std::string>();
+  seasonDoc.from = stringOr(doc, "from");
+  seasonDoc.to = stringOr(doc, "to");
+  seasonDoc.msg = stringOr(doc, "msg");
+  auto tip = doc.find("tooltip");
+  seasonDoc.tooltip = tip != doc.end() && tip->is_boolean() && tip->get<bool>();
+  readScenes(doc);
+  seasonActive = seasonDoc.fx == "snow" || seasonDoc.fx == "sakura";
+}
+
+void finishFetch(uint32_t now) {
+  const int status = seasonFeedJob->status;  // 3
+  const json result = seasonFeedJob->result;
+  seasonFeedJob.reset();
+  if (status == 200 && result.is_object() && result.contains("fx"))  // 3.1
+    takeDocument(result);
+  else  // 3.2
+    seasonActive = false;
+  seasonNextFetch = now + (status == 200 || status == 404 ? kAfterAnswerMs : kAfterFailureMs);  // 3.3
+}
+
+void fetchStep(uint32_t now) {
+  if (!seasonFeedJob) {  // 1
+    if (seasonNextFetch != 0 && !reached(now, seasonNextFetch)) return;
+    seasonFeedJob = net.request("GET", updateHostUrl("/dl/event.json"), json());
+    seasonNextFetch = now + kFetchGiveUpMs;
+    return;
+  }
+  if (!seasonFeedJob->done) {  // 2
+    // Still hanging when its give-up time comes: let the worker finish on
+    // its own handle and count the fetch as failed.
+    if (reached(now, seasonNextFetch)) {
+      seasonFeedJob.reset();
+      seasonActive = false;
+      seasonNextFetch = now + kAfterFailureMs;
+    }
+    return;
+  }
+  finishFetch(now);
+}
+
+void refreshToday(uint32_t now) {
+  if (!seasonToday.empty() && now - seasonTodayAt < kDateRefreshMs) return;
+  time_t t = static_cast<time_t>(nowUnix());
+  struct tm local {};
+  localtime_r(&t, &local);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  seasonToday = text;
+  seasonTodayAt = now;
+}
+
+int32_t decideMode(uint32_t now) {
+  if (seasonFxOff || !seasonActive) return 0;  // 1
+  refreshToday(now);  // 2
+  // 3. The dates are zero-padded, so byte order is date order.
+  if (!seasonDoc.from.empty() && seasonToday < seasonDoc.from) return 0;
+  if (!seasonDoc.to.empty() && seasonDoc.to < seasonToday) return 0;
+  switch (scene) {  // 4
+    case 0:
+    case 1:
+      return seasonDoc.inLogin ? 2 : 0;
+    case 2:
+      return seasonDoc.inLobby ? 2 : 0;
+    case 3:
+      return seasonDoc.inRoom ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void seasonFeed() {
+  const uint32_t now = nowTicks();
+  fetchStep(now);
+  seasonMode = decideMode(now);
+}
