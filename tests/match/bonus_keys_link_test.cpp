@@ -3,28 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "frames_boss_views.h"
-#include "match_support.h"
-#include "protocol.h"
+#include "link_support.h"
 #include "shell/overlays/overlays.h"
-#include "support/server_link.h"
 
 namespace {
 
-class BonusKeysLink : public zt::MatchTest {
- protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    proto = std::make_unique<ts::Protocol>();
-    proto->addAccount("an", "secret1");
-    zt::linkTo(*proto);
-  }
-  void TearDown() override {
-    zt::unlink();
-    proto.reset();
-    MatchTest::TearDown();
-  }
-  std::unique_ptr<ts::Protocol> proto;
-};
+class BonusKeysLink : public zt::LinkedMatchTest {};
 
 TEST_F(BonusKeysLink, KeyCountInAndEntryOut) {
   auto job = zt::logInCall("an", "secret1");

@@ -7,46 +7,15 @@
 
 #include <cmath>
 
-#include "demo_match.h"
-#include "demo_rooms.h"
 #include "match/match_scene.h"
 #include "match/use_items.h"
-#include "match_support.h"
-#include "protocol.h"
+#include "link_support.h"
 #include "shell/input/input.h"
-#include "support/server_link.h"
 
 namespace {
 
-class KeyActionsLink : public zt::MatchTest {
+class KeyActionsLink : public zt::DemoMatchLinkTest {
  protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    ts::ProtocolOptions opts;
-    match = ts::addDemoMatch(opts, [this] { return proto ? proto->port() : 0; });
-    ts::addDemoRooms(
-        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
-        [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
-    proto = std::make_unique<ts::Protocol>(opts);
-    proto->addAccount("an", "secret1", R"({"username":"an","level":3})");
-    zt::linkTo(*proto);
-    myPid.clear();
-    scene = 2;
-  }
-  void TearDown() override {
-    zt::unlink();
-    proto.reset();
-    match.reset();
-    MatchTest::TearDown();
-  }
-  bool play(const std::function<bool()>& until) {
-    return zt::pumpUntil([&] {
-      at(nowTicks() + 20);
-      if (scene == 4) sceneMatch(0.02f);
-      return until();
-    });
-  }
   // One match frame with these keys pressed.
   void press(int32_t key) {
     at(nowTicks() + 20);
@@ -54,25 +23,10 @@ class KeyActionsLink : public zt::MatchTest {
     sceneMatch(0.02f);
     in.keys.clear();
   }
-  std::vector<ts::MatchInput> inputsOf(uint16_t opcode) {
-    std::vector<ts::MatchInput> out;
-    for (const ts::MatchInput& m : match->inputs())
-      if (m.opcode == opcode) out.push_back(m);
-    return out;
-  }
-
-  std::shared_ptr<ts::DemoMatch> match;
-  std::unique_ptr<ts::Protocol> proto;
 };
 
 TEST_F(KeyActionsLink, SpaceLaysABombWherePredictedAndCtrlUsesTheAnnouncedItem) {
-  loggedIn = true;
-  myName = "an";
-  auto job = zt::logInCall("an", "secret1");
-  ASSERT_EQ(job->status, 200);
-  PROF = job->result["profile"];
-  net.send({{"t", "hello"}, {"token", net.token}, {"name", myName}, {"cid", myCid}});
-  ASSERT_TRUE(zt::pumpUntil([] { return !myPid.empty(); }));
+  logIn();
   net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
   ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
   net.send({{"t", "room_add_bot"}});

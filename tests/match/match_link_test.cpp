@@ -4,67 +4,18 @@
 // of the match returns the player to the room.
 #include <gtest/gtest.h>
 
-#include "demo_match.h"
-#include "demo_rooms.h"
 #include "match/match_scene.h"
-#include "match_support.h"
+#include "link_support.h"
 #include "shell/input/input.h"
-#include "protocol.h"
-#include "support/server_link.h"
 
 namespace {
 
-class MatchLink : public zt::MatchTest {
+class MatchLink : public zt::DemoMatchLinkTest {
  protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    ts::ProtocolOptions opts;
-    match = ts::addDemoMatch(opts, [this] { return proto ? proto->port() : 0; });
-    ts::addDemoRooms(
-        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
-        [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
-    proto = std::make_unique<ts::Protocol>(opts);
-    proto->addAccount("an", "secret1", R"({"username":"an","level":3})");
-    zt::linkTo(*proto);
-    myPid.clear();
-    scene = 2;
-  }
   void TearDown() override {
     padDirHeld[1] = false;
-    zt::unlink();
-    proto.reset();
-    match.reset();
-    MatchTest::TearDown();
+    DemoMatchLinkTest::TearDown();
   }
-  void logIn() {
-    loggedIn = true;
-    myName = "an";
-    auto job = zt::logInCall("an", "secret1");
-    ASSERT_TRUE(job->done.load());
-    ASSERT_EQ(job->status, 200) << job->result.dump();
-    PROF = job->result["profile"];
-    net.send({{"t", "hello"}, {"token", net.token}, {"name", myName}, {"cid", myCid}});
-    ASSERT_TRUE(zt::pumpUntil([] { return !myPid.empty(); }));
-  }
-  // Frames of the match scene with the clock moving 20 ms a frame, the
-  // server's events applied between them, until `pred` holds.
-  bool play(const std::function<bool()>& pred) {
-    return zt::pumpUntil([&] {
-      at(nowTicks() + 20);
-      if (scene == 4) sceneMatch(0.02f);
-      return pred();
-    });
-  }
-  std::vector<ts::MatchInput> inputsOf(uint16_t opcode) {
-    std::vector<ts::MatchInput> out;
-    for (const ts::MatchInput& m : match->inputs())
-      if (m.opcode == opcode) out.push_back(m);
-    return out;
-  }
-
-  std::shared_ptr<ts::DemoMatch> match;
-  std::unique_ptr<ts::Protocol> proto;
 };
 
 TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {

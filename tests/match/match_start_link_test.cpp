@@ -5,27 +5,11 @@
 #include "bnet/codec.h"
 #include "frames_match_start.h"
 #include "match/scene_helpers.h"
-#include "match_support.h"
-#include "protocol.h"
-#include "support/server_link.h"
+#include "link_support.h"
 
 namespace {
 
-class MatchStartLink : public zt::MatchTest {
- protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    proto = std::make_unique<ts::Protocol>();
-    proto->addAccount("an", "secret1");
-    zt::linkTo(*proto);
-  }
-  void TearDown() override {
-    zt::unlink();
-    proto.reset();
-    MatchTest::TearDown();
-  }
-  std::unique_ptr<ts::Protocol> proto;
-};
+class MatchStartLink : public zt::LinkedMatchTest {};
 
 TEST_F(MatchStartLink, TheServersMatchStartOpensTheMatch) {
   auto job = zt::logInCall("an", "secret1");

@@ -6,25 +6,12 @@
 #include "frames_modes_one.h"
 #include "frames_writers.h"
 #include "match/mode_records.h"
-#include "match_support.h"
-#include "protocol.h"
-#include "support/server_link.h"
+#include "link_support.h"
 
 namespace {
 
-class ModesOneLink : public zt::MatchTest {
+class ModesOneLink : public zt::LinkedMatchTest {
  protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    proto = std::make_unique<ts::Protocol>();
-    proto->addAccount("an", "secret1");
-    zt::linkTo(*proto);
-  }
-  void TearDown() override {
-    zt::unlink();
-    proto.reset();
-    MatchTest::TearDown();
-  }
   // A state of one player "me" carrying `extra`, under the mode block.
   void send(uint16_t mode, const std::string& bytes, const std::string& extra = "") {
     bnet::StateFrame s;
@@ -39,7 +26,6 @@ class ModesOneLink : public zt::MatchTest {
     s.modeData = bytes;
     proto->toMatch(0x2003, ts::write_state(s));
   }
-  std::unique_ptr<ts::Protocol> proto;
 };
 
 TEST_F(ModesOneLink, EveryModeStateReachesItsRecord) {

@@ -9,27 +9,11 @@
 #include "frames_modes_two.h"
 #include "frames_writers.h"
 #include "match/mode_records.h"
-#include "match_support.h"
-#include "protocol.h"
-#include "support/server_link.h"
+#include "link_support.h"
 
 namespace {
 
-class ModesTwoLink : public zt::MatchTest {
- protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    proto = std::make_unique<ts::Protocol>();
-    proto->addAccount("an", "secret1");
-    zt::linkTo(*proto);
-  }
-  void TearDown() override {
-    zt::unlink();
-    proto.reset();
-    MatchTest::TearDown();
-  }
-  std::unique_ptr<ts::Protocol> proto;
-};
+class ModesTwoLink : public zt::LinkedMatchTest {};
 
 struct ModeFrame {
   const char* what;

@@ -4,27 +4,11 @@
 
 #include "bnet/frame_records.h"
 #include "frames_writers.h"
-#include "match_support.h"
-#include "protocol.h"
-#include "support/server_link.h"
+#include "link_support.h"
 
 namespace {
 
-class StateLink : public zt::MatchTest {
- protected:
-  void SetUp() override {
-    MatchTest::SetUp();
-    proto = std::make_unique<ts::Protocol>();
-    proto->addAccount("an", "secret1");
-    zt::linkTo(*proto);
-  }
-  void TearDown() override {
-    zt::unlink();
-    proto.reset();
-    MatchTest::TearDown();
-  }
-  std::unique_ptr<ts::Protocol> proto;
-};
+class StateLink : public zt::LinkedMatchTest {};
 
 // A 15 x 13 arena of floor with one breakable block at column 3, row 2.
 std::string arena(uint8_t block) {
