@@ -28,14 +28,7 @@ json id_values_json(const std::vector<IdValue>& list, bool hundredths) {
 
 bool read_zigzags(Reader& r, std::vector<int64_t>& out, uint64_t max) {
   out.clear();
-  if (r.bad) return false;
-  if (at_end(r)) return true;
-  uint64_t n = 0;
-  if (!read_len(r, n, max)) return false;
-  out.assign(n, 0);
-  for (int64_t& v : out)
-    if (!read_zigzag(r, v)) return false;
-  return true;
+  return Fields(r).zigzags(out, max).ok();
 }
 
 }  // namespace bnet

@@ -3,6 +3,7 @@
 // notice lines of lucky pick-ups and trapped players.
 #include "match/match.h"
 #include "match/mode_records.h"
+#include "match/mode_events.h"
 #include "match/modes_two_read.h"
 #include "match/state_read.h"
 #include "platform/platform.h"
@@ -79,7 +80,7 @@ void trapNotice(const json& e, uint32_t now) {
 // 7.
 void applyEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number()) return;
-  if (!newSeq(toInt(e[0]), bossClov.lastFx)) return;
+  if (!seqFresh(bossClov.lastFx, toInt(e[0]))) return;
   if (!e[2].is_string() || e[2].get_ref<const std::string&>().empty()) return;
   ClovFx fx;
   fx.kind = e[2].get_ref<const std::string&>()[0];

@@ -2,6 +2,7 @@
 // respawn countdowns, the flame cells and the rising point texts.
 #include "match/match.h"
 #include "match/mode_records.h"
+#include "match/mode_events.h"
 #include "match/modes_two_read.h"
 #include "match/state_read.h"
 #include "platform/platform.h"
@@ -37,7 +38,7 @@ void applyPoints(const json& boss, uint32_t now) {
 // 7. Every event of five members is a point text, whatever its kind.
 void applyEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 5 || !e[0].is_number()) return;
-  if (!newSeq(toInt(e[0]), bossMagn.lastFx)) return;
+  if (!seqFresh(bossMagn.lastFx, toInt(e[0]))) return;
   MagnFx fx;
   fx.kill = e[2].is_string() && e[2].get_ref<const std::string&>() == "K";
   if (e[3].is_string()) fx.player = e[3].get<std::string>();

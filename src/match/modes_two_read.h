@@ -29,14 +29,6 @@ int32_t teamKey(const std::string& key);
 // number win. Throws on a score that is not a number, keeping the rest.
 void readTeamScores(const json& sc, std::map<int32_t, int32_t>& out);
 
-// Event lists: an event applies once. True (and `last` raised) when `seq`
-// is newer than every event applied so far.
-inline bool newSeq(int32_t seq, int32_t& last) {
-  if (seq <= last) return false;
-  last = seq;
-  return true;
-}
-
 // Effects and pop-ups kept at most, per list, and players kept at most per
 // per-player map: a block carries at most 16 players, so this leaves room
 // for players who come and go while bounding what the records can hold.

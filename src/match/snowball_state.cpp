@@ -4,6 +4,7 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/mode_records.h"
+#include "match/mode_events.h"
 #include "match/modes_two_read.h"
 #include "match/state_read.h"
 #include "platform/platform.h"
@@ -99,7 +100,7 @@ bool oneCharKind(char kind, const json& e, const std::string& player, uint32_t n
 // 5.
 void applyEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[2].is_string()) return;
-  if (!newSeq(toInt(e[0]), bossSnowf.lastFx)) return;
+  if (!seqFresh(bossSnowf.lastFx, toInt(e[0]))) return;
   const std::string& kind = e[2].get_ref<const std::string&>();
   std::string player = e.size() >= 4 && e[3].is_string() ? e[3].get<std::string>() : std::string();
   if (kind.size() == 1 && oneCharKind(kind[0], e, player, now)) return;
