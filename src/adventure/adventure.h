@@ -94,6 +94,15 @@ struct BossObj {
   float ox = 0, oy = 0;          // where the object was first seen
   bool v = true;                 // visible
   bool d = false;                // defeated
+  bool boss = false;             // a boss-class monster (big edge arrow)
+  int32_t size = 1;              // size in cells; it stands on the bottom row
+  int32_t motionOffset = 0;      // ms of the motion already played when it came
+  bool scripted = false;         // animated by motion number from the templates
+  int32_t motion = 0;            // that motion number
+  int32_t appearMs = 0;          // appear delay, 0 none
+  int32_t flashMs = 0;           // hit flash, 0 none
+  int32_t stunMs = 0;            // stun, 0 none
+  uint32_t start = 0;            // ticks the current motion and its timers began
 };
 // The current boss or adventure map.
 struct BossMap {
@@ -110,6 +119,8 @@ struct BossMap {
   std::map<std::string, int32_t> stn;  // player id -> ms of stun left at avAt
   uint32_t avAt = 0;             // when the last stage state was applied
   bool s2on = false;             // the stage state carries a season-2 block
+  int64_t clock = 0;             // the stage state's server clock, ms
+  std::map<std::string, std::vector<int32_t>> anchor;  // player id -> [col, row] the view holds
 };
 extern BossMap bossMap;
 // The boss-map block of a match start or state.

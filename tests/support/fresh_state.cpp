@@ -31,6 +31,9 @@
 #include "match/stage_fight.h"
 #include "match/tower_boss.h"
 #include "match/use_items.h"
+#include "match/monster_sounds.h"
+#include "match/objects.h"
+#include "match/world_pass.h"
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
@@ -239,6 +242,12 @@ void keepKeyActions() {
 void keepSceneVisuals() {
   keep(myInfo, hitMarks, layerPreloadQueue, layerPreloadT, layerPreloadSeen, layerPreloadGen, emoteSeen, cloneGuard);
 }
+// The camera and the world pass: view, origin, shake, the map-object
+// watcher, sparks, monster head points and loop sounds.
+void keepWorldPass() {
+  keep(worldView, worldOrigin, screenShake, trapFlashes, webShots, petSpeech, lastCellOf, watchLastRun, webCells,
+       trapCells, worldSparks, monHeadAt, monLoops);
+}
 
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
@@ -271,6 +280,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepBossViews();
     keepKeyActions();
     keepSceneVisuals();
+    keepWorldPass();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -80,6 +80,8 @@ void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
       tickets.emplace_back(mem.peer, ticket);
     }
     worldInit(m->world, std::move(players));
+    if (armWide) worldWide(m->world);
+    armWide = false;
     m->dropAt = armDrop;
     m->overAt = armOver;
     armDrop = armOver = -1;
@@ -183,6 +185,14 @@ bool DemoMatch::command(Peer& p, const Frame& f) {
     std::lock_guard<std::mutex> hold(rooms->mu);
     DemoRoom* r = roomOfPeer(*rooms, p.id());
     if (r) start(*rooms, *r, p);
+    return true;
+  }
+  if (what == "rong") {
+    {
+      std::lock_guard<std::mutex> hold(mu);
+      armWide = true;
+    }
+    p.send(0x020A, systemLine("Trận sau: bản đồ rộng 40 cột, bạn xem từ ngoài."));
     return true;
   }
   if (what != "rot" && what != "het") return false;

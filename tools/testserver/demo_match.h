@@ -7,7 +7,8 @@
 // with "match_over" (0x2031). In the room's chat "!tran rot N" drops the
 // link N seconds into the next match and "!tran het N" ends it after N
 // seconds (N defaults to 10 and 30); "!tran choi" starts the match of the
-// room the player sits in, host or not.
+// room the player sits in, host or not; "!tran rong" makes the next match a
+// 40-column map that the room's people watch from outside.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -101,6 +102,7 @@ class DemoMatch {
   std::vector<MatchInput> inputs_;
   int joins_ = 0, count_ = 0;
   double armDrop = -1, armOver = -1;
+  bool armWide = false;  // "!tran rong": the next match is the wide map
   bool stopping = false;
   std::thread clock;
 };

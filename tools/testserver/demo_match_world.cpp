@@ -22,8 +22,8 @@ constexpr size_t kMaxBombs = 2;
 int cellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }
 
 uint8_t cellAt(const DemoWorld& w, int c, int r) {
-  if (c < 0 || r < 0 || c >= DemoWorld::kW || r >= DemoWorld::kH) return 1;
-  return w.grid[static_cast<size_t>(r * DemoWorld::kW + c)];
+  if (c < 0 || r < 0 || c >= w.kW || r >= w.kH) return 1;
+  return w.grid[static_cast<size_t>(r * w.kW + c)];
 }
 
 bool bombOn(const DemoWorld& w, int c, int r) {
@@ -124,7 +124,7 @@ void burst(DemoWorld& w, const DemoBomb& b) {
       if (cell == 1) break;
       addBlast(w, c, r, static_cast<uint8_t>(i == kPower || cell == 2 ? 2 : 1), d);
       if (cell == 2) {
-        w.grid[static_cast<size_t>(r * DemoWorld::kW + c)] = 0;
+        w.grid[static_cast<size_t>(r * w.kW + c)] = 0;
         break;
       }
       for (DemoBomb& other : w.bombs)
@@ -169,18 +169,18 @@ DemoPlayer* worldPlayer(DemoWorld& w, const std::string& pid) {
 }
 
 void worldInit(DemoWorld& w, std::vector<DemoPlayer> players) {
-  w.grid.assign(DemoWorld::kW * DemoWorld::kH, 0);
-  for (int r = 0; r < DemoWorld::kH; ++r)
-    for (int c = 0; c < DemoWorld::kW; ++c) {
-      uint8_t& cell = w.grid[static_cast<size_t>(r * DemoWorld::kW + c)];
-      const bool corner = (c < 3 || c > DemoWorld::kW - 4) && (r < 3 || r > DemoWorld::kH - 4);
+  w.grid.assign(static_cast<size_t>(w.kW * w.kH), 0);
+  for (int r = 0; r < w.kH; ++r)
+    for (int c = 0; c < w.kW; ++c) {
+      uint8_t& cell = w.grid[static_cast<size_t>(r * w.kW + c)];
+      const bool corner = (c < 3 || c > w.kW - 4) && (r < 3 || r > w.kH - 4);
       if (c % 2 == 1 && r % 2 == 1)
         cell = 1;
       else if (!corner && (c * 7 + r * 3) % 5 < 2)
         cell = 2;
     }
-  static const int kStarts[4][2] = {{0, 0}, {DemoWorld::kW - 1, DemoWorld::kH - 1}, {DemoWorld::kW - 1, 0},
-                                    {0, DemoWorld::kH - 1}};
+  const int kStarts[4][2] = {{0, 0}, {w.kW - 1, w.kH - 1}, {w.kW - 1, 0},
+                                    {0, w.kH - 1}};
   w.players = std::move(players);
   for (size_t i = 0; i < w.players.size(); ++i) {
     w.players[i].x = kStarts[i % 4][0] * 40 + 20.0f;
@@ -248,8 +248,8 @@ bool worldBomb(DemoWorld& w, const std::string& pid, bool hasAt, double x, doubl
 bnet::MatchStartRec worldStart(const DemoWorld& w) {
   bnet::MatchStartRec m;
   m.theme = "village";
-  m.w = DemoWorld::kW;
-  m.h = DemoWorld::kH;
+  m.w = static_cast<uint8_t>(w.kW);
+  m.h = static_cast<uint8_t>(w.kH);
   m.grid.assign(w.grid.begin(), w.grid.end());
   m.omap = "{}";
   m.cd = 0;
@@ -276,7 +276,7 @@ bnet::StateFrame worldState(const DemoWorld& w) {
     o.x = std::lround(p.x * 10);
     o.y = std::lround(p.y * 10);
     o.facing = p.facing;
-    o.flags = (p.moving ? 1u : 0u) | (p.trappedFor > 0 ? 2u : 0u) | 4u;  // moving, trapped, alive
+    o.flags = (p.moving ? 1u : 0u) | (p.trappedFor > 0 ? 2u : 0u) | (p.out ? 0u : 4u);  // moving, trapped, alive
     o.maxBombs = kMaxBombs;
     o.power = kPower;
     o.speed = 2;

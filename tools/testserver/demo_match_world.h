@@ -28,6 +28,7 @@ struct DemoPlayer {
   double botTurnIn = 0;        // the bot's next decision
   double botBombIn = 6;
   uint32_t lastFixMs = 0;
+  bool out = false;            // watches the match from outside (not alive)
 };
 
 struct DemoBomb {
@@ -44,7 +45,7 @@ struct DemoBlast {
 };
 
 struct DemoWorld {
-  static constexpr int kW = 15, kH = 13;
+  int kW = 15, kH = 13;       // map size in cells
   std::vector<uint8_t> grid;  // row by row: 0 floor, 1 pillar, 2 box
   std::vector<DemoPlayer> players;
   std::vector<DemoBomb> bombs;
@@ -55,7 +56,7 @@ struct DemoWorld {
   uint32_t seed = 12345;
 };
 
-// A fresh map; players are placed in the corners in order.
+// A fresh map of w.kW x w.kH cells; players are placed in the corners in order.
 void worldInit(DemoWorld& w, std::vector<DemoPlayer> players);
 // One step of `dt` seconds.
 void worldTick(DemoWorld& w, double dt);
@@ -70,5 +71,8 @@ bool worldBomb(DemoWorld& w, const std::string& pid, bool hasAt, double x, doubl
 bnet::MatchStartRec worldStart(const DemoWorld& w);
 bnet::StateFrame worldState(const DemoWorld& w);
 DemoPlayer* worldPlayer(DemoWorld& w, const std::string& pid);
+// The wide map: 40 columns, the room's people watching from outside while
+// four bots play.
+void worldWide(DemoWorld& w);
 
 }  // namespace ts

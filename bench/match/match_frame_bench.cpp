@@ -1,0 +1,168 @@
+// A whole match frame (sceneMatch: simulation and drawing) of a busy
+// eight-player state on the demo pack's art, beside a bare SDL loop that
+// copies the same sprites with SDL_RenderCopy and nothing else. Both draw
+// into the same 800 x 600 software canvas, so the ratio of the two CPU
+// times is what the match scene adds over the raw copies.
+// Counters: "sprites" is the number of copies of the bare loop.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "adventure/adventure.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "match/match_flow.h"
+#include "match/world.h"
+#include "mkpack/mkpack.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+namespace {
+
+struct Copy {
+  SDL_Texture* tex;
+  SDL_Rect src, dst;
+};
+
+SDL_Surface* canvas = nullptr;
+SDL_Renderer* soft = nullptr;
+uint32_t clockMs = 100000;
+
+void benchWorld() {
+  W = World{};
+  W.mode = "BOSS";
+  W.grid.assign(13, std::vector<int32_t>(15, 0));
+  for (int r = 1; r < 13; r += 2)
+    for (int c = 1; c < 15; c += 2) W.grid[size_t(r)][size_t(c)] = 1;
+  for (int c = 2; c < 13; c += 4) W.grid[2][size_t(c)] = W.grid[10][size_t(c)] = 2;
+  for (int i = 0; i < 8; ++i) {
+    Pl p;
+    p.id = i == 0 ? "me" : "p" + std::to_string(i);
+    p.name = p.id, p.cid = "C00";
+    p.facing = i % 2 ? "Left" : "Down";
+    p.moving = i % 3 != 0, p.walkClock = float(i);
+    p.x = p.drawX = 40.f * (2 * (i % 4)) + 20;
+    p.y = p.drawY = 40.f * (i < 4 ? 0 : 12) + 20;
+    W.looks[p.id] = {};
+    W.players.push_back(p);
+  }
+  for (int i = 0; i < 12; ++i) {
+    Bomb b;
+    b.col = (2 * i) % 15, b.row = 4 + 2 * (i % 4), b.id = 1000 + i, b.pw = 3;
+    if (W.grid[size_t(b.row)][size_t(b.col)] == 0) W.bombs.push_back(b);
+  }
+  for (int row : {0, 6, 12})
+    for (int c = 2; c < 13; ++c) {
+      Blast b;
+      b.col = c, b.row = row, b.k = c == 7 ? 0 : 1, b.d = c < 7 ? 0 : 2, b.t = 0.5f;
+      W.blasts.push_back(b);
+    }
+  for (int i = 0; i < 10; ++i) {
+    MapItem it;
+    it.col = (3 * i) % 15, it.row = 8, it.kind = 1 + i % 6;
+    if (W.grid[8][size_t(it.col)] == 0) W.items.push_back(it);
+  }
+  for (int i = 0; i < 4; ++i) W.traps.push_back({2 * i, 4, "net", "", ""});
+  bossMap = BossMap{};
+  bossMap.active = true;
+  bossMap.map = "MonBig10";
+  for (int i = 0; i < 5; ++i) {
+    BossObj m;
+    m.id = i + 1;
+    m.img = i == 0 ? "Game/MonGolem" : "Game/PenguinMon";
+    m.a = "walk", m.f = "Down", m.size = i == 0 ? 2 : 1, m.boss = i == 0;
+    m.x = m.ox = 40.f * (2 + 2 * i) + 20;
+    m.y = m.oy = 40.f * 6 + 20;
+    m.start = clockMs;
+    bossMap.objs.push_back(m);
+  }
+}
+
+bool benchSetUp() {
+  if (soft) return true;
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return false;
+  canvas = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  soft = SDL_CreateSoftwareRenderer(canvas);
+  if (!soft) return false;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_match";
+  std::filesystem::create_directories(dir);
+  const std::string pack = (dir / "taffo.dat").string();
+  if (!mkpack::writePack(pack, mkpack::demoEntries())) return false;
+  gfx.renderer = soft;
+  renderer = soft;
+  if (!gfx.init(soft, pack)) return false;
+  myPid = "me";
+  scene = 4;
+  platform::setTestTicks(clockMs);
+  benchWorld();
+  return true;
+}
+
+void matchFrame() {
+  clockMs += 16;
+  platform::setTestTicks(clockMs);
+  lastStateAt = clockMs;
+  SDL_RenderClear(soft);
+  sceneMatch(0.016f);
+}
+
+// The copies of the same picture: every sheet frame the match frame drew
+// once, the repeated tiles by count, and the stage picture.
+std::vector<Copy> sameSprites() {
+  std::vector<Copy> out;
+  auto add = [&out](const std::string& name, int frame, int x, int y) {
+    Sheet* s = gfx.sheet(name);
+    if (!s || !s->tex || s->frames.empty()) return;
+    const Frame& f = s->frames[size_t(frame) % s->frames.size()];
+    const int k = s->scale;
+    out.push_back({s->tex, {f.l * k, f.t * k, (f.r - f.l) * k, (f.b - f.t) * k}, {x, y, f.r - f.l, f.b - f.t}});
+  };
+  if (SDL_Texture* bg = gfx.image("game/bg/Game/XKStage.jpg", false)) out.push_back({bg, {0, 0, 800, 600}, {0, 0, 800, 600}});
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 15; ++c) {
+      add("Tile00/Road00", 0, 20 + 40 * c, 41 + 40 * r);
+      const int g = W.grid[size_t(r)][size_t(c)];
+      if (g == 1) add("Tile01/Rock00", 0, 18 + 40 * c, 25 + 40 * r);
+      if (g == 2) add("Tile00/BoxRed", 0, 19 + 40 * c, 27 + 40 * r);
+    }
+  for (auto& [name, sheet] : gfx.sheetCache)
+    if (sheet.lastUse == gfx.frameNo && name.rfind("Tile", 0) != 0) add(name, 0, 300, 300);
+  for (const Blast& b : W.blasts) add("V/Shadow/Shadow", 4, 20 + 40 * b.col, 41 + 40 * b.row);
+  for (size_t i = 0; i < W.players.size(); ++i) add("V/Shadow/Shadow", 0, 20 + 40 * int(i), 60);
+  return out;
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+  if (!benchSetUp()) {
+    state.SkipWithError("no canvas or pack");
+    return;
+  }
+  for (int i = 0; i < 30; ++i) matchFrame();  // warm the caches
+  for (auto _ : state) matchFrame();
+}
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSdlLoop(benchmark::State& state) {
+  if (!benchSetUp()) {
+    state.SkipWithError("no canvas or pack");
+    return;
+  }
+  matchFrame();
+  const std::vector<Copy> copies = sameSprites();
+  for (auto _ : state) {
+    SDL_RenderClear(soft);
+    for (const Copy& c : copies) SDL_RenderCopy(soft, c.tex, &c.src, &c.dst);
+  }
+  state.counters["sprites"] = double(copies.size());
+}
+BENCHMARK(BM_BareSdlLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
