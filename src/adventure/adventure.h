@@ -110,6 +110,8 @@ struct BossMap {
   std::map<std::string, int32_t> stn;  // player id -> ms of stun left at avAt
   uint32_t avAt = 0;             // when the last stage state was applied
   bool s2on = false;             // the stage state carries a season-2 block
+  json hp = json::object();      // player id -> [hp, max]
+  json skl = json::object();     // player id -> {"lv": hero level, …}
 };
 extern BossMap bossMap;
 // The boss-map block of a match start or state.
