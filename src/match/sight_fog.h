@@ -27,3 +27,11 @@ void drawBannerCell(const std::string& sheet, int frame, uint8_t glow, float x, 
 void drawDropInWord(const std::string& sheet, const int* xs, int n, int baseY, bool bounce);
 // Plays the result sound of the banner phase once, `delay` ticks into it.
 void playResultJingle(int delay, const std::string& name);
+
+// Mode overlay rules: the seal skill bar's fill (0-1, full without a
+// cooldown length); the time-bomb holder's mark (1 indicator, 2 steady
+// roulette, 3 blinking roulette shown, 0 blinking roulette hidden); the
+// boss-tower hp fill ratio, clamped to 0-1.
+float sealSkillRatio(float cd, float cdm);
+int timeBombHeldMark(int32_t heldMs, uint32_t now);
+float towerHpRatio(int hp, int mx);
