@@ -27,3 +27,6 @@ void wrapChatLine(const std::vector<ChatSeg>& segs, const std::string& icon, std
 void drawChatLine(const ChatLogRow& row, int y);
 // A loudspeaker line of the room chat.
 bool isSpeakerLine(const ChatLine& line);
+// The match log's rows this frame: up to 3 loudspeaker rows, then the
+// newest ordinary rows, 5 in all.
+void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<ChatLogRow>& rows);

@@ -27,8 +27,9 @@ ChatLayout matchChatLayout() {
   return {463, 25, 539, 438};
 }
 
-void drawMatchChatLog(const ChatLayout& lay, uint32_t now) {
-  std::vector<ChatLogRow> pinned;
+}  // namespace
+
+void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<ChatLogRow>& rows) {
   if (speakerLines) {
     std::vector<const ChatLine*> picked;
     for (auto it = chatRoom.rbegin(); it != chatRoom.rend() && picked.size() < 3; ++it)
@@ -37,13 +38,19 @@ void drawMatchChatLog(const ChatLayout& lay, uint32_t now) {
       wrapChatLine(chatLineSegments(**it), "V/Dialog/SpeakerIcon", pinned);
     if (pinned.size() > 3) pinned.erase(pinned.begin(), pinned.end() - 3);
   }
-  std::vector<ChatLogRow> rows;
   for (const ChatLine& line : chatRoom) {
     if (isSpeakerLine(line) || now - line.ticks > 4999 || chatIsBlocked(line)) continue;
     wrapChatLine(chatLineSegments(line), "", rows);
   }
   const size_t keep = static_cast<size_t>(std::max(0, (65 - 13 * static_cast<int>(pinned.size())) / 13));
   if (rows.size() > keep) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
+namespace {
+
+void drawMatchChatLog(const ChatLayout& lay, uint32_t now) {
+  std::vector<ChatLogRow> pinned, rows;
+  matchChatRows(now, pinned, rows);
   int y = lay.logY;
   for (const ChatLogRow& r : pinned) drawChatLine(r, y), y += 13;
   for (const ChatLogRow& r : rows) drawChatLine(r, y), y += 13;

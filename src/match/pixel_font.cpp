@@ -11,22 +11,18 @@ namespace {
 constexpr int kAtlasW = 896, kAtlasH = 1802, kOutlineTop = 901;
 constexpr int kCellW = 14, kCellH = 17;
 
-SDL_Texture* pixelAtlas = nullptr;
-SDL_Renderer* pixelAtlasOwner = nullptr;  // the renderer the atlas was made for
-bool pixelAtlasFailed = false;
+// The atlas lives in the image cache, so it goes with the renderer and the
+// cache's resets; a failed build is kept there without texture.
+const char* const kPixelAtlasKey = "\x01pixel-font-atlas";
 
 // The characters' bytes, "?" for a stray byte.
 std::string pixelCharBytes(const std::string& s, const Utf8Char& c) {
   return c.bad ? std::string("?") : s.substr(c.at, c.len);
 }
 
-void buildPixelAtlas() {
-  pixelAtlasOwner = gfx.renderer;
-  pixelAtlas = nullptr;
-  pixelAtlasFailed = true;
-  if (!gfx.renderer) return;
+SDL_Texture* buildPixelAtlas() {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kAtlasW, kAtlasH, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return;
+  if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
   auto* px = static_cast<uint32_t*>(s->pixels);
   const int pitch = s->pitch / 4;
@@ -44,11 +40,23 @@ void buildPixelAtlas() {
         if (w & (1u << k)) px[(kOutlineTop + cy + j) * pitch + cx + k] = 0xFFFFFFFFu;
     }
   }
-  pixelAtlas = SDL_CreateTextureFromSurface(gfx.renderer, s);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(gfx.renderer, s);
   SDL_FreeSurface(s);
-  if (!pixelAtlas) return;
-  SDL_SetTextureBlendMode(pixelAtlas, SDL_BLENDMODE_BLEND);
-  pixelAtlasFailed = false;
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* pixelAtlasTex() {
+  if (!gfx.renderer) return nullptr;
+  auto it = gfx.imageCache.find(kPixelAtlasKey);
+  if (it == gfx.imageCache.end()) {
+    ImageEntry e;
+    e.tex = buildPixelAtlas();
+    e.bytes = e.tex ? static_cast<uint64_t>(kAtlasW) * kAtlasH * 4 : 0;
+    it = gfx.imageCache.emplace(kPixelAtlasKey, e).first;
+  }
+  it->second.lastUse = gfx.frameNo;
+  return it->second.tex;
 }
 
 }  // namespace
@@ -104,7 +112,7 @@ int pixelTextW(const std::string& text) {
 }
 
 int drawPixelText(const std::string& text, int x, int y, Color colour) {
-  if (pixelAtlasOwner != gfx.renderer || (!pixelAtlas && !pixelAtlasFailed)) buildPixelAtlas();
+  SDL_Texture* pixelAtlas = pixelAtlasTex();
   if (pixelAtlas) {
     const float whole = std::round(gfx.uiScale);
     SDL_SetTextureScaleMode(pixelAtlas, std::fabs(gfx.uiScale - whole) <= 0.01f ? SDL_ScaleModeNearest

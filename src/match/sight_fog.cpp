@@ -14,9 +14,33 @@ SightFog sightFog;
 
 namespace {
 
-SDL_Texture* fogTexture = nullptr;
-SDL_Renderer* fogTextureOwner = nullptr;
-int fogTextureW = 0, fogTextureH = 0;
+// The overlay texture lives in the image cache (it goes with the renderer);
+// it is made again only when the grid size changes.
+const char* const kFogTexKey = "\x01zombie-fog";
+
+SDL_Texture* fogTextureFor(int fw, int fh) {
+  auto it = gfx.imageCache.find(kFogTexKey);
+  if (it != gfx.imageCache.end() && it->second.tex) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(it->second.tex, nullptr, nullptr, &w, &h);
+    if (w == fw && h == fh) {
+      it->second.lastUse = gfx.frameNo;
+      return it->second.tex;
+    }
+    SDL_DestroyTexture(it->second.tex);
+    gfx.imageCache.erase(it);
+  }
+  SDL_Texture* t = SDL_CreateTexture(gfx.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fw, fh);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  ImageEntry e;
+  e.tex = t;
+  e.lastUse = gfx.frameNo;
+  e.bytes = static_cast<uint64_t>(fw) * fh * 4;
+  gfx.imageCache[kFogTexKey] = e;
+  return t;
+}
 
 }  // namespace
 
@@ -63,16 +87,8 @@ void drawZombieFog(int ox, int oy, uint32_t now) {
     }
   sightFog.active = true;
   if (!gfx.renderer) return;
-  if (!fogTexture || fogTextureOwner != gfx.renderer || fogTextureW != fw || fogTextureH != fh) {
-    if (fogTexture && fogTextureOwner == gfx.renderer) SDL_DestroyTexture(fogTexture);
-    fogTexture = SDL_CreateTexture(gfx.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fw, fh);
-    fogTextureOwner = gfx.renderer;
-    fogTextureW = fw;
-    fogTextureH = fh;
-    if (!fogTexture) return;
-    SDL_SetTextureBlendMode(fogTexture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(fogTexture, SDL_ScaleModeNearest);
-  }
+  SDL_Texture* fogTexture = fogTextureFor(fw, fh);
+  if (!fogTexture) return;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(fogTexture, nullptr, &pixels, &pitch) != 0) return;

@@ -48,6 +48,9 @@
 #include "screens/room/room_layouts.h"
 #include "match/match_camera.h"
 #include "match/match_scene.h"
+#include "match/name_labels.h"
+#include "match/sight_fog.h"
+#include "match/world_effects.h"
 #include "match/mode_records.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
@@ -237,6 +240,7 @@ void keepKeyActions() {
 }
 // The match figures and the scene's visual helpers.
 void keepSceneVisuals() {
+  keep(trapFlashes, webShots, petSpeech, emoteQueue, bannerOrigin);
   keep(myInfo, hitMarks, layerPreloadQueue, layerPreloadT, layerPreloadSeen, layerPreloadGen, emoteSeen, cloneGuard);
 }
 
