@@ -121,6 +121,8 @@ struct BossMap {
   bool s2on = false;             // the stage state carries a season-2 block
   int64_t clock = 0;             // the stage state's server clock, ms
   std::map<std::string, std::vector<int32_t>> anchor;  // player id -> [col, row] the view holds
+  json hp = json::object();      // player id -> [hp, max]
+  json skl = json::object();     // player id -> {"lv": hero level, …}
 };
 extern BossMap bossMap;
 // The boss-map block of a match start or state.

@@ -7,6 +7,7 @@
 
 Gfx gfx;
 json templates = json::object();
+bool templatesTried = false;
 
 namespace {
 
@@ -158,9 +159,8 @@ void Gfx::dropExt(const std::string& path) {
 }
 
 void templatesLoad() {
-  static bool tried = false;
-  if (tried) return;
-  tried = true;  // a failure is not retried
+  if (templatesTried) return;
+  templatesTried = true;  // a failure is not retried
   Pack* p = gfx.findPack("qel/templates.json");
   templates = parseManifest(p ? p->get("qel/templates.json") : std::vector<uint8_t>{});
   if (!templates.is_object()) templates = json::object();

@@ -324,6 +324,7 @@ class Gfx {
 extern Gfx gfx;
 // Item templates ("qel/templates.json"), loaded by templatesLoad.
 extern json templates;
+extern bool templatesTried;  // templatesLoad ran (it reads the file once)
 // Loads `templates` once per run; an empty object when unusable.
 void templatesLoad();
 // Whether a UI scale draws with linear filtering (off the whole numbers).

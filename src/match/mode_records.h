@@ -39,7 +39,7 @@ void onBulaBoard(const json& omap);
 
 // ---- the zombie stage
 
-// TODO(unbuilt): the zombie stage's limited sight: 8-px cells, five per tile.
+// The zombie stage's limited sight: 8-px cells, five per tile (sight_fog.cpp).
 struct SightFog {
   bool active = false;
   int32_t fogW = 0, fogH = 0;

@@ -51,6 +51,9 @@
 #include "screens/room/room_layouts.h"
 #include "match/match_camera.h"
 #include "match/match_scene.h"
+#include "match/name_labels.h"
+#include "match/sight_fog.h"
+#include "match/world_effects.h"
 #include "match/mode_records.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
@@ -121,7 +124,7 @@ void keepSession() {
   keep(PROF, profileSeen, ping, pingValid, channel, chTab, rpgChannel, channels, roomList, channelUsers,
        channelUserCount, room, pendingJoinCode, practiceAfterJoin, chatLobby, chatRoom, blockedNames,
        megaQueue);
-  keep(bnet::friend_cache, pendingCalls, netSentLog, netRequestLog, templates);
+  keep(bnet::friend_cache, pendingCalls, netSentLog, netRequestLog, templates, templatesTried);
   keep(net.host, net.port, net.tls, net.cookie, net.userAgent, net.token, net.events, net.connected,
        net.linkLost, net.linkUp, net.stop);
 }
@@ -240,6 +243,7 @@ void keepKeyActions() {
 }
 // The match figures and the scene's visual helpers.
 void keepSceneVisuals() {
+  keep(emoteQueue, bannerOrigin);
   keep(myInfo, hitMarks, layerPreloadQueue, layerPreloadT, layerPreloadSeen, layerPreloadGen, emoteSeen, cloneGuard);
 }
 // The camera and the world pass: view, origin, shake, the map-object

@@ -177,6 +177,8 @@ void addKeyActionsDemo(std::vector<Entry>& out, json& manifest);
 void addSceneVisualsDemo(std::vector<Entry>& out, json& manifest);
 // The match map: floor, pillar, box, shadows, two monsters and their templates.
 void addWorldDemo(std::vector<Entry>& out, json& manifest);
+// The chat log icon, ground traps, bubbles and start arrow (demo_world_overlays.cpp).
+void addWorldOverlaysDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -221,6 +223,7 @@ std::vector<Entry> demoEntries() {
   addKeyActionsDemo(out, manifest);
   addSceneVisualsDemo(out, manifest);
   addWorldDemo(out, manifest);
+  addWorldOverlaysDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

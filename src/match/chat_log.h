@@ -1,0 +1,32 @@
+// The match chat log's pieces: a chat line as coloured text, the block
+// filter, wrapping into display rows and drawing a row in the pixel font.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+
+struct ChatSeg {
+  std::string text;
+  Color colour;
+};
+struct ChatLogRow {
+  std::string icon;  // a sheet name, or empty
+  std::vector<ChatSeg> segs;
+};
+
+// A line from a blocked sender (never a system line).
+bool chatIsBlocked(const ChatLine& line);
+// The line's text and colour (always one segment).
+std::vector<ChatSeg> chatLineSegments(const ChatLine& line);
+// Wraps the segments into rows of at most 442 px (continuation rows start
+// with six spaces), the first row carrying the icon; appends them to out.
+void wrapChatLine(const std::vector<ChatSeg>& segs, const std::string& icon, std::vector<ChatLogRow>& out);
+// Draws one row at x 25 (37 after its icon).
+void drawChatLine(const ChatLogRow& row, int y);
+// A loudspeaker line of the room chat.
+bool isSpeakerLine(const ChatLine& line);
+// The match log's rows this frame: up to 3 loudspeaker rows, then the
+// newest ordinary rows, 5 in all.
+void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<ChatLogRow>& rows);

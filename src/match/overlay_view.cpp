@@ -1,0 +1,16 @@
+// The overlays' view of the frame: the camera step's origin and rectangles.
+#include "match/overlay_view.h"
+
+#include "match/world_pass.h"
+
+OverlayView overlayView() {
+  OverlayView v;
+  v.ox = worldOrigin.x;
+  v.oy = worldOrigin.y;
+  v.hx = worldView.field.x;
+  v.hy = worldView.field.y;
+  v.field = worldView.field;
+  v.charClip = worldView.charClip;
+  v.charClipRaised = worldView.charClip.y < worldView.field.y;
+  return v;
+}

@@ -1,0 +1,37 @@
+// Tile effects, the item-effect frame rule, the zombie stage's fog of war
+// and the result words whose letters drop in.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "match/effects.h"
+#include "match/items_draw.h"
+#include "match/world.h"
+
+// Draws the one-shot cell effects at the field origin, retiring the done.
+void drawTileEffects(int fieldX, int fieldY);
+bool tileFxDone(uint32_t now, const TileFx& e);
+// The frame of a timed effect over a player, -1 when it is over.
+int itemFxFrame(const FxEntry& e, uint32_t now);
+// Clears the fog around a player (its light by its zombie level).
+void revealFog(const Pl& p);
+// The zombie stage's fog, drawn over the field at (ox, oy) when it applies.
+void drawZombieFog(int ox, int oy, uint32_t now);
+
+// The offset added to every banner cell (the map's centre during a match).
+struct BannerOrigin {
+  float x = 0, y = 0;
+};
+extern BannerOrigin bannerOrigin;
+void drawBannerCell(const std::string& sheet, int frame, uint8_t glow, float x, float y, float scale);
+void drawDropInWord(const std::string& sheet, const int* xs, int n, int baseY, bool bounce);
+// Plays the result sound of the banner phase once, `delay` ticks into it.
+void playResultJingle(int delay, const std::string& name);
+
+// Mode overlay rules: the seal skill bar's fill (0-1, full without a
+// cooldown length); the time-bomb holder's mark (1 indicator, 2 steady
+// roulette, 3 blinking roulette shown, 0 blinking roulette hidden); the
+// boss-tower hp fill ratio, clamped to 0-1.
+float sealSkillRatio(float cd, float cdm);
+int timeBombHeldMark(int32_t heldMs, uint32_t now);
+float towerHpRatio(int hp, int mx);

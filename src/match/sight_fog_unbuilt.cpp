@@ -1,3 +1,0 @@
-#include "match/mode_records.h"
-
-SightFog sightFog;  // TODO(unbuilt)
