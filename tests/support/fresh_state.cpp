@@ -18,6 +18,7 @@
 #include "gfx/gfx.h"
 #include "match/anim.h"
 #include "match/auras.h"
+#include "match/boss_overlay.h"
 #include "match/char_anim.h"
 #include "dispatch/match_events.h"
 #include "match/mode_records.h"
@@ -31,6 +32,7 @@
 #include "match/stage_fight.h"
 #include "match/tower_boss.h"
 #include "match/use_items.h"
+#include "match/world_pass.h"
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
@@ -240,6 +242,11 @@ void keepSceneVisuals() {
   keep(myInfo, hitMarks, layerPreloadQueue, layerPreloadT, layerPreloadSeen, layerPreloadGen, emoteSeen, cloneGuard);
 }
 
+// The boss stage overlay and the boss-map records it reads.
+void keepBossOverlay() {
+  keep(bossOverlay, keysCustom, shakeOn, shakeT, bossShakeRand, shotFx, shotSeen, s2Intro, mazeStartAt, monHeadAt);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -271,6 +278,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepBossViews();
     keepKeyActions();
     keepSceneVisuals();
+    keepBossOverlay();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -175,6 +175,8 @@ void addSeasonDemo(std::vector<Entry>& out, json& manifest);
 void addKeyActionsDemo(std::vector<Entry>& out, json& manifest);
 // The match's vehicles, pets, trails, floor effects and flags (demo_scene_visuals.cpp).
 void addSceneVisualsDemo(std::vector<Entry>& out, json& manifest);
+// The boss and adventure stage overlay (demo_boss_overlay.cpp).
+void addBossOverlayDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -218,6 +220,7 @@ std::vector<Entry> demoEntries() {
   addSeasonDemo(out, manifest);
   addKeyActionsDemo(out, manifest);
   addSceneVisualsDemo(out, manifest);
+  addBossOverlayDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
