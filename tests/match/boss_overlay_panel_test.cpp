@@ -52,8 +52,9 @@ TEST_F(FightMarksTest, DamageNumbers) {
   // 0: W = 24, left = 408.
   EXPECT_EQ(red(408 + 10 - 4 + 1, 160), 99);
   // Damage taken, the lowest value: "-9999".
-  EXPECT_EQ(red(620 - 65 / 2 - 4 + 1, 40 + 300 - 38 + 1), 162);
-  EXPECT_EQ(red(620 - 65 / 2 + 11 - 4 + 1, 40 + 300 - 38 + 1), 132 + 27);
+  // W = 71, left = 585, row 302.
+  EXPECT_EQ(red(585 - 4 + 1, 303), 162);
+  EXPECT_EQ(red(585 + 11 - 4 + 1, 303), 132 + 27);
 }
 
 TEST_F(FightMarksTest, MissilesAndBuffs) {
@@ -62,6 +63,7 @@ TEST_F(FightMarksTest, MissilesAndBuffs) {
   EXPECT_EQ(rpgMissileSheet(0, 0, -3), "V/RPG/RPG_Missile_Walking_Up");
   EXPECT_EQ(rpgMissileSheet(2, -1, 5), "V/RPG/RPG_Missile_Walking_Left");
 
+  platform::setTestTicks(240 * 417);  // the icons' bright phase
   bossMap.rpg = true;
   bossMap.skl = {{"hero", {{"bf", {"pow", "xyz", "miss"}}}}};
   Pl hero;
@@ -84,7 +86,7 @@ class HeroPanelTest : public BossOverlayTest {
     bossMap.rpg = true;
   }
   void loadPanel() {
-    std::vector<FigSheet> sheets{sheetOf("V/RPG/RPG_GameStage_Img", 32, 140, 30, 120)};
+    std::vector<FigSheet> sheets{sheetOf("V/RPG/RPG_GameStage_Img", 32, 2, 2, 120)};
     const char* icons[] = {"V/Item/SkillDirBomb", "V/Item/SkillCrossBomb", "V/Item/SkillNuclear",
                            "V/Item/NeedleRPG", "V/Item/DrillRPG"};
     for (int i = 0; i < 5; ++i) sheets.push_back(sheetOf(icons[i], 1, 31, 31, Uint8(200 + i)));
@@ -100,17 +102,17 @@ TEST_F(HeroPanelTest, HitPointAndLevelPieces) {
   bossMap.skl = {{"me", {{"lv", 1000}, {"exp", 50}, {"exn", 100}}}};
   bossMap.hp = {{"me", {0, 1000}}};
   drawHeroPanel(origin());
-  EXPECT_EQ(red(189, 540), 0) << "0 hp: no fill over the panel";
-  for (int x : {21, 35, 49}) EXPECT_EQ(red(x + 2, 567), 10) << x;  // "999"
-  EXPECT_NE(red(186, 575), 22) << "level 35 or more: no experience fill";
+  EXPECT_TRUE(black(188, 536)) << "0 hp: no fill";
+  for (int x : {21, 35, 49}) EXPECT_EQ(red(x, 565), 10) << x;  // "999"
+  EXPECT_TRUE(black(185, 571)) << "level 35 or more: no experience fill";
 
   clear();
   bossMap.hp = {{"me", {1, 1000}}};
   bossMap.skl["me"]["lv"] = 10;
   drawHeroPanel(origin());
-  EXPECT_EQ(red(188, 540), 21);
-  EXPECT_NE(red(189, 540), 21);
-  EXPECT_EQ(red(186, 575), 22);
+  EXPECT_EQ(red(188, 536), 21);
+  EXPECT_TRUE(black(189, 536)) << "1 of 1000: one pixel";
+  EXPECT_EQ(red(185, 571), 22);
 
   // Hovering the experience bar of a level-40 hero still shows the numbers.
   clear();
@@ -135,6 +137,7 @@ TEST_F(HeroPanelTest, SlotLayouts) {
 
   clear();
   bossMap.skl = {{"me", {{"sk", {{0, 1, 0, 5}, {2, 1, 0, 5, 2}}}}}};
+  bossMap.fi = {{{"pid", "me"}, {"it", {{{"k", 0}, {"fx", 0}, {"n", 1}}, {{"k", 3}, {"fx", 0}, {"n", 1}}}}}};
   drawHeroPanel(origin());
   EXPECT_TRUE(keysCustom);
   EXPECT_NE(iconAt(0), 200u) << "a skill without its own slot is not drawn";

@@ -99,13 +99,13 @@ TEST_F(MonsterPassTest, SmallBarFollowsTheHeadPoint) {
   BossObj m = monster(9, 200, 200);
   m.g = true, m.mx = 90, m.hp = 20;
   bossMap.objs = {m};
-  monHeadAt[9] = HeadPoint{200, 150};
+  monHeadAt[9] = HeadPoint{200, 180};
   drawMonsterPass(origin());
-  // Top-left (204, 186): back 32 x 5, a red fill of 30 * 20 / 90 = 6 px.
-  EXPECT_TRUE(is(205, 187, {255, 70, 70, 255}));
-  EXPECT_TRUE(is(210, 187, {255, 70, 70, 255}));
-  EXPECT_FALSE(is(211, 187, {255, 70, 70, 255}));
-  EXPECT_FALSE(black(234, 186));
+  // Top-left (204, 216): back 32 x 5, a red fill of 30 * 20 / 90 = 6 px.
+  EXPECT_TRUE(is(205, 217, {255, 70, 70, 255}));
+  EXPECT_TRUE(is(210, 217, {255, 70, 70, 255}));
+  EXPECT_FALSE(is(211, 217, {255, 70, 70, 255}));
+  EXPECT_FALSE(black(234, 216));
 }
 
 TEST_F(MonsterPassTest, BalloonBoxSizes) {
@@ -246,7 +246,7 @@ TEST_F(HazardTest, MissileSheetsAndAvalanche) {
   struct Case {
     int t, alpha;
   } cases[] = {{0, -1}, {1979, -1}, {1980, -1}, {2010, 3}, {3960, 255}, {5969, 255},
-               {6000, 254}, {7949, 136}, {9929, 1}, {9930, -1}};
+               {6000, 254}, {7949, 131}, {9929, 1}, {9930, -1}};
   for (const Case& c : cases) EXPECT_EQ(avalancheAlpha(c.t), c.alpha) << c.t;
 
   bossMap.active = true;

@@ -130,7 +130,7 @@ TEST_F(DemoBossOverlayTest, AdventureStage) {
   rpgStage = true;
   bossMap.rpg = true;
   bossMap.map = "RPG_Forest_02";
-  BossObj a = mon(1, 220, 180, "Game/MonPudadak1"), b = mon(2, 380, 260, ""), c = mon(3, 700, 200, "");
+  BossObj a = mon(1, 220, 180, "Game/MonPudadak1"), b = mon(2, 380, 260, ""), c = mon(3, 700, 420, "");
   for (BossObj* m : {&a, &b, &c}) m->g = true, m->mx = 240;
   a.hp = 200, b.hp = 50, c.hp = 240;
   a.s = "Ai dám vào rừng của ta?";
@@ -151,7 +151,7 @@ TEST_F(DemoBossOverlayTest, AdventureStage) {
                  {"auto_k", 6},
                  {"it", {{{"k", 0}, {"fx", 1}, {"n", 2}}, {{"k", 1}, {"fx", 2}, {"n", 0}},
                          {{"k", 2}, {"fx", 5}, {"n", 1}, {"cd10", 30}, {"cdmax10", 100}}}}}};
-  bossMap.dmg = {DmgNum{380, 250, 56, now - 250, false, true}, DmgNum{220, 170, 9, now - 100, false, false}};
+  bossMap.dmg = {DmgNum{380, 250, 56, now - 250, false, true}, DmgNum{380, 330, 9, now - 100, false, false}};
   player("me", 6, 9);
   in.x = 250, in.y = 548;  // hovering the hit points
   floor(Color{60, 110, 60, 255}, Color{66, 118, 64, 255});

@@ -165,11 +165,14 @@ void stagePicture(BossArt& a) {
 }
 
 void bigGauge(BossArt& a) {
-  a.same("V/MonsterSeason2/UI_BossHP_Back", 1, {384, 48}, [&a](SDL_Surface* s, int, int x) {
-    boBox(s, x, 0, 384, 48, 10, {255, 200, 80}, {40, 10, 30, 235});
-    boPaint(s, x + 80, 29, 294, 16, {10, 5, 10});
-    a.label(s, "BOSS", 14, {x + 8, 22, 70, 24}, {255, 210, 90});
-  });
+  for (const char* name : {"V/MonsterSeason2/UI_BossHP_Back", "V/MonsterSeason2/UI_BossHP_Back_SandKing"}) {
+    const bool sand = std::string(name).ends_with("SandKing");
+    a.same(name, 1, {384, 48}, [&a, sand](SDL_Surface* s, int, int x) {
+      boBox(s, x, 0, 384, 48, 10, {255, 200, 80}, sand ? Rgb{90, 60, 20, 235} : Rgb{40, 10, 30, 235});
+      boPaint(s, x + 80, 29, 294, 16, {10, 5, 10});
+      a.label(s, "BOSS", 14, {x + 8, 22, 70, 24}, {255, 210, 90});
+    });
+  }
   const std::pair<const char*, Rgb> colours[4] = {{"Green", {80, 220, 90}}, {"Yellow", {240, 220, 60}},
                                                  {"Orange", {255, 150, 40}}, {"Red", {235, 50, 50}}};
   for (const auto& [word, c] : colours)
@@ -317,7 +320,7 @@ void exitsAndArrows(BossArt& a) {
   auto arrow = [](SDL_Surface* s, int x, int size, int dir, Rgb c, Rgb rim) {
     const int m = size / 2;
     for (int t = 0; t < m; ++t) {
-      const int half = (m - t) * 2 / 3;
+      const int half = t * 2 / 3;
       for (int k = -half; k <= half; ++k) {
         int px = 0, py = 0;
         if (dir == 0) px = t + 4, py = m + k;
@@ -375,10 +378,14 @@ void season2(BossArt& a) {
     boBox(s, x, 0, 322, 112, 14, {255, 200, 0}, {38, 0, 53, 225});
     boBox(s, x + 6, 6, 310, 100, 10, {120, 60, 150}, {38, 0, 53, 0});
   });
-  a.same("V/Dialog/DlgMonS2Start", 1, {360, 90}, [&a](SDL_Surface* s, int, int x) {
-    boBox(s, x, 0, 360, 90, 18, {255, 210, 90}, {150, 30, 40, 230});
-    a.label(s, "BẮT ĐẦU!", 40, {x, 0, 360, 90}, {255, 240, 170});
-  });
+  for (const char* name : {"V/Dialog/DlgMonS2Start", "V/MonsterSeason2/UI_StartNormal_Sand", "V/Dialog/DlgMonS2FinalStart",
+                           "V/MonsterSeason2/UI_StartBoss_Sand"}) {
+    const bool boss = std::string(name).find("Final") != std::string::npos || std::string(name).find("Boss") != std::string::npos;
+    a.same(name, 1, {360, 90}, [&a, boss](SDL_Surface* s, int, int x) {
+      boBox(s, x, 0, 360, 90, 18, {255, 210, 90}, {150, 30, 40, 230});
+      a.label(s, boss ? "TRÙM XUẤT HIỆN!" : "BẮT ĐẦU!", boss ? 30 : 40, {x, 0, 360, 90}, {255, 240, 170});
+    });
+  }
   a.same("V/MonsterSeason2/Effect_Arrow", 8, {44, 60, 0, 30}, [](SDL_Surface* s, int i, int x) {
     for (int t = 0; t < 22; ++t) boPaint(s, x + t + (i % 4) * 2, 30 - (22 - t), 1, 2 * (22 - t), {255, 230, 80});
   });
