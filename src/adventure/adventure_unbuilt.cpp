@@ -6,6 +6,10 @@ std::set<int32_t> rqBoxAsked;  // TODO(unbuilt): the reward-box screen's automat
 RqHero rqHero;    // TODO(unbuilt): the hero panel and pick dialog
 RqView rqView;    // TODO(unbuilt): the equipment view of another player
 BossMap bossMap;  // TODO(unbuilt): the boss and adventure map record
+std::vector<ShotFx> shotFx;  // TODO(unbuilt): filled by the boss-map handler
+std::set<int32_t> shotSeen;
+S2Intro s2Intro;
+uint32_t mazeStartAt = 0;
 
 bool rqWindowsOpen() { return false; }                         // TODO(unbuilt)
 // TODO(unbuilt): error texts, coins and the ok check of the reply handler.

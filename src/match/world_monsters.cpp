@@ -111,7 +111,7 @@ float eggDropLift(int64_t ticks) {
 float monsterKey(size_t index) {
   if (index >= bossMap.objs.size()) return 0;
   const BossObj& m = bossMap.objs[index];
-  const int size = std::max(m.size, 1);
+  const int size = std::max(m.fh, 1);
   return rowKey(static_cast<int32_t>(std::floor((m.y - 20 + 40.f * size - 1) / 40.f)), 0.95f);
 }
 
@@ -148,7 +148,7 @@ void drawMonsterEntry(size_t index, int ox, int oy, uint32_t now) {
   if (frame < 0) return;
   if (m.scripted && !cheer && ticks >= total) return;
   // 8-9.
-  const int size = std::max(m.size, 1);
+  const int size = std::max(m.fh, 1);
   const float x = m.x + ox - 20;
   float y = 40.f * size + m.y + oy - 20;
   const std::string sheet = "V/" + (*row)[1].get<std::string>();
@@ -282,7 +282,7 @@ void drawMonsterArrows(int ox, int oy) {
   int bosses = 0, others = 0;
   for (const BossObj& m : bossMap.objs) {
     if (!m.v || m.scripted || m.a == "hide") continue;
-    (m.boss ? bosses : others)++;
+    (m.bs ? bosses : others)++;
   }
   if (others >= 3) return;
   FieldView view;
@@ -290,7 +290,7 @@ void drawMonsterArrows(int ox, int oy) {
   view.visible = worldView.field;
   const bool big = others == 0 && bosses <= 1;
   for (const BossObj& m : bossMap.objs) {
-    if (!m.v || m.scripted || m.a == "hide" || m.boss != big) continue;
+    if (!m.v || m.scripted || m.a == "hide" || m.bs != big) continue;
     drawEdgeMarker(view, m, big ? "V/RPG/RPG_ArrowBM01" : "V/RPG/RPG_ArrowSM01");
   }
 }

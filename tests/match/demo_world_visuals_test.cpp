@@ -131,7 +131,7 @@ TEST_F(DemoWorldVisualsTest, BossStage) {
   auto mon = [](int id, const std::string& img, int col, int row, const std::string& state, const std::string& f,
                 int size) {
     BossObj m;
-    m.id = id, m.img = img, m.a = state, m.f = f, m.size = size, m.boss = size > 1;
+    m.id = id, m.img = img, m.a = state, m.f = f, m.fh = size, m.bs = size > 1;
     m.x = m.ox = 40.f * col + 20;
     m.y = m.oy = 40.f * row + 20;
     m.start = 99000;

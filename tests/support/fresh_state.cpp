@@ -18,6 +18,7 @@
 #include "gfx/gfx.h"
 #include "match/anim.h"
 #include "match/auras.h"
+#include "match/boss_overlay.h"
 #include "match/char_anim.h"
 #include "dispatch/match_events.h"
 #include "match/mode_records.h"
@@ -253,6 +254,11 @@ void keepWorldPass() {
        trapCells, worldSparks, monHeadAt, monLoops);
 }
 
+// The boss stage overlay and the boss-map records it reads.
+void keepBossOverlay() {
+  keep(bossOverlay, keysCustom, bossShakeRand, shotFx, shotSeen, s2Intro, mazeStartAt, monHeadAt);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -285,6 +291,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepKeyActions();
     keepSceneVisuals();
     keepWorldPass();
+    keepBossOverlay();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

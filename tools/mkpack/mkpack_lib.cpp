@@ -179,6 +179,8 @@ void addSceneVisualsDemo(std::vector<Entry>& out, json& manifest);
 void addWorldDemo(std::vector<Entry>& out, json& manifest);
 // The chat log icon, ground traps, bubbles and start arrow (demo_world_overlays.cpp).
 void addWorldOverlaysDemo(std::vector<Entry>& out, json& manifest);
+// The boss and adventure stage overlay (demo_boss_overlay.cpp).
+void addBossOverlayDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -224,6 +226,7 @@ std::vector<Entry> demoEntries() {
   addSceneVisualsDemo(out, manifest);
   addWorldDemo(out, manifest);
   addWorldOverlaysDemo(out, manifest);
+  addBossOverlayDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

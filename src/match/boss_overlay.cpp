@@ -1,0 +1,266 @@
+// The boss stage overlay's frame (its sections in order) and its first
+// section: the monsters' gauges and speech balloons.
+#include "match/boss_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "adventure/adventure.h"
+#include "gfx/gfx.h"
+#include "match/boss_overlay_parts.h"
+#include "match/world_pass.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+BossOverlayState bossOverlay;
+bool keysCustom = false;
+
+namespace {
+int bossShakeLibRand() { return std::rand(); }
+}  // namespace
+int (*bossShakeRand)() = bossShakeLibRand;
+
+void drawVOverlay(float mapX, float mapY, float baseX, float baseY) {
+  const OverlayOrigin o{mapX, mapY, baseX, baseY, nowTicks()};
+  const BossObj* stageBoss = drawMonsterPass(o);  // 1
+  drawStageHazards(o);                             // 2-10
+  drawSeason2Pieces(o);                            // 11
+  drawMoveRightArrow(o);                           // 12
+  if (stageBoss) drawBigBossGauge(o, *stageBoss);  // 13
+  drawBossIntro(o);                                // 14
+  drawStageMessage(o);                             // 15
+  drawReviveMarker(o);                             // 16
+  drawDamageNumbers(o);                            // 17
+  if (bossMap.rpg) {
+    drawRpgMissiles(o);                            // 18
+    drawHeroPanel(o);                              // 19
+    drawBuffIcons(o);                              // 20
+    drawStageExits(o);                             // 21
+    drawMonsterArrows(o);                          // 22
+    drawStageNumber(o);                            // 23
+  }
+  drawMazeBanner(o);                               // 24
+}
+
+// ---- pieces ------------------------------------------------------------------
+
+void copyFramePart(Sheet* sh, int frame, int srcW, int srcH, SDL_FRect dst, uint8_t alpha) {
+  if (!sh || !sh->tex || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size()) return;
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const Frame& f = sh->frames[static_cast<size_t>(frame)];
+  const int k = std::max(sh->scale, 1);
+  const int fw = f.r - f.l, fh = f.b - f.t;
+  const int w = srcW > 0 ? std::min(srcW, fw) : fw;
+  const int h = srcH > 0 ? std::min(srcH, fh) : fh;
+  if (w <= 0 || h <= 0) return;
+  const SDL_Rect src{f.l * k, f.t * k, w * k, h * k};
+  SDL_SetTextureAlphaMod(sh->tex, alpha);
+  SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
+}
+
+void drawSlicePiece(const std::string& sheet, int frame, float x, float y, float w, float h) {
+  if (w <= 0 || h <= 0) return;
+  Sheet* sh = gfx.sheet(sheet);
+  if (!sh || !sh->tex || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size()) return;
+  const float s = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
+  auto snapEdge = [s](float v) { return std::round(v * s) / s; };
+  const float left = snapEdge(x), top = snapEdge(y), right = snapEdge(x + w), bottom = snapEdge(y + h);
+  SDL_ScaleMode before = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(sh->tex, &before);
+  SDL_SetTextureScaleMode(sh->tex, SDL_ScaleModeNearest);
+  copyFramePart(sh, frame, 0, 0, SDL_FRect{left, top, right - left, bottom - top}, 127);
+  SDL_SetTextureScaleMode(sh->tex, before);
+}
+
+int gaugeFillLength(int length, int32_t hp, int32_t mx) {
+  if (hp == mx) return length;
+  const double n = std::floor(static_cast<double>(length) * std::max(hp, 0) / std::max(mx, 1));
+  return static_cast<int>(std::min<double>(n, length));
+}
+
+// ---- balloons ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kBalloonW = 120;
+constexpr int kBalloonText = 11;
+
+int balloonTextW(const std::string& t) { return gfx.textW(t, kBalloonText, false); }
+
+// Bytes of the UTF-8 character that starts at i (1 for a stray byte).
+size_t utf8Len(const std::string& s, size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  n = std::min(n, s.size() - i);
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return k;
+  return n;
+}
+
+void balloonFlush(std::string& word, std::string& line, std::vector<std::string>& lines) {
+  if (word.empty()) return;
+  const std::string cand = line.empty() ? word : line + " " + word;
+  if (balloonTextW(cand) <= kBalloonW) {
+    line = cand;
+    word.clear();
+    return;
+  }
+  if (!line.empty()) lines.push_back(line);
+  line.clear();
+  // A word too wide for the box is cut into pieces ending in "-"; each piece
+  // holds at least one character, so no glyph can stall the cut.
+  while (balloonTextW(word) >= kBalloonW + 1 && utf8Len(word, 0) < word.size()) {
+    size_t take = utf8Len(word, 0), at = take;
+    while (at < word.size()) {
+      const size_t next = at + utf8Len(word, at);
+      if (next >= word.size()) break;  // the whole word never counts as a piece
+      if (balloonTextW(word.substr(0, next) + "-") >= kBalloonW + 1) break;
+      take = at = next;
+    }
+    lines.push_back(word.substr(0, take) + "-");
+    word.erase(0, take);
+  }
+  line = word;
+  word.clear();
+}
+
+const std::pair<int, int>& balloonSizeOf(const std::string& img) {
+  static const std::map<std::string, std::pair<int, int>> monBalloonSize{
+      {"Game/BigMonster", {60, 195}},          {"Game/LargeGourd", {60, 165}},
+      {"Game/MonGolem", {60, 195}},            {"Game/MonPudadak1", {20, 80}},
+      {"Game/MonPudadak2", {20, 80}},          {"Game/MonRobot", {60, 195}},
+      {"Game/MonRobotSmall1", {30, 144}},      {"Game/MonRobotSmall2", {30, 144}},
+      {"Game/MonSeal", {60, 195}},             {"Game/MonSnowBear", {60, 195}},
+      {"Game/MonTurtle", {60, 165}},           {"Game/Monseal", {60, 175}},
+      {"Game/PenguinMon", {60, 195}},          {"Game/RPG_Golem", {60, 195}},
+      {"Game/R_MonPudadak2", {20, 80}},        {"Game/Rabbit00", {0, 0}},
+      {"Game/Rabbit01", {0, 0}},               {"Game/Rabbit02", {0, 0}},
+      {"Game/penguinmon", {60, 175}},          {"Monster2nd/BossMon_Fire", {60, 155}},
+      {"Monster2nd/BossMon_SandKing", {60, 155}}, {"Monster2nd/Mon_Kuo", {21, 53}},
+      {"Monster2nd/Mon_MKuo", {21, 58}},       {"Monster2nd/Mon_Monkey", {21, 53}},
+      {"Monster2nd/Mon_RKuo", {21, 58}},       {"Monster2nd/Mon_Riguner", {21, 63}},
+      {"Monster2nd/Mon_Sancho", {21, 58}}};
+  static const std::pair<int, int> fallback{21, 48};
+  auto it = monBalloonSize.find(img);
+  return it == monBalloonSize.end() ? fallback : it->second;
+}
+
+void drawBalloon(const OverlayOrigin& o, const BossObj& m) {
+  const auto [bw0, bh0] = balloonSizeOf(m.img);
+  const float ax = m.ox + o.mapX;
+  const float ay = m.oy + o.mapY - 20 + std::max(m.fh, 1) * 40 - 1;
+  const std::vector<std::string> lines = balloonLines(m.s);
+  const int bw = lines.size() == 1 ? balloonTextW(lines[0]) : kBalloonW;
+  const int bh = 13 * static_cast<int>(lines.size());
+  const float left = std::max(o.baseX, std::floor(ax - 20 + bw0) - bw / 2 - bw % 2);
+  const float top = std::max(o.baseY, std::floor(ay - bh0) - bh);
+  const std::string box = "V/Game/ChatBalloon";
+  if (gfx.frames(box) >= 9) {
+    const float fb = static_cast<float>(bw), fh = static_cast<float>(bh);
+    drawSlicePiece(box, 0, left - 10, top - 10, 10, 10);
+    drawSlicePiece(box, 1, left + fb, top - 10, 10, 10);
+    drawSlicePiece(box, 2, left - 10, top + fh, 10, 10);
+    drawSlicePiece(box, 3, left + fb, top + fh, 10, 10);
+    drawSlicePiece(box, 4, left, top - 10, fb, 10);
+    drawSlicePiece(box, 5, left, top + fh, fb, 10);
+    drawSlicePiece(box, 6, left - 10, top, 10, fh);
+    drawSlicePiece(box, 7, left + fb, top, 10, fh);
+    drawSlicePiece(box, 8, left, top, fb, fh);
+    if (Sheet* sh = gfx.sheet(box); sh && sh->tex) SDL_SetTextureAlphaMod(sh->tex, 255);
+  }
+  for (size_t k = 0; k < lines.size(); ++k)
+    gfx.text(lines[k], static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top + 13.f * k)) - 1,
+             kBalloonText, kWhite, false, 0, 0, false);
+}
+
+// ---- gauges ------------------------------------------------------------------
+
+bool isBigGaugeKind(const BossObj& m) {
+  static const std::set<std::string> bossGaugeKinds{"bossmon1",   "bossmon2",   "bossturtle",    "bossrobot",
+                                                    "bossgolem",  "bossgolem2", "snowbear",      "largegourd",
+                                                    "mon2ndfiremon", "mon2ndsandking", "bluemon"};
+  return m.ty.empty() ? m.bs : bossGaugeKinds.count(m.ty) > 0;
+}
+
+void drawSpriteGauge(const OverlayOrigin& o, const BossObj& m) {
+  const bool big = isBigGaugeKind(m);
+  const float gx = m.ox + o.mapX - 20 + m.gpX;
+  const float gy = std::max(m.fh, 1) * 40 + m.oy + o.mapY - 20 - m.gpY;
+  if (!bossMap.rpg) {
+    const std::string sheet = big ? "V/Monster/BM00_gagebar" : "V/Monster/mon_gagebar";
+    const int fill = gaugeFillLength(big ? 82 : 38, m.hp, m.mx);
+    gfx.drawPivot(sheet, 0, gx, gy, 255);
+    const int frame = m.ty == "bluemon" ? 1 : m.hp > std::max(m.an, 0) ? 2 : 1;
+    gfx.drawPivotW(sheet, frame, gx + 2, gy + 2, static_cast<float>(fill), 255);
+    return;
+  }
+  const std::string sheet = "V/RPG/RPG_GameStage_Img";
+  gfx.drawPivot(sheet, big ? 25 : 28, gx - 4, gy, 255);
+  const int fill = gaugeFillLength(big ? 76 : 46, m.hp, m.mx);
+  Sheet* sh = gfx.sheet(sheet);
+  const int frame = big ? 27 : 30;
+  if (!sh || fill < 1 || static_cast<size_t>(frame) >= sh->frames.size()) return;
+  const Frame& f = sh->frames[static_cast<size_t>(frame)];
+  const int h = std::min(f.b - f.t, 11);
+  copyFramePart(sh, frame, fill, h,
+                SDL_FRect{std::floor(gx - 2), std::floor(gy), static_cast<float>(fill), static_cast<float>(h)}, 255);
+}
+
+void drawSmallBar(const OverlayOrigin& o, const BossObj& m) {
+  auto head = monHeadAt.find(m.id);
+  const float hy = head != monHeadAt.end() ? head->second.y : m.oy - 40;
+  const int x = static_cast<int>(std::floor(m.ox + o.mapX - 16));
+  const int y = static_cast<int>(std::floor(std::max(hy, m.oy - 34) + o.mapY - 4));
+  gfx.fill({x, y, 32, 5}, Color{20, 20, 40, 220});
+  const int64_t hp = m.hp, mx = std::max(m.mx, 1);
+  // The fill stays inside its 30-px back even when hp runs above mx.
+  const int w = static_cast<int>(std::clamp<int64_t>(30 * hp / mx, 0, 30));
+  const Color c = 3 * hp > mx ? Color{90, 220, 90, 255} : Color{255, 70, 70, 255};
+  gfx.fill({x + 1, y + 1, w, 3}, c);
+}
+
+}  // namespace
+
+std::vector<std::string> balloonLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string word, line;
+  for (char ch : text) {
+    if (ch == '\n') {
+      balloonFlush(word, line, lines);
+      lines.push_back(line);
+      line.clear();
+    } else if (ch == '\r') {
+    } else if (ch == ' ') {
+      balloonFlush(word, line, lines);
+    } else {
+      word += ch;
+    }
+  }
+  balloonFlush(word, line, lines);
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+const BossObj* drawMonsterPass(const OverlayOrigin& o) {
+  const BossObj* stageBoss = nullptr;
+  const bool stageSheet = gfx.sheet("V/RPG/RPG_GameStage_Img") != nullptr;
+  for (const BossObj& m : bossMap.objs) {
+    if (!m.v || m.d) continue;
+    const bool stageImg = bossMap.rpg && m.hasGp && stageSheet;
+    if (m.g && m.mx >= 2) {
+      if (!bossMap.s2on && m.hasGp && (!bossMap.rpg || stageImg)) {
+        drawSpriteGauge(o, m);
+      } else if (bossMap.rpg && m.mx < 1000) {
+        drawSmallBar(o, m);
+      } else if (!stageBoss || m.mx > stageBoss->mx) {
+        stageBoss = &m;
+      }
+    }
+    if (!m.s.empty()) drawBalloon(o, m);
+  }
+  return stageBoss;
+}
