@@ -40,6 +40,14 @@ extern uint32_t itemSwapAt;
 std::string slotPanelCaption(int32_t col, int32_t row);
 void drawSlotPanel();
 
+// ---- mode counters ---------------------------------------------------------------
+
+// "Thỏ đen" when the rabbit list shows the black rabbit, else "Thỏ vàng".
+std::string rabbitKind();
+// The own infection gauge in percent for zombie state 2 or 3: empty once
+// the countdown passes the full value, full without a countdown.
+int zombieGaugePercent(int32_t state);
+
 // ---- banners ------------------------------------------------------------------
 
 // The seconds a revive window shows at `now`.

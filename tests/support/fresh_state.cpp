@@ -46,6 +46,8 @@
 #include "screens/room/room_map.h"
 #include "screens/room/room_panels.h"
 #include "screens/room/room_layouts.h"
+#include "match/banner_cells.h"
+#include "match/hud_state.h"
 #include "match/match_camera.h"
 #include "match/match_scene.h"
 #include "match/mode_records.h"
@@ -240,6 +242,12 @@ void keepSceneVisuals() {
   keep(myInfo, hitMarks, layerPreloadQueue, layerPreloadT, layerPreloadSeen, layerPreloadGen, emoteSeen, cloneGuard);
 }
 
+// The screen HUD, the item bar and the banner origin.
+void keepMatchHud() {
+  keep(timerTickChannel, s2UsersOpen, s2CardFn, itemShown, itemFlash, itemFlashAt, itemSwapStep, itemSwapAt,
+       bannerOriginX, bannerOriginY);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -271,6 +279,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepBossViews();
     keepKeyActions();
     keepSceneVisuals();
+    keepMatchHud();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };
