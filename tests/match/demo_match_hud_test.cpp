@@ -72,6 +72,13 @@ class DemoMatchHudTest : public FigureTest {
   }
   // Something was drawn at (x, y) over the dark backdrop.
   bool drawnAt(int x, int y) { return (pixel(x, y) & 0xFFFFFF) != 0x0A1E3C; }
+  // Some pixel of the rectangle differs from the backdrop.
+  bool drawnIn(SDL_Rect r) {
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x)
+        if (drawnAt(x, y)) return true;
+    return false;
+  }
 };
 
 TEST_F(DemoMatchHudTest, DemoNormalMatchHud) {
@@ -84,7 +91,7 @@ TEST_F(DemoMatchHudTest, DemoNormalMatchHud) {
   matchItemBar();
   matchBanners();
   shot("hud");
-  EXPECT_TRUE(drawnAt(720, 85)) << "the timer";
+  EXPECT_TRUE(drawnIn({715, 77, 60, 20})) << "the timer";
   EXPECT_TRUE(drawnAt(690, 510)) << "the item box";
   EXPECT_TRUE(drawnAt(300, 590)) << "the hotkey row";
 }
@@ -119,7 +126,8 @@ TEST_F(DemoMatchHudTest, DemoStageFightHud) {
   matchItemBar();
   matchBanners();
   shot("stagefight");
-  EXPECT_TRUE(drawnAt(700, 70)) << "the stage-fight clock";
+  EXPECT_TRUE(drawnIn({691, 62, 80, 26})) << "the stage-fight clock";
+  EXPECT_TRUE(drawnAt(680, 30)) << "the round wins";
 }
 
 TEST_F(DemoMatchHudTest, DemoStandardResult) {

@@ -184,7 +184,9 @@ TEST_F(MatchHudTest, TheLoseBannerIsBlankForItsFirstTwoHundredFortyMilliseconds)
   for (int k = 0; k < 8; ++k) EXPECT_FALSE(is(110 + 1, 47 + 1, ramp(8)[0])) << k;
   at(100000 + 240);
   matchBanners();
-  EXPECT_TRUE(is(110 + 1, 47 + 1, ramp(8)[0]));
+  // Step 8: the first letter falls through 147, the second waits at 47.
+  EXPECT_TRUE(is(110 + 1, 147 + 1, ramp(8)[0]));
+  EXPECT_TRUE(is(152 + 1, 47 + 1, ramp(8)[1]));
   EXPECT_EQ(resultFx, 0) << "the jingle waits 11 steps";
   at(100000 + 330);
   matchBanners();
@@ -226,6 +228,7 @@ class PlayerClickTest : public MatchHudTest {
     other.drawX = 100, other.drawY = 100;
     W.players = {other};
     W.looks["o"] = {};
+    room = {{"players", json::array({{{"id", "o"}, {"name", "Lan"}}})}};
     panel = 0;
     overlayOpen = false;
     // On the player: field corner (20, 41) + its position.

@@ -71,8 +71,8 @@ TEST_F(MatchResultLink, TheScriptedMatchEndsWithItsResultAndTheWayBackToTheRoom)
   ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
   net.send({{"t", "room_add_bot"}});
   ASSERT_TRUE(zt::pumpUntil([] { return room["players"].size() == 2; }));
-  // The next match ends one second in.
-  net.send({{"t", "chat"}, {"text", "!tran het 1"}});
+  // The next match ends three seconds in.
+  net.send({{"t", "chat"}, {"text", "!tran het 3"}});
   ASSERT_TRUE(zt::pumpUntil([] { return !chatRoom.empty() || !chatLobby.empty(); }));
   net.send({{"t", "room_start"}});
   ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));

@@ -111,9 +111,10 @@ void resultArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   const Rgb fills[4] = {{70, 200, 90}, {150, 220, 60}, {240, 200, 40}, {250, 120, 40}};
   for (int k = 0; k < 4; ++k)
     img[static_cast<size_t>(78 + k)] = {1, 16, [c = fills[k]](SDL_Surface* s, int x, int y) { hudFill(s, x, y + 2, 1, 12, c); }};
-  img[82] = {12, 16, [](SDL_Surface* s, int x, int y) {
-               hudBox(s, x + 1, y + 3, 10, 10, {150, 100, 0}, {255, 200, 40});
-             }};
+  // The coin sits left of its point, clear of the gold digits after it.
+  img[82] = {9, 16, [](SDL_Surface* s, int x, int y) {
+               hudBox(s, x, y + 3, 8, 10, {150, 100, 0}, {255, 200, 40});
+             }, 9, 0};
   img[83] = labelCell(font, "+", 12, 16, 11, {40, 40, 40}, {40, 120, 40}, {120, 230, 120});
   const char* const grades[6] = {"S", "A", "B", "C", "D", "E"};
   for (int g = 0; g < 6; ++g) {
@@ -213,7 +214,7 @@ void hudArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
             {}, {}, labelCell(font, "", 30, 14, 9, white, {255, 255, 255}, {255, 255, 200, 120})});
   {
     std::vector<HudCell> row(21);
-    row[0] = {500, 36, [](SDL_Surface* s, int x, int y) { hudBox(s, x, y, 500, 36, {120, 160, 230}, {12, 30, 66, 220}); }};
+    row[0] = {490, 36, [](SDL_Surface* s, int x, int y) { hudBox(s, x, y, 490, 36, {120, 160, 230}, {12, 30, 66, 220}); }};
     for (int j = 0; j < 6; ++j) {
       row[static_cast<size_t>(j + 3)] = {36, 29, [](SDL_Surface* s, int x, int y) {
                                            hudFill(s, x, y, 36, 2, {255, 214, 107});
@@ -261,7 +262,7 @@ void hudArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
              {labelCell(font, "", 150, 20 + 43 * n, 10, white, lilac, plum)});
   {
     std::vector<HudCell> items(9);
-    items[0] = {300, 50, [](SDL_Surface* s, int x, int y) { hudBox(s, x, y, 300, 50, {200, 150, 255}, {60, 30, 90, 220}); }};
+    items[0] = {500, 50, [](SDL_Surface* s, int x, int y) { hudBox(s, x, y, 500, 50, {200, 150, 255}, {60, 30, 90, 220}); }};
     for (int j = 0; j < 6; ++j)
       items[static_cast<size_t>(j + 3)] = labelCell(font, std::to_string(j + 1), 10, 10, 8, {40, 20, 0}, {150, 110, 0}, {255, 214, 90});
     hudSheet(out, manifest, "V/MonsterSeason2/UI_GameStageItem", items);
