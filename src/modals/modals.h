@@ -15,3 +15,5 @@ extern uint8_t createKind, createVillage;
 
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();
+// Modal 10: draws the match result and leaves once 5 s after it showed.
+void resultModalDraw();

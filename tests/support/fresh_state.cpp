@@ -50,6 +50,7 @@
 #include "screens/room/room_map.h"
 #include "screens/room/room_panels.h"
 #include "screens/room/room_layouts.h"
+#include "match/hud_state.h"
 #include "match/match_camera.h"
 #include "match/match_scene.h"
 #include "match/name_labels.h"
@@ -259,6 +260,11 @@ void keepBossOverlay() {
   keep(bossOverlay, keysCustom, bossShakeRand, shotFx, shotSeen, s2Intro, mazeStartAt, monHeadAt);
 }
 
+// The screen HUD, the item bar and the banner origin.
+void keepMatchHud() {
+  keep(timerTickChannel, s2UsersOpen, s2CardFn, itemShown, itemFlash, itemFlashAt, itemSwapStep, itemSwapAt);
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
@@ -292,6 +298,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepSceneVisuals();
     keepWorldPass();
     keepBossOverlay();
+    keepMatchHud();
   }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };

@@ -181,6 +181,8 @@ void addWorldDemo(std::vector<Entry>& out, json& manifest);
 void addWorldOverlaysDemo(std::vector<Entry>& out, json& manifest);
 // The boss and adventure stage overlay (demo_boss_overlay.cpp).
 void addBossOverlayDemo(std::vector<Entry>& out, json& manifest);
+// The match HUD, banners and the result dialog (demo_match_hud.cpp).
+void addMatchHudDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -227,6 +229,7 @@ std::vector<Entry> demoEntries() {
   addWorldDemo(out, manifest);
   addWorldOverlaysDemo(out, manifest);
   addBossOverlayDemo(out, manifest);
+  addMatchHudDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

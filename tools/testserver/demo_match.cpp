@@ -78,6 +78,7 @@ void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
       const std::string ticket = m->id + "-" + dp.id + "-" + std::to_string(std::rand() % 100000);
       m->ticketPid[ticket] = dp.id;
       tickets.emplace_back(mem.peer, ticket);
+      m->lobbyPeers.push_back(mem.peer);
     }
     worldInit(m->world, std::move(players));
     if (armWide) worldWide(m->world);
@@ -236,7 +237,10 @@ void DemoMatch::tick(double dt) {
       if (m->overAt >= 0 && t >= m->overAt) m->ended = true;
       if (t >= m->world.length) m->ended = true;
       if (m->ended) {
-        steps.push_back(toPeers(peers, 0x2031, wire::matchClosed(m->id, "lost")));
+        // The result goes on the lobby link, so the close that follows is
+        // expected by the clients.
+        steps.push_back(toPeers(m->lobbyPeers, 0x2019, write_result(demoMatchResult(m->world))));
+        steps.push_back(toPeers(peers, 0x2031, wire::matchClosed(m->id, "end")));
         if (log_) log_("trận " + m->id + ": kết thúc (match_over)");
         continue;
       }
@@ -298,6 +302,35 @@ bool DemoMatch::playerAt(const std::string& pid, float& x, float& y, bool& trapp
   y = p->y;
   trapped = p->trappedFor > 0;
   return true;
+}
+
+bnet::ResultRec demoMatchResult(const DemoWorld& w) {
+  bnet::ResultRec rec;
+  rec.mode = "FFA";
+  const uint8_t winTeam = w.players.empty() ? 0 : w.players.front().team;
+  rec.winnerTeam = winTeam;
+  int i = 0;
+  for (const DemoPlayer& p : w.players) {
+    bnet::ResultRowRec row;
+    row.pid = p.id;
+    row.name = p.name;
+    row.team = p.team;
+    row.bot = p.bot;
+    row.res = p.team == winTeam ? "win" : "lose";
+    row.rank = static_cast<uint8_t>(i + 1);
+    row.kills = static_cast<uint16_t>(p.team == winTeam ? 3 : 1);
+    row.saves = static_cast<uint16_t>(i % 2);
+    row.lv = static_cast<uint16_t>(7 + i);
+    row.gold = p.team == winTeam ? 1250 : 480;
+    row.gpts = static_cast<uint16_t>(p.bot ? 0 : 12);
+    row.bexp = 950;
+    row.pexp = 30;
+    row.dexp = 80;
+    row.lvUp = true;
+    rec.rows.push_back(row);
+    ++i;
+  }
+  return rec;
 }
 
 std::shared_ptr<DemoMatch> addDemoMatch(ProtocolOptions& opts, std::function<int()> port, DemoMatch::Log log) {

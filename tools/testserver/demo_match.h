@@ -4,7 +4,9 @@
 // (0x2003) from a small world that walks them where their clients say. The
 // client's match frames are decoded and logged. The match link can be
 // dropped (the clients come back with the same ticket) and the match ended
-// with "match_over" (0x2031). In the room's chat "!tran rot N" drops the
+// with "match_over" (0x2031). A match that runs out of time, or is ended
+// by "!tran het", first sends its result (0x2019) on everyone's lobby link.
+// In the room's chat "!tran rot N" drops the
 // link N seconds into the next match and "!tran het N" ends it after N
 // seconds (N defaults to 10 and 30); "!tran choi" starts the match of the
 // room the player sits in, host or not; "!tran rong" makes the next match a
@@ -81,6 +83,7 @@ class DemoMatch {
     DemoWorld world;
     std::map<std::string, std::string> ticketPid;  // ticket -> player id
     std::map<int, std::string> peerPid;            // match link -> player id
+    std::vector<int> lobbyPeers;                   // the people's lobby links
     std::vector<std::string> started;              // players that heard 0x2001
     std::map<std::string, DemoItems> items;        // player id -> use items carried
     double dropAt = -1, overAt = -1;               // seconds into the match; -1 none
@@ -106,6 +109,10 @@ class DemoMatch {
   bool stopping = false;
   std::thread clock;
 };
+
+// The result of a finished demo match: the first team standing (the
+// people's) wins, with plausible kills, experience and gold per player.
+bnet::ResultRec demoMatchResult(const DemoWorld& w);
 
 // Hooks the scripted match into a responder's options, in front of any
 // `before` hook already set: give the result to addDemoRooms. `port` names

@@ -1,0 +1,23 @@
+// The pieces the screen HUD layers share.
+#include "match/hud_internal.h"
+#include "match/match_scene.h"
+#include "match/use_items.h"
+#include "match/world_pass.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+
+SDL_Point hudFieldCorner() { return {worldView.field.x, worldView.field.y}; }
+
+SDL_Point hudWorldOrigin() { return {worldOrigin.x, worldOrigin.y}; }
+
+bool hudMouseIn(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x <= x1 && in.y >= y0 && in.y <= y1; }
+
+bool hudHover(int x0, int y0, int x1, int y1) {
+  return hudMouseIn(x0, y0, x1, y1) && nowTicks() - lastMouseMoveAt <= 999;
+}
+
+void hudUseItem(int32_t kind) {
+  if (kind < 0 || kind >= kItemKinds) return;
+  pinItem(kind);
+  sendUseItem(ITEM_KEYS[kind]);
+}

@@ -1,0 +1,268 @@
+// The match screen's HUD layers on a software canvas: the item bar and the
+// slot panel, the timer and the season-2 user list, the countdown and the
+// banners, and the click on a player.
+#include <gtest/gtest.h>
+
+#include "dispatch/dispatch.h"
+#include "dispatch/match_events.h"
+#include "figure_fixture.h"
+#include "gfx/gfx.h"
+#include "match/hud_state.h"
+#include "match/match_scene.h"
+#include "match/modes_one_records.h"
+#include "match/modes_two.h"
+#include "match/stage_fight.h"
+#include "match/use_items.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace zt {
+namespace {
+
+SDL_Color solid(Uint8 r, Uint8 g, Uint8 b) { return {r, g, b, 255}; }
+
+class MatchHudTest : public FigureTest {
+ protected:
+  void SetUp() override {
+    FigureTest::SetUp();
+    FigSheet row{"V/Game/GameStageItem", 36, 29, {}};
+    for (int i = 0; i < 21; ++i) row.colours.push_back(solid(0, 0, 0));
+    row.colours[0] = solid(1, 1, 1);
+    for (int j = 0; j < 6; ++j) {
+      row.colours[static_cast<size_t>(j + 3)] = solid(0, 200, 0);
+      row.colours[static_cast<size_t>(j + 15)] = solid(200, 0, 0);
+    }
+    FigSheet count{"V/Game/ItemCount", 10, 10, ramp(13)};
+    FigSheet needle{"V/Item/Niddle", 30, 30, {solid(250, 250, 250)}};
+    FigSheet lose{"V/Game/Lose", 20, 20, ramp(8)};
+    FigSheet digits{"V/Game/Kill_ImageNo-Revive", 20, 20, ramp(6)};
+    FigSheet kill{"V/Game/Kill_Image", 12, 12, std::vector<SDL_Color>(36, solid(0, 0, 0))};
+    kill.colours[34] = solid(200, 0, 0);
+    kill.colours[35] = solid(0, 200, 0);
+    loadSheets({row, count, needle, lose, digits, kill});
+    W = World();
+    myPid = "me";
+    scene = 4;
+    in = InputSnapshot{};
+    lastMouseMoveAt = 0;
+    gridW = 15, gridH = 13;
+  }
+};
+
+TEST_F(MatchHudTest, AnEmptyHotkeySlotIsHalfDrawnAndItsClickOnlySounds) {
+  slotKeys = {"needle", "shield"};
+  loadout = {{"needle", 0}, {"shield", 2}};
+  in.x = 250, in.y = 575, in.click = true;
+  netSentLog.clear();
+  matchItemBar();
+  // Slot 0: the empty frame j + 15 (red) over a half-alpha icon.
+  EXPECT_TRUE(is(243 + 1, 568 + 1, solid(200, 0, 0)));
+  EXPECT_TRUE(is(283 + 1, 568 + 1, solid(0, 200, 0)));
+  EXPECT_TRUE(clickTaken);
+  EXPECT_EQ(uiSoundLatch, 1);
+  for (const json& m : netSentLog) EXPECT_NE(m.value("t", ""), "use");
+  EXPECT_NE(itemPick3, itemKindOf("needle"));
+}
+
+TEST_F(MatchHudTest, ACountOfOneHundredTwentyShowsNinetyNine) {
+  slotKeys = {"needle"};
+  loadout = {{"needle", 120}};
+  itemPick3 = itemSel = itemKindOf("needle");
+  matchItemBar();
+  // The count frames: 12 (the "x"), then the digits 9 and 9.
+  EXPECT_TRUE(is(729 + 1, 520 + 1, ramp(13)[12]));
+  EXPECT_TRUE(is(741 + 1, 520 + 1, ramp(13)[9]));
+  EXPECT_TRUE(is(755 + 1, 520 + 1, ramp(13)[9]));
+}
+
+TEST_F(MatchHudTest, TheSlotPanelCaptionsItsCells) {
+  slotKeys = {"needle", "", "emo:H066", "shield"};
+  loggedIn = false;
+  EXPECT_EQ(slotPanelCaption(0, 0), "Mũi tên chọn ô · Enter/Alt chọn · Ctrl/Space chọn + dùng");
+  EXPECT_EQ(slotPanelCaption(0, -1), "Kim");
+  EXPECT_EQ(slotPanelCaption(-1, 0), "(ô trống)");
+  EXPECT_EQ(slotPanelCaption(1, 0), "Khiên");
+  // Slots 4 and above are beyond the four values.
+  for (auto [c, r] : {std::pair{0, -2}, {2, 0}, {1, 1}, {2, 2}})
+    EXPECT_EQ(slotPanelCaption(c, r), "(chưa mở — mua Slot mở rộng)") << c << "," << r;
+}
+
+TEST_F(MatchHudTest, TheTimerShowsMinutesAndCountsUpWithoutARecord) {
+  W.timeLeft = 75;
+  HudTime t = matchTimerValue();
+  EXPECT_EQ(t.minutes, 1);
+  EXPECT_EQ(t.secs, 15);
+  EXPECT_TRUE(t.countdown);
+  W.timeLeft = 6000;
+  EXPECT_EQ(matchTimerValue().minutes, 99);
+  W.timeLeft = 100000;
+  EXPECT_EQ(matchTimerValue().minutes, 99);
+  W.timeLeft = -1;
+  W.elapsed = 42.7;
+  t = matchTimerValue();
+  EXPECT_FALSE(t.countdown);
+  EXPECT_EQ(t.seconds, 42);
+  // Without a countdown no tick is started.
+  timerTickChannel = -1;
+  matchTimerSound(t);
+  EXPECT_EQ(timerTickChannel, -1);
+  // A mode record's seconds win over the server's.
+  bossRabb.active = true;
+  bossRabb.left = 9;
+  W.timeLeft = 50;
+  EXPECT_EQ(matchTimerValue().seconds, 9);
+}
+
+TEST_F(MatchHudTest, TheSeasonTwoUserToggleStandsBelowTheOpenList) {
+  monS2Stage = true;
+  W.players.resize(3);
+  W.players[0].id = "me";
+  W.players[1].id = "a";
+  W.players[2].id = "b";
+  s2UsersOpen = true;
+  // Two others: the open toggle is at y 50 + 40 * 2 = 130.
+  in.x = 10, in.y = 131, in.click = true;
+  drawSeason2Hud(HudTime{});
+  EXPECT_FALSE(s2UsersOpen);
+  EXPECT_TRUE(clickTaken);
+  // Alone on the stage: no list, no toggle, no click.
+  W.players.resize(1);
+  clickTaken = false;
+  in.y = 30;
+  drawSeason2Hud(HudTime{});
+  EXPECT_FALSE(s2UsersOpen);
+  EXPECT_FALSE(clickTaken);
+}
+
+TEST_F(MatchHudTest, AFiveSecondCountdownIsSilentForTwoSecondsThenCountsThreeTwoOne) {
+  countdownEnd = 100000 + 5000;
+  countdownOn = true;
+  countdownShown = 0;
+  std::vector<int> shown;
+  for (uint32_t t = 100000; t < 100000 + 5000; t += 100) {
+    at(t);
+    matchBanners();
+    if (shown.empty() || shown.back() != countdownShown) shown.push_back(countdownShown);
+    if (t < 102000) EXPECT_EQ(countdownShown, 0) << t;
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 3, 2, 1}));
+  at(100000 + 5000);
+  matchBanners();
+  EXPECT_EQ(countdownEnd, 0u);
+  EXPECT_EQ(startFx, 0) << "the start banner";
+  EXPECT_FALSE(countdownOn);
+}
+
+TEST_F(MatchHudTest, APartStartOfAStageFightStartsTheRoundWithoutABanner) {
+  SFG.on = true;
+  SFG.roundStartAt = 0;
+  startFx = -1;
+  countdownEnd = 100000;
+  countdownNext = true;
+  countdownPart = 2;
+  at(100000);
+  matchBanners();
+  EXPECT_NE(SFG.roundStartAt, 0u);
+  EXPECT_EQ(startFx, -1);
+  EXPECT_FALSE(countdownNext);
+}
+
+TEST_F(MatchHudTest, ARevivePromptCountsWholeSecondsUp) {
+  reviveUntil = 100000 + 7200;
+  EXPECT_EQ(reviveSecondsLeft(100000), 8);
+  EXPECT_EQ(reviveSecondsLeft(100000 + 7000), 1);
+  EXPECT_EQ(reviveSecondsLeft(100000 + 7200), 0);
+}
+
+TEST_F(MatchHudTest, TheLoseBannerIsBlankForItsFirstTwoHundredFortyMilliseconds) {
+  startFx = 4;
+  startFxT = 100000;
+  resultFx = 0;
+  at(100000 + 239);
+  matchBanners();
+  for (int k = 0; k < 8; ++k) EXPECT_FALSE(is(110 + 1, 47 + 1, ramp(8)[0])) << k;
+  at(100000 + 240);
+  matchBanners();
+  // Step 8: the first letter falls through 147, the second waits at 47.
+  EXPECT_TRUE(is(110 + 1, 147 + 1, ramp(8)[0]));
+  EXPECT_TRUE(is(152 + 1, 47 + 1, ramp(8)[1]));
+  EXPECT_EQ(resultFx, 0) << "the jingle waits 11 steps";
+  at(100000 + 330);
+  matchBanners();
+  EXPECT_EQ(resultFx, 1);
+}
+
+TEST_F(MatchHudTest, ModeCountersNameTheRabbitAndFillTheGauges) {
+  bossRabb.rb = json::array({json::array({1, 2, 3, "up", 0, "Game/Rabbit01"})});
+  EXPECT_EQ(rabbitKind(), "Thỏ vàng");
+  bossRabb.rb.push_back(json::array({2, 4, 4, "up", 0, "Game/Rabbit02"}));
+  EXPECT_EQ(rabbitKind(), "Thỏ đen");
+  bossRabb.rb = json::array({json::array({2, 4, 4, "Game/Rabbit02"})});
+  EXPECT_EQ(rabbitKind(), "Thỏ vàng") << "too short to name a sprite";
+
+  bossZomb.zi.clear();
+  EXPECT_EQ(zombieGaugePercent(2), 100) << "no countdown: full";
+  bossZomb.zi["me"] = 400;
+  EXPECT_EQ(zombieGaugePercent(2), 0) << "above full: empty";
+  bossZomb.zi["me"] = 100;
+  EXPECT_EQ(zombieGaugePercent(3), 50);
+}
+
+TEST_F(MatchHudTest, SurvivalWithThreePlayersShowsFiveEmptyRows) {
+  bossSurv.active = true;
+  W.players.resize(3);
+  for (int i = 0; i < 3; ++i) W.players[static_cast<size_t>(i)].id = "p" + std::to_string(i);
+  matchMissionDialogs();
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(is(609 + 1, 98 + 43 * i + 1, i < 3 ? solid(0, 200, 0) : solid(200, 0, 0))) << i;
+}
+
+class PlayerClickTest : public MatchHudTest {
+ protected:
+  void SetUp() override {
+    MatchHudTest::SetUp();
+    Pl other;
+    other.id = "o";
+    other.name = "Lan";
+    other.drawX = 100, other.drawY = 100;
+    W.players = {other};
+    W.looks["o"] = {};
+    room = {{"players", json::array({{{"id", "o"}, {"name", "Lan"}}})}};
+    panel = 0;
+    overlayOpen = false;
+    // On the player: field corner (20, 41) + its position.
+    in.x = 120, in.y = 141 + 20 - 30;
+    in.click = true;
+    pressX = in.x, pressY = in.y, pressAt = 100000 - 100;
+    at(100000);
+  }
+};
+
+TEST_F(PlayerClickTest, AShortClickOpensTheProfileAndOthersDoNot) {
+  matchLastLayer(false);
+  EXPECT_EQ(panel, 3);
+  EXPECT_TRUE(clickTaken);
+
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  };
+  const Case cases[] = {
+      {"a drag of 7 px", [] { pressX = in.x - 7; }},
+      {"a press of 800 ms", [] { pressAt = 100000 - 800; }},
+      {"a click a button took", [] { clickTaken = true; }},
+      {"a field had the focus", [] {}},
+  };
+  for (const Case& c : cases) {
+    panel = 0;
+    clickTaken = false;
+    pressX = in.x, pressY = in.y, pressAt = 100000 - 100;
+    c.set();
+    matchLastLayer(std::string(c.what) == "a field had the focus");
+    EXPECT_EQ(panel, 0) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace zt
