@@ -175,6 +175,8 @@ void addSeasonDemo(std::vector<Entry>& out, json& manifest);
 void addKeyActionsDemo(std::vector<Entry>& out, json& manifest);
 // The match's vehicles, pets, trails, floor effects and flags (demo_scene_visuals.cpp).
 void addSceneVisualsDemo(std::vector<Entry>& out, json& manifest);
+// The novice course's pages and lesson signs (demo_tutorial.cpp).
+void addTutorialDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -218,6 +220,7 @@ std::vector<Entry> demoEntries() {
   addSeasonDemo(out, manifest);
   addKeyActionsDemo(out, manifest);
   addSceneVisualsDemo(out, manifest);
+  addTutorialDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -9,6 +9,7 @@
 
 #include "bnet/codec.h"
 #include "bnet/frame_records.h"
+#include "demo_training.h"
 
 namespace ts {
 
@@ -28,6 +29,7 @@ struct DemoPlayer {
   double botTurnIn = 0;        // the bot's next decision
   double botBombIn = 6;
   uint32_t lastFixMs = 0;
+  int extraBombs = 0, extraPower = 0, extraSpeed = 0;  // power-ups taken (training)
 };
 
 struct DemoBomb {
@@ -53,6 +55,7 @@ struct DemoWorld {
   double clock = 0;      // seconds since the start
   double length = 180;   // seconds the match lasts
   uint32_t seed = 12345;
+  DemoTraining training;  // the training ground's additions, when on
 };
 
 // A fresh map; players are placed in the corners in order.
