@@ -100,7 +100,7 @@ void tutPanels(LabelFont& font, std::vector<Entry>& out, json& manifest) {
     tutFramed(s, x, 0, 598, 478, kTutGold, {16, 110, 60, 248}, 4);
     tutPaint(s, x + 4, 4, 590, 40, {10, 80, 40});
     for (int i = 0; i < 13; ++i) tutPaint(s, x + 24 + i * 44, 16, 16, 16, i % 2 ? kTutCream : Rgb{143, 240, 176});
-    tutFramed(s, x + 120, 144, 360, 160, {60, 170, 100}, {10, 80, 40, 200}, 2);
+    tutFramed(s, x + 120, 144, 360, 160, {60, 170, 100}, {10, 80, 40}, 2);
   });
   tutButton(font, out, manifest, "V/Tutorial/next-button", 102, 30, "TIẾP THEO", {230, 120, 30}, 13);
 }

@@ -107,6 +107,12 @@ void tutStoryPage() {
   }
 }
 
+void tutCaption(const std::string& text, int cx, int y, Color colour) {
+  const std::vector<std::string> lines = wrapText(text, 10, 124);
+  for (size_t i = 0; i < lines.size() && i < 2; ++i)
+    gfx.text(lines[i], cx, y + 12 * static_cast<int>(i), 10, colour, false, 1, 126, true);
+}
+
 void tutChoicePage(uint32_t now) {
   tutDim(150);
   if (tutHasSheet("V/Tutorial/TutorialIntro")) {
@@ -118,8 +124,9 @@ void tutChoicePage(uint32_t now) {
   gfx.text("Bạn là ai?", 395, 351, 14, kWhite, true, 1, 0, true);
   const bool novice = textButton({273, 377, 120, 52}, "TÂN BINH", 0, 16, true, true);
   const bool veteran = textButton({401, 377, 120, 52}, "NGƯỜI CŨ", 0, 16, true, true);
-  gfx.text("Học chơi từng bước trên sân tập", 333, 433, 10, kTutGold, false, 1, 0, true);
-  gfx.text("Vào chọn kênh chơi luôn", 461, 433, 10, kWhite, false, 1, 0, true);
+  // Each caption stays under its own button, on two lines when it must.
+  tutCaption("Học chơi từng bước trên sân tập", 333, 433, kTutGold);
+  tutCaption("Vào chọn kênh chơi luôn", 461, 433, kWhite);
   const bool close = tutHasSheet("V/Etc/BtClose") ? spriteButton("V/Etc/BtClose", 573, 470)
                                                   : textButton({573, 470, 30, 24}, "X", 0, 12, true, true);
   const int64_t step = tutProfileStep();
