@@ -124,6 +124,10 @@ class DemoTutorial : public zt::EntryTest {
 
 TEST_F(DemoTutorial, Pages) {
   TUT.started = true;
+  page(0, 0, "channel");
+  const uint32_t plain = pixel(20, 300);
+  page(4, 0, "dimmed");
+  EXPECT_LT(pixel(20, 300) & 0xFF, plain & 0xFF) << "the page dims the screen under it";
   for (bool art : {true, false}) {
     if (!art) hideArt();
     const std::string kind = art ? "art" : "fallback";
