@@ -45,6 +45,7 @@
 #include "profile/profile.h"
 #include "plaza/plaza.h"
 #include "screens/entry/entry.h"
+#include "screens/entry/tutorial.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "screens/room/room_map.h"
@@ -135,7 +136,7 @@ void keepScreens() {
   keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, squareSeen, rqState, rqHero,
        rqView, hcgState);
   keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,
-       roomModeFilter, roomListPage, loginUserField, loginPwField);
+       roomModeFilter, roomListPage, loginUserField, loginPwField, TUT);
   keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventGameIdx,
        waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, shopDirty, eggBasket);
 }

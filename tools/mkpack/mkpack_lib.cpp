@@ -183,6 +183,8 @@ void addWorldOverlaysDemo(std::vector<Entry>& out, json& manifest);
 void addBossOverlayDemo(std::vector<Entry>& out, json& manifest);
 // The match HUD, banners and the result dialog (demo_match_hud.cpp).
 void addMatchHudDemo(std::vector<Entry>& out, json& manifest);
+// The novice course's pages and lesson signs (demo_tutorial.cpp).
+void addTutorialDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -230,6 +232,7 @@ std::vector<Entry> demoEntries() {
   addWorldOverlaysDemo(out, manifest);
   addBossOverlayDemo(out, manifest);
   addMatchHudDemo(out, manifest);
+  addTutorialDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

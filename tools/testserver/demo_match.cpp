@@ -80,8 +80,11 @@ void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
       tickets.emplace_back(mem.peer, ticket);
       m->lobbyPeers.push_back(mem.peer);
     }
-    worldInit(m->world, std::move(players));
-    if (armWide) worldWide(m->world);
+    if (isTrainingRoom(r.row.name))
+      trainingInit(m->world, std::move(players));
+    else
+      worldInit(m->world, std::move(players));
+    if (armWide && !m->world.training) worldWide(m->world);
     armWide = false;
     m->dropAt = armDrop;
     m->overAt = armOver;
@@ -161,7 +164,9 @@ void DemoMatch::takeInput(Peer& p, Match& m, const std::string& pid, const Match
       return;
     case 0x2013:
       // The new counts come back with the next loadout.
-      if (demoUseItem(m.items[pid], in.cid)) p.send(0x2002, write_loadout(demoLoadout(m.items[pid])));
+      if (!demoUseItem(m.items[pid], in.cid)) return;
+      p.send(0x2002, write_loadout(demoLoadout(m.items[pid])));
+      if (m.world.training.on) trainingUse(m.world, pid, in.cid);
       return;
     default:
       return;
@@ -236,6 +241,13 @@ void DemoMatch::tick(double dt) {
       const double t = m->world.clock;
       if (m->overAt >= 0 && t >= m->overAt) m->ended = true;
       if (t >= m->world.length) m->ended = true;
+      // The training ground ends with its result: won, or drawn on time.
+      if (m->world.training.on && (trainingTick(m->world) || m->ended)) {
+        m->ended = true;
+        steps.push_back(toPeers(peers, 0x2019, write_result(trainingResult(m->world))));
+        if (log_) log_("trận " + m->id + ": sân tập kết thúc");
+        continue;
+      }
       if (m->ended) {
         // The result goes on the lobby link, so the close that follows is
         // expected by the clients.
@@ -244,7 +256,9 @@ void DemoMatch::tick(double dt) {
         if (log_) log_("trận " + m->id + ": kết thúc (match_over)");
         continue;
       }
-      steps.push_back(toPeers(peers, 0x2003, write_state(worldState(m->world))));
+      bnet::StateFrame state = worldState(m->world);
+      if (m->world.training.on) trainingState(m->world, state);
+      steps.push_back(toPeers(peers, 0x2003, write_state(state)));
       if (m->dropAt >= 0 && t >= m->dropAt) {
         m->dropAt = -1;
         m->peerPid.clear();

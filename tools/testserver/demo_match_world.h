@@ -9,6 +9,7 @@
 
 #include "bnet/codec.h"
 #include "bnet/frame_records.h"
+#include "demo_training.h"
 
 namespace ts {
 
@@ -29,6 +30,7 @@ struct DemoPlayer {
   double botBombIn = 6;
   uint32_t lastFixMs = 0;
   bool out = false;            // watches the match from outside (not alive)
+  int extraBombs = 0, extraPower = 0, extraSpeed = 0;  // power-ups taken (training)
 };
 
 struct DemoBomb {
@@ -54,6 +56,7 @@ struct DemoWorld {
   double clock = 0;      // seconds since the start
   double length = 180;   // seconds the match lasts
   uint32_t seed = 12345;
+  DemoTraining training;  // the training ground's additions, when on
 };
 
 // A fresh map of w.kW x w.kH cells; players are placed in the corners in order.

@@ -40,6 +40,7 @@
 #include "demo_room_layouts.h"
 #include "demo_social.h"
 #include "demo_speaker.h"
+#include "demo_training.h"
 #include "demo_wardrobe.h"
 #include "protocol.h"
 #include "server.h"
@@ -166,6 +167,9 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, false);
     ts::addDemoEvents(popts);
     ts::addDemoOverlaysFirst(popts);
+    ts::addDemoTraining(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [](const std::string& user) { return ts::wardrobeProfile(user, "C00"); });
     ts::addDemoRoomMap(popts);
     ts::addDemoWardrobe(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoChat(
@@ -181,6 +185,8 @@ int main(int argc, char** argv) {
         });
     proto = std::make_unique<ts::Protocol>(popts, opts);
     for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::wardrobeProfile(user, "C00"));
+    // A new player: the novice course starts by itself.
+    proto->addAccount("tanbinh", "tanbinh1", ts::trainingProfile(ts::wardrobeProfile("tanbinh", "C00")));
     if (!tokenFile.empty()) {
       std::string token;
       if (accounts.empty() || !readToken(tokenFile, token)) {

@@ -21,8 +21,15 @@ extern uint32_t petLookTipAt;
 
 // The friend window's click capture before the scene.
 void friendWindowCapture();
-// Tutorial auto-start.
+// The novice course's step of the frame: the automatic start, the launch of
+// the training ground (one step a frame) and the input kept from the scene
+// while a course page shows.
 void tutorialAutoStart();
+// Starts novice course n (0 the automatic start, 1 from the help dialog).
+void tutStart(uint8_t n);
+// Joins the first open channel of tab "free", else "novice", that has room;
+// sends nothing when there is none.
+void channelList();
 // Volume keys, macro editor key and the display toggles.
 void functionKeys();
 // The volumes before F7 and F8 muted them.

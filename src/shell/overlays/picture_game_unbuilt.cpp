@@ -1,6 +1,5 @@
-// Least bodies of the overlays until they are built.
+// Least body of the picture-game frame until it is built.
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 
-void tutorialAutoStart() {}         // TODO(unbuilt)
 void pictureGameFrame(float) {}     // TODO(unbuilt)

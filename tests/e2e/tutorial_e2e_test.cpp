@@ -1,0 +1,153 @@
+// The novice course end to end, the whole client headless against the
+// loopback test server: a new account reaches the channel select, the
+// course starts by itself, the pages are read with the keyboard, the
+// training ground opens (channel, room, bot, start), the training match
+// ends with its result, the starter gift arrives and the completion page
+// leads to the lobby.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "demo_entry.h"
+#include "demo_match.h"
+#include "demo_rooms.h"
+#include "demo_training.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "match/world.h"
+#include "mkpack/mkpack.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "protocol.h"
+#include "screens/entry/tutorial.h"
+#include "shell/shell.h"
+#include "support/fixture.h"
+
+namespace {
+
+class TutorialE2E : public zt::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(100000);
+    platform::setTestUnix(kServerOpensAt + 3600);
+    opts.before = ts::channelService();
+    match = ts::addDemoMatch(opts, [this] { return proto ? proto->port() : 0; });
+    ts::addDemoRooms(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
+    ts::addDemoTraining(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [](const std::string&) { return std::string(R"({"username":"Tân","level":1})"); });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("tan", "secret1", R"({"username":"Tân","level":1,"tut":0,"tutg":0})");
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = proto->port();
+    ep.pin = proto->pin();
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+    zt::writeText(dataDir() / "BAN_THU.txt", "");
+  }
+  void TearDown() override {
+    for (auto& [key, f] : gfx.fontCache)
+      if (f) TTF_CloseFont(f);
+    gfx = Gfx();
+    zt::endClientRun();
+    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    proto.reset();
+    match.reset();
+    pendingCalls.clear();
+    autoLoginJob.reset();
+    TUT = TutRecord();
+    platform::clearTestClock();
+    DataDirTest::TearDown();
+  }
+  bool frames(const std::function<bool()>& pred, int ms = 8000) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      EXPECT_TRUE(framePass());
+      if (pred()) return true;
+      if (std::chrono::steady_clock::now() >= until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  // A key pressed and released before the next frame.
+  void key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(framePass());
+  }
+  static size_t sentCount(const std::string& t) {
+    size_t n = 0;
+    for (const json& m : netSentLog) n += m.value("t", std::string()) == t;
+    return n;
+  }
+
+  ts::ProtocolOptions opts;
+  std::shared_ptr<ts::DemoMatch> match;
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(TutorialE2E, FromTheChannelSelectThroughTheTrainingMatchToTheLobby) {
+  proto->addToken("tok-tan", "tan");
+  zt::writeText(settingsDir() / "session.txt", "tok-tan\n");
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(frames([] { return loggedIn && scene == 1 && channels.is_array() && !channels.empty(); }));
+
+  // The course starts by itself; the pages are read with the keyboard.
+  ASSERT_TRUE(frames([] { return TUT.state == 1; }));
+  key(SDLK_RETURN);
+  ASSERT_EQ(TUT.state, 2);
+  key(SDLK_RIGHT);
+  EXPECT_EQ(TUT.page, 1);
+  key(SDLK_ESCAPE);
+  ASSERT_EQ(TUT.state, 3);
+  EXPECT_EQ(scene, 1) << "the channel select saw none of it";
+  key(SDLK_RETURN);
+  ASSERT_EQ(TUT.state, 4);
+
+  // Channel, room, bot and start: the training match begins.
+  ASSERT_TRUE(frames([] { return TUT.state == 5; }, 15000)) << "scene " << scene;
+  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(sentCount("room_create"), 1u);
+  EXPECT_EQ(sentCount("room_add_bot"), 1u);
+  EXPECT_EQ(sentCount("room_start"), 1u);
+  EXPECT_EQ(jsonStr(jsonAt(room, "room"), "name", ""), "__tutorial");
+  ASSERT_TRUE(frames([] { return W.players.size() == 2 && W.grid.size() == 13; }));
+  EXPECT_EQ(W.grid[6][6], 2) << "the boxes of row 6";
+  EXPECT_EQ(W.grid[6][8], 2);
+
+  // The course's offer was claimed; the server's profile replaced ours.
+  ASSERT_TRUE(frames([] { return jsonAt(PROF, "tut") == 1; }));
+
+  // The match ends with its result: the completion page and the gift.
+  net.send({{"t", "chat"}, {"text", "!tran het 1"}});
+  ASSERT_TRUE(frames([] { return TUT.state == 6; }, 10000));
+  ASSERT_TRUE(frames([] { return TUT.gift.is_array() && !TUT.gift.empty(); }));
+  EXPECT_EQ(toastText, "Quà tân thủ: 3 Kim + 1 Khiên — đã vào túi đồ!");
+  EXPECT_EQ(jsonAt(PROF, "tutg"), 1);
+  platform::advanceTestTicks(1800);
+  ASSERT_TRUE(framePass());
+  key(SDLK_RETURN);
+  EXPECT_EQ(TUT.state, 0);
+  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(sentCount("room_leave"), 1u);
+  EXPECT_EQ(toastText, "Chào mừng Tân binh! Tạo phòng hoặc Đi tắt để bắt đầu chơi.");
+  ASSERT_TRUE(frames([] { return !room.is_object(); }));
+}
+
+}  // namespace
