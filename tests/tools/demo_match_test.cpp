@@ -65,7 +65,7 @@ class DemoWorldTest : public ::testing::Test {
     bot.botBombIn = 1000;  // stays out of the way
     ts::worldInit(w, {me, bot});
   }
-  uint8_t cell(int c, int r) const { return w.grid[static_cast<size_t>(r * ts::DemoWorld::kW + c)]; }
+  uint8_t cell(int c, int r) const { return w.grid[static_cast<size_t>(r * w.kW + c)]; }
   ts::DemoWorld w;
 };
 
@@ -88,7 +88,7 @@ TEST_F(DemoWorldTest, APlayerWalksWhereItsClientSaysButNotIntoWalls) {
 
 TEST_F(DemoWorldTest, BombsBurstAlongRowsAndColumnsBreakBoxesAndTrap) {
   ASSERT_EQ(cell(1, 1), 1);
-  w.grid[static_cast<size_t>(0 * ts::DemoWorld::kW + 2)] = 2;  // a box two cells right
+  w.grid[static_cast<size_t>(0 * w.kW + 2)] = 2;  // a box two cells right
   ASSERT_TRUE(ts::worldBomb(w, "P1", false, 0, 0));
   EXPECT_FALSE(ts::worldBomb(w, "P1", false, 0, 0));  // one bomb a cell
   ts::worldTick(w, 2.4);

@@ -22,8 +22,8 @@ TEST(DemoTraining, BoxesDropPowerUpsThatRaiseTheCounters) {
   ts::DemoWorld w = trainingWorld();
   EXPECT_TRUE(ts::isTrainingRoom("__tutorial"));
   EXPECT_FALSE(w.players[1].bot) << "the dummy stands still";
-  for (int c = 6; c <= 8; ++c) EXPECT_EQ(w.grid[static_cast<size_t>(6 * ts::DemoWorld::kW + c)], 2);
-  for (int c = 6; c <= 8; ++c) w.grid[static_cast<size_t>(6 * ts::DemoWorld::kW + c)] = 0;
+  for (int c = 6; c <= 8; ++c) EXPECT_EQ(w.grid[static_cast<size_t>(6 * w.kW + c)], 2);
+  for (int c = 6; c <= 8; ++c) w.grid[static_cast<size_t>(6 * w.kW + c)] = 0;
   EXPECT_FALSE(ts::trainingTick(w));
   ASSERT_EQ(w.training.items.size(), 3u);
   ts::DemoPlayer& me = w.players[0];

@@ -84,7 +84,7 @@ void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
       trainingInit(m->world, std::move(players));
     else
       worldInit(m->world, std::move(players));
-    if (armWide && !m->world.training) worldWide(m->world);
+    if (armWide && !m->world.training.on) worldWide(m->world);
     armWide = false;
     m->dropAt = armDrop;
     m->overAt = armOver;

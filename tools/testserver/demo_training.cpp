@@ -20,7 +20,10 @@ constexpr int kTrainDummyCol = 12, kTrainDummyRow = 6;
 constexpr float kTrainTouch = 28.0f;
 constexpr uint16_t kQuestClaim = 0x0602;
 
-size_t trainCell(int c, int r) { return static_cast<size_t>(r * DemoWorld::kW + c); }
+// The training ground is always 15 x 13 cells.
+constexpr int kTrainW = 15, kTrainH = 13;
+
+size_t trainCell(int c, int r) { return static_cast<size_t>(r * kTrainW + c); }
 
 int trainCellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }
 
@@ -29,10 +32,12 @@ int trainCellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }
 bool isTrainingRoom(const std::string& roomName) { return roomName == "__tutorial"; }
 
 void trainingInit(DemoWorld& w, std::vector<DemoPlayer> players) {
-  w.grid.assign(DemoWorld::kW * DemoWorld::kH, 0);
+  w.kW = kTrainW;
+  w.kH = kTrainH;
+  w.grid.assign(kTrainW * kTrainH, 0);
   // Grey pillars on every odd cell pair, the three boxes across row 6.
-  for (int r = 0; r < DemoWorld::kH; ++r)
-    for (int c = 0; c < DemoWorld::kW; ++c)
+  for (int r = 0; r < kTrainH; ++r)
+    for (int c = 0; c < kTrainW; ++c)
       if (c % 2 == 1 && r % 2 == 1) w.grid[trainCell(c, r)] = 1;
   for (int c = kTrainFirstBox; c <= kTrainLastBox; ++c) w.grid[trainCell(c, kTrainRow)] = 2;
   w.players = std::move(players);

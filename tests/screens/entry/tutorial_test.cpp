@@ -7,6 +7,7 @@
 #include "entry_fixture.h"
 #include "gfx/gfx.h"
 #include "match/match_camera.h"
+#include "match/world_pass.h"
 #include "match/match_flow.h"
 #include "match/use_items.h"
 #include "match/world.h"
@@ -403,12 +404,12 @@ TEST_F(Lessons, SkipLeavesForTheLobby) {
 }
 
 TEST_F(Lessons, TheCardFollowsTheCamera) {
-  matchCam.roundX = 40;
-  matchCam.roundY = 80;
+  worldOrigin.x = -20;
+  worldOrigin.y = -39;
   EXPECT_EQ(tutOrigin().x, -20);
   EXPECT_EQ(tutOrigin().y, -39);
   // The card's panel at origin + (10, 408).
-  matchCam = MatchCamera();
+  worldOrigin = WorldOrigin();
   step(10);
   EXPECT_TRUE(near(pixel(20 + 12, 41 + 470), 8, 40, 96)) << std::hex << pixel(32, 511);
 }
