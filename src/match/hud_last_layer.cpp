@@ -15,6 +15,7 @@
 #include "match/match_scene.h"
 #include "match/player_queries.h"
 #include "platform/platform.h"
+#include "screens/entry/tutorial.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -47,7 +48,7 @@ SDL_Point lastLayerLineAt(int normalY, int stageDy) {
 bool playerClickAllowed(bool hadFocus) {
   if (!in.click || (SDL_GetModState() & KMOD_CTRL) != 0) return false;
   if (clickTaken || overlayOpen || hadFocus || focusField != nullptr) return false;
-  if (itemPanelOpen || emoteBar || friendDlg.open || luckyCard.open) return false;
+  if (itemPanelOpen || emoteBar || friendDlg.open || luckyCard.open || TUT.state != 0) return false;
   const SDL_Point c = hudFieldCorner();
   if (in.x < c.x || in.y < c.y || in.x >= c.x + 40 * gridW || in.y >= c.y + 40 * gridH) return false;
   if (monS2Stage && in.x < 150 && in.y < 230) return false;

@@ -13,6 +13,7 @@
 #include "match/modes_two.h"
 #include "match/stage_fight.h"
 #include "match/use_items.h"
+#include "screens/entry/tutorial.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
@@ -253,6 +254,7 @@ TEST_F(PlayerClickTest, AShortClickOpensTheProfileAndOthersDoNot) {
       {"a press of 800 ms", [] { pressAt = 100000 - 800; }},
       {"a click a button took", [] { clickTaken = true; }},
       {"a field had the focus", [] {}},
+      {"the novice course running", [] { TUT.state = 5; }},
   };
   for (const Case& c : cases) {
     panel = 0;
@@ -261,6 +263,7 @@ TEST_F(PlayerClickTest, AShortClickOpensTheProfileAndOthersDoNot) {
     c.set();
     matchLastLayer(std::string(c.what) == "a field had the focus");
     EXPECT_EQ(panel, 0) << c.what;
+    TUT.state = 0;
   }
 }
 
