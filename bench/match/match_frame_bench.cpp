@@ -76,7 +76,7 @@ void benchWorld() {
     BossObj m;
     m.id = i + 1;
     m.img = i == 0 ? "Game/MonGolem" : "Game/PenguinMon";
-    m.a = "walk", m.f = "Down", m.size = i == 0 ? 2 : 1, m.boss = i == 0;
+    m.a = "walk", m.f = "Down", m.fh = i == 0 ? 2 : 1, m.bs = i == 0;
     m.x = m.ox = 40.f * (2 + 2 * i) + 20;
     m.y = m.oy = 40.f * 6 + 20;
     m.start = clockMs;
