@@ -342,7 +342,7 @@ void banners(uint32_t now) {
 
 void pruneEffectLists(uint32_t now) {
   std::erase_if(fxList, [now](const FxEntry& e) { return itemFxFrame(e, now) == -1; });
-  std::erase_if(itemTakenFx, [now](const ItemTaken& e) { return now - e.tick >= 1080; });
+  std::erase_if(pickupFx, [now](const PickupFx& e) { return now - e.at >= 1080; });
   std::erase_if(comboList, [now](const ComboEntry& e) { return now - e.at >= 900; });
 }
 

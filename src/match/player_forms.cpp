@@ -14,6 +14,7 @@
 #include "match/items_draw.h"
 #include "match/modes_one_records.h"
 #include "match/modes_two.h"
+#include "match/stage_change.h"
 #include "match/world.h"
 #include "match/world_pass.h"
 #include "shell/shell.h"
@@ -143,6 +144,22 @@ int fxEntryFrame(const FxEntry& e, uint32_t now) {
   return f < n ? f : -1;
 }
 
+// A pickup's reward pop over the player who took it: the reward glow and
+// the item's icon rising, fading after 300 ms; 1080 ms in all.
+void drawRewardPop(const PickupFx& r, const Pl& p, int ox, int oy, uint32_t now) {
+  const uint32_t t = now - r.at;
+  if (t >= 1080) return;
+  int h = 0, alpha = 0;
+  rewardPopLift(t, h, alpha);
+  const auto a = static_cast<uint8_t>(alpha);
+  const float x = p.drawX + static_cast<float>(ox) - 20;
+  if (const int n = gfx.frames("V/Item/AIBattleE_RewardEffect"); n > 0)
+    gfx.drawPivot("V/Item/AIBattleE_RewardEffect", std::min(static_cast<int>(t / 90), n - 1), x,
+                  p.drawY + static_cast<float>(oy) + 22, a);
+  if (!r.icon.empty() && gfx.frames(r.icon) > 0)
+    gfx.drawPivot(r.icon, 0, x, p.drawY + static_cast<float>(oy) - 8 - static_cast<float>(h), a);
+}
+
 void drawComboPop(const ComboEntry& c, const Pl& p, int ox, int oy, uint32_t now) {
   const uint32_t t = now - c.at;
   if (t >= 900) return;
@@ -201,6 +218,8 @@ void drawMarks(const Pl& p, int ox, int oy, uint32_t now) {
     const int f = fxEntryFrame(e, now);
     if (f >= 0) gfx.drawPivot(e.sheet, f, p.drawX + ox - 20, p.drawY + oy + 22, 255);
   }
+  for (const PickupFx& r : pickupFx)
+    if (r.pid == p.id) drawRewardPop(r, p, ox, oy, now);
   for (const ComboEntry& c : comboList)
     if (c.pid == p.id) drawComboPop(c, p, ox, oy, now);
   if (bossZomb.active) drawZombieMarks(p, ox, oy, now);
@@ -219,6 +238,18 @@ int hedgehogFaintFrame(uint32_t t) {
   if (t < 420) return std::min(4, 5 * q / 14);
   const int f = (9 * q - 126) / 99 + 5;
   return f < 13 ? f : 13;
+}
+
+void rewardPopLift(uint32_t t, int& height, int& alpha) {
+  const int q = static_cast<int>(std::min<uint32_t>(t, 1079) / 30), k = std::min(q, 9);
+  if (t < 300) {
+    height = 9 * k - k * (k - 1) / 2 + 10;
+    alpha = 255;
+    return;
+  }
+  const int m = std::max(q, 10);
+  height = std::max(9 * k - (k * (k - 1) / 2 + 2 * m + (m - 10) * (m - 11) / 2) + 29, -20);
+  alpha = 255 - 10 * (q - 10);
 }
 
 std::string comboDigits(int32_t value) {

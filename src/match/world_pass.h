@@ -119,6 +119,8 @@ void drawPlayerEntry(size_t index, int ox, int oy, uint32_t now);
 // the width of the seal boss gauge's fill (0 for none).
 int hedgehogFaintFrame(uint32_t t);
 std::string comboDigits(int32_t value);
+// A reward pop `t` ms old: how far its icon has risen and its alpha.
+void rewardPopLift(uint32_t t, int& height, int& alpha);
 float zombieBoosterShift(const std::string& facing);
 int sealGaugeWidth(int hp, int mx);
 // The adjust layer of a bula paint dot in state s, with its colour suffix.

@@ -93,6 +93,17 @@ TEST_F(WorldDrawListTest, PlayerFormRules) {
   EXPECT_FLOAT_EQ(-65.5f + zombieBoosterShift("Left"), -75.5f);
   EXPECT_EQ(comboDigits(12345), "2345");
   EXPECT_EQ(comboDigits(7), "7");
+  // A reward pop rises for 300 ms, then sinks (never below -20) and fades to 5.
+  struct Lift {
+    uint32_t t;
+    int h, alpha;
+  };
+  for (const Lift& c : {Lift{0, 10, 255}, Lift{270, 55, 255}, Lift{300, 54, 255}, Lift{1079, -20, 5}}) {
+    int h = 0, alpha = 0;
+    rewardPopLift(c.t, h, alpha);
+    EXPECT_EQ(h, c.h) << c.t;
+    EXPECT_EQ(alpha, c.alpha) << c.t;
+  }
 }
 
 TEST_F(WorldDrawListTest, TimelinesHoldOrLoop) {
