@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "support/fixture.h"
+#include "support/server_link.h"
 
 namespace {
 
@@ -63,13 +64,7 @@ class ClientE2E : public zt::DataDirTest {
   // Runs frames (the test clock stands still) until `pred` holds; false
   // after `ms` milliseconds of real time.
   bool frames(const std::function<bool()>& pred, int ms = 5000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-      EXPECT_TRUE(framePass());
-      if (pred()) return true;
-      if (std::chrono::steady_clock::now() >= until) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    return zt::framesUntil(pred, ms);
   }
   size_t framesOf(uint16_t opcode) { return proto->framesOf(opcode).size(); }
   static std::vector<json> hellosSent() {

@@ -24,6 +24,7 @@
 #include "screens/entry/tutorial.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
+#include "support/server_link.h"
 
 namespace {
 
@@ -69,13 +70,7 @@ class TutorialE2E : public zt::DataDirTest {
     DataDirTest::TearDown();
   }
   bool frames(const std::function<bool()>& pred, int ms = 8000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-      EXPECT_TRUE(framePass());
-      if (pred()) return true;
-      if (std::chrono::steady_clock::now() >= until) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    return zt::framesUntil(pred, ms);
   }
   // A key pressed and released before the next frame.
   void key(SDL_Keycode k) {

@@ -1,10 +1,13 @@
 #include "support/server_link.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
 #include "dispatch/dispatch.h"
 #include "net/bnet_client.h"
+#include "shell/shell.h"
 #include "protocol.h"
 
 namespace zt {
@@ -29,6 +32,16 @@ bool pumpUntil(const std::function<bool()>& pred) {
   for (;;) {
     json ev;
     while (net.poll(ev)) handle(ev);
+    if (pred()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+bool framesUntil(const std::function<bool()>& pred, int ms) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    EXPECT_TRUE(framePass());
     if (pred()) return true;
     if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

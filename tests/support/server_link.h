@@ -20,6 +20,9 @@ void unlink();
 // Applies the server's events as the frame loop does until `pred` holds;
 // false after 5 s.
 bool pumpUntil(const std::function<bool()>& pred);
+// Runs whole client frames (the test clock stands still) until `pred`
+// holds, each frame expected to go on; false after `ms` ms of real time.
+bool framesUntil(const std::function<bool()>& pred, int ms);
 // Sends POST "/api/login" and waits for it; the job, done or not.
 std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& password);
 
