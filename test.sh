@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-# The libraries and tools are compiled sixteen files at a time (a unity
+# The libraries, tools and tests are compiled sixteen files at a time (a unity
 # build): a clean build on a small machine spends most of its time parsing
 # the same headers, and this parses them once per batch.
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON \

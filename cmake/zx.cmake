@@ -30,9 +30,10 @@ function(zx_add_test name dir)
     return()
   endif()
   add_executable(test_${name} ${srcs})
-  # Test files each keep their own small helpers and cases under common
-  # names; they are compiled one by one even in a unity build.
-  set_target_properties(test_${name} PROPERTIES UNITY_BUILD OFF)
+  # In a unity build the test files are batched like the libraries: each
+  # test file on its own costs seconds of fixed compile time (GoogleTest,
+  # json and the sanitizers), far more than most of its cases. File-local
+  # helpers therefore carry names no other test file of the folder uses.
   target_link_libraries(test_${name} PRIVATE zx_all zx_testsupport GTest::gtest)
   target_precompile_headers(test_${name} REUSE_FROM zx_test_pch)
   math(EXPR last "${ZX_TEST_SHARDS} - 1")

@@ -23,7 +23,7 @@ std::string rep(size_t n, const std::string& bytes) {
 }
 std::string a(size_t n) { return std::string(n, 'a'); }
 
-struct Case {
+struct BlocksTwoCase {
   const char* what;
   uint16_t op;
   std::string bytes;
@@ -31,13 +31,13 @@ struct Case {
 };
 
 // Dumps compare number kinds too: 0 and 0.0 differ there.
-void expectView(const Case& c) {
+void expectView(const BlocksTwoCase& c) {
   EXPECT_EQ(bnet::mode_view(c.op, c.bytes).dump(), json::parse(c.view).dump()) << c.what << ": " << hexOf(c.bytes);
 }
 
 TEST(ModeBlocksTwo, RabbitBlocks) {
   const std::string sprite = "00 00 01 36 00 00 00 00 00 30";
-  const Case cases[] = {
+  const BlocksTwoCase cases[] = {
       {"empty", kRabbit, "", R"({"rabb":1,"left":0,"goal":0,"rb":[],"sc":{},"ct":{},"pop":[]})"},
       {"team 3 scores 7", kRabbit, unhex("00 00 00 01 02 06 0E"),
        R"({"rabb":1,"left":0,"goal":0,"rb":[],"sc":{"3":7},"ct":{},"pop":[]})"},
@@ -57,7 +57,7 @@ TEST(ModeBlocksTwo, RabbitBlocks) {
       {"sprite of 49 bytes", kRabbit, unhex("00 00 01 37 00 00 00 00 00 31") + a(49), "null"},
       {"list longer than its bytes", kRabbit, unhex("00 00 03 00"), "null"},
   };
-  for (const Case& c : cases) {
+  for (const BlocksTwoCase& c : cases) {
     if (c.view) {
       expectView(c);
       continue;
@@ -71,7 +71,7 @@ TEST(ModeBlocksTwo, RabbitBlocks) {
 
 TEST(ModeBlocksTwo, BulaBlocks) {
   const char* empty = R"({"bula":1,"left":0,"hurry":0,"sc":{},"mob":[]})";
-  const Case cases[] = {
+  const BlocksTwoCase cases[] = {
       {"empty: no board members", kBula, "", empty},
       {"board flag 0 ends it", kBula, unhex("00 00 00 00 00"), empty},
       {"board flag as the last byte", kBula, unhex("00 00 00 00 01"),
@@ -88,7 +88,7 @@ TEST(ModeBlocksTwo, BulaBlocks) {
       {"colours of 4097 bytes", kBula, unhex("00 00 00 00 01 81 20") + std::string(4097, '0'), "null"},
       {"257 owners", kBula, unhex("00 00 00 00 01 00 81 02") + rep(257, "00"), "null"},
   };
-  for (const Case& c : cases) expectView(c);
+  for (const BlocksTwoCase& c : cases) expectView(c);
 
   json big = bnet::mode_view(kBula, unhex("00 00 00 00 01 80 20") + std::string(4096, '0'));
   EXPECT_EQ(big["dd"].get<std::string>().size(), 4096u);
@@ -100,7 +100,7 @@ TEST(ModeBlocksTwo, BulaBlocks) {
 TEST(ModeBlocksTwo, CloverBlocks) {
   const std::string fx = "00 00 00 00 00 00 01 ";
   const std::string cl = "00 00 00 01 ";
-  const Case cases[] = {
+  const BlocksTwoCase cases[] = {
       {"empty", kClover, "", R"({"bs":[],"cl":[],"clov":1,"fx":[],"left":0,"ps":{},"rv":{},"sc":{}})"},
       {"ends after the clock", kClover, unhex("14"), R"({"clov":1,"left":10,"sc":{},"ps":{},"cl":[],"bs":[],"rv":{},"fx":[]})"},
       {"team -1", kClover, unhex("00 01 02 01 0E"), R"({"clov":1,"left":0,"sc":{"-1":7},"ps":{},"cl":[],"bs":[],"rv":{},"fx":[]})"},
@@ -130,11 +130,11 @@ TEST(ModeBlocksTwo, CloverBlocks) {
        R"({"clov":1,"left":0,"sc":{},"ps":{},"cl":[],"bs":[],"rv":{},"fx":[[5,0.0,"CC"]]})"},
       {"kind of 3 bytes", kClover, unhex(fx + "06 05 00 03 41 42 43"), "null"},
   };
-  for (const Case& c : cases) expectView(c);
+  for (const BlocksTwoCase& c : cases) expectView(c);
 }
 
 TEST(ModeBlocksTwo, LavaNestBlocks) {
-  const Case cases[] = {
+  const BlocksTwoCase cases[] = {
       {"empty", kMagnest, "", R"({"fl":[],"fx":[],"left":0,"magn":1,"ps":{},"rv":{},"sc":{}})"},
       {"16 team scores", kMagnest, unhex("00 10") + rep(16, "00"),
        R"({"fl":[],"fx":[],"left":0,"magn":1,"ps":{},"rv":{},"sc":{"0":0}})"},
@@ -148,7 +148,7 @@ TEST(ModeBlocksTwo, LavaNestBlocks) {
        R"({"fl":[],"fx":[[9,0.0,"K","",0],[10,2.5,"KK","p1",3]],"left":0,"magn":1,"ps":{},"rv":{},"sc":{}})"},
       {"513 flames", kMagnest, unhex("00 00 00 81 04") + rep(513, "00"), "null"},
   };
-  for (const Case& c : cases) {
+  for (const BlocksTwoCase& c : cases) {
     if (c.view) {
       expectView(c);
       continue;
@@ -169,7 +169,7 @@ TEST(ModeBlocksTwo, SnowballBlocks) {
     std::string e = unhex(event);
     return unhex("00 00 01") + std::string(1, static_cast<char>(e.size())) + e;
   };
-  const Case cases[] = {
+  const BlocksTwoCase cases[] = {
       {"empty", kSnow, "", R"({"av":0.0,"fx":[],"snowf":1,"st":{}})"},
       {"player cut after the id, a whole one, the clock", kSnow,
        unhex("02 03 02 70 31 0B 02 70 32 01 02 03 04 05 06 FF 08 F4 03"),
@@ -195,12 +195,12 @@ TEST(ModeBlocksTwo, SnowballBlocks) {
       {"513 events", kSnow, unhex("00 00 81 04") + rep(513, "00"), "null"},
       {"17 players", kSnow, unhex("11") + rep(17, "00"), "null"},
   };
-  for (const Case& c : cases) expectView(c);
+  for (const BlocksTwoCase& c : cases) expectView(c);
   EXPECT_EQ(bnet::mode_view(kSnow, unhex("00 00 80 04") + rep(512, "00"))["fx"].size(), 512u);
 }
 
 TEST(ModeBlocksTwo, KartBlocks) {
-  const Case cases[] = {
+  const BlocksTwoCase cases[] = {
       {"empty", kKart, "", R"({"kart":1,"laps":0,"ncp":0,"rk":[],"k":{}})"},
       {"laps and checkpoints only", kKart, unhex("03 05"), R"({"kart":1,"laps":3,"ncp":5,"rk":[],"k":{}})"},
       {"progress cut after two values", kKart, unhex("03 05 00 01 04 01 61 04 02"),
@@ -214,7 +214,7 @@ TEST(ModeBlocksTwo, KartBlocks) {
       {"ranking name of 17 bytes", kKart, unhex("03 04 01 11") + a(17), "null"},
       {"17 progress entries", kKart, unhex("03 04 00 11") + rep(17, "00"), "null"},
   };
-  for (const Case& c : cases) expectView(c);
+  for (const BlocksTwoCase& c : cases) expectView(c);
 }
 
 // Each translator takes its own opcode whatever the bytes, leaves any other

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Case {
+struct ModesOneCase {
   uint16_t op;
   const char* hex;
   const char* want;  // JSON text, "null" for a bad record
@@ -21,8 +21,8 @@ std::string rep(const char* hexByte, int n) {
   return s;
 }
 
-void expectViews(const std::vector<Case>& cases) {
-  for (const Case& c : cases)
+void expectViews(const std::vector<ModesOneCase>& cases) {
+  for (const ModesOneCase& c : cases)
     EXPECT_EQ(bnet::mode_view(c.op, unhex(c.hex)), json::parse(c.want)) << std::hex << c.op << ": " << c.hex;
 }
 

@@ -9,13 +9,13 @@ namespace {
 
 using RestFn = bool (*)(const std::string&, const std::string&, const json&, uint32_t, std::string&);
 
-struct Case {
+struct RequestCase {
   json body;
   std::string frame;  // hex of the whole frame, request id 1
 };
 
-void expectFrames(RestFn rest, const std::string& path, std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
+void expectRequestFrames(RestFn rest, const std::string& path, std::initializer_list<RequestCase> cases) {
+  for (const RequestCase& c : cases) {
     std::string out;
     ASSERT_TRUE(rest("POST", path, c.body, 1, out)) << path;
     EXPECT_EQ(hexOf(out), c.frame) << path << " " << c.body.dump();
@@ -35,7 +35,7 @@ void expectExactPath(RestFn rest, const std::string& path) {
 }
 
 TEST(BasketCall, Fields) {
-  expectFrames(bnet::rest_basket, "/api/basket",
+  expectRequestFrames(bnet::rest_basket, "/api/basket",
                {
                    {json::object(), "10 00 00 00 01 0B 00 01 00 00 00 04 6F 70 65 6E 00 00 00 00"},
                    {nullptr, "10 00 00 00 01 0B 00 01 00 00 00 04 6F 70 65 6E 00 00 00 00"},
@@ -61,7 +61,7 @@ TEST(BasketCall, LongTextsAreCut) {
 }
 
 TEST(PictureGameCall, Fields) {
-  expectFrames(bnet::rest_hc, "/api/hc",
+  expectRequestFrames(bnet::rest_hc, "/api/hc",
                {
                    {json::object(),
                     "18 00 00 00 01 09 00 01 00 00 00 04 69 6E 66 6F 00 00 00 00 00 00 00 00 00 00 00 00"},
@@ -80,7 +80,7 @@ TEST(PictureGameCall, Fields) {
 }
 
 TEST(LadderCall, Fields) {
-  expectFrames(bnet::rest_ladder, "/api/ladder",
+  expectRequestFrames(bnet::rest_ladder, "/api/ladder",
                {
                    {json::object(), "0D 00 00 00 02 0E 00 01 00 00 00 04 69 6E 66 6F 00"},
                    {"not an object", "0D 00 00 00 02 0E 00 01 00 00 00 04 69 6E 66 6F 00"},

@@ -9,7 +9,6 @@
 
 namespace {
 
-using Case = RestCase;
 
 TEST(ShopCalls, WholeFrameCarriesHeaderAndRequestId) {
   std::string out;
@@ -44,7 +43,7 @@ TEST(ShopCalls, ShopListFromQuery) {
 }
 
 TEST(ShopCalls, BuyQuantityCurrencyAndGift) {
-  auto buy = [](json body, std::string rest) { return Case{"POST", "/api/shop/buy", std::move(body), 0x0504, rest}; };
+  auto buy = [](json body, std::string rest) { return RestCase{"POST", "/api/shop/buy", std::move(body), 0x0504, rest}; };
   expectFrames({
       // qty: not truthy gives 1; otherwise its integer value, -1 when it has none
       buy(json::object(), "00 02 00 00 00"),

@@ -11,7 +11,7 @@ namespace {
 
 json player(const std::string& id, const std::string& name) { return {{"id", id}, {"name", name}}; }
 
-json update(const std::string& code, json players) {
+json arrivalUpdate(const std::string& code, json players) {
   return {{"t", "room_update"},
           {"room", {{"code", code}, {"name", "Phòng"}, {"state", "WAITING"}}},
           {"players", std::move(players)}};
@@ -34,22 +34,22 @@ class RoomArrivals : public zt::DispatchTest {
 
 TEST_F(RoomArrivals, OnlyNewcomersAreStamped) {
   // Entering a room with three players stamps only the player.
-  handle(update("101", {player("p1", "Lan"), player("me", "An"), player("p2", "Minh")}));
+  handle(arrivalUpdate("101", {player("p1", "Lan"), player("me", "An"), player("p2", "Minh")}));
   EXPECT_EQ(stamped(), std::vector<std::string>{"An"});
   EXPECT_EQ(roomArrivalAt["An"], 100000u);
 
   // A fourth player appears.
   platform::setTestTicks(101000);
-  handle(update("101", {player("p1", "Lan"), player("me", "An"), player("p2", "Minh"), player("p3", "Tú")}));
+  handle(arrivalUpdate("101", {player("p1", "Lan"), player("me", "An"), player("p2", "Minh"), player("p3", "Tú")}));
   EXPECT_EQ(stamped(), (std::vector<std::string>{"An", "Tú"}));
   EXPECT_EQ(roomArrivalAt["Tú"], 101000u);
   EXPECT_EQ(roomArrivalAt["An"], 100000u);
 
   // Lan leaves and comes back: stamped again, her effect plays again.
   roomArrivalShown = {"Lan", "An"};
-  handle(update("101", {player("me", "An"), player("p2", "Minh"), player("p3", "Tú")}));
+  handle(arrivalUpdate("101", {player("me", "An"), player("p2", "Minh"), player("p3", "Tú")}));
   platform::setTestTicks(102000);
-  handle(update("101", {player("me", "An"), player("p2", "Minh"), player("p3", "Tú"), player("p1", "Lan")}));
+  handle(arrivalUpdate("101", {player("me", "An"), player("p2", "Minh"), player("p3", "Tú"), player("p1", "Lan")}));
   EXPECT_EQ(roomArrivalAt["Lan"], 102000u);
   EXPECT_EQ(roomArrivalShown, std::set<std::string>{"An"});
 }
@@ -69,18 +69,18 @@ TEST_F(RoomArrivals, RecordsWithoutIdOrNameAndOddLists) {
 TEST_F(RoomArrivals, CouplePartnerIsGreetedOnceWhenWalkingIn) {
   PROF = {{"couple", {{"partner", "Mai"}}}};
   // Mai is already there when the player comes in: no greeting.
-  handle(update("101", {player("p1", "Mai"), player("me", "An")}));
+  handle(arrivalUpdate("101", {player("p1", "Mai"), player("me", "An")}));
   ASSERT_EQ(chatRoom.size(), 1u);  // the welcome line only
 
   // Into another room, where Mai arrives later.
-  handle(update("102", {player("me", "An")}));
-  handle(update("102", {player("me", "An"), player("p1", "Mai")}));
+  handle(arrivalUpdate("102", {player("me", "An")}));
+  handle(arrivalUpdate("102", {player("me", "An"), player("p1", "Mai")}));
   ASSERT_EQ(chatRoom.size(), 2u);
   EXPECT_TRUE(chatRoom[1].system);
   EXPECT_TRUE(chatRoom[1].sender.empty());
   EXPECT_EQ(chatRoom[1].text, "Mai — người yêu của An — đã vào phòng.");
   // Listed again: greeted once only.
-  handle(update("102", {player("me", "An"), player("p1", "Mai"), player("p2", "Lan")}));
+  handle(arrivalUpdate("102", {player("me", "An"), player("p1", "Mai"), player("p2", "Lan")}));
   EXPECT_EQ(chatRoom.size(), 2u);
 }
 
@@ -102,9 +102,9 @@ TEST_F(RoomArrivals, NoGreetingWithoutPartnerOrForOneself) {
     PROF = c.prof;
     std::string code = "R" + std::to_string(n++);
     chatClear(chatRoom);
-    room = update(code, {player("p9", "Vy")});
+    room = arrivalUpdate(code, {player("p9", "Vy")});
     coupleArrivalCheck(room["players"]);
-    room = update(code, {player("p9", "Vy"), c.arriving});
+    room = arrivalUpdate(code, {player("p9", "Vy"), c.arriving});
     coupleArrivalCheck(room["players"]);
     EXPECT_TRUE(chatRoom.empty()) << c.prof.dump() << " " << c.arriving.dump();
   }

@@ -1,4 +1,5 @@
 // Sprite sheets: frames, the name dispatch, HD twins, failures and repacking.
+#include "support/pixel_colours.h"
 #include "gfx_fixture.h"
 #include "shell/shell.h"
 
@@ -6,9 +7,6 @@ namespace {
 
 using zt::GfxTest;
 
-const SDL_Color kRed{255, 0, 0, 255};
-const SDL_Color kGreen{0, 255, 0, 255};
-const SDL_Color kBlue{0, 0, 255, 255};
 
 class Sheets : public GfxTest {};
 

@@ -1,4 +1,5 @@
 // Sprite drawing, read back from a software renderer.
+#include "support/pixel_colours.h"
 #include "gfx/gfx_internal.h"
 #include "gfx_fixture.h"
 
@@ -6,10 +7,6 @@ namespace {
 
 using zt::GfxTest;
 
-const SDL_Color kWhitePx{255, 255, 255, 255};
-const SDL_Color kRed{255, 0, 0, 255};
-const SDL_Color kGreen{0, 255, 0, 255};
-const SDL_Color kBlue{0, 0, 255, 255};
 
 class Sprites : public GfxTest {
  protected:

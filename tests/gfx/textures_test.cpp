@@ -1,4 +1,5 @@
 // Whole images: caching, HD twins, filtering and the UI scale.
+#include "support/pixel_colours.h"
 #include <SDL2/SDL_image.h>
 
 #include <filesystem>
@@ -10,8 +11,6 @@ namespace {
 
 using zt::GfxTest;
 
-const SDL_Color kRed{255, 0, 0, 255};
-const SDL_Color kBlue{0, 0, 255, 255};
 
 SDL_ScaleMode modeOf(SDL_Texture* t) {
   SDL_ScaleMode m = SDL_ScaleModeBest;

@@ -1,13 +1,12 @@
 // Character thumbnails: fitting and placement, what widens the picture
 // (decorations, pet), the per-frame build limit and the size limit.
+#include "support/pixel_colours.h"
 #include "gfx_fixture.h"
 
 namespace {
 
 using zt::GfxTest;
 
-constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-    kWhitePx{255, 255, 255, 255};
 
 class Thumbs : public GfxTest {
  protected:

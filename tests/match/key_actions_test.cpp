@@ -15,8 +15,6 @@
 
 namespace {
 
-void sdlHeld(int sc, bool held) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = held; }
-
 constexpr int kBombAction = 4, kPanelAction = 14;
 
 class KeyActions : public zt::MatchTest {
@@ -58,7 +56,7 @@ class KeyActions : public zt::MatchTest {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* soft = nullptr;
   static Pl& me() { return W.players.front(); }
-  static void hold(int action, bool held) { sdlHeld(keyMap[static_cast<size_t>(action)][0], held); }
+  static void hold(int action, bool held) { zt::sdlHeld(keyMap[static_cast<size_t>(action)][0], held); }
   // One frame of the key steps at `t` with these presses.
   static void frame(uint32_t t, std::vector<int32_t> keys = {}) {
     at(t);

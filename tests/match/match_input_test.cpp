@@ -20,8 +20,6 @@ const platform::MacKeyFns kFakeMac{fakeKeyState, nullptr, nullptr, nullptr};
 
 // SDL hands out its keyboard table read-only; the tests write it to play a
 // key that SDL believes held.
-void sdlHeld(int sc, bool held) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = held; }
-
 constexpr int kLeft = 80, kRight = 79;
 
 class MatchInput : public zt::MatchTest {
@@ -35,7 +33,7 @@ class MatchInput : public zt::MatchTest {
   void TearDown() override {
     platform::setMacKeyFnsForTest(nullptr);
     unsetenv("TAFFO_NO_CGKEY");
-    for (int sc : {kLeft, kRight}) sdlHeld(sc, false);
+    for (int sc : {kLeft, kRight}) zt::sdlHeld(sc, false);
     SDL_StopTextInput();
     MatchTest::TearDown();
   }
@@ -66,7 +64,7 @@ TEST_F(MatchInput, TheNewestHeldDirectionWinsAndInputGoesOnlyOnChange) {
   const std::vector<std::pair<int, int>> want = {{-1, 0}, {1, 0}, {-1, 0}, {0, 1}, {1, 0}, {0, 1}, {0, 0}};
   EXPECT_EQ(inputs(), want);
   // The keyboard's bound keys count the same way.
-  sdlHeld(kRight, true);
+  zt::sdlHeld(kRight, true);
   matchDirectionStep();
   EXPECT_EQ(inDx, 1);
   // With the item panel open the keys move its selection instead.
@@ -77,7 +75,7 @@ TEST_F(MatchInput, TheNewestHeldDirectionWinsAndInputGoesOnlyOnChange) {
 
 TEST_F(MatchInput, AKeyTheSystemCallsReleasedIsTrustedOnlyAfterItOnceAgreed) {
   platform::setMacKeyFnsForTest(&kFakeMac);
-  sdlHeld(kLeft, true);
+  zt::sdlHeld(kLeft, true);
   // Unproven: the system says released, SDL held: still held, for 1501 ms.
   osKeyDown = false;
   EXPECT_TRUE(actionKeyHeld(0));
@@ -94,7 +92,7 @@ TEST_F(MatchInput, AKeyTheSystemCallsReleasedIsTrustedOnlyAfterItOnceAgreed) {
 
 TEST_F(MatchInput, AfterAgreeingTheSystemDecidesAStuckKey) {
   platform::setMacKeyFnsForTest(&kFakeMac);
-  sdlHeld(kLeft, true);
+  zt::sdlHeld(kLeft, true);
   osKeyDown = true;
   EXPECT_TRUE(actionKeyHeld(0));
   EXPECT_EQ(realKeyCheck, 1);
@@ -102,7 +100,7 @@ TEST_F(MatchInput, AfterAgreeingTheSystemDecidesAStuckKey) {
   EXPECT_FALSE(actionKeyHeld(0));
   EXPECT_FALSE(actionKeyHeld(0));
   EXPECT_EQ(stuckKeyCount, 1u);  // logged once per press
-  sdlHeld(kLeft, false);
+  zt::sdlHeld(kLeft, false);
   EXPECT_FALSE(actionKeyHeld(0));
   EXPECT_FALSE(keyStuckLogged[kLeft]);
   // Without the system call, or with it switched off, SDL decides unless the
@@ -111,7 +109,7 @@ TEST_F(MatchInput, AfterAgreeingTheSystemDecidesAStuckKey) {
   platform::setMacKeyFnsForTest(nullptr);
   realKeyCheck = 0;
   cgKeyTried = false;
-  sdlHeld(kLeft, true);
+  zt::sdlHeld(kLeft, true);
   EXPECT_TRUE(actionKeyHeld(0));
   keyForcedUp[kLeft] = true;
   EXPECT_FALSE(actionKeyHeld(0));

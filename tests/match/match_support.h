@@ -14,6 +14,9 @@
 
 namespace zt {
 
+// Holds or lets go of a key in SDL's keyboard state, as the match reads it.
+inline void sdlHeld(int sc, bool held) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = held; }
+
 class MatchTest : public DataDirTest {
  protected:
   void SetUp() override {

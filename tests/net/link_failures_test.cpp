@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // Collects the events of one I/O thread.
-struct Events {
+struct LinkEvents {
   std::mutex mu;
   std::condition_variable cv;
   std::vector<BEvent> all;
@@ -65,7 +65,7 @@ TEST(LinkFailures, CertificateOfAnotherKeyFailsTheHandshake) {
   ts::Options o;
   o.mode = ts::Mode::BadCert;
   ts::Server server(o);
-  Events ev;
+  LinkEvents ev;
   BIo io(ev.sink());
   auto start = Clock::now();
   io.open(0, "127.0.0.1", server.port(), server.pin());
@@ -95,7 +95,7 @@ TEST(LinkFailures, ConnectionLostInTheMiddleOfAFrame) {
     ts::Options o;
     o.onConnect = [&](ts::Peer& p) { p.sendRaw(bnet::make_frame(0x0202, "ok") + frame.substr(0, 150)); };
     ts::Server server(o);
-    Events ev;
+    LinkEvents ev;
     BIo io(ev.sink());
     io.open(0, "127.0.0.1", server.port(), server.pin());
     // The whole frame before the half has arrived, so the half is in the
@@ -125,7 +125,7 @@ TEST(LinkFailures, ConnectionLostWhileAFrameIsBeingWritten) {
   ts::Options o;
   o.onFrame = [](ts::Peer& p, const ts::Frame&) { p.reset(); };
   ts::Server server(o);
-  Events ev;
+  LinkEvents ev;
   BIo io(ev.sink());
   io.open(0, "127.0.0.1", server.port(), server.pin());
   ASSERT_EQ(kinds(ev.waitKind(0)), std::vector<int>{0});

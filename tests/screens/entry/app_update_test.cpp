@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const Color kGold{255, 225, 138, 255};
-const Color kWhite{255, 255, 255, 255};
 const std::string kSha(64, 'a');
 
 std::string imageBytes(size_t n) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-const Color kWhite{255, 255, 255, 255};
 
 class SceneTest : public zt::UpdateTest {
  protected:

@@ -20,7 +20,7 @@
 
 namespace {
 
-const Color kInk{234, 252, 255, 255};
+const Color kRowInk{234, 252, 255, 255};
 
 class SidePanelLink : public zt::LobbyTest {
  protected:
@@ -74,9 +74,9 @@ TEST_F(SidePanelLink, ServersFriendPushesFillTheFriendsTab) {
   panelFrame(600, 10, false);
   // One request and two unread whispers behind the tab.
   EXPECT_TRUE(zt::textCached("3", 9, {255, 255, 255, 255}, true));
-  EXPECT_TRUE(zt::textCached("Tuấn", 9, kInk, true));
-  EXPECT_TRUE(zt::textCached("Lan", 9, kInk, true));
-  EXPECT_TRUE(zt::textCached("4 bạn · 3 on", 10, kInk, true));
+  EXPECT_TRUE(zt::textCached("Tuấn", 9, kRowInk, true));
+  EXPECT_TRUE(zt::textCached("Lan", 9, kRowInk, true));
+  EXPECT_TRUE(zt::textCached("4 bạn · 3 on", 10, kRowInk, true));
 
   // Accepting the request from the panel: the server answers and resends.
   panelFrame(130, 289 + 8, true);
@@ -92,7 +92,7 @@ TEST_F(SidePanelLink, GuildTabShowsTheDemoGuild) {
   EXPECT_EQ(PROF["guild"], "Rồng Xanh");
   panelFrame(600, 10, false);
   EXPECT_TRUE(zt::textCached("Rồng Xanh", 12, {255, 225, 138, 255}, true));
-  EXPECT_TRUE(zt::textCached("5 người · 3 on", 10, kInk, true));
+  EXPECT_TRUE(zt::textCached("5 người · 3 on", 10, kRowInk, true));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int32_t kLeftKey = 0x40000050, kRightKey = 0x4000004F, kUpKey = 0x40000052;
-constexpr int kA = 0, kB = 1, kDpadUp = 11, kDpadLeft = 13, kRightTrigger = 22;
+constexpr int kPadA = 0, kPadB = 1, kDpadUp = 11, kDpadLeft = 13, kRightTrigger = 22;
 
 class PadTest : public zt::DataDirTest {
  protected:
@@ -201,8 +201,8 @@ TEST_F(PadTest, FunctionsQueueTheirKeys) {
 }
 
 TEST_F(PadTest, OneButtonMayServeSeveralFunctions) {
-  padButtons[2] = kA;
-  padButton(kA, true);
+  padButtons[2] = kPadA;
+  padButton(kPadA, true);
   EXPECT_EQ(in.keys, (std::vector<int32_t>{' ', '1'}));
 }
 
@@ -267,9 +267,9 @@ TEST_F(PadTest, ChatButtonOpensOrClosesTheMatchChat) {
 
 TEST_F(PadTest, CaptureSwapsButtonsAndSaves) {
   padCaptureRow = 0;  // "Đặt bóng" wants B, which "Dùng vật phẩm" holds
-  padButton(kB, true);
-  EXPECT_EQ(padButtons[0], kB);
-  EXPECT_EQ(padButtons[1], kA);
+  padButton(kPadB, true);
+  EXPECT_EQ(padButtons[0], kPadB);
+  EXPECT_EQ(padButtons[1], kPadA);
   EXPECT_EQ(padCaptureRow, -1);
   EXPECT_TRUE(in.keys.empty());  // the press was the capture, not a function
   EXPECT_EQ(zt::readText(padmapPath), "PADMAP1 0 13 1 0 2 3 -1 -1 -1 -1 9 10 -1 6 4 OFF 0\n");
@@ -302,14 +302,14 @@ TEST_F(PadTest, DirectionHeldIntoACaptureEndsOnItsRelease) {
 }
 
 TEST_F(PadTest, CaptureWaitsForANewPress) {
-  padButton(kB, true);  // held before the capture began
+  padButton(kPadB, true);  // held before the capture began
   in.keys.clear();
   padCaptureRow = 3;
-  padButton(kB, true);
-  padButton(kB, false);
+  padButton(kPadB, true);
+  padButton(kPadB, false);
   EXPECT_EQ(padCaptureRow, 3);
-  padButton(kB, true);
-  EXPECT_EQ(padButtons[3], kB);
+  padButton(kPadB, true);
+  EXPECT_EQ(padButtons[3], kPadB);
   EXPECT_TRUE(in.keys.empty());
 }
 
@@ -359,7 +359,7 @@ TEST_F(VirtualPadTest, PluggedInPadWaitsForItsFirstButton) {
 
   padAxisEvent(id, SDL_CONTROLLER_AXIS_LEFTX, 30000);  // not active yet
   EXPECT_FALSE(padStick[1]);
-  padButtonEvent(id, kA, true);  // the activating press already acts
+  padButtonEvent(id, kPadA, true);  // the activating press already acts
   EXPECT_TRUE(padActive.count(id));
   EXPECT_EQ(in.keys, std::vector<int32_t>{' '});
   EXPECT_NE(bootLogText().find("tay cầm: kích hoạt (nút 0) · cần trái x=0 y=0\r\n"), std::string::npos);
@@ -373,7 +373,7 @@ TEST_F(VirtualPadTest, ActivatingWithTheStickPushedIgnoresIt) {
   padDeviceAdded(index);
   int32_t id = pads.begin()->first;
   setAxis(id, SDL_CONTROLLER_AXIS_LEFTX, 30000);
-  padButtonEvent(id, kA, true);
+  padButtonEvent(id, kPadA, true);
   EXPECT_NE(bootLogText().find("cần trái x=30000 y=0 (LỆCH: bỏ qua trục tới khi về giữa)"),
             std::string::npos);
   in.keys.clear();
@@ -391,7 +391,7 @@ TEST_F(VirtualPadTest, SwitchedOffPadsAreOpenedButIgnored) {
   ASSERT_EQ(pads.size(), 1u);
   EXPECT_EQ(toastText, "");
   EXPECT_NE(bootLogText().find("(tay cầm đang TẮT trong Tùy chọn)"), std::string::npos);
-  padButtonEvent(pads.begin()->first, kA, true);
+  padButtonEvent(pads.begin()->first, kPadA, true);
   EXPECT_TRUE(padActive.empty());
   EXPECT_TRUE(in.keys.empty());
 }
@@ -411,7 +411,7 @@ TEST_F(VirtualPadTest, UnpluggingReleasesEverything) {
   int index = attach("Tay Test");
   padDeviceAdded(index);
   int32_t id = pads.begin()->first;
-  padButtonEvent(id, kA, true);
+  padButtonEvent(id, kPadA, true);
   padButtonEvent(id, kDpadLeft, true);
   padCaptureRow = 2;
   padDeviceRemoved(id + 100);  // unknown: nothing
@@ -421,7 +421,7 @@ TEST_F(VirtualPadTest, UnpluggingReleasesEverything) {
   EXPECT_TRUE(padActive.empty());
   EXPECT_FALSE(padDirHeld[0]);
   EXPECT_FALSE(padDpad[0]);
-  EXPECT_FALSE(padBtnDown[kA]);
+  EXPECT_FALSE(padBtnDown[kPadA]);
   EXPECT_EQ(padCaptureRow, -1);
   EXPECT_EQ(toastText, "Đã ngắt tay cầm.");
   EXPECT_NE(bootLogText().find("tay cầm: rút ra"), std::string::npos);

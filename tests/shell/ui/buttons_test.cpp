@@ -1,5 +1,6 @@
 // Buttons fire on the release over them, play one UI sound per frame and
 // show their state by frame.
+#include "support/pixel_colours.h"
 #include <algorithm>
 #include <filesystem>
 
@@ -12,8 +13,7 @@
 
 namespace {
 
-const SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhitePx{255, 255, 255, 255},
-    kYellow{255, 255, 0, 255}, kPurple{128, 0, 128, 255}, kGrey{90, 90, 90, 255}, kCyan{0, 255, 255, 255},
+const SDL_Color kPurple{128, 0, 128, 255}, kGrey{90, 90, 90, 255}, kCyan{0, 255, 255, 255},
     kOrange{255, 128, 0, 255};
 const std::vector<SDL_Color> kFour{kRed, kGreen, kBlue, kWhitePx};
 

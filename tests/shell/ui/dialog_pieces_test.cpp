@@ -1,5 +1,6 @@
 // Dialog pieces: the notice frame, the shared question, check boxes,
 // tooltips, fitted icons, opening a profile and the channel-tab question.
+#include "support/pixel_colours.h"
 #include <memory>
 
 #include "community/community.h"
@@ -17,8 +18,6 @@ using zt::blueOf;
 using zt::greenOf;
 using zt::redOf;
 
-const SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhitePx{255, 255, 255, 255},
-    kYellow{255, 255, 0, 255};
 
 class DialogTest : public zt::UiTest {
  protected:
