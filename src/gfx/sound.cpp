@@ -116,7 +116,10 @@ int Gfx::playLoop(const std::string& name) { return playAsset(name, 80, -1); }
 int Gfx::playOnce(const std::string& name) { return playAsset(name, 100, 0); }
 
 void Gfx::stopChannel(int channel) {
-  if (channel >= 0) Mix_HaltChannel(channel);
+  // A channel number can outlive the audio device (closed, or never opened
+  // on a machine without sound); the mixer does not check it then.
+  if (channel < 0 || Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+  if (channel < Mix_AllocateChannels(-1)) Mix_HaltChannel(channel);
 }
 
 void Gfx::setSfxVol(int v) {

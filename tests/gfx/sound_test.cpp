@@ -146,6 +146,16 @@ TEST_F(SoundTest, LoopPlaysUntilStopped) {
   EXPECT_EQ(Mix_Playing(ch), 0);
 }
 
+TEST_F(SoundTest, StoppingAChannelWithTheMixerClosedIsIgnored) {
+  packs({{"qel/sfx/Siren.ogg", wav(10)}});
+  const int ch = gfx.playLoop("Siren");
+  ASSERT_GE(ch, 0);
+  Mix_CloseAudio();
+  gfx.stopChannel(ch);  // the mixer keeps no channels now
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
+  gfx.stopChannel(Mix_AllocateChannels(-1) + 3);  // past the allocated ones
+}
+
 TEST_F(SoundTest, StartUpEffectStandsInWhenNoPackHasTheAsset) {
   packs({});
   std::string bytes = wav(44100);
