@@ -26,7 +26,7 @@ using OverlayTest = FigureTest;
 TEST(PixelFontTables, CoverageWidthsAndRing) {
   EXPECT_EQ(kPixelFontCodes[0], 32u);
   EXPECT_EQ(kPixelFontCodes[kPixelFontGlyphs - 1], 65519u);
-  int zero = 0;
+  int zero = 0, wide = 0;
   for (int i = 0; i < kPixelFontGlyphs; ++i) {
     if (i) {
       ASSERT_LT(kPixelFontCodes[i - 1], kPixelFontCodes[i]);
@@ -36,8 +36,10 @@ TEST(PixelFontTables, CoverageWidthsAndRing) {
     ASSERT_TRUE(a == 0 || a == 6 || a == 12) << cp;
     ASSERT_EQ(a == 0, cp >= 0x300 && cp <= 0x36F) << cp;
     zero += a == 0;
-    if (cp >= 0x3001 && cp <= 0x30FF) {
-      ASSERT_EQ(a, 12) << cp;
+    wide += a == 12;
+    // Letters are single width; nothing is double width below U+2000.
+    if (cp < 0x2000) {
+      ASSERT_NE(a, 12) << cp;
     }
     // The outline plane is exactly the ring around the body.
     const uint8_t* b = &kPixelFontBits[static_cast<size_t>(i) * 64];
@@ -45,7 +47,9 @@ TEST(PixelFontTables, CoverageWidthsAndRing) {
       if (cx < 1 || cx > 12 || cy < 1 || cy > 15) return false;
       return ((b[2 * (cy - 1)] | b[2 * (cy - 1) + 1] << 8) >> (cx - 1) & 1) != 0;
     };
-    for (int j = 0; j < 15; ++j) ASSERT_EQ((b[2 * j] | b[2 * j + 1] << 8) & 0xF000, 0) << cp;
+    // A single-width glyph keeps out of the next one's cell.
+    const int inkMask = a == 6 ? 0xFF80 : 0xF000;
+    for (int j = 0; j < 15; ++j) ASSERT_EQ((b[2 * j] | b[2 * j + 1] << 8) & inkMask, 0) << cp;
     for (int cy = 0; cy < 17; ++cy)
       for (int cx = 0; cx < 14; ++cx) {
         bool near = false;
@@ -56,6 +60,13 @@ TEST(PixelFontTables, CoverageWidthsAndRing) {
       }
   }
   EXPECT_EQ(zero, 104);
+  EXPECT_EQ(wide, 577);
+  // Kana, CJK punctuation, full-width forms, circled numbers, box drawing,
+  // arrows and mathematical signs take two cells.
+  for (uint32_t cp : {0x3001u, 0x3042u, 0x30A2u, 0xFF21u, 0xFFE0u, 0x2460u, 0x2474u, 0x2500u, 0x2192u, 0x2200u})
+    EXPECT_EQ(kPixelFontAdvance[pixelGlyphIndex(cp)], 12) << cp;
+  for (uint32_t cp : {0x61u, 0xE9u, 0x3B1u, 0x42Fu, 0x1EBFu, 0x2013u})
+    EXPECT_EQ(kPixelFontAdvance[pixelGlyphIndex(cp)], 6) << cp;
   // Vietnamese letters and kana have pixels; no glyph is a box.
   for (uint32_t cp : {0x1EBFu, 0x1EA0u, 0x3042u, 0x41u}) {
     const int g = pixelGlyphIndex(cp);
@@ -63,6 +74,12 @@ TEST(PixelFontTables, CoverageWidthsAndRing) {
     int set = 0;
     for (int j = 0; j < 30; ++j) set += kPixelFontBits[g * 64 + j] != 0;
     EXPECT_GT(set, 0) << cp;
+  }
+  // Unassigned code points stay empty rather than showing the fallback's box.
+  for (uint32_t cp : {0x378u, 0x20C1u, 0xFFEFu}) {
+    const int g = pixelGlyphIndex(cp);
+    ASSERT_GE(g, 0);
+    for (int j = 0; j < 30; ++j) EXPECT_EQ(kPixelFontBits[g * 64 + j], 0) << cp;
   }
   EXPECT_EQ(pixelGlyphIndex(0x4E00), -1);
   EXPECT_EQ(pixelGlyphIndex(0x307), -1);
