@@ -10,6 +10,7 @@
 #include "match/match_scene.h"
 #include "match/mode_records.h"
 #include "match/overlay_view.h"
+#include "match/scene_helpers.h"
 #include "match/sight_fog.h"
 #include "match/tower_boss.h"
 #include "match/world.h"
@@ -142,6 +143,9 @@ void drawWriggleThrows(const OverlayView& v, uint32_t now) {
 }
 
 void drawMagnetOverlay(const OverlayView& v, uint32_t now) {
+  // The flames themselves; their signs and shadows lie in the floor layer.
+  for (const json& e : bossMagn.fl)
+    if (e.is_array() && e.size() >= 8) drawFlameArea(e, v.ox, v.oy, now, false);
   int best = 0;
   for (const auto& [id, sc] : bossMagn.ps) best = std::max(best, sc);
   const int crowns = gfx.frames("V/Game/Kill_Crown");

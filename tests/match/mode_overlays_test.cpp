@@ -1,0 +1,86 @@
+// The mode overlays and labels as drawn over the field: the seal clock's
+// warning colour, the capped combo, kill and clover counts, the clover
+// leaders' marks, the lava flames' upper pass, hidden names, titles with
+// names off and the start arrow's delay; the chat input's visible tail.
+#include <gtest/gtest.h>
+
+#include "figure_fixture.h"
+#include "match/chat_log.h"
+#include "match/match_flow.h"
+#include "match/match_scene.h"
+#include "match/mode_records.h"
+#include "match/modes_two.h"
+#include "match/name_labels.h"
+#include "match/pixel_font.h"
+#include "match/world.h"
+#include "match/wriggle_state.h"
+#include "shell/shell.h"
+
+namespace zt {
+namespace {
+
+// n frames of distinct colours, also past the dozen that ramp() keeps apart.
+std::vector<SDL_Color> modeOvlColours(int n) {
+  std::vector<SDL_Color> out;
+  for (int i = 0; i < n; ++i) out.push_back({Uint8(1 + i), Uint8(250 - i), 90, 255});
+  return out;
+}
+
+Pl modeOvlPlayer(const std::string& id, float x, float y, int team) {
+  Pl p;
+  p.id = id;
+  p.name = "Người " + id;
+  p.x = p.drawX = x;
+  p.y = p.drawY = y;
+  p.team = team;
+  return p;
+}
+
+// The field's origin and top-left corner with the default camera.
+constexpr int kOvlOx = 20, kOvlOy = 41;
+
+class ModeOverlayTest : public FigureTest {
+ protected:
+  void TearDown() override {
+    bossSeal = SealState();
+    bossSurv = SurvState();
+    bossWrig = WrigState();
+    bossClov = ClovState();
+    bossMagn = MagnState();
+    W = World();
+    room = json();
+    matchStartAt = 0;
+    showNames = showMyName = showDeco = true;
+    FigureTest::TearDown();
+  }
+  // Pixels of exactly colour c inside r.
+  int count(SDL_Rect r, SDL_Color c) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) n += is(x, y, c);
+    return n;
+  }
+  int count(SDL_Rect r, Color c) { return count(r, SDL_Color{c.r, c.g, c.b, c.a}); }
+  // The first row in r holding colour c, or -1.
+  int topRow(SDL_Rect r, SDL_Color c) {
+    for (int y = r.y; y < r.y + r.h; ++y)
+      if (count({r.x, y, r.w, 1}, c) > 0) return y;
+    return -1;
+  }
+};
+
+TEST_F(ModeOverlayTest, LavaFlamesBurnOverTheWorldTheirSignsStayOnTheFloor) {
+  const auto c = modeOvlColours(6);
+  loadSheets({{"V/Game/MonsterAttackA_FlameAreaBurn", 8, 8, c}, {"V/Game/MonsterAttackA_FlameAreaSign", 8, 8, c}});
+  bossMagn.active = true;
+  bossMagn.updTick = 100000;
+  bossMagn.fl = json::array({json::array({0, 8, 5, 5, 1, 0, 0, 0}), json::array({0, 8, 9, 5, 3, 0, 0, 0}),
+                             json::array({0, 8, 2, 2, 1, 0, 0})});  // the last is too short
+  matchModeOverlays(0);
+  EXPECT_TRUE(is(kOvlOx + 40 * 5 + 3 + 1, kOvlOy + 40 * 5 + 38 + 1, c[0]));
+  EXPECT_EQ(count({kOvlOx + 40 * 9, kOvlOy + 40 * 5, 40, 80}, c[0]), 0);  // a sign: floor layer only
+  EXPECT_EQ(count({kOvlOx + 40 * 2, kOvlOy + 40 * 2, 40, 80}, c[0]), 0);
+}
+
+}  // namespace
+}  // namespace zt
