@@ -101,6 +101,7 @@ void drawNameLabels() {
   SDL_RenderSetClipRect(gfx.renderer, &v.charClip);
   for (Pl& p : W.players) {
     if (isHiddenFromMe(p) || isObscured(p)) continue;
+    if (p.hid && !isAlly(p)) continue;  // a hidden name shows to allies only
     const bool living = p.alive && !p.dead;
     if (!living && (!p.dead || animSeqDone("Character/" + p.cid + "-DieLayerStatic", p.deadClock))) continue;
     const bool me = p.id == myPid;

@@ -82,5 +82,45 @@ TEST_F(ModeOverlayTest, LavaFlamesBurnOverTheWorldTheirSignsStayOnTheFloor) {
   EXPECT_EQ(count({kOvlOx + 40 * 2, kOvlOy + 40 * 2, 40, 80}, c[0]), 0);
 }
 
+TEST_F(ModeOverlayTest, HiddenNamesShowToAlliesOnly) {
+  W.mode = "TEAM";
+  W.players = {modeOvlPlayer("me", 100, 200, 0), modeOvlPlayer("a", 300, 200, 0), modeOvlPlayer("b", 500, 200, 1)};
+  W.players[1].hid = W.players[2].hid = true;
+  drawNameLabels();
+  const int labelY = 200 + 20 - 75 + kOvlOy;
+  EXPECT_GT(count({300 + kOvlOx - 60, labelY, 120, 14}, labelTeamColour("TEAM", 0)), 0);
+  EXPECT_EQ(count({500 + kOvlOx - 60, labelY, 120, 14}, labelTeamColour("TEAM", 1)), 0);
+}
+
+TEST_F(ModeOverlayTest, TitlesMoveToTheNameLineWithNamesOff) {
+  const SDL_Color green{0, 255, 0, 255};
+  W.mode = "XYZ";
+  W.players = {modeOvlPlayer("me", 100, 200, 0), modeOvlPlayer("c", 300, 200, 1)};
+  room = json{{"players", json::array({{{"id", "c"}, {"slot", {{"rtl", "Vua"}}}}})}};
+  W.ladderGrade["c"] = 5;
+  const SDL_Rect band{300 + kOvlOx - 60, 200 + kOvlOy - 90, 130, 60};
+  drawNameLabels();
+  const int withNames = topRow(band, green);
+  ASSERT_GE(withNames, 0);
+  EXPECT_GT(count(band, labelTeamColour("XYZ", 1)), 0);
+  clear();
+  showNames = false;
+  drawNameLabels();
+  EXPECT_EQ(topRow(band, green), withNames + 14);
+  EXPECT_EQ(count(band, labelTeamColour("XYZ", 1)), 0);  // no name
+}
+
+TEST_F(ModeOverlayTest, StartArrowWaitsTwoAndAHalfSeconds) {
+  const SDL_Color c{250, 20, 200, 255};
+  loadSheets({{"V/Game/StartIndicator", 20, 20, {c}}});
+  W.players = {modeOvlPlayer("me", 300, 300, 0)};
+  matchStartAt = 100000 - 2499;
+  drawNameLabels();
+  EXPECT_EQ(count({0, 0, 800, 600}, c), 0);
+  matchStartAt = 100000 - 2500;
+  drawNameLabels();
+  EXPECT_GT(count({0, 0, 800, 600}, c), 0);
+}
+
 }  // namespace
 }  // namespace zt
