@@ -30,3 +30,6 @@ bool isSpeakerLine(const ChatLine& line);
 // The match log's rows this frame: up to 3 loudspeaker rows, then the
 // newest ordinary rows, 5 in all.
 void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<ChatLogRow>& rows);
+// The end of an input line that fits in maxW pixels of the pixel font: whole
+// characters are dropped from its start, never part of one.
+std::string chatInputTail(std::string text, int maxW);

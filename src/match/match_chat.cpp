@@ -46,6 +46,15 @@ void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<Ch
   if (rows.size() > keep) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
+std::string chatInputTail(std::string text, int maxW) {
+  while (!text.empty() && pixelTextW(text) > maxW) {
+    size_t i = 0;
+    nextUtf8Char(text, i);  // one whole character, or one stray byte
+    text.erase(0, i);
+  }
+  return text;
+}
+
 namespace {
 
 void drawMatchChatLog(const ChatLayout& lay, uint32_t now) {
@@ -80,12 +89,7 @@ void matchChatInput(const ChatLayout& lay, uint32_t now) {
     imeRectPos = {x, y, w, 16};
   }
   const std::string pending = pendingTextFor(chatField);
-  std::string shown = chatField.text + pending;
-  while (!shown.empty() && pixelTextW(shown) > w - 4) {
-    size_t i = 0;
-    nextUtf8Char(shown, i);
-    shown.erase(0, i);
-  }
+  const std::string shown = chatInputTail(chatField.text + pending, w - 4);
   const int end = drawPixelText(shown, x, y - 2, kWhite);
   if (!pending.empty()) {
     const int from = end - std::min(end - x, pixelTextW(pending));

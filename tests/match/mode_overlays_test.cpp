@@ -122,5 +122,24 @@ TEST_F(ModeOverlayTest, StartArrowWaitsTwoAndAHalfSeconds) {
   EXPECT_GT(count({0, 0, 800, 600}, c), 0);
 }
 
+TEST(ChatInputTail, DropsWholeCharactersFromTheStart) {
+  std::string viet;
+  for (int i = 0; i < 100; ++i) viet += "ế";  // 3 bytes, 6 px each
+  const std::string tail = chatInputTail(viet, 434);
+  EXPECT_EQ(tail.size(), 72u * 3);
+  EXPECT_EQ(tail, viet.substr(viet.size() - tail.size()));
+  // Mixed lengths and a stray byte: the tail always starts on a character.
+  const std::string mixed = "\xFF" + std::string("aé") + viet + "ẫ";
+  for (int w : {0, 5, 6, 7, 100, 433, 600, 1000}) {
+    const std::string t = chatInputTail(mixed, w);
+    EXPECT_LE(pixelTextW(t), std::max(w, 0)) << w;
+    EXPECT_EQ(t, mixed.substr(mixed.size() - t.size())) << w;
+    if (!t.empty()) {
+      EXPECT_NE(static_cast<uint8_t>(t[0]) & 0xC0, 0x80) << w;
+    }
+  }
+  EXPECT_EQ(chatInputTail("abc", 18), "abc");
+}
+
 }  // namespace
 }  // namespace zt
