@@ -69,6 +69,96 @@ class ModeOverlayTest : public FigureTest {
   }
 };
 
+TEST_F(ModeOverlayTest, SealClockTurnsLightRedAtTenSecondsLeft) {
+  const SDL_Color warn{255, 138, 138, 255}, white{255, 255, 255, 255};
+  const SDL_Rect clock{kOvlOx + 300, kOvlOy + 2, 220, 24};
+  bossSeal.active = true;
+  bossSeal.sid = "s";
+  bossSeal.left = 11;
+  matchModeOverlays(0);
+  EXPECT_EQ(count(clock, warn), 0);
+  EXPECT_GT(count(clock, white), 0);
+  clear();
+  bossSeal.left = 10;
+  matchModeOverlays(0);
+  EXPECT_GT(count(clock, warn), 0);
+}
+
+TEST_F(ModeOverlayTest, WriggleComboOf120ShowsNinetyNine) {
+  const auto c = modeOvlColours(33);
+  loadSheets({{"V/Game/Wriggle_ImageCombo2", 8, 8, c}});
+  bossWrig.active = true;
+  bossWrig.fx = {{'k', 200, 200, 0, 0, 120, 0, 100000 - 400}};
+  matchModeOverlays(0);
+  // Two digits start 45 + 32 px left of x0, 50 + 20 px above y0; 30 px apart.
+  const int x = 200 + kOvlOx - 45 - 32, y = 200 + kOvlOy - 50 - 20;
+  EXPECT_TRUE(is(x + 1, y + 1, c[27]));
+  EXPECT_TRUE(is(x + 31, y + 1, c[27]));
+  EXPECT_TRUE(is(x + 63, y + 1, c[30]));  // the mark after the last digit
+  EXPECT_EQ(count({0, 0, 800, 600}, c[3]), 0);  // no "1"
+}
+
+TEST_F(ModeOverlayTest, SurvivalKillsCapAtNinetyNineAndAStreakOver99IsHidden) {
+  const auto c = modeOvlColours(63);
+  loadSheets({{"V/Game/Kill_ImageNo", 8, 8, c}});
+  bossSurv.active = true;
+  W.players = {modeOvlPlayer("a", 200, 200, 0)};
+  const int X = 200 + kOvlOx - 14, Y = 200 + kOvlOy - 20;
+  bossSurv.feed = {{"a", 150, 100, 100000}};
+  matchModeOverlays(0);
+  EXPECT_TRUE(is(X - 8 + 1, Y - 52 + 1, c[27]));
+  EXPECT_TRUE(is(X + 8 + 1, Y - 52 + 1, c[27]));
+  for (int f = 30; f < 63; ++f) EXPECT_EQ(count({X - 40, Y - 120, 120, 120}, c[f]), 0) << f;
+  clear();
+  bossSurv.feed = {{"a", 0, 5, 100000}};
+  matchModeOverlays(0);
+  EXPECT_TRUE(is(X + 3 + 1, Y - 52 + 1, c[0]));
+  EXPECT_TRUE(is(X - 16 + 1, Y - 30 + 1, c[60]));
+  EXPECT_TRUE(is(X + 40 + 1, Y - 28 + 1, c[45]));
+}
+
+TEST_F(ModeOverlayTest, CloverDropCapsAt999AndATiedLeadHasItsOwnMarks) {
+  const auto c = modeOvlColours(130);
+  loadSheets({{"V/Game/Clover_Image", 8, 8, c}});
+  bossClov.active = true;
+  ClovFx drop;
+  drop.kind = 'D';
+  drop.amount = 1234;
+  drop.x = drop.y = 300;
+  drop.tick = 100000;
+  bossClov.fx = {drop};
+  matchModeOverlays(0);
+  // Minus sign and three nines centred over the drop point.
+  const float ax = 300 + kOvlOx - 20, ay = 300 + kOvlOy + 20;
+  const float x0 = ax + 20 - (22 * 3 + 15) / 2.f;
+  const int y = static_cast<int>(ay) - 70 + 1;
+  EXPECT_TRUE(is(static_cast<int>(x0) + 2, y, c[95]));
+  for (int d = 0; d < 3; ++d) EXPECT_TRUE(is(static_cast<int>(x0 + 15 + 22 * d) + 2, y, c[92])) << d;
+  EXPECT_EQ(count({0, 0, 800, 600}, c[68]), 0);  // no "1"
+  clear();
+  at(100000 + 900);
+  matchModeOverlays(0);
+  EXPECT_EQ(count({0, 0, 800, 600}, c[95]), 0);  // the count is gone at 900 ms
+  bossClov.fx.clear();
+
+  // Teams 0 and 1 tied: the tie marks, not the leader's.
+  at(100000);
+  W.players = {modeOvlPlayer("me", 100, 300, 0), modeOvlPlayer("m", 300, 300, 0), modeOvlPlayer("o", 500, 300, 1)};
+  bossClov.sc = {{0, 5}, {1, 5}};
+  clear();
+  matchModeOverlays(0);
+  const int meX = 100 + kOvlOx - 20 - 8, meY = 300 + kOvlOy + 20 - 110;
+  const int mX = 300 + kOvlOx - 20 - 3, oX = 500 + kOvlOx - 20 - 3, otherY = 300 + kOvlOy + 20 - 106;
+  EXPECT_TRUE(is(meX + 1, meY + 1, c[21]));
+  EXPECT_TRUE(is(mX + 1, otherY + 1, c[23]));
+  EXPECT_TRUE(is(oX + 1, otherY + 1, c[24]));
+  bossClov.sc = {{0, 6}, {1, 5}};
+  clear();
+  matchModeOverlays(0);
+  EXPECT_TRUE(is(meX + 1, meY + 1, c[98]));
+  EXPECT_TRUE(is(mX + 1, otherY + 1, c[100]));
+}
+
 TEST_F(ModeOverlayTest, LavaFlamesBurnOverTheWorldTheirSignsStayOnTheFloor) {
   const auto c = modeOvlColours(6);
   loadSheets({{"V/Game/MonsterAttackA_FlameAreaBurn", 8, 8, c}, {"V/Game/MonsterAttackA_FlameAreaSign", 8, 8, c}});

@@ -356,12 +356,21 @@ TEST_F(OverlayTest, ResultJinglePlaysOnceAt780Ms) {
   startFx = 1;
   startFxT = 100000;
   resultFx = 0;
+  gfx.musicName = "Stage01";
   at(100000 + 779);
   playResultJingle(26, "Win");
   EXPECT_EQ(resultFx, 0);
+  EXPECT_EQ(gfx.musicName, "Stage01");
   at(100000 + 780);
   playResultJingle(26, "Win");
   EXPECT_EQ(resultFx, 1);
+  EXPECT_EQ(gfx.musicName, "");  // the music stops as the jingle plays
+  // Once only: later frames of the phase leave new music alone.
+  gfx.musicName = "Stage02";
+  at(100000 + 900);
+  playResultJingle(26, "Win");
+  EXPECT_EQ(gfx.musicName, "Stage02");
+  gfx.musicName.clear();
   startFx = -1;
   resultFx = 0;
 }
