@@ -53,7 +53,8 @@ void drawSealOverlay(const OverlayView& v, uint32_t now) {
   int mine = 0;
   if (bossSeal.scores.is_object()) {
     auto it = bossSeal.scores.find(myPid);
-    if (it != bossSeal.scores.end() && it->is_number()) mine = static_cast<int>(it->get<double>());
+    if (it != bossSeal.scores.end() && it->is_number())
+      mine = static_cast<int>(std::clamp(it->get<double>(), -2147483648.0, 2147483647.0));
   }
   const int left = std::max(0, bossSeal.left);
   char clock[32];

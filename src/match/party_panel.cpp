@@ -27,7 +27,7 @@ const json* partyRoomEntry(const std::string& id) {
 int partyIntOf(const json& o, const char* key, bool& found) {
   auto it = o.find(key);
   found = it != o.end() && it->is_number();
-  return found ? static_cast<int>(it->get<double>()) : 0;
+  return found ? static_cast<int>(std::clamp(it->get<double>(), -2147483648.0, 2147483647.0)) : 0;
 }
 
 }  // namespace

@@ -44,7 +44,12 @@ void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t r
 
 namespace {
 
-int intAt(const json& e, size_t i) { return i < e.size() && e[i].is_number() ? e[i].get<int>() : 0; }
+// A number of the entry, held to +-2^24 so that cell and time sums cannot
+// overflow whatever the server sends.
+int intAt(const json& e, size_t i) {
+  if (i >= e.size() || !e[i].is_number()) return 0;
+  return static_cast<int>(std::clamp(e[i].get<double>(), -16777216.0, 16777216.0));
+}
 
 }  // namespace
 

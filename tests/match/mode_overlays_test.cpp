@@ -80,6 +80,7 @@ TEST_F(ModeOverlayTest, SealClockTurnsLightRedAtTenSecondsLeft) {
   EXPECT_GT(count(clock, white), 0);
   clear();
   bossSeal.left = 10;
+  bossSeal.scores = {{"me", 1e15}};  // a wild score is held to the int range
   matchModeOverlays(0);
   EXPECT_GT(count(clock, warn), 0);
 }
@@ -165,7 +166,8 @@ TEST_F(ModeOverlayTest, LavaFlamesBurnOverTheWorldTheirSignsStayOnTheFloor) {
   bossMagn.active = true;
   bossMagn.updTick = 100000;
   bossMagn.fl = json::array({json::array({0, 8, 5, 5, 1, 0, 0, 0}), json::array({0, 8, 9, 5, 3, 0, 0, 0}),
-                             json::array({0, 8, 2, 2, 1, 0, 0})});  // the last is too short
+                             json::array({0, 8, 2, 2, 1, 0, 0}),  // too short
+                             json::array({0, 8, 1e300, -1e300, 1, 1e300, 0, 0})});  // wild numbers: held
   matchModeOverlays(0);
   EXPECT_TRUE(is(kOvlOx + 40 * 5 + 3 + 1, kOvlOy + 40 * 5 + 38 + 1, c[0]));
   EXPECT_EQ(count({kOvlOx + 40 * 9, kOvlOy + 40 * 5, 40, 80}, c[0]), 0);  // a sign: floor layer only

@@ -415,6 +415,8 @@ TEST_F(OverlayTest, PartyMembersLevelsAndHp) {
   EXPECT_EQ(partyHeroLevel("a"), 12);
   EXPECT_EQ(partyHeroLevel("b"), 4);
   EXPECT_EQ(partyHeroLevel("c"), 1);
+  bossMap.skl = {{"a", {{"lv", 1e12}}}};  // out of range: held, not undefined
+  EXPECT_EQ(partyHeroLevel("a"), 2147483647);
   EXPECT_EQ(partyHpFill(1, 1000), 1);
   EXPECT_EQ(partyHpFill(0, 1000), 0);
   EXPECT_EQ(partyHpFill(2000, 1000), 69);
