@@ -87,7 +87,7 @@ void drawPetSpeech(int ox, int oy, uint32_t now) {
   std::erase_if(petSpeech, [&](const auto& e) { return ageOf(now, e.second) >= 3000; });
   for (const auto& [pid, tick] : petSpeech) {
     auto pet = petByPid.find(pid);
-    if (pet == petByPid.end()) continue;
+    if (pet == petByPid.end() || !pet->second.placed) continue;  // no pet out to speak
     const int w = gfx.textW(kWords, 11, false);
     const int left = static_cast<int>(pet->second.x + ox) - (w + 14) / 2;
     const int base = static_cast<int>(pet->second.y + oy + 20);

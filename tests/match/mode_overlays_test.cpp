@@ -1,7 +1,8 @@
 // The mode overlays and labels as drawn over the field: the seal clock's
 // warning colour, the capped combo, kill and clover counts, the clover
 // leaders' marks, the lava flames' upper pass, hidden names, titles with
-// names off and the start arrow's delay; the chat input's visible tail.
+// names off, the start arrow's delay and the spider's speech; the chat
+// input's visible tail.
 #include <gtest/gtest.h>
 
 #include "figure_fixture.h"
@@ -12,6 +13,8 @@
 #include "match/modes_two.h"
 #include "match/name_labels.h"
 #include "match/pixel_font.h"
+#include "match/scene_helpers.h"
+#include "match/world_effects.h"
 #include "match/world.h"
 #include "match/wriggle_state.h"
 #include "shell/shell.h"
@@ -212,6 +215,24 @@ TEST_F(ModeOverlayTest, StartArrowWaitsTwoAndAHalfSeconds) {
   matchStartAt = 100000 - 2500;
   drawNameLabels();
   EXPECT_GT(count({0, 0, 800, 600}, c), 0);
+}
+
+TEST_F(ModeOverlayTest, SpiderSpeaksOnlyWithItsPetOut) {
+  const SDL_Color bubble{60, 90, 140, 255};  // the bubble's outline
+  petSpeech["a"] = 100000;
+  petByPid["a"].x = 300, petByPid["a"].y = 300;
+  matchWorldEffects(0);
+  const SDL_Rect box{200, 300 + kOvlOy + 20 - 98, 240, 20};
+  EXPECT_EQ(count(box, bubble), 0);
+  petByPid["a"].placed = true;
+  matchWorldEffects(0);
+  EXPECT_GT(count(box, bubble), 20);
+  at(100000 + 3000);  // gone after 3 s
+  clear();
+  matchWorldEffects(0);
+  EXPECT_EQ(count(box, bubble), 0);
+  EXPECT_TRUE(petSpeech.empty());
+  petByPid.clear();
 }
 
 TEST(ChatInputTail, DropsWholeCharactersFromTheStart) {
