@@ -134,22 +134,23 @@ int main(int argc, char** argv) {
       for (int pxW = f.px; a == 6 && inkRight(s) > kNarrowInk && pxW > 3;) {
         const int next = pxW * kNarrowInk / inkRight(s);
         pxW = std::max(3, next < pxW ? next : pxW - 1);
-        FT_GlyphSlot t = loadGlyph(f, gi, pxW);
-        if (!t) break;
-        s = t;
+        s = loadGlyph(f, gi, pxW);
+        if (!s) break;
       }
+      if (!s) continue;
       // A single-width design in a double-width cell is widened to fill it,
       // so that box-drawing lines still join; then centred.
       int natural = static_cast<int>((s->advance.x + 32) >> 6);
       if (a == 12 && natural > 0 && natural <= 9) {
-        for (int pxW = f.px * 12 / natural; pxW > f.px; --pxW) {
+        bool widened = false;
+        for (int pxW = f.px * 12 / natural; pxW > f.px && !widened; --pxW) {
           FT_GlyphSlot t = loadGlyph(f, gi, pxW);
           if (!t) break;
-          if (inkRight(t) <= kBodyW && ((t->advance.x + 32) >> 6) <= 12) {
-            s = t;
-            break;
-          }
+          widened = inkRight(t) <= kBodyW && ((t->advance.x + 32) >> 6) <= 12;
         }
+        // The face has one glyph slot: without a fit, load the plain design again.
+        if (!widened) s = loadGlyph(f, gi, 0);
+        if (!s) continue;
         natural = static_cast<int>((s->advance.x + 32) >> 6);
       }
       // A combining mark sits over the cell before it: its pen is that
