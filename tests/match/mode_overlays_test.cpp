@@ -205,6 +205,26 @@ TEST_F(ModeOverlayTest, TitlesMoveToTheNameLineWithNamesOff) {
   EXPECT_EQ(count(band, labelTeamColour("XYZ", 1)), 0);  // no name
 }
 
+TEST_F(ModeOverlayTest, ValidGradesShiftTheNameSevenPixels) {
+  W.mode = "XYZ";
+  W.players = {modeOvlPlayer("me", 100, 200, 0), modeOvlPlayer("c", 300, 200, 1)};
+  const Color name = labelTeamColour("XYZ", 1);
+  const SDL_Rect band{300 + kOvlOx - 80, 200 + 20 - 75 + kOvlOy, 160, 14};
+  auto leftmost = [&](int grade) {
+    W.ladderGrade["c"] = grade;
+    clear();
+    drawNameLabels();
+    for (int x = band.x; x < band.x + band.w; ++x)
+      if (count({x, band.y, 1, band.h}, name) > 0) return x;
+    return -1;
+  };
+  const int plain = leftmost(0);
+  ASSERT_GE(plain, 0);
+  EXPECT_EQ(leftmost(106), plain + 7);
+  EXPECT_EQ(leftmost(1), plain + 7);
+  EXPECT_EQ(leftmost(11), plain);
+}
+
 TEST_F(ModeOverlayTest, StartArrowWaitsTwoAndAHalfSeconds) {
   const SDL_Color c{250, 20, 200, 255};
   loadSheets({{"V/Game/StartIndicator", 20, 20, {c}}});
