@@ -26,6 +26,8 @@ HudTime matchTimerValue();
 void matchTimerSound(const HudTime& t);
 // The title line of the match.
 std::string matchTitle();
+// The name of a stage-fight skill code.
+std::string sfSkillName(int32_t code);
 // The season-2 stage HUD.
 void drawSeason2Hud(const HudTime& t);
 

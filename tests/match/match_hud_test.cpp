@@ -3,16 +3,24 @@
 // banners, and the click on a player.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_mixer.h>
+
+#include <filesystem>
+
+#include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "dispatch/match_events.h"
 #include "figure_fixture.h"
 #include "gfx/gfx.h"
+#include "match/hud_internal.h"
 #include "match/hud_state.h"
 #include "match/match_scene.h"
 #include "match/modes_one_records.h"
 #include "match/modes_two.h"
 #include "match/stage_fight.h"
 #include "match/use_items.h"
+#include "match/wriggle_state.h"
+#include "mkpack/mkpack.h"
 #include "screens/entry/tutorial.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -145,7 +153,9 @@ TEST_F(MatchHudTest, AFiveSecondCountdownIsSilentForTwoSecondsThenCountsThreeTwo
     at(t);
     matchBanners();
     if (shown.empty() || shown.back() != countdownShown) shown.push_back(countdownShown);
-    if (t < 102000) EXPECT_EQ(countdownShown, 0) << t;
+    if (t < 102000) {
+      EXPECT_EQ(countdownShown, 0) << t;
+    }
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 3, 2, 1}));
   at(100000 + 5000);
@@ -217,6 +227,38 @@ TEST_F(MatchHudTest, SurvivalWithThreePlayersShowsFiveEmptyRows) {
   matchMissionDialogs();
   for (int i = 0; i < 8; ++i)
     EXPECT_TRUE(is(609 + 1, 98 + 43 * i + 1, i < 3 ? solid(0, 200, 0) : solid(200, 0, 0))) << i;
+}
+
+TEST_F(MatchHudTest, StageFightSkillNamesByCode) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "Phi tiêu chữ thập"},      {21050, "Phi tiêu chữ thập"}, {21199, "Phi tiêu chữ thập"},
+      {21200, "Lao tới tức thì"},    {21310, "Bóng lò xo"},        {21499, "Tự nổ chữ thập"},
+      {21500, "Mưa sao băng"},       {29999, "Mưa sao băng"},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(sfSkillName(code), name) << code;
+}
+
+TEST_F(MatchHudTest, AStageFightSkillNoticeShowsUnderItsCardForThreeSeconds) {
+  SFG = SfgState{};
+  SFG.on = true;
+  W.mode = "SF";
+  Pl me;
+  me.id = "me";
+  me.team = 0;
+  W.players = {me};
+  // The notice box ends at x 715 whatever the text's width; card 0 is at y 98.
+  const int bx = 712, by = 98 + 99 + 8;
+  SFG.skills = {{"me", 21500, 3, 100000}, {"other", 21100, 1, 100000}};
+  at(100000 + 3000);
+  matchHud();
+  EXPECT_FALSE(is(bx, by, solid(0, 0, 0))) << "the box of the card's own notice";
+  EXPECT_EQ(SFG.skills.size(), 2u);
+  clear();
+  at(100000 + 3001);
+  matchHud();
+  EXPECT_TRUE(is(bx, by, solid(0, 0, 0)));
+  EXPECT_TRUE(SFG.skills.empty()) << "older than 3 s: dropped";
+  SFG = SfgState{};
 }
 
 class PlayerClickTest : public MatchHudTest {
