@@ -261,6 +261,133 @@ TEST_F(MatchHudTest, AStageFightSkillNoticeShowsUnderItsCardForThreeSeconds) {
   SFG = SfgState{};
 }
 
+TEST_F(MatchHudTest, TheWrigglePanelsCountWormsAndMarkMySide) {
+  loadSheets({{"V/Game/Wriggle_Image", 8, 8, ramp(11)}, {"V/Game/Wriggle_Image_count01", 8, 8, ramp(10)}});
+  bossWrig = WrigState{};
+  bossWrig.active = true;
+  bossWrig.startedAt = 100000 - 10000;
+  bossWrig.gm = 6;
+  bossWrig.gg[0] = 6, bossWrig.gg[1] = 2;
+  bossWrig.sc[0] = 7, bossWrig.sc[1] = 123;
+  bossWrig.myTeam = 1;
+  matchMissionDialogs();
+  EXPECT_TRUE(is(96 + 1, 1, ramp(11)[0]));
+  EXPECT_TRUE(is(344 + 1, 1, ramp(11)[1]));
+  // Scores: 07 on the left, 123 shown as 99 on the right.
+  EXPECT_TRUE(is(106 + 1, 12, ramp(10)[0]));
+  EXPECT_TRUE(is(125 + 1, 12, ramp(10)[7]));
+  EXPECT_TRUE(is(497 + 1, 12, ramp(10)[9]));
+  EXPECT_TRUE(is(516 + 1, 12, ramp(10)[9]));
+  // Six of six held, 13 px apart: first 6, then 8 and 7 alternately, the last 9.
+  const int left[6] = {6, 8, 7, 8, 7, 9};
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(is(166 + 13 * i + 1, 17, ramp(11)[static_cast<size_t>(left[i])])) << i;
+  EXPECT_TRUE(is(390 + 1, 17, ramp(11)[6]));
+  EXPECT_TRUE(is(403 + 1, 17, ramp(11)[8]));
+  EXPECT_TRUE(is(416 + 1, 17, solid(0, 0, 0))) << "only two held";
+  // My side's mark on the right panel only.
+  EXPECT_TRUE(is(357 + 1, 9, ramp(11)[10]));
+  EXPECT_TRUE(is(261 + 1, 9, solid(0, 0, 0)));
+  bossWrig = WrigState{};
+}
+
+TEST_F(MatchHudTest, TheKartGaugeShowsLapsPlaceAndProgress) {
+  loadSheets({{"V/Game/GaugeImg", 8, 8, ramp(25)}});
+  bossKart = KartState{};
+  bossKart.active = true;
+  bossKart.laps = 3;
+  Pl me;
+  me.id = "me";
+  me.ride = "kart";
+  W.players = {me};
+  KartProgress k;
+  k.lap = 1;
+  k.third = 680 - 16;  // the bar loses 2 px
+  bossKart.progress["me"] = k;
+  bossKart.rank = {"a", "b", "me"};
+  matchMissionDialogs();
+  EXPECT_TRUE(is(29 + 1, 499 + 1, ramp(25)[9])) << "two laps to go";
+  EXPECT_TRUE(is(65 + 1, 495 + 1, ramp(25)[19])) << "third place";
+  EXPECT_TRUE(is(102 + 5, 541 + 1, ramp(25)[3]));
+  EXPECT_TRUE(is(102 + 6, 541 + 1, solid(0, 0, 0))) << "the bar is cut";
+  // Ninth place shows no place frame.
+  clear();
+  bossKart.rank = {"a", "b", "c", "d", "e", "f", "g", "h", "me"};
+  matchMissionDialogs();
+  EXPECT_TRUE(is(65 + 1, 495 + 1, solid(0, 0, 0)));
+  // Without a kart ride nothing is drawn.
+  clear();
+  W.players[0].ride.clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(29 + 1, 499 + 1, solid(0, 0, 0)));
+  bossKart = KartState{};
+}
+
+TEST_F(MatchHudTest, TheBigSnowBarFollowsTheReadyState) {
+  loadSheets({{"V/Game/SnowBallFightSpaceBar", 8, 8, ramp(5)}});
+  bossSnowf = SnowfState{};
+  bossSnowf.active = true;
+  bossSnowf.st = {{"me", {3, 100, 2, 0, 0, 1, 0}}};
+  at(100000);
+  matchMissionDialogs();
+  EXPECT_TRUE(bossSnowf.barOn);
+  EXPECT_EQ(bossSnowf.barOnTick, 100000u);
+  at(100000 + 130);
+  clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(47 + 1, 497 + 1, ramp(5)[1])) << "ready: frames 0 and 1 by 120 ms";
+  // The big snow is used: the bar plays frames 2-4 for 360 ms.
+  bossSnowf.st["me"][6] = 1;
+  at(101000);
+  matchMissionDialogs();
+  EXPECT_FALSE(bossSnowf.barOn);
+  EXPECT_EQ(bossSnowf.barOffTick, 101000u);
+  at(101000 + 250);
+  clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(47 + 1, 497 + 1, ramp(5)[4]));
+  at(101000 + 360);
+  clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(47 + 1, 497 + 1, solid(0, 0, 0)));
+  bossSnowf = SnowfState{};
+}
+
+TEST_F(MatchHudTest, TheDarkHeroSpeechTakesMySide) {
+  loadSheets({{"V/WhiteAngel/ChatWindow_WhiteAngel", 8, 8, ramp(3)},
+              {"V/WhiteAngel/ChatWindow_DarkHero", 8, 8, {solid(1, 2, 3), solid(4, 5, 6), solid(7, 8, 9)}}});
+  Pl me;
+  me.id = "me";
+  me.team = 1;
+  W.players = {me};
+  struct Case {
+    int32_t win;
+    uint32_t age;  // since the intro, or since the result
+    int side;      // -1 none
+    int frame;
+  };
+  const Case cases[] = {
+      {-2, 1000, 0, 0},  {-2, 2000, 1, 0}, {-2, 4499, 1, 0}, {-2, 5000, -1, 0},
+      {1, 100, 1, 2},    {0, 100, 1, 1},   {1, 15000, -1, 0},
+  };
+  const SDL_Color dark[3] = {solid(1, 2, 3), solid(4, 5, 6), solid(7, 8, 9)};
+  for (const Case& c : cases) {
+    bossNcap = NcapState{};
+    bossNcap.active = true;
+    bossNcap.team2 = 1;
+    bossNcap.win = c.win;
+    bossNcap.startTicks = 100000;
+    bossNcap.winTicks = 100000;
+    at(100000 + c.age);
+    clear();
+    matchMissionDialogs();
+    const bool left = is(1, 415, ramp(3)[static_cast<size_t>(c.frame)]);
+    const bool right = is(462, 403, dark[c.frame]);
+    EXPECT_EQ(left, c.side == 0) << c.win << " " << c.age;
+    EXPECT_EQ(right, c.side == 1) << c.win << " " << c.age;
+  }
+  bossNcap = NcapState{};
+}
+
 class PlayerClickTest : public MatchHudTest {
  protected:
   void SetUp() override {
