@@ -388,6 +388,43 @@ TEST_F(MatchHudTest, TheDarkHeroSpeechTakesMySide) {
   bossNcap = NcapState{};
 }
 
+TEST_F(MatchHudTest, AnAdventureStageRevivesWithACoinOfTheItemList) {
+  Pl me;
+  me.id = "me";
+  me.alive = false;
+  W.players = {me};
+  reviveOffered = true;
+  reviveUntil = 100000 + 5000;
+  at(100000);
+  const SDL_Point c = hudFieldCorner();
+  const int px = c.x + 20 * gridW, py = c.y + 40 * gridH - 85 + 2;
+  bossMap = BossMap{};
+  bossMap.active = true;
+  bossMap.rpg = true;
+  struct Case {
+    const char* what;
+    json items;
+    json loadoutNow;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a coin left", json::array({{{"fx", 2}, {"n", 5}}, {{"fx", 1}, {"n", 1}}}), json::object(), true},
+      {"as an object", {{"7", {{"fx", 1}, {"n", 2}}}}, json::object(), true},
+      {"no coin left", json::array({{{"fx", 1}, {"n", 0}}}), json::object(), false},
+      {"the loadout does not count here", json::array(), {{"revive", 3}}, false},
+  };
+  for (const Case& k : cases) {
+    bossMap.fi = json::array({{{"pid", "me"}, {"it", k.items}}});
+    loadout = k.loadoutNow;
+    clear();
+    matchBanners();
+    EXPECT_EQ(!is(px, py, solid(0, 0, 0)), k.shown) << k.what;
+  }
+  bossMap = BossMap{};
+  reviveOffered = false;
+  reviveUntil = 0;
+}
+
 class PlayerClickTest : public MatchHudTest {
  protected:
   void SetUp() override {
