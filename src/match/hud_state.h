@@ -50,6 +50,11 @@ std::string rabbitKind();
 // the countdown passes the full value, full without a countdown.
 int zombieGaugePercent(int32_t state);
 
+// ---- last layer ----------------------------------------------------------------
+
+// The hint line of a game master watching unseen; empty for everyone else.
+std::string gmWatchHint();
+
 // ---- banners ------------------------------------------------------------------
 
 // The seconds a revive window shows at `now`.

@@ -425,6 +425,24 @@ TEST_F(MatchHudTest, AnAdventureStageRevivesWithACoinOfTheItemList) {
   reviveUntil = 0;
 }
 
+TEST_F(MatchHudTest, TheGameMasterHintOnlyWhileWatching) {
+  PROF = {{"gm", true}};
+  Pl other;
+  other.id = "o";
+  W.players = {other};
+  W.grid.clear();
+  EXPECT_EQ(gmWatchHint(), "GM · ĐANG XEM ẨN — Esc / THOÁT để thôi xem") << "15 x 13 shown whole";
+  W.grid = gridOf(20, 13);
+  EXPECT_EQ(gmWatchHint(), "GM · ĐANG XEM ẨN — phím 1-8 theo người · mũi tên cuộn · Esc thoát");
+  Pl me;
+  me.id = "me";
+  W.players.push_back(me);
+  EXPECT_EQ(gmWatchHint(), "") << "a game master who plays";
+  W.players = {other};
+  PROF = json::object();
+  EXPECT_EQ(gmWatchHint(), "");
+}
+
 class PlayerClickTest : public MatchHudTest {
  protected:
   void SetUp() override {
