@@ -443,6 +443,101 @@ TEST_F(MatchHudTest, TheGameMasterHintOnlyWhileWatching) {
   EXPECT_EQ(gmWatchHint(), "");
 }
 
+// A mono 16-bit WAV of n silent samples.
+std::string hudWav(int n) {
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += char(v >> (8 * i));
+    return s;
+  };
+  std::string data(size_t(n) * 2, '\0');
+  return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) +
+         le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(uint32_t(data.size()), 4) + data;
+}
+
+// The HUD's sounds on the dummy audio driver.
+class HudSoundTest : public MatchHudTest {
+ protected:
+  void SetUp() override {
+    MatchHudTest::SetUp();
+    ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat",
+                                  {{"qel/sfx/Ntc_TimerGo.ogg", hudWav(44100)},
+                                   {"qel/sfx/Ntc_Count1.ogg", hudWav(441)},
+                                   {"qel/sfx/Ntc_Count2.ogg", hudWav(441)},
+                                   {"qel/sfx/Ntc_Count3.ogg", hudWav(441)},
+                                   {"qel/manifest.json", "{}"}}));
+    loadSheets({});
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
+    Mix_AllocateChannels(16);
+    timerTickChannel = -1;
+    countdownEnd = 0;
+  }
+  void TearDown() override {
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : gfx.sfxCache)
+      if (chunk) Mix_FreeChunk(chunk);
+    gfx.sfxCache.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    timerTickChannel = -1;
+    countdownEnd = 0;
+    countdownOn = false;
+    countdownShown = 0;
+    W = World();
+    MatchHudTest::TearDown();
+  }
+  static bool played(const std::string& name) { return gfx.sfxCache.count("qel/sfx/" + name + ".ogg") > 0; }
+};
+
+TEST_F(HudSoundTest, TheLastSecondsTickRestartsAndStopsWhenTheMatchEnds) {
+  HudTime t;
+  t.countdown = true;
+  t.seconds = 5;
+  matchTimerSound(t);
+  const int first = timerTickChannel;
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(Mix_Playing(first), 1);
+  matchTimerSound(t);
+  EXPECT_EQ(timerTickChannel, first) << "still playing: left alone";
+  Mix_HaltChannel(first);
+  matchTimerSound(t);
+  ASSERT_GE(timerTickChannel, 0) << "finished: started again";
+  EXPECT_EQ(Mix_Playing(timerTickChannel), 1);
+  // The count moving past 1 lets the last tick finish.
+  const int last = timerTickChannel;
+  t.seconds = 0;
+  matchTimerSound(t);
+  EXPECT_EQ(timerTickChannel, -1);
+  EXPECT_EQ(Mix_Playing(last), 1);
+  Mix_HaltChannel(-1);
+  // A match that ends in the last seconds stops it at once.
+  t.seconds = 3;
+  matchTimerSound(t);
+  const int running = timerTickChannel;
+  ASSERT_GE(running, 0);
+  W.over = true;
+  matchTimerSound(t);
+  EXPECT_EQ(timerTickChannel, -1);
+  EXPECT_EQ(Mix_Playing(running), 0);
+}
+
+TEST_F(HudSoundTest, TheStartCountdownSoundsThreeTwoOneAfterTwoSilentSeconds) {
+  countdownEnd = 100000 + 5000;
+  countdownOn = true;
+  countdownShown = 0;
+  const std::pair<uint32_t, const char*> steps[] = {
+      {100000, nullptr}, {101999, nullptr}, {102000, "Ntc_Count3"}, {103000, "Ntc_Count2"}, {104000, "Ntc_Count1"}};
+  const char* names[3] = {"Ntc_Count3", "Ntc_Count2", "Ntc_Count1"};
+  int heard = 0;
+  for (const auto& [t, name] : steps) {
+    at(t);
+    matchBanners();
+    if (name) ++heard;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(played(names[k]), k < heard) << t << " " << names[k];
+  }
+}
+
 class PlayerClickTest : public MatchHudTest {
  protected:
   void SetUp() override {
