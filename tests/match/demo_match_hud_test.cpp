@@ -121,6 +121,7 @@ TEST_F(DemoMatchHudTest, DemoStageFightHud) {
   SFG.homeTeam = 0;
   W.mode = "SF";
   W.timeLeft = 48;
+  SFG.skills = {{"b", 21200, 2, 100000}};
   floor(20, 41, 15, 13);
   matchHud();
   matchItemBar();
@@ -128,6 +129,8 @@ TEST_F(DemoMatchHudTest, DemoStageFightHud) {
   shot("stagefight");
   EXPECT_TRUE(drawnIn({691, 62, 80, 26})) << "the stage-fight clock";
   EXPECT_TRUE(drawnAt(680, 30)) << "the round wins";
+  EXPECT_TRUE(drawnAt(712, 98 + 43 * 4 + 99 + 8)) << "the skill notice under Bình's card";
+  SFG = SfgState{};
 }
 
 TEST_F(DemoMatchHudTest, DemoStandardResult) {
