@@ -291,7 +291,8 @@ TEST_F(MatchHudTest, TheWrigglePanelsCountWormsAndMarkMySide) {
 }
 
 TEST_F(MatchHudTest, TheKartGaugeShowsLapsPlaceAndProgress) {
-  loadSheets({{"V/Game/GaugeImg", 8, 8, ramp(25)}});
+  // One frame more than the places use, so a ninth place would show.
+  loadSheets({{"V/Game/GaugeImg", 8, 8, ramp(26)}});
   bossKart = KartState{};
   bossKart.active = true;
   bossKart.laps = 3;
@@ -305,9 +306,9 @@ TEST_F(MatchHudTest, TheKartGaugeShowsLapsPlaceAndProgress) {
   bossKart.progress["me"] = k;
   bossKart.rank = {"a", "b", "me"};
   matchMissionDialogs();
-  EXPECT_TRUE(is(29 + 1, 499 + 1, ramp(25)[9])) << "two laps to go";
-  EXPECT_TRUE(is(65 + 1, 495 + 1, ramp(25)[19])) << "third place";
-  EXPECT_TRUE(is(102 + 5, 541 + 1, ramp(25)[3]));
+  EXPECT_TRUE(is(29 + 1, 499 + 1, ramp(26)[9])) << "two laps to go";
+  EXPECT_TRUE(is(65 + 1, 495 + 1, ramp(26)[19])) << "third place";
+  EXPECT_TRUE(is(102 + 5, 541 + 1, ramp(26)[3]));
   EXPECT_TRUE(is(102 + 6, 541 + 1, solid(0, 0, 0))) << "the bar is cut";
   // Ninth place shows no place frame.
   clear();
