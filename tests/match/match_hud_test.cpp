@@ -144,6 +144,39 @@ TEST_F(MatchHudTest, TheSeasonTwoUserToggleStandsBelowTheOpenList) {
   EXPECT_FALSE(clickTaken);
 }
 
+TEST_F(MatchHudTest, TheSeasonTwoBackButtonWorksUnderTheResultDialogOnly) {
+  monS2Stage = true;
+  W.players.resize(1);
+  W.players[0].id = "me";
+  in.x = 760, in.y = 570, in.click = true;
+  struct Case {
+    const char* what;
+    bool overlay;
+    int modalNow, panelNow;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"nothing open", false, 0, 0, true},
+      {"an overlay", true, 0, 0, false},
+      {"the result dialog", true, 10, 0, true},
+      {"a panel over the result dialog", true, 10, 3, false},
+  };
+  for (const Case& c : cases) {
+    overlayOpen = c.overlay;
+    modal = c.modalNow;
+    panel = c.panelNow;
+    clickTaken = false;
+    in.click = true;
+    drawSeason2Hud(HudTime{});
+    EXPECT_EQ(clickTaken, c.taken) << c.what;
+  }
+  overlayOpen = false;
+  exitAskOpen = false;
+  modal = 0;
+  panel = 0;
+  monS2Stage = false;
+}
+
 TEST_F(MatchHudTest, AFiveSecondCountdownIsSilentForTwoSecondsThenCountsThreeTwoOne) {
   countdownEnd = 100000 + 5000;
   countdownOn = true;
