@@ -385,4 +385,5 @@ void matchBanners() {
   stageChangeBanner(now);
   banners(now);
   pruneEffectLists(now);
+  stageFightLayers(now);
 }

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
@@ -56,6 +57,11 @@ class MatchHudTest : public FigureTest {
     in = InputSnapshot{};
     lastMouseMoveAt = 0;
     gridW = 15, gridH = 13;
+    SFG = SfgState{};
+  }
+  void TearDown() override {
+    SFG = SfgState{};
+    FigureTest::TearDown();
   }
 };
 
@@ -294,6 +300,48 @@ TEST_F(MatchHudTest, AStageFightSkillNoticeShowsUnderItsCardForThreeSeconds) {
   SFG = SfgState{};
 }
 
+TEST_F(MatchHudTest, StageFightScorePopsRoundIntroAndResultBanner) {
+  loadSheets({{"V/Game/SF_Fantastic", 8, 8, ramp(6)},
+              {"V/Game/SF_Round04", 8, 8, ramp(4)},
+              {"V/Game/SF_winlose", 8, 8, {solid(9, 9, 9), solid(1, 120, 7), solid(9, 9, 9), solid(9, 9, 9)}}});
+  SFG = SfgState{};
+  SFG.on = true;
+  Pl b;
+  b.id = "b";
+  b.drawX = 100, b.drawY = 200;
+  W.players = {b};
+  const SDL_Point c = hudFieldCorner();
+  const uint32_t now = 200000;
+  at(now);
+  // A pop 9 steps old shows frame 2 over its player; one 24 steps old is gone.
+  SFG.fantastic = {{"b", now - 30 * 24}, {"b", now - 30 * 9}};
+  matchBanners();
+  EXPECT_TRUE(is(c.x + 100 - 60 + 1, c.y + 200 - 96 + 1, ramp(6)[2]));
+  ASSERT_EQ(SFG.fantastic.size(), 1u);
+  // The round word of a later round has come down to y 163 by step 20.
+  SFG.fantastic.clear();
+  SFG.stage = 3;
+  SFG.roundStartAt = now - 30 * 20;
+  clear();
+  matchBanners();
+  EXPECT_TRUE(is(189 + 1, 163 + 1, ramp(4)[3]));
+  SFG.roundStartAt = now - 30 * 93;
+  clear();
+  matchBanners();
+  EXPECT_TRUE(is(189 + 1, 163 + 1, solid(0, 0, 0))) << "the intro is over";
+  // A lost match: the banner has dropped to y 31 by step 12.
+  SFG.roundStartAt = 0;
+  SFG.winLose = 1;
+  SFG.resultAt = now - 30 * 15;
+  clear();
+  matchBanners();
+  EXPECT_TRUE(is(200 + 1, 31 + 1, solid(1, 120, 7)));
+  SFG.resultAt = now - 30 * 466;
+  matchBanners();
+  EXPECT_EQ(SFG.winLose, -1);
+  SFG = SfgState{};
+}
+
 TEST_F(MatchHudTest, TheWrigglePanelsCountWormsAndMarkMySide) {
   loadSheets({{"V/Game/Wriggle_Image", 8, 8, ramp(11)}, {"V/Game/Wriggle_Image_count01", 8, 8, ramp(10)}});
   bossWrig = WrigState{};
@@ -499,6 +547,11 @@ class HudSoundTest : public MatchHudTest {
                                    {"qel/sfx/Ntc_Count1.ogg", hudWav(441)},
                                    {"qel/sfx/Ntc_Count2.ogg", hudWav(441)},
                                    {"qel/sfx/Ntc_Count3.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_Fight.ogg", hudWav(441)},
+                                   {"qel/sfx/FighterOfLegend_Start.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_ScoreVS.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_Win.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_BkgndVictory.ogg", hudWav(441)},
                                    {"qel/manifest.json", "{}"}}));
     loadSheets({});
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -519,6 +572,8 @@ class HudSoundTest : public MatchHudTest {
     countdownOn = false;
     countdownShown = 0;
     W = World();
+    SFG = SfgState{};
+    gfx.bgm("");
     MatchHudTest::TearDown();
   }
   static bool played(const std::string& name) { return gfx.sfxCache.count("qel/sfx/" + name + ".ogg") > 0; }
@@ -570,6 +625,60 @@ TEST_F(HudSoundTest, TheStartCountdownSoundsThreeTwoOneAfterTwoSilentSeconds) {
     if (name) ++heard;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(played(names[k]), k < heard) << t << " " << names[k];
   }
+}
+
+TEST_F(HudSoundTest, TheStageFightIntroScoreAndResultSoundOnce) {
+  SFG = SfgState{};
+  SFG.on = true;
+  SFG.bgm = "SuperFighter";
+  const uint32_t start = 200000;
+  SFG.roundStartAt = start;
+  // Step g = f - 1: nothing at 16 for a first round, "SF_Fight" at 26, the
+  // round music at 32.
+  const std::tuple<int, int, bool, bool> intro[] = {
+      {17, 1, false, false}, {26, 1, false, false}, {27, 2, true, false}, {33, 3, true, true}};
+  for (const auto& [f, phase, fight, music] : intro) {
+    at(start + 30 * static_cast<uint32_t>(f));
+    matchBanners();
+    EXPECT_EQ(SFG.introPhase, phase) << f;
+    EXPECT_EQ(played("SF_Fight"), fight) << f;
+    EXPECT_EQ(gfx.musicName == "SuperFighter", music) << f;
+  }
+  EXPECT_FALSE(played("FighterOfLegend_Start"));
+  // A later round calls out the legend at step 16.
+  SFG.stage = 3;
+  SFG.introPhase = 0;
+  SFG.roundStartAt = start;
+  at(start + 30 * 17);
+  matchBanners();
+  EXPECT_TRUE(played("FighterOfLegend_Start"));
+  SFG.roundStartAt = 0;
+
+  // The round score: "SF_ScoreVS" from step 5, the screen gone at 36.
+  SFG.resultUntil = start + 1200;
+  at(start + 30 * 4);
+  matchBanners();
+  EXPECT_FALSE(SFG.countPlayed);
+  at(start + 30 * 5);
+  matchBanners();
+  EXPECT_TRUE(SFG.countPlayed);
+  EXPECT_TRUE(played("SF_ScoreVS"));
+  at(start + 30 * 36);
+  matchBanners();
+  EXPECT_EQ(SFG.resultUntil, 0u);
+
+  // A win: the result sounds at step 33 and the music stops.
+  SFG.winLose = 0;
+  SFG.resultAt = start;
+  at(start + 30 * 32);
+  matchBanners();
+  EXPECT_FALSE(played("SF_Win"));
+  at(start + 30 * 33);
+  matchBanners();
+  EXPECT_TRUE(SFG.scorePlayed);
+  EXPECT_TRUE(played("SF_Win"));
+  EXPECT_TRUE(played("SF_BkgndVictory"));
+  EXPECT_EQ(gfx.musicName, "");
 }
 
 class PlayerClickTest : public MatchHudTest {
