@@ -133,6 +133,36 @@ TEST_F(DemoMatchHudTest, DemoStageFightHud) {
   SFG = SfgState{};
 }
 
+TEST_F(DemoMatchHudTest, DemoStageFightRoundAndResult) {
+  SFG.on = true;
+  SFG.stage = 2;
+  W.mode = "SF";
+  floor(20, 41, 15, 13);
+  // The final round's intro as its words have settled and the shake runs.
+  SFG.roundStartAt = 100000 - 30 * 28;
+  at(100000);
+  matchBanners();
+  shot("sf-intro");
+  EXPECT_TRUE(drawnIn({189, 163, 40, 40})) << "the round word";
+  // The round score, both sides in.
+  SFG.roundStartAt = 0;
+  SFG.shownA = 2, SFG.shownB = 1;
+  SFG.resultUntil = 100000 + 1200 - 30 * 25;
+  floor(20, 41, 15, 13);
+  matchBanners();
+  shot("sf-score");
+  EXPECT_TRUE(drawnIn({140, 211, 40, 40})) << "the own score";
+  // A perfect win, its banner at rest.
+  SFG.resultUntil = 0;
+  SFG.winLose = 3;
+  SFG.resultAt = 100000 - 30 * 70;
+  floor(20, 41, 15, 13);
+  matchBanners();
+  shot("sf-result");
+  EXPECT_TRUE(drawnIn({163, 31, 100, 60})) << "the result banner";
+  SFG = SfgState{};
+}
+
 TEST_F(DemoMatchHudTest, DemoStandardResult) {
   floor(20, 41, 15, 13);
   matchResult = json::array({
