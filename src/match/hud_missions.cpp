@@ -255,7 +255,7 @@ void magnetHud() {
 
 // The left `w` pixels of a frame, unscaled and opaque, its top-left corner at
 // (x, y) or, with `pivot`, its pivot there.
-void drawFrameLeft(const char* sheet, int frame, int w, int x, int y, bool pivot) {
+void missionFrameLeft(const char* sheet, int frame, int w, int x, int y, bool pivot) {
   Sheet* sh = gfx.sheet(sheet);
   if (!sh || !sh->tex || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size() || w <= 0) return;
   const Frame& f = sh->frames[static_cast<size_t>(frame)];
@@ -268,7 +268,7 @@ void drawFrameLeft(const char* sheet, int frame, int w, int x, int y, bool pivot
   SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
 }
 
-int frameWidth(const char* sheet, int frame) {
+int missionFrameW(const char* sheet, int frame) {
   Sheet* sh = gfx.sheet(sheet);
   if (!sh || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size()) return 0;
   const Frame& f = sh->frames[static_cast<size_t>(frame)];
@@ -367,9 +367,9 @@ void kartHud() {
   gfx.drawPivot(img, 4, 92, 495);
   gfx.drawPivot(img, 0, 24, 536);
   if (gfx.frames(img) >= 4) {
-    const int w = frameWidth(img, 3);
+    const int w = missionFrameW(img, 3);
     const int cut = std::clamp((680 - k.third) / 8, 0, w);
-    if (w - cut > 0) drawFrameLeft(img, 3, w - cut, 102, 541, false);
+    if (w - cut > 0) missionFrameLeft(img, 3, w - cut, 102, 541, false);
   }
   if (k.fin != 0) gfx.text("VỀ ĐÍCH!", 400, 60, 20, kHudGold, true, 1, 0, true);
 }
