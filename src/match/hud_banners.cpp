@@ -19,6 +19,7 @@
 #include "match/match_scene.h"
 #include "match/modes_one_records.h"
 #include "match/player_queries.h"
+#include "match/scene_helpers.h"
 #include "match/stage_change.h"
 #include "match/stage_fight.h"
 #include "match/use_items.h"
@@ -105,11 +106,29 @@ void revivePoint(uint32_t now) {
                 static_cast<float>(p.x - 14), static_cast<float>(p.y - 70));
 }
 
-// Outside adventure stages a revive item in the loadout.
-// TODO(unbuilt): the adventure item list's revive coins, with the adventure mode.
+// An entry of the own adventure item list that revives ("fx" 1) and is left.
+bool adventureCoinLeft() {
+  const json* fi = myBossFi();
+  if (!fi) return false;
+  auto it = fi->find("it");
+  if (it == fi->end() || !(it->is_array() || it->is_object())) return false;
+  for (const json& e : *it) {
+    if (!e.is_object()) continue;
+    auto fx = e.find("fx"), n = e.find("n");
+    if (fx != e.end() && fx->is_number() && fx->get<double>() == 1 && n != e.end() && n->is_number() &&
+        n->get<double>() > 0)
+      return true;
+  }
+  return false;
+}
+
+// A revive item in the loadout outside adventure stages, else a revive coin
+// in the adventure item list.
 bool canRevive() {
-  if (bossMap.active && bossMap.rpg) return false;
-  return itemCount(itemKindOf(reviveKind == 2 ? "revive_aib" : "revive")) > 0;
+  if (!(bossMap.active && bossMap.rpg) &&
+      itemCount(itemKindOf(reviveKind == 2 ? "revive_aib" : "revive")) > 0)
+    return true;
+  return adventureCoinLeft();
 }
 
 void revivePrompt(uint32_t now) {
@@ -366,4 +385,5 @@ void matchBanners() {
   stageChangeBanner(now);
   banners(now);
   pruneEffectLists(now);
+  stageFightLayers(now);
 }

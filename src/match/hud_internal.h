@@ -22,3 +22,6 @@ bool hudHover(int x0, int y0, int x1, int y1);
 bool hudMouseIn(int x0, int y0, int x1, int y1);
 // Selects an item by hand and uses it, as the item keys do.
 void hudUseItem(int32_t kind);
+// The stage-fight layers after the banners: score pops, round intro, round
+// score screen and the match result.
+void stageFightLayers(uint32_t now);

@@ -11,6 +11,7 @@
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
 #include "match/hud_internal.h"
+#include "match/hud_state.h"
 #include "match/match.h"
 #include "match/match_scene.h"
 #include "match/player_queries.h"
@@ -59,13 +60,17 @@ bool playerClickAllowed(bool hadFocus) {
 
 }  // namespace
 
+std::string gmWatchHint() {
+  if (!watchingUnseen()) return {};
+  return mapScrolls() ? "GM · ĐANG XEM ẨN — phím 1-8 theo người · mũi tên cuộn · Esc thoát"
+                      : "GM · ĐANG XEM ẨN — Esc / THOÁT để thôi xem";
+}
+
 void matchLastLayer(bool hadFocus) {
   const uint32_t now = nowTicks();
-  if (watchingUnseen()) {
+  if (const std::string hint = gmWatchHint(); !hint.empty()) {
     const SDL_Point at = lastLayerLineAt(26, 22);
-    gfx.text(mapScrolls() ? "GM · ĐANG XEM ẨN — phím 1-8 theo người · mũi tên cuộn · Esc thoát"
-                          : "GM · ĐANG XEM ẨN — Esc / THOÁT để thôi xem",
-             at.x, at.y, 13, kHudGold, true, 1, 0, true);
+    gfx.text(hint, at.x, at.y, 13, kHudGold, true, 1, 0, true);
   }
   if (!useNotice.empty() && static_cast<int32_t>(now - useNoticeUntil) < 0) {
     const SDL_Point at = lastLayerLineAt(10, 6);

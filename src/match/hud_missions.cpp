@@ -253,6 +253,150 @@ void magnetHud() {
              true, 1, 0, true);
 }
 
+// The left `w` pixels of a frame, unscaled and opaque, its top-left corner at
+// (x, y) or, with `pivot`, its pivot there.
+void missionFrameLeft(const char* sheet, int frame, int w, int x, int y, bool pivot) {
+  Sheet* sh = gfx.sheet(sheet);
+  if (!sh || !sh->tex || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size() || w <= 0) return;
+  const Frame& f = sh->frames[static_cast<size_t>(frame)];
+  w = std::min(w, f.r - f.l);
+  const int k = std::max(sh->scale, 1);
+  const SDL_Rect src{f.l * k, f.t * k, w * k, (f.b - f.t) * k};
+  const SDL_FRect dst{static_cast<float>(pivot ? x - f.ax : x), static_cast<float>(pivot ? y - f.ay : y),
+                      static_cast<float>(w), static_cast<float>(f.b - f.t)};
+  SDL_SetTextureAlphaMod(sh->tex, 255);
+  SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
+}
+
+int missionFrameW(const char* sheet, int frame) {
+  Sheet* sh = gfx.sheet(sheet);
+  if (!sh || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size()) return 0;
+  const Frame& f = sh->frames[static_cast<size_t>(frame)];
+  return f.r - f.l;
+}
+
+void wriggleHud(uint32_t now) {
+  if (!bossWrig.active) return;
+  const char* sheet = "V/Game/Wriggle_Image";
+  const int gm = bossWrig.gm;
+  for (int t = 0; t < 2; ++t) {
+    const int x0 = t == 0 ? 96 : 344;
+    gfx.drawPivot(sheet, t, static_cast<float>(x0), 0);
+    const int sc = std::clamp(bossWrig.sc[t], 0, 99);
+    const int tensX = t == 0 ? 106 : 497;
+    gfx.drawPivot("V/Game/Wriggle_Image_count01", sc / 10, static_cast<float>(tensX), 11);
+    gfx.drawPivot("V/Game/Wriggle_Image_count01", sc % 10, static_cast<float>(tensX + 19), 11);
+    const int m = std::min(gm, bossWrig.gg[t]);
+    const int step = gm < 5 ? 23 : 13;
+    const int from = x0 + (t == 0 ? 70 : 46);
+    for (int i = 0; i < m; ++i) {
+      int frame;
+      if (gm < 5) frame = 2 + std::min(i, 3);
+      else if (i == gm - 1) frame = 9;
+      else if (i == 0) frame = 6;
+      else frame = i % 2 == 1 ? 8 : 7;
+      gfx.drawPivot(sheet, frame, static_cast<float>(from + step * i), 16);
+    }
+    if (bossWrig.myTeam == t) gfx.drawPivot(sheet, 10, static_cast<float>(t == 0 ? x0 + 165 : x0 + 13), 8);
+  }
+  const SDL_Point o = hudWorldOrigin();
+  for (const WrigFx& e : bossWrig.fx) {
+    if (e.kind != 's' || now - e.addedAt >= 1500) continue;
+    const uint32_t age = now - e.addedAt;
+    const int frame = age < 900 ? 0 : age < 1200 ? 1 : 2;
+    const bool leftScored = e.side == 0;
+    gfx.drawPivot("V/Game/WriggleEffect_Win", frame, static_cast<float>(o.x + (leftScored ? 108 : 408)),
+                  static_cast<float>(o.y + 190));
+    gfx.drawPivot("V/Game/WriggleEffect_Lose", frame, static_cast<float>(o.x + (leftScored ? 395 : 95)),
+                  static_cast<float>(o.y + 190));
+  }
+}
+
+void snowballHud(uint32_t now) {
+  if (!bossSnowf.active || !bossSnowf.st.is_object() || !bossSnowf.st.contains(myPid)) return;
+  const char* ui = "V/Game/SnowBallFightPlayerUI";
+  int stat[7] = {0, 0, 0, 0, 0, 1, 0};
+  for (int i = 1; i <= 6; ++i) stat[i] = snowfStat(myPid, i, i == 5 ? 1 : 0);
+  // 1.
+  gfx.drawPivot(ui, 0, 20, 505);
+  for (int k = 0; k < std::min(stat[3], 4); ++k) gfx.drawPivot(ui, 25, static_cast<float>(55 + 23 * k), 514);
+  if (stat[5] <= 3)
+    for (int k = 0; k < std::min(4 - stat[5], 4); ++k) gfx.drawPivot(ui, 26, static_cast<float>(124 - 23 * k), 514);
+  const int from = 124 - 23 * std::max(4 - stat[5], 0);
+  for (int k = 0; k < std::min(stat[4], 4); ++k) gfx.drawPivot(ui, 27, static_cast<float>(from - 23 * k), 514);
+  // 2.
+  gfx.drawPivot(ui, 15 + std::clamp(stat[2], 0, 9), 31, 540);
+  if (stat[1] > 0) {
+    const SDL_Rect clip{54, 543, std::min(stat[1], 100) * 90 / 100, 13};
+    SDL_RenderSetClipRect(gfx.renderer, &clip);
+    gfx.drawPivot(ui, 8, 54, 543);
+    SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  }
+  // 3.
+  const bool ready = stat[1] >= 100 && stat[2] > 0 && stat[6] == 0;
+  if (ready && !bossSnowf.barOn) bossSnowf.barOnTick = now;
+  if (!ready && bossSnowf.barOn) bossSnowf.barOffTick = now;
+  bossSnowf.barOn = ready;
+  if (ready && (now / 150) % 2 == 1) gfx.drawPivot(ui, 28, 25, 538);
+  // 4.
+  const char* bar = "V/Game/SnowBallFightSpaceBar";
+  if (ready)
+    gfx.drawPivot(bar, static_cast<int>(((now - bossSnowf.barOnTick) / 120) % 2), 47, 497);
+  else if (bossSnowf.barOffTick != 0 && now - bossSnowf.barOffTick < 360)
+    gfx.drawPivot(bar, 2 + static_cast<int>((now - bossSnowf.barOffTick) / 120), 47, 497);
+  // 5.
+  if (bossSnowf.noBigTick != 0 && now - bossSnowf.noBigTick < 3000) {
+    gfx.fill({38, 470, 150, 30}, Color{20, 40, 80, 220});
+    gfx.text("Không còn ô Tuyết lớn", 113, 474, 11, kWhite, true, 1, 0, true);
+    gfx.text("dùng được.", 113, 487, 11, kWhite, false, 1, 0, true);
+  }
+}
+
+void kartHud() {
+  if (!bossKart.active) return;
+  const Pl* me = ownMatchPlayer();
+  auto mine = bossKart.progress.find(myPid);
+  if (!me || me->ride != "kart" || mine == bossKart.progress.end()) return;
+  const KartProgress& k = mine->second;
+  const char* img = "V/Game/GaugeImg";
+  gfx.drawPivot("V/Game/GaugeBg", 1, 21, 492, 128);
+  gfx.drawPivot(img, 7 + std::clamp(bossKart.laps - k.lap, 0, 9), 29, 499);
+  const auto place = std::find(bossKart.rank.begin(), bossKart.rank.end(), myPid);
+  if (place != bossKart.rank.end() && place - bossKart.rank.begin() < 8)
+    gfx.drawPivot(img, 17 + static_cast<int>(place - bossKart.rank.begin()), 65, 495);
+  gfx.drawPivot(img, 4, 92, 495);
+  gfx.drawPivot(img, 0, 24, 536);
+  if (gfx.frames(img) >= 4) {
+    const int w = missionFrameW(img, 3);
+    const int cut = std::clamp((680 - k.third) / 8, 0, w);
+    if (w - cut > 0) missionFrameLeft(img, 3, w - cut, 102, 541, false);
+  }
+  if (k.fin != 0) gfx.text("VỀ ĐÍCH!", 400, 60, 20, kHudGold, true, 1, 0, true);
+}
+
+void darkHeroSpeech(uint32_t now) {
+  if (!bossNcap.active) return;
+  const Pl* me = ownMatchPlayer();
+  const int s = me && me->team == bossNcap.team2 ? 1 : 0;
+  if (bossNcap.win == -2) {
+    const uint32_t e = now - bossNcap.startTicks;
+    if (e < 1500)
+      drawChatWindowFrame(0, 0, "Dark Hero! Hãy trả lại [Trái tim thiên thần] cho tôi!");
+    else if (e < 3000)
+      drawChatWindowFrame(1, 0, "Muốn lấy lại thì cứ xông vào đây...");
+    else if (e <= 4499)
+      drawChatWindowFrame(s, 0, s == 0 ? "Mọi người, hãy chặn Dark Hero lại!" : "Tất cả, hạ gục White Angel!");
+    else if (e <= 7499)
+      gfx.drawPivot("V/WhiteAngel/WhiteAngelStart", static_cast<int>(((e - 4500) / 120) % 4), 45, 59);
+    return;
+  }
+  if (bossNcap.win < 0 || now - bossNcap.winTicks >= 15000) return;
+  if (bossNcap.win == s)
+    drawChatWindowFrame(s, 2, s == 0 ? "Cảm ơn mọi người ★" : "Đừng đuổi theo ta nữa...");
+  else
+    drawChatWindowFrame(s, 1, s == 0 ? "Tình yêu thương vẫn chưa đủ sao..." : "Chưa kết thúc đâu... ta sẽ quay lại...");
+}
+
 }  // namespace
 
 std::string rabbitKind() {
@@ -279,5 +423,9 @@ void matchMissionDialogs() {
   bulaHud();
   cloverHud(now);
   magnetHud();
+  wriggleHud(now);
+  snowballHud(now);
+  kartHud();
   survivalHud(now);
+  darkHeroSpeech(now);
 }

@@ -67,14 +67,30 @@ void drawTimer(const HudTime& t) {
   drawTimerDigits(sheet, xs, 77, t);
 }
 
-void drawCards() {
+// The skills a carded player used in the last 3 s, under the card.
+void drawSkillNotices(const Pl& p, int cardY) {
+  for (const SfSkillUse& u : SFG.skills) {
+    if (u.name != p.id) continue;
+    const std::string text = "Dùng kỹ năng Vozuv Uvovara: " + sfSkillName(u.code) + " Lv." + std::to_string(u.level);
+    const int w = gfx.textW(text, 10, true);
+    gfx.round({705 - w, cardY + 99, w + 10, 16}, 4, Color{0, 20, 60, 210});
+    gfx.text(text, 710 - w, cardY + 101, 10, kHudGold, true, 0);
+  }
+}
+
+void drawCards(uint32_t now) {
   if (monS2Stage || rpgStage) return;
   if (SFG.on) {
+    std::erase_if(SFG.skills, [now](const SfSkillUse& u) { return now - u.tick > 3000; });
     int own = 0, other = 0;
     for (Pl& p : W.players) {
       const bool mine = p.team == SFG.homeTeam;
       int& n = mine ? own : other;
-      if (n < 4) drawPlayerCard(p, 0, 98 + 43 * (n + (mine ? 0 : 4)));
+      if (n < 4) {
+        const int y = 98 + 43 * (n + (mine ? 0 : 4));
+        drawPlayerCard(p, 0, y);
+        drawSkillNotices(p, y);
+      }
       ++n;
     }
     return;
@@ -107,6 +123,13 @@ void drawTimeBombSlot(uint32_t now) {
 }
 
 }  // namespace
+
+std::string sfSkillName(int32_t code) {
+  static const char* const names[5] = {"Phi tiêu chữ thập", "Lao tới tức thì", "Bóng lò xo", "Tự nổ chữ thập",
+                                       "Mưa sao băng"};
+  const int i = code >= 21500 ? 4 : std::max(0, (code - 21100) / 100);
+  return names[i];
+}
 
 std::string matchTitle() {
   if (W.mode == "BOSS") {
@@ -177,7 +200,7 @@ void matchHud() {
   const HudTime t = matchTimerValue();
   drawTimer(t);
   matchTimerSound(t);
-  drawCards();
+  drawCards(now);
   drawStageFightCounters();
   drawTimeBombSlot(now);
   if (monS2Stage) drawSeason2Hud(t);

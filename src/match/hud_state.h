@@ -26,6 +26,8 @@ HudTime matchTimerValue();
 void matchTimerSound(const HudTime& t);
 // The title line of the match.
 std::string matchTitle();
+// The name of a stage-fight skill code.
+std::string sfSkillName(int32_t code);
 // The season-2 stage HUD.
 void drawSeason2Hud(const HudTime& t);
 
@@ -47,6 +49,11 @@ std::string rabbitKind();
 // The own infection gauge in percent for zombie state 2 or 3: empty once
 // the countdown passes the full value, full without a countdown.
 int zombieGaugePercent(int32_t state);
+
+// ---- last layer ----------------------------------------------------------------
+
+// The hint line of a game master watching unseen; empty for everyone else.
+std::string gmWatchHint();
 
 // ---- banners ------------------------------------------------------------------
 

@@ -10,6 +10,12 @@ struct SfCallout {
   std::string text;
   uint32_t tick = 0;
 };
+// A skill a player used; the player cards announce it for 3 s.
+struct SfSkillUse {
+  std::string name;  // the player's id
+  int32_t code = 0, level = 0;
+  uint32_t tick = 0;
+};
 struct SfKill {
   std::string name;
   int32_t a = 0, b = 0;
@@ -35,6 +41,7 @@ struct SfgState {
   bool scorePlayed = false;
   std::string bgm;             // the map's own music, or "SuperFighter"
   std::vector<SfKill> kills;   // newest last, the latest kSfListMax kept
+  std::vector<SfSkillUse> skills;  // newest last, the latest kSfListMax kept
 };
 extern SfgState SFG;
 

@@ -121,6 +121,7 @@ TEST_F(DemoMatchHudTest, DemoStageFightHud) {
   SFG.homeTeam = 0;
   W.mode = "SF";
   W.timeLeft = 48;
+  SFG.skills = {{"b", 21200, 2, 100000}};
   floor(20, 41, 15, 13);
   matchHud();
   matchItemBar();
@@ -128,6 +129,38 @@ TEST_F(DemoMatchHudTest, DemoStageFightHud) {
   shot("stagefight");
   EXPECT_TRUE(drawnIn({691, 62, 80, 26})) << "the stage-fight clock";
   EXPECT_TRUE(drawnAt(680, 30)) << "the round wins";
+  EXPECT_TRUE(drawnAt(712, 98 + 43 * 4 + 99 + 8)) << "the skill notice under Bình's card";
+  SFG = SfgState{};
+}
+
+TEST_F(DemoMatchHudTest, DemoStageFightRoundAndResult) {
+  SFG.on = true;
+  SFG.stage = 2;
+  W.mode = "SF";
+  floor(20, 41, 15, 13);
+  // The final round's intro as its words have settled and the shake runs.
+  SFG.roundStartAt = 100000 - 30 * 28;
+  at(100000);
+  matchBanners();
+  shot("sf-intro");
+  EXPECT_TRUE(drawnIn({189, 163, 40, 40})) << "the round word";
+  // The round score, both sides in.
+  SFG.roundStartAt = 0;
+  SFG.shownA = 2, SFG.shownB = 1;
+  SFG.resultUntil = 100000 + 1200 - 30 * 25;
+  floor(20, 41, 15, 13);
+  matchBanners();
+  shot("sf-score");
+  EXPECT_TRUE(drawnIn({140, 211, 40, 40})) << "the own score";
+  // A perfect win, its banner at rest.
+  SFG.resultUntil = 0;
+  SFG.winLose = 3;
+  SFG.resultAt = 100000 - 30 * 70;
+  floor(20, 41, 15, 13);
+  matchBanners();
+  shot("sf-result");
+  EXPECT_TRUE(drawnIn({163, 31, 100, 60})) << "the result banner";
+  SFG = SfgState{};
 }
 
 TEST_F(DemoMatchHudTest, DemoStandardResult) {

@@ -3,16 +3,25 @@
 // banners, and the click on a player.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_mixer.h>
+
+#include <filesystem>
+#include <tuple>
+
+#include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "dispatch/match_events.h"
 #include "figure_fixture.h"
 #include "gfx/gfx.h"
+#include "match/hud_internal.h"
 #include "match/hud_state.h"
 #include "match/match_scene.h"
 #include "match/modes_one_records.h"
 #include "match/modes_two.h"
 #include "match/stage_fight.h"
 #include "match/use_items.h"
+#include "match/wriggle_state.h"
+#include "mkpack/mkpack.h"
 #include "screens/entry/tutorial.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -48,6 +57,11 @@ class MatchHudTest : public FigureTest {
     in = InputSnapshot{};
     lastMouseMoveAt = 0;
     gridW = 15, gridH = 13;
+    SFG = SfgState{};
+  }
+  void TearDown() override {
+    SFG = SfgState{};
+    FigureTest::TearDown();
   }
 };
 
@@ -136,6 +150,39 @@ TEST_F(MatchHudTest, TheSeasonTwoUserToggleStandsBelowTheOpenList) {
   EXPECT_FALSE(clickTaken);
 }
 
+TEST_F(MatchHudTest, TheSeasonTwoBackButtonWorksUnderTheResultDialogOnly) {
+  monS2Stage = true;
+  W.players.resize(1);
+  W.players[0].id = "me";
+  in.x = 760, in.y = 570, in.click = true;
+  struct Case {
+    const char* what;
+    bool overlay;
+    int modalNow, panelNow;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"nothing open", false, 0, 0, true},
+      {"an overlay", true, 0, 0, false},
+      {"the result dialog", true, 10, 0, true},
+      {"a panel over the result dialog", true, 10, 3, false},
+  };
+  for (const Case& c : cases) {
+    overlayOpen = c.overlay;
+    modal = c.modalNow;
+    panel = c.panelNow;
+    clickTaken = false;
+    in.click = true;
+    drawSeason2Hud(HudTime{});
+    EXPECT_EQ(clickTaken, c.taken) << c.what;
+  }
+  overlayOpen = false;
+  exitAskOpen = false;
+  modal = 0;
+  panel = 0;
+  monS2Stage = false;
+}
+
 TEST_F(MatchHudTest, AFiveSecondCountdownIsSilentForTwoSecondsThenCountsThreeTwoOne) {
   countdownEnd = 100000 + 5000;
   countdownOn = true;
@@ -145,7 +192,9 @@ TEST_F(MatchHudTest, AFiveSecondCountdownIsSilentForTwoSecondsThenCountsThreeTwo
     at(t);
     matchBanners();
     if (shown.empty() || shown.back() != countdownShown) shown.push_back(countdownShown);
-    if (t < 102000) EXPECT_EQ(countdownShown, 0) << t;
+    if (t < 102000) {
+      EXPECT_EQ(countdownShown, 0) << t;
+    }
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 3, 2, 1}));
   at(100000 + 5000);
@@ -217,6 +266,419 @@ TEST_F(MatchHudTest, SurvivalWithThreePlayersShowsFiveEmptyRows) {
   matchMissionDialogs();
   for (int i = 0; i < 8; ++i)
     EXPECT_TRUE(is(609 + 1, 98 + 43 * i + 1, i < 3 ? solid(0, 200, 0) : solid(200, 0, 0))) << i;
+}
+
+TEST_F(MatchHudTest, StageFightSkillNamesByCode) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "Phi tiêu chữ thập"},      {21050, "Phi tiêu chữ thập"}, {21199, "Phi tiêu chữ thập"},
+      {21200, "Lao tới tức thì"},    {21310, "Bóng lò xo"},        {21499, "Tự nổ chữ thập"},
+      {21500, "Mưa sao băng"},       {29999, "Mưa sao băng"},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(sfSkillName(code), name) << code;
+}
+
+TEST_F(MatchHudTest, AStageFightSkillNoticeShowsUnderItsCardForThreeSeconds) {
+  SFG = SfgState{};
+  SFG.on = true;
+  W.mode = "SF";
+  Pl me;
+  me.id = "me";
+  me.team = 0;
+  W.players = {me};
+  // The notice box ends at x 715 whatever the text's width; card 0 is at y 98.
+  const int bx = 712, by = 98 + 99 + 8;
+  SFG.skills = {{"me", 21500, 3, 100000}, {"other", 21100, 1, 100000}};
+  at(100000 + 3000);
+  matchHud();
+  EXPECT_FALSE(is(bx, by, solid(0, 0, 0))) << "the box of the card's own notice";
+  EXPECT_EQ(SFG.skills.size(), 2u);
+  clear();
+  at(100000 + 3001);
+  matchHud();
+  EXPECT_TRUE(is(bx, by, solid(0, 0, 0)));
+  EXPECT_TRUE(SFG.skills.empty()) << "older than 3 s: dropped";
+  SFG = SfgState{};
+}
+
+TEST_F(MatchHudTest, StageFightScorePopsRoundIntroAndResultBanner) {
+  loadSheets({{"V/Game/SF_Fantastic", 8, 8, ramp(6)},
+              {"V/Game/SF_Round04", 8, 8, ramp(4)},
+              {"V/Game/SF_winlose", 8, 8, {solid(9, 9, 9), solid(1, 120, 7), solid(9, 9, 9), solid(9, 9, 9)}}});
+  SFG = SfgState{};
+  SFG.on = true;
+  Pl b;
+  b.id = "b";
+  b.drawX = 100, b.drawY = 200;
+  W.players = {b};
+  const SDL_Point c = hudFieldCorner();
+  const uint32_t now = 200000;
+  at(now);
+  // A pop 9 steps old shows frame 2 over its player; one 24 steps old is gone.
+  SFG.fantastic = {{"b", now - 30 * 24}, {"b", now - 30 * 9}};
+  matchBanners();
+  EXPECT_TRUE(is(c.x + 100 - 60 + 1, c.y + 200 - 96 + 1, ramp(6)[2]));
+  ASSERT_EQ(SFG.fantastic.size(), 1u);
+  // The round word of a later round has come down to y 163 by step 20.
+  SFG.fantastic.clear();
+  SFG.stage = 3;
+  SFG.roundStartAt = now - 30 * 20;
+  clear();
+  matchBanners();
+  EXPECT_TRUE(is(189 + 1, 163 + 1, ramp(4)[3]));
+  SFG.roundStartAt = now - 30 * 93;
+  clear();
+  matchBanners();
+  EXPECT_TRUE(is(189 + 1, 163 + 1, solid(0, 0, 0))) << "the intro is over";
+  // A lost match: the banner has dropped to y 31 by step 12.
+  SFG.roundStartAt = 0;
+  SFG.winLose = 1;
+  SFG.resultAt = now - 30 * 15;
+  clear();
+  matchBanners();
+  EXPECT_TRUE(is(200 + 1, 31 + 1, solid(1, 120, 7)));
+  SFG.resultAt = now - 30 * 466;
+  matchBanners();
+  EXPECT_EQ(SFG.winLose, -1);
+  SFG = SfgState{};
+}
+
+TEST_F(MatchHudTest, TheWrigglePanelsCountWormsAndMarkMySide) {
+  loadSheets({{"V/Game/Wriggle_Image", 8, 8, ramp(11)}, {"V/Game/Wriggle_Image_count01", 8, 8, ramp(10)}});
+  bossWrig = WrigState{};
+  bossWrig.active = true;
+  bossWrig.startedAt = 100000 - 10000;
+  bossWrig.gm = 6;
+  bossWrig.gg[0] = 6, bossWrig.gg[1] = 2;
+  bossWrig.sc[0] = 7, bossWrig.sc[1] = 123;
+  bossWrig.myTeam = 1;
+  matchMissionDialogs();
+  EXPECT_TRUE(is(96 + 1, 1, ramp(11)[0]));
+  EXPECT_TRUE(is(344 + 1, 1, ramp(11)[1]));
+  // Scores: 07 on the left, 123 shown as 99 on the right.
+  EXPECT_TRUE(is(106 + 1, 12, ramp(10)[0]));
+  EXPECT_TRUE(is(125 + 1, 12, ramp(10)[7]));
+  EXPECT_TRUE(is(497 + 1, 12, ramp(10)[9]));
+  EXPECT_TRUE(is(516 + 1, 12, ramp(10)[9]));
+  // Six of six held, 13 px apart: first 6, then 8 and 7 alternately, the last 9.
+  const int left[6] = {6, 8, 7, 8, 7, 9};
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(is(166 + 13 * i + 1, 17, ramp(11)[static_cast<size_t>(left[i])])) << i;
+  EXPECT_TRUE(is(390 + 1, 17, ramp(11)[6]));
+  EXPECT_TRUE(is(403 + 1, 17, ramp(11)[8]));
+  EXPECT_TRUE(is(416 + 1, 17, solid(0, 0, 0))) << "only two held";
+  // My side's mark on the right panel only.
+  EXPECT_TRUE(is(357 + 1, 9, ramp(11)[10]));
+  EXPECT_TRUE(is(261 + 1, 9, solid(0, 0, 0)));
+  bossWrig = WrigState{};
+}
+
+TEST_F(MatchHudTest, TheKartGaugeShowsLapsPlaceAndProgress) {
+  // One frame more than the places use, so a ninth place would show.
+  loadSheets({{"V/Game/GaugeImg", 8, 8, ramp(26)}});
+  bossKart = KartState{};
+  bossKart.active = true;
+  bossKart.laps = 3;
+  Pl me;
+  me.id = "me";
+  me.ride = "kart";
+  W.players = {me};
+  KartProgress k;
+  k.lap = 1;
+  k.third = 680 - 16;  // the bar loses 2 px
+  bossKart.progress["me"] = k;
+  bossKart.rank = {"a", "b", "me"};
+  matchMissionDialogs();
+  EXPECT_TRUE(is(29 + 1, 499 + 1, ramp(26)[9])) << "two laps to go";
+  EXPECT_TRUE(is(65 + 1, 495 + 1, ramp(26)[19])) << "third place";
+  EXPECT_TRUE(is(102 + 5, 541 + 1, ramp(26)[3]));
+  EXPECT_TRUE(is(102 + 6, 541 + 1, solid(0, 0, 0))) << "the bar is cut";
+  // Ninth place shows no place frame.
+  clear();
+  bossKart.rank = {"a", "b", "c", "d", "e", "f", "g", "h", "me"};
+  matchMissionDialogs();
+  EXPECT_TRUE(is(65 + 1, 495 + 1, solid(0, 0, 0)));
+  // Without a kart ride nothing is drawn.
+  clear();
+  W.players[0].ride.clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(29 + 1, 499 + 1, solid(0, 0, 0)));
+  bossKart = KartState{};
+}
+
+TEST_F(MatchHudTest, TheBigSnowBarFollowsTheReadyState) {
+  loadSheets({{"V/Game/SnowBallFightSpaceBar", 8, 8, ramp(5)}});
+  bossSnowf = SnowfState{};
+  bossSnowf.active = true;
+  bossSnowf.st = {{"me", {3, 100, 2, 0, 0, 1, 0}}};
+  at(100000);
+  matchMissionDialogs();
+  EXPECT_TRUE(bossSnowf.barOn);
+  EXPECT_EQ(bossSnowf.barOnTick, 100000u);
+  at(100000 + 130);
+  clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(47 + 1, 497 + 1, ramp(5)[1])) << "ready: frames 0 and 1 by 120 ms";
+  // The big snow is used: the bar plays frames 2-4 for 360 ms.
+  bossSnowf.st["me"][6] = 1;
+  at(101000);
+  matchMissionDialogs();
+  EXPECT_FALSE(bossSnowf.barOn);
+  EXPECT_EQ(bossSnowf.barOffTick, 101000u);
+  at(101000 + 250);
+  clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(47 + 1, 497 + 1, ramp(5)[4]));
+  at(101000 + 360);
+  clear();
+  matchMissionDialogs();
+  EXPECT_TRUE(is(47 + 1, 497 + 1, solid(0, 0, 0)));
+  bossSnowf = SnowfState{};
+}
+
+TEST_F(MatchHudTest, TheDarkHeroSpeechTakesMySide) {
+  loadSheets({{"V/WhiteAngel/ChatWindow_WhiteAngel", 8, 8, ramp(3)},
+              {"V/WhiteAngel/ChatWindow_DarkHero", 8, 8, {solid(1, 2, 3), solid(4, 5, 6), solid(7, 8, 9)}}});
+  Pl me;
+  me.id = "me";
+  me.team = 1;
+  W.players = {me};
+  struct Case {
+    int32_t win;
+    uint32_t age;  // since the intro, or since the result
+    int side;      // -1 none
+    int frame;
+  };
+  const Case cases[] = {
+      {-2, 1000, 0, 0},  {-2, 2000, 1, 0}, {-2, 4499, 1, 0}, {-2, 5000, -1, 0},
+      {1, 100, 1, 2},    {0, 100, 1, 1},   {1, 15000, -1, 0},
+  };
+  const SDL_Color dark[3] = {solid(1, 2, 3), solid(4, 5, 6), solid(7, 8, 9)};
+  for (const Case& c : cases) {
+    bossNcap = NcapState{};
+    bossNcap.active = true;
+    bossNcap.team2 = 1;
+    bossNcap.win = c.win;
+    bossNcap.startTicks = 100000;
+    bossNcap.winTicks = 100000;
+    at(100000 + c.age);
+    clear();
+    matchMissionDialogs();
+    const bool left = is(1, 415, ramp(3)[static_cast<size_t>(c.frame)]);
+    const bool right = is(462, 403, dark[c.frame]);
+    EXPECT_EQ(left, c.side == 0) << c.win << " " << c.age;
+    EXPECT_EQ(right, c.side == 1) << c.win << " " << c.age;
+  }
+  bossNcap = NcapState{};
+}
+
+TEST_F(MatchHudTest, AnAdventureStageRevivesWithACoinOfTheItemList) {
+  Pl me;
+  me.id = "me";
+  me.alive = false;
+  W.players = {me};
+  reviveOffered = true;
+  reviveUntil = 100000 + 5000;
+  at(100000);
+  const SDL_Point c = hudFieldCorner();
+  const int px = c.x + 20 * gridW, py = c.y + 40 * gridH - 85 + 2;
+  bossMap = BossMap{};
+  bossMap.active = true;
+  bossMap.rpg = true;
+  struct Case {
+    const char* what;
+    json items;
+    json loadoutNow;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a coin left", json::array({{{"fx", 2}, {"n", 5}}, {{"fx", 1}, {"n", 1}}}), json::object(), true},
+      {"as an object", {{"7", {{"fx", 1}, {"n", 2}}}}, json::object(), true},
+      {"no coin left", json::array({{{"fx", 1}, {"n", 0}}}), json::object(), false},
+      {"the loadout does not count here", json::array(), {{"revive", 3}}, false},
+  };
+  for (const Case& k : cases) {
+    bossMap.fi = json::array({{{"pid", "me"}, {"it", k.items}}});
+    loadout = k.loadoutNow;
+    clear();
+    matchBanners();
+    EXPECT_EQ(!is(px, py, solid(0, 0, 0)), k.shown) << k.what;
+  }
+  bossMap = BossMap{};
+  reviveOffered = false;
+  reviveUntil = 0;
+}
+
+TEST_F(MatchHudTest, TheGameMasterHintOnlyWhileWatching) {
+  PROF = {{"gm", true}};
+  Pl other;
+  other.id = "o";
+  W.players = {other};
+  W.grid.clear();
+  EXPECT_EQ(gmWatchHint(), "GM · ĐANG XEM ẨN — Esc / THOÁT để thôi xem") << "15 x 13 shown whole";
+  W.grid = gridOf(20, 13);
+  EXPECT_EQ(gmWatchHint(), "GM · ĐANG XEM ẨN — phím 1-8 theo người · mũi tên cuộn · Esc thoát");
+  Pl me;
+  me.id = "me";
+  W.players.push_back(me);
+  EXPECT_EQ(gmWatchHint(), "") << "a game master who plays";
+  W.players = {other};
+  PROF = json::object();
+  EXPECT_EQ(gmWatchHint(), "");
+}
+
+// A mono 16-bit WAV of n silent samples.
+std::string hudWav(int n) {
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += char(v >> (8 * i));
+    return s;
+  };
+  std::string data(size_t(n) * 2, '\0');
+  return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) +
+         le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(uint32_t(data.size()), 4) + data;
+}
+
+// The HUD's sounds on the dummy audio driver.
+class HudSoundTest : public MatchHudTest {
+ protected:
+  void SetUp() override {
+    MatchHudTest::SetUp();
+    ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat",
+                                  {{"qel/sfx/Ntc_TimerGo.ogg", hudWav(44100)},
+                                   {"qel/sfx/Ntc_Count1.ogg", hudWav(441)},
+                                   {"qel/sfx/Ntc_Count2.ogg", hudWav(441)},
+                                   {"qel/sfx/Ntc_Count3.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_Fight.ogg", hudWav(441)},
+                                   {"qel/sfx/FighterOfLegend_Start.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_ScoreVS.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_Win.ogg", hudWav(441)},
+                                   {"qel/sfx/SF_BkgndVictory.ogg", hudWav(441)},
+                                   {"qel/manifest.json", "{}"}}));
+    loadSheets({});
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
+    Mix_AllocateChannels(16);
+    timerTickChannel = -1;
+    countdownEnd = 0;
+  }
+  void TearDown() override {
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : gfx.sfxCache)
+      if (chunk) Mix_FreeChunk(chunk);
+    gfx.sfxCache.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    timerTickChannel = -1;
+    countdownEnd = 0;
+    countdownOn = false;
+    countdownShown = 0;
+    W = World();
+    SFG = SfgState{};
+    gfx.bgm("");
+    MatchHudTest::TearDown();
+  }
+  static bool played(const std::string& name) { return gfx.sfxCache.count("qel/sfx/" + name + ".ogg") > 0; }
+};
+
+TEST_F(HudSoundTest, TheLastSecondsTickRestartsAndStopsWhenTheMatchEnds) {
+  HudTime t;
+  t.countdown = true;
+  t.seconds = 5;
+  matchTimerSound(t);
+  const int first = timerTickChannel;
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(Mix_Playing(first), 1);
+  matchTimerSound(t);
+  EXPECT_EQ(timerTickChannel, first) << "still playing: left alone";
+  Mix_HaltChannel(first);
+  matchTimerSound(t);
+  ASSERT_GE(timerTickChannel, 0) << "finished: started again";
+  EXPECT_EQ(Mix_Playing(timerTickChannel), 1);
+  // The count moving past 1 lets the last tick finish.
+  const int last = timerTickChannel;
+  t.seconds = 0;
+  matchTimerSound(t);
+  EXPECT_EQ(timerTickChannel, -1);
+  EXPECT_EQ(Mix_Playing(last), 1);
+  Mix_HaltChannel(-1);
+  // A match that ends in the last seconds stops it at once.
+  t.seconds = 3;
+  matchTimerSound(t);
+  const int running = timerTickChannel;
+  ASSERT_GE(running, 0);
+  W.over = true;
+  matchTimerSound(t);
+  EXPECT_EQ(timerTickChannel, -1);
+  EXPECT_EQ(Mix_Playing(running), 0);
+}
+
+TEST_F(HudSoundTest, TheStartCountdownSoundsThreeTwoOneAfterTwoSilentSeconds) {
+  countdownEnd = 100000 + 5000;
+  countdownOn = true;
+  countdownShown = 0;
+  const std::pair<uint32_t, const char*> steps[] = {
+      {100000, nullptr}, {101999, nullptr}, {102000, "Ntc_Count3"}, {103000, "Ntc_Count2"}, {104000, "Ntc_Count1"}};
+  const char* names[3] = {"Ntc_Count3", "Ntc_Count2", "Ntc_Count1"};
+  int heard = 0;
+  for (const auto& [t, name] : steps) {
+    at(t);
+    matchBanners();
+    if (name) ++heard;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(played(names[k]), k < heard) << t << " " << names[k];
+  }
+}
+
+TEST_F(HudSoundTest, TheStageFightIntroScoreAndResultSoundOnce) {
+  SFG = SfgState{};
+  SFG.on = true;
+  SFG.bgm = "SuperFighter";
+  const uint32_t start = 200000;
+  SFG.roundStartAt = start;
+  // Step g = f - 1: nothing at 16 for a first round, "SF_Fight" at 26, the
+  // round music at 32.
+  const std::tuple<int, int, bool, bool> intro[] = {
+      {17, 1, false, false}, {26, 1, false, false}, {27, 2, true, false}, {33, 3, true, true}};
+  for (const auto& [f, phase, fight, music] : intro) {
+    at(start + 30 * static_cast<uint32_t>(f));
+    matchBanners();
+    EXPECT_EQ(SFG.introPhase, phase) << f;
+    EXPECT_EQ(played("SF_Fight"), fight) << f;
+    EXPECT_EQ(gfx.musicName == "SuperFighter", music) << f;
+  }
+  EXPECT_FALSE(played("FighterOfLegend_Start"));
+  // A later round calls out the legend at step 16.
+  SFG.stage = 3;
+  SFG.introPhase = 0;
+  SFG.roundStartAt = start;
+  at(start + 30 * 17);
+  matchBanners();
+  EXPECT_TRUE(played("FighterOfLegend_Start"));
+  SFG.roundStartAt = 0;
+
+  // The round score: "SF_ScoreVS" from step 5, the screen gone at 36.
+  SFG.resultUntil = start + 1200;
+  at(start + 30 * 4);
+  matchBanners();
+  EXPECT_FALSE(SFG.countPlayed);
+  at(start + 30 * 5);
+  matchBanners();
+  EXPECT_TRUE(SFG.countPlayed);
+  EXPECT_TRUE(played("SF_ScoreVS"));
+  at(start + 30 * 36);
+  matchBanners();
+  EXPECT_EQ(SFG.resultUntil, 0u);
+
+  // A win: the result sounds at step 33 and the music stops.
+  SFG.winLose = 0;
+  SFG.resultAt = start;
+  at(start + 30 * 32);
+  matchBanners();
+  EXPECT_FALSE(played("SF_Win"));
+  at(start + 30 * 33);
+  matchBanners();
+  EXPECT_TRUE(SFG.scorePlayed);
+  EXPECT_TRUE(played("SF_Win"));
+  EXPECT_TRUE(played("SF_BkgndVictory"));
+  EXPECT_EQ(gfx.musicName, "");
 }
 
 class PlayerClickTest : public MatchHudTest {

@@ -275,12 +275,40 @@ void hudArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   }
 }
 
+// The stage-fight round intro, round score and result banner.
+void stageFightArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
+  const Rgb white{255, 255, 255}, gold{255, 214, 90}, edge{60, 20, 0};
+  hudSheet(out, manifest, "V/Game/SF_Round01", {labelCell(font, "FIGHT!", 650, 120, 72, gold, edge, {0, 0, 0, 0})});
+  for (const char* prefix : {"V/Game/SF_Round0", "V/Game/SF2_Round0", "V/Game/SFs_Round0"}) {
+    hudSheet(out, manifest, std::string(prefix) + "2", {labelCell(font, "VOZUV", 360, 90, 56, white, edge, {0, 0, 0, 0})});
+    hudSheet(out, manifest, std::string(prefix) + "3", {labelCell(font, "UVOVARA", 420, 90, 56, white, edge, {0, 0, 0, 0})});
+  }
+  {
+    std::vector<HudCell> rounds;
+    for (const char* t : {"ROUND 1", "ROUND 2", "FINAL", "LEGEND"})
+      rounds.push_back(labelCell(font, t, 420, 80, 48, gold, edge, {120, 30, 30, 200}));
+    hudSheet(out, manifest, "V/Game/SF_Round04", rounds);
+  }
+  {
+    std::vector<HudCell> score{labelCell(font, "VS", 550, 260, 60, gold, {255, 214, 90}, {20, 30, 70, 220})};
+    for (int d = 0; d < 3; ++d) score.push_back(labelCell(font, std::to_string(d), 120, 120, 96, white, edge, {0, 0, 0, 0}));
+    hudSheet(out, manifest, "V/Game/SF_count", score);
+  }
+  {
+    std::vector<HudCell> banner;
+    for (const char* t : {"WIN", "LOSE", "DRAW", "PERFECT"})
+      banner.push_back(labelCell(font, t, std::string(t) == "PERFECT" ? 474 : 400, 100, 80, gold, edge, {0, 0, 0, 0}));
+    hudSheet(out, manifest, "V/Game/SF_winlose", banner);
+  }
+}
+
 }  // namespace
 
 void addMatchHudDemo(std::vector<Entry>& out, json& manifest) {
   LabelFont font;
   hudArt(out, manifest, font);
   resultArt(out, manifest, font);
+  stageFightArt(out, manifest, font);
 }
 
 }  // namespace mkpack

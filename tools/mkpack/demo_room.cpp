@@ -156,7 +156,9 @@ void aiBattle(std::vector<Entry>& out, json& manifest) {
 }
 
 // Level icons: frames 0-2 the badge by tier, 3-7 its inner mark, 8-22 a
-// dot; drawn standing on their bottom centre.
+// dot; the pivot is the top-left corner, so the icon hangs below and right of
+// the point it is drawn at (the sprite placement stands it on its bottom
+// centre regardless).
 void levelIcons(std::vector<Entry>& out, json& manifest) {
   sheet(
       out, manifest, "V/Etc/LevelIcons", 23, 18, 18,
@@ -166,7 +168,7 @@ void levelIcons(std::vector<Entry>& out, json& manifest) {
         else if (i < 8) paint(s, x + 6, 5 + (i - 3) % 2, 6, 6, {255, 255, 255});
         else paint(s, x + 8, 13, 2, 2, {20, 40, 80});
       },
-      9, 18);
+      0, 0);
 }
 
 void emoteIcon(std::vector<Entry>& out, json& manifest) {
