@@ -14,6 +14,7 @@
 #include "match/player_queries.h"
 #include "match/wriggle_state.h"
 #include "platform/platform.h"
+#include "shell/shell.h"
 #include "shell/ui/ui.h"
 
 namespace {
