@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,33 @@ inline bool fail(Reader& r) {
   r.bad = true;
   return false;
 }
+// Copies `n` bytes between buffers that do not overlap: strings of a
+// record are short, and a call to memcpy costs more than the copy itself,
+// so up to 64 bytes go as a few overlapping word moves.
+inline void copy_bytes(char* d, const uint8_t* s, size_t n) {
+  if (n > 64) {
+    std::memcpy(d, s, n);
+  } else if (n > 16) {
+    for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
+    std::memcpy(d + n - 16, s + n - 16, 16);
+  } else if (n >= 8) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    d[0] = static_cast<char>(s[0]);
+    d[n / 2] = static_cast<char>(s[n / 2]);
+    d[n - 1] = static_cast<char>(s[n - 1]);
+  }
+}
 inline size_t left(const Reader& r) { return r.pos < r.size ? r.size - r.pos : 0; }
 template <class T>
 inline bool read_le(Reader& r, T& out) {
@@ -123,12 +151,20 @@ inline bool read_zigzag(Reader& r, int64_t& out) {
 inline bool read_str(Reader& r, std::string& out, size_t max) {
   uint64_t n;
   if (!read_varint(r, n)) return false;
-  if (n > max || n > detail::left(r)) return detail::fail(r);
-  // clear and append: the short path of std::string for a string that
-  // already has the room (assign also guards against overlapping itself).
-  out.clear();
-  out.append(reinterpret_cast<const char*>(r.data + r.pos), static_cast<size_t>(n));
-  r.pos += static_cast<size_t>(n);
+  // A varint that was read leaves pos within size.
+  if (n > max || n > r.size - r.pos) return detail::fail(r);
+  const uint8_t* src = r.data + r.pos;
+  const size_t len = static_cast<size_t>(n);
+  r.pos += len;
+  if (len <= out.size()) {
+    // A string read again (a record reused) already has the room: the
+    // length is set and the bytes copied without a call.
+    out.resize(len);
+    detail::copy_bytes(out.data(), src, len);
+  } else {
+    out.clear();
+    out.append(reinterpret_cast<const char*>(src), len);
+  }
   return true;
 }
 // A list count: at most `max` and no more than the bytes left.
