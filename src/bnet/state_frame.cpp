@@ -78,15 +78,31 @@ bool read_state_item(StateItem& i, Reader& r) {
 
 bool read_state_label(StateLabel& l, Reader& r) { return Fields(r).byte(l.c).byte(l.r).str(l.text, 96).ok(); }
 
-bool read_state(StateFrame& s, Reader& r) {
+namespace {
+
+// Elements of a list kept as records.
+template <class T>
+struct KeepAll {
+  std::vector<T>& out;
+  bool (*rec)(T&, Reader&);
+  size_t next = 0;
+  void start(uint64_t n) { out.assign(n, T{}); }
+  bool read(Reader& sub) { return rec(out[next++], sub); }
+};
+
+// The fields of the state frame, the bomb, blast and item lists given to
+// sinks: the record reader keeps them, the event builder turns each into
+// its object as soon as it is read.
+template <class Bombs, class Blasts, class Items>
+bool read_state_fields(StateFrame& s, Reader& r, Bombs&& bombs, Blasts&& blasts, Items&& items) {
   return Fields(r)
       .fixed(s.ts)
       .zigzag(s.tl)
       .subs(s.players, 8, read_state_player)
       .subs(s.traps, 256, read_state_trap)
-      .subs(s.bombs, 512, read_state_bomb)
-      .subs(s.blasts, 4096, read_state_blast)
-      .subs(s.items, 512, read_state_item)
+      .each(512, bombs)
+      .each(4096, blasts)
+      .each(512, items)
       .str(s.moves, 1024)  // a list of bytes is laid out like a string
       .str(s.pops, 1024)
       .subs(s.labels, 256, read_state_label)
@@ -94,6 +110,13 @@ bool read_state(StateFrame& s, Reader& r) {
       .fixed(s.mode)
       .str(s.modeData, 32768)
       .ok();
+}
+
+}  // namespace
+
+bool read_state(StateFrame& s, Reader& r) {
+  return read_state_fields(s, r, KeepAll<StateBomb>{s.bombs, read_state_bomb},
+                           KeepAll<StateBlast>{s.blasts, read_state_blast}, KeepAll<StateItem>{s.items, read_state_item});
 }
 
 namespace {
@@ -201,7 +224,7 @@ class Members {
  public:
   Members() : o(json::value_t::object), m(o.get_ref<json::object_t&>()) {}
   template <class V>
-  Members& add(const char* key, V&& value) {
+  Members& add(std::string_view key, V&& value) {
     m.emplace_hint(m.end(), key, std::forward<V>(value));
     return *this;
   }
@@ -312,28 +335,58 @@ json cell_groups(const std::string& bytes, size_t n) {
   auto& v = a.get_ref<json::array_t&>();
   v.reserve(bytes.size() / n);
   for (size_t i = 0; i + n <= bytes.size(); i += n) {
-    json g = json::array();
-    for (size_t k = 0; k < n; ++k) g.push_back(static_cast<uint8_t>(bytes[i + k]));
-    v.push_back(std::move(g));
+    json& g = v.emplace_back(json::value_t::array);
+    auto& cells = g.get_ref<json::array_t&>();
+    cells.reserve(n);
+    for (size_t k = 0; k < n; ++k) cells.emplace_back(static_cast<uint8_t>(bytes[i + k]));
   }
   return a;
+}
+
+// Elements of a list read one at a time into a record of their own and
+// built straight into the event's array.
+template <class T, class Build>
+struct BuildEach {
+  json::array_t& out;
+  bool (*rec)(T&, Reader&);
+  Build build;
+  void start(uint64_t n) { out.reserve(static_cast<size_t>(n)); }
+  bool read(Reader& sub) {
+    T e;
+    if (!rec(e, sub)) return false;
+    out.push_back(build(e));
+    return true;
+  }
+};
+template <class T, class Build>
+BuildEach<T, Build> build_each(json& array, bool (*rec)(T&, Reader&), Build build) {
+  return {array.get_ref<json::array_t&>(), rec, build};
 }
 
 }  // namespace
 
 void state_frame(std::string_view payload, const MatchCache& cache, std::vector<json>& events) {
+  // Bombs, blasts and items are the bulk of the frame: they go into the
+  // event as they are read, with no list of records in between. A frame
+  // that fails part way gives no event, as before.
   StateFrame s;
-  if (!read_payload(payload, s, read_state)) return;
+  json bombs(json::value_t::array), blasts(json::value_t::array), items(json::value_t::array);
+  Reader r = reader(payload);
+  if (!read_state_fields(s, r, build_each(bombs, read_state_bomb, bomb_json),
+                         build_each(blasts, read_state_blast, blast_json),
+                         build_each(items, read_state_item, item_json)))
+    return;
 
   json ev = json::object();
   ev["t"] = "state";
   ev["ts"] = thousandths(s.ts);
   if (s.tl >= 0) ev["tl"] = s.tl;
+  // Players wait for the mode, which comes after them.
   ev["players"] = array_of(s.players, [&](StatePlayer& p) { return player_json(p, s.mode, cache); });
   ev["traps"] = array_of(s.traps, trap_json);
-  ev["bombs"] = array_of(s.bombs, bomb_json);
-  ev["blasts"] = array_of(s.blasts, blast_json);
-  ev["items"] = array_of(s.items, item_json);
+  ev["bombs"] = std::move(bombs);
+  ev["blasts"] = std::move(blasts);
+  ev["items"] = std::move(items);
   if (!s.moves.empty()) ev["mv"] = cell_groups(s.moves, 4);
   if (!s.pops.empty()) ev["pb"] = cell_groups(s.pops, 2);
   if (!s.labels.empty())

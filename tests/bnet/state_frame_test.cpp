@@ -441,8 +441,8 @@ TEST(StateFrame, FullTickFromTheWriter) {
 // A whole state frame with every field written out by hand from the
 // layout, so that a mistake shared by the server's writers and the readers
 // cannot hide.
-TEST(StateFrame, LayoutByHand) {
-  const std::string payload = unhex(
+const std::string& stateByHand() {
+  static const std::string payload = unhex(
       "DC 05 00 00 00 00 00 00"  // ts 1500 ms, u64
       "78"                       // tl 60
       "01 26"                    // one player of 38 bytes
@@ -478,6 +478,11 @@ TEST(StateFrame, LayoutByHand) {
       "01 04  03 04 01 78"       // one label: 3 4 "x"
       "01  02 05 00"             // grid present: 2 tiles
       "FF FF  00");              // a mode nobody claims, its empty bytes
+  return payload;
+}
+
+TEST(StateFrame, LayoutByHand) {
+  const std::string& payload = stateByHand();
   bnet::MatchCache cache;
   cache.w = 3;
   cache.h = 1;
@@ -492,6 +497,38 @@ TEST(StateFrame, LayoutByHand) {
       "blasts":[{"c":1,"r":2,"t":1.5,"tb":1,"nt":1,"k":3,"d":4,"sk":"s","mf":1}],
       "items":[{"c":4,"r":5,"kind":300,"fx":[-1.5,2.0,3],"ex":[1,-2,3]}],
       "mv":[[1,2,3,4]],"pb":[[7,8]],"bh":[[3,4,"x"]],"grid":[[5,0,1]],"boss":null})"));
+}
+
+// The event is built while the bomb, blast and item lists are read, so a
+// frame that breaks anywhere, those lists included, must still give no
+// event at all, and one that ends at a field boundary gives its event:
+// exactly the frames the record reader accepts.
+TEST(StateFrame, GivesAnEventExactlyWhenTheRecordReads) {
+  const std::string& whole = stateByHand();
+  auto check = [](const std::string& payload) {
+    bnet::StateFrame s;
+    bnet::Reader r = bnet::reader(payload);
+    const bool reads = bnet::read_state(s, r);
+    EXPECT_EQ(eventsOf(kState, payload).size(), reads ? 1u : 0u);
+    return reads;
+  };
+  size_t read = 0;
+  for (size_t n = 0; n <= whole.size(); ++n) {
+    SCOPED_TRACE(testing::Message() << "the first " << n << " bytes");
+    read += check(whole.substr(0, n));
+  }
+  // Prefixes that end inside a list element never read; a few end between
+  // the frame's own fields.
+  EXPECT_GT(read, 3u);
+  EXPECT_LT(read, whole.size() / 2);
+  // Each byte set to 0xFF in turn: counts and lengths past the end, cut
+  // varints and failing elements at every place.
+  for (size_t i = 0; i < whole.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "byte " << i << " set to FF");
+    std::string bad = whole;
+    bad[i] = '\xFF';
+    check(bad);
+  }
 }
 
 }  // namespace
