@@ -235,6 +235,65 @@ class Members {
   json::object_t& m;
 };
 
+// The values of an object copied from another of the same keys, put in
+// member by member in key order over the copied ones.
+class Refill {
+ public:
+  explicit Refill(json& o) : it(o.get_ref<json::object_t&>().begin()) {}
+  template <class V>
+  Refill& add(std::string_view, V&& value) {
+    it->second = std::forward<V>(value);
+    ++it;
+    return *this;
+  }
+  // A text goes into the copied string, which holds one already.
+  Refill& add(std::string_view, std::string&& text) {
+    it->second.get_ref<std::string&>() = std::move(text);
+    ++it;
+    return *this;
+  }
+
+ private:
+  json::object_t::iterator it;
+};
+
+// Objects of a list that share their keys. A tick holds hundreds of blasts,
+// bombs and items but only a few sets of keys among them: the first object
+// of each set is built key by key, the others copy it, which takes its tree
+// as it is, without comparing keys or balancing, and then put their own
+// values in. The first of a set is found again by its place in the list,
+// which was sized for all elements before the first was added.
+class Shapes {
+ public:
+  // The shape of an object that is always built on its own.
+  static constexpr uint32_t kOwn = ~0u;
+
+  // Appends the object of `e` to `out`; `shape` tells its set of keys.
+  template <class T, class Fill>
+  void add(json::array_t& out, uint32_t shape, T& e, Fill fill) {
+    for (size_t i = 0; i < count && shape != kOwn; ++i)
+      if (known[i].shape == shape) {
+        json& o = out.emplace_back(out[known[i].index]);
+        Refill values(o);
+        fill(values, e);
+        return;
+      }
+    Members o;
+    fill(o, e);
+    out.push_back(o.take());
+    if (shape != kOwn && count < kShapes) known[count++] = {shape, out.size() - 1};
+  }
+
+ private:
+  static constexpr size_t kShapes = 16;
+  struct Known {
+    uint32_t shape;
+    size_t index;
+  };
+  Known known[kShapes];
+  size_t count = 0;
+};
+
 // Three numbers as one array, sized once.
 template <class A, class B, class C>
 json triple(A a, B b, C c) {
@@ -247,12 +306,24 @@ json triple(A a, B b, C c) {
   return t;
 }
 
-json bomb_json(StateBomb& b) {
+// The keys of a bomb object, as bits; a bomb with stickers has an array
+// among its values and is always built on its own.
+uint32_t bomb_shape(const StateBomb& b) {
+  if (!b.st.empty()) return Shapes::kOwn;
+  const uint64_t f = b.flags;
+  const bool flight = bit(f, 3);
+  return (b.bst != 0 ? 1u : 0u) | (flight ? 2u : 0u) | (flight && bit(f, 12) ? 4u : 0u) |
+         (!b.hb.empty() ? 8u : 0u) | (!flight && bit(f, 13) ? 0x10u : 0u) | (bit(f, 5) ? 0x20u : 0u) |
+         (bit(f, 0) ? 0x40u : 0u) | (bit(f, 1) ? 0x80u : 0u) | (!b.sk.empty() ? 0x100u : 0u) |
+         (bit(f, 4) ? 0x200u : 0u) | (bit(f, 2) ? 0x400u : 0u);
+}
+
+template <class Out>
+void bomb_members(Out& o, StateBomb& b) {
   const uint64_t f = b.flags;
   const bool flight = bit(f, 3);
   const bool kick = !flight && bit(f, 13);
   const bool slide = bit(f, 4);
-  Members o;
   if (b.bst != 0) o.add("bst", b.bst);
   o.add("c", b.c);
   if (flight) {
@@ -288,12 +359,17 @@ json bomb_json(StateBomb& b) {
     o.add("x", tenths(b.x));
     o.add("y", tenths(b.y));
   }
-  return o.take();
 }
 
-json blast_json(StateBlast& b) {
+// The keys of a blast object, as bits.
+uint32_t blast_shape(const StateBlast& b) {
   const bool hit = b.flags & 4;
-  Members o;
+  return (b.flags & 0xFu) | (hit && !b.sk.empty() ? 0x10u : 0u);
+}
+
+template <class Out>
+void blast_members(Out& o, StateBlast& b) {
+  const bool hit = b.flags & 4;
   o.add("c", b.c);
   if (hit) {
     o.add("d", b.d);
@@ -305,17 +381,19 @@ json blast_json(StateBlast& b) {
   if (hit && !b.sk.empty()) o.add("sk", std::move(b.sk));
   o.add("t", hundredths(b.t));
   if (b.flags & 1) o.add("tb", 1);
-  return o.take();
 }
 
-json item_json(const StateItem& i) {
-  Members o;
+// The keys of an item object, as bits; an item in flight or with extra
+// values has arrays among its values and is always built on its own.
+uint32_t item_shape(const StateItem& i) { return i.fx || i.ex ? Shapes::kOwn : 0u; }
+
+template <class Out>
+void item_members(Out& o, StateItem& i) {
   o.add("c", i.c);
   if (i.ex) o.add("ex", triple(i.ex->a, i.ex->b, i.ex->c));
   if (i.fx) o.add("fx", triple(tenths(i.fx->x), tenths(i.fx->y), i.fx->n));
   o.add("kind", i.kind);
   o.add("r", i.r);
-  return o.take();
 }
 
 // A JSON array of `items`, each built by `build`, sized once.
@@ -344,7 +422,7 @@ json cell_groups(const std::string& bytes, size_t n) {
 }
 
 // Elements of a list read one at a time into a record of their own and
-// built straight into the event's array.
+// built straight into the event's array by `build(array, record)`.
 template <class T, class Build>
 struct BuildEach {
   json::array_t& out;
@@ -354,7 +432,7 @@ struct BuildEach {
   bool read(Reader& sub) {
     T e;
     if (!rec(e, sub)) return false;
-    out.push_back(build(e));
+    build(out, e);
     return true;
   }
 };
@@ -371,10 +449,19 @@ void state_frame(std::string_view payload, const MatchCache& cache, std::vector<
   // that fails part way gives no event, as before.
   StateFrame s;
   json bombs(json::value_t::array), blasts(json::value_t::array), items(json::value_t::array);
+  Shapes bombShapes, blastShapes, itemShapes;
+  auto addBomb = [&](json::array_t& out, StateBomb& b) {
+    bombShapes.add(out, bomb_shape(b), b, [](auto& o, StateBomb& e) { bomb_members(o, e); });
+  };
+  auto addBlast = [&](json::array_t& out, StateBlast& b) {
+    blastShapes.add(out, blast_shape(b), b, [](auto& o, StateBlast& e) { blast_members(o, e); });
+  };
+  auto addItem = [&](json::array_t& out, StateItem& i) {
+    itemShapes.add(out, item_shape(i), i, [](auto& o, StateItem& e) { item_members(o, e); });
+  };
   Reader r = reader(payload);
-  if (!read_state_fields(s, r, build_each(bombs, read_state_bomb, bomb_json),
-                         build_each(blasts, read_state_blast, blast_json),
-                         build_each(items, read_state_item, item_json)))
+  if (!read_state_fields(s, r, build_each(bombs, read_state_bomb, addBomb),
+                         build_each(blasts, read_state_blast, addBlast), build_each(items, read_state_item, addItem)))
     return;
 
   json ev = json::object();
