@@ -155,6 +155,27 @@ void BM_DecodeStateFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeStateFrame)->Unit(benchmark::kMicrosecond);
 
+// A copy of the finished event: the same blocks allocated and the same
+// values written, with nothing to read and no key to compare. The least
+// time building the event can take with the JSON type.
+void BM_CopyStateEvent(benchmark::State& state) {
+  std::string payload = makeState();
+  bnet::MatchCache cache;
+  std::vector<json> events;
+  decode(payload, cache, events);
+  if (events.size() != 1) state.SkipWithError("the state frame gave no event");
+  const json event = events.empty() ? json() : events[0];
+  json copy;
+  for (auto _ : state) {
+    state.PauseTiming();
+    copy = nullptr;
+    state.ResumeTiming();
+    copy = event;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CopyStateEvent)->Unit(benchmark::kMicrosecond);
+
 // The record alone, without its event: what the reader costs of the whole.
 void BM_ReadStateRecord(benchmark::State& state) {
   std::string payload = makeState();
