@@ -110,7 +110,9 @@ inline bool read_le(Reader& r, T& out) {
 
 // LEB128, at most 10 bytes; the tenth byte adds only bit 63. Values below
 // 2,097,152 (up to three bytes, with room for three) are read inline,
-// longer ones and the last bytes of a record byte by byte.
+// longer ones and the last bytes of a record byte by byte. A varint that
+// was read leaves pos within size, so the readers below may take size - pos
+// as the bytes left.
 inline bool read_varint(Reader& r, uint64_t& out) {
   const size_t pos = r.pos, size = r.size;
   if (pos >= size) {
@@ -151,7 +153,6 @@ inline bool read_zigzag(Reader& r, int64_t& out) {
 inline bool read_str(Reader& r, std::string& out, size_t max) {
   uint64_t n;
   if (!read_varint(r, n)) return false;
-  // A varint that was read leaves pos within size.
   if (n > max || n > r.size - r.pos) return detail::fail(r);
   const uint8_t* src = r.data + r.pos;
   const size_t len = static_cast<size_t>(n);
@@ -172,14 +173,14 @@ inline bool read_len(Reader& r, uint64_t& count, uint64_t max) {
   if (!read_varint(r, count)) return false;
   // Every element takes at least one byte, so this also bounds the
   // allocation a hostile count could ask for.
-  if (count > max || count > detail::left(r)) return detail::fail(r);
+  if (count > max || count > r.size - r.pos) return detail::fail(r);
   return true;
 }
 // A nested record: `sub` views its bytes and `r` moves past them.
 inline bool read_sub(Reader& r, Reader& sub) {
   uint64_t n;
   if (!read_varint(r, n)) return false;
-  if (n > detail::left(r)) return detail::fail(r);
+  if (n > r.size - r.pos) return detail::fail(r);
   sub = Reader{r.data + r.pos, static_cast<size_t>(n), 0, false};
   r.pos += static_cast<size_t>(n);
   return true;
