@@ -2,6 +2,8 @@
 // items, changes to map objects, the tile grid and the game mode's state,
 // decoded into one "state" event. It arrives every tick, so the event is
 // built straight from the record, moving its strings where it can.
+#include <type_traits>
+
 #include "bnet/cases.h"
 #include "bnet/fields.h"
 #include "bnet/frame_records.h"
@@ -240,9 +242,19 @@ class Members {
 class Refill {
  public:
   explicit Refill(json& o) : it(o.get_ref<json::object_t&>().begin()) {}
+  // A number goes straight into the copied number, which is of the kind the
+  // JSON type gives a value of this type; anything else is assigned whole.
   template <class V>
   Refill& add(std::string_view, V&& value) {
-    it->second = std::forward<V>(value);
+    using T = std::remove_cvref_t<V>;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      using Slot = std::conditional_t<std::is_unsigned_v<T>, json::number_unsigned_t, json::number_integer_t>;
+      put<Slot>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      put<json::number_float_t>(value);
+    } else {
+      it->second = std::forward<V>(value);
+    }
     ++it;
     return *this;
   }
@@ -254,6 +266,14 @@ class Refill {
   }
 
  private:
+  template <class Slot, class V>
+  void put(V value) {
+    if (Slot* slot = it->second.get_ptr<Slot*>())
+      *slot = static_cast<Slot>(value);
+    else
+      it->second = value;
+  }
+
   json::object_t::iterator it;
 };
 
