@@ -326,8 +326,8 @@ json triple(A a, B b, C c) {
   return t;
 }
 
-// The keys of a bomb object, as bits; a bomb with stickers has an array
-// among its values and is always built on its own.
+// The keys of a bomb object, as bits; a bomb with an "st" list has an
+// array among its values and is always built on its own.
 uint32_t bomb_shape(const StateBomb& b) {
   if (!b.st.empty()) return Shapes::kOwn;
   const uint64_t f = b.flags;
@@ -466,7 +466,7 @@ BuildEach<T, Build> build_each(json& array, bool (*rec)(T&, Reader&), Build buil
 void state_frame(std::string_view payload, const MatchCache& cache, std::vector<json>& events) {
   // Bombs, blasts and items are the bulk of the frame: they go into the
   // event as they are read, with no list of records in between. A frame
-  // that fails part way gives no event, as before.
+  // that fails part way gives no event.
   StateFrame s;
   json bombs(json::value_t::array), blasts(json::value_t::array), items(json::value_t::array);
   Shapes bombShapes, blastShapes, itemShapes;
