@@ -2,7 +2,9 @@
 // cells, 300 items) into its "state" event, as the I/O thread does every
 // tick, beside reading its record alone and copying the same bytes.
 // Counters: "x_copy" is the time of decoding and freeing one event over the
-// copy time, "allocs" the heap allocations of one decode.
+// copy time, "allocs" the heap allocations of one decode and "blocks" the
+// heap blocks the finished event holds, the least "allocs" can be with the
+// JSON type.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -78,6 +80,33 @@ std::string makeState() {
   return ts::write_state(s);
 }
 
+// Heap blocks of a JSON value: one for each object, array and string held
+// by pointer, one for each member of an object (a tree node), one for an
+// array's elements and one for each text too long to sit inside its string.
+long heapBlocks(const json& v) {
+  constexpr size_t kInline = 15;
+  switch (v.type()) {
+    case json::value_t::object: {
+      long n = 1;
+      for (const auto& [key, value] : v.get_ref<const json::object_t&>())
+        n += 1 + (key.size() > kInline ? 1 : 0) + heapBlocks(value);
+      return n;
+    }
+    case json::value_t::array: {
+      const auto& a = v.get_ref<const json::array_t&>();
+      long n = 1 + (a.capacity() > 0 ? 1 : 0);
+      for (const json& e : a) n += heapBlocks(e);
+      return n;
+    }
+    case json::value_t::string:
+      return 1 + (v.get_ref<const std::string&>().size() > kInline ? 1 : 0);
+    case json::value_t::binary:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
 void decode(const std::string& payload, bnet::MatchCache& cache, std::vector<json>& events) {
   events.clear();
   bnet::from_frame(0x2003, payload, cache, events);
@@ -115,6 +144,7 @@ void BM_DecodeStateFrame(benchmark::State& state) {
   long before = allocations.load();
   bnet::from_frame(0x2003, payload, cache, events);
   state.counters["allocs"] = double(allocations.load() - before);
+  state.counters["blocks"] = events.size() == 1 ? double(heapBlocks(events[0])) : 0.0;
   state.counters["bytes"] = double(payload.size());
 
   // The ratio times decoding and freeing together, as one tick costs both.
@@ -124,6 +154,27 @@ void BM_DecodeStateFrame(benchmark::State& state) {
   state.counters["x_copy"] = dec / cpy;
 }
 BENCHMARK(BM_DecodeStateFrame)->Unit(benchmark::kMicrosecond);
+
+// A copy of the finished event: the same blocks allocated and the same
+// values written, with nothing to read and no key to compare. The least
+// time building the event can take with the JSON type.
+void BM_CopyStateEvent(benchmark::State& state) {
+  std::string payload = makeState();
+  bnet::MatchCache cache;
+  std::vector<json> events;
+  decode(payload, cache, events);
+  if (events.size() != 1) state.SkipWithError("the state frame gave no event");
+  const json event = events.empty() ? json() : events[0];
+  json copy;
+  for (auto _ : state) {
+    state.PauseTiming();
+    copy = nullptr;
+    state.ResumeTiming();
+    copy = event;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CopyStateEvent)->Unit(benchmark::kMicrosecond);
 
 // The record alone, without its event: what the reader costs of the whole.
 void BM_ReadStateRecord(benchmark::State& state) {

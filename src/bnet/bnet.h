@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,33 @@ inline bool fail(Reader& r) {
   r.bad = true;
   return false;
 }
+// Copies `n` bytes between buffers that do not overlap: strings of a
+// record are short, and a call to memcpy costs more than the copy itself,
+// so up to 64 bytes go as a few overlapping word moves.
+inline void copy_bytes(char* d, const uint8_t* s, size_t n) {
+  if (n > 64) {
+    std::memcpy(d, s, n);
+  } else if (n > 16) {
+    for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
+    std::memcpy(d + n - 16, s + n - 16, 16);
+  } else if (n >= 8) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    d[0] = static_cast<char>(s[0]);
+    d[n / 2] = static_cast<char>(s[n / 2]);
+    d[n - 1] = static_cast<char>(s[n - 1]);
+  }
+}
 inline size_t left(const Reader& r) { return r.pos < r.size ? r.size - r.pos : 0; }
 template <class T>
 inline bool read_le(Reader& r, T& out) {
@@ -82,7 +110,9 @@ inline bool read_le(Reader& r, T& out) {
 
 // LEB128, at most 10 bytes; the tenth byte adds only bit 63. Values below
 // 2,097,152 (up to three bytes, with room for three) are read inline,
-// longer ones and the last bytes of a record byte by byte.
+// longer ones and the last bytes of a record byte by byte. A varint that
+// was read leaves pos within size, so the readers below may take size - pos
+// as the bytes left.
 inline bool read_varint(Reader& r, uint64_t& out) {
   const size_t pos = r.pos, size = r.size;
   if (pos >= size) {
@@ -123,12 +153,19 @@ inline bool read_zigzag(Reader& r, int64_t& out) {
 inline bool read_str(Reader& r, std::string& out, size_t max) {
   uint64_t n;
   if (!read_varint(r, n)) return false;
-  if (n > max || n > detail::left(r)) return detail::fail(r);
-  // clear and append: the short path of std::string for a string that
-  // already has the room (assign also guards against overlapping itself).
-  out.clear();
-  out.append(reinterpret_cast<const char*>(r.data + r.pos), static_cast<size_t>(n));
-  r.pos += static_cast<size_t>(n);
+  if (n > max || n > r.size - r.pos) return detail::fail(r);
+  const uint8_t* src = r.data + r.pos;
+  const size_t len = static_cast<size_t>(n);
+  r.pos += len;
+  if (len <= out.size()) {
+    // A string read again (a record reused) already has the room: the
+    // length is set and the bytes copied without a call.
+    out.resize(len);
+    detail::copy_bytes(out.data(), src, len);
+  } else {
+    out.clear();
+    out.append(reinterpret_cast<const char*>(src), len);
+  }
   return true;
 }
 // A list count: at most `max` and no more than the bytes left.
@@ -136,14 +173,14 @@ inline bool read_len(Reader& r, uint64_t& count, uint64_t max) {
   if (!read_varint(r, count)) return false;
   // Every element takes at least one byte, so this also bounds the
   // allocation a hostile count could ask for.
-  if (count > max || count > detail::left(r)) return detail::fail(r);
+  if (count > max || count > r.size - r.pos) return detail::fail(r);
   return true;
 }
 // A nested record: `sub` views its bytes and `r` moves past them.
 inline bool read_sub(Reader& r, Reader& sub) {
   uint64_t n;
   if (!read_varint(r, n)) return false;
-  if (n > detail::left(r)) return detail::fail(r);
+  if (n > r.size - r.pos) return detail::fail(r);
   sub = Reader{r.data + r.pos, static_cast<size_t>(n), 0, false};
   r.pos += static_cast<size_t>(n);
   return true;

@@ -50,6 +50,21 @@ struct Fields {
     }
     return *this;
   }
+  // A list of nested records handed one by one to `sink`: `sink.start(n)`
+  // hears the count, then `sink.read(sub)` reads each element from a reader
+  // confined to its bytes (false fails the record). The checks of `subs`.
+  template <class Sink>
+  Fields& each(uint64_t maxCount, Sink&& sink) {
+    if (!next()) return *this;
+    uint64_t n = 0;
+    if (!read_len(r, n, maxCount)) return step(false);
+    sink.start(n);
+    for (uint64_t i = 0; i < n; ++i) {
+      Reader sub;
+      if (!read_sub(r, sub) || !sink.read(sub)) return step(false);
+    }
+    return *this;
+  }
   // One nested record read by `rec`.
   template <class T>
   Fields& sub(T& out, bool (*rec)(T&, Reader&)) {

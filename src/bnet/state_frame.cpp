@@ -2,6 +2,8 @@
 // items, changes to map objects, the tile grid and the game mode's state,
 // decoded into one "state" event. It arrives every tick, so the event is
 // built straight from the record, moving its strings where it can.
+#include <type_traits>
+
 #include "bnet/cases.h"
 #include "bnet/fields.h"
 #include "bnet/frame_records.h"
@@ -78,15 +80,31 @@ bool read_state_item(StateItem& i, Reader& r) {
 
 bool read_state_label(StateLabel& l, Reader& r) { return Fields(r).byte(l.c).byte(l.r).str(l.text, 96).ok(); }
 
-bool read_state(StateFrame& s, Reader& r) {
+namespace {
+
+// Elements of a list kept as records.
+template <class T>
+struct KeepAll {
+  std::vector<T>& out;
+  bool (*rec)(T&, Reader&);
+  size_t next = 0;
+  void start(uint64_t n) { out.assign(n, T{}); }
+  bool read(Reader& sub) { return rec(out[next++], sub); }
+};
+
+// The fields of the state frame, the bomb, blast and item lists given to
+// sinks: the record reader keeps them, the event builder turns each into
+// its object as soon as it is read.
+template <class Bombs, class Blasts, class Items>
+bool read_state_fields(StateFrame& s, Reader& r, Bombs&& bombs, Blasts&& blasts, Items&& items) {
   return Fields(r)
       .fixed(s.ts)
       .zigzag(s.tl)
       .subs(s.players, 8, read_state_player)
       .subs(s.traps, 256, read_state_trap)
-      .subs(s.bombs, 512, read_state_bomb)
-      .subs(s.blasts, 4096, read_state_blast)
-      .subs(s.items, 512, read_state_item)
+      .each(512, bombs)
+      .each(4096, blasts)
+      .each(512, items)
       .str(s.moves, 1024)  // a list of bytes is laid out like a string
       .str(s.pops, 1024)
       .subs(s.labels, 256, read_state_label)
@@ -94,6 +112,13 @@ bool read_state(StateFrame& s, Reader& r) {
       .fixed(s.mode)
       .str(s.modeData, 32768)
       .ok();
+}
+
+}  // namespace
+
+bool read_state(StateFrame& s, Reader& r) {
+  return read_state_fields(s, r, KeepAll<StateBomb>{s.bombs, read_state_bomb},
+                           KeepAll<StateBlast>{s.blasts, read_state_blast}, KeepAll<StateItem>{s.items, read_state_item});
 }
 
 namespace {
@@ -201,7 +226,7 @@ class Members {
  public:
   Members() : o(json::value_t::object), m(o.get_ref<json::object_t&>()) {}
   template <class V>
-  Members& add(const char* key, V&& value) {
+  Members& add(std::string_view key, V&& value) {
     m.emplace_hint(m.end(), key, std::forward<V>(value));
     return *this;
   }
@@ -210,6 +235,83 @@ class Members {
  private:
   json o;
   json::object_t& m;
+};
+
+// The values of an object copied from another of the same keys, put in
+// member by member in key order over the copied ones.
+class Refill {
+ public:
+  explicit Refill(json& o) : it(o.get_ref<json::object_t&>().begin()) {}
+  // A number goes straight into the copied number, which is of the kind the
+  // JSON type gives a value of this type; anything else is assigned whole.
+  template <class V>
+  Refill& add(std::string_view, V&& value) {
+    using T = std::remove_cvref_t<V>;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      using Slot = std::conditional_t<std::is_unsigned_v<T>, json::number_unsigned_t, json::number_integer_t>;
+      put<Slot>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      put<json::number_float_t>(value);
+    } else {
+      it->second = std::forward<V>(value);
+    }
+    ++it;
+    return *this;
+  }
+  // A text goes into the copied string, which holds one already.
+  Refill& add(std::string_view, std::string&& text) {
+    it->second.get_ref<std::string&>() = std::move(text);
+    ++it;
+    return *this;
+  }
+
+ private:
+  template <class Slot, class V>
+  void put(V value) {
+    if (Slot* slot = it->second.get_ptr<Slot*>())
+      *slot = static_cast<Slot>(value);
+    else
+      it->second = value;
+  }
+
+  json::object_t::iterator it;
+};
+
+// Objects of a list that share their keys. A tick holds hundreds of blasts,
+// bombs and items but only a few sets of keys among them: the first object
+// of each set is built key by key, the others copy it, which takes its tree
+// as it is, without comparing keys or balancing, and then put their own
+// values in. The first of a set is found again by its place in the list,
+// which was sized for all elements before the first was added.
+class Shapes {
+ public:
+  // The shape of an object that is always built on its own.
+  static constexpr uint32_t kOwn = ~0u;
+
+  // Appends the object of `e` to `out`; `shape` tells its set of keys.
+  template <class T, class Fill>
+  void add(json::array_t& out, uint32_t shape, T& e, Fill fill) {
+    for (size_t i = 0; i < count && shape != kOwn; ++i)
+      if (known[i].shape == shape) {
+        json& o = out.emplace_back(out[known[i].index]);
+        Refill values(o);
+        fill(values, e);
+        return;
+      }
+    Members o;
+    fill(o, e);
+    out.push_back(o.take());
+    if (shape != kOwn && count < kShapes) known[count++] = {shape, out.size() - 1};
+  }
+
+ private:
+  static constexpr size_t kShapes = 16;
+  struct Known {
+    uint32_t shape;
+    size_t index;
+  };
+  Known known[kShapes];
+  size_t count = 0;
 };
 
 // Three numbers as one array, sized once.
@@ -224,12 +326,24 @@ json triple(A a, B b, C c) {
   return t;
 }
 
-json bomb_json(StateBomb& b) {
+// The keys of a bomb object, as bits; a bomb with an "st" list has an
+// array among its values and is always built on its own.
+uint32_t bomb_shape(const StateBomb& b) {
+  if (!b.st.empty()) return Shapes::kOwn;
+  const uint64_t f = b.flags;
+  const bool flight = bit(f, 3);
+  return (b.bst != 0 ? 1u : 0u) | (flight ? 2u : 0u) | (flight && bit(f, 12) ? 4u : 0u) |
+         (!b.hb.empty() ? 8u : 0u) | (!flight && bit(f, 13) ? 0x10u : 0u) | (bit(f, 5) ? 0x20u : 0u) |
+         (bit(f, 0) ? 0x40u : 0u) | (bit(f, 1) ? 0x80u : 0u) | (!b.sk.empty() ? 0x100u : 0u) |
+         (bit(f, 4) ? 0x200u : 0u) | (bit(f, 2) ? 0x400u : 0u);
+}
+
+template <class Out>
+void bomb_members(Out& o, StateBomb& b) {
   const uint64_t f = b.flags;
   const bool flight = bit(f, 3);
   const bool kick = !flight && bit(f, 13);
   const bool slide = bit(f, 4);
-  Members o;
   if (b.bst != 0) o.add("bst", b.bst);
   o.add("c", b.c);
   if (flight) {
@@ -265,12 +379,17 @@ json bomb_json(StateBomb& b) {
     o.add("x", tenths(b.x));
     o.add("y", tenths(b.y));
   }
-  return o.take();
 }
 
-json blast_json(StateBlast& b) {
+// The keys of a blast object, as bits.
+uint32_t blast_shape(const StateBlast& b) {
   const bool hit = b.flags & 4;
-  Members o;
+  return (b.flags & 0xFu) | (hit && !b.sk.empty() ? 0x10u : 0u);
+}
+
+template <class Out>
+void blast_members(Out& o, StateBlast& b) {
+  const bool hit = b.flags & 4;
   o.add("c", b.c);
   if (hit) {
     o.add("d", b.d);
@@ -282,17 +401,19 @@ json blast_json(StateBlast& b) {
   if (hit && !b.sk.empty()) o.add("sk", std::move(b.sk));
   o.add("t", hundredths(b.t));
   if (b.flags & 1) o.add("tb", 1);
-  return o.take();
 }
 
-json item_json(const StateItem& i) {
-  Members o;
+// The keys of an item object, as bits; an item in flight or with extra
+// values has arrays among its values and is always built on its own.
+uint32_t item_shape(const StateItem& i) { return i.fx || i.ex ? Shapes::kOwn : 0u; }
+
+template <class Out>
+void item_members(Out& o, StateItem& i) {
   o.add("c", i.c);
   if (i.ex) o.add("ex", triple(i.ex->a, i.ex->b, i.ex->c));
   if (i.fx) o.add("fx", triple(tenths(i.fx->x), tenths(i.fx->y), i.fx->n));
   o.add("kind", i.kind);
   o.add("r", i.r);
-  return o.take();
 }
 
 // A JSON array of `items`, each built by `build`, sized once.
@@ -312,28 +433,67 @@ json cell_groups(const std::string& bytes, size_t n) {
   auto& v = a.get_ref<json::array_t&>();
   v.reserve(bytes.size() / n);
   for (size_t i = 0; i + n <= bytes.size(); i += n) {
-    json g = json::array();
-    for (size_t k = 0; k < n; ++k) g.push_back(static_cast<uint8_t>(bytes[i + k]));
-    v.push_back(std::move(g));
+    json& g = v.emplace_back(json::value_t::array);
+    auto& cells = g.get_ref<json::array_t&>();
+    cells.reserve(n);
+    for (size_t k = 0; k < n; ++k) cells.emplace_back(static_cast<uint8_t>(bytes[i + k]));
   }
   return a;
+}
+
+// Elements of a list read one at a time into a record of their own and
+// built straight into the event's array by `build(array, record)`.
+template <class T, class Build>
+struct BuildEach {
+  json::array_t& out;
+  bool (*rec)(T&, Reader&);
+  Build build;
+  void start(uint64_t n) { out.reserve(static_cast<size_t>(n)); }
+  bool read(Reader& sub) {
+    T e;
+    if (!rec(e, sub)) return false;
+    build(out, e);
+    return true;
+  }
+};
+template <class T, class Build>
+BuildEach<T, Build> build_each(json& array, bool (*rec)(T&, Reader&), Build build) {
+  return {array.get_ref<json::array_t&>(), rec, build};
 }
 
 }  // namespace
 
 void state_frame(std::string_view payload, const MatchCache& cache, std::vector<json>& events) {
+  // Bombs, blasts and items are the bulk of the frame: they go into the
+  // event as they are read, with no list of records in between. A frame
+  // that fails part way gives no event.
   StateFrame s;
-  if (!read_payload(payload, s, read_state)) return;
+  json bombs(json::value_t::array), blasts(json::value_t::array), items(json::value_t::array);
+  Shapes bombShapes, blastShapes, itemShapes;
+  auto addBomb = [&](json::array_t& out, StateBomb& b) {
+    bombShapes.add(out, bomb_shape(b), b, [](auto& o, StateBomb& e) { bomb_members(o, e); });
+  };
+  auto addBlast = [&](json::array_t& out, StateBlast& b) {
+    blastShapes.add(out, blast_shape(b), b, [](auto& o, StateBlast& e) { blast_members(o, e); });
+  };
+  auto addItem = [&](json::array_t& out, StateItem& i) {
+    itemShapes.add(out, item_shape(i), i, [](auto& o, StateItem& e) { item_members(o, e); });
+  };
+  Reader r = reader(payload);
+  if (!read_state_fields(s, r, build_each(bombs, read_state_bomb, addBomb),
+                         build_each(blasts, read_state_blast, addBlast), build_each(items, read_state_item, addItem)))
+    return;
 
   json ev = json::object();
   ev["t"] = "state";
   ev["ts"] = thousandths(s.ts);
   if (s.tl >= 0) ev["tl"] = s.tl;
+  // Players wait for the mode, which comes after them.
   ev["players"] = array_of(s.players, [&](StatePlayer& p) { return player_json(p, s.mode, cache); });
   ev["traps"] = array_of(s.traps, trap_json);
-  ev["bombs"] = array_of(s.bombs, bomb_json);
-  ev["blasts"] = array_of(s.blasts, blast_json);
-  ev["items"] = array_of(s.items, item_json);
+  ev["bombs"] = std::move(bombs);
+  ev["blasts"] = std::move(blasts);
+  ev["items"] = std::move(items);
   if (!s.moves.empty()) ev["mv"] = cell_groups(s.moves, 4);
   if (!s.pops.empty()) ev["pb"] = cell_groups(s.pops, 2);
   if (!s.labels.empty())

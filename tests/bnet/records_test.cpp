@@ -1,6 +1,7 @@
 // Frame layout and record primitives against the protocol's byte vectors.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -202,6 +203,28 @@ TEST(Strings, ReadCapsAndBounds) {
     EXPECT_EQ(bnet::read_str(r, out, c.max), c.ok);
     EXPECT_EQ(r.bad, !c.ok);
     EXPECT_EQ(out, c.ok ? c.value : "unchanged");
+  }
+}
+
+// A string read into one that already holds text ends up as exactly the
+// bytes read, at every length a record string can have, whether the old
+// text was longer, as long or shorter.
+TEST(Strings, ReadIntoStringThatHoldsText) {
+  for (size_t len = 0; len <= 140; ++len) {
+    std::string text;
+    for (size_t i = 0; i < len; ++i) text += static_cast<char>('A' + i % 26);
+    std::string in;
+    bnet::put_str(in, text, 1000);
+    in += "zzzz";  // bytes after the string must not leak into it
+    for (size_t old : {size_t{0}, len / 2, len, len + 1, size_t{200}}) {
+      SCOPED_TRACE(testing::Message() << len << " bytes over " << old);
+      std::string out(old, '#');
+      bnet::Reader r = bnet::reader(in);
+      ASSERT_TRUE(bnet::read_str(r, out, 1000));
+      EXPECT_EQ(out, text);
+      EXPECT_EQ(std::strlen(out.c_str()), len);
+      EXPECT_EQ(r.pos, in.size() - 4);
+    }
   }
 }
 

@@ -302,6 +302,85 @@ TEST(StateFrame, BlastsItemsTrapsAndLabels) {
   EXPECT_EQ(ev["bh"], json::parse(R"([[3,4,"nhãn"]])"));
 }
 
+// Every value of `v` with its kind, so that equal numbers of another kind
+// differ.
+std::string stateKinds(const json& v) {
+  std::string out = v.type_name();
+  if (v.is_number_unsigned()) out += "+";
+  if (v.is_structured())
+    for (auto it = v.begin(); it != v.end(); ++it) out += "(" + (v.is_object() ? it.key() : "") + stateKinds(*it) + ")";
+  return out;
+}
+
+// Objects of the same keys further down a list are built from the first
+// one's: each must come out as it does alone in its frame, whatever the
+// objects before it were.
+TEST(StateFrame, ObjectsAmongManyAsAlone) {
+  bnet::StateFrame all;
+  for (int i = 0; i < 64; ++i) {
+    bnet::StateBomb b;
+    b.id = 1000 + i;
+    b.c = i % 15;
+    b.r = i % 13;
+    b.pw = i % 7;
+    // Mostly a few sets of flags, each met many times with other values.
+    b.flags = i % 3 == 0 ? 0 : i % 3 == 1 ? (0x4 | 0x8 | 0x1000 | (uint64_t(i % 4) << 8)) : (0x2000 | 0x10 | 0x21);
+    if (i % 16 == 5) b.flags = uint64_t(i) * 0x9E3779B97F4A7C15ull;  // any bits at all
+    b.x = -i * 7;
+    b.y = i * 11;
+    b.tc = i % 5;
+    b.tr = i % 6;
+    b.ft = 10 * i;
+    b.spx = -i;
+    b.spy = i;
+    b.spt = 100 + i;
+    b.bst = i % 5 == 0 ? i : 0;
+    if (i % 4 == 1) b.sk = "skin" + std::to_string(i);
+    if (i % 6 == 2) b.hb = "hb" + std::to_string(i);
+    if (i % 9 == 3) b.st = {"s" + std::to_string(i)};
+    all.bombs.push_back(b);
+  }
+  for (int i = 0; i < 96; ++i) {
+    const uint8_t flags = i % 5 == 0 ? static_cast<uint8_t>(i % 16) : (i % 2 ? 4 : 0);
+    all.blasts.push_back({static_cast<uint8_t>(i % 15), static_cast<uint8_t>(i % 13), static_cast<uint16_t>(i * 3),
+                          static_cast<uint8_t>(i % 4), static_cast<uint8_t>(i % 3), flags,
+                          i % 3 == 0 ? "" : "sk" + std::to_string(i)});
+  }
+  for (int i = 0; i < 40; ++i) {
+    bnet::StateItem it{static_cast<uint8_t>(i % 15), static_cast<uint8_t>(i % 13), static_cast<uint16_t>(100 + i),
+                       std::nullopt, std::nullopt};
+    if (i % 7 == 3) it.fx = bnet::StateItemFx{-i, i, static_cast<uint64_t>(i)};
+    if (i % 11 == 4) it.ex = bnet::StateItemEx{static_cast<uint8_t>(i), -i, i};
+    all.items.push_back(it);
+  }
+  const json ev = oneEvent(kState, ts::write_state(all));
+  ASSERT_EQ(ev["bombs"].size(), all.bombs.size());
+  ASSERT_EQ(ev["blasts"].size(), all.blasts.size());
+  ASSERT_EQ(ev["items"].size(), all.items.size());
+  auto same = [](const json& got, const json& alone) {
+    EXPECT_EQ(got, alone);
+    EXPECT_EQ(stateKinds(got), stateKinds(alone));
+  };
+  for (size_t i = 0; i < all.bombs.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "bomb " << i);
+    bnet::StateFrame one;
+    one.bombs = {all.bombs[i]};
+    same(ev["bombs"][i], oneEvent(kState, ts::write_state(one))["bombs"][0]);
+  }
+  for (size_t i = 0; i < all.blasts.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "blast " << i);
+    bnet::StateFrame one;
+    one.blasts = {all.blasts[i]};
+    same(ev["blasts"][i], oneEvent(kState, ts::write_state(one))["blasts"][0]);
+  }
+  for (size_t i = 0; i < all.items.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "item " << i);
+    bnet::StateFrame one;
+    one.items = {all.items[i]};
+    same(ev["items"][i], oneEvent(kState, ts::write_state(one))["items"][0]);
+  }
+}
+
 // The kind of number each member of bombs, blasts and items carries: equal
 // values of another kind would compare equal above, yet the match code
 // reads them with kind-checking accessors.
@@ -441,8 +520,8 @@ TEST(StateFrame, FullTickFromTheWriter) {
 // A whole state frame with every field written out by hand from the
 // layout, so that a mistake shared by the server's writers and the readers
 // cannot hide.
-TEST(StateFrame, LayoutByHand) {
-  const std::string payload = unhex(
+const std::string& stateByHand() {
+  static const std::string payload = unhex(
       "DC 05 00 00 00 00 00 00"  // ts 1500 ms, u64
       "78"                       // tl 60
       "01 26"                    // one player of 38 bytes
@@ -478,6 +557,11 @@ TEST(StateFrame, LayoutByHand) {
       "01 04  03 04 01 78"       // one label: 3 4 "x"
       "01  02 05 00"             // grid present: 2 tiles
       "FF FF  00");              // a mode nobody claims, its empty bytes
+  return payload;
+}
+
+TEST(StateFrame, LayoutByHand) {
+  const std::string& payload = stateByHand();
   bnet::MatchCache cache;
   cache.w = 3;
   cache.h = 1;
@@ -492,6 +576,38 @@ TEST(StateFrame, LayoutByHand) {
       "blasts":[{"c":1,"r":2,"t":1.5,"tb":1,"nt":1,"k":3,"d":4,"sk":"s","mf":1}],
       "items":[{"c":4,"r":5,"kind":300,"fx":[-1.5,2.0,3],"ex":[1,-2,3]}],
       "mv":[[1,2,3,4]],"pb":[[7,8]],"bh":[[3,4,"x"]],"grid":[[5,0,1]],"boss":null})"));
+}
+
+// The event is built while the bomb, blast and item lists are read, so a
+// frame that breaks anywhere, those lists included, must still give no
+// event at all, and one that ends at a field boundary gives its event:
+// exactly the frames the record reader accepts.
+TEST(StateFrame, GivesAnEventExactlyWhenTheRecordReads) {
+  const std::string& whole = stateByHand();
+  auto check = [](const std::string& payload) {
+    bnet::StateFrame s;
+    bnet::Reader r = bnet::reader(payload);
+    const bool reads = bnet::read_state(s, r);
+    EXPECT_EQ(eventsOf(kState, payload).size(), reads ? 1u : 0u);
+    return reads;
+  };
+  size_t read = 0;
+  for (size_t n = 0; n <= whole.size(); ++n) {
+    SCOPED_TRACE(testing::Message() << "the first " << n << " bytes");
+    read += check(whole.substr(0, n));
+  }
+  // Prefixes that end inside a list element never read; a few end between
+  // the frame's own fields.
+  EXPECT_GT(read, 3u);
+  EXPECT_LT(read, whole.size() / 2);
+  // Each byte set to 0xFF in turn: counts and lengths past the end, cut
+  // varints and failing elements at every place.
+  for (size_t i = 0; i < whole.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "byte " << i << " set to FF");
+    std::string bad = whole;
+    bad[i] = '\xFF';
+    check(bad);
+  }
 }
 
 }  // namespace
