@@ -3,11 +3,13 @@
 #include "gfx/pack.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 
 #include "platform/platform.h"
 
@@ -42,10 +44,83 @@ bool appendAt(int fd, std::vector<uint8_t>& buf, uint64_t n, uint64_t at) {
   return readAt(fd, buf.data() + old, n, at, kOpenRead);
 }
 
+// How many bytes of the file can be read from its map now: 0 without a
+// map. The file is asked for its size every time, since one that shrank
+// under the reader would raise a bus error on the missing pages of the map
+// where a read just comes up short.
+uint64_t packMapReadable(const PackFile& f) {
+  if (!f.map) return 0;
+  struct stat st {};
+  if (fstat(f.fd, &st) != 0 || st.st_size < 0) return 0;
+  return std::min(f.mapSize, static_cast<uint64_t>(st.st_size));
+}
+
 }  // namespace
 
 PackFile::~PackFile() {
+  if (map) munmap(const_cast<uint8_t*>(map), static_cast<size_t>(mapSize));
   if (fd >= 0) close(fd);
+}
+
+const PackEntry& PackIndex::at(std::string_view name) const {
+  size_t i = slotOf(name, packNameHash(name));
+  if (i == slots_.size()) throw std::out_of_range("no pack entry " + std::string(name));
+  return slots_[i].entry;
+}
+
+void PackIndex::insert_or_assign(std::string_view name, PackEntry e) {
+  const uint64_t h = packNameHash(name);
+  size_t i = slotOf(name, h);
+  if (i != slots_.size()) {
+    slots_[i].entry = e;
+    return;
+  }
+  if ((used_ + 1) * 2 > slots_.size()) {
+    // Grow when live entries need it; otherwise only sweep the tombstones.
+    size_t n = slots_.empty() ? 16 : slots_.size();
+    while ((live_ + 1) * 2 > n) n *= 2;
+    rehash(n);
+  }
+  const size_t mask = slots_.size() - 1;
+  i = size_t(h) & mask;
+  while (slots_[i].len < kErased) i = (i + 1) & mask;
+  if (slots_[i].len == kEmpty) ++used_;
+  ++live_;
+  slots_[i] = Slot{names_.size(), uint32_t(h >> 32), uint32_t(name.size()), e};
+  names_.append(name);
+}
+
+size_t PackIndex::erase(std::string_view name) {
+  size_t i = slotOf(name, packNameHash(name));
+  if (i == slots_.size()) return 0;
+  slots_[i].len = kErased;  // probes for other names walk on past it
+  --live_;
+  return 1;
+}
+
+void PackIndex::clear() {
+  slots_.clear();
+  names_.clear();
+  live_ = used_ = 0;
+}
+
+void PackIndex::reserve(size_t n) {
+  size_t want = 16;
+  while (want < n * 2) want *= 2;
+  if (want > slots_.size()) rehash(want);
+}
+
+void PackIndex::rehash(size_t slotCount) {
+  std::vector<Slot> old(slotCount);
+  old.swap(slots_);
+  const size_t mask = slotCount - 1;
+  for (const Slot& s : old) {
+    if (s.len >= kErased) continue;
+    size_t i = size_t(packNameHash(std::string_view(names_.data() + s.nameAt, s.len))) & mask;
+    while (slots_[i].len != kEmpty) i = (i + 1) & mask;
+    slots_[i] = s;
+  }
+  used_ = live_;
 }
 
 bool Pack::load(const std::string& path) {
@@ -102,7 +177,7 @@ bool Pack::load(const std::string& path) {
     if (!ensure(pos, 2 + n + 8)) return index.clear(), false;
     const uint8_t* rec = buf.data() + pos + 2;
     PackEntry e{u32le(rec + n), u32le(rec + n + 4)};
-    index.insert_or_assign(std::string(reinterpret_cast<const char*>(rec), n), e);
+    index.insert_or_assign(std::string_view(reinterpret_cast<const char*>(rec), n), e);
     pos += 2 + n + 8;
   }
 
@@ -113,20 +188,42 @@ bool Pack::load(const std::string& path) {
     if (uint64_t(e.offset) + uint64_t(e.size) > size) return index.clear(), false;
   }
 
-  // 9. Open.
+  // 9. Open. Entries are copied out of a map of the file where one can be
+  // made: no system call for the bytes themselves, and the keystream is
+  // undone in the same pass that copies them. Without a map they are read.
+  if (size > 0 && fileSize <= SIZE_MAX) {
+    void* m = mmap(nullptr, static_cast<size_t>(fileSize), PROT_READ, MAP_SHARED, fd, 0);
+    if (m != MAP_FAILED) {
+      holder->map = static_cast<const uint8_t*>(m);
+      holder->mapSize = fileSize;
+    }
+  }
   dataStart = start;
   dataSize = size;
   file = std::move(holder);
   return true;
 }
 
-std::vector<uint8_t> Pack::get(const std::string& name) const {
+std::vector<uint8_t> Pack::get(std::string_view name) const {
   if (!file) return {};
-  auto it = index.find(name);
-  if (it == index.end() || it->second.size == 0) return {};
-  const PackEntry& e = it->second;
+  // With a map, the name and the entry's first bytes are fetched while the
+  // file's size is asked for, so the three waits overlap.
+  const uint64_t h = packNameHash(name);
+  uint64_t readable = 0;
+  if (file->map) {
+    index.prefetch(h, file->map + dataStart);
+    readable = packMapReadable(*file);
+  }
+  const PackEntry* found = index.lookup(name, h);
+  if (!found || found->size == 0) return {};
+  const PackEntry e = *found;
   std::vector<uint8_t> out(e.size);
-  if (!readAt(file->fd, out.data(), e.size, dataStart + e.offset, kEntryRead)) return {};
+  const uint64_t at = dataStart + e.offset;
+  if (at + e.size <= readable) {
+    packUnscrambleCopy(e.offset, file->map + at, out.data(), out.size());
+    return out;
+  }
+  if (!readAt(file->fd, out.data(), e.size, at, kEntryRead)) return {};
   packScramble(e.offset, out.data(), out.size());
   return out;
 }

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 // Where one entry's bytes lie, counted from the data area's start.
@@ -17,13 +19,165 @@ struct PackEntry {
   uint32_t size = 0;
 };
 
-// Owns an open descriptor; the file closes when the last holder goes.
+// Owns an open descriptor, and a read-only map of the file where one could
+// be made; both go when the last holder goes.
 struct PackFile {
   int fd = -1;
+  const uint8_t* map = nullptr;  // the whole file as it was at load, or null
+  uint64_t mapSize = 0;
   explicit PackFile(int f) : fd(f) {}
   ~PackFile();
   PackFile(const PackFile&) = delete;
   PackFile& operator=(const PackFile&) = delete;
+};
+
+// A 64-bit hash of an entry name, mixed so that its low bits pick a slot and
+// its high bits tell names apart without reading them.
+inline uint64_t packNameHash(std::string_view name) {
+  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  const char* p = name.data();
+  size_t n = name.size();
+  uint64_t h = uint64_t(n) * kMul;
+  auto mix = [&h](uint64_t w) {
+    h = (h ^ w) * kMul;
+    h ^= h >> 29;
+  };
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    mix(w);
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= uint64_t(uint8_t(p[i])) << (8 * i);
+    mix(w);
+  }
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  return h;
+}
+
+// The entry index of one pack: exact, case-sensitive names to entries. It
+// reads like a map (find, count, at, erase, iteration over name/entry
+// pairs) but keeps every entry in one flat table of slots, probed in line,
+// and every name in one buffer, so a lookup touches a slot and the name's
+// bytes instead of chasing nodes of a node-based map. Iteration yields
+// names as views into the index: they stay valid until it changes.
+class PackIndex {
+ public:
+  struct value_type {
+    std::string_view first;
+    PackEntry second;
+  };
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = PackIndex::value_type;
+    using difference_type = std::ptrdiff_t;
+    using reference = value_type;
+    struct pointer {
+      value_type v;
+      const value_type* operator->() const { return &v; }
+    };
+    const_iterator() = default;
+    value_type operator*() const { return owner_->itemAt(slot_); }
+    pointer operator->() const { return {owner_->itemAt(slot_)}; }
+    const_iterator& operator++() {
+      slot_ = owner_->nextLive(slot_ + 1);
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++*this;
+      return old;
+    }
+    bool operator==(const const_iterator& o) const { return slot_ == o.slot_; }
+
+   private:
+    friend class PackIndex;
+    const_iterator(const PackIndex* owner, size_t slot) : owner_(owner), slot_(slot) {}
+    const PackIndex* owner_ = nullptr;
+    size_t slot_ = 0;
+  };
+  using iterator = const_iterator;
+
+  const_iterator begin() const { return {this, nextLive(0)}; }
+  const_iterator end() const { return {this, slots_.size()}; }
+  size_t size() const { return live_; }
+  bool empty() const { return live_ == 0; }
+
+  const_iterator find(std::string_view name) const { return {this, slotOf(name, packNameHash(name))}; }
+  size_t count(std::string_view name) const { return find(name) != end() ? 1 : 0; }
+  bool contains(std::string_view name) const { return count(name) != 0; }
+  // The entry of `name`; std::out_of_range when there is none.
+  const PackEntry& at(std::string_view name) const;
+
+  // Adds `name`, or replaces the entry of a name already present.
+  void insert_or_assign(std::string_view name, PackEntry e);
+  // Removes `name`; the count of entries removed (0 or 1).
+  size_t erase(std::string_view name);
+  void clear();
+  // Room for `n` names without growing the slot table.
+  void reserve(size_t n);
+
+  // The entry of `name`, whose packNameHash is `h`; null when missing.
+  const PackEntry* lookup(std::string_view name, uint64_t h) const {
+    size_t i = slotOf(name, h);
+    return i == slots_.size() ? nullptr : &slots_[i].entry;
+  }
+  // Starts fetching, for the name most likely to have the hash `h`, its
+  // bytes and the first bytes of its data at `data` + entry offset, so
+  // that those memory reads overlap with the caller's other work.
+  void prefetch(uint64_t h, const uint8_t* data) const {
+    if (slots_.empty()) return;
+    const Slot& s = slots_[size_t(h) & (slots_.size() - 1)];
+    if (s.len >= kErased) return;
+    __builtin_prefetch(names_.data() + s.nameAt);
+    const uint8_t* d = data + s.entry.offset;
+    __builtin_prefetch(d);
+    if (s.entry.size > 64) __builtin_prefetch(d + 64);
+  }
+
+ private:
+  // A slot is empty, a tombstone left by erase, or a live entry.
+  static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+  static constexpr uint32_t kErased = 0xFFFFFFFEu;
+  struct Slot {
+    uint64_t nameAt = 0;      // where the name starts in `names_`
+    uint32_t tag = 0;         // high half of the name's hash
+    uint32_t len = kEmpty;    // name length, or kEmpty / kErased
+    PackEntry entry;
+  };
+
+  // The slot holding `name`, or slots_.size() when none does.
+  size_t slotOf(std::string_view name, uint64_t h) const {
+    if (slots_.empty()) return 0;
+    const uint32_t tag = uint32_t(h >> 32);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.len == kEmpty) return slots_.size();
+      if (s.tag == tag && s.len == name.size() &&
+          std::memcmp(names_.data() + s.nameAt, name.data(), name.size()) == 0)
+        return i;
+    }
+  }
+  size_t nextLive(size_t i) const {
+    while (i < slots_.size() && slots_[i].len >= kErased) ++i;
+    return i;
+  }
+  value_type itemAt(size_t i) const {
+    const Slot& s = slots_[i];
+    return {std::string_view(names_.data() + s.nameAt, s.len), s.entry};
+  }
+  void rehash(size_t slotCount);
+
+  std::vector<Slot> slots_;  // a power of two in size, at most half in use
+  std::string names_;        // every name ever inserted, back to back
+  size_t live_ = 0;          // live entries
+  size_t used_ = 0;          // live entries and tombstones
 };
 
 // One open resource pack file; copies share the open file.
@@ -33,9 +187,9 @@ class Pack {
   // closed, empty pack) when the file is missing, short or inconsistent.
   bool load(const std::string& path);
   // The plain bytes of an entry; empty when missing, empty or unreadable.
-  std::vector<uint8_t> get(const std::string& name) const;
+  std::vector<uint8_t> get(std::string_view name) const;
 
-  std::unordered_map<std::string, PackEntry> index;  // entry name -> place
+  PackIndex index;                                   // entry name -> place
   std::shared_ptr<PackFile> file;                    // null while closed
   uint64_t dataStart = 0;                            // file offset of the data area
   uint64_t dataSize = 0;                             // file size minus dataStart
@@ -70,6 +224,21 @@ inline void packScramble(uint32_t offset, uint8_t* data, size_t n) {
     size_t run = n < 65536 - p ? n : 65536 - p;
     for (size_t i = 0; i < run; ++i) data[i] ^= key[p + i];
     data += run;
+    n -= run;
+    p = 0;
+  }
+}
+
+// The same keystream applied while copying: n stored bytes at `src`, which
+// lie at data offset `offset`, go plain to `dst` in one pass over them.
+inline void packUnscrambleCopy(uint32_t offset, const uint8_t* __restrict src, uint8_t* __restrict dst, size_t n) {
+  const uint8_t* key = packKeyTable().data();
+  size_t p = offset & 0xFFFFu;
+  while (n > 0) {
+    size_t run = n < 65536 - p ? n : 65536 - p;
+    for (size_t i = 0; i < run; ++i) dst[i] = src[i] ^ key[p + i];
+    src += run;
+    dst += run;
     n -= run;
     p = 0;
   }

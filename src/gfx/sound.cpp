@@ -48,8 +48,8 @@ static std::string resolveSfx(const std::string& path) {
   if (p.index.count(path)) return path;
   if (builtFor != p.index.size()) {
     lower.clear();
-    for (auto& [name, e] : p.index)
-      if (name.size() >= 8 && name.compare(0, 8, "qel/sfx/") == 0) lower[lowerBytes(name)] = name;
+    for (const auto& [name, e] : p.index)
+      if (name.size() >= 8 && name.compare(0, 8, "qel/sfx/") == 0) lower[lowerBytes(std::string(name))] = name;
     builtFor = p.index.size();
   }
   auto it = lower.find(lowerBytes(path));

@@ -1,5 +1,7 @@
 // The pack file format and its reader.
 #include <filesystem>
+#include <set>
+#include <stdexcept>
 
 #include "gfx/pack.h"
 #include "gfx_fixture.h"
@@ -140,6 +142,65 @@ TEST_F(PackFile, ReadFailureGivesEmpty) {
   ASSERT_TRUE(load(mkpack::build({{"n", "value"}})));
   std::filesystem::resize_file(path, pack.dataStart + 2);  // the file shrank after opening
   EXPECT_TRUE(pack.get("n").empty());
+}
+
+TEST_F(PackFile, ShrinkingFileLosesOnlyTheEntriesPastItsNewEnd) {
+  ASSERT_TRUE(load(mkpack::build({{"head", "front"}, {"tail", std::string(5000, 't')}})));
+  std::filesystem::resize_file(path, pack.dataStart + 5 + 100);  // cuts into "tail"
+  EXPECT_EQ(text("head"), "front");
+  EXPECT_EQ(text("tail"), "");
+  std::filesystem::resize_file(path, pack.dataStart + 5 + 5000);  // back, now zero bytes
+  EXPECT_EQ(text("tail").size(), 5000u);
+}
+
+// The index is a table of its own: lookups must survive growth, erasure
+// and names that share a slot.
+TEST(PackIndexTable, FindsEveryNameThroughGrowthAndErasure) {
+  PackIndex idx;
+  auto nameOf = [](int i) { return "sprites/V/Item/Item_" + std::to_string(i) + ".png"; };
+  for (int i = 0; i < 5000; ++i) idx.insert_or_assign(nameOf(i), PackEntry{uint32_t(i), uint32_t(i * 3)});
+  ASSERT_EQ(idx.size(), 5000u);
+  for (int i = 0; i < 5000; i += 2) EXPECT_EQ(idx.erase(nameOf(i)), 1u);
+  EXPECT_EQ(idx.erase(nameOf(0)), 0u);
+  EXPECT_EQ(idx.size(), 2500u);
+  for (int i = 0; i < 5000; ++i) {
+    auto it = idx.find(nameOf(i));
+    if (i % 2 == 0) {
+      EXPECT_TRUE(it == idx.end()) << i;
+      EXPECT_EQ(idx.count(nameOf(i)), 0u);
+    } else {
+      ASSERT_TRUE(it != idx.end()) << i;
+      EXPECT_EQ(it->first, nameOf(i));
+      EXPECT_EQ(it->second.offset, uint32_t(i));
+      EXPECT_EQ(idx.at(nameOf(i)).size, uint32_t(i * 3));
+    }
+  }
+  // Erased names come back; a present one is replaced, not doubled.
+  for (int i = 0; i < 5000; i += 2) idx.insert_or_assign(nameOf(i), PackEntry{7, 7});
+  idx.insert_or_assign(nameOf(1), PackEntry{9, 9});
+  EXPECT_EQ(idx.size(), 5000u);
+  EXPECT_EQ(idx.at(nameOf(1)).offset, 9u);
+  EXPECT_EQ(idx.at(nameOf(4000)).size, 7u);
+  EXPECT_THROW(idx.at("sprites/none"), std::out_of_range);
+  EXPECT_FALSE(idx.contains(""));
+  idx.insert_or_assign("", PackEntry{1, 2});
+  EXPECT_TRUE(idx.contains(""));
+}
+
+TEST(PackIndexTable, IterationVisitsEachLiveNameOnce) {
+  PackIndex idx;
+  for (int i = 0; i < 300; ++i) idx.insert_or_assign("n" + std::to_string(i), PackEntry{uint32_t(i), 1});
+  for (int i = 0; i < 300; i += 3) idx.erase("n" + std::to_string(i));
+  std::set<std::string> seen;
+  for (const auto& [name, e] : idx) {
+    EXPECT_EQ("n" + std::to_string(e.offset), name);
+    EXPECT_TRUE(seen.insert(std::string(name)).second) << name;
+  }
+  EXPECT_EQ(seen.size(), 200u);
+  idx.clear();
+  EXPECT_TRUE(idx.empty());
+  EXPECT_TRUE(idx.begin() == idx.end());
+  EXPECT_EQ(idx.count("n1"), 0u);
 }
 
 TEST(PackKeystream, ScramblingTwiceRestoresAndDependsOnPositionOnly) {
