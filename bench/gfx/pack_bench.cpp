@@ -26,14 +26,28 @@ std::string nameOf(int i) {
 // benchmark argument picks entries of one size.
 size_t sizeOf(int i) { return size_t(1024) << (2 * (i % 4)); }
 
-// The pack file, written once per run.
+// The size the pack file has once wholly written.
+uint64_t packFileSize() {
+  uint64_t n = 9;
+  for (int i = 0; i < kEntries; ++i) n += 2 + nameOf(i).size() + 8 + sizeOf(i);
+  return n;
+}
+
+// The pack file (about 1 GB). Writing it takes far longer than the
+// benchmarks, so a file of the right size left by an earlier run is used
+// again; a new one is written beside it and renamed into place, so an
+// interrupted write never passes for a whole one.
 const std::string& packPath() {
   static const std::string path = [] {
-    std::string p = (std::filesystem::temp_directory_path() / "zx_bench_50k.dat").string();
+    namespace fs = std::filesystem;
+    std::string p = (fs::temp_directory_path() / "zx_bench_50k.dat").string();
+    std::error_code ec;
+    if (fs::file_size(p, ec) == packFileSize() && !ec) return p;
     std::vector<mkpack::Entry> entries;
     entries.reserve(kEntries);
     for (int i = 0; i < kEntries; ++i) entries.push_back({nameOf(i), std::string(sizeOf(i), char(i))});
-    mkpack::writePack(p, entries);
+    const std::string part = p + ".part";
+    if (!mkpack::writePack(part, entries) || std::rename(part.c_str(), p.c_str()) != 0) std::abort();
     return p;
   }();
   return path;
