@@ -34,13 +34,13 @@ std::wstring settingsFolder() {
   return data.empty() ? std::wstring() : data + L"\\Korvane";
 }
 
-std::string settingsFile(const wchar_t* name) {
-  std::wstring dir = settingsFolder();
+// Paths are built from a folder taken once per start-up step: asking SDL
+// for the data folder creates it again each time, a dozen calls at start.
+std::string settingsFile(const std::wstring& dir, const wchar_t* name) {
   return dir.empty() ? std::string() : wideToUtf8((dir + L"\\" + name).c_str());
 }
 
-void makeSettingsFolder() {
-  std::wstring dir = settingsFolder();
+void makeSettingsFolder(const std::wstring& dir) {
   if (!dir.empty()) makeFolder(wideToUtf8(dir.c_str()), 0700);
 }
 
@@ -89,20 +89,21 @@ int startUp() {
   Mix_Init(MIX_INIT_MP3);
   Mix_AllocateChannels(32);
 
-  makeSettingsFolder();  // 9
-  windowPath = settingsFile(L"window.txt");
-  macroPath = settingsFile(L"macro.txt");  // 10
+  const std::wstring settings = settingsFolder();  // 9
+  makeSettingsFolder(settings);
+  windowPath = settingsFile(settings, L"window.txt");
+  macroPath = settingsFile(settings, L"macro.txt");  // 10
   loadMacros();
-  padmapPath = settingsFile(L"padmap.txt");  // 11
+  padmapPath = settingsFile(settings, L"padmap.txt");  // 11
   loadPadMap();
-  keymapPath = settingsFile(L"keymap.txt");  // 12
+  keymapPath = settingsFile(settings, L"keymap.txt");  // 12
   loadKeyMap();
-  macCtrlPath = settingsFile(L"macctrl.txt");  // 13
+  macCtrlPath = settingsFile(settings, L"macctrl.txt");  // 13
   loadMacCtrl();
-  volumePath = settingsFile(L"volume.txt");  // 14
+  volumePath = settingsFile(settings, L"volume.txt");  // 14
 
-  loaTranPath = settingsFile(L"loa_tran.txt");  // 15
-  seasonFxPath = settingsFile(L"hieuung_mua.txt");
+  loaTranPath = settingsFile(settings, L"loa_tran.txt");  // 15
+  seasonFxPath = settingsFile(settings, L"hieuung_mua.txt");
   loadStartSettings();  // 15-17
 
   window = SDL_CreateWindow("Zindra Zedire 2.9.5", SDL_WINDOWPOS_CENTERED,  // 18
@@ -167,8 +168,9 @@ int startUp() {
           " · hệ số vẽ " + scaleText);
   if (!packErrors.empty()) bootLog("pack phụ lỗi: " + packErrors);  // 31
 
-  makeSettingsFolder();  // 32
-  sessionPath = settingsFile(L"session.txt");
+  const std::wstring settingsAgain = settingsFolder();  // 32
+  makeSettingsFolder(settingsAgain);
+  sessionPath = settingsFile(settingsAgain, L"session.txt");
   std::string token = readSavedToken();
 
   if (!token.empty() && nowUnix() >= kServerOpensAt) {  // 33
