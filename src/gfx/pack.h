@@ -138,6 +138,10 @@ class PackIndex {
     const uint8_t* d = data + s.entry.offset;
     __builtin_prefetch(d);
     if (s.entry.size > 64) __builtin_prefetch(d + 64);
+    // The first line of each further page too, up to four pages: each new
+    // page of a map costs a page-table walk that can run ahead as well.
+    const size_t first = 4096 - (reinterpret_cast<uintptr_t>(d) & 4095);
+    for (size_t at = first; at < s.entry.size && at < first + 3 * 4096; at += 4096) __builtin_prefetch(d + at);
   }
 
  private:
