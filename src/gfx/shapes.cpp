@@ -4,7 +4,9 @@
 #include "gfx/gfx.h"
 
 void Gfx::fill(SDL_Rect rc, Color c) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // An opaque colour blends to itself; the software renderer writes it
+  // straight through at a fraction of the cost of blending every pixel.
+  SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rc);
 }
