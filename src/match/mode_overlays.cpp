@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/gfx.h"
 #include "match/anim.h"
 #include "match/match.h"
 #include "match/match_flow.h"
