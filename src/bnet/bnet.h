@@ -95,6 +95,10 @@ inline void copy_bytes(char* d, const uint8_t* s, size_t n) {
     d[n - 1] = static_cast<char>(s[n - 1]);
   }
 }
+// Stores `len` bytes into a string shorter than that. Growing may allocate;
+// keeping that out of line leaves read_str small enough to be inlined at
+// every field, which the compiler otherwise declines in longer readers.
+void store_str(std::string& out, const uint8_t* src, size_t len);
 inline size_t left(const Reader& r) { return r.pos < r.size ? r.size - r.pos : 0; }
 template <class T>
 inline bool read_le(Reader& r, T& out) {
@@ -163,8 +167,7 @@ inline bool read_str(Reader& r, std::string& out, size_t max) {
     out.resize(len);
     detail::copy_bytes(out.data(), src, len);
   } else {
-    out.clear();
-    out.append(reinterpret_cast<const char*>(src), len);
+    detail::store_str(out, src, len);
   }
   return true;
 }

@@ -36,6 +36,10 @@ Varint varint_slow(const uint8_t* p, size_t left) {
   return {out, 10, false};
 }
 
+void store_str(std::string& out, const uint8_t* src, size_t len) {
+  out.assign(reinterpret_cast<const char*>(src), len);
+}
+
 }  // namespace detail
 
 void put_varint(std::string& b, uint64_t v) {
