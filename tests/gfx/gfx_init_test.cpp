@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "gfx_fixture.h"
+#include "support/test_audio.h"
 
 namespace {
 
@@ -124,19 +125,10 @@ TEST_F(GfxTest, TemplatesLoadOnceAndFallBackToAnEmptyObject) {
   EXPECT_EQ(templates, json::object());
 }
 
-// A mono 16-bit WAV of `n` silent samples.
-std::string silentWav(int n) {
-  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-  auto u16 = [](uint32_t v) { return std::string{char(v), char(v >> 8)}; };
-  std::string data(size_t(n) * 2, '\0');
-  return "RIFF" + u32(36 + uint32_t(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(44100) +
-         u32(88200) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
-}
-
 TEST_F(GfxTest, StartUpSoundsArePreloadedAtVolume70) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
   ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
-  ASSERT_TRUE(initWith(json::object(), {{"audio/sfx/Die.wav", silentWav(100)}, {"audio/sfx/Win.wav", std::string("RIFF\x10\0\0\0WAVEjunk", 16)}}));
+  ASSERT_TRUE(initWith(json::object(), {{"audio/sfx/Die.wav", zt::silentWav(100)}, {"audio/sfx/Win.wav", std::string("RIFF\x10\0\0\0WAVEjunk", 16)}}));
   ASSERT_TRUE(gfx.sfxCache.count("Die"));
   EXPECT_EQ(Mix_VolumeChunk(gfx.sfxCache["Die"], -1), 70);
   EXPECT_FALSE(gfx.sfxCache.count("Win"));   // does not decode

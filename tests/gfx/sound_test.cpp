@@ -7,21 +7,9 @@
 
 #include "gfx_fixture.h"
 #include "platform/platform.h"
+#include "support/test_audio.h"
 
 namespace {
-
-// A mono 16-bit WAV of n silent samples; the mixer tells formats by their
-// bytes, so it serves under the packs' ".ogg" and ".mp3" names too.
-std::string wav(int n) {
-  auto le = [](uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += char(v >> (8 * i));
-    return s;
-  };
-  std::string data(size_t(n) * 2, '\0');
-  return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-         le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(uint32_t(data.size()), 4) + data;
-}
 
 // The WAV re-encoded as Ogg Vorbis by the system's encoder, or "" when
 // there is none.
@@ -39,20 +27,14 @@ class SoundTest : public zt::GfxTest {
  protected:
   void SetUp() override {
     GfxTest::SetUp();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
-    Mix_AllocateChannels(32);
+    ASSERT_NO_FATAL_FAILURE(zt::openTestMixer(32));
     platform::setTestTicks(5000);
   }
   void TearDown() override {
-    Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [name, chunk] : gfx.sfxCache)
-      if (chunk) Mix_FreeChunk(chunk);
     if (gfx.music) Mix_FreeMusic(gfx.music);
-    gfx.sfxCache.clear();
     gfx.music = nullptr;
-    Mix_CloseAudio();
+    zt::closeTestMixer();
     platform::clearTestClock();
     GfxTest::TearDown();
   }
@@ -86,8 +68,8 @@ TEST_F(SoundTest, EveryLogicalNameReachesItsAsset) {
       {"Kick", "Cha_KickBomb"},             {"Throw", "Cha_ThrowBomb"},
   };
   std::vector<mkpack::Entry> entries;
-  for (auto& [name, asset] : table) entries.push_back({std::string("qel/sfx/") + asset + ".ogg", wav(10)});
-  entries.push_back({"qel/sfx/Unlisted.ogg", wav(10)});
+  for (auto& [name, asset] : table) entries.push_back({std::string("qel/sfx/") + asset + ".ogg", zt::silentWav(10)});
+  entries.push_back({"qel/sfx/Unlisted.ogg", zt::silentWav(10)});
   packs(entries);
   for (auto& [name, asset] : table) {
     gfx.warmSfx(name);
@@ -102,7 +84,7 @@ TEST_F(SoundTest, EveryLogicalNameReachesItsAsset) {
 }
 
 TEST_F(SoundTest, PlayFindsLowerCaseEntriesAndStampsUse) {
-  packs({{"qel/sfx/bt_c_success.ogg", wav(44100)}});
+  packs({{"qel/sfx/bt_c_success.ogg", zt::silentWav(44100)}});
   gfx.play("Click");
   ASSERT_TRUE(gfx.sfxCache.count("qel/sfx/bt_c_success.ogg"));
   Mix_Chunk* c = gfx.sfxCache["qel/sfx/bt_c_success.ogg"];
@@ -115,7 +97,7 @@ TEST_F(SoundTest, PlayFindsLowerCaseEntriesAndStampsUse) {
 }
 
 TEST_F(SoundTest, VolumeZeroSilencesButWarmingStillLoads) {
-  packs({{"qel/sfx/Cha_KickBomb.ogg", wav(10)}});
+  packs({{"qel/sfx/Cha_KickBomb.ogg", zt::silentWav(10)}});
   gfx.setSfxVol(0);
   EXPECT_FALSE(gfx.sfxOn);
   gfx.play("Kick");
@@ -126,7 +108,7 @@ TEST_F(SoundTest, VolumeZeroSilencesButWarmingStillLoads) {
 }
 
 TEST_F(SoundTest, ChunkVolumeIsSetOnFirstLoadOnly) {
-  packs({{"qel/sfx/Bt_c_Success.ogg", wav(10)}, {"qel/sfx/Ding.ogg", wav(10)}});
+  packs({{"qel/sfx/Bt_c_Success.ogg", zt::silentWav(10)}, {"qel/sfx/Ding.ogg", zt::silentWav(10)}});
   gfx.play("Click");
   int ch = gfx.playOnce("Bt_c_Success");
   EXPECT_GE(ch, 0);
@@ -136,7 +118,7 @@ TEST_F(SoundTest, ChunkVolumeIsSetOnFirstLoadOnly) {
 }
 
 TEST_F(SoundTest, LoopPlaysUntilStopped) {
-  packs({{"qel/sfx/Siren.ogg", wav(10)}});
+  packs({{"qel/sfx/Siren.ogg", zt::silentWav(10)}});
   int ch = gfx.playLoop("Siren");
   ASSERT_GE(ch, 0);
   EXPECT_EQ(Mix_Playing(ch), 1);
@@ -147,7 +129,7 @@ TEST_F(SoundTest, LoopPlaysUntilStopped) {
 }
 
 TEST_F(SoundTest, StoppingAChannelWithTheMixerClosedIsIgnored) {
-  packs({{"qel/sfx/Siren.ogg", wav(10)}});
+  packs({{"qel/sfx/Siren.ogg", zt::silentWav(10)}});
   const int ch = gfx.playLoop("Siren");
   ASSERT_GE(ch, 0);
   Mix_CloseAudio();
@@ -158,7 +140,7 @@ TEST_F(SoundTest, StoppingAChannelWithTheMixerClosedIsIgnored) {
 
 TEST_F(SoundTest, StartUpEffectStandsInWhenNoPackHasTheAsset) {
   packs({});
-  std::string bytes = wav(44100);
+  std::string bytes = zt::silentWav(44100);
   Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   ASSERT_TRUE(c);
   gfx.sfxCache["Die"] = c;
@@ -180,8 +162,8 @@ TEST_F(SoundTest, EffectVolumeIsClampedAndScaled) {
 }
 
 TEST_F(SoundTest, MusicIsChosenByNameFromThePacks) {
-  packs({{"qel/bgm/stagechannel.ogg", wav(44100)}, {"qel/bgm/menu.ogg", wav(44100)}},
-        {{"audio/bgm/Lobby.mp3", wav(44100)}});
+  packs({{"qel/bgm/stagechannel.ogg", zt::silentWav(44100)}, {"qel/bgm/menu.ogg", zt::silentWav(44100)}},
+        {{"audio/bgm/Lobby.mp3", zt::silentWav(44100)}});
   gfx.bgm("Menu");
   ASSERT_TRUE(gfx.music);
   EXPECT_TRUE(Mix_PlayingMusic());
@@ -200,7 +182,7 @@ TEST_F(SoundTest, MusicIsChosenByNameFromThePacks) {
 
 TEST_F(SoundTest, ChristmasMusicIsOneOfFourCarols) {
   std::vector<mkpack::Entry> carols;
-  for (int i = 0; i < 4; ++i) carols.push_back({"qel/bgm/carol0" + std::to_string(i) + ".ogg", wav(44100)});
+  for (int i = 0; i < 4; ++i) carols.push_back({"qel/bgm/carol0" + std::to_string(i) + ".ogg", zt::silentWav(44100)});
   packs(carols);
   for (int i = 0; i < 8; ++i) {
     gfx.bgm(i % 2 ? "StageXmas" : "Other");
@@ -209,7 +191,7 @@ TEST_F(SoundTest, ChristmasMusicIsOneOfFourCarols) {
 }
 
 TEST_F(SoundTest, MusicVolumeSwitchesMusicOffAndOn) {
-  packs({{"qel/bgm/square.ogg", wav(44100 * 4)}});
+  packs({{"qel/bgm/square.ogg", zt::silentWav(44100 * 4)}});
   gfx.bgm("Square");
   ASSERT_TRUE(gfx.music);
   const std::pair<int, int> cases[] = {{100, 48}, {50, 24}, {150, 48}};
@@ -231,7 +213,7 @@ TEST_F(SoundTest, MusicVolumeSwitchesMusicOffAndOn) {
 }
 
 TEST_F(SoundTest, OggVorbisEffectsAndMusicDecode) {
-  const std::string ogg = oggOf(wav(4410), dataDir());
+  const std::string ogg = oggOf(zt::silentWav(4410), dataDir());
   if (ogg.empty()) GTEST_SKIP() << "no Ogg Vorbis encoder (oggenc, from vorbis-tools) to make the fixture";
   ASSERT_EQ(ogg.compare(0, 4, "OggS"), 0);
   packs({{"qel/sfx/Cha_KickBomb.ogg", ogg}, {"qel/bgm/square.ogg", ogg}});

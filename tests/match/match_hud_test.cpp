@@ -26,6 +26,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "support/test_audio.h"
 
 namespace zt {
 namespace {
@@ -525,48 +526,29 @@ TEST_F(MatchHudTest, TheGameMasterHintOnlyWhileWatching) {
   EXPECT_EQ(gmWatchHint(), "");
 }
 
-// A mono 16-bit WAV of n silent samples.
-std::string hudWav(int n) {
-  auto le = [](uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += char(v >> (8 * i));
-    return s;
-  };
-  std::string data(size_t(n) * 2, '\0');
-  return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) +
-         le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(uint32_t(data.size()), 4) + data;
-}
-
 // The HUD's sounds on the dummy audio driver.
 class HudSoundTest : public MatchHudTest {
  protected:
   void SetUp() override {
     MatchHudTest::SetUp();
     ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat",
-                                  {{"qel/sfx/Ntc_TimerGo.ogg", hudWav(44100)},
-                                   {"qel/sfx/Ntc_Count1.ogg", hudWav(441)},
-                                   {"qel/sfx/Ntc_Count2.ogg", hudWav(441)},
-                                   {"qel/sfx/Ntc_Count3.ogg", hudWav(441)},
-                                   {"qel/sfx/SF_Fight.ogg", hudWav(441)},
-                                   {"qel/sfx/FighterOfLegend_Start.ogg", hudWav(441)},
-                                   {"qel/sfx/SF_ScoreVS.ogg", hudWav(441)},
-                                   {"qel/sfx/SF_Win.ogg", hudWav(441)},
-                                   {"qel/sfx/SF_BkgndVictory.ogg", hudWav(441)},
+                                  {{"qel/sfx/Ntc_TimerGo.ogg", zt::silentWav(44100)},
+                                   {"qel/sfx/Ntc_Count1.ogg", zt::silentWav(441)},
+                                   {"qel/sfx/Ntc_Count2.ogg", zt::silentWav(441)},
+                                   {"qel/sfx/Ntc_Count3.ogg", zt::silentWav(441)},
+                                   {"qel/sfx/SF_Fight.ogg", zt::silentWav(441)},
+                                   {"qel/sfx/FighterOfLegend_Start.ogg", zt::silentWav(441)},
+                                   {"qel/sfx/SF_ScoreVS.ogg", zt::silentWav(441)},
+                                   {"qel/sfx/SF_Win.ogg", zt::silentWav(441)},
+                                   {"qel/sfx/SF_BkgndVictory.ogg", zt::silentWav(441)},
                                    {"qel/manifest.json", "{}"}}));
     loadSheets({});
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
-    Mix_AllocateChannels(16);
+    ASSERT_NO_FATAL_FAILURE(zt::openTestMixer(16));
     timerTickChannel = -1;
     countdownEnd = 0;
   }
   void TearDown() override {
-    Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : gfx.sfxCache)
-      if (chunk) Mix_FreeChunk(chunk);
-    gfx.sfxCache.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    zt::closeTestMixer();
     timerTickChannel = -1;
     countdownEnd = 0;
     countdownOn = false;

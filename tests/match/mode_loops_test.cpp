@@ -12,20 +12,9 @@
 #include "match/mode_records.h"
 #include "mkpack/mkpack.h"
 #include "shell/shell.h"
+#include "support/test_audio.h"
 
 namespace {
-
-// A mono 16-bit WAV of n silent samples; the mixer reads it under any name.
-std::string wav(int n) {
-  auto le = [](uint32_t v, int bytes) {
-    std::string s;
-    for (int i = 0; i < bytes; ++i) s += char(v >> (8 * i));
-    return s;
-  };
-  std::string data(size_t(n) * 2, '\0');
-  return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-         le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(uint32_t(data.size()), 4) + data;
-}
 
 class ModeLoops : public zt::FigureTest {
  protected:
@@ -33,22 +22,15 @@ class ModeLoops : public zt::FigureTest {
     FigureTest::SetUp();
     std::filesystem::create_directories(dataDir());
     ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat",
-                                  {{"qel/sfx/Ntc_TimebombCaution.ogg", wav(4410)},
-                                   {"qel/sfx/Cha_InfecteeBg.ogg", wav(4410)},
+                                  {{"qel/sfx/Ntc_TimebombCaution.ogg", zt::silentWav(4410)},
+                                   {"qel/sfx/Cha_InfecteeBg.ogg", zt::silentWav(4410)},
                                    {"qel/manifest.json", "{}"}}));
     loadSheets({});
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024), 0) << Mix_GetError();
-    Mix_AllocateChannels(32);
+    ASSERT_NO_FATAL_FAILURE(zt::openTestMixer(32));
     scene = 4;
   }
   void TearDown() override {
-    Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : gfx.sfxCache)
-      if (chunk) Mix_FreeChunk(chunk);
-    gfx.sfxCache.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    zt::closeTestMixer();
     FigureTest::TearDown();
   }
   static void block(const json& boss) { state({{"boss", boss}}); }
