@@ -13,6 +13,7 @@
 #include "match/overlay_view.h"
 #include "match/scene_helpers.h"
 #include "match/sight_fog.h"
+#include "match/state_read.h"
 #include "match/tower_boss.h"
 #include "match/world.h"
 #include "platform/platform.h"
@@ -54,8 +55,7 @@ void drawSealOverlay(const OverlayView& v, uint32_t now) {
   int mine = 0;
   if (bossSeal.scores.is_object()) {
     auto it = bossSeal.scores.find(myPid);
-    if (it != bossSeal.scores.end() && it->is_number())
-      mine = static_cast<int>(std::clamp(it->get<double>(), -2147483648.0, 2147483647.0));
+    if (it != bossSeal.scores.end()) mine = mread::numI(*it, 0);
   }
   const int left = std::max(0, bossSeal.left);
   char clock[32];

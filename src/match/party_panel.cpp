@@ -7,6 +7,7 @@
 #include "match/match_scene.h"
 #include "match/name_labels.h"
 #include "match/player_cards.h"
+#include "match/state_read.h"
 #include "match/world.h"
 #include "shell/shell.h"
 
@@ -27,7 +28,7 @@ const json* partyRoomEntry(const std::string& id) {
 int partyIntOf(const json& o, const char* key, bool& found) {
   auto it = o.find(key);
   found = it != o.end() && it->is_number();
-  return found ? static_cast<int>(std::clamp(it->get<double>(), -2147483648.0, 2147483647.0)) : 0;
+  return found ? mread::numI(*it, 0) : 0;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "match/char_anim.h"
 #include "match/objects.h"
 #include "match/scene_helpers.h"
+#include "match/state_read.h"
 #include "platform/platform.h"
 
 void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t rowFrom, int32_t rowTo) {
@@ -47,8 +48,7 @@ namespace {
 // A number of the entry, held to +-2^24 so that cell and time sums cannot
 // overflow whatever the server sends.
 int intAt(const json& e, size_t i) {
-  if (i >= e.size() || !e[i].is_number()) return 0;
-  return static_cast<int>(std::clamp(e[i].get<double>(), -16777216.0, 16777216.0));
+  return i < e.size() ? std::clamp(mread::numI(e[i], 0), -16777216, 16777216) : 0;
 }
 
 }  // namespace
