@@ -119,6 +119,28 @@ void dialogs(uint32_t now) {
              70, 12, kHudGold, true, 1, 560, true);
 }
 
+// The left `w` pixels of a frame, unscaled and opaque, its top-left corner at
+// (x, y) or, with `pivot`, its pivot there.
+void missionFrameLeft(const char* sheet, int frame, int w, int x, int y, bool pivot) {
+  Sheet* sh = gfx.sheet(sheet);
+  if (!sh || !sh->tex || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size() || w <= 0) return;
+  const Frame& f = sh->frames[static_cast<size_t>(frame)];
+  w = std::min(w, f.r - f.l);
+  const int k = std::max(sh->scale, 1);
+  const SDL_Rect src{f.l * k, f.t * k, w * k, (f.b - f.t) * k};
+  const SDL_FRect dst{static_cast<float>(pivot ? x - f.ax : x), static_cast<float>(pivot ? y - f.ay : y),
+                      static_cast<float>(w), static_cast<float>(f.b - f.t)};
+  SDL_SetTextureAlphaMod(sh->tex, 255);
+  SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
+}
+
+int missionFrameW(const char* sheet, int frame) {
+  Sheet* sh = gfx.sheet(sheet);
+  if (!sh || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size()) return 0;
+  const Frame& f = sh->frames[static_cast<size_t>(frame)];
+  return f.r - f.l;
+}
+
 void zombieHud() {
   if (!bossZomb.active) return;
   auto sIt = bossZomb.zs.find(myPid);
@@ -128,18 +150,7 @@ void zombieHud() {
     const int pct = zombieGaugePercent(s);
     gfx.drawPivot("V/Game/ZombieGaugeBg", 0, static_cast<float>(o.x), static_cast<float>(o.y + 472), 175);
     gfx.drawPivot("V/Game/ZombieImg", 0, static_cast<float>(o.x), static_cast<float>(o.y + 474));
-    Sheet* sh = gfx.sheet("V/Game/ZombieImg");
-    if (sh && sh->tex && sh->frames.size() >= 9) {
-      const Frame& f = sh->frames[8];
-      const int w = std::min(pct, f.r - f.l);
-      if (w > 0) {
-        const int k = std::max(sh->scale, 1);
-        const SDL_Rect src{f.l * k, f.t * k, w * k, (f.b - f.t) * k};
-        const SDL_FRect dst{static_cast<float>(o.x + 32 - f.ax), static_cast<float>(o.y + 499 - f.ay),
-                            static_cast<float>(w), static_cast<float>(f.b - f.t)};
-        SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
-      }
-    }
+    missionFrameLeft("V/Game/ZombieImg", 8, pct, o.x + 32, o.y + 499, true);
   }
   const std::string prefix =
       s > 1 ? "Bạn là ZOMBIE · " : s == 1 ? "ĐANG NHIỄM — tìm thuốc giải! · " : "Sống sót tới cuối · ";
@@ -254,28 +265,6 @@ void magnetHud() {
              true, 1, 0, true);
 }
 
-// The left `w` pixels of a frame, unscaled and opaque, its top-left corner at
-// (x, y) or, with `pivot`, its pivot there.
-void missionFrameLeft(const char* sheet, int frame, int w, int x, int y, bool pivot) {
-  Sheet* sh = gfx.sheet(sheet);
-  if (!sh || !sh->tex || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size() || w <= 0) return;
-  const Frame& f = sh->frames[static_cast<size_t>(frame)];
-  w = std::min(w, f.r - f.l);
-  const int k = std::max(sh->scale, 1);
-  const SDL_Rect src{f.l * k, f.t * k, w * k, (f.b - f.t) * k};
-  const SDL_FRect dst{static_cast<float>(pivot ? x - f.ax : x), static_cast<float>(pivot ? y - f.ay : y),
-                      static_cast<float>(w), static_cast<float>(f.b - f.t)};
-  SDL_SetTextureAlphaMod(sh->tex, 255);
-  SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
-}
-
-int missionFrameW(const char* sheet, int frame) {
-  Sheet* sh = gfx.sheet(sheet);
-  if (!sh || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size()) return 0;
-  const Frame& f = sh->frames[static_cast<size_t>(frame)];
-  return f.r - f.l;
-}
-
 void wriggleHud(uint32_t now) {
   if (!bossWrig.active) return;
   const char* sheet = "V/Game/Wriggle_Image";
@@ -367,11 +356,8 @@ void kartHud() {
     gfx.drawPivot(img, 17 + static_cast<int>(place - bossKart.rank.begin()), 65, 495);
   gfx.drawPivot(img, 4, 92, 495);
   gfx.drawPivot(img, 0, 24, 536);
-  if (gfx.frames(img) >= 4) {
-    const int w = missionFrameW(img, 3);
-    const int cut = std::clamp((680 - k.third) / 8, 0, w);
-    if (w - cut > 0) missionFrameLeft(img, 3, w - cut, 102, 541, false);
-  }
+  const int w = missionFrameW(img, 3);
+  missionFrameLeft(img, 3, w - std::clamp((680 - k.third) / 8, 0, w), 102, 541, false);
   if (k.fin != 0) gfx.text("VỀ ĐÍCH!", 400, 60, 20, kHudGold, true, 1, 0, true);
 }
 
