@@ -22,6 +22,7 @@
 #include "match/scene_helpers.h"
 #include "match/stage_change.h"
 #include "match/stage_fight.h"
+#include "match/state_read.h"
 #include "match/use_items.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -112,13 +113,8 @@ bool adventureCoinLeft() {
   if (!fi) return false;
   auto it = fi->find("it");
   if (it == fi->end() || !(it->is_array() || it->is_object())) return false;
-  for (const json& e : *it) {
-    if (!e.is_object()) continue;
-    auto fx = e.find("fx"), n = e.find("n");
-    if (fx != e.end() && fx->is_number() && fx->get<double>() == 1 && n != e.end() && n->is_number() &&
-        n->get<double>() > 0)
-      return true;
-  }
+  for (const json& e : *it)
+    if (mread::numD(mread::at(e, "fx"), 0) == 1 && mread::numD(mread::at(e, "n"), 0) > 0) return true;
   return false;
 }
 
