@@ -68,6 +68,16 @@ inline bool fail(Reader& r) {
   r.bad = true;
   return false;
 }
+// Copies n bytes, sizeof(W) <= n <= 2 * sizeof(W), as its first and last
+// words (which may overlap).
+template <class W>
+inline void copy_ends(char* d, const uint8_t* s, size_t n) {
+  W a, b;
+  std::memcpy(&a, s, sizeof a);
+  std::memcpy(&b, s + n - sizeof b, sizeof b);
+  std::memcpy(d, &a, sizeof a);
+  std::memcpy(d + n - sizeof b, &b, sizeof b);
+}
 // Copies `n` bytes between buffers that do not overlap: strings of a
 // record are short, and a call to memcpy costs more than the copy itself,
 // so up to 64 bytes go as a few overlapping word moves.
@@ -78,17 +88,9 @@ inline void copy_bytes(char* d, const uint8_t* s, size_t n) {
     for (size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
     std::memcpy(d + n - 16, s + n - 16, 16);
   } else if (n >= 8) {
-    uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 8, 8);
-    std::memcpy(d, &a, 8);
-    std::memcpy(d + n - 8, &b, 8);
+    copy_ends<uint64_t>(d, s, n);
   } else if (n >= 4) {
-    uint32_t a, b;
-    std::memcpy(&a, s, 4);
-    std::memcpy(&b, s + n - 4, 4);
-    std::memcpy(d, &a, 4);
-    std::memcpy(d + n - 4, &b, 4);
+    copy_ends<uint32_t>(d, s, n);
   } else if (n > 0) {
     d[0] = static_cast<char>(s[0]);
     d[n / 2] = static_cast<char>(s[n / 2]);
