@@ -218,32 +218,36 @@ inline const std::array<uint8_t, 65536>& packKeyTable() {
   return table;
 }
 
-// Scrambles (or unscrambles: the same operation) n bytes that are stored at
-// data offset `offset`. Runs up to each wrap of the 16-bit position are
-// plain array XORs, which the compiler vectorises.
-inline void packScramble(uint32_t offset, uint8_t* data, size_t n) {
+// Calls run(key, at, len) for each stretch [at, at + len) of n bytes stored
+// from data offset `offset` on, where `key` is the keystream of the stretch:
+// stretches end at each wrap of the 16-bit position, so that each is a plain
+// array operation, which the compiler vectorises.
+template <class Run>
+inline void packKeyRuns(uint32_t offset, size_t n, Run&& run) {
   const uint8_t* key = packKeyTable().data();
   size_t p = offset & 0xFFFFu;
-  while (n > 0) {
-    size_t run = n < 65536 - p ? n : 65536 - p;
-    for (size_t i = 0; i < run; ++i) data[i] ^= key[p + i];
-    data += run;
-    n -= run;
-    p = 0;
+  for (size_t at = 0; at < n; p = 0) {
+    const size_t len = n - at < 65536 - p ? n - at : 65536 - p;
+    run(key + p, at, len);
+    at += len;
   }
+}
+
+// Scrambles (or unscrambles: the same operation) n bytes that are stored at
+// data offset `offset`.
+inline void packScramble(uint32_t offset, uint8_t* data, size_t n) {
+  packKeyRuns(offset, n, [data](const uint8_t* key, size_t at, size_t len) {
+    uint8_t* d = data + at;
+    for (size_t i = 0; i < len; ++i) d[i] ^= key[i];
+  });
 }
 
 // The same keystream applied while copying: n stored bytes at `src`, which
 // lie at data offset `offset`, go plain to `dst` in one pass over them.
-inline void packUnscrambleCopy(uint32_t offset, const uint8_t* __restrict src, uint8_t* __restrict dst, size_t n) {
-  const uint8_t* key = packKeyTable().data();
-  size_t p = offset & 0xFFFFu;
-  while (n > 0) {
-    size_t run = n < 65536 - p ? n : 65536 - p;
-    for (size_t i = 0; i < run; ++i) dst[i] = src[i] ^ key[p + i];
-    src += run;
-    dst += run;
-    n -= run;
-    p = 0;
-  }
+inline void packUnscrambleCopy(uint32_t offset, const uint8_t* src, uint8_t* dst, size_t n) {
+  packKeyRuns(offset, n, [src, dst](const uint8_t* __restrict key, size_t at, size_t len) {
+    const uint8_t* __restrict s = src + at;
+    uint8_t* __restrict d = dst + at;
+    for (size_t i = 0; i < len; ++i) d[i] = s[i] ^ key[i];
+  });
 }
