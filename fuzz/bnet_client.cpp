@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 
 namespace {
 

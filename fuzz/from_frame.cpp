@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bnet/codec.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/translators.h"
 #include "frames_boss_views.h"
 #include "frames_event_features.h"
 #include "frames_guild_ladder.h"

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bnet/codec.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/translators.h"
 #include "dispatch/dispatch.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 #include "frames_writers.h"
 
 namespace {

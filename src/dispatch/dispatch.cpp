@@ -5,7 +5,7 @@
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/mode_records.h"
+#include "match/modes/mode_records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 #include "dispatch/match_events.h"
 
 #include "json.h"
-#include "match/world.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 
 int32_t stagePart = 0;

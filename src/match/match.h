@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "json.h"
-#include "match/effects.h"
-#include "match/match_flow.h"
-#include "match/objects.h"
-#include "match/reconcile.h"
-#include "match/world.h"
+#include "match/state/effects.h"
+#include "match/state/match_flow.h"
+#include "match/state/objects.h"
+#include "match/state/reconcile.h"
+#include "match/state/world.h"
 
 // Match messages applied by the dispatcher (placeholders until built):
 // "match_start": the new match world, then the match scene.

@@ -4,7 +4,7 @@
 
 #include "dispatch/dispatch.h"
 #include "dispatch/match_events.h"
-#include "match/result_dialog.h"
+#include "match/hud/result_dialog.h"
 #include "modals/modals.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

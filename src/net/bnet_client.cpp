@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "bnet/fields.h"
-#include "bnet/translators.h"
+#include "bnet/codec/fields.h"
+#include "bnet/codec/translators.h"
 #include "net/bnet_client_frames.h"
 #include "net/net.h"
 #include "net/settings.h"

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 #include "json.h"
 #include "net/bio.h"
 

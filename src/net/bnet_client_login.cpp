@@ -1,8 +1,8 @@
 // The login handshake of the lobby link: auth and name-check requests, the
 // shell's "hello", and the server's hello, challenge, error, login ok and
 // name-check answer. Everything here runs with BNet's mutex held.
-#include "bnet/fields.h"
-#include "bnet/translators.h"
+#include "bnet/codec/fields.h"
+#include "bnet/codec/translators.h"
 #include "net/bnet_client.h"
 #include "net/bnet_client_frames.h"
 #include "net/net.h"

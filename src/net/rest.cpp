@@ -2,7 +2,7 @@
 // worker threads that share only their job.
 #include <thread>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 #include "net/bnet_client.h"
 #include "net/http.h"
 #include "net/net.h"

@@ -4,7 +4,7 @@
 // thread.
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/mode_records.h"
+#include "match/modes/mode_records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

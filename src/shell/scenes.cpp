@@ -3,7 +3,7 @@
 #include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
-#include "match/mode_records.h"
+#include "match/modes/mode_records.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"

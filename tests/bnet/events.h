@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 
 // Every event of one frame, decoded with `cache` (a fresh one by default).
 inline std::vector<json> eventsOf(uint16_t opcode, std::string_view payload, bnet::MatchCache cache = {}) {

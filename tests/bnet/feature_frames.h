@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "bnet/translators.h"
+#include "bnet/codec/translators.h"
 #include "hex.h"
 
 struct SplitFrame {

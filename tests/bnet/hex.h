@@ -14,6 +14,9 @@ inline std::string hexOf(std::string_view s) {
   return out;
 }
 
+// n zero bytes: the padding of fixed-size record fields.
+inline std::string zeros(size_t n) { return std::string(n, '\0'); }
+
 inline std::string unhex(std::string_view h) {
   std::string out;
   auto nib = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/translators.h"
+#include "bnet/codec/translators.h"
 #include "hex.h"
 
 // The frame of one call as spaced hex, or "none" when no translator took it.

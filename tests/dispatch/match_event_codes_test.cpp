@@ -6,8 +6,8 @@
 #include "dispatch_support.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/scene_helpers.h"
-#include "match/stage_fight.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/stage_fight.h"
 #include "shell/shell.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "dispatch/match_events.h"
 #include "dispatch_support.h"
 #include "match/match.h"
-#include "match/stage_fight.h"
-#include "match/use_items.h"
+#include "match/state/stage_fight.h"
+#include "match/scene/use_items.h"
 #include "shell/shell.h"
 
 namespace {

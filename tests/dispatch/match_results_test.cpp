@@ -6,8 +6,8 @@
 #include "dispatch/match_events.h"
 #include "dispatch_support.h"
 #include "match/match.h"
-#include "match/stage_fight.h"
-#include "match/tower_boss.h"
+#include "match/state/stage_fight.h"
+#include "match/state/tower_boss.h"
 #include "shell/shell.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "demo_entry.h"

@@ -15,7 +15,7 @@
 #include "demo_training.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/world.h"
+#include "match/state/world.h"
 #include "mkpack/mkpack.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

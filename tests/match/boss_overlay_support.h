@@ -6,8 +6,8 @@
 
 #include "adventure/adventure.h"
 #include "figure_fixture.h"
-#include "match/boss_overlay.h"
-#include "match/boss_overlay_parts.h"
+#include "match/boss/boss_overlay.h"
+#include "match/boss/boss_overlay_parts.h"
 
 namespace zt {
 

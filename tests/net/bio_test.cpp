@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "net/bio.h"
 #include "server.h"
 

@@ -1,7 +1,7 @@
 // Handshake frames and the device identity, byte for byte.
 #include <gtest/gtest.h>
 
-#include "bnet/fields.h"
+#include "bnet/codec/fields.h"
 #include "bnet/hex.h"
 #include "net/bnet_client_frames.h"
 #include "net/settings.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "net/bio.h"
 #include "net/bnet_fixture.h"
 #include "protocol.h"

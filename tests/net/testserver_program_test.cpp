@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "net/bio.h"
 #include "support/server_program.h"
 

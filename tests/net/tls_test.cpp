@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "net/tls.h"
 #include "server.h"
 #include "support/fixture.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "frames_writers.h"
 #include "protocol.h"
 

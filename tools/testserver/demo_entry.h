@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/frame_records.h"
+#include "bnet/frames/frame_records.h"
 #include "server.h"
 
 namespace ts {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "json.h"
 
 namespace ts {

@@ -3,7 +3,7 @@
 // skills.
 #include <cstdio>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "demo_match.h"
 
 namespace ts {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 
 namespace ts {
 

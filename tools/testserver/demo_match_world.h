@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bnet/codec.h"
-#include "bnet/frame_records.h"
+#include "bnet/codec/codec.h"
+#include "bnet/frames/frame_records.h"
 #include "demo_training.h"
 
 namespace ts {

@@ -1,7 +1,7 @@
 #include "demo_overlays_first.h"
 
-#include "bnet/bnet.h"
-#include "bnet/fields.h"
+#include "bnet/codec/bnet.h"
+#include "bnet/codec/fields.h"
 #include "frames_lobby_features.h"
 
 namespace ts {

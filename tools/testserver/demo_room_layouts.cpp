@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "frames_writers.h"
 
 namespace ts {

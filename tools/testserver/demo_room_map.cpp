@@ -1,6 +1,6 @@
 #include "demo_room_map.h"
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 
 namespace ts {
 

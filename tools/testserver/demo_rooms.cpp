@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "demo_match.h"
 #include "demo_rooms_state.h"
 #include "frames_guild_ladder.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "bnet/bnet.h"
-#include "bnet/frame_records.h"
+#include "bnet/codec/bnet.h"
+#include "bnet/frames/frame_records.h"
 #include "protocol.h"
 
 namespace ts {

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <set>
 
-#include "bnet/bnet.h"
-#include "bnet/fields.h"
+#include "bnet/codec/bnet.h"
+#include "bnet/codec/fields.h"
 #include "frames_guild_ladder.h"
 #include "frames_lobby_features.h"
 #include "frames_writers.h"

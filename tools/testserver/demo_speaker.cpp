@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "frames_writers.h"
 
 namespace ts {

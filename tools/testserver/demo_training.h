@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/frame_records.h"
+#include "bnet/frames/frame_records.h"
 #include "protocol.h"
 
 namespace ts {

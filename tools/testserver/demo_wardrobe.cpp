@@ -5,8 +5,8 @@
 #include <mutex>
 #include <optional>
 
-#include "bnet/bnet.h"
-#include "bnet/fields.h"
+#include "bnet/codec/bnet.h"
+#include "bnet/codec/fields.h"
 #include "demo_entry.h"
 #include "json.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "bnet/mode_view_records.h"
+#include "bnet/modes/mode_view_records.h"
 
 namespace ts {
 

@@ -1,7 +1,7 @@
 // Payload writers of the quest, gift, mail-note and mini-game pushes.
 #include "frames_event_features.h"
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "frames_writers.h"
 
 namespace ts {

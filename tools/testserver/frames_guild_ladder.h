@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 
 namespace ts {
 

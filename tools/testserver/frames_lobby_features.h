@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "bnet/lobby_feature_records.h"
+#include "bnet/features/lobby_feature_records.h"
 
 namespace ts {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 
 namespace ts {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "bnet/mode_one_records.h"
+#include "bnet/modes/fight_mode_records.h"
 
 namespace ts {
 

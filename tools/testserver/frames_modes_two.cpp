@@ -1,6 +1,6 @@
 #include "frames_modes_two.h"
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "frames_put.h"
 
 namespace ts {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 
 namespace ts {
 

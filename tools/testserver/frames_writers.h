@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/frame_records.h"
+#include "bnet/frames/frame_records.h"
 
 namespace ts {
 

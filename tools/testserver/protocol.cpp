@@ -5,7 +5,7 @@
 
 #include <openssl/crypto.h>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "net/settings.h"
 #include "net/tls.h"
 

@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "certs.h"
 #include "net/tls.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "json.h"
 
 namespace bnet {

@@ -1,9 +1,9 @@
 // Server frames to events: the built-in opcodes go to the handler of their
 // group, every other opcode to the game modes and then the features.
-#include "bnet/cases.h"
-#include "bnet/fields.h"
-#include "bnet/modes.h"
-#include "bnet/translators.h"
+#include "bnet/codec/cases.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/modes.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -1,8 +1,8 @@
 // Client messages to frames: the message types the codec knows itself, each
 // with its opcode, its link and a writer that takes every payload field from
 // the message or its default. The rest go to the feature translators.
-#include "bnet/codec.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

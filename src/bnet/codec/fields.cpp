@@ -1,5 +1,5 @@
 // The list fields of the record-reading steps.
-#include "bnet/fields.h"
+#include "bnet/codec/fields.h"
 
 namespace bnet {
 

@@ -1,5 +1,5 @@
 // Frame layout: writing one frame and cutting frames off a byte stream.
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 
 namespace bnet {
 

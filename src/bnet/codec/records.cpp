@@ -1,5 +1,5 @@
 // Record primitives: in-place readers over a view and writers that append.
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 
 namespace bnet {
 

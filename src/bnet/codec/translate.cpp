@@ -2,9 +2,9 @@
 // that every feature translator reads its input with.
 #include <cstdlib>
 
-#include "bnet/codec.h"
-#include "bnet/modes.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/modes/modes.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

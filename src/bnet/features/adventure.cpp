@@ -3,10 +3,10 @@
 // (0x0A80-0x0A83).
 #include <algorithm>
 
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/lobby_feature_records.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/features/lobby_feature_records.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

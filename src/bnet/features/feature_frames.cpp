@@ -1,9 +1,9 @@
 // Request frames and JSON-text pushes shared by the lobby feature translators.
-#include "bnet/feature_frames.h"
+#include "bnet/features/feature_frames.h"
 
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

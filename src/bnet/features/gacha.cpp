@@ -1,9 +1,9 @@
 // The event mini-games (lottery, luck box, plant, pet care, marble board):
 // one call whose body names the game and the operation, and the service's
 // pushes, which carry their own event type.
-#include "bnet/bnet.h"
-#include "bnet/feature_frames.h"
-#include "bnet/translators.h"
+#include "bnet/codec/bnet.h"
+#include "bnet/features/feature_frames.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -1,8 +1,8 @@
 // The gift mailbox: asking for the pending gifts and the server's notice of
 // a new one. Gifts themselves are bought through the shop.
-#include "bnet/bnet.h"
-#include "bnet/feature_frames.h"
-#include "bnet/translators.h"
+#include "bnet/codec/bnet.h"
+#include "bnet/features/feature_frames.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

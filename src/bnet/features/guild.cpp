@@ -1,8 +1,8 @@
 // Guilds: the "guild" and "gchat" client messages as frames, and the four
 // guild pushes as events. Guilds use no REST calls.
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -1,8 +1,8 @@
 // Mail notes: every mailbox operation as one call naming its operation, and
 // the server's new unread count when a note arrives.
-#include "bnet/feature_frames.h"
-#include "bnet/fields.h"
-#include "bnet/translators.h"
+#include "bnet/features/feature_frames.h"
+#include "bnet/codec/fields.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

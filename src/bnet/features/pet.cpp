@@ -1,9 +1,9 @@
 // Pets (feeding, upgrades, unsealing) and couples (proposals, answers and
 // their management). Every call is a POST; the answers are generic replies,
 // and neither feature has client messages or pushes of its own.
-#include "bnet/codec.h"
-#include "bnet/feature_frames.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/features/feature_frames.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

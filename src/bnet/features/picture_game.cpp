@@ -1,7 +1,7 @@
 // The picture game: every call of scene 8 (theme list, stage start, clicks,
 // hints, leaving) as one fixed-layout request frame.
-#include "bnet/codec.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

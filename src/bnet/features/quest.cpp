@@ -1,9 +1,9 @@
 // Daily quests and the displayed title: loading, claiming and practising
 // quests, setting the title, and the server's word that quests were done
 // during play.
-#include "bnet/feature_frames.h"
-#include "bnet/fields.h"
-#include "bnet/translators.h"
+#include "bnet/features/feature_frames.h"
+#include "bnet/codec/fields.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

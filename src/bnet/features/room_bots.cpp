@@ -2,8 +2,8 @@
 // side, its level and its npc key, as frames of the room family.
 #include <cstdlib>
 
-#include "bnet/codec.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -3,8 +3,8 @@
 // back as generic replies, so no push of this range is read here.
 #include <cmath>
 
-#include "bnet/codec.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

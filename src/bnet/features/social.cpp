@@ -4,10 +4,10 @@
 // the whole list handed to the screens again in display order.
 #include <algorithm>
 
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/lobby_feature_records.h"
-#include "bnet/translators.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/features/lobby_feature_records.h"
+#include "bnet/codec/translators.h"
 
 namespace bnet {
 

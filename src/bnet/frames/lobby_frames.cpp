@@ -2,9 +2,9 @@
 // chat lines and history, the megaphone and the profile push.
 #include <cstdlib>
 
-#include "bnet/cases.h"
-#include "bnet/fields.h"
-#include "bnet/frame_records.h"
+#include "bnet/codec/cases.h"
+#include "bnet/codec/fields.h"
+#include "bnet/frames/frame_records.h"
 #include "net/bnet_client_frames.h"
 
 namespace bnet {

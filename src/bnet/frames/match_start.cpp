@@ -1,8 +1,8 @@
 // Match start, adventure map and loadout frames, and the match cache they
 // fill for the state frames that follow.
-#include "bnet/cases.h"
-#include "bnet/fields.h"
-#include "bnet/modes.h"
+#include "bnet/codec/cases.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -1,8 +1,8 @@
 // Match result and the single happenings of a match: event names, item use,
 // position fixes, darts, scans and emotes.
-#include "bnet/cases.h"
-#include "bnet/fields.h"
-#include "bnet/frame_records.h"
+#include "bnet/codec/cases.h"
+#include "bnet/codec/fields.h"
+#include "bnet/frames/frame_records.h"
 
 namespace bnet {
 

@@ -1,8 +1,8 @@
 // Room frames: the room list, joining, updates, leaving and kicks, and the
 // matchmaking queue.
-#include "bnet/cases.h"
-#include "bnet/fields.h"
-#include "bnet/frame_records.h"
+#include "bnet/codec/cases.h"
+#include "bnet/codec/fields.h"
+#include "bnet/frames/frame_records.h"
 
 namespace bnet {
 

@@ -4,10 +4,10 @@
 // built straight from the record, moving its strings where it can.
 #include <type_traits>
 
-#include "bnet/cases.h"
-#include "bnet/fields.h"
-#include "bnet/frame_records.h"
-#include "bnet/modes.h"
+#include "bnet/codec/cases.h"
+#include "bnet/codec/fields.h"
+#include "bnet/frames/frame_records.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

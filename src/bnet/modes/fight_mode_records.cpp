@@ -1,8 +1,8 @@
 // Readers of the survival, dark-hero, time-bomb, seal, captain, hedgehog,
 // NPC-captain and zombie records.
-#include "bnet/mode_one_records.h"
+#include "bnet/modes/fight_mode_records.h"
 
-#include "bnet/fields.h"
+#include "bnet/codec/fields.h"
 
 namespace bnet {
 

@@ -2,10 +2,10 @@
 // and the client's request to enter the offered map, 0x21F2.
 #include <algorithm>
 
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/mode_view_records.h"
-#include "bnet/modes.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_view_records.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -1,7 +1,7 @@
 // The captain and hedgehog blocks: lists of player ids.
-#include "bnet/fields.h"
-#include "bnet/mode_one_records.h"
-#include "bnet/modes.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/fight_mode_records.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -1,9 +1,9 @@
 // The lucky-clover block: the clock, team scores, the clovers each player
 // carries, the clovers on the field, the boosted teams, player timers and
 // the clover events.
-#include "bnet/fields.h"
-#include "bnet/mode_lists.h"
-#include "bnet/modes.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_lists.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

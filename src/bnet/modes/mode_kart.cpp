@@ -1,7 +1,7 @@
 // The kart race block: laps, checkpoints per lap, the ranking and each
 // player's progress.
-#include "bnet/fields.h"
-#include "bnet/modes.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -1,7 +1,7 @@
 // Team scores, per-player values and plain value lists of the mode blocks.
-#include "bnet/mode_lists.h"
+#include "bnet/modes/mode_lists.h"
 
-#include "bnet/fields.h"
+#include "bnet/codec/fields.h"
 
 namespace bnet {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "json.h"
 
 namespace bnet {

@@ -1,8 +1,8 @@
 // The lava nest block: the clock, team and player points, the lava pools and
 // flame areas, respawn countdowns and the score events.
-#include "bnet/fields.h"
-#include "bnet/mode_lists.h"
-#include "bnet/modes.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_lists.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -1,11 +1,11 @@
 // The boss-map block 0x2200: the stage's map, texts, objects and small
 // number rows as the "qel" view, and each player's mode bytes (JSON text or
 // a season-2 record).
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/mode_view_records.h"
-#include "bnet/mode_views.h"
-#include "bnet/modes.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_view_records.h"
+#include "bnet/modes/mode_views.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -1,8 +1,8 @@
 // The rabbit-catch block: the clock, the goal, the rabbits out of their
 // holes, team scores, catch counts and the score pop-ups.
-#include "bnet/fields.h"
-#include "bnet/mode_lists.h"
-#include "bnet/modes.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_lists.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

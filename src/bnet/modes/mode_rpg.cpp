@@ -1,11 +1,11 @@
 // The adventure block 0x2300: a whole boss-map block with the adventure's
 // exits, stage pair, levels, rooms, hit points, field items and ranking; and
 // the season-2 records the boss-map view reaches through two pointers.
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/mode_view_records.h"
-#include "bnet/mode_views.h"
-#include "bnet/modes.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_view_records.h"
+#include "bnet/modes/mode_views.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -1,8 +1,8 @@
 // The snowball fight block: each player's snowball state, the avalanche
 // clock and the recent events.
-#include "bnet/fields.h"
-#include "bnet/mode_lists.h"
-#include "bnet/modes.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_lists.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

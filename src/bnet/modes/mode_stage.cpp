@@ -1,9 +1,9 @@
 // The stage block 0x23F0 (the floor's boss and its monsters) and the stage
 // result 0x23F8.
-#include "bnet/codec.h"
-#include "bnet/fields.h"
-#include "bnet/mode_view_records.h"
-#include "bnet/modes.h"
+#include "bnet/codec/codec.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/mode_view_records.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

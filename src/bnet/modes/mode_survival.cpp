@@ -1,8 +1,8 @@
 // Survival, dark hero and NPC captain: one survival block, the last two
 // filling it their own way.
-#include "bnet/fields.h"
-#include "bnet/mode_one_records.h"
-#include "bnet/modes.h"
+#include "bnet/codec/fields.h"
+#include "bnet/modes/fight_mode_records.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

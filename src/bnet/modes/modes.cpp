@@ -1,6 +1,6 @@
 // The game-mode dispatchers: mode data goes to one translator per mode, in
 // one fixed order for all three, and the first that claims it wins.
-#include "bnet/modes.h"
+#include "bnet/modes/modes.h"
 
 namespace bnet {
 

@@ -6,9 +6,9 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/boss_overlay.h"
-#include "match/boss_overlay_parts.h"
-#include "match/world.h"
+#include "match/boss/boss_overlay.h"
+#include "match/boss/boss_overlay_parts.h"
+#include "match/state/world.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

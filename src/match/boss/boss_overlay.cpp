@@ -1,6 +1,6 @@
 // The boss stage overlay's frame (its sections in order) and its first
 // section: the monsters' gauges and speech balloons.
-#include "match/boss_overlay.h"
+#include "match/boss/boss_overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/boss_overlay_parts.h"
-#include "match/world_pass.h"
+#include "match/boss/boss_overlay_parts.h"
+#include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

@@ -8,11 +8,11 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/anim.h"
-#include "match/boss_overlay.h"
-#include "match/boss_overlay_parts.h"
-#include "match/match_flow.h"
-#include "match/world.h"
+#include "match/figures/anim.h"
+#include "match/boss/boss_overlay.h"
+#include "match/boss/boss_overlay_parts.h"
+#include "match/state/match_flow.h"
+#include "match/state/world.h"
 #include "shell/shell.h"
 
 namespace {

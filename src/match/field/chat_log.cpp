@@ -1,7 +1,7 @@
 // Chat lines turned into coloured rows of the pixel font.
-#include "match/chat_log.h"
+#include "match/field/chat_log.h"
 
-#include "match/pixel_font.h"
+#include "match/field/pixel_font.h"
 #include "shell/shell.h"
 #include "text_util.h"
 

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/objects.h"
-#include "match/scene_helpers.h"
-#include "match/world.h"
-#include "match/world_pass.h"
+#include "match/state/objects.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
 #include "nlohmann/json.hpp"
 
 std::vector<TrapFlash> trapFlashes;

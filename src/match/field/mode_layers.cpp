@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "gfx/gfx.h"
-#include "match/modes_two.h"
-#include "match/objects.h"
-#include "match/scene_helpers.h"
-#include "match/world.h"
-#include "match/world_pass.h"
+#include "match/modes/field_mode_records.h"
+#include "match/state/objects.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
 #include "shell/shell.h"
 #include "text_util.h"
 

@@ -1,21 +1,21 @@
 // Labels over every visible player: title, name in its team colour, grade
 // badge, couple ring, my start arrow, the big-reward icon and the adventure
 // hp bar; then the emote icons queued this frame.
-#include "match/name_labels.h"
+#include "match/field/name_labels.h"
 
 #include <algorithm>
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
-#include "match/figures.h"
-#include "match/items_draw.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/overlay_view.h"
-#include "match/player_cards.h"
-#include "match/room_figures.h"
-#include "match/sequences.h"
-#include "match/world.h"
+#include "match/figures/figures.h"
+#include "match/figures/items_draw.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/field/overlay_view.h"
+#include "match/figures/player_cards.h"
+#include "match/figures/room_figures.h"
+#include "match/figures/sequences.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"

@@ -1,7 +1,7 @@
 // The overlays' view of the frame: the camera step's origin and rectangles.
-#include "match/overlay_view.h"
+#include "match/field/overlay_view.h"
 
-#include "match/world_pass.h"
+#include "match/field/world_pass.h"
 
 OverlayView overlayView() {
   OverlayView v;

@@ -1,6 +1,6 @@
 // The pixel font's lookups, widths and drawing; the atlas is built from the
 // 1-bit tables on first use.
-#include "match/pixel_font.h"
+#include "match/field/pixel_font.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 // The zombie stage's fog of war: 8-px cells, five per tile, darkness 130
 // unless a light clears it, turned into one streaming overlay texture.
-#include "match/sight_fog.h"
+#include "match/field/sight_fog.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/mode_records.h"
-#include "match/match_flow.h"
+#include "match/modes/mode_records.h"
+#include "match/state/match_flow.h"
 #include "shell/shell.h"
 
 SightFog sightFog;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "match/effects.h"
-#include "match/items_draw.h"
-#include "match/world.h"
+#include "match/state/effects.h"
+#include "match/figures/items_draw.h"
+#include "match/state/world.h"
 
 // Draws the one-shot cell effects at the field origin, retiring the done.
 void drawTileEffects(int fieldX, int fieldY);

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "gfx/gfx.h"
-#include "match/sequences.h"
-#include "match/sight_fog.h"
+#include "match/figures/sequences.h"
+#include "match/field/sight_fog.h"
 #include "platform/platform.h"
 
 bool tileFxDone(uint32_t now, const TileFx& e) {

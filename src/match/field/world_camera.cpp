@@ -6,11 +6,11 @@
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
-#include "match/match_camera.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/world.h"
-#include "match/world_pass.h"
+#include "match/scene/match_camera.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

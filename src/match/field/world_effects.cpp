@@ -1,7 +1,7 @@
 // Ground objects and the short-lived world effects: trap flashes, web
 // shots, the spider's speech, the item scan, reward pops, trapped bubbles
 // and their bursts, ghosts, flying ships and thrown darts.
-#include "match/world_effects.h"
+#include "match/field/world_effects.h"
 
 #include <algorithm>
 #include <array>
@@ -10,15 +10,15 @@
 #include "adventure/adventure.h"
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
-#include "match/boss_overlay.h"
-#include "match/items_draw.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/mode_records.h"
-#include "match/overlay_view.h"
-#include "match/scene_helpers.h"
-#include "match/sight_fog.h"
-#include "match/world.h"
+#include "match/boss/boss_overlay.h"
+#include "match/figures/items_draw.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/modes/mode_records.h"
+#include "match/field/overlay_view.h"
+#include "match/scene/scene_helpers.h"
+#include "match/field/sight_fog.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match/world_pass.h"
+#include "match/field/world_pass.h"
 
 // The timed lists themselves (trap flashes, web shots, pet speech) are the
 // map-object watcher's, in world_pass.h.

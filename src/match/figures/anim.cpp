@@ -1,5 +1,5 @@
 // Sheet timing ("st" sequences, per-frame delays) and template motions.
-#include "match/anim.h"
+#include "match/figures/anim.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,9 +10,9 @@
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "dispatch/match_events.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
-#include "match/world.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
+#include "match/state/world.h"
 #include "text_util.h"
 
 std::map<std::string, std::string> motionPrefix;

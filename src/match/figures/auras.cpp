@@ -1,5 +1,5 @@
 // The glow dot, skin auras, blur after-images and the tile glide.
-#include "match/auras.h"
+#include "match/figures/auras.h"
 
 #include <SDL2/SDL.h>
 
@@ -8,8 +8,8 @@
 #include <map>
 
 #include "gfx/gfx.h"
-#include "match/scene_helpers.h"
-#include "match/world.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 
 SDL_Texture* glowTex = nullptr;

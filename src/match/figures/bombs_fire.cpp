@@ -4,12 +4,12 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/anim.h"
+#include "match/figures/anim.h"
 #include "dispatch/match_events.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
-#include "match/items_draw.h"
-#include "match/world.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
+#include "match/figures/items_draw.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 
 namespace {

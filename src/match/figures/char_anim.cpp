@@ -1,7 +1,7 @@
 // The match figure on foot: preload of its sheets, position and jump, death
 // pose, season-2 clones, alpha rules, emotes, the animation choice and its
 // drawing, walking, status flashes and the shield.
-#include "match/char_anim.h"
+#include "match/figures/char_anim.h"
 
 #include <SDL2/SDL.h>
 
@@ -13,18 +13,18 @@
 #include "dispatch/dispatch.h"
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
-#include "match/auras.h"
-#include "match/char_anim_state.h"
-#include "match/figures.h"
-#include "match/items_draw.h"
+#include "match/figures/auras.h"
+#include "match/figures/char_anim_state.h"
+#include "match/figures/figures.h"
+#include "match/figures/items_draw.h"
 #include "match/match.h"
-#include "match/match_flow.h"
-#include "match/mode_records.h"
-#include "match/objects.h"
-#include "match/player_cards.h"
-#include "match/player_queries.h"
-#include "match/preload_list.h"
-#include "match/sequences.h"
+#include "match/state/match_flow.h"
+#include "match/modes/mode_records.h"
+#include "match/state/objects.h"
+#include "match/figures/player_cards.h"
+#include "match/scene/player_queries.h"
+#include "match/state/preload_list.h"
+#include "match/figures/sequences.h"
 #include "platform/platform.h"
 
 std::deque<std::string> layerPreloadQueue;
@@ -34,13 +34,14 @@ int layerPreloadGen = 0;
 std::map<std::string, uint32_t> emoteSeen;
 bool cloneGuard = false;
 
+std::string baseCid(const std::string& cid) { return cid.substr(0, cid.find('~')); }
+
 namespace {
 
 // The figure being drawn, for drawStatusFlash.
 FigureDraw* current = nullptr;
 
 bool hasTilde(const std::string& s) { return s.find('~') != std::string::npos; }
-std::string baseCid(const std::string& cid) { return cid.substr(0, cid.find('~')); }
 bool inManifest(const std::string& name) {
   return gfx.spriteManifest.is_object() && gfx.spriteManifest.contains(name);
 }

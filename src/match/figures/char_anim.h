@@ -13,6 +13,8 @@ struct Pl;
 
 // ---- the character ----------------------------------------------------------------
 
+// A character id without its "~variant" suffix: the art every variant shares.
+std::string baseCid(const std::string& cid);
 // Draws p with the map origin at (offX, offY). The team, facing and moving
 // flag the call overrides are back to their values on return.
 void drawCharacterAnim(Pl& p, int offX, int offY);

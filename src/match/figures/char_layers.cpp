@@ -1,6 +1,6 @@
 // Layered characters, pets, emotions, emote icons, ladder decorations and
 // carried flags, as the waiting room, the cards and the match draw them.
-#include "match/char_layers.h"
+#include "match/figures/char_layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,22 +8,14 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/sequences.h"
-#include "match/world.h"
+#include "match/figures/sequences.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/ui/ui.h"
 #include "text_util.h"
 
 namespace {
-
-// A [frame, delay] step of a manifest "seq"; anything else is skipped.
-bool seqStep(const json& step, int& frame, int& delay) {
-  if (!step.is_array() || step.size() != 2 || !step[0].is_number() || !step[1].is_number()) return false;
-  frame = static_cast<int>(std::clamp<double>(step[0].get<double>(), INT32_MIN, INT32_MAX));
-  delay = static_cast<int>(std::clamp<double>(step[1].get<double>(), INT32_MIN, INT32_MAX));
-  return true;
-}
 
 // Step 5 of emotionOf: the frame of the sheet's own step list.
 int emotionSeqFrame(const json& seq, uint32_t elapsed, int frame) {

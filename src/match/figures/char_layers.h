@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "match/figures.h"
-#include "match/room_figures.h"
+#include "match/figures/figures.h"
+#include "match/figures/room_figures.h"
 
 struct Pl;
 

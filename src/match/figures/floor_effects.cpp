@@ -6,13 +6,13 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
-#include "match/auras.h"
-#include "match/char_anim.h"
-#include "match/objects.h"
-#include "match/preload_list.h"
-#include "match/room_figures.h"
-#include "match/scene_helpers.h"
-#include "match/world.h"
+#include "match/figures/auras.h"
+#include "match/figures/char_anim.h"
+#include "match/state/objects.h"
+#include "match/state/preload_list.h"
+#include "match/figures/room_figures.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,18 +1,18 @@
 // Visibility rules, map items and reward items.
-#include "match/items_draw.h"
+#include "match/figures/items_draw.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/anim.h"
+#include "match/figures/anim.h"
 #include "dispatch/match_events.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
-#include "match/objects.h"
-#include "match/room_figures.h"
-#include "match/world.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
+#include "match/state/objects.h"
+#include "match/figures/room_figures.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/player_queries.h"
-#include "match/preload_list.h"
-#include "match/scene_helpers.h"
+#include "match/scene/player_queries.h"
+#include "match/state/preload_list.h"
+#include "match/scene/scene_helpers.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Player cards and portraits of the match, and who counts as bot, ally or host.
-#include "match/player_cards.h"
+#include "match/figures/player_cards.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,12 +9,12 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/figures.h"
+#include "match/figures/figures.h"
 #include "dispatch/match_events.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
-#include "match/room_figures.h"
-#include "match/world.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
+#include "match/figures/room_figures.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"

@@ -1,5 +1,5 @@
 // Frame choice of animated sheets and the idle cycle of standing figures.
-#include "match/sequences.h"
+#include "match/figures/sequences.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,19 @@
 #include <unordered_map>
 
 #include "gfx/gfx.h"
-#include "match/room_figures.h"
+#include "match/figures/room_figures.h"
 #include "platform/platform.h"
 
 std::map<std::string, IdleAnimState> idleAnims;
 std::function<int()> idleRandom = [] { return std::rand(); };
+
+bool seqStep(const json& step, int& frame, int& delay) {
+  if (!step.is_array() || step.size() != 2 || !step[0].is_number() || !step[1].is_number()) return false;
+  frame = static_cast<int>(std::clamp<double>(step[0].get<double>(), INT32_MIN, INT32_MAX));
+  // A negative delay would make a step take time back; it lasts no time.
+  delay = static_cast<int>(std::clamp<double>(step[1].get<double>(), 0, INT32_MAX));
+  return true;
+}
 
 namespace {
 
@@ -20,7 +28,7 @@ struct SlotSeqRow {
   const char* steps;
 };
 const SlotSeqRow slotSeqTable[] = {
-#include "match/slot_seq_table.inc"
+#include "match/figures/slot_seq_table.inc"
 };
 
 // The manifest key of a sheet: a composed avatar's base character, without
@@ -37,14 +45,6 @@ std::string seqKeyOf(const std::string& name) {
   return key;
 }
 
-// A [frame, delay] step of a manifest "seq"; anything else is skipped.
-bool seqStep(const json& step, int& frame, int& delay) {
-  if (!step.is_array() || step.size() != 2 || !step[0].is_number() || !step[1].is_number()) return false;
-  frame = static_cast<int>(std::clamp<double>(step[0].get<double>(), INT32_MIN, INT32_MAX));
-  // A negative delay would make a step take time back; it lasts no time.
-  delay = static_cast<int>(std::clamp<double>(step[1].get<double>(), 0, INT32_MAX));
-  return true;
-}
 
 const json* seqOf(const std::string& name) {
   if (!gfx.spriteManifest.is_object()) return nullptr;

@@ -7,8 +7,11 @@
 #include <map>
 #include <string>
 
-#include "match/figures.h"
+#include "match/figures/figures.h"
 
+// A [frame, delay] step of a manifest "seq" (a negative delay lasts no
+// time); false for anything else, which is skipped.
+bool seqStep(const json& step, int& frame, int& delay);
 // The frame of a sheet t seconds after its animation started.
 int animSeqFrame(const std::string& sheet, bool loop, float t);
 // A one-shot play of the sheet started t seconds ago has ended.

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/auras.h"
-#include "match/char_anim.h"
-#include "match/char_anim_state.h"
-#include "match/mode_records.h"
-#include "match/player_queries.h"
+#include "match/figures/auras.h"
+#include "match/figures/char_anim.h"
+#include "match/figures/char_anim_state.h"
+#include "match/modes/mode_records.h"
+#include "match/scene/player_queries.h"
 #include "platform/platform.h"
 
 namespace {
@@ -22,7 +22,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::string baseCid(const std::string& cid) { return cid.substr(0, cid.find('~')); }
 
 // The wreck left on the ground by a lost ride, "" for rides that leave none.
 std::string wreckSheetOf(const std::string& ride, const std::string& facing) {

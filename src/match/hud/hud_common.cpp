@@ -1,8 +1,8 @@
 // The pieces the screen HUD layers share.
-#include "match/hud_internal.h"
-#include "match/match_scene.h"
-#include "match/use_items.h"
-#include "match/world_pass.h"
+#include "match/hud/hud_internal.h"
+#include "match/scene/match_scene.h"
+#include "match/scene/use_items.h"
+#include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 

@@ -7,7 +7,7 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/player_queries.h"
+#include "match/scene/player_queries.h"
 #include "shell/ui/ui.h"
 
 void drawMatchItemIcon(int index, float x, float y, float s) {

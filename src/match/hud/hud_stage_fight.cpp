@@ -9,11 +9,11 @@
 
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
-#include "match/hud_internal.h"
-#include "match/hud_state.h"
+#include "match/hud/hud_internal.h"
+#include "match/hud/hud_state.h"
 #include "match/match.h"
-#include "match/player_queries.h"
-#include "match/stage_fight.h"
+#include "match/scene/player_queries.h"
+#include "match/state/stage_fight.h"
 #include "platform/platform.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
-#include "match/match_scene.h"
-#include "match/name_labels.h"
-#include "match/player_cards.h"
-#include "match/state_read.h"
-#include "match/world.h"
+#include "match/scene/match_scene.h"
+#include "match/field/name_labels.h"
+#include "match/figures/player_cards.h"
+#include "match/state/state_read.h"
+#include "match/state/world.h"
 #include "shell/shell.h"
 
 namespace {

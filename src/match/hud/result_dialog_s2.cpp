@@ -6,8 +6,8 @@
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/result_dialog.h"
-#include "match/result_dialog_internal.h"
+#include "match/hud/result_dialog.h"
+#include "match/hud/result_dialog_internal.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 

@@ -6,8 +6,8 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
-#include "match/result_dialog.h"
-#include "match/world.h"
+#include "match/hud/result_dialog.h"
+#include "match/state/world.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // sound of a banner phase.
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
-#include "match/sight_fog.h"
+#include "match/field/sight_fog.h"
 #include "platform/platform.h"
 
 BannerOrigin bannerOrigin;

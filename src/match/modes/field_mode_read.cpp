@@ -1,10 +1,10 @@
 // Typed reads and team keys of the rabbit … kart handlers.
-#include "match/modes_two_read.h"
+#include "match/modes/field_mode_read.h"
 
 #include <cctype>
 #include <limits>
 
-#include "match/state_read.h"
+#include "match/state/state_read.h"
 
 namespace modes2 {
 

@@ -1,6 +1,6 @@
 // The rabbit, bula, clover, lava-nest, snowball and kart records put back
 // together at the match start.
-#include "match/mode_records.h"
+#include "match/modes/mode_records.h"
 
 void modesTwoReset() {
   bossRabb = RabbState{};

@@ -1,6 +1,6 @@
 // What the match figures read of the NPC-captain, survival and zombie records.
-#include "match/mode_records.h"
-#include "match/player_queries.h"
+#include "match/modes/mode_records.h"
+#include "match/scene/player_queries.h"
 
 bool ncapNpcIds(std::string& first, std::string& second) {
   if (!bossNcap.active) return false;

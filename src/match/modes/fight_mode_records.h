@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "json.h"
-#include "match/mode_events.h"
+#include "match/modes/mode_events.h"
 
 // Tables kept per player for a whole match hold at most this many ids.
 constexpr size_t kModePlayerCap = 256;

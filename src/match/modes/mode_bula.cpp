@@ -2,9 +2,9 @@
 // match start's object map, and each bula block (clock, hurry, monsters,
 // scores, stone colours and box owners).
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/modes_two_read.h"
-#include "match/state_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/field_mode_read.h"
+#include "match/state/state_read.h"
 #include "platform/platform.h"
 
 using namespace modes2;

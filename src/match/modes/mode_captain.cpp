@@ -1,8 +1,8 @@
 // The captain and hedgehog blocks: who carries a flag, and which players are
 // hedgehogs in which state.
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/modes_one_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
 
 using namespace moderead;

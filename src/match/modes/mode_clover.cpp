@@ -2,10 +2,10 @@
 // clovers, the clovers on the field, boosted teams, clover effects and the
 // notice lines of lucky pick-ups and trapped players.
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/mode_events.h"
-#include "match/modes_two_read.h"
-#include "match/state_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/mode_events.h"
+#include "match/modes/field_mode_read.h"
+#include "match/state/state_read.h"
 #include "platform/platform.h"
 
 using namespace modes2;
@@ -78,7 +78,7 @@ void trapNotice(const json& e, uint32_t now) {
 }
 
 // 7.
-void applyEvent(const json& e, uint32_t now) {
+void cloverEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number()) return;
   if (!seqFresh(bossClov.lastFx, toInt(e[0]))) return;
   if (!e[2].is_string() || e[2].get_ref<const std::string&>().empty()) return;
@@ -127,7 +127,7 @@ void applyField(const json& boss, uint32_t now) {
   const json& fx = member(boss, "fx");
   if (!fx.is_array()) return;
   for (const json& e : fx) {
-    applyEvent(e, now);
+    cloverEvent(e, now);
     keepNewest(c.fx, kMaxFx);
   }
 }

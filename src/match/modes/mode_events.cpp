@@ -1,4 +1,4 @@
-#include "match/mode_events.h"
+#include "match/modes/mode_events.h"
 
 bool seqFresh(int64_t& highest, int64_t seq) {
   if (seq <= highest) return false;

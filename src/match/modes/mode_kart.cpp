@@ -2,9 +2,9 @@
 // and each player's progress; the leader's last lap speeds the music up.
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/modes_two_read.h"
-#include "match/state_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/field_mode_read.h"
+#include "match/state/state_read.h"
 #include "shell/shell.h"
 
 using namespace modes2;

@@ -1,10 +1,10 @@
 // The lava-nest block applied to its record: clock, team and player points,
 // respawn countdowns, the flame cells and the rising point texts.
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/mode_events.h"
-#include "match/modes_two_read.h"
-#include "match/state_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/mode_events.h"
+#include "match/modes/field_mode_read.h"
+#include "match/state/state_read.h"
 #include "platform/platform.h"
 
 using namespace modes2;
@@ -36,7 +36,7 @@ void applyPoints(const json& boss, uint32_t now) {
 }
 
 // 7. Every event of five members is a point text, whatever its kind.
-void applyEvent(const json& e, uint32_t now) {
+void lavaEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 5 || !e[0].is_number()) return;
   if (!seqFresh(bossMagn.lastFx, toInt(e[0]))) return;
   MagnFx fx;
@@ -62,5 +62,5 @@ void onBossMagn(const json& boss) {
   bossMagn.fl = mread::has(boss, "fl") ? member(boss, "fl") : json::array();
   const json& fx = member(boss, "fx");
   if (!fx.is_array()) return;
-  for (const json& e : fx) applyEvent(e, now);
+  for (const json& e : fx) lavaEvent(e, now);
 }

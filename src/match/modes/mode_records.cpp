@@ -1,5 +1,5 @@
 // The per-mode records as one: the match start puts them all back at once.
-#include "match/mode_records.h"
+#include "match/modes/mode_records.h"
 
 void modeRecordsReset() {
   modesOneReset();

@@ -27,15 +27,15 @@ void onBulaBoard(const json& omap);
 
 // ---- survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie
 
-#include "match/modes_one_records.h"
+#include "match/modes/fight_mode_records.h"
 
 // ---- rabbit, bula, clover, lava nest, snowball fight, kart
 
-#include "match/modes_two.h"
+#include "match/modes/field_mode_records.h"
 
 // ---- wriggle
 
-#include "match/wriggle_state.h"
+#include "match/modes/mode_wriggle.h"
 
 // ---- the zombie stage
 

@@ -1,8 +1,8 @@
 // The seal-boss block and the mode's music.
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/modes_one_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

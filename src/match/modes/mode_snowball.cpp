@@ -3,10 +3,10 @@
 // big snowballs, restarts, fast casting, players locked in snow).
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/mode_events.h"
-#include "match/modes_two_read.h"
-#include "match/state_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/mode_events.h"
+#include "match/modes/field_mode_read.h"
+#include "match/state/state_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -98,7 +98,7 @@ bool oneCharKind(char kind, const json& e, const std::string& player, uint32_t n
 }
 
 // 5.
-void applyEvent(const json& e, uint32_t now) {
+void snowballEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[2].is_string()) return;
   if (!seqFresh(bossSnowf.lastFx, toInt(e[0]))) return;
   const std::string& kind = e[2].get_ref<const std::string&>();
@@ -135,7 +135,7 @@ void onBossSnowf(const json& boss) {
     // 5.
     const json& fx = member(boss, "fx");
     if (fx.is_array())
-      for (const json& e : fx) applyEvent(e, now);
+      for (const json& e : fx) snowballEvent(e, now);
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.
   }

@@ -1,8 +1,8 @@
 // The survival block (also dark hero's, and the survival half of the NPC
 // captain's) and the NPC captains beside it.
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/modes_one_read.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
 
 using namespace moderead;

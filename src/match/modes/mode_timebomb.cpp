@@ -2,7 +2,7 @@
 // the bomb.
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/modes_one_read.h"
+#include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
 
 using namespace moderead;

@@ -1,6 +1,6 @@
 // The wriggle block applied to its record: side numbers, the local side and
 // each new worm effect once, with the siren when a side scores.
-#include "match/wriggle_state.h"
+#include "match/modes/mode_wriggle.h"
 
 #include <limits>
 

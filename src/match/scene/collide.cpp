@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "adventure/adventure.h"
-#include "match/match_scene.h"
-#include "match/mode_records.h"
+#include "match/scene/match_scene.h"
+#include "match/modes/mode_records.h"
 #include "shell/shell.h"
+
+int cellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }
 
 namespace {
 
@@ -21,7 +23,6 @@ struct CellRange {
   bool has(int c, int r) const { return c >= c0 && c <= c1 && r >= r0 && r <= r1; }
 };
 
-int cellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }
 
 CellRange rangeOf(float x, float y, float half) {
   return {cellOf(x - half + kInset), cellOf(x + half - kInset), cellOf(y - half + kInset), cellOf(y + half - kInset)};

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "dispatch/dispatch.h"
-#include "match/match_scene.h"
+#include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

@@ -1,3 +1,3 @@
-#include "match/match_camera.h"
+#include "match/scene/match_camera.h"
 
 MatchCamera matchCam;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "adventure/adventure.h"
-#include "match/chat_log.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/overlay_view.h"
-#include "match/pixel_font.h"
+#include "match/field/chat_log.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/field/overlay_view.h"
+#include "match/field/pixel_font.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"

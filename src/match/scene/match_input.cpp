@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "match/match_scene.h"
+#include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
@@ -26,7 +26,6 @@ namespace {
 // means its answers cannot be trusted here.
 constexpr uint32_t kUnprovenMs = 1501;
 constexpr int32_t kOptionsModal = 47;
-constexpr int32_t kConfirmModal = 24;
 constexpr int32_t kProfilePanel = 3;
 
 bool isModifierOrCapsLock(int sc) { return (sc >= 224 && sc <= 231) || sc == 57; }

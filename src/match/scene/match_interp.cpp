@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/match_scene.h"
-#include "match/scene_helpers.h"
+#include "match/scene/match_scene.h"
+#include "match/scene/scene_helpers.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dispatch/dispatch.h"
-#include "match/match_scene.h"
+#include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -15,7 +15,6 @@ constexpr uint32_t kWatchdogMs = 20000;
 constexpr int32_t kLeaveDelayMs = 12000;
 constexpr uint32_t kPingMs = 1000;
 constexpr uint32_t kNoticeMs = 3200;
-constexpr int32_t kResultModal = 10;
 
 uint32_t nonZero(uint32_t t) { return t ? t : 1; }
 

@@ -1,11 +1,11 @@
 // Scene 4: one frame of the match, its passes in a fixed order. A pass that
 // leaves the scene ends the frame at once.
-#include "match/match_scene.h"
+#include "match/scene/match_scene.h"
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/stage_fight.h"
+#include "match/state/stage_fight.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -9,6 +9,11 @@
 
 #include "match/match.h"
 
+// The modal ids the match frame checks: the result dialog and the yes/no
+// question of leaving.
+constexpr int32_t kResultModal = 10;
+constexpr int32_t kConfirmModal = 24;
+
 // ---- frame -------------------------------------------------------------------
 
 extern uint32_t lastMouseMoveAt;   // ticks the mouse last moved in the match
@@ -101,6 +106,8 @@ extern float trapSnapSum, trapSnapMax;
 // One frame of the local player's prediction.
 void predictStep(Pl& me, float dt);
 
+// The grid cell a map coordinate (in pixels) falls in; cells are 40 px.
+int cellOf(float v);
 // ---- collision and fire --------------------------------------------------------
 
 bool tryMove(float dx, float dy);

@@ -1,22 +1,20 @@
 // Player queries, the exit question and the clover team pair.
-#include "match/player_queries.h"
+#include "match/scene/player_queries.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "dispatch/dispatch.h"
-#include "match/items_draw.h"
-#include "match/match_scene.h"
-#include "match/player_cards.h"
-#include "match/world.h"
+#include "match/figures/items_draw.h"
+#include "match/scene/match_scene.h"
+#include "match/figures/player_cards.h"
+#include "match/state/world.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
 namespace {
 
-constexpr int kResultModal = 10;
-constexpr int kConfirmModal = 24;
 
 bool candidate(Pl& p) {
   if (p.id == myPid || !p.alive || p.dead) return false;

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "match/use_items.h"
+#include "match/scene/use_items.h"
 
 struct BossObj;
 

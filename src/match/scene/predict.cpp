@@ -7,8 +7,8 @@
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/match_scene.h"
-#include "match/mode_records.h"
+#include "match/scene/match_scene.h"
+#include "match/modes/mode_records.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -39,7 +39,6 @@ constexpr uint32_t kFreezeMs = 451;
 constexpr uint32_t kTankSoundMs = 710;
 constexpr int32_t kPickupKinds[] = {7, 8, 9, 14, 15, 18, 19, 20, 23, 24};
 
-int cellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }
 
 // The round trip plus a margin, in ms, capped.
 uint32_t rttGrace(double cap) { return static_cast<uint32_t>(std::min(ping * 1000 + 250, cap)); }

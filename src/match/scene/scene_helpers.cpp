@@ -1,6 +1,6 @@
 // The art preloader, critical-hit marks and the two lookups of the match
 // screen (the local player's field-item entry and the profile's emotes).
-#include "match/scene_helpers.h"
+#include "match/scene/scene_helpers.h"
 
 #include <SDL2/SDL.h>
 

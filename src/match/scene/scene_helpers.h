@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "json.h"
-#include "match/world.h"
+#include "match/state/world.h"
 
 // One queued asset: kind 0 a picture (a plain image when `image`, else a
 // sprite sheet), kind 1 a sound effect.

@@ -1,4 +1,4 @@
-#include "match/scene_helpers.h"
+#include "match/scene/scene_helpers.h"
 
 std::deque<PreloadItem> preloadQueue;
 int32_t preloadDelay = 0;

@@ -1,7 +1,7 @@
 // The use-item table, the counts and the choice of the item to use: the
 // server's announcement and the automatic proposal that follows the local
 // player's situation (trapped, dead, riding, hurt, a trapped partner).
-#include "match/use_items.h"
+#include "match/scene/use_items.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Timed effects on players, the counters over them and the emote slots.
-#include "match/effects.h"
+#include "match/state/effects.h"
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"

@@ -1,4 +1,4 @@
-#include "match/int_text.h"
+#include "match/state/int_text.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "match/match_flow.h"
+#include "match/state/match_flow.h"
 
 uint32_t matchLostAt = 0;
 int32_t leaveDelayMs = 12000;

@@ -1,7 +1,7 @@
 // "match_start", applied in one fixed order: everything of the previous
 // match is thrown away before the new world, the mode records and the
 // object map are built, so no handler sees a mix of two matches.
-#include "match/match_start.h"
+#include "match/state/match_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +12,14 @@
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
-#include "match/scene_helpers.h"
-#include "match/stage_change.h"
-#include "match/stage_fight.h"
-#include "match/state_internal.h"
-#include "match/state_read.h"
-#include "match/tower_boss.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/stage_change.h"
+#include "match/state/stage_fight.h"
+#include "match/state/state_internal.h"
+#include "match/state/state_read.h"
+#include "match/state/tower_boss.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"
 #include "shell/shell.h"

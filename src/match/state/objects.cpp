@@ -2,7 +2,7 @@
 // with a match start or a plaza area; states then move, retag and remove
 // objects. Items keep an animation state across states so that one can fly
 // in, appear, change state and vanish with an animation.
-#include "match/objects.h"
+#include "match/state/objects.h"
 
 #include <SDL2/SDL.h>
 
@@ -11,7 +11,7 @@
 
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/state_read.h"
+#include "match/state/state_read.h"
 #include "platform/platform.h"
 
 OmapState omapState;

@@ -1,15 +1,15 @@
 // Queues what the first seconds of a match will draw and play, so that the
 // preloader can make it ready before it is needed. The key set keeps every
 // asset to one queue entry.
-#include "match/preload_list.h"
+#include "match/state/preload_list.h"
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/room_figures.h"
+#include "match/figures/room_figures.h"
 #include "match/match.h"
-#include "match/mode_records.h"
-#include "match/scene_helpers.h"
-#include "match/state_read.h"
+#include "match/modes/mode_records.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/state_read.h"
 
 namespace {
 

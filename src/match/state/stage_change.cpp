@@ -1,13 +1,13 @@
 // The banner of a monster stage's next part, and the rewards picked up in an
 // AI battle.
-#include "match/stage_change.h"
+#include "match/state/stage_change.h"
 
 #include <cctype>
 #include <string_view>
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/objects.h"
+#include "match/state/objects.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

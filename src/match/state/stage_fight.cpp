@@ -1,12 +1,12 @@
 // The stage-fight record and the event lines that report rounds, scores,
 // kills and call-outs.
-#include "match/stage_fight.h"
+#include "match/state/stage_fight.h"
 
 #include <algorithm>
 
 #include "gfx/gfx.h"
-#include "match/int_text.h"
-#include "match/world.h"
+#include "match/state/int_text.h"
+#include "match/state/world.h"
 #include "platform/platform.h"
 
 SfgState SFG;

@@ -8,8 +8,8 @@
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/state_internal.h"
-#include "match/state_read.h"
+#include "match/state/state_internal.h"
+#include "match/state/state_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

@@ -1,11 +1,11 @@
 // The tower boss block. Members are read with defaults; a mistyped one takes
 // its default rather than stopping the state.
-#include "match/tower_boss.h"
+#include "match/state/tower_boss.h"
 
 #include <algorithm>
 
 #include "match/match.h"
-#include "match/state_read.h"
+#include "match/state/state_read.h"
 
 TowerBoss towerBoss;
 

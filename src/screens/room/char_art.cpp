@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/figures.h"
+#include "match/figures/figures.h"
 #include "platform/platform.h"
 #include "screens/room/char_tables.h"
 #include "screens/room/room_panels.h"

@@ -5,7 +5,7 @@
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/match_scene.h"
+#include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"

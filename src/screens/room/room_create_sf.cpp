@@ -18,7 +18,7 @@
 #include "screens/room/room_layouts.h"
 #include "screens/room/room_map.h"
 #include "screens/room/room_panels.h"
-#include "match/figures.h"
+#include "match/figures/figures.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -5,7 +5,7 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/room_figures.h"
+#include "match/figures/room_figures.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "screens/room/room_record.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/figures.h"
+#include "match/figures/figures.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"

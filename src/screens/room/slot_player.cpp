@@ -7,8 +7,8 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/figures.h"
-#include "match/room_figures.h"
+#include "match/figures/figures.h"
+#include "match/figures/room_figures.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"

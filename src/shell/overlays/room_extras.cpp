@@ -5,8 +5,8 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/preload_list.h"
-#include "match/scene_helpers.h"
+#include "match/state/preload_list.h"
+#include "match/scene/scene_helpers.h"
 #include "platform/platform.h"
 #include "shell/overlays/overlays.h"
 #include "shell/shell.h"

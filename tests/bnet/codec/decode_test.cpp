@@ -2,8 +2,8 @@
 // event list, and JSON pushes become events by their body's shape.
 #include <gtest/gtest.h>
 
-#include "bnet/codec.h"
-#include "hex.h"
+#include "bnet/codec/codec.h"
+#include "bnet/hex.h"
 
 namespace {
 

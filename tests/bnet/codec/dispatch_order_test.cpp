@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "bnet/hex.h"
-#include "bnet/modes.h"
-#include "bnet/translators.h"
+#include "bnet/modes/modes.h"
+#include "bnet/codec/translators.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "bnet/codec.h"
-#include "hex.h"
+#include "bnet/codec/codec.h"
+#include "bnet/hex.h"
 
 namespace {
 

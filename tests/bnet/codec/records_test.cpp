@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bnet/bnet.h"
-#include "bnet/fields.h"
-#include "hex.h"
+#include "bnet/codec/bnet.h"
+#include "bnet/codec/fields.h"
+#include "bnet/hex.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bnet/hex.h"
-#include "bnet/translators.h"
+#include "bnet/codec/translators.h"
 
 namespace {
 

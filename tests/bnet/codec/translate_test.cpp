@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "bnet/translators.h"
+#include "bnet/codec/translators.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "frames_event_features.h"
-#include "hex.h"
+#include "bnet/hex.h"
 #include "net/bnet_fixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // service's pushes.
 #include <gtest/gtest.h>
 
-#include "events.h"
+#include "bnet/events.h"
 #include "frames_event_features.h"
-#include "requests.h"
+#include "bnet/requests.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The gift mailbox: the list request and the gift notice push.
 #include <gtest/gtest.h>
 
-#include "events.h"
+#include "bnet/events.h"
 #include "frames_event_features.h"
-#include "requests.h"
+#include "bnet/requests.h"
 
 namespace {
 

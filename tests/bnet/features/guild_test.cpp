@@ -2,10 +2,10 @@
 // push through the real lobby link.
 #include <gtest/gtest.h>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 #include "bnet/events.h"
 #include "bnet/hex.h"
-#include "bnet/translators.h"
+#include "bnet/codec/translators.h"
 #include "frames_guild_ladder.h"
 #include "net/bnet_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "bnet/events.h"
 #include "bnet/hex.h"
-#include "bnet/translators.h"
+#include "bnet/codec/translators.h"
 #include "frames_guild_ladder.h"
 
 namespace {

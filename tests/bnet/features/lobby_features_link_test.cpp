@@ -1,7 +1,7 @@
 // Shop, social and adventure calls, messages and pushes over the real lobby
 // link against the loopback server, whose canned replies check the frame
 // each call arrived as.
-#include "feature_frames.h"
+#include "bnet/feature_frames.h"
 #include "frames_lobby_features.h"
 #include "net/bnet_fixture.h"
 

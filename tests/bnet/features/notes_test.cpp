@@ -1,9 +1,9 @@
 // Mail notes: the one mailbox call and the unread-count push.
 #include <gtest/gtest.h>
 
-#include "events.h"
+#include "bnet/events.h"
 #include "frames_event_features.h"
-#include "requests.h"
+#include "bnet/requests.h"
 
 namespace {
 

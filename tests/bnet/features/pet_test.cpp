@@ -1,7 +1,7 @@
 // Pets and couples: the four POST calls and how their body fields travel.
 #include <gtest/gtest.h>
 
-#include "requests.h"
+#include "bnet/requests.h"
 
 namespace {
 

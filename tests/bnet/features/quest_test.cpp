@@ -2,9 +2,9 @@
 // and the pushed names of quests done.
 #include <gtest/gtest.h>
 
-#include "events.h"
+#include "bnet/events.h"
 #include "frames_event_features.h"
-#include "requests.h"
+#include "bnet/requests.h"
 
 namespace {
 

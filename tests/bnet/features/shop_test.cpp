@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "feature_frames.h"
+#include "bnet/feature_frames.h"
 
 namespace {
 

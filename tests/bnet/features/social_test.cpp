@@ -2,10 +2,10 @@
 // pushes, and the friend list kept between presence pushes.
 #include <gtest/gtest.h>
 
-#include "events.h"
-#include "feature_frames.h"
+#include "bnet/events.h"
+#include "bnet/feature_frames.h"
 #include "frames_lobby_features.h"
-#include "hex.h"
+#include "bnet/hex.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // leave in the match cache for the state frames.
 #include <gtest/gtest.h>
 
-#include "bnet/codec.h"
-#include "hex.h"
+#include "bnet/codec/codec.h"
+#include "bnet/hex.h"
 
 namespace {
 

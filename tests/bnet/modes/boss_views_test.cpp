@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "bnet/mode_views.h"
-#include "bnet/modes.h"
-#include "hex.h"
+#include "bnet/modes/mode_views.h"
+#include "bnet/modes/modes.h"
+#include "bnet/hex.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ json viewOf(uint16_t op, const std::string& bytes) {
 
 // A string field: its byte count (below 128), then the bytes.
 std::string str(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
-std::string zeros(size_t n) { return std::string(n, '\0'); }
 
 const json kQelDefaults = json::parse(R"({"qel":1,"map":"","name":"","label":"","bgm":"","rfin":0,"bk":[],
     "mons":0,"left":0,"objs":[],"area":null,"msg":"","fx":"","ms":[],"stop":0.0,"s2":null,"zn":[],"mx":[],

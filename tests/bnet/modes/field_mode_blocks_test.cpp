@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bnet/modes.h"
-#include "hex.h"
+#include "bnet/modes/modes.h"
+#include "bnet/hex.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "bnet/modes.h"
-#include "hex.h"
+#include "bnet/modes/modes.h"
+#include "bnet/hex.h"
 
 namespace {
 

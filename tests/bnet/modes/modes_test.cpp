@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bnet/codec.h"
-#include "bnet/modes.h"
+#include "bnet/codec/codec.h"
+#include "bnet/modes/modes.h"
 
 namespace {
 

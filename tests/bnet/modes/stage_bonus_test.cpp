@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "bnet/modes.h"
-#include "events.h"
-#include "hex.h"
+#include "bnet/modes/modes.h"
+#include "bnet/events.h"
+#include "bnet/hex.h"
 
 namespace {
 
@@ -17,7 +17,6 @@ json stageView(const std::string& bytes) {
   EXPECT_TRUE(bnet::view_stage(kStage, bytes, out));
   return out;
 }
-std::string zeros(size_t n) { return std::string(n, '\0'); }
 
 TEST(StageView, EmptyBlockHasAllSixteenMembers) {
   json v = stageView("");

@@ -1,9 +1,9 @@
 // The boss stage overlay's fight marks (revive marker, damage numbers,
 // missiles, buffs), the adventure hero panel and the stage exits.
-#include "boss_overlay_support.h"
+#include "match/boss_overlay_support.h"
 #include "gfx/gfx.h"
-#include "match/match_flow.h"
-#include "match/world.h"
+#include "match/state/match_flow.h"
+#include "match/state/world.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -2,11 +2,11 @@
 // boss), its hazards and its season-two pieces, drawn on the test canvas.
 #include <numeric>
 
-#include "boss_overlay_support.h"
+#include "match/boss_overlay_support.h"
 #include "gfx/gfx.h"
-#include "match/match_flow.h"
-#include "match/world.h"
-#include "match/world_pass.h"
+#include "match/state/match_flow.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
 
 namespace zt {
 namespace {

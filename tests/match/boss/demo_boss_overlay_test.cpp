@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "boss_overlay_support.h"
+#include "match/boss_overlay_support.h"
 #include "gfx/gfx.h"
-#include "match/char_anim.h"
-#include "match/match_flow.h"
-#include "match/world.h"
-#include "match/world_pass.h"
+#include "match/figures/char_anim.h"
+#include "match/state/match_flow.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
 #include "mkpack/mkpack.h"
 #include "shell/input/input.h"
 

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "figure_fixture.h"
-#include "match/char_anim.h"
-#include "match/scene_helpers.h"
-#include "match/world.h"
+#include "match/figure_fixture.h"
+#include "match/figures/char_anim.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
 #include "mkpack/mkpack.h"
 
 namespace zt {

@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "figure_fixture.h"
-#include "match/char_anim.h"
-#include "match/match_camera.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/mode_records.h"
-#include "match/pixel_font.h"
-#include "match/world.h"
+#include "match/figure_fixture.h"
+#include "match/figures/char_anim.h"
+#include "match/scene/match_camera.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/modes/mode_records.h"
+#include "match/field/pixel_font.h"
+#include "match/state/world.h"
 #include "mkpack/mkpack.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"

@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/match_camera.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/world.h"
-#include "match/world_pass.h"
+#include "match/scene/match_camera.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
 #include "mkpack/mkpack.h"
 
 namespace zt {

@@ -4,11 +4,11 @@
 // webs into shots.
 #include <gtest/gtest.h>
 
-#include "match/objects.h"
-#include "match/scene_helpers.h"
-#include "match/world.h"
-#include "match/world_pass.h"
-#include "match_support.h"
+#include "match/state/objects.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
+#include "match/match_support.h"
 
 namespace zt {
 namespace {

@@ -5,18 +5,18 @@
 // input's visible tail.
 #include <gtest/gtest.h>
 
-#include "figure_fixture.h"
-#include "match/chat_log.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/mode_records.h"
-#include "match/modes_two.h"
-#include "match/name_labels.h"
-#include "match/pixel_font.h"
-#include "match/scene_helpers.h"
-#include "match/world_effects.h"
-#include "match/world.h"
-#include "match/wriggle_state.h"
+#include "match/figure_fixture.h"
+#include "match/field/chat_log.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/modes/mode_records.h"
+#include "match/modes/field_mode_records.h"
+#include "match/field/name_labels.h"
+#include "match/field/pixel_font.h"
+#include "match/scene/scene_helpers.h"
+#include "match/field/world_effects.h"
+#include "match/state/world.h"
+#include "match/modes/mode_wriggle.h"
 #include "shell/shell.h"
 
 namespace zt {

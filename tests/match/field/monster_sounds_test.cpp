@@ -6,8 +6,8 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/monster_sounds.h"
-#include "match_support.h"
+#include "match/field/monster_sounds.h"
+#include "match/match_support.h"
 
 namespace zt {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "match/match_camera.h"
-#include "match/match_flow.h"
-#include "match/match_scene.h"
-#include "match/world.h"
-#include "match/world_pass.h"
-#include "match_support.h"
+#include "match/scene/match_camera.h"
+#include "match/state/match_flow.h"
+#include "match/scene/match_scene.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
+#include "match/match_support.h"
 
 namespace zt {
 namespace {

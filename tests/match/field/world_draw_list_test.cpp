@@ -2,12 +2,12 @@
 // forms and mode layers that decide a frame or a position.
 #include <gtest/gtest.h>
 
-#include "match/modes_one_records.h"
-#include "match/modes_two.h"
-#include "match/objects.h"
-#include "match/world.h"
-#include "match/world_pass.h"
-#include "match_support.h"
+#include "match/modes/fight_mode_records.h"
+#include "match/modes/field_mode_records.h"
+#include "match/state/objects.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
+#include "match/match_support.h"
 
 namespace zt {
 namespace {

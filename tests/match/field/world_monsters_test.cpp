@@ -6,11 +6,11 @@
 
 #include "adventure/adventure.h"
 #include "dispatch/match_events.h"
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/monster_sounds.h"
-#include "match/world.h"
-#include "match/world_pass.h"
+#include "match/field/monster_sounds.h"
+#include "match/state/world.h"
+#include "match/field/world_pass.h"
 #include "shell/shell.h"
 
 namespace zt {

@@ -1,11 +1,11 @@
 // Sheet timing, template motions and the cheering bosses.
-#include "match/anim.h"
+#include "match/figures/anim.h"
 
 #include "adventure/adventure.h"
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "dispatch/match_events.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
 
 namespace zt {
 namespace {

@@ -1,9 +1,9 @@
 // Glow, skin auras, blur rows and the tile glide.
-#include "match/auras.h"
+#include "match/figures/auras.h"
 
-#include "figure_fixture.h"
-#include "match/scene_helpers.h"
-#include "match/world.h"
+#include "match/figure_fixture.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
 
 namespace zt {
 namespace {

@@ -1,9 +1,9 @@
 // Layered figures, emotions, emote icons, pets, ladder badges and flags.
-#include "match/char_layers.h"
+#include "match/figures/char_layers.h"
 
 #include "dispatch/dispatch.h"
-#include "figure_fixture.h"
-#include "match/world.h"
+#include "match/figure_fixture.h"
+#include "match/state/world.h"
 
 namespace zt {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "figure_fixture.h"
-#include "match/items_draw.h"
-#include "match/objects.h"
-#include "match/player_cards.h"
-#include "match/world.h"
+#include "match/figure_fixture.h"
+#include "match/figures/items_draw.h"
+#include "match/state/objects.h"
+#include "match/figures/player_cards.h"
+#include "match/state/world.h"
 #include "mkpack/mkpack.h"
 
 namespace zt {

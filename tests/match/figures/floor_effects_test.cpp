@@ -1,10 +1,10 @@
 // Map object animations, footprints and trails, match pets and the stage stun.
 #include "adventure/adventure.h"
 #include "dispatch/match_events.h"
-#include "figure_fixture.h"
-#include "match/char_anim.h"
-#include "match/objects.h"
-#include "match/scene_helpers.h"
+#include "match/figure_fixture.h"
+#include "match/figures/char_anim.h"
+#include "match/state/objects.h"
+#include "match/scene/scene_helpers.h"
 
 namespace zt {
 namespace {

@@ -1,17 +1,17 @@
 // Visibility rules, map items, bombs and fire.
-#include "match/items_draw.h"
+#include "match/figures/items_draw.h"
 
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "dispatch/match_events.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
-#include "match/objects.h"
-#include "match/world.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
+#include "match/state/objects.h"
+#include "match/state/world.h"
 
 namespace zt {
 namespace {
 
-const SDL_Color kRed{220, 30, 30, 255};
+const SDL_Color kItemRed{220, 30, 30, 255};
 
 class ItemsDrawTest : public FigureTest {
  protected:
@@ -77,7 +77,7 @@ TEST_F(ItemsDrawTest, SpinFrameEndsAfter1230Ms) {
 }
 
 TEST_F(ItemsDrawTest, ItemsWaitPopAndBlink) {
-  loadSheets({{"Item/ItemBomb", 30, 30, {kRed}}});
+  loadSheets({{"Item/ItemBomb", 30, 30, {kItemRed}}});
   MapItem it;
   it.col = 2;
   it.row = 3;
@@ -87,19 +87,19 @@ TEST_F(ItemsDrawTest, ItemsWaitPopAndBlink) {
   s.hw = 10;
   at(200290);
   drawMapItem(it, 0, 0, false);
-  EXPECT_FALSE(is(100, 140, kRed));  // still in its 300 ms delay
+  EXPECT_FALSE(is(100, 140, kItemRed));  // still in its 300 ms delay
   EXPECT_FALSE(s.popped);
   at(200300);
   drawMapItem(it, 0, 0, true);
   EXPECT_FALSE(s.popped);  // the shadow pass plays nothing
   drawMapItem(it, 0, 0, false);
   EXPECT_TRUE(s.popped);
-  EXPECT_TRUE(is(100, 153, kRed));    // a sixth of its size at the tile's bottom centre
-  EXPECT_FALSE(is(100, 140, kRed));
+  EXPECT_TRUE(is(100, 153, kItemRed));    // a sixth of its size at the tile's bottom centre
+  EXPECT_FALSE(is(100, 140, kItemRed));
   at(200450);
   clear();
   drawMapItem(it, 0, 0, false);
-  EXPECT_TRUE(is(100, 140, kRed));    // full size
+  EXPECT_TRUE(is(100, 140, kItemRed));    // full size
   // Blinking out: 170 with 3 s left, then 50 and 170 in turn every 60 ms.
   s.state = 1;
   s.stateT1At = 200450 + 3000;
@@ -118,7 +118,7 @@ TEST_F(ItemsDrawTest, ItemsWaitPopAndBlink) {
 }
 
 TEST_F(ItemsDrawTest, FlyingItemArcsIntoItsTile) {
-  loadSheets({{"V/Item/Shield", 40, 40, {kRed}}});
+  loadSheets({{"V/Item/Shield", 40, 40, {kItemRed}}});
   MapItem it;
   it.col = 5;
   it.row = 5;
@@ -132,17 +132,17 @@ TEST_F(ItemsDrawTest, FlyingItemArcsIntoItsTile) {
   // line would put its foot at y 181; the arc puts it at 111.
   at(200000 + 510);
   drawMapItem(it, 0, 0, false);
-  EXPECT_TRUE(is(220, 100, kRed));
-  EXPECT_FALSE(is(220, 175, kRed));
-  EXPECT_FALSE(is(220, 114, kRed));
+  EXPECT_TRUE(is(220, 100, kItemRed));
+  EXPECT_FALSE(is(220, 175, kItemRed));
+  EXPECT_FALSE(is(220, 114, kItemRed));
   clear();
   drawMapItem(it, 0, 0, true);
-  EXPECT_FALSE(is(220, 100, kRed));  // no shadow pass in flight
+  EXPECT_FALSE(is(220, 100, kItemRed));  // no shadow pass in flight
   // 450 ms after its delay it has landed: full size on its tile.
   at(200000 + 750);
   clear();
   drawMapItem(it, 0, 0, false);
-  EXPECT_FALSE(is(220, 100, kRed));
+  EXPECT_FALSE(is(220, 100, kItemRed));
 }
 
 TEST_F(ItemsDrawTest, ThrownBombHopsOverABlockAndWraps) {

@@ -1,12 +1,12 @@
 // The match's player cards and the player checks.
-#include "match/player_cards.h"
+#include "match/figures/player_cards.h"
 
 #include "dispatch/dispatch.h"
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "dispatch/match_events.h"
-#include "match/mode_records.h"
-#include "match/preload_list.h"
-#include "match/world.h"
+#include "match/modes/mode_records.h"
+#include "match/state/preload_list.h"
+#include "match/state/world.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

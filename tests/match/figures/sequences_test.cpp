@@ -1,14 +1,14 @@
 // Frame choice of animated sheets, the built-in slot sequences and the
 // idle cycle of standing figures.
-#include "match/sequences.h"
+#include "match/figures/sequences.h"
 
 #include <cstring>
 #include <set>
 #include <string>
 #include <tuple>
 
-#include "figure_fixture.h"
-#include "match/room_figures.h"
+#include "match/figure_fixture.h"
+#include "match/figures/room_figures.h"
 
 namespace zt {
 namespace {

@@ -1,18 +1,18 @@
 // Riding figures: vehicle sheets and frames, the charge spin and the
 // dismount after a lost ride.
-#include "figure_fixture.h"
-#include "match/char_anim.h"
+#include "match/figure_fixture.h"
+#include "match/figures/char_anim.h"
 
 namespace zt {
 namespace {
 
-const SDL_Color kBody{200, 100, 50, 255};
+const SDL_Color kRiderBody{200, 100, 50, 255};
 
 class VehiclesTest : public FigureTest {
  protected:
   void loadWith(std::vector<FigSheet> extra) {
     for (const char* f : {"Down", "Up", "Left", "Right"})
-      extra.push_back({std::string("Character/C00-Walk") + f + "LayerAdjust", 10, 20, {kBody}});
+      extra.push_back({std::string("Character/C00-Walk") + f + "LayerAdjust", 10, 20, {kRiderBody}});
     loadSheets(extra);
   }
   static Pl rider(const char* ride) {
@@ -74,14 +74,14 @@ TEST_F(VehiclesTest, LostOwlBlinksOnTheGroundWhileTheRiderJumps) {
     at(100000 + c.since);
     p.lostRideAt = 100000;
     drawCharacterAnim(p, 0, 0);
-    EXPECT_EQ(topOf(200, kBody), c.top) << c.since;
+    EXPECT_EQ(topOf(200, kRiderBody), c.top) << c.since;
     EXPECT_EQ(is(196, 201, wreck), c.wreckOn) << c.since;
     EXPECT_EQ(p.lostRide, "owl");
   }
   clear();
   at(101500);
   drawCharacterAnim(p, 0, 0);
-  EXPECT_EQ(topOf(200, kBody), 200);  // landed, the dismount over
+  EXPECT_EQ(topOf(200, kRiderBody), 200);  // landed, the dismount over
   EXPECT_EQ(p.lostRide, "");
 }
 
@@ -94,7 +94,7 @@ TEST_F(VehiclesTest, LostKartLeavesNoWreck) {
   p.lostRideAt = 100000 - 1110;
   drawCharacterAnim(p, 0, 0);
   EXPECT_FALSE(is(196, 201, wreck));
-  EXPECT_EQ(topOf(200, kBody), 142);
+  EXPECT_EQ(topOf(200, kRiderBody), 142);
 }
 
 TEST_F(VehiclesTest, ChargeSpinsEverySixtyMs) {

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/match_events.h"
-#include "match/match_scene.h"
-#include "match/result_dialog_internal.h"
-#include "link_support.h"
+#include "match/scene/match_scene.h"
+#include "match/hud/result_dialog_internal.h"
+#include "match/link_support.h"
 #include "modals/modals.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "dispatch/dispatch.h"
 #include "dispatch/match_events.h"
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/result_dialog.h"
-#include "match/result_dialog_internal.h"
+#include "match/hud/result_dialog.h"
+#include "match/hud/result_dialog_internal.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "shell/shell.h"

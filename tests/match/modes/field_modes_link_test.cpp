@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "bnet/frame_records.h"
+#include "bnet/frames/frame_records.h"
 #include "frames_modes_two.h"
 #include "frames_writers.h"
-#include "match/mode_records.h"
-#include "link_support.h"
+#include "match/modes/mode_records.h"
+#include "match/link_support.h"
 
 namespace {
 

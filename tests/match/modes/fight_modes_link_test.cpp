@@ -2,11 +2,11 @@
 // the mode block and the zombie player bytes reach their records.
 #include <gtest/gtest.h>
 
-#include "bnet/frame_records.h"
+#include "bnet/frames/frame_records.h"
 #include "frames_modes_one.h"
 #include "frames_writers.h"
-#include "match/mode_records.h"
-#include "link_support.h"
+#include "match/modes/mode_records.h"
+#include "match/link_support.h"
 
 namespace {
 

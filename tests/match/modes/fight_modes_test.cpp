@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gfx/gfx.h"
-#include "match/mode_records.h"
-#include "match_support.h"
+#include "match/modes/mode_records.h"
+#include "match/match_support.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/mode_records.h"
+#include "match/modes/mode_records.h"
 #include "mkpack/mkpack.h"
 #include "shell/shell.h"
 #include "support/test_audio.h"

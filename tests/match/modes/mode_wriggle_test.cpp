@@ -2,8 +2,8 @@
 // side, and each worm effect taken once by its stamp.
 #include <gtest/gtest.h>
 
-#include "match/mode_records.h"
-#include "match_support.h"
+#include "match/modes/mode_records.h"
+#include "match/match_support.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // box already touches, one-way walls, fire cells and their ageing.
 #include <gtest/gtest.h>
 
-#include "match/match_scene.h"
-#include "match/mode_records.h"
-#include "match_support.h"
+#include "match/scene/match_scene.h"
+#include "match/modes/mode_records.h"
+#include "match/match_support.h"
 
 namespace {
 

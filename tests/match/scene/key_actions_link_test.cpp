@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "match/match_scene.h"
-#include "match/use_items.h"
-#include "link_support.h"
+#include "match/scene/match_scene.h"
+#include "match/scene/use_items.h"
+#include "match/link_support.h"
 #include "shell/input/input.h"
 
 namespace {

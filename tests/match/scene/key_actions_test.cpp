@@ -6,9 +6,9 @@
 
 #include "dispatch/match_events.h"
 #include "gfx/gfx.h"
-#include "match/match_scene.h"
-#include "match/use_items.h"
-#include "match_support.h"
+#include "match/scene/match_scene.h"
+#include "match/scene/use_items.h"
+#include "match/match_support.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/ui/ui.h"

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "match/match_scene.h"
-#include "match_support.h"
+#include "match/scene/match_scene.h"
+#include "match/match_support.h"
 #include "platform/keystate.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"

@@ -4,8 +4,8 @@
 // of the match returns the player to the room.
 #include <gtest/gtest.h>
 
-#include "match/match_scene.h"
-#include "link_support.h"
+#include "match/scene/match_scene.h"
+#include "match/link_support.h"
 #include "shell/input/input.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "match/stage_fight.h"
-#include "match/match_scene.h"
-#include "match_support.h"
+#include "match/state/stage_fight.h"
+#include "match/scene/match_scene.h"
+#include "match/match_support.h"
 #include "shell/input/input.h"
 #include "mkpack/mkpack.h"
 

@@ -3,8 +3,8 @@
 // land, the bomb key's tap and hold, and leaving the match.
 #include <gtest/gtest.h>
 
-#include "match/match_scene.h"
-#include "match_support.h"
+#include "match/scene/match_scene.h"
+#include "match/match_support.h"
 #include "shell/input/input.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Player queries, the exit question, the clover pair and the HUD pieces.
-#include "match/player_queries.h"
+#include "match/scene/player_queries.h"
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "profile/profile.h"
 #include "shell/ui/ui.h"
 

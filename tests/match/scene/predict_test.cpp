@@ -4,8 +4,8 @@
 // slide of a kicked bomb at any frame rate.
 #include <gtest/gtest.h>
 
-#include "match/match_scene.h"
-#include "match_support.h"
+#include "match/scene/match_scene.h"
+#include "match/match_support.h"
 
 namespace {
 

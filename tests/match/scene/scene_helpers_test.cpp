@@ -1,12 +1,12 @@
 // The preloader, pets following their owners, trails and footprints, the
 // lava nest's flames, critical-hit marks and the two lookups.
-#include "match/scene_helpers.h"
+#include "match/scene/scene_helpers.h"
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
-#include "figure_fixture.h"
+#include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/objects.h"
+#include "match/state/objects.h"
 
 namespace zt {
 namespace {

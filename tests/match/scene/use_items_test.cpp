@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/match_events.h"
-#include "match/match_camera.h"
-#include "match/match_scene.h"
-#include "match/use_items.h"
-#include "match_support.h"
+#include "match/scene/match_camera.h"
+#include "match/scene/match_scene.h"
+#include "match/scene/use_items.h"
+#include "match/match_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frames_boss_views.h"
-#include "link_support.h"
+#include "match/link_support.h"
 #include "shell/overlays/overlays.h"
 
 namespace {

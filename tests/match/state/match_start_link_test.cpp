@@ -2,10 +2,10 @@
 // the frame codec, applied by the dispatcher, and the client in the match.
 #include <gtest/gtest.h>
 
-#include "bnet/codec.h"
+#include "bnet/codec/codec.h"
 #include "frames_match_start.h"
-#include "match/scene_helpers.h"
-#include "link_support.h"
+#include "match/scene/scene_helpers.h"
+#include "match/link_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // state carries, broken-block animations and the appear and vanish times.
 #include <gtest/gtest.h>
 
-#include "match_support.h"
+#include "match/match_support.h"
 
 namespace {
 

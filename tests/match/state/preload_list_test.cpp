@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "gfx/gfx.h"
-#include "match/preload_list.h"
-#include "match/scene_helpers.h"
-#include "match_support.h"
+#include "match/state/preload_list.h"
+#include "match/scene/scene_helpers.h"
+#include "match/match_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "match_support.h"
+#include "match/match_support.h"
 
 namespace {
 

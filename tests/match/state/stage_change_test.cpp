@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "match/objects.h"
-#include "match/stage_change.h"
-#include "match_support.h"
+#include "match/state/objects.h"
+#include "match/state/stage_change.h"
+#include "match/match_support.h"
 #include "shell/overlays/overlays.h"
 
 namespace {

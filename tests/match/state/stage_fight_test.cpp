@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "match/int_text.h"
-#include "match/stage_fight.h"
-#include "match_support.h"
+#include "match/state/int_text.h"
+#include "match/state/stage_fight.h"
+#include "match/match_support.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // frame codec, applied by the dispatcher, and found in the match world.
 #include <gtest/gtest.h>
 
-#include "bnet/frame_records.h"
+#include "bnet/frames/frame_records.h"
 #include "frames_writers.h"
-#include "link_support.h"
+#include "match/link_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match_support.h"
+#include "match/match_support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/gfx.h"
-#include "match_support.h"
+#include "match/match_support.h"
 
 namespace {
 

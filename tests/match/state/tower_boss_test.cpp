@@ -1,8 +1,8 @@
 // The tower boss block of the states.
 #include <gtest/gtest.h>
 
-#include "match/tower_boss.h"
-#include "match_support.h"
+#include "match/state/tower_boss.h"
+#include "match/match_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "bnet/bnet.h"
+#include "bnet/codec/bnet.h"
 #include "demo_entry.h"
 #include "dispatch/dispatch.h"
 #include "entry_fixture.h"

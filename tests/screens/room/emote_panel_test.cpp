@@ -7,7 +7,7 @@
 
 #include "dispatch/dispatch.h"
 #include "match/match.h"
-#include "match/match_scene.h"
+#include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "room_scene_fixture.h"

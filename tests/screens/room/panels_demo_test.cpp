@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "dispatch/dispatch.h"
-#include "match/figures.h"
+#include "match/figures/figures.h"
 #include "panels_fixture.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"

@@ -5,7 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
-#include "match/figures.h"
+#include "match/figures/figures.h"
 #include "net/net.h"
 #include "panels_fixture.h"
 #include "platform/platform.h"

@@ -5,7 +5,7 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/scene_helpers.h"
+#include "match/scene/scene_helpers.h"
 #include "overlay_fixture.h"
 #include "platform/platform.h"
 #include "shell/overlays/overlays.h"

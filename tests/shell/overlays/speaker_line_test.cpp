@@ -4,8 +4,8 @@
 
 #include "community/community.h"
 #include "dispatch/dispatch.h"
-#include "match/match_flow.h"
-#include "match/world.h"
+#include "match/state/match_flow.h"
+#include "match/state/world.h"
 #include "second_overlay_fixture.h"
 #include "shell/overlays/overlays.h"
 
