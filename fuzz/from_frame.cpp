@@ -23,8 +23,8 @@
 #include "frames_guild_ladder.h"
 #include "frames_lobby_features.h"
 #include "frames_match_start.h"
-#include "frames_modes_one.h"
-#include "frames_modes_two.h"
+#include "frames_fight_modes.h"
+#include "frames_field_modes.h"
 #include "frames_writers.h"
 
 namespace {

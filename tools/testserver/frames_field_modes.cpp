@@ -1,4 +1,4 @@
-#include "frames_modes_two.h"
+#include "frames_field_modes.h"
 
 #include "bnet/codec/bnet.h"
 #include "frames_put.h"

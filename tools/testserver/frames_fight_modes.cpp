@@ -1,4 +1,4 @@
-#include "frames_modes_one.h"
+#include "frames_fight_modes.h"
 
 #include "frames_put.h"
 

@@ -15,7 +15,7 @@
 #include "gfx/gfx.h"
 #include "match/figures/auras.h"
 #include "match/figures/char_anim_state.h"
-#include "match/figures/figures.h"
+#include "match/figures/layered_figures.h"
 #include "match/figures/items_draw.h"
 #include "match/match.h"
 #include "match/state/match_flow.h"

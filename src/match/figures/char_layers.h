@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "match/figures/figures.h"
+#include "match/figures/layered_figures.h"
 #include "match/figures/room_figures.h"
 
 struct Pl;

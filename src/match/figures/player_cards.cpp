@@ -9,7 +9,7 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/figures/figures.h"
+#include "match/figures/layered_figures.h"
 #include "dispatch/match_events.h"
 #include "match/modes/mode_records.h"
 #include "match/state/preload_list.h"

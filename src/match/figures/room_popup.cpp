@@ -3,7 +3,7 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "match/figures/figures.h"
+#include "match/figures/layered_figures.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
 #include "screens/room/room_record.h"

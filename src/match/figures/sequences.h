@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "match/figures/figures.h"
+#include "match/figures/layered_figures.h"
 
 // A [frame, delay] step of a manifest "seq" (a negative delay lasts no
 // time); false for anything else, which is skipped.

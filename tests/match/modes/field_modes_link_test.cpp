@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "bnet/frames/frame_records.h"
-#include "frames_modes_two.h"
+#include "frames_field_modes.h"
 #include "frames_writers.h"
 #include "match/modes/mode_records.h"
 #include "match/link_support.h"

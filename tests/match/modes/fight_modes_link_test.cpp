@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bnet/frames/frame_records.h"
-#include "frames_modes_one.h"
+#include "frames_fight_modes.h"
 #include "frames_writers.h"
 #include "match/modes/mode_records.h"
 #include "match/link_support.h"

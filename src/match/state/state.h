@@ -1,0 +1,17 @@
+// The match's state layer: the client's copy of the running match as the
+// server's messages build it. Everything above it (modes, scene, figures,
+// field, HUD, boss overlay) reads these records; only this layer and the
+// dispatcher's match handlers write them.
+#pragma once
+#include "match/state/effects.h"        // timed effects over players, their counters and emote slots
+#include "match/state/int_text.h"       // saturating numbers inside event-code texts ("12,-3,5")
+#include "match/state/match_flow.h"     // link timers, countdown and holds, intro pan, grid size, item panel
+#include "match/state/match_start.h"    // the clean slate of a match start and its intro pan
+#include "match/state/objects.h"        // the object map of a match or plaza area and item animation states
+#include "match/state/preload_list.h"   // art queued at the match start; blast, floor-effect and team names
+#include "match/state/reconcile.h"      // server time, position histories, correction of the prediction
+#include "match/state/stage_change.h"   // the next-part banner of multi-part stages and AI-battle rewards
+#include "match/state/stage_fight.h"    // the stage-fight record: rounds, scores, kill call-outs
+#include "match/state/state_read.h"     // typed reads of server JSON that default and never throw
+#include "match/state/tower_boss.h"     // the boss of a tower floor or stage and its escort
+#include "match/state/world.h"          // W: grid, players, bombs, fire, items, traps, per-player tables
