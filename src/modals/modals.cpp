@@ -16,21 +16,19 @@
 bool ctrlNoticeCheck = false;
 int32_t ctrlNoticeScroll = 0;
 
-namespace {
-
-// The highest dialog id there is; anything outside 0 to it is a fault.
-constexpr int32_t kLastModalId = 48;
-constexpr int32_t kCtrlNoticeModal = 47;
-
-using PanelDraw = void (*)();
-// The full-screen panels 1 to 5; each screen's own issue fills its entry.
-const PanelDraw kPanelDraws[5] = {
+PanelDraw panelDraws[5] = {
     nullptr,  // 1 personal info
     nullptr,  // 2 quests
     nullptr,  // 3 another player's profile
     nullptr,  // 4 guild, drawn at (122, 73)
     nullptr,  // 5 rankings
 };
+
+namespace {
+
+// The highest dialog id there is; anything outside 0 to it is a fault.
+constexpr int32_t kLastModalId = 48;
+constexpr int32_t kCtrlNoticeModal = 47;
 
 const char* const kAbilitySheet = "V/Prepare/PRE_Ability";
 constexpr Color kAbilityInk{20, 60, 120, 255};
@@ -44,7 +42,7 @@ void closeUnbuilt(int32_t& id) {
 }
 
 void drawPanel() {
-  const PanelDraw draw = panel >= 1 && panel <= 5 ? kPanelDraws[panel - 1] : nullptr;
+  const PanelDraw draw = panel >= 1 && panel <= 5 ? panelDraws[panel - 1] : nullptr;
   if (draw)
     draw();
   else

@@ -18,6 +18,10 @@ void modals();
 // Draws the dialog of the current `modal` id; a new dialog gets a row in
 // its switch (modals.cpp).
 void modalDraw();
+// The full-screen panels 1 to 5 by number (index 0 is panel 1); an empty
+// entry draws nothing.
+using PanelDraw = void (*)();
+extern PanelDraw panelDraws[5];
 // Modal 10: draws the match result and leaves once 5 s after it showed.
 void resultModalDraw();
 // Modal 11: the global menu; its "TÂN BINH" gate starts the novice course
