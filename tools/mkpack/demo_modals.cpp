@@ -82,9 +82,11 @@ void menuArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
 }
 
 void giftcodeArt(std::vector<Entry>& out, json& manifest) {
+  // Dark band behind the label and the field, light below for the hint.
   picture(out, manifest, "V/Lobby/Dlg_LB-RoomPw", 324, 160, [](SDL_Surface* s) {
-    panel(s, 0, 0, 324, 160, kEdge, kBody, 3);
+    panel(s, 0, 0, 324, 160, kEdge, {226, 238, 252, 250}, 3);
     fill(s, 3, 3, 318, 22, 22, 70, 150);
+    fill(s, 3, 36, 318, 32, 14, 40, 92);
   });
 }
 
