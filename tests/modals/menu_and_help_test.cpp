@@ -105,6 +105,22 @@ TEST_F(MenuAndHelp, TheNoviceButtonShowsOnlyForAccountsInTheChannelOrLobbyScreen
   EXPECT_EQ(modal, 0);
 }
 
+TEST_F(MenuAndHelp, LabelsTooWideForTheirFontShrinkInsteadOfBeingCut) {
+  logIn();
+  modal = 11;
+  frame();
+  modal = 12;
+  frame();
+  const auto shownWhole = [](const std::string& text, Color c, bool bold, int from) {
+    for (int size = from; size >= 9; --size)
+      if (zt::textCached(text, size, c, bold)) return true;
+    return false;
+  };
+  for (const char* label : {"Tin nhắn", "Cài đặt", "Hướng dẫn", "Quay lại", "Thoát game"})
+    EXPECT_TRUE(shownWhole(label, kWhite, true, 12)) << label;
+  EXPECT_TRUE(shownWhole("Ctrl : dùng vật phẩm đang chọn · Alt : đổi vật phẩm · 1–6 : dùng ngay", kWhite, false, 13));
+}
+
 TEST_F(MenuAndHelp, TheGateSaysWhyTheCourseCannotStart) {
   loggedIn = true;
   scene = 3;
