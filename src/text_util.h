@@ -14,4 +14,13 @@ inline std::string lowerAscii(std::string s) {
   return s;
 }
 
+// The longest head of UTF-8 `text` that fits in `room` bytes; whole
+// letters are dropped from its end, so a multi-byte letter is never split.
+inline std::string fitBytes(const std::string& text, size_t room) {
+  if (text.size() <= room) return text;
+  size_t cut = room;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
+
 }  // namespace txt

@@ -9,16 +9,22 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-// TODO(unbuilt): the least form until the modal host is built; a reward of
-// the lucky-card dialog still on screen holds the leave.
+namespace {
+
+constexpr int32_t kResultModal = 10;
+constexpr int32_t kLeaveAfterMs = 5000;
+
+}  // namespace
+
 void resultModalDraw() {
   try {
     drawMatchResult();
   } catch (const std::exception&) {
     // A broken frame is skipped; the leave below still comes.
   }
-  if (modal != 10) return;
-  if (static_cast<int32_t>(nowTicks() - resultShowAt) < 5000) return;
+  if (modal != kResultModal) return;
+  if (static_cast<int32_t>(nowTicks() - resultShowAt) < kLeaveAfterMs) return;
+  // The lucky cards are the player's to turn; the room waits for them.
   if (luckyCard.open) return;
   leaveRoomAfterResult();
 }

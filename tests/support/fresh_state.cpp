@@ -135,6 +135,7 @@ void keepSession() {
 void keepScreens() {
   keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, squareSeen, rqState, rqHero,
        rqView, hcgState);
+  keep(giftcodeField, giftcodeFocused, ctrlNoticeCheck, ctrlNoticeScroll, panelDraws);
   keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField, TUT);
   keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventGameIdx,

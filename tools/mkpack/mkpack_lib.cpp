@@ -185,6 +185,8 @@ void addBossOverlayDemo(std::vector<Entry>& out, json& manifest);
 void addMatchHudDemo(std::vector<Entry>& out, json& manifest);
 // The novice course's pages and lesson signs (demo_tutorial.cpp).
 void addTutorialDemo(std::vector<Entry>& out, json& manifest);
+// The questions, help, global menu, giftcode and ability tooltip (demo_modals.cpp).
+void addModalsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -233,6 +235,7 @@ std::vector<Entry> demoEntries() {
   addBossOverlayDemo(out, manifest);
   addMatchHudDemo(out, manifest);
   addTutorialDemo(out, manifest);
+  addModalsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -8,6 +8,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
+#include "demo_giftcode.h"
 #include "frames_guild_ladder.h"
 #include "frames_lobby_features.h"
 #include "frames_writers.h"
@@ -31,6 +32,7 @@ struct DemoSocial {
   std::mutex mu;
   std::map<std::string, Lists> lists;  // account -> its lists
   std::set<int> greeted;               // peers that got the demo's pushes
+  std::set<std::string> giftcodeUsers;  // accounts that redeemed the demo giftcode
 };
 
 json person(const std::string& name, int level, bool online, const char* room = nullptr) {
@@ -161,7 +163,11 @@ void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> u
       case kWhisperSend: {
         std::string to, text;
         bnet::Reader r = bnet::reader(f.payload);
-        if (bnet::Fields(r).str(to, 64).str(text, 400).ok()) p.send(kWhisper, write_whisper({who, to, text, 0}));
+        if (!bnet::Fields(r).str(to, 64).str(text, 400).ok()) return true;
+        if (to == kGiftcodeAccount)
+          answerGiftcode(p, who, text, s.giftcodeUsers);
+        else
+          p.send(kWhisper, write_whisper({who, to, text, 0}));
         return true;
       }
       case kGuildInfo:

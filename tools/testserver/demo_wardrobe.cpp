@@ -54,7 +54,7 @@ void reply(Peer& p, uint32_t id, bool ok, const std::string& code, const json& b
 json catalogue() {
   json items = json::array();
   for (const CatalogueEntry& c : kCatalogue)
-    items.push_back({{"id", c.id}, {"name", c.name}, {"price", 1200}, {"ab", json::array({3, 2, 4})}});
+    items.push_back({{"id", c.id}, {"name", c.name}, {"price", 1200}, {"ab", json::array({2, 6, 1, 7, 3, 8})}});
   return {{"ok", true}, {"items", items}};
 }
 

@@ -6,6 +6,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "text_util.h"
 
 std::string macros[kMacroCount];
 TextField macroFields[kMacroCount];
@@ -13,15 +14,6 @@ TextField macroFields[kMacroCount];
 namespace {
 
 constexpr uint16_t kAltMods = 0x0300;
-
-// Drops whole characters from the end of `text` until it fits in `room`
-// bytes, so a multi-byte letter is never split.
-std::string fitBytes(const std::string& text, size_t room) {
-  if (text.size() <= room) return text;
-  size_t cut = room;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut);
-}
 
 }  // namespace
 
@@ -47,7 +39,7 @@ bool runMacroKey(int32_t keyCode, uint16_t mod) {
   if (macro.empty()) return false;
   size_t used = chatField.text.size();  // 3
   size_t room = chatField.maxLen > used ? static_cast<size_t>(chatField.maxLen - used) : 0;
-  chatField.text += fitBytes(macro, room);  // 4
+  chatField.text += txt::fitBytes(macro, room);  // 4
   if (focusField != &chatField) {  // 5
     focusField = &chatField;
     SDL_StartTextInput();

@@ -73,6 +73,11 @@ void askConfirm(const std::string& title, const std::string& text, const std::st
   in.click = false;  // the click that asked cannot answer
 }
 
+int fitTextSize(const std::string& text, int size, bool bold, int maxW) {
+  while (size > 9 && gfx.textW(text, size, bold) > maxW) --size;
+  return size;
+}
+
 bool checkBox(int x, int y, bool checked, bool enabled) {
   const char* kSheet = "V/Etc/BtCheckBox";
   bool hover = mouseInside(frameZeroRect(kSheet, x, y));

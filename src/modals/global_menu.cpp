@@ -1,0 +1,140 @@
+// Modal 11: the drop-up menu of the global button bar, with the giftcode
+// row for logged-in players; and the gate of the novice course.
+#include <SDL2/SDL.h>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "modals/modals.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+struct MenuEntry {
+  const char* label;
+  int dy, h;  // row top below kMenuTop, row height
+  int icon;   // frame of the icon sheets, -1 = none
+};
+
+const MenuEntry kMenuEntries[10] = {
+    {"Siêu thị", 0, 37, -1},  {"Vật phẩm", 38, 25, -1},  {"Cá nhân", 63, 25, -1}, {"Hội", 88, 25, -1},
+    {"Nhiệm vụ", 113, 25, -1}, {"Tin nhắn", 140, 25, 1}, {"Cài đặt", 165, 25, 2}, {"Hướng dẫn", 190, 25, 3},
+    {"Quay lại", 218, 25, 4},  {"Thoát game", 243, 25, 5},
+};
+
+constexpr int kMenuTop = 295;
+// The giftcode row is a strip above the menu.
+constexpr int kGiftTop = 269;
+constexpr int kMenuBottom = 568;
+const char* const kMenuBack = "V/GlobalUI/MenuDlg_Back_3";
+constexpr Color kHoverInk{255, 225, 138, 255}, kDisabledInk{120, 140, 170, 255};
+
+bool mouseIn(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
+
+bool entryEnabled(int i) {
+  if (i == 0) return scene != 3;
+  if (i <= 5) return loggedIn;
+  return true;
+}
+
+void runEntry(int i) {
+  switch (i) {
+    case 0: openShop(); break;
+    case 1: openMyInfo(1); break;
+    case 2: openMyInfo(0); break;
+    case 3: guildOpen(); break;
+    case 4: openQuests(); break;
+    case 5: openMessenger(); break;
+    case 6:
+      modal = 32;
+      modalDraw();  // the options show in the frame they were chosen
+      break;
+    case 7: modal = 12; break;
+    case 8: goBack(); break;
+    default: modal = 22; break;
+  }
+}
+
+// 1.
+void drawBack() {
+  if (loggedIn) {
+    const SDL_Rect strip{17, kGiftTop, 119, 27};
+    SDL_RenderSetClipRect(gfx.renderer, &strip);
+    gfx.drawPivot(kMenuBack, 0, 17, kGiftTop);
+    SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  }
+  gfx.drawPivot(kMenuBack, 0, 17, kMenuTop);
+}
+
+// 2. True when the giftcode row was chosen.
+bool giftcodeRow() {
+  if (!loggedIn) return false;
+  const bool hover = mouseIn(18, 135, 270, kMenuTop);
+  if (hover) gfx.drawPivot("V/GlobalUI/MenuDlg_Back01", 0, 17, kGiftTop);
+  gfx.text("Giftcode", 76, 276, 12, hover ? kHoverInk : kWhite, true, 1, 110, true);
+  if (!hover || !in.click) return false;
+  uiSound(1);
+  in.click = false;
+  giftcodeField.text.clear();
+  modal = 45;
+  return true;
+}
+
+void drawEntry(int i, bool enabled, bool hover) {
+  const MenuEntry& e = kMenuEntries[i];
+  const int rowY = kMenuTop + e.dy;
+  if (hover && enabled) {
+    const char* back = i == 0 ? "V/GlobalUI/MenuDlg_Back00" : i <= 4 ? "V/GlobalUI/MenuDlg_Back01"
+                                                                    : "V/GlobalUI/MenuDlg_Back02";
+    gfx.drawPivot(back, 0, 17, i == 0 ? rowY : rowY - 1);
+  }
+  const Color ink = !enabled ? kDisabledInk : hover ? kHoverInk : kWhite;
+  if (e.icon >= 0) {
+    gfx.drawPivot(enabled ? "V/GlobalUI/MenuIcon" : "V/GlobalUI/MenuIconDisable", e.icon, 33, 300 + e.dy);
+    const int size = fitTextSize(e.label, 12, true, 70);
+    gfx.text(e.label, 61, 301 + e.dy + (12 - size) / 2, size, ink, true, 0, 70, true);
+  } else {
+    gfx.text(e.label, 76, rowY + 6 + (i == 0 ? 5 : 0), 12, ink, true, 1, 110, true);
+  }
+}
+
+}  // namespace
+
+void globalMenuDraw() {
+  drawBack();
+  if (giftcodeRow()) return;
+  // 3.
+  int chosen = -1;
+  for (int i = 0; i < 10; ++i) {
+    const MenuEntry& e = kMenuEntries[i];
+    const bool enabled = entryEnabled(i);
+    const bool hover = mouseIn(18, 135, kMenuTop + e.dy, kMenuTop + e.dy + e.h);
+    drawEntry(i, enabled, hover);
+    if (hover && enabled && in.click) chosen = i;
+  }
+  // 4.
+  if (chosen >= 0) {
+    uiSound(1);
+    in.click = false;
+    modal = 0;
+    runEntry(chosen);
+  } else if (in.escape) {
+    in.escape = false;
+    modal = 0;
+  } else if (in.click && !mouseIn(17, 136, loggedIn ? kGiftTop : kMenuTop, kMenuBottom)) {
+    in.click = false;
+    modal = 0;
+  }
+}
+
+void tutorialGate() {
+  if (loggedIn && (scene == 1 || scene == 2))
+    tutStart(1);
+  else if (loggedIn)
+    showNotice("Hãy ra sảnh rồi mở lại hướng dẫn.");
+  else
+    showNotice("Hãy đăng nhập tài khoản để học hướng dẫn tân binh.");
+}
