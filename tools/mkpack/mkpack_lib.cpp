@@ -185,6 +185,8 @@ void addBossOverlayDemo(std::vector<Entry>& out, json& manifest);
 void addMatchHudDemo(std::vector<Entry>& out, json& manifest);
 // The novice course's pages and lesson signs (demo_tutorial.cpp).
 void addTutorialDemo(std::vector<Entry>& out, json& manifest);
+// The shop's icons, pets and emote icons.
+void addShopDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -233,6 +235,7 @@ std::vector<Entry> demoEntries() {
   addBossOverlayDemo(out, manifest);
   addMatchHudDemo(out, manifest);
   addTutorialDemo(out, manifest);
+  addShopDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -8,6 +8,7 @@
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
 #include "demo_entry.h"
+#include "demo_shop.h"
 #include "json.h"
 
 namespace ts {
@@ -69,10 +70,23 @@ json gearView(uint64_t uid) {
 
 bool onShopList(Peer& p, const Frame& f) {
   uint32_t id = 0;
-  std::string type;
+  std::string type, q, ch;
+  int64_t limit = 0, offset = 0;
+  uint8_t badNumber = 0;
   bnet::Reader r = bnet::reader(f.payload);
-  if (!bnet::Fields(r).fixed(id).str(type, 48).ok() || type != "character") return false;
-  reply(p, id, true, "", catalogue());
+  if (!bnet::Fields(r).fixed(id).str(type, 48).str(q, 128).zigzag(limit).zigzag(offset).str(ch, 16).byte(badNumber).ok())
+    return false;
+  if (type == "character") {
+    reply(p, id, true, "", catalogue());
+    return true;
+  }
+  if (badNumber) {
+    reply(p, id, false, "BAD_REQUEST", json::object());
+    return true;
+  }
+  bool ok = true;
+  const json page = demoShopList(type, q, limit, offset, ch, ok);
+  reply(p, id, ok, ok ? "" : page["error"].get<std::string>(), page);
   return true;
 }
 
@@ -102,7 +116,12 @@ bool onGearView(Peer& p, const Frame& f) {
   std::string op;
   uint64_t uid = 0;
   bnet::Reader r = bnet::reader(f.payload);
-  if (!bnet::Fields(r).fixed(id).str(op, 8).varint(uid).ok() || op != "view") return false;
+  if (!bnet::Fields(r).fixed(id).str(op, 8).varint(uid).ok()) return false;
+  if (op == "cat") {
+    reply(p, id, true, "", {{"ok", true}, {"cat", demoAdventureCatalogue()}});
+    return true;
+  }
+  if (op != "view") return false;
   if (uid == 0)
     reply(p, id, true, "", {{"ok", false}, {"error", "NO_USER"}});
   else
@@ -114,10 +133,22 @@ bool onGearView(Peer& p, const Frame& f) {
 
 std::string wardrobeProfile(const std::string& user, const std::string& cid) {
   json profile = json::parse(demoProfile(user));
-  json inventory = json::object();
+  // The balances the shop reads, in place of the entry screen's own names.
+  profile.erase("gold");
+  profile.erase("xu");
+  profile["coins"] = 125000;
+  profile["cash"] = 340;
+  json inventory = demoInventory();
   for (const char* k : kOwned) inventory[k] = 1;
   profile["inventory"] = inventory;
-  profile["equipped"] = {{"character", cid}};
+  profile["equipped"] = {{"character", cid}, {"dhead", "deco:h01"}, {"pet", "pet:P01"}};
+  profile["deco"] = json::array({"h01", "PET:P01", "BLUR:f:tr02"});
+  profile["slot"] = {{"sbg", "Slot/sbg01"}, {"lv", 12}};
+  profile["pets"] = json::array({{{"id", "P01"}, {"name", "Thú Sao Biển"}, {"lv", 3}}});
+  profile["emoSlots"] = json::array({"H065", "H066", nullptr, nullptr});
+  profile["itemslots"] = json::array({"cons:radar", nullptr, nullptr, nullptr, nullptr});
+  profile["bags"] = 1;
+  profile["premium"] = json::array({{{"kind", "exp50"}, {"left", 5}}});
   // The emotes the demo pack draws icons for.
   profile["emotes"] = {"H065", "H066", "H067", "H068", "H069", "H070", "H071", "H072", "H073", "H074"};
   return profile.dump();
