@@ -4,7 +4,9 @@
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "json.h"
@@ -13,8 +15,8 @@
 struct SDL_Texture;
 
 extern bool csdOpen;          // the character select dialog is up
-extern json shopPending;      // an object while a purchase confirmation is open
-extern json giftPending;      // an object while a gift confirmation is open
+extern json shopPending;      // the quantity dialog's item; null while it is closed
+extern json giftPending;      // the purchase dialog's item; null while it is closed
 extern json charCatalog;      // character shop id ("char:" + id) -> display name
 extern json charAbility;      // character shop id -> ability array
 extern bool charCatalogLoaded;  // the character catalogue request was sent in this run
@@ -101,6 +103,103 @@ std::string itemImageHost();
 // The pack path of the local copy of an "img" on that host; empty when the
 // value is not on the host or its file name is not a plain one.
 std::string itemImageLocal(const std::string& img);
+
+// ---- categories, item cells, pager, money counter ------------------------------
+
+// The shop cell under the mouse, for the tooltip drawn after the grid.
+struct ShopHover {
+  json item;           // a copy of the hovered item, or null
+  int x = 0, y = 0, w = 0, h = 0;  // the cell on the canvas
+  char side = 0;       // 'D' the tooltip opens down, 'U' up, else by rowPos
+  int rowPos = 0;      // 0 first row, 2 last row, 1 between
+};
+extern ShopHover shopHover;
+extern int64_t goldCap;     // the most gold the player may hold; 0 = the default
+extern int32_t goldCapN;    // gold-cap cards used, -1 unknown
+extern int32_t goldCapMax;  // gold-cap cards allowed
+
+// The sub-categories (key, label) of a main tab; the first is its default.
+std::vector<std::pair<std::string, std::string>> subTabsOf(const std::string& tab);
+// The display name of an equipment slot; the key itself when unknown.
+std::string slotLabelOf(const std::string& slot);
+// The character the avatar categories shop for has avatar parts.
+bool charHasAvatar();
+// One entry of the featured lists: hot (small cell) or new (large cell).
+void drawItemCell(const json& item, int x, int y, bool hot);
+// The mark of an entry being tried on.
+void drawTriedMark(const json& item, int x, int y);
+// The page selector (style 0 profile, 1 shop, 2 waiting room); true when
+// this frame's click changed `page`.
+bool drawPager(int style, int x, int y, int& page, int pages, int group, bool force);
+// The odometer of the gold (11 digits) or Xu (7 digits) balance.
+void drawMoneyCounter(int64_t value, bool xu, int y);
+// The gold cap sentence and its hint box.
+std::string goldCapText();
+void drawGoldCapTip(int x, int y);
+// A greedy word wrap on single spaces; a word wider than maxWidth stands alone.
+std::vector<std::string> splitLines(const std::string& text, int maxWidth, int size, bool bold);
+
+// ---- buying ---------------------------------------------------------------------
+
+extern int32_t buyQty;  // the quantity dialog's quantity
+extern int payXu;       // 1 pay in Xu, 0 in gold; kept between dialogs
+
+// What the quantity dialog works out from its item each frame.
+struct QtyValues {
+  bool adventure = false, useXu = false, showToggle = false, canBuy = false;
+  std::string unitName;
+  int64_t unitPrice = 0, balance = 0, total = 0;
+  int32_t maxQty = 1;
+};
+// The values for `item` at today's quantity and currency; a forced
+// currency is written to payXu.
+QtyValues qtyValuesOf(const json& item);
+// The action area of a grid cell: buy, put on, take off, or a badge.
+void shopBtn(const json& item, SDL_Rect box);
+// The buy button with the owned count; true on its click.
+bool buyButton(int x, int y, int count);
+// Hands the item to the purchase dialog with its currency choice.
+void openPurchaseDialog(const json& item);
+// One unit bought at once; xu != 0 pays in Xu.
+void doBuyNow(const json& item, int xu);
+// The quantity dialog, each frame while shopPending is an object.
+void buyQtyDialog();
+// An adventure item bought after its price is checked again.
+void rqShopBuy(const json& item, int qty, int cur);
+
+// ---- gifts ----------------------------------------------------------------------
+
+// The record the buy question, the gift form and its confirmation share.
+struct ItemPopup {
+  json item;                 // may carry "_qty" when more than one unit is sent
+  std::string label;         // currency label before amounts
+  int64_t price = 0;         // total price
+  int64_t balance = 0;       // balance in that currency when the popup opened
+  std::function<void()> onBuy;
+  std::function<void(const std::string& to, const std::string& msg)> onGift;
+  TextField toField;         // receiver ID, 12 characters
+  TextField msgField;        // message, 75 characters
+  int backModal = 0;         // modal restored when the flow ends
+};
+extern ItemPopup itemPopup;
+
+// Why the player may not give gifts now; empty when allowed.
+std::string giftBlockReason();
+// The send-gift form for qty units costing total Xu.
+void shopGiftOpen(const json& item, int qty, long long total);
+// Fills the popup, empties its boxes and opens the buy question (modal 27).
+void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, int backModal,
+                   std::function<void()> onBuy,
+                   std::function<void(const std::string&, const std::string&)> onGift);
+// Modals 27 (buy question), 28 (gift form), 29 (gift confirmation) and 30
+// (a received present, the front of pendingGifts).
+void giftBuyAsk();
+void sendGiftDraw();
+void giftConfirmDraw();
+void presentRecvDraw();
+// The item rows and the price summary of those dialogs.
+void drawShopItemLine(int y, bool showLevel);
+void drawShopPriceSummary(int y);
 
 // ---- built-in bomb-list images --------------------------------------------------
 

@@ -5,6 +5,9 @@
 #include "match/figure_fixture.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
+#include "dispatch/dispatch.h"
+#include "shell/input/input.h"
+#include "shell/ui/ui.h"
 #include "shop/shop.h"
 
 namespace {
@@ -129,6 +132,95 @@ TEST_F(ShopPictures, FanfarePlaysOncePerChange) {
   clear();
   drawSlotPreview(json::object(), "C00", {}, 103, 103, 94, true, "");
   EXPECT_TRUE(fanfareShows());
+}
+
+}  // namespace
+
+namespace {
+
+// Sheets whose every frame has its own colour, pivots at the top-left, so
+// the frame a piece picks shows in the pixels.
+class ShopCounters : public zt::FigureTest {
+ protected:
+  void SetUp() override {
+    FigureTest::SetUp();
+    loadSheets({{"V/Shop/S_ScrNum", 6, 6, zt::ramp(21)},
+                {"V/Shop/S_BtScrLeft", 20, 20, zt::ramp(4)},
+                {"V/Shop/S_BtScrRight", 20, 20, zt::ramp(4)},
+                {"V/Shop/S_MoneyCount", 6, 6, zt::ramp(22)}});
+    clear();
+    in = InputSnapshot();
+  }
+  // The frame of a ramp sheet drawn at (x, y), or -1.
+  int frameAt(int x, int y, int n) {
+    for (int f = 0; f < n; ++f)
+      if (is(x, y, zt::ramp(n)[static_cast<size_t>(f)])) return f;
+    return -1;
+  }
+};
+
+TEST_F(ShopCounters, PagerShowsItsGroupAndClampsThePage) {
+  int page = 0;
+  EXPECT_FALSE(drawPager(1, 100, 100, page, 0, 5, false));
+  EXPECT_EQ(frameAt(101, 101, 4), 3);  // no earlier group
+  EXPECT_EQ(frameAt(100 + 34 * 5 + 47 + 1, 101, 4), 3);
+  // "01", the current page: digits 11 + 0 and 11 + 1.
+  const int x0 = 152 - (11 * 2 - 1) / 2;
+  EXPECT_EQ(frameAt(x0 + 1, 106, 21), 11);
+  EXPECT_EQ(frameAt(x0 + 12, 106, 21), 12);
+  page = 12;
+  EXPECT_FALSE(drawPager(1, 100, 100, page, 3, 5, false));
+  EXPECT_EQ(page, 2);
+  // Page 7 of 13 in groups of 5 shows "06" to "10".
+  clear();
+  page = 7;
+  drawPager(1, 100, 100, page, 13, 5, false);
+  EXPECT_EQ(frameAt(x0 + 1, 106, 21), 0);
+  EXPECT_EQ(frameAt(x0 + 12, 106, 21), 6);
+  EXPECT_EQ(frameAt(x0 + 34 * 2 + 12, 106, 21), 11 + 8);  // the current "08"
+  EXPECT_EQ(frameAt(x0 + 34 * 4 + 1, 106, 21), 1);        // "10"
+  in.x = 105, in.y = 105, in.click = true;
+  EXPECT_TRUE(drawPager(1, 100, 100, page, 13, 5, false));
+  EXPECT_EQ(page, 0);
+  page = 7;
+  in.x = 100 + 34 * 5 + 47 + 5;
+  EXPECT_TRUE(drawPager(1, 100, 100, page, 13, 5, false));
+  EXPECT_EQ(page, 10);
+  EXPECT_TRUE(clickTaken);
+}
+
+TEST_F(ShopCounters, MoneyCounterCapsItsDigits) {
+  drawMoneyCounter(1'000'000'000'000, false, 300);  // more than eleven digits: all nines
+  EXPECT_EQ(frameAt(628 + 14 + 1, 301, 22), 11 + 9);
+  EXPECT_EQ(frameAt(740 + 14 + 1, 301, 22), 11 + 9);
+  EXPECT_EQ(frameAt(662 + 1, 301, 22), 21);
+  clear();
+  drawMoneyCounter(123'456'789, true, 300);  // Xu: seven digits at most
+  EXPECT_EQ(frameAt(628 + 14 + 1, 301, 22), 9);
+  EXPECT_EQ(frameAt(736 + 14 + 1, 301, 22), 9);
+  clear();
+  drawMoneyCounter(-5, true, 300);
+  EXPECT_EQ(frameAt(736 + 14 + 1, 301, 22), 0);
+  EXPECT_EQ(frameAt(720 + 14 + 1, 301, 22), -1);
+}
+
+TEST(ShopWords, TablesGoldCapAndWrap) {
+  EXPECT_EQ(subTabsOf("rpg"), subTabsOf(""));
+  EXPECT_EQ(subTabsOf("special").size(), 2u);
+  EXPECT_EQ(subTabsOf("slot")[9], (std::pair<std::string, std::string>{"slot:sfan", "Pháo mừng"}));
+  EXPECT_EQ(slotLabelOf("unknown"), "unknown");
+  EXPECT_EQ(slotLabelOf("ring"), "Nhẫn đôi");
+  PROF = nullptr;
+  EXPECT_EQ(goldCapText(),
+            "Vàng tối đa 30.000.000 (mặc định) · mỗi thẻ Tăng giới hạn vàng +10.000.000, tối đa 80.000.000");
+  goldCap = 40000000;
+  EXPECT_EQ(goldCapText(), "Vàng tối đa 40.000.000");
+  goldCapN = 2;
+  EXPECT_EQ(goldCapText(), "Vàng tối đa 40.000.000 (2/5 thẻ Tăng giới hạn vàng)");
+  PROF = {{"gcap", 50000000}};
+  EXPECT_EQ(goldCapText(), "Vàng tối đa 50.000.000 (2/5 thẻ Tăng giới hạn vàng)");
+  EXPECT_TRUE(splitLines("", 100, 11, false).empty());
+  EXPECT_TRUE(splitLines("   ", 100, 11, false).empty());
 }
 
 }  // namespace

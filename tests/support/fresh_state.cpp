@@ -140,7 +140,7 @@ void keepScreens() {
   keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventGameIdx,
        waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, eggBasket);
   keep(shopBusy, shopAgain, shopRetryAt, rpgCatReady, rpgCatAskedAt, rpgUseDone, rpgUseList, slotFanfareName,
-       slotFanfareAt);
+       slotFanfareAt, shopHover, goldCap, goldCapN, goldCapMax, buyQty, payXu, itemPopup);
 }
 
 void keepSocial() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace ts {
@@ -256,6 +257,206 @@ json demoInventory() {
   inv["item:use2"] = 4;
   inv["emo:H065"] = 1;
   return inv;
+}
+
+}  // namespace ts
+
+namespace ts {
+
+namespace {
+
+// What a gift needs of its giver, as the demo profile announces it.
+constexpr int64_t kGiftLevel = 10, kGiftDays = 7;
+constexpr int64_t kDay = 86400;
+
+std::string lowerAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+int64_t numberOf(const json& o, const char* key, int64_t def) {
+  if (!o.is_object() || !o.contains(key) || !o[key].is_number()) return def;
+  return o[key].is_number_float() ? static_cast<int64_t>(o[key].get<double>()) : o[key].get<int64_t>();
+}
+
+// a × b, held below overflow: no balance reaches it.
+int64_t product(int64_t a, int64_t b) {
+  int64_t out = 0;
+  return __builtin_mul_overflow(a, b, &out) ? INT64_MAX : out;
+}
+
+}  // namespace
+
+json demoShopItem(const std::string& id) {
+  for (const json& e : everything())
+    if (e["id"] == id) return e;
+  for (const char* ch : {"C00", "C06"})
+    for (const AvLayer& l : kAvLayers)
+      for (const json& e : avItems(l, ch))
+        if (e["id"] == id) return e;
+  return nullptr;
+}
+
+DemoShop::DemoShop(std::function<json(const std::string&)> base, std::function<bool(const std::string&)> exists)
+    : base(std::move(base)), exists(std::move(exists)) {}
+
+DemoShop::Account& DemoShop::account(const std::string& user) {
+  Account& a = accounts[user];
+  if (!a.started) {
+    const json p = base(user);
+    a.started = true;
+    a.coins = numberOf(p, "coins", 0);
+    a.cash = numberOf(p, "cash", 0);
+    if (p.contains("inventory") && p["inventory"].is_object()) a.inventory = p["inventory"];
+    if (p.contains("equipped") && p["equipped"].is_object()) a.equipped = p["equipped"];
+    if (a.equipped.contains("character") && a.equipped["character"].is_string()) a.cid = a.equipped["character"];
+  }
+  return a;
+}
+
+json DemoShop::profileLocked(const std::string& user) {
+  Account& a = account(user);
+  json p = base(user);
+  p["coins"] = a.coins;
+  p["cash"] = a.cash;
+  p["inventory"] = a.inventory;
+  p["equipped"] = a.equipped;
+  p["equipped"]["character"] = a.cid;
+  return p;
+}
+
+json DemoShop::profile(const std::string& user) {
+  std::lock_guard<std::mutex> hold(mu);
+  return profileLocked(user);
+}
+
+void DemoShop::wear(const std::string& user, const std::string& cid) {
+  std::lock_guard<std::mutex> hold(mu);
+  account(user).cid = cid;
+}
+
+json DemoShop::buy(const std::string& user, const std::string& itemId, int64_t qty, bool cur, const std::string& to,
+                   const std::string& msg, std::string& code) {
+  std::lock_guard<std::mutex> hold(mu);
+  const json item = demoShopItem(itemId);
+  code.clear();
+  if (!item.is_object()) {
+    code = "ITEM_UNKNOWN";
+    return json::object();
+  }
+  if (qty < 1 || qty > 999) {
+    code = "BAD_QTY";
+    return json::object();
+  }
+  const int64_t unit = numberOf(item, cur ? "xprice" : "price", 0);
+  if (unit <= 0 || (!cur && numberOf(item, "xuonly", 0) != 0)) {
+    code = "NOT_ON_SALE";
+    return json::object();
+  }
+  Account& me = account(user);
+  const bool gift = !to.empty();
+  if (gift) {
+    const json mine = profileLocked(user);
+    const int64_t created = numberOf(mine, "createdAt", 0);
+    if (!cur)
+      code = "GIFT_XU_ONLY";
+    else if (lowerAscii(to) == lowerAscii(user))
+      code = "GIFT_SELF";
+    else if (!exists(to))
+      code = "GIFT_NO_USER";
+    else if (numberOf(mine, "level", 1) < kGiftLevel)
+      code = "GIFT_LEVEL";
+    else if (created <= 0 || (static_cast<int64_t>(std::time(nullptr)) - created) / kDay < kGiftDays)
+      code = "GIFT_NEW_ACCOUNT";
+    if (!code.empty()) return json::object();
+  }
+  const int64_t total = product(unit, qty);
+  int64_t& balance = cur ? me.cash : me.coins;
+  if (total > balance) {
+    code = cur ? "NOT_ENOUGH_CASH" : "NOT_ENOUGH_COINS";
+    return json::object();
+  }
+  balance -= total;
+  if (gift) {
+    Account& them = account(to);
+    them.inventory[itemId] = numberOf(them.inventory, itemId.c_str(), 0) + qty;
+    them.gifts.push_back({{"item", item}, {"from", user}, {"msg", msg}, {"qty", qty}});
+  } else {
+    me.inventory[itemId] = numberOf(me.inventory, itemId.c_str(), 0) + qty;
+  }
+  return {{"ok", true}, {"profile", profileLocked(user)}};
+}
+
+json DemoShop::equip(const std::string& user, const std::string& slot, const std::optional<std::string>& itemId,
+                     std::string& code) {
+  std::lock_guard<std::mutex> hold(mu);
+  Account& a = account(user);
+  code.clear();
+  if (slot.empty()) {
+    code = "BAD_SLOT";
+    return json::object();
+  }
+  if (!itemId) {
+    a.equipped.erase(slot);
+  } else if (numberOf(a.inventory, itemId->c_str(), 0) <= 0) {
+    code = "NOT_OWNED";
+    return json::object();
+  } else {
+    a.equipped[slot] = *itemId;
+  }
+  return {{"ok", true}, {"profile", profileLocked(user)}};
+}
+
+json DemoShop::takeGifts(const std::string& user) {
+  std::lock_guard<std::mutex> hold(mu);
+  Account& a = account(user);
+  json out = json::array();
+  for (json& g : a.gifts) out.push_back(std::move(g));
+  a.gifts.clear();
+  return out;
+}
+
+json DemoShop::adventureCatalogue() {
+  std::lock_guard<std::mutex> hold(mu);
+  json cat = demoAdventureCatalogue();
+  for (const auto& [sn, price] : adventurePrices) {
+    json& e = cat["items"][std::to_string(sn)];
+    e["gold"] = price.first;
+    e["xu"] = price.second;
+  }
+  return cat;
+}
+
+json DemoShop::adventureBuy(const std::string& user, uint32_t sn, int64_t n, bool cur, std::string& code) {
+  const json cat = adventureCatalogue();
+  std::lock_guard<std::mutex> hold(mu);
+  code.clear();
+  const std::string key = std::to_string(sn);
+  if (!cat["items"].contains(key)) {
+    code = "ITEM_UNKNOWN";
+    return json::object();
+  }
+  const json& e = cat["items"][key];
+  const int64_t unit = numberOf(e, cur ? "xu" : "gold", 0);
+  if (e.value("sell", false) != true || unit <= 0 || n < 1) {
+    code = "NOT_ON_SALE";
+    return json::object();
+  }
+  Account& a = account(user);
+  int64_t& balance = cur ? a.cash : a.coins;
+  const int64_t total = product(unit, n);
+  if (total > balance) {
+    code = cur ? "NOT_ENOUGH_CASH" : "NOT_ENOUGH_COINS";
+    return json::object();
+  }
+  balance -= total;
+  return {{"ok", true}, {"coins", a.coins}};
+}
+
+void DemoShop::setAdventurePrice(uint32_t sn, int64_t gold, int64_t xu) {
+  std::lock_guard<std::mutex> hold(mu);
+  adventurePrices[sn] = {gold, xu};
 }
 
 }  // namespace ts
