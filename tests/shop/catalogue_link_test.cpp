@@ -10,7 +10,9 @@
 #include "dispatch/dispatch.h"
 #include "net/net.h"
 #include "protocol.h"
+#include "shell/input/input.h"
 #include "shell/shell.h"
+#include "shell/ui/ui.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
@@ -22,7 +24,9 @@ class ShopLink : public zt::DataDirTest {
   void SetUp() override {
     DataDirTest::SetUp();
     ts::ProtocolOptions opts;
-    ts::addDemoWardrobe(opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    ts::addDemoWardrobe(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [this](const std::string& user) { return proto && proto->hasAccount(user); });
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
     zt::linkTo(*proto);
@@ -46,6 +50,9 @@ class ShopLink : public zt::DataDirTest {
         }
         PendingCall c = std::move(pendingCalls[i]);
         pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
+        // As the frame loop does: a reply's profile becomes the player's.
+        const json& profile = jsonAt(c.job->result, "profile");
+        if (profile.is_object()) PROF = profile;
         if (c.callback) c.callback(c.job->result);
       }
       return pendingCalls.empty() && !shopBusy;
@@ -88,6 +95,62 @@ TEST_F(ShopLink, FeaturedSearchAndCharacterNamesComeFromTheServer) {
   EXPECT_EQ(charNameOf("C05"), "C05");
   ASSERT_TRUE(settle());
   EXPECT_NE(charNameOf("C05~A+B"), "C05");
+}
+
+}  // namespace
+
+namespace {
+
+class ShopBuyLink : public ShopLink {};
+
+TEST_F(ShopBuyLink, AQuantityPurchaseAndAGiftAreKeptByTheServer) {
+  proto->addAccount("minhkha", "secret2", ts::wardrobeProfile("minhkha", "C00"));
+  myName = "lanvi";
+  const int64_t cashBefore = PROF["cash"];
+  // Three of a stackable item through the quantity dialog, in Xu.
+  shopPending = ts::demoShopItem("item:use2");
+  ASSERT_TRUE(shopPending.is_object());
+  in = InputSnapshot();
+  buyQtyDialog();  // a new item starts in gold
+  payXu = 1;
+  buyQty = 3;
+  in.enter = true;
+  buyQtyDialog();
+  ASSERT_TRUE(settle());
+  // The profile the client asked for afterwards carries the new balance and count.
+  ASSERT_TRUE(zt::pumpUntil([&] {
+    settle();
+    return PROF.value("cash", int64_t{0}) < cashBefore;
+  }));
+  const int64_t unit = ts::demoShopItem("item:use2")["xprice"].get<int64_t>();
+  EXPECT_EQ(PROF["cash"], cashBefore - 3 * unit);
+  EXPECT_EQ(PROF["inventory"]["item:use2"], 4 + 3);
+  // A gift to another account waits for it as a present.
+  shopGiftOpen(ts::demoShopItem("pet:P02"), 1, 0);
+  itemPopup.onGift("minhkha", "Chúc mừng!");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(toastText, "Đã tặng \"Thú Mây Hồng\" cho minhkha!");
+  // The gift is refused to oneself and to nobody, as the server checks too.
+  itemPopup.onGift("LANVI", "");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(toastText, errText("GIFT_SELF"));
+  itemPopup.onGift("khongai", "");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(toastText, errText("GIFT_NO_USER"));
+  // The receiver logs in and is shown the present.
+  auto job = zt::logInCall("minhkha", "secret2");
+  ASSERT_EQ(job->status, 200);
+  myName = "minhkha";
+  apiRequest("GET", "/api/gifts", nullptr, [](const json& reply) {
+    for (const json& g : reply.value("gifts", json::array())) pendingGifts.push_back(g);
+  });
+  ASSERT_TRUE(zt::pumpUntil([] {
+    settle();
+    return !pendingGifts.empty();
+  }));
+  EXPECT_EQ(pendingGifts.front()["from"], "lanvi");
+  EXPECT_EQ(pendingGifts.front()["item"]["id"], "pet:P02");
+  EXPECT_EQ(pendingGifts.front()["msg"], "Chúc mừng!");
 }
 
 }  // namespace
