@@ -210,3 +210,5 @@ std::string speakerLineText(const MegaLine& line);
 
 // The tooltip lines of an adventure item; detail {"lvl","g0"} or null.
 std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);
+// How many of an adventure item the hero holds.
+int64_t rqItemCount(int64_t sn);

@@ -139,7 +139,9 @@ void keepScreens() {
   keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField, TUT);
   keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventGameIdx,
-       waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, shopDirty, eggBasket);
+       waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, eggBasket);
+  keep(shopBusy, shopAgain, shopRetryAt, rpgCatReady, rpgCatAskedAt, rpgUseDone, rpgUseList, slotFanfareName,
+       slotFanfareAt, shopHover, goldCap, goldCapN, goldCapMax, buyQty, payXu, itemPopup);
 }
 
 void keepSocial() {

@@ -4,10 +4,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ctime>
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
 #include "demo_entry.h"
+#include "demo_shop.h"
 #include "json.h"
 
 namespace ts {
@@ -35,9 +37,13 @@ const CatalogueEntry kCatalogue[] = {
 const char* const kOwned[] = {"char:C01", "char:C02", "char:C04", "char:C05", "char:C08",  "char:C09",
                               "char:C10", "char:C11", "char:C13", "char:C18", "char:C06", "char:C03"};
 
+constexpr uint16_t kBuy = 0x0504, kGifts = 0x0C01, kGiftNotice = 0x0C02;
+
+// The demo accounts' belongings; the character worn is kept here too.
 struct Wardrobe {
-  std::mutex mu;
-  std::map<std::string, std::string> wearing;  // account -> character id
+  explicit Wardrobe(std::function<bool(const std::string&)> exists)
+      : shop([](const std::string& user) { return json::parse(wardrobeProfile(user, "C00")); }, std::move(exists)) {}
+  DemoShop shop;
 };
 
 bool owns(const std::string& key) {
@@ -69,10 +75,23 @@ json gearView(uint64_t uid) {
 
 bool onShopList(Peer& p, const Frame& f) {
   uint32_t id = 0;
-  std::string type;
+  std::string type, q, ch;
+  int64_t limit = 0, offset = 0;
+  uint8_t badNumber = 0;
   bnet::Reader r = bnet::reader(f.payload);
-  if (!bnet::Fields(r).fixed(id).str(type, 48).ok() || type != "character") return false;
-  reply(p, id, true, "", catalogue());
+  if (!bnet::Fields(r).fixed(id).str(type, 48).str(q, 128).zigzag(limit).zigzag(offset).str(ch, 16).byte(badNumber).ok())
+    return false;
+  if (type == "character") {
+    reply(p, id, true, "", catalogue());
+    return true;
+  }
+  if (badNumber) {
+    reply(p, id, false, "BAD_REQUEST", json::object());
+    return true;
+  }
+  bool ok = true;
+  const json page = demoShopList(type, q, limit, offset, ch, ok);
+  reply(p, id, ok, ok ? "" : page["error"].get<std::string>(), page);
   return true;
 }
 
@@ -81,28 +100,75 @@ bool onEquip(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
   std::string slot;
   std::optional<std::string> item;
   bnet::Reader r = bnet::reader(f.payload);
-  if (!bnet::Fields(r).fixed(id).str(slot, 32).opt_str(item, 64).ok() || slot != "character") return false;
+  if (!bnet::Fields(r).fixed(id).str(slot, 32).opt_str(item, 64).ok()) return false;
+  if (slot != "character") {
+    std::string code;
+    const json body = w.shop.equip(user, slot, item, code);
+    reply(p, id, code.empty(), code, body);
+    return true;
+  }
   std::string key = item.value_or("");
   if (key.rfind("char:", 0) != 0) key = "char:" + key;
   if (!owns(key)) {
     reply(p, id, false, "NOT_OWNED", json::object());
     return true;
   }
-  std::string cid = key.substr(5);
-  {
-    std::lock_guard<std::mutex> hold(w.mu);
-    w.wearing[user] = cid;
-  }
-  reply(p, id, true, "", {{"ok", true}, {"profile", json::parse(wardrobeProfile(user, cid))}});
+  w.shop.wear(user, key.substr(5));
+  reply(p, id, true, "", {{"ok", true}, {"profile", w.shop.profile(user)}});
   return true;
 }
 
-bool onGearView(Peer& p, const Frame& f) {
+bool onBuy(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
   uint32_t id = 0;
+  std::string itemId, to, msg;
+  int64_t qty = 0;
+  uint8_t cur = 0;
+  bnet::Reader r = bnet::reader(f.payload);
+  if (!bnet::Fields(r).fixed(id).str(itemId, 64).zigzag(qty).byte(cur).str(to, 64).str(msg, 320).ok()) return false;
+  std::string code;
+  const json body = w.shop.buy(user, itemId, qty, cur != 0, to, msg, code);
+  reply(p, id, code.empty(), code, body);
+  return true;
+}
+
+bool onGifts(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
+  uint32_t id = 0;
+  bnet::Reader r = bnet::reader(f.payload);
+  if (!bnet::Fields(r).fixed(id).ok()) return false;
+  reply(p, id, true, "", {{"ok", true}, {"gifts", w.shop.takeGifts(user)}});
+  return true;
+}
+
+// Gifts reach a receiver who is online with the next frame of its link.
+void pushGifts(Wardrobe& w, Peer& p, const std::string& user) {
+  for (const json& g : w.shop.takeGifts(user)) {
+    std::string b;
+    bnet::put_str(b, g.dump(), 8000);
+    p.send(kGiftNotice, b);
+  }
+}
+
+bool onAdventure(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
+  uint32_t id = 0, sn = 0;
   std::string op;
   uint64_t uid = 0;
+  int64_t slot = 0, n = 0;
+  uint8_t kind = 0, logic = 0, protect = 0, cur = 0;
   bnet::Reader r = bnet::reader(f.payload);
-  if (!bnet::Fields(r).fixed(id).str(op, 8).varint(uid).ok() || op != "view") return false;
+  if (!bnet::Fields(r).fixed(id).str(op, 8).varint(uid).ok()) return false;
+  if (op == "cat") {
+    reply(p, id, true, "", {{"ok", true}, {"cat", w.shop.adventureCatalogue()}});
+    return true;
+  }
+  if (op == "buy") {
+    if (!bnet::Fields(r).zigzag(slot).fixed(sn).zigzag(n).byte(kind).byte(logic).byte(protect).byte(cur).ok())
+      return false;
+    std::string code;
+    const json body = w.shop.adventureBuy(user, sn, n, cur == 1, code);
+    reply(p, id, true, "", code.empty() ? body : json{{"ok", false}, {"error", code}});
+    return true;
+  }
+  if (op != "view") return false;
   if (uid == 0)
     reply(p, id, true, "", {{"ok", false}, {"error", "NO_USER"}});
   else
@@ -114,38 +180,53 @@ bool onGearView(Peer& p, const Frame& f) {
 
 std::string wardrobeProfile(const std::string& user, const std::string& cid) {
   json profile = json::parse(demoProfile(user));
-  json inventory = json::object();
+  // The balances the shop reads, in place of the entry screen's own names.
+  profile.erase("gold");
+  profile.erase("xu");
+  profile["coins"] = 125000;
+  profile["cash"] = 340;
+  json inventory = demoInventory();
   for (const char* k : kOwned) inventory[k] = 1;
   profile["inventory"] = inventory;
-  profile["equipped"] = {{"character", cid}};
+  profile["equipped"] = {{"character", cid}, {"dhead", "deco:h01"}, {"pet", "pet:P01"}};
+  profile["deco"] = json::array({"h01", "PET:P01", "BLUR:f:tr02"});
+  profile["slot"] = {{"sbg", "Slot/sbg01"}, {"lv", 12}};
+  profile["pets"] = json::array({{{"id", "P01"}, {"name", "Thú Sao Biển"}, {"lv", 3}}});
+  profile["emoSlots"] = json::array({"H065", "H066", nullptr, nullptr});
+  profile["itemslots"] = json::array({"cons:radar", nullptr, nullptr, nullptr, nullptr});
+  profile["bags"] = 1;
+  // Old enough and of the level the demo asks of a giver.
+  profile["createdAt"] = static_cast<int64_t>(std::time(nullptr)) - 60 * 86400;
+  profile["giftReq"] = {{"level", 10}, {"days", 7}};
+  profile["premium"] = json::array({{{"kind", "exp50"}, {"left", 5}}});
   // The emotes the demo pack draws icons for.
   profile["emotes"] = {"H065", "H066", "H067", "H068", "H069", "H070", "H071", "H072", "H073", "H074"};
   return profile.dump();
 }
 
-void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)> userOf) {
-  auto state = std::make_shared<Wardrobe>();
+void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
+                     std::function<bool(const std::string&)> accountExists) {
+  if (!accountExists) accountExists = [](const std::string& name) { return !name.empty(); };
+  auto state = std::make_shared<Wardrobe>(std::move(accountExists));
   auto next = opts.before;
   opts.before = [state, next, userOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
     if (f.opcode == kShopList) return onShopList(p, f);
     const std::string who = userOf(p.id());
     if (who.empty()) return false;
+    pushGifts(*state, p, who);
     switch (f.opcode) {
       case kEquip:
         return onEquip(*state, p, f, who);
+      case kBuy:
+        return onBuy(*state, p, f, who);
+      case kGifts:
+        return onGifts(*state, p, f, who);
       case kRpgEq:
-        return onGearView(p, f);
-      case kProfileAsk: {
-        std::string cid;
-        {
-          std::lock_guard<std::mutex> hold(state->mu);
-          auto it = state->wearing.find(who);
-          cid = it == state->wearing.end() ? "C00" : it->second;
-        }
-        p.send(kProfile, wire::profile(wardrobeProfile(who, cid)));
+        return onAdventure(*state, p, f, who);
+      case kProfileAsk:
+        p.send(kProfile, wire::profile(state->shop.profile(who).dump()));
         return true;
-      }
       default:
         return false;
     }

@@ -14,7 +14,12 @@ namespace ts {
 // the adventure "view" request (0x0A02) into a responder's options, in front
 // of any `before` hook already set. `userOf` names the account logged in on a
 // connection ("" for a guest, whose asks fall through).
-void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)> userOf);
+// Purchases (0x0504), gifts (0x0C01, pushed as 0x0C02 with the receiver's next
+// frame), every equip slot and the adventure "cat" and "buy" requests are
+// kept per account; `accountExists` says who may receive a gift (any name
+// when not given).
+void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
+                     std::function<bool(const std::string&)> accountExists = {});
 
 // The profile the demo sends an account wearing character `cid`.
 std::string wardrobeProfile(const std::string& user, const std::string& cid);

@@ -171,7 +171,9 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [](const std::string& user) { return ts::wardrobeProfile(user, "C00"); });
     ts::addDemoRoomMap(popts);
-    ts::addDemoWardrobe(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    ts::addDemoWardrobe(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); });
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },

@@ -159,6 +159,11 @@ void Protocol::addAccount(const std::string& user, const std::string& password, 
   a.profile = profile.empty() ? "{\"name\":\"" + user + "\",\"gold\":100}" : profile;
 }
 
+bool Protocol::hasAccount(const std::string& user) {
+  std::lock_guard<std::mutex> hold(mu);
+  return accounts.count(user) > 0;
+}
+
 void Protocol::addToken(const std::string& token, const std::string& user) {
   std::lock_guard<std::mutex> hold(mu);
   tokens[token] = user;

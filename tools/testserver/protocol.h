@@ -105,6 +105,8 @@ class Protocol {
   int joins();   // match joins accepted
   // The account logged in on a lobby connection; "" for a guest or none.
   std::string userOf(int peer);
+  // Whether an account of that name exists.
+  bool hasAccount(const std::string& user);
   // The player id the login gave a lobby connection; "" before a login.
   std::string idOf(int peer);
   // Frames received with this opcode.

@@ -43,24 +43,24 @@ void openShop() {
   // 1.
   shopRpgMode = loggedIn && ((scene == 3 && isRpgRoom()) || (scene == 2 && rpgChannel));
   // 2.
-  shopDirty = false;
-  SHOPS.rpgItems = json::array();
-  SHOPS.rpgItemsLoaded = false;
+  rpgCatReady = false;
+  rpgUseDone = false;
+  rpgUseList = json::array();
   // 3.
   if (shopRpgMode) rqShopCatReload();
   // 4.
   if (SHOPS.tab == "rpg") {
     SHOPS.tab = "special";
-    SHOPS.category = "special";
+    SHOPS.cat = "special";
   }
   // 5.
   if (scene == 3) net.send({{"t", "room_shop"}, {"on", true}});
   // 6.
   scene = 5;
   focusField = nullptr;
-  SHOPS.selItem = nullptr;
-  SHOPS.selGift = nullptr;
-  SHOPS.list = json::array();
+  SHOPS.sel = nullptr;
+  SHOPS.preview = nullptr;
+  SHOPS.tried = json::array();
   SHOPS.search.clear();
   // 7-8.
   shopLoad();

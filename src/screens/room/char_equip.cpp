@@ -52,18 +52,6 @@ std::string charKeyName(const std::string& key) {
   return colon == std::string::npos ? key : key.substr(colon + 1);
 }
 
-void charCatalogReply(const json& reply) {
-  if (!reply.is_object() || !reply.contains("items") || !reply["items"].is_array()) return;
-  if (!charCatalog.is_object()) charCatalog = json::object();
-  if (!charAbility.is_object()) charAbility = json::object();
-  for (const json& item : reply["items"]) {
-    if (!item.is_object()) continue;
-    std::string id = item.contains("id") && item["id"].is_string() ? item["id"].get<std::string>() : "";
-    charCatalog[id] = item.contains("name") && item["name"].is_string() ? item["name"] : json("");
-    if (item.contains("ab") && item["ab"].is_array()) charAbility[id] = item["ab"];
-  }
-}
-
 void sendLook() { net.send({{"t", "look"}}); }
 
 void doEquip(const std::string& slot, const json& itemId, std::function<void()> onOk,

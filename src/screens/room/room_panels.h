@@ -57,8 +57,6 @@ void doEquip(const std::string& slot, const json& itemId, std::function<void()> 
 void sendLook();
 // Opens the adventure hero pick and asks for the hero data.
 void rqHeroOpen();
-// Stores a character catalogue reply in charCatalog and charAbility.
-void charCatalogReply(const json& reply);
 
 // ---- player popup -------------------------------------------------------------------
 

@@ -258,15 +258,17 @@ TEST_F(GlobalBar, ShopFromARoomTellsTheServerAndResetsTheShop) {
   scene = 3;
   SHOPS.tab = "rpg";
   SHOPS.search = "mũ";
-  shopDirty = true;
+  rpgCatReady = true;
+  rpgUseDone = true;
   openShop();
   EXPECT_EQ(scene, 5);
   EXPECT_EQ(sent("room_shop").size(), 1u);
   EXPECT_EQ(sent("room_shop")[0]["on"], true);
   EXPECT_EQ(SHOPS.tab, "special");
-  EXPECT_EQ(SHOPS.category, "special");
+  EXPECT_EQ(SHOPS.cat, "special");
   EXPECT_TRUE(SHOPS.search.empty());
-  EXPECT_FALSE(shopDirty);
+  EXPECT_FALSE(rpgCatReady);
+  EXPECT_FALSE(rpgUseDone);
   EXPECT_EQ(count("/api/profile"), 1);
 }
 

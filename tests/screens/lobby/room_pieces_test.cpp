@@ -193,8 +193,8 @@ TEST_F(RoomPieces, CharacterNameComesFromTheCatalogueAskedForOnce) {
   pendingCalls[0].callback(
       {{"items", {{{"id", "char:C07"}, {"name", "Bazzi"}}, {{"id", "char:C02"}, {"name", 5}}, {{"name", "?"}}}}});
   EXPECT_EQ(myCharName(), "Bazzi");
-  myCid = "C02";  // a name that is not a string
-  EXPECT_EQ(myCharName(), "Taffo");
+  myCid = "C02";  // a name that is not a string is read as an empty one
+  EXPECT_EQ(myCharName(), "");
   myCid = "C99";
   EXPECT_EQ(myCharName(), "Taffo");
   EXPECT_EQ(charCatalog[""], "?");  // an element without "id" stores under the empty key

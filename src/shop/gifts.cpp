@@ -1,0 +1,241 @@
+// Gifts: an item bought with Xu for another player with a short message,
+// through the item popup's chain of dialogs (buy question, send form,
+// confirmation), and the dialog that shows a received present.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "match/state/state_read.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/item_json.h"
+#include "shop/shop.h"
+#include "text_util.h"
+
+ItemPopup itemPopup;
+
+namespace {
+
+const Color kLabel{207, 228, 255, 255};
+
+void dim() { gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90}); }
+
+// The shop's dialogs close themselves in the waiting room and in a match.
+bool closedByScene() {
+  if (scene != 3 && scene != 4) return false;
+  modal = 0;
+  focusField = nullptr;
+  return true;
+}
+
+void focusOn(TextField& f) {
+  focusField = &f;
+  SDL_StartTextInput();
+}
+
+void label(const std::string& text, int x, int y, bool centred) {
+  gfx.text(text, x, y, 11, kLabel, true, centred ? 1 : 0, 0, false);
+}
+
+}  // namespace
+
+std::string giftBlockReason() {
+  // 1.
+  if (!loggedIn || !PROF.is_object()) return "Hãy đăng nhập để tặng quà.";
+  // 2.
+  const json& req = mread::at(PROF, "giftReq");
+  const int64_t minLevel = mread::numI64(mread::at(req, "level"), 16);
+  const int64_t minDays = mread::numI64(mread::at(req, "days"), 20);
+  const int64_t level = mread::numI64(mread::at(PROF, "level"), 1);
+  const int64_t createdAt = mread::numI64(mread::at(PROF, "createdAt"), 0);
+  const int64_t days = createdAt > 0 ? (nowUnix() - createdAt) / 86400 : 0;
+  // 3-5.
+  if (level < minLevel)
+    return "Cần cấp " + std::to_string(minLevel) + " trở lên mới tặng quà được (bạn đang cấp " +
+           std::to_string(level) + ").";
+  if (createdAt > 0 && days >= minDays) return "";
+  return "Tài khoản cần tạo đủ " + std::to_string(minDays) + " ngày mới tặng quà được (còn " +
+         std::to_string(std::max<int64_t>(1, minDays - days)) + " ngày nữa).";
+}
+
+void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, int backModal,
+                   std::function<void()> onBuy, std::function<void(const std::string&, const std::string&)> onGift) {
+  itemPopup.item = item;
+  itemPopup.label = label;
+  itemPopup.price = price;
+  itemPopup.balance = balance;
+  itemPopup.backModal = backModal;
+  itemPopup.onBuy = std::move(onBuy);
+  itemPopup.onGift = std::move(onGift);
+  itemPopup.toField.text.clear();
+  itemPopup.msgField.text.clear();
+  itemPopup.toField.maxLen = 12;
+  itemPopup.msgField.maxLen = 75;
+  modal = 27;
+  in.click = false;
+}
+
+void shopGiftOpen(const json& item, int qty, long long total) {
+  // 1-2.
+  json copy = item;
+  if (qty > 1) copy["_qty"] = qty;
+  const std::string id = itemStr(copy, "id"), name = itemStr(copy, "name");
+  const int64_t balance = PROF.is_object() ? mread::numI64(mread::at(PROF, "cash"), 0) : 0;
+  // 3. 5.
+  openItemPopup(copy, "Xu", total, balance, 0, {}, [id, name, qty](const std::string& to, const std::string& msg) {
+    apiRequest("POST", "/api/shop/buy", {{"itemId", id}, {"qty", qty}, {"cur", 1}, {"to", to}, {"msg", msg}},
+               [name, to](const json& reply) {
+                 if (mread::at(reply, "ok") != true) {
+                   showNotice(errText(jsonStr(reply, "error", "")));
+                   return;
+                 }
+                 showNotice("Đã tặng \"" + name + "\" cho " + to + "!");
+                 apiRequest("GET", "/api/profile", nullptr, {});
+               });
+  });
+  // 4. The form opens directly.
+  modal = 28;
+  focusOn(itemPopup.toField);
+}
+
+void giftBuyAsk() {
+  if (closedByScene()) return;
+  dim();
+  gfx.drawPivot("V/Shop/S_DlgBuy", 0, 202, 124);
+  drawShopItemLine(124, true);
+  drawShopPriceSummary(315);
+  gfx.text("Mua \"" + itemStr(itemPopup.item, "name") + "\"?", 239, 371, 11, kWhite, true, 0, 330, false);
+  const bool shortOfMoney = itemPopup.balance < itemPopup.price;
+  if (spriteButton("V/Shop/S_BtPBuy", 217, 423, !shortOfMoney)) {
+    modal = itemPopup.backModal;
+    if (itemPopup.onBuy) itemPopup.onBuy();
+    return;
+  }
+  if (spriteButton("V/Shop/S_BtPSendGift", 329, 423, static_cast<bool>(itemPopup.onGift) && !shortOfMoney)) {
+    modal = 28;
+    focusOn(itemPopup.toField);
+    return;
+  }
+  if (spriteButton("V/Etc/BtCancel", 473, 428) || in.escape) {
+    in.escape = false;
+    modal = itemPopup.backModal;
+  }
+}
+
+void sendGiftDraw() {
+  if (closedByScene()) return;
+  dim();
+  gfx.drawPivot("V/Shop/S_DlgSendGift", 0, 202, 96);
+  drawShopItemLine(96, false);
+  label("Người nhận", 239, 264, false);
+  textInputBox(itemPopup.toField, {320, 265, 150, 20}, "ID người nhận", true, kWhite, {10, 45, 87, 255});
+  label("Lời nhắn", 239, 291, false);
+  textInputBox(itemPopup.msgField, {320, 292, 238, 22}, "Lời nhắn (tối đa 75 chữ)", true, kWhite, {10, 45, 87, 255});
+  // 4.
+  if (std::find(in.keys.begin(), in.keys.end(), SDLK_TAB) != in.keys.end())
+    focusOn(focusField == &itemPopup.toField ? itemPopup.msgField : itemPopup.toField);
+  // 5.
+  drawShopPriceSummary(366);
+  gfx.text("Tặng món này cho bạn bè?", 239, 418, 11, kWhite, false, 0, 330, false);
+  // 6.
+  if (spriteButton("V/Etc/BtOk", 290, 456) || in.enter) {
+    in.enter = false;
+    const std::string& to = itemPopup.toField.text;
+    if (to.empty()) {
+      showNotice("Nhập ID người nhận.");
+    } else if (txt::lowerAscii(to) == txt::lowerAscii(myName)) {
+      showNotice("Không thể tự tặng quà cho mình.");
+    } else {
+      focusField = nullptr;
+      modal = 29;
+    }
+    return;
+  }
+  // 7.
+  if (spriteButton("V/Etc/BtCancel", 406, 456) || in.escape) {
+    in.escape = false;
+    focusField = nullptr;
+    modal = itemPopup.backModal;
+  }
+}
+
+void giftConfirmDraw() {
+  if (closedByScene()) return;
+  dim();
+  gfx.drawPivot("V/Shop/S_DlgConfirmItems", 0, 202, 138);
+  drawShopItemLine(138, false);
+  drawShopPriceSummary(302);
+  gfx.text("Quà đã tặng sẽ không hoàn lại được.", 239, 354, 11, {255, 236, 160, 255}, false, 0, 330, false);
+  gfx.text("Tặng món này cho \"" + itemPopup.toField.text + "\" nhé?", 239, 372, 11, kWhite, true, 0, 330, false);
+  if (spriteButton("V/Etc/BtOk", 290, 415) || in.enter) {
+    in.enter = false;
+    modal = itemPopup.backModal;
+    if (itemPopup.onGift) itemPopup.onGift(itemPopup.toField.text, itemPopup.msgField.text);
+    return;
+  }
+  if (spriteButton("V/Etc/BtCancel", 406, 415) || in.escape) {
+    in.escape = false;
+    modal = 28;
+  }
+}
+
+void presentRecvDraw() {
+  // 1.
+  if (pendingGifts.empty()) {
+    modal = 0;
+    return;
+  }
+  // 2.
+  const json p = pendingGifts.front();
+  dim();
+  gfx.drawPivot("V/Dialog/DlgPresentReceive", 0, 192, 96);
+  gfx.text("Quà tặng gửi tới " + myName + "!", 232, 143, 12, {20, 20, 20, 255}, true, 0, 240, false);
+  // 3.
+  const json& it0 = mread::at(p, "item");
+  const json it = it0.is_object() ? it0 : json::object();
+  drawItemIcon(it, {236, 230, 92, 84});
+  label("Quà tặng", 379, 231, true);
+  gfx.text(jsonStr(it, "name", "?"), 429, 231, 11, kWhite, true, 0, 140, false);
+  drawWrappedText(jsonStr(it, "desc", "Đã cho vào túi đồ của bạn."), 355, 262, 205, 10, kLabel, 13, 4);
+  // 4.
+  label("Người gửi", 269, 339, true);
+  gfx.text(jsonStr(p, "from", ""), 319, 339, 11, kWhite, true, 0, 240, false);
+  const std::string msg = jsonStr(p, "msg", "");
+  drawWrappedText(msg.empty() ? "Quà tặng — mở túi đồ để xem nhé!" : msg, 244, 370, 320, 11, kWhite, 15, 3);
+  // 5.
+  if (spriteButton("V/Lobby/Dlg_LB-PresentReceive_BtDown01", 348, 457) || in.enter || in.escape) {
+    in.enter = in.escape = false;
+    pendingGifts.pop_front();
+    modal = 0;
+  }
+}
+
+void drawShopItemLine(int y, bool showLevel) {
+  const json& item = itemPopup.item;
+  drawItemIcon(item, {230, y + 74, 70, 70});
+  int row = y + 76;
+  auto line = [&](const std::string& name, const std::string& value, bool bold, Color c, int cut) {
+    label(name, 347, row, true);
+    gfx.text(value, 399, row, 11, c, bold, 0, cut, false);
+    row += 27;
+  };
+  line("Tên", itemStr(item, "name"), true, kWhite, 170);
+  if (showLevel) line("Cấp", "-", false, kWhite, 0);
+  const int64_t days = mread::numI64(mread::at(item, "days"), 0);
+  const int64_t qty = mread::numI64(mread::at(item, "_qty"), 1);
+  std::string term = days > 0 ? std::to_string(days) + " ngày" : "Vĩnh viễn";
+  if (qty >= 2) term += " · x" + std::to_string(qty);
+  line("Thời hạn", term, false, kWhite, 0);
+  line("Giá", itemPopup.label + " " + fmtThousands(itemPopup.price), true, {255, 236, 160, 255}, 0);
+}
+
+void drawShopPriceSummary(int y) {
+  gfx.text("Tổng: " + itemPopup.label + " " + fmtThousands(itemPopup.price), 239, y, 11, kWhite, false, 0, 0, false);
+  gfx.text("Còn lại: " + itemPopup.label + " " + fmtThousands(std::max<int64_t>(0, itemPopup.balance - itemPopup.price)),
+           239, y + 18, 11, kWhite, false, 0, 0, false);
+}

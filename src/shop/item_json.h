@@ -1,0 +1,9 @@
+// The two reads of a shop item's members every shop file makes: whether a
+// member is a string, and a string member or empty.
+#pragma once
+#include <string>
+
+#include "match/state/state_read.h"
+
+inline bool itemHasStr(const json& item, const char* key) { return mread::at(item, key).is_string(); }
+inline std::string itemStr(const json& item, const char* key) { return mread::s(item, key, ""); }
