@@ -19,6 +19,7 @@
 #include "match/modes/fight_mode_records.h"
 #include "match/modes/field_mode_records.h"
 #include "match/state/stage_fight.h"
+#include "match/state/tower_boss.h"
 #include "match/scene/use_items.h"
 #include "match/modes/mode_wriggle.h"
 #include "mkpack/mkpack.h"
@@ -128,6 +129,25 @@ TEST_F(MatchHudTest, TheTimerShowsMinutesAndCountsUpWithoutARecord) {
   bossRabb.left = 9;
   W.timeLeft = 50;
   EXPECT_EQ(matchTimerValue().seconds, 9);
+}
+
+TEST_F(MatchHudTest, ABossMatchCountsDownTheStageClockWhileTheStageIsActive) {
+  W.mode = "BOSS";
+  W.timeLeft = -1;
+  towerBoss = TowerBoss{};
+  towerBoss.time = 300;
+  bossMap = BossMap{};
+  bossMap.left = 45;
+  EXPECT_EQ(matchTimerValue().seconds, 300) << "no stage: the tower's time";
+  bossMap.active = true;
+  HudTime t = matchTimerValue();
+  EXPECT_EQ(t.seconds, 45);
+  EXPECT_TRUE(t.countdown);
+  bossMap.left = -3;
+  EXPECT_EQ(matchTimerValue().seconds, 0);
+  bossMap = BossMap{};
+  towerBoss = TowerBoss{};
+  W = World();
 }
 
 TEST_F(MatchHudTest, TheSeasonTwoUserToggleStandsBelowTheOpenList) {
