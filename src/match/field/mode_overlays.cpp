@@ -180,7 +180,7 @@ void drawCloverOverlay(const OverlayView& v, uint32_t now) {
       if (!nums) continue;
       const float col = mread::numF(c[1], 0), row = mread::numF(c[2], 0), fx = mread::numF(c[4], 0),
                   fy = mread::numF(c[5], 0);
-      const int64_t remaining = mread::numI64(c[3], 0) - overlayAge(now, bossClov.updTick);
+      const int64_t remaining = int64_t{mread::numI(c[3], 0)} - overlayAge(now, bossClov.updTick);
       if (remaining <= 0) continue;
       const float q = 1 - std::min(1.f, static_cast<float>(remaining) / 500.f);
       gfx.drawPivot("V/Item/ItemClover", 0, fx + (40 * col + 20 - fx) * q + ox - 20,

@@ -88,10 +88,11 @@ TEST_F(ModeLoops, TheWriggleSirenCheersForTheLocalSide) {
     Mix_HaltChannel(-1);
     bossBlockApply({{"wrig", 1}, {"qel", 1}, {"dm", c.dm}, {"wfx", {{stamp++, 0.0, "s", c.side}}}});
     std::string playing;
-    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
-      for (const char* name : {"Win", "Lose"})
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == gfx.sfxCache[std::string("qel/sfx/Npc_TrashSiren") + name + ".ogg"])
-          playing += name;
+    for (const char* name : {"Win", "Lose"}) {
+      auto chunk = gfx.sfxCache.find(std::string("qel/sfx/Npc_TrashSiren") + name + ".ogg");
+      for (int ch = 0; chunk != gfx.sfxCache.end() && ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk->second) playing += name;
+    }
     EXPECT_EQ(playing, c.siren);
   }
   bossWrig = WrigState();

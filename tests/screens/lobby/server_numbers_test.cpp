@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "adventure/adventure.h"
+#include "dispatch/dispatch.h"
 #include "events/events.h"
 #include "lobby_fixture.h"
 #include "screens/lobby/lobby.h"
