@@ -150,6 +150,7 @@ struct BossMap {
   std::string map;               // the map name
   std::string label;             // the stage caption
   int32_t mons = 0;              // monsters left in the room
+  int32_t left = 0;              // seconds left on the stage clock
   int32_t stageNo = 0, stageCount = 0;
   uint32_t stageAt = 0;          // ticks when the stage number last changed, 0 none
   std::vector<BossObj> objs;

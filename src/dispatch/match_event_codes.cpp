@@ -34,7 +34,7 @@ bool splitFirst(Args a, Args& left, Args& right) {
 void reviveHint(Args a) {
   int32_t n = textInt(a);
   reviveOffered = n > 0;
-  if (n > 0) reviveKind = n == 2 ? 2 : 1;
+  reviveKind = n == 2 ? 2 : 1;
   reviveUntil = 0;
 }
 

@@ -46,8 +46,10 @@ TEST_F(EventCodes, ReviveCodes) {
   reviveUntil = 9;
   code("RVH:0");
   EXPECT_FALSE(reviveOffered);
-  EXPECT_EQ(reviveKind, 2);
+  EXPECT_EQ(reviveKind, 1) << "any number but 2 is the plain revive";
   EXPECT_EQ(reviveUntil, 0u);
+  for (const char* c : {"RVH:2", "RVH:-4"}) code(c);
+  EXPECT_EQ(reviveKind, 1);
   code("RVH:1");
   EXPECT_EQ(reviveKind, 1);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "match/modes/field_mode_records.h"
 #include "match/state/objects.h"
 #include "match/scene/scene_helpers.h"
@@ -23,7 +24,7 @@ int layerGridAt(int c, int r, bool& inside) {
   return inside ? W.grid[static_cast<size_t>(r)][static_cast<size_t>(c)] : 0;
 }
 
-int jsonInt(const nlohmann::json& v) { return v.is_number() ? v.get<int>() : 0; }
+int jsonInt(const nlohmann::json& v) { return jsonnum::numI(v, 0); }
 
 void drawRabbitHoles(int ox, int oy, uint32_t now) {
   templatesLoad();

@@ -178,10 +178,11 @@ void drawCloverOverlay(const OverlayView& v, uint32_t now) {
       bool nums = true;
       for (size_t i = 1; i < 6; ++i) nums = nums && c[i].is_number();
       if (!nums) continue;
-      const float col = c[1].get<float>(), row = c[2].get<float>(), fx = c[4].get<float>(), fy = c[5].get<float>();
-      const int32_t remaining = static_cast<int32_t>(bossClov.updTick + c[3].get<int32_t>() - now);
+      const float col = mread::numF(c[1], 0), row = mread::numF(c[2], 0), fx = mread::numF(c[4], 0),
+                  fy = mread::numF(c[5], 0);
+      const int64_t remaining = int64_t{mread::numI(c[3], 0)} - overlayAge(now, bossClov.updTick);
       if (remaining <= 0) continue;
-      const float q = 1 - std::min(1.f, remaining / 500.f);
+      const float q = 1 - std::min(1.f, static_cast<float>(remaining) / 500.f);
       gfx.drawPivot("V/Item/ItemClover", 0, fx + (40 * col + 20 - fx) * q + ox - 20,
                     fy + (40 * row + 20 - fy) * q - 60 * std::sin(q * static_cast<float>(M_PI)) + oy + 19);
     }
@@ -265,7 +266,8 @@ void drawTimeBombMarks(const OverlayView& v, uint32_t now) {
     if (p.id == bossTb.cur && (bossTb.phase == "spin" || bossTb.phase == "stop"))
       gfx.drawPivot("V/Game/TimebombRoulette", kSpin[(now / 90) % 4], x, y - 92);
     if (!bossTb.holder.empty() && p.id == bossTb.holder) {
-      const int held = timeBombHeldMark(bossTb.elapsed + overlayAge(now, bossTb.elapsedTicks), now);
+      const int held =
+          timeBombHeldMark(static_cast<int64_t>(bossTb.elapsed) + static_cast<int64_t>(now - bossTb.elapsedTicks), now);
       if (held == 1) gfx.drawPivot("V/Game/TimebombIndicator", 0, x, y - 119);
       if (held == 2) gfx.drawPivot("V/Game/TimebombRoulette", 0, x, y - 92, 235);
       if (held == 3) gfx.drawPivot("V/Game/TimebombRoulette", 0, x, y - 92, 255);
@@ -337,7 +339,7 @@ float sealSkillRatio(float cd, float cdm) {
   return std::clamp(1 - cd / cdm, 0.f, 1.f);
 }
 
-int timeBombHeldMark(int32_t heldMs, uint32_t now) {
+int timeBombHeldMark(int64_t heldMs, uint32_t now) {
   if (heldMs < 1000) return 1;
   if (heldMs < 4000) return 2;
   return (now / 120) % 2 ? 3 : 0;

@@ -19,6 +19,13 @@
 #include "match/field/world_pass.h"
 #include "shell/shell.h"
 
+bool trapActive(const Pl& p) {
+  const int col = static_cast<int>(std::floor(p.x / 40)), row = static_cast<int>(std::floor(p.y / 40));
+  for (const Trap& t : W.traps)
+    if (t.col == col && t.row == row) return true;
+  return false;
+}
+
 namespace {
 
 int formFramesOr1(const std::string& sheet) { return std::max(gfx.frames(sheet), 1); }
@@ -226,7 +233,8 @@ void drawMarks(const Pl& p, int ox, int oy, uint32_t now) {
   if (bossCapt.active && bossCapt.isCaptain && bossCapt.caps.count(p.id))
     drawFlagLayer(p, isHiddenFromMe(p) ? 8 : p.hid ? 128 : 255, p.drawX + ox, p.drawY + oy, p.ride.empty() ? 0.f : 25.f);
   if (bossNcap.active) drawFlagCarrier(p, p.drawX + ox, p.drawY + oy);
-  const char* mark = p.sup ? "V/Item/SuperMan" : p.dev ? "V/Item/RedDevil" : p.root && !p.trapped ? "V/Item/Trap"
+  const bool rooted = p.root && !trapActive(p);
+  const char* mark = p.sup ? "V/Item/SuperMan" : p.dev ? "V/Item/RedDevil" : rooted ? "V/Item/Trap"
                      : p.slw || p.root ? "V/Item/Bond" : nullptr;
   if (mark && p.alive && !p.trapped && gfx.frames(mark) > 0) gfx.drawPivot(mark, 0, p.drawX + ox - 20, p.drawY + oy - 22, 220);
 }

@@ -33,5 +33,5 @@ void playResultJingle(int delay, const std::string& name);
 // roulette, 3 blinking roulette shown, 0 blinking roulette hidden); the
 // boss-tower hp fill ratio, clamped to 0-1.
 float sealSkillRatio(float cd, float cdm);
-int timeBombHeldMark(int32_t heldMs, uint32_t now);
+int timeBombHeldMark(int64_t heldMs, uint32_t now);
 float towerHpRatio(int hp, int mx);

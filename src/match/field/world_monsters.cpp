@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "adventure/adventure.h"
 #include "dispatch/match_events.h"
@@ -254,26 +256,27 @@ void monsterLoopSounds() {
     monLoops.clear();
     return;
   }
-  int started = 0;
+  // The loops that go on count toward the three before any new one starts,
+  // or every frame would start three more.
+  int playing = 0;
+  std::vector<std::pair<MonLoopSlot*, std::string>> changed;
   for (const BossObj& m : bossMap.objs) {
     auto it = monLoops.find(m.id);
     if (it == monLoops.end()) continue;
     MonLoopSlot& slot = it->second;
-    if (!m.v || m.scripted) {
-      monLoopRelease(slot);
+    const std::string s = m.v && !m.scripted ? monMotionName(monKindOf(m), m.a) : std::string();
+    if (!s.empty() && s == slot.name) {
+      ++playing;
       continue;
     }
-    const std::string s = monMotionName(monKindOf(m), m.a);
-    if (s.empty()) {
-      monLoopRelease(slot);
-      continue;
-    }
-    if (s == slot.name) continue;
     monLoopRelease(slot);
-    if (started >= 3) continue;
-    ++started;
-    slot.channel = gfx.playLoop(s);
-    slot.name = s;
+    if (!s.empty()) changed.push_back({&slot, s});
+  }
+  for (auto& [slot, s] : changed) {
+    if (playing >= 3) break;
+    ++playing;
+    slot->channel = gfx.playLoop(s);
+    slot->name = s;
   }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct Pl;
+
 // The top centre of a monster's current frame, map pixels.
 struct HeadPoint {
   float x = 0, y = 0;
@@ -114,6 +116,8 @@ extern std::vector<WorldSpark> worldSparks;
 int vanishAlpha(uint32_t age);
 // The player forms and marks of one player entry (ox, oy the world origin).
 void drawPlayerEntry(size_t index, int ox, int oy, uint32_t now);
+// A ground trap still lies on the player's cell: the trap holding the player runs.
+bool trapActive(const Pl& p);
 // Pieces of the player forms: the faint frame of a hedgehog t ms after it
 // fainted, the digits a combo pop shows, the booster's shift by facing and
 // the width of the seal boss gauge's fill (0 for none).

@@ -16,6 +16,7 @@
 #include "match/figures/room_figures.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
+#include "screens/entry/tutorial.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
@@ -77,7 +78,7 @@ std::string resultOf(const std::string& id) {
 }
 
 bool cardClickOpen() {
-  return in.click && !overlayOpen && !emoteBar && !friendDlg.open && !luckyCard.open;
+  return in.click && !overlayOpen && TUT.state == 0 && !emoteBar && !friendDlg.open && !luckyCard.open;
 }
 
 }  // namespace

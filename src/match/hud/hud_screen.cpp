@@ -154,7 +154,7 @@ HudTime matchTimerValue() {
   int64_t seconds = static_cast<int64_t>(W.elapsed);
   bool countdown = false;
   if (W.mode == "BOSS" && (bossMap.active || towerBoss.time > 0 || towerBoss.stage > 0)) {
-    seconds = std::max(0, towerBoss.time);
+    seconds = std::max(0, bossMap.active ? bossMap.left : towerBoss.time);
     countdown = true;
   }
   int32_t left = -1;

@@ -38,11 +38,13 @@ inline int32_t intAt(const json& block, const char* key, int32_t def) {
 inline std::string textAt(const json& block, const char* key, const char* def) {
   return block.contains(key) ? at(block, key).get<std::string>() : std::string(def);
 }
-// An array member, or an empty one when absent.
+// An array member, or an empty one when absent; any other value throws.
 inline const json& listAt(const json& block, const char* key) {
   static const json kEmpty = json::array();
   const json& v = at(block, key);
-  return v.is_null() ? kEmpty : v;
+  if (v.is_null()) return kEmpty;
+  if (!v.is_array()) (void)v.get_ref<const json::array_t&>();  // throws
+  return v;
 }
 
 }  // namespace moderead

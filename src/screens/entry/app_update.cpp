@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
@@ -35,10 +36,8 @@ std::string runningBundle() {
 // "size" as a byte count: any number, a float truncated; anything else or a
 // value out of range counts as 0.
 int64_t appSizeOf(const json& size) {
-  if (size.is_number_integer()) return size.get<int64_t>();
-  if (!size.is_number_float()) return 0;
-  double d = size.get<double>();
-  return d >= 0 && d < 9.0e18 ? static_cast<int64_t>(d) : 0;
+  const int64_t n = jsonnum::numI64(size, 0);
+  return n >= 0 && n < 9000000000000000000 ? n : 0;
 }
 
 }  // namespace

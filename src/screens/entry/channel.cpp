@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dispatch/dispatch.h"
+#include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
@@ -174,8 +175,8 @@ struct Row {
 
 Row rowOf(const json& c) {
   Row r{&c, 0, 100, false, false};
-  if (const json& v = jsonAt(c, "count"); v.is_number_integer()) r.count = v.get<int>();
-  if (const json& v = jsonAt(c, "cap"); v.is_number_integer()) r.cap = v.get<int>();
+  if (const json& v = jsonAt(c, "count"); v.is_number_integer()) r.count = jsonnum::numI(v, 0);
+  if (const json& v = jsonAt(c, "cap"); v.is_number_integer()) r.cap = jsonnum::numI(v, 100);
   if (r.cap < 2) r.cap = 1;
   if (const json& v = jsonAt(c, "off"); v.is_boolean()) r.off = v.get<bool>();
   r.rpg = jsonStr(c, "tab", "") == "rpg";
@@ -186,7 +187,7 @@ void drawGauge(const Row& r, int x, int y, bool full) {
   std::string bar = kArt + "RPG_CH_Bar_User";
   if (!r.rpg || gfx.frames(bar) == 0) bar = kArt + "CH_Bar_User";
   if (r.count <= 0) return;
-  const int cells = full ? 6 : std::min(5, r.count * 6 / r.cap) + 1;
+  const int cells = full ? 6 : static_cast<int>(std::min<int64_t>(5, int64_t{r.count} * 6 / r.cap)) + 1;
   for (int k = 0; k < cells; ++k) gfx.drawPivot(bar, full ? 6 + k : k, x + 18 + 22 * k, y + 34);
 }
 

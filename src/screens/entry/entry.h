@@ -54,6 +54,13 @@ extern std::vector<UpdFile> updList;   // entries taken from the manifest
 extern std::vector<UpdFile> updFiles;  // entries that failed the check
 extern std::atomic<bool> updCheckDone;
 extern std::shared_ptr<DlJob> updDlJob;
+// The digest check of a whole ".part" on its own worker: hashing a large
+// pack inside the frame would freeze the screen.
+struct PartCheck {
+  std::atomic<bool> done{false};
+  std::atomic<bool> match{false};
+};
+extern std::shared_ptr<PartCheck> updPartCheck;  // null when no check runs
 extern size_t updIndex;  // the file of updFiles being downloaded
 extern int64_t updTotal, updDone;
 extern int updRetries;

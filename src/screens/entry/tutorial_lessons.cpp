@@ -9,6 +9,7 @@
 #include "match/scene/use_items.h"
 #include "match/state/world.h"
 #include "match/field/world_pass.h"
+#include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
@@ -41,7 +42,7 @@ int lessonCellOf(float v) { return static_cast<int>(std::floor(v / kLessonCell))
 
 int32_t lessonNeedles() {
   const json& n = jsonAt(loadout, "needle");
-  return n.is_number() ? n.get<int32_t>() : 0;
+  return jsonnum::numI(n, 0);
 }
 
 void lessonArrow(const char* name, int x, int y) {
@@ -242,7 +243,7 @@ void tutLessonsFrame(uint32_t now) {
 
 int64_t tutProfileStep() {
   const json& tut = jsonAt(PROF, "tut");
-  return tut.is_number() ? tut.get<int64_t>() : 2;
+  return jsonnum::numI64(tut, 2);
 }
 
 std::string tutGiftText(const json& gift) {
@@ -254,7 +255,7 @@ std::string tutGiftText(const json& gift) {
     const std::string cid = jsonStr(e, "cid", "");
     const std::string name = cid == "needle" ? "Kim" : cid == "shield" ? "Khiên" : cid;
     if (!out.empty()) out += " + ";
-    out += std::to_string(n.is_number() ? n.get<int64_t>() : 0) + " " + name;
+    out += std::to_string(jsonnum::numI64(n, 0)) + " " + name;
   }
   return out;
 }

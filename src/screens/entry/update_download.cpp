@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <thread>
 
 #include "net/net.h"
 #include "screens/entry/entry.h"
@@ -33,12 +34,29 @@ bool partShaNames(const UpdFile& e) {
   return sha == e.sha256;
 }
 
-// A ".part" already whole and verified (the client stopped before moving it
-// in) needs no transfer: asking for the bytes past its end would only get a
-// 416 and throw it away.
-bool partComplete(const UpdFile& e) {
-  return e.size > 0 && fileSizeOf(partOf(e)) == e.size && partShaNames(e) &&
-         sameDigest(sha256FileHex(partOf(e)), e.sha256);
+// A ".part" already whole (the client stopped before moving it in) needs no
+// transfer once its digest matches: asking for the bytes past its end would
+// only get a 416 and throw it away.
+bool partWhole(const UpdFile& e) {
+  return e.size > 0 && fileSizeOf(partOf(e)) == e.size && partShaNames(e);
+}
+
+// The digest check of the ".part": -1 while the worker hashes it (started on
+// the first call), then 1 when it matches and 0 when it does not.
+int partDigestCheck(const UpdFile& e) {
+  if (!updPartCheck) {
+    auto check = std::make_shared<PartCheck>();
+    updPartCheck = check;
+    std::thread([check, path = partOf(e), want = e.sha256] {
+      check->match = sameDigest(sha256FileHex(path), want);
+      check->done = true;
+    }).detach();
+    return -1;
+  }
+  if (!updPartCheck->done) return -1;
+  const bool match = updPartCheck->match;
+  updPartCheck.reset();
+  return match ? 1 : 0;
 }
 
 void fail(const std::string& text) {
@@ -112,13 +130,19 @@ void updDownloadStep(uint32_t now) {
   if (!updDlJob && updRetryAt != 0 && now < updRetryAt) return;  // 1
   if (!updDlJob) {                                                // 2
     updRetryAt = 0;
-    if (partComplete(e)) return fileVerified();
+    if (partWhole(e)) {
+      const int check = partDigestCheck(e);
+      if (check < 0) return;
+      if (check > 0) return fileVerified();
+    }
     int64_t offset = partResumeOffset(e);
     updDlJob = net.download(updBase + e.sha256, partOf(e), offset);
   }
   if (!updDlJob->done) return;  // 3
   if (updDlJob->ok) {           // 4
-    if (sameDigest(sha256FileHex(partOf(e)), e.sha256)) return fileVerified();
+    const int check = partDigestCheck(e);
+    if (check < 0) return;
+    if (check > 0) return fileVerified();
     if (!scheduleRetry(now, e, true)) fail("File " + e.name + " tải về bị hỏng. Hãy thử lại.");
     return;
   }

@@ -17,6 +17,7 @@ std::vector<UpdFile> updList;
 std::vector<UpdFile> updFiles;
 std::atomic<bool> updCheckDone{false};
 std::shared_ptr<DlJob> updDlJob;
+std::shared_ptr<PartCheck> updPartCheck;
 size_t updIndex = 0;
 int64_t updTotal = 0, updDone = 0;
 int updRetries = 0;
@@ -139,6 +140,7 @@ void updaterReset() {
   updState = 0;
   updManifestJob.reset();
   releaseDownload(updDlJob);
+  updPartCheck.reset();
   updRelative = false;
   updStartTick = 0;
   updNewVersion.clear();

@@ -2,6 +2,7 @@
 // quest board with its most pressing quest selected, the hero pick when no
 // hero has been chosen, and the equipment screen.
 #include "adventure/adventure.h"
+#include "json_num.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
@@ -68,7 +69,7 @@ void rqqOpenTab(int32_t tab) {
       if (rank >= best) continue;
       best = rank;
       const json& id = jsonAt(quest, "id");
-      candidate = id.is_number() ? id.get<int32_t>() : 0;
+      candidate = jsonnum::numI(id, 0);
     }
   }
   // 4. Without an urgent quest the player's earlier choice stays.

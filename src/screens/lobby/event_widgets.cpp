@@ -6,6 +6,7 @@
 
 #include "events/events.h"
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
@@ -32,12 +33,7 @@ bool flagOn(const json& obj, const char* key) {
   return v.is_boolean() && v.get<bool>();
 }
 
-int64_t intOf(const json& obj, const char* key, int64_t def) {
-  const json& v = jsonAt(obj, key);
-  if (v.is_number_integer()) return v.get<int64_t>();
-  if (v.is_number_float()) return static_cast<int64_t>(v.get<double>());
-  return def;
-}
+int64_t intOf(const json& obj, const char* key, int64_t def) { return jsonnum::numI64(jsonAt(obj, key), def); }
 
 bool mouseOver(const std::string& sheet, int x, int y) {
   Sheet* s = gfx.sheet(sheet);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "json_num.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
@@ -65,7 +66,7 @@ void drawUserName(const json& user, const SDL_Rect& r, Color colour, int maxW, i
 
 LevelLayers levelLayers(int level, int sheetFrames) {
   const int cap = sheetFrames >= 92 ? 719 : 584;
-  const int i = std::clamp(level - 1, 0, cap);
+  const int i = static_cast<int>(std::clamp<int64_t>(int64_t{level} - 1, 0, cap));
   const int base = 23 * (i / 225);
   return {base + 3 + (i / 3) % 5, base + i % 3, base + 8 + (i / 15) % 15};
 }
@@ -252,7 +253,7 @@ void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, u
     return;
   }
   const json& lgrade = jsonAt(user, "lgrade");
-  const int grade = lgrade.is_number() ? lgrade.get<int>() : 0;
+  const int grade = lgrade.is_number() ? jsonnum::numI(lgrade, 0) : 0;
   const bool ranked = (grade >= 1 && grade <= 10) || (grade >= 101 && grade <= 105);
   if (!ranked && showDeco) {
     gfx.round({r.x + markX - 9, r.y + 1, 18, 18}, 3, {28, 72, 150, 255});
@@ -260,7 +261,10 @@ void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, u
     const json& mark = jsonAt(user, "gmark");
     if (mark.is_object()) drawGuildSymbol(mark, static_cast<float>(r.x + markX), r.y + 10.5f, 1);
   }
-  drawLevelIconFor(user.value("level", 1), r.x + 36, r.y + 19, jsonStr(user, "slvl", ""));
+  // A level of another type keeps the library's type error for the scene's guard.
+  const json& level = jsonAt(user, "level");
+  drawLevelIconFor(level.is_number() ? jsonnum::numI(level, 1) : user.value("level", 1), r.x + 36, r.y + 19,
+                   jsonStr(user, "slvl", ""));
   if (ranked) drawGradeBadge(grade, jsonStr(user, "slad", ""), false, static_cast<float>(r.x + 5), r.y + 3.0f);
   drawUserName(user, r, nameColour, nameMaxW, fontSize);
 }

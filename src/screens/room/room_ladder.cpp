@@ -8,6 +8,7 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "match/figures/figures.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -33,14 +34,15 @@ int ladderRoomGrade(const json& players) {
   for (const json& raw : players) {
     const json& p = objectOr(raw);
     if (playerBool(p, "bot", false)) continue;
-    int64_t g = playerInt(p, "lgrade", 0);
+    int64_t g = jsonnum::numI64(jsonAt(p, "lgrade"), 0);
     if (g == 0) g = 101;
     // The lower grades sit below the super grades: 101-105 become -5..-1.
     if (g >= 101 && g <= 105) g -= 106;
     sum += static_cast<double>(g);
     ++n;
   }
-  const double avg = n ? sum / n : -5.0;
+  // Kept inside int range: no real grade is anywhere near these ends.
+  const double avg = std::clamp(n ? sum / n : -5.0, -1e9, 1e9);
   const int r = static_cast<int>(std::floor(avg + 0.5));
   if (avg < 0) return r + 106;
   return r >= 2 ? r : 1;
@@ -226,8 +228,8 @@ void drawOwnGrade() {
   const json& lad = jsonAt(PROF, "lad");
   const json& g = jsonAt(lad, "g");
   const json& wp = jsonAt(lad, "wp");
-  const int grade = g.is_number() ? g.get<int>() : 101;
-  const int64_t points = wp.is_number() ? wp.get<int64_t>() : 0;
+  const int grade = jsonnum::numI(g, 101);
+  const int64_t points = jsonnum::numI64(wp, 0);
   drawGradeBadge(grade, mySlad(), false, 500, 300);
   gfx.text("Của bạn: " + gradeName(static_cast<unsigned>(grade)) + " · " + std::to_string(points) + " điểm", 524, 302,
            11, Color{255, 255, 255, 255}, true, 0, 250, true);

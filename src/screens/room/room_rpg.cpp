@@ -16,7 +16,7 @@
 #include "screens/room/room_layouts.h"
 #include "screens/room/room_map.h"
 #include "screens/room/room_panels.h"
-#include "match/figures/figures.h"
+#include "match/figures/room_figures.h"
 #include "screens/room/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -155,6 +155,8 @@ void drawSlotFigure(const json& p, int X) {
   std::string base, code;
   int frame = 0;
   if (emotionOf(pid, cid, base, frame, code) && !base.empty()) {
+    // The idle cycle starts over once the emote is done.
+    idleAnimDrop(pid);
     drawEmoteFigure(base, frame, X + 97.0f, X + 133.5f, 217);
   } else {
     auto [anim, t] = idleAnimOf(pid, "Character/" + gfx.vcid(cid, deco) + "-BlinkLayerAdjust");

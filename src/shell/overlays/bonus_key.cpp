@@ -2,6 +2,7 @@
 // picked up) and the offer to enter the bonus map now or keep the key. The
 // offer waits while a match is on screen.
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
@@ -35,7 +36,7 @@ void drawKeyNotice() {
 
 int64_t offerKeys() {
   const json& keys = jsonAt(bonusOffer, "keys");
-  return keys.is_number_integer() ? keys.get<int64_t>() : 0;
+  return keys.is_number_integer() ? jsonnum::numI64(keys, 0) : 0;
 }
 
 void drawOffer() {

@@ -21,9 +21,12 @@ std::string rep(const char* hexByte, int n) {
   return s;
 }
 
+// Compared as text: an integer where a float belongs (or the other way)
+// compares equal as JSON values but is a different number kind on the wire.
 void expectViews(const std::vector<ModesOneCase>& cases) {
   for (const ModesOneCase& c : cases)
-    EXPECT_EQ(bnet::mode_view(c.op, unhex(c.hex)), json::parse(c.want)) << std::hex << c.op << ": " << c.hex;
+    EXPECT_EQ(bnet::mode_view(c.op, unhex(c.hex)).dump(), json::parse(c.want).dump())
+        << std::hex << c.op << ": " << c.hex;
 }
 
 const char* kSurvEmpty = R"({"surv":1,"left":0,"k":{},"d":{},"rv":{},"pr":[],"lead":null,"kl":[]})";

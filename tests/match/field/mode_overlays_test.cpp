@@ -16,6 +16,7 @@
 #include "match/scene/scene_helpers.h"
 #include "match/field/world_effects.h"
 #include "match/state/world.h"
+#include "match/match.h"
 #include "match/modes/mode_wriggle.h"
 #include "shell/shell.h"
 
@@ -161,6 +162,45 @@ TEST_F(ModeOverlayTest, CloverDropCapsAt999AndATiedLeadHasItsOwnMarks) {
   matchModeOverlays(0);
   EXPECT_TRUE(is(meX + 1, meY + 1, c[98]));
   EXPECT_TRUE(is(mX + 1, otherY + 1, c[100]));
+}
+
+// Server numbers beyond every int range: a clover's flight time and the
+// time bomb's held time saturate instead of wrapping.
+TEST_F(ModeOverlayTest, OutOfRangeFlightAndHeldTimesSaturate) {
+  const SDL_Color leaf{10, 200, 30, 255}, sign{200, 10, 30, 255}, wheel{30, 10, 200, 255};
+  loadSheets({{"V/Item/ItemClover", 8, 8, {leaf}},
+              {"V/Game/TimebombIndicator", 8, 8, {sign}},
+              {"V/Game/TimebombRoulette", 8, 8, {wheel}}});
+  W.players = {modeOvlPlayer("me", 300, 300, 0)};
+  struct Case {
+    json value;
+    bool flying;    // the clover is still on its way
+    bool longHeld;  // the bomb shows the roulette, not the fresh indicator
+  } cases[] = {
+      {1e300, true, true},
+      {-1e300, false, false},
+      {json(uint64_t{1} << 63), true, true},
+      {json(INT32_MIN), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    at(100000);
+    bossClov = ClovState();
+    bossClov.active = true;
+    bossClov.updTick = 100000;
+    bossClov.cl = json::array({json::array({1, 2, 3, c.value, 100, 200})});
+    bossTb = TbState();
+    bossBlockApply({{"tb", 1}, {"h", "me"}, {"e", c.value}});
+    at(100000 + 10);  // 100010 / 120 is odd: the blinking roulette shows
+    clear();
+    matchModeOverlays(0);
+    // Not yet moved: the clover stands at its start point.
+    EXPECT_EQ(is(100 + 2, 200 + kOvlOy + 19 + 2, leaf), c.flying);
+    const int mx = 300 + kOvlOx - 36 + 2, my = 300 + kOvlOy + 2;
+    EXPECT_EQ(is(mx, my - 119, sign), !c.longHeld);
+    EXPECT_EQ(is(mx, my - 92, wheel), c.longHeld);
+  }
+  bossTb = TbState();
 }
 
 TEST_F(ModeOverlayTest, LavaFlamesBurnOverTheWorldTheirSignsStayOnTheFloor) {

@@ -1,7 +1,7 @@
 // Monsters in the world pass, read from the pixels of a software canvas:
 // the appear blink, a held "die", a scripted right-facing exit and its end,
 // the cheer row after a lost boss match, the head point, and the cap on
-// loop-sound restarts.
+// loop sounds playing at once.
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
@@ -108,7 +108,7 @@ TEST_F(WorldMonstersTest, LostBossMatchCheersWithRow33) {
   EXPECT_EQ(drawnFrame(100000), 0) << "no cheer when the players won";
 }
 
-TEST_F(WorldMonstersTest, AtMostThreeLoopRestartsAFrame) {
+TEST_F(WorldMonstersTest, AtMostThreeLoopsPlayAtOnce) {
   scene = 4;
   W.over = false;
   for (int i = 0; i < 4; ++i) {
@@ -117,16 +117,25 @@ TEST_F(WorldMonstersTest, AtMostThreeLoopRestartsAFrame) {
     bossMap.objs.push_back(m);
     monLoops[i] = MonLoopSlot{};
   }
+  auto named = [] {
+    int n = 0;
+    for (auto& [id, slot] : monLoops) n += slot.name == "M_G_bossMove";
+    return n;
+  };
   monsterLoopSounds();
-  int named = 0;
-  for (auto& [id, slot] : monLoops) named += slot.name == "M_G_bossMove";
-  EXPECT_EQ(named, 3);
+  EXPECT_EQ(named(), 3);
   EXPECT_TRUE(monLoops[3].name.empty());
+  for (int frame = 0; frame < 3; ++frame) monsterLoopSounds();
+  EXPECT_EQ(named(), 3) << "the loops that go on hold the fourth back";
+  EXPECT_TRUE(monLoops[3].name.empty());
+  // A loop kept from before counts even when it comes later in the list.
+  monLoops[0] = MonLoopSlot{};
   monsterLoopSounds();
-  EXPECT_EQ(monLoops[3].name, "M_G_bossMove") << "the fourth starts on the next frame";
+  EXPECT_EQ(named(), 3);
   bossMap.objs[1].v = false;
   monsterLoopSounds();
   EXPECT_TRUE(monLoops[1].name.empty()) << "an unseen monster's loop stops";
+  EXPECT_EQ(named(), 3) << "and its place goes to a waiting one";
   W.over = true;
   monsterLoopSounds();
   EXPECT_TRUE(monLoops.empty());

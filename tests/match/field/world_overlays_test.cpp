@@ -202,6 +202,7 @@ TEST_F(OverlayTest, MatchLogRowsAgeAndLoudspeakers) {
 }
 
 TEST_F(OverlayTest, ChatInputEnterAndEscape) {
+  netSentLog.clear();
   focusField = &chatField;
   chatField.text.clear();
   in = InputSnapshot();
@@ -214,9 +215,8 @@ TEST_F(OverlayTest, ChatInputEnterAndEscape) {
   matchChat();
   EXPECT_EQ(focusField, nullptr);
   EXPECT_TRUE(chatField.text.empty());
-  if (sentOfType("chat").empty()) {
-    EXPECT_EQ(toastText, "Chưa kết nối máy chủ.");
-  }
+  EXPECT_EQ(sentOfType("chat"), (std::vector<json>{{{"t", "chat"}, {"text", "xin chào"}}}));
+  EXPECT_EQ(toastText, "Chưa kết nối máy chủ.") << "no link in this test: the send fails";
   in = InputSnapshot();
   focusField = &chatField;
   chatField.text = "abc";

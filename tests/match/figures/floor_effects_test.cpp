@@ -120,7 +120,7 @@ TEST_F(MatchPetTest, GhostPetsShowOnlyForAllies) {
 TEST_F(MatchPetTest, OutOnceAfterALossWinLoops) {
   loadSheets({{"Pet/5_Blink", 8, 8, {kWhite}},
               {"Pet/5_Out", 8, 8, {kWhite, kWhite}, {{"seq", {{0, 10}, {1, 10}}}}},
-              {"Pet/5_Win", 8, 8, {kWhite, kWhite}, {{"seq", {{0, 10}, {1, 10}}}}}});
+              {"Pet/5_Win", 8, 8, {kWhite, {100, 0, 0, 255}}, {{"seq", {{0, 10}, {1, 10}}}}}});
   Pl p = owner("me");
   W.over = true;
   resultAt = 100000;
@@ -132,10 +132,16 @@ TEST_F(MatchPetTest, OutOnceAfterALossWinLoops) {
   at(100600);
   drawMatchPet(p, 0, 0, 0);
   EXPECT_EQ(red(300, 315), 0);  // gone once its farewell has played
+  // The cheer runs 600 ms a round: 5 s in it is back on its first frame,
+  // where a one-shot would hold its last.
   resultTextByPid["me"] = "win";
   at(105000);
   drawMatchPet(p, 0, 0, 0);
   EXPECT_EQ(red(300, 315), 255);
+  clear();
+  at(105300);
+  drawMatchPet(p, 0, 0, 0);
+  EXPECT_EQ(red(300, 315), 100);
 }
 
 TEST_F(FloorEffectsTest, StageStunLasts) {

@@ -10,6 +10,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/entry/tutorial.h"
 #include "screens/room/room.h"
 
 namespace zt {
@@ -86,6 +87,13 @@ TEST_F(PlayerCardsTest, ClickAreaIs126By42ForPeopleOnly) {
   emoteBar = true;
   drawPlayerCard(p2, 0, 98);
   EXPECT_TRUE(in.click);
+  emoteBar = false;
+  TUT.state = 5;  // the lessons run over the training match
+  drawPlayerCard(p2, 0, 98);
+  EXPECT_TRUE(in.click);
+  TUT = TutRecord{};
+  drawPlayerCard(p2, 0, 98);
+  EXPECT_FALSE(in.click);
 }
 
 TEST_F(PlayerCardsTest, FaintBlinkAndCheerFrames) {

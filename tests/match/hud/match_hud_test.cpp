@@ -12,6 +12,7 @@
 #include "dispatch/dispatch.h"
 #include "dispatch/match_events.h"
 #include "match/figure_fixture.h"
+#include "match/field/sight_fog.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
@@ -19,6 +20,7 @@
 #include "match/modes/fight_mode_records.h"
 #include "match/modes/field_mode_records.h"
 #include "match/state/stage_fight.h"
+#include "match/state/tower_boss.h"
 #include "match/scene/use_items.h"
 #include "match/modes/mode_wriggle.h"
 #include "mkpack/mkpack.h"
@@ -128,6 +130,25 @@ TEST_F(MatchHudTest, TheTimerShowsMinutesAndCountsUpWithoutARecord) {
   bossRabb.left = 9;
   W.timeLeft = 50;
   EXPECT_EQ(matchTimerValue().seconds, 9);
+}
+
+TEST_F(MatchHudTest, ABossMatchCountsDownTheStageClockWhileTheStageIsActive) {
+  W.mode = "BOSS";
+  W.timeLeft = -1;
+  towerBoss = TowerBoss{};
+  towerBoss.time = 300;
+  bossMap = BossMap{};
+  bossMap.left = 45;
+  EXPECT_EQ(matchTimerValue().seconds, 300) << "no stage: the tower's time";
+  bossMap.active = true;
+  HudTime t = matchTimerValue();
+  EXPECT_EQ(t.seconds, 45);
+  EXPECT_TRUE(t.countdown);
+  bossMap.left = -3;
+  EXPECT_EQ(matchTimerValue().seconds, 0);
+  bossMap = BossMap{};
+  towerBoss = TowerBoss{};
+  W = World();
 }
 
 TEST_F(MatchHudTest, TheSeasonTwoUserToggleStandsBelowTheOpenList) {
@@ -242,6 +263,47 @@ TEST_F(MatchHudTest, TheLoseBannerIsBlankForItsFirstTwoHundredFortyMilliseconds)
   at(100000 + 330);
   matchBanners();
   EXPECT_EQ(resultFx, 1);
+}
+
+TEST_F(MatchHudTest, AWordsLettersFallInTurnThenTheFirstPulsesAndAllFlash) {
+  const SDL_Color first{100, 50, 50, 255}, second{50, 100, 50, 255};
+  loadSheets({{"V/Game/Kesa", 8, 8, {first, second}}});
+  bannerOrigin = BannerOrigin{};
+  startFx = 1;
+  startFxT = 100000;
+  const int xs[2] = {100, 200};
+  // Letter j stands at x = xs[j] + 20; heights 48 (waiting), 148 (falling), 248 (resting).
+  auto word = [&](uint32_t ms) {
+    clear();
+    at(100000 + ms);
+    drawDropInWord("V/Game/Kesa", xs, 2, 7, true);
+  };
+  struct Step {
+    uint32_t ms;
+    int y0, y1;  // where each letter is, -1 nowhere
+  } steps[] = {{239, -1, -1}, {240, 148, 48}, {270, 248, 48}, {330, 248, 148}, {360, 248, 248}};
+  for (const Step& st : steps) {
+    word(st.ms);
+    for (int y : {48, 148, 248}) {
+      EXPECT_EQ(is(122, y + 2, first), y == st.y0) << st.ms << " letter 0 at " << y;
+      EXPECT_EQ(is(222, y + 2, second), y == st.y1) << st.ms << " letter 1 at " << y;
+    }
+  }
+  // The last letter's slot ends at t = 6 (420 ms): the first letter grows 1.3 times about its centre.
+  word(420);
+  EXPECT_TRUE(is(119, 251, first));
+  word(420 + 9 * 30);
+  EXPECT_FALSE(is(119, 251, first)) << "back to its size after ten ticks";
+  // From e = 10 the letters flash every other three ticks, five times.
+  word(420 + 13 * 30);
+  const uint32_t glowing = pixel(122, 250);
+  EXPECT_GT((glowing >> 16) & 0xFF, 100u);
+  EXPECT_GT((pixel(222, 250) >> 8) & 0xFF, 100u);
+  word(420 + 16 * 30);
+  EXPECT_TRUE(is(122, 250, first));
+  word(420 + 43 * 30);
+  EXPECT_TRUE(is(122, 250, first)) << "no flash from e = 40 on";
+  startFx = -1;
 }
 
 TEST_F(MatchHudTest, ModeCountersNameTheRabbitAndFillTheGauges) {

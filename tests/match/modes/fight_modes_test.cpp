@@ -130,6 +130,15 @@ TEST_F(ModesOne, SealRecord) {
   EXPECT_EQ(bossSeal.startTicks, 100000u);
   block({{"seal", 1}, {"mx", 250}});
   EXPECT_EQ(bossSeal.hpMax, 250);
+  // Marked cells that are not a list end the block before the scores.
+  block({{"seal", 1}, {"nukes", {{{"c", 2}, {"r", 2}}}}});
+  ASSERT_EQ(bossSeal.nukes.size(), 1u);
+  for (const json& bad : {json("c4r5"), json(7), json::object({{"c", 1}})}) {
+    block({{"seal", 1}, {"hp", 3}, {"nukes", bad}, {"scores", {{"me", 9}}}});
+    EXPECT_EQ(bossSeal.hp, 3) << bad;
+    EXPECT_TRUE(bossSeal.nukes.empty()) << bad;
+    EXPECT_EQ(bossSeal.scores, json::object()) << bad;
+  }
 }
 
 TEST_F(ModesOne, SealMusicSwitchesAtTenSecondsInTheMatchOnly) {

@@ -1,6 +1,6 @@
 // The looping sounds of the time-bomb and zombie modes on the dummy audio
 // driver: one loop at a time, stopped by the block, by the match start and
-// when the match scene is left.
+// when the match scene is left; and the wriggle siren of the scoring side.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_mixer.h>
@@ -9,7 +9,9 @@
 
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
+#include "match/match.h"
 #include "match/modes/mode_records.h"
+#include "match/modes/mode_wriggle.h"
 #include "mkpack/mkpack.h"
 #include "shell/shell.h"
 #include "support/test_audio.h"
@@ -24,6 +26,8 @@ class ModeLoops : public zt::FigureTest {
     ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat",
                                   {{"qel/sfx/Ntc_TimebombCaution.ogg", zt::silentWav(4410)},
                                    {"qel/sfx/Cha_InfecteeBg.ogg", zt::silentWav(4410)},
+                                   {"qel/sfx/Npc_TrashSirenWin.ogg", zt::silentWav(4410)},
+                                   {"qel/sfx/Npc_TrashSirenLose.ogg", zt::silentWav(4410)},
                                    {"qel/manifest.json", "{}"}}));
     loadSheets({});
     ASSERT_NO_FATAL_FAILURE(zt::openTestMixer(32));
@@ -64,6 +68,34 @@ TEST_F(ModeLoops, OneCautionLoopFollowsTheHolder) {
   goScene(3);
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(bossTb.cautionChannel, -1);
+}
+
+TEST_F(ModeLoops, TheWriggleSirenCheersForTheLocalSide) {
+  struct Case {
+    json dm;
+    int side;
+    const char* siren;
+  } cases[] = {
+      {{{"other", 0}}, 1, "Win"},  // no side of my own yet: every score cheers
+      {{{"me", 0}}, 0, "Win"},
+      {{{"me", 0}}, 1, "Lose"},
+      {{{"me", 1}}, 1, "Win"},
+      {{{"me", 1}}, 0, "Lose"},
+  };
+  int stamp = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dm.dump() + " scores " + std::to_string(c.side));
+    Mix_HaltChannel(-1);
+    bossBlockApply({{"wrig", 1}, {"qel", 1}, {"dm", c.dm}, {"wfx", {{stamp++, 0.0, "s", c.side}}}});
+    std::string playing;
+    for (const char* name : {"Win", "Lose"}) {
+      auto chunk = gfx.sfxCache.find(std::string("qel/sfx/Npc_TrashSiren") + name + ".ogg");
+      for (int ch = 0; chunk != gfx.sfxCache.end() && ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk->second) playing += name;
+    }
+    EXPECT_EQ(playing, c.siren);
+  }
+  bossWrig = WrigState();
 }
 
 TEST_F(ModeLoops, TheInfectionLoopPlaysWhileTheLocalPlayerIsInfected) {

@@ -4,6 +4,7 @@
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "match/figure_fixture.h"
+#include "match/modes/field_mode_records.h"
 #include "profile/profile.h"
 #include "shell/ui/ui.h"
 
@@ -105,6 +106,39 @@ TEST_F(PlayerQueriesTest, KillCountClampsToTwoDigits) {
     EXPECT_TRUE(is(102, 102, c[size_t(k.tens)])) << k.n;
     EXPECT_TRUE(is(112, 102, c[size_t(k.ones)])) << k.n;
   }
+}
+
+TEST_F(PlayerQueriesTest, CloverPairPutsTeamOneOrMineFirstAndTheBestOtherSecond) {
+  struct Case {
+    const char* what;
+    std::map<int32_t, int32_t> scores;
+    int myTeam;
+    int first, second;
+  } cases[] = {
+      {"no scores", {}, 2, -1000, -1000},
+      {"two teams: 1 leads the pair", {{0, 9}, {1, 2}}, 0, 1, 0},
+      {"two teams without 1: the lower", {{3, 0}, {2, 5}}, 3, 2, 3},
+      {"three teams: mine first", {{0, 4}, {1, 6}, {2, 6}}, 2, 2, 1},
+      {"tied others: the lower number", {{0, 6}, {1, 6}, {2, 1}}, 2, 2, 0},
+      {"not in the scores: the lowest first", {{4, 1}, {5, 3}, {6, 2}}, 9, 4, 5},
+      {"a single team has no second", {{5, 3}}, 5, 5, -1000},
+      {"negative scores never count", {{0, -3}, {1, -1}, {2, 0}}, 2, 2, -1000},
+  };
+  Pl me;
+  me.id = "me";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    me.team = c.myTeam;
+    W.players = {me};
+    bossClov = ClovState();
+    bossClov.active = true;
+    bossClov.sc = c.scores;
+    int first = 7, second = 7;
+    cloverTeamPair(&first, &second);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(second, c.second);
+  }
+  bossClov = ClovState();
 }
 
 TEST_F(PlayerQueriesTest, EdgeMarkerOnlyOutsideTheView) {

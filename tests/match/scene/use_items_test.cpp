@@ -279,9 +279,17 @@ TEST_F(UseItems, SpectatorDigitsSkipTheDeadMeAndTheTargeted) {
   EXPECT_FALSE(matchCam.catchUp);  // the same player
   spectateKey(SDLK_UP);
   EXPECT_EQ(matchCam.mode, 2);
+  spectateKey('4');
+  EXPECT_EQ(matchCam.mode, 1);
+  EXPECT_TRUE(matchCam.catchUp) << "back from the free camera to the same player";
+  W.players[4].alive = false;
+  spectateKey('5');
+  EXPECT_EQ(matchCam.followId, "c") << "a player who is not alive is skipped";
+  W.players[4].alive = true;
   matchCam.mode = 0;  // not spectating
   spectateKey('5');
   EXPECT_EQ(matchCam.followId, "c");
+  EXPECT_EQ(matchCam.mode, 0);
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST_F(AppUpdateTest, ManifestMembersOfTheWrongTypeReadAsDefaults) {
       {"float size", 1500.7, false, 1500, false},
       {"size as text", "1234", "true", 0, false},
       {"absurd size", 1e300, 1, 0, false},
+      {"absurd negative size", -1e300, false, 0, false},
+      {"size past int64", json(uint64_t{1} << 63), false, 0, false},
+      {"negative size", json(INT32_MIN), false, 0, false},
       {"null", nullptr, nullptr, 0, false},
   };
   for (const Case& c : cases) {
@@ -229,7 +232,10 @@ TEST_F(AppUpdateTest, ProgressBarUsesAnnouncedSizeUntilTheJobKnowsItsTotal) {
   appUpdDlJob->received = 1048576;
   frame();
   EXPECT_TRUE(drawn("1.0 / 0.0 MB", 12, kWhite, false));
-  EXPECT_EQ(pixel(200 + 20, 279), pixel(200 + 100, 279));  // no total: bar stays at 16 px
+  // No total: the bar stays at 16 px, not at nothing.
+  EXPECT_EQ(pixel(200 + 8, 279), pixel(200 + 10, 279));
+  EXPECT_NE(pixel(200 + 8, 279), pixel(200 + 20, 279));
+  EXPECT_EQ(pixel(200 + 20, 279), pixel(200 + 100, 279));
   appUpdDlJob->total = 4194304;
   frame();
   EXPECT_TRUE(drawn("1.0 / 4.0 MB", 12, kWhite, false));

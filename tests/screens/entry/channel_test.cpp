@@ -118,6 +118,30 @@ TEST_F(ChannelScreen, ClosedRowsAreDeadAndFullRowsLeftToTheServer) {
   EXPECT_EQ(joins(), std::vector<std::string>{"f2"});
 }
 
+TEST_F(ChannelScreen, OutOfRangeCountsAndCapsSaturate) {
+  struct Case {
+    json count, cap;
+    const char* shown;
+  } cases[] = {
+      {1e300, 100, "0/100"},  // a float is no count
+      {-1e300, 100, "0/100"},
+      {json(uint64_t{1} << 63), 100, "2147483647/100"},
+      {json(INT32_MIN), 100, "-2147483648/100"},
+      {10, json(uint64_t{1} << 63), "10/2147483647"},
+      {10, json(INT32_MIN), "10/1"},
+      {400000000, 500000000, "400000000/500000000"},  // six times the count is past int
+  };
+  chTab = "free";
+  for (const Case& c : cases) {
+    json row = ch("f1", "free");
+    row["count"] = c.count;
+    row["cap"] = c.cap;
+    channels = json::array({row});
+    frame();
+    EXPECT_TRUE(zt::textCached(c.shown, 9, {16, 70, 140, 255}, true)) << c.shown;
+  }
+}
+
 TEST_F(ChannelScreen, ListIsAskedForEveryFiveSeconds) {
   frame();
   EXPECT_TRUE(zt::sentOfType("channel_list").empty());

@@ -281,6 +281,30 @@ TEST_F(Lessons, TheFirstLessonWaitsForItsTimeAndTheCountdown) {
   EXPECT_EQ(TUT.lesson, 1);
 }
 
+TEST_F(Lessons, OutOfRangeCountsSaturate) {
+  struct Case {
+    json value;
+    int32_t needles;
+    int64_t wide;
+  } cases[] = {
+      {1e300, INT32_MAX, INT64_MAX},
+      {-1e300, INT32_MIN, INT64_MIN},
+      {json(uint64_t{1} << 63), INT32_MAX, INT64_MAX},
+      {json(INT32_MIN), INT32_MIN, INT32_MIN},
+  };
+  countdownEnd = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    TUT.statsTaken = false;
+    loadout = {{"needle", c.value}};
+    step(1);
+    EXPECT_EQ(TUT.startNeedles, c.needles);
+    EXPECT_EQ(tutGiftText(json::array({{{"cid", "needle"}, {"n", c.value}}})), std::to_string(c.wide) + " Kim");
+    PROF = {{"tut", c.value}};
+    EXPECT_EQ(tutProfileStep(), c.wide);
+  }
+}
+
 TEST_F(Lessons, MovingBombsAndDodging) {
   TUT.lesson = 1;
   me().x = 5 * 40 + 20;

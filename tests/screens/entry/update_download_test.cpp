@@ -113,6 +113,27 @@ TEST_F(DownloadTest, VerifiedPartIsKeptAndCountsAsComplete) {
   EXPECT_TRUE(server->requests().empty());
 }
 
+TEST_F(DownloadTest, AWholePartIsHashedOffTheFrame) {
+  std::string a = bytesOf(3000, 'f'), b = bytesOf(3000, 'g');
+  start({{"a.dat", a}, {"b.dat", b}});
+  put("a.dat.part", a);
+  put("a.dat.part.sha", zt::sha256Hex(a));
+  // b.dat's part is whole in size but holds other bytes.
+  put("b.dat.part", a);
+  put("b.dat.part.sha", zt::sha256Hex(b));
+  updDownloadStep(nowTicks());
+  EXPECT_EQ(updIndex, 0u) << "the frame goes on while a worker hashes the part";
+  EXPECT_TRUE(updPartCheck);
+  mainPackOk = false;
+  ASSERT_TRUE(leftState2());
+  EXPECT_EQ(get("a.dat"), a);
+  EXPECT_EQ(get("b.dat"), b);
+  EXPECT_FALSE(updPartCheck);
+  auto reqs = server->requests();
+  ASSERT_EQ(reqs.size(), 1u) << "only the part that failed its check is fetched, from the start";
+  EXPECT_FALSE(reqs[0].has("Range"));
+}
+
 TEST_F(DownloadTest, ProgressIsShownInMegabytes) {
   std::string a = bytesOf(3 * 1048576 / 2, 'e');  // 1.5 MB
   serve();

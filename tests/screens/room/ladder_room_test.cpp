@@ -106,6 +106,22 @@ TEST_F(LadderRoom, RoomGradeAveragesThePeopleNotTheBots) {
   EXPECT_EQ(ladderRoomGrade(json::array({"not a player"})), 101);
 }
 
+TEST_F(LadderRoom, RoomGradeOfOutOfRangeGradesStaysUnranked) {
+  // A huge grade is above every rank and a huge negative one below: neither
+  // may wrap into the other side or a real rank.
+  const std::pair<json, bool> cases[] = {
+      {1e300, true}, {-1e300, false}, {json(uint64_t{1} << 63), true}, {json(INT32_MIN), false}};
+  for (const auto& [value, above] : cases) {
+    for (int others : {0, 2}) {
+      json list = json::array({{{"lgrade", value}}});
+      for (int i = 0; i < others; ++i) list.push_back({{"lgrade", 3}});
+      const int g = ladderRoomGrade(list);
+      EXPECT_FALSE((g >= 1 && g <= 10) || (g >= 101 && g <= 105)) << value << " " << g;
+      EXPECT_EQ(g > 105, above) << value << " " << g;
+    }
+  }
+}
+
 TEST_F(LadderRoom, MapButtonStepsThroughTheLadderFamilyAndBackToAutomatic) {
   const json fams = json::parse(R"([{"id":"Other","maps":["X1"]},{"id":"Ladder","maps":["L1","L2",3,"L3"]}])");
   const std::vector<std::pair<std::string, std::string>> steps = {

@@ -5,6 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
+#include "match/figures/sequences.h"
 #include "layouts_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -116,6 +117,19 @@ TEST_F(RpgRoom, BotNamesCarryTheTag) {
   drawRoomRpg();
   EXPECT_TRUE(zt::textCached("[Máy] Tên b7", 11, kWhite, true));
   EXPECT_TRUE(zt::textCached("Tên p1", 11, Color{255, 214, 107, 255}, true));
+}
+
+TEST_F(RpgRoom, AnEmoteRestartsTheHerosIdleCycle) {
+  rpgRoom("p1", json::array({player("p1", true), player("p2")}));
+  gfx.spriteManifest = {{"Emotion/C00-EmotionH009LayerStatic", json::object()}};
+  idleAnims["p1"] = IdleAnimState{1, true, 4000};
+  idleAnims["p2"] = IdleAnimState{1, true, 4000};
+  emoteShow["p1"] = EmoteShow{"H009", nowTicks(), 0};
+  drawRoomRpg();
+  EXPECT_FALSE(idleAnims.count("p1")) << "the emoting hero's idle state is dropped";
+  EXPECT_TRUE(idleAnims.count("p2")) << "the others keep theirs";
+  emoteShow.clear();
+  idleAnims.clear();
 }
 
 TEST_F(RpgRoom, F5StartsOrTogglesReadyUnlessTypingOrCovered) {

@@ -78,6 +78,24 @@ TEST_F(BonusKey, OfferShowsTheKeysHeld) {
   EXPECT_TRUE(zt::textCached("Đang có 0 chìa · vào trận tốn 1 chìa", 11, kKeysLine, false));
 }
 
+TEST_F(BonusKey, OutOfRangeKeyCountsSaturate) {
+  withArt();
+  const std::pair<json, const char*> cases[] = {
+      {1e300, "0"},  // a float is no count
+      {-1e300, "0"},
+      {json(uint64_t{1} << 63), "9223372036854775807"},
+      {json(INT32_MIN), "-2147483648"},
+  };
+  for (const auto& [keys, shown] : cases) {
+    bonusOffer = {{"t", "bonus_offer"}, {"keys", keys}, {"vmap", "Xmas03"}};
+    frame();
+    // A long count cuts the line's end: its start is what counts here.
+    bool seen = false;
+    for (const auto& [key, text] : gfx.textCache) seen = seen || key.find(std::string("Đang có ") + shown + " ") != std::string::npos;
+    EXPECT_TRUE(seen) << keys;
+  }
+}
+
 TEST_F(BonusKey, EnterNowSendsTheMapAndCloses) {
   for (json vmap : {json("Xmas03"), json(nullptr)}) {
     bonusOffer = {{"t", "bonus_offer"}, {"keys", 1}};
