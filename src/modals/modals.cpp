@@ -134,6 +134,10 @@ void modalDraw() {
     case 14: quickMatchDraw(); break;
     case 22: quitAskDraw(); break;
     case 24: confirmDraw(); break;
+    case 27: giftBuyAsk(); break;
+    case 28: sendGiftDraw(); break;
+    case 29: giftConfirmDraw(); break;
+    case 30: presentRecvDraw(); break;
     case 45: giftcodeDraw(); break;
     default: closeUnbuilt(modal); break;
   }

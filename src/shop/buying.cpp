@@ -292,7 +292,7 @@ void buyQtyDialog() {
   // 7. The total of this frame's quantity.
   const int64_t total = times(buyQty, v.unitPrice);
   const bool canBuy = v.unitPrice > 0 && total <= v.balance;
-  gfx.text("Tổng: " + fmtThousands(total) + v.unitName, 387, 335, 12, canBuy ? kPriceGold : kShortRed, true, 0, 0,
+  gfx.text("Tổng: " + fmtThousands(total) + v.unitName, 387, 335, 12, canBuy ? kPriceGold : kShortRed, true, 1, 0,
            true);
   // 8.
   if (num(item, "xprice") > 0 && !v.adventure && textButton({461, 331, 46, 20}, "Tặng", v.useXu ? 6 : 0, 10, true, true)) {

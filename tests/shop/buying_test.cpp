@@ -6,6 +6,7 @@
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "match/figure_fixture.h"
+#include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
@@ -266,31 +267,31 @@ TEST_F(ShopBuying, GiftFlowSendsWhatWasTypedAfterItsChecks) {
   EXPECT_EQ(modal, 28);
   EXPECT_EQ(itemPopup.item["_qty"], 3);
   EXPECT_EQ(focusField, &itemPopup.toField);
-  sendGiftDraw();
+  modals();
   EXPECT_TRUE(zt::textCached("Vĩnh viễn · x3", 11, kWhite, false));
   in.enter = true;
-  sendGiftDraw();
+  modals();
   EXPECT_EQ(toastText, "Nhập ID người nhận.");
   itemPopup.toField.text = "LANVI";
   in.enter = true;
-  sendGiftDraw();
+  modals();
   EXPECT_EQ(toastText, "Không thể tự tặng quà cho mình.");
   EXPECT_EQ(modal, 28);
   itemPopup.toField.text = " Minh";
   itemPopup.msgField.text = "Chúc vui!";
   in.enter = true;
-  sendGiftDraw();
+  modals();
   EXPECT_EQ(modal, 29);
   // Escape on the confirmation goes back to the form with the texts kept.
   in = InputSnapshot();
   in.escape = true;
-  giftConfirmDraw();
+  modals();
   EXPECT_EQ(modal, 28);
   EXPECT_EQ(itemPopup.toField.text, " Minh");
   modal = 29;
   in = InputSnapshot();
   in.enter = true;
-  giftConfirmDraw();
+  modals();
   EXPECT_EQ(modal, 0);
   ASSERT_EQ(calls().size(), 1u);
   EXPECT_EQ(calls()[0]["body"],
@@ -301,11 +302,11 @@ TEST_F(ShopBuying, GiftFlowSendsWhatWasTypedAfterItsChecks) {
   modal = 28;
   in = InputSnapshot();
   in.escape = true;
-  sendGiftDraw();
+  modals();
   EXPECT_EQ(modal, 0);
   modal = 27;
   scene = 3;
-  giftBuyAsk();
+  modals();
   EXPECT_EQ(modal, 0);
 }
 
@@ -313,20 +314,20 @@ TEST_F(ShopBuying, PresentsAreShownOneAfterTheOther) {
   pendingGifts.push_back({{"item", {{"name", "Mũ Sao"}}}, {"from", "Minh"}, {"msg", ""}});
   pendingGifts.push_back({{"item", "item:eggbasket"}, {"from", "Bảo"}, {"msg", "Tặng bạn"}});
   modal = 30;
-  presentRecvDraw();
+  modals();
   EXPECT_TRUE(zt::textCached("Mũ Sao", 11, kWhite, true));
   in.enter = true;
-  presentRecvDraw();
+  modals();
   EXPECT_EQ(modal, 0);
   ASSERT_EQ(pendingGifts.size(), 1u);
   modal = 30;
   in = InputSnapshot();
-  presentRecvDraw();
+  modals();
   EXPECT_TRUE(zt::textCached("Bảo", 11, kWhite, true));
   in.escape = true;
-  presentRecvDraw();
+  modals();
   EXPECT_TRUE(pendingGifts.empty());
-  presentRecvDraw();
+  modals();
   EXPECT_EQ(modal, 0);
 }
 

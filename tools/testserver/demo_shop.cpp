@@ -155,7 +155,10 @@ json useItems() {
   json out = json::array();
   for (int n = 0; n < 230; ++n) {
     const std::string name = std::string(n % 2 ? "Bình " : "Thẻ ") + kLooks[n % 14] + " " + std::to_string(n + 1);
+    static const char* const kSprites[] = {"Item/ItemShoe", "Item/ItemFire", "Item/ItemBomb", "Item/ItemTurtle",
+                                           "Item/ItemOwl"};
     json e = item("item:use" + std::to_string(n + 1), name, n % 14);
+    e["vspr"] = kSprites[n % 5];
     if (n % 5 == 0) {
       e["cons"] = kCons[n % 4];
       e["desc"] = "Dùng trong trận bằng phím số.";

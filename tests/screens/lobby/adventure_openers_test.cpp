@@ -127,13 +127,15 @@ TEST_F(AdventureOpeners, NoHeroYetOpensThePickFirst) {
   }
 }
 
-TEST_F(AdventureOpeners, ErrorReplyStillOpensOnTheStoredState) {
+TEST_F(AdventureOpeners, ErrorReplyOpensNothingAndSaysWhy) {
   rqHero.rpgq = {{"hero_set", false}, {"list", quests({1})}};
   rqqEnter(0);
+  // The adventure service hands only successful replies to its callers.
   answer({{"ok", false}, {"error", "RPG_BUSY"}});
-  EXPECT_TRUE(rqHero.boardOpen);
+  EXPECT_FALSE(rqHero.boardOpen);
   EXPECT_FALSE(rqHero.pickOpen);
-  EXPECT_EQ(rqHero.boardSel, 101);
+  EXPECT_EQ(toastText, rpgErrText("RPG_BUSY"));
+  EXPECT_FALSE(rqState.busy);
 }
 
 TEST_F(AdventureOpeners, EquipmentScreenAsksForTheCatalogueUntilItHasIt) {
