@@ -207,6 +207,15 @@ void shopCellArt(ShopArt& a) {
     ShopArt::framed(s, x, 0, 26, 14, {255, 255, 255}, i ? Rgb{60, 200, 90} : Rgb{40, 160, 70});
     a.font.write(s, "MỚI", 9, {x, 0, 26, 14}, {255, 255, 255});
   });
+  // The egg basket the demo's greeting gives.
+  a.sheet("V/Item/EggBasket", 1, 48, 44, [&](SDL_Surface* s, int, int x) {
+    ShopArt::framed(s, x + 4, 20, 40, 22, {120, 70, 20}, {200, 140, 60});
+    for (int e = 0; e < 3; ++e) {
+      fill(s, x + 9 + 11 * e, 8, 9, 14, 250, 246, 230);
+      fill(s, x + 10 + 11 * e, 6, 7, 2, 250, 246, 230);
+    }
+    fill(s, x + 8, 26, 32, 2, 150, 90, 30);
+  });
   a.sheet("V/Shop/S_Check", 1, 16, 16, [&](SDL_Surface* s, int, int x) {
     for (int k = 0; k < 4; ++k) fill(s, x + 2 + k, 7 + k, 3, 3, 0, 230, 255);
     for (int k = 0; k < 8; ++k) fill(s, x + 6 + k, 10 - k, 3, 3, 0, 230, 255);

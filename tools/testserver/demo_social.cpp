@@ -92,7 +92,9 @@ void greet(Peer& p, const std::string& user, bool withGift) {
   p.send(kWhisper, write_whisper({"Lan", user, "Vào phòng 101 chơi với mình không?", 0}));
   p.send(kWhisper, write_whisper({"Lan", user, "Mình chờ nhé!", 0}));
   if (!withGift) return;
-  json gift = {{"from", "Minh"}, {"item", "item:eggbasket"}, {"count", 1}, {"msg", "Tặng bạn nè!"}};
+  const json basket = {{"id", "item:eggbasket"}, {"name", "Giỏ trứng"}, {"desc", "Bấm ĐẬP TRỨNG ở thanh dưới để mở."},
+                            {"vspr", "Item/EggBasket"}};
+  json gift = {{"from", "Minh"}, {"item", basket}, {"count", 1}, {"msg", "Tặng bạn nè!"}};
   std::string b;
   bnet::put_str(b, gift.dump(), 8000);
   p.send(kGiftNotice, b);

@@ -161,10 +161,8 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
-    // No present at the greeting: the dialog that shows a received present
-    // is not in the client yet, and it would wait there unseen over the lobby.
-    ts::addDemoSocial(
-        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, false);
+    // The greeting brings a present, which the lobby shows in its dialog.
+    ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
     ts::addDemoOverlaysFirst(popts);
     ts::addDemoTraining(
