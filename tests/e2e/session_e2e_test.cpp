@@ -37,13 +37,7 @@ class ClientE2E : public zt::DataDirTest {
     if (!opts.before) opts.before = ts::channelService();
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", kProfile);
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = proto->port();
-    ep.pin = proto->pin();
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
+    zt::linkTo(*proto);
     ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
     zt::writeText(dataDir() / "BAN_THU.txt", "");  // straight to the login screen
   }
@@ -54,9 +48,8 @@ class ClientE2E : public zt::DataDirTest {
       if (f) TTF_CloseFont(f);
     gfx = Gfx();
     zt::endClientRun();
-    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    zt::unlink();
     proto.reset();
-    pendingCalls.clear();
     autoLoginJob.reset();
     platform::clearTestClock();
     DataDirTest::TearDown();

@@ -41,7 +41,9 @@ class DemoMatchLinkTest : public MatchTest {
     ts::addDemoRooms(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
+        [this](std::function<void(ts::Peer&)> step) {
+          if (proto) proto->server().post(std::move(step));
+        }, match);
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", R"({"username":"an","level":3})");
     linkTo(*proto);

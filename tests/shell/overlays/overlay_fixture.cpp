@@ -24,15 +24,9 @@ const std::string& demoPackBytes() {
 
 void OverlayTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  gfx.renderer = renderer;
-  ::renderer = renderer;
+  ASSERT_TRUE(canvas.open()) << SDL_GetError();
+  surface = canvas.surface;
+  renderer = canvas.renderer;
   std::filesystem::create_directories(dataDir());
   const std::string path = dataDir().string() + "/taffo.dat";
   ASSERT_TRUE(mkpack::writeFile(path, demoPackBytes()));
@@ -43,17 +37,10 @@ void OverlayTest::SetUp() {
 }
 
 void OverlayTest::TearDown() {
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
   pendingCalls.clear();
   netSentLog.clear();
   netRequestLog.clear();
-  if (renderer) SDL_DestroyRenderer(renderer);
-  ::renderer = nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  canvas.close();
   platform::clearTestClock();
   DataDirTest::TearDown();
 }
