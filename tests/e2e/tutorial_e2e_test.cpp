@@ -39,9 +39,7 @@ class TutorialE2E : public zt::DataDirTest {
     ts::addDemoRooms(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) {
-          if (proto) proto->server().post(std::move(step));
-        }, match);
+        [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
     ts::addDemoTraining(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [](const std::string&) { return std::string(R"({"username":"Tân","level":1})"); });

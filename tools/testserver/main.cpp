@@ -160,9 +160,7 @@ int main(int argc, char** argv) {
     ts::addDemoRooms(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [&proto](std::function<void(ts::Peer&)> step) {
-          if (proto) proto->server().post(std::move(step));
-        }, match);
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
     // No present at the greeting: the dialog that shows a received present
     // is not in the client yet, and it would wait there unseen over the lobby.
     ts::addDemoSocial(

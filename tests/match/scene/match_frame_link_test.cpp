@@ -26,16 +26,10 @@ class MatchFrameLink : public zt::DemoMatchLinkTest {
     canvas.close();
     DemoMatchLinkTest::TearDown();
   }
-  // A room of the player and a bot started, until the server's states
-  // have placed both in the match.
+  // Into the match with a bot, until the server's states have placed both.
   void startMatch() {
-    logIn();
-    net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
-    ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
-    net.send({{"t", "room_add_bot"}});
-    ASSERT_TRUE(zt::pumpUntil([] { return room["players"].size() == 2; }));
-    net.send({{"t", "room_start"}});
-    ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(startWithBot());
     ASSERT_TRUE(play([] { return W.players.size() == 2 && serverTs > 0; }));
   }
   std::vector<uint32_t> pixelsOf(SDL_Rect r) {
@@ -49,7 +43,7 @@ class MatchFrameLink : public zt::DemoMatchLinkTest {
 };
 
 TEST_F(MatchFrameLink, TheHudColumnIsDrawnBesideTheField) {
-  startMatch();
+  ASSERT_NO_FATAL_FAILURE(startMatch());
   at(nowTicks() + 20);
   sceneMatch(0.02f);
   if (const char* shot = std::getenv("ZX_MATCH_SHOT")) IMG_SavePNG(canvas.surface, shot);
@@ -77,7 +71,7 @@ TEST_F(MatchFrameLink, TheHudColumnIsDrawnBesideTheField) {
 }
 
 TEST_F(MatchFrameLink, NoPassLeavesTheRendererChanged) {
-  startMatch();
+  ASSERT_NO_FATAL_FAILURE(startMatch());
   struct Pass {
     const char* name;
     std::function<void()> run;

@@ -22,8 +22,6 @@ void LayoutTest::SetUp() {
   netRequestLog.clear();
   pendingCalls.clear();
   in = InputSnapshot{};
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
 }
 
 void LayoutTest::TearDown() {

@@ -32,9 +32,7 @@ class RoomLink : public zt::RoomSceneTest {
     ts::addDemoRooms(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) {
-          if (proto) proto->server().post(std::move(step));
-        });
+        [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", R"({"username":"an","level":7})");
     zt::linkTo(*proto);

@@ -23,8 +23,6 @@ void RoomMapTest::SetUp() {
   netSentLog.clear();
   netRequestLog.clear();
   pendingCalls.clear();
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
 }
 
 void RoomMapTest::TearDown() {
