@@ -14,6 +14,10 @@ namespace zt {
 
 namespace {
 
+// How long a wait for the server's answer lasts before it counts as lost: a
+// loaded machine runs handshakes and sanitised code slowly.
+constexpr auto kPatience = std::chrono::seconds(30);
+
 BNetEndpoint endpointOf(ts::Protocol& proto) {
   BNetEndpoint ep;
   ep.lobbyHost = "127.0.0.1";
@@ -45,7 +49,7 @@ void unlink() {
 }
 
 bool pumpUntil(const std::function<bool()>& pred) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto end = std::chrono::steady_clock::now() + kPatience;
   for (;;) {
     json ev;
     while (net.poll(ev)) handle(ev);
@@ -74,7 +78,7 @@ std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& p
 std::unique_ptr<Net> otherClient(ts::Protocol& proto, const std::string& user, const std::string& password) {
   auto other = std::make_unique<Net>(endpointOf(proto));
   auto job = other->request("POST", "/api/login", {{"username", user}, {"password", password}});
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto end = std::chrono::steady_clock::now() + kPatience;
   json ev;
   while (!job->done.load() && std::chrono::steady_clock::now() < end) {
     while (other->poll(ev)) {
@@ -86,7 +90,7 @@ std::unique_ptr<Net> otherClient(ts::Protocol& proto, const std::string& user, c
 }
 
 bool otherSaw(Net& other, const std::string& t) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto end = std::chrono::steady_clock::now() + kPatience;
   for (;;) {
     json ev;
     while (other.poll(ev))

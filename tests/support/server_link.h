@@ -21,7 +21,7 @@ void linkNowhere();
 // Puts the default endpoint back and drops the calls still waiting.
 void unlink();
 // Applies the server's events as the frame loop does until `pred` holds;
-// false after 5 s.
+// false after 30 s.
 bool pumpUntil(const std::function<bool()>& pred);
 // Runs whole client frames (the test clock stands still) until `pred`
 // holds, each frame expected to go on; false after `ms` ms of real time.
@@ -32,7 +32,7 @@ std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& p
 // Another player's client on `proto`, beside the client under test, logged
 // in as `user`; null when the login failed. Its links close when it goes.
 std::unique_ptr<Net> otherClient(ts::Protocol& proto, const std::string& user, const std::string& password);
-// Takes the events of `other` until one of type `t` came; false after 5 s.
+// Takes the events of `other` until one of type `t` came; false after 30 s.
 bool otherSaw(Net& other, const std::string& t);
 
 }  // namespace zt

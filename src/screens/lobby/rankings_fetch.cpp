@@ -71,7 +71,8 @@ void bxhFetch() {
   // 1-2.
   if (rankBoard.fetchAt != 0 && now - rankBoard.fetchAt < kThrottleMs + 1) return;
   if (bxJob && !bxJob->done.load() && now - bxJobAt < bxhLimitMs) return;
-  // 3. A worker still holding the previous job finishes on its own copy.
+  // 3. A worker still holding the previous job is told to stop; it finishes
+  // on its own copy.
   rankBoard.fetchAt = now != 0 ? now : 1;
   rankBoard.failed = false;
   dropJob(bxJob);
