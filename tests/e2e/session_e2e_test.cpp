@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "protocol.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 #include "shell/ui/ui.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
@@ -38,7 +39,7 @@ class ClientE2E : public zt::DataDirTest {
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", kProfile);
     zt::linkTo(*proto);
-    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
     zt::writeText(dataDir() / "BAN_THU.txt", "");  // straight to the login screen
   }
   void TearDown() override {

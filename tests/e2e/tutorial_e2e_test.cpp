@@ -23,6 +23,7 @@
 #include "protocol.h"
 #include "screens/entry/tutorial.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
 
@@ -52,7 +53,7 @@ class TutorialE2E : public zt::DataDirTest {
     ep.openLimit = std::chrono::milliseconds(3000);
     net.bnet = std::make_unique<BNet>(net, ep);
     net.linkUp = net.linkLost = false;
-    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
     zt::writeText(dataDir() / "BAN_THU.txt", "");
   }
   void TearDown() override {

@@ -78,8 +78,32 @@ bool openPack(const std::filesystem::path& dir, SDL_Renderer* renderer, const st
   return mkpack::writePack(path, entries) && gfx.init(renderer, path);
 }
 
+namespace {
+
+// (file name, bytes) of each demo pack, the main pack first.
+const std::vector<std::pair<std::string, std::string>>& demoPackFiles() {
+  static const std::vector<std::pair<std::string, std::string>> files = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [file, entries] : mkpack::demoPacks()) out.emplace_back(file, mkpack::build(entries));
+    return out;
+  }();
+  return files;
+}
+
+}  // namespace
+
 bool openDemoPack(const std::filesystem::path& dir, SDL_Renderer* renderer) {
-  return openPack(dir, renderer, mkpack::demoEntries());
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "taffo.dat").string();
+  static const std::string mainPack = mkpack::build(mkpack::demoEntries());
+  return mkpack::writeFile(path, mainPack) && gfx.init(renderer, path);
+}
+
+bool writeDemoPacks(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  for (const auto& [file, bytes] : demoPackFiles())
+    if (!mkpack::writeFile((dir / file).string(), bytes)) return false;
+  return true;
 }
 
 void CachedSheets::have(const std::string& name) {

@@ -54,6 +54,10 @@ std::string plainPng(int w, int h, SDL_Color c);
 bool openPack(const std::filesystem::path& dir, SDL_Renderer* renderer, const std::vector<mkpack::Entry>& entries);
 // The same with the demo art of `mkpack --demo`.
 bool openDemoPack(const std::filesystem::path& dir, SDL_Renderer* renderer);
+// Writes every demo pack of `mkpack --demo` into `dir` (made when missing).
+// The packs are built once per test process: drawing them anew for each
+// test is most of a test's time on a slow machine.
+bool writeDemoPacks(const std::filesystem::path& dir);
 
 // Sheets the sprite cache holds as if loaded (a 4 x 4 texture, one frame),
 // with no pack behind them, for the routines that only ask whether a sheet

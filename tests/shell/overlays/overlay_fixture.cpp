@@ -12,25 +12,12 @@
 
 namespace zt {
 
-namespace {
-
-// The demo pack is generated once per run: every test loads the same bytes.
-const std::string& demoPackBytes() {
-  static const std::string bytes = mkpack::build(mkpack::demoEntries());
-  return bytes;
-}
-
-}  // namespace
-
 void OverlayTest::SetUp() {
   DataDirTest::SetUp();
   ASSERT_TRUE(canvas.open()) << SDL_GetError();
   surface = canvas.surface;
   renderer = canvas.renderer;
-  std::filesystem::create_directories(dataDir());
-  const std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writeFile(path, demoPackBytes()));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  ASSERT_TRUE(openDemoPack(dataDir(), renderer));
   platform::setTestTicks(100000);
   netSentLog.clear();
   netRequestLog.clear();
