@@ -22,6 +22,29 @@ struct Color {
 };
 inline constexpr Color kWhite{255, 255, 255, 255};
 
+// The renderer's drawing state: target, render scale and clipping (whether
+// on, and its rectangle). Saved when made and put back by restore() or at
+// the end of its scope, so that drawing into a texture of one's own in the
+// middle of a frame, or a pass of a frame that clips to a part of the
+// screen, leaves the caller's target, scale and clip as they were (switching
+// targets resets the scale and turns clipping off).
+class SavedRenderState {
+ public:
+  explicit SavedRenderState(SDL_Renderer* r);
+  ~SavedRenderState() { restore(); }
+  SavedRenderState(const SavedRenderState&) = delete;
+  SavedRenderState& operator=(const SavedRenderState&) = delete;
+  void restore();
+
+ private:
+  SDL_Renderer* r_;
+  SDL_Texture* target_;
+  float sx_ = 1, sy_ = 1;
+  bool clipped_;
+  SDL_Rect clip_{};
+  bool restored_ = false;
+};
+
 // One frame of a sprite sheet: its rectangle in the sheet image (1x pixels),
 // its pivot from that rectangle's top-left corner and an optional box "ob".
 struct Frame {

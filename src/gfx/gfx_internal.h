@@ -50,28 +50,6 @@ SDL_Surface* decodeImage(const std::vector<uint8_t>& bytes);
 // Snaps a logical coordinate to the render pixel grid of UI scale S.
 inline float snapToGrid(float v, float S) { return std::round(v * S) / S; }
 
-// The renderer's drawing state: target, render scale and clipping (whether
-// on, and its rectangle). Saved when made and put back by restore() or at
-// the end of its scope, so that drawing into a texture of one's own in the
-// middle of a frame leaves the caller's target, scale and clip as they were
-// (switching targets resets the scale and turns clipping off).
-class SavedRenderState {
- public:
-  explicit SavedRenderState(SDL_Renderer* r);
-  ~SavedRenderState() { restore(); }
-  SavedRenderState(const SavedRenderState&) = delete;
-  SavedRenderState& operator=(const SavedRenderState&) = delete;
-  void restore();
-
- private:
-  SDL_Renderer* r_;
-  SDL_Texture* target_;
-  float sx_ = 1, sy_ = 1;
-  bool clipped_;
-  SDL_Rect clip_{};
-  bool restored_ = false;
-};
-
 // Reads a texture's pixels back as ARGB8888 (pitch w * 4) by drawing it,
 // unblended and unmodulated, into a temporary render target. The
 // renderer's target, scale and clipping are restored, and so is the

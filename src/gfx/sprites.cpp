@@ -95,13 +95,15 @@ int Gfx::frames(const std::string& name) {
 }
 
 SavedRenderState::SavedRenderState(SDL_Renderer* r)
-    : r_(r), target_(SDL_GetRenderTarget(r)), clipped_(SDL_RenderIsClipEnabled(r)) {
+    : r_(r), target_(r ? SDL_GetRenderTarget(r) : nullptr), clipped_(r && SDL_RenderIsClipEnabled(r)) {
+  // Headless frames run without a renderer: nothing to save or put back.
+  if (!r) return;
   SDL_RenderGetScale(r, &sx_, &sy_);
   SDL_RenderGetClipRect(r, &clip_);
 }
 
 void SavedRenderState::restore() {
-  if (restored_) return;
+  if (restored_ || !r_) return;
   restored_ = true;
   SDL_SetRenderTarget(r_, target_);
   // The clip rectangle is kept in scaled units: the scale goes back first.

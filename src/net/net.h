@@ -75,7 +75,8 @@ bool netUseTls();
 class Net;
 // The endpoint and request target of `url` for an HTTPS worker: parseUrl on
 // the default endpoint of `n`; `full` tells whether the text had "://". The
-// cookie stays with the default host over TLS.
+// cookie goes with every HTTPS request, whatever host the URL names, and
+// with no plain-HTTP one.
 NetEndpoint webEndpoint(const Net& n, const std::string& url, std::string& path, bool& full);
 
 // Optional extras of tlsHttp: the response head, and a flag that abandons a

@@ -77,8 +77,8 @@ bool netUseTls() { return true; }
 
 NetEndpoint Net::endpoint() const { return {host, port, tls, cookie, userAgent}; }
 
-// The cookie goes with every HTTPS request and never in the clear over
-// plain HTTP.
+// The cookie goes with every HTTPS request, to the default host or any other
+// a full URL names, and never in the clear over plain HTTP.
 NetEndpoint webEndpoint(const Net& n, const std::string& url, std::string& path, bool& full) {
   NetEndpoint ep = n.endpoint();
   full = parseUrl(url, ep, path);

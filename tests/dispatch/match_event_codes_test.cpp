@@ -4,6 +4,7 @@
 
 #include "dispatch/match_events.h"
 #include "dispatch_support.h"
+#include "support/canvas.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/scene/scene_helpers.h"
@@ -17,26 +18,12 @@ using zt::DispatchTest;
 class EventCodes : public DispatchTest {
  protected:
   void TearDown() override {
-    for (auto& [name, sheet] : gfx.sheetCache)
-      if (sheet.tex) SDL_DestroyTexture(sheet.tex);
-    gfx.sheetCache.clear();
-    if (soft) SDL_DestroyRenderer(soft);
-    if (surface) SDL_FreeSurface(surface);
+    sheets.clear();
     DispatchTest::TearDown();
   }
-  void haveSheet(const std::string& name) {
-    if (!soft) {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-      soft = SDL_CreateSoftwareRenderer(surface);
-    }
-    Sheet s;
-    s.tex = SDL_CreateTexture(soft, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
-    s.frames.resize(1);
-    gfx.sheetCache[name] = s;
-  }
+  void haveSheet(const std::string& name) { sheets.have(name); }
   static void code(const std::string& name) { handle({{"t", "event"}, {"name", name}}); }
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* soft = nullptr;
+  zt::CachedSheets sheets;
 };
 
 TEST_F(EventCodes, ReviveCodes) {

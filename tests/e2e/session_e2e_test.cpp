@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "protocol.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 #include "shell/ui/ui.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
@@ -37,14 +38,8 @@ class ClientE2E : public zt::DataDirTest {
     if (!opts.before) opts.before = ts::channelService();
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", kProfile);
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = proto->port();
-    ep.pin = proto->pin();
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
-    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+    zt::linkTo(*proto);
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
     zt::writeText(dataDir() / "BAN_THU.txt", "");  // straight to the login screen
   }
   void TearDown() override {
@@ -54,9 +49,8 @@ class ClientE2E : public zt::DataDirTest {
       if (f) TTF_CloseFont(f);
     gfx = Gfx();
     zt::endClientRun();
-    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    zt::unlink();
     proto.reset();
-    pendingCalls.clear();
     autoLoginJob.reset();
     platform::clearTestClock();
     DataDirTest::TearDown();

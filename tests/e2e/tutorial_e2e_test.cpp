@@ -23,6 +23,7 @@
 #include "protocol.h"
 #include "screens/entry/tutorial.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
 
@@ -39,7 +40,7 @@ class TutorialE2E : public zt::DataDirTest {
     ts::addDemoRooms(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
+        [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
     ts::addDemoTraining(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [](const std::string&) { return std::string(R"({"username":"Tân","level":1})"); });
@@ -52,7 +53,7 @@ class TutorialE2E : public zt::DataDirTest {
     ep.openLimit = std::chrono::milliseconds(3000);
     net.bnet = std::make_unique<BNet>(net, ep);
     net.linkUp = net.linkLost = false;
-    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
     zt::writeText(dataDir() / "BAN_THU.txt", "");
   }
   void TearDown() override {

@@ -17,27 +17,13 @@ std::vector<SDL_Color> ramp(int n) {
 
 void FigureTest::SetUp() {
   MatchTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  gfx.renderer = renderer;
-  ::renderer = renderer;
-  clear();
+  ASSERT_TRUE(canvas.open()) << SDL_GetError();
+  surface = canvas.surface;
+  renderer = canvas.renderer;
 }
 
 void FigureTest::TearDown() {
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
-  SDL_DestroyRenderer(renderer);
-  ::renderer = nullptr;
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  canvas.close();
   platform::clearTestClock();
   DataDirTest::TearDown();
 }
@@ -46,27 +32,8 @@ void FigureTest::loadSheets(const std::vector<FigSheet>& sheets, const json& mem
                             const std::vector<std::pair<std::string, std::string>>& files) {
   std::vector<mkpack::Entry> entries;
   for (const auto& [name, bytes] : files) entries.push_back({name, bytes});
-  json manifest = members.is_object() ? members : json::object();
-  for (const FigSheet& s : sheets) {
-    const int n = static_cast<int>(s.colours.size());
-    SDL_Surface* img = mkpack::newSurface(s.w * n, s.h);
-    json frames = json::array();
-    for (int i = 0; i < n; ++i) {
-      const SDL_Color& c = s.colours[static_cast<size_t>(i)];
-      mkpack::fill(img, i * s.w, 0, s.w, s.h, c.r, c.g, c.b, c.a);
-      frames.push_back({{"l", i * s.w}, {"t", 0}, {"r", (i + 1) * s.w}, {"b", s.h}, {"ax", s.ax}, {"ay", s.ay}});
-    }
-    entries.push_back({"sprites/" + s.name + ".png", mkpack::png(img)});
-    SDL_FreeSurface(img);
-    json entry = {{"frames", frames}};
-    for (auto it = s.extra.begin(); it != s.extra.end(); ++it) entry[it.key()] = it.value();
-    manifest[s.name] = entry;
-  }
-  entries.push_back({"sprites/manifest.json", manifest.dump()});
-  std::filesystem::create_directories(dataDir());
-  const std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writePack(path, entries));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  for (mkpack::Entry& e : colourSheetEntries(sheets, members)) entries.push_back(std::move(e));
+  ASSERT_TRUE(openPack(dataDir(), renderer, entries));
 }
 
 void FigureTest::setTemplates(const json& t) {
@@ -74,12 +41,9 @@ void FigureTest::setTemplates(const json& t) {
   templates = t;
 }
 
-void FigureTest::clear() {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-}
+void FigureTest::clear() { canvas.clear(); }
 
-uint32_t FigureTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
+uint32_t FigureTest::pixel(int x, int y) { return canvas.pixel(x, y); }
 
 bool FigureTest::is(int x, int y, SDL_Color c) {
   const uint32_t p = pixel(x, y);

@@ -10,18 +10,11 @@
 
 #include "json.h"
 #include "match_support.h"
+#include "support/canvas.h"
 
 namespace zt {
 
-// A sheet of equal w x h frames, frame i filled with colours[i], pivots at
-// (ax, ay); `extra` members are merged into its manifest entry.
-struct FigSheet {
-  std::string name;
-  int w = 8, h = 8;
-  std::vector<SDL_Color> colours;
-  json extra = json::object();
-  int ax = 0, ay = 0;
-};
+using FigSheet = ColourSheet;
 
 // n distinct colours, frame i is (20 + 20i, 200 - 15i, 40 + 10i).
 std::vector<SDL_Color> ramp(int n);
@@ -42,6 +35,7 @@ class FigureTest : public MatchTest {
   // The pixel at (x, y) is colour c (alpha ignored).
   bool is(int x, int y, SDL_Color c);
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

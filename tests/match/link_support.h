@@ -41,7 +41,7 @@ class DemoMatchLinkTest : public MatchTest {
     ts::addDemoRooms(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); }, match);
+        [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", R"({"username":"an","level":3})");
     linkTo(*proto);
@@ -65,6 +65,16 @@ class DemoMatchLinkTest : public MatchTest {
     PROF = job->result["profile"];
     net.send({{"t", "hello"}, {"token", net.token}, {"name", myName}, {"cid", myCid}});
     ASSERT_TRUE(pumpUntil([] { return !myPid.empty(); }));
+  }
+  // A room of the player and a bot, created and started, until the match
+  // scene runs.
+  void startWithBot() {
+    net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
+    ASSERT_TRUE(pumpUntil([] { return scene == 3 && room.is_object(); }));
+    net.send({{"t", "room_add_bot"}});
+    ASSERT_TRUE(pumpUntil([] { return room["players"].size() == 2; }));
+    net.send({{"t", "room_start"}});
+    ASSERT_TRUE(pumpUntil([] { return scene == 4; }));
   }
   // Frames of the match scene with the clock moving 20 ms a frame, the
   // server's events applied between them, until `pred` holds.

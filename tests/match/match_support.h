@@ -10,6 +10,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {

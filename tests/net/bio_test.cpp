@@ -10,6 +10,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "net/bio.h"
+#include "net/link_events.h"
 #include "server.h"
 
 using namespace std::chrono_literals;
@@ -17,30 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Collects every event the I/O thread reports.
-struct Events {
-  std::mutex mu;
-  std::condition_variable cv;
-  std::vector<BEvent> all;
-
-  BIo::Sink sink() {
-    return [this](BEvent&& e) {
-      std::lock_guard<std::mutex> hold(mu);
-      all.push_back(std::move(e));
-      cv.notify_all();
-    };
-  }
-  // Waits for at least `n` events; returns a copy of them all.
-  std::vector<BEvent> wait(size_t n, std::chrono::milliseconds limit = 5s) {
-    std::unique_lock<std::mutex> hold(mu);
-    cv.wait_for(hold, limit, [&] { return all.size() >= n; });
-    return all;
-  }
-  std::vector<BEvent> now() {
-    std::lock_guard<std::mutex> hold(mu);
-    return all;
-  }
-};
+using Events = zt::LinkEvents;
 
 // Kinds and details in one line each, for readable comparisons.
 std::vector<std::string> describe(const std::vector<BEvent>& evs) {

@@ -13,6 +13,7 @@
 #include "bnet/codec/bnet.h"
 #include "net/bio.h"
 #include "net/bnet_fixture.h"
+#include "net/link_events.h"
 #include "protocol.h"
 #include "server.h"
 
@@ -21,34 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Collects the events of one I/O thread.
-struct LinkEvents {
-  std::mutex mu;
-  std::condition_variable cv;
-  std::vector<BEvent> all;
-
-  BIo::Sink sink() {
-    return [this](BEvent&& e) {
-      std::lock_guard<std::mutex> hold(mu);
-      all.push_back(std::move(e));
-      cv.notify_all();
-    };
-  }
-  // Waits until an event of `kind` arrived; a copy of every event so far.
-  std::vector<BEvent> waitKind(int kind, std::chrono::milliseconds limit = 5s) {
-    std::unique_lock<std::mutex> hold(mu);
-    cv.wait_for(hold, limit, [&] {
-      for (const BEvent& e : all)
-        if (e.kind == kind) return true;
-      return false;
-    });
-    return all;
-  }
-  std::vector<BEvent> now() {
-    std::lock_guard<std::mutex> hold(mu);
-    return all;
-  }
-};
+using zt::LinkEvents;
 
 std::vector<int> kinds(const std::vector<BEvent>& evs) {
   std::vector<int> out;

@@ -14,6 +14,7 @@
 #include "screens/room/room.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
+#include "support/server_link.h"
 
 namespace fs = std::filesystem;
 
@@ -26,12 +27,28 @@ class StartupTest : public zt::DataDirTest {
     platform::setMessageBoxHook([this](bool error, const std::string& title, const std::string& text) {
       boxes.push_back({error, title, text});
     });
+    // The first frames reach for the update host and the lobby: loopback
+    // ports that refuse at once, so no lookup of a far host holds a worker
+    // past the test.
+    savedHost = net.host;
+    savedPort = net.port;
+    net.host = L"127.0.0.1";
+    net.port = 1;
+    zt::linkNowhere();
   }
   void TearDown() override {
     platform::setMessageBoxHook(nullptr);
     endRun();
+    std::weak_ptr<HttpJob> manifest = updManifestJob;
+    updaterReset();
+    EXPECT_TRUE(zt::waitReleased(manifest));
+    zt::unlink();
+    net.host = savedHost;
+    net.port = savedPort;
     DataDirTest::TearDown();
   }
+  std::wstring savedHost;
+  int savedPort = 0;
   void endRun() { zt::endClientRun(); }
   std::string bootLogText() { return zt::readText(settingsDir() / "boot.txt"); }
   bool bootLogHas(const std::string& s) { return bootLogText().find(s) != std::string::npos; }

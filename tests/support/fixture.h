@@ -4,8 +4,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gfx/gfx.h"
@@ -49,5 +52,18 @@ void writeText(const std::filesystem::path& p, const std::string& content);
 std::string readText(const std::filesystem::path& p);
 // A fresh temporary folder under the system temp dir.
 std::filesystem::path makeTempDir(const char* tag);
+
+// Waits until every holder of the object `w` watches has let go of it (a
+// worker thread is done with its job); false after `ms` ms. An empty `w`
+// is released already.
+template <class T>
+bool waitReleased(const std::weak_ptr<T>& w, int ms = 60000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!w.expired()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
 
 }  // namespace zt

@@ -12,11 +12,32 @@
 
 namespace zt {
 
-void linkTo(ts::Protocol& proto) {
+namespace {
+
+// How long a wait for the server's answer lasts before it counts as lost: a
+// loaded machine runs handshakes and sanitised code slowly.
+constexpr auto kPatience = std::chrono::seconds(30);
+
+BNetEndpoint endpointOf(ts::Protocol& proto) {
   BNetEndpoint ep;
   ep.lobbyHost = "127.0.0.1";
   ep.lobbyPort = proto.port();
   ep.pin = proto.pin();
+  ep.openLimit = std::chrono::milliseconds(3000);
+  return ep;
+}
+
+}  // namespace
+
+void linkTo(ts::Protocol& proto) {
+  net.bnet = std::make_unique<BNet>(net, endpointOf(proto));
+  net.linkUp = net.linkLost = false;
+}
+
+void linkNowhere() {
+  BNetEndpoint ep;
+  ep.lobbyHost = "127.0.0.1";
+  ep.lobbyPort = 1;
   ep.openLimit = std::chrono::milliseconds(3000);
   net.bnet = std::make_unique<BNet>(net, ep);
   net.linkUp = net.linkLost = false;
@@ -28,7 +49,7 @@ void unlink() {
 }
 
 bool pumpUntil(const std::function<bool()>& pred) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto end = std::chrono::steady_clock::now() + kPatience;
   for (;;) {
     json ev;
     while (net.poll(ev)) handle(ev);
@@ -52,6 +73,31 @@ std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& p
   auto job = net.request("POST", "/api/login", {{"username", user}, {"password", password}});
   pumpUntil([&] { return job->done.load(); });
   return job;
+}
+
+std::unique_ptr<Net> otherClient(ts::Protocol& proto, const std::string& user, const std::string& password) {
+  auto other = std::make_unique<Net>(endpointOf(proto));
+  auto job = other->request("POST", "/api/login", {{"username", user}, {"password", password}});
+  auto end = std::chrono::steady_clock::now() + kPatience;
+  json ev;
+  while (!job->done.load() && std::chrono::steady_clock::now() < end) {
+    while (other->poll(ev)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!job->done.load() || job->status != 200) return nullptr;
+  return other;
+}
+
+bool otherSaw(Net& other, const std::string& t) {
+  auto end = std::chrono::steady_clock::now() + kPatience;
+  for (;;) {
+    json ev;
+    while (other.poll(ev))
+      if (ev.value("t", std::string()) == t) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 }  // namespace zt

@@ -7,7 +7,6 @@
 namespace mkpack {
 
 void addMatchDemo(std::vector<Entry>& out, nlohmann::json&) {
-  LabelFont font;
   SDL_Surface* s = newSurface(800, 600);
   for (int y = 0; y < 600; y += 4) fill(s, 0, y, 800, 4, 18, static_cast<uint8_t>(40 + y / 12), 80);
   // The frame of the playfield and, inside it, a checked floor that the
@@ -18,10 +17,9 @@ void addMatchDemo(std::vector<Entry>& out, nlohmann::json&) {
       const bool light = (r + c) % 2 == 0;
       fill(s, 20 + c * 40, 41 + r * 40, 40, 40, light ? 120 : 104, light ? 180 : 164, light ? 90 : 78);
     }
-  // The HUD column: a title plate and the player card places.
+  // The HUD column and the player card places; its top is left plain for
+  // the match title and the timer the HUD writes there.
   fill(s, 640, 35, 146, 532, 28, 60, 110);
-  fill(s, 646, 41, 134, 30, 240, 200, 70);
-  font.write(s, "TRẬN ĐẤU", 16, SDL_Rect{646, 41, 134, 30}, {60, 30, 0});
   for (int i = 0; i < 8; ++i) fill(s, 650, 84 + i * 58, 126, 50, 44, 90, 150);
   out.push_back({"game/bg/Game/XKStage.jpg", png(s)});
   SDL_FreeSurface(s);

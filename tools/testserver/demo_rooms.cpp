@@ -148,15 +148,15 @@ void create(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const
   enter(s, p, s.rooms.back(), who, id);
 }
 
-void leave(DemoRooms& s, Peer& p) {
-  auto at = s.roomOf.find(p.id());
-  if (at == s.roomOf.end()) return;
+// Takes the connection's player out of its room; the room it left, or null.
+DemoRoom* takeOut(DemoRooms& s, int peer) {
+  auto at = s.roomOf.find(peer);
+  if (at == s.roomOf.end()) return nullptr;
   DemoRoom* r = findRoom(s, at->second);
   s.roomOf.erase(at);
-  p.send(0x0305, "");
-  if (!r) return;
+  if (!r) return nullptr;
   for (size_t i = 0; i < r->members.size(); ++i)
-    if (r->members[i].peer == p.id()) {
+    if (r->members[i].peer == peer) {
       const bool wasHost = r->members[i].id == r->host;
       r->members.erase(r->members.begin() + static_cast<long>(i));
       // The next person in the room takes over; bots never host.
@@ -171,7 +171,38 @@ void leave(DemoRooms& s, Peer& p) {
       break;
     }
   r->row.count = static_cast<uint8_t>(r->members.size());
-  broadcast(s, p, *r);
+  return r;
+}
+
+void leave(DemoRooms& s, Peer& p) {
+  if (!s.roomOf.count(p.id())) return;
+  p.send(0x0305, "");
+  if (DemoRoom* r = takeOut(s, p.id())) broadcast(s, p, *r);
+}
+
+// A connection that ends leaves its room as a leave would: the others see
+// the room without it, with its host passed on.
+void dropped(DemoRooms& s, int peer) {
+  DemoRoom* r = takeOut(s, peer);
+  if (!r || !s.post) return;
+  const std::string payload = updateFrame(s, *r);
+  for (const DemoMember& m : r->members)
+    if (m.peer)
+      s.post([to = m.peer, payload](Peer& q) {
+        if (q.id() == to) q.send(0x0306, payload);
+      });
+}
+
+// The quick-match queue finds a game at once: the queue's count, the match
+// found, and the player seated in the first open room that takes anyone.
+void queueJoin(DemoRooms& s, Peer& p, const std::string& who, const std::string& id) {
+  if (s.roomOf.count(p.id())) return;  // seated already: nothing to look for
+  p.send(0x0312, std::string("\x01\x00", 2));
+  for (DemoRoom& r : s.rooms) {
+    if (r.row.state != "WAITING" || r.row.locked || r.row.mob || r.row.lad != 0 || r.row.count >= r.row.cap) continue;
+    p.send(0x0313, write_one_string(r.row.code, 8));
+    return enter(s, p, r, who, id);
+  }
 }
 
 // The room sees the emote of the one who sent it; outside a room it goes nowhere.
@@ -276,6 +307,12 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
   state->post = std::move(post);
   if (match) match->setRooms(state);
   state->match = std::move(match);
+  auto nextClose = opts.onClose;
+  opts.onClose = [state, nextClose](int peer) {
+    if (nextClose) nextClose(peer);
+    std::lock_guard<std::mutex> hold(state->mu);
+    dropped(*state, peer);
+  };
   auto next = opts.before;
   opts.before = [state, next, userOf, idOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
@@ -294,6 +331,12 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
         return true;
       case 0x0304:
         leave(s, p);
+        return true;
+      case 0x0310:
+        queueJoin(s, p, userOf(p.id()), id);
+        return true;
+      case 0x0311:
+        p.send(0x0312, std::string("\x00\x00\x01", 3));
         return true;
       case 0x2020:
         emote(s, p, f, userOf(p.id()), id);

@@ -14,9 +14,11 @@ namespace ts {
 class DemoMatch;
 
 // Hooks the room frames (list 0x0205, create 0x0301, join 0x0302, leave
-// 0x0304) into a responder's options, in front of any `before` hook already
-// set. `userOf` names the account logged in on a connection ("" for a guest);
-// `idOf`, when given, its player id, which then stands in the room records.
+// 0x0304, the quick-match queue 0x0310 and 0x0311) into a responder's
+// options, in front of any `before` hook already set; a connection that ends
+// leaves its room. `userOf` names the account logged in on a connection (""
+// for a guest); `idOf`, when given, its player id, which then stands in the
+// room records.
 // Inside a room the demo keeps ready marks (0x0307), slots (0x0317), teams
 // (0x030A), mode and size (0x0309), kicks (0x030C), the shop mark (0x0318)
 // and bots (0x0330-0x0332), shows the player's emotes to the room (0x2020),

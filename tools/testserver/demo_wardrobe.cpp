@@ -26,11 +26,11 @@ struct CatalogueEntry {
 
 // What the shop sells: more than one grid page, names long and short.
 const CatalogueEntry kCatalogue[] = {
-    {"char:C00", "Bazzi"},          {"char:C01", "Dao Hồng"},        {"char:C02", "Cappi"},
-    {"char:C03", "Marid"},          {"char:C04", "Kephi Tinh Nghịch"}, {"char:C05", "Mos"},
-    {"char:C06", "Ethi"},           {"char:C07", "Uni"},             {"char:C08", "Su Rồng Lửa"},
-    {"char:C09", "Ray"},            {"char:C10", "Lodumani"},        {"char:C11", "Dizni Công Chúa Băng Giá"},
-    {"char:C13", "Bội Bội"},        {"char:C18", "Hải Âu"},
+    {"char:C00", "Tí Nị"},        {"char:C01", "Mai Lém"},       {"char:C02", "Bống"},
+    {"char:C03", "Lúa"},          {"char:C04", "Cò Con Tinh Nghịch"}, {"char:C05", "Mít"},
+    {"char:C06", "Sen"},          {"char:C07", "Ốc"},            {"char:C08", "Tép Rồng Lửa"},
+    {"char:C09", "Khoai"},        {"char:C10", "Lạc Đà Bông"},   {"char:C11", "Mây Công Chúa Sương Giá"},
+    {"char:C13", "Bi Bi"},        {"char:C18", "Cánh Diều"},
 };
 
 // Owned by every demo account; C00 comes free.

@@ -277,13 +277,16 @@ void Protocol::onConnect(Peer& p) {
 }
 
 void Protocol::onClose(int peer) {
-  std::lock_guard<std::mutex> hold(mu);
-  lobbyPeers.erase(peer);
-  matchPeers.erase(peer);
-  lobbyUser.erase(peer);
-  lobbyId.erase(peer);
-  heldAuth.erase(peer);
-  challenges.erase(peer);
+  {
+    std::lock_guard<std::mutex> hold(mu);
+    lobbyPeers.erase(peer);
+    matchPeers.erase(peer);
+    lobbyUser.erase(peer);
+    lobbyId.erase(peer);
+    heldAuth.erase(peer);
+    challenges.erase(peer);
+  }
+  if (opts.onClose) opts.onClose(peer);
 }
 
 void Protocol::onFrame(Peer& p, const Frame& f) {

@@ -65,6 +65,8 @@ struct ProtocolOptions {
   std::function<Reply(uint16_t opcode, uint32_t id, std::string_view rest)> onRequest;
   // Sees every frame before the responder; true when it took the frame.
   std::function<bool(Peer&, const Frame&)> before;
+  // Hears of every connection that went away, after the responder forgot it.
+  std::function<void(int peer)> onClose;
   // Runs first when the responder goes, while its server still runs.
   std::function<void()> onStop;
 };

@@ -348,7 +348,13 @@ void WebServer::serve(std::shared_ptr<Conn> c) {
       for (auto until = Clock::now() + std::chrono::milliseconds(r.delayMs); !stop && Clock::now() < until;)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       writeAll(c->ssl, fd, r.bytes.substr(0, r.stallAfter));
-      if (r.stallAfter < r.bytes.size() && r.resumeMs >= 0) {
+      if (r.stallAfter < r.bytes.size() && r.trickleMs >= 0) {
+        for (size_t at = r.stallAfter; at < r.bytes.size() && !stop; ++at) {
+          for (auto until = Clock::now() + std::chrono::milliseconds(r.trickleMs); !stop && Clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          if (stop || !writeAll(c->ssl, fd, r.bytes.substr(at, 1))) break;
+        }
+      } else if (r.stallAfter < r.bytes.size() && r.resumeMs >= 0) {
         for (auto until = Clock::now() + std::chrono::milliseconds(r.resumeMs); !stop && Clock::now() < until;)
           std::this_thread::sleep_for(std::chrono::milliseconds(5));
         writeAll(c->ssl, fd, r.bytes.substr(r.stallAfter));

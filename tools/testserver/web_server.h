@@ -35,6 +35,8 @@ struct WebReply {
   size_t stallAfter = SIZE_MAX;      // after this many bytes the server falls silent
                                      // and holds the connection until the client leaves
   int resumeMs = -1;                 // or, when 0 or more, sends the rest after this long
+  int trickleMs = -1;                // or, when 0 or more, sends the rest one byte per
+                                     // this long, until done or the client leaves
   bool bareClose = false;            // ends with a TCP close, no TLS close notification
   // A whole reply with Content-Length; `headers` are extra complete lines.
   static WebReply make(int status, const std::string& body, const std::string& headers = "");

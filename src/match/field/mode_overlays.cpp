@@ -363,8 +363,10 @@ void matchModeOverlays(int phase) {
     if (towerBoss.active) drawTowerBar(v);
   } else if (phase == 1) {
     drawZombieFog(v.ox, v.oy, now);
-    SDL_RenderSetClipRect(gfx.renderer, &v.charClip);
   } else if (bossSnowf.active) {
+    // The warnings stay on the field.
+    SavedRenderState saved(gfx.renderer);
+    SDL_RenderSetClipRect(gfx.renderer, &v.field);
     drawSnowAvalanche(now);
   }
 }

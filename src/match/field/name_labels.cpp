@@ -98,6 +98,9 @@ void drawNameLabels() {
   const uint32_t now = nowTicks();
   const OverlayView v = overlayView();
   const bool adventure = bossMap.active && bossMap.rpg;
+  // The labels and emotes are clipped to the field; the HUD drawn after
+  // them is not.
+  SavedRenderState saved(gfx.renderer);
   SDL_RenderSetClipRect(gfx.renderer, &v.charClip);
   for (Pl& p : W.players) {
     if (isHiddenFromMe(p) || isObscured(p)) continue;

@@ -292,12 +292,13 @@ void drawPlayerEntry(size_t index, int ox, int oy, uint32_t now) {
   // 5.
   if (p.gin && now - p.ginAt >= 600)
     gfx.drawPivot("V/Item/GinsengEffectOn", static_cast<int>(now / 60), p.drawX + ox - 20, p.drawY + oy + 22);
-  const WorldView& v = worldView;
-  if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, &v.charClip);
-  drawFloorEffects(p, ox, oy);
-  drawMatchPet(p, ox, oy, 0);
-  drawCharacterAnim(p, ox, oy);
-  drawMatchPet(p, ox, oy, 1);
-  if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, &v.field);
+  {
+    SavedRenderState saved(gfx.renderer);
+    if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, &worldView.charClip);
+    drawFloorEffects(p, ox, oy);
+    drawMatchPet(p, ox, oy, 0);
+    drawCharacterAnim(p, ox, oy);
+    drawMatchPet(p, ox, oy, 1);
+  }
   drawMarks(p, ox, oy, now);
 }

@@ -343,6 +343,9 @@ void matchWorldEffects(int phase) {
     drawGhosts(v.ox, v.oy, now);
     drawAirStrikes(v.ox, v.oy, now);
   } else {
+    // Darts in flight stay on the field.
+    SavedRenderState saved(gfx.renderer);
+    SDL_RenderSetClipRect(gfx.renderer, &v.field);
     drawDarts(v.ox, v.oy, now);
   }
 }

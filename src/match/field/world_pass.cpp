@@ -297,6 +297,7 @@ void matchWorldPass(float dt) {
   const int rows = W.grid.empty() ? 13 : static_cast<int>(W.grid.size());
   if (cols != gridW || rows != gridH) gfx.fill(v.field, Color{0, 0, 0, 255});
   SDL_Rect clip = v.field;
+  SavedRenderState saved(gfx.renderer);
   if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, &clip);
   // 2-4.
   drawFloor(ox, oy);
@@ -321,5 +322,4 @@ void matchWorldPass(float dt) {
   drawModeUpperLayers(ox, oy, now);
   // 10.
   mapObjectsStep(now);
-  if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }

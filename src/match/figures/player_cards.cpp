@@ -163,6 +163,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   int frame = 0;
   if (!down && emotionOf(player.id, player.cid, base, frame, code)) {
     const SDL_Rect clip{ox + 657, oy + 3, 45, 37};
+    SavedRenderState saved(gfx.renderer);
     SDL_RenderSetClipRect(gfx.renderer, &clip);
     if (!base.empty()) {
       gfx.drawPivot(base + "LayerAdjust" + teamColorTag(player.team), frame, ox + 662.f, oy + 62.f);
@@ -170,12 +171,11 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
     } else if (auto e = emoteShow.find(player.id); e != emoteShow.end()) {
       drawEmoteIcon(e->second.code, e->second.start, ox + 682.f, oy + 39.f);
     }
-    SDL_RenderSetClipRect(gfx.renderer, nullptr);
   } else if (win && gfx.sheet("Character/" + player.cid + "-HurrahLayerStatic")) {
     const SDL_Rect clip{ox + 657, oy + 3, 50, 37};
+    SavedRenderState saved(gfx.renderer);
     SDL_RenderSetClipRect(gfx.renderer, &clip);
     drawLayers(player, "-HurrahLayer", cheerFrameOf(now - resultAt), ox + 682.f, oy + 62.f, true);
-    SDL_RenderSetClipRect(gfx.renderer, nullptr);
   } else if (lose || down) {
     const uint32_t d = down ? static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000) : now - resultAt;
     drawLayers(player, "-PortraitDieLayer", faintFrameOf(d), ox + 661.f, oy + 5.f, false);

@@ -220,9 +220,9 @@ void stageChangeBanner(uint32_t now) {
   const SDL_Point c = fieldCentre();
   const int ox = c.x - 320, oy = c.y - 301;
   SDL_Rect clip{ox + 20, oy + 41, 600, 520};
+  SavedRenderState saved(gfx.renderer);
   SDL_RenderSetClipRect(gfx.renderer, &clip);
   gfx.drawPivot(stageState.sheet, 0, static_cast<float>(stageState.x + ox), static_cast<float>(stageState.y + oy));
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }
 
 // Letters leaving from the left, one every `per` frames, rising `rise` px a step.

@@ -318,9 +318,9 @@ void snowballHud(uint32_t now) {
   gfx.drawPivot(ui, 15 + std::clamp(stat[2], 0, 9), 31, 540);
   if (stat[1] > 0) {
     const SDL_Rect clip{54, 543, std::min(stat[1], 100) * 90 / 100, 13};
+    SavedRenderState saved(gfx.renderer);
     SDL_RenderSetClipRect(gfx.renderer, &clip);
     gfx.drawPivot(ui, 8, 54, 543);
-    SDL_RenderSetClipRect(gfx.renderer, nullptr);
   }
   // 3.
   const bool ready = stat[1] >= 100 && stat[2] > 0 && stat[6] == 0;

@@ -17,7 +17,7 @@ std::string loginSentUser;
 namespace {
 
 // The maker's web address printed under the login table.
-const char* const kMakerWebAddress = "www.korvane.vn";
+const char* const kMakerWebAddress = "www.korvane.example";
 const char* const kForgotPasswordPath = "/quen-mat-khau";
 // Until this instant the opening notice is shown; until kFreeTrialEnds it
 // also announces the free trial.

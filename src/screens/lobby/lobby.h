@@ -364,7 +364,7 @@ int questUrgency(const json& st);
 
 extern std::set<std::string> questSeen;  // ids of the daily quests looked at
 extern std::string questSeenKey;         // myName + "|" + the quests' day
-// "quest_seen.txt" beside the saved session.
+// "quest_seen.txt" beside the saved session; "" without a data folder.
 std::string questSeenPath();
 // Makes questSeen match the current user and day, reading the file once per key.
 void questSeenLoad();
@@ -375,6 +375,7 @@ void questSeenLoad();
 // before it sets done; the main thread reads them only after seeing done.
 struct BxJob {
   std::atomic<bool> done{false};
+  std::atomic<bool> cancel{false};  // set by the main thread when it lets the job go
   int status = 0;
   bool ok = false;
   std::string body;
@@ -384,6 +385,9 @@ extern uint32_t bxJobAt;              // ticks when bxJob started
 // Where the rankings file lies; an empty host means the web host setting.
 extern std::string bxhHost;
 extern int32_t bxhPort;
+// How long a download may run in all before it is dropped, 15 s (tests
+// shorten it).
+extern uint32_t bxhLimitMs;
 constexpr size_t kBxhBodyMax = 524288;
 // Starts a download of the rankings file unless one started in the last
 // 300 s or one younger than 15 s is still running.

@@ -8,6 +8,9 @@ std::set<std::string> questSeen;
 std::string questSeenKey;
 
 std::string questSeenPath() {
+  // Without a data folder there is no settings file to read or write, not
+  // even one in the working folder.
+  if (sessionPath.empty()) return "";
   const size_t cut = sessionPath.find_last_of("/\\");
   if (cut == std::string::npos) return "quest_seen.txt";
   return sessionPath.substr(0, cut + 1) + "quest_seen.txt";
@@ -22,7 +25,8 @@ void questSeenLoad() {
   questSeen.clear();
   // 4-5. Another user's or an earlier day's file counts as nothing seen.
   std::string text;
-  if (!readWholeFile(questSeenPath(), text)) return;
+  const std::string path = questSeenPath();
+  if (path.empty() || !readWholeFile(path, text)) return;
   const size_t eol = text.find('\n');
   if (eol == std::string::npos || text.compare(0, eol, key) != 0) return;
   // 6.

@@ -17,6 +17,7 @@
 #include "match/state/world.h"
 #include "match/field/world_pass.h"
 #include "mkpack/mkpack.h"
+#include "support/canvas.h"
 #include "shell/input/input.h"
 
 namespace zt {
@@ -26,10 +27,7 @@ class DemoBossOverlayTest : public BossOverlayTest {
  protected:
   void SetUp() override {
     BossOverlayTest::SetUp();
-    std::filesystem::create_directories(dataDir());
-    const std::string path = dataDir().string() + "/taffo.dat";
-    ASSERT_TRUE(mkpack::writePack(path, mkpack::demoEntries()));
-    ASSERT_TRUE(gfx.init(renderer, path));
+    ASSERT_TRUE(openDemoPack(dataDir(), renderer));
     gridW = 15, gridH = 13;
     W.grid.assign(13, std::vector<int32_t>(15, 0));
     bossMap.active = true;

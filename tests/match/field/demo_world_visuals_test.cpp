@@ -24,10 +24,7 @@ class DemoWorldVisualsTest : public FigureTest {
  protected:
   void SetUp() override {
     FigureTest::SetUp();
-    std::filesystem::create_directories(dataDir());
-    const std::string path = dataDir().string() + "/taffo.dat";
-    ASSERT_TRUE(mkpack::writePack(path, mkpack::demoEntries()));
-    ASSERT_TRUE(gfx.init(renderer, path));
+    ASSERT_TRUE(openDemoPack(dataDir(), renderer));
     W = World{};
     bossMap = BossMap{};
     gridW = 15, gridH = 13;

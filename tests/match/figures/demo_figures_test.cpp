@@ -19,10 +19,7 @@ namespace {
 class DemoFiguresTest : public FigureTest {
  protected:
   void loadDemo() {
-    std::filesystem::create_directories(dataDir());
-    const std::string path = dataDir().string() + "/taffo.dat";
-    ASSERT_TRUE(mkpack::writePack(path, mkpack::demoEntries()));
-    ASSERT_TRUE(gfx.init(renderer, path));
+    ASSERT_TRUE(openDemoPack(dataDir(), renderer));
   }
   static Pl player(const std::string& id, const std::string& name, int team) {
     Pl p;

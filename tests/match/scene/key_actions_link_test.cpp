@@ -27,12 +27,7 @@ class KeyActionsLink : public zt::DemoMatchLinkTest {
 
 TEST_F(KeyActionsLink, SpaceLaysABombWherePredictedAndCtrlUsesTheAnnouncedItem) {
   logIn();
-  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
-  ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
-  net.send({{"t", "room_add_bot"}});
-  ASSERT_TRUE(zt::pumpUntil([] { return room["players"].size() == 2; }));
-  net.send({{"t", "room_start"}});
-  ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));
+  ASSERT_NO_FATAL_FAILURE(startWithBot());
   // The loadout announces the shield; the controls go live with the states.
   ASSERT_TRUE(play([] { return pred.active && serverTs > 0 && itemPick2 == itemKindOf("shield"); }));
   for (int i = 0; i < 150 && (countdownEnd != 0 && static_cast<int32_t>(nowTicks() - countdownEnd) < 0); ++i)

@@ -20,14 +20,9 @@ class MatchLink : public zt::DemoMatchLinkTest {
 
 TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
   logIn();
-  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
-  ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
-  net.send({{"t", "room_add_bot"}});
-  ASSERT_TRUE(zt::pumpUntil([] { return room["players"].size() == 2; }));
-  net.send({{"t", "room_start"}});
   // The ticket brings the match link; the join brings the match start.
-  ASSERT_TRUE(zt::pumpUntil([&] { return match->joins() == 1; }));
-  ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));
+  ASSERT_NO_FATAL_FAILURE(startWithBot());
+  EXPECT_EQ(match->joins(), 1);
   ASSERT_TRUE(play([] { return W.players.size() == 2 && serverTs > 0; }));
   ASSERT_NE(matchPlayer(myPid), nullptr);
   EXPECT_FLOAT_EQ(matchPlayer(myPid)->x, 20.0f);

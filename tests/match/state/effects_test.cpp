@@ -11,27 +11,12 @@ using zt::MatchTest;
 class Effects : public MatchTest {
  protected:
   void TearDown() override {
-    for (auto& [name, sheet] : gfx.sheetCache)
-      if (sheet.tex) SDL_DestroyTexture(sheet.tex);
-    gfx.sheetCache.clear();
-    if (soft) SDL_DestroyRenderer(soft);
-    if (surface) SDL_FreeSurface(surface);
+    sheets.clear();
     MatchTest::TearDown();
   }
   // A loaded sheet of that name, as the sprite cache keeps it.
-  void haveSheet(const std::string& name) {
-    if (!soft) {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-      soft = SDL_CreateSoftwareRenderer(surface);
-    }
-    Sheet s;
-    s.tex = SDL_CreateTexture(soft, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
-    s.frames.resize(1);
-    ASSERT_NE(s.tex, nullptr);
-    gfx.sheetCache[name] = s;
-  }
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* soft = nullptr;
+  void haveSheet(const std::string& name) { sheets.have(name); }
+  zt::CachedSheets sheets;
 };
 
 TEST_F(Effects, AnEffectNeedsItsSheet) {

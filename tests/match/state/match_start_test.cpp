@@ -22,25 +22,13 @@ using zt::MatchTest;
 class MatchStart : public MatchTest {
  protected:
   void TearDown() override {
-    for (auto& [name, sheet] : gfx.sheetCache)
-      if (sheet.tex) SDL_DestroyTexture(sheet.tex);
-    gfx.sheetCache.clear();
+    sheets.clear();
     gfx.spriteManifest = json();
     gfx.musicName.clear();
-    if (soft) SDL_DestroyRenderer(soft);
-    if (surface) SDL_FreeSurface(surface);
     MatchTest::TearDown();
   }
-  void haveSheet(const std::string& name) {
-    if (!soft) {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-      soft = SDL_CreateSoftwareRenderer(surface);
-    }
-    Sheet s;
-    s.tex = SDL_CreateTexture(soft, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
-    s.frames.resize(1);
-    gfx.sheetCache[name] = s;
-  }
+  void haveSheet(const std::string& name) { sheets.have(name); }
+  zt::CachedSheets sheets;
   static void start(json members) {
     members["t"] = "match_start";
     if (!members.contains("grid")) members["grid"] = gridOf(15, 13);
@@ -50,8 +38,6 @@ class MatchStart : public MatchTest {
   static json omap(const std::string& name, const std::string& bgm = "") {
     return {{"t", {"O/A"}}, {"g", {{0}}}, {"name", name}, {"bgm", bgm}};
   }
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* soft = nullptr;
 };
 
 TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {

@@ -13,6 +13,7 @@
 #include "screens/entry/entry.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 
 namespace zt {
 
@@ -33,7 +34,7 @@ void EntryTest::SetUp() {
   std::filesystem::create_directories(settingsDir());
   chmod(settingsDir().c_str(), 0700);
   sessionPath = (settingsDir() / "session.txt").string();
-  ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+  ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
   ASSERT_TRUE(gfx.init(soft, dataDir().string() + "/taffo.dat"));
   netSentLog.clear();
   netRequestLog.clear();

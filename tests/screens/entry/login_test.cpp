@@ -21,6 +21,7 @@
 #include "screens/entry/entry.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/server_link.h"
 
 namespace {
 
@@ -54,16 +55,10 @@ class LoginTest : public zt::EntryTest {
     };
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "tiếng", kProfile);
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = proto->port();
-    ep.pin = proto->pin();
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
+    zt::linkTo(*proto);
   }
   void TearDown() override {
-    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    zt::unlink();
     net.connected = false;
     proto.reset();
     EntryTest::TearDown();
@@ -278,6 +273,17 @@ TEST_F(LoginScreen, OpeningNoticeFollowsTheClock) {
     frame();
     EXPECT_EQ(pixel(200, 330) == 0xFF026FC5u, c.band) << c.unix;
   }
+}
+
+TEST_F(LoginScreen, TheMakersAddressIsAReservedName) {
+  frame();
+  bool shown = false;
+  for (const std::string& t : zt::cachedTexts(14, kWhite, true))
+    if (t.starts_with("www.")) {
+      shown = true;
+      EXPECT_TRUE(t.ends_with(".example")) << t;
+    }
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(LoginScreen, ExitOpensTheQuitQuestionAndNewAccountItsDialog) {

@@ -65,6 +65,10 @@ void UpdateTest::SetUp() {
   updaterReset();
   savedHost = net.host;
   savedPort = net.port;
+  // No request leaves the machine: until a test serves, the update host is
+  // a loopback port that refuses at once.
+  net.host = L"127.0.0.1";
+  net.port = 1;
   HttpLimits& l = httpLimits();
   l.connectMs = 2000;
   l.handshakeMs = 2000;
@@ -72,11 +76,19 @@ void UpdateTest::SetUp() {
 }
 
 void UpdateTest::TearDown() {
-  // A file check still hashing must not outlive the folder it reads.
-  for (int i = 0; i < 500 && updState == 1 && !updCheckDone; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A file check still hashing, or a transfer still writing, must not
+  // outlive the folder it works in; a loaded machine may take a while. A
+  // check runs only over a taken list (tests that set the state by hand
+  // start none).
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (updState == 1 && !updCheckDone && !updList.empty() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  std::weak_ptr<DlJob> download = updDlJob;
+  std::weak_ptr<HttpJob> manifest = updManifestJob;
   updaterReset();
   server.reset();
+  EXPECT_TRUE(waitReleased(download));
+  EXPECT_TRUE(waitReleased(manifest));
   net.host = savedHost;
   net.port = savedPort;
   HttpLimits& l = httpLimits();

@@ -43,7 +43,7 @@ class UpdateTest : public DataDirTest {
   void frame();
   // Runs frames (the clock stepping `stepMs`, real time passing for the
   // worker threads) until `done` holds; false after `maxMs` of real time.
-  bool runUntil(const std::function<bool()>& done, uint32_t stepMs = 16, int maxMs = 10000);
+  bool runUntil(const std::function<bool()>& done, uint32_t stepMs = 16, int maxMs = 60000);
   // Every text drawn in this colour at this size, in cache order.
   std::vector<std::string> drawnTexts(int size, Color c, bool bold);
   bool drawn(const std::string& text, int size, Color c, bool bold);

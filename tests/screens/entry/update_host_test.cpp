@@ -8,6 +8,7 @@
 #include "net/tls.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 #include "support/server_program.h"
 #include "update_fixture.h"
 
@@ -21,7 +22,7 @@ class UpdateHostTest : public zt::UpdateTest {
     UpdateTest::SetUp();
     ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);
     published = (home / "published").string();
-    ASSERT_EQ(mkpack::writeDemo(published), mkpack::DemoResult::written);
+    ASSERT_TRUE(zt::writeDemoPacks(published));
   }
   // Starts the program publishing the demo packs with these extra options
   // and points the client at it.

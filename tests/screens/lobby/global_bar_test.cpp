@@ -26,7 +26,19 @@ zt::LobbySheet button(const std::string& name, int w, int h = 24) {
 
 class GlobalBar : public zt::LobbyTest {
  protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    // The rankings tab starts a download: to a loopback port that refuses
+    // at once, never a far host whose lookup outlives the test.
+    bxhHost = "127.0.0.1";
+    bxhPort = 1;
+  }
   void TearDown() override {
+    std::weak_ptr<BxJob> download = bxJob;
+    bxJob.reset();
+    EXPECT_TRUE(zt::waitReleased(download));
+    bxhHost.clear();
+    bxhPort = 0;
     room = nullptr;
     leaveToLobby = false;
     net.token.clear();

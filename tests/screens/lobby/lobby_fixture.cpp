@@ -7,6 +7,7 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "mkpack/mkpack.h"
+#include "support/canvas.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -67,15 +68,9 @@ void resetLobbyState() {
 
 void LobbyTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  gfx.renderer = renderer;
-  ::renderer = renderer;
+  ASSERT_TRUE(canvas.open()) << SDL_GetError();
+  surface = canvas.surface;
+  renderer = canvas.renderer;
   platform::setTestTicks(100000);
   resetLobbyState();
   scene = 2;
@@ -84,55 +79,24 @@ void LobbyTest::SetUp() {
 
 void LobbyTest::TearDown() {
   stateBadgesReset();
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
   resetLobbyState();
-  SDL_DestroyRenderer(renderer);
-  ::renderer = nullptr;
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  canvas.close();
   platform::clearTestClock();
   DataDirTest::TearDown();
 }
 
 void LobbyTest::loadDemo() {
-  std::filesystem::create_directories(dataDir());
-  std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writePack(path, mkpack::demoEntries()));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  ASSERT_TRUE(openDemoPack(dataDir(), renderer));
 }
 
 void LobbyTest::loadSheets(const std::vector<LobbySheet>& sheets) {
-  std::vector<mkpack::Entry> entries;
-  json manifest = json::object();
-  for (const LobbySheet& s : sheets) {
-    int n = static_cast<int>(s.colours.size());
-    SDL_Surface* img = mkpack::newSurface(s.w * n, s.h);
-    json frames = json::array();
-    for (int i = 0; i < n; ++i) {
-      const SDL_Color& c = s.colours[i];
-      mkpack::fill(img, i * s.w, 0, s.w, s.h, c.r, c.g, c.b, c.a);
-      frames.push_back({{"l", i * s.w}, {"t", 0}, {"r", (i + 1) * s.w}, {"b", s.h}, {"ax", 0}, {"ay", 0}});
-    }
-    entries.push_back({"sprites/" + s.name + ".png", mkpack::png(img)});
-    SDL_FreeSurface(img);
-    manifest[s.name] = {{"frames", frames}};
-  }
-  entries.push_back({"sprites/manifest.json", manifest.dump()});
-  std::filesystem::create_directories(dataDir());
-  std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writePack(path, entries));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  std::vector<mkpack::Entry> entries = colourSheetEntries(sheets);
+  ASSERT_TRUE(openPack(dataDir(), renderer, entries));
 }
 
 uint32_t LobbyTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
-void LobbyTest::clear() {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-}
+void LobbyTest::clear() { canvas.clear(); }
 
 void LobbyTest::nextFrame() {
   in.click = in.leftPressed = in.enter = in.escape = false;

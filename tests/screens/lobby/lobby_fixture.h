@@ -9,16 +9,12 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
 
-// A sheet whose frames are w x h cells, frame i filled with colours[i].
-struct LobbySheet {
-  std::string name;
-  int w, h;
-  std::vector<SDL_Color> colours;
-};
+using LobbySheet = ColourSheet;
 
 class LobbyTest : public DataDirTest {
  protected:
@@ -45,6 +41,7 @@ class LobbyTest : public DataDirTest {
   // Whether a text was drawn in this colour at this size.
   bool drawn(const std::string& text, int size, Color c, bool bold);
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

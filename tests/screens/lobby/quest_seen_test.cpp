@@ -40,6 +40,13 @@ TEST_F(QuestSeen, PathLiesBesideTheSession) {
   EXPECT_EQ(questSeenPath(), "C:\\data\\quest_seen.txt");
   sessionPath = "session.txt";
   EXPECT_EQ(questSeenPath(), "quest_seen.txt");
+  // No data folder: no file anywhere, and nothing counts as seen.
+  sessionPath.clear();
+  EXPECT_EQ(questSeenPath(), "");
+  questSeenKey = "(none)";
+  questSeen = {"17"};
+  questSeenLoad();
+  EXPECT_TRUE(questSeen.empty());
 }
 
 TEST_F(QuestSeen, IdsOfTheCurrentKeyOnly) {

@@ -31,9 +31,11 @@ class RankingsFetch : public zt::LobbyTest {
     bxhPort = web->port();
   }
   void TearDown() override {
+    bxhLimitMs = 15000;
     bxJob.reset();
     web.reset();  // ends any held answer, so the workers finish
-    for (auto& w : workers) waitReleased(w);
+    // Each worker lets go of its job once its request has ended.
+    for (auto& w : workers) EXPECT_TRUE(zt::waitReleased(w));
     tls::setExtraCaFile("");
     LobbyTest::TearDown();
   }
@@ -45,7 +47,7 @@ class RankingsFetch : public zt::LobbyTest {
     bxhFetch();
     if (bxJob && (workers.empty() || workers.back().lock() != bxJob)) workers.push_back(bxJob);
   }
-  bool finished(int ms = 8000) {
+  bool finished(int ms = 30000) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!bxJob->done.load()) {
       if (std::chrono::steady_clock::now() >= until) return false;
@@ -53,17 +55,20 @@ class RankingsFetch : public zt::LobbyTest {
     }
     return true;
   }
-  // The worker lets go of its copy of the job once its request has ended.
-  static void waitReleased(const std::weak_ptr<BxJob>& w) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!w.expired() && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_TRUE(w.expired());
-  }
   static std::string tables(size_t size) {
     std::string head = R"({"sc":{"day":[]},"lv":{"all":[]},"pad":")";
     std::string tail = "\"}";
     return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+  }
+
+  // The tables, whose body after its first 100 bytes comes one byte a second.
+  void serveTrickling() {
+    web->route(kPath, [](const ts::WebRequest&) {
+      ts::WebReply r = ts::WebReply::make(200, tables(4096));
+      r.stallAfter = r.bytes.size() - 3996;
+      r.trickleMs = 1000;
+      return r;
+    });
   }
 
   std::unique_ptr<ts::WebServer> web;
@@ -190,6 +195,32 @@ TEST_F(RankingsFetch, AFinishedJobIsTakenAsIsAfter15s) {
   platform::advanceTestTicks(20000);
   EXPECT_FALSE(bxhTake());
   EXPECT_FALSE(rankBoard.failed);
+}
+
+// A host that sends a byte a second never falls silent, yet the download
+// ends at its deadline on its own and the board takes the failure.
+TEST_F(RankingsFetch, ATricklingHostIsCutOffAtTheDeadline) {
+  serveTrickling();
+  bxhLimitMs = 1500;
+  fetch();
+  ASSERT_TRUE(finished());
+  EXPECT_FALSE(bxJob->ok);
+  EXPECT_TRUE(bxhTake());  // no earlier tables: the ladder fallback
+  EXPECT_FALSE(rankBoard.loading);
+  EXPECT_TRUE(rankBoard.failed);
+}
+
+// When the board drops a trickling download, its worker lets go soon, not
+// when the host is done.
+TEST_F(RankingsFetch, ADroppedDownloadStopsItsWorker) {
+  serveTrickling();
+  fetch();
+  std::weak_ptr<BxJob> job = bxJob;
+  ASSERT_TRUE(web->waitFor([&] { return web->requests().size() == 1; }, 5000));
+  platform::advanceTestTicks(15001);
+  EXPECT_TRUE(bxhTake());
+  EXPECT_FALSE(rankBoard.loading);
+  EXPECT_TRUE(zt::waitReleased(job, 10000));
 }
 
 }  // namespace

@@ -191,8 +191,8 @@ TEST_F(RoomPieces, CharacterNameComesFromTheCatalogueAskedForOnce) {
   EXPECT_EQ(asked[0], "/api/shop?type=character&limit=100");
   ASSERT_EQ(pendingCalls.size(), 1u);
   pendingCalls[0].callback(
-      {{"items", {{{"id", "char:C07"}, {"name", "Bazzi"}}, {{"id", "char:C02"}, {"name", 5}}, {{"name", "?"}}}}});
-  EXPECT_EQ(myCharName(), "Bazzi");
+      {{"items", {{{"id", "char:C07"}, {"name", "Tí Nị"}}, {{"id", "char:C02"}, {"name", 5}}, {{"name", "?"}}}}});
+  EXPECT_EQ(myCharName(), "Tí Nị");
   myCid = "C02";  // a name that is not a string is read as an empty one
   EXPECT_EQ(myCharName(), "");
   myCid = "C99";
@@ -201,7 +201,7 @@ TEST_F(RoomPieces, CharacterNameComesFromTheCatalogueAskedForOnce) {
   // A failed reply adds nothing and older names stay.
   pendingCalls[0].callback({{"ok", false}, {"error", "NET_ERROR"}});
   myCid = "C07";
-  EXPECT_EQ(myCharName(), "Bazzi");
+  EXPECT_EQ(myCharName(), "Tí Nị");
   EXPECT_EQ(requested().size(), 1u);
 }
 

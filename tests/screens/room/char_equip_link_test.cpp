@@ -64,7 +64,7 @@ TEST_F(EquipLink, ACharacterChangeReachesTheServerAndComesBackInTheProfile) {
   loggedIn = true;
   charGrid();
   ASSERT_TRUE(settle([] { return charCatalog.is_object() && !charCatalog.empty(); }));
-  EXPECT_EQ(charKeyName("char:C05"), "Mos");
+  EXPECT_EQ(charKeyName("char:C05"), "Mít");
   // "?", C00, C01, C02, C03, C04, C05: the seventh cell.
   nextFrame();
   mouse(487 + 72 * 2 + 5, 113 + 47 + 5, true);
@@ -73,7 +73,7 @@ TEST_F(EquipLink, ACharacterChangeReachesTheServerAndComesBackInTheProfile) {
   ASSERT_TRUE(settle([] { return !equipBusy && pendingCalls.empty(); }));
   EXPECT_EQ(myCharId(), "C05");
   EXPECT_EQ(sent("look").size(), 1u);
-  EXPECT_EQ(toastText, "Đã đổi sang Mos");
+  EXPECT_EQ(toastText, "Đã đổi sang Mít");
   // A character the account does not own is refused with the server's code.
   doEquip("character", "char:C99", [] { FAIL() << "not owned"; });
   ASSERT_TRUE(settle([] { return pendingCalls.empty(); }));

@@ -140,13 +140,13 @@ TEST_F(CharGrid, TheCatalogueIsAskedAgainEverySixSecondsWhileEmpty) {
   platform::setTestTicks(106001);
   frame(0, 0);
   EXPECT_EQ(calls(url).size(), 2u);
-  answer({{"items", json::array({{{"id", "char:C05"}, {"name", "Mos"}, {"ab", {1, 2}}}, {{"id", "char:C07"}}})}});
-  EXPECT_EQ(charCatalog, json({{"char:C05", "Mos"}, {"char:C07", ""}}));
+  answer({{"items", json::array({{{"id", "char:C05"}, {"name", "Mít"}, {"ab", {1, 2}}}, {{"id", "char:C07"}}})}});
+  EXPECT_EQ(charCatalog, json({{"char:C05", "Mít"}, {"char:C07", ""}}));
   EXPECT_EQ(charAbility, json({{"char:C05", {1, 2}}}));
   platform::setTestTicks(200000);
   frame(0, 0);
   EXPECT_EQ(calls(url).size(), 2u);
-  EXPECT_EQ(charKeyName("char:C05"), "Mos");
+  EXPECT_EQ(charKeyName("char:C05"), "Mít");
   EXPECT_EQ(charKeyName("char:C09"), "C09");
 }
 
@@ -178,7 +178,7 @@ TEST_F(CharGrid, OwnedListKeepsCataloguedCharactersInByteOrder) {
   loggedIn = true;
   PROF = {{"inventory", {{"char:C05", 1}, {"char:C02", 2}, {"char:C09", 0}, {"item:x", 3}, {"char:C07", "1"}}}};
   EXPECT_EQ(sortedOwnedChars(), (std::vector<std::string>{"char:C00", "char:C02", "char:C05"}));
-  charCatalog = {{"char:C05", "Mos"}};
+  charCatalog = {{"char:C05", "Mít"}};
   EXPECT_EQ(sortedOwnedChars(), (std::vector<std::string>{"char:C00", "char:C05"}));
   PROF["char_up"] = {{"char:C00", 1}};
   EXPECT_EQ(sortedOwnedChars(), (std::vector<std::string>{"char:C05"}));
@@ -215,15 +215,15 @@ TEST_F(CharGrid, ThePanelOpensTheCharacterDialogForAPlayer) {
 
 TEST_F(CharGrid, NamesSplitAtTheSpaceNearestTheMiddle) {
   // Short: one line at the largest size.
-  auto one = charNameLayout("Mos", 22, 130);
+  auto one = charNameLayout("Mít", 22, 130);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0].size, 22);
   EXPECT_EQ(one[0].y, 22 - 11 + 40);
   // Too wide with spaces: two lines around the middle space.
-  auto two = charNameLayout("Bội Bội Bội Bội", 22, 200);
+  auto two = charNameLayout("Bống Bống Bống Bống", 22, 200);
   ASSERT_EQ(two.size(), 2u);
-  EXPECT_EQ(two[0].text, "Bội Bội");
-  EXPECT_EQ(two[1].text, "Bội Bội");
+  EXPECT_EQ(two[0].text, "Bống Bống");
+  EXPECT_EQ(two[1].text, "Bống Bống");
   EXPECT_EQ(two[0].size, 20);
   EXPECT_EQ(two[0].y, 22 - 20 + 36);
   EXPECT_EQ(two[1].y, 62);

@@ -12,6 +12,7 @@
 #include "dispatch/dispatch.h"
 #include "layouts_fixture.h"
 #include "mkpack/mkpack.h"
+#include "support/canvas.h"
 #include "modals/modals.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
@@ -26,10 +27,7 @@ class LayoutsDemo : public zt::LayoutTest {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();
-    std::filesystem::create_directories(dataDir());
-    const std::string path = dataDir().string() + "/taffo.dat";
-    ASSERT_TRUE(mkpack::writePack(path, mkpack::demoEntries()));
-    ASSERT_TRUE(gfx.init(renderer, path));
+    ASSERT_TRUE(zt::openDemoPack(dataDir(), renderer));
     myPid = "p1";
     PROF = {{"level", 12}, {"lad", {{"g", 103}, {"wp", 240}}}};
   }

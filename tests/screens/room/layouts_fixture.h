@@ -10,16 +10,12 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
 
-// A sheet whose frames are w x h cells, frame i filled with colours[i].
-struct LayoutSheet {
-  std::string name;
-  int w, h;
-  std::vector<SDL_Color> colours;
-};
+using LayoutSheet = ColourSheet;
 
 class LayoutTest : public DataDirTest {
  protected:
@@ -38,6 +34,7 @@ class LayoutTest : public DataDirTest {
   // Sets `room` from a room record and its players.
   void setRoom(const json& rec, const json& players);
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

@@ -56,12 +56,12 @@ TEST_F(PanelsDemo, TheChooserThePopupAndTheAiBoxDrawn) {
           {"equipped", {{"character", "C05"}}}};
   charCatalog = json::object();
   for (const auto& [key, count] : PROF["inventory"].items()) charCatalog[key] = key.substr(5);
-  charCatalog["char:C05"] = "Mos";
-  charCatalog["char:C11"] = "Dizni Công Chúa Băng Giá";
+  charCatalog["char:C05"] = "Mít";
+  charCatalog["char:C11"] = "Mây Công Chúa Sương Giá";
   charGridScroll = 1;
   mouse(487 + 72 * 0 + 10, 113 + 47 * 2 + 10);  // over C11, the second row down
   charGrid();
-  EXPECT_EQ(hoverCharName, "Dizni Công Chúa Băng Giá");
+  EXPECT_EQ(hoverCharName, "Mây Công Chúa Sương Giá");
   charGrid();
   EXPECT_NE(pixel(700, 60), argbOf(0, 0, 0));  // the preview strip
   // The popup of a player, its first row hovered.

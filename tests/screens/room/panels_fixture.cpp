@@ -14,16 +14,10 @@ namespace zt {
 
 void PanelsTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  ASSERT_TRUE(canvas.open()) << SDL_GetError();
+  surface = canvas.surface;
+  renderer = canvas.renderer;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  gfx = Gfx();
-  gfx.renderer = renderer;
-  ::renderer = renderer;
   platform::setTestTicks(100000);
   in = InputSnapshot{};
   scene = 3;
@@ -32,61 +26,25 @@ void PanelsTest::SetUp() {
 
 void PanelsTest::TearDown() {
   pendingCalls.clear();
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
   in = InputSnapshot{};
-  SDL_DestroyRenderer(renderer);
-  ::renderer = nullptr;
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  canvas.close();
   platform::clearTestClock();
   DataDirTest::TearDown();
 }
 
 void PanelsTest::loadDemo() {
-  std::filesystem::create_directories(dataDir());
-  std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writePack(path, mkpack::demoEntries()));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  ASSERT_TRUE(openDemoPack(dataDir(), renderer));
 }
 
 void PanelsTest::loadSheets(const std::vector<PanelSheet>& sheets, const std::vector<std::string>& images) {
-  std::vector<mkpack::Entry> entries;
-  json manifest = json::object();
-  for (const PanelSheet& s : sheets) {
-    int n = static_cast<int>(s.colours.size());
-    SDL_Surface* img = mkpack::newSurface(s.w * n, s.h);
-    json frames = json::array();
-    for (int i = 0; i < n; ++i) {
-      const SDL_Color& c = s.colours[i];
-      mkpack::fill(img, i * s.w, 0, s.w, s.h, c.r, c.g, c.b, c.a);
-      frames.push_back({{"l", i * s.w}, {"t", 0}, {"r", (i + 1) * s.w}, {"b", s.h}, {"ax", 0}, {"ay", 0}});
-    }
-    entries.push_back({"sprites/" + s.name + ".png", mkpack::png(img)});
-    SDL_FreeSurface(img);
-    manifest[s.name] = {{"frames", frames}};
-  }
-  for (const std::string& name : images) {
-    SDL_Surface* img = mkpack::newSurface(800, 600);
-    mkpack::fill(img, 0, 0, 800, 600, 10, 200, 30);
-    entries.push_back({name, mkpack::png(img)});
-    SDL_FreeSurface(img);
-  }
-  entries.push_back({"sprites/manifest.json", manifest.dump()});
-  std::filesystem::create_directories(dataDir());
-  std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writePack(path, entries));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  std::vector<mkpack::Entry> entries = colourSheetEntries(sheets);
+  for (const std::string& name : images) entries.push_back({name, plainPng(800, 600, {10, 200, 30, 255})});
+  ASSERT_TRUE(openPack(dataDir(), renderer, entries));
 }
 
 uint32_t PanelsTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
-void PanelsTest::clear() {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-}
+void PanelsTest::clear() { canvas.clear(); }
 
 void PanelsTest::nextFrame() {
   in.click = in.leftPressed = in.enter = in.escape = false;

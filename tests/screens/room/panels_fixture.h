@@ -9,16 +9,12 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
 
-// A sheet whose frames are w x h cells, frame i filled with colours[i].
-struct PanelSheet {
-  std::string name;
-  int w, h;
-  std::vector<SDL_Color> colours;
-};
+using PanelSheet = ColourSheet;
 
 class PanelsTest : public DataDirTest {
  protected:
@@ -43,6 +39,7 @@ class PanelsTest : public DataDirTest {
   // Runs the callback of the oldest call still waiting with this reply.
   void answer(const json& reply);
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

@@ -32,7 +32,7 @@ class RoomLink : public zt::RoomSceneTest {
     ts::addDemoRooms(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [this](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [this](std::function<void(ts::Peer&)> step) { proto->server().post(std::move(step)); });
+        [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", R"({"username":"an","level":7})");
     zt::linkTo(*proto);
@@ -158,6 +158,44 @@ TEST_F(RoomLink, TheHostsRoomWithTheDemoArt) {
   }
   EXPECT_TRUE(drawn("[Máy] MÁY 1", 11, {234, 252, 255, 255}, true));
   if (const char* shot = std::getenv("ZX_ROOM_SHOT")) EXPECT_EQ(IMG_SavePNG(surface, shot), 0);
+}
+
+// A player whose connection ends leaves the room: the others see the room
+// without him, and his place as host passes to the next player.
+TEST_F(RoomLink, ADroppedHostLeavesTheRoomToTheNextPlayer) {
+  proto->addAccount("binh", "secret2", R"({"username":"binh","level":4})");
+  auto other = zt::otherClient(*proto, "binh", "secret2");
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(other->send({{"t", "room_create"}, {"name", "Phòng của Bình"}, {"mode", "FFA"}, {"cap", 4}}));
+  ASSERT_TRUE(zt::otherSaw(*other, "room_joined"));
+  logIn();
+  net.send({{"t", "room_join"}, {"code", "201"}});  // the server's first room of its own
+  ASSERT_TRUE(until([] { return scene == 3 && room.is_object() && room["players"].size() == 2; }));
+  EXPECT_FALSE(iAmHost());
+  other.reset();
+  ASSERT_TRUE(until([] { return room["players"].size() == 1; })) << room.dump();
+  EXPECT_TRUE(iAmHost());
+  EXPECT_EQ(scene, 3);
+}
+
+// The quick-match queue answers with its count, the match found and a seat
+// in an open room.
+TEST_F(RoomLink, TheQuickMatchQueueSeatsThePlayer) {
+  logIn();
+  net.send({{"t", "queue_join"}});
+  bool found = false;
+  ASSERT_TRUE(until([&] {
+    found = found || toastText == "Đã tìm thấy trận!";
+    return scene == 3 && room.is_object();
+  }));
+  EXPECT_TRUE(found);
+  EXPECT_EQ(queueCount, 1);
+  EXPECT_EQ(room["room"]["code"], "101");
+  EXPECT_NE(roomMe(), nullptr);
+  // Leaving the queue closes the queue's wait box.
+  modal = 14;
+  net.send({{"t", "queue_leave"}});
+  ASSERT_TRUE(until([] { return modal == 0; }));
 }
 
 }  // namespace

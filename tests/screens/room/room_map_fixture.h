@@ -10,16 +10,12 @@
 #include "gfx/gfx.h"
 #include "json.h"
 #include "screens/room/room.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
 
-// A sheet whose frames are w x h cells, frame i filled with colours[i].
-struct MapSheet {
-  std::string name;
-  int w, h;
-  std::vector<SDL_Color> colours;
-};
+using MapSheet = ColourSheet;
 // A plain image of one colour at a pack path such as "omm/Camp01.png".
 struct MapImage {
   std::string path;
@@ -47,6 +43,7 @@ class RoomMapTest : public DataDirTest {
   // The room record of `room` as a frame of the normal layout sees it.
   RoomFrame frameOf(const json& roomRec, const json& players = json::array());
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

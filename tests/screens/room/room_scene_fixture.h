@@ -9,16 +9,12 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
 
-// A sheet of equal w x h frames, frame i filled with colours[i].
-struct RoomSheet {
-  std::string name;
-  int w, h;
-  std::vector<SDL_Color> colours;
-};
+using RoomSheet = ColourSheet;
 
 class RoomSceneTest : public DataDirTest {
  protected:
@@ -42,6 +38,7 @@ class RoomSceneTest : public DataDirTest {
   std::vector<json> sent(const std::string& t) const;
   bool drawn(const std::string& text, int size, Color c, bool bold);
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

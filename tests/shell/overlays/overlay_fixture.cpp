@@ -12,48 +12,22 @@
 
 namespace zt {
 
-namespace {
-
-// The demo pack is generated once per run: every test loads the same bytes.
-const std::string& demoPackBytes() {
-  static const std::string bytes = mkpack::build(mkpack::demoEntries());
-  return bytes;
-}
-
-}  // namespace
-
 void OverlayTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  gfx.renderer = renderer;
-  ::renderer = renderer;
-  std::filesystem::create_directories(dataDir());
-  const std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writeFile(path, demoPackBytes()));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  ASSERT_TRUE(canvas.open()) << SDL_GetError();
+  surface = canvas.surface;
+  renderer = canvas.renderer;
+  ASSERT_TRUE(openDemoPack(dataDir(), renderer));
   platform::setTestTicks(100000);
   netSentLog.clear();
   netRequestLog.clear();
 }
 
 void OverlayTest::TearDown() {
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
   pendingCalls.clear();
   netSentLog.clear();
   netRequestLog.clear();
-  if (renderer) SDL_DestroyRenderer(renderer);
-  ::renderer = nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  canvas.close();
   platform::clearTestClock();
   DataDirTest::TearDown();
 }

@@ -8,6 +8,7 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
@@ -32,6 +33,7 @@ class OverlayTest : public DataDirTest {
   // The canvas pixel (x, y) as ARGB.
   uint32_t pixel(int x, int y);
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

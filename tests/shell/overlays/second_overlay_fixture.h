@@ -15,6 +15,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
@@ -30,55 +31,28 @@ class SecondOverlayTest : public DataDirTest {
  protected:
   void SetUp() override {
     DataDirTest::SetUp();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_EQ(TTF_Init(), 0);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    gfx = Gfx();
-    gfx.renderer = ::renderer = renderer;
+    ASSERT_TRUE(canvas.open()) << SDL_GetError();
+    surface = canvas.surface;
+    renderer = canvas.renderer;
     platform::setTestTicks(100000);
     in = InputSnapshot{};
     uiSoundLatch = 0;
     clear();
   }
   void TearDown() override {
-    for (auto& [key, f] : gfx.fontCache)
-      if (f) TTF_CloseFont(f);
-    gfx = Gfx();
-    SDL_DestroyRenderer(renderer);
-    ::renderer = nullptr;
-    SDL_FreeSurface(surface);
-    TTF_Quit();
-    SDL_Quit();
+    canvas.close();
     platform::clearTestClock();
     DataDirTest::TearDown();
   }
   // Loads a main pack with these sheets and any further entries.
   void loadPack(const std::vector<PlainSheet>& sheets, std::vector<mkpack::Entry> extra = {}) {
-    json manifest = json::object();
-    for (const PlainSheet& s : sheets) {
-      SDL_Surface* img = mkpack::newSurface(s.w, s.h);
-      mkpack::fill(img, 0, 0, s.w, s.h, s.c.r, s.c.g, s.c.b, s.c.a);
-      extra.push_back({"sprites/" + s.name + ".png", mkpack::png(img)});
-      SDL_FreeSurface(img);
-      manifest[s.name] = {{"frames", {{{"l", 0}, {"t", 0}, {"r", s.w}, {"b", s.h}, {"ax", 0}, {"ay", 0}}}}};
-    }
-    extra.push_back({"sprites/manifest.json", manifest.dump()});
-    std::filesystem::create_directories(dataDir());
-    const std::string path = dataDir().string() + "/taffo.dat";
-    ASSERT_TRUE(mkpack::writePack(path, extra));
-    ASSERT_TRUE(gfx.init(renderer, path));
+    std::vector<ColourSheet> oneFrame;
+    for (const PlainSheet& s : sheets) oneFrame.push_back({s.name, s.w, s.h, {s.c}});
+    for (mkpack::Entry& e : colourSheetEntries(oneFrame)) extra.push_back(std::move(e));
+    ASSERT_TRUE(openPack(dataDir(), renderer, extra));
   }
   // A whole picture of w x h in one colour, as a pack entry.
-  static mkpack::Entry picture(const std::string& path, int w, int h, SDL_Color c) {
-    SDL_Surface* img = mkpack::newSurface(w, h);
-    mkpack::fill(img, 0, 0, w, h, c.r, c.g, c.b, c.a);
-    mkpack::Entry e{path, mkpack::png(img)};
-    SDL_FreeSurface(img);
-    return e;
-  }
+  static mkpack::Entry picture(const std::string& path, int w, int h, SDL_Color c) { return {path, plainPng(w, h, c)}; }
   uint32_t pixel(int x, int y) { return readPixel(renderer, x, y); }
   void clear() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -98,6 +72,7 @@ class SecondOverlayTest : public DataDirTest {
   static int greenOf(uint32_t p) { return (p >> 8) & 0xFF; }
   static int blueOf(uint32_t p) { return p & 0xFF; }
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };

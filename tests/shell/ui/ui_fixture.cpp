@@ -13,15 +13,9 @@ namespace zt {
 
 void UiTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  gfx.renderer = renderer;
-  ::renderer = renderer;
+  ASSERT_TRUE(canvas.open()) << SDL_GetError();
+  surface = canvas.surface;
+  renderer = canvas.renderer;
   platform::setTestTicks(100000);
   in = InputSnapshot{};
   overlayOpen = false;
@@ -36,40 +30,16 @@ void UiTest::SetUp() {
 }
 
 void UiTest::TearDown() {
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
-  SDL_DestroyRenderer(renderer);
-  ::renderer = nullptr;
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  canvas.close();
   platform::clearTestClock();
   DataDirTest::TearDown();
 }
 
 void UiTest::loadSheets(const std::vector<TestSheet>& sheets, json manifest,
                         std::vector<std::pair<std::string, std::string>> extra) {
-  std::vector<mkpack::Entry> entries;
-  for (const TestSheet& s : sheets) {
-    int n = static_cast<int>(s.colours.size());
-    SDL_Surface* img = mkpack::newSurface(s.w * n, s.h);
-    json frames = json::array();
-    for (int i = 0; i < n; ++i) {
-      const SDL_Color& c = s.colours[i];
-      mkpack::fill(img, i * s.w, 0, s.w, s.h, c.r, c.g, c.b, c.a);
-      frames.push_back({{"l", i * s.w}, {"t", 0}, {"r", (i + 1) * s.w}, {"b", s.h}, {"ax", 0}, {"ay", 0}});
-    }
-    entries.push_back({"sprites/" + s.name + ".png", mkpack::png(img)});
-    SDL_FreeSurface(img);
-    if (!manifest.contains(s.name)) manifest[s.name] = {{"frames", frames}};
-  }
+  std::vector<mkpack::Entry> entries = colourSheetEntries(sheets, manifest);
   for (auto& [name, bytes] : extra) entries.push_back({name, bytes});
-  entries.push_back({"sprites/manifest.json", manifest.dump()});
-  std::filesystem::create_directories(dataDir());
-  std::string path = dataDir().string() + "/taffo.dat";
-  ASSERT_TRUE(mkpack::writePack(path, entries));
-  ASSERT_TRUE(gfx.init(renderer, path));
+  ASSERT_TRUE(openPack(dataDir(), renderer, entries));
 }
 
 std::string paintedPng(int w, int h, const std::vector<Band>& bands) {
@@ -87,10 +57,7 @@ void UiTest::loadImageSheet(const std::string& name, const std::string& png, int
 
 uint32_t UiTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
-void UiTest::clear() {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-}
+void UiTest::clear() { canvas.clear(); }
 
 void UiTest::nextFrame() {
   in.click = in.leftPressed = in.enter = in.escape = false;

@@ -9,17 +9,12 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
 
-// A sheet whose frames are cells of w x h side by side, frame i filled
-// with colours[i].
-struct TestSheet {
-  std::string name;
-  int w, h;
-  std::vector<SDL_Color> colours;
-};
+using TestSheet = ColourSheet;
 
 // A rectangle of colour painted into a test image.
 struct Band {
@@ -52,6 +47,7 @@ class UiTest : public DataDirTest {
   // Every text drawn in this colour at this size, in cache order.
   std::vector<std::string> drawnTexts(int size, Color c, bool bold = false);
 
+  Canvas canvas;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 };
