@@ -1,5 +1,10 @@
 #include "mkpack/demo_art.h"
 
+#include <algorithm>
+
+#include "json.h"
+#include "mkpack/mkpack.h"
+
 namespace mkpack {
 
 LabelFont::LabelFont() { ready = TTF_WasInit() || (owned = TTF_Init() == 0); }
@@ -30,6 +35,47 @@ TTF_Font* LabelFont::get(int size) {
                            "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"})
     if (!f) f = TTF_OpenFont(path, size);
   return cache[size] = f;
+}
+
+void framedBox(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim) {
+  fill(s, x + 1, y, w - 2, h, edge.r, edge.g, edge.b, edge.a);
+  fill(s, x, y + 1, w, h - 2, edge.r, edge.g, edge.b, edge.a);
+  fill(s, x + rim, y + rim, w - 2 * rim, h - 2 * rim, body.r, body.g, body.b, body.a);
+}
+
+Rgb lighter(Rgb c, int d) {
+  auto up = [d](int v) { return static_cast<uint8_t>(std::clamp(v + d, 0, 255)); };
+  return {up(c.r), up(c.g), up(c.b), c.a};
+}
+
+void SheetArt::sheet(const std::string& name, int n, int w, int h,
+                     const std::function<void(SDL_Surface*, int, int)>& draw) {
+  if (manifest.contains(name)) return;
+  SDL_Surface* s = newSurface(n * w, h);
+  json frames = json::array();
+  for (int i = 0; i < n; ++i) {
+    draw(s, i, i * w);
+    frames.push_back({{"l", i * w}, {"t", 0}, {"r", (i + 1) * w}, {"b", h}, {"ax", 0}, {"ay", 0}});
+  }
+  out.push_back({"sprites/" + name + ".png", png(s)});
+  SDL_FreeSurface(s);
+  manifest[name] = {{"frames", frames}};
+}
+
+void SheetArt::image(const std::string& path, int w, int h, const std::function<void(SDL_Surface*)>& draw) {
+  SDL_Surface* s = newSurface(w, h);
+  draw(s);
+  out.push_back({path, png(s)});
+  SDL_FreeSurface(s);
+}
+
+void SheetArt::button(const std::string& name, const std::string& text, int w, int h, Rgb base, int size, int n) {
+  sheet(name, n, w, h, [&](SDL_Surface* s, int i, int x) {
+    Rgb body = i == 1 ? lighter(base, -50) : i == 2 ? Rgb{100, 100, 110} : i == 3 ? Rgb{255, 200, 60}
+               : i >= 4 ? lighter(base, 30 + 8 * (i - 4)) : base;
+    framedBox(s, x, 0, w, h, {255, 214, 107}, body);
+    font.write(s, text, size, {x, 0, w, h}, i == 2 ? Rgb{200, 200, 200} : i == 3 ? Rgb{20, 40, 90} : Rgb{255, 255, 255});
+  });
 }
 
 }  // namespace mkpack

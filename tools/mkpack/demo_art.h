@@ -3,9 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace mkpack {
 
@@ -28,6 +32,29 @@ class LabelFont {
   TTF_Font* get(int size);
   bool ready = false, owned = false;
   std::map<int, TTF_Font*> cache;
+};
+
+// A box with an edge `rim` pixels wide and its corner pixels left out.
+void framedBox(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim = 2);
+// The colour moved by d on each channel, held to 0..255.
+Rgb lighter(Rgb c, int d);
+
+struct Entry;
+
+// Writes sheets and pictures into a demo pack: frames side by side with
+// their pivots at the top-left, skipped when the manifest already has the sheet.
+struct SheetArt {
+  std::vector<Entry>& out;
+  nlohmann::json& manifest;
+  LabelFont font;
+
+  // n frames of w x h, painted by draw(s, i, x0).
+  void sheet(const std::string& name, int n, int w, int h, const std::function<void(SDL_Surface*, int, int)>& draw);
+  // A whole picture, painted by draw.
+  void image(const std::string& path, int w, int h, const std::function<void(SDL_Surface*)>& draw);
+  // Frames: 0 normal, 1 pressed, 2 disabled, 3 selected, 4.. hover shades.
+  void button(const std::string& name, const std::string& text, int w, int h, Rgb base, int size, int n = 4);
+  void text(SDL_Surface* s, const std::string& t, int size, SDL_Rect box, Rgb c) { font.write(s, t, size, box, c); }
 };
 
 }  // namespace mkpack

@@ -18,17 +18,6 @@ namespace {
 
 void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
 
-void framed(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim = 2) {
-  paint(s, x + 1, y, w - 2, h, edge);
-  paint(s, x, y + 1, w, h - 2, edge);
-  paint(s, x + rim, y + rim, w - 2 * rim, h - 2 * rim, body);
-}
-
-Rgb lighter(Rgb c, int d) {
-  auto up = [d](int v) { return static_cast<uint8_t>(std::min(255, std::max(0, v + d))); };
-  return {up(c.r), up(c.g), up(c.b), c.a};
-}
-
 json cell(int l, int t, int w, int h) { return json{{"l", l}, {"t", t}, {"r", l + w}, {"b", t + h}, {"ax", 0}, {"ay", 0}}; }
 
 template <class Draw>
@@ -50,7 +39,7 @@ void charCell(LabelFont& font, std::vector<Entry>& out, json& manifest, const st
               const std::string& text) {
   sheet(out, manifest, name, 4, 69, 47, [&](SDL_Surface* s, int i, int x) {
     Rgb edge = i == 3 ? Rgb{255, 214, 107} : i == 2 ? Rgb{150, 220, 255} : Rgb{40, 70, 120};
-    framed(s, x, 0, 69, 47, edge, i == 2 ? Rgb{60, 110, 180} : Rgb{30, 60, 110});
+    framedBox(s, x, 0, 69, 47, edge, i == 2 ? Rgb{60, 110, 180} : Rgb{30, 60, 110});
     paint(s, x + 22, 6, 25, 24, face);
     paint(s, x + 19, 9, 31, 18, face);
     paint(s, x + 27, 14, 4, 4, {20, 20, 30});
@@ -71,30 +60,30 @@ void charGridArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
                         {"15", "C09", {160, 180, 200}}, {"18", "C18", {120, 200, 255}}};
   for (const Demo& d : chars) charCell(font, out, manifest, std::string("V/Shop/S_SelChara") + d.no, d.face, d.id);
   sheet(out, manifest, "V/Prepare/S_Selrandom", 4, 69, 47, [&](SDL_Surface* s, int i, int x) {
-    framed(s, x, 0, 69, 47, i == 2 ? Rgb{150, 220, 255} : Rgb{40, 70, 120}, {90, 40, 130});
+    framedBox(s, x, 0, 69, 47, i == 2 ? Rgb{150, 220, 255} : Rgb{40, 70, 120}, {90, 40, 130});
     font.write(s, "?", 26, {x, 0, 69, 47}, {255, 232, 64});
   });
   sheet(out, manifest, "V/Shop/S_SelCharaBlank", 4, 69, 47, [&](SDL_Surface* s, int i, int x) {
-    framed(s, x, 0, 69, 47, i == 3 ? Rgb{255, 214, 107} : Rgb{40, 70, 120}, {30, 60, 110});
+    framedBox(s, x, 0, 69, 47, i == 3 ? Rgb{255, 214, 107} : Rgb{40, 70, 120}, {30, 60, 110});
   });
   // The current character's tag: frame 4 of the room's marker sheet.
   // Frame 11 is the star of the map information's rating.
   sheet(out, manifest, "V/Prepare/PRE_Img", 12, 28, 14, [&](SDL_Surface* s, int i, int x) {
     if (i == 11) return font.write(s, "★", 14, {x, 0, 14, 14}, {255, 214, 60});
     if (i != 4) return;
-    framed(s, x, 0, 28, 14, {120, 60, 0}, {255, 214, 60}, 1);
+    framedBox(s, x, 0, 28, 14, {120, 60, 0}, {255, 214, 60}, 1);
     font.write(s, "✔", 10, {x, 0, 28, 14}, {120, 60, 0});
   });
   auto arrow = [&](const char* name, bool up) {
     sheet(out, manifest, name, 3, 11, 13, [&](SDL_Surface* s, int i, int x) {
-      framed(s, x, 0, 11, 13, {40, 70, 120}, i == 2 ? Rgb{90, 90, 100} : Rgb{255, 186, 50}, 1);
+      framedBox(s, x, 0, 11, 13, {40, 70, 120}, i == 2 ? Rgb{90, 90, 100} : Rgb{255, 186, 50}, 1);
       for (int k = 0; k < 4; ++k) paint(s, x + 5 - k, up ? 4 + k : 8 - k, 1 + 2 * k, 1, {94, 63, 18});
     });
   };
   arrow("V/CharacterSelectAll/CharSetUpDlg_ScrollUp", true);
   arrow("V/CharacterSelectAll/CharSetUpDlg_ScrollDown", false);
   sheet(out, manifest, "V/CharacterSelectAll/CharSetUpDlg_ScrollBall", 1, 11, 18,
-        [&](SDL_Surface* s, int, int x) { framed(s, x, 0, 11, 18, {120, 60, 0}, {255, 214, 107}, 1); });
+        [&](SDL_Surface* s, int, int x) { framedBox(s, x, 0, 11, 18, {120, 60, 0}, {255, 214, 107}, 1); });
   // The login stage's lower strip, behind the character preview.
   SDL_Surface* stage = newSurface(279, 534);
   for (int y = 0; y < 534; y += 6) paint(stage, 0, y, 279, 6, {Uint8(40 + y / 8), Uint8(90 + y / 10), 190});
@@ -103,7 +92,7 @@ void charGridArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   SDL_FreeSurface(stage);
   // The random cell's information image, its words baked in.
   sheet(out, manifest, "V/Etc/ChaInfo_Random", 1, 279, 84, [&](SDL_Surface* s, int, int x) {
-    framed(s, x, 0, 279, 84, {120, 50, 0}, {70, 30, 110});
+    framedBox(s, x, 0, 279, 84, {120, 50, 0}, {70, 30, 110});
     font.write(s, "?", 48, {x + 10, 0, 100, 84}, {255, 232, 64});
     font.write(s, "Ngẫu nhiên", 20, {x + 110, 10, 160, 40}, {255, 232, 64});
     font.write(s, "Một nhân vật bất kỳ", 11, {x + 110, 46, 160, 24}, {255, 255, 255});
@@ -112,13 +101,13 @@ void charGridArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
 
 void npcChooserArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   sheet(out, manifest, "V/Prepare/AlBattle_BtSelecCharDown", 4, 40, 18, [&](SDL_Surface* s, int i, int x) {
-    framed(s, x, 0, 40, 18, {255, 214, 107}, i == 3 ? Rgb{80, 160, 240} : i == 1 ? Rgb{20, 60, 120} : Rgb{40, 110, 200});
+    framedBox(s, x, 0, 40, 18, {255, 214, 107}, i == 3 ? Rgb{80, 160, 240} : i == 1 ? Rgb{20, 60, 120} : Rgb{40, 110, 200});
     font.write(s, "▼", 10, {x, 0, 40, 18}, {255, 255, 255});
   });
   for (const char* side : {"L", "R"})
     sheet(out, manifest, std::string("V/Prepare/AIBattleSeason2_DlgSelecChar_") + side, 1, 312, 226,
           [&](SDL_Surface* s, int, int x) {
-            framed(s, x, 0, 312, 226, {255, 214, 107}, {20, 40, 80}, 3);
+            framedBox(s, x, 0, 312, 226, {255, 214, 107}, {20, 40, 80}, 3);
             paint(s, x + (side[0] == 'L' ? 20 : 270), 0, 22, 4, {255, 214, 107});
             font.write(s, "Chọn nhân vật máy", 14, {x, 8, 312, 26}, {255, 225, 138});
           });
@@ -133,7 +122,7 @@ void npcChooserArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   for (int k = 0; k < 12; ++k)
     sheet(out, manifest, std::string("V/Prepare/") + names[k], 5, 64, 46, [&](SDL_Surface* s, int i, int x) {
       Rgb edge = i == 3 ? Rgb{255, 214, 107} : i == 4 ? Rgb{255, 255, 255} : Rgb{40, 70, 120};
-      framed(s, x, 0, 64, 46, edge, i == 4 ? Rgb{50, 90, 160} : Rgb{30, 50, 90});
+      framedBox(s, x, 0, 64, 46, edge, i == 4 ? Rgb{50, 90, 160} : Rgb{30, 50, 90});
       paint(s, x + 20, 8, 24, 24, tones[k]);
       int no = k < 4 ? k + 1 : k + 5;
       font.write(s, (no < 10 ? "N0" : "N") + std::to_string(no), 10, {x, 32, 64, 13}, {255, 255, 255});
@@ -161,23 +150,23 @@ void roomInfoArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
     int h = boss ? 430 : 457, o = boss ? 98 : 125;
     sheet(out, manifest, boss ? "V/Prepare/Dlg_PRE-MMRoominfo" : "V/Prepare/Dlg_PRE-NMRoominfo", 1, 416, h,
           [&](SDL_Surface* s, int, int x) {
-            framed(s, x, 0, 416, h, {255, 214, 107}, {22, 58, 120}, 3);
+            framedBox(s, x, 0, 416, h, {255, 214, 107}, {22, 58, 120}, 3);
             paint(s, x + 3, 3, 410, 40, {12, 34, 80});
             font.write(s, "THÔNG TIN PHÒNG", 16, {x, 3, 416, 40}, {255, 225, 138});
-            framed(s, x + 116, 70, 290, 24, {90, 140, 200}, {225, 238, 250}, 1);
+            framedBox(s, x + 116, 70, 290, 24, {90, 140, 200}, {225, 238, 250}, 1);
             int rows[3] = {boss ? -1 : 97, o - 1, o + 25};
             for (int y : rows)
-              if (y >= 0) framed(s, x + 116, y, 290, 24, {60, 110, 180}, {16, 44, 96}, 1);
+              if (y >= 0) framedBox(s, x + 116, y, 290, 24, {60, 110, 180}, {16, 44, 96}, 1);
             font.write(s, "Mật khẩu", 11, {x + 20, o + 25, 96, 24}, {255, 255, 255});
           });
   }
   sheet(out, manifest, "V/Etc/BtCheckBox", 4, 16, 16, [&](SDL_Surface* s, int i, int x) {
-    framed(s, x, 0, 16, 16, {255, 214, 107}, {250, 250, 250}, 2);
+    framedBox(s, x, 0, 16, 16, {255, 214, 107}, {250, 250, 250}, 2);
     if (i == 3) paint(s, x + 4, 4, 8, 8, {0, 140, 60});
   });
   sheet(out, manifest, "V/Etc/BtClose", 4, 104, 32, [&](SDL_Surface* s, int i, int x) {
     Rgb body = i == 1 ? Rgb{40, 60, 110} : i == 3 ? Rgb{110, 150, 220} : Rgb{70, 110, 190};
-    framed(s, x, 0, 104, 32, {255, 214, 107}, lighter(body, 0));
+    framedBox(s, x, 0, 104, 32, {255, 214, 107}, lighter(body, 0));
     font.write(s, "ĐÓNG", 13, {x, 0, 104, 32}, {255, 255, 255});
   });
 }

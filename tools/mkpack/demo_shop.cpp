@@ -88,63 +88,22 @@ void shopEmote(std::vector<Entry>& out, json& manifest, const std::string& name,
 }
 
 
-struct ShopArt {
-  std::vector<Entry>& out;
-  json& manifest;
-  LabelFont font;
+// A dialog panel with a title band.
+void shopPanel(SheetArt& a, const std::string& name, int w, int h, const std::string& title) {
+  a.sheet(name, 1, w, h, [&](SDL_Surface* s, int, int x) {
+    framedBox(s, x, 0, w, h, {255, 214, 107}, {22, 40, 84});
+    fill(s, x + 6, 6, w - 12, 30, 40, 80, 150);
+    a.text(s, title, 15, {x, 6, w, 30}, {255, 236, 160});
+  });
+}
 
-  // n frames of w x h side by side, pivots at their top-left; skipped when
-  // the manifest already has the sheet.
-  void sheet(const std::string& name, int n, int w, int h, const std::function<void(SDL_Surface*, int, int)>& draw) {
-    if (manifest.contains(name)) return;
-    SDL_Surface* s = newSurface(n * w, h);
-    json frames = json::array();
-    for (int i = 0; i < n; ++i) {
-      draw(s, i, i * w);
-      frames.push_back({{"l", i * w}, {"t", 0}, {"r", (i + 1) * w}, {"b", h}, {"ax", 0}, {"ay", 0}});
-    }
-    out.push_back({"sprites/" + name + ".png", png(s)});
-    SDL_FreeSurface(s);
-    manifest[name] = {{"frames", frames}};
-  }
-  static void framed(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body) {
-    fill(s, x + 1, y, w - 2, h, edge.r, edge.g, edge.b, edge.a);
-    fill(s, x, y + 1, w, h - 2, edge.r, edge.g, edge.b, edge.a);
-    fill(s, x + 2, y + 2, w - 4, h - 4, body.r, body.g, body.b, body.a);
-  }
-  static Rgb shade(Rgb c, int d) {
-    auto f = [d](int v) { return static_cast<uint8_t>(std::clamp(v + d, 0, 255)); };
-    return {f(c.r), f(c.g), f(c.b), c.a};
-  }
-  // Frames: 0 normal, 1 pressed, 2 disabled, 3 hovered.
-  void button(const std::string& name, const std::string& text, int w, int h, Rgb base, int size) {
-    sheet(name, 4, w, h, [&](SDL_Surface* s, int i, int x) {
-      const Rgb body = i == 1 ? shade(base, -50) : i == 2 ? Rgb{100, 100, 110} : i == 3 ? shade(base, 40) : base;
-      framed(s, x, 0, w, h, {255, 214, 107}, body);
-      font.write(s, text, size, {x, 0, w, h}, i == 2 ? Rgb{200, 200, 200} : Rgb{255, 255, 255});
-    });
-  }
-  // A dialog panel with a title band.
-  void panel(const std::string& name, int w, int h, const std::string& title) {
-    sheet(name, 1, w, h, [&](SDL_Surface* s, int, int x) {
-      framed(s, x, 0, w, h, {255, 214, 107}, {22, 40, 84});
-      fill(s, x + 6, 6, w - 12, 30, 40, 80, 150);
-      font.write(s, title, 15, {x, 6, w, 30}, {255, 236, 160});
-    });
-  }
-  // Digits 0-9 in one colour at frames base … base + 9.
-  void digits(SDL_Surface* s, int x, int w, int h, int d, Rgb c) {
-    font.write(s, std::to_string(d), h - 2, {x, 0, w, h}, c);
-  }
-};
-
-void shopDialogArt(ShopArt& a) {
-  a.panel("V/Etc/Dlg_Notice_Ret", 300, 245, "Chọn số lượng");
-  a.panel("V/Shop/S_DlgBuy", 396, 341, "Mua vật phẩm");
-  a.panel("V/Shop/S_DlgSendGift", 396, 400, "Tặng quà");
-  a.panel("V/Shop/S_DlgConfirmItems", 396, 318, "Xác nhận tặng quà");
+void shopDialogArt(SheetArt& a) {
+  shopPanel(a, "V/Etc/Dlg_Notice_Ret", 300, 245, "Chọn số lượng");
+  shopPanel(a, "V/Shop/S_DlgBuy", 396, 341, "Mua vật phẩm");
+  shopPanel(a, "V/Shop/S_DlgSendGift", 396, 400, "Tặng quà");
+  shopPanel(a, "V/Shop/S_DlgConfirmItems", 396, 318, "Xác nhận tặng quà");
   a.sheet("V/Dialog/DlgPresentReceive", 1, 400, 400, [&](SDL_Surface* s, int, int x) {
-    ShopArt::framed(s, x, 0, 400, 400, {255, 214, 107}, {250, 244, 226});
+    framedBox(s, x, 0, 400, 400, {255, 214, 107}, {250, 244, 226});
     fill(s, x + 36, 130, 106, 98, 255, 255, 255);
     fill(s, x + 156, 126, 232, 110, 40, 70, 130);
     fill(s, x + 30, 236, 340, 120, 40, 70, 130);
@@ -156,14 +115,14 @@ void shopDialogArt(ShopArt& a) {
   a.button("V/Lobby/Dlg_LB-PresentReceive_BtDown01", "Nhận", 104, 34, {30, 140, 70}, 14);
 }
 
-void shopCounterArt(ShopArt& a) {
+void shopCounterArt(SheetArt& a) {
   // Xu digits 0-9 and their separator (10), gold digits (11-20) and theirs (21).
   a.sheet("V/Shop/S_MoneyCount", 22, 10, 14, [&](SDL_Surface* s, int i, int x) {
     if (i == 10 || i == 21) {
       fill(s, x + 4, 10, 2, 3, 230, 230, 230);
       return;
     }
-    a.digits(s, x, 10, 14, i < 10 ? i : i - 11, i < 10 ? Rgb{140, 220, 255} : Rgb{255, 225, 138});
+    a.text(s, std::to_string(i < 10 ? i : i - 11), 12, {x, 0, 10, 14}, i < 10 ? Rgb{140, 220, 255} : Rgb{255, 225, 138});
   });
   struct Style {
     const char *left, *right, *num, *back;
@@ -176,7 +135,7 @@ void shopCounterArt(ShopArt& a) {
     for (int dir = 0; dir < 2; ++dir)
       a.sheet(dir ? st.right : st.left, 4, 29, 22, [&](SDL_Surface* s, int i, int x) {
         const Rgb body = i == 3 ? Rgb{90, 90, 100} : i == 1 ? Rgb{90, 150, 230} : Rgb{50, 90, 170};
-        ShopArt::framed(s, x, 0, 29, 22, {200, 220, 255}, body);
+        framedBox(s, x, 0, 29, 22, {200, 220, 255}, body);
         for (int k = 0; k < 7; ++k) {
           const int col = dir ? x + 11 + k : x + 17 - k;
           fill(s, col, 11 - (6 - k), 1, 2 * (6 - k) + 1, 255, 255, 255, i == 3 ? 120 : 255);
@@ -184,32 +143,32 @@ void shopCounterArt(ShopArt& a) {
       });
     a.sheet(st.num, 21, 11, 13, [&](SDL_Surface* s, int i, int x) {
       if (i == 10) return;
-      a.digits(s, x, 11, 13, i < 10 ? i : i - 11, i < 10 ? Rgb{200, 220, 255} : Rgb{255, 214, 107});
+      a.text(s, std::to_string(i < 10 ? i : i - 11), 11, {x, 0, 11, 13}, i < 10 ? Rgb{200, 220, 255} : Rgb{255, 214, 107});
     });
     a.sheet(st.back, 4, 32, 18, [&](SDL_Surface* s, int, int x) { fill(s, x, 0, 32, 18, 255, 255, 255, 60); });
   }
 }
 
-void shopCellArt(ShopArt& a) {
+void shopCellArt(SheetArt& a) {
   a.sheet("V/Shop/S_BtItemSlot01", 4, 72, 96, [&](SDL_Surface* s, int i, int x) {
-    ShopArt::framed(s, x + 2, 2, 67, 68, i == 1 ? Rgb{255, 214, 107} : i == 3 ? Rgb{160, 200, 255} : Rgb{90, 120, 180},
+    framedBox(s, x + 2, 2, 67, 68, i == 1 ? Rgb{255, 214, 107} : i == 3 ? Rgb{160, 200, 255} : Rgb{90, 120, 180},
                     {26, 46, 92});
   });
   a.sheet("V/Shop/S_BtItemSlot02", 4, 116, 136, [&](SDL_Surface* s, int i, int x) {
-    ShopArt::framed(s, x + 8, 7, 99, 99, i == 1 ? Rgb{255, 214, 107} : i == 3 ? Rgb{160, 200, 255} : Rgb{90, 120, 180},
+    framedBox(s, x + 8, 7, 99, 99, i == 1 ? Rgb{255, 214, 107} : i == 3 ? Rgb{160, 200, 255} : Rgb{90, 120, 180},
                     {26, 46, 92});
   });
   a.sheet("V/Shop/S_IcoHot", 6, 26, 14, [&](SDL_Surface* s, int i, int x) {
-    ShopArt::framed(s, x, 0, 26, 14, {255, 255, 255}, {Uint8(220), Uint8(40 + 30 * i), 40});
-    a.font.write(s, "HOT", 9, {x, 0, 26, 14}, {255, 255, 255});
+    framedBox(s, x, 0, 26, 14, {255, 255, 255}, {Uint8(220), Uint8(40 + 30 * i), 40});
+    a.text(s, "HOT", 9, {x, 0, 26, 14}, {255, 255, 255});
   });
   a.sheet("V/Shop/S_IcoNew", 2, 26, 14, [&](SDL_Surface* s, int i, int x) {
-    ShopArt::framed(s, x, 0, 26, 14, {255, 255, 255}, i ? Rgb{60, 200, 90} : Rgb{40, 160, 70});
-    a.font.write(s, "MỚI", 9, {x, 0, 26, 14}, {255, 255, 255});
+    framedBox(s, x, 0, 26, 14, {255, 255, 255}, i ? Rgb{60, 200, 90} : Rgb{40, 160, 70});
+    a.text(s, "MỚI", 9, {x, 0, 26, 14}, {255, 255, 255});
   });
   // The egg basket the demo's greeting gives.
   a.sheet("V/Item/EggBasket", 1, 48, 44, [&](SDL_Surface* s, int, int x) {
-    ShopArt::framed(s, x + 4, 20, 40, 22, {120, 70, 20}, {200, 140, 60});
+    framedBox(s, x + 4, 20, 40, 22, {120, 70, 20}, {200, 140, 60});
     for (int e = 0; e < 3; ++e) {
       fill(s, x + 9 + 11 * e, 8, 9, 14, 250, 246, 230);
       fill(s, x + 10 + 11 * e, 6, 7, 2, 250, 246, 230);
@@ -237,7 +196,7 @@ void addShopDemo(std::vector<Entry>& out, json& manifest) {
                        shopIcon(kShopTones[(n + l) % 14], l)});
   for (int n = 0; n < 14; ++n) shopPet(out, manifest, "Pet/P" + shopTwo(n + 1) + "_Blink", kShopTones[n]);
   for (int n = 0; n < 14; ++n) shopEmote(out, manifest, "Emotion/icon_H0" + std::to_string(65 + n), kShopTones[n]);
-  ShopArt a{out, manifest, {}};
+  SheetArt a{out, manifest, {}};
   shopDialogArt(a);
   shopCounterArt(a);
   shopCellArt(a);
