@@ -6,6 +6,7 @@
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "match/state/match_flow.h"
+#include "match/state/state_read.h"
 #include "match/scene/use_items.h"
 #include "match/state/world.h"
 #include "match/field/world_pass.h"
@@ -242,7 +243,7 @@ void tutLessonsFrame(uint32_t now) {
 
 int64_t tutProfileStep() {
   const json& tut = jsonAt(PROF, "tut");
-  return tut.is_number() ? tut.get<int64_t>() : 2;
+  return mread::numI64(tut, 2);
 }
 
 std::string tutGiftText(const json& gift) {
@@ -254,7 +255,7 @@ std::string tutGiftText(const json& gift) {
     const std::string cid = jsonStr(e, "cid", "");
     const std::string name = cid == "needle" ? "Kim" : cid == "shield" ? "Khiên" : cid;
     if (!out.empty()) out += " + ";
-    out += std::to_string(n.is_number() ? n.get<int64_t>() : 0) + " " + name;
+    out += std::to_string(mread::numI64(n, 0)) + " " + name;
   }
   return out;
 }
