@@ -120,7 +120,7 @@ TEST_F(MatchFlow, TheNextPartOfAStage) {
   bossMap.rk.push_back({1, 2, 3, 4, 5, 6});
   bossMap.rms.push_back({1, 2, 3, 4, 5, 6});
   bossMap.hp = {{"me", {3, 5}}};
-  at(123456);
+  platform::setTestTicks(123456);
   ev("rpg_map", {{"part", 3}, {"grid", {{0, 2}, {1}}}});
   const BossMap& b = bossMap;
   EXPECT_TRUE(b.objs.empty() && b.dmg.empty() && b.ms.empty() && b.mx.empty() && b.kf.empty() && b.rk.empty() &&
@@ -128,7 +128,7 @@ TEST_F(MatchFlow, TheNextPartOfAStage) {
       << "nothing of the last part's map";
   EXPECT_EQ(b.hp.size(), 1u) << "the heroes' hit points are no list of the map";
   EXPECT_EQ(b.stageAt, 123456u) << "the stage caption shows from now";
-  at(100000);
+  platform::setTestTicks(100000);
   EXPECT_EQ(stagePart, 2);
   EXPECT_EQ(startFx, 6);
   EXPECT_EQ(startFxN, 2);

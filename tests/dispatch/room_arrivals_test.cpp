@@ -57,7 +57,6 @@ TEST_F(RoomArrivals, OnlyNewcomersAreStamped) {
 TEST_F(RoomArrivals, OnlyThePlayersOfTheRoomKeepTheirArrival) {
   handle(arrivalUpdate("101", {player("me", "An")}));
   handle(arrivalUpdate("101", {player("me", "An"), player("p1", "Lan")}));
-  roomArrivalShown = {"Lan", "An"};
   // A run through many rooms keeps no name of the rooms before.
   for (int i = 0; i < 50; ++i) {
     const std::string n = std::to_string(i);
@@ -65,7 +64,9 @@ TEST_F(RoomArrivals, OnlyThePlayersOfTheRoomKeepTheirArrival) {
     handle(arrivalUpdate("2" + n, {player("me", "An"), player("q" + n, "Khách " + n)}));
   }
   EXPECT_EQ(stamped(), (std::vector<std::string>{"An", "Khách 49"}));
-  EXPECT_EQ(roomArrivalShown, std::set<std::string>{"An"});
+  roomArrivalShown = {"Lan", "An", "Khách 49"};
+  handle(arrivalUpdate("249", {player("me", "An"), player("q49", "Khách 49")}));
+  EXPECT_EQ(roomArrivalShown, (std::set<std::string>{"An", "Khách 49"}));
 }
 
 TEST_F(RoomArrivals, RecordsWithoutIdOrNameAndOddLists) {

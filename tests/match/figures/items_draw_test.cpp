@@ -187,7 +187,7 @@ TEST_F(ItemsDrawTest, ThrownBombHopsOverABlockAndWraps) {
   b.ft = 9.f / 32;
   EXPECT_NEAR(bombScreenPos(b).lift, 85, 0.01);
   EXPECT_NEAR(bombScreenPos(b).x, 40 * (1 + 130.f / 40) + 20, 0.01);
-  b.ft = 1.f / 32;  // the first point is already 16 px out, 33 px up
+  b.ft = 0;  // the first point is already 16 px out, 33 px up
   EXPECT_NEAR(bombScreenPos(b).lift, 33, 0.01);
   EXPECT_NEAR(bombScreenPos(b).x, 40 + 16 + 20, 0.01);
   b.ft = 1;

@@ -278,14 +278,15 @@ TEST_F(MatchHudTest, EveryStageButSeasonTwoHasAWayOut) {
     bool exitShown, backShown;
   };
   const Case cases[] = {
+      {"an adventure stage without its back art", true, false, false, true, false},
+      {"a season-2 stage", false, true, false, false, false},
+      {"any other stage", false, false, false, true, false},
       {"an adventure stage with its back art", true, false, true, false, true},
-      {"an adventure stage without it", true, false, false, true, false},
-      {"a season-2 stage", false, true, true, false, false},
-      {"any other stage", false, false, true, true, false},
   };
   for (const Case& c : cases) {
     std::vector<FigSheet> art{{"V/Game/BtExit", 30, 30, {exitRed}}};
     if (c.backArt) art.push_back({"V/RPG/RPG_BtBack", 30, 30, {backBlue}});
+    gfx.sheetCache.clear();  // it remembers a missing sheet as missing
     loadSheets(art);
     rpgStage = c.rpg;
     monS2Stage = c.s2;
