@@ -169,10 +169,10 @@ TEST_F(MatchScene, TheReturnWaitsItsDelayAndGoesToTheRoomOrTheLobby) {
   leaveDelayMs = 1500;
   W.bombs = {Bomb{}};
   W.blasts = {Blast{}};
-  tileFx.push_back({2, 3, "V/Bomb/Splash", 101000});
   at(101500);
   sceneMatch(0.016f);
   EXPECT_EQ(scene, 4);
+  tileFx.push_back({2, 3, "V/Bomb/Splash", 101500});
   at(101501);
   sceneMatch(0.016f);
   EXPECT_EQ(scene, 3);
