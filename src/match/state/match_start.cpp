@@ -193,6 +193,7 @@ void matchStartApply(const json& ev) {
   // 10.
   pred = Prediction{};
   predBuffersReset();
+  // The still holds outlive the histories, but only for players still here.
   std::set<std::string> playerIds;
   for (const auto& entry : W.looks) playerIds.insert(entry.first);
   stillHoldKeep(playerIds);
