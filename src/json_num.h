@@ -21,6 +21,21 @@ inline float numF(const json& v, float def) {
 }
 inline double numD(const json& v, double def) { return v.is_number() ? v.get<double>() : def; }
 
+// A double as int64, saturated and truncated; NaN gives the default.
+inline int64_t dblI64(double d, int64_t def) {
+  if (std::isnan(d)) return def;
+  if (d >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (d <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(d);
+}
+// A double as int32, saturated and truncated; NaN gives the default.
+inline int32_t dblI(double d, int32_t def) {
+  if (std::isnan(d)) return def;
+  if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (d <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(d);
+}
+
 // A number as int64, saturated; a float is truncated, NaN gives the default.
 inline int64_t numI64(const json& v, int64_t def) {
   // Unsigned first: the library counts unsigned values as integers too, and
@@ -31,13 +46,7 @@ inline int64_t numI64(const json& v, int64_t def) {
                                                                            : static_cast<int64_t>(u);
   }
   if (v.is_number_integer()) return v.get<int64_t>();
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (std::isnan(d)) return def;
-    if (d >= 9.2e18) return std::numeric_limits<int64_t>::max();
-    if (d <= -9.2e18) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(d);
-  }
+  if (v.is_number_float()) return dblI64(v.get<double>(), def);
   return def;
 }
 

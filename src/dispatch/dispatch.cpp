@@ -6,6 +6,7 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/modes/mode_records.h"
+#include "json_num.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -167,7 +168,7 @@ void handle(const json& ev) {
   if (t == "chat") return onChatScoped(ev);
   if (t == "guild") return onGuild(ev);
   if (t == "guild_list") return onGuildList(ev);
-  if (t == "note_new") return onNoteNew(ev.value("n", 1));
+  if (t == "note_new") return onNoteNew(jsonnum::numI(jsonAt(ev, "n"), 1));
   if (t == "lcard") return openLuckyCard(ev);
   if (t == "gift_notice") return onGiftNotice(ev);
   if (t == "guild_ok") return onGuildOk(ev);

@@ -71,9 +71,26 @@ void stageMap(const json& ev, uint32_t now) {
   W.bombs.clear();
   W.blasts.clear();
   W.items.clear();
-  bossMap.dmg.clear();
+  // Nothing of the old part's map (monsters, exits, missiles, bursts, marks)
+  // belongs on the new one; the stage's next state brings its own.
+  BossMap& b = bossMap;
+  b.objs.clear();
+  b.exits.clear();
+  b.dmg.clear();
+  b.ms.clear();
+  b.zn.clear();
+  b.mx.clear();
+  b.bk.clear();
+  b.kf.clear();
+  b.rk.clear();
+  b.rw.clear();
+  b.rms.clear();
+  b.sh.clear();
+  b.sx.clear();
+  b.sw.clear();
   emoteShow.clear();
-  (void)now;  // the boss map keeps no stage timer yet
+  // The stage caption shows from now on (0 would mean none).
+  b.stageAt = nonZero(now);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ void roomArrivals(const json& players, bool fresh) {
   if (fresh) roomSeenIds.clear();
   // 2.
   std::set<std::string> current;
+  std::set<std::string> names;
   // 3.
   if (players.is_array()) {
     for (const json& p : players) {
@@ -27,6 +28,7 @@ void roomArrivals(const json& players, bool fresh) {
       std::string name = jsonStr(p, "name", "");
       if (id.empty()) continue;
       current.insert(id);
+      names.insert(name);
       // On entering a room only the player's own arrival plays; the others were there first.
       bool arrival = fresh ? id == myPid : roomSeenIds.count(id) == 0;
       if (arrival && !name.empty()) {
@@ -37,6 +39,10 @@ void roomArrivals(const json& players, bool fresh) {
   }
   // 4.
   roomSeenIds = std::move(current);
+  // Only the players of this room can show an entry effect; without this
+  // the tables would keep every name met in the whole run.
+  std::erase_if(roomArrivalAt, [&](const auto& e) { return !names.count(e.first); });
+  std::erase_if(roomArrivalShown, [&](const std::string& n) { return !names.count(n); });
 }
 
 void coupleArrivalCheck(const json& players) {

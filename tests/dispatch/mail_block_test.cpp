@@ -67,6 +67,11 @@ TEST_F(MailBlockTest, NewMailRaisesTheCountAndRefreshesAnOpenMailWindow) {
   handle({{"t", "note_new"}, {"n", 7}});
   EXPECT_EQ(notes.unread, 7);
   EXPECT_EQ(paths(), (std::vector<std::string>{"/api/notes", "/api/notes"}));
+  // A count of the wrong type is the default one; a huge one saturates.
+  handle({{"t", "note_new"}, {"n", "9"}});
+  EXPECT_EQ(notes.unread, 7);
+  handle({{"t", "note_new"}, {"n", 1e30}});
+  EXPECT_EQ(notes.unread, INT32_MAX);
 }
 
 TEST_F(MailBlockTest, BlockListTakesObjectsWithOrWithoutNameAndSkipsTheRest) {

@@ -2,6 +2,7 @@
 // answers, darts, scans, the end of a match and its link.
 #include <gtest/gtest.h>
 
+#include "adventure/adventure.h"
 #include "dispatch/match_events.h"
 #include "dispatch_support.h"
 #include "match/match.h"
@@ -111,7 +112,23 @@ TEST_F(MatchFlow, TheEndOfAMatchAndItsLink) {
 TEST_F(MatchFlow, TheNextPartOfAStage) {
   scene = 4;
   W.bombs.resize(2);
+  bossMap.objs.resize(2);
+  bossMap.dmg.resize(1);
+  bossMap.ms.push_back({1, 2, 3, 4});
+  bossMap.mx.push_back({1, 2, 3, 4});
+  bossMap.kf.push_back({1, 2, 3, 4});
+  bossMap.rk.push_back({1, 2, 3, 4, 5, 6});
+  bossMap.rms.push_back({1, 2, 3, 4, 5, 6});
+  bossMap.hp = {{"me", {3, 5}}};
+  platform::setTestTicks(123456);
   ev("rpg_map", {{"part", 3}, {"grid", {{0, 2}, {1}}}});
+  const BossMap& b = bossMap;
+  EXPECT_TRUE(b.objs.empty() && b.dmg.empty() && b.ms.empty() && b.mx.empty() && b.kf.empty() && b.rk.empty() &&
+              b.rms.empty())
+      << "nothing of the last part's map";
+  EXPECT_EQ(b.hp.size(), 1u) << "the heroes' hit points are no list of the map";
+  EXPECT_EQ(b.stageAt, 123456u) << "the stage caption shows from now";
+  platform::setTestTicks(100000);
   EXPECT_EQ(stagePart, 2);
   EXPECT_EQ(startFx, 6);
   EXPECT_EQ(startFxN, 2);

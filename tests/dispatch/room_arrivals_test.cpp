@@ -54,6 +54,21 @@ TEST_F(RoomArrivals, OnlyNewcomersAreStamped) {
   EXPECT_EQ(roomArrivalShown, std::set<std::string>{"An"});
 }
 
+TEST_F(RoomArrivals, OnlyThePlayersOfTheRoomKeepTheirArrival) {
+  handle(arrivalUpdate("101", {player("me", "An")}));
+  handle(arrivalUpdate("101", {player("me", "An"), player("p1", "Lan")}));
+  // A run through many rooms keeps no name of the rooms before.
+  for (int i = 0; i < 50; ++i) {
+    const std::string n = std::to_string(i);
+    handle(arrivalUpdate("2" + n, {player("me", "An")}));
+    handle(arrivalUpdate("2" + n, {player("me", "An"), player("q" + n, "Khách " + n)}));
+  }
+  EXPECT_EQ(stamped(), (std::vector<std::string>{"An", "Khách 49"}));
+  roomArrivalShown = {"Lan", "An", "Khách 49"};
+  handle(arrivalUpdate("249", {player("me", "An"), player("q49", "Khách 49")}));
+  EXPECT_EQ(roomArrivalShown, (std::set<std::string>{"An", "Khách 49"}));
+}
+
 TEST_F(RoomArrivals, RecordsWithoutIdOrNameAndOddLists) {
   roomArrivals(json::array({player("", "Ma"), "p9", 7, player("p4", ""), {{"name", "Ẩn"}}}), false);
   EXPECT_TRUE(roomArrivalAt.empty());

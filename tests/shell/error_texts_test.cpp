@@ -23,6 +23,34 @@ TEST(ErrText, KnownUnknownAndSentences) {
   for (const Case& c : cases) EXPECT_EQ(errText(c.code), c.text) << c.code;
 }
 
+TEST(ErrText, TheRoomRefusalsReadAsWritten) {
+  struct Case {
+    const char* code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"BAD_PASSWORD", "Mật khẩu sai hoặc quá ngắn."},
+      {"ROOM_FULL", "Phòng đã đầy."},
+      {"ROOM_GONE", "Phòng không còn (đã bắt đầu hoặc đóng)."},
+      {"ROOM_LIMIT", "Kênh đã đủ 999 phòng — vào phòng có sẵn hoặc đổi kênh nhé."},
+      {"MOBILE_ONLY", "Phòng này chỉ dành cho người chơi điện thoại."},
+      {"MOBILE_HAS_PC", "Trong phòng đang có người chơi không dùng điện thoại — chưa bật được Chỉ Mobile."},
+      {"MOBILE_HOST_ONLY", "Chỉ chủ phòng dùng điện thoại mới đổi được Chỉ Mobile."},
+      {"IN_SHOP", "Có người đang ở Siêu thị — chờ họ quay lại phòng."},
+      {"NEED_2", "Cần ít nhất 2 người — bấm ô trống để thêm MÁY."},
+      {"NOT_READY", "Chưa phải mọi người đều Sẵn sàng."},
+      {"NEED_BOTH_TEAMS", "Cần ít nhất 2 màu đội khác nhau."},
+      {"TEAM_NOT_MATCH", "Số người các đội phải bằng nhau."},
+      {"NCAPT_TWO_TEAMS", "Dark Hero: chia đúng 2 màu đội (White Angel / Dark Hero)."},
+      {"AIB_NEED_AI", "Đấu trường: số máy phải nhiều hơn hoặc bằng số người chơi."},
+      {"AIB_MANNER_EQUAL", "Chế độ Lịch sự: số máy phải bằng số người chơi — đổi sang Tự do trong Thông tin phòng."},
+      {"ROOM_TOO_SMALL", "Phòng đang đông hơn số người của chế độ này — mời bớt người/máy ra trước."},
+      {"SLOT_TAKEN", "Ô này đang có người — không khoá được."},
+      {"BAD_MODE", "Chế độ không hợp lệ."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errText(c.code), c.text) << c.code;
+}
+
 TEST(ErrText, TableHasEveryCodeOnce) {
   const char* const codes[] = {
       "BAD_LOGIN", "USERNAME_TAKEN", "BAD_USERNAME", "BAD_PASSWORD", "ROOM_FULL", "MOBILE_ONLY",

@@ -69,13 +69,20 @@ bool labelHpOf(const std::string& id, double& hp, double& mx) {
   return true;
 }
 
+// The filled part of the 46-px bar. hp and max are the server's numbers, so
+// the share is bounded before it becomes a pixel count.
+int labelHpFill(double hp, double mx) {
+  const double w = 46.0 * hp / mx;
+  return w >= 46 ? 46 : w > 0 ? static_cast<int>(w) : 0;
+}
+
 void drawLabelHpBar(const Pl& p, int ox, int oy) {
   double hp = 0, mx = 1;
   if (!labelHpOf(p.id, hp, mx)) return;
   const float x = p.x + ox, y = p.y + oy;
   if (gfx.frames("V/RPG/RPG_GameStage_Img") >= 30) {
     gfx.drawPivot("V/RPG/RPG_GameStage_Img", 28, x - 25, y - 60);
-    const int w = static_cast<int>(std::min(46.0, 46.0 * hp / mx));
+    const int w = labelHpFill(hp, mx);
     Sheet* s = gfx.sheet("V/RPG/RPG_GameStage_Img");
     if (w > 0 && s && s->tex) {
       const Frame& f = s->frames[29];
@@ -89,7 +96,7 @@ void drawLabelHpBar(const Pl& p, int ox, int oy) {
   gfx.fill({static_cast<int>(x - 24), static_cast<int>(y - 52), 48, 6}, Color{20, 20, 30, 210});
   const Color c = 3 * hp <= mx ? Color{255, 70, 70, 255} : p.id == myPid ? Color{90, 230, 90, 255}
                                                                           : Color{90, 180, 255, 255};
-  gfx.fill({static_cast<int>(x - 23), static_cast<int>(y - 51), std::max(0, static_cast<int>(46 * hp / mx)), 4}, c);
+  gfx.fill({static_cast<int>(x - 23), static_cast<int>(y - 51), labelHpFill(hp, mx), 4}, c);
 }
 
 }  // namespace

@@ -261,7 +261,8 @@ void rewardPopLift(uint32_t t, int& height, int& alpha) {
 }
 
 std::string comboDigits(int32_t value) {
-  const int32_t v = value < 0 ? -value : value;
+  // Widened first: the negation of the lowest int32 does not fit an int32.
+  const int64_t v = value < 0 ? -static_cast<int64_t>(value) : value;
   return std::to_string(v % 10000);
 }
 

@@ -9,6 +9,7 @@
 #include "match/scene/match_camera.h"
 #include "match/state/match_flow.h"
 #include "match/scene/match_scene.h"
+#include "match/scene/player_queries.h"
 #include "match/state/world.h"
 #include "match/field/world_pass.h"
 #include "platform/platform.h"
@@ -218,8 +219,7 @@ void matchCamera() {
   const Pl* me = nullptr;
   for (const Pl& p : W.players)
     if (!myPid.empty() && p.id == myPid) me = &p;
-  const bool gm = PROF.is_object() && PROF.contains("gm") && PROF["gm"].is_boolean() && PROF["gm"].get<bool>();
-  const bool hidden = gm && scene == 4 && !me;
+  const bool hidden = hiddenGameMaster();
   const bool spectating = v.larger && (hidden || (me && (!me->alive || me->dead)));
   float defX = me ? me->x : v.mapW / 2.f, defY = me ? me->y : v.mapH / 2.f;
   float fx = defX, fy = defY;

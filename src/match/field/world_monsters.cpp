@@ -23,8 +23,6 @@
 #include "shell/shell.h"
 #include "text_util.h"
 
-std::map<int32_t, HeadPoint> monHeadAt;
-
 namespace {
 
 std::set<std::string> monPreloadedKinds;

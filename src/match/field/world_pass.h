@@ -12,15 +12,7 @@
 #include <string>
 #include <vector>
 
-struct Pl;
-
-// The top centre of a monster's current frame, map pixels.
-struct HeadPoint {
-  float x = 0, y = 0;
-};
-// Monster id -> its head point as the world pass last drew it; cleared with
-// the boss map.
-extern std::map<int32_t, HeadPoint> monHeadAt;
+#include "match/state/world.h"  // monHeadAt, the monsters' head points the world pass writes
 
 // ---- camera ---------------------------------------------------------------------
 

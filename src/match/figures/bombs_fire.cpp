@@ -52,7 +52,7 @@ std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
     break;
   }
   // 3.
-  std::vector<PathPoint> pts{{0, 0}};
+  std::vector<PathPoint> pts;
   float d = 0;
   for (int h : kFirstHeights) {
     const float next = d + 16;

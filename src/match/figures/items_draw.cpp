@@ -206,7 +206,7 @@ void drawMapItem(const MapItem& item, float fx, float fy, bool shadow) {
     if (!shadow)
       gfx.drawPivot("Item/LiquidMedicine_AppearEffect", static_cast<int>(std::min<uint32_t>((now - s->appearAt) / 30 / 3, 17)),
                     fx + 40 * c + 18, fy + 40 * r + 76, 255);
-  } else if (sightFog.active && fogDarkAt(5 * item.col + 2, 5 * item.row + 2)) {
+  } else if (item.kind == 58 && sightFog.active && fogDarkAt(5 * item.col + 2, 5 * item.row + 2)) {
     return;
   }
   // 2.

@@ -69,12 +69,12 @@ void exitButton() {
   const bool keepUsable = modal == 10 && panel == 0 && (!luckyCard.open || luckyCard.picked < 0);
   const bool saved = overlayOpen;
   if (keepUsable) overlayOpen = false;
+  // An adventure stage without its own back art still needs a way out.
   bool clicked = false;
-  if (rpgStage) {
-    if (gfx.sheet("V/RPG/RPG_BtBack")) clicked = sceneButton("V/RPG/RPG_BtBack", 751, 540);
-  } else if (!monS2Stage) {
+  if (rpgStage && gfx.sheet("V/RPG/RPG_BtBack"))
+    clicked = sceneButton("V/RPG/RPG_BtBack", 751, 540);
+  else if (!monS2Stage)
     clicked = sceneButton("V/Game/BtExit", 647, 561);
-  }
   overlayOpen = saved;
   if (clicked) matchExitAsk();
 }

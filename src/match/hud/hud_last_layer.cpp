@@ -24,13 +24,6 @@
 
 namespace {
 
-bool watchingUnseen() {
-  if (scene != 4 || !PROF.is_object()) return false;
-  auto gm = PROF.find("gm");
-  if (gm == PROF.end() || !gm->is_boolean() || !gm->get<bool>()) return false;
-  return matchPlayer(myPid) == nullptr;
-}
-
 // The map is larger than the view: the spectator can scroll.
 bool mapScrolls() {
   const int cols = W.grid.empty() ? 15 : static_cast<int>(W.grid.front().size());
@@ -61,7 +54,7 @@ bool playerClickAllowed(bool hadFocus) {
 }  // namespace
 
 std::string gmWatchHint() {
-  if (!watchingUnseen()) return {};
+  if (!hiddenGameMaster()) return {};
   return mapScrolls() ? "GM · ĐANG XEM ẨN — phím 1-8 theo người · mũi tên cuộn · Esc thoát"
                       : "GM · ĐANG XEM ẨN — Esc / THOÁT để thôi xem";
 }

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "match/figures/items_draw.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
 #include "match/match.h"
 #include "match/modes/fight_mode_records.h"
 #include "match/modes/field_mode_records.h"
 #include "match/scene/player_queries.h"
+#include "match/state/state_read.h"
 #include "match/modes/mode_wriggle.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -167,7 +169,8 @@ void rabbitHud(uint32_t now) {
   const SDL_Point o = hudWorldOrigin();
   for (const RabbPop& p : bossRabb.pops) {
     const Pl* pl = matchPlayer(p.id);
-    if (!pl) continue;
+    // A pop over a hidden opponent would give away where it stands.
+    if (!pl || isHiddenFromMe(*pl)) continue;
     gfx.text("+" + std::to_string(p.points), static_cast<int>(pl->drawX) + o.x,
              static_cast<int>(pl->drawY) + o.y - 60 - static_cast<int>((now - p.at) / 30), 16,
              p.points < 2 ? kWhite : kHudGold, true, 1, 0, true);
@@ -210,9 +213,7 @@ void survivalHud(uint32_t now) {
     }
     const Pl& p = W.players[static_cast<size_t>(i)];
     const bool lead = bossSurv.lead >= 0 && bossSurv.lead == p.team;
-    int kills = 0;
-    if (bossSurv.kills.is_object() && bossSurv.kills.contains(p.id) && bossSurv.kills[p.id].is_number())
-      kills = bossSurv.kills[p.id].get<int>();
+    const int kills = mread::numI(mread::at(bossSurv.kills, p.id.c_str()), 0);
     gfx.drawPivot("V/Game/Kill_Image", 35, 609, static_cast<float>(y));
     drawKillCount(kills, lead ? 14 : 24, 618, static_cast<float>(y + 17), 16);
     if (lead) gfx.drawPivot("V/Game/Kill_Crown", static_cast<int>((now / 150) % 3), 626, static_cast<float>(y - 11));
@@ -261,8 +262,7 @@ void magnetHud() {
   threeDigits("V/Game/MagNestScore", right, xsR, 11);
   auto rv = bossMagn.rv.find(myPid);
   if (rv != bossMagn.rv.end())
-    gfx.text("Hồi sinh sau " + std::to_string(static_cast<int>(std::ceil(rv->second))) + " giây", 400, 260, 18, kHudGold,
-             true, 1, 0, true);
+    gfx.text(respawnLine(rv->second), 400, 260, 18, kHudGold, true, 1, 0, true);
 }
 
 void wriggleHud(uint32_t now) {
@@ -385,6 +385,10 @@ void darkHeroSpeech(uint32_t now) {
 }
 
 }  // namespace
+
+std::string respawnLine(float seconds) {
+  return "Hồi sinh sau " + std::to_string(mread::dblI(std::ceil(seconds), 0)) + " giây";
+}
 
 std::string rabbitKind() {
   if (bossRabb.rb.is_array())

@@ -49,6 +49,8 @@ std::string rabbitKind();
 // The own infection gauge in percent for zombie state 2 or 3: empty once
 // the countdown passes the full value, full without a countdown.
 int zombieGaugePercent(int32_t state);
+// The lava-nest line of the seconds until the own player is back, rounded up.
+std::string respawnLine(float seconds);
 
 // ---- last layer ----------------------------------------------------------------
 

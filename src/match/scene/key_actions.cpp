@@ -13,6 +13,7 @@
 #include "gfx/gfx.h"
 #include "json.h"
 #include "match/scene/match_scene.h"
+#include "match/scene/player_queries.h"
 #include "match/modes/mode_records.h"
 #include "match/scene/scene_helpers.h"
 #include "match/scene/use_items.h"
@@ -41,10 +42,6 @@ void sendSkill(int n) { net.send({{"t", "skill"}, {"n", n}}); }
 // Uses a kind when some of it remains.
 void useIfOwned(int32_t kind) {
   if (kind >= 0 && itemCount(kind) >= 1) sendUseItem(ITEM_KEYS[kind]);
-}
-
-bool truthy(const json& v) {
-  return (v.is_boolean() && v.get<bool>()) || (v.is_number() && v.get<double>() != 0);
 }
 
 bool nonEmpty(const json& v) {
@@ -88,9 +85,7 @@ void cycleItem(int32_t step) {
 
 // 1. A hidden game master leaves with Escape; true drops the frame's keys.
 bool hiddenSpectatorLeaves(int32_t key) {
-  if (key != kEscape || !truthy(jsonAt(PROF, "gm")) || scene != 4 || modal != 0 || itemPanelOpen) return false;
-  for (const Pl& p : W.players)
-    if (p.id == myPid) return false;
+  if (key != kEscape || !hiddenGameMaster() || modal != 0 || itemPanelOpen) return false;
   showNotice("GM: đã thôi xem trận.");
   sendMatchLeave();
   return true;

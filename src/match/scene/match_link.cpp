@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dispatch/dispatch.h"
+#include "match/figures/items_draw.h"
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -37,6 +38,7 @@ void leaveMatch(uint32_t now) {
   modal = 0;
   W.blasts.clear();  // 3
   W.bombs.clear();
+  tileFx.clear();
   if (room.is_object() && !leaveToLobby) return goScene(3);  // 4
   if (room.is_object()) net.send({{"t", "room_leave"}});  // 5
   room = nullptr;

@@ -66,7 +66,7 @@ void liveControls(float dt) {
 void matchBackground() {
   const std::string vmap = roomVmap();
   const bool boss = W.mode == "BOSS";
-  monS2Stage = bossMap.active ? bossMap.s2on : boss && txt::startsWith(vmap, "MonS2");
+  monS2Stage = (bossMap.active && bossMap.s2on) || (boss && txt::startsWith(vmap, "MonS2"));
   const bool adventureMap = txt::startsWith(vmap, "RPG") && vmap.find('@') != std::string::npos;
   bool drawn = false;
   if (monS2Stage) {

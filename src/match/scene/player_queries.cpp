@@ -73,6 +73,12 @@ std::string emoteName(const std::string& code) {
   return "Biểu cảm " + code;
 }
 
+bool hiddenGameMaster() {
+  if (scene != 4 || !PROF.is_object()) return false;
+  auto gm = PROF.find("gm");
+  return gm != PROF.end() && gm->is_boolean() && gm->get<bool>() && !matchPlayer(myPid);
+}
+
 void matchExitAsk() {
   // 1.
   if (W.over || modal == kResultModal) {
@@ -80,8 +86,7 @@ void matchExitAsk() {
     return;
   }
   // 2. A game master who only watches has nothing to lose.
-  const bool gm = PROF.is_object() && PROF.value("gm", json(false)) == json(true);
-  if (gm && scene == 4 && !matchPlayer(myPid)) {
+  if (hiddenGameMaster()) {
     sendMatchLeave();
     return;
   }

@@ -15,11 +15,15 @@ std::vector<ComboEntry> comboList;
 namespace {
 // The profile keeps eight emote slots.
 constexpr int32_t kEmoteSlots = 8;
+// A frame length from the server can keep an effect for the whole match, so
+// the list is bounded like the other effect lists, oldest out.
+constexpr size_t kFxListMax = 256;
 }  // namespace
 
 void fxSpawn(const std::string& anchor, const std::string& sheet, int32_t frameTicks) {
   if (!gfx.sheet(sheet)) return;
   fxList.push_back({anchor, sheet, nowTicks(), frameTicks});
+  if (fxList.size() > kFxListMax) fxList.erase(fxList.begin());
 }
 
 void comboSet(const std::string& pid, int32_t value) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "adventure/adventure.h"
 #include "community/community.h"
@@ -178,6 +179,7 @@ void matchStartApply(const json& ev) {
   ghosts.clear();
   towerBoss = TowerBoss{};
   bossMap = BossMap{};
+  monHeadAt.clear();
   rpgResult = nullptr;
   // 7.
   modeRecordsReset();
@@ -191,6 +193,10 @@ void matchStartApply(const json& ev) {
   // 10.
   pred = Prediction{};
   predBuffersReset();
+  // The still holds outlive the histories, but only for players still here.
+  std::set<std::string> playerIds;
+  for (const auto& entry : W.looks) playerIds.insert(entry.first);
+  stillHoldKeep(playerIds);
   // 11.-13.
   matchStartClear();
   onObjectMap(ev);
@@ -210,7 +216,7 @@ void matchStartApply(const json& ev) {
   matchLostMsg.clear();
   fxList.clear();
   comboList.clear();
-  itemTakenFx.clear();
+  pickupFx.clear();
   stagePart = 0;
   resultTextByPid.clear();
   matchStartAt = now;

@@ -276,3 +276,10 @@ void predBuffersReset() {
   interpOn = false;
   fixNo = 0;
 }
+
+void stillHoldKeep(const std::set<std::string>& ids) {
+  std::erase_if(stillHold, [&](const auto& entry) {
+    const std::string& key = entry.first;
+    return key.empty() || key[0] != 'p' || !ids.count(key.substr(1));
+  });
+}

@@ -75,3 +75,6 @@ void predRevive(float x, float y);
 void pfixFix(int64_t f, bool hasX, float x, bool hasY, float y);
 // Empties every history of this match (called at match start).
 void predBuffersReset();
+// Keeps the still-standing holds of these players only (the new match's), so
+// the table never outgrows one match.
+void stillHoldKeep(const std::set<std::string>& ids);

@@ -11,6 +11,8 @@
 
 namespace mread {
 
+using jsonnum::dblI;
+using jsonnum::dblI64;
 using jsonnum::numD;
 using jsonnum::numF;
 using jsonnum::numI;

@@ -12,6 +12,7 @@ std::map<std::string, uint32_t> rescuedAt;
 std::set<std::string> longShieldIds;
 std::set<std::string> briIds;
 std::vector<ItemTaken> itemTakenFx;
+std::map<int32_t, HeadPoint> monHeadAt;
 std::map<std::pair<int32_t, int32_t>, uint32_t> blockBreakAt;
 double serverTs = -1;
 uint32_t lastStateAt = 0;

@@ -197,6 +197,14 @@ struct AirStrike {
   int32_t startX = 0;
 };
 extern std::vector<AirStrike> airStrikes;
+// The top centre of a monster's current frame, map pixels.
+struct HeadPoint {
+  float x = 0, y = 0;
+};
+// Monster id -> its head point as the world pass last drew it. The match
+// start empties it with the boss map, so no head of the last match's
+// monsters is read before the new ones are drawn.
+extern std::map<int32_t, HeadPoint> monHeadAt;
 
 // The player of W with that id, or null.
 Pl* matchPlayer(const std::string& id);

@@ -6,6 +6,7 @@
 
 #include "dispatch/dispatch.h"
 #include "events/events.h"
+#include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
@@ -166,10 +167,7 @@ void crLoad() {
 }
 
 int64_t careLeft(const json& state) {
-  const json& left = jsonAt(state, "left");
-  if (left.is_number_integer()) return left.get<int64_t>();
-  if (left.is_number_float()) return static_cast<int64_t>(left.get<double>());
-  return -1;
+  return jsonnum::numI64(jsonAt(state, "left"), -1);
 }
 
 void crTick() {
@@ -201,8 +199,7 @@ void mbLoad(bool popup) {
     // 2.
     marble.state = state;
     if (marble.rollPhase == 0) {
-      const json& pos = jsonAt(state, "pos");
-      marble.pos = pos.is_number() ? pos.get<int32_t>() : 0;
+      marble.pos = jsonnum::numI(jsonAt(state, "pos"), 0);
     }
     // 3. The board opens by itself once per run, on the first reply.
     if (popup && !marble.autoOpenChecked && isTrue(state, "on") && !isTrue(state, "nopop") && scene == 2 &&

@@ -5,6 +5,7 @@
 // input's visible tail.
 #include <gtest/gtest.h>
 
+#include "adventure/adventure.h"
 #include "match/figure_fixture.h"
 #include "match/field/chat_log.h"
 #include "match/state/match_flow.h"
@@ -225,6 +226,26 @@ TEST_F(ModeOverlayTest, HiddenNamesShowToAlliesOnly) {
   const int labelY = 200 + 20 - 75 + kOvlOy;
   EXPECT_GT(count({300 + kOvlOx - 60, labelY, 120, 14}, labelTeamColour("TEAM", 0)), 0);
   EXPECT_EQ(count({500 + kOvlOx - 60, labelY, 120, 14}, labelTeamColour("TEAM", 1)), 0);
+}
+
+TEST_F(ModeOverlayTest, TheLabelHpFillStaysInsideItsBar) {
+  const SDL_Color fill{90, 180, 255, 255};  // another player's fill
+  bossMap.active = bossMap.rpg = true;
+  W.mode = "BOSS";
+  W.players = {modeOvlPlayer("me", 100, 300, 0), modeOvlPlayer("c", 300, 300, 0)};
+  const SDL_Rect bar{300 + kOvlOx - 23, 300 + kOvlOy - 51, 60, 4};
+  struct Case {
+    double hp, max;
+    int width;
+  };
+  const Case cases[] = {{30, 60, 23}, {1e12, 1, 46}, {-1e12, 1, 0}, {1e308, 1e-300, 46}};
+  for (const Case& c : cases) {
+    bossMap.hp = {{"c", {c.hp, c.max}}};
+    clear();
+    drawNameLabels();
+    EXPECT_EQ(count(bar, fill), c.width * 4) << c.hp << " of " << c.max;
+  }
+  bossMap = BossMap{};
 }
 
 TEST_F(ModeOverlayTest, TitlesMoveToTheNameLineWithNamesOff) {

@@ -93,6 +93,9 @@ TEST_F(WorldDrawListTest, PlayerFormRules) {
   EXPECT_FLOAT_EQ(-65.5f + zombieBoosterShift("Left"), -75.5f);
   EXPECT_EQ(comboDigits(12345), "2345");
   EXPECT_EQ(comboDigits(7), "7");
+  EXPECT_EQ(comboDigits(-12345), "2345");
+  EXPECT_EQ(comboDigits(INT32_MIN), "3648");
+  EXPECT_EQ(comboDigits(INT32_MAX), "3647");
   // A reward pop rises for 300 ms, then sinks (never below -20) and fades to 5.
   struct Lift {
     uint32_t t;

@@ -117,6 +117,31 @@ TEST_F(ItemsDrawTest, ItemsWaitPopAndBlink) {
   EXPECT_EQ(gfx.globalAlpha, 255);
 }
 
+TEST_F(ItemsDrawTest, TheFogHidesOnlyUnlitMedicine) {
+  loadSheets({{"Item/ItemBomb", 30, 30, {kItemRed}}, {"V/Item/LiquidMedicine", 30, 30, {kItemRed}}});
+  sightFog.active = true;
+  sightFog.fogW = sightFog.fogH = 100;
+  sightFog.fogLit.assign(100 * 100, 0);
+  MapItem bombItem;
+  bombItem.col = 2, bombItem.row = 3, bombItem.kind = 1;
+  MapItem medicine;
+  medicine.col = 6, medicine.row = 3, medicine.kind = 58;
+  auto redIn = [&](int x0) {  // red pixels in the item's column of tiles, rows 2-4
+    int n = 0;
+    for (int y = 80; y < 200; y += 2)
+      for (int x = x0; x < x0 + 40; x += 2) n += is(x, y, kItemRed);
+    return n;
+  };
+  drawMapItem(bombItem, 0, 0, false);
+  drawMapItem(medicine, 0, 0, false);
+  EXPECT_GT(redIn(80), 0) << "an item in the dark draws as ever";
+  EXPECT_EQ(redIn(240), 0) << "unlit medicine stays hidden";
+  sightFog.fogLit[static_cast<size_t>(5 * 3 + 2) * 100 + 5 * 6 + 2] = 1;
+  clear();
+  drawMapItem(medicine, 0, 0, false);
+  EXPECT_GT(redIn(240), 0);
+}
+
 TEST_F(ItemsDrawTest, FlyingItemArcsIntoItsTile) {
   loadSheets({{"V/Item/Shield", 40, 40, {kItemRed}}});
   MapItem it;
@@ -155,8 +180,16 @@ TEST_F(ItemsDrawTest, ThrownBombHopsOverABlockAndWraps) {
   b.col = 10;
   b.row = 6;
   W.grid[6][3] = 1;  // two cells ahead
-  b.ft = 10.f / 33;  // the top of the hop
+  // The path, from distance 0: 16, 32, 48, 64 and the block at 80 (5
+  // points), 12 hop points from 90 (the fifth, 85 px high, at 130), 12
+  // bounces to 320, 4 more to land at 360. 33 points, 32 shares; the top
+  // of the hop is point 9.
+  b.ft = 9.f / 32;
   EXPECT_NEAR(bombScreenPos(b).lift, 85, 0.01);
+  EXPECT_NEAR(bombScreenPos(b).x, 40 * (1 + 130.f / 40) + 20, 0.01);
+  b.ft = 0;  // the first point is already 16 px out, 33 px up
+  EXPECT_NEAR(bombScreenPos(b).lift, 33, 0.01);
+  EXPECT_NEAR(bombScreenPos(b).x, 40 + 16 + 20, 0.01);
   b.ft = 1;
   BombPos end = bombScreenPos(b);
   EXPECT_NEAR(end.x, 420, 0.01);

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <filesystem>
+#include <limits>
 #include <tuple>
 
 #include "adventure/adventure.h"
@@ -329,6 +330,88 @@ TEST_F(MatchHudTest, SurvivalWithThreePlayersShowsFiveEmptyRows) {
   matchMissionDialogs();
   for (int i = 0; i < 8; ++i)
     EXPECT_TRUE(is(609 + 1, 98 + 43 * i + 1, i < 3 ? solid(0, 200, 0) : solid(200, 0, 0))) << i;
+}
+
+TEST_F(MatchHudTest, EveryStageButSeasonTwoHasAWayOut) {
+  const SDL_Color exitRed = solid(220, 20, 20), backBlue = solid(20, 20, 220);
+  struct Case {
+    const char* what;
+    bool rpg, s2, backArt;
+    bool exitShown, backShown;
+  };
+  const Case cases[] = {
+      {"an adventure stage without its back art", true, false, false, true, false},
+      {"a season-2 stage", false, true, false, false, false},
+      {"any other stage", false, false, false, true, false},
+      {"an adventure stage with its back art", true, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<FigSheet> art{{"V/Game/BtExit", 30, 30, {exitRed}}};
+    if (c.backArt) art.push_back({"V/RPG/RPG_BtBack", 30, 30, {backBlue}});
+    gfx.sheetCache.clear();  // it remembers a missing sheet as missing
+    loadSheets(art);
+    rpgStage = c.rpg;
+    monS2Stage = c.s2;
+    modal = 0;
+    exitAskOpen = false;
+    in = InputSnapshot{};
+    in.x = 652, in.y = 566, in.click = true;
+    clear();
+    matchBanners();
+    EXPECT_EQ(is(652, 570, exitRed), c.exitShown) << c.what;
+    EXPECT_EQ(is(756, 545, backBlue), c.backShown) << c.what;
+    EXPECT_EQ(exitAskOpen, c.exitShown) << c.what << ": a click on it asks before leaving";
+  }
+  modal = 0;
+  exitAskOpen = false;
+  rpgStage = monS2Stage = false;
+}
+
+TEST_F(MatchHudTest, ARabbitPopGivesAwayNoHiddenOpponent) {
+  const SDL_Color gold{kHudGold.r, kHudGold.g, kHudGold.b, 255};
+  W.mode = "TEAM";
+  auto player = [](const char* id, float x, int team) {
+    Pl p;
+    p.id = id;
+    p.x = p.drawX = x;
+    p.y = p.drawY = 300;
+    p.team = team;
+    p.hid = true;
+    return p;
+  };
+  W.players = {player("me", 100, 0), player("mate", 300, 0), player("foe", 500, 1)};
+  bossRabb.active = true;
+  bossRabb.pops = {{"me", 5, 100000}, {"mate", 5, 100000}, {"foe", 5, 100000}};
+  matchMissionDialogs();
+  auto popOver = [&](float x) {
+    const SDL_Point o = hudWorldOrigin();
+    int n = 0;
+    for (int y = 300 + o.y - 60; y < 300 + o.y - 60 + 20; ++y)
+      for (int px = static_cast<int>(x) + o.x - 20; px < static_cast<int>(x) + o.x + 20; ++px) n += is(px, y, gold);
+    return n;
+  };
+  EXPECT_GT(popOver(100), 0) << "my own pop, hidden or not";
+  EXPECT_GT(popOver(300), 0) << "a hidden team-mate is seen by its side";
+  EXPECT_EQ(popOver(500), 0) << "a hidden opponent";
+}
+
+TEST_F(MatchHudTest, WildServerNumbersSaturateInTheModeCounters) {
+  FigSheet kill{"V/Game/Kill_Image", 12, 12, std::vector<SDL_Color>(36, solid(0, 0, 0))};
+  kill.colours[24] = solid(200, 0, 0);  // digit 0
+  kill.colours[33] = solid(0, 0, 200);  // digit 9
+  loadSheets({kill});
+  bossSurv.active = true;
+  W.players.resize(1);
+  W.players[0].id = "p0";
+  bossSurv.kills = {{"p0", 1e30}};
+  matchMissionDialogs();
+  EXPECT_TRUE(is(618 + 1, 98 + 17 + 1, solid(0, 0, 200))) << "a huge count shows 99, not 00";
+  EXPECT_TRUE(is(634 + 1, 98 + 17 + 1, solid(0, 0, 200)));
+
+  EXPECT_EQ(respawnLine(2.2f), "Hồi sinh sau 3 giây");
+  EXPECT_EQ(respawnLine(1e30f), "Hồi sinh sau 2147483647 giây");
+  EXPECT_EQ(respawnLine(-std::numeric_limits<float>::infinity()), "Hồi sinh sau -2147483648 giây");
+  EXPECT_EQ(respawnLine(std::numeric_limits<float>::quiet_NaN()), "Hồi sinh sau 0 giây");
 }
 
 TEST_F(MatchHudTest, StageFightSkillNamesByCode) {

@@ -204,8 +204,11 @@ TEST_F(KeyActions, TheEmoteKeyOpensThePanelOrSaysWhyNot) {
 }
 
 TEST_F(KeyActions, AHiddenGameMasterLeavesWithEscapeUnlessADialogIsUp) {
-  PROF = {{"gm", true}};
+  PROF = {{"gm", 1}};  // a number is no game master
   W.players.clear();
+  frame(99900, {SDLK_ESCAPE});
+  EXPECT_EQ(sent("room_leave"), 0u);
+  PROF = {{"gm", true}};
   modal = 32;  // the options dialog leaves the controls live
   frame(100000, {SDLK_ESCAPE});
   EXPECT_EQ(sent("room_leave"), 0u);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
+#include "match/figures/items_draw.h"
 #include "match/state/stage_fight.h"
 #include "match/scene/match_scene.h"
 #include "match/match_support.h"
@@ -74,6 +75,7 @@ TEST_F(MatchScene, TheStageDecidesBackgroundAndViewSize) {
       {"BOSS", "MonS2_3", false, false, false, false, 20, 13, false, true},
       {"FFA", "MonS2_3", false, false, false, false, 15, 13, false, false},
       {"BOSS", "", true, false, true, false, 20, 13, false, true},
+      {"BOSS", "MonS2_3", true, false, false, false, 20, 13, false, true},  // boss map without its flag
   };
   for (const Case& c : cases) {
     gfx = Gfx();
@@ -170,12 +172,14 @@ TEST_F(MatchScene, TheReturnWaitsItsDelayAndGoesToTheRoomOrTheLobby) {
   at(101500);
   sceneMatch(0.016f);
   EXPECT_EQ(scene, 4);
+  tileFx.push_back({2, 3, "V/Bomb/Splash", 101500});
   at(101501);
   sceneMatch(0.016f);
   EXPECT_EQ(scene, 3);
   EXPECT_EQ(toastText, "Trận đã kết thúc.");
   EXPECT_TRUE(W.bombs.empty());
   EXPECT_TRUE(W.blasts.empty());
+  EXPECT_TRUE(tileFx.empty()) << "no tile effect of this match plays on in the next";
   // To the lobby: the room is left.
   scene = 4;
   leaveToLobby = true;

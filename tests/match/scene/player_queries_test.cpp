@@ -58,6 +58,28 @@ TEST_F(PlayerQueriesTest, EmoteNames) {
   EXPECT_EQ(emoteName(""), "Biểu cảm ");
 }
 
+TEST_F(PlayerQueriesTest, AHiddenGameMasterIsAJsonTrueWatchingFromOutside) {
+  myPid = "me";
+  struct Case {
+    json gm;
+    int sceneNow;
+    bool plays, hidden;
+  };
+  const Case cases[] = {
+      {true, 4, false, true},  {true, 4, true, false},    {true, 3, false, false},
+      {1, 4, false, false},    {"true", 4, false, false}, {false, 4, false, false},
+  };
+  for (const Case& c : cases) {
+    PROF = {{"gm", c.gm}};
+    scene = c.sceneNow;
+    W.players.clear();
+    if (c.plays) W.players.push_back(player("me", "Tôi", 0, 0));
+    EXPECT_EQ(hiddenGameMaster(), c.hidden) << c.gm.dump() << " scene " << c.sceneNow << " plays " << c.plays;
+  }
+  PROF = json::object();
+  EXPECT_FALSE(hiddenGameMaster());
+}
+
 TEST_F(PlayerQueriesTest, ExitQuestion) {
   scene = 4;
   W.players = {player("me", "Tôi", 0, 0)};

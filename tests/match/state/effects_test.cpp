@@ -38,6 +38,14 @@ TEST_F(Effects, AnEffectNeedsItsSheet) {
   EXPECT_EQ(fxList.size(), 1u);
 }
 
+TEST_F(Effects, TheEffectListKeepsTheNewest256) {
+  haveSheet("V/Item/ShieldFlash");
+  for (int i = 0; i < 300; ++i) fxSpawn(std::to_string(i), "V/Item/ShieldFlash", 2000000000);
+  ASSERT_EQ(fxList.size(), 256u);
+  EXPECT_EQ(fxList.front().anchor, "44");
+  EXPECT_EQ(fxList.back().anchor, "299");
+}
+
 TEST_F(Effects, OneCounterPerPlayer) {
   comboSet("a", 3);
   comboSet("b", 12345);

@@ -67,6 +67,11 @@ TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
   reviveKind = 2;
   fxList.push_back({"p", "x", 1, 1});
   comboList.push_back({"p", 1, 1});
+  pickupFx.push_back({"p", "I/1", 1});
+  itemTakenFx.push_back({});
+  monHeadAt[3] = HeadPoint{40, 80};
+  stillHold["pa"].count = 2;     // "a" plays on
+  stillHold["pgone"].count = 2;  // left with the last match
   rpgResult = {{"t", "rpg_result"}};
   pred.active = true;
   inDx = 1;
@@ -109,6 +114,11 @@ TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
   EXPECT_TRUE(airStrikes.empty());
   EXPECT_TRUE(fxList.empty());
   EXPECT_TRUE(comboList.empty());
+  EXPECT_TRUE(pickupFx.empty()) << "the AI-battle reward pops";
+  EXPECT_TRUE(itemTakenFx.empty());
+  EXPECT_TRUE(monHeadAt.empty()) << "no head point of the last match's monsters";
+  EXPECT_EQ(stillHold.size(), 1u);
+  EXPECT_EQ(stillHold.count("pa"), 1u);
   EXPECT_TRUE(rpgResult.is_null());
   EXPECT_FALSE(pred.active);
   EXPECT_EQ(inDx, 0);

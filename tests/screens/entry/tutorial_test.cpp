@@ -470,6 +470,14 @@ TEST_F(Tutorial, ClaimRepliesTakeTheProfileAndTheGift) {
   EXPECT_TRUE(toastText.empty()) << "already shown by the server";
 
   EXPECT_EQ(tutGiftText(json::parse(R"([{"cid":"bomb"},"x",{"cid":"needle","n":2}])")), "0 bomb + 2 Kim");
+  // Server numbers saturate rather than wrap.
+  EXPECT_EQ(tutGiftText(json::parse(R"([{"cid":"shield","n":1e30}])")), "9223372036854775807 Khiên");
+  PROF["tut"] = 1e30;
+  EXPECT_EQ(tutProfileStep(), INT64_MAX);
+  PROF["tut"] = -1e30;
+  EXPECT_EQ(tutProfileStep(), INT64_MIN);
+  PROF["tut"] = "4";
+  EXPECT_EQ(tutProfileStep(), 2);
 }
 
 TEST_F(Tutorial, CompletionGoesToTheLobby) {

@@ -125,7 +125,7 @@ TEST_F(LobbyLink, RunningAndFullRoomsAreRefused) {
   EXPECT_TRUE(sent("room_join").empty());
   lobbyFrame(600, 250, true);  // "104" is full: the server says so
   ASSERT_EQ(sent("room_join").size(), 1u);
-  ASSERT_TRUE(until([] { return toastText == "Phòng đã đủ người — chọn phòng khác nhé."; }));
+  ASSERT_TRUE(until([] { return toastText == "Phòng đã đầy."; }));
   EXPECT_EQ(scene, 2);
 }
 

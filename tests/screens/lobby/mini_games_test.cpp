@@ -150,6 +150,12 @@ TEST_F(MiniGames, CareTickRetriesFirstLoadEveryFiveSecondsThenFollowsTheCountdow
   platform::advanceTestTicks(60000);
   crTick();
   EXPECT_EQ(calls().size(), 4u);
+  // A countdown beyond any run is never reached.
+  crLoad();
+  answer({{"care", {{"on", true}, {"left", 1e30}}}});
+  platform::advanceTestTicks(60000);
+  crTick();
+  EXPECT_EQ(calls().size(), 5u);
 }
 
 TEST_F(MiniGames, CareTickNeedsLoginAndChannel) {
@@ -224,6 +230,17 @@ TEST_F(MiniGames, MarbleKeepsThePositionWhileARollPlays) {
   mbLoad(false);
   answer({{"marble", json::object()}});
   EXPECT_EQ(marble.pos, 0);
+  // The server's number saturates instead of wrapping.
+  struct Case {
+    json pos;
+    int32_t expect;
+  };
+  const Case cases[] = {{5000000000LL, INT32_MAX}, {1e30, INT32_MAX}, {-1e30, INT32_MIN}, {6.9, 6}, {"3", 0}};
+  for (const Case& c : cases) {
+    mbLoad(false);
+    answer({{"marble", {{"pos", c.pos}}}});
+    EXPECT_EQ(marble.pos, c.expect) << c.pos.dump();
+  }
 }
 
 TEST_F(MiniGames, CatArtOnlyForTheExactType) {
