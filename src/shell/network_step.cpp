@@ -93,6 +93,8 @@ void applyEvents() {
   }
 }
 
+}  // namespace
+
 // A callback may append calls: each done entry leaves the list before its
 // callback runs, and the walk goes on at the same position.
 void finishCalls() {
@@ -116,8 +118,6 @@ void finishCalls() {
     logCaught("api", e);
   }
 }
-
-}  // namespace
 
 void networkStep() {
   uint32_t now = nowTicks();

@@ -195,6 +195,9 @@ void buildCanvas(SDL_Renderer* r, int W, int H);
 // lost link back with growing delays, applies up to 400 server events and
 // completes the finished REST calls.
 void networkStep();
+// Runs the callbacks of the finished REST calls, oldest first; a reply's
+// "profile" becomes the player's while logged in.
+void finishCalls();
 extern uint32_t linkUpAt;    // ticks of the last greeting; 0 after a loss
 extern bool reconnecting;    // the link was lost and is being brought back
 extern uint32_t retryAt;     // ticks of the next connect attempt; 0 = none

@@ -43,18 +43,7 @@ class ShopLink : public zt::DataDirTest {
   // Finishes the answered calls as the frame loop does until nothing waits.
   static bool settle() {
     return zt::pumpUntil([] {
-      for (size_t i = 0; i < pendingCalls.size();) {
-        if (!pendingCalls[i].job->done.load()) {
-          ++i;
-          continue;
-        }
-        PendingCall c = std::move(pendingCalls[i]);
-        pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
-        // As the frame loop does: a reply's profile becomes the player's.
-        const json& profile = jsonAt(c.job->result, "profile");
-        if (profile.is_object()) PROF = profile;
-        if (c.callback) c.callback(c.job->result);
-      }
+      finishCalls();
       return pendingCalls.empty() && !shopBusy;
     });
   }

@@ -40,17 +40,7 @@ class EquipLink : public zt::PanelsTest {
   // until pred holds.
   bool settle(const std::function<bool()>& pred) {
     return zt::pumpUntil([&] {
-      for (size_t i = 0; i < pendingCalls.size();) {
-        if (!pendingCalls[i].job->done.load()) {
-          ++i;
-          continue;
-        }
-        PendingCall c = std::move(pendingCalls[i]);
-        pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
-        const json& profile = jsonAt(c.job->result, "profile");
-        if (profile.is_object()) PROF = profile;
-        if (c.callback) c.callback(c.job->result);
-      }
+      finishCalls();
       return pred();
     });
   }
