@@ -38,6 +38,7 @@
 #include "demo_entry.h"
 #include "demo_rooms.h"
 #include "demo_room_layouts.h"
+#include "demo_mail.h"
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
@@ -161,6 +162,12 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
+    // Ahead of the social hooks: a whisper reaches its addressee before the
+    // sender's echo.
+    ts::addDemoMail(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     // The greeting brings a present, which the lobby shows in its dialog.
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
