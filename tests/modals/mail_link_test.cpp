@@ -31,6 +31,22 @@ json nextEventOf(Net& other, const std::string& t) {
   }
 }
 
+// Events and finished calls applied as the frame loop does, until pred.
+bool serveUntil(const std::function<bool()>& pred) {
+  return zt::pumpUntil([&] {
+    for (size_t i = 0; i < pendingCalls.size();) {
+      if (!pendingCalls[i].job->done.load()) {
+        ++i;
+        continue;
+      }
+      PendingCall call = std::move(pendingCalls[i]);
+      pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
+      if (call.callback) call.callback(call.job->result);
+    }
+    return pred();
+  });
+}
+
 json otherCall(ts::Protocol& proto, Net& other, const json& body) {
   auto job = other.request("POST", "/api/notes", body);
   if (!proto.waitFor([&] { return job->done.load(); }, 30000)) return nullptr;
@@ -56,6 +72,7 @@ class MailLink : public zt::ModalTest {
   void TearDown() override {
     zt::unlink();
     proto.reset();
+    pendingCalls.clear();
     ModalTest::TearDown();
   }
   std::unique_ptr<ts::Protocol> proto;
@@ -77,7 +94,7 @@ TEST_F(MailLink, ALetterAndAWhisperArriveUntilTheSenderIsBlocked) {
   notes.toField.text = "demo2";
   notes.textField.text = "Tối nay chơi nhé!";
   clickAt(310, 480);
-  ASSERT_TRUE(zt::pumpUntil([] { return toastText == "Đã gửi thư cho demo2 (tem 10 vàng)."; })) << toastText;
+  ASSERT_TRUE(serveUntil([] { return toastText == "Đã gửi thư cho demo2 (tem 10 vàng)."; })) << toastText;
   const json pushed = nextEventOf(*other, "note_new");
   EXPECT_EQ(pushed["n"], 1);
   const json box = otherCall(*proto, *other, {{"op", "list"}});
@@ -92,18 +109,18 @@ TEST_F(MailLink, ALetterAndAWhisperArriveUntilTheSenderIsBlocked) {
   keys(true, false);
   EXPECT_EQ(nextEventOf(*other, "pm")["text"], "Có đó không?");
   other->send({{"t", "pm"}, {"to", "demo"}, {"text", "Có!"}});
-  ASSERT_TRUE(zt::pumpUntil([] { return pmLog["demo2"].size() == 2; }));
+  ASSERT_TRUE(serveUntil([] { return pmLog["demo2"].size() == 2; }));
 
   // demo blocks demo2: demo2's next whisper never arrives. demo's own
   // later whisper is the mark that the server has passed it by.
   brSet("demo2", "", true);
-  ASSERT_TRUE(zt::pumpUntil([] { return blockedNames.count("demo2") > 0; }));
+  ASSERT_TRUE(serveUntil([] { return blockedNames.count("demo2") > 0; }));
   EXPECT_FALSE(pmLog.count("demo2"));
   const size_t whispersBefore = proto->framesOf(0x0410).size();
   other->send({{"t", "pm"}, {"to", "demo"}, {"text", "Sao chặn mình?"}});
   ASSERT_TRUE(proto->waitFor([&] { return proto->framesOf(0x0410).size() > whispersBefore; }, 30000));
   net.send({{"t", "pm"}, {"to", "Sóc Nâu"}, {"text", "mốc"}});
-  ASSERT_TRUE(zt::pumpUntil([] { return pmLog.count("Sóc Nâu") > 0; }));
+  ASSERT_TRUE(serveUntil([] { return pmLog.count("Sóc Nâu") > 0; }));
   EXPECT_FALSE(pmLog.count("demo2"));
 }
 

@@ -16,8 +16,8 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kReply = 0x0007, kWhisperSend = 0x0410, kWhisper = 0x0411;
-constexpr uint16_t kNotes = 0x0D01, kNoteNew = 0x0D02, kBlock = 0x0450, kReport = 0x0451;
+constexpr uint16_t kMailReply = 0x0007, kPmSend = 0x0410, kPmPush = 0x0411;
+constexpr uint16_t kNotesAsk = 0x0D01, kNoteNew = 0x0D02, kBlockAsk = 0x0450, kReportAsk = 0x0451;
 constexpr size_t kBoxMax = 20, kBlockMax = 200, kNoteLetters = 100, kReportsPerDay = 10;
 constexpr int64_t kStamp = 10, kReportAgainAfter = 3600;
 
@@ -32,8 +32,8 @@ struct MailState {
   std::function<void(std::function<void(Peer&)>)> post;
 };
 
-void reply(Peer& p, uint32_t id, const std::string& code, const json& body) {
-  p.send(kReply, wire::reply(id, code.empty(), code, body.dump()));
+void mailReply(Peer& p, uint32_t id, const std::string& code, const json& body) {
+  p.send(kMailReply, wire::reply(id, code.empty(), code, body.dump()));
 }
 
 bool blocks(MailState& s, const std::string& who, const std::string& other) {
@@ -71,7 +71,7 @@ std::string sendNote(MailState& s, const std::string& who, const std::string& to
   if (box.size() >= kBoxMax) return "NOTE_BOX_FULL";
   // A blocked sender is answered as usual; the letter is never kept.
   if (blocks(s, to, who)) return {};
-  box.insert(box.begin(), {{"id", s.nextId++}, {"from", who}, {"ts", static_cast<int64_t>(std::time(nullptr))},
+  box.insert(box.begin(), json{{"id", s.nextId++}, {"from", who}, {"ts", static_cast<int64_t>(std::time(nullptr))},
                            {"text", text}, {"read", false}});
   std::string b;
   bnet::put_fixed(b, unreadOf(box));
@@ -101,9 +101,9 @@ void onNotes(MailState& s, Peer& p, const Frame& f, const std::string& who) {
     code = "BAD_REQUEST";
   }
   if (code.empty())
-    reply(p, id, "", mailbox(box));
+    mailReply(p, id, "", mailbox(box));
   else
-    reply(p, id, "", {{"ok", false}, {"error", code}});
+    mailReply(p, id, "", {{"ok", false}, {"error", code}});
 }
 
 void onBlock(MailState& s, Peer& p, const Frame& f, const std::string& who) {
@@ -114,16 +114,16 @@ void onBlock(MailState& s, Peer& p, const Frame& f, const std::string& who) {
   std::vector<json>& list = s.blocks[who];
   auto same = [&name](const json& e) { return e.value("name", "") == name; };
   if (op == "add") {
-    if (name == who) return reply(p, id, "BLOCK_SELF", json::object());
-    if (!s.exists(name)) return reply(p, id, "NO_USER", json::object());
+    if (name == who) return mailReply(p, id, "BLOCK_SELF", json::object());
+    if (!s.exists(name)) return mailReply(p, id, "NO_USER", json::object());
     if (std::none_of(list.begin(), list.end(), same)) {
-      if (list.size() >= kBlockMax) return reply(p, id, "BLOCK_FULL", json::object());
+      if (list.size() >= kBlockMax) return mailReply(p, id, "BLOCK_FULL", json::object());
       list.push_back({{"name", name}, {"pid", pid}});
     }
   } else if (op == "del") {
     list.erase(std::remove_if(list.begin(), list.end(), same), list.end());
   }
-  reply(p, id, "", {{"ok", true}, {"blocks", list}});
+  mailReply(p, id, "", {{"ok", true}, {"blocks", list}});
 }
 
 void onReport(MailState& s, Peer& p, const Frame& f, const std::string& who) {
@@ -143,9 +143,9 @@ void onReport(MailState& s, Peer& p, const Frame& f, const std::string& who) {
   else if (std::any_of(mine.begin(), mine.end(),
                        [&](const auto& e) { return e.first == name && now - e.second < kReportAgainAfter; }))
     code = "REPORT_LIMIT_TARGET";
-  if (!code.empty()) return reply(p, id, "", {{"ok", false}, {"error", code}});
+  if (!code.empty()) return mailReply(p, id, "", {{"ok", false}, {"error", code}});
   mine.emplace_back(name, now);
-  reply(p, id, "", {{"ok", true}});
+  mailReply(p, id, "", {{"ok", true}});
 }
 
 // The addressee gets the whisper unless it blocked the sender; the frame
@@ -155,7 +155,7 @@ void deliverWhisper(MailState& s, const Frame& f, const std::string& who) {
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).str(to, 64).str(text, 400).ok() || to == who || !s.exists(to)) return;
   if (blocks(s, to, who)) return;
-  toAccount(s, to, kWhisper, write_whisper({who, to, text, static_cast<int64_t>(std::time(nullptr))}));
+  toAccount(s, to, kPmPush, write_whisper({who, to, text, static_cast<int64_t>(std::time(nullptr))}));
 }
 
 }  // namespace
@@ -170,15 +170,15 @@ void addDemoMail(ProtocolOptions& opts, std::function<std::string(int peer)> use
   auto next = opts.before;
   opts.before = [state, next](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kNotes && f.opcode != kBlock && f.opcode != kReport && f.opcode != kWhisperSend) return false;
+    if (f.opcode != kNotesAsk && f.opcode != kBlockAsk && f.opcode != kReportAsk && f.opcode != kPmSend) return false;
     const std::string who = state->userOf(p.id());
     if (who.empty()) return false;
     MailState& s = *state;
     std::lock_guard<std::mutex> hold(s.mu);
     switch (f.opcode) {
-      case kNotes: onNotes(s, p, f, who); return true;
-      case kBlock: onBlock(s, p, f, who); return true;
-      case kReport: onReport(s, p, f, who); return true;
+      case kNotesAsk: onNotes(s, p, f, who); return true;
+      case kBlockAsk: onBlock(s, p, f, who); return true;
+      case kReportAsk: onReport(s, p, f, who); return true;
       default: deliverWhisper(s, f, who); return false;
     }
   };
