@@ -39,6 +39,7 @@
 #include "demo_rooms.h"
 #include "demo_room_layouts.h"
 #include "demo_mail.h"
+#include "json.h"
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
@@ -191,7 +192,12 @@ int main(int argc, char** argv) {
           if (proto) proto->toLobby(opcode, std::move(payload));
         });
     proto = std::make_unique<ts::Protocol>(popts, opts);
-    for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::wardrobeProfile(user, "C00"));
+    for (auto& [user, password] : accounts) {
+      // The demo accounts may block and report: names in the chat open the player menu.
+      json profile = json::parse(ts::wardrobeProfile(user, "C00"));
+      profile["blockrep"] = true;
+      proto->addAccount(user, password, profile.dump());
+    }
     // A new player: the novice course starts by itself.
     proto->addAccount("tanbinh", "tanbinh1", ts::trainingProfile(ts::wardrobeProfile("tanbinh", "C00")));
     if (!tokenFile.empty()) {
