@@ -44,7 +44,7 @@ ca=build/release/testserver-ca.pem
 # ZX_APP_VERSION=3.0.0 ./run.sh has the server announce a newer client build.
 app_args=()
 [ -n "${ZX_APP_VERSION:-}" ] && app_args=(--app-version "$ZX_APP_VERSION")
-build/release/tools/testserver/zx_testserver --account demo:demo1234 "${token_args[@]}" \
+build/release/tools/testserver/zx_testserver --account demo:demo1234 --account demo2:demo1234 "${token_args[@]}" \
   --update-dir "$packs" --update-pause 1500 "${app_args[@]}" --ca-out "$ca" >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT

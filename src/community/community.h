@@ -53,6 +53,20 @@ extern FriendDlg friendDlg;
 extern std::string pmTo;
 // Opens the whisper dialog with this player (guests get a notice).
 void openWhisper(const std::string& name);
+// Modal 16: the whisper dialog with pmTo, and its input line.
+void pmDraw();
+extern TextField pmField;
+
+// A player's room-slot decoration preview at (x, y), from a user record.
+void drawUserSlotPreview(const json& user, int x, int y);
+// Joins the room a player is in: by the password prompt when it needs one.
+void joinPlayerRoom(const std::string& code, bool needsPassword);
+// "Thắng W[ Hòa D] Thua L".
+std::string winDrawLossText(int64_t wins, int64_t draws, int64_t losses, bool withDraws);
+// An integer member (signed or unsigned, never a float) into out.
+bool jsonIntAt(const json& object, const char* key, int64_t& out);
+// The profile's 70 x 22 action button; true on the press inside it.
+bool profileButton(int x, int y, const std::string& label, Color fill, Color hoverFill);
 
 // The mail state.
 struct Notes {
@@ -63,17 +77,56 @@ struct Notes {
   int32_t selected = -1; // the note selected in the mail window, -1 none
   bool busy = false;     // a notes request is in flight
   std::string noteAskedFor;  // the user the bar last asked the list for
+  int32_t tab = 0;           // mail window page: 0 received, 1 write
+  int32_t scroll = 0;        // first letter row shown
+  bool confirmDelAll = false;  // the delete-all question is open
+  bool pickerOpen = false;     // the friend picker of the write page is open
+  TextField toField;           // recipient (12 letters)
+  TextField textField;         // the letter (100 letters)
 };
 extern Notes notes;
+// Modal 31: the mail window.
+void noteDraw();
+// Resets the mail window to its received page with empty fields.
+void noteResetWindow();
+// "day/month hour:minute" of a Unix time in local time; "" for 0 or less.
+std::string formatMailDate(int64_t unixSeconds);
 
 // The block-and-report state.
 struct BrState {
   json blocks;  // the last block list (objects with "name"), null before one arrived
   std::string playerMenuName, playerMenuPid, playerMenuScope;  // the player popup (modal 1)
-  bool playerMenuGuest = false;
-  bool playerMenuAtMouse = false;
+  bool playerMenuGuest = false;    // the opener passed a pid: no whisper or profile items
+  bool playerMenuAtMouse = false;  // the popup is placed at the mouse on its next frame
+  int32_t playerMenuX = 0, playerMenuY = 0;
+  int32_t listScroll = 0;    // the block list dialog's first row
+  int32_t listSelected = -1; // its selected row, -1 none
+  std::string reportName, reportPid, reportScope;  // the report dialog's player and where they met
+  int32_t reportReason = -1; // index into reportReasons, -1 none
+  bool reportSending = false;
 };
 extern BrState brState;
+// The block list dialog's add field and the report dialog's note.
+extern TextField blockAddField, reportNoteField;
+// Modal 1: the player menu; modal 2: the block list; modal 3: a report.
+void playerPopupDraw();
+void blockListDraw();
+void brReportDraw();
+// Asks whether to block a player; yes sends the block.
+void brAskBlock(const std::string& name, const std::string& pid);
+// Blocks (add) or unblocks a player on the server.
+void brSet(const std::string& name, const std::string& pid, bool add);
+// The reply of a block request: the new list, then for a block the
+// player's lines, whispers, whisper dialog and invitation are dropped.
+void onBlockReply(const json& reply, const std::string& name, bool add);
+// Opens the report dialog (logged in only).
+void openReport(const std::string& name, const std::string& pid, const std::string& scope);
+// The report reasons: code sent, label shown.
+struct ReportReason {
+  const char* code;
+  const char* label;
+};
+extern const ReportReason reportReasons[6];
 
 // The couple dialog (modal 43).
 struct Couple {

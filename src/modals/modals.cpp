@@ -3,6 +3,7 @@
 // the scene and the later overlays still see (overlayOpen).
 #include <algorithm>
 
+#include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
@@ -128,16 +129,24 @@ bool sceneHeld() {
 
 void modalDraw() {
   switch (modal) {
+    case 1: playerPopupDraw(); break;
+    case 2: blockListDraw(); break;
+    case 3: brReportDraw(); break;
+    case 8: roomPwDraw(); break;
+    case 9: roomPwDraw(); break;
     case 10: resultModalDraw(); break;
     case 11: globalMenuDraw(); break;
     case 12: playHelpDraw(); break;
     case 14: quickMatchDraw(); break;
+    case 16: pmDraw(); break;
+    case 17: inviteAskDraw(); break;
     case 22: quitAskDraw(); break;
     case 24: confirmDraw(); break;
     case 27: giftBuyAsk(); break;
     case 28: sendGiftDraw(); break;
     case 29: giftConfirmDraw(); break;
     case 30: presentRecvDraw(); break;
+    case 31: noteDraw(); break;
     case 45: giftcodeDraw(); break;
     default: closeUnbuilt(modal); break;
   }

@@ -5,9 +5,15 @@
 
 #include "shell/ui/ui.h"
 
-extern TextField roomPwField;  // the room-password prompt
+extern TextField roomPwField;    // the password field of the create-room dialog
+extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
 extern TextField roomCodeField;  // the password field of the room join prompt
 extern std::string joinCode;     // the room code that the password prompt joins
+extern int32_t roomJoinFocusFor; // the prompt (8 or 9) that last took the focus, -1 none
+// Modal 17: the room invitation question; modals 8 and 9: join by number
+// and the room password.
+void inviteAskDraw();
+void roomPwDraw();
 
 // Options of the create-room dialog (modal 7); the lobby resets both to 0
 // whenever it opens the dialog.

@@ -187,6 +187,8 @@ void addMatchHudDemo(std::vector<Entry>& out, json& manifest);
 void addTutorialDemo(std::vector<Entry>& out, json& manifest);
 // The questions, help, global menu, giftcode and ability tooltip (demo_modals.cpp).
 void addModalsDemo(std::vector<Entry>& out, json& manifest);
+// The mail window, the block list and the player menu (demo_mail.cpp).
+void addMailDemo(std::vector<Entry>& out, json& manifest);
 // The shop's icons, pets and emote icons.
 void addShopDemo(std::vector<Entry>& out, json& manifest);
 
@@ -237,6 +239,7 @@ std::vector<Entry> demoEntries() {
   addBossOverlayDemo(out, manifest);
   addMatchHudDemo(out, manifest);
   addTutorialDemo(out, manifest);
+  addMailDemo(out, manifest);
   addModalsDemo(out, manifest);
   addShopDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});

@@ -38,6 +38,8 @@
 #include "demo_entry.h"
 #include "demo_rooms.h"
 #include "demo_room_layouts.h"
+#include "demo_mail.h"
+#include "json.h"
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
@@ -161,6 +163,12 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
+    // Ahead of the social hooks: a whisper reaches its addressee before the
+    // sender's echo.
+    ts::addDemoMail(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     // The greeting brings a present, which the lobby shows in its dialog.
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
@@ -184,7 +192,12 @@ int main(int argc, char** argv) {
           if (proto) proto->toLobby(opcode, std::move(payload));
         });
     proto = std::make_unique<ts::Protocol>(popts, opts);
-    for (auto& [user, password] : accounts) proto->addAccount(user, password, ts::wardrobeProfile(user, "C00"));
+    for (auto& [user, password] : accounts) {
+      // The demo accounts may block and report: names in the chat open the player menu.
+      json profile = json::parse(ts::wardrobeProfile(user, "C00"));
+      profile["blockrep"] = true;
+      proto->addAccount(user, password, profile.dump());
+    }
     // A new player: the novice course starts by itself.
     proto->addAccount("tanbinh", "tanbinh1", ts::trainingProfile(ts::wardrobeProfile("tanbinh", "C00")));
     if (!tokenFile.empty()) {

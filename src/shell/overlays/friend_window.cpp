@@ -58,10 +58,7 @@ void takeClick() {
 void openMail() {
   friendDlg.open = false;
   modal = 31;
-  notes.selected = -1;
-  focusField = nullptr;
-  // TODO(unbuilt): the mail dialog's tab, scroll, flags and its two fields
-  // are reset here once the dialog has them.
+  noteResetWindow();
   noteReq({{"op", "list"}}, nullptr);
 }
 

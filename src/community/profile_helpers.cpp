@@ -1,0 +1,85 @@
+// Small pieces the profile view of another player and its couple page use
+// while they draw: a player's room-slot preview, joining the room a player
+// is in, the record line and the profile's action button.
+#include <SDL2/SDL.h>
+
+#include "community/community.h"
+#include "gfx/gfx.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "profile/profile.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/shop.h"
+
+namespace {
+
+constexpr int32_t kRoomScene = 3;
+constexpr int32_t kPasswordModal = 9;
+
+}  // namespace
+
+void drawUserSlotPreview(const json& user, int x, int y) {
+  if (!user.is_object()) return;
+  std::vector<std::string> look;
+  const json& deco = jsonAt(user, "deco");
+  if (deco.is_array())
+    for (const json& d : deco)
+      if (d.is_string()) look.push_back(d.get<std::string>());
+  applyPetSkin(look);
+  const json& given = jsonAt(user, "slot");
+  json slot = given.is_object() ? given : json::object();
+  slot.erase("sname");
+  int64_t level = 1;
+  jsonIntAt(user, "level", level);
+  slot["lv"] = level;
+  drawSlotPreview(slot, jsonStr(user, "cid", "C00"), look, x + 4, y + 4, 92, false, "");
+}
+
+void joinPlayerRoom(const std::string& code, bool needsPassword) {
+  if (code.empty()) return;
+  if (scene == kRoomScene && jsonStr(jsonAt(room, "room"), "code", "") == code) {
+    showNotice("Bạn đang ở phòng này rồi.");
+    return;
+  }
+  panel = 0;
+  if (needsPassword) {
+    joinCode = code;
+    modal = kPasswordModal;
+    roomCodeField.text.clear();
+    return;
+  }
+  net.send({{"t", "room_join"}, {"code", code}});
+}
+
+std::string winDrawLossText(int64_t wins, int64_t draws, int64_t losses, bool withDraws) {
+  std::string s = "Thắng " + std::to_string(wins);
+  if (withDraws) s += " Hòa " + std::to_string(draws);
+  return s + " Thua " + std::to_string(losses);
+}
+
+bool jsonIntAt(const json& object, const char* key, int64_t& out) {
+  const json& v = jsonAt(object, key);
+  if (v.is_number_unsigned()) {
+    out = static_cast<int64_t>(v.get<uint64_t>());
+    return true;
+  }
+  if (!v.is_number_integer()) return false;
+  out = v.get<int64_t>();
+  return true;
+}
+
+bool profileButton(int x, int y, const std::string& label, Color fill, Color hoverFill) {
+  const SDL_Rect box{x, y, 70, 22};
+  const bool hover = in.x >= x && in.x < x + 70 && in.y >= y && in.y < y + 22;
+  const bool pressed = hover && in.leftHeld;
+  if (!drawButtonSkin(box, pressed ? 1 : hover ? 3 : 0, 4)) gfx.round(box, 4, hover ? hoverFill : fill);
+  gfx.text(label, x + 35, y + 3 + (pressed ? 1 : 0), 11, pressed ? Color{255, 234, 0, 255} : kWhite, true, 1, 0,
+           true);
+  if (hover) hoverRect = box;
+  if (!hover || !in.click) return false;
+  uiSound(1);
+  clickTaken = true;
+  return true;
+}

@@ -1,0 +1,179 @@
+// The whisper dialog, joining a player's room, and the invitation and
+// room prompts that end in a join.
+#include <gtest/gtest.h>
+
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "modals/modals.h"
+#include "modals_fixture.h"
+#include "net/net.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+class WhisperDialog : public zt::ModalTest {
+ protected:
+  void SetUp() override {
+    ModalTest::SetUp();
+    loadSheets({{"V/NM/Dlg_NM-MsgBt_Send", 100, 28, {{40, 160, 60, 255}, {}, {}, {}}}});
+    loggedIn = true;
+    myName = "Cú Mèo";
+  }
+};
+
+TEST_F(WhisperDialog, ThirtyLinesShowTheNewestAtTheBottomAndNothingCountsUnread) {
+  for (int i = 0; i < 30; ++i) {
+    ChatLine l;
+    l.sender = "Rùa Xanh";
+    l.text = "dòng " + std::to_string(i);
+    pmLog["Rùa Xanh"].push_back(l);
+  }
+  pmUnread["Rùa Xanh"] = 4;
+  openWhisper("Rùa Xanh");
+  EXPECT_EQ(modal, 16);
+  EXPECT_EQ(pmUnread["Rùa Xanh"], 0);
+  EXPECT_EQ(focusField, &pmField);
+  pmUnread["Rùa Xanh"] = 2;  // a line that arrived while open
+  frame();
+  EXPECT_EQ(pmUnread["Rùa Xanh"], 0);
+  const Color partner{255, 225, 138, 255};
+  EXPECT_TRUE(drawn("Rùa Xanh: dòng 29", 12, partner, false));
+  EXPECT_TRUE(drawn("Rùa Xanh: dòng 19", 12, partner, false));
+  EXPECT_FALSE(drawn("Rùa Xanh: dòng 5", 12, partner, false)) << "the oldest lines no longer fit";
+}
+
+TEST_F(WhisperDialog, EnterSendsLikeTheButtonAndEscClosesWithoutSending) {
+  openWhisper("Rùa Xanh");
+  frame();
+  EXPECT_TRUE(drawn("Chưa có tin nhắn. Gõ bên dưới rồi Enter.", 12, Color{159, 196, 240, 255}, false));
+  EXPECT_TRUE(pmLog.count("Rùa Xanh"));
+  keys(true, false);
+  EXPECT_TRUE(sent("pm").empty()) << "an empty line sends nothing";
+  pmField.text = "chào";
+  keys(true, false);
+  pmField.text = "nữa";
+  clickAt(310, 480);
+  ASSERT_EQ(sent("pm").size(), 2u);
+  EXPECT_EQ(sent("pm")[0], (json{{"t", "pm"}, {"to", "Rùa Xanh"}, {"text", "chào"}}));
+  EXPECT_EQ(sent("pm")[1]["text"], "nữa");
+  EXPECT_TRUE(pmField.text.empty());
+  EXPECT_EQ(focusField, &pmField);
+  EXPECT_EQ(toastText, "Chưa kết nối máy chủ.");
+  pmField.text = "chưa gửi";
+  keys(false, true);
+  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(sent("pm").size(), 2u);
+  EXPECT_EQ(pmField.text, "chưa gửi") << "closing keeps the typed text";
+}
+
+TEST_F(WhisperDialog, GuestsAreToldToLogIn) {
+  loggedIn = false;
+  openWhisper("Rùa Xanh");
+  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(toastText, "Hãy đăng nhập để nhắn tin.");
+}
+
+TEST_F(WhisperDialog, JoiningOnesOwnRoomSendsNothing) {
+  scene = 3;
+  room = {{"room", {{"code", "R012"}}}};
+  joinPlayerRoom("R012", false);
+  EXPECT_EQ(toastText, "Bạn đang ở phòng này rồi.");
+  EXPECT_TRUE(sent("room_join").empty());
+  scene = 2;
+  room = nullptr;
+  panel = 3;
+  joinPlayerRoom("R012", false);
+  ASSERT_EQ(sent("room_join").size(), 1u);
+  EXPECT_EQ(panel, 0);
+  joinPlayerRoom("R077", true);
+  EXPECT_EQ(modal, 9);
+  EXPECT_EQ(joinCode, "R077");
+  EXPECT_EQ(sent("room_join").size(), 1u);
+}
+
+TEST(RecordLine, DrawsAreShownOnlyWhenAsked) {
+  EXPECT_EQ(winDrawLossText(0, 0, 0, false), "Thắng 0 Thua 0");
+  EXPECT_EQ(winDrawLossText(12, 3, 5, true), "Thắng 12 Hòa 3 Thua 5");
+  int64_t out = 7;
+  EXPECT_FALSE(jsonIntAt(json{{"n", 1.5}}, "n", out));
+  EXPECT_FALSE(jsonIntAt(json::array(), "n", out));
+  EXPECT_EQ(out, 7);
+  EXPECT_TRUE(jsonIntAt(json{{"n", 5u}}, "n", out));
+  EXPECT_EQ(out, 5);
+  EXPECT_TRUE(jsonIntAt(json{{"n", -4}}, "n", out));
+  EXPECT_EQ(out, -4);
+}
+
+class JoinPrompts : public zt::ModalTest {
+ protected:
+  void SetUp() override {
+    ModalTest::SetUp();
+    loadSheets({{"V/Lobby/Dlg_LB-RoomPw", 324, 160, {{20, 40, 90, 255}}}});
+    loggedIn = true;
+    roomJoinFocusFor = -1;
+  }
+};
+
+TEST_F(JoinPrompts, TheRoomNumberIsNormalisedAndAnEmptyOneClosesSilently) {
+  const struct {
+    const char* typed;
+    const char* code;
+  } cases[] = {{" r 12 ", "R12"}, {"5", "R005"}, {"s7", "S07"}};
+  for (const auto& c : cases) {
+    netSentLog.clear();
+    modal = 8;
+    frame();
+    EXPECT_EQ(focusField, &roomNoField);
+    roomNoField.text = c.typed;
+    keys(true, false);
+    ASSERT_EQ(sent("room_join").size(), 1u) << c.typed;
+    EXPECT_EQ(sent("room_join")[0], (json{{"t", "room_join"}, {"code", c.code}, {"password", ""}}));
+    EXPECT_EQ(pendingJoinCode, c.code);
+    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(roomJoinFocusFor, -1);
+  }
+  netSentLog.clear();
+  modal = 8;
+  roomNoField.text = "   ";
+  keys(true, false);
+  EXPECT_EQ(modal, 0);
+  EXPECT_TRUE(sent("room_join").empty());
+  EXPECT_TRUE(toastText.empty());
+}
+
+TEST_F(JoinPrompts, ThePasswordGoesWithTheCodeAndIsForgotten) {
+  modal = 9;
+  joinCode = "R042";
+  pendingJoinCode = "R042";
+  frame();
+  EXPECT_EQ(focusField, &roomCodeField);
+  EXPECT_TRUE(roomCodeField.password);
+  roomCodeField.text = "bimat";
+  clickAt(300, 318);  // OK
+  ASSERT_EQ(sent("room_join").size(), 1u);
+  EXPECT_EQ(sent("room_join")[0]["code"], "R042");
+  EXPECT_EQ(sent("room_join")[0]["password"], "(hidden)") << "the test log never keeps a password";
+  EXPECT_TRUE(roomCodeField.text.empty());
+  EXPECT_TRUE(pendingJoinCode.empty());
+}
+
+TEST_F(JoinPrompts, AcceptingInTheShopGoesToTheLobbyFirstAndEscDeclines) {
+  invite = {{"from", "Cáo Lửa"}, {"code", "R101"}, {"rname", "Vui thôi"}};
+  scene = 5;
+  modal = 17;
+  frame();
+  EXPECT_TRUE(sent("room_join").empty());
+  keys(true, false);
+  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(modal, 0);
+  ASSERT_EQ(sent("room_join").size(), 1u);
+  EXPECT_EQ(sent("room_join")[0], (json{{"t", "room_join"}, {"code", "R101"}}));
+  modal = 17;
+  keys(false, true);
+  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(sent("room_join").size(), 1u);
+  EXPECT_TRUE(invite.is_object()) << "declining keeps the invitation";
+}
+
+}  // namespace
