@@ -25,6 +25,17 @@ extern int32_t omapFamPage, omapMapPage;
 // ---- room-create dialog -----------------------------------------------------------
 // The object-map family and map chosen for a new room ("" = the terrain choice).
 extern std::string createOfam, createOmap;
+// The terrain (row of VILLAGES) and layout (-1 random) chosen for a new room.
+extern int32_t createTerrain, createLayout;
+
+// ---- the dialogs ------------------------------------------------------------------
+void selMapDraw();          // modal 6
+void chooseMapDraw();       // modal 15, the family chooser
+void terrainChooserDraw();  // modal 15 while terrainView is set
+// Keeps the room's "vmap" and "code" as they were when an adventure map was asked for.
+void snapRoomVmap();
+// What the create dialog shows for createOfam / createOmap.
+std::string omapChoiceLabel();
 
 // The terrains' display names, row for row with VILLAGES.
 extern const char* const terrainNames[35];

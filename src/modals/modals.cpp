@@ -5,7 +5,9 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "modals/map_dialogs.h"
 #include "modals/modals.h"
+#include "modals/room_settings.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
@@ -128,10 +130,13 @@ bool sceneHeld() {
 
 void modalDraw() {
   switch (modal) {
+    case 4: roomInfoDraw(); break;
+    case 6: selMapDraw(); break;
     case 10: resultModalDraw(); break;
     case 11: globalMenuDraw(); break;
     case 12: playHelpDraw(); break;
     case 14: quickMatchDraw(); break;
+    case 15: terrainView ? terrainChooserDraw() : chooseMapDraw(); break;
     case 22: quitAskDraw(); break;
     case 24: confirmDraw(); break;
     case 27: giftBuyAsk(); break;

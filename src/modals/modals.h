@@ -5,7 +5,8 @@
 
 #include "shell/ui/ui.h"
 
-extern TextField roomPwField;  // the room-password prompt
+extern TextField roomPwField;    // the room-password prompt
+extern TextField roomNameField;  // the room title of the create and information dialogs
 extern TextField roomCodeField;  // the password field of the room join prompt
 extern std::string joinCode;     // the room code that the password prompt joins
 
