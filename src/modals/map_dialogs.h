@@ -21,6 +21,7 @@ extern bool terrainView;     // the older terrain chooser is shown instead
 extern int32_t terrainSel;   // terrain whose maps the older chooser lists, -1 the terrain list
 extern int32_t omapFamSel;   // family of omapsCat whose maps are listed, -1 the family list
 extern int32_t omapFamPage, omapMapPage;
+extern bool mapsAsked;       // the terrain catalogue was asked for in this run
 
 // ---- room-create dialog -----------------------------------------------------------
 // The object-map family and map chosen for a new room ("" = the terrain choice).

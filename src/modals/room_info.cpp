@@ -123,6 +123,7 @@ void fieldRows(const json& r, int x, int y) {
   gfx.text("Mật khẩu", x + 85, y + 338, 12, kWhite, true, 1, 0, true);
   if (checkBox(x + 137, y + 338, roomSetLocked, true)) {
     roomSetLocked = !roomSetLocked;
+    in.click = false;
     if (roomSetLocked) {
       focusField = &roomPwField;
       SDL_StartTextInput();

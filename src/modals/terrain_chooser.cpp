@@ -14,6 +14,8 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
+bool mapsAsked = false;
+
 namespace {
 
 using chooser::kNote;
@@ -149,10 +151,13 @@ bool chooser::cell(SDL_Rect r, bool picked) {
 }
 
 void terrainChooserDraw() {
-  // The empty object keeps the request from going out every frame until the reply.
-  if (!mapsCat.is_object()) {
+  // The catalogue starts out as an empty object, so an empty one counts as
+  // missing too; the flag and the empty object keep the request from going
+  // out every frame until the reply.
+  if (!mapsCat.is_object() || (mapsCat.empty() && !mapsAsked)) {
     net.send({{"t", "maps"}});
     mapsCat = json::object();
+    mapsAsked = true;
   }
   if (terrainSel >= kVillageCount) terrainSel = -1;
   if (terrainSel < 0)
