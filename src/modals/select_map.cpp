@@ -145,7 +145,7 @@ void drawMapRow(const MapChoice& c, int x, int ry, bool isSel, bool clicked) {
     if (!c.mapName.empty()) {
       if (c.stars > 0) {
         const int n = std::min(c.stars, 5);
-        for (int k = 0; k < n; ++k) gfx.drawSprite(kStarSheet, 11, x + 398 - 5 * c.stars + 10 * k, ry + 3, 0.65f);
+        for (int k = 0; k < n; ++k) gfx.drawCell(kStarSheet, 11, x + 398 - 5 * c.stars + 10 * k, ry + 3, 0.65f);
       } else {
         gfx.text("??", x + 398, ry, 11, kGold, true, 1);
       }

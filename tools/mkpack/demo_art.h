@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "json.h"
+#include "mkpack/mkpack.h"
 
 namespace mkpack {
 
@@ -29,5 +33,21 @@ class LabelFont {
   bool ready = false, owned = false;
   std::map<int, TTF_Font*> cache;
 };
+
+// A sheet of n frames of w x h side by side, frame i painted by
+// draw(surface, i, left edge); a sheet already made is left as it is.
+template <class Draw>
+void frameStrip(std::vector<Entry>& out, json& manifest, const std::string& name, int n, int w, int h, Draw draw) {
+  if (manifest.contains(name)) return;
+  SDL_Surface* s = newSurface(n * w, h);
+  json frames = json::array();
+  for (int i = 0; i < n; ++i) {
+    draw(s, i, i * w);
+    frames.push_back({{"l", i * w}, {"t", 0}, {"r", (i + 1) * w}, {"b", h}, {"ax", 0}, {"ay", 0}});
+  }
+  out.push_back({"sprites/" + name + ".png", png(s)});
+  SDL_FreeSurface(s);
+  manifest[name] = {{"frames", frames}};
+}
 
 }  // namespace mkpack
