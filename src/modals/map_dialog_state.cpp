@@ -15,3 +15,4 @@ int32_t omapFamSel = -1;
 int32_t omapFamPage = 0, omapMapPage = 0;
 
 std::string createOfam, createOmap;
+int32_t createTerrain = 0, createLayout = -1;

@@ -21,10 +21,22 @@ extern bool terrainView;     // the older terrain chooser is shown instead
 extern int32_t terrainSel;   // terrain whose maps the older chooser lists, -1 the terrain list
 extern int32_t omapFamSel;   // family of omapsCat whose maps are listed, -1 the family list
 extern int32_t omapFamPage, omapMapPage;
+extern bool mapsAsked;       // the terrain catalogue was asked for in this run
 
 // ---- room-create dialog -----------------------------------------------------------
 // The object-map family and map chosen for a new room ("" = the terrain choice).
 extern std::string createOfam, createOmap;
+// The terrain (row of VILLAGES) and layout (-1 random) chosen for a new room.
+extern int32_t createTerrain, createLayout;
+
+// ---- the dialogs ------------------------------------------------------------------
+void selMapDraw();          // modal 6
+void chooseMapDraw();       // modal 15, the family chooser
+void terrainChooserDraw();  // modal 15 while terrainView is set
+// Keeps the room's "vmap" and "code" as they were when an adventure map was asked for.
+void snapRoomVmap();
+// What the create dialog shows for createOfam / createOmap.
+std::string omapChoiceLabel();
 
 // The terrains' display names, row for row with VILLAGES.
 extern const char* const terrainNames[35];

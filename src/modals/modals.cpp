@@ -6,7 +6,9 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "modals/map_dialogs.h"
 #include "modals/modals.h"
+#include "modals/room_settings.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
@@ -132,12 +134,15 @@ void modalDraw() {
     case 1: playerPopupDraw(); break;
     case 2: blockListDraw(); break;
     case 3: brReportDraw(); break;
+    case 4: roomInfoDraw(); break;
+    case 6: selMapDraw(); break;
     case 8: roomPwDraw(); break;
     case 9: roomPwDraw(); break;
     case 10: resultModalDraw(); break;
     case 11: globalMenuDraw(); break;
     case 12: playHelpDraw(); break;
     case 14: quickMatchDraw(); break;
+    case 15: terrainView ? terrainChooserDraw() : chooseMapDraw(); break;
     case 16: pmDraw(); break;
     case 17: inviteAskDraw(); break;
     case 22: quitAskDraw(); break;

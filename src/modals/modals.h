@@ -7,6 +7,7 @@
 
 extern TextField roomPwField;    // the password field of the create-room dialog
 extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
+extern TextField roomNameField;  // the room title of the create and information dialogs
 extern TextField roomCodeField;  // the password field of the room join prompt
 extern std::string joinCode;     // the room code that the password prompt joins
 extern int32_t roomJoinFocusFor; // the prompt (8 or 9) that last took the focus, -1 none

@@ -6,3 +6,8 @@
 extern std::string roomSetMode;  // the game mode
 extern int64_t roomSetCap;       // the player cap
 extern bool roomSetLocked;       // the room has a password
+// "Lịch sự" (true) or "Tự do": the dialog's own choice, kept for the run.
+extern bool roomInfoManner;
+
+// Modal 4: the room information dialog.
+void roomInfoDraw();

@@ -170,12 +170,13 @@ void keepRoomEvents() {
 // The waiting room, each piece of it in its own group.
 void keepRoomScene() {
   keep(roomInfoShown, autoReady, autoReadyAt, npcPickFor, npcPickX, npcPickY, npcPickAt, roomMenuFor);
-  keep(emoteBar, emotePanelRect, inviteWebAddress, roomSetMode, roomSetCap, roomSetLocked);
+  keep(emoteBar, emotePanelRect, inviteWebAddress, roomSetMode, roomSetCap, roomSetLocked, roomInfoManner);
 }
 void keepRoomMap() {
   keep(omapsAsked, mapFavorites, favoritesLoaded, towerInfo, mapStars, rqCatAskedAt, rqCatInFlight);
   keep(selMapKey, selMapOpen, selMapScroll, selMapAll, selMapMon, selMapRpg, selMapJump, pickForCreate, terrainView,
-       terrainSel, omapFamSel, omapFamPage, omapMapPage, createOfam, createOmap);
+       terrainSel, omapFamSel, omapFamPage, omapMapPage, createOfam, createOmap, createTerrain, createLayout,
+       mapsAsked);
 }
 void keepRoomPanels() {
   keep(charCatalog, charAbility, charCatalogLoaded, charCatalogTry, charGridScroll, equipBusy, hoverCharKey,

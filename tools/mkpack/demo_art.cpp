@@ -50,16 +50,7 @@ Rgb lighter(Rgb c, int d) {
 
 void SheetArt::sheet(const std::string& name, int n, int w, int h,
                      const std::function<void(SDL_Surface*, int, int)>& draw) {
-  if (manifest.contains(name)) return;
-  SDL_Surface* s = newSurface(n * w, h);
-  json frames = json::array();
-  for (int i = 0; i < n; ++i) {
-    draw(s, i, i * w);
-    frames.push_back({{"l", i * w}, {"t", 0}, {"r", (i + 1) * w}, {"b", h}, {"ax", 0}, {"ay", 0}});
-  }
-  out.push_back({"sprites/" + name + ".png", png(s)});
-  SDL_FreeSurface(s);
-  manifest[name] = {{"frames", frames}};
+  frameStrip(out, manifest, name, n, w, h, draw);
 }
 
 void SheetArt::image(const std::string& path, int w, int h, const std::function<void(SDL_Surface*)>& draw) {

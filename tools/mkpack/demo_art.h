@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "json.h"
+#include "mkpack/mkpack.h"
+
 namespace mkpack {
 
 struct Rgb {
@@ -56,5 +59,20 @@ struct SheetArt {
   void button(const std::string& name, const std::string& text, int w, int h, Rgb base, int size, int n = 4);
   void text(SDL_Surface* s, const std::string& t, int size, SDL_Rect box, Rgb c) { font.write(s, t, size, box, c); }
 };
+// A sheet of n frames of w x h side by side, frame i painted by
+// draw(surface, i, left edge); a sheet already made is left as it is.
+template <class Draw>
+void frameStrip(std::vector<Entry>& out, json& manifest, const std::string& name, int n, int w, int h, Draw draw) {
+  if (manifest.contains(name)) return;
+  SDL_Surface* s = newSurface(n * w, h);
+  json frames = json::array();
+  for (int i = 0; i < n; ++i) {
+    draw(s, i, i * w);
+    frames.push_back({{"l", i * w}, {"t", 0}, {"r", (i + 1) * w}, {"b", h}, {"ax", 0}, {"ay", 0}});
+  }
+  out.push_back({"sprites/" + name + ".png", png(s)});
+  SDL_FreeSurface(s);
+  manifest[name] = {{"frames", frames}};
+}
 
 }  // namespace mkpack

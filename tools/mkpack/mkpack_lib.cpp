@@ -161,6 +161,7 @@ void addLobbyDemo(std::vector<Entry>& out, json& manifest);
 void addRoomDemo(std::vector<Entry>& out, json& manifest);
 // The room's team and map area (demo_room_map.cpp).
 void addRoomMapDemo(std::vector<Entry>& out, json& manifest);
+void addMapDialogsDemo(std::vector<Entry>& out, json& manifest);
 void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 // The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
 void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
@@ -224,6 +225,7 @@ std::vector<Entry> demoEntries() {
   addLobbyDemo(out, manifest);
   addRoomDemo(out, manifest);
   addRoomMapDemo(out, manifest);
+  addMapDialogsDemo(out, manifest);
   addRoomPanelsDemo(out, manifest);
   addUpdateArt(out, manifest);
   addRoomLayoutsDemo(out, manifest);

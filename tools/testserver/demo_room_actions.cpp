@@ -133,7 +133,7 @@ void scriptedStart(DemoRooms& s, DemoRoom& r, Peer& p) {
 
 bool roomAction(DemoRooms& s, Peer& p, const Frame& f) {
   static const uint16_t kActions[] = {0x0307, 0x0317, 0x030A, 0x0309, 0x030C, 0x0318,
-                                      0x030E, 0x0330, 0x0331, 0x0332, 0x030B};
+                                      0x030E, 0x0330, 0x0331, 0x0332, 0x030B, 0x0308, 0x23F9};
   if (std::find(std::begin(kActions), std::end(kActions), f.opcode) == std::end(kActions)) return false;
   DemoRoom* r = roomOfPeer(s, p.id());
   DemoMember* me = r ? memberOfPeer(*r, p.id()) : nullptr;
@@ -143,7 +143,8 @@ bool roomAction(DemoRooms& s, Peer& p, const Frame& f) {
   }
   const bool host = isHost(*r, *me);
   const bool hostOnly = f.opcode == 0x0317 || f.opcode == 0x0309 || f.opcode == 0x030C || f.opcode == 0x030E ||
-                        f.opcode == 0x0331 || f.opcode == 0x0332 || f.opcode == 0x030B;
+                        f.opcode == 0x0331 || f.opcode == 0x0332 || f.opcode == 0x030B || f.opcode == 0x0308 ||
+                        f.opcode == 0x23F9;
   if (hostOnly && !host) {
     p.send(0x0003, wire::error("NOT_HOST", kNotHost));
     return true;
@@ -170,6 +171,12 @@ bool roomAction(DemoRooms& s, Peer& p, const Frame& f) {
       break;
     case 0x030B:
       if (!roomMapChoice(*r, p, f)) return true;
+      break;
+    case 0x0308:
+      if (!roomInfoChange(*r, p, f)) return true;
+      break;
+    case 0x23F9:
+      if (!roomMonsterChoice(*r, p, f)) return true;
       break;
     case 0x030C:
       kick(s, *r, p, f);

@@ -152,9 +152,10 @@ bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::s
     case 0x0308: {
       std::string name, password;
       uint8_t hasPw = 0, mob = 0, lmask = 0;
-      if (bnet::read_str(rd, name, 64) && bnet::read_byte(rd, hasPw) && bnet::read_str(rd, password, 40) &&
-          bnet::read_byte(rd, mob) && bnet::read_byte(rd, lmask) && (lmask & 7) != 0)
-        r.info.lmask = lmask & 7;
+      if (!bnet::read_str(rd, name, 64) || !bnet::read_byte(rd, hasPw) || !bnet::read_str(rd, password, 40)) break;
+      if (!name.empty()) r.info.name = name;
+      if (hasPw) r.info.locked = !password.empty();
+      if (bnet::read_byte(rd, mob) && bnet::read_byte(rd, lmask) && (lmask & 7) != 0) r.info.lmask = lmask & 7;
       break;
     }
     case 0x030B: {

@@ -18,8 +18,23 @@ json demoOmaps() {
     {"id":"Forest","name":"Rừng xanh","maps":["Forest02","Forest03","Forest12"],"np":[8,8,6],"mt":[8,4,2]},
     {"id":"Fm_Forest","name":"Rừng nhím","maps":["Fm_Forest01","Fm_Forest02"],"np":[8,8]},
     {"id":"Clover","name":"Cỏ May Mắn","maps":["Clover01","Clover02","Clover03"],"np":[8,8,8],"mt":[2,2,2]},
-    {"id":"Ladder","name":"Đấu hạng","maps":["Ladder01","Ladder02"],"np":[4,4],"mt":[2,2]}],
+    {"id":"Ladder","name":"Đấu hạng","maps":["Ladder01","Ladder02"],"np":[4,4],"mt":[2,2]},
+    {"id":"Reef","name":"Rạn san hô","maps":["Reef01","Reef02","Reef03","Reef04","Reef05","Reef06","Reef07",
+      "Reef08","Reef09","Reef10","Reef11","Reef12","Reef13","Reef14","Reef15","Reef16"]}],
     "gtx":["Clover"],"aibx":["Clover","Ladder"]})");
+}
+
+json demoMaps() {
+  // Twenty layouts of the first terrain: a frame of blocks and a growing row of pillars.
+  json layouts = json::array();
+  for (int n = 0; n < 20; ++n) {
+    std::string cells(15 * 13, '0');
+    for (int c = 0; c < 15; ++c) cells[c] = cells[12 * 15 + c] = '1';
+    for (int r = 2; r <= 10; r += 2)
+      for (int c = 2; c < 2 + (n % 6) * 2 && c < 14; c += 2) cells[r * 15 + c] = '1';
+    layouts.push_back(cells);
+  }
+  return {{"t", "maps"}, {"maps", {{"village", layouts}}}};
 }
 
 json demoTower() {
@@ -55,10 +70,10 @@ void addDemoRoomMap(ProtocolOptions& opts) {
     if (f.opcode != kCatalogueAsk) return false;
     bnet::Reader rd = bnet::reader(f.payload);
     std::string what;
-    if (!bnet::read_str(rd, what, 8) || what != "omaps") return false;
+    if (!bnet::read_str(rd, what, 8) || (what != "omaps" && what != "maps")) return false;
     std::string push;
-    bnet::put_str(push, "omaps", 8);
-    bnet::put_str(push, demoOmaps().dump(), 4194000);
+    bnet::put_str(push, what, 8);
+    bnet::put_str(push, (what == "maps" ? demoMaps() : demoOmaps()).dump(), 4194000);
     p.send(kJsonPush, push);
     return true;
   };

@@ -10,10 +10,12 @@ namespace ts {
 
 // The "omaps" event the demo answers with.
 json demoOmaps();
+// The "maps" event: the block layouts of the first terrain.
+json demoMaps();
 // The demo's tower reply.
 json demoTower();
 
-// Hooks the catalogue frame (0x0314, "omaps") and the tower request (0x0A01)
+// Hooks the catalogue frame (0x0314, "omaps" and "maps") and the tower request (0x0A01)
 // into a responder's options, in front of the hooks already set.
 void addDemoRoomMap(ProtocolOptions& opts);
 

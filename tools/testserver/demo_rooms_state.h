@@ -68,5 +68,8 @@ bool roomAction(DemoRooms& s, Peer& p, const Frame& f);
 // The host's map choice (0x030B) applied to the room; false (and an error
 // sent) when the frame cannot be read.
 bool roomMapChoice(DemoRoom& r, Peer& p, const Frame& f);
+// The room's title and password (0x0308) and its monster map (0x23F9).
+bool roomInfoChange(DemoRoom& r, Peer& p, const Frame& f);
+bool roomMonsterChoice(DemoRoom& r, Peer& p, const Frame& f);
 
 }  // namespace ts

@@ -9,8 +9,6 @@
 #include "json.h"
 #include "shell/ui/ui.h"
 
-extern TextField roomNameField;
-
 // Scene 3: the waiting room.
 void sceneRoom();
 

@@ -6,6 +6,7 @@
 #include "demo_room_map.h"
 #include "dispatch/dispatch.h"
 #include "modals/map_dialogs.h"
+#include "net/net.h"
 #include "protocol.h"
 #include "room_map_fixture.h"
 #include "screens/room/room_map.h"
@@ -42,7 +43,7 @@ TEST_F(MapLink, TheFamiliesArriveOnceAskedAndFillTheList) {
   gtxMaps.clear();
   std::vector<MapChoice> list;
   buildMapChoices(list);  // asks for the catalogue
-  ASSERT_TRUE(zt::pumpUntil([] { return omapsCat.size() == 5; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return omapsCat.size() == 6; }));
   EXPECT_EQ(gtxMaps, (std::set<std::string>{"Clover"}));
   EXPECT_EQ(aibxMaps, (std::set<std::string>{"Clover", "Ladder"}));
   selMapOpen = {"F:Camp"};
@@ -51,7 +52,7 @@ TEST_F(MapLink, TheFamiliesArriveOnceAskedAndFillTheList) {
   std::vector<std::string> keys;
   for (const MapChoice& c : list) keys.push_back(c.key);
   EXPECT_EQ(keys, (std::vector<std::string>{"*", "FAV", "F:Camp", "F:Camp:*", "M:Camp01", "M:Camp02", "M:Camp03",
-                                            "M:Camp04", "F:Forest", "F:Fm_Forest"}));
+                                            "M:Camp04", "F:Forest", "F:Fm_Forest", "F:Reef"}));
   EXPECT_EQ(list[5].maxPlayers, 6);
 }
 
@@ -76,6 +77,18 @@ TEST_F(MapLink, TheTowerReplyBecomesTheMonsterList) {
   EXPECT_EQ(list[3].key, "MM:MonPen07");
   EXPECT_EQ(list[3].level, 3);
   EXPECT_EQ(mapRankMark("MonPen07"), "A");
+}
+
+TEST_F(MapLink, TheTerrainChooserAsksForTheLayoutsOnce) {
+  mapsCat = json::object();
+  terrainView = true;
+  terrainChooserDraw();
+  terrainChooserDraw();
+  ASSERT_TRUE(zt::pumpUntil([] { return mapsCat.contains("village"); }));
+  EXPECT_EQ(mapsCat["village"].size(), 20u);
+  EXPECT_EQ(mapsCat["village"][0].get<std::string>().size(), 15u * 13u);
+  terrainChooserDraw();
+  EXPECT_EQ(mapsCat["village"].size(), 20u) << "no second request emptied it";
 }
 
 }  // namespace

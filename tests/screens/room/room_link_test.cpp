@@ -198,4 +198,34 @@ TEST_F(RoomLink, TheQuickMatchQueueSeatsThePlayer) {
   ASSERT_TRUE(until([] { return modal == 0; }));
 }
 
+TEST_F(RoomLink, TheHostRenamesLocksAndRemapsHisRoom) {
+  logIn();
+  net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
+  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  int64_t before = rev();
+  net.send({{"t", "room_info"}, {"name", "Phòng kín"}, {"password", "bimat"}});
+  ASSERT_TRUE(until([&] { return rev() > before; }));
+  EXPECT_EQ(room["room"]["name"], "Phòng kín");
+  EXPECT_EQ(room["room"]["locked"], true);
+
+  // Without a password member the room keeps its password; an empty one lifts it.
+  before = rev();
+  net.send({{"t", "room_info"}, {"name", "Phòng kín 2"}});
+  ASSERT_TRUE(until([&] { return rev() > before; }));
+  EXPECT_EQ(room["room"]["locked"], true);
+  before = rev();
+  net.send({{"t", "room_info"}, {"name", "Phòng mở"}, {"password", ""}});
+  ASSERT_TRUE(until([&] { return rev() > before; }));
+  EXPECT_EQ(room["room"]["locked"], false);
+
+  before = rev();
+  net.send({{"t", "room_map"}, {"ofam", "Reef"}, {"omap", "Reef15"}});
+  ASSERT_TRUE(until([&] { return rev() > before; }));
+  EXPECT_EQ(room["room"]["omap"], "Reef15");
+  before = rev();
+  net.send({{"t", "room_monsel"}, {"vmap", "MonPen01"}});
+  ASSERT_TRUE(until([&] { return rev() > before; }));
+  EXPECT_EQ(room["room"]["vmap"], "MonPen01");
+}
+
 }  // namespace

@@ -1,0 +1,59 @@
+// One frame of the select-map dialog over a large catalogue: 60 families of
+// 40 maps, every group expanded, so the list it rebuilds each frame holds
+// some 2,500 rows; the figure to watch is the CPU time per frame.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "modals/map_dialogs.h"
+#include "screens/room/room_map.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+void setUp(SDL_Surface*& surface, SDL_Renderer*& r) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_Init(SDL_INIT_VIDEO);
+  TTF_Init();
+  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  r = SDL_CreateSoftwareRenderer(surface);
+  gfx.renderer = r;
+  const std::string dir = (std::filesystem::temp_directory_path() / "zx_bench_selmap").string();
+  std::filesystem::create_directories(dir);
+  sessionPath = dir + "/session.txt";
+  omapsAsked = true;
+  omapsCat = json::array();
+  for (int f = 0; f < 60; ++f) {
+    json maps = json::array();
+    for (int m = 0; m < 40; ++m) maps.push_back("Fam" + std::to_string(f) + "_" + std::to_string(m));
+    const std::string id = "Fam" + std::to_string(f);
+    omapsCat.push_back({{"id", id}, {"name", "Họ bản đồ " + std::to_string(f)}, {"maps", maps}});
+    selMapOpen.insert("F:" + id);
+  }
+  room = {{"room", {{"mode", "FFA"}, {"code", "R001"}}}};
+  selMapKey = "M:Fam30_20";
+  selMapJump = true;
+  modal = 6;
+}
+
+void BM_SelectMapFrame(benchmark::State& state) {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* r = nullptr;
+  setUp(surface, r);
+  in.x = 300;
+  in.y = 250;
+  for (auto _ : state) {
+    selMapDraw();
+    benchmark::ClobberMemory();
+  }
+  gfx = Gfx();
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SelectMapFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

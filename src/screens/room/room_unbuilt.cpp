@@ -1,3 +1,0 @@
-#include "screens/room/room.h"
-
-TextField roomNameField;
