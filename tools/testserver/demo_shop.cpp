@@ -5,6 +5,9 @@
 #include <ctime>
 #include <vector>
 
+#include "json_num.h"
+#include "text_util.h"
+
 namespace ts {
 
 namespace {
@@ -272,15 +275,8 @@ namespace {
 constexpr int64_t kGiftLevel = 10, kGiftDays = 7;
 constexpr int64_t kDay = 86400;
 
-std::string lowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 int64_t numberOf(const json& o, const char* key, int64_t def) {
-  if (!o.is_object() || !o.contains(key) || !o[key].is_number()) return def;
-  return o[key].is_number_float() ? static_cast<int64_t>(o[key].get<double>()) : o[key].get<int64_t>();
+  return o.is_object() && o.contains(key) ? jsonnum::numI64(o[key], def) : def;
 }
 
 // a × b, held below overflow: no balance reaches it.
@@ -364,7 +360,7 @@ json DemoShop::buy(const std::string& user, const std::string& itemId, int64_t q
     const int64_t created = numberOf(mine, "createdAt", 0);
     if (!cur)
       code = "GIFT_XU_ONLY";
-    else if (lowerAscii(to) == lowerAscii(user))
+    else if (txt::lowerAscii(to) == txt::lowerAscii(user))
       code = "GIFT_SELF";
     else if (!exists(to))
       code = "GIFT_NO_USER";
