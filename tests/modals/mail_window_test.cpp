@@ -137,6 +137,18 @@ TEST_F(MailWindow, ARefusedLetterKeepsWhatWasTyped) {
   EXPECT_EQ(toastText, "Không tìm thấy người chơi này.");
   EXPECT_EQ(notes.tab, 1);
   EXPECT_EQ(notes.textField.text, "Xin chào");
+  // The mailbox's own refusals read as the mail window words them.
+  const std::pair<const char*, const char*> refusals[] = {
+      {"NOTE_SELF", "Không gửi thư cho chính mình được."},
+      {"NOTE_EMPTY", "Chưa viết nội dung thư."},
+      {"NOTE_TOO_LONG", "Thư dài quá (tối đa 100 chữ)."},
+      {"NOTE_BOX_FULL", "Hộp thư người nhận đã đầy (20 thư)."},
+  };
+  for (const auto& [code, text] : refusals) {
+    pendingCalls.back().callback({{"ok", false}, {"error", code}});
+    EXPECT_EQ(toastText, text) << code;
+    EXPECT_EQ(notes.textField.text, "Xin chào") << code;
+  }
 }
 
 TEST_F(MailWindow, UnderTheDeleteAllQuestionOnlyItReacts) {

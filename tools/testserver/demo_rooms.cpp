@@ -1,5 +1,6 @@
 #include "demo_rooms.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include "demo_match.h"
 #include "demo_rooms_state.h"
 #include "frames_guild_ladder.h"
+#include "frames_lobby_features.h"
 #include "frames_writers.h"
 
 namespace ts {
@@ -223,6 +225,22 @@ void emote(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const 
     if (m.peer) sendTo(s, p, m.peer, 0x2020, payload);
 }
 
+// An invitation from a waiting room reaches every connection of the invited
+// account with the room's card; the frame then falls through, so the sender
+// still hears that it went out.
+void relayInvite(DemoRooms& s, Peer& p, const Frame& f, const std::string& who,
+                 const std::function<std::string(int)>& userOf) {
+  const DemoRoom* r = roomOfPeer(s, p.id());
+  std::string to;
+  bnet::Reader rd = bnet::reader(f.payload);
+  if (!r || !s.post || who.empty() || !bnet::read_str(rd, to, 64) || to.empty() || to == who) return;
+  const bnet::InviteRec card{who, r->row.code, r->row.name, r->row.mode, r->row.cap, r->row.count, r->row.map};
+  const std::string payload = write_invite(card);
+  s.post([userOf, to, payload](Peer& q) {
+    if (userOf(q.id()) == to) q.send(0x0421, payload);
+  });
+}
+
 // A start in a ranked room looks for an opposing team, and finds one at once.
 bool rankedStart(DemoRooms& s, Peer& p) {
   DemoRoom* r = roomOfPeer(s, p.id());
@@ -341,6 +359,9 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
       case 0x2020:
         emote(s, p, f, userOf(p.id()), id);
         return true;
+      case 0x0420:
+        relayInvite(s, p, f, userOf(p.id()), userOf);
+        return false;
       case 0x030E:
         if (rankedStart(s, p)) return true;
         return roomAction(s, p, f);

@@ -13,6 +13,7 @@
 
 #include "demo_rooms.h"
 #include "dispatch/dispatch.h"
+#include "modals/modals.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "room_scene_fixture.h"
@@ -157,7 +158,9 @@ TEST_F(RoomLink, TheHostsRoomWithTheDemoArt) {
     EXPECT_TRUE(hint);
   }
   EXPECT_TRUE(drawn("[Máy] MÁY 1", 11, {234, 252, 255, 255}, true));
-  if (const char* shot = std::getenv("ZX_ROOM_SHOT")) EXPECT_EQ(IMG_SavePNG(surface, shot), 0);
+  if (const char* shot = std::getenv("ZX_ROOM_SHOT")) {
+    EXPECT_EQ(IMG_SavePNG(surface, shot), 0);
+  }
 }
 
 // A player whose connection ends leaves the room: the others see the room
@@ -196,6 +199,32 @@ TEST_F(RoomLink, TheQuickMatchQueueSeatsThePlayer) {
   modal = 14;
   net.send({{"t", "queue_leave"}});
   ASSERT_TRUE(until([] { return modal == 0; }));
+}
+
+// Another player's room invites this one: the invitation reaches the lobby
+// with the room's card, and taking it up seats the player in that room.
+TEST_F(RoomLink, AnInvitationFromAnotherRoomLeadsIntoIt) {
+  proto->addAccount("bo", "secret2", R"({"username":"bo","level":4})");
+  logIn();
+  std::unique_ptr<Net> other = zt::otherClient(*proto, "bo", "secret2");
+  ASSERT_TRUE(other);
+  other->send({{"t", "room_create"}, {"name", "Sân của Bo"}, {"mode", "FFA"}, {"cap", 4}});
+  ASSERT_TRUE(zt::otherSaw(*other, "room_joined"));
+  other->send({{"t", "invite"}, {"to", "an"}});
+  ASSERT_TRUE(until([] { return invite.is_object(); }));
+  EXPECT_EQ(invite["from"], "bo");
+  EXPECT_EQ(invite["rname"], "Sân của Bo");
+  EXPECT_EQ(invite["mode"], "FFA");
+  EXPECT_EQ(invite["cap"], 4);
+  EXPECT_EQ(invite["count"], 1);
+  EXPECT_EQ(modal, 17);
+  const std::string code = invite["code"];
+  in.enter = true;
+  modals();
+  in.enter = false;
+  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  EXPECT_EQ(room["room"]["code"], code);
+  EXPECT_EQ(room["players"].size(), 2u);
 }
 
 TEST_F(RoomLink, TheHostRenamesLocksAndRemapsHisRoom) {
