@@ -56,4 +56,37 @@ void BM_SelectMapFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectMapFrame)->Unit(benchmark::kMicrosecond);
 
+// The baseline: the frame's dimming of the whole canvas alone, which the
+// software renderer of the benchmark does on the CPU (a window's renderer
+// does it on the graphics card).
+void BM_CanvasDim(benchmark::State& state) {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* r = nullptr;
+  setUp(surface, r);
+  for (auto _ : state) {
+    gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
+    benchmark::ClobberMemory();
+  }
+  gfx = Gfx();
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_CanvasDim)->Unit(benchmark::kMicrosecond);
+
+// The list alone, which the dialog builds anew every frame.
+void BM_BuildMapChoices(benchmark::State& state) {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* r = nullptr;
+  setUp(surface, r);
+  for (auto _ : state) {
+    std::vector<MapChoice> list;
+    buildMapChoices(list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  gfx = Gfx();
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BuildMapChoices)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,7 +1,9 @@
 // The theme banner of a room or map: monster and adventure stages by table,
 // other maps by alias or by the longest theme name their key begins with.
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <vector>
 
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
@@ -75,13 +77,20 @@ std::string themeOfKey(std::string key) {
   // 4.
   const auto& aliases = themeAliases();
   if (auto it = aliases.find(key); it != aliases.end()) return it->second;
-  // 5. Only a strictly longer name replaces an earlier match.
-  std::string best;
-  for (const char* name : kThemeNames) {
-    std::string lower = txt::lowerAscii(name);
-    if (lower.size() > best.size() && key.starts_with(lower)) best = name;
-  }
-  return best;
+  // 5. Only a strictly longer name replaces an earlier match. The lists of
+  // maps look up a banner per row every frame, so the names are lowered once.
+  static const std::vector<std::string> lowered = [] {
+    std::vector<std::string> out;
+    for (const char* name : kThemeNames) out.push_back(txt::lowerAscii(name));
+    return out;
+  }();
+  size_t best = std::size(kThemeNames), bestLen = 0;
+  for (size_t i = 0; i < lowered.size(); ++i)
+    if (lowered[i].size() > bestLen && key.starts_with(lowered[i])) {
+      best = i;
+      bestLen = lowered[i].size();
+    }
+  return best < std::size(kThemeNames) ? kThemeNames[best] : std::string();
 }
 
 bool isMapInTable(const std::string& vmap, std::string& banner) {

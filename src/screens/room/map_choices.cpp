@@ -86,7 +86,9 @@ void familyRows(std::vector<MapChoice>& list, const json& f, const std::string& 
     c.label = name + " " + std::to_string(i + 1);
     c.family = id;
     c.mapName = m;
-    c.request = {{"ofam", id}, {"omap", m}};
+    // Member by member: an initialiser list would copy each value once more.
+    c.request["ofam"] = id;
+    c.request["omap"] = m;
     c.title = name;
     c.favourable = true;
     c.maxPlayers = np.is_array() && np.size() > i ? static_cast<int32_t>(mapjson::num(np[i], 0)) : 8;
@@ -108,6 +110,12 @@ void objectMapList(std::vector<MapChoice>& list, const std::string& mode) {
       "Chọn ngẫu nhiên một bản đồ trong các bản đồ đã đánh dấu yêu thích (bấm nốt nhạc ở cột Yêu thích)."));
   // 3.
   if (!omapsCat.is_array()) return;
+  // Room for every row at once: with every group open the list runs to
+  // thousands of rows, each moved again at every growth of the vector.
+  size_t rows = list.size();
+  for (const json& f : omapsCat)
+    if (f.is_object()) rows += 2 + mapjson::array(f, "maps").size();
+  list.reserve(rows);
   for (const json& f : omapsCat)
     if (f.is_object()) familyRows(list, f, mode);
 }
