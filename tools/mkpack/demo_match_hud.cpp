@@ -231,9 +231,7 @@ void hudArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
     }
     hudSheet(out, manifest, "V/Game/GameStageItem", row);
   }
-  json frames;
-  out.push_back({"sprites/V/Game/BtExit.png", buttonSheet({170, 50, 50, 255}, frames)});
-  manifest["V/Game/BtExit"] = {{"frames", frames}};
+  SheetArt{out, manifest, {}}.button("V/Game/BtExit", "Thoát", 80, 30, {170, 50, 50}, 13);
   {
     std::vector<HudCell> big;
     for (int d = 0; d < 6; ++d) big.push_back(labelCell(font, std::to_string(d), 90, 90, 60, {255, 240, 120}, {0, 0, 0, 0}, {0, 0, 0, 0}));

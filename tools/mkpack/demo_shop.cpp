@@ -111,7 +111,6 @@ void shopDialogArt(SheetArt& a) {
   a.button("V/Shop/S_BtBuy", "MUA", 43, 21, {40, 130, 200}, 11);
   a.button("V/Shop/S_BtPBuy", "MUA", 100, 32, {40, 130, 200}, 14);
   a.button("V/Shop/S_BtPSendGift", "TẶNG QUÀ", 120, 32, {200, 90, 140}, 13);
-  a.button("V/Etc/BtOk", "Đồng ý", 100, 34, {30, 140, 70}, 14);
   a.button("V/Lobby/Dlg_LB-PresentReceive_BtDown01", "Nhận", 104, 34, {30, 140, 70}, 14);
 }
 

@@ -1,14 +1,15 @@
 // The demo art of the data updater's screen: its panel, texts and bar are
-// drawn shapes; its buttons use the wide button skin.
+// drawn shapes; its buttons use the wide button skin, which is also the OK
+// button of every dialog and so carries its label.
+#include "demo_art.h"
 #include "json.h"
 #include "mkpack/mkpack.h"
 
 namespace mkpack {
 
 void addUpdateArt(std::vector<Entry>& out, json& manifest) {
-  json frames;
-  out.push_back({"sprites/V/Etc/BtOk.png", buttonSheet({36, 110, 200, 255}, frames)});
-  manifest["V/Etc/BtOk"] = {{"frames", frames}};
+  SheetArt a{out, manifest, {}};
+  a.button("V/Etc/BtOk", "Đồng ý", 100, 34, {30, 140, 70}, 14);
 }
 
 }  // namespace mkpack

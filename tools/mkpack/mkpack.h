@@ -47,9 +47,6 @@ std::string png(SDL_Surface* s);
 // Fills a rectangle of an ARGB surface with (r, g, b, a).
 void fill(SDL_Surface* s, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 
-// A four-state button sheet (normal, pressed, disabled, hover) in `base`;
-// its frames go into `frames`.
-std::string buttonSheet(SDL_Color base, nlohmann::json& frames);
 
 // The entries of the demo pack: a sprite manifest, a dialog panel, two
 // button sheets and a logo, and the art of each screen.

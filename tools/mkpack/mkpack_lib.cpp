@@ -11,6 +11,7 @@
 
 #include "gfx/pack.h"
 #include "json.h"
+#include "mkpack/demo_art.h"
 #include "mkpack/demo_entry.h"
 
 namespace mkpack {
@@ -134,28 +135,6 @@ json frame(int l, int t, int r, int b) { return json{{"l", l}, {"t", t}, {"r", r
 
 }  // namespace
 
-// Frames side by side with a 2-pixel gap.
-std::string buttonSheet(SDL_Color base, json& frames) {
-  const int w = 80, h = 30;
-  SDL_Surface* s = newSurface(4 * w + 6, h);
-  const SDL_Color edge{255, 214, 107, 255};
-  const SDL_Color bodies[4] = {base,
-                               {Uint8(base.r / 2), Uint8(base.g / 2), Uint8(base.b / 2), 255},
-                               {110, 110, 110, 255},
-                               {Uint8(std::min(255, base.r + 60)), Uint8(std::min(255, base.g + 60)),
-                                Uint8(std::min(255, base.b + 60)), 255}};
-  frames = json::array();
-  for (int i = 0; i < 4; ++i) {
-    int x = i * (w + 2);
-    box(s, x, 0, w, h, edge, bodies[i]);
-    fill(s, x + 30, 12, 20, 6, 255, 255, 255);  // a bar standing in for the label
-    frames.push_back(frame(x, 0, x + w, h));
-  }
-  std::string bytes = png(s);
-  SDL_FreeSurface(s);
-  return bytes;
-}
-
 // The lobby's art (demo_lobby.cpp).
 void addLobbyDemo(std::vector<Entry>& out, json& manifest);
 void addRoomDemo(std::vector<Entry>& out, json& manifest);
@@ -204,11 +183,10 @@ std::vector<Entry> demoEntries() {
   SDL_FreeSurface(panel);
   manifest["V/Etc/Dlg_Notice_NoBt"] = {{"frames", json::array({frame(0, 0, 322, 217)})}};
 
-  json frames;
-  out.push_back({"sprites/V/Etc/BtYes.png", buttonSheet({40, 150, 70, 255}, frames)});
-  manifest["V/Etc/BtYes"] = {{"frames", frames}};
-  out.push_back({"sprites/V/Etc/BtNo.png", buttonSheet({170, 50, 50, 255}, frames)});
-  manifest["V/Etc/BtNo"] = {{"frames", frames}};
+  // The answers of every yes/no question, labelled.
+  SheetArt answers{out, manifest, {}};
+  answers.button("V/Etc/BtYes", "Có", 80, 30, {40, 150, 70}, 13);
+  answers.button("V/Etc/BtNo", "Không", 80, 30, {170, 50, 50}, 13);
 
   // The logo: blue bands under a row of bubbles.
   SDL_Surface* logo = newSurface(256, 96);
