@@ -7,6 +7,7 @@
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
+#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
@@ -41,12 +42,6 @@ void placeMenu(int n) {
   brState.playerMenuY = std::max(std::min(in.y - 14, 590 - 21 * n), 0);
 }
 
-void drawFrame(int n) {
-  const int x = brState.playerMenuX, y = brState.playerMenuY;
-  gfx.round({x, y, 124, 21 * n + 10}, 5, {0, 190, 255, 255});
-  gfx.rect({x, y, 124, 21 * n + 10}, {0, 70, 150, 255});
-}
-
 void runItem(const MenuItem& item) {
   const std::string name = brState.playerMenuName, pid = brState.playerMenuPid;
   switch (item.action) {
@@ -77,14 +72,14 @@ void playerPopupDraw() {
   const std::vector<MenuItem> items = menuItems();
   const int n = static_cast<int>(items.size());
   if (brState.playerMenuAtMouse) placeMenu(n);
-  drawFrame(n);
+  drawPopupBack(brState.playerMenuX, brState.playerMenuY, n);
   const int x = brState.playerMenuX, y = brState.playerMenuY;
   int hovered = -1;
   for (int i = 0; i < n; ++i) {
     const bool over = in.x >= x + 3 && in.x < x + 121 && in.y >= y + 4 + 21 * i && in.y < y + 25 + 21 * i;
     if (over) {
       hovered = i;
-      gfx.round({x + 4, y + 5 + 21 * i, 116, 19}, 4, {0, 130, 210, 255});
+      drawPopupHover(x + 4, y + 5 + 21 * i);
     }
     gfx.text(items[i].label, x + 62, y + 7 + 21 * i, 12, over ? Color{255, 240, 120, 255} : kWhite, true, 1, 110,
              true);

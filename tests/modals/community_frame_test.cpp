@@ -158,7 +158,8 @@ TEST_F(CommunityFrame, AChatNameOpensThePlayerMenuAndItsReportForm) {
   EXPECT_EQ(brState.playerMenuName, "bo");
   ASSERT_TRUE(framePass());
   const int menuX = brState.playerMenuX, menuY = brState.playerMenuY;
-  EXPECT_EQ(canvasPixel(menuX + 2, menuY + 12), 0x00BEFFu) << "the menu's box";
+  EXPECT_EQ(canvasPixel(menuX + 6, menuY + 12), 0x0096E6u) << "the menu in the pop-up skin";
+  EXPECT_EQ(canvasPixel(menuX + 1, menuY + 12), 0x004696u) << "the skin's edge";
   shot("player_menu");
 
   // Its fourth row, "Báo cáo", opens the report form.

@@ -50,32 +50,12 @@ const json* findPlayer(const json& players, const std::string& id) {
   return nullptr;
 }
 
-// 2. The background: the popup skin, or a plain rounded box without it.
-void drawMenuBackground(int n) {
-  int x = roomMenuX, y = roomMenuY, h = 21 * n + 10;
-  const char* bg = "V/Etc/Popup_Bg";
-  if (gfx.frames(bg) >= 16) {
-    drawPopupStrip(bg, 0, 0, 6, x, y, 124, 6);
-    drawPopupStrip(bg, 4, 0, 1, x, y + 6, 124, 21 * n - 5);
-    drawPopupStrip(bg, 12, 14, 9, x, y + 21 * n + 1, 124, 9);
-    return;
-  }
-  SDL_Rect r{static_cast<int>(snap(x)), static_cast<int>(snap(y)), 124, h};
-  gfx.round(r, 5, {0, 190, 255, 255});
-  gfx.rect(r, {0, 70, 150, 255});
-}
-
 // 3. One row; true when the mouse is over it.
 bool drawMenuItem(const MenuItem& item, int i) {
   int g = 25 + 21 * i;
   bool over = in.x >= roomMenuX + 3 && in.x <= roomMenuX + 120 && in.y >= roomMenuY + g - 21 &&
               in.y <= roomMenuY + g - 1;
-  if (over) {
-    if (gfx.frames("V/Etc/Popup_Over") >= 4)
-      drawPopupStrip("V/Etc/Popup_Over", 0, 0, 19, roomMenuX + 4, roomMenuY + g - 20, 116, 19);
-    else
-      gfx.round({roomMenuX + 4, roomMenuY + g - 20, 116, 19}, 4, {0, 130, 210, 255});
-  }
+  if (over) drawPopupHover(roomMenuX + 4, roomMenuY + g - 20);
   Color colour = over ? Color{255, 240, 120, 255} : Color{255, 255, 255, 255};
   gfx.text(item.label, roomMenuX + 62, roomMenuY + g - 18, 12, colour, true, 1, 110, true);
   return over;
@@ -125,7 +105,7 @@ void roomMenuDraw(bool clickPending, const json& players) {
   }
   std::vector<MenuItem> items = menuItems();
   int n = static_cast<int>(items.size());
-  drawMenuBackground(n);
+  drawPopupBack(roomMenuX, roomMenuY, n);
   int hovered = 0;
   for (int i = 0; i < n; ++i)
     if (drawMenuItem(items[static_cast<size_t>(i)], i)) hovered = items[static_cast<size_t>(i)].action;
@@ -155,6 +135,26 @@ void drawPopupStrip(const std::string& sheet, int a, int b, int c, int x, int y,
     SDL_FRect dst{xs[k], snap(y), ws[k], static_cast<float>(H)};
     SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
   }
+}
+
+void drawPopupBack(int x, int y, int n) {
+  const char* bg = "V/Etc/Popup_Bg";
+  if (gfx.frames(bg) >= 16) {
+    drawPopupStrip(bg, 0, 0, 6, x, y, 124, 6);
+    drawPopupStrip(bg, 4, 0, 1, x, y + 6, 124, 21 * n - 5);
+    drawPopupStrip(bg, 12, 14, 9, x, y + 21 * n + 1, 124, 9);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(snap(x)), static_cast<int>(snap(y)), 124, 21 * n + 10};
+  gfx.round(r, 5, {0, 190, 255, 255});
+  gfx.rect(r, {0, 70, 150, 255});
+}
+
+void drawPopupHover(int x, int y) {
+  if (gfx.frames("V/Etc/Popup_Over") >= 4)
+    drawPopupStrip("V/Etc/Popup_Over", 0, 0, 19, x, y, 116, 19);
+  else
+    gfx.round({x, y, 116, 19}, 4, {0, 130, 210, 255});
 }
 
 void drawTextListBox(const std::vector<std::string>& lines) {
