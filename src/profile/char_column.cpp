@@ -182,9 +182,11 @@ void drawChooser() {
   // 5.
   if (n >= 11) {
     gfx.round({402, 93, 4, 326}, 2, {8, 60, 140, 255});
+    ScrollStyle style;
+    style.thumbColour = {120, 180, 255, 255};
     int pos = chooserScroll;
     drawScrollbar(kScrollbarId, {0, 0, 0, 0}, {0, 0, 0, 0}, &pos, {399, 93, 10, 326}, maxScroll, kVisibleRows,
-                  nullptr, true, false);
+                  &style, true, false);
     chooserScroll = std::clamp(pos, 0, maxScroll);
   }
   // 6.

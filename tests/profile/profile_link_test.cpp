@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "demo_profile.h"
 #include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
 #include "net/net.h"
 #include "profile/profile.h"
+#include "profile_server.h"
 #include "protocol.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -21,48 +21,24 @@ class ProfileLink : public zt::DataDirTest {
  protected:
   void SetUp() override {
     DataDirTest::SetUp();
-    std::filesystem::create_directories(settingsDir());
-    sessionPath = (settingsDir() / "session.txt").string();
-    ts::ProtocolOptions opts;
-    auto book = std::make_shared<ts::DemoProfiles>();
-    auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
-    auto exists = [this](const std::string& user) { return proto && proto->hasAccount(user); };
-    auto profileOf = ts::addDemoWardrobe(opts, userOf, exists,
-                                         [book](const std::string& user, json& p) { book->overlay(user, p); });
-    ts::addDemoProfile(
-        opts, userOf, profileOf, [](const std::string&) { return std::string("secret1"); }, exists, book);
-    proto = std::make_unique<ts::Protocol>(opts);
-    proto->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
-    proto->addAccount("tuyet", "secret1", ts::wardrobeProfile("tuyet", "C00"));
-    zt::linkTo(*proto);
-    auto job = zt::logInCall("lanvi", "secret1");
-    ASSERT_EQ(job->status, 200) << job->result.dump();
-    PROF = job->result["profile"];
-    loggedIn = true;
-    myName = "lanvi";
+    ASSERT_TRUE(server.start(settingsDir()));
     myInfo = MyInfo();
     consNames = nullptr;
     toastText.clear();
     modal = 0;
   }
   void TearDown() override {
-    zt::unlink();
-    proto.reset();
+    server.stop();
     DataDirTest::TearDown();
   }
-  static bool settle() {
-    return zt::pumpUntil([] {
-      finishCalls();
-      return pendingCalls.empty();
-    });
-  }
+  static bool settle() { return zt::settleCalls(); }
   // The profile as the server now reports it.
   static json serverProfile() {
     apiRequest("GET", "/api/profile", nullptr, {});
     EXPECT_TRUE(settle());
     return PROF;
   }
-  std::unique_ptr<ts::Protocol> proto;
+  zt::ProfileServer server;
 };
 
 TEST_F(ProfileLink, TheBagAndTheConsumableNamesComeFromTheServer) {
@@ -86,7 +62,7 @@ TEST_F(ProfileLink, TheBagAndTheConsumableNamesComeFromTheServer) {
   consumablesRequest();
   ASSERT_TRUE(settle());
   consumablesRequest();
-  EXPECT_EQ(proto->framesOf(0x0503).size(), 1u);
+  EXPECT_EQ(server.proto().framesOf(0x0503).size(), 1u);
   EXPECT_EQ(consNames["dart"], "Phi tiêu gỗ");
 }
 
@@ -172,10 +148,7 @@ TEST_F(ProfileRenamePlain, WithoutANewNameTheOldOneStays) {
   ASSERT_EQ(zt::logInCall("lanvi", "secret1")->status, 200);
   myName = "lanvi";
   renameConfirmed("Mây Trôi");
-  EXPECT_TRUE(zt::pumpUntil([] {
-    finishCalls();
-    return pendingCalls.empty();
-  }));
+  EXPECT_TRUE(zt::settleCalls());
   EXPECT_EQ(myName, "lanvi");
   EXPECT_EQ(toastText, "Đã đổi tên nhân vật thành lanvi!");
   zt::unlink();

@@ -7,14 +7,12 @@
 
 #include <cstdlib>
 
-#include "demo_profile.h"
-#include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/profile.h"
-#include "protocol.h"
+#include "profile_server.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -27,24 +25,7 @@ class MyInfoPicture : public zt::FigureTest {
   void SetUp() override {
     FigureTest::SetUp();
     ASSERT_TRUE(zt::openDemoPack(dataDir(), renderer));
-    std::filesystem::create_directories(settingsDir());
-    sessionPath = (settingsDir() / "session.txt").string();
-    ts::ProtocolOptions opts;
-    auto book = std::make_shared<ts::DemoProfiles>();
-    auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
-    auto exists = [this](const std::string& user) { return proto && proto->hasAccount(user); };
-    auto profileOf = ts::addDemoWardrobe(opts, userOf, exists,
-                                         [book](const std::string& user, json& p) { book->overlay(user, p); });
-    ts::addDemoProfile(
-        opts, userOf, profileOf, [](const std::string&) { return std::string("secret1"); }, exists, book);
-    proto = std::make_unique<ts::Protocol>(opts);
-    proto->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
-    zt::linkTo(*proto);
-    auto job = zt::logInCall("lanvi", "secret1");
-    ASSERT_EQ(job->status, 200) << job->result.dump();
-    PROF = job->result["profile"];
-    loggedIn = true;
-    myName = "lanvi";
+    ASSERT_TRUE(server.start(settingsDir()));
     myInfo = MyInfo();
     consNames = nullptr;
     petAsk = nullptr;
@@ -52,21 +33,15 @@ class MyInfoPicture : public zt::FigureTest {
     toastText.clear();
   }
   void TearDown() override {
-    zt::unlink();
-    proto.reset();
+    server.stop();
     FigureTest::TearDown();
   }
-  static bool settle() {
-    return zt::pumpUntil([] {
-      finishCalls();
-      return pendingCalls.empty();
-    });
-  }
+  static bool settle() { return zt::settleCalls(); }
   static void frame(InputSnapshot input = {}) {
     in = input;
     modals();
   }
-  std::unique_ptr<ts::Protocol> proto;
+  zt::ProfileServer server;
 };
 
 TEST_F(MyInfoPicture, OpensWithTheServersBagAndProfileAndEditsTheGender) {
