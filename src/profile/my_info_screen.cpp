@@ -15,7 +15,7 @@
 #include "shop/shop.h"
 
 bool panelLayoutX = false, panelLayoutY = false;
-std::map<std::string, json> myItemsById;
+std::map<std::string, const json*> myItemsById;
 
 namespace {
 
@@ -29,7 +29,6 @@ constexpr SDL_Rect kChooserArea{203, 86, 204, 412};
 
 uint32_t lastFrameAt = 0;
 std::string lastSubTab;
-int32_t itemsByIdVersion = -1;
 
 // 1. While a pet dialog is up nothing below it may react.
 HeldInput holdForPetDialogs() {
@@ -193,13 +192,12 @@ void itemsTab() {
       {"prem", "Thẻ"}, {"deco", "Vật dụng"}, {"char", "Trang bị"}, {"emo", "Biểu cảm"}, {"slot", "Ô chứa"}};
   drawSubTabBar(kSubTabs, myInfo.subTab);
   lastSubTab = myInfo.subTab;
-  if (itemsByIdVersion != myInfo.itemsVersion) {
-    myItemsById.clear();
-    if (myInfo.items.is_array())
-      for (const json& item : myInfo.items)
-        if (item.is_object()) myItemsById[jsonStr(item, "id", "")] = item;
-    itemsByIdVersion = myInfo.itemsVersion;
-  }
+  // Rebuilt every frame: a version number alone would not tell the bag of
+  // a new session from the old one.
+  myItemsById.clear();
+  if (myInfo.items.is_array())
+    for (const json& item : myInfo.items)
+      if (item.is_object()) myItemsById[jsonStr(item, "id", "")] = &item;
   if (myInfo.subTab == "deco")
     quickSlotPagePass();
   else if (myInfo.subTab == "prem")

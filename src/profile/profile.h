@@ -132,8 +132,8 @@ void bagActionBarPass();
 void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>& tabs, std::string& selected);
 // The guild tab's body with its own exit button.
 void guildTabPass();
-// The owned items by "id", for the items pages.
-extern std::map<std::string, json> myItemsById;
+// The owned items by "id", for the items pages; valid for the frame.
+extern std::map<std::string, const json*> myItemsById;
 // The dialogs' fields the screen's openers prepare.
 extern TextField nickField, findField, pwOldField, pwNewField, pwNew2Field;
 extern int32_t birthDay, birthMonth;
