@@ -119,6 +119,28 @@ TEST_F(MyInfoScreen, ClosesByExitOrEscapeButNotUnderAPetDialog) {
   EXPECT_FALSE(chooserOpen);
 }
 
+TEST_F(MyInfoScreen, TabsClearTheFilterAndALaterVisitDropsTheBagSelection) {
+  myInfo.slotFilter = {"dhead"};
+  myInfo.slotFilterKey = "dhead";
+  frame(clickAt(600, 60));  // the items tab, right of the 98-px profile tab
+  EXPECT_EQ(myInfo.tab, 1);
+  EXPECT_TRUE(myInfo.slotFilter.empty() && myInfo.slotFilterKey.empty());
+
+  bagSelItem = {{"id", "deco:h01"}};
+  platform::advanceTestTicks(100);
+  frame();
+  EXPECT_TRUE(bagSelItem.is_object());
+  platform::advanceTestTicks(600);  // the screen was away
+  frame();
+  EXPECT_TRUE(bagSelItem.is_null());
+
+  netSentLog.clear();
+  frame(clickAt(700, 60));
+  EXPECT_EQ(myInfo.tab, 2);
+  ASSERT_FALSE(netSentLog.empty());
+  EXPECT_EQ(netSentLog.back(), json({{"t", "guild"}, {"op", "info"}}));
+}
+
 TEST_F(MyInfoScreen, APushedProfileWithoutATimedItemReloadsOnce) {
   myInfo.items = json::array({{{"id", "prem:gold7"}, {"exp_s", 600}},
                               {{"id", "x1"}, {"cons", "dart"}, {"exp_s", 60}},  // consumables never expire here
