@@ -213,3 +213,21 @@ std::string speakerLineText(const MegaLine& line);
 std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);
 // How many of an adventure item the hero holds.
 int64_t rqItemCount(int64_t sn);
+
+// ---- the new-item tag store, shared with the personal bag ------------------
+
+// Seen counts per item tag, as the player last looked; "~rpg:" tags are the
+// adventure bag's, every other tag the personal bag's.
+extern std::map<std::string, int64_t> newTags;
+// The adventure bag's current counts, rebuilt from every stored "rpg".
+extern std::map<std::string, int64_t> newTagsNow;
+extern std::string newTagsUser;  // the account whose tag file is loaded
+extern bool newTagsOk;           // that file was read, or its first version written
+extern int32_t newTagsGen;       // bumped at every load and save; badge caches recompute
+// The tag file of newTagsUser beside "session.txt"; "" without a data folder.
+std::string newTagsPath();
+// Empties newTags and reads newTagsUser's file; false when it is missing or
+// belongs to another name.
+bool newTagsLoad();
+// Writes newTags to newTagsUser's file.
+void newTagsSave();

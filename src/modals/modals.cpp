@@ -9,6 +9,7 @@
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
+#include "profile/profile.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/overlays/overlays.h"
@@ -20,7 +21,7 @@ bool ctrlNoticeCheck = false;
 int32_t ctrlNoticeScroll = 0;
 
 PanelDraw panelDraws[5] = {
-    nullptr,  // 1 personal info
+    drawMyInfo,  // 1 personal info
     nullptr,  // 2 quests
     nullptr,  // 3 another player's profile
     nullptr,  // 4 guild, drawn at (122, 73)

@@ -1,20 +1,32 @@
 // Personal info, profile and pets.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "json.h"
 #include "shell/ui/ui.h"
 
-// The personal-info panel's state.
+// The personal-info screen's state and the owned item list.
 struct MyInfo {
-  int32_t tab = 0;                 // the panel's tab; 2 is the guild tab
-  int32_t page = 0;                // the tab's sub-page
-  std::vector<std::string> lines;  // a string list of the open tab
-  std::string text;                // a text of the open tab
-  json user;                       // the player's own user page, from GET "/api/user"
-  json items;                      // the owned items (array), from GET "/api/inventory"
+  int32_t tab = 0;                       // 0 profile, 1 items, 2 guild
+  std::string subTab = "deco";           // page of the items tab: "prem", "deco", "char", "emo", "slot"
+  int32_t bagPage = 0;                   // bag page
+  json items = json::array();            // owned items, from GET "/api/inventory"
+  json equipped = json::object();        // equipped map; "character" is always "char:" + id
+  json previewItem;                      // the hovered bag item of the "deco" page
+  bool loading = false;                  // an inventory request is in flight
+  json user;                             // the player's own public record, from GET "/api/user"
+  std::string dragKey;                   // the quick-slot value being dragged
+  int32_t dragFrom = -1;                 // its slot, -1 = from the bag
+  bool dragArmed = false;                // a press may become a drag
+  int32_t dragStart[2] = {0, 0};         // where the press began
+  int32_t dropSlot = -1;                 // the slot under the drag, -1 = none
+  std::string hoverKey;                  // quick-slot value of the bag entry under the pointer
+  std::vector<std::string> slotFilter;   // the bag's slot filter
+  std::string slotFilterKey;             // the filter's key
+  int32_t itemsVersion = 0;              // bumped by every inventory reply
 };
 extern MyInfo myInfo;
 // The sub-page key of the personal-info screen; "lad" opens its ladder page.
@@ -22,8 +34,110 @@ extern std::string myInfoPage;
 // The bio edit box of the personal-info screen.
 extern TextField bioField;
 
-// Asks for the inventory and the equipped items of the personal-info panel.
+// ---- inventory and new-item marks -------------------------------------------
+
+// Owned count per item tag, rebuilt from myInfo.items.
+extern std::map<std::string, int64_t> ownedCounts;
+// The myInfo.itemsVersion ownedCounts was built for (-1 = never).
+extern int32_t ownedCountsVersion;
+// Ticks of the last inventory reply; item lifetimes count from it.
+extern uint32_t invLoadedAt;
+// Consumable id -> display name; null until the screen first opens.
+extern json consNames;
+
+// Asks for the inventory and the equipped items of the personal-info screen.
 void myLoad();
+// Applies an inventory reply (the whole result object).
+void inventoryReply(const json& result);
+// An item's tag: "cons:" + its consumable key, else its "id".
+std::string itemTag(const json& item);
+// Rebuilds ownedCounts from myInfo.items.
+void ownedCountsBuild();
+// Sends GET "/api/consumables" once per run, when consNames is still null.
+void consumablesRequest();
+
+// ---- profile edits ------------------------------------------------------------
+
+// POST "/api/profile/info" with some profile fields; `notice` on success.
+void infoSave(const json& fields, const std::string& notice);
+// Opens the rename dialog (modal 40); guests get a notice instead.
+void openNickDialog();
+// The rename dialog's answers to its confirmation: send the new name, or
+// go back to the dialog.
+void renameConfirmed(const std::string& newName);
+void renameCancelled();
+// POST "/api/password"; the dialog closes on success.
+void passwordChange(const std::string& oldPassword, const std::string& newPassword);
+// A 29 x 22 arrow button: true once on a click and repeatedly while held.
+bool repeatButton(int x, int y, const std::string& sheet);
+
+// ---- the screen ------------------------------------------------------------------
+
+// The personal-info screen, panel 1.
+void drawMyInfo();
+// The layout the full-screen panels draw in; the personal-info screen sets
+// both every frame.
+extern bool panelLayoutX, panelLayoutY;
+// A player's card: slot preview, name plate, grade or emblem, level and the
+// table of name, birthday, gender, level (and, on the own card, guild).
+void myInfoDetail(const std::string& name, const std::string& cid, std::vector<std::string> layers,
+                  const json& profile, const json& guildMark, int level, double winRate, const std::string& birthday,
+                  const std::string& gender, const std::string& guildName, bool ownCard, const std::string& previewKey);
+
+// The character column: the try-on preview and the character chooser.
+struct StagePreview {
+  std::string cid;
+  std::vector<std::string> deco;
+  json slots;
+};
+extern bool chooserOpen;
+extern int32_t chooserScroll;
+// The character, look and slot decorations the stage shows this frame.
+StagePreview stagePreview();
+// The button under the stage that opens the chooser (drawn while closed).
+void chooserOpener();
+// The open chooser.
+void drawChooser();
+// A chooser cell's portrait number, the overrides applied.
+std::string chooserPortraitNo(const std::string& cid);
+
+// ---- parts of the screen drawn by later pages -----------------------------------
+
+// The bag's selection.
+extern json bagSelItem;
+extern std::string bagSelKey;
+// The pending pet question (null = none) and the open pet skin dialog: while
+// either is up the screen below gets none of the frame's clicks and keys.
+extern json petAsk;
+extern bool petSkinOpen;
+// The frame's click and key flags the screen withheld from everything below
+// the pet dialogs, handed back to them.
+struct HeldInput {
+  bool click = false, leftPressed = false, doubleClick = false, rightClick = false, enter = false, escape = false;
+};
+// The pet column, its tooltip and the pet dialogs.
+void petPanel(int x, int y, const json& pets, const std::string& equippedId);
+void petTipDraw();
+void petAskDraw(const HeldInput& held);
+// The pages of the two tabs, the bag and its action bar.
+void infoPagePass();
+void equipPagePass();
+void quickSlotPagePass();
+void premPagePass();
+void slotDecoPagePass();
+void drawEmotionPage(int x, int y);
+void bagPass();
+void bagActionBarPass();
+// A bar of sub-tabs (key, label) bound to the caller's selection.
+void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>& tabs, std::string& selected);
+// The guild tab's body with its own exit button.
+void guildTabPass();
+// The owned items by "id", for the items pages; valid for the frame.
+extern std::map<std::string, const json*> myItemsById;
+// The dialogs' fields the screen's openers prepare.
+extern TextField nickField, findField, pwOldField, pwNewField, pwNew2Field;
+extern int32_t birthDay, birthMonth;
+
 // Keeps one shown pet in a look list: a pet skin replaces the pet and, when
 // asked for, the real pet is kept as "PETREAL:".
 void applyPetSkin(std::vector<std::string>& list);

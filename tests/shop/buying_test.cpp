@@ -212,8 +212,10 @@ TEST_F(ShopBuying, ConfirmedQuantityIsBoughtAndTheBagReloadedEvenAfterAnError) {
   EXPECT_FALSE(shopPending.is_object());
   answerOldest({{"ok", false}, {"error", "NOT_ENOUGH_COINS"}});
   EXPECT_EQ(toastText, errText("NOT_ENOUGH_COINS"));
-  // The profile follows (and the bag, whose loader belongs to the profile screens).
-  EXPECT_EQ(calls().back()["url"], "/api/profile");
+  // The profile follows, then the bag.
+  ASSERT_EQ(calls().size(), 3u);
+  EXPECT_EQ(calls()[1]["url"], "/api/profile");
+  EXPECT_EQ(calls()[2]["url"], "/api/inventory");
 }
 
 TEST_F(ShopBuying, AdventurePurchaseRefusesAChangedPrice) {

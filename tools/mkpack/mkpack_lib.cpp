@@ -171,6 +171,8 @@ void addModalsDemo(std::vector<Entry>& out, json& manifest);
 void addMailDemo(std::vector<Entry>& out, json& manifest);
 // The shop's icons, pets and emote icons.
 void addShopDemo(std::vector<Entry>& out, json& manifest);
+// The personal-info screen (demo_profile.cpp).
+void addProfileDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -222,6 +224,7 @@ std::vector<Entry> demoEntries() {
   addMailDemo(out, manifest);
   addModalsDemo(out, manifest);
   addShopDemo(out, manifest);
+  addProfileDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

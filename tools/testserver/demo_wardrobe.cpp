@@ -41,8 +41,14 @@ constexpr uint16_t kBuy = 0x0504, kGifts = 0x0C01, kGiftNotice = 0x0C02;
 
 // The demo accounts' belongings; the character worn is kept here too.
 struct Wardrobe {
-  explicit Wardrobe(std::function<bool(const std::string&)> exists)
-      : shop([](const std::string& user) { return json::parse(wardrobeProfile(user, "C00")); }, std::move(exists)) {}
+  Wardrobe(std::function<bool(const std::string&)> exists, ProfileOverlay overlay)
+      : shop(
+            [overlay = std::move(overlay)](const std::string& user) {
+              json p = json::parse(wardrobeProfile(user, "C00"));
+              if (overlay) overlay(user, p);
+              return p;
+            },
+            std::move(exists)) {}
   DemoShop shop;
 };
 
@@ -204,10 +210,12 @@ std::string wardrobeProfile(const std::string& user, const std::string& cid) {
   return profile.dump();
 }
 
-void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                     std::function<bool(const std::string&)> accountExists) {
+std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& opts,
+                                                             std::function<std::string(int peer)> userOf,
+                                                             std::function<bool(const std::string&)> accountExists,
+                                                             ProfileOverlay overlay) {
   if (!accountExists) accountExists = [](const std::string& name) { return !name.empty(); };
-  auto state = std::make_shared<Wardrobe>(std::move(accountExists));
+  auto state = std::make_shared<Wardrobe>(std::move(accountExists), std::move(overlay));
   auto next = opts.before;
   opts.before = [state, next, userOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
@@ -231,6 +239,7 @@ void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)>
         return false;
     }
   };
+  return [state](const std::string& user) { return state->shop.profile(user); };
 }
 
 }  // namespace ts

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "json.h"
 #include "protocol.h"
 
 namespace ts {
@@ -17,9 +18,13 @@ namespace ts {
 // Purchases (0x0504), gifts (0x0C01, pushed as 0x0C02 with the receiver's next
 // frame), every equip slot and the adventure "cat" and "buy" requests are
 // kept per account; `accountExists` says who may receive a gift (any name
-// when not given).
-void addDemoWardrobe(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                     std::function<bool(const std::string&)> accountExists = {});
+// when not given). `overlay` lays an account's own profile edits over every
+// profile the wardrobe sends. Gives the account's profile as it stands.
+using ProfileOverlay = std::function<void(const std::string& user, json& profile)>;
+std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& opts,
+                                                             std::function<std::string(int peer)> userOf,
+                                                             std::function<bool(const std::string&)> accountExists = {},
+                                                             ProfileOverlay overlay = {});
 
 // The profile the demo sends an account wearing character `cid`.
 std::string wardrobeProfile(const std::string& user, const std::string& cid);

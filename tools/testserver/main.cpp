@@ -43,6 +43,7 @@
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
+#include "demo_profile.h"
 #include "demo_wardrobe.h"
 #include "protocol.h"
 #include "server.h"
@@ -177,9 +178,19 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [](const std::string& user) { return ts::wardrobeProfile(user, "C00"); });
     ts::addDemoRoomMap(popts);
-    ts::addDemoWardrobe(
+    auto profiles = std::make_shared<ts::DemoProfiles>();
+    auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
-        [&proto](const std::string& user) { return proto && proto->hasAccount(user); });
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); });
+    ts::addDemoProfile(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf,
+        [&accounts](const std::string& user) {
+          for (auto& [name, password] : accounts)
+            if (name == user) return password;
+          return user == "tanbinh" ? std::string("tanbinh1") : std::string();
+        },
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); }, profiles);
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },

@@ -13,9 +13,9 @@ void openMyInfo(int tab) {
   // 1.
   panel = 1;
   myInfo.tab = tab;
-  myInfo.page = 0;
-  myInfo.lines.clear();
-  myInfo.text.clear();
+  myInfo.bagPage = 0;
+  myInfo.slotFilter.clear();
+  myInfo.slotFilterKey.clear();
   // 2.
   myLoad();
   apiRequest("GET", "/api/profile", nullptr, {});

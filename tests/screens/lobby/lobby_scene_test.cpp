@@ -117,13 +117,13 @@ TEST_F(LobbyScene, CardPressOpensPersonalInfoOnlyWithoutAnOverlay) {
   EXPECT_EQ(panel, 0);
   overlayOpen = false;
   myInfo.tab = 3;
-  myInfo.lines = {"x"};
+  myInfo.slotFilter = {"x"};
   nextFrame();
   mouse(100, 220, true);
   sceneLobby();
   EXPECT_EQ(panel, 1);
   EXPECT_EQ(myInfo.tab, 0);
-  EXPECT_TRUE(myInfo.lines.empty());
+  EXPECT_TRUE(myInfo.slotFilter.empty());
   EXPECT_EQ(bioField.maxLen, 80u);
   EXPECT_TRUE(clickTaken);
   std::vector<std::string> asked = requested();

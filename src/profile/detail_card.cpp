@@ -1,0 +1,206 @@
+// A player's card: the room-slot look, the name plate, grade or guild
+// emblem, level and the table below it. The own card edits name, birthday
+// and gender from here.
+#include <algorithm>
+#include <cstdio>
+
+#include "dispatch/dispatch.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+namespace {
+
+constexpr int32_t kBirthdayModal = 41;
+constexpr int kMaxShownLevel = 585;
+constexpr Color kOwnValue{10, 45, 87, 255}, kOtherValue{198, 247, 255, 255};
+constexpr Color kEmptyBirthday{130, 150, 180, 255};
+
+bool mouseInRange(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
+
+bool validGrade(const json& g) {
+  if (!g.is_number()) return false;
+  const double v = g.get<double>();
+  return (v >= 1 && v <= 10) || (v >= 101 && v <= 105);
+}
+
+// "%d/%d" as the C library reads it: blanks and a sign before each number.
+bool parseDayMonth(const std::string& text, int& day, int& month) {
+  return std::sscanf(text.c_str(), "%d/%d", &day, &month) == 2;
+}
+
+std::string shownBirthday(const std::string& stored) {
+  int d = 0, m = 0;
+  if (!parseDayMonth(stored, d, m) || m < 1 || m > 12 || d < 1 || d > 31) return stored;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d/%02d", d, m);
+  return buf;
+}
+
+// The dialog starts at a real date only: 31/02 would have no day to step from.
+void openBirthdayDialog(const std::string& stored) {
+  static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int d = 0, m = 0;
+  const bool ok = parseDayMonth(stored, d, m) && d >= 1 && m >= 1 && m <= 12 && d <= kDays[m - 1];
+  birthDay = ok ? d : 1;
+  birthMonth = ok ? m : 1;
+  modal = kBirthdayModal;
+  in.click = false;
+}
+
+// The ladder grade the own card shows: hidden counts as none.
+int ownLadderGrade() {
+  const json& lad = jsonAt(PROF, "lad");
+  const json& hide = jsonAt(lad, "hide");
+  if (hide.is_boolean() && hide.get<bool>()) return 0;
+  const json& g = jsonAt(lad, "g");
+  return g.is_number_integer() ? g.get<int>() : 101;
+}
+
+// A pet without affection stays home unless a pet skin is shown.
+void dropUnlovedPet(std::vector<std::string>& layers) {
+  const json& equipped = jsonAt(PROF, "equipped");
+  if (!equipped.is_object() || !jsonStr(PROF, "pskinShow", "").empty()) return;
+  const std::string petId = jsonStr(equipped, "pet", "");
+  const json& pets = jsonAt(PROF, "pets");
+  if (!pets.is_array()) return;
+  for (const json& p : pets) {
+    if (jsonStr(p, "id", "") != petId) continue;
+    const json& love = jsonAt(p, "love");
+    if ((love.is_number() ? love.get<double>() : 1.0) < 1)
+      std::erase_if(layers, [](const std::string& k) { return k.rfind("PET:", 0) == 0; });
+    return;
+  }
+}
+
+void drawNamePlate(const std::string& sname) {
+  const int n = sname.empty() ? 0 : gfx.frames(sname);
+  if (n > 0) gfx.drawPivot(sname, static_cast<int>((nowTicks() / 150) % static_cast<uint32_t>(n)), 246, 138);
+}
+
+void drawGradeOrEmblem(const json& copy, const json& guildMark) {
+  const json& lg = jsonAt(copy, "lg");
+  if (validGrade(lg)) {
+    drawGradeBadge(lg.get<int>(), jsonStr(copy, "slad", ""), false, 250, 141);
+    return;
+  }
+  if (!showDeco) return;
+  gfx.round({249, 140, 18, 18}, 3, {28, 72, 150, 255});
+  gfx.round({250, 141, 16, 16}, 2, {58, 118, 208, 255});
+  if (guildMark.is_object()) drawGuildSymbol(guildMark, 258, 149, 1);
+}
+
+void genderButton(int k, const char* label, const char* value, Color chip, const std::string& gender) {
+  const bool current = gender == value;
+  if (current) gfx.round({k + 2, 409, 9, 9}, 2, {255, 214, 60, 255});
+  gfx.round({k + 16, 406, 24, 15}, 3, chip);
+  gfx.text(label, k + 28, 407, 10, kWhite, true, 1);
+  if (!in.click || !mouseInRange(k - 2, k + 43, 404, 424)) return;
+  uiSound(1);
+  clickTaken = true;
+  const std::string next = current ? std::string() : std::string(value);
+  if (PROF.is_object()) PROF["gender"] = next;
+  infoSave({{"gender", next}}, next.empty() ? "Đã bỏ giới tính" : "Đã lưu giới tính");
+}
+
+void drawOwnRows(const std::string& gender, int level, double winRate, const json& guildMark,
+                 const std::string& guildName) {
+  // 13.
+  genderButton(298, "Nam", "m", {40, 130, 240, 255}, gender);
+  genderButton(343, "Nữ", "f", {255, 150, 40, 255}, gender);
+  // 14.
+  gfx.text(std::to_string(level), 305, 431, 11, kWhite, true, 1, 26, true);
+  // 15.
+  gfx.round({324, 431, 64, 15}, 3, {20, 40, 70, 255});
+  const int w = std::max(0, static_cast<int>(62 * winRate / 100));
+  if (w > 0) gfx.round({325, 432, w, 13}, 3, {255, 196, 60, 255});
+  char rate[32];
+  std::snprintf(rate, sizeof rate, "%.1f%%", winRate);
+  gfx.text(rate, 356, 432, 10, kWhite, true, 1, 0, true);
+  // 16.
+  if (!guildName.empty()) {
+    drawGuildSymbol(guildMark, 304, 464, 1);
+    gfx.text(guildName, 315, 457, 11, kWhite, true, 0, 74, true);
+  } else {
+    gfx.text("Chưa gia nhập", 297, 457, 11, kWhite, true, 0, 90, true);
+  }
+}
+
+}  // namespace
+
+void myInfoDetail(const std::string& name, const std::string& cid, std::vector<std::string> layers,
+                  const json& profile, const json& guildMark, int level, double winRate, const std::string& birthday,
+                  const std::string& gender, const std::string& guildName, bool ownCard,
+                  const std::string& previewKey) {
+  // Preparation 1: the plate is drawn apart from the slot preview.
+  json copy = profile.is_object() ? profile : json::object();
+  const std::string sname = jsonStr(copy, "sname", "");
+  copy.erase("sname");
+  // 2.
+  if (ownCard) copy["lg"] = ownLadderGrade();
+  // 3.
+  if (::renderer) SDL_RenderSetClipRect(::renderer, nullptr);
+  // 4.
+  if (ownCard) dropUnlovedPet(layers);
+  // 5.
+  copy["lv"] = level;
+
+  // Drawing 1-2.
+  drawSlotPreview(copy, cid, layers, 260, 173, 92, false, previewKey);
+  drawNamePlate(sname);
+  // 3.
+  drawGradeOrEmblem(copy, guildMark);
+  // 4.
+  int shownLevel = level;
+  if (const int fake = fakeLevelOf(copy); fake != 0) shownLevel = std::clamp(level + fake, 1, kMaxShownLevel);
+  drawLevelIconFor(shownLevel, ownCard ? 279 : 282, ownCard ? 156 : 157, jsonStr(copy, "slvl", ""));
+  // 5.
+  gfx.text(name, ownCard ? 290 : 292, 143, 9, kWhite, true, 0, 77, true);
+  // 6.
+  if (ownCard) {
+    const char* labels[5] = {"Tên", "Sinh nhật", "Giới tính", "Cấp", "Bang hội"};
+    for (int i = 0; i < 5; ++i) gfx.text(labels[i], 253, 353 + 26 * i, 11, kWhite, true, 1, 64, true);
+  } else {
+    const char* labels[4] = {"Tên", "Sinh nhật", "Giới tính", "Cấp"};
+    for (int i = 0; i < 4; ++i) gfx.text(labels[i], 253, 363 + 27 * i, 11, kWhite, true, 1, 64, true);
+  }
+  // 7-8.
+  const Color value = ownCard ? kOwnValue : kOtherValue;
+  const bool shadow = !ownCard;
+  gfx.text(name, 297, ownCard ? 354 : 364, 9, value, true, 0, ownCard ? 74 : 92, shadow);
+  // 9.
+  if (ownCard && loggedIn) {
+    const bool over = mouseInRange(291, 393, 350, 372);
+    gfx.text("đổi", 388, 354, 9, over ? Color{40, 120, 230, 255} : Color{120, 150, 190, 255}, true, 2);
+    if (over && in.click) {
+      uiSound(1);
+      clickTaken = true;
+      openNickDialog();
+    }
+  }
+  // 10.
+  const int b = ownCard ? 376 : 387;
+  if (!birthday.empty())
+    gfx.text(shownBirthday(birthday), 297, b + 3, 11, value, true, 0, 90, shadow);
+  else if (ownCard)
+    gfx.text("bấm để chọn", 297, b + 3, 11, kEmptyBirthday, false, 0, 90, shadow);
+  else
+    gfx.text("—", 297, b + 3, 11, value, false, 0, 90, shadow);
+  // 11.
+  if (ownCard && loggedIn && in.click && mouseInRange(291, 393, b, b + 22)) {
+    uiSound(1);
+    clickTaken = true;
+    openBirthdayDialog(birthday);
+  }
+  if (!ownCard) {
+    // 12.
+    const char* shownGender = gender == "m" ? "Nam" : gender == "f" ? "Nữ" : "—";
+    gfx.text(shownGender, 297, 417, 11, value, true, 0, 90, true);
+    gfx.text(std::to_string(level), 297, 444, 11, value, true, 0, 90, true);
+    return;
+  }
+  drawOwnRows(gender, level, winRate, guildMark, guildName);
+}

@@ -1,0 +1,268 @@
+// The personal-info screen (panel 1): the pet column, the stage with the
+// player's card, the top tabs and the page of the chosen tab. It loads what
+// it shows and closes by its exit button or Escape.
+#include <algorithm>
+#include <optional>
+
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "json_num.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "profile/profile_internal.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+bool panelLayoutX = false, panelLayoutY = false;
+std::map<std::string, const json*> myItemsById;
+
+namespace {
+
+constexpr int32_t kFindPlayerModal = 21;
+constexpr int kItemsTab = 1, kGuildTab = 2;
+// Coming back after this long is a new visit: the bag's selection is dropped.
+constexpr uint32_t kRevisitMs = 500;
+constexpr int64_t kMaxCoins = 9999999999999;
+constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
+constexpr SDL_Rect kChooserArea{203, 86, 204, 412};
+
+uint32_t lastFrameAt = 0;
+std::string lastSubTab;
+
+// 1. While a pet dialog is up nothing below it may react.
+HeldInput holdForPetDialogs() {
+  HeldInput held;
+  if (petAsk.is_null() && !petSkinOpen) return held;
+  held = {in.click, in.leftPressed, in.doubleClick, in.rightClick, in.enter, in.escape};
+  in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
+  return held;
+}
+
+// 3. An item the pushed profile no longer holds has expired: reload once.
+void expiryCheck() {
+  if (!profileSeen || myInfo.loading) return;
+  profileSeen = false;
+  const json& inventory = jsonAt(PROF, "inventory");
+  if (!inventory.is_object() || !myInfo.items.is_array()) return;
+  for (const json& item : myInfo.items) {
+    if (!item.is_object() || !item.contains("exp_s") || jsonAt(item, "cons").is_string()) continue;
+    const json& count = jsonAt(inventory, jsonStr(item, "id", "").c_str());
+    if (!count.is_number() || !(count.get<double>() > 0)) {
+      myLoad();
+      return;
+    }
+  }
+}
+
+// 9.
+void searchButton() {
+  const char* sheet = "V/MyInfo/MP_BtSearchItem";
+  Sheet* s = gfx.sheet(sheet);
+  SDL_Rect box{427, 59, 0, 0};
+  if (s && !s->frames.empty()) box = {427, 59, s->frames[0].r - s->frames[0].l, s->frames[0].b - s->frames[0].t};
+  const bool over = prof::mouseIn(box);
+  gfx.drawPivot(sheet, over ? (in.leftHeld ? 1 : 3) : 0, 427, 59);
+  if (!over || !in.click) return;
+  uiSound(1);
+  clickTaken = true;
+  modal = kFindPlayerModal;
+  findField.text.clear();
+  findField.maxLen = 16;
+  focusField = &findField;
+  SDL_StartTextInput();
+  in.click = false;
+}
+
+// 10.
+void topTabs() {
+  static const char* const kTabs[3] = {"V/MyInfo/MP_Tab_MyInfo", "V/MyInfo/MP_Tab_MyItem", "V/MyInfo/MP_Tab_Myguild"};
+  int x = 488;
+  for (int i = 0; i < 3; ++i) {
+    const bool current = myInfo.tab == i;
+    const int width = current ? 98 : 84;
+    const bool over = in.x >= x && in.x < x + 84 && in.y >= 43 && in.y < 92;
+    gfx.drawPivot(kTabs[i], current ? 3 : over ? 4 : 0, x, 43);
+    if (in.click && in.x >= x && in.x < x + width && in.y >= 43 && in.y < 92) {
+      uiSound(1);
+      clickTaken = true;
+      if (!current) {
+        myInfo.tab = i;
+        myInfo.slotFilter.clear();
+        myInfo.slotFilterKey.clear();
+        if (i == kGuildTab) {
+          guildInfoRequest();
+          guildState.guildTab = 0;
+        }
+      }
+    }
+    x += width;
+  }
+}
+
+// The frame's mouse, hidden from the widgets under the open chooser and put
+// back however the step ends.
+class HiddenMouse {
+ public:
+  HiddenMouse() : saved_(in) {
+    in.x = -10000;
+    in.wheel = 0;
+    in.click = in.leftHeld = in.leftPressed = in.doubleClick = in.rightClick = false;
+  }
+  ~HiddenMouse() {
+    in.x = saved_.x;
+    in.wheel = saved_.wheel;
+    in.click = saved_.click;
+    in.leftHeld = saved_.leftHeld;
+    in.leftPressed = saved_.leftPressed;
+    in.doubleClick = saved_.doubleClick;
+    in.rightClick = saved_.rightClick;
+  }
+  HiddenMouse(const HiddenMouse&) = delete;
+  HiddenMouse& operator=(const HiddenMouse&) = delete;
+
+ private:
+  InputSnapshot saved_;
+};
+
+void drawCoins() {
+  static const int kX[13] = {233, 247, 257, 267, 281, 291, 301, 315, 325, 335, 349, 359, 369};
+  const int64_t coins = std::clamp<int64_t>(jsonnum::numI64(jsonAt(PROF, "coins"), 0), 0, kMaxCoins);
+  const std::string digits = std::to_string(coins);
+  const int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) gfx.drawPivot(kMoneySheet, digits[i] - '0' + 11, kX[13 - n + i], 321);
+  for (auto [from, x] : {std::pair{4, 345}, {7, 311}, {10, 277}, {13, 243}})
+    if (n >= from) gfx.drawPivot(kMoneySheet, 21, x, 321);
+}
+
+// 11, tabs 0 and 1.
+void stageAndCard(int level, double winRate) {
+  // 1.
+  const std::string guildName = jsonStr(PROF, "guild", "");
+  // 2.
+  std::optional<HiddenMouse> hidden;
+  if (chooserOpen && prof::mouseIn(kChooserArea)) hidden.emplace();
+  // 3.
+  const uint32_t now = nowTicks();
+  if (myInfo.tab != kItemsTab || now - lastFrameAt > kRevisitMs) {
+    bagSelItem = nullptr;
+    bagSelKey.clear();
+  }
+  lastFrameAt = now;
+  // 4-5.
+  const StagePreview p = stagePreview();
+  myInfoDetail(myName, p.cid, p.deco, p.slots, jsonAt(PROF, "gmark"), level, winRate, jsonStr(PROF, "birthday", ""),
+               jsonStr(PROF, "gender", ""), guildName, true, "__mypage");
+  // 6.
+  drawCoins();
+  // 7.
+  if (loggedIn && prof::mouseIn({225, 314, 160, 22})) drawGoldCapTip(225, 292);
+  // 8.
+  if (loggedIn && in.click && prof::mouseIn({291, 454, 101, 21})) {
+    uiSound(1);
+    clickTaken = true;
+    myInfo.tab = kGuildTab;
+    guildInfoRequest();
+  }
+  // 9.
+  if (!chooserOpen) chooserOpener();
+}
+
+// 12. True when the screen closed.
+bool exitControl() {
+  const bool clicked = spriteButton("V/MyInfo/MP_BtExit", 239, 506);
+  if (!clicked && !(in.escape && !chooserOpen)) return false;
+  in.escape = false;
+  in.click = false;
+  panel = 0;
+  chooserOpen = false;
+  return true;
+}
+
+// 13.
+void itemsTab() {
+  if (myInfo.subTab == "item") myInfo.subTab = "deco";
+  if (myInfo.subTab != lastSubTab) {
+    myInfo.slotFilter.clear();
+    myInfo.slotFilterKey.clear();
+    bagSelKey.clear();
+    bagSelItem = nullptr;
+  }
+  static const std::vector<std::pair<std::string, std::string>> kSubTabs = {
+      {"prem", "Thẻ"}, {"deco", "Vật dụng"}, {"char", "Trang bị"}, {"emo", "Biểu cảm"}, {"slot", "Ô chứa"}};
+  drawSubTabBar(kSubTabs, myInfo.subTab);
+  lastSubTab = myInfo.subTab;
+  // Rebuilt every frame: a version number alone would not tell the bag of
+  // a new session from the old one.
+  myItemsById.clear();
+  if (myInfo.items.is_array())
+    for (const json& item : myInfo.items)
+      if (item.is_object()) myItemsById[jsonStr(item, "id", "")] = &item;
+  if (myInfo.subTab == "deco")
+    quickSlotPagePass();
+  else if (myInfo.subTab == "prem")
+    premPagePass();
+  else if (myInfo.subTab == "char")
+    equipPagePass();
+  else if (myInfo.subTab == "emo")
+    drawEmotionPage(423, 129);
+  else
+    slotDecoPagePass();
+  bagPass();
+  bagActionBarPass();
+}
+
+// Steps 2 to 13; `exited` tells whether the exit control already ran.
+void frameBody(bool& exited) {
+  // 2.
+  panelLayoutX = panelLayoutY = true;
+  // 3-5.
+  expiryCheck();
+  gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
+  consumablesRequest();
+  // 6.
+  const json& pets = jsonAt(PROF, "pets");
+  petPanel(14, 87, pets.is_array() ? pets : json::array(), jsonStr(jsonAt(PROF, "equipped"), "pet", ""));
+  // 7.
+  gfx.drawPivot("V/MyInfo/MP_Stage", 0, 184, 15);
+  // 8.
+  const json& stats = jsonAt(PROF, "stats");
+  const int64_t wins = jsonnum::numI64(jsonAt(stats, "wins"), 0), played = jsonnum::numI64(jsonAt(stats, "played"), 0);
+  const int level = jsonnum::numI(jsonAt(PROF, "level"), static_cast<int32_t>(std::min<int64_t>(wins + 1, INT32_MAX)));
+  const double winRate = played != 0 ? static_cast<double>(wins) * 100 / static_cast<double>(played) : 0;
+  // 9-10.
+  searchButton();
+  topTabs();
+  // 11.
+  if (myInfo.tab == kGuildTab) {
+    exited = true;
+    guildTabPass();
+    return;
+  }
+  stageAndCard(level, winRate);
+  // 12.
+  exited = true;
+  if (exitControl()) return;
+  if (chooserOpen) drawChooser();
+  if (myInfo.tab == kItemsTab)
+    itemsTab();
+  else
+    infoPagePass();
+}
+
+}  // namespace
+
+void drawMyInfo() {
+  const HeldInput held = holdForPetDialogs();
+  bool exited = false;
+  try {
+    frameBody(exited);
+  } catch (const std::exception& e) {
+    logCaught("myinfo", e);
+    // A page that fails must not leave the player stuck on the screen.
+    if (!exited) exitControl();
+  }
+  // 14.
+  petTipDraw();
+  petAskDraw(held);
+}

@@ -1,0 +1,112 @@
+// The player's own profile changes: fields, name and password, and the
+// arrow button the birthday dialog steps with.
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "profile/profile_internal.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int32_t kNickModal = 40;
+constexpr int kArrowW = 29, kArrowH = 22;
+// A held arrow waits this long before it repeats, then steps at most this often.
+constexpr uint32_t kRepeatDelayMs = 400, kRepeatEveryMs = 70;
+
+void focusNickField() {
+  modal = kNickModal;
+  focusField = &nickField;
+  SDL_StartTextInput();
+}
+
+// One record for every arrow: only one can be held at a time.
+struct RepeatState {
+  uint32_t start = 0, last = 0;
+  int x = 0, y = 0;
+  bool repeated = false;
+} repeatState;
+
+}  // namespace
+
+void infoSave(const json& fields, const std::string& notice) {
+  apiRequest("POST", "/api/profile/info", fields, [notice](const json& result) {
+    if (prof::replyOk(result))
+      showNotice(notice);
+    else
+      prof::showReplyError(result);
+  });
+}
+
+void openNickDialog() {
+  if (!loggedIn) {
+    showNotice("Chơi khách không đổi tên được.");
+    return;
+  }
+  nickField.text.clear();
+  nickField.maxLen = 24;
+  focusNickField();
+  in.click = false;
+}
+
+void renameConfirmed(const std::string& newName) {
+  apiRequest("POST", "/api/profile/nick", json{{"nick", newName}}, [](const json& result) {
+    if (!prof::replyOk(result)) {
+      // Back to the dialog with the typed name, so the player can mend it.
+      prof::showReplyError(result);
+      focusNickField();
+      return;
+    }
+    const json& nick = jsonAt(result, "nick");
+    if (nick.is_string() && !nick.get<std::string>().empty()) myName = nick.get<std::string>();
+    showNotice("Đã đổi tên nhân vật thành " + myName + "!");
+  });
+}
+
+void renameCancelled() { focusNickField(); }
+
+void passwordChange(const std::string& oldPassword, const std::string& newPassword) {
+  apiRequest("POST", "/api/password", json{{"old", oldPassword}, {"new", newPassword}}, [](const json& result) {
+    if (!prof::replyOk(result)) {
+      prof::showReplyError(result);
+      return;
+    }
+    showNotice("Đã đổi mật khẩu!");
+    // The passwords do not stay in memory once they have served.
+    for (TextField* f : {&pwOldField, &pwNewField, &pwNew2Field}) f->text.clear();
+    modal = 0;
+    focusField = nullptr;
+  });
+}
+
+bool repeatButton(int x, int y, const std::string& sheet) {
+  // 1.
+  const bool hover = in.x >= x && in.x < x + kArrowW && in.y >= y && in.y < y + kArrowH;
+  gfx.drawPivot(sheet, hover ? 1 : 0, x, y, 255);
+  // 2.
+  const bool clicked = in.click && hover;
+  if (clicked) {
+    uiSound(1);
+    clickTaken = true;
+  }
+  // 3.
+  const uint32_t now = nowTicks();
+  if (in.leftPressed && hover) repeatState = {now, now, x, y, false};
+  const bool mine = repeatState.x == x && repeatState.y == y;
+  // 4.
+  if (mine && repeatState.start != 0 && in.leftHeld && hover && now - repeatState.start > kRepeatDelayMs &&
+      now - repeatState.last > kRepeatEveryMs) {
+    repeatState.last = now;
+    repeatState.repeated = true;
+    return true;
+  }
+  // 5.
+  if (!clicked) return false;
+  // 6. A release after repeats adds no further step.
+  const bool repeated = mine && repeatState.repeated;
+  if (mine) {
+    repeatState.start = 0;
+    repeatState.repeated = false;
+  }
+  return !repeated;
+}

@@ -1,0 +1,22 @@
+// Helpers shared by the personal-info files (not the folder's door).
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "json.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace prof {
+
+// The reply's "ok" is true.
+inline bool replyOk(const json& result) {
+  const json& ok = jsonAt(result, "ok");
+  return ok.is_boolean() && ok.get<bool>();
+}
+// The notice of a refused request.
+inline void showReplyError(const json& result) { showNotice(errText(jsonStr(result, "error", "NET_ERROR"))); }
+// The mouse lies in r (left and top edges included).
+inline bool mouseIn(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
+
+}  // namespace prof

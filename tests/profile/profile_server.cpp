@@ -1,0 +1,48 @@
+#include "profile_server.h"
+
+#include "demo_profile.h"
+#include "demo_wardrobe.h"
+#include "dispatch/dispatch.h"
+#include "net/net.h"
+#include "profile/profile.h"
+#include "shell/shell.h"
+#include "support/server_link.h"
+
+namespace zt {
+
+bool ProfileServer::start(const std::filesystem::path& settings) {
+  std::filesystem::create_directories(settings);
+  sessionPath = (settings / "session.txt").string();
+  ts::ProtocolOptions opts;
+  auto book = std::make_shared<ts::DemoProfiles>();
+  auto userOf = [this](int peer) { return proto_ ? proto_->userOf(peer) : std::string(); };
+  auto exists = [this](const std::string& user) { return proto_ && proto_->hasAccount(user); };
+  auto profileOf =
+      ts::addDemoWardrobe(opts, userOf, exists, [book](const std::string& user, json& p) { book->overlay(user, p); });
+  ts::addDemoProfile(
+      opts, userOf, profileOf, [](const std::string&) { return std::string("secret1"); }, exists, book);
+  proto_ = std::make_unique<ts::Protocol>(opts);
+  proto_->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
+  proto_->addAccount("tuyet", "secret1", ts::wardrobeProfile("tuyet", "C00"));
+  linkTo(*proto_);
+  auto job = logInCall("lanvi", "secret1");
+  if (job->status != 200) return false;
+  PROF = job->result["profile"];
+  loggedIn = true;
+  myName = "lanvi";
+  return true;
+}
+
+void ProfileServer::stop() {
+  unlink();
+  proto_.reset();
+}
+
+bool settleCalls() {
+  return pumpUntil([] {
+    finishCalls();
+    return pendingCalls.empty();
+  });
+}
+
+}  // namespace zt
