@@ -71,6 +71,11 @@ void keysBackToOptions() {
   modal = 32;
 }
 
+// A font wider than the art was made for gets a smaller size, not a cut line.
+void hintLine(const char* text, int y, Color ink) {
+  gfx.text(text, 400, y, fitTextSize(text, 10, false, 496), ink, false, 1, 496, true);
+}
+
 void keyButtons() {
   const bool waiting = keyCaptureRow >= 0 && keyCaptureRow < kKeyRows;
   if (textButton({164, 531, 110, 34}, "MẶC ĐỊNH", 3, 13, keyMap != kDefaultKeyMap, true)) {
@@ -133,13 +138,12 @@ void keySettingsDraw() {
   gfx.text("Phím chính", 426, 61, 11, kSettingsBlue, true, 1, 136, true);
   gfx.text("Phím phụ", 570, 61, 11, kSettingsBlue, true, 1, 136, true);
   keyRows();  // 3
-  const Color fixedInk{190, 220, 255, 255};  // 4
-  gfx.text("Cố định: Return = Trò chuyện · Esc / F10 = Tùy chọn · Option + số = Câu lệnh nhanh · Cmd = Dùng vật phẩm",
-           400, 485, 10, fixedInk, false, 1, 496, true);
-  const bool waiting = keyCaptureRow >= 0;
-  gfx.text(waiting ? "Bấm 1 phím để gán (phím đang dùng ở việc khác sẽ bỏ khỏi việc đó) · Esc / bấm lại ô = huỷ"
-                   : "Bấm ô rồi bấm phím muốn dùng · chuột phải = bỏ trống · áp dụng trong trận",
-           400, 503, 10, kSettingsBlue, false, 1, 496, true);
+  hintLine("Cố định: Return = Trò chuyện · Esc / F10 = Tùy chọn · Option + số = Câu lệnh nhanh · Cmd = Dùng vật phẩm",
+           485, Color{190, 220, 255, 255});  // 4
+  hintLine(keyCaptureRow >= 0
+               ? "Bấm 1 phím để gán (phím đang dùng ở việc khác sẽ bỏ khỏi việc đó) · Esc / bấm lại ô = huỷ"
+               : "Bấm ô rồi bấm phím muốn dùng · chuột phải = bỏ trống · áp dụng trong trận",
+           503, kSettingsBlue);
   keyButtons();  // 5
   if (modal != 46 || !in.escape) return;  // 6
   if (keyCaptureRow >= 0) {

@@ -38,8 +38,6 @@ constexpr ModeChoice kModeChoices[5] = {
     {2, "1600x1200", 2.0f, 262, 230}, {4, "2400x1800", 3.0f, 177, 252},
 };
 
-bool mouseWithin(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // The area of a sheet's first frame from (x, y); empty without the sheet.
 SDL_Rect frameArea(const char* name, int x, int y) {
   const Sheet* s = gfx.sheet(name);
@@ -64,9 +62,10 @@ void openOptions() {
 void drawTab(int index, const char* sheet, int x, const char* label, int labelX) {
   const SDL_Rect r = frameArea(sheet, x, 194);
   const bool current = optionsState.tab == index;
-  const bool hover = mouseWithin(r.x, r.y, r.w, r.h);
+  const bool hover = settingsHover(r);
   gfx.drawPivot(sheet, current ? 3 : hover ? 4 : 0, x, 194);
-  gfx.text(label, labelX, 199, 11, current ? kWhite : kCaption, true, 1, 78, true);
+  // A font wider than the art was made for gets a smaller size, not a cut label.
+  gfx.text(label, labelX, 199, fitTextSize(label, 11, true, 78), current ? kWhite : kCaption, true, 1, 78, true);
   if (!in.click || !hover) return;
   uiSound(1);
   clickTaken = true;
@@ -78,7 +77,7 @@ void rowLabel(const char* label, int y) { gfx.text(label, 244, y, 12, kWhite, tr
 // A text row of the general tab: true on the frame it is clicked.
 bool textRow(const char* label, const char* action, int y) {
   rowLabel(label, y);
-  const bool hover = in.x >= 370 && in.x < 561 && in.y >= y - 4 && in.y < y - 4 + 22;
+  const bool hover = settingsHover({370, y - 4, 191, 22});
   gfx.text(action, 380, y, 12, hover ? kActionHover : kAction, true, 0, 180, true);
   if (!in.click || !hover) return false;
   uiSound(1);
@@ -179,14 +178,15 @@ void resolutionGrid() {
   for (const ModeChoice& c : kModeChoices) {
     const int cx = c.x + kOx, cy = c.y + kOy;
     const bool available = largest + 0.01f >= c.needs;
-    if (!available && mouseWithin(cx, cy, 74, 18))
+    if (!available && settingsHover({cx, cy, 74, 18}))
       gfx.text(std::string("Màn hình của bạn chỉ chọn được tới ") + scaleLabel(largest), 400, 330, 10, kActionHover,
                true, 1, 300, true);
     if (checkBox(cx, cy, winMode == c.mode, available) && winMode != c.mode) {
       setWindowMode(c.mode);
       hdNoticeAfterResize();
     }
-    gfx.text(c.label, c.x + 215, c.y + 56, 11, available ? kWhite : kGreyLabel, true, 0, 64, true);
+    gfx.text(c.label, c.x + 215, c.y + 56, fitTextSize(c.label, 11, true, 64), available ? kWhite : kGreyLabel, true,
+             0, 64, true);
   }
   if (winMode == 5)
     gfx.text(std::string("(") + scaleLabel(largest) + ")", 477, 308, 10, kAction, false, 0, 90, true);

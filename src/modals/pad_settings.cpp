@@ -16,31 +16,31 @@ namespace {
 
 bool isDpad(int32_t b) { return b >= 11 && b <= 14; }
 
-// The controller the player used last, else the first one open; null when
-// none is open.
-SDL_GameController* const* shownPad() {
-  if (pads.empty()) return nullptr;
+// The controller the player used last, else the first one open; call only
+// while one is open.
+SDL_GameController* shownPad() {
   auto it = pads.find(lastPadId);
-  return it != pads.end() ? &it->second : &pads.begin()->second;
+  return it != pads.end() ? it->second : pads.begin()->second;
 }
 
 // The SDL type that picks the family of button names; without a controller
 // the plain one.
-int shownPadType() {
-  SDL_GameController* const* pad = shownPad();
-  return pad ? padIdentity(*pad).type : 0;
+int shownPadType() { return pads.empty() ? 0 : padIdentity(shownPad()).type; }
+
+// A font wider than the art was made for gets a smaller size, not a cut text.
+void statusLine(const std::string& text, Color ink) {
+  gfx.text(text, 352, 88, fitTextSize(text, 11, true, 320), ink, true, 1, 320, true);
 }
 
 void status() {
-  SDL_GameController* const* pad = shownPad();
   if (padOff) {
-    gfx.text("Tay cầm đang TẮT (bấm BẬT để dùng)", 352, 88, 11, Color{255, 170, 120, 255}, true, 1, 320, true);
-  } else if (pad) {
-    std::string name = padIdentity(*pad).name;
+    statusLine("Tay cầm đang TẮT (bấm BẬT để dùng)", Color{255, 170, 120, 255});
+  } else if (!pads.empty()) {
+    std::string name = padIdentity(shownPad()).name;
     if (name.empty()) name = "Tay cầm";
-    gfx.text("Đang nối: " + name, 352, 88, 11, Color{150, 255, 150, 255}, true, 1, 320, true);
+    statusLine("Đang nối: " + name, Color{150, 255, 150, 255});
   } else {
-    gfx.text("Chưa nối tay cầm (USB / Bluetooth) — nối rồi bấm thử nút", 352, 88, 11, kSettingsBlue, true, 1, 320, true);
+    statusLine("Chưa nối tay cầm (USB / Bluetooth) — nối rồi bấm thử nút", kSettingsBlue);
   }
 }
 

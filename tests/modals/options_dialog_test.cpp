@@ -52,12 +52,13 @@ class OptionsDialog : public zt::ModalTest {
     canvasTex = upscaleTex = nullptr;
     ModalTest::TearDown();
   }
-  // A label drawn greyed, whole or cut to its width.
-  static bool greyed(const std::string& label) {
-    for (const std::string& t : zt::cachedTexts(11, kGreyedInk, true))
-      if (t.rfind(label.substr(0, 5), 0) == 0) return true;
+  // A grid label drawn in this ink, at whatever size fits its column.
+  static bool labelIn(const std::string& label, Color ink) {
+    for (int size = 9; size <= 11; ++size)
+      if (zt::textCached(label, size, ink, true)) return true;
     return false;
   }
+  static bool greyed(const std::string& label) { return labelIn(label, kGreyedInk); }
   void openGameTab() {
     frame();
     clickAt(310, 200);
@@ -140,7 +141,7 @@ TEST_F(OptionsDialog, ResolutionsBeyondTheDesktopAreGreyedAndExplained) {
   EXPECT_TRUE(drawn("(1200x900)", 10, kAutoInk, false)) << "automatic names its choice";
   EXPECT_TRUE(greyed("1600x1200"));
   EXPECT_TRUE(greyed("2400x1800"));
-  EXPECT_TRUE(drawn("1200x900", 11, kWhite, true));
+  EXPECT_TRUE(labelIn("1200x900", kWhite));
   nextFrame();
   in.x = 262 + kOriginX + 4;  // over the 1600x1200 box
   in.y = 230 + 54 + 4;
@@ -157,7 +158,7 @@ TEST_F(OptionsDialog, AnUnreadableDesktopOffersOnlyTheSmallestSizes) {
   openGameTab();
   EXPECT_TRUE(drawn("(800x600)", 10, kAutoInk, false));
   EXPECT_TRUE(greyed("1200x900"));
-  EXPECT_TRUE(drawn("800x600", 11, kWhite, true));
+  EXPECT_TRUE(labelIn("800x600", kWhite));
 }
 
 TEST_F(OptionsDialog, AScaledWindowWithoutHdArtSaysSoAndCancelPutsTheModeBack) {

@@ -24,10 +24,11 @@ PadIdentity fakePadIdentity(SDL_GameController* c) { return fakePadIds[c]; }
 // A controller pointer never dereferenced: only the stand-in reads it.
 SDL_GameController* fakePad(uintptr_t n) { return reinterpret_cast<SDL_GameController*>(n); }
 
-// A text drawn whole or cut to its width.
-bool padTextShown(const std::string& head, int size, Color c) {
-  for (const std::string& t : zt::cachedTexts(size, c, true))
-    if (t.rfind(head, 0) == 0) return true;
+// A status text drawn at whatever size fits, whole or cut to its width.
+bool padTextShown(const std::string& head, Color c) {
+  for (int size = 9; size <= 11; ++size)
+    for (const std::string& t : zt::cachedTexts(size, c, true))
+      if (t.rfind(head, 0) == 0) return true;
   return false;
 }
 
@@ -117,7 +118,7 @@ TEST_F(PadSettingsDialog, TheControllersMakePicksItsButtonNamesAndStatus) {
   // Row 12 ("Trò chuyện") holds button 4 by default.
   frame();
   EXPECT_TRUE(drawn("Back", 12, kWhite, true)) << "no controller: the plain names";
-  EXPECT_TRUE(padTextShown("Chưa nối tay cầm", 11, Color{159, 196, 240, 255}));
+  EXPECT_TRUE(padTextShown("Chưa nối tay cầm", Color{159, 196, 240, 255}));
   const struct {
     int type;
     const char* name;
@@ -141,7 +142,7 @@ TEST_F(PadSettingsDialog, TheControllersMakePicksItsButtonNamesAndStatus) {
     lastPadId = 9;
     frame();
     EXPECT_TRUE(drawn(c.button4, 12, kWhite, true));
-    EXPECT_TRUE(padTextShown(c.status, 11, Color{150, 255, 150, 255}));
+    EXPECT_TRUE(padTextShown(c.status, Color{150, 255, 150, 255}));
   }
   EXPECT_EQ(padButtonLabel(23, SDL_CONTROLLER_TYPE_PS4), "?");
   EXPECT_EQ(padButtonLabel(-1, SDL_CONTROLLER_TYPE_PS4), "—");

@@ -10,7 +10,7 @@ namespace mkpack {
 
 namespace {
 
-const Rgb kGold{255, 214, 107}, kDeep{12, 34, 80, 245}, kBand{30, 70, 140};
+const Rgb kGold{255, 214, 107}, kDeep{12, 34, 80, 255}, kBand{30, 70, 140};
 
 void optionsFrame(SheetArt& a) {
   a.sheet("V/Etc/Dlg_Option", 1, 408, 490, [&](SDL_Surface* s, int, int x) {
@@ -23,7 +23,7 @@ void optionsFrame(SheetArt& a) {
       fill(s, x + 201, y - 1, 156, 3, 90, 160, 230, 255);
     }
     // The page under the tabs.
-    framedBox(s, x + 20, 164, 368, 270, {90, 130, 190}, {16, 46, 100, 240}, 2);
+    framedBox(s, x + 20, 164, 368, 270, {90, 130, 190}, {16, 46, 100, 255}, 2);
   });
 }
 
@@ -66,7 +66,7 @@ void addSettingsDemo(std::vector<Entry>& out, json& manifest) {
   a.button("V/Etc/Dlg_OptionBt_SetMacro", "Sửa", 60, 20, {40, 110, 190}, 11);
   a.button("V/Etc/Dlg_OptionBt_RejectionList", "Xem", 60, 20, {40, 110, 190}, 11);
   a.sheet("V/Etc/Dlg_Option_Back_Game", 1, 336, 190, [](SDL_Surface* s, int, int x) {
-    fill(s, x, 0, 336, 190, 20, 54, 110, 200);
+    fill(s, x, 0, 336, 190, 20, 54, 110, 255);
   });
   volumeKnob(a);
   macroFrame(a);
