@@ -167,6 +167,6 @@ void macCtrlArrowNotice() {
     gfx.fill({516, 269 + ctrlNoticeScroll * 62 / (n - kNoticeRows), 10, 3}, Color{200, 235, 255, 230});
   const bool ok = spriteButton("V/Etc/BtOk", 290, 380);  // 5
   if (checkBox(415, 387, ctrlNoticeCheck, true)) ctrlNoticeCheck = !ctrlNoticeCheck;
-  gfx.text("Không hiện lại", 435, 388, 11, kWhite, false, 0, 74, true);
+  gfx.text("Không hiện lại", 435, 388, fitTextSize("Không hiện lại", 11, false, 74), kWhite, false, 0, 74, true);
   if (ok || in.escape) closeNotice();  // 6
 }
