@@ -182,6 +182,25 @@ TEST_F(OptionsDialog, AScaledWindowWithoutHdArtSaysSoAndCancelPutsTheModeBack) {
   EXPECT_EQ(w, 800);
 }
 
+TEST_F(OptionsDialog, SeasonalEffectsAndFullScreenAreKeptTheMomentTheyChange) {
+  seasonFxPath = (settingsDir() / "hieuung_mua.txt").string();
+  seasonFxOff = false;
+  winMode = lastWindowMode = 0;
+  openGameTab();
+  clickAt(470, 356);  // seasonal effects: "Không"
+  EXPECT_TRUE(seasonFxOff);
+  EXPECT_EQ(zt::readText(seasonFxPath), "0");
+  clickAt(377, 356);  // "Có"
+  EXPECT_FALSE(seasonFxOff);
+  EXPECT_EQ(zt::readText(seasonFxPath), "1");
+  clickAt(470, 241);  // window: "Không" is full screen
+  EXPECT_EQ(winMode, 3);
+  EXPECT_EQ(zt::readText(windowPath), "3\n");
+  clickAt(377, 241);  // back to the window it was
+  EXPECT_EQ(winMode, 0);
+  EXPECT_EQ(zt::readText(windowPath), "0\n");
+}
+
 TEST_F(OptionsDialog, RowsLeadToTheirDialogsAndAMatchShowsOnlyFour) {
   channel = json{{"id", 1}};
   const struct {

@@ -180,8 +180,8 @@ struct PadIdentity {
 };
 using PadIdentityFn = PadIdentity (*)(SDL_GameController*);
 extern PadIdentityFn padIdentity;
-// The name of a button on a controller of this SDL type: Sony and Nintendo
-// pads name theirs in their own way; "—" for none, "?" for an unknown code.
+// The name of a button on a controller of this SDL type: the PS and Switch
+// Pro pads name theirs in their own way; "—" for none, "?" for an unknown code.
 std::string padButtonLabel(int32_t button, int type);
 
 // Puts the built-in pad settings in place, then reads padmap.txt over them.

@@ -35,14 +35,17 @@ const char* const padButtonNames[kPadButtonCount] = {
 
 namespace {
 
-const char* const kPadNamesSony[kPadButtonCount] = {
-    "Chéo (X)",   "Tròn (O)",   "Vuông",      "Tam giác",   "Share", "PS", "Options", "L3",
-    "R3",         "L1",         "R1",         "D-pad lên",  "D-pad xuống", "D-pad trái", "D-pad phải", "Mic",
-    "P1",         "P2",         "P3",         "P4",         "Touchpad", "L2", "R2",
+// PS3, PS4 and PS5 pads and the Switch Pro pad name their
+// buttons in their own way; the D-pad names are the same everywhere.
+const char* const kPadNamesPs[kPadButtonCount] = {
+    "Chéo (X)", "Tròn (O)", "Vuông", "Tam giác", "Share", "PS", "Options", "L3", "R3", "L1", "R1",
+    "D-pad lên", "D-pad xuống", "D-pad trái", "D-pad phải",
+    "Mic", "P1", "P2", "P3", "P4", "Touchpad", "L2", "R2",
 };
 const char* const kPadNamesSwitch[kPadButtonCount] = {
-    "A",  "B",  "X",  "Y",  "-",  "Home", "+",  "L3", "R3", "L", "R", "D-pad lên", "D-pad xuống", "D-pad trái",
-    "D-pad phải", "Chụp", "P1", "P2", "P3", "P4", "Touchpad", "ZL", "ZR",
+    "A", "B", "X", "Y", "-", "Home", "+", "L3", "R3", "L", "R",
+    "D-pad lên", "D-pad xuống", "D-pad trái", "D-pad phải",
+    "Chụp", "P1", "P2", "P3", "P4", "Touchpad", "ZL", "ZR",
 };
 
 PadIdentity sdlPadIdentity(SDL_GameController* c) {
@@ -61,7 +64,7 @@ std::string padButtonLabel(int32_t button, int type) {
     case SDL_CONTROLLER_TYPE_PS3:
     case SDL_CONTROLLER_TYPE_PS4:
     case SDL_CONTROLLER_TYPE_PS5:
-      return kPadNamesSony[button];
+      return kPadNamesPs[button];
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
       return kPadNamesSwitch[button];
     default:
