@@ -15,6 +15,8 @@
 #include "shell/ui/ui.h"
 
 void endSession() {
+  leaveServerScene(scene);
+  forgetAccountRecords();
   writeSecretFile(sessionPath, "");
   net.token.clear();
   net.wsClose();

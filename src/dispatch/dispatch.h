@@ -36,9 +36,14 @@ extern std::string pendingJoinCode;  // code of the room whose "room_join" was s
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
 extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
 
-// Forgets the session (the saved token emptied, the link closed) and goes
-// back to the login screen; no scene's leave actions run.
+// Forgets the session (the saved token emptied, the link closed, the
+// account's records emptied) and goes back to the login screen; of the
+// scenes' leave actions only what the server is owed runs, before the link
+// closes.
 void endSession();
+// Empties what belongs to the logged-in account: profile, quests, guild,
+// couple, mail, whispers, invitation, presents, friends and blocks.
+void forgetAccountRecords();
 
 
 // ---- chat lines -----------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
+#include "modals/settings_dialogs.h"
 #include "profile/profile.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
@@ -147,13 +148,18 @@ void modalDraw() {
     case 16: pmDraw(); break;
     case 17: inviteAskDraw(); break;
     case 22: quitAskDraw(); break;
+    case 23: macroDraw(); break;
     case 24: confirmDraw(); break;
     case 27: giftBuyAsk(); break;
     case 28: sendGiftDraw(); break;
     case 29: giftConfirmDraw(); break;
     case 30: presentRecvDraw(); break;
     case 31: noteDraw(); break;
+    case 32: optionsDraw(); break;
+    case 42: padSettingsDraw(); break;
     case 45: giftcodeDraw(); break;
+    case 46: keySettingsDraw(); break;
+    case 47: macCtrlArrowNotice(); break;
     default: closeUnbuilt(modal); break;
   }
 }

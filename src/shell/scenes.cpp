@@ -9,16 +9,15 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-void goScene(int32_t s) {
-  int32_t old = scene;
+void leaveServerScene(int32_t old) {
   // 1. A join still under way counts: the server may confirm it after we left.
-  if (old == 7 && s != 7) {
+  if (old == 7) {
     if (SQS.joined || SQS.joining) net.send({{"t", "sq_leave"}});
     SQS.joining = false;
     squareReset();
   }
   // 2. Only a running stage has a game the server must close.
-  if (old == 8 && s != 8) {
+  if (old == 8) {
     if (hcgState.inStage && hcgState.gid != 0)
       apiRequest("POST", "/api/hc", {{"op", "quit"}, {"gid", hcgState.gid}}, {});
     hcgState.inStage = false;
@@ -27,6 +26,11 @@ void goScene(int32_t s) {
     releaseDownload(hcgState.dlJob);
     hcgState.manifestJob.reset();
   }
+}
+
+void goScene(int32_t s) {
+  int32_t old = scene;
+  if (old != s) leaveServerScene(old);  // 1-2
   if (old == 4 && s != 4) modeLoopsStop();
   // 3.
   if (s == 8) gfx.bgm("spotdiff_prepare");

@@ -178,6 +178,9 @@ constexpr int64_t kServerOpensAt = 1795233600;
 // Switches to scene s (0-8) with the leave and enter actions: plaza leave,
 // picture-game quit, dialogs of the old screen, focus, lists and music.
 void goScene(int32_t s);
+// What leaving the plaza (7) or the picture game (8) owes the server: the
+// plaza is left, a running stage is quit. Nothing for other scenes.
+void leaveServerScene(int32_t old);
 
 // ---- parts of the shell built later ------------------------------------
 
@@ -186,6 +189,9 @@ extern SDL_Texture* canvasTex;
 extern SDL_Texture* upscaleTex;
 void resetRenderScale(SDL_Renderer* r);
 void applyWindowMode(SDL_Renderer* r, bool save);
+// The largest scale the desktop allows (the height of the largest 4:3 area
+// on it, in steps of 1.0, 1.5, 2.0 and 3.0); 1.0 when it can't be read.
+float displayScaleLimit();
 // Sizes the canvas and upscale texture for a W x H output; sets canvasRect.
 void buildCanvas(SDL_Renderer* r, int W, int H);
 

@@ -10,9 +10,7 @@
 SDL_Texture* canvasTex = nullptr;
 SDL_Texture* upscaleTex = nullptr;
 
-// The largest scale the desktop allows: the height of the largest 4:3 area
-// on it, in steps of 1.0, 1.5, 2.0 and 3.0.
-static float displayLimit() {
+float displayScaleLimit() {
   int w = 0, h = 0;
   if (!platform::desktopSize(window, w, h)) return 1.0f;
   int e = std::min(w * 3 / 4, h);
@@ -28,7 +26,7 @@ static float requestedScale(int mode) {
     case 1: return 1.5f;
     case 2: return 2.0f;
     case 4: return 3.0f;
-    case 5: return displayLimit();
+    case 5: return displayScaleLimit();
     default: return 1.0f;
   }
 }
@@ -131,7 +129,7 @@ void applyWindowMode(SDL_Renderer* r, bool save) {
     return;
   }
   if (window) SDL_SetWindowFullscreen(window, 0);
-  float limit = displayLimit();
+  float limit = displayScaleLimit();
   float scale = std::min(requestedScale(winMode), limit);
   int top = 0, left = 0, bottom = 0, right = 0;
   platform::borderSizes(window, top, left, bottom, right);

@@ -1,7 +1,8 @@
 // The modal layer in the whole client, headless, against the loopback test
 // server: the global menu opened over the channel screen, its giftcode row,
 // the prompt on the canvas, a code typed and sent, and the server's answer
-// arriving as a system line in the lobby chat.
+// arriving as a system line in the lobby chat; the options dialog opened by
+// F10, a key rebound in the keyboard settings, and the log-out row.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -143,6 +144,38 @@ TEST_F(ModalsFrame, AGiftcodeChosenFromTheMenuIsAnsweredInTheChat) {
   type("SAI");
   key(SDLK_RETURN);
   ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("không đúng"); }, 5000));
+}
+
+TEST_F(ModalsFrame, F10OpensTheOptionsWhereAKeyIsReboundAndTheAccountLogsOut) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  keymapPath = (settingsDir() / "keymap.txt").string();
+
+  key(SDLK_F10);
+  ASSERT_EQ(modal, 32);
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(canvasPixel(197, 300) & 0xFFFFFF, 0xFFD66Bu) << "the options frame's gold edge";
+  click(420, 395);  // "Bàn phím"
+  ASSERT_EQ(modal, 46);
+  click(400, 137);  // "Đi lên", primary
+  ASSERT_EQ(keyCaptureRow, 2);
+  key(SDLK_a);
+  EXPECT_EQ(keyMap[2][0], SDL_SCANCODE_A);
+  EXPECT_EQ(keyMap[0][1], 0);
+  EXPECT_NE(zt::readText(keymapPath).find(" 4 26 "), std::string::npos);
+  click(570, 548);  // "ĐÓNG"
+  ASSERT_EQ(modal, 32);
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(modal, 0);
+
+  key(SDLK_F10);
+  ASSERT_EQ(modal, 32);
+  click(420, 345);  // "Đăng xuất"
+  EXPECT_EQ(scene, 0);
+  EXPECT_FALSE(loggedIn);
+  EXPECT_TRUE(PROF.is_null());
+  EXPECT_EQ(zt::readText(settingsDir() / "session.txt"), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "dispatch/dispatch.h"
 #include "modals/modals.h"
+#include "net/net.h"
 #include "modals_fixture.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

@@ -169,6 +169,8 @@ void addTutorialDemo(std::vector<Entry>& out, json& manifest);
 void addModalsDemo(std::vector<Entry>& out, json& manifest);
 // The mail window, the block list and the player menu (demo_mail.cpp).
 void addMailDemo(std::vector<Entry>& out, json& manifest);
+// The options and chat macros dialogs (demo_settings.cpp).
+void addSettingsDemo(std::vector<Entry>& out, json& manifest);
 // The shop's icons, pets and emote icons.
 void addShopDemo(std::vector<Entry>& out, json& manifest);
 // The personal-info screen (demo_profile.cpp).
@@ -223,6 +225,7 @@ std::vector<Entry> demoEntries() {
   addTutorialDemo(out, manifest);
   addMailDemo(out, manifest);
   addModalsDemo(out, manifest);
+  addSettingsDemo(out, manifest);
   addShopDemo(out, manifest);
   addProfileDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});

@@ -25,7 +25,7 @@ namespace {
 // Before the hardware has once agreed with SDL, this long of disagreement
 // means its answers cannot be trusted here.
 constexpr uint32_t kUnprovenMs = 1501;
-constexpr int32_t kOptionsModal = 47;
+constexpr int32_t kCtrlNoticeModal = 47;
 constexpr int32_t kProfilePanel = 3;
 
 bool isModifierOrCapsLock(int sc) { return (sc >= 224 && sc <= 231) || sc == 57; }
@@ -70,7 +70,7 @@ void sendDirection() { net.send({{"t", "input"}, {"dx", inDx}, {"dy", inDy}}); }
 
 // The overlays that leave the controls live in a match.
 bool controlsStayLive() {
-  if (modal == kOptionsModal) return true;
+  if (modal == kCtrlNoticeModal) return true;
   if (modal == kConfirmModal && exitAskOpen) return true;
   return modal == 0 && (panel == 0 || panel == kProfilePanel);
 }

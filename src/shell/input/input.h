@@ -171,6 +171,18 @@ extern int32_t padCaptureRow;
 extern const char* const padFunctionNames[kPadFunctions];
 extern const char* const padLayoutNames[3];
 extern const char* const padButtonNames[kPadButtonCount];
+// What a controller says of itself: its name ("" when it has none) and its
+// SDL controller type. Tests put a stand-in here for controllers that are
+// not there.
+struct PadIdentity {
+  std::string name;
+  int type = 0;
+};
+using PadIdentityFn = PadIdentity (*)(SDL_GameController*);
+extern PadIdentityFn padIdentity;
+// The name of a button on a controller of this SDL type: the PS and Switch
+// Pro pads name theirs in their own way; "—" for none, "?" for an unknown code.
+std::string padButtonLabel(int32_t button, int type);
 
 // Puts the built-in pad settings in place, then reads padmap.txt over them.
 void loadPadMap();

@@ -35,6 +35,45 @@ const char* const padButtonNames[kPadButtonCount] = {
 
 namespace {
 
+// PS3, PS4 and PS5 pads and the Switch Pro pad name their
+// buttons in their own way; the D-pad names are the same everywhere.
+const char* const kPadNamesPs[kPadButtonCount] = {
+    "Chéo (X)", "Tròn (O)", "Vuông", "Tam giác", "Share", "PS", "Options", "L3", "R3", "L1", "R1",
+    "D-pad lên", "D-pad xuống", "D-pad trái", "D-pad phải",
+    "Mic", "P1", "P2", "P3", "P4", "Touchpad", "L2", "R2",
+};
+const char* const kPadNamesSwitch[kPadButtonCount] = {
+    "A", "B", "X", "Y", "-", "Home", "+", "L3", "R3", "L", "R",
+    "D-pad lên", "D-pad xuống", "D-pad trái", "D-pad phải",
+    "Chụp", "P1", "P2", "P3", "P4", "Touchpad", "ZL", "ZR",
+};
+
+PadIdentity sdlPadIdentity(SDL_GameController* c) {
+  const char* name = c ? SDL_GameControllerName(c) : nullptr;
+  return {name ? name : "", c ? static_cast<int>(SDL_GameControllerGetType(c)) : 0};
+}
+
+}  // namespace
+
+PadIdentityFn padIdentity = sdlPadIdentity;
+
+std::string padButtonLabel(int32_t button, int type) {
+  if (button < 0) return "—";
+  if (button >= kPadButtonCount) return "?";
+  switch (type) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5:
+      return kPadNamesPs[button];
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+      return kPadNamesSwitch[button];
+    default:
+      return padButtonNames[button];
+  }
+}
+
+namespace {
+
 enum Dir { kLeft, kRight, kUp, kDown };
 constexpr int32_t kArrowKeys[4] = {0x40000050, 0x4000004F, 0x40000052, 0x40000051};
 constexpr int32_t kCentre = 8191;  // |value| up to this counts as centred

@@ -1,0 +1,33 @@
+// What belongs to the logged-in account and must go with it at log-out, so
+// that the next account sees nothing of the last one and the same account,
+// logging in again, asks the server afresh.
+#include "community/community.h"
+#include "dispatch/dispatch.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+
+void forgetAccountRecords() {
+  PROF = nullptr;
+  myInfo = {};
+  quests = {};
+  dailyClaimable = 0;
+  guildState = {};
+  couple = {};
+  notes = {};
+  noteResetWindow();  // the mail window's fields get their limits back
+  giftAskedFor.clear();
+  pendingGifts.clear();
+  pmLog.clear();
+  pmUnread.clear();
+  pmFrom.clear();
+  pmTo.clear();
+  invite = nullptr;
+  friendsState = {};
+  friendDlg = {};
+  brState = {};
+  blockedNames.clear();
+  blockListAsked = false;
+  ladder = {};
+  userView = {};
+  rankBoard.profileFromBoard = false;
+}
