@@ -9,6 +9,7 @@
 
 #include "dispatch/dispatch.h"
 #include "modals/map_dialogs.h"
+#include "net/net.h"
 #include "modals_fixture.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room_map.h"
