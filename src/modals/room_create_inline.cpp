@@ -25,6 +25,8 @@ namespace {
 
 constexpr Color kFieldInk{10, 45, 87, 255};
 
+bool enterInField = false;
+
 bool fromRoom() { return createKind == 1; }
 
 std::string defaultName() {
@@ -134,9 +136,9 @@ void versusSection() {
   if (modal != 7) return;  // handed over to a chooser
   label("Mật khẩu", 222, 342);
   roomPwField.password = true;
-  textInputBox(roomPwField, {320, 336, 260, 28}, "(tuỳ chọn)", true, kWhite, kFieldInk);
+  field(roomPwField, {320, 336, 260, 28}, "(tuỳ chọn)");
   // 6.
-  if (textButton({240, 404, 150, 40}, "TẠO", 5, 15, true, true)) {
+  if (textButton({240, 404, 150, 40}, "TẠO", 5, 15, true, true) || fieldEnter()) {
     net.send(versusMessage());
     modal = 0;
     focusField = nullptr;
@@ -179,7 +181,7 @@ void capAndPassword() {
     if (choice({320 + 64 * (n - 1), 324, 58, 28}, std::to_string(n), 12, createCap == n)) createCap = n;
   label("Mật khẩu", 222, 368);
   roomPwField.password = true;
-  textInputBox(roomPwField, {320, 362, 260, 28}, "(tuỳ chọn)", true, kWhite, kFieldInk);
+  field(roomPwField, {320, 362, 260, 28}, "(tuỳ chọn)");
 }
 
 json stageRequest(const std::string& prefix) {
@@ -191,8 +193,15 @@ json stageRequest(const std::string& prefix) {
           {"password", roomPwField.text}};
 }
 
+void field(TextField& f, SDL_Rect r, const std::string& placeholder) {
+  if (textInputBox(f, r, placeholder, true, kWhite, kFieldInk)) enterInField = true;
+}
+
+bool fieldEnter() { return enterInField; }
+
 bool confirmCancel(bool enabled) {
   if (textButton({240, 412, 150, 40}, fromRoom() ? "CHỌN" : "TẠO", 5, 15, enabled, true)) return true;
+  if (enabled && enterInField) return true;
   if (textButton({410, 412, 150, 40}, "HUỶ", 3, 15, true, true) || in.escape) {
     modal = 0;
     focusField = nullptr;
@@ -202,6 +211,7 @@ bool confirmCancel(bool enabled) {
 }
 
 void drawInline() {
+  enterInField = false;
   // 1.
   drawNoticeDialog({200, 100, 400, 370}, fromRoom() ? "CHỌN ẢI · BOSS" : "TẠO PHÒNG");
   if (fromRoom() && createType == 0) createType = 1;
@@ -210,7 +220,7 @@ void drawInline() {
   // 3.
   if (!fromRoom()) {
     label("Tên phòng", 222, 182);
-    textInputBox(roomNameField, {320, 176, 260, 28}, defaultName(), true, kWhite, kFieldInk);
+    field(roomNameField, {320, 176, 260, 28}, defaultName());
   }
   // 4.-5.
   if (createType == 1)

@@ -8,6 +8,8 @@
 #include "gfx/gfx.h"
 #include "json.h"
 
+struct TextField;
+
 namespace createdlg {
 
 inline constexpr Color kBox{12, 29, 61, 255};
@@ -23,6 +25,10 @@ bool choice(SDL_Rect r, const std::string& text, int font, bool selected, bool e
 int arrows(int y, bool canLeft, bool canRight);
 // The value box between the arrows and its text; true when it was clicked.
 bool valueBox(int y, const std::string& text, int size, Color ink, bool clickable);
+// An edit box of the dialog; Enter in it counts as the main button.
+void field(TextField& f, SDL_Rect r, const std::string& placeholder);
+// Enter was pressed in one of the dialog's boxes this frame.
+bool fieldEnter();
 // The player-count row and the password row of the monster and adventure
 // sections (only from the lobby).
 void capAndPassword();
