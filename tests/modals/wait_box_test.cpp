@@ -5,6 +5,7 @@
 #include "dispatch/dispatch.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
+#include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
