@@ -48,6 +48,8 @@ extern int32_t rpgChapterSel, rpgDiffSel;
 // Modal 13: the tower stage dialog; the chosen stage (0 not chosen), the
 // page of its grid and the chapter that page was set for.
 void towerStageDraw();
+// Opens it over the create dialog, with a fresh tower catalogue asked for.
+void openTowerStages();
 extern int32_t towerStage, towerPage, towerLastChapter;
 // Modal 5: the practice question; its "do not show again" box, read from
 // the marker file once per run.

@@ -74,7 +74,7 @@ void towerKind() {
   const int step = arrows(256, monStage >= 2, monStage < reach);
   monStage += step;
   // The box opens the tower's own stage dialog, which can also start a stage alone.
-  if (valueBox(256, stageText(t), 12, kWhite, createKind == 0)) modal = 13;
+  if (valueBox(256, stageText(t), 12, kWhite, createKind == 0)) openTowerStages();
   gfx.text("Trong phòng: nút Chọn bản đồ để chọn từng map", 450, 296, 11, kNote, false, 1, 260);
 }
 

@@ -142,3 +142,10 @@ void drawTower() {
 }  // namespace towerdlg
 
 void towerStageDraw() { towerdlg::drawTower(); }
+
+void openTowerStages() {
+  // The stage count cleared changes with every match played.
+  requestTower();
+  towerLastChapter = -1;
+  modal = 13;
+}

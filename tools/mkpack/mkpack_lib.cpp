@@ -190,6 +190,8 @@ void addTutorialDemo(std::vector<Entry>& out, json& manifest);
 void addModalsDemo(std::vector<Entry>& out, json& manifest);
 // The mail window, the block list and the player menu (demo_mail.cpp).
 void addMailDemo(std::vector<Entry>& out, json& manifest);
+// The lobby's create-room dialogs and the practice question (demo_room_create.cpp).
+void addRoomCreateDemo(std::vector<Entry>& out, json& manifest);
 // The shop's icons, pets and emote icons.
 void addShopDemo(std::vector<Entry>& out, json& manifest);
 
@@ -243,6 +245,7 @@ std::vector<Entry> demoEntries() {
   addTutorialDemo(out, manifest);
   addMailDemo(out, manifest);
   addModalsDemo(out, manifest);
+  addRoomCreateDemo(out, manifest);
   addShopDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
