@@ -52,7 +52,8 @@ void practiceAskDraw() {
     return;
   }
   // 5.
-  gfx.text("Không hiện lại thông báo này", x + 18, y + 260, 11, kWhite, false, 0, 150, true);
+  const char* hide = "Không hiện lại thông báo này";
+  gfx.text(hide, x + 18, y + 260, fitTextSize(hide, 11, false, 150), kWhite, false, 0, 150, true);
   if (checkBox(x + 172, y + 259, practiceTipHide, true)) setPracticeTipHidden(!practiceTipHide);
   // 6.
   if (spriteButton("V/Etc/BtClose", x + 201, y + 252) || in.escape) {

@@ -77,7 +77,7 @@ void infoLine(const Chapter& ch) {
   const json& done = mapjson::at(mapjson::at(towerInfo, "rpgDone"), ch.id.c_str());
   const bool cleared = done.is_number();
   if (cleared) text += " · đã qua (" + std::string(difficultyNames[std::clamp<int64_t>(mapjson::num(done, 0), 0, 3)]) + ")";
-  gfx.text(text, 450, 250, 11, cleared ? kGold : kNote, false, 1, 260);
+  note(text, 250, 11, cleared ? kGold : kNote, false, 260);
 }
 
 // 6. The four difficulty buttons and the note of the one under the mouse.
@@ -91,10 +91,9 @@ void difficultyRow(const Chapter& ch, int n) {
     if (avail && !open) drawSpriteFit("V/Etc/Lock_Small_Blue", {368 + 65 * d, 277, 13, 14}, 255);
     if (n == 0 || !over(x, x + 61, 276, 303)) continue;
     if (!avail)
-      gfx.text("Chương này không có độ khó " + std::string(difficultyNames[d]) + ".", 450, 306, 10, kNote, false, 1,
-               300);
+      note("Chương này không có độ khó " + std::string(difficultyNames[d]) + ".", 306, 10, kNote, false, 300);
     else if (!open)
-      gfx.text(chapterLockText(ch.progress, d), 450, 306, 10, kLockInk, false, 1, 330);
+      note(chapterLockText(ch.progress, d), 306, 10, kLockInk, false, 330);
   }
 }
 
@@ -132,9 +131,9 @@ void adventureSection() {
   // 6.-7.
   difficultyRow(ch, n);
   if (closed)
-    gfx.text("Phiêu lưu đang tạm đóng — chưa tạo phòng được.", 450, 306, 10, kClosedInk, true, 1, 330);
+    note("Phiêu lưu đang tạm đóng — chưa tạo phòng được.", 306, 10, kClosedInk, true, 330);
   else if (n > 0 && ch.progress.locked && !over(320, 579, 276, 303))
-    gfx.text(chapterLockText(ch.progress, rpgDiffSel), 450, 306, 10, kLockInk, false, 1, 330);
+    note(chapterLockText(ch.progress, rpgDiffSel), 306, 10, kLockInk, false, 330);
   // 8.-10.
   capAndPassword();
   const bool can = n > 0 && !closed && !ch.progress.locked && ch.ok(rpgDiffSel);

@@ -156,7 +156,14 @@ void versusSection() {
 void label(const char* text, int x, int y) { gfx.text(text, x, y, 12, kWhite, true); }
 
 bool choice(SDL_Rect r, const std::string& text, int font, bool selected, bool enabled) {
-  return textButton(r, text, selected ? 6 : 3, font, enabled, true);
+  // The narrow buttons take a smaller size rather than a cut label.
+  int size = font;
+  while (size > 7 && gfx.textW(text, size, true) > r.w - 6) --size;
+  return textButton(r, text, selected ? 6 : 3, size, enabled, true);
+}
+
+void note(const std::string& text, int y, int size, Color ink, bool bold, int maxW) {
+  gfx.text(text, 450, y, fitTextSize(text, size, bold, maxW), ink, bold, 1, maxW);
 }
 
 int arrows(int y, bool canLeft, bool canRight) {

@@ -21,6 +21,8 @@ inline constexpr Color kGold{255, 225, 138, 255};
 void label(const char* text, int x, int y);
 // A choice button: style 6 when selected, else 3; forced, as it lies over the scene.
 bool choice(SDL_Rect r, const std::string& text, int font, bool selected, bool enabled = true);
+// A centred line under a row (x 450), shrunk rather than cut where it can be.
+void note(const std::string& text, int y, int size, Color ink, bool bold, int maxW);
 // "<" at (320, y) and ">" at (548, y); -1, +1 or 0 for the one clicked.
 int arrows(int y, bool canLeft, bool canRight);
 // The value box between the arrows and its text; true when it was clicked.

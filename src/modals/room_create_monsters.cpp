@@ -75,7 +75,7 @@ void towerKind() {
   monStage += step;
   // The box opens the tower's own stage dialog, which can also start a stage alone.
   if (valueBox(256, stageText(t), 12, kWhite, createKind == 0)) openTowerStages();
-  gfx.text("Trong phòng: nút Chọn bản đồ để chọn từng map", 450, 296, 11, kNote, false, 1, 260);
+  note("Trong phòng: nút Chọn bản đồ để chọn từng map", 296, 11, kNote, false, 260);
 }
 
 void bossKind() {
@@ -102,19 +102,19 @@ json listKind() {
   label("Màn", 222, 262);
   monMapSel += arrows(256, monMapSel >= 1, monMapSel + 1 < n);
   valueBox(256, n == 0 ? "Đang tải…" : vmapTitle(mapjson::str(entry, "map")), 12, kWhite, false);
-  std::string note;
+  std::string text;
   Color ink = kNote;
   if (monKind == kOther) {
-    note = n == 0 ? "Mùa 2 · Tập sự" : mapjson::str(entry, "fname");
+    text = n == 0 ? "Mùa 2 · Tập sự" : mapjson::str(entry, "fname");
   } else if (monKind == kEndless) {
-    note = "Hạ Boss trong 2 phút · quái ra liên tục · nhặt vàng";
+    text = "Hạ Boss trong 2 phút · quái ra liên tục · nhặt vàng";
   } else if (monKind == kHorde) {
-    note = "Nhiều Boss cùng lúc · hạ hết trong 2 phút · nhặt vàng";
+    text = "Nhiều Boss cùng lúc · hạ hết trong 2 phút · nhặt vàng";
   } else {
-    note = bonusKeyText() + " · còn " + std::to_string(mapjson::integer(towerInfo, "bonusLeft", 0)) + "/5 lượt thưởng";
+    text = bonusKeyText() + " · còn " + std::to_string(mapjson::integer(towerInfo, "bonusLeft", 0)) + "/5 lượt thưởng";
     ink = kGold;
   }
-  gfx.text(note, 450, 292, 11, ink, false, 1, 260);
+  createdlg::note(text, 292, 11, ink, false, 260);
   return entry;
 }
 

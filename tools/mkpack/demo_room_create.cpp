@@ -22,41 +22,53 @@ void dialogBody(SheetArt& a, SDL_Surface* s, int x, int w, int h, Rgb body, cons
   a.text(s, title, 17, {x, 8, w, 38}, {255, 255, 255});
 }
 
-// The light band behind a form row, from the label column to the right edge.
-void formRow(SDL_Surface* s, int x, int y, int w, Rgb body) { paintBox(s, x + 20, y, w - 40, 28, lighter(body, 18)); }
+// The form: a light block for the options (their ink is dark) with a
+// darker column under the row labels.
+void formBlock(SDL_Surface* s, int x, int y, int w, int h, Rgb body) {
+  framedBox(s, x + 20, y, w - 40, h, kFieldEdge, {214, 236, 255}, 1);
+  paintBox(s, x + 21, y + 1, 88, h - 2, lighter(body, 18));
+}
 
 void fieldBox(SDL_Surface* s, int x, int y, int w, int h) { framedBox(s, x, y, w, h, kFieldEdge, kField, 1); }
 
+// A miniature map: grass tiles in rows.
+void mapTiles(SDL_Surface* s, int x, int y, int rows) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < 7; ++c)
+      paintBox(s, x + 48 * c, y + 44 * r, 40, 36, (r + c) % 2 ? Rgb{70, 150, 80} : Rgb{90, 170, 100});
+}
+
 void createDialogs(SheetArt& a) {
-  const Rgb blue{18, 52, 110}, green{22, 78, 60};
+  const Rgb blue{18, 52, 110}, green{22, 78, 60}, violet{70, 30, 100};
+  const Rgb ink{14, 52, 110};
   a.sheet("V/Lobby/Dlg_LB-NMCreate", 1, 420, 460, [&](SDL_Surface* s, int, int x) {
     dialogBody(a, s, x, 420, 460, blue, "TẠO PHÒNG");
-    for (int y : {66, 93, 120, 147}) formRow(s, x, y, 420, blue);
+    formBlock(s, x, 64, 420, 114, blue);
     fieldBox(s, x + 114, 69, 280, 25);
+    a.text(s, "Đặt mật khẩu", 12, {x + 300, 150, 100, 24}, ink);
     // The map area: the room starts on a random map of the waiting room.
-    framedBox(s, x + 20, 186, 380, 206, kFieldEdge, lighter(blue, 10), 2);
-    for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 7; ++c)
-        paintBox(s, x + 44 + 48 * c, 206 + 44 * r, 40, 36, (r + c) % 2 ? Rgb{70, 150, 80} : Rgb{90, 170, 100});
-    a.text(s, "Bản đồ: chọn trong phòng chờ", 13, {x + 20, 366, 380, 24}, {255, 255, 255});
+    framedBox(s, x + 20, 190, 380, 200, kFieldEdge, lighter(blue, 10), 2);
+    mapTiles(s, x + 44, 204, 3);
+    a.text(s, "Bản đồ: chọn trong phòng chờ", 13, {x + 20, 346, 380, 30}, {255, 255, 255});
   });
   a.sheet("V/Lobby/Dlg_LB-MMCreate", 1, 420, 433, [&](SDL_Surface* s, int, int x) {
     dialogBody(a, s, x, 420, 433, green, "ĐÁNH QUÁI");
-    // No mode row: name, password and its switch.
-    for (int y : {66, 93, 120}) formRow(s, x, y, 420, green);
+    // No mode row: name, password and its switch sit 27 px higher.
+    formBlock(s, x, 64, 420, 87, green);
     fieldBox(s, x + 114, 69, 280, 25);
-    framedBox(s, x + 20, 150, 380, 210, kFieldEdge, lighter(green, 10), 2);
+    a.text(s, "Đặt mật khẩu", 12, {x + 300, 123, 100, 24}, ink);
+    framedBox(s, x + 20, 162, 380, 200, kFieldEdge, lighter(green, 10), 2);
     for (int k = 0; k < 4; ++k) {
       const int cx = x + 70 + 94 * k;
       framedBox(s, cx - 30, 190, 60, 60, kRim, Rgb{Uint8(120 + 30 * k), 60, Uint8(90 + 20 * k)}, 2);
       paintBox(s, cx - 8, 206, 6, 6, {255, 255, 255});
       paintBox(s, cx + 4, 206, 6, 6, {255, 255, 255});
     }
-    a.text(s, "Boss, ải và phần thưởng: chọn trong phòng chờ", 12, {x + 20, 300, 380, 24}, {255, 255, 255});
+    a.text(s, "Boss, ải và phần thưởng: chọn trong phòng chờ", 12, {x + 20, 290, 380, 30}, {255, 255, 255});
   });
   a.sheet("V/Lobby/Dlg_LB-Create_Ladder", 1, 416, 242, [&](SDL_Surface* s, int, int x) {
-    dialogBody(a, s, x, 416, 242, {70, 30, 100}, "TẠO PHÒNG LEO HẠNG");
-    for (int y : {68, 95, 122, 149}) formRow(s, x, y, 416, {70, 30, 100});
+    dialogBody(a, s, x, 416, 242, violet, "TẠO PHÒNG LEO HẠNG");
+    formBlock(s, x, 66, 416, 114, violet);
     fieldBox(s, x + 119, 72, 274, 23);
   });
   a.sheet("V/Etc/Dlg_CreateImg", 2, 280, 25, [](SDL_Surface* s, int i, int x) {
@@ -64,10 +76,23 @@ void createDialogs(SheetArt& a) {
   });
 }
 
+// The tower's chapter bosses, each a round face in its own colour.
+void towerBosses(SheetArt& a) {
+  const char* kinds[3] = {"TowerPen", "TowerSeal", "TowerGolem"};
+  const Rgb bodies[3] = {{70, 90, 140}, {120, 170, 200}, {140, 120, 90}};
+  for (int k = 0; k < 3; ++k)
+    a.sheet(std::string("Boss/") + kinds[k] + "_walk_Down", 1, 90, 90, [&](SDL_Surface* s, int, int x) {
+      framedBox(s, x + 8, 8, 74, 78, {30, 30, 40}, bodies[k], 4);
+      paintBox(s, x + 26, 30, 12, 12, {255, 255, 255});
+      paintBox(s, x + 52, 30, 12, 12, {255, 255, 255});
+      paintBox(s, x + 32, 60, 26, 6, {60, 20, 20});
+    });
+}
+
 void practiceQuestion(SheetArt& a) {
   a.sheet("V/Lobby/Dlg_LB-PracticeTutorial", 1, 320, 300, [&](SDL_Surface* s, int, int x) {
     dialogBody(a, s, x, 320, 300, {16, 60, 112}, "LUYỆN TẬP");
-    framedBox(s, x + 24, 70, 272, 96, kFieldEdge, {24, 76, 140}, 1);
+    paintBox(s, x + 26, 62, 268, 2, kFieldEdge);  // over the explanation
     paintBox(s, x + 12, 250, 296, 36, {12, 44, 90});
   });
   a.button("V/Lobby/LB_Bt_AdviceQuickjoin", "BẮT ĐẦU", 102, 40, {220, 110, 20}, 15);
@@ -87,6 +112,7 @@ void smallLock(SheetArt& a) {
 void addRoomCreateDemo(std::vector<Entry>& out, json& manifest) {
   SheetArt a{out, manifest, {}};
   createDialogs(a);
+  towerBosses(a);
   practiceQuestion(a);
   smallLock(a);
 }

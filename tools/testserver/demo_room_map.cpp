@@ -48,9 +48,9 @@ json demoTower() {
       {"fam":"MonSeal","part":0,"stage":2,"map":"MonSeal04","label":"Hải Cẩu 2"},
       {"fam":"MonGolem","part":0,"stage":1,"map":"MonGolem01","label":"Golem 1"}],
     "chapters":[
-      {"fam":"MonPen","name":"Chim cánh cụt","start":1,"count":10,"bosses":[10]},
-      {"fam":"MonSeal","name":"Hải Cẩu","start":11,"count":10,"bosses":[5,10]},
-      {"fam":"MonGolem","name":"Golem","start":21,"count":10}],
+      {"fam":"MonPen","name":"Chim cánh cụt","start":1,"count":10,"bosses":[10],"bossKind":"TowerPen"},
+      {"fam":"MonSeal","name":"Hải Cẩu","start":11,"count":10,"bosses":[5,10],"bossKind":"TowerSeal"},
+      {"fam":"MonGolem","name":"Golem","start":21,"count":10,"bossKind":"TowerGolem"}],
     "rmaps":[{"map":"GolemRun01","fam":"GolemRun","label":"Golem truy đuổi"}],
     "vmaps":[
       {"fam":"MonBig","name":"Boss lớn","maps":[{"map":"MonBig05","chain":6}]},
