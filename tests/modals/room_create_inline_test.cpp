@@ -226,6 +226,21 @@ TEST_F(InlineAdventure, ClosedAdventureDisablesTheConfirm) {
   EXPECT_EQ(sent("room_create").size(), 1u);
 }
 
+TEST_F(InlineAdventure, ALockedChapterCanBeBrowsedButNotCreated) {
+  towerInfo = {{"rpg", json::array({chapter({0, 1}), {{"id", "AdvDune"}, {"name", "Đồi Cát"}}})},
+               {"ul", {{"rpg", true}, {"rpgo", {{"AdvMist", {0}}, {"AdvDune", json::array()}}}}}};
+  rpgChapterSel = 1;
+  click(kCreate);
+  EXPECT_TRUE(drawn("Đồi Cát (chưa mở)", 12, {170, 185, 210, 255}, true));
+  EXPECT_TRUE(sent("room_create").empty());
+  // The open chapter offers only its open difficulty.
+  rpgChapterSel = 0;
+  rpgDiffSel = 1;
+  click(kCreate);
+  ASSERT_EQ(sent("room_create").size(), 1u);
+  EXPECT_EQ(sent("room_create")[0]["vmap"], "AdvMist@0");
+}
+
 TEST_F(InlineAdventure, TheClearedDifficultyIsNamedWithinRange) {
   const struct {
     int done;

@@ -115,6 +115,23 @@ TEST_F(StyledCreate, TheMannerChoiceAndAPasswordSwitchedOff) {
   EXPECT_EQ(m["password"], "(hidden)") << "the test log hides it";
 }
 
+TEST_F(StyledCreate, TabReachesThePasswordOnlyWhileItIsOn) {
+  const struct {
+    uint8_t passwordOn;
+    TextField* from;
+    TextField* to;
+  } cases[] = {{0, nullptr, &roomNameField}, {0, &roomNameField, &roomNameField}, {1, &roomNameField, &roomPwField},
+               {1, &roomPwField, &roomNameField}};
+  for (const auto& c : cases) {
+    createVillage = c.passwordOn;
+    focusField = c.from;
+    nextFrame();
+    in.keys.push_back(SDLK_TAB);
+    frame();
+    EXPECT_EQ(focusField, c.to) << int(c.passwordOn);
+  }
+}
+
 TEST_F(StyledCreate, CancelAndEscapeSendNothing) {
   clickAt(379 + 30, 480 + 12);
   EXPECT_EQ(modal, 0);
