@@ -98,9 +98,9 @@ json listKind() {
   const json list = kindList();
   const int n = static_cast<int>(list.size());
   monMapSel = n == 0 ? 0 : std::clamp(monMapSel, 0, n - 1);
-  const json entry = n == 0 ? json() : list[monMapSel];
   label("Màn", 222, 262);
   monMapSel += arrows(256, monMapSel >= 1, monMapSel + 1 < n);
+  const json entry = n == 0 ? json() : list[monMapSel];
   valueBox(256, n == 0 ? "Đang tải…" : vmapTitle(mapjson::str(entry, "map")), 12, kWhite, false);
   std::string text;
   Color ink = kNote;
@@ -142,6 +142,7 @@ void confirm(const json& entry) {
 
 void monsterSection() {
   // 1.
+  if (monKind < kTower || monKind > kOther) monKind = kTower;
   kindRow();
   // 2.-3.
   json entry;

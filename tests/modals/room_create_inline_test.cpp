@@ -189,6 +189,22 @@ TEST_F(InlineCreate, BonusStagesNeedAKeyAndListsNeedAnEntry) {
   EXPECT_TRUE(drawn("Đang tải…", 12, kWhite, true));
 }
 
+TEST_F(InlineCreate, TheOtherListStepsThroughItsMaps) {
+  createType = 1;
+  monKind = 5;
+  towerInfo = {{"vmaps", json::array({{{"fam", "MonS2Reef"},
+                                       {"name", "Rạn San Hô"},
+                                       {"maps", json::array({{{"map", "MonS2Reef01"}}, {{"map", "MonS2Reef02"}}})}}})}};
+  click(kRight);
+  EXPECT_EQ(monMapSel, 1);
+  click(kRight);
+  EXPECT_EQ(monMapSel, 1) << "the last entry";
+  EXPECT_TRUE(drawn("Rạn San Hô", 11, {159, 196, 240, 255}, false));
+  click(kCreate);
+  ASSERT_EQ(sent("room_create").size(), 1u);
+  EXPECT_EQ(sent("room_create")[0]["vmap"], "MonS2Reef02");
+}
+
 class InlineAdventure : public InlineCreate {
  protected:
   void SetUp() override {
