@@ -226,6 +226,8 @@ extern json towerInfo;
 std::string vmapTitle(const std::string& id);
 // Tests: the catalogue may be asked for again.
 void forgetTowerRequests();
+// Asks for the tower catalogue now; an error answer leaves towerInfo as it was.
+void requestTower();
 // The map themes: key, floor, block, box, music, then the optional floor2,
 // prop2, block2 and box2 sheets (null where a theme has none).
 constexpr int kVillageCount = 35;

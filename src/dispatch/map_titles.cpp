@@ -90,8 +90,21 @@ bool towerAskedSecond = false;
 void askTowerOnce(bool& asked) {
   if (towerInfo.is_object() || asked) return;
   asked = true;
-  apiRequest("GET", "/api/tower", nullptr, [](const json& reply) { towerInfo = reply; });
+  requestTower();
 }
+
+}  // namespace
+
+void requestTower() {
+  apiRequest("GET", "/api/tower", nullptr, [](const json& reply) {
+    // An error answer is an object too; kept, it would pass for the
+    // catalogue and stop every "ask while not an object" from asking again.
+    if (!reply.is_object() || jsonAt(reply, "ok") == false || reply.contains("error")) return;
+    towerInfo = reply;
+  });
+}
+
+namespace {
 
 std::string rpgTitle(const std::string& id) {
   size_t at = id.find('@');

@@ -137,12 +137,15 @@ void modalDraw() {
     case 2: blockListDraw(); break;
     case 3: brReportDraw(); break;
     case 4: roomInfoDraw(); break;
+    case 5: practiceAskDraw(); break;
     case 6: selMapDraw(); break;
+    case 7: roomCreateModal(); break;
     case 8: roomPwDraw(); break;
     case 9: roomPwDraw(); break;
     case 10: resultModalDraw(); break;
     case 11: globalMenuDraw(); break;
     case 12: playHelpDraw(); break;
+    case 13: towerStageDraw(); break;
     case 14: quickMatchDraw(); break;
     case 15: terrainView ? terrainChooserDraw() : chooseMapDraw(); break;
     case 16: pmDraw(); break;

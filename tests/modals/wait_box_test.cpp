@@ -6,6 +6,7 @@
 #include "modals/modals.h"
 #include "net/net.h"
 #include "modals_fixture.h"
+#include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -185,6 +185,10 @@ void keepRoomPanels() {
 void keepRoomLayouts() {
   keep(ladderAutoReadyAt, rpgAutoReadyAt, specialIdx, createWay, sfView, sfKind, sfSpecial);
 }
+void keepRoomCreate() {
+  keep(roomManner, ladderCreate, ladderDlgTick, createType, createCap, monKind, bossPick, monStage, monMapSel,
+       rpgChapterSel, rpgDiffSel, towerStage, towerPage, towerLastChapter, practiceTipHide, practiceTipRead);
+}
 
 // The match world.
 void keepMatchWorld() {
@@ -288,6 +292,7 @@ class FreshState : public ::testing::EmptyTestEventListener {
     keepRoomMap();
     keepRoomPanels();
     keepRoomLayouts();
+    keepRoomCreate();
     keepMatchWorld();
     keepMatchFlow();
     keepMatchStart();

@@ -171,6 +171,8 @@ void addModalsDemo(std::vector<Entry>& out, json& manifest);
 void addMailDemo(std::vector<Entry>& out, json& manifest);
 // The options and chat macros dialogs (demo_settings.cpp).
 void addSettingsDemo(std::vector<Entry>& out, json& manifest);
+// The lobby's create-room dialogs and the practice question (demo_room_create.cpp).
+void addRoomCreateDemo(std::vector<Entry>& out, json& manifest);
 // The shop's icons, pets and emote icons.
 void addShopDemo(std::vector<Entry>& out, json& manifest);
 // The personal-info screen (demo_profile.cpp).
@@ -226,6 +228,7 @@ std::vector<Entry> demoEntries() {
   addMailDemo(out, manifest);
   addModalsDemo(out, manifest);
   addSettingsDemo(out, manifest);
+  addRoomCreateDemo(out, manifest);
   addShopDemo(out, manifest);
   addProfileDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});

@@ -102,7 +102,8 @@ void kick(DemoRooms& s, DemoRoom& r, Peer& p, const Frame& f) {
 // Why the room cannot start yet, or "" when it can.
 std::string startRefusal(const DemoRoom& r) {
   if (std::any_of(r.members.begin(), r.members.end(), [](const DemoMember& m) { return m.shop; })) return "IN_SHOP";
-  if (r.members.size() < 2) return "NEED_2";
+  // Monsters make a match of one player: a tower stage is often played alone.
+  if (r.members.size() < 2 && r.row.mode != "BOSS") return "NEED_2";
   for (const DemoMember& m : r.members)
     if (!m.bot && m.id != r.host && !m.ready) return "NOT_READY";
   if (r.row.mode == "TEAM") {

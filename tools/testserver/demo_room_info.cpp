@@ -1,5 +1,6 @@
 // The host's changes of a demo room's title and password (0x0308) and of its
 // monster map (0x23F9); everyone in the room then hears the room again.
+#include "demo_room_create.h"
 #include "demo_rooms_state.h"
 
 namespace ts {
@@ -29,6 +30,7 @@ bool roomMonsterChoice(DemoRoom& r, Peer& p, const Frame& f) {
     return false;
   }
   r.row.vmap = vmap;
+  r.row.stage = readMonselStage(rd);
   return true;
 }
 

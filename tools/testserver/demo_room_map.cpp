@@ -1,6 +1,7 @@
 #include "demo_room_map.h"
 
 #include "bnet/codec/bnet.h"
+#include "demo_room_create.h"
 
 namespace ts {
 
@@ -47,9 +48,9 @@ json demoTower() {
       {"fam":"MonSeal","part":0,"stage":2,"map":"MonSeal04","label":"Hải Cẩu 2"},
       {"fam":"MonGolem","part":0,"stage":1,"map":"MonGolem01","label":"Golem 1"}],
     "chapters":[
-      {"fam":"MonPen","name":"Chim cánh cụt","start":1,"count":10,"bosses":[10]},
-      {"fam":"MonSeal","name":"Hải Cẩu","start":11,"count":10,"bosses":[5,10]},
-      {"fam":"MonGolem","name":"Golem","start":21,"count":10}],
+      {"fam":"MonPen","name":"Chim cánh cụt","start":1,"count":10,"bosses":[10],"bossKind":"TowerPen"},
+      {"fam":"MonSeal","name":"Hải Cẩu","start":11,"count":10,"bosses":[5,10],"bossKind":"TowerSeal"},
+      {"fam":"MonGolem","name":"Golem","start":21,"count":10,"bossKind":"TowerGolem"}],
     "rmaps":[{"map":"GolemRun01","fam":"GolemRun","label":"Golem truy đuổi"}],
     "vmaps":[
       {"fam":"MonBig","name":"Boss lớn","maps":[{"map":"MonBig05","chain":6}]},
@@ -60,6 +61,8 @@ json demoTower() {
     "rpg":[
       {"id":"RPG01","name":"Rừng Mực","level":3,"maps":3,"diffs":[0,1,2,3]},
       {"id":"RPG02","name":"Sa mạc Bạch Tuộc","level":8,"maps":4,"diffs":[0,1,2]}],
+    "rpgDone":{"RPG01":1},
+    "ul":{"rpg":true,"rpgl":true,"rpgo":{"RPG01":[0,1,2,3],"RPG02":[0]}},
     "mrank":{"MonPen01":0,"MonPen07":2,"MonSeal01":4}})");
 }
 
@@ -81,7 +84,14 @@ void addDemoRoomMap(ProtocolOptions& opts) {
   opts.onRequest = [next](uint16_t opcode, uint32_t id, std::string_view rest) {
     if (opcode == kTowerRequest) {
       Reply r;
-      r.body = demoTower().dump();
+      if (takeTowerFailure()) {
+        r.ok = false;
+        r.code = "TOWER_BUSY";
+        return r;
+      }
+      json tower = demoTower();
+      tower["bonusKeys"] = bonusKeysLeft();
+      r.body = tower.dump();
       return r;
     }
     if (next) return next(opcode, id, rest);

@@ -1,7 +1,8 @@
 // The demo server's map catalogues: the object-map families a room chooses
 // from (the client's "omaps", answered as a JSON push) and the tower data of
 // GET "/api/tower" (monster families, chapters, big bosses, bonus stages and
-// adventure maps, without unlock data so every group shows).
+// adventure maps with their clears and open difficulties, without the
+// tower's unlock data so every group shows).
 #pragma once
 #include "json.h"
 #include "protocol.h"

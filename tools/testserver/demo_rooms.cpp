@@ -7,6 +7,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "demo_match.h"
+#include "demo_room_create.h"
 #include "demo_rooms_state.h"
 #include "frames_guild_ladder.h"
 #include "frames_lobby_features.h"
@@ -140,6 +141,7 @@ void create(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const
   if (!bnet::read_str(rd, r.row.name, 64) || !bnet::read_str(rd, r.row.mode, 12) || !bnet::read_byte(rd, cap) ||
       !bnet::read_str(rd, r.row.map, 24) || !bnet::read_str(rd, r.password, 40))
     return p.send(0x0003, wire::error("BAD_FRAME"));
+  readCreateExtras(rd, r);
   r.row.code = std::to_string(s.nextCode++);
   r.row.cap = cap == 0 || cap > 8 ? 4 : cap;
   r.row.state = "WAITING";
@@ -281,6 +283,7 @@ std::string updateFrame(DemoRooms& s, const DemoRoom& r) {
   info.ofam = r.row.ofam;
   info.omap = r.row.omap;
   info.vmap = r.row.vmap;
+  info.stage = r.row.stage;
   info.sfam = r.row.sfam;
   info.lad = r.row.lad;
   info.mob = r.row.mob;
@@ -347,6 +350,14 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
       case 0x0302:
         join(s, p, f, userOf(p.id()), id);
         return true;
+      case 0x21F2: {
+        DemoRoom bonus;
+        if (bonusRoom(s, p, f, userOf(p.id()), bonus)) {
+          s.rooms.push_back(std::move(bonus));
+          enter(s, p, s.rooms.back(), userOf(p.id()), id);
+        }
+        return true;
+      }
       case 0x0304:
         leave(s, p);
         return true;

@@ -58,7 +58,7 @@ void openSelMap(bool tower, const std::string& key) {
   in.click = false;
   if (tower) {
     // 2.
-    apiRequest("GET", "/api/tower", nullptr, [](const json& reply) { towerInfo = reply; });
+    requestTower();
     std::string group = towerGroupOf(key);
     if (!group.empty()) selMapOpen.insert(group);
     return;

@@ -227,6 +227,11 @@ void drawNormalView() {
   gfx.text("Tiêu đề phòng", o.x + 130, o.y + 277, 12, kWhite, true, 1, 0, true);
   textInputBox(roomNameField, {o.x + 229, o.y + 274, 476, 22}, defaultTitle(), true, kClear, kFieldInk);
   drawWayAndPassword(o, {130, {236, 395, 554}, {256, 415, 574}, {280, 439, 598}, 236, 256, 278, 469, false});
+  // The monster page leads on to the tower's stages, which a room of one can start.
+  if (createTab() == 2 && !rpgChannel && textButton({o.x + 35, o.y + 200, 150, 34}, "VƯỢT ẢI…", 1, 13, true, true)) {
+    openTowerStages();
+    return;
+  }
   tabOkCancel(o, 263, 379);
 }
 

@@ -155,7 +155,7 @@ void mapButton(const RoomFrame& f) {
     } else {
       createKind = 1;
       modal = 7;
-      apiRequest("GET", "/api/tower", nullptr, [](const json& reply) { towerInfo = reply; });
+      requestTower();
     }
     return;
   }

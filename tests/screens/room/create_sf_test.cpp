@@ -200,3 +200,20 @@ TEST_F(CreateSf, ClicksChooseKindSpecialTypeAndPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CreateSf, TheMonsterPageLeadsToTheTowerStages) {
+  nextFrame();
+  roomCreateSfDraw();
+  EXPECT_FALSE(zt::textCached("VƯỢT ẢI…", 13, kWhite, true)) << "only on the monster page";
+  createDlgKind = 2;
+  netRequestLog.clear();
+  clickFrame(X + 35 + 75, Y + 200 + 17);
+  EXPECT_EQ(modal, 13);
+  ASSERT_EQ(netRequestLog.size(), 1u);
+  EXPECT_EQ(netRequestLog[0]["url"], "/api/tower");
+  EXPECT_TRUE(sent("room_create").empty());
+}
+
+}  // namespace
