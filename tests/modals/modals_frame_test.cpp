@@ -18,6 +18,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "protocol.h"
+#include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 #include "support/server_link.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"

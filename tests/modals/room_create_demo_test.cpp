@@ -14,6 +14,7 @@
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "screens/lobby/lobby.h"
+#include "screens/room/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

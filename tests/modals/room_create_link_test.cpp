@@ -12,6 +12,8 @@
 #include "modals_fixture.h"
 #include "net/net.h"
 #include "protocol.h"
+#include "screens/lobby/lobby.h"
+#include "screens/room/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/server_link.h"
