@@ -2,5 +2,4 @@
 
 bool csdOpen = false;
 
-void sceneShop() {}  // TODO(unbuilt)
 void csdDraw() {}    // TODO(unbuilt)
