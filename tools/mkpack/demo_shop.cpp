@@ -191,7 +191,7 @@ void shopStage(SheetArt& a) {
     }
     fill(s, 0, 0, 800, 36, 8, 30, 72);
     fill(s, 0, 34, 800, 2, 255, 214, 107);
-    framedBox(s, 8, 78, 502, 26, {150, 200, 240}, {226, 241, 252});
+    framedBox(s, 8, 78, 598, 26, {150, 200, 240}, {226, 241, 252});
     framedBox(s, 16, 106, 486, 456, {90, 150, 220}, {14, 44, 96});
     framedBox(s, 514, 106, 112, 240, {90, 150, 220}, {22, 60, 120});
     // The try-on floor's tiles (under the money panel, where they are cut
