@@ -172,16 +172,19 @@ void sceneShop() {
   const int chipsEnd = shopChips();
   if (SHOPS.tab != "slot") shopSearchBox(chipsEnd);
   shopListArea();
-  // 7. The look preview card. TODO(unbuilt)
+  // 7.
+  shopLookCard();
   // 8.
   shopLuckyBox();
   drawTooltip();
-  // 9. The two look-mode buttons. TODO(unbuilt)
+  // 9.
+  shopLookModeButtons();
   // 10.
   shopMoneyPanel();
   shopBagButton();
   shopPreviewStep();
-  // 11. The try-on walk. TODO(unbuilt)
+  // 11.
+  shopTryOnWalk();
   // 12.
   shopItemTooltip();
   // 13.

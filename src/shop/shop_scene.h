@@ -54,5 +54,10 @@ void shopPreviewStep();
 // The hovered item's name and description beside its cell.
 void shopItemTooltip();
 
+// The look preview card, its two look-mode buttons and the try-on walk.
+void shopLookCard();
+void shopLookModeButtons();
+void shopTryOnWalk();
+
 // The purchase dialog while giftPending is an object.
 void purchaseDialog();
