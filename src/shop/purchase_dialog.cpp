@@ -16,7 +16,6 @@ namespace {
 
 const Color kDlgBody{220, 236, 255, 255};
 
-
 int64_t balanceOf(const char* key) { return PROF.is_object() ? mread::numI64(mread::at(PROF, key), 0) : 0; }
 
 void dlgRow(const char* label, int y, const std::string& value, int valueX, Color colour) {

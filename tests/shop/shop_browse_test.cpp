@@ -1,7 +1,8 @@
-// The chips, the search box, the character strip and the empty-list texts
-// of the shop's list area.
+// The chips, the search box, the character strip, the empty-list texts and
+// the adventure shop's locally cut pages of the shop's list area.
 #include <gtest/gtest.h>
 
+#include "adventure/adventure.h"
 #include "shell/ui/ui.h"
 #include "shop_scene_fixture.h"
 
@@ -206,6 +207,64 @@ TEST_F(ShopBrowse, EmptyListsSayWhy) {
   shopListArea();
   EXPECT_FALSE(drew("Chưa có món nào trong mục này.", 13, msg, true));
   EXPECT_TRUE(drew("Đang tải…", 11, {255, 225, 138, 255}, true));
+}
+
+}  // namespace
+
+namespace {
+
+class ShopAdventureList : public zt::ShopSceneTest {};
+
+TEST_F(ShopAdventureList, TheCatalogueIsAskedAgainOnlyAfter4001Ms) {
+  shopRpgMode = true;
+  SHOPS.tab = "special";
+  SHOPS.cat = "use";
+  struct Case {
+    uint32_t since;
+    bool ready, busy, logged;
+    bool asks;
+  };
+  const Case cases[] = {{4000, false, false, true, false}, {4001, false, false, true, true},
+                        {9000, true, false, true, false},  {9000, false, true, true, false},
+                        {9000, false, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.since) + (c.ready ? " ready" : "") + (c.busy ? " busy" : "") +
+                 (c.logged ? "" : " logged out"));
+    const uint32_t asked = 100000 - c.since;
+    rpgCatAskedAt = asked;
+    rpgCatReady = c.ready;
+    rqState.busy = c.busy;
+    loggedIn = c.logged;
+    in = InputSnapshot();
+    shopListArea();
+    EXPECT_EQ(rpgCatAskedAt != asked, c.asks);
+    EXPECT_TRUE(SHOPS.loading) << "the list waits for the catalogue and the whole use list";
+  }
+  rqState.busy = false;
+}
+
+TEST_F(ShopAdventureList, ThePageIsCutFromTheSaleItemsAndTheUseList) {
+  shopRpgMode = rpgCatReady = rpgUseDone = true;
+  SHOPS.cat = "use";
+  rqState.cat = {{"items", {{"7", {{"sell", true}, {"gold", 50}}}, {"3", {{"sell", true}, {"gold", 20}}}}}};
+  rpgUseList = json::array();
+  for (int i = 0; i < 25; ++i) rpgUseList.push_back({{"id", "item:u" + std::to_string(i)}});
+  struct Case {
+    int page, clamped;
+    std::vector<std::string> ids;  // first and last of the page
+  };
+  const Case cases[] = {{0, 0, {"rpg:3", "item:u7"}}, {2, 2, {"item:u18", "item:u24"}}, {9, 2, {"item:u18", "item:u24"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    SHOPS.page = c.page;
+    shopRpgLocalPage();
+    EXPECT_EQ(SHOPS.total, 27);
+    EXPECT_EQ(SHOPS.page, c.clamped);
+    ASSERT_FALSE(SHOPS.items.empty());
+    EXPECT_EQ(SHOPS.items.front()["id"], c.ids[0]);
+    EXPECT_EQ(SHOPS.items.back()["id"], c.ids[1]);
+    EXPECT_FALSE(SHOPS.loading);
+  }
 }
 
 }  // namespace
