@@ -252,16 +252,18 @@ void shopRpgLocalPage() {
     SHOPS.loading = true;
     return;
   }
-  json all = json::array();
-  for (uint32_t id : rpgSaleIds()) all.push_back(rpgShopItem(id));
-  for (const json& e : rpgUseList) all.push_back(e);
-  const int32_t total = static_cast<int32_t>(std::min<size_t>(all.size(), INT32_MAX));
+  // The list is the sale items followed by the "use" list; this runs every
+  // frame, so only the entries of the page shown are built or copied.
+  const std::vector<uint32_t> sale = rpgSaleIds();
+  const size_t useCount = rpgUseList.is_array() ? rpgUseList.size() : 0;
+  const size_t all = sale.size() + useCount;
+  const int32_t total = static_cast<int32_t>(std::min<size_t>(all, INT32_MAX));
   SHOPS.total = total;
-  const int32_t pages = std::max(1, (total + 9) / 10);
+  const int32_t pages = std::max(1, static_cast<int32_t>((int64_t{total} + 9) / 10));
   SHOPS.page = std::clamp(SHOPS.page, 0, pages - 1);
   json page = json::array();
-  for (size_t i = static_cast<size_t>(SHOPS.page) * 10; i < all.size() && page.size() < 10; ++i)
-    page.push_back(std::move(all[i]));
+  for (size_t i = static_cast<size_t>(SHOPS.page) * 10; i < all && page.size() < 10; ++i)
+    page.push_back(i < sale.size() ? rpgShopItem(sale[i]) : rpgUseList[i - sale.size()]);
   SHOPS.items = std::move(page);
   SHOPS.loading = false;
 }

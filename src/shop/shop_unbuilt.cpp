@@ -1,6 +1,9 @@
 #include "shop/shop.h"
+#include "shop/shop_scene.h"
 
 bool csdOpen = false;
 
-void sceneShop() {}  // TODO(unbuilt)
 void csdDraw() {}    // TODO(unbuilt)
+void shopLookCard() {}         // TODO(unbuilt)
+void shopLookModeButtons() {}  // TODO(unbuilt)
+void shopTryOnWalk() {}        // TODO(unbuilt)

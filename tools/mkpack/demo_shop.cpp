@@ -180,6 +180,84 @@ void shopCellArt(SheetArt& a) {
   });
 }
 
+// The stage behind the shop: a sky-blue wall, the light chip band, the dark
+// list panel, and the counter captions the money panel pastes from it.
+void shopStage(SheetArt& a) {
+  a.image("game/bg/Shop/Stage.jpg", 800, 600, [&](SDL_Surface* s) {
+    for (int y = 0; y < 600; ++y) {
+      const int k = y * 60 / 600;
+      fill(s, 0, y, 800, 1, 24 - k / 4, 78 - k / 2, 150 - k);
+    }
+    fill(s, 0, 0, 800, 36, 8, 30, 72);
+    fill(s, 0, 34, 800, 2, 255, 214, 107);
+    framedBox(s, 8, 78, 598, 26, {150, 200, 240}, {226, 241, 252});
+    framedBox(s, 16, 106, 486, 456, {90, 150, 220}, {14, 44, 96});
+    framedBox(s, 514, 106, 112, 240, {90, 150, 220}, {22, 60, 120});
+    // The try-on floor's tiles (under the money panel, where they are cut
+    // from) and the stage they are laid on.
+    for (int ty = 197; ty < 320; ty += 20)
+      for (int tx = 636; tx < 763; tx += 20)
+        fill(s, tx, ty, 20, 20, ((tx + ty) / 20) % 2 ? 60 : 70, ((tx + ty) / 20) % 2 ? 110 : 124, 190);
+    framedBox(s, 513, 345, 280, 216, {90, 150, 220}, {40, 84, 160});
+    // The captions and value boxes the money panel pastes.
+    framedBox(s, 540, 360, 66, 24, {255, 214, 107}, {150, 100, 20});
+    a.text(s, "VÀNG", 13, {540, 360, 66, 24}, {255, 236, 160});
+    framedBox(s, 613, 357, 152, 30, {255, 214, 107}, {20, 30, 60});
+    framedBox(s, 540, 394, 46, 28, {140, 220, 255}, {20, 90, 150});
+    a.text(s, "XU", 13, {540, 394, 46, 28}, {220, 245, 255});
+    framedBox(s, 613, 391, 152, 36, {140, 220, 255}, {20, 30, 60});
+  });
+}
+
+// A main tab: frames 0 to 2 plain, 3 selected (taller and wider), 4 hovered.
+// The client writes the labels; the plain inside is what it paints over
+// any lettering, taken from the character tab's art. The row steps 84 px;
+// each frame keeps a clear margin of 4 px at both sides, so the frames
+// are wide enough for their labels while the bodies meet edge to edge.
+void shopTab(std::vector<Entry>& out, json& manifest, const std::string& name, Rgb tone) {
+  if (manifest.contains(name)) return;
+  const int kW = 92, kH = 30, kSelW = 116, kSelH = 36, kMargin = 4;
+  SDL_Surface* s = newSurface(4 * kW + kSelW, kSelH);
+  json frames = json::array();
+  int x = 0;
+  for (int i = 0; i < 5; ++i) {
+    const bool sel = i == 3;
+    const int w = sel ? kSelW : kW, h = sel ? kSelH : kH, top = kSelH - h;
+    const Rgb body = sel ? Rgb{255, 196, 60} : i == 4 ? lighter(tone, 40) : tone;
+    framedBox(s, x + kMargin, top, w - 2 * kMargin, h + 4, sel ? Rgb{255, 244, 200} : Rgb{200, 225, 255}, body);
+    fill(s, x + kMargin + 2, top + 2, w - 2 * kMargin - 4, 3, std::min(255, body.r + 40), std::min(255, body.g + 40), std::min(255, body.b + 40));
+    frames.push_back({{"l", x}, {"t", top}, {"r", x + w}, {"b", kSelH}, {"ax", 0}, {"ay", 0}});
+    x += w;
+  }
+  out.push_back({"sprites/" + name + ".png", png(s)});
+  SDL_FreeSurface(s);
+  manifest[name] = {{"frames", frames}};
+}
+
+void shopSceneArt(SheetArt& a) {
+  shopStage(a);
+  const char* const tabs[] = {"V/Shop/S_TabSpecial", "V/Shop/S_TabItem", "V/Shop/S_TabChar", "V/Shop/S_TabSet",
+                              "V/Shop/S_TabSlot"};
+  for (const char* t : tabs) shopTab(a.out, a.manifest, t, {30, 90, 190});
+  a.button("V/Shop/S_BtSearch", "Tìm", 40, 22, {20, 120, 200}, 11);
+  // The lottery ticket of the lucky-game box.
+  a.sheet("V/Icon/ItemLottery12", 1, 50, 64, [&](SDL_Surface* s, int, int x) {
+    framedBox(s, x + 4, 6, 42, 54, {255, 214, 107}, {230, 70, 90});
+    fill(s, x + 8, 20, 34, 2, 255, 236, 160);
+    fill(s, x + 8, 44, 34, 2, 255, 236, 160);
+    a.text(s, "VZ", 14, {x + 4, 22, 42, 22}, {255, 255, 255});
+  });
+  // The featured page: a banner and two shelves under the hot and new cells.
+  a.sheet("V/Shop/S_Main", 1, 500, 440, [&](SDL_Surface* s, int, int x) {
+    framedBox(s, x + 12, 2, 478, 170, {255, 214, 107}, {30, 80, 170});
+    for (int k = 0; k < 6; ++k) fill(s, x + 40 + 75 * k, 30 + 9 * k, 50, 110 - 18 * k, 60, 120, 210);
+    a.text(s, "HÀNG NỔI BẬT", 24, {x + 12, 40, 478, 40}, {255, 236, 160});
+    a.text(s, "Đồ mới mỗi tuần — rê chuột để thử", 13, {x + 12, 90, 478, 30}, {220, 240, 255});
+    framedBox(s, x + 14, 178, 474, 108, {255, 150, 80}, {20, 56, 116});
+    framedBox(s, x + 14, 290, 474, 148, {120, 230, 140}, {20, 56, 116});
+  });
+}
+
 }  // namespace
 
 void addShopDemo(std::vector<Entry>& out, json& manifest) {
@@ -199,6 +277,7 @@ void addShopDemo(std::vector<Entry>& out, json& manifest) {
   shopDialogArt(a);
   shopCounterArt(a);
   shopCellArt(a);
+  shopSceneArt(a);
 }
 
 }  // namespace mkpack

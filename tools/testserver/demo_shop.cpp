@@ -100,6 +100,7 @@ json avItems(const AvLayer& l, const std::string& ch) {
     const std::string av = ch + "_" + l.code + two(n + 1);
     json e = item("av:" + av, std::string(l.noun) + " " + kLooks[n], n);
     e["av"] = av;
+    e["avslot"] = std::string(l.cat).substr(3);  // the layer key after "av:"
     e["char"] = ch;
     out.push_back(e);
   }
@@ -111,6 +112,7 @@ json emoteItems() {
   for (int n = 0; n < kPerCategory; ++n) {
     json e = item("emote:H0" + std::to_string(65 + n), std::string("Biểu cảm ") + kLooks[n], n);
     e["emote"] = "H0" + std::to_string(65 + n);
+    e["type"] = "emote";
     out.push_back(e);
   }
   return out;
@@ -162,6 +164,7 @@ json useItems() {
                                            "Item/ItemOwl"};
     json e = item("item:use" + std::to_string(n + 1), name, n % 14);
     e["vspr"] = kSprites[n % 5];
+    e["type"] = "item";
     if (n % 5 == 0) {
       e["cons"] = kCons[n % 4];
       e["desc"] = "Dùng trong trận bằng phím số.";

@@ -1,0 +1,99 @@
+// One shop frame (sceneShop) on the demo art: a full grid page of ten
+// items with the mouse over a cell (its tooltip drawn), and the adventure
+// shop's "use" tab over 2,200 entries, whose page is put together every
+// frame. The figure to watch is the CPU time per frame; the goal is 2 ms.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "adventure/adventure.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "mkpack/mkpack.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+namespace {
+
+struct ShopBenchCanvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  ShopBenchCanvas() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_shop";
+    std::filesystem::create_directories(dir);
+    const std::string pack = (dir / "taffo.dat").string();
+    mkpack::writeFile(pack, mkpack::build(mkpack::demoEntries()));
+    gfx.init(renderer, pack);
+    sessionPath = (dir / "session.txt").string();
+    scene = 5;
+    loggedIn = false;  // no profile requests from the bar
+    charCatalogLoaded = true;
+    charCatalog = {{"char:C06", "Mèo Lửa"}};
+  }
+  ~ShopBenchCanvas() {
+    gfx = Gfx();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+json benchItem(int n) {
+  json e = {{"id", "deco:h" + std::to_string(n)},
+            {"deco", "h" + std::to_string(n % 14 + 1)},
+            {"type", "dhead"},
+            {"name", "Mũ số " + std::to_string(n)},
+            {"price", 1000 + 50 * n}};
+  if (n % 3 == 0) e["xprice"] = 20 + n;
+  return e;
+}
+
+void BM_ShopGridFrame(benchmark::State& state) {
+  ShopBenchCanvas canvas;
+  SHOPS = ShopState();
+  SHOPS.tab = SHOPS.cat = "deco";
+  SHOPS.total = 70;
+  for (int i = 0; i < 10; ++i) SHOPS.items.push_back(benchItem(i));
+  in = InputSnapshot();
+  in.x = 100;
+  in.y = 230;
+  for (auto _ : state) {
+    sceneShop();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ShopGridFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopAdventureUseFrame(benchmark::State& state) {
+  ShopBenchCanvas canvas;
+  SHOPS = ShopState();
+  SHOPS.tab = "special";
+  SHOPS.cat = "use";
+  SHOPS.page = 110;
+  shopRpgMode = rpgCatReady = rpgUseDone = true;
+  rpgUseList = json::array();
+  for (int i = 0; i < 2150; ++i)
+    rpgUseList.push_back({{"id", "item:use" + std::to_string(i)}, {"name", "Bình " + std::to_string(i)},
+                          {"use", "misc"}, {"type", "item"}, {"price", 300 + i}, {"desc", "Dùng ở Thông tin."}});
+  rqState.cat = {{"xu_on", true}, {"items", json::object()}};
+  for (int id = 1; id <= 50; ++id)
+    rqState.cat["items"][std::to_string(id)] = {{"sell", true}, {"gold", 100 * id}, {"xu", id % 4 ? 0 : id}};
+  in = InputSnapshot();
+  in.x = 300;
+  in.y = 150;
+  for (auto _ : state) {
+    sceneShop();
+    benchmark::ClobberMemory();
+  }
+  shopRpgMode = false;
+}
+BENCHMARK(BM_ShopAdventureUseFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The purchase dialog over the shop: the item, its price in the chosen
+// currency, duration and kind, the choice between gold and Xu, whether it
+// will be giftable, the balance before and after, and buy, gift, cancel.
+#include <algorithm>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/item_json.h"
+#include "shop/shop.h"
+#include "shop/shop_scene.h"
+
+namespace {
+
+const Color kDlgBody{220, 236, 255, 255};
+
+int64_t balanceOf(const char* key) { return PROF.is_object() ? mread::numI64(mread::at(PROF, key), 0) : 0; }
+
+void dlgRow(const char* label, int y, const std::string& value, int valueX, Color colour) {
+  gfx.text(label, 348, y, 11, kWhite, true, 1, 80, true);
+  gfx.text(value, valueX, y, 11, colour, true, 0, 165, true);
+}
+
+}  // namespace
+
+void purchaseDialog() {
+  const json item = giftPending;
+  // 1-2.
+  const int64_t X = itemNum(item, "xprice"), G = itemNum(item, "price");
+  const bool xuOnly = itemNum(item, "xuonly") != 0;
+  bool xu = false;
+  if (xuOnly)
+    xu = X > 0;
+  else if (X > 0)
+    xu = G <= 0 || payXu != 0;
+  payXu = xu ? 1 : 0;
+  const bool bothPrices = X > 0 && G > 0 && !xuOnly;
+  // 3.
+  const int64_t P = xu ? X : G;
+  const int64_t B = balanceOf(xu ? "cash" : "coins");
+  const std::string unit = xu ? " Xu" : " vàng";
+  // 4-5.
+  gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
+  gfx.drawPivot("V/Shop/S_DlgBuy", 0, 202, 124);
+  drawItemIcon(item, {231, 199, 69, 69});
+  // 6-7.
+  const std::string desc = itemDescOf(item);
+  const size_t dash = desc.find(" - ");
+  const std::string kind = dash == std::string::npos ? desc : desc.substr(0, dash);
+  const std::string body = dash == std::string::npos ? desc : desc.substr(dash + 3);
+  const json& days = mread::at(item, "days");
+  const bool timed = days.is_number() && days.get<double>() > 0;
+  const std::string duration = timed ? std::to_string(mread::numI64(days, 0)) + " ngày" : "Vĩnh viễn";
+  // 8.
+  dlgRow("Tên món", 198, itemStr(item, "name"), 400, kWhite);
+  dlgRow("Giá", 225, fmtThousands(P) + unit, 418, B < P ? Color{255, 138, 138, 255} : Color{255, 225, 138, 255});
+  dlgRow("Thời hạn", 252, duration, 400, kWhite);
+  dlgRow("Loại", 279, kind, 400, kWhite);
+  // 9.
+  std::vector<std::string> lines = splitLines(body, 330, 11, false);
+  for (size_t i = 0; i < std::min<size_t>(lines.size(), 2); ++i)
+    gfx.text(lines[i], 236, 314 + 16 * static_cast<int>(i), 11, kDlgBody, false, 0, 330, true);
+  // 10. A new choice shows at once and counts from the next frame.
+  if (bothPrices) {
+    if (textButton({312, 348, 84, 20}, "Trả vàng", payXu == 0 ? 6 : 0, 11, true, true)) payXu = 0;
+    if (textButton({402, 348, 84, 20}, "Trả Xu", payXu == 1 ? 6 : 0, 11, true, true)) payXu = 1;
+  }
+  // 11.
+  if (X > 0) {
+    if (xu)
+      gfx.text("Mua bằng Xu: món MỞ KHOÁ (tặng được khi mua để tặng)", 399, 394, 10, {140, 220, 255, 255}, false, 1,
+               340, true);
+    else
+      gfx.text("Mua bằng vàng: món bị KHOÁ (không tặng được)", 399, 394, 10, {255, 236, 160, 255}, false, 1, 340,
+               true);
+  }
+  // 12.
+  gfx.text(std::string(xu ? "Xu hiện có: " : "Vàng hiện có: ") + fmtThousands(B) + " · sau khi mua: " +
+               fmtThousands(std::max<int64_t>(B - P, 0)),
+           399, 376, 11, kWhite, true, 1, 340, true);
+  // 13.
+  const bool canBuy = P > 0 && B >= P;
+  const bool buyClicked = spriteButton("V/Shop/S_BtPBuy", 217, 423, canBuy);
+  if (buyClicked || (canBuy && in.enter)) {
+    doBuyNow(item, payXu);
+    giftPending = nullptr;
+    in.click = in.enter = false;
+    return;
+  }
+  // 14.
+  const bool giftOn = xu && X > 0;
+  if (spriteButton("V/Shop/S_BtPSendGift", 329, 423, giftOn)) {
+    const std::string reason = giftBlockReason();
+    if (!reason.empty()) {
+      showNotice(reason);
+    } else if (canBuy) {
+      shopGiftOpen(item, 1, X);
+      giftPending = nullptr;
+      in.click = false;
+      return;
+    } else {
+      showNotice("Không đủ Xu.");
+    }
+  }
+  // 15.
+  if (!giftOn && in.x >= 329 && in.x < 439 && in.y >= 423 && in.y < 453)
+    gfx.text(X > 0 ? "Chọn \"Trả Xu\" để tặng quà — đồ mua bằng vàng không tặng được."
+                   : "Chỉ món bán bằng Xu mới tặng được.",
+             399, 408, 10, {255, 200, 160, 255}, false, 1, 340, true);
+  // 16. Esc closes only the dialog, not the shop behind it.
+  if (spriteButton("V/Etc/BtCancel", 473, 428) || in.escape) {
+    giftPending = nullptr;
+    in.click = in.escape = false;
+  }
+}

@@ -1,0 +1,197 @@
+// Scene 5, the shop: the frame order of its sections, the tab bar, the
+// lucky-game box, the money panel, the bag button and the way out.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "dispatch/dispatch.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/item_json.h"
+#include "shop/shop.h"
+#include "shop/shop_scene.h"
+
+const ShopTab SHOP_TABS[5] = {{"special", "ĐẶC BIỆT", "V/Shop/S_TabSpecial"},
+                              {"deco", "TRANG PHỤC", "V/Shop/S_TabItem"},
+                              {"character", "NHÂN VẬT", "V/Shop/S_TabChar"},
+                              {"other", "ĐỒ KHÁC", "V/Shop/S_TabSet"},
+                              {"slot", "TRANG TRÍ Ô", "V/Shop/S_TabSlot"}};
+
+namespace {
+
+const char* const kStage = "game/bg/Shop/Stage.jpg";
+const char* const kTabInside = "V/Shop/S_TabChar";
+
+bool mouseWithin(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x <= x1 && in.y >= y0 && in.y <= y1; }
+
+// Paints over the lettering a tab's art may carry with one column of the
+// plain tab inside, stretched to the tab's width.
+void eraseTabLettering(int frame, int x, int w, int h) {
+  Sheet* inside = gfx.sheet(kTabInside);
+  if (!inside || !inside->tex || frame >= static_cast<int>(inside->frames.size())) return;
+  if (w <= 6 || h <= 7) return;
+  const Frame& f = inside->frames[static_cast<size_t>(frame)];
+  const int k = std::max(1, inside->scale);
+  const SDL_Rect src{(f.l + 3) * k, (f.t + 3) * k, k, (h - 7) * k};
+  const SDL_Rect dst{x + 3, 79 - h, w - 6, h - 7};
+  SDL_RenderCopy(gfx.renderer, inside->tex, &src, &dst);
+}
+
+// Draws one tab at x and takes its click; returns the x of the next tab.
+int drawTab(const ShopTab& tab, int x) {
+  // 1-2. The hit box is the same for every tab, whatever its art.
+  const bool selected = SHOPS.tab == tab.key;
+  const bool over = in.x >= x && in.x < x + 82 && in.y >= 40 && in.y < 76 && !overlayOpen;
+  const int frame = selected ? 3 : over ? 4 : 0;
+  // 3-4.
+  int next = x + 84;
+  Sheet* s = gfx.sheet(tab.sheet);
+  if (s && s->tex && frame < static_cast<int>(s->frames.size())) {
+    const Frame& f = s->frames[static_cast<size_t>(frame)];
+    const int w = f.r - f.l, h = f.b - f.t;
+    gfx.drawPivot(tab.sheet, frame, static_cast<float>(x), static_cast<float>(76 - h));
+    eraseTabLettering(frame, x, w, h);
+    gfx.text(tab.label, x + w / 2, 76 - h + (h - 15) / 2, selected ? 13 : 11, kWhite, true, 1, w - 6, true);
+    if (selected) next = x + w + 2;
+  }
+  // 5.
+  if (!over || !in.click) return next;
+  uiSound(1);
+  clickTaken = true;
+  if (selected) return next;
+  SHOPS.tab = tab.key;
+  const auto rows = subTabsOf(tab.key);
+  SHOPS.cat = rows.empty() ? std::string() : rows.front().first;
+  SHOPS.page = 0;
+  SHOPS.search.clear();
+  SHOPS.searchField.text.clear();
+  shopLoad();
+  uiSound(1);
+  return next;
+}
+
+}  // namespace
+
+void shopTabBar() {
+  int x = 2;
+  for (const ShopTab& tab : SHOP_TABS) x = drawTab(tab, x);
+}
+
+void shopLuckyBox() {
+  // 1-2.
+  gfx.text("TRÒ CHƠI MAY MẮN", 657, 10, 13, {255, 225, 138, 255}, true, 1, 0, true);
+  const bool over = mouseWithin(614, 38, 699, 141) && !overlayOpen;
+  const bool held = over && in.leftHeld;
+  // 3.
+  gfx.round({614, 38, 86, 104}, 8, over ? Color{40, 150, 255, 255} : Color{6, 82, 180, 255});
+  gfx.round({617, 41, 80, 98}, 6, !over ? Color{3, 52, 128, 255} : held ? Color{2, 40, 100, 255} : Color{10, 90, 200, 255});
+  if (over) gfx.rect({614, 38, 86, 104}, {255, 214, 107, 255});
+  // 4.
+  drawSpriteFit("V/Icon/ItemLottery12", {632, held ? 45 : over ? 42 : 44, 50, 64}, 255);
+  // 5.
+  if (loggedIn) {
+    const int64_t tickets = mread::numI64(mread::at(mread::at(PROF, "inventory"), "item:bbticket"), 0);
+    if (tickets > 0) gfx.text("x" + std::to_string(tickets), 693, 92, 11, kWhite, true, 2, 0, true);
+  }
+  // 6.
+  const char* art = "V/GlobalUI/BtGachapon";
+  int frame = !loggedIn ? 2 : held ? 1 : over ? 3 : 0;
+  const int frames = gfx.frames(art);
+  if (frame >= frames) frame = 0;
+  if (Sheet* s = gfx.sheet(art); s && !s->frames.empty()) {
+    const int w = s->frames[0].r - s->frames[0].l;
+    gfx.drawPivot(art, frame, static_cast<float>(614 + (86 - w) / 2), 114);
+  }
+  // 7.
+  if (over) {
+    hoverRect = {614, 38, 86, 104};
+    eventMsg = "VARUZIZE — dùng Phiếu VaruZize";
+  }
+  // 8.
+  if (over && in.click) {
+    uiSound(1);
+    clickTaken = true;
+    in.click = false;
+    if (loggedIn)
+      openEventGame(3);
+    else
+      showNotice("Hãy đăng nhập để chơi trò quay thưởng.");
+  }
+}
+
+void shopMoneyPanel() {
+  // 1-2.
+  gfx.fill({631, 186, 147, 147}, {8, 124, 227, 255});
+  gfx.imagePart(kStage, {540, 360, 66, 24}, {634, 188, 66, 24}, 255);
+  gfx.imagePart(kStage, {613, 357, 152, 30}, {627, 210, 152, 30}, 255);
+  gfx.imagePart(kStage, {540, 394, 46, 28}, {634, 242, 46, 28}, 255);
+  gfx.imagePart(kStage, {613, 391, 152, 36}, {627, 268, 152, 36}, 255);
+  // 3.
+  if (!loggedIn) return;
+  drawMoneyCounter(mread::numI64(mread::at(PROF, "coins"), 0), false, 218);
+  if (mouseWithin(627, 210, 778, 239)) drawGoldCapTip(420, 186);
+  drawMoneyCounter(mread::numI64(mread::at(PROF, "cash"), 0), true, 276);
+}
+
+void shopBagButton() {
+  if (!textButton({636, 307, 136, 24}, "KHO ĐỒ CỦA TÔI", 0, 11, true, false)) return;
+  if (shopRpgMode && SHOPS.cat == "use")
+    rqqEnter(1);
+  else
+    openMyInfo(1);
+}
+
+void shopEscape() {
+  if (!in.escape || scene != 5 || overlayOpen || modal != 0 || panel != 0 || csdOpen || shopPending.is_object() ||
+      giftPending.is_object())
+    return;
+  in.escape = false;
+  if (focusField) {
+    focusField = nullptr;
+    SDL_StopTextInput();
+    return;
+  }
+  // Only the global bar's Back tells the room that the player left the shop.
+  goScene(room.is_object() ? 3 : channel.is_object() ? 2 : 1);
+}
+
+void sceneShop() {
+  // 1.
+  shopRetryTick();
+  // 2.
+  gfx.imageAt(kStage, 0, 0, 800, 600, 255);
+  // 3.
+  if (megaQueue.empty()) gfx.text("CỬA HÀNG TAFFO", 30, 7, 14, {234, 252, 255, 255}, true, 0, 0, true);
+  // 4.
+  shopTabBar();
+  // 5-6.
+  const int chipsEnd = shopChips();
+  if (SHOPS.tab != "slot") shopSearchBox(chipsEnd);
+  shopListArea();
+  // 7.
+  shopLookCard();
+  // 8.
+  shopLuckyBox();
+  drawTooltip();
+  // 9.
+  shopLookModeButtons();
+  // 10.
+  shopMoneyPanel();
+  shopBagButton();
+  shopPreviewStep();
+  // 11.
+  shopTryOnWalk();
+  // 12.
+  shopItemTooltip();
+  // 13.
+  drawGlobalBar();
+  buyQtyDialog();
+  // 14.
+  if (giftPending.is_object()) purchaseDialog();
+  // 15.
+  shopEscape();
+}

@@ -1,0 +1,168 @@
+// The shop in the whole client, headless, against the loopback test server:
+// entered from the global bar, its featured page drawn from the server's
+// lists, a tab, a page turn and a search answered by the catalogue, and a
+// purchase through the purchase dialog that changes the money shown.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "demo_entry.h"
+#include "demo_wardrobe.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "mkpack/mkpack.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "protocol.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+#include "support/fixture.h"
+#include "support/server_link.h"
+
+namespace {
+
+class ShopFrame : public zt::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(100000);
+    platform::setTestUnix(kServerOpensAt + 3600);
+    opts.before = ts::channelService();
+    ts::addDemoWardrobe(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [this](const std::string& user) { return proto && proto->hasAccount(user); });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
+    proto->addToken("tok-lanvi", "lanvi");
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = proto->port();
+    ep.pin = proto->pin();
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+    zt::writeText(dataDir() / "BAN_THU.txt", "");
+    zt::writeText(settingsDir() / "session.txt", "tok-lanvi\n");
+  }
+  void TearDown() override {
+    for (auto& [key, f] : gfx.fontCache)
+      if (f) TTF_CloseFont(f);
+    gfx = Gfx();
+    zt::endClientRun();
+    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+    proto.reset();
+    pendingCalls.clear();
+    autoLoginJob.reset();
+    platform::clearTestClock();
+    DataDirTest::TearDown();
+  }
+  // The mouse moved to canvas (x, y) and, when `press`, clicked there, in
+  // the next pass.
+  static void mouseTo(int x, int y, bool press) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    if (press) {
+      e = SDL_Event{};
+      e.type = SDL_MOUSEBUTTONDOWN;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+      e.type = SDL_MOUSEBUTTONUP;
+      SDL_PushEvent(&e);
+    }
+    ASSERT_TRUE(framePass());
+  }
+  static void typeText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(framePass());
+  }
+  static void pressKey(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(framePass());
+  }
+  static uint32_t shopPixel(int x, int y) {
+    SDL_SetRenderTarget(renderer, canvasTex);
+    const float s = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
+    const uint32_t p = zt::readPixel(renderer, static_cast<int>(x * s), static_cast<int>(y * s));
+    SDL_SetRenderTarget(renderer, nullptr);
+    return p & 0xFFFFFF;
+  }
+  static bool listed() { return !SHOPS.loading && !shopBusy && SHOPS.items.is_array() && !SHOPS.items.empty(); }
+
+  ts::ProtocolOptions opts;
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && PROF.is_object(); }, 8000));
+
+  // The global bar's shop button; the featured lists arrive.
+  mouseTo(180, 583, true);
+  ASSERT_EQ(scene, 5);
+  ASSERT_TRUE(zt::framesUntil([] { return !SHOPS.loading && SHOPS.hot.size() == 6; }, 8000));
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(shopPixel(60, 72), 0xFFC43Cu) << "the selected tab's body";
+  EXPECT_EQ(shopPixel(250, 245), 0x1E50AAu) << "the featured banner";
+
+  // The outfits tab lists ten of its items, then its second page.
+  mouseTo(140, 60, true);
+  EXPECT_EQ(SHOPS.tab, "deco");
+  ASSERT_TRUE(zt::framesUntil(listed, 8000));
+  EXPECT_EQ(SHOPS.items.size(), 10u);
+  EXPECT_GT(SHOPS.total, 10);
+  const json firstPage = SHOPS.items;
+  mouseTo(133 + 52 + 34, 537, true);
+  EXPECT_EQ(SHOPS.page, 1);
+  ASSERT_TRUE(zt::framesUntil(listed, 8000));
+  EXPECT_NE(SHOPS.items, firstPage);
+
+  // A search typed into the box.
+  mouseTo(450, 90, true);
+  ASSERT_EQ(focusField, &SHOPS.searchField);
+  typeText("Sao");
+  pressKey(SDLK_RETURN);
+  EXPECT_EQ(SHOPS.search, "Sao");
+  ASSERT_TRUE(zt::framesUntil(listed, 8000));
+  for (const json& e : SHOPS.items) EXPECT_NE(e.value("name", "").find("Sao"), std::string::npos) << e.dump();
+
+  // The second cell's buy button opens the purchase dialog; buying from
+  // it changes the balance the server keeps and the panel shows.
+  const json item = SHOPS.items.at(1);
+  const bool xu = item.value("xprice", 0) > 0 && item.value("xuonly", 0) != 0;
+  const char* balance = xu ? "cash" : "coins";
+  const int64_t before = PROF.value(balance, int64_t{0});
+  mouseTo(33 + 228 + 151 + 40, 128 + 52 + 10, true);
+  ASSERT_TRUE(giftPending.is_object()) << item.dump();
+  ASSERT_TRUE(framePass());
+  mouseTo(267, 438, true);
+  EXPECT_TRUE(giftPending.is_null());
+  ASSERT_TRUE(zt::framesUntil([&] { return PROF.value(balance, int64_t{0}) < before; }, 8000));
+
+  // Esc drops the box's focus first, then leaves for the channel screen.
+  focusField = &SHOPS.searchField;
+  pressKey(SDLK_ESCAPE);
+  EXPECT_EQ(scene, 5);
+  pressKey(SDLK_ESCAPE);
+  EXPECT_EQ(scene, 1);
+}
+
+}  // namespace
