@@ -3,6 +3,7 @@
 // forgotten-password page and the new-account dialog, and the completion
 // of the saved-session resume that start-up began.
 #include "dispatch/dispatch.h"
+#include "modals/account_dialogs.h"
 #include "net/net.h"
 #include "net/settings.h"
 #include "platform/platform.h"
@@ -183,6 +184,8 @@ void finishLogin() {
     net.token = jsonStr(result, "token", "");
     signedIn(result);
     writeSecretFile(sessionPath, net.token);
+    // A registration closes its dialog here; its password copies go with it.
+    if (modal == 34) newAccountForget();
     modal = 0;
     focusField = nullptr;
     enterChannels();
@@ -196,8 +199,11 @@ void finishLogin() {
     return;
   }
   loginAltPassword.clear();
-  // The new-account dialog's own message line is drawn by that dialog.
-  showNotice(errText(code));
+  // A refused registration is told in the new-account dialog's own line.
+  if (modal == 34)
+    newAccountRefused(code);
+  else
+    showNotice(errText(code));
 }
 
 void finishResume() {
@@ -224,11 +230,7 @@ void sceneLogin() {
     focusField = nullptr;
     in.click = false;
   }
-  if (sceneButton("V/LoginStage/LO_BtLogNewId", 296, 513, !busy())) {
-    modal = 34;
-    in.click = false;
-    SDL_StartTextInput();
-  }
+  if (sceneButton("V/LoginStage/LO_BtLogNewId", 296, 513, !busy())) newAccountOpen(loginUserField.text);
   bool logIn = sceneButton("V/LoginStage/LO_BtLogOk", 405, 513, !busy());
   if ((logIn || (enterPw && modal == 0)) && !busy()) startLogin();
   if (sceneButton("V/LoginStage/LO_BtLogExit", 514, 513, true)) {
