@@ -64,6 +64,12 @@ int32_t birthDaysIn(int32_t month);
 void birthdayDraw();
 void findPlayerDraw();
 
+// A text drawn like Gfx::text, at a smaller size when the font is wider
+// than maxW at this one, and wrapped downwards when even the smallest is:
+// fixed texts of the dialogs are shown whole.
+void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
+                 bool shadow);
+
 // UTF-8 code points of s.
 inline size_t codePoints(const std::string& s) {
   size_t n = 0;

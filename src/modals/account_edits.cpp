@@ -66,15 +66,15 @@ void drawPassModal() {
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/MyInfo/Dlg_MI-PassChange", 0, 235, 170);
   // 2.
-  gfx.text("Mật khẩu cũ", 329, 244, 11, kWhite, true, 1, 130, true);
-  gfx.text("Mật khẩu mới", 329, 271, 11, kWhite, true, 1, 130, true);
-  gfx.text("Nhập lại mật khẩu mới", 275, 310, 11, kWhite, true, 0, 120, true);
+  accountText("Mật khẩu cũ", 329, 244, 11, kWhite, true, 1, 130, true);
+  accountText("Mật khẩu mới", 329, 271, 11, kWhite, true, 1, 130, true);
+  accountText("Nhập lại mật khẩu mới", 275, 310, 11, kWhite, true, 0, 120, true);
   // 3.
   const bool enterOld = textInputBox(pwOldField, {406, 243, 135, 18}, "", true, kWhite, kEditInk);
   const bool enterNew = textInputBox(pwNewField, {406, 270, 135, 18}, "6–12 ký tự", true, kWhite, kEditInk);
   const bool enterNew2 = textInputBox(pwNew2Field, {406, 308, 135, 18}, "", true, kWhite, kEditInk);
   // 4.
-  gfx.text("Mật khẩu 6–12 ký tự.", 275, 338, 10, kEditHint, false, 0, 260, true);
+  accountText("Mật khẩu 6–12 ký tự.", 275, 338, 10, kEditHint, false, 0, 260, true);
   // 5.
   if (enterOld) focusOn(&pwNewField);
   if (enterNew) focusOn(&pwNew2Field);
@@ -104,23 +104,23 @@ void drawNickModal() {
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   // 2.
-  gfx.text("ĐỔI TÊN NHÂN VẬT", 387, 245, 12, kEditTitle, true, 1, 236, true);
-  gfx.text("Tên hiện tại: " + myName, 387, 267, 11, kWhite, false, 1, 236, true);
+  accountText("ĐỔI TÊN NHÂN VẬT", 387, 245, 12, kEditTitle, true, 1, 236, true);
+  accountText("Tên hiện tại: " + myName, 387, 267, 11, kWhite, false, 1, 236, true);
   // 3.
   const bool enter = textInputBox(nickField, {279, 287, 216, 22}, "Tên mới (2–12 ký tự)", true, kWhite, kEditInk);
   // 4.
   if (jsonAt(PROF, "nickFree") == true)
-    gfx.text("Lần đổi đầu tiên MIỄN PHÍ.", 387, 317, 11, Color{150, 255, 150, 255}, true, 1, 236, true);
+    accountText("Lần đổi đầu tiên MIỄN PHÍ.", 387, 317, 11, Color{150, 255, 150, 255}, true, 1, 236, true);
   else
-    gfx.text("Cần 1 Thẻ đổi tên (đang có " + std::to_string(nickCards()) + " thẻ).", 387, 317, 11,
+    accountText("Cần 1 Thẻ đổi tên (đang có " + std::to_string(nickCards()) + " thẻ).", 387, 317, 11,
              Color{255, 230, 120, 255}, true, 1, 236, true);
   // 5. The width warning only advises: the server judges the width.
-  gfx.text("Viết liền, có dấu, ký tự như _ . - • † ‹ › ~ ^", 387, 335, 10, kEditHint, false, 1, 236, true);
+  accountText("Viết liền, có dấu, ký tự như _ . - • † ‹ › ~ ^", 387, 335, 10, kEditHint, false, 1, 236, true);
   if (!nickField.text.empty() && gfx.textW(nickField.text, 9, true) >= 79)
-    gfx.text("Tên quá rộng khi hiển thị — bớt ký tự / dùng ký tự hẹp hơn.", 387, 350, 10, Color{255, 150, 120, 255},
+    accountText("Tên quá rộng khi hiển thị — bớt ký tự / dùng ký tự hẹp hơn.", 387, 350, 10, Color{255, 150, 120, 255},
              true, 1, 236, true);
   else
-    gfx.text("Không trùng tên người khác.", 387, 350, 10, kEditHint, false, 1, 236, true);
+    accountText("Không trùng tên người khác.", 387, 350, 10, kEditHint, false, 1, 236, true);
   // 6.
   if (spriteButton("V/Etc/BtOk", 290, 380) || enter) {
     in.enter = false;

@@ -17,11 +17,11 @@ constexpr Color kBirthTitle{255, 225, 138, 255};
 
 // One row of arrows: left wraps 1 to the bound, right the bound to 1.
 void stepRow(const char* label, int y, int32_t& value, int32_t bound) {
-  gfx.text(label, 287, y, 11, kWhite, true, 1, 44, true);
+  accountText(label, 287, y, 11, kWhite, true, 1, 44, true);
   gfx.round({351, y - 4, 52, 22}, 4, kWhite);
   char two[16];
   std::snprintf(two, sizeof two, "%02d", value);
-  gfx.text(two, 377, y - 1, 13, Color{10, 45, 87, 255}, true, 1, 50);
+  accountText(two, 377, y - 1, 13, Color{10, 45, 87, 255}, true, 1, 50, false);
   if (repeatButton(319, y - 4, "V/MyInfo/MP_BtScrLeft")) value = value <= 1 ? bound : value - 1;
   if (repeatButton(406, y - 4, "V/MyInfo/MP_BtScrRight")) value = value >= bound ? 1 : value + 1;
 }
@@ -46,7 +46,7 @@ void birthdayDraw() {
   // 1.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
-  gfx.text("SINH NHẬT", 379, 245, 12, kBirthTitle, true, 1, 150, true);
+  accountText("SINH NHẬT", 379, 245, 12, kBirthTitle, true, 1, 150, true);
   // 2. and 3.
   birthMonth = std::clamp(birthMonth, 1, 12);
   keepDayInMonth();
@@ -79,7 +79,7 @@ void findPlayerDraw() {
   // 1.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
-  gfx.text("TÌM NGƯỜI CHƠI", 387, 257, 12, kBirthTitle, true, 1, 236, true);
+  accountText("TÌM NGƯỜI CHƠI", 387, 257, 12, kBirthTitle, true, 1, 236, true);
   // 2.
   const bool enter =
       textInputBox(findField, {279, 291, 216, 22}, "Nhập tên người chơi", true, kWhite, Color{10, 45, 87, 255});

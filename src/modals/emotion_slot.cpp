@@ -42,7 +42,7 @@ void drawEmoPreview(uint32_t now) {
   const std::string base = emotionSheet(myCharId(), emoWords.code);
   if (base.empty()) {
     drawSpriteFit("Emotion/icon_" + emoWords.code, {257, 212, 70, 52}, 255);
-    gfx.text("Nhân vật này không diễn được", 291, 270, 9, kEmoWarn, true, 1, 90, true);
+    accountText("Nhân vật này không diễn được", 291, 270, 9, kEmoWarn, true, 1, 90, true);
     return;
   }
   SavedRenderState saved(gfx.renderer);
@@ -79,7 +79,7 @@ void drawEmoGrid(const std::vector<std::string>& emotes, uint32_t now) {
     } else if (hover) {
       gfx.rect({x, y, 61, 53}, kEmoHover);
     }
-    if (hover && k > 0) gfx.text(emoteName(code), 398, 306, 10, kEmoGold, true, 1, 330, true);
+    if (hover && k > 0) accountText(emoteName(code), 398, 306, 10, kEmoGold, true, 1, 330, true);
     if (hover && in.click) {
       uiSound(1);
       clickTaken = true;
@@ -155,22 +155,22 @@ void emoSlotDraw() {
   gfx.drawPivot("V/MyInfo/MP_DigEmotion", 0, 202, 62);
   emoWords.page = std::clamp(emoWords.page, 0, pages - 1);
   // 2.
-  gfx.text("Chọn biểu cảm muốn dùng rồi nhập lời thoại.", 398, 138, 11, kWhite, true, 1, 330, true);
-  gfx.text("Lời thoại sẽ tự hiện cùng biểu cảm (tối đa 30 chữ).", 398, 157, 11, kWhite, true, 1, 330, true);
+  accountText("Chọn biểu cảm muốn dùng rồi nhập lời thoại.", 398, 138, 11, kWhite, true, 1, 330, true);
+  accountText("Lời thoại sẽ tự hiện cùng biểu cảm (tối đa 30 chữ).", 398, 157, 11, kWhite, true, 1, 330, true);
   // 3.
   if (!emoWords.code.empty()) drawEmoPreview(now);
   // 4.
-  gfx.text("Tình huống", 407, 202, 11, kEmoGold, true, 1, 100, true);
-  gfx.text(std::string(emoSlotName(emoWords.slot)) + " — " + emoSlotSituation(emoWords.slot), 456, 228, 11, kWhite,
+  accountText("Tình huống", 407, 202, 11, kEmoGold, true, 1, 100, true);
+  accountText(std::string(emoSlotName(emoWords.slot)) + " — " + emoSlotSituation(emoWords.slot), 456, 228, 11, kWhite,
            true, 1, 200, true);
   // 5.
-  gfx.text("Lời thoại", 407, 254, 11, kEmoGold, true, 1, 100, true);
+  accountText("Lời thoại", 407, 254, 11, kEmoGold, true, 1, 100, true);
   const bool enter =
       textInputBox(emoWordsField, {355, 278, 202, 20}, "(không bắt buộc)", true, kWhite, Color{10, 45, 87, 255});
   // 6. and 7.
   drawEmoGrid(emotes, now);
   if (emotes.empty())
-    gfx.text("Chưa có biểu cảm — mua ở Cửa hàng > NHÂN VẬT > Biểu cảm.", 398, 306, 10, kEmoWarn, true, 1, 330, true);
+    accountText("Chưa có biểu cảm — mua ở Cửa hàng > NHÂN VẬT > Biểu cảm.", 398, 306, 10, kEmoWarn, true, 1, 330, true);
   // 8.
   if (spriteButton("V/Etc/BtLeft", 310, 442, emoWords.page > 0)) --emoWords.page;
   gfx.text(std::to_string(emoWords.page + 1) + " / " + std::to_string(pages), 399, 444, 12, kWhite, true, 1, 0, true);

@@ -93,13 +93,23 @@ void closeRegDialog() {
   moveRegFocus(&loginUserField);
 }
 
-void regLabel(const char* text, int y, Color c) { gfx.text(text, 268, y, 11, c, true, 1, 100, true); }
+void regLabel(const char* text, int y, Color c) { accountText(text, 268, y, 11, c, true, 1, 100, true); }
 
 void regHint(const TextField& f, const char* text, int y) {
   if (f.text.empty() && focusField != &f) gfx.text(text, 331, y, 12, kRegHint, false, 0);
 }
 
 }  // namespace
+
+void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
+                 bool shadow) {
+  const int fitted = fitTextSize(text, size, bold, maxW);
+  if (gfx.textW(text, fitted, bold) <= maxW) return gfx.text(text, x, y, fitted, c, bold, align, maxW, shadow);
+  // Still too wide at the smallest size: the rest goes on the lines below.
+  const std::vector<std::string> lines = wrapText(text, fitted, maxW);
+  for (size_t i = 0; i < lines.size(); ++i)
+    gfx.text(lines[i], x, y + static_cast<int>(i) * (fitted + 3), fitted, c, bold, align, maxW, shadow);
+}
 
 bool regNameValid(const std::string& name) {
   if (name.size() < 3 || name.size() > 16) return false;
@@ -154,9 +164,9 @@ void newAccountDraw() {
   regHint(regPwField, "6–12 ký tự", 252);
   // 4.
   if (regUserField.text.empty())
-    gfx.text("(như tên đăng nhập)", 331, 306, 12, kRegHint, false, 0, 245);
+    accountText("(như tên đăng nhập)", 331, 306, 12, kRegHint, false, 0, 245, false);
   else
-    gfx.text(regUserField.text, 331, 306, 12, kRegInk, false, 0, 245);
+    accountText(regUserField.text, 331, 306, 12, kRegInk, false, 0, 245, false);
   gfx.text("(không cần)", 331, 362, 11, Color{20, 70, 130, 255}, false, 0, 0, true);
   // 5.
   bool tab = false;
@@ -174,7 +184,7 @@ void newAccountDraw() {
   // 8.
   takeCheck();
   // 9.
-  if (!regMsg.empty()) gfx.text(regMsg, 400, 384, 11, regMsgColor, true, 1, 380, true);
+  if (!regMsg.empty()) accountText(regMsg, 400, 384, 11, regMsgColor, true, 1, 380, true);
   // 10.
   const bool canSend = !loginJob || loginJob->done;
   const bool ok = spriteButton("V/Etc/BtOk", 290, 401, canSend);
@@ -201,8 +211,8 @@ void forgotPwDraw() {
               {"Liên hệ", "Ban quản trị Zindra Zedire (fanpage)", 294},
               {"Còn nhớ mật khẩu", "Cá nhân > Đổi mật khẩu", 321}};
   for (const auto& r : rows) {
-    gfx.text(r.label, 268, r.y, 11, kWhite, true, 1, 100, true);
-    gfx.text(r.value, 331, r.y - 2, 12, kRegInk, false, 0, 245);
+    accountText(r.label, 268, r.y, 11, kWhite, true, 1, 100, true);
+    accountText(r.value, 331, r.y - 2, 12, kRegInk, false, 0, 245, false);
   }
   const bool ok = spriteButton("V/Etc/BtOk", 290, 360);
   if (ok || in.enter || in.escape) {

@@ -6,6 +6,7 @@
 #include "modals/modals.h"
 #include "modals/room_settings.h"
 #include "modals_fixture.h"
+#include "net/net.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -10,6 +10,7 @@
 #include "dispatch/dispatch.h"
 #include "modals/map_dialogs.h"
 #include "modals_fixture.h"
+#include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room_map.h"
 #include "shell/input/input.h"
