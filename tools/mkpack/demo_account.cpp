@@ -29,7 +29,8 @@ void signUpFrames(SheetArt& a) {
     titledFrame(a, s, 416, 296, "TẠO TÀI KHOẢN");
     slot(s, 133, 71, 171, 21);
     for (int y : {98, 125, 152}) slot(s, 133, y, 256, 21);
-    for (int y : {179, 206}) framedBox(s, 133, y, 256, 21, {60, 90, 140}, {40, 70, 120, 255}, 1);
+    // Gender and e-mail are not asked: greyed rows.
+    for (int y : {179, 206}) framedBox(s, 133, y, 256, 21, {90, 130, 190}, {178, 196, 222, 255}, 1);
   });
   a.button("V/LoginStage/LO_Bt_IDCheck", "Kiểm tra", 80, 21, {40, 110, 190}, 11);
   // Placed at (192, 192).
