@@ -1,6 +1,8 @@
 // Modal 34, the sign-up dialog over the login screen, and modal 33, the
 // note on forgotten passwords. The registration itself is the login
 // screen's request: its reply logs the new player in like a login does.
+#include <cctype>
+
 #include "modals/account_dialogs.h"
 #include "net/net.h"
 #include "screens/entry/entry.h"
@@ -29,14 +31,6 @@ void dropCheck() {
   nameCheckJob.reset();
   regCheckedName.clear();
   regMsg.clear();
-}
-
-void moveRegFocus(TextField* to) {
-  if (focusField) commitPendingText(focusField);
-  if (SDL_IsTextInputActive()) SDL_StopTextInput();
-  imeRectOwner = nullptr;
-  focusField = to;
-  SDL_StartTextInput();
 }
 
 bool checkRunning() { return nameCheckJob && !nameCheckJob->done; }
@@ -90,7 +84,7 @@ void registerAccount() {
 void closeRegDialog() {
   modal = 0;
   newAccountForget();
-  moveRegFocus(&loginUserField);
+  moveFocus(&loginUserField);
 }
 
 void regLabel(const char* text, int y, Color c) { accountText(text, 268, y, 11, c, true, 1, 100, true); }
@@ -114,7 +108,7 @@ void accountText(const std::string& text, int x, int y, int size, Color c, bool 
 bool regNameValid(const std::string& name) {
   if (name.size() < 3 || name.size() > 16) return false;
   for (unsigned char c : name)
-    if (!(std::isalnum(c) && c < 0x80) && c != '_') return false;
+    if (!(c < 0x80 && std::isalnum(c)) && c != '_') return false;
   return true;
 }
 
@@ -130,7 +124,7 @@ void newAccountOpen(const std::string& loginName) {
     f->maxLen = 12;
   }
   dropCheck();
-  moveRegFocus(&regUserField);
+  moveFocus(&regUserField);
 }
 
 void newAccountRefused(const std::string& code) { regSay(errText(code), kRegProblem); }
@@ -175,7 +169,7 @@ void newAccountDraw() {
     TextField* to = &regUserField;
     if (enterUser || (tab && focusField == &regUserField)) to = &regPwField;
     if (enterPw || (tab && focusField == &regPwField)) to = &regPw2Field;
-    moveRegFocus(to);
+    moveFocus(to);
   }
   // 6.
   if (!regCheckedName.empty() && regCheckedName != regUserField.text) dropCheck();

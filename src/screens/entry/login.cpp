@@ -15,6 +15,14 @@ std::shared_ptr<HttpJob> loginJob;
 std::string loginAltPassword;
 std::string loginSentUser;
 
+void moveFocus(TextField* to) {
+  if (focusField) commitPendingText(focusField);
+  if (SDL_IsTextInputActive()) SDL_StopTextInput();
+  imeRectOwner = nullptr;
+  focusField = to;
+  SDL_StartTextInput();
+}
+
 namespace {
 
 // The maker's web address printed under the login table.
@@ -61,16 +69,6 @@ void drawWebAddressAndTable() {
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
   gfx.fill({275, 382, 1, 105}, {36, 36, 36, 255});
   gfx.fill({524, 382, 1, 105}, {36, 36, 36, 255});
-}
-
-// Takes the keyboard from the focused field the way a field does when the
-// focus leaves it, so nothing typed is lost, and gives it to `to`.
-void moveFocus(TextField* to) {
-  if (focusField) commitPendingText(focusField);
-  if (SDL_IsTextInputActive()) SDL_StopTextInput();
-  imeRectOwner = nullptr;
-  focusField = to;
-  SDL_StartTextInput();
 }
 
 // Draws both fields and keeps the focus on one of them; true when Enter
