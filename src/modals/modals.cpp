@@ -6,6 +6,7 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "modals/account_dialogs.h"
 #include "modals/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals/room_settings.h"
@@ -150,6 +151,8 @@ void modalDraw() {
     case 15: terrainView ? terrainChooserDraw() : chooseMapDraw(); break;
     case 16: pmDraw(); break;
     case 17: inviteAskDraw(); break;
+    case 20: drawPassModal(); break;
+    case 21: findPlayerDraw(); break;
     case 22: quitAskDraw(); break;
     case 23: macroDraw(); break;
     case 24: confirmDraw(); break;
@@ -159,6 +162,11 @@ void modalDraw() {
     case 30: presentRecvDraw(); break;
     case 31: noteDraw(); break;
     case 32: optionsDraw(); break;
+    case 33: forgotPwDraw(); break;
+    case 34: newAccountDraw(); break;
+    case 39: emoSlotDraw(); break;
+    case 40: drawNickModal(); break;
+    case 41: birthdayDraw(); break;
     case 42: padSettingsDraw(); break;
     case 45: giftcodeDraw(); break;
     case 46: keySettingsDraw(); break;

@@ -1,4 +1,5 @@
 // Least bodies of the personal-info screen, built in a later step.
+#include "modals/account_dialogs.h"
 #include "profile/profile.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -12,10 +13,6 @@ std::string bagSelKey;
 // TODO(unbuilt): the pet dialogs, opened by the pet column.
 json petAsk;
 bool petSkinOpen = false;
-// TODO(unbuilt): the fields of the account dialogs (rename, find player,
-// password, birthday), which draw them.
-TextField nickField, findField, pwOldField, pwNewField, pwNew2Field;
-int32_t birthDay = 1, birthMonth = 1;
 
 void petPanel(int, int, const json&, const std::string&) {}  // TODO(unbuilt)
 void petTipDraw() {}                                          // TODO(unbuilt)
@@ -26,6 +23,9 @@ void quickSlotPagePass() {}                                   // TODO(unbuilt)
 void premPagePass() {}                                        // TODO(unbuilt)
 void slotDecoPagePass() {}                                    // TODO(unbuilt)
 void drawEmotionPage(int, int) {}                             // TODO(unbuilt)
+// TODO(unbuilt): the emotion-slot reply, built with the slot decorations,
+// ladder badge and emotion slots of the personal info panel.
+void emoSlotReply(int32_t, const json&) {}
 void bagPass() {}                                             // TODO(unbuilt)
 void bagActionBarPass() {}                                    // TODO(unbuilt)
 void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>&, std::string&) {}  // TODO(unbuilt)

@@ -11,6 +11,7 @@
 #include "modals/map_dialogs.h"
 #include "net/net.h"
 #include "modals_fixture.h"
+#include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room_map.h"
 #include "shell/input/input.h"

@@ -117,6 +117,11 @@ void DemoProfiles::setInfo(const std::string& user, const json& fields, std::str
   for (auto& [k, v] : fields.items()) edits[user].fields[k] = v;
 }
 
+void DemoProfiles::setField(const std::string& user, const std::string& key, json value) {
+  std::lock_guard<std::mutex> hold(mu);
+  edits[user].fields[key] = std::move(value);
+}
+
 void DemoProfiles::rename(const std::string& user, const std::string& nick,
                           const std::function<bool(const std::string&)>& taken, int64_t cards, std::string& code) {
   std::lock_guard<std::mutex> hold(mu);

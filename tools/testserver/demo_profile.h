@@ -22,6 +22,8 @@ class DemoProfiles {
   // POST "/api/profile/info": any of "birthday", "gender", "showBio"; "" in
   // `code` on success.
   void setInfo(const std::string& user, const json& fields, std::string& code);
+  // Lays one profile member over what the other services built.
+  void setField(const std::string& user, const std::string& key, json value);
   // POST "/api/profile/nick": the first change is free, later ones use a
   // rename card; `taken` tells whether a name belongs to another account.
   void rename(const std::string& user, const std::string& nick, const std::function<bool(const std::string&)>& taken,

@@ -43,6 +43,7 @@
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
+#include "demo_emoslot.h"
 #include "demo_profile.h"
 #include "demo_wardrobe.h"
 #include "protocol.h"
@@ -191,6 +192,8 @@ int main(int argc, char** argv) {
           return user == "tanbinh" ? std::string("tanbinh1") : std::string();
         },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); }, profiles);
+    ts::addDemoEmoSlots(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },

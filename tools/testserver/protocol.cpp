@@ -385,7 +385,7 @@ void Protocol::auth(Peer& p, uint16_t opcode, const std::string& payload) {
       Account& n = accounts[user];
       n.password = password;
       n.id = "P" + std::to_string(nextUser++);
-      n.profile = "{\"name\":\"" + user + "\",\"gold\":0}";
+      n.profile = nlohmann::json{{"username", user}, {"gold", 0}}.dump();
     }
   }
   loginOk(p, user, true);

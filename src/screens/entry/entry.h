@@ -14,6 +14,9 @@ struct Sheet;
 struct HttpJob;
 
 extern TextField loginUserField, loginPwField;
+// Takes the keyboard from the focused field the way a field does when the
+// focus leaves it, so nothing typed is lost, and gives it to `to`.
+void moveFocus(TextField* to);
 
 // Frame i of a sheet stretched into (x, y, w, h) at alpha 245; nothing for
 // a null sheet or a missing frame.

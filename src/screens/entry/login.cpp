@@ -3,6 +3,7 @@
 // forgotten-password page and the new-account dialog, and the completion
 // of the saved-session resume that start-up began.
 #include "dispatch/dispatch.h"
+#include "modals/account_dialogs.h"
 #include "net/net.h"
 #include "net/settings.h"
 #include "platform/platform.h"
@@ -13,6 +14,14 @@
 std::shared_ptr<HttpJob> loginJob;
 std::string loginAltPassword;
 std::string loginSentUser;
+
+void moveFocus(TextField* to) {
+  if (focusField) commitPendingText(focusField);
+  if (SDL_IsTextInputActive()) SDL_StopTextInput();
+  imeRectOwner = nullptr;
+  focusField = to;
+  SDL_StartTextInput();
+}
 
 namespace {
 
@@ -60,16 +69,6 @@ void drawWebAddressAndTable() {
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
   gfx.fill({275, 382, 1, 105}, {36, 36, 36, 255});
   gfx.fill({524, 382, 1, 105}, {36, 36, 36, 255});
-}
-
-// Takes the keyboard from the focused field the way a field does when the
-// focus leaves it, so nothing typed is lost, and gives it to `to`.
-void moveFocus(TextField* to) {
-  if (focusField) commitPendingText(focusField);
-  if (SDL_IsTextInputActive()) SDL_StopTextInput();
-  imeRectOwner = nullptr;
-  focusField = to;
-  SDL_StartTextInput();
 }
 
 // Draws both fields and keeps the focus on one of them; true when Enter
@@ -183,6 +182,8 @@ void finishLogin() {
     net.token = jsonStr(result, "token", "");
     signedIn(result);
     writeSecretFile(sessionPath, net.token);
+    // A registration closes its dialog here; its password copies go with it.
+    if (modal == 34) newAccountForget();
     modal = 0;
     focusField = nullptr;
     enterChannels();
@@ -196,8 +197,11 @@ void finishLogin() {
     return;
   }
   loginAltPassword.clear();
-  // The new-account dialog's own message line is drawn by that dialog.
-  showNotice(errText(code));
+  // A refused registration is told in the new-account dialog's own line.
+  if (modal == 34)
+    newAccountRefused(code);
+  else
+    showNotice(errText(code));
 }
 
 void finishResume() {
@@ -224,11 +228,7 @@ void sceneLogin() {
     focusField = nullptr;
     in.click = false;
   }
-  if (sceneButton("V/LoginStage/LO_BtLogNewId", 296, 513, !busy())) {
-    modal = 34;
-    in.click = false;
-    SDL_StartTextInput();
-  }
+  if (sceneButton("V/LoginStage/LO_BtLogNewId", 296, 513, !busy())) newAccountOpen(loginUserField.text);
   bool logIn = sceneButton("V/LoginStage/LO_BtLogOk", 405, 513, !busy());
   if ((logIn || (enterPw && modal == 0)) && !busy()) startLogin();
   if (sceneButton("V/LoginStage/LO_BtLogExit", 514, 513, true)) {

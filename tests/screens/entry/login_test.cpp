@@ -14,6 +14,7 @@
 #include "dispatch/dispatch.h"
 #include "entry_fixture.h"
 #include "gfx/gfx.h"
+#include "modals/account_dialogs.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -179,9 +180,27 @@ INSTANTIATE_TEST_SUITE_P(
         NoRetryCase{"other", true, {"BANNED_X"}, [] {}, 1, "Lỗi: BANNED_X"},
         NoRetryCase{"renamed", true, {"BAD_LOGIN"}, [] { loginUserField.text = "an2"; }, 1,
                     "Sai tên đăng nhập hoặc mật khẩu."},
-        NoRetryCase{"second", true, {"BAD_LOGIN", "BAD_PASSWORD"}, [] {}, 2, "Mật khẩu sai hoặc quá ngắn."},
-        NoRetryCase{"dialog", true, {"BAD_LOGIN"}, [] { modal = 34; }, 1, "Sai tên đăng nhập hoặc mật khẩu."}),
+        NoRetryCase{"second", true, {"BAD_LOGIN", "BAD_PASSWORD"}, [] {}, 2, "Mật khẩu sai hoặc quá ngắn."}),
     [](const ::testing::TestParamInfo<NoRetryCase>& info) { return std::string(info.param.name); });
+
+// A refusal that comes while the new-account dialog is open is told in the
+// dialog's own line, without the retry.
+TEST_F(LoginTest, ARefusalUnderTheNewAccountDialogLandsInItsLine) {
+  script({"BAD_LOGIN"});
+  typeTelexPassword();
+  holdAnswer = true;
+  pressLogin();
+  frame();
+  modal = 34;
+  holdAnswer = false;
+  ASSERT_TRUE(frames([] { return !regMsg.empty(); }));
+  EXPECT_EQ(regMsg, errText("BAD_LOGIN"));
+  EXPECT_EQ(regMsgColor.r, kRegProblem.r);
+  EXPECT_TRUE(toastText.empty());
+  EXPECT_EQ(triedPasswords().size(), 1u);
+  EXPECT_TRUE(loginAltPassword.empty());
+  regMsg.clear();
+}
 
 TEST_F(LoginTest, GuestPlayConnectsWithoutTokenAndKeepsTheSavedSession) {
   zt::writeText(sessionPath, "tok-saved\n");

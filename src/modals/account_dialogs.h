@@ -1,0 +1,78 @@
+// The account dialogs: new account (modal 34) and the forgotten-password
+// note (33) of the login screen; change password (20), rename (40), emote
+// slot (39), birthday (41) and find player (21) of the personal info panel.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "json.h"
+#include "shell/ui/ui.h"
+
+struct HttpJob;
+
+// ---- new account -------------------------------------------------------------
+extern TextField regUserField, regPwField, regPw2Field;
+extern std::string regMsg;      // the message line, "" = none
+extern Color regMsgColor;
+extern std::string regCheckedName;         // the name of the last availability check
+extern std::shared_ptr<HttpJob> nameCheckJob;
+inline constexpr Color kRegProblem{255, 138, 138, 255};
+inline constexpr Color kRegFree{143, 240, 176, 255};
+
+// The login screen's new-account button: fills the name from the login
+// field and opens the dialog.
+void newAccountOpen(const std::string& loginName);
+// The registration (sent as the login screen's request) was refused.
+void newAccountRefused(const std::string& code);
+// The dialog is left: the check dropped, the password copies emptied.
+void newAccountForget();
+// A user name of 3 to 16 ASCII letters, digits and "_".
+bool regNameValid(const std::string& name);
+void newAccountDraw();
+void forgotPwDraw();
+
+// ---- password and rename -----------------------------------------------------
+void drawPassModal();
+void drawNickModal();
+
+// ---- emote slot ----------------------------------------------------------------
+struct EmoWords {
+  int32_t slot = 0;
+  int32_t page = 0;
+  std::string code;     // the chosen emote, "" = none
+  uint32_t chosenAt = 0;  // start of the preview
+};
+extern EmoWords emoWords;
+extern TextField emoWordsField;
+// The short name and situation of slot i (0-7); "" outside.
+const char* emoSlotName(int32_t i);
+const char* emoSlotSituation(int32_t i);
+// Fills the editor from the profile's slot i and opens the dialog.
+void emoSlotOpen(int32_t slot);
+// The frame of a "seq" list t ms into the preview, clamped into 0 … n − 1.
+int emoPreviewFrame(const json& seq, uint32_t t, int n);
+// The reply to a saved slot.
+void emoSlotReply(int32_t slot, const json& result);
+void emoSlotDraw();
+
+// ---- birthday and find player ----------------------------------------------------
+// Days month m (1-12) allows; February always 29.
+int32_t birthDaysIn(int32_t month);
+void birthdayDraw();
+void findPlayerDraw();
+
+// A text drawn like Gfx::text, at a smaller size when the font is wider
+// than maxW at this one, and wrapped downwards when even the smallest is:
+// fixed texts of the dialogs are shown whole.
+void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
+                 bool shadow);
+
+// UTF-8 code points of s.
+inline size_t codePoints(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
