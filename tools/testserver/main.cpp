@@ -43,6 +43,7 @@
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
+#include "demo_pets.h"
 #include "demo_profile.h"
 #include "demo_wardrobe.h"
 #include "protocol.h"
@@ -179,10 +180,12 @@ int main(int argc, char** argv) {
         [](const std::string& user) { return ts::wardrobeProfile(user, "C00"); });
     ts::addDemoRoomMap(popts);
     auto profiles = std::make_shared<ts::DemoProfiles>();
+    auto pets = std::make_shared<ts::DemoPets>();
+    ts::addDemoPets(popts, pets, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); });
+        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); }, ts::petHooks(pets));
     ts::addDemoProfile(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf,
         [&accounts](const std::string& user) {
