@@ -175,6 +175,7 @@ void addSettingsDemo(std::vector<Entry>& out, json& manifest);
 void addShopDemo(std::vector<Entry>& out, json& manifest);
 // The personal-info screen (demo_profile.cpp).
 void addProfileDemo(std::vector<Entry>& out, json& manifest);
+void addPetsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -228,6 +229,7 @@ std::vector<Entry> demoEntries() {
   addSettingsDemo(out, manifest);
   addShopDemo(out, manifest);
   addProfileDemo(out, manifest);
+  addPetsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
