@@ -96,6 +96,8 @@ void openShopSearch(const std::string& text) {
   modal = 0;
   panel = 0;
   openShop();
+  // The search looks in the ordinary catalogue, also from an adventure channel.
+  shopRpgMode = false;
   SHOPS.tab = "special";
   SHOPS.cat = "use";
   SHOPS.page = 0;

@@ -90,6 +90,22 @@ void glowArt(std::vector<Entry>& out, json& manifest) {
   for (json& f : manifest["Pet/P03_03_Blink"]["frames"]) f["ax"] = 12, f["ay"] = 22;
 }
 
+// The pet items' icons: two keys, three tickets and a food bowl.
+void itemArt(SheetArt& a) {
+  struct Icon {
+    const char* name;
+    Rgb tone;
+    const char* mark;
+  };
+  for (const Icon& i : {Icon{"V/Item/PetKey", {230, 180, 40}, "K"}, Icon{"V/Item/PetKeyInf", {120, 220, 255}, "∞"},
+                        Icon{"V/Item/PetTicket1", {250, 140, 160}, "1"}, Icon{"V/Item/PetTicket2", {250, 110, 130}, "2"},
+                        Icon{"V/Item/PetTicket3", {240, 80, 100}, "3"}, Icon{"V/Item/PetFood", {150, 200, 90}, "◉"}})
+    a.sheet(i.name, 1, 36, 36, [&](SDL_Surface* s, int, int) {
+      framedBox(s, 2, 2, 32, 32, {255, 255, 255}, i.tone, 2);
+      a.text(s, i.mark, 16, {2, 2, 32, 32}, {40, 30, 20});
+    });
+}
+
 }  // namespace
 
 void addPetsDemo(std::vector<Entry>& out, json& manifest) {
@@ -99,6 +115,7 @@ void addPetsDemo(std::vector<Entry>& out, json& manifest) {
   buttonArt(a);
   dialogArt(a);
   glowArt(out, manifest);
+  itemArt(a);
 }
 
 }  // namespace mkpack

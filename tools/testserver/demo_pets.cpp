@@ -226,6 +226,23 @@ void addDemoPets(ProtocolOptions& opts, std::shared_ptr<DemoPets> pets, std::fun
   };
 }
 
+void petItemFields(const std::string& key, json& item) {
+  struct PetItem {
+    const char *id, *name, *sprite;
+  };
+  static const PetItem kItems[] = {{"item:6459", "Chìa khóa giải phong ấn", "Item/PetKey"},
+                                   {"item:6460", "Chìa khóa mở phong ấn vô hạn", "Item/PetKeyInf"},
+                                   {"item:6461", "Vé nâng cấp Pet lần 1", "Item/PetTicket1"},
+                                   {"item:6462", "Vé nâng cấp Pet lần 2", "Item/PetTicket2"},
+                                   {"item:6463", "Vé nâng cấp Pet lần 3", "Item/PetTicket3"},
+                                   {"item:6464", "Thức ăn Pet", "Item/PetFood"}};
+  for (const PetItem& p : kItems)
+    if (key == p.id) {
+      item["name"] = p.name;
+      item["vspr"] = p.sprite;
+    }
+}
+
 WardrobeHooks petHooks(std::shared_ptr<DemoPets> pets) {
   WardrobeHooks h;
   h.equip = [pets](const std::string& user, const std::string& slot, const std::optional<std::string>& item,

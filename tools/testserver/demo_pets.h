@@ -55,6 +55,10 @@ class DemoPets {
   std::map<std::string, Account> accounts;
 };
 
+// Adds the name and the icon sprite of a pet item ("item:6459" ...
+// "item:6464") to its inventory entry; other items are left as they are.
+void petItemFields(const std::string& key, json& item);
+
 // Hooks the pet requests (0x0701 feed, 0x0702 upgrade, 0x0703 unseal) into a
 // responder's options, in front of any `before` hook already set.
 void addDemoPets(ProtocolOptions& opts, std::shared_ptr<DemoPets> pets, std::function<std::string(int peer)> userOf);
