@@ -118,15 +118,19 @@ json petUnsealAsk(const std::string& id, const std::string& name, bool limitless
           {"q", name + " đang bị phong ấn.\nDùng 1 Chìa khóa giải phong ấn để mở? (thân thiết đầy lại)"}};
 }
 
+std::vector<const json*> prof::petEntries(const json& pets) {
+  std::vector<const json*> list;
+  if (pets.is_array() || pets.is_object())
+    for (const json& p : pets) list.push_back(&p);
+  else if (!pets.is_null())
+    list.push_back(&pets);
+  return list;
+}
+
 json petById(const json& pets, const std::string& id) {
   json found;
-  auto visit = [&](const json& p) {
-    if (p.is_object() && jsonStr(p, "id", "") == id) found = p;
-  };
-  if (pets.is_array() || pets.is_object())
-    for (const json& p : pets) visit(p);
-  else if (!pets.is_null())
-    visit(pets);
+  for (const json* p : prof::petEntries(pets))
+    if (p->is_object() && jsonStr(*p, "id", "") == id) found = *p;
   return found;
 }
 

@@ -28,31 +28,21 @@ constexpr Color kPetGolden{255, 225, 138, 255};
 constexpr int64_t kMaxHearts = 20;
 constexpr const char* kStage = "V/MyInfo/MP_Stage_Pet";
 
-struct Panel {
+struct PetPanelCtx {
   int x = 0, y = 0;
   std::string hint;
   int hintW = 160;
 };
 
-bool clickOn(const SDL_Rect& r) {
+bool petClickOn(const SDL_Rect& r) {
   if (!in.click || !prof::mouseIn(r)) return false;
   uiSound(1);
   clickTaken = true;
   return true;
 }
 
-// Pets may come as an array, an object or a single record.
-std::vector<const json*> petList(const json& pets) {
-  std::vector<const json*> list;
-  if (pets.is_array() || pets.is_object())
-    for (const json& p : pets) list.push_back(&p);
-  else if (!pets.is_null())
-    list.push_back(&pets);
-  return list;
-}
-
 // 2.
-void skinSlot(Panel& p, const json& pets, const std::string& equippedId) {
+void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
   if (!PROF.is_object() || !jsonAt(PROF, "pskinCfg").is_object()) return;
   const json& on = jsonAt(jsonAt(PROF, "pskinCfg"), "on");
   if (!on.is_boolean() || !on.get<bool>()) return;
@@ -66,7 +56,10 @@ void skinSlot(Panel& p, const json& pets, const std::string& equippedId) {
   const std::string show = jsonStr(PROF, "pskinShow", "");
   const size_t at = show.find('@');
   const std::string id = show.substr(0, at);
-  const int level = at == std::string::npos ? 0 : std::atoi(show.c_str() + at + 1);
+  // A number too large for atoi's int is read as the highest level, not
+  // left to overflow.
+  const long lv = at == std::string::npos ? 0 : std::strtol(show.c_str() + at + 1, nullptr, 10);
+  const int level = static_cast<int>(std::clamp<long>(lv, INT32_MIN, INT32_MAX));
   const std::string sheet = id.empty() ? std::string() : "Pet/" + petSheetOf(id, level) + "_Blink";
   if (!sheet.empty() && gfx.sheet(sheet)) {
     const int count = std::max(gfx.frames(sheet), 1);
@@ -83,20 +76,20 @@ void skinSlot(Panel& p, const json& pets, const std::string& equippedId) {
     petLookTipRect = s;
     petLookTipAt = nowTicks();
   }
-  if (clickOn(s)) {
+  if (petClickOn(s)) {
     petSkinOpen = true;
     petSkinIdx = -1;
   }
 }
 
-bool truthy(const json& v) { return v.is_boolean() && v.get<bool>(); }
+bool petTruthy(const json& v) { return v.is_boolean() && v.get<bool>(); }
 
 // 4.5.
-void upgradeButton(Panel& p, const json& cur, const std::string& id) {
+void upgradeButton(PetPanelCtx& p, const json& cur, const std::string& id) {
   const char* sheet = "V/MyInfo/MP_Pet_Bt_Upgrade";
   Sheet* s = gfx.sheet(sheet);
   if (!s || s->frames.empty()) return;
-  const bool canUp = truthy(jsonAt(cur, "canUp"));
+  const bool canUp = petTruthy(jsonAt(cur, "canUp"));
   if (spriteButton(sheet, p.x + 108, p.y + 14, canUp)) petAsk = petUpgradeAsk(cur, id);
   const Frame& f = s->frames[0];
   if (!prof::mouseIn({p.x + 108, p.y + 14, f.r - f.l, f.b - f.t})) return;
@@ -108,7 +101,7 @@ void upgradeButton(Panel& p, const json& cur, const std::string& id) {
 }
 
 // 4.6.
-void actionRow(Panel& p, const json& cur, int64_t love, int64_t loveMax) {
+void actionRow(PetPanelCtx& p, const json& cur, int64_t love, int64_t loveMax) {
   const std::string id = jsonStr(cur, "id", ""), name = jsonStr(cur, "name", "");
   if (jsonnum::numI64(jsonAt(cur, "inf"), 0) != 0) {
     drawWrappedText("Đã mở vô hạn! Không cần thức ăn", p.x + 24, p.y + 206, 124, 10, kPetGolden, 13, 2);
@@ -128,7 +121,7 @@ void actionRow(Panel& p, const json& cur, int64_t love, int64_t loveMax) {
 }
 
 // 4.
-void petTaken(Panel& p, const json& cur) {
+void petTaken(PetPanelCtx& p, const json& cur) {
   const std::string id = jsonStr(cur, "id", "");
   gfx.text(jsonStr(cur, "name", ""), p.x + 86, p.y + 54, 12, kWhite, true, 1, 132, true);
   const int64_t love = jsonnum::numI64(jsonAt(cur, "love"), 0);
@@ -149,7 +142,7 @@ void petTaken(Panel& p, const json& cur) {
 }
 
 // 5.
-void noPetTaken(const Panel& p, size_t petCount) {
+void noPetTaken(const PetPanelCtx& p, size_t petCount) {
   gfx.text("Chưa dắt thú", p.x + 86, p.y + 54, 12, {190, 220, 255, 255}, true, 1, 132, true);
   gfx.text("?", p.x + 86, p.y + 92, 30, {120, 190, 240, 255}, true, 1, 0, true);
   drawWrappedText(petCount == 0 ? "Mua thú cưng ở Cửa hàng > Thú cưng." : "Bấm 1 thú bên dưới để dắt theo.", p.x + 22,
@@ -163,7 +156,7 @@ void equipAction(const std::string& notice) {
 }
 
 // 6.3.
-void petCell(Panel& p, const json& pet, const SDL_Rect& cell, const std::string& equippedId, const json*& hovered,
+void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::string& equippedId, const json*& hovered,
              SDL_Rect& hoveredCell) {
   const bool equipped = jsonStr(pet, "id", "") == equippedId;
   drawPetFigure(pet, 0, static_cast<float>(cell.x) + 32.5f, static_cast<float>(cell.y) + 27.5f, 23.0f / 30.0f);
@@ -178,7 +171,7 @@ void petCell(Panel& p, const json& pet, const SDL_Rect& cell, const std::string&
   p.hintW = 150;
   hovered = &pet;
   hoveredCell = cell;
-  if (!clickOn(cell)) return;
+  if (!petClickOn(cell)) return;
   if (equipped)
     doEquip("pet", nullptr, [] { equipAction("Đã cất thú cưng."); });
   else
@@ -186,7 +179,7 @@ void petCell(Panel& p, const json& pet, const SDL_Rect& cell, const std::string&
 }
 
 // 6.4.
-void itemCell(Panel& p, const json& item, const SDL_Rect& cell, const json& cur) {
+void itemCell(PetPanelCtx& p, const json& item, const SDL_Rect& cell, const json& cur) {
   drawItemIcon(item, {cell.x + 10, cell.y + 6, 45, 41});
   const int64_t count = jsonnum::numI64(jsonAt(item, "count"), 1);
   if (count >= 2) gfx.text("x" + std::to_string(count), cell.x + 61, cell.y + 2, 10, kPetGolden, true, 2, 0, true);
@@ -195,11 +188,11 @@ void itemCell(Panel& p, const json& item, const SDL_Rect& cell, const json& cur)
   const std::string name = jsonStr(item, "name", "");
   p.hint = cur.is_object() ? name + " — bấm để dùng cho " + jsonStr(cur, "name", "") : name + " — hãy dắt pet trước";
   p.hintW = 150;
-  if (clickOn(cell)) usePetItem(item);
+  if (petClickOn(cell)) usePetItem(item);
 }
 
 // 6.
-void grid(Panel& p, const std::vector<const json*>& pets, const json& cur, const std::string& equippedId) {
+void petGrid(PetPanelCtx& p, const std::vector<const json*>& pets, const json& cur, const std::string& equippedId) {
   std::vector<const json*> items;
   if (myInfo.items.is_array())
     for (const json& item : myInfo.items)
@@ -231,13 +224,13 @@ void grid(Panel& p, const std::vector<const json*>& pets, const json& cur, const
 }  // namespace
 
 void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
-  Panel p{x, y, {}, 160};
+  PetPanelCtx p{x, y, {}, 160};
   // 1.
   gfx.drawPivot(kStage, 0, static_cast<float>(x), static_cast<float>(y));
   // 2.
   skinSlot(p, pets, equippedId);
   // 3.
-  const std::vector<const json*> list = petList(pets);
+  const std::vector<const json*> list = prof::petEntries(pets);
   const json cur = petById(pets, equippedId);
   // 4-5.
   if (cur.is_object())
@@ -245,7 +238,7 @@ void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
   else
     noPetTaken(p, list.size());
   // 6.
-  grid(p, list, cur, equippedId);
+  petGrid(p, list, cur, equippedId);
   if (!p.hint.empty()) gfx.text(p.hint, x + 86, y + 400, 10, kPetGolden, true, 1, p.hintW, true);
 }
 

@@ -27,24 +27,9 @@ void skinApplied(const std::string& text) {
   apiRequest("GET", "/api/profile", nullptr, nullptr);
 }
 
-int64_t petCount(const json& pets) {
-  if (pets.is_null()) return 0;
-  if (pets.is_array() || pets.is_object()) return static_cast<int64_t>(pets.size());
-  return 1;
-}
-
-const json& petAt(const json& pets, int64_t i) {
-  if (pets.is_array()) return pets[static_cast<size_t>(i)];
-  if (pets.is_object()) {
-    auto it = pets.begin();
-    std::advance(it, i);
-    return *it;
-  }
-  return pets;
-}
-
 struct SkinData {
-  json pets;
+  const json* pets = nullptr;
+  std::vector<const json*> list;
   std::string equippedId, pskin;
   bool cardActive = false;
   int64_t remaining = 0;
@@ -52,10 +37,12 @@ struct SkinData {
 };
 
 // 1.
+// Points into PROF, which no reply replaces while a frame draws.
 SkinData skinData() {
+  static const json kNoPets = json::array();
   SkinData d;
   const json& pets = jsonAt(PROF, "pets");
-  d.pets = PROF.is_object() && !pets.is_null() ? pets : json::array();
+  d.pets = PROF.is_object() && !pets.is_null() ? &pets : &kNoPets;
   d.equippedId = jsonStr(jsonAt(PROF, "equipped"), "pet", "");
   d.pskin = jsonStr(PROF, "pskin", "");
   const json& expiry = jsonAt(jsonAt(PROF, "premium"), "petskin");
@@ -64,8 +51,9 @@ SkinData skinData() {
     d.cardActive = at != 0 && at > now;
     d.remaining = at - now;
   }
+  d.list = prof::petEntries(*d.pets);
   // A pet list too long to browse is cut rather than overflowing the index.
-  d.n = static_cast<int32_t>(std::min<int64_t>(petCount(d.pets), 100000));
+  d.n = static_cast<int32_t>(std::min<size_t>(d.list.size(), 100000));
   return d;
 }
 
@@ -75,7 +63,7 @@ void choosePosition(const SkinData& d) {
   petSkinIdx = 0;
   const std::string& want = d.pskin.empty() ? d.equippedId : d.pskin;
   for (int32_t i = 0; i < d.n; ++i)
-    if (jsonStr(petAt(d.pets, i), "id", "") == want) petSkinIdx = i + 1;
+    if (jsonStr(*d.list[static_cast<size_t>(i)], "id", "") == want) petSkinIdx = i + 1;
 }
 
 // 4-8.
@@ -93,10 +81,10 @@ void frameAndTexts(const SkinData& d, const std::string& selId) {
   else
     gfx.text(d.pskin.empty() ? "Chưa có Thẻ Ngoại hình Pet" : "Thẻ Ngoại hình Pet đã hết hạn — đang hiện pet thật", 399,
              227, 12, kSkinOrange, true, 1, 276, true);
-  gfx.text("Năng lực: " + (d.equippedId.empty() ? std::string("(chưa dắt pet)") : petNameOf(d.pets, d.equippedId)),
+  gfx.text("Năng lực: " + (d.equippedId.empty() ? std::string("(chưa dắt pet)") : petNameOf(*d.pets, d.equippedId)),
            399, 246, 11, kWhite, false, 1, 276, true);
   const std::string name =
-      petSkinIdx != 0 ? petNameOf(d.pets, selId) : std::string("Không dùng ngoại hình (hiện pet thật)");
+      petSkinIdx != 0 ? petNameOf(*d.pets, selId) : std::string("Không dùng ngoại hình (hiện pet thật)");
   gfx.text(name + "  (" + std::to_string(petSkinIdx + 1) + "/" + std::to_string(d.n + 1) + ")", 399, 264, 11,
            kSkinGolden, true, 1, 276, true);
 }
@@ -104,7 +92,7 @@ void frameAndTexts(const SkinData& d, const std::string& selId) {
 // 9-10.
 void figureAndBadges(const SkinData& d, const std::string& selId) {
   if (petSkinIdx != 0)
-    drawPetFigure(petAt(d.pets, petSkinIdx - 1), static_cast<int>(nowTicks() / 120), 400, 337, 0.95f);
+    drawPetFigure(*d.list[static_cast<size_t>(petSkinIdx) - 1], static_cast<int>(nowTicks() / 120), 400, 337, 0.95f);
   else
     gfx.text("?", 400, 317, 30, {200, 210, 225, 255}, true, 1, 0, true);
   if (selId.empty()) return;
@@ -115,7 +103,7 @@ void figureAndBadges(const SkinData& d, const std::string& selId) {
 bool keyPressedNow(int32_t key) { return std::find(in.keys.begin(), in.keys.end(), key) != in.keys.end(); }
 
 // 11.
-void arrows(int32_t n) {
+void skinArrows(int32_t n) {
   const bool any = n > 0;
   if (spriteButton("V/Dialog/BtPetcarrierLeft", 340, 320, any) || (any && keyPressedNow(SDLK_LEFT)))
     petSkinIdx = (petSkinIdx + n) % (n + 1);
@@ -133,19 +121,9 @@ std::string petSkinTimeLeft(int64_t r) {
 }
 
 std::string petNameOf(const json& pets, const std::string& id) {
-  auto nameIf = [&](const json& p, std::string& out) {
-    if (!p.is_object() || jsonStr(p, "id", "") != id) return false;
-    out = jsonStr(p, "name", "");
-    return true;
-  };
-  std::string name;
-  if (pets.is_array() || pets.is_object()) {
-    for (const json& p : pets)
-      if (nameIf(p, name)) return name;
-  } else if (!pets.is_null()) {
-    nameIf(pets, name);
-  }
-  return name;
+  for (const json* p : prof::petEntries(pets))
+    if (p->is_object() && jsonStr(*p, "id", "") == id) return jsonStr(*p, "name", "");
+  return "";
 }
 
 void spClear() {
@@ -174,11 +152,11 @@ void drawPetSkinDialog() {
   // 3.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   // 4-8. The browsed option may change below; what is drawn is this frame's.
-  const std::string selId = petSkinIdx > 0 ? jsonStr(petAt(d.pets, petSkinIdx - 1), "id", "") : "";
+  const std::string selId = petSkinIdx > 0 ? jsonStr(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
   frameAndTexts(d, selId);
   figureAndBadges(d, selId);
-  arrows(d.n);
-  const std::string chosen = petSkinIdx > 0 ? jsonStr(petAt(d.pets, petSkinIdx - 1), "id", "") : "";
+  skinArrows(d.n);
+  const std::string chosen = petSkinIdx > 0 ? jsonStr(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
   // 12.
   if (petSkinIdx != 0 && !d.cardActive)
     gfx.text("cần Thẻ Ngoại hình Pet còn hạn", 399, 382, 9, kSkinOrange, false, 1, 0, true);
@@ -188,7 +166,7 @@ void drawPetSkinDialog() {
   const bool okOn = petSkinIdx != 0 ? d.cardActive && chosen != d.pskin : !d.pskin.empty();
   if (spriteButton("V/Etc/BtOk", 290, 402, okOn)) {
     if (petSkinIdx != 0)
-      spChoose(chosen, petNameOf(d.pets, chosen));
+      spChoose(chosen, petNameOf(*d.pets, chosen));
     else
       spClear();
   }

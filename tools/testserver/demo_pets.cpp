@@ -96,7 +96,8 @@ void DemoPets::finish(const std::string& user, json& profile) {
   json deco = json::array();
   if (profile["deco"].is_array())
     for (const json& e : profile["deco"])
-      if (!e.is_string() || e.get<std::string>().rfind("P", 0) != 0) deco.push_back(e);
+      if (!e.is_string() || (e.get<std::string>().rfind("PET", 0) != 0 && e.get<std::string>().rfind("PSKIN", 0) != 0))
+        deco.push_back(e);
   if (const Pet* taken = find(a, a.taken)) {
     deco.push_back("PET:" + taken->sprite + "@" + std::to_string(taken->lv));
     if (skin && cardOn) {
