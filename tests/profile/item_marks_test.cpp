@@ -36,6 +36,12 @@ class ItemMarks : public zt::FigureTest {
     consNames = json::object();
     in = InputSnapshot();
   }
+  void TearDown() override {
+    newTags.clear();
+    newTagsUser.clear();
+    newTagsOk = false;
+    FigureTest::TearDown();
+  }
   // The bag arrives and the tag file is read for "an" (all owned seen).
   static void bagArrives(const json& items) { inventoryReply({{"ok", true}, {"items", items}}); }
   std::string tagFile() const { return zt::readText(settingsDir() / "newtag_616e.txt"); }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "adventure/adventure.h"
 #include "demo_pets.h"
 #include "dispatch/dispatch.h"
 #include "match/figure_fixture.h"
@@ -44,6 +45,10 @@ class PetsPicture : public zt::FigureTest {
   void TearDown() override {
     petAsk = nullptr;
     petSkinOpen = false;
+    // The tag file of this test's folder is gone with it.
+    newTags.clear();
+    newTagsUser.clear();
+    newTagsOk = false;
     server.stop();
     FigureTest::TearDown();
   }
