@@ -20,7 +20,7 @@ void petBox(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w
 void stageArt(SheetArt& a) {
   a.sheet("V/MyInfo/MP_Stage_Pet", 1, 172, 420, [&](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 172, 420, kPetRim, kPetNavy, 3);
-    framedBox(s, 106, 12, 53, 32, {150, 220, 255}, {40, 90, 160}, 1);
+    petBox(s, 106, 12, 53, 32, {30, 70, 140});
     framedBox(s, 10, 70, 152, 104, {90, 140, 210}, kPetSky);
     petBox(s, 10, 150, 152, 24, {96, 150, 90});
     framedBox(s, 10, 250, 152, 128, {90, 140, 210}, {24, 70, 140});
