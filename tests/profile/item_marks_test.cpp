@@ -7,10 +7,12 @@
 #include "dispatch/dispatch.h"
 #include "match/figure_fixture.h"
 #include "match/scene/use_items.h"
+#include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "shop/shop.h"
 #include "support/fixture.h"
 
 namespace {
@@ -182,6 +184,30 @@ TEST_F(ItemMarks, OneTabTakesTheWholeBarAndAClickSelects) {
   drawSubTabBar({{"a", "Một"}}, pick);
   EXPECT_EQ(pick, "a");
   EXPECT_EQ(myInfo.bagPage, 0);
+}
+
+TEST_F(ItemMarks, ShopSearchLeavesTheScreenForTheItemTab) {
+  scene = 2;
+  panel = 1;
+  modal = 7;
+  // From the adventure channel the shop would open on its adventure items.
+  rpgChannel = true;
+  SHOPS = ShopState();
+  netRequestLog.clear();
+  openShopSearch("Vé nâng cấp");
+  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(scene, 5);
+  EXPECT_FALSE(shopRpgMode);
+  EXPECT_EQ(SHOPS.tab, "special");
+  EXPECT_EQ(SHOPS.cat, "use");
+  EXPECT_EQ(SHOPS.search, "Vé nâng cấp");
+  EXPECT_EQ(SHOPS.searchField.text, "Vé nâng cấp");
+  EXPECT_FALSE(netRequestLog.empty());
+  pendingCalls.clear();
+  SHOPS = ShopState();
+  scene = 0;
+  rpgChannel = false;
 }
 
 }  // namespace
