@@ -138,6 +138,70 @@ extern std::map<std::string, const json*> myItemsById;
 extern TextField nickField, findField, pwOldField, pwNewField, pwNew2Field;
 extern int32_t birthDay, birthMonth;
 
+// ---- pets ------------------------------------------------------------------------
+
+// The pet column's grid page, clamped to the entries every frame.
+extern int32_t petPage;
+// The pet under the mouse in the grid this frame (null = none) and its cell;
+// petTipDraw draws and forgets it.
+extern json petTip;
+extern SDL_Rect petTipRect;
+// The browsed option of the pet skin dialog: 0 no skin, i the pet i - 1;
+// out of range (the opener sets -1) starts again from the skin in use.
+extern int32_t petSkinIdx;
+// A pet record drawn with its body centred on (x, y), with its upgrade glow.
+void drawPetFigure(const json& pet, int frame, float x, float y, float scale);
+// The six pet items: unseal key, limitless key, three upgrade tickets, food.
+bool isPetItem(const json& item);
+// The upgrade question for a pet (op "up") and the unseal question (op
+// "inf" when limitless, else "key").
+json petUpgradeAsk(const json& pet, const std::string& id);
+json petUnsealAsk(const std::string& id, const std::string& name, bool limitless);
+// Uses a pet item on the pet taken along: asks, feeds or explains why not.
+void usePetItem(const json& item);
+// The panel's feed button: POST "/api/pet/feed" for the pet, then the profile.
+void petFeed(const std::string& petId, const std::string& name);
+// The last pet of `pets` (array, object or a single record) with that "id";
+// null when none.
+json petById(const json& pets, const std::string& id);
+// The "name" of the first pet with that "id", "" when none.
+std::string petNameOf(const json& pets, const std::string& id);
+// The pet skin dialog, drawn by petAskDraw while no question is pending.
+void drawPetSkinDialog();
+// Removes the pet skin, or shows the pet `id` in place of the one taken along.
+void spClear();
+void spChoose(const std::string& id, const std::string& name);
+// "còn ..." of a card with `seconds` left; "" below one second.
+std::string petSkinTimeLeft(int64_t seconds);
+
+// ---- item helpers and new-item marks -----------------------------------------------
+
+// The icon of a quick-slot value ("emo:" + emote, or a match item key)
+// fitted into the box; nothing for any other value.
+void drawSlotValueIcon(const std::string& value, SDL_Rect box);
+// The display name of a quick-slot value.
+std::string slotValueName(const std::string& value);
+// How many of a quick-slot value the player owns.
+int64_t consumableCount(const std::string& value);
+// The items-tab sub-tab an item is listed under; "" = listed nowhere.
+std::string itemSubTab(const json& item);
+// Premium-use mode is on, and a premium card can be used now.
+bool premUseOn();
+bool premCardUsable(const json& item);
+// The "new" badge at the top-right corner of the rectangle.
+void drawNewBadge(SDL_Rect r);
+// The player has seen every owned item of this tag; writes the tag file
+// only when the tag was new.
+void markTagSeen(const std::string& tag);
+// The tag counts as new for the player whose tag file is loaded.
+bool isNewTag(const std::string& tag);
+// A bag cell's "new" badge; a press on the cell marks the tag seen.
+void drawItemNewMark(const json& item, SDL_Rect cell);
+// Leaves the screen for the shop's item tab with the search text.
+void openShopSearch(const std::string& text);
+// The member as a 32-bit integer, -1 unless `j` holds it as an integer.
+int32_t jsonIntMember(const json& j, const char* key);
+
 // Keeps one shown pet in a look list: a pet skin replaces the pet and, when
 // asked for, the real pet is kept as "PETREAL:".
 void applyPetSkin(std::vector<std::string>& list);

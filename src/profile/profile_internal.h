@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "json.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -18,5 +20,9 @@ inline bool replyOk(const json& result) {
 inline void showReplyError(const json& result) { showNotice(errText(jsonStr(result, "error", "NET_ERROR"))); }
 // The mouse lies in r (left and top edges included).
 inline bool mouseIn(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
+
+// The pets of a profile's "pets": the elements of an array or an object, or
+// the value itself as the only one (none for null).
+std::vector<const json*> petEntries(const json& pets);
 
 }  // namespace prof

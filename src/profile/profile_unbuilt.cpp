@@ -10,13 +10,7 @@ std::string myInfoPage;  // TODO(unbuilt): the personal-info sub-pages
 // TODO(unbuilt): the bag's selection, written by the bag.
 json bagSelItem;
 std::string bagSelKey;
-// TODO(unbuilt): the pet dialogs, opened by the pet column.
-json petAsk;
-bool petSkinOpen = false;
 
-void petPanel(int, int, const json&, const std::string&) {}  // TODO(unbuilt)
-void petTipDraw() {}                                          // TODO(unbuilt)
-void petAskDraw(const HeldInput&) {}                          // TODO(unbuilt)
 void infoPagePass() {}                                        // TODO(unbuilt)
 void equipPagePass() {}                                       // TODO(unbuilt)
 void quickSlotPagePass() {}                                   // TODO(unbuilt)
@@ -28,7 +22,6 @@ void drawEmotionPage(int, int) {}                             // TODO(unbuilt)
 void emoSlotReply(int32_t, const json&) {}
 void bagPass() {}                                             // TODO(unbuilt)
 void bagActionBarPass() {}                                    // TODO(unbuilt)
-void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>&, std::string&) {}  // TODO(unbuilt)
 
 // TODO(unbuilt): the guild panel draws here with its own exit button; until
 // it does, the tab keeps a way out.

@@ -1,5 +1,6 @@
 #include "profile_server.h"
 
+#include "demo_pets.h"
 #include "demo_profile.h"
 #include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
@@ -17,8 +18,10 @@ bool ProfileServer::start(const std::filesystem::path& settings) {
   auto book = std::make_shared<ts::DemoProfiles>();
   auto userOf = [this](int peer) { return proto_ ? proto_->userOf(peer) : std::string(); };
   auto exists = [this](const std::string& user) { return proto_ && proto_->hasAccount(user); };
-  auto profileOf =
-      ts::addDemoWardrobe(opts, userOf, exists, [book](const std::string& user, json& p) { book->overlay(user, p); });
+  pets_ = std::make_shared<ts::DemoPets>();
+  ts::addDemoPets(opts, pets_, userOf);
+  auto profileOf = ts::addDemoWardrobe(
+      opts, userOf, exists, [book](const std::string& user, json& p) { book->overlay(user, p); }, ts::petHooks(pets_));
   ts::addDemoProfile(
       opts, userOf, profileOf, [](const std::string&) { return std::string("secret1"); }, exists, book);
   proto_ = std::make_unique<ts::Protocol>(opts);

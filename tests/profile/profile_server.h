@@ -6,6 +6,10 @@
 
 #include "protocol.h"
 
+namespace ts {
+class DemoPets;
+}
+
 namespace zt {
 
 class ProfileServer {
@@ -17,9 +21,12 @@ class ProfileServer {
   // Unlinks the client and stops the server.
   void stop();
   ts::Protocol& proto() { return *proto_; }
+  // The accounts' pets, for tests that move the skin card or the items.
+  ts::DemoPets& pets() { return *pets_; }
 
  private:
   std::unique_ptr<ts::Protocol> proto_;
+  std::shared_ptr<ts::DemoPets> pets_;
 };
 
 // Finishes the answered calls as the frame loop does until none waits.

@@ -179,6 +179,8 @@ void addShopDemo(std::vector<Entry>& out, json& manifest);
 void addProfileDemo(std::vector<Entry>& out, json& manifest);
 // The account dialogs (demo_account.cpp).
 void addAccountDemo(std::vector<Entry>& out, json& manifest);
+// Pets, pet skins and the new-item marks (demo_pets.cpp).
+void addPetsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -234,6 +236,7 @@ std::vector<Entry> demoEntries() {
   addShopDemo(out, manifest);
   addProfileDemo(out, manifest);
   addAccountDemo(out, manifest);
+  addPetsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
+#include "demo_pets.h"
 #include "demo_shop.h"
 #include "json_num.h"
 #include "text_util.h"
@@ -48,6 +49,7 @@ json inventoryItemOf(const std::string& key, int64_t count) {
   json item = {{"id", key}, {"count", count}};
   const json shop = demoShopItem(key);
   if (shop.is_object() && shop.contains("name")) item["name"] = shop["name"];
+  petItemFields(key, item);
   const size_t colon = key.find(':');
   const std::string kind = colon == std::string::npos ? key : key.substr(0, colon);
   const std::string rest = colon == std::string::npos ? std::string() : key.substr(colon + 1);

@@ -41,14 +41,21 @@ constexpr uint16_t kBuy = 0x0504, kGifts = 0x0C01, kGiftNotice = 0x0C02;
 
 // The demo accounts' belongings; the character worn is kept here too.
 struct Wardrobe {
-  Wardrobe(std::function<bool(const std::string&)> exists, ProfileOverlay overlay)
-      : shop(
+  Wardrobe(std::function<bool(const std::string&)> exists, ProfileOverlay overlay, WardrobeHooks h)
+      : hooks(std::move(h)),
+        shop(
             [overlay = std::move(overlay)](const std::string& user) {
               json p = json::parse(wardrobeProfile(user, "C00"));
               if (overlay) overlay(user, p);
               return p;
             },
             std::move(exists)) {}
+  json profile(const std::string& user) {
+    json p = shop.profile(user);
+    if (hooks.finish) hooks.finish(user, p);
+    return p;
+  }
+  WardrobeHooks hooks;
   DemoShop shop;
 };
 
@@ -107,9 +114,14 @@ bool onEquip(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
   std::optional<std::string> item;
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).fixed(id).str(slot, 32).opt_str(item, 64).ok()) return false;
+  if (std::string code; w.hooks.equip && w.hooks.equip(user, slot, item, code)) {
+    reply(p, id, code.empty(), code, code.empty() ? json{{"ok", true}, {"profile", w.profile(user)}} : json::object());
+    return true;
+  }
   if (slot != "character") {
     std::string code;
-    const json body = w.shop.equip(user, slot, item, code);
+    json body = w.shop.equip(user, slot, item, code);
+    if (code.empty()) body["profile"] = w.profile(user);
     reply(p, id, code.empty(), code, body);
     return true;
   }
@@ -120,7 +132,7 @@ bool onEquip(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
     return true;
   }
   w.shop.wear(user, key.substr(5));
-  reply(p, id, true, "", {{"ok", true}, {"profile", w.shop.profile(user)}});
+  reply(p, id, true, "", {{"ok", true}, {"profile", w.profile(user)}});
   return true;
 }
 
@@ -132,7 +144,8 @@ bool onBuy(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).fixed(id).str(itemId, 64).zigzag(qty).byte(cur).str(to, 64).str(msg, 320).ok()) return false;
   std::string code;
-  const json body = w.shop.buy(user, itemId, qty, cur != 0, to, msg, code);
+  json body = w.shop.buy(user, itemId, qty, cur != 0, to, msg, code);
+  if (code.empty() && body.contains("profile")) body["profile"] = w.profile(user);
   reply(p, id, code.empty(), code, body);
   return true;
 }
@@ -213,9 +226,9 @@ std::string wardrobeProfile(const std::string& user, const std::string& cid) {
 std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& opts,
                                                              std::function<std::string(int peer)> userOf,
                                                              std::function<bool(const std::string&)> accountExists,
-                                                             ProfileOverlay overlay) {
+                                                             ProfileOverlay overlay, WardrobeHooks hooks) {
   if (!accountExists) accountExists = [](const std::string& name) { return !name.empty(); };
-  auto state = std::make_shared<Wardrobe>(std::move(accountExists), std::move(overlay));
+  auto state = std::make_shared<Wardrobe>(std::move(accountExists), std::move(overlay), std::move(hooks));
   auto next = opts.before;
   opts.before = [state, next, userOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
@@ -233,13 +246,13 @@ std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& op
       case kRpgEq:
         return onAdventure(*state, p, f, who);
       case kProfileAsk:
-        p.send(kProfile, wire::profile(state->shop.profile(who).dump()));
+        p.send(kProfile, wire::profile(state->profile(who).dump()));
         return true;
       default:
         return false;
     }
   };
-  return [state](const std::string& user) { return state->shop.profile(user); };
+  return [state](const std::string& user) { return state->profile(user); };
 }
 
 }  // namespace ts

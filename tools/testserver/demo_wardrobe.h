@@ -3,6 +3,7 @@
 // profile then reports it), and the adventure gear of a room player.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "json.h"
@@ -20,11 +21,20 @@ namespace ts {
 // kept per account; `accountExists` says who may receive a gift (any name
 // when not given). `overlay` lays an account's own profile edits over every
 // profile the wardrobe sends. Gives the account's profile as it stands.
+// `hooks` lets a service that owns slots or profile fields of its own (the
+// pets) answer its equip slots and write its fields over every profile sent.
 using ProfileOverlay = std::function<void(const std::string& user, json& profile)>;
+struct WardrobeHooks {
+  // True when the slot is the hook's; "" in `code` on success.
+  std::function<bool(const std::string& user, const std::string& slot, const std::optional<std::string>& item,
+                     std::string& code)>
+      equip;
+  ProfileOverlay finish;
+};
 std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& opts,
                                                              std::function<std::string(int peer)> userOf,
                                                              std::function<bool(const std::string&)> accountExists = {},
-                                                             ProfileOverlay overlay = {});
+                                                             ProfileOverlay overlay = {}, WardrobeHooks hooks = {});
 
 // The profile the demo sends an account wearing character `cid`.
 std::string wardrobeProfile(const std::string& user, const std::string& cid);

@@ -35,25 +35,26 @@
 #include <vector>
 
 #include "demo_chat.h"
+#include "demo_emoslot.h"
 #include "demo_entry.h"
-#include "demo_rooms.h"
-#include "demo_room_layouts.h"
+#include "demo_events.h"
 #include "demo_mail.h"
-#include "json.h"
+#include "demo_match.h"
+#include "demo_overlays_first.h"
+#include "demo_pets.h"
+#include "demo_profile.h"
+#include "demo_rankings.h"
+#include "demo_room_layouts.h"
+#include "demo_room_map.h"
+#include "demo_rooms.h"
+#include "demo_season.h"
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
-#include "demo_emoslot.h"
-#include "demo_profile.h"
 #include "demo_wardrobe.h"
+#include "json.h"
 #include "protocol.h"
 #include "server.h"
-#include "demo_events.h"
-#include "demo_match.h"
-#include "demo_overlays_first.h"
-#include "demo_room_map.h"
-#include "demo_rankings.h"
-#include "demo_season.h"
 #include "update_service.h"
 
 namespace {
@@ -180,10 +181,12 @@ int main(int argc, char** argv) {
         [](const std::string& user) { return ts::wardrobeProfile(user, "C00"); });
     ts::addDemoRoomMap(popts);
     auto profiles = std::make_shared<ts::DemoProfiles>();
+    auto pets = std::make_shared<ts::DemoPets>();
+    ts::addDemoPets(popts, pets, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); });
+        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); }, ts::petHooks(pets));
     ts::addDemoProfile(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf,
         [&accounts](const std::string& user) {

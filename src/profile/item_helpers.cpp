@@ -1,0 +1,114 @@
+// Small item functions the personal-info pages share: quick-slot values,
+// owned counts, the sub-tab an item is listed under, premium cards, the
+// "new" badge and the jump to the shop.
+#include <algorithm>
+
+#include "adventure/adventure.h"
+#include "dispatch/dispatch.h"
+#include "json_num.h"
+#include "match/scene/player_queries.h"
+#include "match/scene/scene_helpers.h"
+#include "match/scene/use_items.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+namespace {
+
+constexpr const char* kEmotePrefix = "emo:";
+
+bool isEmoteValue(const std::string& value) { return value.rfind(kEmotePrefix, 0) == 0; }
+
+}  // namespace
+
+void drawSlotValueIcon(const std::string& value, SDL_Rect box) {
+  const SDL_Rect inner{box.x + 1, box.y + 1, box.w - 2, box.h - 2};
+  if (isEmoteValue(value)) {
+    drawSpriteFit("Emotion/icon_" + value.substr(4), inner, 255);
+    return;
+  }
+  const int32_t kind = itemKindOf(value.c_str());
+  if (kind >= 0) drawSpriteFit(ITEM_SPRITES[kind], inner, 255);
+}
+
+std::string slotValueName(const std::string& value) {
+  if (isEmoteValue(value)) return emoteName(value.substr(4));
+  if (consNames.is_object()) {
+    const json& name = jsonAt(consNames, value.c_str());
+    if (name.is_string()) return name.get<std::string>();
+  }
+  const int32_t kind = itemKindOf(value.c_str());
+  return kind >= 0 ? std::string(ITEM_NAMES[kind]) : value;
+}
+
+int64_t consumableCount(const std::string& value) {
+  if (isEmoteValue(value)) {
+    const std::vector<std::string> emotes = myEmotes();
+    return std::find(emotes.begin(), emotes.end(), value.substr(4)) != emotes.end() ? 1 : 0;
+  }
+  if (!myInfo.items.is_array()) return 0;
+  int64_t sum = 0;
+  for (const json& item : myInfo.items) {
+    if (jsonStr(item, "cons", "") != value || !jsonAt(item, "cons").is_string()) continue;
+    const int64_t count = std::max<int64_t>(jsonnum::numI64(jsonAt(item, "count"), 0), 0);
+    sum = sum > INT64_MAX - count ? INT64_MAX : sum + count;
+  }
+  return sum;
+}
+
+std::string itemSubTab(const json& item) {
+  if (isPetItem(item)) return "pet";
+  if (jsonAt(item, "bag").is_number()) return "";
+  if (jsonAt(item, "cons").is_string()) return "deco";
+  if (jsonAt(item, "use").is_string()) return "prem";
+  if (jsonStr(item, "type", "") == "premium") return "prem";
+  const json& playable = jsonAt(item, "playable");
+  if (playable.is_boolean() && playable.get<bool>()) return "";
+  if (jsonAt(item, "emote").is_string()) return "emo";
+  if (jsonAt(item, "slotdeco").is_string()) return "slot";
+  return "char";
+}
+
+bool premUseOn() { return PROF.is_object() && jsonnum::numI64(jsonAt(PROF, "premUse"), 0) == 1; }
+
+bool premCardUsable(const json& item) {
+  return premUseOn() && jsonAt(item, "prem").is_string() && jsonnum::numI64(jsonAt(item, "count"), 1) > 0 &&
+         jsonnum::numI64(jsonAt(item, "active"), 0) == 0;
+}
+
+void drawNewBadge(SDL_Rect r) {
+  const char* sheet = "V/MyInfo/MP_IcoNew";
+  if (gfx.sheet(sheet)) {
+    gfx.drawPivot(sheet, 0, static_cast<float>(r.x + r.w - 27), static_cast<float>(r.y - 3));
+    return;
+  }
+  gfx.text("MỚI", r.x + r.w - 2, r.y, 9, {255, 70, 60, 255}, true, 2, 0, true);
+}
+
+void markTagSeen(const std::string& tag) {
+  if (!isNewTag(tag)) return;
+  newTags[tag] = ownedCounts[tag];
+  newTagsSave();
+}
+
+void openShopSearch(const std::string& text) {
+  modal = 0;
+  panel = 0;
+  openShop();
+  // The search looks in the ordinary catalogue, also from an adventure channel.
+  shopRpgMode = false;
+  SHOPS.tab = "special";
+  SHOPS.cat = "use";
+  SHOPS.page = 0;
+  SHOPS.searchField.text = text;
+  SHOPS.search = text;
+  shopLoad();
+}
+
+int32_t jsonIntMember(const json& j, const char* key) {
+  if (!j.is_object()) return -1;
+  const json& v = jsonAt(j, key);
+  if (!v.is_number_integer()) return -1;
+  return jsonnum::numI(v, -1);
+}

@@ -1,0 +1,217 @@
+// The paid pet actions: feeding, unsealing (plain and limitless) and
+// upgrading, started from the pet column's buttons or by using a pet item,
+// and the yes/no question that upgrading and unsealing ask first.
+#include <algorithm>
+#include <array>
+
+#include "dispatch/dispatch.h"
+#include "json_num.h"
+#include "net/net.h"
+#include "profile/profile.h"
+#include "profile/profile_internal.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+json petAsk;
+
+namespace {
+
+constexpr Color kQuestionTail{255, 230, 120, 255};
+constexpr const char* kUnsealKey = "item:6459";
+constexpr const char* kLimitlessKey = "item:6460";
+constexpr const char* kFood = "item:6464";
+
+// Every pet action ends the same way: the profile shows the new love,
+// level or seal once the server sends it back.
+void profileReload() { apiRequest("GET", "/api/profile", nullptr, nullptr); }
+
+void askReply(const json& result, const std::string& op, const std::string& name, int32_t lv) {
+  if (!prof::replyOk(result)) {
+    showNotice(errText(jsonStr(result, "error", "")));
+    return;
+  }
+  if (op == "up")
+    showNotice(name + " đã nâng cấp " + std::to_string(lv) + "/3!");
+  else if (op == "inf")
+    showNotice(name + " đã mở phong ấn vô hạn!");
+  else
+    showNotice(name + " đã được mở phong ấn!");
+  gfx.play("Pet_Appear");
+  myLoad();
+  profileReload();
+}
+
+// Yes: the request goes out at once and the question closes without
+// waiting for the reply.
+void askYes() {
+  const json q = petAsk;
+  const std::string op = jsonStr(q, "op", "");
+  json body = {{"itemId", jsonAt(q, "id")}};
+  if (op == "inf") body["forever"] = true;
+  const std::string name = jsonStr(q, "name", "");
+  const int32_t lv = jsonnum::numI(jsonAt(q, "lv"), 0);
+  apiRequest("POST", op == "up" ? "/api/pet/upgrade" : "/api/pet/unseal", body,
+             [op, name, lv](const json& r) { askReply(r, op, name, lv); });
+  petAsk = nullptr;
+  in.click = in.enter = false;
+}
+
+void restoreHeld(const HeldInput& held) {
+  in.click = in.click || held.click;
+  in.leftPressed = in.leftPressed || held.leftPressed;
+  in.doubleClick = in.doubleClick || held.doubleClick;
+  in.rightClick = in.rightClick || held.rightClick;
+  in.enter = in.enter || held.enter;
+  in.escape = in.escape || held.escape;
+}
+
+std::vector<NoticeLine> questionLines(const std::string& q) {
+  std::vector<NoticeLine> lines;
+  size_t start = 0;
+  while (true) {
+    const size_t cut = q.find('\n', start);
+    lines.push_back({q.substr(start, cut == std::string::npos ? std::string::npos : cut - start),
+                     lines.empty() ? kWhite : kQuestionTail});
+    if (cut == std::string::npos) break;
+    start = cut + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+bool isPetItem(const json& item) {
+  static const std::array<const char*, 6> kIds = {"item:6459", "item:6460", "item:6461",
+                                                  "item:6462", "item:6463", "item:6464"};
+  const std::string id = jsonStr(item, "id", "");
+  return std::any_of(kIds.begin(), kIds.end(), [&](const char* k) { return id == k; });
+}
+
+json petUpgradeAsk(const json& pet, const std::string& id) {
+  // 1.
+  const int32_t lv = jsonnum::numI(jsonAt(pet, "lv"), 0);
+  const json& next = jsonAt(pet, "next");
+  const std::string name = jsonStr(pet, "name", "");
+  // 2. Three is the highest level whatever the record says.
+  const std::string up = std::to_string(static_cast<int64_t>(lv) + 1);
+  std::string q = name + " — nâng cấp lên " + up + "/3 bằng Vé nâng cấp Pet lần " + up + "?";
+  // 3.
+  const int32_t exp = jsonnum::numI(jsonAt(next, "exp"), 0), lucci = jsonnum::numI(jsonAt(next, "lucci"), 0),
+                col = jsonnum::numI(jsonAt(next, "col"), 0);
+  if (exp != 0) q += "\nThưởng EXP tối đa lên tới " + std::to_string(exp) + "%.";
+  if (lucci != 0) q += "\nThưởng vàng tối đa lên tới " + std::to_string(lucci) + "%.";
+  if (col != 0) q += "\nHút vàng " + std::to_string(col) + " ô quanh chủ.";
+  // 4.
+  return {{"op", "up"}, {"id", id}, {"name", name}, {"lv", static_cast<int64_t>(lv) + 1}, {"q", q}};
+}
+
+json petUnsealAsk(const std::string& id, const std::string& name, bool limitless) {
+  if (limitless)
+    return {{"op", "inf"},
+            {"id", id},
+            {"name", name},
+            {"q", "Dùng 1 Chìa khóa mở phong ấn vô hạn cho " + name +
+                      "?\nTừ nay không bao giờ giảm thân thiết, không cần thức ăn."}};
+  return {{"op", "key"},
+          {"id", id},
+          {"name", name},
+          {"q", name + " đang bị phong ấn.\nDùng 1 Chìa khóa giải phong ấn để mở? (thân thiết đầy lại)"}};
+}
+
+std::vector<const json*> prof::petEntries(const json& pets) {
+  std::vector<const json*> list;
+  if (pets.is_array() || pets.is_object())
+    for (const json& p : pets) list.push_back(&p);
+  else if (!pets.is_null())
+    list.push_back(&pets);
+  return list;
+}
+
+json petById(const json& pets, const std::string& id) {
+  json found;
+  for (const json* p : prof::petEntries(pets))
+    if (p->is_object() && jsonStr(*p, "id", "") == id) found = *p;
+  return found;
+}
+
+void petFeed(const std::string& petId, const std::string& name) {
+  apiRequest("POST", "/api/pet/feed", {{"itemId", petId}}, [name](const json& r) {
+    if (!prof::replyOk(r)) {
+      showNotice(errText(jsonStr(r, "error", "")));
+      return;
+    }
+    showNotice(name + " vui lắm! Thân thiết +1");
+    profileReload();
+  });
+}
+
+void usePetItem(const json& item) {
+  // 1.
+  std::string petId;
+  const json& profEquipped = jsonAt(PROF, "equipped");
+  if (PROF.is_object() && jsonAt(profEquipped, "pet").is_string())
+    petId = jsonStr(profEquipped, "pet", "");
+  else
+    petId = jsonStr(myInfo.equipped, "pet", "");
+  if (petId.empty()) {
+    showNotice("Hãy dắt theo 1 thú cưng trước (khung Thú cưng bên trái).");
+    return;
+  }
+  // 2.
+  const std::string key = jsonStr(item, "id", "");
+  const json& pets = jsonAt(PROF, "pets");
+  const json cur = petById(pets.is_null() ? json::array() : pets, petId);
+  const std::string name = cur.is_object() ? jsonStr(cur, "name", "") : "Thú cưng";
+  // 3.
+  if (key == kUnsealKey || key == kLimitlessKey) {
+    petAsk = petUnsealAsk(petId, name, key == kLimitlessKey);
+    return;
+  }
+  if (key == kFood) {
+    apiRequest("POST", "/api/pet/feed", {{"itemId", petId}}, [](const json& r) {
+      if (!prof::replyOk(r)) {
+        showNotice(errText(jsonStr(r, "error", "")));
+        return;
+      }
+      showNotice("Thú cưng vui lắm! Thân thiết +1");
+      myLoad();
+      profileReload();
+    });
+    return;
+  }
+  const int32_t t = key == "item:6461" ? 0 : key == "item:6462" ? 1 : 2;
+  const int32_t lv = cur.is_object() ? jsonnum::numI(jsonAt(cur, "lv"), 0) : 0;
+  if (cur.is_object() && jsonnum::numI(jsonAt(cur, "love"), 1) <= 0) {
+    showNotice(errText("PET_SEALED"));
+  } else if (lv != t) {
+    showNotice("Vé này nâng pet từ cấp " + std::to_string(t) + " lên " + std::to_string(t + 1) +
+               " — pet đang ở cấp " + std::to_string(lv) + ".");
+  } else if (cur.is_object() && jsonAt(cur, "canUp").is_boolean() && cur["canUp"].get<bool>()) {
+    petAsk = petUpgradeAsk(cur, petId);
+  } else {
+    showNotice(errText("PET_CANT_UPGRADE"));
+  }
+}
+
+void petAskDraw(const HeldInput& held) {
+  // 1.
+  restoreHeld(held);
+  // 2.
+  if (!petAsk.is_object()) {
+    drawPetSkinDialog();
+    if (!petAsk.is_object()) return;
+  }
+  // 3-4.
+  gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
+  gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
+  // 5.
+  const std::vector<NoticeLine> lines = questionLines(jsonStr(petAsk, "q", ""));
+  buildNoticeLines(lines.data(), lines.data() + lines.size());
+  // 6.
+  if (spriteButton("V/Etc/BtYes", 290, 380) || in.enter) askYes();
+  // 7.
+  if (spriteButton("V/Etc/BtNo", 406, 380) || in.escape) {
+    petAsk = nullptr;
+    in.click = in.escape = false;
+  }
+}
