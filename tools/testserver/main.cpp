@@ -40,6 +40,7 @@
 #include "demo_room_layouts.h"
 #include "demo_mail.h"
 #include "json.h"
+#include "demo_guilds.h"
 #include "demo_social.h"
 #include "demo_speaker.h"
 #include "demo_training.h"
@@ -169,6 +170,10 @@ int main(int argc, char** argv) {
     ts::addDemoMail(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+    // Ahead of the social hooks, whose canned guild it replaces.
+    ts::addDemoGuilds(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     // The greeting brings a present, which the lobby shows in its dialog.
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
