@@ -29,6 +29,7 @@ void GuildTest::SetUp() {
       guildButton("V/MyInfo/MP_BtExit"),  guildButton("V/MyInfo/MP_BtGuildMake"),
       guildButton("V/MyInfo/MP_BtGuildEXIT"), guildButton("V/MyInfo/MP_BtMembersecede"),
       guildButton("V/MyInfo/MP_Btwaitcancel"), guildButton("V/MyInfo/MP_BtGuildentry"),
+      {"V/MyInfo/MP_BtGuildControl-approval", 40, 20, {{40, 160, 60, 255}}},
       {"V/Etc/Dlg_Notice_Ret", 296, 250, {{20, 40, 90, 255}}},
   };
   ASSERT_TRUE(openPack(dataDir(), canvas.renderer, colourSheetEntries(sheets)));
