@@ -177,6 +177,8 @@ void addRoomCreateDemo(std::vector<Entry>& out, json& manifest);
 void addShopDemo(std::vector<Entry>& out, json& manifest);
 // The personal-info screen (demo_profile.cpp).
 void addProfileDemo(std::vector<Entry>& out, json& manifest);
+// The guild panel and its dialogs (demo_guilds.cpp).
+void addGuildsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -231,6 +233,7 @@ std::vector<Entry> demoEntries() {
   addRoomCreateDemo(out, manifest);
   addShopDemo(out, manifest);
   addProfileDemo(out, manifest);
+  addGuildsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
