@@ -136,5 +136,6 @@ void guildManageTab(int x, int y) {
   capacityRow(x, y, g);
   if (textButton({x + 406, y + 364, 130, 28}, "GIẢI TÁN HỘI", 0, 11, true, true))
     confirmThen("GIẢI TÁN HỘI", "Giải tán hội? Việc này không quay lại được.", "GIẢI TÁN", "disband");
-  gfx.text("Muốn rời hội: nhường chức hội trưởng trước.", x + 224, y + 370, 10, kGuildBlue, false, 0, 180, true);
+  const std::string leaveHint = "Muốn rời hội: nhường chức hội trưởng trước.";
+  gfx.text(leaveHint, x + 224, y + 370, fitTextSize(leaveHint, 10, false, 180), kGuildBlue, false, 0, 180, true);
 }

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kRowsPerPage = 10;
+// Page buttons shown at once: the pager shares its row with the action bar.
+constexpr int kPagerGroup = 2;
 
 int frameWidth(const char* sheet) {
   Sheet* s = gfx.sheet(sheet);
@@ -174,7 +176,7 @@ void guildMembersTab(int x, int y) {
   const int page = guildState.guildSearchPage;
   for (int k = 0; k < kRowsPerPage && page * kRowsPerPage + k < static_cast<int>(shown.size()); ++k)
     memberRow(x, y, *shown[page * kRowsPerPage + k], k);
-  drawPager(2, x + 216, y + 347, guildState.guildSearchPage, pages, 5, true);
+  drawPager(2, x + 216, y + 347, guildState.guildSearchPage, pages, kPagerGroup, true);
   // 10.
   actionBar(x, y, shown);
 }
@@ -199,5 +201,5 @@ void guildApplyTab(int x, int y) {
     if (spriteButton("V/MyInfo/MP_BtGuildControl-approval", x + 454, r + 1)) guildSend("accept", msg);
     if (spriteButton("V/MyInfo/MP_BtGuildControl-reject", x + 498, r + 1)) guildSend("reject", msg);
   }
-  if (pages >= 2) drawPager(2, x + 216, y + 347, guildState.guildSearchPage, pages, 5, true);
+  if (pages >= 2) drawPager(2, x + 216, y + 347, guildState.guildSearchPage, pages, kPagerGroup, true);
 }

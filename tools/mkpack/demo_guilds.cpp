@@ -34,7 +34,9 @@ void guildFrames(SheetArt& a) {
     framedBox(s, 0, 0, 480, 486, kGuildRim, kGuildNavy, 3);
     a.text(s, "LẬP HỘI MỚI", 16, {0, 8, 480, 30}, {255, 236, 160});
     guildFill(s, 30, 62, 410, 318, {206, 224, 244});
-    for (int y : {70, 112, 144, 214, 252}) guildFill(s, 34, y, 80, 26, {30, 88, 168});
+    for (int y : {77, 116, 148, 218, 256}) guildFill(s, 34, y, 80, 24, {30, 88, 168});
+    // The joining rule is written in white: a dark band behind it.
+    guildFill(s, 124, 179, 316, 26, {30, 88, 168});
   });
   a.sheet("V/MyInfo/MP_DlgGuildSearch", 1, 575, 482, [&](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 575, 482, kGuildRim, kGuildNavy, 3);
