@@ -97,6 +97,13 @@ void submitRename(const std::string& current, int64_t cards) {
 
 }  // namespace
 
+json guildMarkOf(const json& mark) {
+  if (!mark.is_object()) return nullptr;
+  json out = json::object();
+  for (const char* key : {"f", "fc", "s", "sc"}) out[key] = markValue(mark, key);
+  return out;
+}
+
 void guildMarkEditor(json& mark, int x, int frameY, int symbolY) {
   MarkRow row{mark, x, true};
   drawGuildMark(row, frameY, "f", "fc", 12);

@@ -49,7 +49,7 @@ void confirmThen(const std::string& title, const std::string& text, const std::s
 void loadDrafts(const json& g) {
   json& draft = guildState.guildSettingsDraft;
   if (draft.is_object()) return;
-  const json& mark = jsonAt(g, "mark");
+  const json mark = guildMarkOf(jsonAt(g, "mark"));
   draft = mark.is_object() ? mark : json{{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
   guildState.settingsOpen = jsonAt(g, "open").is_boolean() ? g["open"].get<bool>() : true;
   guildIntroField.text = jsonStr(g, "intro", "");

@@ -53,7 +53,7 @@ void leftColumn(int x, int y) {
     gfx.text("?", x + 107, y + 140, 36, {90, 130, 200, 255}, true, 1, 0, true);
     return;
   }
-  const json& mark = jsonAt(g, "mark");
+  const json mark = guildMarkOf(jsonAt(g, "mark"));
   drawGuildSymbol(mark, static_cast<float>(x + 60), static_cast<float>(y + 63), 1);
   gfx.text(jsonStr(g, "name", ""), x + 72, y + 55, 12, kWhite, true, 0, 116, true);
   drawGuildSymbol(mark, static_cast<float>(x + 107), static_cast<float>(y + 158), 4.5f);

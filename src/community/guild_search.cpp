@@ -46,7 +46,7 @@ void guildRow(const json& g, int rowY) {
   const int64_t members = jsonnum::numI64(jsonAt(g, "members"), 0), cap = jsonnum::numI64(jsonAt(g, "cap"), 30);
   const bool full = members >= cap;
   const int ty = rowY - 18;
-  drawGuildSymbol(jsonAt(g, "mark"), 157, static_cast<float>(rowY - 11), 1);
+  drawGuildSymbol(guildMarkOf(jsonAt(g, "mark")), 157, static_cast<float>(rowY - 11), 1);
   gfx.text(jsonStr(g, "name", ""), 169, ty, 11, kWhite, true, 0, 84, true);
   gfx.text(jsonStr(g, "master", ""), 295, ty, 11, kGuildPale, false, 1, 76, true);
   gfx.text(std::to_string(jsonnum::numI64(jsonAt(g, "level"), 1)), 364, ty, 11, kGuildPale, false, 1, 0, true);

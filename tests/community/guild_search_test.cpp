@@ -45,6 +45,7 @@ TEST_F(GuildSearch, JoinOrApplyOnlyWithRoom) {
   guildSearch();
   guildState.guildList = searchResults(3);
   guildState.guildList[2]["members"] = 30;  // full
+  guildState.guildList[1]["mark"] = {{"f", "khung"}, {"sc", 2.5}};  // mistyped parts draw as 0
   clickAt(600, 249 - 10);                   // row 0: open -> join
   clickAt(600, 249 + 22 - 10);              // row 1: approval -> apply
   clickAt(600, 249 + 44 - 10);              // row 2: full, disabled
