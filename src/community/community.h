@@ -22,11 +22,39 @@ struct GuildState {
   int32_t guildTab = 0;        // the guild panel's sub-page
   int32_t guildSearchPage = 0; // page of the search results
   json guildNewMark;           // the mark composed in the create dialog {"f","fc","s","sc"}
+  bool guildNewOpen = true;    // the create dialog's joining rule: true = anyone joins at once
+  std::string selected;        // the member picked on the panel's member tab, empty when none
+  bool settingsOpen = true;    // the management tab's joining rule being edited
+  std::string memberFilter;    // the member tab's lower-cased name filter, empty = all
 };
 extern GuildState guildState;
 // The guild-create dialog's name (12 bytes) and introduction (60 bytes),
 // the guild search dialog's query and the guild rename dialog's new name.
 extern TextField guildNameField, guildIntroField, guildSearchField, guildRenameField;
+// The guild panel's chat line, member search and new notice.
+extern TextField guildChatField, guildMemberSearchField, guildNoticeField;
+
+// The guild panel at (x, y): panel 4 or the personal info screen's guild tab.
+void drawGuild(int x, int y, bool embedded);
+// Panel 4's entry: the guild panel at (122, 73).
+void drawGuildPanel();
+// Modal 18: found a guild; modal 48: rename it; modal 19: find one.
+void guildMakeDraw();
+void drawGuildRename();
+void guildSearchDraw();
+// Opens the rename dialog for the master; anyone else gets a notice.
+void guildRenameOpen();
+// The emblem editor's two rows (frame, symbol) at x, editing mark in place.
+void guildMarkEditor(json& mark, int x, int frameY, int symbolY);
+// How many guild rename cards the bag holds.
+int64_t hasGuildNameCard();
+// The player's guild role: master or officer; master alone.
+bool isGuildStaff();
+bool isGuildMaster();
+// A member action button laid right to left: moves x left by width + 3.
+bool guildBtnLeft(int& x, int y, const std::string& label, int style, int width);
+// Member count of each capacity tier.
+extern const int32_t kGuildTierCaps[4];
 
 // The friend lists and their poll stamp.
 struct FriendsState {

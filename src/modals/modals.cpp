@@ -26,7 +26,7 @@ PanelDraw panelDraws[5] = {
     drawMyInfo,  // 1 personal info
     nullptr,  // 2 quests
     nullptr,  // 3 another player's profile
-    nullptr,  // 4 guild, drawn at (122, 73)
+    drawGuildPanel,  // 4 guild, drawn at (122, 73)
     nullptr,  // 5 rankings
 };
 
@@ -151,6 +151,8 @@ void modalDraw() {
     case 15: terrainView ? terrainChooserDraw() : chooseMapDraw(); break;
     case 16: pmDraw(); break;
     case 17: inviteAskDraw(); break;
+    case 18: guildMakeDraw(); break;
+    case 19: guildSearchDraw(); break;
     case 20: drawPassModal(); break;
     case 21: findPlayerDraw(); break;
     case 22: quitAskDraw(); break;
@@ -171,6 +173,7 @@ void modalDraw() {
     case 45: giftcodeDraw(); break;
     case 46: keySettingsDraw(); break;
     case 47: macCtrlArrowNotice(); break;
+    case 48: drawGuildRename(); break;
     default: closeUnbuilt(modal); break;
   }
 }

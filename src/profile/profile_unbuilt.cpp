@@ -22,12 +22,3 @@ void drawEmotionPage(int, int) {}                             // TODO(unbuilt)
 void emoSlotReply(int32_t, const json&) {}
 void bagPass() {}                                             // TODO(unbuilt)
 void bagActionBarPass() {}                                    // TODO(unbuilt)
-
-// TODO(unbuilt): the guild panel draws here with its own exit button; until
-// it does, the tab keeps a way out.
-void guildTabPass() {
-  if (spriteButton("V/MyInfo/MP_BtExit", 239, 506) || in.escape) {
-    in.escape = false;
-    panel = 0;
-  }
-}

@@ -38,6 +38,7 @@
 #include "demo_emoslot.h"
 #include "demo_entry.h"
 #include "demo_events.h"
+#include "demo_guilds.h"
 #include "demo_mail.h"
 #include "demo_match.h"
 #include "demo_overlays_first.h"
@@ -171,6 +172,10 @@ int main(int argc, char** argv) {
     ts::addDemoMail(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+    // Ahead of the social hooks, whose canned guild it replaces.
+    ts::addDemoGuilds(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     // The greeting brings a present, which the lobby shows in its dialog.
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });

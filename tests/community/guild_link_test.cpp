@@ -1,0 +1,131 @@
+// Two players on one loopback test server: demo founds a guild that
+// approves its members, demo2 finds it and applies, demo accepts from the
+// panel, demo2's chat line reaches demo, and demo promotes, then expels
+// demo2, each step decided by the server and pushed back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "community/community.h"
+#include "demo_guilds.h"
+#include "dispatch/dispatch.h"
+#include "guild_fixture.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "protocol.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "support/server_link.h"
+
+namespace {
+
+constexpr int kGx = 122, kGy = 73;
+
+// The next event of type t the other client receives; null after 30 s.
+json guildEventOf(Net& other, const std::string& t) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    json ev;
+    while (other.poll(ev))
+      if (ev.value("t", std::string()) == t) return ev;
+    if (std::chrono::steady_clock::now() >= end) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+const json* listedMember(const std::string& name) {
+  const json& list = jsonAt(guildState.myGuild, "list");
+  if (!list.is_array()) return nullptr;
+  for (const json& m : list)
+    if (jsonStr(m, "name", "") == name) return &m;
+  return nullptr;
+}
+
+class GuildLink : public zt::GuildTest {
+ protected:
+  void SetUp() override {
+    GuildTest::SetUp();
+    ts::ProtocolOptions opts;
+    ts::addDemoGuilds(
+        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("demo", "demo1234", R"({"username":"demo","level":7})");
+    proto->addAccount("demo2", "demo1234", R"({"username":"demo2","level":5})");
+    zt::linkTo(*proto);
+  }
+  void TearDown() override {
+    zt::unlink();
+    proto.reset();
+    pendingCalls.clear();
+    GuildTest::TearDown();
+  }
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
+  loggedIn = true;
+  myName = "demo";
+  auto job = zt::logInCall("demo", "demo1234");
+  ASSERT_TRUE(job->done.load());
+  ASSERT_EQ(job->status, 200) << job->result.dump();
+  std::unique_ptr<Net> other = zt::otherClient(*proto, "demo2", "demo1234");
+  ASSERT_TRUE(other);
+
+  // demo founds a guild whose members are approved.
+  guildMakeOpen();
+  guildNameField.text = "Mây Trắng";
+  clickAt(440, 255);
+  focusField = &guildNameField;
+  keys(true, false);
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonStr(guildState.myGuild, "myRole", "") == "master"; }));
+  EXPECT_EQ(modal, 0);
+  const std::string gid = jsonStr(guildState.myGuild, "id", "");
+
+  // demo2 finds it and applies.
+  ASSERT_TRUE(other->send({{"t", "guild"}, {"op", "search"}, {"q", "Mây"}}));
+  const json found = guildEventOf(*other, "guild_list");
+  ASSERT_EQ(found["list"].size(), 1u) << found.dump();
+  EXPECT_EQ(found["list"][0]["open"], false);
+  ASSERT_TRUE(other->send({{"t", "guild"}, {"op", "apply"}, {"gid", gid}}));
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonAt(guildState.myGuild, "apply").size() == 1; }));
+
+  // demo accepts on the applications tab.
+  panel = 4;
+  guildState.guildTab = 3;
+  frame();
+  clickAt(kGx + 454 + 5, kGy + 106 + 6);
+  ASSERT_TRUE(zt::pumpUntil([] { return listedMember("demo2") != nullptr; }));
+
+  // demo2's chat line reaches demo.
+  ASSERT_TRUE(other->send({{"t", "gchat"}, {"text", "Chào cả hội!"}}));
+  ASSERT_TRUE(zt::pumpUntil([] {
+    return !guildState.chat.empty() && guildState.chat.back().sender == "demo2" &&
+           guildState.chat.back().text == "Chào cả hội!";
+  }));
+
+  // demo promotes demo2, then expels them.
+  guildState.guildTab = 0;
+  frame();
+  clickAt(kGx + 250, kGy + 100 + 24 + 8);
+  ASSERT_EQ(guildState.selected, "demo2");
+  clickAt(kGx + 380, kGy + 355);  // "Phong phó"
+  ASSERT_TRUE(zt::pumpUntil([] {
+    const json* m = listedMember("demo2");
+    return m && jsonStr(*m, "role", "") == "officer";
+  }));
+  frame();
+  clickAt(kGx + 330, kGy + 355);  // "Đuổi" beside "Bãi phó"
+  ASSERT_EQ(modal, 24);
+  confirmYes();
+  ASSERT_TRUE(zt::pumpUntil([] { return listedMember("demo2") == nullptr; }));
+  // demo2's last panel shows no guild.
+  json push = guildEventOf(*other, "guild");
+  while (push.is_object() && jsonAt(push, "g").is_object()) push = guildEventOf(*other, "guild");
+  ASSERT_TRUE(push.is_object());
+  EXPECT_TRUE(push["g"].is_null());
+}
+
+}  // namespace
