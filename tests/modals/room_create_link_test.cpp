@@ -137,7 +137,9 @@ TEST_F(CreateLink, ASoloStageStartsWithoutTheWaitingRoom) {
   ASSERT_TRUE(startAfterJoin);
   ASSERT_TRUE(zt::pumpUntil([] { return !startAfterJoin; }));
   EXPECT_TRUE(leaveToLobby);
-  EXPECT_EQ(jsonAt(room, "room")["stage"], 13);
+  // The room's record may come in a later read than the join.
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonAt(room, "room").is_object(); }));
+  EXPECT_EQ(jsonAt(jsonAt(room, "room"), "stage"), 13);
   EXPECT_FALSE(sent("room_start").empty());
   // The server took the start of a room of one.
   ASSERT_TRUE(zt::pumpUntil([] {
