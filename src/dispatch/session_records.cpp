@@ -30,4 +30,9 @@ void forgetAccountRecords() {
   ladder = {};
   userView = {};
   rankBoard.profileFromBoard = false;
+  // What was typed for the account's guild, whispers and reports; the
+  // fields keep their limits.
+  for (TextField* f : {&guildNameField, &guildIntroField, &guildSearchField, &guildRenameField, &guildChatField,
+                       &guildMemberSearchField, &guildNoticeField, &pmField, &blockAddField, &reportNoteField})
+    f->text.clear();
 }

@@ -49,6 +49,9 @@ void fillAccountRecords() {
   ladder.info = {{"rank", 3}};
   userView.name = "Orlen";
   rankBoard.profileFromBoard = true;
+  guildChatField.text = "Tối nay đi săn nhé";
+  guildNoticeField.text = "Họp lúc 8 giờ";
+  pmField.text = "bí mật";
 }
 
 TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
@@ -80,6 +83,9 @@ TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
   EXPECT_TRUE(ladder.info.is_null());
   EXPECT_EQ(userView.name, "");
   EXPECT_FALSE(rankBoard.profileFromBoard);
+  EXPECT_EQ(guildChatField.text, "");
+  EXPECT_EQ(guildNoticeField.text, "");
+  EXPECT_EQ(pmField.text, "");
 }
 
 TEST_F(LogOutRecords, ThePlazaAndAPictureStageAreLeftBeforeTheLinkCloses) {

@@ -264,6 +264,7 @@ json demoInventory() {
   inv["consumable:radar"] = 2;
   inv["prem:exp50:1"] = 1;
   inv["item:use2"] = 4;
+  inv["item:guildname"] = 1;  // lets a guild master rename the guild
   inv["emo:H065"] = 1;
   return inv;
 }
