@@ -91,9 +91,17 @@ void banners(std::vector<Entry>& out, json& manifest) {
       {"MonSeal", {170, 210, 240}, {110, 150, 190}},   {"MonTurtle", {100, 190, 160}, {50, 130, 100}},
       {"SnowyFields", {220, 235, 250}, {250, 250, 255}}, {"Camp", {150, 160, 100}, {100, 110, 60}},
       {"Xmas", {200, 60, 60}, {240, 240, 240}},        {"Zombie", {100, 120, 80}, {60, 70, 50}},
+      {"Clover", {120, 200, 120}, {60, 150, 60}},      {"BookMarkRandom", {250, 220, 120}, {230, 120, 60}},
   };
   for (const Theme& t : themes) {
-    sheet(out, manifest, std::string("V/Theme/") + t.name, 3, 68, 54, [&t](SDL_Surface* s, int, int x) {
+    // Frame 0 the banner, 1 the small icon of the map lists (top left,
+    // the rest of its cell clear), 2 the banner again.
+    sheet(out, manifest, std::string("V/Theme/") + t.name, 3, 68, 54, [&t](SDL_Surface* s, int i, int x) {
+      if (i == 1) {
+        framed(s, x, 0, 14, 12, {255, 255, 255}, t.sky, 1);
+        paint(s, x + 1, 7, 12, 4, t.ground);
+        return;
+      }
       framed(s, x, 0, 68, 54, {255, 255, 255}, t.sky, 2);
       paint(s, x + 2, 34, 64, 18, t.ground);
       paint(s, x + 44, 8, 12, 12, {255, 240, 140});  // the sun
