@@ -4,110 +4,30 @@
 // purchase through the purchase dialog that changes the money shown.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "demo_entry.h"
 #include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
-#include "gfx/gfx.h"
-#include "mkpack/mkpack.h"
-#include "net/bnet_client.h"
 #include "net/net.h"
-#include "platform/platform.h"
 #include "protocol.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
-#include "support/fixture.h"
+#include "support/client_frame.h"
 #include "support/server_link.h"
 
 namespace {
 
-class ShopFrame : public zt::DataDirTest {
+class ShopFrame : public zt::ClientFrameTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    platform::setTestTicks(100000);
-    platform::setTestUnix(kServerOpensAt + 3600);
-    opts.before = ts::channelService();
+    ClientFrameTest::SetUp();
     ts::addDemoWardrobe(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [this](const std::string& user) { return proto && proto->hasAccount(user); });
-    proto = std::make_unique<ts::Protocol>(opts);
+    serve();
     proto->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
-    proto->addToken("tok-lanvi", "lanvi");
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = proto->port();
-    ep.pin = proto->pin();
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
-    ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
-    zt::writeText(dataDir() / "BAN_THU.txt", "");
-    zt::writeText(settingsDir() / "session.txt", "tok-lanvi\n");
-  }
-  void TearDown() override {
-    for (auto& [key, f] : gfx.fontCache)
-      if (f) TTF_CloseFont(f);
-    gfx = Gfx();
-    zt::endClientRun();
-    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
-    proto.reset();
-    pendingCalls.clear();
-    autoLoginJob.reset();
-    platform::clearTestClock();
-    DataDirTest::TearDown();
-  }
-  // The mouse moved to canvas (x, y) and, when `press`, clicked there, in
-  // the next pass.
-  static void mouseTo(int x, int y, bool press) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-    if (press) {
-      e = SDL_Event{};
-      e.type = SDL_MOUSEBUTTONDOWN;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-      SDL_PushEvent(&e);
-      e.type = SDL_MOUSEBUTTONUP;
-      SDL_PushEvent(&e);
-    }
-    ASSERT_TRUE(framePass());
-  }
-  static void typeText(const char* text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-    SDL_PushEvent(&e);
-    ASSERT_TRUE(framePass());
-  }
-  static void pressKey(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    e.key.state = SDL_PRESSED;
-    SDL_PushEvent(&e);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-    ASSERT_TRUE(framePass());
-  }
-  static uint32_t shopPixel(int x, int y) {
-    SDL_SetRenderTarget(renderer, canvasTex);
-    const float s = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
-    const uint32_t p = zt::readPixel(renderer, static_cast<int>(x * s), static_cast<int>(y * s));
-    SDL_SetRenderTarget(renderer, nullptr);
-    return p & 0xFFFFFF;
+    saveSession("lanvi");
   }
   static bool listed() { return !SHOPS.loading && !shopBusy && SHOPS.items.is_array() && !SHOPS.items.empty(); }
 
-  ts::ProtocolOptions opts;
-  std::unique_ptr<ts::Protocol> proto;
 };
 
 TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
@@ -120,8 +40,8 @@ TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
   ASSERT_EQ(scene, 5);
   ASSERT_TRUE(zt::framesUntil([] { return !SHOPS.loading && SHOPS.hot.size() == 6; }, 8000));
   ASSERT_TRUE(framePass());
-  EXPECT_EQ(shopPixel(60, 72), 0xFFC43Cu) << "the selected tab's body";
-  EXPECT_EQ(shopPixel(250, 245), 0x1E50AAu) << "the featured banner";
+  EXPECT_EQ(canvasPixel(60, 72), 0xFFC43Cu) << "the selected tab's body";
+  EXPECT_EQ(canvasPixel(250, 245), 0x1E50AAu) << "the featured banner";
 
   // The outfits tab lists ten of its items, then its second page.
   mouseTo(140, 60, true);

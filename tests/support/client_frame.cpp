@@ -1,0 +1,140 @@
+#include "support/client_frame.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "demo_entry.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "mkpack/mkpack.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "support/canvas.h"
+#include "support/server_link.h"
+
+namespace zt {
+
+void ClientFrameTest::SetUp() {
+  DataDirTest::SetUp();
+  platform::setTestTicks(100000);
+  platform::setTestUnix(kServerOpensAt + 3600);
+  opts.before = ts::channelService();
+}
+
+void ClientFrameTest::serve() {
+  proto = std::make_unique<ts::Protocol>(opts);
+  BNetEndpoint ep;
+  ep.lobbyHost = "127.0.0.1";
+  ep.lobbyPort = proto->port();
+  ep.pin = proto->pin();
+  ep.openLimit = std::chrono::milliseconds(3000);
+  net.bnet = std::make_unique<BNet>(net, ep);
+  net.linkUp = net.linkLost = false;
+  ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+  writeText(dataDir() / "BAN_THU.txt", "");
+}
+
+void ClientFrameTest::saveSession(const std::string& user) {
+  const std::string token = "tok-" + user;
+  proto->addToken(token, user);
+  writeText(settingsDir() / "session.txt", token + "\n");
+}
+
+void ClientFrameTest::TearDown() {
+  for (auto& [key, f] : gfx.fontCache)
+    if (f) TTF_CloseFont(f);
+  gfx = Gfx();
+  endClientRun();
+  net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+  proto.reset();
+  pendingCalls.clear();
+  autoLoginJob.reset();
+  platform::clearTestClock();
+  DataDirTest::TearDown();
+}
+
+void ClientFrameTest::mouseTo(int x, int y, bool press) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+  if (press) {
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+  }
+  ASSERT_TRUE(framePass());
+}
+
+void ClientFrameTest::clickSlow(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+  e = SDL_Event{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+  ASSERT_TRUE(framePass());
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  ASSERT_TRUE(framePass());
+}
+
+void ClientFrameTest::typeText(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+  SDL_PushEvent(&e);
+  ASSERT_TRUE(framePass());
+}
+
+void ClientFrameTest::pressKey(SDL_Keycode k) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = k;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+  e.key.state = SDL_PRESSED;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  ASSERT_TRUE(framePass());
+}
+
+uint32_t ClientFrameTest::canvasPixel(int x, int y) {
+  SDL_SetRenderTarget(renderer, canvasTex);
+  const float s = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
+  const uint32_t p = readPixel(renderer, static_cast<int>(x * s), static_cast<int>(y * s));
+  SDL_SetRenderTarget(renderer, nullptr);
+  return p & 0xFFFFFF;
+}
+
+void ClientFrameTest::shot(const char* name) {
+  const char* dir = std::getenv("ZX_SHOT_DIR");
+  if (!dir) return;
+  SDL_SetRenderTarget(renderer, canvasTex);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+  SDL_SetRenderTarget(renderer, nullptr);
+  IMG_SavePNG(s, (std::string(dir) + "/" + name + ".png").c_str());
+  SDL_FreeSurface(s);
+}
+
+}  // namespace zt

@@ -1,0 +1,44 @@
+// The whole client, headless, against an in-process test server over real
+// TLS on loopback: the demo packs in the data folder, a saved session for
+// one account, and input given as SDL events to whole frame-loop passes.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "protocol.h"
+#include "support/fixture.h"
+
+namespace zt {
+
+class ClientFrameTest : public DataDirTest {
+ protected:
+  // The test clock at a time the server is open; `opts.before` holds the
+  // channel service, to which a test adds the demo services it needs.
+  void SetUp() override;
+  void TearDown() override;
+  // Starts the server with `opts`, points the client's lobby link at it,
+  // writes the demo packs and saves a session token for `user`, who must be
+  // one of the server's accounts (add them with `proto->addAccount` after).
+  void serve();
+  void saveSession(const std::string& user);
+
+  // The mouse moved to canvas (x, y); with `press`, a left click there: the
+  // press and the release in the same pass.
+  static void mouseTo(int x, int y, bool press);
+  // A left click at (x, y) pressed in one pass and released in the next.
+  static void clickSlow(int x, int y);
+  static void typeText(const char* text);
+  static void pressKey(SDL_Keycode k);
+  // The canvas pixel (RGB) at logical (x, y), as the last pass left it.
+  static uint32_t canvasPixel(int x, int y);
+  // With ZX_SHOT_DIR set, the canvas as the last pass left it goes to
+  // <dir>/<name>.png, to look at.
+  static void shot(const char* name);
+
+  ts::ProtocolOptions opts;
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+}  // namespace zt
