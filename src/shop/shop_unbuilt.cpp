@@ -3,7 +3,4 @@
 
 bool csdOpen = false;
 
-void csdDraw() {}    // TODO(unbuilt)
-void shopLookCard() {}         // TODO(unbuilt)
-void shopLookModeButtons() {}  // TODO(unbuilt)
 void shopTryOnWalk() {}        // TODO(unbuilt)
