@@ -17,6 +17,7 @@
 #include "shop/item_json.h"
 #include "shop/shop.h"
 
+bool csdOpen = false;
 bool csdAsked = false;
 json csdList = json::array();
 std::string csdSel;
