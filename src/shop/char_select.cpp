@@ -1,7 +1,7 @@
 // The character select dialog over the waiting room and the shop: a preview
 // of the chosen character with its price and abilities, a 6 x 5 grid of the
 // catalogue, five filter tabs, and buy / confirm / cancel.
-#include <SDL2/SDL_timer.h>
+#include "platform/platform.h"
 
 #include <algorithm>
 
@@ -78,7 +78,7 @@ void drawPreview(const std::string& cid) {
   }
   if (charPreviewBox(cid, name, 155, 107)) return;
   const DecoList look = loggedIn && PROF.is_object() ? parseDeco(PROF) : DecoList{};
-  drawCharLayers(cid, look, 175, 104, 89, 89, "Blink", "", static_cast<float>(SDL_GetTicks()) / 1000.f);
+  drawCharLayers(cid, look, 175, 104, 89, 89, "Blink", "", static_cast<float>(nowTicks()) / 1000.f);
   drawCharName(name, 155, 107, 130);
 }
 
@@ -160,8 +160,10 @@ json csdRows() {
 
 void csdDraw() {
   // 1.
+  // The names the dialog asks for come with this reply: no second request.
   if (!csdAsked) {
     csdAsked = true;
+    charCatalogLoaded = true;
     apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, onCharList);
   }
   // 2.

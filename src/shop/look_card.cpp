@@ -1,7 +1,7 @@
 // The look preview card of the shop: the strip with the name plate, badge,
 // level and name as a waiting room shows them, the room-slot preview with
 // the tried items on, and the two look-mode buttons.
-#include <SDL2/SDL_timer.h>
+#include "platform/platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +94,7 @@ void shopLookCard() {
   const LookStrip s = lookStripOf();
   const int plateFrames = s.sname.empty() ? 0 : gfx.frames(s.sname);
   if (plateFrames > 0) {
-    const int frame = static_cast<int>(SDL_GetTicks() / 150 % static_cast<uint32_t>(plateFrames));
+    const int frame = static_cast<int>(nowTicks() / 150 % static_cast<uint32_t>(plateFrames));
     const Sheet* sh = gfx.sheet(s.sname);
     const Frame& f = sh->frames[static_cast<size_t>(frame)];
     gfx.drawCell(s.sname, frame, std::round(523.f - f.ax), std::round(151.f - f.ay), 1, 255);

@@ -5,7 +5,7 @@
 
 #include <SDL2/SDL_keyboard.h>
 #include <SDL2/SDL_render.h>
-#include <SDL2/SDL_timer.h>
+
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "match/field/sight_fog.h"
+#include "platform/platform.h"
 #include "match/figures/anim.h"
 #include "match/figures/char_anim.h"
 #include "match/figures/items_draw.h"
@@ -161,7 +162,7 @@ void shopTryOnWalk() {
   }
   const std::string bombSheet = !skin.empty() && gfx.sheet(skin) ? skin : "Bomb/Bomb00";
   // 4. A long absence from the shop is one short step.
-  const uint32_t now = SDL_GetTicks();
+  const uint32_t now = nowTicks();
   const float dt = SW_.lastTick == 0 ? 0.f : std::min((now - SW_.lastTick) / 1000.f, 0.05f);
   SW_.lastTick = now;
   // 5.
