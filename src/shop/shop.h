@@ -247,4 +247,11 @@ void drawSlotPreview(const json& slot, const std::string& cid, const std::vector
 // Scene 5: the shop.
 void sceneShop();
 // The character select / buy dialog.
+extern bool csdAsked;      // the dialog's catalogue request was sent in this run
+extern json csdList;       // the catalogue's "items" as last received
+extern std::string csdSel; // "char:" + id after a click, a bare id when preselected
+extern int csdFilter;      // the tab 0-4; kept while the program runs
+extern int csdScroll;      // first visible grid row
 void csdDraw();
+// The entries the dialog's grid lists under today's tab and scene.
+json csdRows();

@@ -258,6 +258,29 @@ void shopSceneArt(SheetArt& a) {
   });
 }
 
+// The character select dialog's frame and its "my characters" tab, and the
+// look card's two mode buttons.
+void shopLookArt(SheetArt& a) {
+  a.sheet("V/CharacterSelectAll/CharSetUpDlg_img_Bg", 1, 580, 556, [&](SDL_Surface* s, int, int x) {
+    framedBox(s, x, 0, 580, 556, {255, 214, 107}, {16, 58, 130}, 3);
+    framedBox(s, x + 36, 66, 270, 124, {120, 190, 250}, {26, 86, 170});
+    framedBox(s, x + 320, 66, 226, 124, {120, 190, 250}, {26, 86, 170});
+    framedBox(s, x + 44, 182, 500, 274, {120, 190, 250}, {10, 40, 100});
+  });
+  a.sheet("V/CharacterSelectAll/CharSetUpDlg_BT05", 5, 44, 31, [&](SDL_Surface* s, int i, int x) {
+    const Rgb body = i == 3 ? Rgb{150, 230, 255} : i == 4 ? Rgb{60, 170, 255} : Rgb{20, 130, 240};
+    framedBox(s, x, 0, 44, 31, {200, 235, 255}, body);
+    // A small figure with a heart: the player's own characters.
+    fill(s, x + 16, 6, 12, 10, 255, 236, 200);
+    fill(s, x + 13, 16, 18, 10, 255, 255, 255);
+    fill(s, x + 30, 6, 4, 4, 240, 80, 110);
+    fill(s, x + 34, 6, 4, 4, 240, 80, 110);
+    fill(s, x + 31, 9, 6, 4, 240, 80, 110);
+  });
+  a.button("V/Shop/S_BtUndo", "Đồ của tôi", 92, 22, {40, 130, 200}, 10);
+  a.button("V/Shop/S_BtHide", "Chỉ đồ thử", 92, 22, {40, 130, 200}, 10);
+}
+
 }  // namespace
 
 void addShopDemo(std::vector<Entry>& out, json& manifest) {
@@ -278,6 +301,7 @@ void addShopDemo(std::vector<Entry>& out, json& manifest) {
   shopCounterArt(a);
   shopCellArt(a);
   shopSceneArt(a);
+  shopLookArt(a);
 }
 
 }  // namespace mkpack

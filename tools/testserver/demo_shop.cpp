@@ -339,6 +339,19 @@ void DemoShop::wear(const std::string& user, const std::string& cid) {
   account(user).cid = cid;
 }
 
+json DemoShop::buyOnce(const std::string& user, const std::string& itemId, int64_t gold, std::string& code) {
+  std::lock_guard<std::mutex> hold(mu);
+  Account& me = account(user);
+  code.clear();
+  if (gold > me.coins) {
+    code = "NOT_ENOUGH_COINS";
+    return json::object();
+  }
+  me.coins -= gold;
+  me.inventory[itemId] = numberOf(me.inventory, itemId.c_str(), 0) + 1;
+  return {{"ok", true}};
+}
+
 json DemoShop::buy(const std::string& user, const std::string& itemId, int64_t qty, bool cur, const std::string& to,
                    const std::string& msg, std::string& code) {
   std::lock_guard<std::mutex> hold(mu);

@@ -46,6 +46,9 @@ class DemoShop {
   // `to` when it is not empty. The reply body, or "" in `code` on success.
   json buy(const std::string& user, const std::string& itemId, int64_t qty, bool cur, const std::string& to,
            const std::string& msg, std::string& code);
+  // One unit of itemId for `gold` coins, outside the item catalogue (a
+  // character); "" in `code` on success.
+  json buyOnce(const std::string& user, const std::string& itemId, int64_t gold, std::string& code);
   // POST "/api/equip" of any slot but the character; no item takes it off.
   json equip(const std::string& user, const std::string& slot, const std::optional<std::string>& itemId,
              std::string& code);

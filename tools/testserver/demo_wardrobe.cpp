@@ -22,16 +22,22 @@ constexpr uint16_t kShopList = 0x0501, kEquip = 0x0507, kRpgEq = 0x0A02;
 struct CatalogueEntry {
   const char* id;
   const char* name;
+  int64_t price;
 };
 
-// What the shop sells: more than one grid page, names long and short.
+// What the shop sells: more than one grid page, names long and short, a
+// price on each side of every tab's bounds, a free character and one that
+// only exists as another's upgrade ("char_up" of the profile).
 const CatalogueEntry kCatalogue[] = {
-    {"char:C00", "Tí Nị"},        {"char:C01", "Mai Lém"},       {"char:C02", "Bống"},
-    {"char:C03", "Lúa"},          {"char:C04", "Cò Con Tinh Nghịch"}, {"char:C05", "Mít"},
-    {"char:C06", "Sen"},          {"char:C07", "Ốc"},            {"char:C08", "Tép Rồng Lửa"},
-    {"char:C09", "Khoai"},        {"char:C10", "Lạc Đà Bông"},   {"char:C11", "Mây Công Chúa Sương Giá"},
-    {"char:C13", "Bi Bi"},        {"char:C18", "Cánh Diều"},
+    {"char:C00", "Tí Nị", 0},         {"char:C01", "Mai Lém", 800},      {"char:C02", "Bống", 801},
+    {"char:C03", "Lúa", 2000},        {"char:C04", "Cò Con Tinh Nghịch", 2001}, {"char:C05", "Mít", 1200},
+    {"char:C06", "Sen", 1200},        {"char:C07", "Ốc", 1500},          {"char:C08", "Tép Rồng Lửa", 2500},
+    {"char:C09", "Khoai", 1200},      {"char:C10", "Lạc Đà Bông", 1200}, {"char:C11", "Mây Công Chúa Sương Giá", 3000},
+    {"char:C12", "Hạt Dẻ", 0},        {"char:C13", "Bi Bi", 1200},       {"char:C14", "Bi Bi Hoàng Kim", 5000},
+    {"char:C15", "Gió Nồm", 600},     {"char:C18", "Cánh Diều", 1200},
 };
+// Listed by the shop but owned only through an upgrade of C13.
+constexpr const char* kUpgradeOnly = "char:C14";
 
 // Owned by every demo account; C00 comes free.
 const char* const kOwned[] = {"char:C01", "char:C02", "char:C04", "char:C05", "char:C08",  "char:C09",
@@ -59,11 +65,17 @@ struct Wardrobe {
   DemoShop shop;
 };
 
-bool owns(const std::string& key) {
+const CatalogueEntry* characterOf(const std::string& key) {
+  for (const CatalogueEntry& c : kCatalogue)
+    if (key == c.id) return &c;
+  return nullptr;
+}
+
+// The fixed characters, and those bought since, which sit in the inventory.
+bool owns(const json& profile, const std::string& key) {
   if (key == "char:C00") return true;
-  for (const char* k : kOwned)
-    if (key == k) return true;
-  return false;
+  const json inv = profile.is_object() ? profile.value("inventory", json::object()) : json::object();
+  return inv.is_object() && inv.contains(key) && inv[key].is_number() && inv[key].get<double>() > 0;
 }
 
 void reply(Peer& p, uint32_t id, bool ok, const std::string& code, const json& body) {
@@ -73,7 +85,7 @@ void reply(Peer& p, uint32_t id, bool ok, const std::string& code, const json& b
 json catalogue() {
   json items = json::array();
   for (const CatalogueEntry& c : kCatalogue)
-    items.push_back({{"id", c.id}, {"name", c.name}, {"price", 1200}, {"ab", json::array({2, 6, 1, 7, 3, 8})}});
+    items.push_back({{"id", c.id}, {"name", c.name}, {"price", c.price}, {"ab", json::array({2, 6, 1, 7, 3, 8})}});
   return {{"ok", true}, {"items", items}};
 }
 
@@ -127,7 +139,7 @@ bool onEquip(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
   }
   std::string key = item.value_or("");
   if (key.rfind("char:", 0) != 0) key = "char:" + key;
-  if (!owns(key)) {
+  if (!owns(w.profile(user), key)) {
     reply(p, id, false, "NOT_OWNED", json::object());
     return true;
   }
@@ -144,6 +156,19 @@ bool onBuy(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) {
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).fixed(id).str(itemId, 64).zigzag(qty).byte(cur).str(to, 64).str(msg, 320).ok()) return false;
   std::string code;
+  if (itemId.rfind("char:", 0) == 0) {
+    const CatalogueEntry* c = characterOf(itemId);
+    if (!c || itemId == kUpgradeOnly)
+      code = "ITEM_UNKNOWN";
+    else if (cur != 0 || !to.empty() || c->price <= 0)
+      code = "NOT_ON_SALE";
+    else if (owns(w.profile(user), itemId))
+      code = "ALREADY_OWNED";
+    json body = code.empty() ? w.shop.buyOnce(user, itemId, c->price, code) : json::object();
+    if (code.empty()) body["profile"] = w.profile(user);
+    reply(p, id, code.empty(), code, body);
+    return true;
+  }
   json body = w.shop.buy(user, itemId, qty, cur != 0, to, msg, code);
   if (code.empty() && body.contains("profile")) body["profile"] = w.profile(user);
   reply(p, id, code.empty(), code, body);
@@ -210,6 +235,7 @@ std::string wardrobeProfile(const std::string& user, const std::string& cid) {
   profile["equipped"] = {{"character", cid}, {"dhead", "deco:h01"}, {"pet", "pet:P01"}};
   profile["deco"] = json::array({"h01", "PET:P01", "BLUR:f:tr02"});
   profile["slot"] = {{"sbg", "Slot/sbg01"}, {"lv", 12}};
+  profile["char_up"] = {{kUpgradeOnly, "char:C13"}};
   profile["pets"] = json::array({{{"id", "P01"}, {"name", "Thú Sao Biển"}, {"lv", 3}}});
   profile["emoSlots"] = json::array({"H065", "H066", nullptr, nullptr});
   profile["itemslots"] = json::array({"cons:radar", nullptr, nullptr, nullptr, nullptr});
