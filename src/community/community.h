@@ -181,6 +181,10 @@ struct LadderState {
   uint32_t waitSince = 0;   // start of the current ranked team search
 };
 extern LadderState ladder;
+// Shows (hiddenNow) or hides the ladder grade next to the name.
+void ladderReveal(bool hiddenNow);
+// Its reply: stored as ladder.info, and its "lad" object as the profile's.
+void ladderRevealDone(const json& result);
 
 // The other player whose profile panel (panel 3) is shown.
 struct UserView {
@@ -211,6 +215,12 @@ struct QuestsState {
   int32_t page = 0;      // the panel's page
 };
 extern QuestsState quests;
+// The couple page of the personal-info screen at (x, y).
+void drawCoupleTab(int x, int y);
+// The ladder pages of the personal-info screen: "lad" or "lsn".
+void ladderMyInfo(const std::string& page);
+// Claims the rewards of finished quests or missions, one id after another.
+void claimQuests(const std::vector<std::string>& ids);
 // Daily quests done and not yet claimed.
 extern int32_t dailyClaimable;
 

@@ -21,6 +21,9 @@ void questsLoad() {
 }
 QuestsState quests;     // TODO(unbuilt): the quest panel stores its reply here
 int32_t dailyClaimable = 0;
+void drawCoupleTab(int, int) {}                   // TODO(unbuilt)
+void ladderMyInfo(const std::string&) {}          // TODO(unbuilt)
+void claimQuests(const std::vector<std::string>&) {}  // TODO(unbuilt)
 // TODO(unbuilt): the built-in nine-piece images; until then a flat golden
 // box stands in, so that what is written on it stays readable.
 void drawNineSlice(const char*, SDL_Rect r) { gfx.round(r, 4, {255, 204, 96, 255}); }

@@ -54,8 +54,6 @@ const char* emoSlotSituation(int32_t i);
 void emoSlotOpen(int32_t slot);
 // The frame of a "seq" list t ms into the preview, clamped into 0 … n − 1.
 int emoPreviewFrame(const json& seq, uint32_t t, int n);
-// The reply to a saved slot.
-void emoSlotReply(int32_t slot, const json& result);
 void emoSlotDraw();
 
 // ---- birthday and find player ----------------------------------------------------

@@ -9,6 +9,7 @@
 #include "modals/account_dialogs.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "profile/profile.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

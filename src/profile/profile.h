@@ -103,6 +103,19 @@ std::string chooserPortraitNo(const std::string& cid);
 
 // ---- parts of the screen drawn by later pages -----------------------------------
 
+// The items tab's one-line help text: any items page may set it during the
+// frame (the last writer wins); the bag draws it and empties it.
+extern std::string itemsHint;
+// The worn item under the pointer and its cell, for the bag's tooltip; the
+// bag forgets it every frame.
+extern json slotTipItem;
+extern SDL_Rect slotTipRect;
+// The owned item worn under a slot key; null when none.
+json equippedItem(const std::string& slotKey);
+// Takes a worn item off.
+void bagUnequip(const json& item);
+// An item's time-left badge on its cell.
+void drawItemTimeBadge(const json& item, SDL_Rect cell);
 // The bag's selection.
 extern json bagSelItem;
 extern std::string bagSelKey;
@@ -126,6 +139,10 @@ void quickSlotPagePass();
 void premPagePass();
 void slotDecoPagePass();
 void drawEmotionPage(int x, int y);
+// The titles page of the info page, origin (x, y).
+void drawTitlePage(int x, int y);
+// The reply to a saved emote slot: the new profile and a notice.
+void emoSlotReply(int32_t slot, const json& result);
 void bagPass();
 void bagActionBarPass();
 // A bar of sub-tabs (key, label) bound to the caller's selection.

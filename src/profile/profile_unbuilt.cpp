@@ -5,20 +5,17 @@
 #include "shell/shell.h"
 
 TextField bioField;
-std::string myInfoPage;  // TODO(unbuilt): the personal-info sub-pages
+std::string myInfoPage = "bio";
 
 // TODO(unbuilt): the bag's selection, written by the bag.
 json bagSelItem;
 std::string bagSelKey;
 
-void infoPagePass() {}                                        // TODO(unbuilt)
+void drawTitlePage(int, int) {}                               // TODO(unbuilt)
 void equipPagePass() {}                                       // TODO(unbuilt)
 void quickSlotPagePass() {}                                   // TODO(unbuilt)
 void premPagePass() {}                                        // TODO(unbuilt)
-void slotDecoPagePass() {}                                    // TODO(unbuilt)
-void drawEmotionPage(int, int) {}                             // TODO(unbuilt)
-// TODO(unbuilt): the emotion-slot reply, built with the slot decorations,
-// ladder badge and emotion slots of the personal info panel.
-void emoSlotReply(int32_t, const json&) {}
+void bagUnequip(const json&) {}                               // TODO(unbuilt)
+void drawItemTimeBadge(const json&, SDL_Rect) {}              // TODO(unbuilt)
 void bagPass() {}                                             // TODO(unbuilt)
 void bagActionBarPass() {}                                    // TODO(unbuilt)

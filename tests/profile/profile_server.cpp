@@ -1,5 +1,7 @@
 #include "profile_server.h"
 
+#include "demo_emoslot.h"
+#include "demo_info_page.h"
 #include "demo_pets.h"
 #include "demo_profile.h"
 #include "demo_wardrobe.h"
@@ -24,6 +26,8 @@ bool ProfileServer::start(const std::filesystem::path& settings) {
       opts, userOf, exists, [book](const std::string& user, json& p) { book->overlay(user, p); }, ts::petHooks(pets_));
   ts::addDemoProfile(
       opts, userOf, profileOf, [](const std::string&) { return std::string("secret1"); }, exists, book);
+  ts::addDemoEmoSlots(opts, userOf, profileOf, book);
+  ts::addDemoInfoPage(opts, userOf, profileOf, book);
   proto_ = std::make_unique<ts::Protocol>(opts);
   proto_->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
   proto_->addAccount("tuyet", "secret1", ts::wardrobeProfile("tuyet", "C00"));

@@ -183,6 +183,8 @@ void addAccountDemo(std::vector<Entry>& out, json& manifest);
 void addPetsDemo(std::vector<Entry>& out, json& manifest);
 // The guild panel and its dialogs (demo_guilds.cpp).
 void addGuildsDemo(std::vector<Entry>& out, json& manifest);
+// The personal info screen's slot, emotion and info pages (demo_info_pages.cpp).
+void addInfoPagesDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -240,6 +242,7 @@ std::vector<Entry> demoEntries() {
   addAccountDemo(out, manifest);
   addPetsDemo(out, manifest);
   addGuildsDemo(out, manifest);
+  addInfoPagesDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

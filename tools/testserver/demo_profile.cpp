@@ -91,6 +91,14 @@ void DemoProfiles::overlay(const std::string& user, json& profile) {
   if (!profile.contains("nickFree")) profile["nickFree"] = true;
   // A record for the card's win-rate bar.
   if (!profile.contains("stats")) profile["stats"] = {{"wins", 37}, {"played", 80}};
+  // What the info page's record box and match table show.
+  if (!profile.contains("mstats"))
+    profile["mstats"] = {{"FFA", {{"w", 20}, {"d", 3}, {"l", 18}}}, {"TEAM", {{"w", 12}, {"d", 1}, {"l", 9}}},
+                         {"BOSS", {{"w", 3}, {"l", 4}}}, {"STAGE", {{"w", 2}, {"l", 8}}}};
+  if (!profile.contains("createdAt")) profile["createdAt"] = 1767225600;
+  if (!profile.contains("brank")) profile["brank"] = {{"g", 2}, {"n", {0, 0, 14}}};
+  if (!profile.contains("aib")) profile["aib"] = {{"w", 7}, {"l", 5}, {"d", 1}};
+  if (!profile.contains("lad")) profile["lad"] = {{"hide", false}};
   auto it = edits.find(user);
   if (it == edits.end()) return;
   const Edits& e = it->second;

@@ -36,6 +36,7 @@
 
 #include "demo_chat.h"
 #include "demo_emoslot.h"
+#include "demo_info_page.h"
 #include "demo_entry.h"
 #include "demo_events.h"
 #include "demo_guilds.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
         },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); }, profiles);
     ts::addDemoEmoSlots(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
+    ts::addDemoInfoPage(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },

@@ -1,0 +1,19 @@
+// The ladder grade's visibility switch, shared by the slot decoration page
+// and the ladder page, so that both show the same "hide".
+#include "community/community.h"
+#include "net/net.h"
+#include "dispatch/dispatch.h"
+#include "shell/ui/ui.h"
+
+void ladderRevealDone(const json& result) {
+  const json& ok = jsonAt(result, "ok");
+  if (!ok.is_boolean() || !ok.get<bool>()) return;
+  ladder.info = result;
+  // A "lad" that is not an object would wipe the record every reader expects.
+  const json& lad = jsonAt(result, "lad");
+  if (PROF.is_object() && lad.is_object()) PROF["lad"] = lad;
+}
+
+void ladderReveal(bool hiddenNow) {
+  apiRequest("POST", "/api/ladder", json{{"op", "reveal"}, {"arg", hiddenNow ? 1 : 0}}, ladderRevealDone);
+}
