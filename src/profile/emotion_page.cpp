@@ -1,5 +1,6 @@
 // The items tab's "emo" page: eight match situations, each with the emote
 // the character plays by itself and an optional speech line.
+#include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/scene/player_queries.h"

@@ -6,6 +6,7 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "guild_fixture.h"
+#include "net/net.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
