@@ -21,6 +21,8 @@ inline void showReplyError(const json& result) { showNotice(errText(jsonStr(resu
 // The mouse lies in r (left and top edges included).
 inline bool mouseIn(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
 
+// The member is a string.
+inline bool isStr(const json& j, const char* key) { return jsonAt(j, key).is_string(); }
 // The pets of a profile's "pets": the elements of an array or an object, or
 // the value itself as the only one (none for null).
 std::vector<const json*> petEntries(const json& pets);

@@ -7,9 +7,6 @@
 TextField bioField;
 std::string myInfoPage;  // TODO(unbuilt): the personal-info sub-pages
 
-// TODO(unbuilt): the bag's selection, written by the bag.
-json bagSelItem;
-std::string bagSelKey;
 
 void infoPagePass() {}                                        // TODO(unbuilt)
 void equipPagePass() {}                                       // TODO(unbuilt)
@@ -20,8 +17,6 @@ void drawEmotionPage(int, int) {}                             // TODO(unbuilt)
 // TODO(unbuilt): the emotion-slot reply, built with the slot decorations,
 // ladder badge and emotion slots of the personal info panel.
 void emoSlotReply(int32_t, const json&) {}
-void bagPass() {}                                             // TODO(unbuilt)
-void bagActionBarPass() {}                                    // TODO(unbuilt)
 
 // TODO(unbuilt): the guild panel draws here with its own exit button; until
 // it does, the tab keeps a way out.

@@ -248,3 +248,16 @@ void drawSlotPreview(const json& slot, const std::string& cid, const std::vector
 void sceneShop();
 // The character select / buy dialog.
 void csdDraw();
+
+// ---- the bag's shop-side routines ----------------------------------------------
+// Asks again for the inventory and the profile after a bag change.
+void bagReload();
+// Seconds an item has left, counted from the inventory reply; -1 when it has
+// no "exp_s" number.
+int64_t itemExpiry(const json& item);
+// The profile's quick item slots hold the value.
+bool inItemSlots(const std::string& value);
+// The water-bomb list's target slot, -1 = none chosen.
+extern int32_t blTargetSlot;
+// Opens the water-bomb list for a slot (-1 = none chosen).
+void blLoadInv(int32_t slot);

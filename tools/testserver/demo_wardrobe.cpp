@@ -37,7 +37,7 @@ const CatalogueEntry kCatalogue[] = {
 const char* const kOwned[] = {"char:C01", "char:C02", "char:C04", "char:C05", "char:C08",  "char:C09",
                               "char:C10", "char:C11", "char:C13", "char:C18", "char:C06", "char:C03"};
 
-constexpr uint16_t kBuy = 0x0504, kGifts = 0x0C01, kGiftNotice = 0x0C02;
+constexpr uint16_t kBuy = 0x0504, kGifts = 0x0C01, kGiftArrived = 0x0C02;
 
 // The demo accounts' belongings; the character worn is kept here too.
 struct Wardrobe {
@@ -163,7 +163,7 @@ void pushGifts(Wardrobe& w, Peer& p, const std::string& user) {
   for (const json& g : w.shop.takeGifts(user)) {
     std::string b;
     bnet::put_str(b, g.dump(), 8000);
-    p.send(kGiftNotice, b);
+    p.send(kGiftArrived, b);
   }
 }
 
