@@ -3,6 +3,7 @@
 
 #include "dispatch/dispatch.h"
 #include "net/net.h"
+#include "platform/platform.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
@@ -18,7 +19,7 @@ int64_t itemExpiry(const json& item) {
   const json& e = jsonAt(item, "exp_s");
   if (!e.is_number()) return -1;
   // The server counted from when it answered; time spent since then is gone.
-  const int64_t gone = static_cast<int64_t>(SDL_GetTicks() - invLoadedAt) / 1000;
+  const int64_t gone = static_cast<int64_t>(nowTicks() - invLoadedAt) / 1000;
   const int64_t left = static_cast<int64_t>(e.get<double>()) - gone;
   return left > 0 ? left : 0;
 }
