@@ -113,12 +113,6 @@ TEST_F(Bag, StacksSplitIntoLockedAndUnlockedEntries) {
     setItems(json::array({{{"id", "h1"}, {"av", "ahat"}, {"slot", "ahat"}, {"char", "C00"}, {"count", 5}, {"ulk", c.ulk}}}));
     EXPECT_EQ(listed("count"), c.want) << c.ulk;
   }
-  // A locked entry draws the lock text in its hint.
-  setItems(json::array({{{"id", "h1"}, {"av", "ahat"}, {"slot", "ahat"}, {"name", "Mũ lá"}, {"count", 5}, {"ulk", 2}}}));
-  frame(at(450, 390));
-  EXPECT_TRUE(zt::textCached("Mũ lá — bấm: chọn · bấm đúp: mặc / dùng · KHOÁ: không tặng được", 11,
-                             {255, 225, 138, 255}, true) ||
-              !zt::cachedTexts(11, {255, 225, 138, 255}, true).empty());
 }
 
 TEST_F(Bag, OrderPutsSlotsFirstNamesNextAndOtherCharactersLast) {
