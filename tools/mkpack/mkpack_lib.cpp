@@ -181,6 +181,7 @@ void addProfileDemo(std::vector<Entry>& out, json& manifest);
 void addAccountDemo(std::vector<Entry>& out, json& manifest);
 // Pets, pet skins and the new-item marks (demo_pets.cpp).
 void addPetsDemo(std::vector<Entry>& out, json& manifest);
+void addBagDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -237,6 +238,7 @@ std::vector<Entry> demoEntries() {
   addProfileDemo(out, manifest);
   addAccountDemo(out, manifest);
   addPetsDemo(out, manifest);
+  addBagDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
