@@ -301,7 +301,9 @@ bool bagActionButton(int x, int y, int w, int h, const std::string& label, bool 
   gfx.round({x, y, w, h}, 5, enabled ? colour : Color{60, 90, 130, 255});
   const Color edge = enabled && hover ? Color{255, 255, 255, 230} : Color{170, 210, 255, 160};
   gfx.rect({x, y, w, h}, edge);
-  gfx.text(label, x + w / 2, y, 9, enabled ? kWhite : Color{150, 170, 200, 255}, true, 1, w - 4, true);
+  // A wider font gets a smaller size rather than a cut label.
+  gfx.text(label, x + w / 2, y, fitTextSize(label, 9, true, w - 4), enabled ? kWhite : Color{150, 170, 200, 255}, true,
+           1, w - 4, true);
   if (!enabled || !hover || !in.click) return false;
   in.click = false;
   uiSound(1);

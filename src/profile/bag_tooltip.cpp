@@ -91,12 +91,12 @@ void useHint(Lines& lines, const json& item) {
   const json& id = jsonAt(item, "id");
   if (!cons && id.is_string() && myInfo.equipped.is_object())
     for (const auto& [slot, v] : myInfo.equipped.items())
-      if (v == id) return lines.push_back({"Đang dùng — chuột phải để cởi", kTipGreen});
+      if (v == id) return wrap(lines, "Đang dùng — chuột phải để cởi", kTipGreen);
   const std::string cid = normCharId(jsonStr(myInfo.equipped, "character", "C00"));
   if (isStr(item, "av") && jsonStr(item, "char", "") != avBaseCid(cid))
-    return lines.push_back({"Bấm đúp: đổi sang nhân vật đó rồi mặc", kTipOrange});
+    return wrap(lines, "Bấm đúp: đổi sang nhân vật đó rồi mặc", kTipOrange);
   if (cons || isStr(item, "emote") || jsonAt(item, "bag").is_number() || isStr(item, "prem")) return;
-  lines.push_back({"Bấm đúp / nút TRANG BỊ: mặc, dùng", kTipBlue});
+  wrap(lines, "Bấm đúp / nút TRANG BỊ: mặc, dùng", kTipBlue);
 }
 
 void petTooltip(const json& item, const json& pet, int x, int y, int w, int column) {
