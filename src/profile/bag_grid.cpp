@@ -323,7 +323,7 @@ void bagFinish() {
   }
   // 10.
   if (myInfo.loading && bagList.empty()) gfx.text("Đang tải…", 702, 507, 10, kWhite, true, 1, 0, true);
-  if (!bagHint.empty()) gfx.text(bagHint, 585, 528, fitTextSize(bagHint, 11, true, 330), kCountGold, true, 1, 330, true);
+  if (!bagHint.empty()) gfx.text(bagHint, 585, 528, prof::fitSize(bagHint, 11, true, 330, 8), kCountGold, true, 1, 330, true);
   bagHint.clear();
   if (myInfo.dragKey.empty()) {
     if (bagHover.is_object())
