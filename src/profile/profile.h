@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,19 +104,6 @@ std::string chooserPortraitNo(const std::string& cid);
 
 // ---- parts of the screen drawn by later pages -----------------------------------
 
-// The items tab's one-line help text: any items page may set it during the
-// frame (the last writer wins); the bag draws it and empties it.
-extern std::string itemsHint;
-// The worn item under the pointer and its cell, for the bag's tooltip; the
-// bag forgets it every frame.
-extern json slotTipItem;
-extern SDL_Rect slotTipRect;
-// The owned item worn under a slot key; null when none.
-json equippedItem(const std::string& slotKey);
-// Takes a worn item off.
-void bagUnequip(const json& item);
-// An item's time-left badge on its cell.
-void drawItemTimeBadge(const json& item, SDL_Rect cell);
 // The bag's selection.
 extern json bagSelItem;
 extern std::string bagSelKey;
@@ -224,3 +212,65 @@ int32_t jsonIntMember(const json& j, const char* key);
 void applyPetSkin(std::vector<std::string>& list);
 // Letters, digits, "-", "." and "_" kept; every other byte as "%XX".
 std::string urlEscape(const std::string& text);
+
+// ---- the bag ------------------------------------------------------------------------
+
+// Multi-select mode, the "id"s of the marked entries and the sub-tab of the
+// previous frame (a change ends marking).
+extern bool bagMultiSelect;
+extern std::set<std::string> bagMarks;
+extern std::string bagLastSubTab;
+// The shown entries, sorted and filtered, and the inputs they were built from.
+extern std::vector<json> bagList;
+extern std::string bagListKey;
+// The items page's one-line help, emptied every frame; later writers win.
+extern std::string bagHint;
+// An item a page left under the pointer for the bag's tooltip, and its cell.
+extern json slotTipItem;
+extern SDL_Rect slotTipRect;
+
+// Uses an item: premium card, bomb list, rename, sign, megaphone, gold cap or
+// anything opened on the server.
+void useBagItem(const json& item);
+void usePremCard(const json& item);
+// The bag's equip-or-use action and its take-off action.
+void bagEquip(const json& item);
+void bagUnequip(const json& item);
+// Deletes one item, or the marked items, after a question.
+void bagDiscard(const json& item);
+void bagBulk(const std::string& act, const std::vector<json>& items);
+// Puts a value into quick slot idx (empty clears it), shown at once.
+void itemSlotSet(int32_t idx, const std::string& value);
+// The profile's water-bomb list: exactly ten ids, "" for an empty place.
+std::vector<std::string> bombListIds();
+// A copy of the item equipped under the slot, null when none.
+json equippedItem(const std::map<std::string, const json*>& byId, const std::string& slot);
+// The item sits on a quick slot or is worn, so it cannot be deleted.
+bool itemInUse(const json& item);
+// The item can be worn (and so taken off).
+bool itemWearable(const json& item);
+// The flat button of the action bar; true on its click.
+bool bagActionButton(int x, int y, int w, int h, const std::string& label, bool enabled, Color colour);
+
+// The description box of an item under the pointer, the time mark of a cell
+// and the short time left of the water-bomb list.
+void drawItemTooltip(const json& item, int x, int y, int w, int h, int column);
+void drawItemTimeBadge(const json& item, int x, int y, int w, int h);
+std::string remainText(int64_t seconds);
+// The description's lines (text, colour) of a non-pet item.
+std::vector<std::pair<std::string, Color>> itemTipLines(const json& item);
+
+// The entry key ("_k", else "id") and the bag's order.
+std::string bagEntryKey(const json& entry);
+bool inventoryOrderLess(const json& a, const json& b, const std::string& cid);
+// Rebuilds bagList when its inputs changed.
+void bagBuildList();
+// The bag's page count: 15 at least.
+int bagPageCount();
+// Finds the selected entry on any page and publishes it as bagSelItem.
+void bagResolveSelection();
+// The bag's closing steps after the action bar: empty-filter line, buy
+// button, hint line, tooltip and drag.
+void bagFinish();
+// Multi-select marking of one cell.
+void bagMarkCell(const json& entry, SDL_Rect cell);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "gfx/gfx.h"
 #include "json.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -21,6 +22,14 @@ inline void showReplyError(const json& result) { showNotice(errText(jsonStr(resu
 // The mouse lies in r (left and top edges included).
 inline bool mouseIn(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
 
+// The member is a string.
+inline bool isStr(const json& j, const char* key) { return jsonAt(j, key).is_string(); }
+// The largest size from `size` down to `least` at which the text fits in
+// maxW; the bag's small labels may go below the shared floor of 9.
+inline int fitSize(const std::string& text, int size, bool bold, int maxW, int least) {
+  while (size > least && gfx.textW(text, size, bold) > maxW) --size;
+  return size;
+}
 // The pets of a profile's "pets": the elements of an array or an object, or
 // the value itself as the only one (none for null).
 std::vector<const json*> petEntries(const json& pets);

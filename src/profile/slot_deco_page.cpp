@@ -7,10 +7,6 @@
 #include "screens/lobby/lobby.h"
 #include "shop/shop.h"
 
-json slotTipItem;
-SDL_Rect slotTipRect{};
-std::string itemsHint;
-
 namespace {
 
 constexpr int kDecoX = 423, kDecoY = 129;
@@ -30,7 +26,7 @@ void ladderSwitch() {
   const SDL_Rect box{kDecoX + 260, kDecoY + 212, 12, 14};
   const bool over = prof::mouseIn(box);
   gfx.drawPivot("V/MyInfo/MP_BtLadderCheckBox", !hidden ? 3 : (over ? 4 : 0), box.x, box.y);
-  if (over) itemsHint = "Hiện đẳng Siêu cấp cạnh tên";
+  if (over) bagHint = "Hiện đẳng Siêu cấp cạnh tên";
   if (clickArea({kDecoX + 258, kDecoY + 210, 16, 18}, true)) ladderReveal(hidden);
 }
 
@@ -54,12 +50,12 @@ void decoCell(int i) {
   const bool top = i < 5;
   const SDL_Rect r{kDecoX + 10 + 62 * col, kDecoY + (top ? 15 : 130), 59, 74};
   // 1-2.
-  const json item = equippedItem(kind.key);
+  const json item = equippedItem(myItemsById, kind.key);
   const bool worn = item.is_object();
   if (worn) {
     cellPicture(r, col);
     drawItemIcon(item, {r.x + 1, r.y + 5, 54, 60});
-    drawItemTimeBadge(item, r);
+    drawItemTimeBadge(item, r.x, r.y, r.w, r.h);
   }
   // 3.
   const int labelY = kDecoY + 4 + (top ? 93 : 208);
@@ -80,11 +76,11 @@ void decoCell(int i) {
   if (worn) {
     slotTipItem = item;
     slotTipRect = r;
-    itemsHint = label + ": " + jsonStr(item, "name", "") + " — bấm: lọc túi theo ô · chuột phải: cởi";
+    bagHint = label + ": " + jsonStr(item, "name", "") + " — bấm: lọc túi theo ô · chuột phải: cởi";
   } else if (selected) {
-    itemsHint = label + " — đang lọc túi theo ô này (bấm lại để bỏ lọc)";
+    bagHint = label + " — đang lọc túi theo ô này (bấm lại để bỏ lọc)";
   } else {
-    itemsHint = label + " — bấm để lọc túi bên dưới theo ô này";
+    bagHint = label + " — bấm để lọc túi bên dưới theo ô này";
   }
   // 7.
   if (worn && in.rightClick) {
@@ -108,14 +104,6 @@ void decoCell(int i) {
 }
 
 }  // namespace
-
-json equippedItem(const std::string& slotKey) {
-  const json& id = jsonAt(myInfo.equipped, slotKey.c_str());
-  if (!id.is_string() || !myInfo.items.is_array()) return nullptr;
-  for (const json& item : myInfo.items)
-    if (item.is_object() && jsonAt(item, "id") == id) return item;
-  return nullptr;
-}
 
 void slotDecoPagePass() {
   // 1.

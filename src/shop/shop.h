@@ -255,3 +255,16 @@ extern int csdScroll;      // first visible grid row
 void csdDraw();
 // The entries the dialog's grid lists under today's tab and scene.
 json csdRows();
+
+// ---- the bag's shop-side routines ----------------------------------------------
+// Asks again for the inventory and the profile after a bag change.
+void bagReload();
+// Seconds an item has left, counted from the inventory reply; -1 when it has
+// no "exp_s" number.
+int64_t itemExpiry(const json& item);
+// The profile's quick item slots hold the value.
+bool inItemSlots(const std::string& value);
+// The water-bomb list's target slot, -1 = none chosen.
+extern int32_t blTargetSlot;
+// Opens the water-bomb list for a slot (-1 = none chosen).
+void blLoadInv(int32_t slot);

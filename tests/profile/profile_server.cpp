@@ -1,5 +1,6 @@
 #include "profile_server.h"
 
+#include "demo_bag.h"
 #include "demo_emoslot.h"
 #include "demo_info_page.h"
 #include "demo_pets.h"
@@ -22,8 +23,11 @@ bool ProfileServer::start(const std::filesystem::path& settings) {
   auto exists = [this](const std::string& user) { return proto_ && proto_->hasAccount(user); };
   pets_ = std::make_shared<ts::DemoPets>();
   ts::addDemoPets(opts, pets_, userOf);
+  auto bag = std::make_shared<ts::DemoBag>();
   auto profileOf = ts::addDemoWardrobe(
-      opts, userOf, exists, [book](const std::string& user, json& p) { book->overlay(user, p); }, ts::petHooks(pets_));
+      opts, userOf, exists, [book](const std::string& user, json& p) { book->overlay(user, p); },
+      ts::withDemoBag(ts::petHooks(pets_), bag));
+  ts::addDemoBag(opts, userOf, profileOf, bag);
   ts::addDemoProfile(
       opts, userOf, profileOf, [](const std::string&) { return std::string("secret1"); }, exists, book);
   ts::addDemoEmoSlots(opts, userOf, profileOf, book);

@@ -126,7 +126,10 @@ TEST_F(MyInfoScreen, TabsClearTheFilterAndALaterVisitDropsTheBagSelection) {
   EXPECT_EQ(myInfo.tab, 1);
   EXPECT_TRUE(myInfo.slotFilter.empty() && myInfo.slotFilterKey.empty());
 
-  bagSelItem = {{"id", "deco:h01"}};
+  // The bag republishes the selection from its key every frame.
+  myInfo.items = json::array({{{"id", "emo:wv"}, {"emote", "wv"}, {"name", "Vẫy tay"}}});
+  ++myInfo.itemsVersion;
+  bagSelKey = "emo:wv";
   platform::advanceTestTicks(100);
   frame();
   EXPECT_TRUE(bagSelItem.is_object());

@@ -185,6 +185,8 @@ void addPetsDemo(std::vector<Entry>& out, json& manifest);
 void addGuildsDemo(std::vector<Entry>& out, json& manifest);
 // The personal info screen's slot, emotion and info pages (demo_info_pages.cpp).
 void addInfoPagesDemo(std::vector<Entry>& out, json& manifest);
+// The bag (demo_bag.cpp).
+void addBagDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -243,6 +245,7 @@ std::vector<Entry> demoEntries() {
   addPetsDemo(out, manifest);
   addGuildsDemo(out, manifest);
   addInfoPagesDemo(out, manifest);
+  addBagDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

@@ -44,6 +44,7 @@
 #include "demo_match.h"
 #include "demo_overlays_first.h"
 #include "demo_pets.h"
+#include "demo_bag.h"
 #include "demo_profile.h"
 #include "demo_rankings.h"
 #include "demo_room_layouts.h"
@@ -188,11 +189,15 @@ int main(int argc, char** argv) {
     ts::addDemoRoomMap(popts);
     auto profiles = std::make_shared<ts::DemoProfiles>();
     auto pets = std::make_shared<ts::DemoPets>();
+    auto bag = std::make_shared<ts::DemoBag>();
     ts::addDemoPets(popts, pets, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); }, ts::petHooks(pets));
+        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); },
+        ts::withDemoBag(ts::petHooks(pets), bag));
+    ts::addDemoBag(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
     ts::addDemoProfile(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf,
         [&accounts](const std::string& user) {

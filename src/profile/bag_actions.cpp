@@ -1,0 +1,312 @@
+// What the bag's buttons, double clicks and drags do to an item.
+#include <SDL2/SDL.h>
+
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "plaza/plaza.h"
+#include "profile/profile.h"
+#include "profile/profile_internal.h"
+#include "screens/lobby/lobby.h"
+#include "screens/room/room_panels.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+bool bagMultiSelect = false;
+std::set<std::string> bagMarks;
+
+using prof::isStr;
+
+namespace {
+
+int64_t intOr(const json& item, const char* key, int64_t def) {
+  const json& v = jsonAt(item, key);
+  return v.is_number() ? static_cast<int64_t>(v.get<double>()) : def;
+}
+
+// The "got" strings joined with ", "; anything else in the list is skipped,
+// so an odd element cannot undo a use the server already made.
+std::string gotText(const json& reply) {
+  std::string out;
+  const json& got = jsonAt(reply, "got");
+  if (!got.is_array()) return out;
+  for (const json& g : got) {
+    if (!g.is_string()) continue;
+    if (!out.empty()) out += ", ";
+    out += g.get<std::string>();
+  }
+  return out;
+}
+
+std::string equippedCid() { return normCharId(jsonStr(myInfo.equipped, "character", "C00")); }
+
+void postUse(const json& item, std::function<void(const json&)> onOk) {
+  apiRequest("POST", "/api/item/use", {{"itemId", jsonAt(item, "id")}}, [onOk](const json& r) {
+    if (prof::replyOk(r))
+      onOk(r);
+    else
+      prof::showReplyError(r);
+  });
+}
+
+void useSign(const json&) {
+  if (scene == 7 && SQS.joined) {
+    // TODO(unbuilt): the plaza's sign field takes the item when the plaza
+    // screen is built; the panel still closes so the plaza shows.
+    panel = 0;
+    return;
+  }
+  showNotice("Biển điện tử dùng ở Quảng trường (nút Q.TRƯỜNG ở sảnh).");
+}
+
+void useMegaphone() {
+  panel = 0;
+  focusField = &chatField;
+  chatField.text = "/loa ";
+  SDL_StartTextInput();
+  showNotice("Gõ nội dung loa rồi Enter — cả máy chủ sẽ thấy!");
+}
+
+void useGoldCap(const json& item) {
+  postUse(item, [](const json& r) {
+    const json& cap = jsonAt(r, "gcap");
+    const json& n = jsonAt(r, "gcap_n");
+    const json& max = jsonAt(r, "gcap_max");
+    if (cap.is_number()) goldCap = static_cast<int64_t>(cap.get<double>());
+    if (n.is_number()) goldCapN = static_cast<int32_t>(n.get<double>());
+    if (max.is_number()) goldCapMax = static_cast<int32_t>(max.get<double>());
+    const json& got = jsonAt(r, "got");
+    const bool first = got.is_array() && !got.empty() && got[0].is_string();
+    showNotice(first ? got[0].get<std::string>() : goldCapText());
+    toastUntil = nowTicks() + 5000;  // the cap figures take longer to read
+    bagReload();
+  });
+}
+
+// A part of another character: put that character on first, then the part.
+void equipOtherChar(const json& item, const std::string& ch) {
+  const std::string name = jsonStr(item, "name", "");
+  const std::string key = "char:" + ch;
+  bool owned = false;
+  for (const std::string& c : sortedOwnedChars())
+    if (c == key) owned = true;
+  if (!owned) {
+    showNotice(name + " là đồ riêng của " + charNameOf(ch) + " — bạn chưa có nhân vật này (Cửa hàng > Nhân vật).");
+    return;
+  }
+  const std::string slot = itemSlotOf(item);
+  const json id = jsonAt(item, "id");
+  doEquip("character", key, [slot, id, name, ch]() {
+    doEquip(slot, id, [name, ch]() {
+      showNotice("Đã đổi sang " + charNameOf(ch) + " và mặc " + name);
+      bagReload();
+    });
+  });
+}
+
+}  // namespace
+
+void usePremCard(const json& item) {
+  const std::string name = jsonStr(item, "name", "");
+  postUse(item, [name](const json& r) {
+    const std::string got = gotText(r);
+    showNotice(got.empty() ? "Đã kích hoạt " + name : got);
+    bagReload();
+  });
+}
+
+void useBagItem(const json& item) {
+  const std::string use = jsonStr(item, "use", "");
+  if (premCardUsable(item)) {
+    usePremCard(item);
+  } else if (jsonStr(item, "prem", "") == "bombslot") {
+    blLoadInv(-1);
+  } else if (use == "nick") {
+    openNickDialog();
+  } else if (use == "elec") {
+    useSign(item);
+  } else if (use == "mega") {
+    useMegaphone();
+  } else if (use == "goldcap") {
+    useGoldCap(item);
+  } else {
+    const std::string name = jsonStr(item, "name", "");
+    postUse(item, [name](const json& r) {
+      showNotice("Mở " + name + ": " + gotText(r));
+      myLoad();
+    });
+  }
+}
+
+bool itemWearable(const json& item) {
+  for (const char* k : {"av", "slotdeco", "pet", "blur", "bomb", "deco"})
+    if (isStr(item, k)) return true;
+  return false;
+}
+
+void bagEquip(const json& item) {
+  const std::string name = jsonStr(item, "name", "");
+  const json& pet = jsonAt(item, "petuse");
+  if (isStr(item, "emote")) {
+    showNotice(name +
+               " — đăng ký vào ô tình huống ở Cá nhân > Biểu cảm để tự diễn; bấm tay: phím E / bảng Alt / nút Biểu "
+               "cảm ở phòng chờ.");
+  } else if (jsonAt(item, "bag").is_number()) {
+    showNotice("Thẻ Slot mở rộng đã tự mở khối ô vật phẩm ở trang Trang bị.");
+  } else if (isStr(item, "cons")) {
+    showNotice("Kéo vật phẩm này thả vào 1 ô ở trang Trang bị để mang vào trận.");
+  } else if (pet.is_boolean() && pet.get<bool>()) {
+    usePetItem(item);
+  } else if (isStr(item, "use") || jsonStr(item, "prem", "") == "bombslot" || premCardUsable(item)) {
+    useBagItem(item);
+  } else if (isStr(item, "prem")) {
+    showNotice(premUseOn() ? "Thẻ đang chạy — trong túi hết thẻ loại này để DÙNG thêm." : "Thẻ này đã cộng thời hạn rồi.");
+  } else if (isStr(item, "av") && !jsonStr(item, "char", "").empty() &&
+             jsonStr(item, "char", "") != avBaseCid(equippedCid())) {
+    equipOtherChar(item, jsonStr(item, "char", ""));
+  } else {
+    doEquip(itemSlotOf(item), jsonAt(item, "id"), [name]() {
+      showNotice("Đã dùng " + name);
+      bagReload();
+    });
+  }
+}
+
+void bagUnequip(const json& item) {
+  const std::string name = jsonStr(item, "name", "");
+  doEquip(itemSlotOf(item), nullptr, [name]() {
+    showNotice("Đã cởi " + name);
+    bagReload();
+  });
+}
+
+void bagDiscard(const json& item) {
+  const std::string name = jsonStr(item, "name", "");
+  const json id = jsonAt(item, "id");
+  askConfirm("XÓA ĐỒ", "Xóa hẳn " + name + " khỏi túi? Không hoàn lại vàng. Bạn có chắc không?", "XÓA",
+             [name, id]() {
+               apiRequest("POST", "/api/item/discard", {{"itemId", id}}, [name](const json& r) {
+                 if (!prof::replyOk(r)) return prof::showReplyError(r);
+                 showNotice("Đã xóa " + name);
+                 bagSelKey.clear();
+                 bagSelItem = nullptr;
+                 bagReload();
+               });
+             },
+             nullptr);
+}
+
+void bagBulk(const std::string& act, const std::vector<json>& items) {
+  if (items.empty()) {
+    showNotice("Chưa đánh dấu món nào — bấm vào các ô trong túi để chọn.");
+    return;
+  }
+  // The locked and unlocked entries of one stack share their id: the server
+  // gets the id once, and the stack is listed once with both counts added.
+  std::vector<std::string> order;
+  std::map<std::string, std::pair<std::string, int64_t>> byId;  // id -> name, pieces
+  json ids = json::array();
+  int64_t pieces = 0;
+  for (const json& it : items) {
+    const std::string id = jsonStr(it, "id", "");
+    const int64_t n = std::max<int64_t>(intOr(it, "count", 1), 1);
+    pieces += n;
+    auto found = byId.find(id);
+    if (found != byId.end()) {
+      found->second.second += n;
+      continue;
+    }
+    order.push_back(id);
+    byId[id] = {jsonStr(it, "name", ""), n};
+    ids.push_back(jsonAt(it, "id"));
+  }
+  std::string names;
+  for (size_t i = 0; i < order.size() && i < 4; ++i) {
+    const auto& [name, count] = byId[order[i]];
+    if (i > 0) names += ", ";
+    names += name;
+    if (count >= 2) names += " x" + std::to_string(count);
+  }
+  if (order.size() >= 5) names += "… (+" + std::to_string(order.size() - 4) + " món)";
+  const std::string summary = std::to_string(order.size()) + " món (" + std::to_string(pieces) + " cái)";
+  std::map<std::string, std::string> nameOf;
+  for (const auto& [id, v] : byId) nameOf[id] = v.first;
+  askConfirm("XÓA NHIỀU MÓN", "Xóa hẳn " + summary + ": " + names + "? Không hoàn lại vàng. Bạn có chắc không?", "XÓA",
+             [act, ids, nameOf]() {
+               apiRequest("POST", "/api/item/bulk", {{"act", act}, {"ids", ids}}, [nameOf](const json& r) {
+                 if (!prof::replyOk(r)) {
+                   std::string text = errText(jsonStr(r, "error", "NET_ERROR"));
+                   const auto bad = nameOf.find(jsonStr(r, "bad", ""));
+                   if (bad != nameOf.end()) text += " (" + bad->second + ")";
+                   showNotice(text + " — chưa đổi gì.");
+                   return;
+                 }
+                 showNotice("Đã xóa " + std::to_string(intOr(r, "n", 0)) + " cái");
+                 bagMarks.clear();
+                 bagMultiSelect = false;
+                 bagSelKey.clear();
+                 bagSelItem = nullptr;
+                 bagReload();
+               });
+             },
+             nullptr);
+}
+
+void itemSlotSet(int32_t idx, const std::string& value) {
+  json* slots = PROF.is_object() && PROF.contains("itemslots") ? &PROF["itemslots"] : nullptr;
+  if (slots && slots->is_array() && idx >= 0 && static_cast<size_t>(idx) < slots->size()) {
+    // Placing a value that sits in another slot swaps the two slots.
+    if (!value.empty()) {
+      const json here = (*slots)[idx];
+      for (json& s : *slots)
+        if (s.is_string() && s.get_ref<const std::string&>() == value) s = here;
+    }
+    (*slots)[idx] = value.empty() ? json(nullptr) : json(value);
+  }
+  const json body = {{"idx", idx}, {"cid", value.empty() ? json(nullptr) : json(value)}};
+  apiRequest("POST", "/api/itemslot", body, [](const json& r) {
+    if (!prof::replyOk(r)) prof::showReplyError(r);
+    apiRequest("GET", "/api/profile", nullptr, nullptr);
+  });
+}
+
+std::vector<std::string> bombListIds() {
+  std::vector<std::string> out(10);
+  const json& list = jsonAt(PROF, "bomblist");
+  if (!list.is_array()) return out;
+  for (size_t i = 0; i < 10 && i < list.size(); ++i)
+    if (list[i].is_string()) out[i] = list[i].get<std::string>();
+  return out;
+}
+
+json equippedItem(const std::map<std::string, const json*>& byId, const std::string& slot) {
+  const auto found = byId.find(jsonStr(myInfo.equipped, slot, ""));
+  return found != byId.end() && found->second ? *found->second : json(nullptr);
+}
+
+bool itemInUse(const json& item) {
+  if (isStr(item, "cons")) return inItemSlots(jsonAt(item, "cons").get<std::string>());
+  if (isStr(item, "emote") && inItemSlots("emo:" + jsonAt(item, "emote").get<std::string>())) return true;
+  const json& id = jsonAt(item, "id");
+  if (!id.is_string() || !myInfo.equipped.is_object()) return false;
+  for (const auto& [slot, v] : myInfo.equipped.items())
+    if (v.is_string() && v == id) return true;
+  return false;
+}
+
+bool bagActionButton(int x, int y, int w, int h, const std::string& label, bool enabled, Color colour) {
+  const SDL_Rect box{x, y, w, 15};
+  const bool hover = prof::mouseIn(box);
+  gfx.round({x, y, w, h}, 5, enabled ? colour : Color{60, 90, 130, 255});
+  const Color edge = enabled && hover ? Color{255, 255, 255, 230} : Color{170, 210, 255, 160};
+  gfx.rect({x, y, w, h}, edge);
+  // A wider font gets a smaller size rather than a cut label.
+  gfx.text(label, x + w / 2, y, prof::fitSize(label, 9, true, w - 4, 7), enabled ? kWhite : Color{150, 170, 200, 255}, true,
+           1, w - 4, true);
+  if (!enabled || !hover || !in.click) return false;
+  in.click = false;
+  uiSound(1);
+  clickTaken = true;
+  return true;
+}

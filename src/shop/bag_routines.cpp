@@ -1,0 +1,43 @@
+// The bag's reload, item lifetimes and quick-slot lookups.
+#include <SDL2/SDL.h>
+
+#include "dispatch/dispatch.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+int32_t blTargetSlot = -1;
+
+void bagReload() {
+  myLoad();
+  apiRequest("GET", "/api/profile", nullptr, nullptr);
+}
+
+int64_t itemExpiry(const json& item) {
+  const json& e = jsonAt(item, "exp_s");
+  if (!e.is_number()) return -1;
+  // The server counted from when it answered; time spent since then is gone.
+  const int64_t gone = static_cast<int64_t>(nowTicks() - invLoadedAt) / 1000;
+  const int64_t left = static_cast<int64_t>(e.get<double>()) - gone;
+  return left > 0 ? left : 0;
+}
+
+bool inItemSlots(const std::string& value) {
+  const json& slots = jsonAt(PROF, "itemslots");
+  if (!slots.is_array()) return false;
+  for (const json& s : slots)
+    if (s.is_string() && s.get_ref<const std::string&>() == value) return true;
+  return false;
+}
+
+// TODO(unbuilt): the water-bomb list dialog; until it is built the card only
+// records the slot it was opened for.
+void blLoadInv(int32_t slot) {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để dùng Danh sách bóng.");
+    return;
+  }
+  blTargetSlot = slot;
+}
