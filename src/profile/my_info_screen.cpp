@@ -17,6 +17,13 @@
 bool panelLayoutX = false, panelLayoutY = false;
 std::map<std::string, const json*> myItemsById;
 
+void rebuildItemsById() {
+  myItemsById.clear();
+  if (myInfo.items.is_array())
+    for (const json& item : myInfo.items)
+      if (item.is_object()) myItemsById[jsonStr(item, "id", "")] = &item;
+}
+
 namespace {
 
 constexpr int32_t kFindPlayerModal = 21;
@@ -194,10 +201,7 @@ void itemsTab() {
   lastSubTab = myInfo.subTab;
   // Rebuilt every frame: a version number alone would not tell the bag of
   // a new session from the old one.
-  myItemsById.clear();
-  if (myInfo.items.is_array())
-    for (const json& item : myInfo.items)
-      if (item.is_object()) myItemsById[jsonStr(item, "id", "")] = &item;
+  rebuildItemsById();
   if (myInfo.subTab == "deco")
     quickSlotPagePass();
   else if (myInfo.subTab == "prem")

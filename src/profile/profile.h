@@ -139,6 +139,9 @@ void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>& tabs,
 void guildTabPass();
 // The owned items by "id", for the items pages; valid for the frame.
 extern std::map<std::string, const json*> myItemsById;
+// Fills myItemsById from myInfo.items; the screen does it at the start of
+// each frame of the items tab.
+void rebuildItemsById();
 // The dialogs' fields the screen's openers prepare.
 extern TextField nickField, findField, pwOldField, pwNewField, pwNew2Field;
 extern int32_t birthDay, birthMonth;

@@ -40,6 +40,7 @@ class SlotDecoPage : public zt::FigureTest {
     in = InputSnapshot();
     in.x = x, in.y = y, in.click = click, in.rightClick = right;
     clickTaken = false;
+    rebuildItemsById();
     slotDecoPagePass();
   }
   static json lastBody() { return netRequestLog.empty() ? json() : netRequestLog.back()["body"]; }
@@ -54,7 +55,7 @@ TEST_F(SlotDecoPage, ACellClickedTwiceFiltersThenClearsAndRewindsTheBag) {
   EXPECT_EQ(myInfo.bagPage, 0);
   EXPECT_TRUE(clickTaken);
   frame(423 + 10 + 62 + 5, 129 + 130 + 5);
-  EXPECT_EQ(itemsHint, "Hiệu ứng cấp — đang lọc túi theo ô này (bấm lại để bỏ lọc)");
+  EXPECT_EQ(bagHint, "Hiệu ứng cấp — đang lọc túi theo ô này (bấm lại để bỏ lọc)");
 
   myInfo.bagPage = 2;
   frame(423 + 10 + 62 + 5, 129 + 130 + 5, true);
@@ -64,7 +65,7 @@ TEST_F(SlotDecoPage, ACellClickedTwiceFiltersThenClearsAndRewindsTheBag) {
   // A right click where nothing is worn is left for others.
   frame(433 + 5, 144 + 5, false, true);
   EXPECT_TRUE(in.rightClick);
-  EXPECT_EQ(itemsHint, "Hình nền — bấm để lọc túi bên dưới theo ô này");
+  EXPECT_EQ(bagHint, "Hình nền — bấm để lọc túi bên dưới theo ô này");
 }
 
 TEST_F(SlotDecoPage, TheWornPictureIsCutAtItsCellAndTheOuterClipComesBack) {
@@ -83,7 +84,7 @@ TEST_F(SlotDecoPage, TheWornPictureIsCutAtItsCellAndTheOuterClipComesBack) {
   EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer));
   EXPECT_TRUE(after.x == 0 && after.y == 0 && after.w == 800 && after.h == 600);
   EXPECT_EQ(slotTipItem["id"], "deco:ok1");
-  EXPECT_EQ(itemsHint, "Cờ: Cờ mây — bấm: lọc túi theo ô · chuột phải: cởi");
+  EXPECT_EQ(bagHint, "Cờ: Cờ mây — bấm: lọc túi theo ô · chuột phải: cởi");
 
   // An outer clip that misses the cell leaves no picture at all.
   clear();
