@@ -30,14 +30,16 @@ class CommunityFrame : public zt::ClientFrameTest {
     auto post = [this](std::function<void(ts::Peer&)> step) {
       if (proto) proto->server().post(std::move(step));
     };
-    ts::addDemoRooms(opts, userOf, idOf, post);
+    // The mail service first, as in the program: it holds the block lists.
     ts::addDemoMail(opts, userOf, [this](const std::string& u) { return proto && proto->hasAccount(u); }, post);
+    ts::addDemoRooms(opts, userOf, idOf, post);
     ts::addDemoChat(opts, userOf, idOf, [this](uint16_t opcode, std::string payload) {
       if (proto) proto->toLobby(opcode, std::move(payload));
     });
     serve();
     proto->addAccount("an", "secret1", R"({"username":"an","level":7,"blockrep":true})");
     proto->addAccount("bo", "secret2", R"({"username":"bo","level":4})");
+    proto->addAccount("cu", "secret3", R"({"username":"cu","level":2})");
     saveSession("an");
   }
   void TearDown() override {
@@ -115,6 +117,24 @@ TEST_F(CommunityFrame, AnInvitationIsAskedInTheLobbyAndLeadsIntoTheRoom) {
   pressKey(SDLK_RETURN);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 5000));
   EXPECT_EQ(room["room"]["name"], "Sân của Bo");
+}
+
+TEST_F(CommunityFrame, AnInvitationFromABlockedPlayerNeverArrives) {
+  toLobby();
+  brSet("bo", "", true);
+  ASSERT_TRUE(zt::framesUntil([] { return blockedNames.count("bo") > 0; }, 5000));
+  other->send({{"t", "room_create"}, {"name", "Sân của Bo"}, {"mode", "FFA"}, {"cap", 4}});
+  ASSERT_TRUE(zt::otherSaw(*other, "room_joined"));
+  other->send({{"t", "invite"}, {"to", "an"}});
+  ASSERT_TRUE(zt::otherSaw(*other, "invite_ok")) << "the sender is told it went out";
+  // A later line from a third account arrives after anything the server
+  // could have passed on.
+  std::unique_ptr<Net> third = zt::otherClient(*proto, "cu", "secret3");
+  ASSERT_TRUE(third);
+  third->send({{"t", "chat"}, {"text", "Có ai không?"}});
+  ASSERT_TRUE(zt::framesUntil([] { return !chatLobby.empty() && chatLobby.back().text == "Có ai không?"; }, 5000));
+  EXPECT_TRUE(invite.is_null());
+  EXPECT_EQ(modal, 0);
 }
 
 TEST_F(CommunityFrame, TheBlockListShowsWhatTheServerKeeps) {

@@ -18,6 +18,7 @@ namespace {
 
 constexpr uint16_t kMailReply = 0x0007, kPmSend = 0x0410, kPmPush = 0x0411;
 constexpr uint16_t kNotesAsk = 0x0D01, kNoteNew = 0x0D02, kBlockAsk = 0x0450, kReportAsk = 0x0451;
+constexpr uint16_t kInviteSend = 0x0420, kInviteSent = 0x0422;
 constexpr size_t kBoxMax = 20, kBlockMax = 200, kNoteLetters = 100, kReportsPerDay = 10;
 constexpr int64_t kStamp = 10, kReportAgainAfter = 3600;
 
@@ -158,6 +159,17 @@ void deliverWhisper(MailState& s, const Frame& f, const std::string& who) {
   toAccount(s, to, kPmPush, write_whisper({who, to, text, static_cast<int64_t>(std::time(nullptr))}));
 }
 
+// An invitation to a player who blocked the sender goes no further; the
+// sender hears it went out, as with a letter. Any other falls through to
+// the rooms, which carry it.
+bool swallowBlockedInvite(MailState& s, Peer& p, const Frame& f, const std::string& who) {
+  std::string to;
+  bnet::Reader r = bnet::reader(f.payload);
+  if (!bnet::Fields(r).str(to, 64).ok() || !blocks(s, to, who)) return false;
+  p.send(kInviteSent, write_invite_ok(to));
+  return true;
+}
+
 }  // namespace
 
 void addDemoMail(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
@@ -170,7 +182,9 @@ void addDemoMail(ProtocolOptions& opts, std::function<std::string(int peer)> use
   auto next = opts.before;
   opts.before = [state, next](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kNotesAsk && f.opcode != kBlockAsk && f.opcode != kReportAsk && f.opcode != kPmSend) return false;
+    if (f.opcode != kNotesAsk && f.opcode != kBlockAsk && f.opcode != kReportAsk && f.opcode != kPmSend &&
+        f.opcode != kInviteSend)
+      return false;
     const std::string who = state->userOf(p.id());
     if (who.empty()) return false;
     MailState& s = *state;
@@ -179,6 +193,7 @@ void addDemoMail(ProtocolOptions& opts, std::function<std::string(int peer)> use
       case kNotesAsk: onNotes(s, p, f, who); return true;
       case kBlockAsk: onBlock(s, p, f, who); return true;
       case kReportAsk: onReport(s, p, f, who); return true;
+      case kInviteSend: return swallowBlockedInvite(s, p, f, who);
       default: deliverWhisper(s, f, who); return false;
     }
   };

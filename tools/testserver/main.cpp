@@ -165,12 +165,9 @@ int main(int argc, char** argv) {
     // A room's start plays the scripted match on this listener.
     auto match = ts::addDemoMatch(
         popts, [&proto] { return proto ? proto->port() : 0; }, opts.log);
-    ts::addDemoRooms(
-        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
-        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
-        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
-    // Ahead of the social hooks: a whisper reaches its addressee before the
-    // sender's echo.
+    // Ahead of the rooms and the social hooks: a whisper reaches its addressee
+    // before the sender's echo, and an invitation to a player who blocked the
+    // sender goes no further.
     ts::addDemoMail(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
@@ -179,6 +176,10 @@ int main(int argc, char** argv) {
     ts::addDemoGuilds(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+    ts::addDemoRooms(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
     // The greeting brings a present, which the lobby shows in its dialog.
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
