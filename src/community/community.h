@@ -96,6 +96,17 @@ bool jsonIntAt(const json& object, const char* key, int64_t& out);
 // The profile's 70 x 22 action button; true on the press inside it.
 bool profileButton(int x, int y, const std::string& label, Color fill, Color hoverFill);
 
+// The partner of the couple page being viewed: its record, once fetched.
+struct PartnerView {
+  std::string name;  // the partner whose record is cached or being fetched
+  json user;         // the partner's user record; null until its reply
+  bool loading = false;
+};
+extern PartnerView partnerView;
+// The reply to the partner request sent for `name`: taken only while that
+// name is still the one being viewed.
+void onPartnerReply(const std::string& name, const json& reply);
+
 // The mail state.
 struct Notes {
   json list;             // "notes" of the last reply, null before the first

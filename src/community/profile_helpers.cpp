@@ -83,3 +83,13 @@ bool profileButton(int x, int y, const std::string& label, Color fill, Color hov
   clickTaken = true;
   return true;
 }
+
+PartnerView partnerView;
+
+void onPartnerReply(const std::string& name, const json& reply) {
+  // A late answer for a partner viewed before must not replace the current one.
+  if (name != partnerView.name) return;
+  partnerView.loading = false;
+  const json& ok = jsonAt(reply, "ok");
+  if (ok.is_boolean() && ok.get<bool>()) partnerView.user = jsonAt(reply, "user");
+}

@@ -29,6 +29,7 @@ void forgetAccountRecords() {
   blockListAsked = false;
   ladder = {};
   userView = {};
+  partnerView = {};
   rankBoard.profileFromBoard = false;
   // What was typed for the account's guild, whispers and reports; the
   // fields keep their limits.

@@ -105,6 +105,22 @@ TEST(RecordLine, DrawsAreShownOnlyWhenAsked) {
   EXPECT_EQ(out, -4);
 }
 
+TEST(PartnerReply, OnlyTheViewedPartnersAnswerIsKept) {
+  const json user = {{"username", "Mây"}, {"level", 9}};
+  partnerView = {"Mây", nullptr, true};
+  onPartnerReply("Gió", {{"ok", true}, {"user", {{"username", "Gió"}}}});
+  EXPECT_TRUE(partnerView.loading) << "a late answer for another partner is ignored";
+  EXPECT_TRUE(partnerView.user.is_null());
+  onPartnerReply("Mây", {{"ok", false}, {"error", "USER_NOT_FOUND"}});
+  EXPECT_FALSE(partnerView.loading);
+  EXPECT_TRUE(partnerView.user.is_null());
+  partnerView.loading = true;
+  onPartnerReply("Mây", {{"ok", true}, {"user", user}});
+  EXPECT_FALSE(partnerView.loading);
+  EXPECT_EQ(partnerView.user, user);
+  partnerView = {};
+}
+
 class JoinPrompts : public zt::ModalTest {
  protected:
   void SetUp() override {
