@@ -12,6 +12,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
+#include "support/calls.h"
 #include "support/fixture.h"
 
 namespace {
@@ -79,18 +80,8 @@ class Bag : public zt::FigureTest {
     s.click = true;
     return s;
   }
-  static std::vector<json> sent(const std::string& url) {
-    std::vector<json> out;
-    for (const json& c : netRequestLog)
-      if (c["url"] == url) out.push_back(c);
-    return out;
-  }
-  static void answerLast(const json& reply) {
-    ASSERT_FALSE(pendingCalls.empty());
-    auto cb = pendingCalls.back().callback;
-    pendingCalls.pop_back();
-    cb(reply);
-  }
+  static std::vector<json> sent(const std::string& url) { return zt::requestsTo(url); }
+  static void answerLast(const json& reply) { zt::answerNewestCall(reply); }
 };
 
 TEST_F(Bag, PagesAreFifteenUntilTheListNeedsMore) {

@@ -10,6 +10,7 @@
 #include "profile/profile.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/calls.h"
 #include "support/fixture.h"
 
 namespace {
@@ -86,19 +87,9 @@ class PetColumn : public zt::FigureTest {
     s.x = x, s.y = y, s.click = true;
     return s;
   }
-  static std::vector<json> sent(const std::string& url) {
-    std::vector<json> out;
-    for (const json& c : netRequestLog)
-      if (c["url"] == url) out.push_back(c);
-    return out;
-  }
+  static std::vector<json> sent(const std::string& url) { return zt::requestsTo(url); }
   // Answers the newest queued call as the server would.
-  static void answerLast(const json& reply) {
-    ASSERT_FALSE(pendingCalls.empty());
-    auto cb = pendingCalls.back().callback;
-    pendingCalls.pop_back();
-    cb(reply);
-  }
+  static void answerLast(const json& reply) { zt::answerNewestCall(reply); }
   void takeAlong(const json& pet) {
     PROF["pets"] = json::array({pet});
     PROF["equipped"]["pet"] = pet["id"];
