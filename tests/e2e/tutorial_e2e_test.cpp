@@ -9,33 +9,24 @@
 #include <chrono>
 #include <thread>
 
-#include "demo_entry.h"
 #include "demo_match.h"
 #include "demo_rooms.h"
 #include "demo_training.h"
 #include "dispatch/dispatch.h"
-#include "gfx/gfx.h"
 #include "match/state/world.h"
-#include "mkpack/mkpack.h"
-#include "net/bnet_client.h"
 #include "net/net.h"
-#include "platform/platform.h"
 #include "protocol.h"
 #include "screens/entry/tutorial.h"
 #include "shell/shell.h"
-#include "support/canvas.h"
-#include "support/fixture.h"
+#include "support/client_frame.h"
 #include "support/server_link.h"
 
 namespace {
 
-class TutorialE2E : public zt::DataDirTest {
+class TutorialE2E : public zt::ClientFrameTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    platform::setTestTicks(100000);
-    platform::setTestUnix(kServerOpensAt + 3600);
-    opts.before = ts::channelService();
+    ClientFrameTest::SetUp();
     match = ts::addDemoMatch(opts, [this] { return proto ? proto->port() : 0; });
     ts::addDemoRooms(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
@@ -44,47 +35,16 @@ class TutorialE2E : public zt::DataDirTest {
     ts::addDemoTraining(
         opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [](const std::string&) { return std::string(R"({"username":"Tân","level":1})"); });
-    proto = std::make_unique<ts::Protocol>(opts);
+    serve();
     proto->addAccount("tan", "secret1", R"({"username":"Tân","level":1,"tut":0,"tutg":0})");
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = proto->port();
-    ep.pin = proto->pin();
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
-    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
-    zt::writeText(dataDir() / "BAN_THU.txt", "");
   }
   void TearDown() override {
-    for (auto& [key, f] : gfx.fontCache)
-      if (f) TTF_CloseFont(f);
-    gfx = Gfx();
-    zt::endClientRun();
-    net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
-    proto.reset();
-    match.reset();
-    pendingCalls.clear();
-    autoLoginJob.reset();
     TUT = TutRecord();
-    platform::clearTestClock();
-    DataDirTest::TearDown();
+    ClientFrameTest::TearDown();
+    match.reset();
   }
   bool frames(const std::function<bool()>& pred, int ms = 8000) {
     return zt::framesUntil(pred, ms);
-  }
-  // A key pressed and released before the next frame.
-  void key(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    e.key.state = SDL_PRESSED;
-    SDL_PushEvent(&e);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-    EXPECT_TRUE(framePass());
   }
   static size_t sentCount(const std::string& t) {
     size_t n = 0;
@@ -92,28 +52,25 @@ class TutorialE2E : public zt::DataDirTest {
     return n;
   }
 
-  ts::ProtocolOptions opts;
   std::shared_ptr<ts::DemoMatch> match;
-  std::unique_ptr<ts::Protocol> proto;
 };
 
 TEST_F(TutorialE2E, FromTheChannelSelectThroughTheTrainingMatchToTheLobby) {
-  proto->addToken("tok-tan", "tan");
-  zt::writeText(settingsDir() / "session.txt", "tok-tan\n");
+  saveSession("tan");
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
   ASSERT_TRUE(frames([] { return loggedIn && scene == 1 && channels.is_array() && !channels.empty(); }));
 
   // The course starts by itself; the pages are read with the keyboard.
   ASSERT_TRUE(frames([] { return TUT.state == 1; }));
-  key(SDLK_RETURN);
+  pressKey(SDLK_RETURN);
   ASSERT_EQ(TUT.state, 2);
-  key(SDLK_RIGHT);
+  pressKey(SDLK_RIGHT);
   EXPECT_EQ(TUT.page, 1);
-  key(SDLK_ESCAPE);
+  pressKey(SDLK_ESCAPE);
   ASSERT_EQ(TUT.state, 3);
   EXPECT_EQ(scene, 1) << "the channel select saw none of it";
-  key(SDLK_RETURN);
+  pressKey(SDLK_RETURN);
   ASSERT_EQ(TUT.state, 4);
 
   // Channel, room, bot and start: the training match begins.
@@ -138,7 +95,7 @@ TEST_F(TutorialE2E, FromTheChannelSelectThroughTheTrainingMatchToTheLobby) {
   EXPECT_EQ(jsonAt(PROF, "tutg"), 1);
   platform::advanceTestTicks(1800);
   ASSERT_TRUE(framePass());
-  key(SDLK_RETURN);
+  pressKey(SDLK_RETURN);
   EXPECT_EQ(TUT.state, 0);
   EXPECT_EQ(scene, 2);
   EXPECT_EQ(sentCount("room_leave"), 1u);

@@ -9,7 +9,6 @@
 #include "demo_entry.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "mkpack/mkpack.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -35,7 +34,7 @@ void ClientFrameTest::serve() {
   ep.openLimit = std::chrono::milliseconds(3000);
   net.bnet = std::make_unique<BNet>(net, ep);
   net.linkUp = net.linkLost = false;
-  ASSERT_EQ(mkpack::writeDemo(dataDir().string()), mkpack::DemoResult::written);
+  ASSERT_TRUE(writeDemoPacks(dataDir()));
   writeText(dataDir() / "BAN_THU.txt", "");
 }
 
