@@ -15,6 +15,7 @@
 #include "dispatch/dispatch.h"
 #include "match/state/world.h"
 #include "net/net.h"
+#include "platform/platform.h"
 #include "protocol.h"
 #include "screens/entry/tutorial.h"
 #include "shell/shell.h"
