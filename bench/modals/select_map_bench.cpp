@@ -15,16 +15,32 @@
 
 namespace {
 
-void setUp(SDL_Surface*& surface, SDL_Renderer*& r) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  SDL_Init(SDL_INIT_VIDEO);
-  TTF_Init();
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  r = SDL_CreateSoftwareRenderer(surface);
-  gfx.renderer = r;
-  const std::string dir = (std::filesystem::temp_directory_path() / "zx_bench_selmap").string();
-  std::filesystem::create_directories(dir);
-  sessionPath = dir + "/session.txt";
+// A software canvas and the large catalogue, for the run of one benchmark.
+struct SelectMapBench {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  SelectMapBench() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    gfx.renderer = renderer;
+    const std::string dir = (std::filesystem::temp_directory_path() / "zx_bench_selmap").string();
+    std::filesystem::create_directories(dir);
+    sessionPath = dir + "/session.txt";
+    fillCatalogue();
+  }
+  ~SelectMapBench() {
+    gfx = Gfx();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  static void fillCatalogue();
+};
+
+void SelectMapBench::fillCatalogue() {
   omapsAsked = true;
   omapsCat = json::array();
   for (int f = 0; f < 60; ++f) {
@@ -41,18 +57,13 @@ void setUp(SDL_Surface*& surface, SDL_Renderer*& r) {
 }
 
 void BM_SelectMapFrame(benchmark::State& state) {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* r = nullptr;
-  setUp(surface, r);
+  const SelectMapBench bench;
   in.x = 300;
   in.y = 250;
   for (auto _ : state) {
     selMapDraw();
     benchmark::ClobberMemory();
   }
-  gfx = Gfx();
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_SelectMapFrame)->Unit(benchmark::kMicrosecond);
 
@@ -60,32 +71,22 @@ BENCHMARK(BM_SelectMapFrame)->Unit(benchmark::kMicrosecond);
 // software renderer of the benchmark does on the CPU (a window's renderer
 // does it on the graphics card).
 void BM_CanvasDim(benchmark::State& state) {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* r = nullptr;
-  setUp(surface, r);
+  const SelectMapBench bench;
   for (auto _ : state) {
     gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
     benchmark::ClobberMemory();
   }
-  gfx = Gfx();
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_CanvasDim)->Unit(benchmark::kMicrosecond);
 
 // The list alone, which the dialog builds anew every frame.
 void BM_BuildMapChoices(benchmark::State& state) {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* r = nullptr;
-  setUp(surface, r);
+  const SelectMapBench bench;
   for (auto _ : state) {
     std::vector<MapChoice> list;
     buildMapChoices(list);
     benchmark::DoNotOptimize(list.data());
   }
-  gfx = Gfx();
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_BuildMapChoices)->Unit(benchmark::kMicrosecond);
 
