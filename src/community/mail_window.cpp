@@ -16,7 +16,6 @@ namespace {
 constexpr int kMailRows = 8;
 constexpr Color kHead{207, 228, 255, 255};
 constexpr Color kUnreadInk{255, 236, 160, 255};
-constexpr Color kFieldInk{10, 45, 87, 255};
 
 int64_t utf8Letters(const std::string& s) {
   int64_t n = 0;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Color kEditInk{10, 45, 87, 255};
 constexpr Color kEditHint{200, 230, 255, 255};
 constexpr Color kEditTitle{255, 225, 138, 255};
 
@@ -70,9 +69,9 @@ void drawPassModal() {
   accountText("Mật khẩu mới", 329, 271, 11, kWhite, true, 1, 130, true);
   accountText("Nhập lại mật khẩu mới", 275, 310, 11, kWhite, true, 0, 120, true);
   // 3.
-  const bool enterOld = textInputBox(pwOldField, {406, 243, 135, 18}, "", true, kWhite, kEditInk);
-  const bool enterNew = textInputBox(pwNewField, {406, 270, 135, 18}, "6–12 ký tự", true, kWhite, kEditInk);
-  const bool enterNew2 = textInputBox(pwNew2Field, {406, 308, 135, 18}, "", true, kWhite, kEditInk);
+  const bool enterOld = textInputBox(pwOldField, {406, 243, 135, 18}, "", true, kWhite, kFieldInk);
+  const bool enterNew = textInputBox(pwNewField, {406, 270, 135, 18}, "6–12 ký tự", true, kWhite, kFieldInk);
+  const bool enterNew2 = textInputBox(pwNew2Field, {406, 308, 135, 18}, "", true, kWhite, kFieldInk);
   // 4.
   accountText("Mật khẩu 6–12 ký tự.", 275, 338, 10, kEditHint, false, 0, 260, true);
   // 5.
@@ -107,7 +106,7 @@ void drawNickModal() {
   accountText("ĐỔI TÊN NHÂN VẬT", 387, 245, 12, kEditTitle, true, 1, 236, true);
   accountText("Tên hiện tại: " + myName, 387, 267, 11, kWhite, false, 1, 236, true);
   // 3.
-  const bool enter = textInputBox(nickField, {279, 287, 216, 22}, "Tên mới (2–12 ký tự)", true, kWhite, kEditInk);
+  const bool enter = textInputBox(nickField, {279, 287, 216, 22}, "Tên mới (2–12 ký tự)", true, kWhite, kFieldInk);
   // 4.
   if (jsonAt(PROF, "nickFree") == true)
     accountText("Lần đổi đầu tiên MIỄN PHÍ.", 387, 317, 11, Color{150, 255, 150, 255}, true, 1, 236, true);

@@ -31,7 +31,6 @@ constexpr const char* kLadderSheet = "V/Lobby/Dlg_LB-Create_Ladder";
 constexpr const char* kExtendedSheet = "V/Lobby/Dlg_Creat_MS2_Extension";
 constexpr Color kDim{0, 8, 24, 140};
 constexpr Color kOptionInk{14, 52, 110, 255};
-constexpr Color kFieldInk{10, 45, 87, 255};
 constexpr Color kClear{0, 0, 0, 0};
 // A ladder dialog not drawn for this long was closed: the next one is a new opening.
 constexpr uint32_t kLadderReopenMs = 400;

@@ -23,7 +23,6 @@ namespace createdlg {
 
 namespace {
 
-constexpr Color kFieldInk{10, 45, 87, 255};
 
 bool enterInField = false;
 

@@ -23,7 +23,6 @@ constexpr const char* kFfaButton = "V/Prepare/Roominfo_Normal_bt01";
 constexpr const char* kTypeButton = "V/Prepare/Roominfo_Gametype_bt01";
 constexpr const char* kTypeRow = "V/Prepare/Roominfo_Gametype_bt02";
 constexpr Color kInfoInk{14, 52, 110, 255};
-constexpr Color kInfoFieldInk{10, 45, 87, 255};
 constexpr Color kInfoClear{0, 0, 0, 0};
 
 struct GameType {
@@ -113,7 +112,7 @@ void modeButtons(const json& r, int x, int y, bool boss) {
 
 void fieldRows(const json& r, int x, int y) {
   gfx.text("Tên phòng", x + 85, y + 286, 12, kWhite, true, 1, 0, true);
-  textInputBox(roomNameField, {x + 134, y + 283, 274, 21}, "Tên phòng", true, kInfoClear, kInfoFieldInk);
+  textInputBox(roomNameField, {x + 134, y + 283, 274, 21}, "Tên phòng", true, kInfoClear, kFieldInk);
   gfx.text("Chế độ", x + 85, y + 311, 12, kWhite, true, 1, 0, true);
   const bool polite = checkBox(x + 137, y + 310, roomInfoManner, true);
   if (polite) roomInfoManner = true;
@@ -136,7 +135,7 @@ void fieldRows(const json& r, int x, int y) {
   if (roomSetLocked) {
     gfx.fill({x + 275, y + 336, 134, 22}, kWhite);
     roomPwField.password = true;
-    textInputBox(roomPwField, {x + 275, y + 336, 134, 22}, "", true, kInfoClear, kInfoFieldInk);
+    textInputBox(roomPwField, {x + 275, y + 336, 134, 22}, "", true, kInfoClear, kFieldInk);
   } else if (focusField == &roomPwField) {
     focusField = nullptr;
   }

@@ -26,7 +26,6 @@ namespace {
 constexpr int32_t kNumberModal = 8;
 constexpr int32_t kPasswordModal = 9;
 constexpr int32_t kLobbyScene = 2, kShopScene = 5;
-constexpr Color kFieldInk{10, 45, 87, 255};
 
 bool inInviteBox(int x, int y) { return in.x >= x && in.x < x + 101 && in.y >= y && in.y < y + 29; }
 

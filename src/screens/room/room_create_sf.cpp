@@ -50,7 +50,6 @@ const char* const kSfTabs[3] = {"V/Lobby/Normal_bt01", "V/Lobby/SuperF_bt", "V/L
 
 const Color kGold{255, 225, 138, 255};
 const Color kSfInk{14, 52, 110, 255};
-const Color kFieldInk{10, 45, 87, 255};
 const Color kClear{0, 0, 0, 0};
 
 int& createTab() { return createDlgKind; }

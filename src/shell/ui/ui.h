@@ -35,6 +35,8 @@ std::string foldToAlnum(const std::string& s);
 // Borderless field (login screens): text padX right of r's left edge and
 // textDy below its top. True when f has the focus and Enter was pressed.
 bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force);
+// The ink of the text typed into the dialogs' light boxed fields.
+inline constexpr Color kFieldInk{10, 45, 87, 255};
 // Boxed field of screens and dialogs; same result as textInput.
 bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool force, Color background,
                   Color textColour);
