@@ -97,7 +97,7 @@ void confirm(const MapChoice& s) {
     showNotice(at == std::string::npos ? std::string("Bản đồ này chưa mở.") : s.description.substr(at));
     return;
   }
-  json msg = s.request.is_object() ? s.request : json::object();
+  json msg = choiceRequest(s);
   msg["t"] = selMapMon ? "room_monsel" : "room_map";
   if (s.title == "Phiêu lưu" && msg.contains("vmap") && msg["vmap"].is_string()) {
     vmapAsked = msg["vmap"].get<std::string>();

@@ -86,9 +86,6 @@ void familyRows(std::vector<MapChoice>& list, const json& f, const std::string& 
     c.label = name + " " + std::to_string(i + 1);
     c.family = id;
     c.mapName = m;
-    // Member by member: an initialiser list would copy each value once more.
-    c.request["ofam"] = id;
-    c.request["omap"] = m;
     c.title = name;
     c.favourable = true;
     c.maxPlayers = np.is_array() && np.size() > i ? static_cast<int32_t>(mapjson::num(np[i], 0)) : 8;
@@ -125,6 +122,16 @@ void objectMapList(std::vector<MapChoice>& list, const std::string& mode) {
 int32_t mapStarOf(const std::string& map) {
   auto it = mapStars.find(map);
   return it == mapStars.end() ? 0 : it->second;
+}
+
+json choiceRequest(const MapChoice& c) {
+  if (c.request.is_object()) return c.request;
+  json msg = json::object();
+  if (c.favourable && !c.header && !c.family.empty() && !c.mapName.empty()) {
+    msg["ofam"] = c.family;
+    msg["omap"] = c.mapName;
+  }
+  return msg;
 }
 
 bool addMapHeader(std::vector<MapChoice>& list, const std::string& key, const std::string& label,

@@ -47,7 +47,8 @@ struct MapChoice {
   bool expanded = false;    // header: its key is expanded
   bool locked = false;      // not open yet: greyed, not selectable
   bool favourable = false;  // may be bookmarked (object maps)
-  json request;             // fields of the room message on confirmation; null for headers and "FAV"
+  json request;             // fields of the room message on confirmation; null for headers, "FAV"
+                            // and single object maps (choiceRequest makes theirs)
   std::string family;
   std::string mapName;
   std::string title;
@@ -65,6 +66,10 @@ struct MapChoice {
 // frame: the tower list (selMapMon), the "Tôi là Boss" list (mode "SEAL") or
 // the object-map list.
 void buildMapChoices(std::vector<MapChoice>& list);
+// The fields of the room message that confirming `c` sends. A single object
+// map's ("ofam", "omap") are made here rather than stored in each of the
+// thousands of rows the list is rebuilt with every frame.
+json choiceRequest(const MapChoice& c);
 // Appends a header row and says whether its group is expanded.
 bool addMapHeader(std::vector<MapChoice>& list, const std::string& key, const std::string& label,
                   const std::string& image);

@@ -90,7 +90,8 @@ TEST_F(MapChoices, FamiliesListTheirMapsWhenExpandedAndHideByMode) {
   EXPECT_EQ(list[4].playersText, "4 người");
   EXPECT_EQ(list[4].stars, 2);
   EXPECT_TRUE(list[4].favourable);
-  EXPECT_EQ(list[4].request, json({{"ofam", "Camp"}, {"omap", "Camp01"}}));
+  EXPECT_TRUE(list[4].request.is_null());
+  EXPECT_EQ(choiceRequest(list[4]), json({{"ofam", "Camp"}, {"omap", "Camp01"}}));
   EXPECT_EQ(list[5].maxPlayers, 6);
   // Past the end of "np" a map takes 8 players; the index counts the skipped number.
   EXPECT_EQ(list[6].label, "Trại 4");
