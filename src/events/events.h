@@ -1,12 +1,17 @@
 // Event mini-games and the picture game.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "json.h"
 
 #include "net/net.h"
+
+struct Color;
 
 // The picture game's state. TODO(unbuilt): the selection, stage and pack
 // fields.
@@ -19,13 +24,108 @@ struct HcgState {
 };
 extern HcgState hcgState;
 
-// The egg-basket state; eggBasketSeen is -1 until first counted.
+// One egg of the basket, or one bear of the bear board: -1 hidden,
+// 0 appearing, 1 idle, 2 hovered, 3 breaking, 4 broken and waiting for its
+// prize, 5 showing it, 6 vanishing (7 on the bear board: see the bear game).
+struct EggSlot {
+  int32_t state = -1;
+  uint32_t startedAt = 0;  // start of the state's animation; in the future: not shown yet
+  json got;                // the prize inside
+  bool gotReady = false;   // `got` has arrived
+};
+
+// The egg basket and its coupon shop.
 struct EggBasket {
-  int32_t eggBasketSeen = -1;
+  EggSlot eggs[5];
+  int32_t baskets = 0, hammers = 0, coupons = 0;
+  bool paid = false;     // the eggs on show are paid for
+  bool loading = false;  // a basket request is in flight
+  bool gold = false;     // a gold turn: free smashing
+  bool event = false;    // the basket event: one hammer smashes twice
+  std::string message;
+  uint32_t messageAt = 0;
+  uint32_t openedAt = 0;
+  int32_t seenBaskets = -1;  // "item:eggbasket" in the inventory when the bar last counted
+  json pending;              // a basket state applied once now >= pendingAt
+  uint32_t pendingAt = 0;
+  json cshop;                // the coupon shop's list and balance
+  int32_t cshopPage = 0;
+  json hlist = json::array();  // the hammer kinds held: "id", "n", "name"
+  std::string hammerId;        // the selected kind; empty: none
+  json defaultHammerIcon;      // the hammer box's item when no kind is selected
 };
 extern EggBasket eggBasket;
-// Opens an event game's dialog (0 egg basket, otherwise VaruZize).
+// The event last chosen in the global bar: 0 egg basket, 3 VaruZize.
+extern int32_t eventTab;
+// The coupon shop was opened by VaruZize (it returns there) rather than the basket.
+extern bool couponFromBing;
+
+// The bear key game's board and its game.
+struct BearState {
+  EggSlot slots[12];
+  int32_t mode = 0, hits = 0, count = 6, gauge = 0, gmax = 500, pvLeft = 3;
+  bool blood = false, bonus = false, previewArmed = false, startAsk = false, keepAsk = false;
+  int32_t phase = 0;
+  uint32_t phaseAt = 0;
+  int32_t hitIdx = -1;
+  bool hitReplied = false;
+  uint32_t hitRepliedAt = 0;
+  json hitReply, regenReply, keyItem;
+  std::string message;
+  uint32_t messageAt = 0;
+  int32_t gadd = 0;
+  uint32_t gaddAt = 0;
+  int32_t gaugeAtGadd = 0;
+};
+extern BearState bearState;
+
+// The VaruZize card lottery.
+struct BingState {
+  int32_t order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+  int32_t laneState[5] = {1, 1, 1, 1, 1};  // 0 hovered, 1 resting, 2 turning
+  uint32_t laneAt[5] = {};
+  int32_t phase = 0;  // 0 idle, 1 turn sent, 2 reveal, 3 shutter
+  uint32_t phaseAt = 0;
+  int32_t drawN = 1, pick = -1;
+  bool replied = false, fiveAsk = false, reshuffled = false;
+  json got = json::array(), rest = json::array();
+  json ticketItem;
+  std::string message;
+  uint32_t messageAt = 0, openedAt = 0;
+  std::string selId;
+  json list = json::array();
+};
+extern BingState bingState;
+
+// Opens an event game's dialog (0 egg basket, otherwise VaruZize) and asks
+// for its state.
 void openEventGame(int index);
+// Counts, flags and hammer kinds of a basket state.
+void basketApplyState(const json& basket);
+// The five eggs of a basket state.
+void basketApplyEggs(const json& basket);
+// The hlist entry of the selected hammer, or null.
+const json* basketCurHammer();
+// The replies of an egg's "break" (its index and the gold flag when it was
+// sent) and of "new".
+void basketBreakReply(int egg, bool goldAtSend, const json& reply);
+void basketNewReply(const json& reply);
+// POST "/api/gacha" for the bear game; cb gets the reply's "bear" or null.
+void bearApi(const json& body, std::function<void(const json&)> cb);
+// Lays the bear board out: twelve bears when bonus, else `count`.
+void brSetBoard(bool bonus, int count, const json& list);
+// A new order of the VaruZize cards.
+void bingShuffle();
+// Ticket item, selection and ticket kinds of a VaruZize state.
+void bingApplyState(const json& s);
+// Modal 25, the egg basket.
+void basketDraw();
+// Opens the coupon shop (modal 26) and asks for its list; modal 26 draws it.
+void couponShopOpen();
+void couponShopDraw();
+// The coupon counter's sprites for a value, right to left from x 663:
+// (frame, x), frame 10 being the thousands separator.
+std::vector<std::pair<int, int>> couponCountLayout(int64_t value);
 
 // True when the picture pack is loaded (loading it from disk when present).
 bool hcPackEnsure();
@@ -73,3 +173,6 @@ extern bool careExitOk;
 std::string rewardName(const json& prize);
 // A prize's icon drawn into the rectangle (x, y, w, h).
 void drawRewardIcon(const json& prize, int x, int y, int w, int h);
+// A prize's quantity centred at (x, y); nothing for one or for amounts
+// that live in the name.
+void drawRewardQty(const json& prize, int x, int y, Color colour);

@@ -7,6 +7,3 @@ bool hcPackEnsure() { return false; }  // TODO(unbuilt)
 void hcPackFetch() {}                  // TODO(unbuilt)
 void hcgEnter() {}                     // TODO(unbuilt)
 
-EggBasket eggBasket;  // TODO(unbuilt): the egg basket
-// TODO(unbuilt): the dialogs themselves.
-void openEventGame(int) {}

@@ -5,6 +5,7 @@
 
 #include "community/community.h"
 #include "dispatch/dispatch.h"
+#include "events/events.h"
 #include "gfx/gfx.h"
 #include "modals/account_dialogs.h"
 #include "modals/map_dialogs.h"
@@ -158,6 +159,8 @@ void modalDraw() {
     case 22: quitAskDraw(); break;
     case 23: macroDraw(); break;
     case 24: confirmDraw(); break;
+    case 25: basketDraw(); break;
+    case 26: couponShopDraw(); break;
     case 27: giftBuyAsk(); break;
     case 28: sendGiftDraw(); break;
     case 29: giftConfirmDraw(); break;

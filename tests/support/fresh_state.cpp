@@ -138,8 +138,9 @@ void keepScreens() {
   keep(giftcodeField, giftcodeFocused, ctrlNoticeCheck, ctrlNoticeScroll, panelDraws);
   keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField, TUT);
-  keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventGameIdx,
-       waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, eggBasket);
+  keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventTab,
+       waitingOnly, modeMenuOpen, dailyClaimable, SHOPS, shopRpgMode, eggBasket, bearState, bingState,
+       couponFromBing);
   keep(shopBusy, shopAgain, shopRetryAt, rpgCatReady, rpgCatAskedAt, rpgUseDone, rpgUseList, slotFanfareName,
        slotFanfareAt, shopHover, goldCap, goldCapN, goldCapMax, buyQty, payXu, itemPopup);
 }

@@ -45,6 +45,7 @@
 #include "demo_overlays_first.h"
 #include "demo_pets.h"
 #include "demo_bag.h"
+#include "demo_basket.h"
 #include "demo_profile.h"
 #include "demo_rankings.h"
 #include "demo_room_layouts.h"
@@ -183,6 +184,9 @@ int main(int argc, char** argv) {
     // The greeting brings a present, which the lobby shows in its dialog.
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
+    auto basket = std::make_shared<ts::DemoBasket>();
+    basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };
+    ts::addDemoBasket(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, basket);
     ts::addDemoOverlaysFirst(popts);
     ts::addDemoTraining(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },

@@ -20,7 +20,6 @@
 
 std::string giftAskedFor;
 bool eventMenuOpen = false;
-int32_t eventGameIdx = 0;
 const char* const EVENT_BUTTONS[4] = {"V/GlobalUI/BtBasket", "V/GlobalUI/BtMarbleCoin", "V/GlobalUI/BtBigLuckBox",
                                       "V/GlobalUI/BtGachapon"};
 const char* const EVENT_BUTTON_ANIMS[4] = {"V/GlobalUI/BtBasket_Ani01", "V/GlobalUI/BtMarbleCoin_Ani",
@@ -113,12 +112,12 @@ void rankingsTab(bool eventArea) {
 bool eventMenu() {
   static const int kBackFrames[6][2] = {{1, 508}, {1, 528}, {1, 548}, {2, 549}, {0, 508}, {3, 549}};
   for (const auto& f : kBackFrames) gfx.drawPivot("V/GlobalUI/MenuDlg_MMarbleBack", f[0], 465, f[1]);
-  if (spriteButton("V/GlobalUI/BtBasket", 469, 513, true, eventGameIdx == 0)) {
+  if (spriteButton("V/GlobalUI/BtBasket", 469, 513, true, eventTab == 0)) {
     openEventGame(0);
     return true;
   }
   if (inside({469, 513, 80, 22})) eventMsg = "ĐẬP TRỨNG — Giỏ trứng + Búa";
-  if (spriteButton("V/GlobalUI/BtGachapon", 469, 541, true, eventGameIdx == 3)) {
+  if (spriteButton("V/GlobalUI/BtGachapon", 469, 541, true, eventTab == 3)) {
     openEventGame(3);
     return true;
   }
@@ -129,7 +128,7 @@ bool eventMenu() {
 
 // The event button and its menu; true when a game was opened this frame.
 bool eventArea() {
-  const int idx = std::clamp(eventGameIdx, 0, 3);
+  const int idx = std::clamp(eventTab, 0, 3);
   // 1-2.
   const bool overButton = inside(kEventButton);
   if (overButton && scene != 3 && !overlayOpen) eventMenuOpen = true;
@@ -148,9 +147,9 @@ bool eventArea() {
 void eggBasketArrival() {
   if (!loggedIn || !jsonAt(PROF, "inventory").is_object()) return;
   const int64_t n = intOr(jsonAt(jsonAt(PROF, "inventory"), "item:eggbasket"), 0);
-  if (eggBasket.eggBasketSeen >= 0 && n > eggBasket.eggBasketSeen && modal != 25)
+  if (eggBasket.seenBaskets >= 0 && n > eggBasket.seenBaskets && modal != 25)
     showNotice("Bạn nhận được Giỏ trứng! Bấm ĐẬP TRỨNG ở thanh dưới để mở.");
-  eggBasket.eggBasketSeen = static_cast<int32_t>(n);
+  eggBasket.seenBaskets = static_cast<int32_t>(n);
 }
 
 void giftAskPending() {

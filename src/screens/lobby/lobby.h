@@ -244,7 +244,6 @@ std::vector<KnownPlayer> chatKnownPlayers();
 // The user name the present list was last asked for.
 extern std::string giftAskedFor;
 extern bool eventMenuOpen;     // the event menu above the event button is open
-extern int32_t eventGameIdx;   // the event game last opened; picks the event button
 extern const char* const EVENT_BUTTONS[4];
 extern const char* const EVENT_BUTTON_ANIMS[4];
 

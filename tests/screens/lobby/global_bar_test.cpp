@@ -160,7 +160,7 @@ TEST_F(GlobalBar, EggBasketArrivalIsToldOnlyWhenTheCountGrows) {
   PROF["inventory"]["item:eggbasket"] = 0;
   frame();
   EXPECT_TRUE(toastText.empty());
-  EXPECT_EQ(eggBasket.eggBasketSeen, 0);
+  EXPECT_EQ(eggBasket.seenBaskets, 0);
 }
 
 TEST_F(GlobalBar, ExitInARoomLeavesItThenForgetsTheSession) {

@@ -1,0 +1,244 @@
+// The way into the event dialogs from the global bar and the shop, and the
+// state readers and requests the egg basket, the bear game and VaruZize
+// share.
+#include <algorithm>
+#include <random>
+#include <utility>
+
+#include "events/event_json.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+EggBasket eggBasket;
+BearState bearState;
+BingState bingState;
+int32_t eventTab = 0;
+
+namespace {
+
+// The hammer box's picture when no hammer kind is chosen: a file of the
+// item-image host, whose address follows the web-host setting.
+json defaultHammer() { return {{"img", itemImageHost() + "hammer_default.png"}}; }
+
+void basketOpenReply(const json& reply) {
+  EggBasket& b = eggBasket;
+  // 1.
+  b.loading = false;
+  // 2.
+  if (reply.is_object() && reply.contains("error")) {
+    showNotice(errText(evjson::str(reply, "error", "")));
+    modal = 0;
+    return;
+  }
+  const json& basket = evjson::at(reply, "basket");
+  // A reply without a basket changes nothing; the dialog stays usable.
+  if (!basket.is_object()) return;
+  // 3.
+  basketApplyState(basket);
+  basketApplyEggs(basket);
+  // 4.
+  if (!b.gold && !b.paid && b.baskets <= 0) {
+    b.message = "Không có giỏ trứng. Chơi vài trận để nhặt giỏ trứng nhé!";
+    b.messageAt = nowTicks();
+  }
+}
+
+void basketOpen() {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để Đập trứng.");
+    return;
+  }
+  EggBasket& b = eggBasket;
+  const uint32_t now = nowTicks();
+  modal = 25;
+  b.openedAt = now;
+  b.loading = true;
+  b.pending = nullptr;
+  b.message = "Trong trứng có nhiều báu vật~";
+  b.messageAt = now;
+  for (EggSlot& e : b.eggs) e = EggSlot{};
+  if (!b.defaultHammerIcon.is_object()) b.defaultHammerIcon = defaultHammer();
+  apiRequest("POST", "/api/basket", {{"op", "open"}}, basketOpenReply);
+}
+
+void bingOpenReply(const json& reply) {
+  BingState& s = bingState;
+  const json& bing = evjson::at(reply, "bing");
+  // 1.
+  if (reply.is_object() && reply.contains("error") && !bing.is_object()) {
+    showNotice(errText(evjson::str(reply, "error", "")));
+    modal = 0;
+    return;
+  }
+  // 2.
+  s.ticketItem = evjson::at(bing, "ticketItem");
+  s.selId.clear();
+  s.list = json::array();
+  // 3.
+  bingApplyState(bing);
+}
+
+void bingOpen() {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để chơi VaruZize.");
+    return;
+  }
+  BingState& s = bingState;
+  const uint32_t now = nowTicks();
+  modal = 37;
+  s.phase = 0;
+  s.fiveAsk = false;
+  s.got = json::array();
+  s.rest = json::array();
+  s.openedAt = now;
+  std::fill(std::begin(s.laneState), std::end(s.laneState), 1);
+  std::fill(std::begin(s.laneAt), std::end(s.laneAt), now);
+  bingShuffle();
+  s.message = "Quay VaruZize thử vận may!";
+  s.messageAt = now;
+  apiRequest("POST", "/api/gacha", {{"game", "bing"}, {"op", "open"}}, bingOpenReply);
+}
+
+}  // namespace
+
+void openEventGame(int index) {
+  // 1.
+  eventTab = index == 1 || index == 2 ? 3 : index;
+  eventMenuOpen = false;
+  // 2-3.
+  if (eventTab == 0)
+    basketOpen();
+  else
+    bingOpen();
+}
+
+void basketApplyState(const json& basket) {
+  EggBasket& b = eggBasket;
+  // 1.
+  b.baskets = evjson::int32(basket, "baskets", 0);
+  b.hammers = evjson::int32(basket, "hammers", 0);
+  b.coupons = evjson::int32(basket, "coupons", 0);
+  b.paid = evjson::flag(basket, "paid", false);
+  b.event = evjson::flag(basket, "event", false);
+  // 2-3.
+  const json& list = evjson::at(basket, "hlist");
+  if (!list.is_array()) return;
+  b.hlist = list;
+  const json* cur = basketCurHammer();
+  if (!cur || evjson::int64(*cur, "n", 0) <= 0) b.hammerId = evjson::str(basket, "hdef", "");
+}
+
+void basketApplyEggs(const json& basket) {
+  EggBasket& b = eggBasket;
+  const uint32_t now = nowTicks();
+  // 1.
+  b.gold = evjson::flag(basket, "gold", false);
+  // 2.
+  const json& eggs = evjson::at(basket, "eggs");
+  for (int i = 0; i < 5; ++i) {
+    EggSlot& e = b.eggs[i];
+    const json& entry = eggs.is_array() && eggs.size() > static_cast<size_t>(i) ? eggs[static_cast<size_t>(i)] : json();
+    if (evjson::flag(entry, "broken", false)) {
+      e.state = 5;
+      e.startedAt = now - 1000;
+      e.got = evjson::at(entry, "got");
+      e.gotReady = true;
+    } else {
+      e.state = 0;
+      e.startedAt = now + 60 * static_cast<uint32_t>(i);
+      e.got = nullptr;
+      e.gotReady = false;
+    }
+  }
+  // 3.
+  gfx.play("Ui_BasketEggCreate");
+}
+
+void bearApi(const json& body, std::function<void(const json&)> cb) {
+  apiRequest("POST", "/api/gacha", body, [cb = std::move(cb)](const json& reply) {
+    BearState& s = bearState;
+    const json& bear = evjson::at(reply, "bear");
+    // 1.
+    if (bear.is_object()) {
+      s.gauge = evjson::int32(bear, "gauge", s.gauge);
+      s.gmax = std::max(1, evjson::int32(bear, "gmax", 500));
+      s.mode = evjson::int32(bear, "mode", 0);
+      s.blood = evjson::flag(bear, "blood", false);
+      s.hits = evjson::int32(bear, "hits", 0);
+      s.pvLeft = evjson::int32(bear, "pvLeft", 3);
+      if (evjson::at(bear, "keyItem").is_object()) s.keyItem = bear["keyItem"];
+      const int32_t gadd = evjson::int32(bear, "gadd", 0);
+      if (gadd > 0) {
+        s.gadd = gadd;
+        s.gaddAt = nowTicks();
+        s.gaugeAtGadd = s.gauge;
+      }
+    }
+    // 2.
+    if (reply.is_object() && reply.contains("error")) {
+      s.message = errText(evjson::str(reply, "error", ""));
+      s.messageAt = nowTicks();
+      if (s.phase == 8 || s.phase == 1) s.phase = 0;
+      if (cb) cb(nullptr);
+      return;
+    }
+    // 3.
+    if (cb) cb(bear);
+  });
+}
+
+void brSetBoard(bool bonus, int count, const json& list) {
+  BearState& s = bearState;
+  // The board has twelve places, whatever the server counts.
+  count = std::clamp(count, 0, 12);
+  // 1.
+  s.bonus = bonus;
+  s.count = count;
+  for (EggSlot& slot : s.slots) slot = EggSlot{};
+  // 2-4.
+  const uint32_t now = nowTicks();
+  if (bonus) {
+    for (int i = 0; i < 12; ++i) {
+      EggSlot& slot = s.slots[i];
+      slot.state = 0;
+      slot.startedAt = now + 40 * static_cast<uint32_t>(i);
+      const json& entry = list.is_array() && list.size() > static_cast<size_t>(i) ? list[static_cast<size_t>(i)] : json();
+      if (evjson::flag(entry, "open", false)) {
+        slot.state = 5;
+        slot.got = evjson::at(entry, "got");
+      }
+    }
+  } else if (count > 0) {
+    for (int i = 0; i < count; ++i) {
+      s.slots[i].state = 0;
+      s.slots[i].startedAt = now + 40 * static_cast<uint32_t>(i);
+    }
+  }
+  // 5.
+  gfx.play("UI_MarbleCoinCreate");
+}
+
+void bingShuffle() {
+  std::mt19937 rng(nowTicks());
+  int32_t* order = bingState.order;
+  for (int i = 0; i < 7; ++i) {
+    std::uniform_int_distribution<int> pick(i, 7);
+    std::swap(order[i], order[pick(rng)]);
+  }
+}
+
+void bingApplyState(const json& s) {
+  if (!s.is_object()) return;
+  BingState& b = bingState;
+  if (s.contains("ticketItem")) b.ticketItem = s["ticketItem"];
+  if (evjson::at(s, "sel").is_string())
+    b.selId = s["sel"].get<std::string>();
+  else if (b.ticketItem.is_object())
+    b.selId = evjson::str(b.ticketItem, "id", "item:bbticket");
+  if (evjson::at(s, "list").is_array()) b.list = s["list"];
+}

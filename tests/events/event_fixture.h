@@ -1,0 +1,35 @@
+// Fixture of the event dialogs' tests: the software canvas with small
+// coloured sheets for the dialogs' art, the test clock, a logged-in player
+// and the modal layer run one frame at a time.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "json.h"
+#include "support/canvas.h"
+#include "support/fixture.h"
+
+namespace zt {
+
+class EventDialogTest : public DataDirTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new frame: this frame's input cleared, the mouse kept.
+  void nextFrame();
+  // One pass of the modal layer.
+  void frame();
+  // One pass with the mouse at (x, y), clicking when `click`.
+  void mouse(int x, int y, bool click);
+  // One pass with Escape pressed.
+  void escape();
+  // The body of the newest logged request to `url`.
+  static json lastBody(const std::string& url);
+
+  Canvas canvas;
+};
+
+}  // namespace zt
