@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "community/community.h"
 #include "dispatch/dispatch.h"
@@ -107,6 +108,35 @@ TEST_F(TitlesPicture, ATitleWornAndAMissionClaimedComeBackFromTheServer) {
   EXPECT_EQ(PROF["title"], "Mắt Đại Bàng");
   EXPECT_TRUE(owns("Kẻ Săn Mây"));
   EXPECT_EQ(quests.data["ach"][1]["claimed"], true);
+}
+
+TEST_F(TitlesPicture, TheServerRefusesTitlesNotOwnedAndMissionsNotClaimable) {
+  std::vector<json> replies;
+  auto keep = [&replies](const json& r) { replies.push_back(r); };
+  apiRequest("POST", "/api/title", json{{"title", "Vua Diều Gió"}}, keep);
+  apiRequest("POST", "/api/quests/claim", json{{"id", "ach_win50"}}, keep);
+  apiRequest("POST", "/api/quests/claim", json{{"id", "ach_fly"}}, keep);
+  ASSERT_TRUE(zt::settleCalls());
+  apiRequest("POST", "/api/quests/claim", json{{"id", "ach_fly"}}, keep);
+  ASSERT_TRUE(zt::settleCalls());
+  ASSERT_EQ(replies.size(), 4u);
+  EXPECT_EQ(replies[0]["error"], "NOT_OWNED");
+  EXPECT_EQ(replies[1]["error"], "QUEST_NOT_DONE");
+  EXPECT_EQ(replies[2]["ok"], true);
+  EXPECT_EQ(replies[3]["error"], "QUEST_CLAIMED");
+
+  // The granted title may be worn; none at all is always allowed.
+  replies.clear();
+  apiRequest("POST", "/api/title", json{{"title", "Kẻ Săn Mây"}}, keep);
+  ASSERT_TRUE(zt::settleCalls());
+  apiRequest("POST", "/api/title", json{{"title", ""}}, keep);
+  ASSERT_TRUE(zt::settleCalls());
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies[0]["ok"], true);
+  EXPECT_EQ(replies[1]["ok"], true);
+  apiRequest("GET", "/api/profile", nullptr, {});
+  ASSERT_TRUE(zt::settleCalls());
+  EXPECT_EQ(PROF["title"], "");
 }
 
 }  // namespace

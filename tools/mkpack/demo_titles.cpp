@@ -77,11 +77,13 @@ void titleMarks(SheetArt& a) {
   a.sheet("V/MyInfo/MP_MyTitle_gauge", 1, 64, 15, [](SDL_Surface* s, int, int) {
     for (int c = 0; c < 64; ++c) titleBox(s, c, 2, 1, 11, {static_cast<uint8_t>(60 + 3 * c), 200, 90});
   });
-  const char* const kStamps[3] = {"Sắp", "Nhận", "Đã nhận"};
+  // Two short lines, so the words stay whole inside the row.
+  const char* const kStamps[3][2] = {{"Sắp", "xong"}, {"Nhận", "ngay"}, {"Đã", "nhận"}};
   const Rgb kStampInk[3] = {{255, 200, 80}, {90, 230, 120}, {200, 200, 210}};
   a.sheet("V/MyInfo/MP_MyTitle_Stamp", 3, 34, 34, [&](SDL_Surface* s, int f, int x) {
     framedBox(s, x, 0, 34, 34, kStampInk[f], {0, 0, 0, 0}, 2);
-    a.text(s, kStamps[f], 8, {x, 0, 34, 34}, kStampInk[f]);
+    a.text(s, kStamps[f][0], 9, {x, 3, 34, 14}, kStampInk[f]);
+    a.text(s, kStamps[f][1], 9, {x, 17, 34, 14}, kStampInk[f]);
   });
   a.sheet("V/MyInfo/MP_BtTitleScrNumBack", 4, 44, 18, [](SDL_Surface* s, int f, int x) {
     if (f == 3) framedBox(s, x, 0, 44, 18, {255, 214, 107}, {40, 90, 170}, 1);

@@ -100,20 +100,24 @@ void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> u
     std::string arg;
     if (!bnet::Fields(r).str(arg, f.opcode == kClaim ? 32 : 128).ok()) return false;
     if (f.opcode == kClaim) {
+      // Course quests and unknown ids are left to the other quest services.
       if (!DemoTitles::isMission(arg)) return false;
       std::string title;
       const std::string code = titles->claim(who, arg, title);
-      if (!code.empty()) return titlesAnswer(p, id, code, json::object()), true;
-      json owned = profileOf(who).value("titles", json::array());
-      if (!owned.is_array()) owned = json::array();
-      if (std::find(owned.begin(), owned.end(), title) == owned.end()) owned.push_back(title);
-      book->setField(who, "titles", owned);
-      titlesAnswer(p, id, "", {{"ok", true}, {"quests", titles->quests(who)}, {"title", title}});
+      if (code.empty()) {
+        json owned = profileOf(who).value("titles", json::array());
+        if (!owned.is_array()) owned = json::array();
+        if (std::find(owned.begin(), owned.end(), title) == owned.end()) owned.push_back(title);
+        book->setField(who, "titles", owned);
+      }
+      const json body = code.empty() ? json{{"ok", true}, {"quests", titles->quests(who)}, {"title", title}}
+                                     : json::object();
+      titlesAnswer(p, id, code, body);
       return true;
     }
-    if (!demoTitleWearable(profileOf(who), arg)) return titlesAnswer(p, id, "NOT_OWNED", json::object()), true;
-    book->setField(who, "title", arg);
-    titlesAnswer(p, id, "", {{"ok", true}});
+    const bool wearable = demoTitleWearable(profileOf(who), arg);
+    if (wearable) book->setField(who, "title", arg);
+    titlesAnswer(p, id, wearable ? "" : "NOT_OWNED", wearable ? json{{"ok", true}} : json::object());
     return true;
   };
 }
