@@ -2,21 +2,13 @@
 // slots, stars, percentages, the clipped gauge, stamps and the claim.
 #include <gtest/gtest.h>
 
-#include "community/community.h"
-#include "dispatch/dispatch.h"
-#include "gfx/gfx.h"
-#include "match/figure_fixture.h"
-#include "net/net.h"
-#include "profile/profile.h"
-#include "profile/title_page.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
 #include "support/calls.h"
 #include "support/fixture.h"
+#include "title_view_fixture.h"
 
 namespace {
 
-constexpr int kViewX = 421, kViewY = 156;
+constexpr int kViewX = zt::kTitlePageX, kViewY = zt::kTitlePageY;
 const std::vector<SDL_Color> kDigitColours = zt::ramp(22);
 constexpr SDL_Color kGaugeInk{250, 120, 30, 255}, kNoInk{0, 0, 0, 255};
 
@@ -26,41 +18,20 @@ json achOf(int n) {
   return ach;
 }
 
-class TitleMissions : public zt::FigureTest {
+class TitleMissions : public zt::TitleViewTest {
  protected:
   void SetUp() override {
-    FigureTest::SetUp();
-    loadSheets({{"V/MyInfo/MP_BtScrLeft", 20, 20, zt::ramp(4)},
-                {"V/MyInfo/MP_BtScrRight", 20, 20, zt::ramp(4)},
-                {"V/MyInfo/MP_MyTitle_Admin", 40, 20, zt::ramp(4)},
-                {"V/MyInfo/MP_BtTitleScrNumBack", 44, 18, zt::ramp(4)},
-                {"V/Etc/PageNum", 8, 8, kDigitColours},
-                {"V/Etc/ExpImg", 8, 8, zt::ramp(11)},
-                {"V/MyInfo/MP_MyTitle_Star", 8, 8, zt::ramp(2)},
-                {"V/MyInfo/MP_MyTitle_Stamp", 8, 8, zt::ramp(3)},
-                {"V/MyInfo/MP_MyTitle_gauge", 64, 15, {kGaugeInk}}});
-    netRequestLog.clear();
-    pendingCalls.clear();
-    loggedIn = true;
-    PROF = json::object();
-    quests = QuestsState();
-    TT = TitlePageState();
+    TitleViewTest::SetUp();
+    start({{"V/MyInfo/MP_BtScrLeft", 20, 20, zt::ramp(4)},
+           {"V/MyInfo/MP_BtScrRight", 20, 20, zt::ramp(4)},
+           {"V/MyInfo/MP_MyTitle_Admin", 40, 20, zt::ramp(4)},
+           {"V/MyInfo/MP_BtTitleScrNumBack", 44, 18, zt::ramp(4)},
+           {"V/Etc/PageNum", 8, 8, kDigitColours},
+           {"V/Etc/ExpImg", 8, 8, zt::ramp(11)},
+           {"V/MyInfo/MP_MyTitle_Star", 8, 8, zt::ramp(2)},
+           {"V/MyInfo/MP_MyTitle_Stamp", 8, 8, zt::ramp(3)},
+           {"V/MyInfo/MP_MyTitle_gauge", 64, 15, {kGaugeInk}}});
     TT.missionView = true;
-    toastText.clear();
-    gfx.textCache.clear();
-  }
-  void TearDown() override {
-    pendingCalls.clear();
-    quests = QuestsState();
-    TT = TitlePageState();
-    FigureTest::TearDown();
-  }
-  void frame(int x = 0, int y = 0, bool click = false) {
-    clear();
-    in = InputSnapshot();
-    in.x = x, in.y = y, in.click = click;
-    clickTaken = false;
-    drawTitlePage(kViewX, kViewY);
   }
   // The page number slot j shows digits (tens, units) as the current page
   // or as another one; nothing when no slot is drawn there.

@@ -3,22 +3,14 @@
 // and when the page asks for the quests.
 #include <gtest/gtest.h>
 
-#include "community/community.h"
-#include "dispatch/dispatch.h"
-#include "gfx/gfx.h"
-#include "match/figure_fixture.h"
-#include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
-#include "profile/title_page.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
 #include "support/calls.h"
 #include "support/fixture.h"
+#include "title_view_fixture.h"
 
 namespace {
 
-constexpr int kTitleX = 421, kTitleY = 156;
+constexpr int kTitleX = zt::kTitlePageX, kTitleY = zt::kTitlePageY;
 constexpr Color kOwnedInk{255, 255, 255, 255}, kMissingRowInk{190, 205, 225, 255};
 const char* const kSaveSheet = "V/MyInfo/MP_MyTitle_BtSave";
 
@@ -26,42 +18,21 @@ json mission(const std::string& title, int tier = 1) {
   return {{"title", title}, {"tier", tier}, {"name", "Nv " + title}, {"desc", "Mô tả " + title}};
 }
 
-class TitlesPage : public zt::FigureTest {
+class TitlesPage : public zt::TitleViewTest {
  protected:
   void SetUp() override {
-    FigureTest::SetUp();
+    TitleViewTest::SetUp();
     std::vector<zt::FigSheet> sheets = {{kSaveSheet, 40, 20, zt::ramp(4)},
                                         {"V/MyInfo/MP_MyTitle_BtClear", 40, 20, zt::ramp(4)},
                                         {"V/MyInfo/MP_MyTitle_BtUndo", 40, 20, zt::ramp(4)},
                                         {"V/MyInfo/MP_MyTitle_See", 40, 20, zt::ramp(4)},
                                         {"V/Etc/BtCheckBox", 16, 16, zt::ramp(5)}};
     for (int i = 1; i <= 5; ++i) sheets.push_back({"V/MyInfo/MP_BarMyTitle_Bt0" + std::to_string(i), 50, 20, zt::ramp(4)});
-    loadSheets(sheets);
-    netRequestLog.clear();
-    netSentLog.clear();
-    pendingCalls.clear();
-    loggedIn = true;
-    PROF = json::object();
-    quests = QuestsState();
-    TT = TitlePageState();
-    toastText.clear();
-    gfx.textCache.clear();
-  }
-  void TearDown() override {
-    pendingCalls.clear();
-    quests = QuestsState();
-    TT = TitlePageState();
-    FigureTest::TearDown();
-  }
-  static void frame(int x = 0, int y = 0, bool click = false) {
-    in = InputSnapshot();
-    in.x = x, in.y = y, in.click = click;
-    clickTaken = false;
-    drawTitlePage(kTitleX, kTitleY);
+    start(sheets);
   }
   // Save shows its disabled frame.
   bool saveOff() { return is(kTitleX + 245 + 2, kTitleY + 181 + 2, zt::ramp(4)[2]); }
-  static void clickCheckBox() { frame(kTitleX + 60, kTitleY + 271, true); }
+  void clickCheckBox() { frame(kTitleX + 60, kTitleY + 271, true); }
   static bool rowShown(const std::string& title, Color ink) { return zt::textCached(title, 11, ink, false); }
 };
 
