@@ -37,8 +37,8 @@ void titleBoards(SheetArt& a) {
     titleColumnWell(s, 11, 139);
     titleColumnWell(s, 171, 299);
     framedBox(s, 12, 180, 180, 24, {90, 140, 210}, kTitleWell, 1);
-    framedBox(s, 34, 244, 114, 64, {90, 140, 210}, kTitleWell, 1);
-    framedBox(s, 150, 246, 86, 118, {90, 140, 210}, {36, 84, 160}, 1);
+    framedBox(s, 32, 244, 119, 64, {90, 140, 210}, kTitleWell, 1);
+    framedBox(s, 153, 246, 80, 118, {90, 140, 210}, {36, 84, 160}, 1);
   });
   a.sheet("V/MyInfo/MP_Back_MyTitleMission", 1, 326, 376, [](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 326, 376, kTitleRim, kTitleNavy, 2);
