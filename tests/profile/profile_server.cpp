@@ -5,6 +5,7 @@
 #include "demo_info_page.h"
 #include "demo_pets.h"
 #include "demo_profile.h"
+#include "demo_titles.h"
 #include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
 #include "net/net.h"
@@ -32,6 +33,7 @@ bool ProfileServer::start(const std::filesystem::path& settings) {
       opts, userOf, profileOf, [](const std::string&) { return std::string("secret1"); }, exists, book);
   ts::addDemoEmoSlots(opts, userOf, profileOf, book);
   ts::addDemoInfoPage(opts, userOf, profileOf, book);
+  ts::addDemoTitles(opts, userOf, profileOf, book, std::make_shared<ts::DemoTitles>());
   proto_ = std::make_unique<ts::Protocol>(opts);
   proto_->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
   proto_->addAccount("tuyet", "secret1", ts::wardrobeProfile("tuyet", "C00"));

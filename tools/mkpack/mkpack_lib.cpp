@@ -185,6 +185,7 @@ void addPetsDemo(std::vector<Entry>& out, json& manifest);
 void addGuildsDemo(std::vector<Entry>& out, json& manifest);
 // The personal info screen's slot, emotion and info pages (demo_info_pages.cpp).
 void addInfoPagesDemo(std::vector<Entry>& out, json& manifest);
+void addTitlesDemo(std::vector<Entry>& out, json& manifest);
 // The bag (demo_bag.cpp).
 void addBagDemo(std::vector<Entry>& out, json& manifest);
 // The egg basket and the coupon shop (demo_basket.cpp).
@@ -247,6 +248,7 @@ std::vector<Entry> demoEntries() {
   addPetsDemo(out, manifest);
   addGuildsDemo(out, manifest);
   addInfoPagesDemo(out, manifest);
+  addTitlesDemo(out, manifest);
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});

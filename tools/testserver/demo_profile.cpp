@@ -7,6 +7,7 @@
 #include "bnet/codec/fields.h"
 #include "demo_pets.h"
 #include "demo_shop.h"
+#include "demo_titles.h"
 #include "json_num.h"
 #include "text_util.h"
 
@@ -99,6 +100,7 @@ void DemoProfiles::overlay(const std::string& user, json& profile) {
   if (!profile.contains("brank")) profile["brank"] = {{"g", 2}, {"n", {0, 0, 14}}};
   if (!profile.contains("aib")) profile["aib"] = {{"w", 7}, {"l", 5}, {"d", 1}};
   if (!profile.contains("lad")) profile["lad"] = {{"hide", false}};
+  if (!profile.contains("titles")) profile["titles"] = demoOwnedTitles();
   auto it = edits.find(user);
   if (it == edits.end()) return;
   const Edits& e = it->second;

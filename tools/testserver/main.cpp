@@ -54,6 +54,7 @@
 #include "demo_season.h"
 #include "demo_social.h"
 #include "demo_speaker.h"
+#include "demo_titles.h"
 #include "demo_training.h"
 #include "demo_wardrobe.h"
 #include "json.h"
@@ -215,6 +216,9 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
     ts::addDemoInfoPage(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
+    ts::addDemoTitles(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles,
+        std::make_shared<ts::DemoTitles>());
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
