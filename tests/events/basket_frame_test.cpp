@@ -50,7 +50,7 @@ TEST_F(BasketFrame, SmashingToAGoldTurnThenSpendingCoupons) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
   ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
-  mouseTo(510, 300, true);
+  clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
 
   // The global bar's basket button.
