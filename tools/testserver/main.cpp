@@ -44,6 +44,7 @@
 #include "demo_match.h"
 #include "demo_overlays_first.h"
 #include "demo_pets.h"
+#include "demo_players.h"
 #include "demo_bag.h"
 #include "demo_profile.h"
 #include "demo_rankings.h"
@@ -181,7 +182,10 @@ int main(int argc, char** argv) {
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
     // The greeting brings a present, which the lobby shows in its dialog.
-    ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    auto relationOf = ts::addDemoSocial(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, true,
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     ts::addDemoEvents(popts);
     ts::addDemoOverlaysFirst(popts);
     ts::addDemoTraining(
@@ -211,6 +215,9 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
     ts::addDemoInfoPage(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
+    ts::addDemoPlayers(popts, {[&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+                               [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+                               profileOf, relationOf});
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
