@@ -35,10 +35,10 @@ void roomButton(const json& user, const std::string& name, bool online) {
   const bool inMine = scene == kWaitingRoomScene && room.is_object() && !theirs.empty() &&
                       theirs == jsonStr(jsonAt(room, "room"), "code", "");
   if (scene == kWaitingRoomScene && !inMine) {
-    if (textButton({523, 242, 103, 21}, "MỜI VÀO PHÒNG", 1, 10, online, false))
+    if (textButton({523, 242, 103, 21}, "MỜI VÀO PHÒNG", 1, 10, online, true))
       net.send({{"t", "invite"}, {"to", name}});
   } else if (!theirs.empty() && !inMine) {
-    if (textButton({523, 242, 103, 21}, "VÀO PHÒNG", 2, 10, true, false))
+    if (textButton({523, 242, 103, 21}, "VÀO PHÒNG", 2, 10, true, true))
       joinPlayerRoom(theirs, recTrue(user, "locked"));
   }
 }
@@ -69,19 +69,19 @@ void friendship(const std::string& rel, const std::string& name) {
   if (rel == "none") {
     if (spriteButton("V/MyInfo/UP_BtAddFriends", 597, 504)) friendSend("request", name);
   } else if (rel == "in") {
-    if (textButton({597, 504, 50, 26}, "ĐỒNG Ý", 2, 10, true, false)) friendSend("accept", name);
-    if (textButton({648, 504, 50, 26}, "TỪ CHỐI", 3, 10, true, false)) friendSend("decline", name);
+    if (textButton({597, 504, 50, 26}, "ĐỒNG Ý", 2, 10, true, true)) friendSend("accept", name);
+    if (textButton({648, 504, 50, 26}, "TỪ CHỐI", 3, 10, true, true)) friendSend("decline", name);
   } else if (rel == "out") {
-    if (textButton({597, 504, 101, 26}, "HUỶ MỜI", 3, 11, true, false)) friendSend("cancel", name);
+    if (textButton({597, 504, 101, 26}, "HUỶ MỜI", 3, 11, true, true)) friendSend("cancel", name);
   } else if (rel == "friend") {
     const uint32_t now = nowTicks();
     const bool armed = userView.removeArmedAt != 0 && now - userView.removeArmedAt < kRemoveArmMs;
     if (armed) {
-      if (textButton({597, 504, 101, 26}, "BẤM LẠI ĐỂ XOÁ", 6, 9, true, false)) {
+      if (textButton({597, 504, 101, 26}, "BẤM LẠI ĐỂ XOÁ", 6, 9, true, true)) {
         friendSend("remove", name);
         userView.removeArmedAt = 0;
       }
-    } else if (textButton({597, 504, 101, 26}, "XOÁ BẠN", 3, 11, true, false)) {
+    } else if (textButton({597, 504, 101, 26}, "XOÁ BẠN", 3, 11, true, true)) {
       // A clock reading of 0 would read as "not armed".
       userView.removeArmedAt = now != 0 ? now : 1;
     }
