@@ -33,7 +33,7 @@ json wellKnown(const std::string& name) {
               {"slot", {{"sbg", "Slot/sbg01"}}},
               {"lad", {{"g", lan ? 5 : 8}, {"w", 44}, {"l", 30}, {"d", 2}, {"rank", lan ? 37 : 9}, {"wp", 1280},
                        {"mx", 7}, {"st", 2}}},
-              {"cid", lan ? "C02" : "C00"},
+              {"cid", "C00"},
               {"gmark", {{"f", 1}, {"fc", 4}, {"s", 2}, {"sc", 7}}},
               {"birthday", lan ? "14/02" : "03/09"},
               {"gender", lan ? "Nữ" : "Nam"},
