@@ -54,7 +54,7 @@ void drawTabs() {
       gfx.text(label, x + 4, 98, 13, kWhite, true, 0, 0, true);
     else
       gfx.text(label, x + 4, 98, 13, hover ? kTabHover : kTabInk, true);
-    if (hover && in.click && !clickTaken) {
+    if (hover && in.click) {
       uiSound(1);
       clickTaken = true;
       if (i < 2)

@@ -111,7 +111,7 @@ void drawSwitch() {
     }
     const bool hover = in.x >= x && in.x < x + w + 4 && in.y >= 364 && in.y < 377;
     gfx.text(labels[i], x + 2, 364, 12, selected ? kSwitchOn : hover ? kSwitchHover : kSwitchOff, true);
-    if (hover && in.click && !clickTaken) {
+    if (hover && in.click) {
       uiSound(1);
       clickTaken = true;
       recordTab = i;
