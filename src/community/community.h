@@ -85,6 +85,8 @@ void openWhisper(const std::string& name);
 void pmDraw();
 extern TextField pmField;
 
+// A user record's worn decorations ("deco" strings, pet entries normalised).
+std::vector<std::string> userLook(const json& user);
 // A player's room-slot decoration preview at (x, y), from a user record.
 void drawUserSlotPreview(const json& user, int x, int y);
 // Joins the room a player is in: by the password prompt when it needs one.

@@ -88,17 +88,11 @@ void drawCounter(const json& user, bool has) {
 // 8.
 void drawLeftColumn(const ProfileFacts& f) {
   const json& user = userView.user;
-  std::vector<std::string> look;
-  const json& deco = jsonAt(user, "deco");
-  if (deco.is_array())
-    for (const json& d : deco)
-      if (d.is_string()) look.push_back(d.get<std::string>());
-  applyPetSkin(look);
   json slot = recObject(user, "slot");
   const int64_t grade = recInt(recObject(user, "lad"), "g", 0);
   slot["lg"] = grade;
   const double winRate = f.played != 0 ? static_cast<double>(f.wins) * 100.0 / static_cast<double>(f.played) : 0.0;
-  myInfoDetail(f.name, jsonStr(user, "cid", "C00"), look, slot, f.has ? jsonAt(user, "gmark") : json(nullptr),
+  myInfoDetail(f.name, jsonStr(user, "cid", "C00"), userLook(user), slot, f.has ? jsonAt(user, "gmark") : json(nullptr),
                static_cast<int>(std::clamp<int64_t>(f.level, INT32_MIN, INT32_MAX)), winRate,
                jsonStr(user, "birthday", ""), jsonStr(user, "gender", ""), jsonStr(user, "guild", ""), false, "");
   if (grade >= 1 && grade <= 10) drawGradeBadge(static_cast<int>(grade), jsonStr(slot, "slad", ""), false, 250, 141);
