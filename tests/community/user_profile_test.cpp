@@ -180,7 +180,14 @@ TEST_F(UserProfile, TabsEscapeAndAWrongShapedRecord) {
   clickAt(x + 6, 105);  // "Hội"
   EXPECT_EQ(toastText, "Thẻ Hội chưa có ở bản này.");
   EXPECT_EQ(userView.tab, 0);
-  clickAt(426 + gfx.textW("T.Bạch", 13, true) + 20, 105);
+  // The lobby under the panel may already have seen the click.
+  idle();
+  in.x = 426 + gfx.textW("T.Bạch", 13, true) + 20;
+  in.y = 105;
+  in.click = in.leftPressed = true;
+  clickTaken = true;
+  frame();
+  idle();
   EXPECT_EQ(userView.tab, 1);
 
   // Members of every unexpected type still draw, and the panel still closes.
