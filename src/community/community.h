@@ -85,6 +85,8 @@ void openWhisper(const std::string& name);
 void pmDraw();
 extern TextField pmField;
 
+// A user record's worn decorations ("deco" strings, pet entries normalised).
+std::vector<std::string> userLook(const json& user);
 // A player's room-slot decoration preview at (x, y), from a user record.
 void drawUserSlotPreview(const json& user, int x, int y);
 // Joins the room a player is in: by the password prompt when it needs one.
@@ -207,11 +209,20 @@ struct UserView {
 extern UserView userView;
 // Requests the profile of userView.name.
 void playerLoad();
+// The reply to playerLoad for `name`: taken only while that name is shown.
+void onPlayerReply(const std::string& name, const json& reply);
+// Panel 3: another player's profile.
+void drawUserProfile();
+// The record block of the profile's info page: 0 ladder, 1 win streaks, 2 arena.
+extern int32_t recordTab;
+// Opens the couple dialog (modal 43) in a mode for a player.
+void openCoupleDlg(int mode, const std::string& name);
 
 // The rankings board (panel 5) and its download state.
 struct RankBoard {
   uint32_t openedAt = 0;       // ticks the board was opened
   bool profileFromBoard = false;
+  std::string fakeName;        // whose made-up record the board put in userView
   uint32_t fetchAt = 0;        // ticks of the last download start, 0 = never
   bool loading = false;        // a download is awaited
   bool failed = false;         // the last download or its data failed

@@ -5,13 +5,17 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-UserView userView;  // TODO(unbuilt): the profile view's loading state
-void playerLoad() {}  // TODO(unbuilt)
 void coupleInfo() {}  // TODO(unbuilt)
 // TODO(unbuilt): the couple dialog draws nothing yet.
 void openCoupleList(const std::vector<std::string>& lines) {
   couple.mode = 7;
   couple.lines = lines;
+  modal = 43;
+}
+// TODO(unbuilt): the couple dialog draws nothing yet.
+void openCoupleDlg(int mode, const std::string& name) {
+  couple.mode = mode;
+  couple.name = name;
   modal = 43;
 }
 RankBoard rankBoard;  // TODO(unbuilt): the board's tables and pages

@@ -20,14 +20,19 @@ constexpr int32_t kPasswordModal = 9;
 
 }  // namespace
 
-void drawUserSlotPreview(const json& user, int x, int y) {
-  if (!user.is_object()) return;
+std::vector<std::string> userLook(const json& user) {
   std::vector<std::string> look;
   const json& deco = jsonAt(user, "deco");
   if (deco.is_array())
     for (const json& d : deco)
       if (d.is_string()) look.push_back(d.get<std::string>());
   applyPetSkin(look);
+  return look;
+}
+
+void drawUserSlotPreview(const json& user, int x, int y) {
+  if (!user.is_object()) return;
+  const std::vector<std::string> look = userLook(user);
   const json& given = jsonAt(user, "slot");
   json slot = given.is_object() ? given : json::object();
   slot.erase("sname");

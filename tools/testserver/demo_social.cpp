@@ -20,7 +20,7 @@ namespace {
 
 constexpr uint16_t kUsersAsk = 0x0207, kUsers = 0x0208;
 constexpr uint16_t kFriendsAsk = 0x0401, kFriendList = 0x0402, kFriendOp = 0x0403, kFriendOk = 0x0404;
-constexpr uint16_t kPresence = 0x0406, kWhisperSend = 0x0410, kWhisper = 0x0411;
+constexpr uint16_t kFriendEvent = 0x0405, kPresence = 0x0406, kWhisperSend = 0x0410, kWhisper = 0x0411;
 constexpr uint16_t kGuildInfo = 0x0801, kGuildPanel = 0x0880, kGiftNotice = 0x0C02;
 
 // One account's friend lists as the server keeps them.
@@ -68,8 +68,26 @@ bool takeName(json& list, const std::string& name, json* taken = nullptr) {
   return true;
 }
 
-void friendOp(Lists& l, Peer& p, const Frame& f) {
-  std::string op, name;
+bool listed(const json& list, const std::string& name) {
+  return std::any_of(list.begin(), list.end(), [&](const json& e) { return e.value("name", "") == name; });
+}
+
+// The other side of an operation between two accounts, and its push.
+const char* mirrorOp(Lists& other, const std::string& op, const std::string& who) {
+  json entry;
+  if (op == "request" && !listed(other.incoming, who)) other.incoming.push_back(person(who, 1, true));
+  if (op == "accept" && takeName(other.outgoing, who, &entry)) other.friends.push_back(entry);
+  if (op == "decline") takeName(other.outgoing, who);
+  if (op == "cancel") takeName(other.incoming, who);
+  if (op == "remove") takeName(other.friends, who);
+  if (op == "request") return "request";
+  if (op == "accept") return "accepted";
+  if (op == "decline") return "declined";
+  if (op == "cancel") return "cancelled";
+  return "removed";
+}
+
+void friendOp(Lists& l, Peer& p, const Frame& f, std::string& op, std::string& name) {
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).str(op, 16).str(name, 64).ok()) return;
   json entry;
@@ -77,7 +95,7 @@ void friendOp(Lists& l, Peer& p, const Frame& f) {
   if (op == "decline") takeName(l.incoming, name);
   if (op == "cancel") takeName(l.outgoing, name);
   if (op == "remove") takeName(l.friends, name);
-  if (op == "request") l.outgoing.push_back(person(name, 1, false));
+  if (op == "request" && !listed(l.outgoing, name)) l.outgoing.push_back(person(name, 1, false));
   p.send(kFriendOk, write_friend_ok({op, name}));
   sendLists(p, l);
 }
@@ -137,10 +155,12 @@ void channelUsers(Peer& p, const std::string& me) {
 
 }  // namespace
 
-void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift) {
+RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift,
+                         std::function<bool(const std::string&)> exists,
+                         std::function<void(std::function<void(Peer&)>)> post) {
   auto state = std::make_shared<DemoSocial>();
   auto next = opts.before;
-  opts.before = [state, next, userOf, greetGift](Peer& p, const Frame& f) {
+  opts.before = [state, next, userOf, greetGift, exists, post](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
     const std::string who = userOf(p.id());
     if (f.opcode == kUsersAsk) {
@@ -159,9 +179,17 @@ void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> u
         sendLists(p, lists);
         if (s.greeted.insert(p.id()).second) greet(p, who, greetGift);
         return true;
-      case kFriendOp:
-        friendOp(lists, p, f);
+      case kFriendOp: {
+        std::string op, name;
+        friendOp(lists, p, f, op, name);
+        if (name.empty() || name == who || !exists || !post || !exists(name)) return true;
+        Lists& other = s.lists.try_emplace(name, startingLists()).first->second;
+        const std::string payload = write_friend_event({mirrorOp(other, op, who), who});
+        post([userOf, name, payload](Peer& q) {
+          if (userOf(q.id()) == name) q.send(kFriendEvent, payload);
+        });
         return true;
+      }
       case kWhisperSend: {
         std::string to, text;
         bnet::Reader r = bnet::reader(f.payload);
@@ -178,6 +206,14 @@ void addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> u
       default:
         return false;
     }
+  };
+  return [state](const std::string& me, const std::string& other) -> std::string {
+    std::lock_guard<std::mutex> hold(state->mu);
+    const Lists& l = state->lists.try_emplace(me, startingLists()).first->second;
+    if (listed(l.friends, other)) return "friend";
+    if (listed(l.incoming, other)) return "in";
+    if (listed(l.outgoing, other)) return "out";
+    return "none";
   };
 }
 

@@ -44,6 +44,7 @@
 #include "demo_match.h"
 #include "demo_overlays_first.h"
 #include "demo_pets.h"
+#include "demo_players.h"
 #include "demo_bag.h"
 #include "demo_basket.h"
 #include "demo_profile.h"
@@ -183,7 +184,10 @@ int main(int argc, char** argv) {
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
     // The greeting brings a present, which the lobby shows in its dialog.
-    ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
+    auto relationOf = ts::addDemoSocial(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, true,
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     ts::addDemoEvents(popts);
     auto basket = std::make_shared<ts::DemoBasket>();
     basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };
@@ -219,6 +223,9 @@ int main(int argc, char** argv) {
     ts::addDemoTitles(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles,
         std::make_shared<ts::DemoTitles>());
+    ts::addDemoPlayers(popts, {[&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+                               [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
+                               profileOf, relationOf});
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },

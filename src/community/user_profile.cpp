@@ -1,0 +1,205 @@
+// Another player's profile (panel 3): the record's loader and the frame of
+// the view: backdrop, stage, tabs, the left column with its counter, and the
+// close button.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "community/community.h"
+#include "community/user_profile_parts.h"
+#include "gfx/gfx.h"
+#include "json_num.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+UserView userView;
+
+namespace {
+
+constexpr int32_t kProfilePanel = 3, kBoardPanel = 5;
+// The board reopens as if its fade had already played.
+constexpr uint32_t kBoardFadeMs = 1000;
+constexpr int64_t kCounterMax = 9999999999999;
+constexpr int kCounterPlaces[13] = {48, 62, 72, 82, 96, 106, 116, 130, 140, 150, 164, 174, 184};
+constexpr const char* kTabs[5] = {"T.Bạch", "Kết Đôi", "Hội", "Thi Đấu", "L.Thắng"};
+constexpr Color kTabInk{17, 79, 0, 255}, kTabHover{20, 107, 0, 255};
+constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
+
+bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
+
+// 6-7.
+void drawTabs() {
+  if (gfx.frames("V/MyInfo/MP_TabBarMyInfo") > 0) {
+    gfx.drawPivot("V/MyInfo/MP_TabBarMyInfo", 0, 410, 88);
+    gfx.drawPivotW("V/MyInfo/MP_TabBarMyInfo", 1, 414, 88, 342);
+    gfx.drawPivot("V/MyInfo/MP_TabBarMyInfo", 2, 756, 88);
+  }
+  int x = 426;
+  for (int i = 0; i < 5; ++i) {
+    const std::string label = kTabs[i];
+    const int w = gfx.textW(label, 13, true);
+    const bool selected = i == userView.tab;
+    const bool hover = inBox(x, 97, w + 8, 18);
+    if (selected && gfx.frames("V/MyInfo/MP_BarMyInfo") > 0) {
+      gfx.drawPivot("V/MyInfo/MP_BarMyInfo", 0, x, 97);
+      gfx.drawPivotW("V/MyInfo/MP_BarMyInfo", 1, x + 4, 97, w);
+      gfx.drawPivot("V/MyInfo/MP_BarMyInfo", 2, x + w + 4, 97);
+    }
+    if (selected)
+      gfx.text(label, x + 4, 98, 13, kWhite, true, 0, 0, true);
+    else
+      gfx.text(label, x + 4, 98, 13, hover ? kTabHover : kTabInk, true);
+    if (hover && in.click) {
+      uiSound(1);
+      clickTaken = true;
+      if (i < 2)
+        userView.tab = i;
+      else
+        showNotice("Thẻ " + label + " chưa có ở bản này.");
+    }
+    if (i < 4) gfx.text("|", x + w + 9, 98, 13, kTabInk, true);
+    x += w + 14;
+  }
+}
+
+// 8.5-8.6.
+void drawCounter(const json& user, bool has) {
+  const json& coins = jsonAt(user, "coins");
+  int64_t value = 0;
+  if (coins.is_number()) {
+    value = jsonnum::numI64(coins, 0);
+  } else {
+    gfx.fill({219, 306, 58, 16}, {10, 158, 246, 255});
+    gfx.text("BẠN BÈ", 221, 304, 11, {0, 105, 193, 255}, true);
+    if (!has) return;
+    value = recInt(user, "friendsCount", 0);
+  }
+  const CounterLayout c = counterLayout(value);
+  const size_t n = c.digits.size();
+  for (size_t k = 0; k < n; ++k) gfx.drawPivot(kMoneySheet, c.digits[k] - '0' + 11, 185 + kCounterPlaces[13 - n + k], 328);
+  for (int i = 0; i < c.separatorCount; ++i) gfx.drawPivot(kMoneySheet, 21, c.separators[i], 328);
+}
+
+// 8.
+void drawLeftColumn(const ProfileFacts& f) {
+  const json& user = userView.user;
+  json slot = recObject(user, "slot");
+  const int64_t grade = recInt(recObject(user, "lad"), "g", 0);
+  slot["lg"] = grade;
+  const double winRate = f.played != 0 ? static_cast<double>(f.wins) * 100.0 / static_cast<double>(f.played) : 0.0;
+  myInfoDetail(f.name, jsonStr(user, "cid", "C00"), userLook(user), slot, f.has ? jsonAt(user, "gmark") : json(nullptr),
+               static_cast<int>(std::clamp<int64_t>(f.level, INT32_MIN, INT32_MAX)), winRate,
+               jsonStr(user, "birthday", ""), jsonStr(user, "gender", ""), jsonStr(user, "guild", ""), false, "");
+  if (grade >= 1 && grade <= 10) drawGradeBadge(static_cast<int>(grade), jsonStr(slot, "slad", ""), false, 250, 141);
+  drawCounter(user, f.has);
+}
+
+}  // namespace
+
+int64_t recInt(const json& object, const char* key, int64_t def) {
+  int64_t v = def;
+  return jsonIntAt(object, key, v) ? v : def;
+}
+
+bool recTrue(const json& object, const char* key) {
+  const json& v = jsonAt(object, key);
+  return v.is_boolean() && v.get<bool>();
+}
+
+const json& recObject(const json& object, const char* key) {
+  static const json empty = json::object();
+  const json& v = jsonAt(object, key);
+  return v.is_object() ? v : empty;
+}
+
+ProfileFacts profileFacts() {
+  ProfileFacts f;
+  const json& user = userView.user;
+  f.has = user.is_object();
+  f.name = userView.name;
+  if (!f.has) return f;
+  const json& stats = recObject(user, "stats");
+  f.wins = recInt(stats, "wins", 0);
+  f.played = recInt(stats, "played", 0);
+  f.level = recInt(user, "level", 1);
+  f.name = jsonStr(user, "username", userView.name);
+  return f;
+}
+
+CounterLayout counterLayout(int64_t value) {
+  CounterLayout c;
+  c.digits = std::to_string(std::clamp<int64_t>(value, 0, kCounterMax));
+  const size_t n = c.digits.size();
+  c.firstX = 185 + kCounterPlaces[13 - n];
+  for (auto [from, x] : {std::pair{13, 243}, {10, 277}, {7, 311}, {4, 345}})
+    if (n >= static_cast<size_t>(from)) c.separators[c.separatorCount++] = x;
+  return c;
+}
+
+void closeUserProfile() {
+  const bool fromBoard = rankBoard.profileFromBoard;
+  rankBoard.profileFromBoard = false;
+  if (fromBoard) {
+    rankBoard.openedAt = nowTicks() - kBoardFadeMs;
+    panel = kBoardPanel;
+  } else {
+    panel = 0;
+  }
+}
+
+void playerLoad() {
+  const std::string name = userView.name;
+  apiRequest("GET", "/api/user?name=" + urlEscape(name), nullptr,
+             [name](const json& reply) { onPlayerReply(name, reply); });
+}
+
+void onPlayerReply(const std::string& name, const json& reply) {
+  // 1. Another profile was opened since: this answer is for nobody.
+  if (name != userView.name) return;
+  // 2.
+  if (recTrue(reply, "ok")) {
+    userView.user = jsonAt(reply, "user");
+    return;
+  }
+  // 3. The board's made-up record stands in for a player the server does not know.
+  if (panel == kProfilePanel && rankBoard.fakeName == name && recTrue(userView.user, "bxhFake")) return;
+  // 4.
+  showNotice(errText(jsonStr(reply, "error", "USER_NOT_FOUND")));
+  // 5.
+  if (panel == kProfilePanel) closeUserProfile();
+}
+
+void drawUserProfile() {
+  // 1.
+  panelLayoutX = panelLayoutY = true;
+  // 2.
+  gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
+  // 3.
+  const ProfileFacts f = profileFacts();
+  // 4.
+  gfx.drawPivot("V/MyInfo/UP_Stage", 0, 184, 15);
+  // 5.
+  if (!f.has) gfx.text("Đang tải…", 306, 97, 13, kWhite, true, 1, 190, true);
+  // 6-7.
+  drawTabs();
+  // 8.
+  drawLeftColumn(f);
+  // 9.
+  if (spriteButton("V/MyInfo/MP_BtExit", 238, 505) || in.escape) {
+    closeUserProfile();
+    in.escape = false;
+    return;
+  }
+  // 10.
+  if (userView.tab == 1) {
+    drawCoupleUser(f);
+  } else {
+    drawProfileInfoPage(f);
+    if (f.has) drawProfileActions(f);
+  }
+}

@@ -1,0 +1,102 @@
+// The actions row under the info page of another player's profile: the
+// room, refresh, block and report, whisper and friendship buttons.
+#include <string>
+
+#include "community/community.h"
+#include "community/user_profile_parts.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+constexpr int32_t kWaitingRoomScene = 3;
+// The remove-friend button stays armed for this long after its first click.
+constexpr uint32_t kRemoveArmMs = 3000;
+constexpr const char* kWhisperSheet = "V/MyInfo/UP_BtWhisper";
+
+SDL_Rect sheetBox(const std::string& sheet, int x, int y) {
+  Sheet* s = gfx.sheet(sheet);
+  if (!s || s->frames.empty()) return {x, y, 0, 0};
+  const Frame& f = s->frames[0];
+  return {x, y, f.r - f.l, f.b - f.t};
+}
+
+bool mouseOver(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
+
+// 1-2.
+void roomButton(const json& user, const std::string& name, bool online) {
+  const std::string theirs = jsonStr(user, "room", "");
+  const bool inMine = scene == kWaitingRoomScene && room.is_object() && !theirs.empty() &&
+                      theirs == jsonStr(jsonAt(room, "room"), "code", "");
+  if (scene == kWaitingRoomScene && !inMine) {
+    if (textButton({523, 242, 103, 21}, "MỜI VÀO PHÒNG", 1, 10, online, true))
+      net.send({{"t", "invite"}, {"to", name}});
+  } else if (!theirs.empty() && !inMine) {
+    if (textButton({523, 242, 103, 21}, "VÀO PHÒNG", 2, 10, true, true))
+      joinPlayerRoom(theirs, recTrue(user, "locked"));
+  }
+}
+
+// 4.
+void blockAndReport(const std::string& name) {
+  if (!blockRepOn || name == myName) return;
+  if (blockedNames.count(name) != 0) {
+    if (profileButton(432, 242, "BỎ CHẶN", {40, 150, 70, 255}, {60, 180, 90, 255})) brSet(name, "", false);
+  } else if (profileButton(432, 242, "CHẶN", {200, 60, 50, 255}, {230, 85, 70, 255})) {
+    brAskBlock(name, "");
+  }
+  if (profileButton(506, 242, "BÁO CÁO", {225, 125, 30, 255}, {245, 150, 50, 255})) openReport(name, "", "card");
+}
+
+// 5-6.
+void whisperButton(const std::string& name, bool online) {
+  const SDL_Rect box = sheetBox(kWhisperSheet, 473, 504);
+  if (spriteButton(kWhisperSheet, 473, 504, online)) openWhisper(name);
+  if (!online && in.click && mouseOver(box)) showNotice(name + " đang offline — không thì thầm được.");
+  const auto unread = pmUnread.find(name);
+  if (unread != pmUnread.end() && unread->second != 0)
+    gfx.text(std::to_string(unread->second), 569, 500, 10, {255, 225, 138, 255}, true, 2, 0, true);
+}
+
+// 7.
+void friendship(const std::string& rel, const std::string& name) {
+  if (rel == "none") {
+    if (spriteButton("V/MyInfo/UP_BtAddFriends", 597, 504)) friendSend("request", name);
+  } else if (rel == "in") {
+    if (textButton({597, 504, 50, 26}, "ĐỒNG Ý", 2, 10, true, true)) friendSend("accept", name);
+    if (textButton({648, 504, 50, 26}, "TỪ CHỐI", 3, 10, true, true)) friendSend("decline", name);
+  } else if (rel == "out") {
+    if (textButton({597, 504, 101, 26}, "HUỶ MỜI", 3, 11, true, true)) friendSend("cancel", name);
+  } else if (rel == "friend") {
+    const uint32_t now = nowTicks();
+    const bool armed = userView.removeArmedAt != 0 && now - userView.removeArmedAt < kRemoveArmMs;
+    if (armed) {
+      if (textButton({597, 504, 101, 26}, "BẤM LẠI ĐỂ XOÁ", 6, 9, true, true)) {
+        friendSend("remove", name);
+        userView.removeArmedAt = 0;
+      }
+    } else if (textButton({597, 504, 101, 26}, "XOÁ BẠN", 3, 11, true, true)) {
+      // A clock reading of 0 would read as "not armed".
+      userView.removeArmedAt = now != 0 ? now : 1;
+    }
+  }
+}
+
+}  // namespace
+
+void drawProfileActions(const ProfileFacts& f) {
+  const json& user = userView.user;
+  const bool online = recTrue(user, "zedire");
+  roomButton(user, f.name, online);
+  // 3.
+  if (spriteButton("V/MyInfo/UP_BtRefresh", 632, 242)) playerLoad();
+  blockAndReport(f.name);
+  whisperButton(f.name, online);
+  friendship(jsonStr(user, "rel", "none"), f.name);
+}
