@@ -44,6 +44,7 @@
 #include "demo_match.h"
 #include "demo_overlays_first.h"
 #include "demo_pets.h"
+#include "demo_picture_game.h"
 #include "demo_bag.h"
 #include "demo_profile.h"
 #include "demo_rankings.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
     // The greeting brings a present, which the lobby shows in its dialog.
     ts::addDemoSocial(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     ts::addDemoEvents(popts);
+    ts::addDemoPictureGame(popts, std::make_shared<ts::DemoPictureGame>());
     ts::addDemoOverlaysFirst(popts);
     ts::addDemoTraining(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
