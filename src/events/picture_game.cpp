@@ -21,16 +21,6 @@ HcgSel hcgSel;
 
 namespace {
 
-void hcNotice(const std::string& text) {
-  toastText = text;
-  toastUntil = nowTicks() + 3200;
-}
-
-std::string replyCode(const json& r) {
-  std::string code = jsonStr(r, "error", "");
-  return code.empty() ? jsonStr(r, "code", "") : code;
-}
-
 bool hasObject(const json& j, const char* key) { return j.is_object() && jsonAt(j, key).is_object(); }
 
 // The local player's record in the match world, or null.
@@ -137,6 +127,11 @@ bool flag(const json& j, const char* key) {
 
 }  // namespace
 
+std::string hcReplyCode(const json& r) {
+  std::string code = jsonStr(r, "error", "");
+  return code.empty() ? jsonStr(r, "code", "") : code;
+}
+
 int64_t jsonIntOr(const json& v, const char* key, int64_t def) {
   if (!v.is_object()) return def;
   auto it = v.find(key);
@@ -190,7 +185,7 @@ void hcgInfoReply(const json& r, const std::function<void()>& done) {
     hcgState.info = r["hc"];
     hcgState.infoAt = nowTicks();
   } else if (r.is_object() && r.contains("error")) {  // 3
-    hcNotice(hcErrText(replyCode(r)));
+    showNotice(hcErrText(hcReplyCode(r)));
   }
   if (done) done();  // 4
 }
@@ -200,7 +195,7 @@ void hcgStartReply(const json& r) {
   const json& hc = jsonAt(r, "hc");
   if (hc.is_object() && hc.contains("themes")) hcgState.info = hc;  // 2
   if (hc.is_object() && hc.contains("game") && flag(r, "ok")) return beginStage(hc["game"], nowTicks());  // 3
-  hcNotice(hcErrText(replyCode(r)));  // 4
+  showNotice(hcErrText(hcReplyCode(r)));  // 4
 }
 
 void hcgSendReply(const json& r) {
@@ -208,7 +203,7 @@ void hcgSendReply(const json& r) {
   const uint32_t now = nowTicks();
   HcgState& g = hcgState;
   if (!hasObject(r, "hc")) {  // 1
-    if (r.contains("error")) hcNotice(hcErrText(replyCode(r)));
+    if (r.contains("error")) showNotice(hcErrText(hcReplyCode(r)));
     return;
   }
   const json& hc = r["hc"];
@@ -240,7 +235,7 @@ void hcgSendReply(const json& r) {
     g.hintAt = now;
     gfx.play("spotdiff_usehint");
   }
-  if (replyCode(r) == "HC_TIMEOUT" || flag(jsonAt(hc, "game"), "failed")) {  // 6
+  if (hcReplyCode(r) == "HC_TIMEOUT" || flag(jsonAt(hc, "game"), "failed")) {  // 6
     g.failed = true;
     gfx.bgm("spotdiff_lose");
   }
@@ -257,7 +252,7 @@ void hcgContReply(const json& r) {
     }
     return;
   }
-  hcNotice(hcErrText(replyCode(r)));
+  showNotice(hcErrText(hcReplyCode(r)));
 }
 
 void hcgApplyState(const json& game) {

@@ -15,16 +15,6 @@ namespace {
 
 constexpr Color kTitleInk{255, 225, 138, 255};
 
-void panelNotice(const std::string& text) {
-  toastText = text;
-  toastUntil = nowTicks() + 3200;
-}
-
-std::string codeOf(const json& r) {
-  std::string code = jsonStr(r, "error", "");
-  return code.empty() ? jsonStr(r, "code", "") : code;
-}
-
 bool takeThemes(const json& r) {
   const json& hc = jsonAt(r, "hc");
   if (!hc.is_object() || !hc.contains("themes")) return false;
@@ -36,17 +26,17 @@ void chargeReply(const json& r) {
   takeThemes(r);
   const json& ok = jsonAt(r, "ok");
   if (ok.is_boolean() && ok.get<bool>()) {
-    panelNotice("Đã sạc đầy xu!");
+    showNotice("Đã sạc đầy xu!");
     gfx.play("Check");
     return;
   }
-  const std::string code = codeOf(r);
-  panelNotice(code == "HC_COIN_ENOUGH" ? "Bạn còn đủ xu, dùng hết rồi hãy sạc nhé!" : hcErrText(code));
+  const std::string code = hcReplyCode(r);
+  showNotice(code == "HC_COIN_ENOUGH" ? "Bạn còn đủ xu, dùng hết rồi hãy sạc nhé!" : hcErrText(code));
 }
 
 // The theme and new-start replies: a fresh theme list, or the error.
 void themeReply(const json& r) {
-  if (!takeThemes(r)) panelNotice(hcErrText(codeOf(r)));
+  if (!takeThemes(r)) showNotice(hcErrText(hcReplyCode(r)));
 }
 
 bool isFree() { return hcgSel.popup == 0 && !hcgSel.themeListOpen && !hcgState.busy; }

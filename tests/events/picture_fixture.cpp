@@ -1,9 +1,6 @@
 #include "picture_fixture.h"
 
-#include <openssl/sha.h>
-
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 #include "events/events.h"
@@ -20,17 +17,7 @@
 
 namespace zt {
 
-std::string pictureSha(const std::string& bytes) {
-  unsigned char md[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), md);
-  std::string out;
-  char two[3];
-  for (unsigned char b : md) {
-    std::snprintf(two, sizeof two, "%02x", b);
-    out += two;
-  }
-  return out;
-}
+std::string pictureSha(const std::string& bytes) { return tls::hex(tls::sha256(bytes)); }
 
 const std::string& picturePackBytes() {
   static const std::string bytes = mkpack::build(mkpack::pictureGamePackEntries());
