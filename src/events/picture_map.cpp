@@ -250,7 +250,8 @@ bool hcgViewOf(const json& info, uint32_t now, HcgView& v) {
   v.raw = jsonIntOr(info, "theme", 0);
   v.t = static_cast<int32_t>(std::clamp<int64_t>(v.raw, 0, 5));
   v.prefix = "V/SpotDiff/HC_Theme" + std::to_string(v.t + 1);
-  const json& th = static_cast<size_t>(v.t) < themes.size() ? themes[static_cast<size_t>(v.t)] : jsonAt(info, "");
+  static const json kMissing;  // a theme the list lacks has every default
+  const json& th = static_cast<size_t>(v.t) < themes.size() ? themes[static_cast<size_t>(v.t)] : kMissing;
   v.n = jsonIntOr(th, "n", 100);
   v.max = jsonIntOr(th, "max", 0);
   v.cur = jsonIntOr(th, "cur", 1);
