@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,14 +14,75 @@
 
 struct Color;
 
-// The picture game's state. TODO(unbuilt): the selection, stage and pack
-// fields.
+// One difference overlay of a picture: image number and top-left corner in
+// picture coordinates.
+struct HcSpot {
+  int32_t id = 0, x = 0, y = 0;
+};
+// A hit mark, drawn on both pictures.
+struct HcMark {
+  int32_t x = 0, y = 0;
+  uint32_t at = 0;
+};
+// A floating effect: kind 0 success, 1 combo text, 2 perfect, 3 fail, 4 burst,
+// 5 hurry-up; canvas position.
+struct HcFx {
+  int32_t kind = 0;
+  float x = 0, y = 0;
+  uint32_t at = 0;
+  int32_t value = 0;
+};
+
+// The picture game's state: the session, the pack download and the running
+// stage. Times are ticks.
 struct HcgState {
   int32_t sub = 0;       // 0/2 selection, 1 pack download, 3 stage play
-  bool inStage = false;  // a stage is running
-  uint32_t gid = 0;      // the server's game id of the running stage
+  json info;             // the last "hc" object of a reply
+  bool busy = false;     // an info or start request is on its way
+  uint32_t infoAt = 0;   // when an info reply last replaced `info`
   std::shared_ptr<HttpJob> manifestJob;
   std::shared_ptr<DlJob> dlJob;
+  std::string packSha, packBase, packError;
+  int64_t packSize = 0;
+  int32_t dlRetries = 0;
+  uint32_t dlRetryAt = 0;
+  bool packLoaded = false;
+  bool inStage = false;  // a stage is running
+  uint32_t gid = 0;      // the server's game id of the running stage
+  int32_t stage = 0, npic = 0, picIndex = 0, need = 0;
+  std::string picName;
+  std::vector<HcSpot> spots;
+  std::set<int32_t> found;
+  std::vector<HcMark> marks;
+  int32_t hits = 0;
+  uint32_t startAt = 0, endAt = 0;
+  int32_t limit = 60000;
+  bool failed = false, timeoutSent = false;
+  int32_t gauge = 0, gaugeMax = 1;
+  uint32_t gaugeAt = 0;
+  int32_t ghints = 0, hints = 0;
+  int32_t hurryMs = 10000;
+  bool hurryShown = false;
+  bool bombPending = false;
+  uint32_t bombAt = 0;
+  float bombPos[2] = {0, 0};
+  uint32_t explodeAt = 0;
+  float explodePos[2] = {0, 0};
+  uint32_t stunUntil = 0, lastHintKey = 0;
+  int32_t combo = 0;
+  bool hintOn = false;
+  int32_t hintX = 0, hintY = 0;
+  uint32_t hintAt = 0;
+  std::vector<HcFx> fx;
+  uint32_t introAt = 0, picBannerAt = 0;
+  int32_t picBannerIdx = 0;
+  json nextPic;
+  uint32_t picDoneUntil = 0;
+  json clear;
+  uint32_t clearAt = 0;
+  float npcX = 0;
+  uint32_t npcAt = 0, freezeAt = 0;
+  float pointX = 0;
 };
 extern HcgState hcgState;
 
@@ -133,6 +195,49 @@ bool hcPackEnsure();
 void hcPackFetch();
 // Enters the picture game's theme selection.
 void hcgEnter();
+
+// The selection screen's view; scroll below 0 asks for the view to be placed
+// anew. popup: 0 none, 1 start, 2 replay, 3 new start.
+struct HcgSel {
+  float scroll = -1;
+  int32_t popup = 0;
+  int32_t replayStage = 0;
+  bool themeListOpen = false;
+  int32_t themeListTop = 0;
+  int32_t hoverStage = 0;  // the stage under the mouse this frame
+};
+extern HcgSel hcgSel;
+
+// The integer member `key` of an object (floating values cut toward zero),
+// else `def`; never throws.
+int64_t jsonIntOr(const json& v, const char* key, int64_t def);
+// A reply's error code: its "error", else its "code".
+std::string hcReplyCode(const json& r);
+// The player's text of a picture-game error code.
+std::string hcErrText(const std::string& code);
+// Sends "info"; `done` (may be empty) runs once the reply was handled.
+void hcgInfo(std::function<void()> done);
+// Asks for a stage (0: the theme's next) unless a request is on its way.
+void hcgStart(int32_t stage);
+// Sends an in-stage request with the running game's id.
+void hcgSend(const json& body);
+// The handlers of the "info", "start", in-stage and "cont" replies.
+void hcgInfoReply(const json& r, const std::function<void()>& done);
+void hcgStartReply(const json& r);
+void hcgSendReply(const json& r);
+void hcgContReply(const json& r);
+// Apply a "game" and a "pic" object to hcgState.
+void hcgApplyState(const json& game);
+void hcgLoadPic(const json& pic);
+// Adds a floating effect now.
+void hcgPushFx(int32_t kind, int32_t value, float x, float y);
+// Back to the selection screen after a stage.
+void hcgBackToSelection();
+// The screens of scene 8: the pack download, the selection (map and panel)
+// and the running stage.
+void hcgPackDraw();
+void hcgSingleDraw();
+void hcgStageDraw(float dt);
 
 // ---- the lobby's event mini-games (plant tree, pet care, marble board) ----
 

@@ -274,7 +274,10 @@ DemoResult writeDemo(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   bool wrote = false;
-  for (const auto& [file, entries] : demoPacks()) {
+  auto packs = demoPacks();
+  // The picture pack is published for the client to fetch on first use.
+  packs.emplace_back("hc.dat", pictureGamePackEntries());
+  for (const auto& [file, entries] : packs) {
     // A pack already there (a real one from the data updater) is never replaced.
     if (std::filesystem::exists(dir + file, ec)) continue;
     if (!writePack(dir + file, entries)) return DemoResult::failed;

@@ -45,6 +45,7 @@
 #include "demo_overlays_first.h"
 #include "demo_pets.h"
 #include "demo_players.h"
+#include "demo_picture_game.h"
 #include "demo_bag.h"
 #include "demo_basket.h"
 #include "demo_profile.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
     auto basket = std::make_shared<ts::DemoBasket>();
     basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };
     ts::addDemoBasket(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, basket);
+    ts::addDemoPictureGame(popts, std::make_shared<ts::DemoPictureGame>());
     ts::addDemoOverlaysFirst(popts);
     ts::addDemoTraining(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },

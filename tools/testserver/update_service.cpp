@@ -89,11 +89,13 @@ bool publishUpdate(WebServer& web, const UpdateOptions& o, const std::function<v
     return false;
   }
   std::sort(paths.begin(), paths.end());
-  json files = json::array();
+  json files = json::array(), lazy = json::array();
   for (const fs::path& p : paths) {
     std::string bytes = readAll(p);
     std::string digest = tls::hex(tls::sha256(bytes));
-    files.push_back({{"name", p.filename().string()}, {"sha256", digest}, {"size", bytes.size()}});
+    json entry = {{"name", p.filename().string()}, {"sha256", digest}, {"size", bytes.size()}};
+    // Packs fetched on first use stay out of the start-up update.
+    (o.lazy.count(entry["name"].get<std::string>()) ? lazy : files).push_back(entry);
     if (o.wrongDigest && !bytes.empty()) bytes[0] = static_cast<char>(bytes[0] ^ 0x5A);
     std::string name = p.filename().string();
     web.route(kFilesPath + digest, [bytes, o, name, log](const WebRequest& req) {
@@ -103,7 +105,7 @@ bool publishUpdate(WebServer& web, const UpdateOptions& o, const std::function<v
       return r;
     });
   }
-  std::string manifest = json{{"version", o.version}, {"base", kFilesPath}, {"files", files}}.dump();
+  std::string manifest = json{{"version", o.version}, {"base", kFilesPath}, {"files", files}, {"lazy", lazy}}.dump();
   web.route("/manifest.json", [manifest, log](const WebRequest&) {
     log("web GET /manifest.json -> 200");
     return WebReply::make(200, manifest, "Content-Type: application/json\r\n");

@@ -1,5 +1,5 @@
 // The data update host of the loopback server: a manifest of the packs in a
-// folder at "/manifest.json" and each pack at "/client/update/files/" +
+// folder at "/manifest.json" (the packs fetched on first use under "lazy") and each pack at "/client/update/files/" +
 // its SHA-256, with byte ranges and, on request, the faults a real host
 // shows (range ignored, range refused, a stalled or paused answer, wrong
 // bytes).
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "web_server.h"
@@ -23,6 +24,9 @@ struct UpdateOptions {
   bool stall = false;       // every file answer falls silent after half its body
   int pauseMs = -1;         // or, when 0 or more, goes on after this long
   bool wrongDigest = false;  // files are served with their first byte changed
+  // Packs listed under "lazy" (fetched by the client on first use) rather
+  // than under "files".
+  std::set<std::string> lazy = {"hc.dat"};
   // The application update: "/dl/mac.json" announces this version (none
   // when empty) with an image at "/dl/ZindraZedire-" + version + ".dmg".
   std::string appVersion;

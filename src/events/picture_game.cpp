@@ -1,0 +1,331 @@
+// The picture game's shared state, its request family POST "/api/hc" and the
+// handling of every reply, and the scene-8 dispatch.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "dispatch/dispatch.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "match/state/world.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+HcgState hcgState;
+HcgSel hcgSel;
+
+namespace {
+
+bool hasObject(const json& j, const char* key) { return j.is_object() && jsonAt(j, key).is_object(); }
+
+// The local player's record in the match world, or null.
+Pl* myRecord() {
+  for (Pl& p : W.players)
+    if (p.id == myPid) return &p;
+  return nullptr;
+}
+
+// A stage begins: a fresh world holding only the local player's figure.
+void resetStageWorld() {
+  W = World{};
+  DecoList looks = loggedIn ? parseDeco(PROF) : DecoList{};
+  Pl me;
+  me.id = myPid;
+  me.name = myName;
+  me.cid = gfx.vcid(myCharId(), looks);
+  me.drawX = me.x = 400;
+  me.drawY = me.y = 260;
+  me.facing = "Down";
+  W.players.push_back(me);
+  W.looks[myPid] = looks;
+  W.titles[myPid] = "";
+  W.bombSkins[myPid] = jsonStr(PROF, "bomb", "");
+}
+
+void beginStage(const json& game, uint32_t now) {
+  resetStageWorld();  // 3.1
+  HcgState& g = hcgState;
+  g.clear = nullptr;  // 3.2
+  g.nextPic = nullptr;
+  g.inStage = true;
+  g.sub = 3;
+  g.fx.clear();
+  g.explodeAt = 0;
+  g.hits = 0;
+  g.timeoutSent = false;
+  g.stunUntil = 0;
+  g.hurryShown = false;
+  g.bombPending = false;
+  g.picBannerAt = 0;
+  g.npcX = 0;
+  g.freezeAt = 0;
+  g.pointX = 0;
+  hcgApplyState(game);  // 3.3
+  hcgLoadPic(jsonAt(game, "pic"));
+  g.introAt = now;  // 3.4
+  gfx.bgm("spotdiff_normalmode");
+  gfx.playOnce("SpotDiff_Dubbing_GameStart");
+}
+
+void comboEffects(float labelX, float labelY, float ax, float ay) {
+  const int32_t combo = hcgState.combo;
+  if (combo >= 5) {
+    hcgPushFx(2, 0, labelX - 60, labelY);
+    gfx.play("spotdiff_comboperfact");
+  } else if (combo < 2) {
+    hcgPushFx(0, 0, labelX - 40, labelY);
+  } else {
+    hcgPushFx(1, combo, labelX - 50, labelY);
+    static const char* const kCombo[] = {"spotdiff_combofirst", "spotdiff_combosecond", "spotdiff_combothird"};
+    gfx.play(kCombo[combo - 2]);
+  }
+  if (combo >= 2) hcgPushFx(4, combo <= 3 ? 3 : combo == 4 ? 6 : 9, ax - 18, ay - 125);
+}
+
+void applyJudgement(const json& res, uint32_t now) {
+  HcgState& g = hcgState;
+  float ax = 400, ay = 300, labelX = 400, labelY = 210;  // 3.1
+  Pl* me = myRecord();
+  if (me) {
+    ax = me->drawX;
+    ay = me->drawY + 20;
+    labelY = me->drawY - 70;
+    labelX = me->drawX;
+  }
+  const int64_t hit = jsonIntOr(res, "hit", -1);
+  if (hit < 0) {  // 3.2
+    g.stunUntil = now + static_cast<uint32_t>(std::max<int64_t>(0, jsonIntOr(res, "stun", 990)));
+    g.combo = 0;
+    if (me) me->facing = "Down";
+    hcgPushFx(3, 0, ax - 20, ay - 90);
+    hcgPushFx(4, 0, ax - 18, ay - 125);
+    gfx.play("spotdiff_checkFail");
+    return;
+  }
+  const int32_t hx = static_cast<int32_t>(jsonIntOr(res, "hx", 0)), hy = static_cast<int32_t>(jsonIntOr(res, "hy", 0));
+  g.found.insert(static_cast<int32_t>(hit));  // 3.3
+  g.hits += 1;
+  g.marks.push_back({hx, hy, now});
+  g.combo = static_cast<int32_t>(jsonIntOr(res, "combo", 1));
+  static std::mt19937 pick{std::random_device{}()};
+  static const char* const kSuccess[] = {"spotdiff_checkSuccess1", "spotdiff_checkSuccess2", "spotdiff_checkSuccess3"};
+  gfx.play(kSuccess[pick() % 3]);
+  if (g.hintOn && std::abs(hx - g.hintX) <= 70 && std::abs(hy - g.hintY) <= 70) g.hintOn = false;
+  comboEffects(labelX, labelY, ax, ay);
+  if (jsonAt(res, "freeze").is_boolean() && res["freeze"].get<bool>()) g.freezeAt = now;
+}
+
+bool flag(const json& j, const char* key) {
+  const json& v = jsonAt(j, key);
+  return v.is_boolean() && v.get<bool>();
+}
+
+}  // namespace
+
+std::string hcReplyCode(const json& r) {
+  std::string code = jsonStr(r, "error", "");
+  return code.empty() ? jsonStr(r, "code", "") : code;
+}
+
+int64_t jsonIntOr(const json& v, const char* key, int64_t def) {
+  if (!v.is_object()) return def;
+  auto it = v.find(key);
+  if (it == v.end() || !it->is_number()) return def;
+  if (it->is_number_float()) {
+    double d = std::trunc(it->get<double>());
+    if (!(d > -9.2e18 && d < 9.2e18)) return def;
+    return static_cast<int64_t>(d);
+  }
+  if (it->is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX));
+  return it->get<int64_t>();
+}
+
+std::string hcErrText(const std::string& code) {
+  static const std::map<std::string, std::string> kTexts = {
+      {"HC_OFF", "Tìm điểm khác nhau đang đóng."},
+      {"HC_NO_COIN", "Hết xu! Mỗi 30 phút hồi 1 xu (tối đa 5), hoặc dùng Sạc xu."},
+      {"HC_STAGE_LOCKED", "Hãy qua giai đoạn trước đã."},
+      {"HC_COIN_ENOUGH", "Còn từ 3 xu trở lên thì chưa cần sạc."},
+      {"HC_NO_CHARGER", "Chưa có Sạc xu — mua ở Cửa hàng > Vật phẩm."},
+      {"HC_NO_HINT", "Hết kính lúp! Thanh HINT đầy sẽ cho thêm."},
+      {"TRADE_IN_ROOM", "Hãy rời phòng chờ / thôi tìm trận trước."},
+      {"HC_NO_GAME", "Ván đã kết thúc."},
+      {"RATE_LIMITED", "Thao tác nhanh quá, chờ chút nhé."},
+  };
+  auto it = kTexts.find(code);
+  return it != kTexts.end() ? it->second : errText(code);
+}
+
+void hcgInfo(std::function<void()> done) {
+  hcgState.busy = true;
+  apiRequest("POST", "/api/hc", {{"op", "info"}}, [done](const json& r) { hcgInfoReply(r, done); });
+}
+
+void hcgStart(int32_t stage) {
+  if (hcgState.busy) return;
+  hcgState.busy = true;
+  const int64_t theme = std::clamp<int64_t>(jsonIntOr(hcgState.info, "theme", 0), 0, 5);
+  apiRequest("POST", "/api/hc", {{"op", "start"}, {"theme", theme}, {"stage", stage}}, hcgStartReply);
+}
+
+void hcgSend(const json& body) {
+  json b = body;
+  b["gid"] = hcgState.gid;
+  apiRequest("POST", "/api/hc", b, hcgSendReply);
+}
+
+void hcgInfoReply(const json& r, const std::function<void()>& done) {
+  hcgState.busy = false;  // 1
+  if (hasObject(r, "hc")) {  // 2
+    hcgState.info = r["hc"];
+    hcgState.infoAt = nowTicks();
+  } else if (r.is_object() && r.contains("error")) {  // 3
+    showNotice(hcErrText(hcReplyCode(r)));
+  }
+  if (done) done();  // 4
+}
+
+void hcgStartReply(const json& r) {
+  hcgState.busy = false;  // 1
+  const json& hc = jsonAt(r, "hc");
+  if (hc.is_object() && hc.contains("themes")) hcgState.info = hc;  // 2
+  if (hc.is_object() && hc.contains("game") && flag(r, "ok")) return beginStage(hc["game"], nowTicks());  // 3
+  showNotice(hcErrText(hcReplyCode(r)));  // 4
+}
+
+void hcgSendReply(const json& r) {
+  if (!r.is_object()) return;
+  const uint32_t now = nowTicks();
+  HcgState& g = hcgState;
+  if (!hasObject(r, "hc")) {  // 1
+    if (r.contains("error")) showNotice(hcErrText(hcReplyCode(r)));
+    return;
+  }
+  const json& hc = r["hc"];
+  bool changed = false;
+  if (hasObject(hc, "game")) {  // 2
+    const json& game = hc["game"];
+    if (game.contains("pic") && jsonIntOr(game["pic"], "i", 0) != g.picIndex) {
+      g.nextPic = game["pic"];
+      changed = true;
+    }
+    hcgApplyState(game);
+  }
+  if (hasObject(hc, "res")) {  // 3
+    applyJudgement(hc["res"], now);
+    if (changed && flag(hc["res"], "picDone")) g.picDoneUntil = now + 2000;  // 3.4
+  }
+  if (hasObject(hc, "clear")) {  // 4
+    g.clear = hc["clear"];
+    g.clearAt = now + 1200;
+    g.info = hc;
+    g.inStage = false;
+    gfx.play("spotdiff_dubbing_win");
+    gfx.bgm("spotdiff_win");
+  }
+  if (hasObject(hc, "hint")) {  // 5
+    g.hintOn = true;
+    g.hintX = static_cast<int32_t>(jsonIntOr(hc["hint"], "x", 0));
+    g.hintY = static_cast<int32_t>(jsonIntOr(hc["hint"], "y", 0));
+    g.hintAt = now;
+    gfx.play("spotdiff_usehint");
+  }
+  if (hcReplyCode(r) == "HC_TIMEOUT" || flag(jsonAt(hc, "game"), "failed")) {  // 6
+    g.failed = true;
+    gfx.bgm("spotdiff_lose");
+  }
+}
+
+void hcgContReply(const json& r) {
+  if (flag(r, "ok") && hasObject(r, "hc")) {
+    hcgState.info = r["hc"];
+    if (hasObject(r["hc"], "game")) {
+      hcgApplyState(r["hc"]["game"]);
+      hcgState.failed = false;
+      hcgState.timeoutSent = false;
+      gfx.bgm("spotdiff_normalmode");
+    }
+    return;
+  }
+  showNotice(hcErrText(hcReplyCode(r)));
+}
+
+void hcgApplyState(const json& game) {
+  HcgState& g = hcgState;
+  const uint32_t now = nowTicks();
+  auto i32 = [&](const char* key, int64_t def) {
+    return static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(game, key, def), INT32_MIN, INT32_MAX));
+  };
+  g.gid = static_cast<uint32_t>(jsonIntOr(game, "gid", 0));
+  g.stage = i32("stage", 1);
+  g.npic = i32("npic", 3);
+  g.limit = std::max(1000, i32("limit", 60000));
+  g.failed = flag(game, "failed");
+  g.startAt = now + static_cast<uint32_t>(std::max(0, i32("startIn", 0)));
+  const int32_t left = i32("left", 0);
+  g.endAt = left > 0 ? now + static_cast<uint32_t>(left) : now;
+  g.gauge = i32("gauge", 0);
+  const int32_t gaugeMax = i32("gaugeMax", 60000);
+  g.gaugeMax = gaugeMax < 2 ? 1 : gaugeMax;
+  g.gaugeAt = now;
+  g.ghints = i32("ghints", 0);
+  g.hints = i32("hints", 0);
+  g.hurryMs = i32("hurryMs", 10000);
+}
+
+void hcgLoadPic(const json& pic) {
+  HcgState& g = hcgState;
+  g.picIndex = static_cast<int32_t>(jsonIntOr(pic, "i", 0));
+  g.picName = jsonStr(pic, "name", "");
+  g.need = static_cast<int32_t>(jsonIntOr(pic, "need", 5));
+  g.spots.clear();
+  const json& w = jsonAt(pic, "w");
+  if (w.is_array())
+    for (const json& e : w) {
+      if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number()) continue;
+      g.spots.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>()});
+    }
+  g.found.clear();
+  const json& found = jsonAt(pic, "found");
+  if (found.is_array())
+    for (const json& f : found)
+      if (f.is_number()) g.found.insert(f.get<int32_t>());
+  g.marks.clear();
+  g.hintOn = false;
+  g.combo = 0;
+}
+
+void hcgPushFx(int32_t kind, int32_t value, float x, float y) {
+  hcgState.fx.push_back({kind, x, y, nowTicks(), value});
+}
+
+void hcgEnter() {
+  hcgState.sub = 2;
+  hcgSel.scroll = -1;
+  hcgSel.popup = 0;
+  hcgSel.themeListOpen = false;
+  gfx.bgm("spotdiff_prepare");
+  hcgInfo({});
+}
+
+void hcgBackToSelection() {
+  hcgState.sub = 2;
+  hcgState.inStage = false;
+  gfx.bgm("spotdiff_prepare");
+  hcgInfo({});
+}
+
+void pictureGameFrame(float dt) {
+  pictureTouch = hcgState.sub == 3 && hcgState.inStage;  // 1
+  if (hcgState.sub == 3)  // 2
+    hcgStageDraw(dt);
+  else if (hcgState.sub == 1)
+    hcgPackDraw();
+  else
+    hcgSingleDraw();
+}

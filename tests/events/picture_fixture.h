@@ -1,0 +1,48 @@
+// Fixture of the picture game's screen tests: a fresh pack folder holding the
+// demo main pack, an 800 x 600 software canvas, the test clock, scene 8, and
+// on demand the loopback web server as the update host.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gfx/gfx.h"
+#include "json.h"
+#include "support/fixture.h"
+#include "web_server.h"
+
+namespace zt {
+
+// The SHA-256 of `bytes` in lower-case hex.
+std::string pictureSha(const std::string& bytes);
+// The bytes of the demo picture pack.
+const std::string& picturePackBytes();
+
+class PictureTest : public DataDirTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Starts the web server, trusts its authority and makes it the update host.
+  ts::WebServer& serve();
+  // Serves a manifest whose "lazy" list holds `entry` at "/manifest.json".
+  void publishLazy(const json& entry);
+  // One pass of scene 8 at the test clock's time; the click is consumed.
+  void frame();
+  // Frames, the clock stepping `stepMs`, until `done`; false after 60 s.
+  bool runUntil(const std::function<bool()>& done, uint32_t stepMs = 16);
+  // A click at (x, y) in the next frame.
+  void click(int x, int y);
+  bool drawn(const std::string& text, int size, Color c, bool bold);
+  uint32_t pixel(int x, int y);
+  // Loads the demo picture pack from the pack folder.
+  void loadPicturePack();
+  std::string packFile(const std::string& name) const { return (dataDir() / name).string(); }
+
+  std::unique_ptr<ts::WebServer> server;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* canvas = nullptr;
+};
+
+}  // namespace zt
