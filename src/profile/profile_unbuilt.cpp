@@ -7,6 +7,3 @@ TextField bioField;
 std::string myInfoPage = "bio";
 
 void drawTitlePage(int, int) {}                               // TODO(unbuilt)
-void equipPagePass() {}                                       // TODO(unbuilt)
-void quickSlotPagePass() {}                                   // TODO(unbuilt)
-void premPagePass() {}                                        // TODO(unbuilt)
