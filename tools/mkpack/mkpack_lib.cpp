@@ -187,6 +187,8 @@ void addGuildsDemo(std::vector<Entry>& out, json& manifest);
 void addInfoPagesDemo(std::vector<Entry>& out, json& manifest);
 // The bag (demo_bag.cpp).
 void addBagDemo(std::vector<Entry>& out, json& manifest);
+// The water-bomb list and the items tab's equipment, quick-slot and card pages (demo_bomb_list.cpp).
+void addBombListDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -246,6 +248,7 @@ std::vector<Entry> demoEntries() {
   addGuildsDemo(out, manifest);
   addInfoPagesDemo(out, manifest);
   addBagDemo(out, manifest);
+  addBombListDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
