@@ -440,7 +440,10 @@ void bombListDraw() {
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   blImage("back", 48, 68, 0, 0, 255);
   gfx.text("Danh sách bóng", 70, 83, 20, kWhite, true, 0, 0, true);
-  gfx.text(blStatusLine(f.rot.total), 399, 141, 11, kWhite, true, 1, 640, true);
+  // The longest status line is wider than the dialog at size 11: it shrinks
+  // rather than lose its end.
+  const std::string status = blStatusLine(f.rot.total);
+  gfx.text(status, 399, 141, fitTextSize(status, 11, true, 640), kWhite, true, 1, 640, true);
   for (int i = 0; i < kBlSlots; ++i) blDrawSlot(f, i);
   const int n = static_cast<int>(blItems.size());
   const int pages = std::max(1, (n + kBlPerPage - 1) / kBlPerPage);
