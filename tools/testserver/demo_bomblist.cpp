@@ -102,6 +102,7 @@ bool demoBombItemFields(const std::string& key, json& item) {
   }
   if (key == kBombCardKey) {
     item["prem"] = "bombslot";
+    item["type"] = "premium";
     item["name"] = "Thẻ mở Bóng (30 ngày)";
     item["days"] = 30;
     item["desc"] = "Mở ô 3–10 của Danh sách bóng trong 30 ngày.";
