@@ -109,7 +109,7 @@ void eqEquipSlot(int i, const std::string& baseCid) {
     bagUnequip(worn);
     return;
   }
-  if (!clickArea(box, false)) return;
+  if (!clickArea(box, true)) return;
   uiSound(1);
   clickTaken = true;
   if (isBomb) {

@@ -122,7 +122,7 @@ void pcPremCard(const json& entry, int p) {
   } else {
     bagHint = name;
   }
-  if (!clickArea(box, false)) return;
+  if (!clickArea(box, true)) return;
   uiSound(1);
   clickTaken = true;
   if (jsonAt(entry, "use").is_string() || key == "bombslot" || (hasPrem && canActivate)) useBagItem(entry);

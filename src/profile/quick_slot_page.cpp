@@ -69,7 +69,7 @@ bool qsBlocks(int open) {
     if (!prof::mouseIn(box)) continue;
     gfx.drawPivot(sheet, 1, static_cast<float>(at.dx), static_cast<float>(at.dy));
     bagHint = "Khối 4 ô vật phẩm — bấm để mua \"Slot mở rộng\": mỗi thẻ mở ngay 1 khối (tối đa 4)";
-    if (clickArea(box, false)) {
+    if (clickArea(box, true)) {
       uiSound(1);
       clickTaken = true;
       openShopSearch("Slot mở rộng");

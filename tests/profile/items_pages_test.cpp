@@ -47,6 +47,7 @@ class ItemsPages : public zt::FigureTest {
     newTagsUser.clear();
     newTagsOk = false;
     modal = panel = 0;
+    overlayOpen = false;
     FigureTest::TearDown();
   }
   // One frame of a page with the mouse at (x, y).
@@ -54,6 +55,7 @@ class ItemsPages : public zt::FigureTest {
     in = InputSnapshot();
     in.x = x, in.y = y, in.click = click, in.rightClick = right, in.leftPressed = press;
     clickTaken = false;
+    overlayOpen = true;  // the screen is a panel over the scene, as in the client
     bagHint.clear();
     slotTipItem = nullptr;
     rebuildItemsById();
