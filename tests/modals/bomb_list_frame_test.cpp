@@ -11,6 +11,7 @@
 #include "dispatch/dispatch.h"
 #include "modals/modals.h"
 #include "net/net.h"
+#include "profile/profile.h"
 #include "protocol.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -42,28 +43,25 @@ class BombListFrame : public zt::ClientFrameTest {
     ClientFrameTest::TearDown();
   }
   static std::string slot(int i) { return bombListIds()[i]; }
+  static void push(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x, e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
   // A press on (x0, y0) dragged to (x1, y1) and released there.
   static void drag(int x0, int y0, int x1, int y1) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x0, e.motion.y = y0;
-    SDL_PushEvent(&e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x0, e.button.y = y0;
-    SDL_PushEvent(&e);
+    push(SDL_MOUSEMOTION, x0, y0);
+    push(SDL_MOUSEBUTTONDOWN, x0, y0);
     ASSERT_TRUE(framePass());
-    e = SDL_Event{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x1, e.motion.y = y1;
-    SDL_PushEvent(&e);
+    push(SDL_MOUSEMOTION, x1, y1);
     ASSERT_TRUE(framePass());
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x1, e.button.y = y1;
-    SDL_PushEvent(&e);
+    push(SDL_MOUSEBUTTONUP, x1, y1);
     ASSERT_TRUE(framePass());
   }
   static int slotX(int i) { return 81 + 64 * i + 20; }

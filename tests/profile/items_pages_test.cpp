@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
