@@ -4,10 +4,7 @@
 // profile, and a refused change shows its text.
 #include <gtest/gtest.h>
 
-#include "demo_bag.h"
 #include "demo_bomblist.h"
-#include "demo_profile.h"
-#include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
 #include "modals/modals.h"
 #include "net/net.h"
@@ -26,13 +23,8 @@ class BombListFrame : public zt::ClientFrameTest {
   void SetUp() override {
     ClientFrameTest::SetUp();
     auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
-    auto lists = std::make_shared<ts::DemoBombLists>();
-    auto bag = std::make_shared<ts::DemoBag>();
-    profileOf = ts::addDemoWardrobe(
-        opts, userOf, [this](const std::string& u) { return proto && proto->hasAccount(u); }, {},
-        ts::withDemoBombLists(ts::withDemoBag({}, bag), lists));
-    ts::addDemoBag(opts, userOf, profileOf, bag);
-    ts::addDemoBombLists(opts, userOf, profileOf, [](int) { return false; }, lists);
+    profileOf = ts::addDemoBombListServices(
+        opts, userOf, [this](const std::string& u) { return proto && proto->hasAccount(u); });
     serve();
     proto->addAccount("demo", "demo1234", ts::wardrobeProfile("demo", "C00"));
     saveSession("demo");

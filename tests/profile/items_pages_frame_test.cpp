@@ -4,9 +4,7 @@
 // bomb-slot card show on the other two pages.
 #include <gtest/gtest.h>
 
-#include "demo_bag.h"
 #include "demo_bomblist.h"
-#include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
 #include "modals/modals.h"
 #include "net/net.h"
@@ -26,13 +24,8 @@ class ItemsPagesFrame : public zt::ClientFrameTest {
   void SetUp() override {
     ClientFrameTest::SetUp();
     auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
-    auto lists = std::make_shared<ts::DemoBombLists>();
-    auto bag = std::make_shared<ts::DemoBag>();
-    auto profileOf = ts::addDemoWardrobe(
-        opts, userOf, [this](const std::string& u) { return proto && proto->hasAccount(u); }, {},
-        ts::withDemoBombLists(ts::withDemoBag({}, bag), lists));
-    ts::addDemoBag(opts, userOf, profileOf, bag);
-    ts::addDemoBombLists(opts, userOf, profileOf, [](int) { return false; }, lists);
+    ts::addDemoBombListServices(
+        opts, userOf, [this](const std::string& u) { return proto && proto->hasAccount(u); });
     serve();
     proto->addAccount("demo", "demo1234", ts::wardrobeProfile("demo", "C00"));
     saveSession("demo");

@@ -5,6 +5,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
+#include "demo_bag.h"
 #include "json_num.h"
 
 namespace ts {
@@ -188,6 +189,18 @@ void addDemoBombLists(ProtocolOptions& opts, std::function<std::string(int peer)
     p.send(kBombListReply, wire::reply(id, code.empty(), code, body.dump()));
     return true;
   };
+}
+
+std::function<json(const std::string& user)> addDemoBombListServices(ProtocolOptions& opts,
+                                                                      std::function<std::string(int peer)> userOf,
+                                                                      std::function<bool(const std::string&)> accountExists) {
+  auto lists = std::make_shared<DemoBombLists>();
+  auto bag = std::make_shared<DemoBag>();
+  auto profileOf =
+      addDemoWardrobe(opts, userOf, std::move(accountExists), {}, withDemoBombLists(withDemoBag({}, bag), lists));
+  addDemoBag(opts, userOf, profileOf, bag);
+  addDemoBombLists(opts, userOf, profileOf, [](int) { return false; }, lists);
+  return profileOf;
 }
 
 }  // namespace ts

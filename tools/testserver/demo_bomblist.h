@@ -53,4 +53,11 @@ void addDemoBombLists(ProtocolOptions& opts, std::function<std::string(int peer)
                       std::function<json(const std::string& user)> profileOf, std::function<bool(int peer)> inMatch,
                       std::shared_ptr<DemoBombLists> lists);
 
+// The wardrobe, the bag and the bomb lists hooked together, no one ever in a
+// match: what a test of the list or the items pages serves. Gives the
+// account's profile as it stands.
+std::function<json(const std::string& user)> addDemoBombListServices(ProtocolOptions& opts,
+                                                                      std::function<std::string(int peer)> userOf,
+                                                                      std::function<bool(const std::string&)> accountExists);
+
 }  // namespace ts
