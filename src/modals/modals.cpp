@@ -169,6 +169,7 @@ void modalDraw() {
     case 32: optionsDraw(); break;
     case 33: forgotPwDraw(); break;
     case 34: newAccountDraw(); break;
+    case 35: bombListDraw(); break;
     case 39: emoSlotDraw(); break;
     case 40: drawNickModal(); break;
     case 41: birthdayDraw(); break;

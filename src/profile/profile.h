@@ -125,6 +125,10 @@ void infoPagePass();
 void equipPagePass();
 void quickSlotPagePass();
 void premPagePass();
+// The premium cards page's list: one entry per card kind with the summed
+// count in "_n", and its time-left text for the seconds a card has left.
+json premCardList(const json& items);
+std::string premTimeText(int64_t seconds);
 void slotDecoPagePass();
 void drawEmotionPage(int x, int y);
 // The titles page of the info page, origin (x, y).

@@ -8,8 +8,6 @@
 #include "shell/shell.h"
 #include "shop/shop.h"
 
-int32_t blTargetSlot = -1;
-
 void bagReload() {
   myLoad();
   apiRequest("GET", "/api/profile", nullptr, nullptr);
@@ -30,14 +28,4 @@ bool inItemSlots(const std::string& value) {
   for (const json& s : slots)
     if (s.is_string() && s.get_ref<const std::string&>() == value) return true;
   return false;
-}
-
-// TODO(unbuilt): the water-bomb list dialog; until it is built the card only
-// records the slot it was opened for.
-void blLoadInv(int32_t slot) {
-  if (!loggedIn) {
-    showNotice("Hãy đăng nhập để dùng Danh sách bóng.");
-    return;
-  }
-  blTargetSlot = slot;
 }

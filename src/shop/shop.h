@@ -264,7 +264,28 @@ void bagReload();
 int64_t itemExpiry(const json& item);
 // The profile's quick item slots hold the value.
 bool inItemSlots(const std::string& value);
-// The water-bomb list's target slot, -1 = none chosen.
-extern int32_t blTargetSlot;
-// Opens the water-bomb list for a slot (-1 = none chosen).
+
+// ---- the water-bomb list (dialog 35) ---------------------------------------------
+extern json blItems;          // the player's bombs and bomb-slot cards, cards first
+extern bool blBusy;           // a list change is under way; further ones are dropped
+extern int32_t blSel;         // selected slot 0-9, -1 none
+extern int32_t blPage;        // page of the bomb grid
+extern int32_t blDrag;        // slot being dragged, -1 none
+extern int32_t blDragX, blDragY;  // where the drag began
+extern bool blHelpOpen;       // the help box is shown
+// Opens the water-bomb list with a slot preselected (-1 = none chosen).
 void blLoadInv(int32_t slot);
+// The inventory answer: the bombs and the cards, cards first.
+void blInventoryReply(const json& reply);
+// Orders the bomb-slot card before everything else.
+bool bombSlotItemFirst(const json& a, const json& b);
+// The first listed item with that id; null for "" or none.
+const json* blFindItem(const std::string& id);
+// The profile's inventory holds a bomb-slot card, active or not.
+bool hasBombSlotCard();
+// Sends one change of the list; dropped while another is under way.
+void blCall(const json& body);
+// Offers to buy the bomb-slot card in place of the dialog.
+void blAskCard();
+// Dialog 35, one frame.
+void bombListDraw();

@@ -221,9 +221,11 @@ TEST_F(Bag, PremiumCardsThatCannotBeUsedExplainWhy) {
     EXPECT_EQ(toastText, c.notice) << c.card;
   }
   EXPECT_TRUE(netRequestLog.empty());
-  blTargetSlot = 4;
+  blSel = 4;
   bagEquip({{"id", "bs"}, {"prem", "bombslot"}});
-  EXPECT_EQ(blTargetSlot, -1);
+  EXPECT_EQ(modal, 35);
+  EXPECT_EQ(blSel, -1);
+  modal = 0;
 }
 
 TEST_F(Bag, UseRepliesShowWhatCameOutAndTheGoldCap) {

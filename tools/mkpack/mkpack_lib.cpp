@@ -185,6 +185,7 @@ void addPetsDemo(std::vector<Entry>& out, json& manifest);
 void addGuildsDemo(std::vector<Entry>& out, json& manifest);
 // The personal info screen's slot, emotion and info pages (demo_info_pages.cpp).
 void addInfoPagesDemo(std::vector<Entry>& out, json& manifest);
+// The titles page and the title missions (demo_titles.cpp).
 void addTitlesDemo(std::vector<Entry>& out, json& manifest);
 // The bag (demo_bag.cpp).
 void addBagDemo(std::vector<Entry>& out, json& manifest);
@@ -192,6 +193,8 @@ void addBagDemo(std::vector<Entry>& out, json& manifest);
 void addBasketDemo(std::vector<Entry>& out, json& manifest);
 // Another player's profile (demo_player_profile.cpp).
 void addPlayerProfileDemo(std::vector<Entry>& out, json& manifest);
+// The water-bomb list and the items tab's equipment, quick-slot and card pages (demo_bomb_list.cpp).
+void addBombListDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -254,6 +257,7 @@ std::vector<Entry> demoEntries() {
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
   addPlayerProfileDemo(out, manifest);
+  addBombListDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

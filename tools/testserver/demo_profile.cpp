@@ -5,6 +5,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
+#include "demo_bomblist.h"
 #include "demo_pets.h"
 #include "demo_shop.h"
 #include "demo_titles.h"
@@ -69,10 +70,11 @@ json inventoryItemOf(const std::string& key, int64_t count) {
     item["slot"] = "sbg";
     item["slotdeco"] = "Slot/" + rest;
   } else if (kind == "prem") {
-    item["prem"] = true;
+    item["prem"] = rest.substr(0, rest.find(':'));
     // A card that runs out: the screen reloads once the profile drops it.
     item["exp_s"] = 7 * 86400;
   }
+  demoBombItemFields(key, item);
   return item;
 }
 

@@ -48,6 +48,7 @@
 #include "demo_picture_game.h"
 #include "demo_bag.h"
 #include "demo_basket.h"
+#include "demo_bomblist.h"
 #include "demo_profile.h"
 #include "demo_rankings.h"
 #include "demo_room_layouts.h"
@@ -202,14 +203,23 @@ int main(int argc, char** argv) {
     auto profiles = std::make_shared<ts::DemoProfiles>();
     auto pets = std::make_shared<ts::DemoPets>();
     auto bag = std::make_shared<ts::DemoBag>();
+    auto bombLists = std::make_shared<ts::DemoBombLists>();
     ts::addDemoPets(popts, pets, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
         [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); },
-        ts::withDemoBag(ts::petHooks(pets), bag));
+        ts::withDemoBombLists(ts::withDemoBag(ts::petHooks(pets), bag), bombLists));
     ts::addDemoBag(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
+    ts::addDemoBombLists(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf,
+        [&proto, match](int peer) {
+          float x = 0, y = 0;
+          bool trapped = false;
+          return proto && match->playerAt(proto->idOf(peer), x, y, trapped);
+        },
+        bombLists);
     ts::addDemoProfile(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf,
         [&accounts](const std::string& user) {

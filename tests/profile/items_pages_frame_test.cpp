@@ -1,0 +1,77 @@
+// The equipment, quick-slot and card pages in the whole client, headless,
+// against the loopback test server: the bomb slot of the equipment page
+// opens the bomb list over the screen, the account's opened blocks and its
+// bomb-slot card show on the other two pages.
+#include <gtest/gtest.h>
+
+#include "demo_bomblist.h"
+#include "dispatch/dispatch.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "profile/profile.h"
+#include "protocol.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+#include "support/client_frame.h"
+#include "support/server_link.h"
+
+namespace {
+
+class ItemsPagesFrame : public zt::ClientFrameTest {
+ protected:
+  void SetUp() override {
+    ClientFrameTest::SetUp();
+    auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
+    ts::addDemoBombListServices(
+        opts, userOf, [this](const std::string& u) { return proto && proto->hasAccount(u); });
+    serve();
+    proto->addAccount("demo", "demo1234", ts::wardrobeProfile("demo", "C00"));
+    saveSession("demo");
+  }
+  void TearDown() override {
+    modal = panel = 0;
+    blBusy = false;
+    ClientFrameTest::TearDown();
+  }
+};
+
+TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  openMyInfo(1);
+  myInfo.subTab = "char";
+  apiRequest("GET", "/api/profile", nullptr, nullptr);
+  ASSERT_TRUE(zt::framesUntil([] { return !myInfo.items.empty() && jsonAt(PROF, "bags") == 2; }, 5000));
+  mouseTo(474, 322, false);
+  shot("items_equipment");
+  mouseTo(474, 322, true);
+  EXPECT_EQ(modal, 35);
+  ASSERT_TRUE(zt::framesUntil([] { return !blItems.empty(); }, 5000));
+  pressKey(SDLK_ESCAPE);
+  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(panel, 1);
+
+  myInfo.subTab = "deco";
+  mouseTo(427 + 28 + 10, 132 + 47 + 10, false);  // slot 9, in the first opened block
+  shot("items_quick_slots");
+
+  myInfo.subTab = "prem";
+  const json cards = premCardList(myInfo.items);
+  int p = 0;
+  while (p < static_cast<int>(cards.size()) && jsonStr(cards[p], "prem", "") != "bombslot") ++p;
+  ASSERT_LT(p, 12);
+  mouseTo(447 + 72 * (p % 4) + 30, 149 + 75 * (p / 4) + 30, false);
+  EXPECT_EQ(cards[p]["name"], "Thẻ mở Bóng") << "its name without the days";
+  shot("items_cards");
+
+  // A block not bought yet leads to the shop's search for one.
+  myInfo.subTab = "deco";
+  mouseTo(442 + 40, 283 + 40, true);
+  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(SHOPS.search, "Slot mở rộng");
+}
+
+}  // namespace
