@@ -160,5 +160,7 @@ void drawAttendance(const json& q, int x, int y) {
   }
   // 8.
   const std::string line = hoverLine.empty() ? statusLine(st, left) : hoverLine;
-  gfx.text(line, x + 162, y + 309, 11, {223, 63, 0, 255}, true, 1, 309);
+  // A font wider than the board was made for gets a smaller size rather
+  // than a cut line.
+  gfx.text(line, x + 162, y + 309, fitTextSize(line, 11, true, 309), {223, 63, 0, 255}, true, 1, 309);
 }

@@ -46,7 +46,6 @@ class QuestArtCards : public zt::FigureTest {
     in.x = mx, in.y = my, in.click = click;
     clickTaken = false;
     gfx.textCache.clear();
-    gfx.cutCache.clear();
     drawQuestArt(q, *questArtOf(jsonStr(q, "id", "")), kCardX, kCardY);
   }
   // Cell i's box corner.
@@ -60,15 +59,9 @@ class QuestArtCards : public zt::FigureTest {
       if (is(kCardX + dx + 1, kCardY + 281 + 1, kDigits[static_cast<size_t>(d)])) return d;
     return -1;
   }
-  // The bottom line was written as `line`, whole or cut to its width.
+  // The bottom line reads `line`, whole.
   static bool bottomLine(const std::string& line) {
-    if (zt::textCached(line, 11, kLineInk, true)) return true;
-    const std::string tail = "|309|" + line;
-    for (const auto& [key, cut] : gfx.cutCache)
-      if (key.size() > tail.size() && key.compare(key.size() - tail.size(), tail.size(), tail) == 0 &&
-          zt::textCached(cut, 11, kLineInk, true))
-        return true;
-    return false;
+    return zt::textCached(line, fitTextSize(line, 11, true, 309), kLineInk, true);
   }
   static json login(const json& stamp) { return {{"id", "d_login"}, {"stamp", stamp}}; }
 };

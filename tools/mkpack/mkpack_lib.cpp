@@ -190,6 +190,8 @@ void addTitlesDemo(std::vector<Entry>& out, json& manifest);
 void addBagDemo(std::vector<Entry>& out, json& manifest);
 // The egg basket and the coupon shop (demo_basket.cpp).
 void addBasketDemo(std::vector<Entry>& out, json& manifest);
+// The daily quest panel and its illustrated cards (demo_quests.cpp).
+void addQuestsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -251,6 +253,7 @@ std::vector<Entry> demoEntries() {
   addTitlesDemo(out, manifest);
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
+  addQuestsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
