@@ -8,6 +8,7 @@
 #include "json_num.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
+#include "profile/title_page.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -21,13 +22,9 @@ constexpr Color kPanelCyan{162, 247, 255, 255}, kPanelLabel{207, 228, 255, 255};
 
 bool mouseInBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
-// One-pixel outline around, as the panel's labels are drawn.
+// One-pixel outline around, bold, as the panel's labels are drawn.
 void outlined(const std::string& text, int x, int y, int size, int align, int maxW, Color main, Color outline) {
-  gfx.text(text, x - 1, y, size, outline, true, align, maxW);
-  gfx.text(text, x + 1, y, size, outline, true, align, maxW);
-  gfx.text(text, x, y - 1, size, outline, true, align, maxW);
-  gfx.text(text, x, y + 1, size, outline, true, align, maxW);
-  gfx.text(text, x, y, size, main, true, align, maxW);
+  drawOutlinedText(text, x, y, size, true, align, maxW, main, outline);
 }
 
 void writeSeen() {

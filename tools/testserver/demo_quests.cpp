@@ -28,7 +28,7 @@ constexpr DemoDaily kDaily[] = {
      500, 0, "", "", 0, ""},
     {"d_win3", "Thắng 3 trận", 3, 3, "trận", "Thắng ba trận bất kỳ.", "Vé Mây Bay x1", 0, 0, "item:cloudticket",
      "Vé Mây Bay", 1, ""},
-    {"d_bomb30", "Đặt 30 quả bom", 30, 30, "quả", "Đặt đủ ba mươi quả bom trong các trận online hôm nay.", "", 0, 0,
+    {"d_bomb30", "Đặt 30 quả bom", 30, 30, "quả", "Đặt đủ ba mươi quả bom trong các trận online.", "", 0, 0,
      "", "", 0, "Thợ Phá Bom"},
     {"d_box40", "Phá 40 thùng gỗ", 12, 40, "thùng", "Phá bốn mươi thùng gỗ rải rác trên bản đồ.", "Kim x2", 0, 0,
      "item:kim", "Kim", 2, ""},
