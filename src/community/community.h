@@ -233,8 +233,9 @@ extern RankBoard rankBoard;
 // The daily quests and the quest panel's position.
 struct QuestsState {
   json data;             // {"daily": [...], "day": ...}; null until loaded
-  int32_t selected = 0;  // the panel's selected row
-  int32_t page = 0;      // the panel's page
+  uint32_t stamp = 0;    // ticks at which data was stored; base of "resetIn"
+  int32_t selected = 0;  // the panel's selected quest, an index into "daily"
+  int32_t page = 0;      // the panel's page, 11 quests a page
 };
 extern QuestsState quests;
 // The couple page of the personal-info screen at (x, y).
@@ -243,8 +244,10 @@ void drawCoupleTab(int x, int y);
 void ladderMyInfo(const std::string& page);
 // Claims the rewards of finished quests or missions, one id after another.
 void claimQuests(const std::vector<std::string>& ids);
-// Daily quests done and not yet claimed.
-extern int32_t dailyClaimable;
+// Daily quests and achievements done and not yet claimed.
+extern int32_t dailyClaimable, questClaimableAch;
+// Recounts dailyClaimable and questClaimableAch from quests.data.
+void questCountClaimable();
 
 // A nine-piece image stretched over r.
 void drawNineSlice(const char* image, SDL_Rect r);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "community/community.h"
+#include "community/quests.h"
 #include "dispatch/dispatch.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
@@ -25,7 +26,7 @@ int32_t ctrlNoticeScroll = 0;
 
 PanelDraw panelDraws[5] = {
     drawMyInfo,  // 1 personal info
-    nullptr,  // 2 quests
+    questDraw,  // 2 quests
     drawUserProfile,  // 3 another player's profile
     drawGuildPanel,  // 4 guild, drawn at (122, 73)
     nullptr,  // 5 rankings

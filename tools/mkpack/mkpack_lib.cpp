@@ -195,6 +195,8 @@ void addBasketDemo(std::vector<Entry>& out, json& manifest);
 void addPlayerProfileDemo(std::vector<Entry>& out, json& manifest);
 // The water-bomb list and the items tab's equipment, quick-slot and card pages (demo_bomb_list.cpp).
 void addBombListDemo(std::vector<Entry>& out, json& manifest);
+// The daily quest panel and its illustrated cards (demo_quests.cpp).
+void addQuestsDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -258,6 +260,7 @@ std::vector<Entry> demoEntries() {
   addBasketDemo(out, manifest);
   addPlayerProfileDemo(out, manifest);
   addBombListDemo(out, manifest);
+  addQuestsDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }

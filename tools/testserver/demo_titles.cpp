@@ -63,13 +63,14 @@ std::set<std::string>& DemoTitles::claimedOf(const std::string& user) {
 bool DemoTitles::isMission(const std::string& id) { return missionOf(id) != nullptr; }
 
 json DemoTitles::quests(const std::string& user) {
+  json daily = this->daily.list(user);
   std::lock_guard<std::mutex> hold(mu);
   const std::set<std::string>& got = claimedOf(user);
   json ach = json::array();
   for (const DemoMission& m : kMissions)
     ach.push_back({{"id", m.id}, {"title", m.title}, {"tier", m.tier}, {"prog", m.prog}, {"target", m.target},
                    {"done", m.done}, {"claimed", got.count(m.id) > 0}, {"name", m.name}, {"desc", m.desc}});
-  return {{"daily", json::array()}, {"ach", ach}, {"day", "demo"}, {"resetIn", 36000}};
+  return {{"daily", daily}, {"ach", ach}, {"day", "demo"}, {"resetIn", 36000}};
 }
 
 std::string DemoTitles::claim(const std::string& user, const std::string& id, std::string& title) {
@@ -99,6 +100,21 @@ void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> u
     }
     std::string arg;
     if (!bnet::Fields(r).str(arg, f.opcode == kClaim ? 32 : 128).ok()) return false;
+    if (f.opcode == kClaim && DemoDailyQuests::isDaily(arg)) {
+      json body = {{"ok", true}};
+      int64_t gold = 0;
+      const std::string code = titles->daily.claim(who, arg, body, gold);
+      if (code.empty() && gold > 0) {
+        const json had = profileOf(who).value("gold", json(0));
+        book->setField(who, "gold", (had.is_number_integer() ? had.get<int64_t>() : 0) + gold);
+      }
+      if (code.empty()) {
+        body["quests"] = titles->quests(who);
+        body["profile"] = profileOf(who);
+      }
+      titlesAnswer(p, id, code, code.empty() ? body : json::object());
+      return true;
+    }
     if (f.opcode == kClaim) {
       // Course quests and unknown ids are left to the other quest services.
       if (!DemoTitles::isMission(arg)) return false;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "demo_profile.h"
+#include "demo_quests.h"
 #include "json.h"
 #include "protocol.h"
 
@@ -19,14 +20,15 @@ namespace ts {
 // Which missions each account has claimed. Thread-safe.
 class DemoTitles {
  public:
-  // The quests object: no daily quests and the achievement missions as the
-  // account stands.
+  // The quests object: the daily quests and the achievement missions as
+  // the account stands.
   json quests(const std::string& user);
   // Claims mission `id`: "" on success with the title it grants in `title`,
   // else the refusal's code.
   std::string claim(const std::string& user, const std::string& id, std::string& title);
   // Whether `id` names one of the demo's missions.
   static bool isMission(const std::string& id);
+  DemoDailyQuests daily;
 
  private:
   std::set<std::string>& claimedOf(const std::string& user);
@@ -40,8 +42,8 @@ json demoOwnedTitles();
 bool demoTitleWearable(const json& profile, const std::string& title);
 
 // Hooks the quests (0x0601), claim (0x0602) and title (0x0603) requests into
-// a responder's options; a claim of an id that is not a mission is left to
-// the next handler.
+// a responder's options; a claim of an id that is neither a mission nor a
+// daily quest is left to the next handler.
 void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
                    std::function<json(const std::string& user)> profileOf, std::shared_ptr<DemoProfiles> book,
                    std::shared_ptr<DemoTitles> titles);
