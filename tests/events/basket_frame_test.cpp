@@ -62,6 +62,15 @@ TEST_F(BasketFrame, SmashingToAGoldTurnThenSpendingCoupons) {
   later(1500);
   for (const EggSlot& e : eggBasket.eggs) EXPECT_EQ(e.state, 1);
 
+  // A smash the server refuses puts the egg back with the server's text.
+  basket->failNext("NO_HAMMER");
+  mouseTo(300, kBasketTop + 200, false);
+  mouseTo(300, kBasketTop + 200, true);
+  mouseTo(700, 560, false);  // away, so that hovering the egg again does not replace the text
+  ASSERT_TRUE(zt::framesUntil([] { return !eggBasket.loading; }, 8000));
+  EXPECT_EQ(eggBasket.message, errText("NO_HAMMER"));
+  EXPECT_EQ(eggBasket.eggs[0].state, 1) << "back to standing, not cracking";
+
   // Five eggs of the first set: a basket is paid once, the wooden hammer each time.
   for (int i = 0; i < 5; ++i) smash(i);
   EXPECT_EQ(eggBasket.eggs[4].state, 5);

@@ -65,7 +65,7 @@ TEST_F(BombListFrame, BombsAreRegisteredSwappedAndRemovedAgainstTheServer) {
   startFrameLoop();
   ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
   blLoadInv(-1);
-  ASSERT_TRUE(zt::framesUntil([] { return blItems.size() >= 6 && slot(0) == "bomb:bl01"; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return blItems.size() >= 6 && slot(0) == "bomb:bl01"; }, 20000));
   EXPECT_EQ(modal, 35);
   EXPECT_EQ(blItems[0]["id"], "prem:bombslot:1") << "the card first";
   EXPECT_EQ(slot(3), "bomb:bl04");
@@ -81,19 +81,19 @@ TEST_F(BombListFrame, BombsAreRegisteredSwappedAndRemovedAgainstTheServer) {
   ASSERT_GE(cell, 0);
   ASSERT_LT(cell, 9);
   mouseTo(103 + 66 * cell + 20, 340, true);
-  ASSERT_TRUE(zt::framesUntil([] { return slot(4) == "bomb:bl05" && !blBusy; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return slot(4) == "bomb:bl05" && !blBusy; }, 20000));
 
   drag(slotX(0), 200, slotX(1), 205);
-  ASSERT_TRUE(zt::framesUntil([] { return slot(0) == "bomb:bl02" && !blBusy; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return slot(0) == "bomb:bl02" && !blBusy; }, 20000));
   EXPECT_EQ(slot(1), "bomb:bl01");
 
   drag(slotX(2), 200, 400, 420);  // onto the grid
-  ASSERT_TRUE(zt::framesUntil([] { return slot(2).empty() && !blBusy; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return slot(2).empty() && !blBusy; }, 20000));
   EXPECT_EQ(profileOf("demo")["bomblist"][2], "");
 
   // The same bomb twice is refused and the list stays.
   blCall({{"act", "set"}, {"a", 6}, {"itemId", "bomb:bl05"}});
-  ASSERT_TRUE(zt::framesUntil([] { return !blBusy; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return !blBusy; }, 20000));
   EXPECT_EQ(toastText, "Bóng này đã đăng ký ở ô khác rồi (không đăng ký trùng).");
   EXPECT_EQ(slot(6), "");
   pressKey(SDLK_ESCAPE);

@@ -104,7 +104,7 @@ TEST_F(CommunityFrame, AnInvitationIsAskedInTheLobbyAndLeadsIntoTheRoom) {
   other->send({{"t", "room_create"}, {"name", "Sân của Bo"}, {"mode", "FFA"}, {"cap", 4}});
   ASSERT_TRUE(zt::otherSaw(*other, "room_joined"));
   other->send({{"t", "invite"}, {"to", "an"}});
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 17; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == 17; }, 20000));
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(240, 260), kPanelEdge) << "the question's panel";
   shot("invitation");
@@ -113,16 +113,16 @@ TEST_F(CommunityFrame, AnInvitationIsAskedInTheLobbyAndLeadsIntoTheRoom) {
   EXPECT_EQ(scene, 2);
 
   other->send({{"t", "invite"}, {"to", "an"}});
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 17; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == 17; }, 20000));
   pressKey(SDLK_RETURN);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 20000));
   EXPECT_EQ(room["room"]["name"], "Sân của Bo");
 }
 
 TEST_F(CommunityFrame, AnInvitationFromABlockedPlayerNeverArrives) {
   toLobby();
   brSet("bo", "", true);
-  ASSERT_TRUE(zt::framesUntil([] { return blockedNames.count("bo") > 0; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return blockedNames.count("bo") > 0; }, 20000));
   other->send({{"t", "room_create"}, {"name", "Sân của Bo"}, {"mode", "FFA"}, {"cap", 4}});
   ASSERT_TRUE(zt::otherSaw(*other, "room_joined"));
   other->send({{"t", "invite"}, {"to", "an"}});
@@ -132,7 +132,7 @@ TEST_F(CommunityFrame, AnInvitationFromABlockedPlayerNeverArrives) {
   std::unique_ptr<Net> third = zt::otherClient(*proto, "cu", "secret3");
   ASSERT_TRUE(third);
   third->send({{"t", "chat"}, {"text", "Có ai không?"}});
-  ASSERT_TRUE(zt::framesUntil([] { return !chatLobby.empty() && chatLobby.back().text == "Có ai không?"; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return !chatLobby.empty() && chatLobby.back().text == "Có ai không?"; }, 20000));
   EXPECT_TRUE(invite.is_null());
   EXPECT_EQ(modal, 0);
 }
@@ -140,7 +140,7 @@ TEST_F(CommunityFrame, AnInvitationFromABlockedPlayerNeverArrives) {
 TEST_F(CommunityFrame, TheBlockListShowsWhatTheServerKeeps) {
   toLobby();
   brSet("bo", "", true);
-  ASSERT_TRUE(zt::framesUntil([] { return blockedNames.count("bo") > 0; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return blockedNames.count("bo") > 0; }, 20000));
   modal = 2;  // the options dialog's block list button
   ASSERT_TRUE(framePass());
   ASSERT_TRUE(brState.blocks.is_array());

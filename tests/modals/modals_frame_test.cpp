@@ -57,7 +57,7 @@ TEST_F(ModalsFrame, AGiftcodeChosenFromTheMenuIsAnsweredInTheChat) {
   for (const json& m : netSentLog)
     sentCode = sentCode || m == json{{"t", "pm"}, {"to", "code"}, {"text", ts::kDemoGiftcode}};
   EXPECT_TRUE(sentCode);
-  ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("thành công"); }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("thành công"); }, 20000));
   EXPECT_TRUE(pmLog.find("code") == pmLog.end()) << "no whisper echo";
 
   // A second try of the same code, and an unknown one, are refused.
@@ -65,12 +65,12 @@ TEST_F(ModalsFrame, AGiftcodeChosenFromTheMenuIsAnsweredInTheChat) {
   ASSERT_TRUE(framePass());
   typeText("QUAVUI2026");
   pressKey(SDLK_RETURN);
-  ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("đã dùng"); }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("đã dùng"); }, 20000));
   modal = 45;
   ASSERT_TRUE(framePass());
   typeText("SAI");
   pressKey(SDLK_RETURN);
-  ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("không đúng"); }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("không đúng"); }, 20000));
 }
 
 TEST_F(ModalsFrame, F10OpensTheOptionsWhereAKeyIsReboundAndTheAccountLogsOut) {

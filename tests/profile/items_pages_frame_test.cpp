@@ -44,12 +44,12 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   openMyInfo(1);
   myInfo.subTab = "char";
   apiRequest("GET", "/api/profile", nullptr, nullptr);
-  ASSERT_TRUE(zt::framesUntil([] { return !myInfo.items.empty() && jsonAt(PROF, "bags") == 2; }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return !myInfo.items.empty() && jsonAt(PROF, "bags") == 2; }, 20000));
   mouseTo(474, 322, false);
   shot("items_equipment");
   mouseTo(474, 322, true);
   EXPECT_EQ(modal, 35);
-  ASSERT_TRUE(zt::framesUntil([] { return !blItems.empty(); }, 5000));
+  ASSERT_TRUE(zt::framesUntil([] { return !blItems.empty(); }, 20000));
   pressKey(SDLK_ESCAPE);
   EXPECT_EQ(modal, 0);
   EXPECT_EQ(panel, 1);

@@ -160,6 +160,10 @@ json DemoBasket::breakEgg(Account& a, int idx, const std::string& itemId, std::s
 json DemoBasket::op(const std::string& user, const std::string& op, int idx, const std::string& itemId,
                     const std::string& to, std::string& code) {
   code.clear();
+  if (!failNext_.empty()) {
+    code = std::exchange(failNext_, std::string());
+    return {};
+  }
   Account& a = acct(user);
   if (op == "open" || op == "close") return {{"ok", true}, {"basket", basketOf(a)}};
   if (op == "break") {

@@ -19,6 +19,8 @@ class DemoBasket {
           std::string& code);
   // The basket event (one hammer smashes twice) for every account.
   void setEvent(bool on) { event_ = on; }
+  // The next request of any account is refused with `code`.
+  void failNext(const std::string& code) { failNext_ = code; }
   // Tests: the account's state as the client sees it.
   json state(const std::string& user) { return basketOf(acct(user)); }
 
@@ -44,6 +46,7 @@ class DemoBasket {
 
   std::map<std::string, Account> accounts_;
   bool event_ = false;
+  std::string failNext_;
 };
 
 // Hooks the basket into a responder's options.

@@ -89,7 +89,7 @@ bool parseHex(const char* text, std::string& out) {
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
              "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
-             "[--token-file FILE] [--update-dir DIR [--update-version V] [--ca-out FILE] "
+             "[--token-file FILE] [--basket-event] [--update-dir DIR [--update-version V] [--ca-out FILE] "
              "[--update-ranges ranges|no-ranges|416] [--update-stall] [--update-pause MS] "
              "[--update-wrong-digest] [--app-version V [--app-force]]]\n",
              stderr);
@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
   std::string certOut;
   std::vector<std::pair<std::string, std::string>> accounts;
   bool protocol = false;
+  bool basketEvent = false;
   std::string tokenFile;
   ts::ProtocolOptions popts;
   ts::UpdateOptions uopts;
@@ -143,6 +144,9 @@ int main(int argc, char** argv) {
       protocol = true;
     } else if (a == "--token-file" && more) {
       tokenFile = argv[++i];
+    } else if (a == "--basket-event") {
+      basketEvent = true;
+      protocol = true;
     } else if (a == "--challenge") {
       popts.challenge = true;
       protocol = true;
@@ -193,6 +197,7 @@ int main(int argc, char** argv) {
     ts::addDemoEvents(popts);
     auto basket = std::make_shared<ts::DemoBasket>();
     basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };
+    basket->setEvent(basketEvent);
     ts::addDemoBasket(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, basket);
     ts::addDemoPictureGame(popts, std::make_shared<ts::DemoPictureGame>());
     ts::addDemoOverlaysFirst(popts);
