@@ -29,16 +29,19 @@ SDL_Rect sheetBox(const std::string& sheet, int x, int y) {
 
 bool mouseOver(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
 
-// 1-2.
+// 1-2. Beside the block and report buttons the room button would lie under
+// "BÁO CÁO"; it then moves up to the presence line.
 void roomButton(const json& user, const std::string& name, bool online) {
   const std::string theirs = jsonStr(user, "room", "");
   const bool inMine = scene == kWaitingRoomScene && room.is_object() && !theirs.empty() &&
                       theirs == jsonStr(jsonAt(room, "room"), "code", "");
+  const bool besideReport = blockRepOn && name != myName;
+  const SDL_Rect box = besideReport ? SDL_Rect{655, 139, 103, 21} : SDL_Rect{523, 242, 103, 21};
   if (scene == kWaitingRoomScene && !inMine) {
-    if (textButton({523, 242, 103, 21}, "MỜI VÀO PHÒNG", 1, 10, online, true))
+    if (textButton(box, "MỜI VÀO PHÒNG", 1, 10, online, true))
       net.send({{"t", "invite"}, {"to", name}});
   } else if (!theirs.empty() && !inMine) {
-    if (textButton({523, 242, 103, 21}, "VÀO PHÒNG", 2, 10, true, true))
+    if (textButton(box, "VÀO PHÒNG", 2, 10, true, true))
       joinPlayerRoom(theirs, recTrue(user, "locked"));
   }
 }

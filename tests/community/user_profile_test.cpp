@@ -268,6 +268,17 @@ TEST_F(UserProfile, RoomButtonFollowsWhereBothPlayersAre) {
   EXPECT_EQ(modal, 9);
   EXPECT_EQ(panel, 0);
   modal = 0;
+  // Beside block and report the button moves up to the presence line, clear of "BÁO CÁO".
+  blockRepOn = true;
+  panel = 3;
+  view("Sóc", {{"room", "R9"}, {"locked", true}});
+  clickAt(roomBtn.x, roomBtn.y);
+  EXPECT_EQ(modal, 3) << "the report form, not the room";
+  modal = 0;
+  panel = 3;
+  view("Sóc", {{"room", "R9"}, {"locked", true}});
+  clickAt(700, 149);
+  EXPECT_EQ(modal, 9);
 }
 
 TEST_F(UserProfile, RemoveFriendWantsASecondClickWithinThreeSeconds) {
