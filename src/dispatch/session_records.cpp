@@ -3,6 +3,7 @@
 // logging in again, asks the server afresh.
 #include "community/community.h"
 #include "dispatch/dispatch.h"
+#include "events/events.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 
@@ -11,6 +12,11 @@ void forgetAccountRecords() {
   myInfo = {};
   quests = {};
   dailyClaimable = 0;
+  questClaimableAch = 0;
+  // The event games' baskets, coupons and tickets are the account's too.
+  eggBasket = {};
+  bearState = {};
+  bingState = {};
   guildState = {};
   couple = {};
   notes = {};

@@ -30,6 +30,10 @@ void fillAccountRecords() {
   myInfo.user = {{"name", "Vannor"}};
   quests.data = {{"daily", json::array({{{"id", "q1"}}})}};
   dailyClaimable = 2;
+  questClaimableAch = 1;
+  eggBasket.coupons = 40;
+  eggBasket.seenBaskets = 2;
+  bingState.selId = "item:bbticket";
   guildState.myGuild = {{"name", "Sông Bạc"}};
   couple.name = "Liessa";
   notes.list = json::array({{{"from", "Orlen"}}});
@@ -63,6 +67,10 @@ TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
   EXPECT_TRUE(myInfo.user.is_null());
   EXPECT_TRUE(quests.data.is_null());
   EXPECT_EQ(dailyClaimable, 0);
+  EXPECT_EQ(questClaimableAch, 0);
+  EXPECT_EQ(eggBasket.coupons, 0);
+  EXPECT_EQ(eggBasket.seenBaskets, -1) << "the next account's baskets are counted afresh";
+  EXPECT_EQ(bingState.selId, "");
   EXPECT_TRUE(guildState.myGuild.is_null());
   EXPECT_EQ(couple.name, "");
   EXPECT_TRUE(notes.list.is_null());
