@@ -5,19 +5,6 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-void coupleInfo() {}  // TODO(unbuilt)
-// TODO(unbuilt): the couple dialog draws nothing yet.
-void openCoupleList(const std::vector<std::string>& lines) {
-  couple.mode = 7;
-  couple.lines = lines;
-  modal = 43;
-}
-// TODO(unbuilt): the couple dialog draws nothing yet.
-void openCoupleDlg(int mode, const std::string& name) {
-  couple.mode = mode;
-  couple.name = name;
-  modal = 43;
-}
 RankBoard rankBoard;  // TODO(unbuilt): the board's tables and pages
 
 // TODO(unbuilt): the load time and the claimable counts are not kept yet.
@@ -29,7 +16,6 @@ void questsLoad() {
 }
 QuestsState quests;     // TODO(unbuilt): the quest panel stores its reply here
 int32_t dailyClaimable = 0;
-void drawCoupleTab(int, int) {}                   // TODO(unbuilt)
 void ladderMyInfo(const std::string&) {}          // TODO(unbuilt)
 // TODO(unbuilt): the rewards are not announced nor the bag reloaded yet.
 void claimQuests(const std::vector<std::string>& ids) {
