@@ -192,6 +192,8 @@ void addBagDemo(std::vector<Entry>& out, json& manifest);
 void addBasketDemo(std::vector<Entry>& out, json& manifest);
 // Another player's profile (demo_player_profile.cpp).
 void addPlayerProfileDemo(std::vector<Entry>& out, json& manifest);
+// The couple dialog and the personal couple page (demo_couples.cpp).
+void addCouplesDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -254,6 +256,7 @@ std::vector<Entry> demoEntries() {
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
   addPlayerProfileDemo(out, manifest);
+  addCouplesDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
