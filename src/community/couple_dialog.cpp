@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "community/community.h"
+#include "community/couple_parts.h"
 #include "community/user_profile_parts.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
@@ -60,7 +61,7 @@ void proposalMode() {
   if (gfx.frames(sheet) > 0) gfx.drawPivot(sheet, 0, static_cast<float>(o.x + 43), static_cast<float>(o.y + 188));
   const bool letterEnter = textInputBox(coupleLetterField, {o.x + 104, o.y + 146, 252, 24},
                                         "viết thư tình (tối đa 100 chữ)", true, kWhite, kDlgInk);
-  gfx.text("Hãy viết vài lời gửi người ấy rồi bấm CẦU HÔN.", o.x + 196, o.y + 210, 11, kWhite, true, 1, 336, true);
+  coupleText("Hãy viết vài lời gửi người ấy rồi bấm CẦU HÔN.", o.x + 196, o.y + 210, 11, kWhite, true, 1, 336);
   const bool send = spriteButton("V/Couple/CC_BtRequest", o.x + 88, o.y + 251) || letterEnter ||
                     (nameEnter && !coupleLetterField.text.empty());
   if (send) {
@@ -99,10 +100,10 @@ std::string letterFrom(const std::string& name) {
 void incomingMode() {
   const DlgOrigin o = dlgCentered("V/Couple/CC_DlgProposeMsg", 393, 305);
   const std::string name = couple.name;
-  gfx.text(name, o.x + 73, o.y + 85, 12, kDlgInk, true, 0, 78, true);
-  gfx.text(myName, o.x + 254, o.y + 180, 12, kDlgInk, true, 0, 80, true);
+  coupleText(name, o.x + 73, o.y + 85, 12, kDlgInk, true, 0, 78);
+  coupleText(myName, o.x + 254, o.y + 180, 12, kDlgInk, true, 0, 80);
   drawTextWrapped(letterFrom(name), o.x + 100, o.y + 112, 250, 4, kDlgInk, 12);
-  gfx.text("Bạn có muốn kết đôi với " + name + " không?", o.x + 196, o.y + 221, 12, kWhite, true, 1, 340, true);
+  coupleText("Bạn có muốn kết đôi với " + name + " không?", o.x + 196, o.y + 221, 12, kWhite, true, 1, 340);
   if (spriteButton("V/Etc/BtYes", o.x + 88, o.y + 260)) {
     closeCoupleDlg();
     coupleSend("accept", name, "", [name](const json&) {
@@ -125,9 +126,8 @@ void incomingMode() {
 
 void congratsMode() {
   const DlgOrigin o = dlgCentered("V/Couple/CC_DlgCoupleSucs", 393, 289);
-  gfx.text(myName + " và " + couple.name + " đã thành đôi!", o.x + 196, o.y + 113, 13, kCongratsGold, true, 1, 300,
-           true);
-  gfx.text("Cùng Zindra Zedire vun đắp tình yêu nhé~", o.x + 196, o.y + 142, 12, kWhite, true, 1, 310, true);
+  coupleText(myName + " và " + couple.name + " đã thành đôi!", o.x + 196, o.y + 113, 13, kCongratsGold, true, 1, 300);
+  coupleText("Cùng Zindra Zedire vun đắp tình yêu nhé~", o.x + 196, o.y + 142, 12, kWhite, true, 1, 310);
   drawTextWrapped("Thông tin kết đôi xem ở Cá nhân > Kết đôi.", o.x + 47, o.y + 170, 300, 3, kHintBlue, 11);
   if (spriteButton("V/Etc/BtClose", o.x + 145, o.y + 244) || closeKey()) closeCoupleDlg();
 }
@@ -144,8 +144,8 @@ void coupleDayMode() {
 
 void ringNameMode() {
   const DlgOrigin o = dlgCentered("V/Couple/CC_DlgCoupleMessage", 360, 199);
-  gfx.text("Đặt tên cho nhẫn đôi của hai bạn (tối đa 12 chữ)", o.x + 180, o.y + 73, 11, kWhite, true, 1, 300, true);
-  gfx.text("Tên nhẫn", o.x + 63, o.y + 109, 11, kWhite, true, 1, 64, true);
+  coupleText("Đặt tên cho nhẫn đôi của hai bạn (tối đa 12 chữ)", o.x + 180, o.y + 73, 11, kWhite, true, 1, 300);
+  coupleText("Tên nhẫn", o.x + 63, o.y + 109, 11, kWhite, true, 1, 64);
   const bool enter = textInputBox(ringNameField, {o.x + 102, o.y + 108, 224, 18}, "", true, kWhite, kDlgInk);
   if (spriteButton("V/Couple/CC_BtOk1", o.x + 72, o.y + 155) || enter) {
     closeCoupleDlg();
@@ -166,6 +166,10 @@ void listMode() {
 }
 
 }  // namespace
+
+void coupleText(const std::string& text, int x, int y, int size, Color colour, bool bold, int align, int maxW) {
+  gfx.text(text, x, y, fitTextSize(text, size, bold, maxW), colour, bold, align, maxW, true);
+}
 
 void drawCoupleDlg() {
   switch (couple.mode) {

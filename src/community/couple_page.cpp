@@ -8,6 +8,7 @@
 #include <string>
 
 #include "community/community.h"
+#include "community/couple_parts.h"
 #include "community/user_profile_parts.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
@@ -73,9 +74,9 @@ void ringAndName(const json& rec, int x, int y) {
                   static_cast<float>(x + 247), static_cast<float>(y + 124));
   const std::string rname = jsonStr(rec, "rname", "");
   if (!rname.empty())
-    gfx.text(rname, x + 441, y + 132, 13, kPink, true, 1, 200, true);
+    coupleText(rname, x + 441, y + 132, 13, kPink, true, 1, 200);
   else if (grade >= kRingFrames)
-    gfx.text("Bấm để đặt tên nhẫn", x + 441, y + 134, 11, kPink, false, 1, 200, true);
+    coupleText("Bấm để đặt tên nhẫn", x + 441, y + 134, 11, kPink, false, 1, 200);
   if (grade >= kRingFrames && clickIn(x + 337, y + 130, x + 547, y + 150)) {
     takeClick();
     openCoupleDlg(6, "");
@@ -91,13 +92,13 @@ void partnerCard(const std::string& partner, int x, int y) {
   const int w = gfx.textW(partner, 12, true);
   const int l = x + 388 - (w + 18) / 2;
   drawLevelIcon(static_cast<int>(std::clamp<int64_t>(level, 1, INT32_MAX)), l + 3, y + 239);
-  gfx.text(partner, l + 18, y + 226, 12, kWhite, true, 0, 150, true);
+  coupleText(partner, l + 18, y + 226, 12, kWhite, true, 0, 150);
   const bool online = couple.loc.is_object() && jsonAt(couple.loc, "zedire") == true;
   if (online) {
-    gfx.text("Kết nối với [Máy chủ Việt Nam]", x + 373, y + 259, 11, kWhite, true, 0, 150, true);
+    coupleText("Kết nối với [Máy chủ Việt Nam]", x + 373, y + 259, 11, kWhite, true, 0, 150);
     drawTextWrapped(jsonStr(couple.loc, "status", ""), x + 373, y + 276, 150, 2, kGreen, 11);
   } else {
-    gfx.text("Hiện không truy cập.", x + 373, y + 259, 11, kPaleBlue, true, 0, 150, true);
+    coupleText("Hiện không truy cập.", x + 373, y + 259, 11, kPaleBlue, true, 0, 150);
   }
 }
 
@@ -138,8 +139,8 @@ void coupleNote(const json& rec, int x, int y) {
 
 void partneredPage(const json& rec, const std::string& partner, int x, int y) {
   ringAndName(rec, x, y);
-  gfx.text("Tình yêu của chúng ta đã được " + std::to_string(daysTogether(recInt(rec, "since", 0))) + " ngày~",
-           x + 337, y + 158, 11, kLightBlue, true, 0, 214, true);
+  coupleText("Tình yêu của chúng ta đã được " + std::to_string(daysTogether(recInt(rec, "since", 0))) + " ngày~",
+           x + 337, y + 158, 11, kLightBlue, true, 0, 214);
   partnerCard(partner, x, y);
   partnerButtons(partner, x, y);
   coupleNote(rec, x, y);
@@ -166,8 +167,8 @@ void proposalsLine(const json& rec, int x, int y) {
   const std::string outgoing = jsonStr(rec, "outgoing", "");
   const json& incoming = jsonAt(rec, "incoming");
   if (!outgoing.empty()) {
-    gfx.text("Đang chờ " + outgoing + " trả lời…", x + 262, y + 414, 11, kWhite, false, 0, 200, true);
-    gfx.text("[HỦY BỎ]", x + 470, y + 412, 11, kRose, true, 0, 70, true);
+    coupleText("Đang chờ " + outgoing + " trả lời…", x + 262, y + 414, 11, kWhite, false, 0, 200);
+    coupleText("[HỦY BỎ]", x + 470, y + 412, 11, kRose, true, 0, 70);
     if (clickIn(x + 470, y + 412, x + 540, y + 430)) {
       takeClick();
       coupleSend("cancel", "", "", [](const json&) { showNotice("Đã huỷ lời cầu hôn."); });
@@ -175,14 +176,13 @@ void proposalsLine(const json& rec, int x, int y) {
     return;
   }
   if (!incoming.is_array() || incoming.empty()) {
-    gfx.text("Muốn cầu hôn: mở Trang người chơi của người ấy > Kết Đôi.", x + 262, y + 414, 10, kPaleBlue, false, 0,
-             280, true);
+    coupleText("Muốn cầu hôn: mở Trang người chơi của người ấy > Kết Đôi.", x + 262, y + 414, 10, kPaleBlue, false, 0,
+             280);
     return;
   }
   const std::string first = incoming[0].is_string() ? incoming[0].get<std::string>() : std::string();
-  gfx.text(std::to_string(incoming.size()) + " lời cầu hôn đang chờ bạn", x + 262, y + 414, 11, kPink, true, 0, 200,
-           true);
-  gfx.text("[XEM]", x + 470, y + 412, 11, kGold, true, 0, 70, true);
+  coupleText(std::to_string(incoming.size()) + " lời cầu hôn đang chờ bạn", x + 262, y + 414, 11, kPink, true, 0, 200);
+  coupleText("[XEM]", x + 470, y + 412, 11, kGold, true, 0, 70);
   if (clickIn(x + 470, y + 412, x + 540, y + 430)) {
     takeClick();
     couple.mode = 3;
@@ -194,8 +194,8 @@ void proposalsLine(const json& rec, int x, int y) {
 
 void refusalSwitch(const json& rec, int x, int y) {
   const bool refusing = jsonAt(rec, "refuse") == true;
-  gfx.text(std::string(refusing ? "[x]" : "[  ]") + " Từ chối mọi lời cầu hôn", x + 262, y + 429, 11,
-           refusing ? kRose : kPaleBlue, false, 0, 280, true);
+  coupleText(std::string(refusing ? "[x]" : "[  ]") + " Từ chối mọi lời cầu hôn", x + 262, y + 429, 11,
+           refusing ? kRose : kPaleBlue, false, 0, 280);
   if (clickIn(x + 262, y + 429, x + 542, y + 445)) {
     takeClick();
     coupleSend("refuse", "", refusing ? "0" : "1", nullptr);
@@ -206,10 +206,10 @@ void singlePage(const json& rec, int x, int y) {
   selfIntro(rec, x, y);
   std::string status = "Bạn chưa có người yêu.";
   if (const int64_t ring = recInt(rec, "ring", 0); ring >= 1) status += "  (Nhẫn đôi cấp " + std::to_string(ring) + ")";
-  gfx.text(status, x + 262, y + 399, 11, kWhite, true, 0, 280, true);
+  coupleText(status, x + 262, y + 399, 11, kWhite, true, 0, 280);
   proposalsLine(rec, x, y);
   refusalSwitch(rec, x, y);
-  gfx.text("Kết đôi là gì? Bấm HƯỚNG DẪN để xem!", x + 259, y + 457, 11, kLightBlue, true, 0, 290, true);
+  coupleText("Kết đôi là gì? Bấm HƯỚNG DẪN để xem!", x + 259, y + 457, 11, kLightBlue, true, 0, 290);
   if (spriteButton("V/Etc/BtAdvice", x + 448, y + 481)) {
     openCoupleList({"Mua Nhẫn đôi ở Cửa hàng > Nhân vật > Kết đôi, rồi bấm CẦU HÔN ở",
                     "thẻ Kết Đôi (Trang người chơi). Người yêu cùng trận: thưởng EXP/vàng theo cấp nhẫn,",

@@ -29,9 +29,9 @@ void coupleSheet(SheetArt& a, const char* name, const char* title, int w, int h,
 }
 
 void dialogArt(SheetArt& a) {
-  coupleSheet(a, "V/Couple/CC_DlgPropose", "CẦU HÔN", 393, 296, {{24, 140, 70, 70}});
+  coupleSheet(a, "V/Couple/CC_DlgPropose", "CẦU HÔN", 393, 296, {{30, 140, 58, 66}});
   coupleSheet(a, "V/Couple/CC_DlgRing", "CẦN NHẪN ĐÔI", 393, 245, {});
-  coupleSheet(a, "V/Couple/CC_DlgProposeMsg", "LỜI CẦU HÔN", 393, 305, {{20, 78, 150, 24}, {94, 106, 270, 66},
+  coupleSheet(a, "V/Couple/CC_DlgProposeMsg", "LỜI CẦU HÔN", 393, 305, {{66, 78, 96, 24}, {94, 106, 270, 66},
                                                                             {246, 174, 100, 24}});
   coupleSheet(a, "V/Couple/CC_DlgCoupleSucs", "THÀNH ĐÔI", 393, 289, {});
   coupleSheet(a, "V/Couple/CC_DlgCoupleDay", "NGÀY KỶ NIỆM", 393, 289, {});
@@ -46,10 +46,10 @@ void dialogArt(SheetArt& a) {
   for (int g = 0; g < 15; ++g) {
     char name[40];
     std::snprintf(name, sizeof name, "V/Item/ItemCoupleRing%02d", g);
-    a.sheet(name, 1, 50, 50, [g](SDL_Surface* s, int, int) {
-      couplePaint(s, 9, 18, 32, 28, {230, 200, 90});
-      couplePaint(s, 15, 24, 20, 16, {0, 0, 0, 0});
-      couplePaint(s, 17, 4, 16, 14, {static_cast<uint8_t>(120 + 9 * g), 80, static_cast<uint8_t>(230 - 10 * g)});
+    a.sheet(name, 1, 30, 20, [g](SDL_Surface* s, int, int) {
+      couplePaint(s, 4, 8, 22, 12, {230, 200, 90});
+      couplePaint(s, 8, 11, 14, 6, {250, 236, 246});
+      couplePaint(s, 10, 0, 10, 8, {static_cast<uint8_t>(120 + 9 * g), 80, static_cast<uint8_t>(230 - 10 * g)});
     });
   }
 }
@@ -65,6 +65,8 @@ void pageArt(SheetArt& a) {
     framedBox(s, x + 20, 98, 110, 140, {255, 200, 230}, {90, 50, 120}, 1);
     framedBox(s, x + 21, 331, 250, 38, {255, 200, 230}, {250, 232, 244}, 1);
   });
+  // A small help button: the personal page's shop button stands just right of it.
+  a.button("V/Etc/BtAdvice", "?", 24, 24, {40, 130, 200}, 13);
   a.button("V/Couple/CC_BtRefresh", "LÀM MỚI", 80, 24, {40, 120, 200}, 10);
   a.button("V/LobbySquare/CoupleWnd_Bt_Follow", "ĐI THEO", 88, 26, {40, 150, 70}, 11);
   a.button("V/Couple/CC_BtChat", "THÌ THẦM", 88, 26, {120, 70, 190}, 11);

@@ -255,8 +255,9 @@ std::vector<Entry> demoEntries() {
   addTitlesDemo(out, manifest);
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
-  addPlayerProfileDemo(out, manifest);
+  // Ahead of the profile art: the couple pages share its help button.
   addCouplesDemo(out, manifest);
+  addPlayerProfileDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
