@@ -34,13 +34,8 @@ constexpr uint32_t kInfoEveryMs = 15000;
 constexpr int64_t kDaySeconds = 86400;
 constexpr int kRingFrames = 15;
 
-// A click of this frame inside [l, r) x [t, b).
-bool clickIn(int l, int t, int r, int b) { return in.click && in.x >= l && in.x < r && in.y >= t && in.y < b; }
-
-void takeClick() {
-  uiSound(1);
-  clickTaken = true;
-}
+// A click of this frame inside [l, r) x [t, b), also under the panel's overlay.
+bool clickIn(int l, int t, int r, int b) { return clickArea({l, t, r - l, b - t}, true); }
 
 void startEditing(TextField& field, const std::string& text) {
   field.text = text;
@@ -78,7 +73,6 @@ void ringAndName(const json& rec, int x, int y) {
   else if (grade >= kRingFrames)
     coupleText("Bấm để đặt tên nhẫn", x + 441, y + 134, 11, kPink, false, 1, 200);
   if (grade >= kRingFrames && clickIn(x + 337, y + 130, x + 547, y + 150)) {
-    takeClick();
     openCoupleDlg(6, "");
   }
 }
@@ -131,7 +125,6 @@ void coupleNote(const json& rec, int x, int y) {
   else
     drawTextWrapped(note, x + 266, y + 451, 233, 2, kInk, 11);
   if (clickIn(x + 262, y + 447, x + 503, y + 481)) {
-    takeClick();
     couple.editNote = true;
     startEditing(coupleNoteField, note);
   }
@@ -157,7 +150,6 @@ void selfIntro(const json& rec, int x, int y) {
   drawTextWrapped(msg.empty() ? "Bạn chưa có người yêu~ Hãy tự giới thiệu thật ấn tượng ở đây nhé. (bấm để sửa)" : msg,
                   x + 308, y + 170, 188, 4, kInk, 11);
   if (clickIn(x + 304, y + 160, x + 500, y + 232)) {
-    takeClick();
     couple.editIntro = true;
     startEditing(coupleIntroField, msg);
   }
@@ -170,8 +162,7 @@ void proposalsLine(const json& rec, int x, int y) {
     coupleText("Đang chờ " + outgoing + " trả lời…", x + 262, y + 414, 11, kWhite, false, 0, 200);
     coupleText("[HỦY BỎ]", x + 470, y + 412, 11, kRose, true, 0, 70);
     if (clickIn(x + 470, y + 412, x + 540, y + 430)) {
-      takeClick();
-      coupleSend("cancel", "", "", [](const json&) { showNotice("Đã huỷ lời cầu hôn."); });
+        coupleSend("cancel", "", "", [](const json&) { showNotice("Đã huỷ lời cầu hôn."); });
     }
     return;
   }
@@ -184,7 +175,6 @@ void proposalsLine(const json& rec, int x, int y) {
   coupleText(std::to_string(incoming.size()) + " lời cầu hôn đang chờ bạn", x + 262, y + 414, 11, kPink, true, 0, 200);
   coupleText("[XEM]", x + 470, y + 412, 11, kGold, true, 0, 70);
   if (clickIn(x + 470, y + 412, x + 540, y + 430)) {
-    takeClick();
     couple.mode = 3;
     couple.name = first;
     modal = 43;
@@ -197,7 +187,6 @@ void refusalSwitch(const json& rec, int x, int y) {
   coupleText(std::string(refusing ? "[x]" : "[  ]") + " Từ chối mọi lời cầu hôn", x + 262, y + 429, 11,
            refusing ? kRose : kPaleBlue, false, 0, 280);
   if (clickIn(x + 262, y + 429, x + 542, y + 445)) {
-    takeClick();
     coupleSend("refuse", "", refusing ? "0" : "1", nullptr);
   }
 }
