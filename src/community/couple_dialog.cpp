@@ -81,6 +81,8 @@ void ringNeededMode() {
                   o.x + 40, o.y + 100, 312, 4, kWhite, 12);
   if (spriteButton("V/Couple/CC_BtRingUse", o.x + 87, o.y + 199)) {
     closeCoupleDlg();
+    // The shop is a scene: a panel left open (the profile that asked) would hide it.
+    panel = 0;
     openShop();
     SHOPS.tab = "character";
     SHOPS.cat = "couple";

@@ -119,7 +119,7 @@ TEST_F(CoupleFrame, ProposalAcceptedPagesAnniversaryAndBreakUp) {
   EXPECT_EQ(anCouple["grade"], 15);
 
   // The next look brings the 100th day.
-  couples->queueAnniversary("bo", {{"day", 100}, {"gift", {{{"name", "Hoa hồng xanh"}, {"n", 1}}}}});
+  couples->setAnniversary("bo", {{"day", 100}, {"gift", {{{"name", "Hoa hồng xanh"}, {"n", 1}}}}});
   couple.infoTick = 0;
   ASSERT_TRUE(zt::framesUntil([] { return modal == 43 && couple.mode == 5; }, 8000));
   EXPECT_EQ(couple.lines.back(), "Quà kỷ niệm: Hoa hồng xanh x1 (đã vào túi đồ).");

@@ -174,19 +174,17 @@ void DemoCouples::giveRing(const std::string& user, int64_t grade) {
   account(user).ring = std::clamp<int64_t>(grade, 0, kRingNameGrade);
 }
 
-void DemoCouples::queueAnniversary(const std::string& user, json anniv) {
+void DemoCouples::setAnniversary(const std::string& user, json anniv) {
   std::lock_guard<std::mutex> hold(mu);
   account(user).anniv = std::move(anniv);
 }
 
-json DemoCouples::takeAnniversary(const std::string& user) {
+json DemoCouples::anniversaryOf(const std::string& user) {
   std::lock_guard<std::mutex> hold(mu);
-  Account& a = account(user);
-  // Only a couple has days to celebrate: a single player's stays queued.
-  if (a.partner.empty()) return nullptr;
-  json out = std::move(a.anniv);
-  a.anniv = nullptr;
-  return out;
+  const Account& a = account(user);
+  // Only a couple has days to celebrate. Every look on the day brings it, as
+  // the client may be busy with another dialog at the first one.
+  return a.partner.empty() ? json() : a.anniv;
 }
 
 void DemoCouples::setSince(const std::string& user, int64_t since) {
@@ -237,7 +235,7 @@ void addDemoCouples(ProtocolOptions& opts, std::shared_ptr<DemoCouples> couples,
         const bool on = online(partner);
         body["cploc"] = {{"zedire", on}, {"status", on ? "Đang ở sảnh" : ""}, {"room", ""}, {"locked", false}};
       }
-      if (json anniv = couples->takeAnniversary(who); anniv.is_object()) body["anniv"] = std::move(anniv);
+      if (json anniv = couples->anniversaryOf(who); anniv.is_object()) body["anniv"] = std::move(anniv);
     }
     p.send(kCoupleReply, wire::reply(id, true, "", body.dump()));
     if (!pushKind.empty() && !pushTo.empty() && post) {

@@ -30,11 +30,10 @@ class DemoCouples {
   std::string partnerOf(const std::string& user);
   // Gives an account a couple ring of this grade (0 takes it away).
   void giveRing(const std::string& user, int64_t grade);
-  // The next "info" of `user` carries this "anniv" object, once.
-  void queueAnniversary(const std::string& user, json anniv);
-  // The "anniv" queued for the user, taken once the user has a partner;
-  // null when none.
-  json takeAnniversary(const std::string& user);
+  // Every "info" of `user` carries this "anniv" object while the user has a partner.
+  void setAnniversary(const std::string& user, json anniv);
+  // The "anniv" of the user's "info", null when none.
+  json anniversaryOf(const std::string& user);
   // Test hook: moves the couple's start (Unix seconds) for both partners.
   void setSince(const std::string& user, int64_t since);
 

@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
       // The first account holds the rose ring, whose name may be chosen, and
       // is greeted with its 100th day on the first look after marrying.
       couples->giveRing(accounts.front().first, 15);
-      couples->queueAnniversary(accounts.front().first,
+      couples->setAnniversary(accounts.front().first,
                                 {{"day", 100}, {"gift", {{{"name", "Hoa hồng xanh"}, {"n", 1}}, {{"name", "Kẹo tình yêu"}, {"n", 3}}}}});
     }
     // A new player: the novice course starts by itself.
