@@ -137,3 +137,35 @@ TEST_F(CoupleFrame, ProposalAcceptedPagesAnniversaryAndBreakUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoupleFrame, ServerRefusesWhatItsRulesForbid) {
+  std::unique_ptr<Net> an = zt::otherClient(*proto, "an", "secret1");
+  std::unique_ptr<Net> bo = zt::otherClient(*proto, "bo", "secret2");
+  ASSERT_TRUE(an && bo);
+  auto call = [this](Net& who, const char* op, const char* name, const char* msg) {
+    const json r = coupleCall(*proto, who, {{"op", op}, {"name", name}, {"msg", msg}});
+    return r.value("ok", false) ? std::string("ok") : r.value("error", std::string("?"));
+  };
+  EXPECT_EQ(call(*an, "request", "nobody", ""), "USER_NOT_FOUND");
+  EXPECT_EQ(call(*bo, "request", "an", ""), "NEED_RING");
+  EXPECT_EQ(call(*an, "note", "", "x"), "NOT_COUPLE");
+  EXPECT_EQ(call(*an, "cancel", "", ""), "Bạn chưa gửi lời cầu hôn nào.");
+  EXPECT_EQ(call(*bo, "accept", "an", ""), "Lời cầu hôn này không còn nữa.");
+  EXPECT_EQ(call(*bo, "refuse", "", "1"), "ok");
+  EXPECT_EQ(call(*an, "request", "bo", "Nhé?"), "PROPOSE_REFUSED");
+  EXPECT_EQ(call(*bo, "refuse", "", "0"), "ok");
+  EXPECT_EQ(call(*an, "request", "bo", "Nhé?"), "ok");
+  EXPECT_EQ(call(*an, "request", "bo", "Nhé nhé?"), "ok") << "a second click sends again";
+  EXPECT_EQ(call(*bo, "accept", "an", ""), "ok");
+  EXPECT_EQ(call(*an, "request", "bo", ""), "ALREADY_COUPLE");
+  EXPECT_EQ(call(*bo, "note", "", "Một hai ba bốn năm sáu bảy tám chín mười một hai ba bốn năm sáu bảy tám chín mười"),
+            "Lời nhắn đôi tối đa 40 chữ.");
+  couples->giveRing("an", 3);
+  EXPECT_EQ(call(*an, "ringname", "", "Sao"), "ok") << "the grade was fixed when they married";
+  EXPECT_EQ(call(*bo, "break", "", ""), "ok");
+  EXPECT_EQ(call(*an, "break", "", ""), "NOT_COUPLE");
+}
+
+}  // namespace

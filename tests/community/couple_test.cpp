@@ -15,6 +15,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "shop/shop.h"
 #include "support/calls.h"
 
 namespace {
@@ -52,7 +53,8 @@ class Couples : public zt::GuildTest {
                                            {"V/Item/ItemCoupleRing00", 10, 10, {kCoupleRing00}}};
     for (const char* b : {"V/Couple/CC_BtRequest", "V/Couple/CC_BtPropoCancel", "V/Etc/BtYes", "V/Etc/BtNo",
                           "V/Etc/BtClose", "V/Couple/CC_BtOk1", "V/Couple/CC_BtCancel", "V/Etc/BtAdvice",
-                          "V/Couple/CC_BtBreakUp", "V/Couple/CC_BtRefresh", "V/Couple/CC_BtChat"})
+                          "V/Couple/CC_BtBreakUp", "V/Couple/CC_BtRefresh", "V/Couple/CC_BtChat",
+                          "V/Couple/CC_BtRingUse"})
       sheets.push_back({b, 60, 24, button});
     ASSERT_TRUE(zt::openPack(dataDir(), canvas.renderer, zt::colourSheetEntries(sheets)));
     platform::setTestTicks(100000);
@@ -313,6 +315,19 @@ TEST_F(Couples, CoupleDayMovesByTheWrappedLines) {
   EXPECT_TRUE(inkAt(y + 170, y + 180));
   keys(true, false);
   EXPECT_EQ(modal, 0);
+}
+
+TEST_F(Couples, RingNeededLeadsToTheCoupleShelfOfTheShop) {
+  panel = 3;
+  openCoupleDlg(2, "Nắng");
+  clickAt((800 - 393) / 2 + 95, (600 - 245) / 2 + 205);
+  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(SHOPS.tab, "character");
+  EXPECT_EQ(SHOPS.cat, "couple");
+  EXPECT_EQ(SHOPS.page, 0);
+  scene = 2;
 }
 
 TEST_F(Couples, RingNameSentAsTypedAndOtherModesClose) {
