@@ -39,6 +39,7 @@ bool askedAt(const std::string& text, int maxW) {
 }
 
 SDL_Color ringFrame(int i) { return {static_cast<Uint8>(15 * i), 40, 90, 255}; }
+SDL_Color levelFrame(int i) { return {static_cast<Uint8>(10 * i), 120, 60, 255}; }
 
 class Couples : public zt::GuildTest {
  protected:
@@ -49,8 +50,11 @@ class Couples : public zt::GuildTest {
     const std::vector<SDL_Color> button = {grey, grey, grey, grey};
     std::vector<SDL_Color> rings;
     for (int i = 0; i < 15; ++i) rings.push_back(ringFrame(i));
+    std::vector<SDL_Color> levels;
+    for (int i = 0; i < 23; ++i) levels.push_back(levelFrame(i));
     std::vector<zt::ColourSheet> sheets = {{"V/Couple/CC_CoupleRing", 20, 20, rings},
-                                           {"V/Item/ItemCoupleRing00", 10, 10, {kCoupleRing00}}};
+                                           {"V/Item/ItemCoupleRing00", 10, 10, {kCoupleRing00}},
+                                           {"V/Etc/LevelIcons", 10, 10, levels}};
     for (const char* b : {"V/Couple/CC_BtRequest", "V/Couple/CC_BtPropoCancel", "V/Etc/BtYes", "V/Etc/BtNo",
                           "V/Etc/BtClose", "V/Couple/CC_BtOk1", "V/Couple/CC_BtCancel", "V/Etc/BtAdvice",
                           "V/Couple/CC_BtBreakUp", "V/Couple/CC_BtRefresh", "V/Couple/CC_BtChat",
@@ -368,6 +372,19 @@ TEST_F(Couples, PageDaysRingGradesAndNameClicks) {
     if (grade >= 15) EXPECT_EQ(couple.mode, 6);
   }
   EXPECT_TRUE(textCached("Bấm để đặt tên nhẫn", 11, kCouplePink, false));
+}
+
+TEST_F(Couples, PartnerRecordOnlyForTheCurrentPartner) {
+  PROF["couple"] = {{"partner", "Gió"}};
+  couple.infoTick = nowTicks();
+  const int l = kPageX + 388 - (gfx.textW("Gió", 12, true) + 18) / 2;
+  // Level 40's top layer is frame 10, level 1's frame 8; icons stand on their bottom centre.
+  for (const char* owner : {"Gió", "Mây"}) {
+    couple.partnerUserName = owner;
+    couple.partnerUser = {{"level", 40}};
+    page();
+    EXPECT_EQ(pixel(l + 3, kPageY + 235), coupleArgb(levelFrame(std::string(owner) == "Gió" ? 10 : 8))) << owner;
+  }
 }
 
 TEST_F(Couples, SinglePageProposalsAndTheRefusalSwitch) {
