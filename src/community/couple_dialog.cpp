@@ -23,7 +23,7 @@ namespace {
 
 constexpr Color kDlgInk{10, 45, 87, 255};
 constexpr Color kDlgFallback{20, 160, 230, 255};
-constexpr Color kNameFill{225, 245, 255, 255};
+constexpr Color kProposalNameFill{225, 245, 255, 255};
 constexpr Color kCongratsGold{255, 225, 138, 255};
 constexpr Color kHintBlue{160, 238, 255, 255};
 constexpr int kCanvasW = 800, kCanvasH = 600;
@@ -54,7 +54,7 @@ bool closeKey() { return in.escape || in.enter; }
 void proposalMode() {
   const DlgOrigin o = dlgCentered("V/Couple/CC_DlgPropose", 393, 296);
   const bool nameEnter =
-      textInputBox(coupleNameField, {o.x + 28, o.y + 71, 336, 20}, "tên người ấy", true, kNameFill, kDlgInk);
+      textInputBox(coupleNameField, {o.x + 28, o.y + 71, 336, 20}, "tên người ấy", true, kProposalNameFill, kDlgInk);
   const int64_t ring = std::max<int64_t>(recInt(recObject(PROF, "couple"), "ring", 1), 1);
   char sheet[48];
   std::snprintf(sheet, sizeof sheet, "V/Item/ItemCoupleRing%02lld", static_cast<long long>(ring - 1));

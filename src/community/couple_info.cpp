@@ -20,8 +20,8 @@ TextField coupleNameField, coupleLetterField, ringNameField;
 
 namespace {
 
-constexpr int32_t kCoupleModal = 43;
-constexpr int32_t kMatchScene = 4;
+constexpr int32_t kCoupleDlgModal = 43;
+constexpr int32_t kCoupleMatchScene = 4;
 
 const json& coupleRec() { return recObject(PROF, "couple"); }
 
@@ -30,11 +30,11 @@ std::string partnerName() { return jsonStr(coupleRec(), "partner", ""); }
 void openCouple(int32_t mode, const std::string& name) {
   couple.mode = mode;
   couple.name = name;
-  modal = kCoupleModal;
+  modal = kCoupleDlgModal;
   in.click = false;
 }
 
-void focusOn(TextField& f) {
+void focusCoupleField(TextField& f) {
   focusField = &f;
   SDL_StartTextInput();
 }
@@ -93,7 +93,7 @@ void coupleInfo() {
 }
 
 void coupleIncomingPrompt() {
-  if (!loggedIn || modal != 0 || scene == kMatchScene || !PROF.is_object() || !partnerName().empty()) return;
+  if (!loggedIn || modal != 0 || scene == kCoupleMatchScene || !PROF.is_object() || !partnerName().empty()) return;
   const json& incoming = jsonAt(coupleRec(), "incoming");
   if (!incoming.is_array()) return;
   for (const json& n : incoming) {
@@ -110,13 +110,13 @@ void openCoupleDlg(int mode, const std::string& name) {
   if (mode == 6) {
     ringNameField.text = jsonStr(coupleRec(), "rname", "");
     ringNameField.maxLen = 12;
-    focusOn(ringNameField);
+    focusCoupleField(ringNameField);
   } else if (mode == 1) {
     coupleNameField.text = name;
     coupleNameField.maxLen = 16;
     coupleLetterField.text.clear();
     coupleLetterField.maxLen = 100;
-    focusOn(name.empty() ? coupleNameField : coupleLetterField);
+    focusCoupleField(name.empty() ? coupleNameField : coupleLetterField);
   }
 }
 

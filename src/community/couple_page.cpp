@@ -23,15 +23,15 @@ TextField coupleIntroField, coupleNoteField;
 namespace {
 
 constexpr Color kPink{255, 156, 245, 255};
-constexpr Color kLightBlue{106, 235, 255, 255};
-constexpr Color kPaleBlue{159, 196, 240, 255};
-constexpr Color kInk{10, 45, 87, 255};
+constexpr Color kPageLightBlue{106, 235, 255, 255};
+constexpr Color kPagePaleBlue{159, 196, 240, 255};
+constexpr Color kPageInk{10, 45, 87, 255};
 constexpr Color kGreyBlue{90, 120, 170, 255};
 constexpr Color kRose{255, 170, 170, 255};
-constexpr Color kGold{255, 225, 138, 255};
+constexpr Color kPageGold{255, 225, 138, 255};
 constexpr Color kGreen{150, 255, 150, 255};
 constexpr uint32_t kInfoEveryMs = 15000;
-constexpr int64_t kDaySeconds = 86400;
+constexpr int64_t kCoupleDaySeconds = 86400;
 constexpr int kRingFrames = 15;
 
 // A click of this frame inside [l, r) x [t, b), also under the panel's overlay.
@@ -47,7 +47,7 @@ void startEditing(TextField& field, const std::string& text) {
 // ends the edit without sending.
 void editBox(bool& editing, TextField& field, SDL_Rect r, const char* placeholder, const char* op,
              const char* savedText) {
-  if (textInputBox(field, r, placeholder, true, kWhite, kInk)) {
+  if (textInputBox(field, r, placeholder, true, kWhite, kPageInk)) {
     editing = false;
     focusField = nullptr;
     const std::string saved = savedText;
@@ -59,7 +59,7 @@ void editBox(bool& editing, TextField& field, SDL_Rect r, const char* placeholde
 
 int64_t daysTogether(int64_t since) {
   if (since == 0) return 1;
-  return std::max<int64_t>(1, (nowUnix() - since) / kDaySeconds + 1);
+  return std::max<int64_t>(1, (nowUnix() - since) / kCoupleDaySeconds + 1);
 }
 
 void ringAndName(const json& rec, int x, int y) {
@@ -92,7 +92,7 @@ void partnerCard(const std::string& partner, int x, int y) {
     coupleText("Kết nối với [Máy chủ Việt Nam]", x + 373, y + 259, 11, kWhite, true, 0, 150);
     drawTextWrapped(jsonStr(couple.loc, "status", ""), x + 373, y + 276, 150, 2, kGreen, 11);
   } else {
-    coupleText("Hiện không truy cập.", x + 373, y + 259, 11, kPaleBlue, true, 0, 150);
+    coupleText("Hiện không truy cập.", x + 373, y + 259, 11, kPagePaleBlue, true, 0, 150);
   }
 }
 
@@ -123,7 +123,7 @@ void coupleNote(const json& rec, int x, int y) {
   if (note.empty())
     drawTextWrapped("Hãy khoe về người ấy ở đây nhé~ (bấm để sửa)", x + 266, y + 451, 233, 2, kGreyBlue, 11);
   else
-    drawTextWrapped(note, x + 266, y + 451, 233, 2, kInk, 11);
+    drawTextWrapped(note, x + 266, y + 451, 233, 2, kPageInk, 11);
   if (clickIn(x + 262, y + 447, x + 503, y + 481)) {
     couple.editNote = true;
     startEditing(coupleNoteField, note);
@@ -133,7 +133,7 @@ void coupleNote(const json& rec, int x, int y) {
 void partneredPage(const json& rec, const std::string& partner, int x, int y) {
   ringAndName(rec, x, y);
   coupleText("Tình yêu của chúng ta đã được " + std::to_string(daysTogether(recInt(rec, "since", 0))) + " ngày~",
-           x + 337, y + 158, 11, kLightBlue, true, 0, 214);
+           x + 337, y + 158, 11, kPageLightBlue, true, 0, 214);
   partnerCard(partner, x, y);
   partnerButtons(partner, x, y);
   coupleNote(rec, x, y);
@@ -148,7 +148,7 @@ void selfIntro(const json& rec, int x, int y) {
   }
   const std::string msg = jsonStr(rec, "msg", "");
   drawTextWrapped(msg.empty() ? "Bạn chưa có người yêu~ Hãy tự giới thiệu thật ấn tượng ở đây nhé. (bấm để sửa)" : msg,
-                  x + 308, y + 170, 188, 4, kInk, 11);
+                  x + 308, y + 170, 188, 4, kPageInk, 11);
   if (clickIn(x + 304, y + 160, x + 500, y + 232)) {
     couple.editIntro = true;
     startEditing(coupleIntroField, msg);
@@ -167,13 +167,13 @@ void proposalsLine(const json& rec, int x, int y) {
     return;
   }
   if (!incoming.is_array() || incoming.empty()) {
-    coupleText("Muốn cầu hôn: mở Trang người chơi của người ấy > Kết Đôi.", x + 262, y + 414, 10, kPaleBlue, false, 0,
+    coupleText("Muốn cầu hôn: mở Trang người chơi của người ấy > Kết Đôi.", x + 262, y + 414, 10, kPagePaleBlue, false, 0,
              280);
     return;
   }
   const std::string first = incoming[0].is_string() ? incoming[0].get<std::string>() : std::string();
   coupleText(std::to_string(incoming.size()) + " lời cầu hôn đang chờ bạn", x + 262, y + 414, 11, kPink, true, 0, 200);
-  coupleText("[XEM]", x + 470, y + 412, 11, kGold, true, 0, 70);
+  coupleText("[XEM]", x + 470, y + 412, 11, kPageGold, true, 0, 70);
   if (clickIn(x + 470, y + 412, x + 540, y + 430)) {
     couple.mode = 3;
     couple.name = first;
@@ -185,7 +185,7 @@ void proposalsLine(const json& rec, int x, int y) {
 void refusalSwitch(const json& rec, int x, int y) {
   const bool refusing = jsonAt(rec, "refuse") == true;
   coupleText(std::string(refusing ? "[x]" : "[  ]") + " Từ chối mọi lời cầu hôn", x + 262, y + 429, 11,
-           refusing ? kRose : kPaleBlue, false, 0, 280);
+           refusing ? kRose : kPagePaleBlue, false, 0, 280);
   if (clickIn(x + 262, y + 429, x + 542, y + 445)) {
     coupleSend("refuse", "", refusing ? "0" : "1", nullptr);
   }
@@ -198,7 +198,7 @@ void singlePage(const json& rec, int x, int y) {
   coupleText(status, x + 262, y + 399, 11, kWhite, true, 0, 280);
   proposalsLine(rec, x, y);
   refusalSwitch(rec, x, y);
-  coupleText("Kết đôi là gì? Bấm HƯỚNG DẪN để xem!", x + 259, y + 457, 11, kLightBlue, true, 0, 290);
+  coupleText("Kết đôi là gì? Bấm HƯỚNG DẪN để xem!", x + 259, y + 457, 11, kPageLightBlue, true, 0, 290);
   if (spriteButton("V/Etc/BtAdvice", x + 448, y + 481)) {
     openCoupleList({"Mua Nhẫn đôi ở Cửa hàng > Nhân vật > Kết đôi, rồi bấm CẦU HÔN ở",
                     "thẻ Kết Đôi (Trang người chơi). Người yêu cùng trận: thưởng EXP/vàng theo cấp nhẫn,",

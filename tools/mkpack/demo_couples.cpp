@@ -28,7 +28,7 @@ void coupleSheet(SheetArt& a, const char* name, const char* title, int w, int h,
   });
 }
 
-void dialogArt(SheetArt& a) {
+void coupleDialogArt(SheetArt& a) {
   coupleSheet(a, "V/Couple/CC_DlgPropose", "CẦU HÔN", 393, 296, {{30, 140, 58, 66}});
   coupleSheet(a, "V/Couple/CC_DlgRing", "CẦN NHẪN ĐÔI", 393, 245, {});
   coupleSheet(a, "V/Couple/CC_DlgProposeMsg", "LỜI CẦU HÔN", 393, 305, {{66, 78, 96, 24}, {94, 106, 270, 66},
@@ -54,7 +54,7 @@ void dialogArt(SheetArt& a) {
   }
 }
 
-void pageArt(SheetArt& a) {
+void couplePageArt(SheetArt& a) {
   // Frame 0 a single player's page, 1 a couple's.
   a.sheet("V/Couple/CC_BackMyinfoCouple", 2, 326, 378, [](SDL_Surface* s, int i, int x) {
     framedBox(s, x, 0, 326, 378, {240, 150, 200}, {60, 30, 90}, 2);
@@ -77,8 +77,8 @@ void pageArt(SheetArt& a) {
 
 void addCouplesDemo(std::vector<Entry>& out, json& manifest) {
   SheetArt a{out, manifest, {}};
-  dialogArt(a);
-  pageArt(a);
+  coupleDialogArt(a);
+  couplePageArt(a);
 }
 
 }  // namespace mkpack

@@ -11,7 +11,7 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kCoupleOp = 0x0704, kCoupleReply = 0x0007, kFriendEvent = 0x0405;
+constexpr uint16_t kCoupleOp = 0x0704, kCoupleReply = 0x0007, kCouplePush = 0x0405;
 constexpr int64_t kRingNameGrade = 15;
 constexpr size_t kRingNameMax = 12, kNoteMax = 40, kIntroMax = 30, kLetterMax = 100;
 
@@ -241,7 +241,7 @@ void addDemoCouples(ProtocolOptions& opts, std::shared_ptr<DemoCouples> couples,
     if (!pushKind.empty() && !pushTo.empty() && post) {
       const std::string payload = write_friend_event({pushKind, who});
       post([userOf, pushTo, payload](Peer& q) {
-        if (userOf(q.id()) == pushTo) q.send(kFriendEvent, payload);
+        if (userOf(q.id()) == pushTo) q.send(kCouplePush, payload);
       });
     }
     return true;
