@@ -2,6 +2,7 @@
 // ladder, daily quests and mail.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,18 +170,37 @@ struct ReportReason {
 };
 extern const ReportReason reportReasons[6];
 
-// The couple dialog (modal 43).
+// The couple dialog (modal 43) and the couple page's state.
 struct Couple {
-  int32_t mode = 0;               // 3 incoming proposal, 4 accepted, 7 list of lines
+  int32_t mode = 0;               // the dialog's step, 1 ... 7
   std::string name;               // the dialog's player
   std::set<std::string> prompted; // proposers whose incoming-proposal dialog was shown
-  std::vector<std::string> lines; // the lines of the list mode
+  std::vector<std::string> lines; // the lines of the anniversary and list modes
+  json loc;                       // the partner's whereabouts from the last information reply, null when none
+  uint32_t infoTick = 0;          // ticks of the last information request, 0 = never
+  bool editIntro = false;         // the page's self-introduction is being edited
+  bool editNote = false;          // the page's couple note is being edited
+  json partnerUser;               // the partner's user record from the last lookup, null when none
+  std::string partnerUserName;    // whose record partnerUser is
+  std::set<std::string> annivShown;  // "partner|days" anniversaries already shown in this run
 };
 extern Couple couple;
-// Reloads the couple data.
+// The proposal's name (16) and letter (100), the ring's name (12), the
+// page's self-introduction (30) and couple note (40).
+extern TextField coupleNameField, coupleLetterField, ringNameField, coupleIntroField, coupleNoteField;
+// Asks for the couple information and the partner's record (logged in only).
 void coupleInfo();
 // Opens the couple dialog in its list mode with these lines.
 void openCoupleList(const std::vector<std::string>& lines);
+// Opens the couple dialog on the next proposal not yet asked about, when
+// nothing else is open and the player is single.
+void coupleIncomingPrompt();
+// POST "/api/couple" {"op", "name", "msg"}; `done` runs only on success,
+// every refusal shows one notice.
+void coupleSend(const std::string& op, const std::string& name, const std::string& msg,
+                std::function<void(const json&)> done);
+// Modal 43: the couple dialog in couple.mode.
+void drawCoupleDlg();
 
 // The ladder server answers and the ranked search of the lobby and rooms.
 struct LadderState {

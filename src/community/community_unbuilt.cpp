@@ -5,22 +5,8 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-void coupleInfo() {}  // TODO(unbuilt)
-// TODO(unbuilt): the couple dialog draws nothing yet.
-void openCoupleList(const std::vector<std::string>& lines) {
-  couple.mode = 7;
-  couple.lines = lines;
-  modal = 43;
-}
-// TODO(unbuilt): the couple dialog draws nothing yet.
-void openCoupleDlg(int mode, const std::string& name) {
-  couple.mode = mode;
-  couple.name = name;
-  modal = 43;
-}
 RankBoard rankBoard;  // TODO(unbuilt): the board's tables and pages
 
-void drawCoupleTab(int, int) {}                   // TODO(unbuilt)
 void ladderMyInfo(const std::string&) {}          // TODO(unbuilt)
 // TODO(unbuilt): the built-in nine-piece images; until then a flat golden
 // box stands in, so that what is written on it stays readable.

@@ -175,6 +175,7 @@ void modalDraw() {
     case 40: drawNickModal(); break;
     case 41: birthdayDraw(); break;
     case 42: padSettingsDraw(); break;
+    case 43: drawCoupleDlg(); break;
     case 45: giftcodeDraw(); break;
     case 46: keySettingsDraw(); break;
     case 47: macCtrlArrowNotice(); break;

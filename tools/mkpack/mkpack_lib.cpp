@@ -197,6 +197,8 @@ void addPlayerProfileDemo(std::vector<Entry>& out, json& manifest);
 void addBombListDemo(std::vector<Entry>& out, json& manifest);
 // The daily quest panel and its illustrated cards (demo_quests.cpp).
 void addQuestsDemo(std::vector<Entry>& out, json& manifest);
+// The couple dialog and the personal couple page (demo_couples.cpp).
+void addCouplesDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -258,6 +260,8 @@ std::vector<Entry> demoEntries() {
   addTitlesDemo(out, manifest);
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
+  // Ahead of the profile art: the couple pages share its help button.
+  addCouplesDemo(out, manifest);
   addPlayerProfileDemo(out, manifest);
   addBombListDemo(out, manifest);
   addQuestsDemo(out, manifest);

@@ -134,7 +134,12 @@ void addDemoPlayers(ProtocolOptions& opts, DemoPlayerHooks hooks) {
         for (auto& [peer, user] : online->peers) on = on || user == name;
       }
       const std::string rel = who.empty() || who == name || !hooks.relationOf ? "none" : hooks.relationOf(who, name);
-      answerUser(p, id, demoUserRecord(name, hooks.profileOf ? hooks.profileOf(name) : json::object(), rel, on, name == who));
+      json rec = demoUserRecord(name, hooks.profileOf ? hooks.profileOf(name) : json::object(), rel, on, name == who);
+      if (hooks.coupleView) {
+        rec["cpv"] = hooks.coupleView(name);
+        rec["couple"] = rec["cpv"].value("partner", std::string());
+      }
+      answerUser(p, id, rec);
       return true;
     }
     json known = wellKnown(name);

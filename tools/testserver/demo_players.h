@@ -17,6 +17,8 @@ struct DemoPlayerHooks {
   std::function<json(const std::string& user)> profileOf;
   // The relation of `other` seen from `me` ("none", "in", "out", "friend").
   std::function<std::string(const std::string& me, const std::string& other)> relationOf;
+  // The account's couple as others see it ("cpv"); the profile's "cpmsg" when not set.
+  std::function<json(const std::string& user)> coupleView;
 };
 
 // The record of an account, as seen by `viewer`; `online` while it has a link.

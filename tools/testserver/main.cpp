@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "demo_chat.h"
+#include "demo_couples.h"
 #include "demo_emoslot.h"
 #include "demo_info_page.h"
 #include "demo_entry.h"
@@ -207,13 +208,17 @@ int main(int argc, char** argv) {
     ts::addDemoRoomMap(popts);
     auto profiles = std::make_shared<ts::DemoProfiles>();
     auto pets = std::make_shared<ts::DemoPets>();
+    auto couples = std::make_shared<ts::DemoCouples>();
     auto bag = std::make_shared<ts::DemoBag>();
     auto bombLists = std::make_shared<ts::DemoBombLists>();
     ts::addDemoPets(popts, pets, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); });
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); },
+        [profiles, couples](const std::string& user, json& profile) {
+          profiles->overlay(user, profile);
+          couples->finish(user, profile);
+        },
         ts::withDemoBombLists(ts::withDemoBag(ts::petHooks(pets), bag), bombLists));
     ts::addDemoBag(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
@@ -242,7 +247,11 @@ int main(int argc, char** argv) {
         std::make_shared<ts::DemoTitles>());
     ts::addDemoPlayers(popts, {[&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
                                [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-                               profileOf, relationOf});
+                               profileOf, relationOf, [couples](const std::string& user) { return couples->publicView(user); }});
+    ts::addDemoCouples(
+        popts, couples, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](const std::string& user) { return proto && proto->hasAccount(user); }, profileOf,
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
@@ -260,6 +269,13 @@ int main(int argc, char** argv) {
       json profile = json::parse(ts::wardrobeProfile(user, "C00"));
       profile["blockrep"] = true;
       proto->addAccount(user, password, profile.dump());
+    }
+    if (!accounts.empty()) {
+      // The first account holds the rose ring, whose name may be chosen, and
+      // is greeted with its 100th day on the first look after marrying.
+      couples->giveRing(accounts.front().first, 15);
+      couples->setAnniversary(accounts.front().first,
+                                {{"day", 100}, {"gift", {{{"name", "Hoa hồng xanh"}, {"n", 1}}, {{"name", "Kẹo tình yêu"}, {"n", 3}}}}});
     }
     // A new player: the novice course starts by itself.
     proto->addAccount("tanbinh", "tanbinh1", ts::trainingProfile(ts::wardrobeProfile("tanbinh", "C00")));

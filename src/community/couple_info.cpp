@@ -1,0 +1,126 @@
+// The couple information (the partner's whereabouts, anniversaries, the
+// partner's record) and the openers of the couple dialog.
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "community/community.h"
+#include "community/user_profile_parts.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+TextField coupleNameField, coupleLetterField, ringNameField;
+
+namespace {
+
+constexpr int32_t kCoupleDlgModal = 43;
+constexpr int32_t kCoupleMatchScene = 4;
+
+const json& coupleRec() { return recObject(PROF, "couple"); }
+
+std::string partnerName() { return jsonStr(coupleRec(), "partner", ""); }
+
+void openCouple(int32_t mode, const std::string& name) {
+  couple.mode = mode;
+  couple.name = name;
+  modal = kCoupleDlgModal;
+  in.click = false;
+}
+
+void focusCoupleField(TextField& f) {
+  focusField = &f;
+  SDL_StartTextInput();
+}
+
+std::string giftText(const json& anniv) {
+  std::string text;
+  const json& gifts = jsonAt(anniv, "gift");
+  if (!gifts.is_array()) return text;
+  for (const json& g : gifts) {
+    if (!text.empty()) text += ", ";
+    text += jsonStr(g, "name", "") + " x" + std::to_string(recInt(g, "n", 0));
+  }
+  return text;
+}
+
+// The server decides which days bring an anniversary; the client shows each
+// one once, and only over an empty screen so that it never hides another
+// dialog (a later reply brings it again).
+bool showAnniversary(const json& anniv) {
+  if (modal != 0) return false;
+  const std::string partner = partnerName();
+  const int64_t day = recInt(anniv, "day", 0);
+  if (!couple.annivShown.insert(partner + "|" + std::to_string(day)).second) return false;
+  couple.lines = {"Chúc mừng " + myName + " và " + partner + " đã yêu nhau " + std::to_string(day) + " ngày!",
+                  "Quà kỷ niệm: " + giftText(anniv) + " (đã vào túi đồ)."};
+  gfx.play("Ntc_CoupleCongratulate");
+  openCouple(5, "");
+  return true;
+}
+
+void onCoupleInfo(const json& reply) {
+  if (jsonAt(reply, "ok") != true) return;
+  couple.loc = reply.contains("cploc") ? reply["cploc"] : json();
+  const json& anniv = jsonAt(reply, "anniv");
+  if (anniv.is_object() && showAnniversary(anniv)) return;
+  coupleIncomingPrompt();
+}
+
+}  // namespace
+
+void coupleInfo() {
+  if (!loggedIn) return;
+  couple.infoTick = nowTicks();
+  const std::string partner = partnerName();
+  if (partner.empty()) {
+    couple.partnerUser = nullptr;
+    couple.partnerUserName.clear();
+  } else {
+    apiRequest("GET", "/api/user?name=" + urlEscape(partner), nullptr, [partner](const json& reply) {
+      if (jsonAt(reply, "ok") != true) return;
+      couple.partnerUserName = partner;
+      couple.partnerUser = jsonAt(reply, "user");
+    });
+  }
+  apiRequest("POST", "/api/couple", json{{"op", "info"}}, onCoupleInfo);
+}
+
+void coupleIncomingPrompt() {
+  if (!loggedIn || modal != 0 || scene == kCoupleMatchScene || !PROF.is_object() || !partnerName().empty()) return;
+  const json& incoming = jsonAt(coupleRec(), "incoming");
+  if (!incoming.is_array()) return;
+  for (const json& n : incoming) {
+    if (!n.is_string()) continue;
+    const std::string name = n.get<std::string>();
+    if (!couple.prompted.insert(name).second) continue;
+    openCouple(3, name);
+    return;
+  }
+}
+
+void openCoupleDlg(int mode, const std::string& name) {
+  openCouple(mode, name);
+  if (mode == 6) {
+    ringNameField.text = jsonStr(coupleRec(), "rname", "");
+    ringNameField.maxLen = 12;
+    focusCoupleField(ringNameField);
+  } else if (mode == 1) {
+    coupleNameField.text = name;
+    coupleNameField.maxLen = 16;
+    coupleLetterField.text.clear();
+    coupleLetterField.maxLen = 100;
+    focusCoupleField(name.empty() ? coupleNameField : coupleLetterField);
+  }
+}
+
+void openCoupleList(const std::vector<std::string>& lines) {
+  couple.lines = lines;
+  openCouple(7, "");
+}
