@@ -59,6 +59,9 @@ struct SheetArt {
   void button(const std::string& name, const std::string& text, int w, int h, Rgb base, int size, int n = 4);
   void text(SDL_Surface* s, const std::string& t, int size, SDL_Rect box, Rgb c) { font.write(s, t, size, box, c); }
 };
+// The picture game's running-stage art, into the picture pack.
+void pictureStageArt(SheetArt& art);
+
 // A sheet of n frames of w x h side by side, frame i painted by
 // draw(surface, i, left edge); a sheet already made is left as it is.
 template <class Draw>
