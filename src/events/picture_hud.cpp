@@ -227,8 +227,10 @@ void hcgFailDraw() {
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/SpotDiff/HC_Continue_bg", 0, 205, 170);
   gfx.drawPivot("V/SpotDiff/HC_ImgGameEndFail", 0, 280, 100);
-  gfx.text("Hết giờ! Dùng 1 xu để chơi tiếp tranh này? (còn " + std::to_string(jsonIntOr(g.info, "coin", 0)) + " xu)",
-           400, 260, 12, kHudInk, true, 1, 360, true);
+  const std::string ask =
+      "Hết giờ! Dùng 1 xu để chơi tiếp tranh này? (còn " + std::to_string(jsonIntOr(g.info, "coin", 0)) + " xu)";
+  // A wider font gets a smaller size rather than a cut question.
+  gfx.text(ask, 400, 260, fitTextSize(ask, 12, true, 360), kHudInk, true, 1, 360, true);
   const bool coin = spriteButton("V/SpotDiff/HC_Coin_bt", 285, 330);
   const bool stop = spriteButton("V/SpotDiff/HC_Stop_bt", 415, 330);
   if (coin || in.enter) {

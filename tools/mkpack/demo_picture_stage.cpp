@@ -66,6 +66,9 @@ void stageFrameArt(SheetArt& art) {
     for (int y = 0; y < 600; y += 10) fill(s, 0, y, 800, 10, 20, 40 + y / 20, 80 + y / 12);
     framedBox(s, 12, 33, 391, 446, kStageGold, {30, 30, 30}, 3);
     framedBox(s, 397, 33, 391, 446, kStageGold, {30, 30, 30}, 3);
+    // The colon between the clock's minutes and seconds.
+    fill(s, 744, 14, 3, 3, 255, 200, 80);
+    fill(s, 744, 22, 3, 3, 255, 200, 80);
   });
   // Frame 0 the key hints, 14 the top bar, 15 to 17 the gauge.
   std::vector<StageSize> sizes(18, {1, 1});
@@ -102,8 +105,11 @@ void stageBottomArt(SheetArt& art) {
   });
   art.sheet("V/SpotDiff/HC_Stagebar_L", 1, 3, 20, [](SDL_Surface* s, int, int) { fill(s, 0, 0, 3, 20, 255, 225, 138); });
   art.sheet("V/SpotDiff/HC_Stagebar_S", 1, 2, 8, [](SDL_Surface* s, int, int) { fill(s, 0, 0, 2, 8, 200, 215, 240); });
-  art.sheet("V/SpotDiff/HC_Count", 20, 12, 14, [&art](SDL_Surface* s, int i, int x0) {
-    art.text(s, std::to_string(i % 10), i < 10 ? 10 : 11, {x0, 0, 12, 14}, i < 10 ? Rgb{200, 215, 240} : kStageGold);
+  // Frames 0-9 the small marks' digits, 10-19 the wide digits of two-digit marks.
+  std::vector<StageSize> digits(20, {12, 14});
+  for (int i = 10; i < 20; ++i) digits[static_cast<size_t>(i)] = {26, 18};
+  stageStrip(art, "V/SpotDiff/HC_Count", digits, [&art](SDL_Surface* s, int i, int x, int w, int h) {
+    art.text(s, std::to_string(i % 10), i < 10 ? 10 : 17, {x, 0, w, h}, i < 10 ? Rgb{200, 215, 240} : kStageGold);
   });
   art.sheet("V/SpotDiff/HC_Point", 6, 88, 54, [](SDL_Surface* s, int i, int x0) {
     const int bob = i < 3 ? i : 6 - i;
@@ -175,7 +181,7 @@ void stageDialogArt(SheetArt& art) {
   stageLabel(art, "V/SpotDiff/HC_ImgGameEndClear", "HOÀN THÀNH", 332, 70, kStageGold, {40, 150, 70}, 30);
   art.sheet("V/SpotDiff/HC_Single_ResultDlg", 1, 628, 320, [](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 628, 320, {137, 253, 254}, {10, 36, 80, 245}, 3);
-    framedBox(s, 40, 80, 140, 140, kStageGold, {20, 50, 100}, 2);
+    framedBox(s, 66, 106, 128, 128, kStageGold, {20, 50, 100}, 2);
   });
   art.sheet("V/SpotDiff/HC_Single_Rank", 6, 120, 120, [&art](SDL_Surface* s, int i, int x0) {
     static const char* const kRanks[6] = {"D", "C", "B", "A", "S", "SS"};
