@@ -32,13 +32,6 @@ void digitRow(const std::string& sheet, const std::string& digits, int x, int st
   }
 }
 
-void leaveToSelection() {
-  hcgState.sub = 2;
-  hcgState.inStage = false;
-  gfx.bgm("spotdiff_prepare");
-  hcgInfo({});
-}
-
 void topBar(uint32_t now) {
   HcgState& g = hcgState;
   gfx.drawPivot("V/SpotDiff/HC_Img", 14, 197, 0);
@@ -110,7 +103,7 @@ void bottomBar(uint32_t now) {
 
   if (sceneButton("V/SpotDiff/HC_Bt_Close", 759, 572)) {
     hcgSend({{"op", "quit"}});
-    leaveToSelection();
+    hcgBackToSelection();
   }
 }
 
@@ -164,9 +157,7 @@ void resultDraw(uint32_t now) {
   if (button || in.enter || in.escape) {
     in.enter = in.escape = false;
     g.clear = nullptr;
-    g.sub = 2;
-    gfx.bgm("spotdiff_prepare");
-    hcgInfo({});
+    hcgBackToSelection();
   }
 }
 
@@ -240,7 +231,7 @@ void hcgFailDraw() {
     in.escape = false;
     hcgSend({{"op", "quit"}});
     g.failed = false;
-    leaveToSelection();
+    hcgBackToSelection();
   }
 }
 
