@@ -23,23 +23,12 @@ using StageSize = std::pair<int, int>;
 void stageStrip(SheetArt& art, const std::string& name, const std::vector<StageSize>& sizes,
                 const std::function<void(SDL_Surface*, int, int, int, int)>& draw) {
   if (art.manifest.contains(name)) return;
-  int w = 0, h = 1;
-  for (const StageSize& s : sizes) {
-    w += s.first;
-    h = std::max(h, s.second);
-  }
-  SDL_Surface* s = newSurface(std::max(w, 1), h);
-  json frames = json::array();
-  int x = 0;
+  std::vector<HudCell> cells;
   for (size_t i = 0; i < sizes.size(); ++i) {
-    const auto [fw, fh] = sizes[i];
-    draw(s, static_cast<int>(i), x, fw, fh);
-    frames.push_back({{"l", x}, {"t", 0}, {"r", x + fw}, {"b", fh}, {"ax", 0}, {"ay", 0}});
-    x += fw;
+    const auto [w, h] = sizes[i];
+    cells.push_back({w, h, [&draw, i, w = w, h = h](SDL_Surface* s, int x, int) { draw(s, static_cast<int>(i), x, w, h); }});
   }
-  art.out.push_back({"sprites/" + name + ".png", png(s)});
-  SDL_FreeSurface(s);
-  art.manifest[name] = {{"frames", frames}};
+  hudSheet(art.out, art.manifest, name, cells);
 }
 
 // A filled disc, or a ring `rim` pixels wide when rim > 0.
