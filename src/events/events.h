@@ -237,7 +237,7 @@ void hcgBackToSelection();
 // and the running stage.
 void hcgPackDraw();
 void hcgSingleDraw();
-void hcgStageDraw(float dt);
+void hcgPlayDraw(float dt);
 
 // ---- the lobby's event mini-games (plant tree, pet care, marble board) ----
 

@@ -323,7 +323,7 @@ void hcgBackToSelection() {
 void pictureGameFrame(float dt) {
   pictureTouch = hcgState.sub == 3 && hcgState.inStage;  // 1
   if (hcgState.sub == 3)  // 2
-    hcgStageDraw(dt);
+    hcgPlayDraw(dt);
   else if (hcgState.sub == 1)
     hcgPackDraw();
   else

@@ -59,6 +59,21 @@ struct SheetArt {
   void button(const std::string& name, const std::string& text, int w, int h, Rgb base, int size, int n = 4);
   void text(SDL_Surface* s, const std::string& t, int size, SDL_Rect box, Rgb c) { font.write(s, t, size, box, c); }
 };
+// The picture game's running-stage art, into the picture pack.
+void pictureStageArt(SheetArt& art);
+
+// One frame of a sheet whose frames differ in size: its size, its painter
+// (surface, left, top) and its anchor.
+using HudPaint = std::function<void(SDL_Surface*, int x, int y)>;
+struct HudCell {
+  int w = 1, h = 1;
+  HudPaint paint;
+  int ax = 0, ay = 0;
+};
+
+// The frames side by side in one sheet; an empty cell is a transparent pixel.
+void hudSheet(std::vector<Entry>& out, json& manifest, const std::string& name, const std::vector<HudCell>& cells);
+
 // A sheet of n frames of w x h side by side, frame i painted by
 // draw(surface, i, left edge); a sheet already made is left as it is.
 template <class Draw>

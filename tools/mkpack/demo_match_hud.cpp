@@ -12,25 +12,6 @@
 
 namespace mkpack {
 
-namespace {
-
-using HudPaint = std::function<void(SDL_Surface*, int x, int y)>;
-
-struct HudCell {
-  int w = 1, h = 1;
-  HudPaint paint;
-  int ax = 0, ay = 0;
-};
-
-void hudFill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
-// A framed box: a one-pixel edge around a body.
-void hudBox(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body) {
-  hudFill(s, x, y, w, h, edge);
-  hudFill(s, x + 1, y + 1, w - 2, h - 2, body);
-}
-
-// The frames side by side in one sheet; an empty cell is a transparent pixel.
 void hudSheet(std::vector<Entry>& out, json& manifest, const std::string& name, const std::vector<HudCell>& cells) {
   int w = 0, h = 1;
   for (const HudCell& c : cells) {
@@ -48,6 +29,16 @@ void hudSheet(std::vector<Entry>& out, json& manifest, const std::string& name, 
   out.push_back({"sprites/" + name + ".png", png(s)});
   SDL_FreeSurface(s);
   manifest[name] = {{"frames", frames}};
+}
+
+namespace {
+
+void hudFill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
+
+// A framed box: a one-pixel edge around a body.
+void hudBox(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body) {
+  hudFill(s, x, y, w, h, edge);
+  hudFill(s, x + 1, y + 1, w - 2, h - 2, body);
 }
 
 HudCell labelCell(LabelFont& font, const std::string& text, int w, int h, int size, Rgb ink, Rgb edge, Rgb body) {

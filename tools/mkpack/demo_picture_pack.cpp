@@ -133,6 +133,7 @@ std::vector<Entry> pictureGamePackEntries() {
   hcPanelArt(art);
   hcPicture(art, "pic_lake", {90, 170, 120}, 3);
   hcPicture(art, "pic_tower", {170, 140, 100}, 3);
+  pictureStageArt(art);
   out.push_back({"hc/manifest.json", manifest.dump()});
   return out;
 }

@@ -1,5 +1,7 @@
 #include "demo_picture_game.h"
 
+#include <algorithm>
+
 #include "bnet/codec/bnet.h"
 
 namespace ts {
@@ -8,7 +10,17 @@ namespace {
 
 constexpr uint16_t kPictureGame = 0x0901;
 constexpr int kPictures = 2;
-constexpr int64_t kLimitMs = 90000;
+using Clock = std::chrono::steady_clock;
+
+int64_t msLeft(const DemoPictureGame& g) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(g.deadline - Clock::now()).count();
+  return std::max<int64_t>(0, left);
+}
+
+int64_t gaugeNow(const DemoPictureGame& g) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g.gaugeFrom).count();
+  return std::min<int64_t>(ms, kHcGaugeMs);
+}
 
 struct HcRequest {
   std::string op;
@@ -42,9 +54,9 @@ json picState(DemoPictureGame& g) {
 }
 
 json gameState(DemoPictureGame& g) {
-  return {{"gid", g.gid},      {"stage", g.stage},   {"npic", kPictures}, {"limit", kLimitMs},
-          {"failed", g.failed}, {"startIn", 0},      {"left", g.failed ? 0 : kLimitMs},
-          {"gauge", 0},         {"gaugeMax", 60000}, {"ghints", 0},       {"hints", g.hints},
+  return {{"gid", g.gid},      {"stage", g.stage},   {"npic", kPictures},  {"limit", kHcLimitMs},
+          {"failed", g.failed}, {"startIn", 0},      {"left", g.failed ? 0 : msLeft(g)},
+          {"gauge", gaugeNow(g)}, {"gaugeMax", kHcGaugeMs}, {"ghints", g.ghints}, {"hints", g.hints},
           {"hurryMs", 10000},   {"theme", g.theme},  {"kind", 0},         {"misses", g.misses},
           {"pic", picState(g)}};
 }
@@ -65,9 +77,10 @@ json start(DemoPictureGame& g, int stage) {
   g.gid = ++g.lastGid;
   g.stage = stage;
   g.pic = 0;
-  g.combo = 0;
-  g.misses = 0;
+  g.combo = g.bestCombo = g.misses = g.hintsUsed = g.ghints = 0;
   g.failed = false;
+  g.deadline = Clock::now() + std::chrono::milliseconds(kHcLimitMs);
+  g.gaugeFrom = Clock::now();
   g.found = json::array({json::array(), json::array()});
   json hc = hcState(g);
   hc["game"] = gameState(g);
@@ -87,9 +100,11 @@ json clearStage(DemoPictureGame& g) {
   th["r"] = r;
   th["max"] = std::max(th["max"].get<int>(), g.stage);
   if (g.stage == th["cur"].get<int>()) th["cur"] = g.stage + 1;
-  json clear = {{"rank", rank - '0'}, {"stage", g.stage}, {"misses", g.misses}, {"hints", 0},
-                {"combo", g.combo}, {"first", first},     {"complete", g.stage >= n},
-                {"reward", json::array({{{"name", "Xu"}, {"qty", 1}, {"kind", "item"}}})}};
+  json reward = json::array({{{"name", "Điểm kinh nghiệm 120"}, {"kind", "exp"}}});
+  if (first) reward.push_back({{"name", "Xu"}, {"qty", 1}, {"kind", "item"}});
+  if (g.stage % 10 == 0) reward.push_back({{"name", "Kính lúp"}, {"qty", 2}, {"kind", "item"}, {"ten", true}});
+  json clear = {{"rank", rank - '0'}, {"stage", g.stage},   {"misses", g.misses}, {"hints", g.hintsUsed},
+                {"combo", g.bestCombo}, {"first", first}, {"complete", g.stage >= n}, {"reward", reward}};
   g.gid = 0;
   json hc = hcState(g);
   hc["clear"] = clear;
@@ -116,7 +131,10 @@ json bomb(DemoPictureGame& g, const HcRequest& q) {
     for (const json& f : found) fresh = fresh && f.get<int>() != hit;
     if (fresh) found.push_back(hit);
     g.combo += 1;
+    g.bestCombo = std::max(g.bestCombo, g.combo);
     res["combo"] = g.combo;
+    // The third hit in a row startles the chasing figure.
+    res["freeze"] = g.combo == 3;
   }
   const bool picDone = found.size() >= spots.size();
   if (picDone && g.pic + 1 >= kPictures) {
@@ -132,8 +150,13 @@ json bomb(DemoPictureGame& g, const HcRequest& q) {
 }
 
 json hint(DemoPictureGame& g) {
-  if (g.hints <= 0) return refused("HC_NO_HINT");
-  g.hints -= 1;
+  if (g.ghints > 0)
+    g.ghints -= 1;
+  else if (g.hints > 0)
+    g.hints -= 1;
+  else
+    return refused("HC_NO_HINT");
+  g.hintsUsed += 1;
   const json pic = demoPicture(g.pic);
   const json& found = g.found[static_cast<size_t>(g.pic)];
   for (size_t i = 0; i < pic["w"].size(); ++i) {
@@ -151,9 +174,19 @@ json inStage(DemoPictureGame& g, const HcRequest& q) {
   if (g.gid == 0 || q.gid != g.gid) return refused("HC_NO_GAME");
   if (q.op == "bomb") return bomb(g, q);
   if (q.op == "hint") return hint(g);
-  if (q.op == "gauge") return ok({{"game", gameState(g)}});
+  if (q.op == "gauge") {
+    // A full gauge turns into a magnifier and starts over; an early ask
+    // (the client's clock ran ahead) only brings the true value back.
+    if (gaugeNow(g) >= kHcGaugeMs - 2000) {
+      g.ghints += 1;
+      g.gaugeFrom = Clock::now();
+    }
+    return ok({{"game", gameState(g)}});
+  }
   if (q.op == "timeout") {
+    // The client's clock decides: the demo has no reason to doubt it.
     g.failed = true;
+    g.combo = 0;
     json r = ok({{"game", gameState(g)}});
     r["ok"] = false;
     r["error"] = "HC_TIMEOUT";
@@ -163,6 +196,7 @@ json inStage(DemoPictureGame& g, const HcRequest& q) {
     if (g.coin <= 0) return refused("HC_NO_COIN");
     g.coin -= 1;
     g.failed = false;
+    g.deadline = Clock::now() + std::chrono::milliseconds(kHcContMs);
     json hc = hcState(g);
     hc["game"] = gameState(g);
     return ok(hc);

@@ -2,6 +2,7 @@
 // themes, coins and chargers, and stages of two pictures whose differences
 // are judged on their spot boxes.
 #pragma once
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,14 +22,21 @@ struct DemoPictureGame {
   int hints = 2;
   // The running stage; gid 0 when none.
   uint32_t gid = 0, lastGid = 0;
-  int stage = 0, pic = 0, combo = 0, misses = 0;
+  int stage = 0, pic = 0, combo = 0, misses = 0, bestCombo = 0, hintsUsed = 0;
+  int ghints = 0;           // magnifiers the full gauge granted in this stage
   bool failed = false;
+  // The stage's clock and the gauge's last refill, in the server's own time.
+  std::chrono::steady_clock::time_point deadline, gaugeFrom;
   json found;               // per picture, the spot indices found
   // Answers the next request (of any op) with this error code, once.
   std::string failNext;
 
   DemoPictureGame();
 };
+
+// The stage's time limit, the time a coin buys after a timeout and the
+// gauge's length, in ms.
+inline constexpr int64_t kHcLimitMs = 45000, kHcContMs = 20000, kHcGaugeMs = 20000;
 
 // The pictures of the demo pack: folder name and spot boxes [id, x, y] of
 // kSpotSize pixels.
