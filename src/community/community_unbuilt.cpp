@@ -18,7 +18,6 @@ void openCoupleDlg(int mode, const std::string& name) {
   couple.name = name;
   modal = 43;
 }
-RankBoard rankBoard;  // TODO(unbuilt): the board's tables and pages
 
 // TODO(unbuilt): the load time and the claimable counts are not kept yet.
 void questsLoad() {
@@ -30,7 +29,6 @@ void questsLoad() {
 QuestsState quests;     // TODO(unbuilt): the quest panel stores its reply here
 int32_t dailyClaimable = 0;
 void drawCoupleTab(int, int) {}                   // TODO(unbuilt)
-void ladderMyInfo(const std::string&) {}          // TODO(unbuilt)
 // TODO(unbuilt): the rewards are not announced nor the bag reloaded yet.
 void claimQuests(const std::vector<std::string>& ids) {
   if (ids.empty()) return;
@@ -46,8 +44,3 @@ void claimQuests(const std::vector<std::string>& ids) {
     claimQuests(rest);
   });
 }
-// TODO(unbuilt): the built-in nine-piece images; until then a flat golden
-// box stands in, so that what is written on it stays readable.
-void drawNineSlice(const char*, SDL_Rect r) { gfx.round(r, 4, {255, 204, 96, 255}); }
-void drawShine(SDL_Rect, uint32_t, int, uint32_t) {}       // TODO(unbuilt)
-SDL_Texture* embeddedTexture(const char*) { return nullptr; }  // TODO(unbuilt)
