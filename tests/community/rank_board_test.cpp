@@ -106,6 +106,11 @@ TEST_F(RankBoardPanel, StalledDownloadFailsAndTheLadderListStandsIn) {
   rankBoard.tab = 0;
   frame();
   EXPECT_TRUE(zt::textCached("Rhea", 13, kBoardLabel, true));
+  // Reopened within five minutes of the last start: no new download.
+  rankBoard.fetchAt = nowTicks() - 299000;
+  bxhFetch();
+  EXPECT_FALSE(bxJob);
+  EXPECT_FALSE(rankBoard.loading);
 }
 
 TEST_F(RankBoardPanel, SeasonTitleIsNotDoubled) {
