@@ -1,5 +1,6 @@
 // The rankings board's built-in images: decoded once by name, stretched as
 // nine pieces, and the light sweep over the top rows.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 

@@ -1,6 +1,8 @@
 // The rankings document's data layer: what is stored of a download, the rows
 // of a table, and a cached look-up by name.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "community/community.h"
 #include "shell/ui/ui.h"
