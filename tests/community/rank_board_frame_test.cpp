@@ -120,6 +120,37 @@ TEST_F(RankBoardFrame, BoardRowsPlayerPageAndBack) {
   shot("rankings_back");
 }
 
+TEST_F(RankBoardFrame, SilentHostLoadsThenFallsBackToTheLadderList) {
+  // A host that answers nothing after the headers: the download hangs.
+  web->route("/client/bxh/data/bxh.json", [](const ts::WebRequest&) {
+    ts::WebReply r = ts::WebReply::make(200, std::string(2048, ' '));
+    r.stallAfter = r.bytes.size() - 2000;
+    return r;
+  });
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  clickSlow(510, 300);
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  clickSlow(378, 583);
+  ASSERT_EQ(panel, 5);
+  platform::setTestTicks(nowTicks() + 1000);
+  ASSERT_TRUE(framePass());
+  EXPECT_TRUE(rankBoard.loading);
+  shot("rankings_loading");
+  platform::setTestTicks(nowTicks() + 15000);
+  ASSERT_TRUE(framePass());
+  EXPECT_TRUE(rankBoard.failed);
+  ASSERT_TRUE(zt::framesUntil([] { return jsonAt(ladder.top, "top").is_array(); }, 8000));
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(rankRows(0).size(), 12u);
+  shot("rankings_failed_season");
+  clickSlow(305, 22 + 56);
+  ASSERT_TRUE(framePass());
+  EXPECT_TRUE(rankRows(1).empty());
+  shot("rankings_failed_level");
+}
+
 TEST_F(RankBoardFrame, LadderAndSeasonPages) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
