@@ -246,9 +246,58 @@ struct RankBoard {
   uint32_t fetchAt = 0;        // ticks of the last download start, 0 = never
   bool loading = false;        // a download is awaited
   bool failed = false;         // the last download or its data failed
-  json data;                   // the tables ({"sc", "lv"}) of the last good download
+  json data;                   // the cleaned tables ({"at", "sc", "lv"}) of the last good download
+  int32_t tab = 0;             // 0 season points, 1 levels
+  float scroll[2] = {0, 0};    // shown scroll of each tab, pixels
+  float target[2] = {0, 0};    // where each tab's scroll is heading
+  int32_t dx = 0, dy = 0;      // the panel's offset from home
+  bool dragging = false;       // the title bar is held
+  int32_t grab[2] = {0, 0};    // pointer minus offset at the title press
+  bool listArmed = false;      // the left button went down in the list
+  bool listDragging = false;   // that press has moved far enough to scroll
+  int32_t listGrabY = 0;
+  float listGrabScroll = 0;
+  bool thumbDrag = false;
+  int32_t thumbGrab = 0;
+  uint32_t frameTicks = 0;     // ticks of the previous frame, 0 = none
 };
 extern RankBoard rankBoard;
+// Panel 5: the rankings board.
+void rankDraw();
+
+// One row of a rankings table.
+struct RankRow {
+  int32_t rank = 0;
+  std::string name;
+  std::string cid;
+  int64_t wp = 0;
+  int64_t exp = 0;
+  int32_t grade = 0;
+  int32_t level = 0;
+  int32_t wins = 0;
+  int32_t losses = 0;
+};
+// A number member clamped to [lo, hi]; floats are truncated, NaN and other
+// types read 0.
+int64_t jsonClampNum(const json& j, const char* key, int64_t lo, int64_t hi);
+// At most 32 characters with control bytes and broken UTF-8 dropped.
+std::string cleanText(const std::string& text);
+// The downloaded rankings made safe to store: every value cleaned and clamped.
+void rankSanitize(const json& download, json& out);
+// The rows of table 0 (season points) or 1 (levels); table 0 falls back to
+// the ladder's own top list while no document is stored.
+std::vector<RankRow> rankRows(int table);
+// A player's row of a table, from a cache rebuilt only when the data changes;
+// valid until the next rebuild.
+const RankRow* rankFind(int table, const std::string& name);
+// A rank 0 to 3 in its medal colours, centred on cx.
+void drawRankMedal(int rank, int cx, int y);
+// A number in a built-in digit strip, centred on cx, standing on y + 16.
+void drawRankDigits(int64_t number, int cx, int y, const char* strip);
+// A character portrait in a 40x34 box; seed spreads the blinks.
+void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed);
+// A level icon at twice its size, anchored at (x, y).
+void drawRankLevel(int level, const std::string& effect, int x, int y, int offset);
 
 // The daily quests and the quest panel's position.
 struct QuestsState {
@@ -269,12 +318,20 @@ extern int32_t dailyClaimable, questClaimableAch;
 // Recounts dailyClaimable and questClaimableAch from quests.data.
 void questCountClaimable();
 
+// One built-in image: its PNG bytes and nine-slice insets.
+struct EmbeddedImage {
+  const char* name;
+  const unsigned char* png;
+  uint32_t size;
+  int32_t left, bottom, right, top;
+};
 // A nine-piece image stretched over r.
 void drawNineSlice(const char* image, SDL_Rect r);
 // A light band sweeping over r every periodMs.
 void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase);
-// A built-in image by name, null when missing.
-SDL_Texture* embeddedTexture(const char* name);
+// A built-in image by name, null when missing; entry receives its table row
+// (null for an unknown name).
+SDL_Texture* embeddedTexture(const char* name, const EmbeddedImage** entry = nullptr);
 
 // Logged in: asks for the daily quests (GET "/api/quests"); else nothing.
 void questsLoad();

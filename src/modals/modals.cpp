@@ -29,7 +29,7 @@ PanelDraw panelDraws[5] = {
     questDraw,  // 2 quests
     drawUserProfile,  // 3 another player's profile
     drawGuildPanel,  // 4 guild, drawn at (122, 73)
-    nullptr,  // 5 rankings
+    rankDraw,  // 5 rankings
 };
 
 namespace {

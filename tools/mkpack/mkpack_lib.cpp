@@ -185,6 +185,8 @@ void addPetsDemo(std::vector<Entry>& out, json& manifest);
 void addGuildsDemo(std::vector<Entry>& out, json& manifest);
 // The personal info screen's slot, emotion and info pages (demo_info_pages.cpp).
 void addInfoPagesDemo(std::vector<Entry>& out, json& manifest);
+// The ladder's grade badges and season page (demo_rankings.cpp).
+void addRankingsDemo(std::vector<Entry>& out, json& manifest);
 // The titles page and the title missions (demo_titles.cpp).
 void addTitlesDemo(std::vector<Entry>& out, json& manifest);
 // The bag (demo_bag.cpp).
@@ -257,6 +259,7 @@ std::vector<Entry> demoEntries() {
   addPetsDemo(out, manifest);
   addGuildsDemo(out, manifest);
   addInfoPagesDemo(out, manifest);
+  addRankingsDemo(out, manifest);
   addTitlesDemo(out, manifest);
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);

@@ -38,6 +38,7 @@
 #include "demo_couples.h"
 #include "demo_emoslot.h"
 #include "demo_info_page.h"
+#include "demo_ladder.h"
 #include "demo_entry.h"
 #include "demo_events.h"
 #include "demo_guilds.h"
@@ -239,6 +240,9 @@ int main(int argc, char** argv) {
         },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); }, profiles);
     ts::addDemoEmoSlots(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
+    // Before the info page's service, so that "reveal" answers with the whole record.
+    ts::addDemoLadder(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
     ts::addDemoInfoPage(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);

@@ -99,6 +99,7 @@ bool bxhTake() {
   if (!job->ok) return fail();
   json data = json::parse(job->body, nullptr, false);
   if (!data.is_object() || !jsonAt(data, "sc").is_object() || !jsonAt(data, "lv").is_object()) return fail();
-  rankBoard.data = std::move(data);
+  // Nothing of the file is trusted: every text and number is cleaned first.
+  rankSanitize(data, rankBoard.data);
   return false;
 }

@@ -96,7 +96,10 @@ TEST_F(GlobalBar, RankingsTabTogglesTheBoardAndMovesWithTheEventArea) {
   clickAt(360, 580);
   EXPECT_EQ(panel, 5);
   EXPECT_EQ(rankBoard.openedAt, nowTicks());
-  EXPECT_TRUE(zt::textCached("BẢNG XẾP HẠNG", 11, {78, 40, 0, 255}, true));
+  // Beside the built-in ribbon the label may be cut short with an ellipsis.
+  bool labelled = false;
+  for (const std::string& t : zt::cachedTexts(11, {78, 40, 0, 255}, true)) labelled |= t.rfind("BẢNG XẾP H", 0) == 0;
+  EXPECT_TRUE(labelled);
   clickAt(360, 580);
   EXPECT_EQ(panel, 0);
   // In a channel it is centred on 378: 310 lies left of it.

@@ -76,7 +76,7 @@ class RankingsFetch : public zt::LobbyTest {
 };
 
 TEST_F(RankingsFetch, DownloadsTheTablesOverVerifiedHttps) {
-  serve(R"({"sc":{"day":[1]},"lv":{}})");
+  serve(R"({"sc":{"rows":[{"n":"Orla\u0007","r":1}]},"lv":{}})");
   fetch();
   ASSERT_TRUE(bxJob);
   EXPECT_TRUE(rankBoard.loading);
@@ -86,7 +86,8 @@ TEST_F(RankingsFetch, DownloadsTheTablesOverVerifiedHttps) {
   EXPECT_FALSE(bxhTake());
   EXPECT_FALSE(bxJob);
   EXPECT_FALSE(rankBoard.loading || rankBoard.failed);
-  EXPECT_EQ(rankBoard.data["sc"]["day"], json::array({1}));
+  // Stored cleaned: the control byte is gone.
+  EXPECT_EQ(rankBoard.data["sc"]["rows"][0]["n"], "Orla");
   auto reqs = web->requests();
   ASSERT_EQ(reqs.size(), 1u);
   EXPECT_EQ(reqs[0].method, "GET");

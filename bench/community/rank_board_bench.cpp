@@ -1,0 +1,95 @@
+// One rankings board frame (rankDraw) on the demo art with 200 rows in each
+// table; the row list of the shown table is read from the stored document
+// every frame. The figure to watch is the CPU time per frame; the goal is
+// 2 ms. The baseline is the board's screen dimming alone.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "community/community.h"
+#include "gfx/gfx.h"
+#include "mkpack/mkpack.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+
+namespace {
+
+struct RankBenchCanvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  RankBenchCanvas() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    TTF_Init();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_rankings";
+    std::filesystem::create_directories(dir);
+    const std::string pack = (dir / "taffo.dat").string();
+    mkpack::writeFile(pack, mkpack::build(mkpack::demoEntries()));
+    gfx.init(renderer, pack);
+    scene = 2;
+    loggedIn = true;
+    myName = "Người 57";
+  }
+  ~RankBenchCanvas() {
+    gfx = Gfx();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+json benchDocument() {
+  json sc = json::array(), lv = json::array();
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = "Người " + std::to_string(i);
+    sc.push_back({{"n", name}, {"c", "C00"}, {"r", i + 1}, {"g", i < 40 ? 10 - i / 4 : 101}, {"wp", 9000 - i},
+                  {"w", 50}, {"l", 20}});
+    lv.push_back({{"n", name}, {"c", "C00"}, {"r", i + 1}, {"lv", 99 - i / 3}, {"exp", 987654321 - i}});
+  }
+  json out;
+  rankSanitize({{"at", 1790000000000LL}, {"sc", {{"label", "3"}, {"rows", sc}}}, {"lv", {{"rows", lv}}}}, out);
+  return out;
+}
+
+void BM_RankBoardFrame(benchmark::State& state) {
+  RankBenchCanvas canvas;
+  rankBoard = RankBoard();
+  rankBoard.data = benchDocument();
+  rankBoard.tab = static_cast<int>(state.range(0));
+  rankBoard.scroll[rankBoard.tab] = rankBoard.target[rankBoard.tab] = 2200;
+  panel = 5;
+  in = InputSnapshot();
+  in.x = 300;
+  in.y = 250;
+  for (auto _ : state) {
+    rankDraw();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RankBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RankBoardDimOnly(benchmark::State& state) {
+  RankBenchCanvas canvas;
+  for (auto _ : state) {
+    gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RankBoardDimOnly)->Unit(benchmark::kMicrosecond);
+
+// The part of the frame that reads the stored table.
+void BM_RankRowsParse(benchmark::State& state) {
+  rankBoard = RankBoard();
+  rankBoard.data = benchDocument();
+  for (auto _ : state) {
+    std::vector<RankRow> rows = rankRows(0);
+    benchmark::DoNotOptimize(rows.data());
+  }
+}
+BENCHMARK(BM_RankRowsParse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

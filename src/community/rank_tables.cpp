@@ -1,0 +1,210 @@
+// The rankings document's data layer: what is stored of a download, the rows
+// of a table, and a cached look-up by name.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "community/community.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+const char* const kRankTableKey[2] = {"sc", "lv"};
+constexpr size_t kRankMaxRows = 200;
+
+// Length of the UTF-8 sequence a lead byte starts, 0 for a stray byte.
+int rankSeqLen(unsigned char b) {
+  if (b >= 0xC0 && b <= 0xDF) return 2;
+  if (b >= 0xE0 && b <= 0xEF) return 3;
+  if (b >= 0xF0 && b <= 0xF7) return 4;
+  return 0;
+}
+
+std::string rankText(const json& row, const char* key, const std::string& def) {
+  const json& v = jsonAt(row, key);
+  return v.is_string() ? v.get<std::string>() : def;
+}
+
+int64_t rankNum(const json& row, const char* key, int64_t def) {
+  const json& v = jsonAt(row, key);
+  if (v.is_number_integer()) return v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT64_MAX)) : v.get<int64_t>();
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) < 9e15 ? static_cast<int64_t>(d) : def;
+  }
+  return def;
+}
+
+int32_t rankNum32(const json& row, const char* key, int64_t def) {
+  return static_cast<int32_t>(std::clamp<int64_t>(rankNum(row, key, def), INT32_MIN, INT32_MAX));
+}
+
+std::string rankCid(const std::string& s) {
+  std::string out;
+  for (const char c : s) {
+    if (out.size() == 6) break;
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) out += c;
+  }
+  return out;
+}
+
+struct RankCache {
+  int64_t keyAt = -2;
+  int64_t keyTop = -2;
+  std::vector<RankRow> rows;
+};
+RankCache rankCache[2];
+
+}  // namespace
+
+int64_t jsonClampNum(const json& j, const char* key, int64_t lo, int64_t hi) {
+  int64_t v = 0;
+  const json& x = jsonAt(j, key);
+  if (x.is_number_unsigned()) {
+    const uint64_t u = x.get<uint64_t>();
+    v = u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
+  } else if (x.is_number_integer()) {
+    v = x.get<int64_t>();
+  } else if (x.is_number_float()) {
+    const double d = x.get<double>();
+    if (std::isnan(d))
+      v = 0;
+    else if (d > 9e15)
+      v = hi;
+    else if (d < -9e15)
+      v = lo;
+    else
+      v = static_cast<int64_t>(d);
+  }
+  return std::max(std::min(v, hi), lo);
+}
+
+std::string cleanText(const std::string& text) {
+  std::string out;
+  int chars = 0;
+  size_t i = 0;
+  while (i < text.size() && chars < 32) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 32 || b == 127) {
+      ++i;
+      continue;
+    }
+    if (b < 128) {
+      out += static_cast<char>(b);
+      ++chars;
+      ++i;
+      continue;
+    }
+    const int n = rankSeqLen(b);
+    bool whole = n > 0 && i + n <= text.size();
+    for (int k = 1; whole && k < n; ++k) {
+      const unsigned char c = static_cast<unsigned char>(text[i + k]);
+      whole = c >= 0x80 && c <= 0xBF;
+    }
+    if (!whole) {
+      ++i;
+      continue;
+    }
+    out.append(text, i, n);
+    ++chars;
+    i += n;
+  }
+  return out;
+}
+
+void rankSanitize(const json& download, json& out) {
+  // 1.
+  out = json{{"at", jsonClampNum(download, "at", 0, 4102444800000LL)},
+             {"sc", {{"label", ""}, {"rows", json::array()}}},
+             {"lv", {{"rows", json::array()}}}};
+  // 2.
+  for (int t = 0; t < 2; ++t) {
+    const json& table = jsonAt(download, kRankTableKey[t]);
+    if (!table.is_object()) continue;
+    json& dst = out[kRankTableKey[t]];
+    if (t == 0) dst["label"] = cleanText(rankText(table, "label", "").substr(0, 120));
+    const json& rows = jsonAt(table, "rows");
+    if (!rows.is_array()) continue;
+    json& outRows = dst["rows"];
+    for (const json& row : rows) {
+      if (outRows.size() >= kRankMaxRows) break;
+      if (!row.is_object()) continue;
+      std::string name = cleanText(rankText(row, "n", ""));
+      if (name.empty()) continue;
+      json r{{"n", std::move(name)}, {"c", rankCid(rankText(row, "c", ""))}, {"r", jsonClampNum(row, "r", 1, 100000)}};
+      if (t == 0) {
+        r["g"] = jsonClampNum(row, "g", 0, 200);
+        r["wp"] = jsonClampNum(row, "wp", 0, 99999999);
+        r["w"] = jsonClampNum(row, "w", 0, 9999999);
+        r["l"] = jsonClampNum(row, "l", 0, 9999999);
+      } else {
+        r["lv"] = jsonClampNum(row, "lv", 0, 9999);
+        r["exp"] = jsonClampNum(row, "exp", 0, 999999999999LL);
+      }
+      outRows.push_back(std::move(r));
+    }
+  }
+}
+
+std::vector<RankRow> rankRows(int table) {
+  std::vector<RankRow> out;
+  if (table < 0 || table > 1) return out;
+  // 1.
+  if (rankBoard.data.is_object()) {
+    const json& rows = jsonAt(jsonAt(rankBoard.data, kRankTableKey[table]), "rows");
+    if (!rows.is_array()) return out;
+    int made = 0;
+    for (const json& row : rows) {
+      if (!row.is_object()) continue;
+      RankRow r;
+      const json& rk = jsonAt(row, "r");
+      r.rank = rk.is_number() ? rankNum32(row, "r", 0) : made + 1;
+      ++made;
+      r.name = rankText(row, "n", "");
+      r.cid = rankText(row, "c", "C00");
+      r.wp = rankNum(row, "wp", 0);
+      r.grade = rankNum32(row, "g", 0);
+      r.wins = rankNum32(row, "w", 0);
+      r.losses = rankNum32(row, "l", 0);
+      r.level = rankNum32(row, "lv", 0);
+      r.exp = rankNum(row, "exp", 0);
+      if (!r.name.empty()) out.push_back(std::move(r));
+    }
+    return out;
+  }
+  // 2.
+  const json& top = jsonAt(ladder.top, "top");
+  if (table != 0 || !top.is_array()) return out;
+  for (const json& row : top) {
+    if (!row.is_object()) continue;
+    RankRow r;
+    r.rank = rankNum32(row, "rk", 0);
+    r.name = rankText(row, "name", "");
+    r.wp = rankNum(row, "wp", 0);
+    r.grade = rankNum32(row, "g", 101);
+    r.wins = rankNum32(row, "w", 0);
+    r.losses = rankNum32(row, "l", 0);
+    if (!r.name.empty()) out.push_back(std::move(r));
+  }
+  return out;
+}
+
+const RankRow* rankFind(int table, const std::string& name) {
+  if (table < 0 || table > 1) return nullptr;
+  // 1.
+  const bool stored = rankBoard.data.is_object();
+  const int64_t keyAt = stored ? rankNum(rankBoard.data, "at", 0) : -1;
+  const json& top = jsonAt(ladder.top, "top");
+  const int64_t keyTop = table == 0 && !stored && top.is_array() ? static_cast<int64_t>(top.size()) : 0;
+  // 2.
+  RankCache& c = rankCache[table];
+  if (keyAt != c.keyAt || keyTop != c.keyTop) {
+    c.rows = rankRows(table);
+    c.keyAt = keyAt;
+    c.keyTop = keyTop;
+  }
+  // 3.
+  for (const RankRow& r : c.rows)
+    if (r.name == name) return &r;
+  return nullptr;
+}
