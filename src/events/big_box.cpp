@@ -116,7 +116,7 @@ void boxDraw() {
     modal = 0;
   }
   // 12.
-  drawTooltip();
+  ::drawTooltip();
   if (held) {
     in.click = saved[0], in.doubleClick = saved[1], in.rightClick = saved[2], in.enter = saved[3], in.escape = saved[4];
     buyQtyDialog();

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr Color kMessageInk{255, 245, 200, 255};
+constexpr Color kBingInk{255, 245, 200, 255};
 
-void say(const std::string& text) {
+void bingSay(const std::string& text) {
   bingState.message = text;
   bingState.messageAt = nowTicks();
 }
@@ -158,7 +158,7 @@ void cards(uint32_t now, uint32_t w, bool blocked, int64_t tickets) {
       }
     }
     if (!hovered) continue;
-    say("Chọn 1 lá nhân vật rồi bấm! Mỗi lần lật tốn 1 phiếu.");
+    bingSay("Chọn 1 lá nhân vật rồi bấm! Mỗi lần lật tốn 1 phiếu.");
     if (!in.click) continue;
     in.click = false;
     uiSound(1);
@@ -168,7 +168,7 @@ void cards(uint32_t now, uint32_t w, bool blocked, int64_t tickets) {
       bbDraw(1);
       blocked = true;
     } else {
-      say("Không còn phiếu nên không thể bắt đầu. Bấm MUA để mua Phiếu VaruZize.");
+      bingSay("Không còn phiếu nên không thể bắt đầu. Bấm MUA để mua Phiếu VaruZize.");
     }
   }
 }
@@ -187,7 +187,7 @@ void ticketArrows(bool free) {
   s.ticketItem = s.list[static_cast<size_t>((n + step + m) % n)];
   s.selId = evjson::str(s.ticketItem, "id", "");
   gfx.play("Click");
-  say("Đã chọn " + evjson::str(s.ticketItem, "name", "phiếu") + ".");
+  bingSay("Đã chọn " + evjson::str(s.ticketItem, "name", "phiếu") + ".");
 }
 
 void closeBing() {
@@ -231,7 +231,7 @@ void bingDraw() {
         "Mỗi lá được thêm 1 phiếu thưởng — đổi đồ ở nút TEM.", "Chọn 1 lá nhân vật rồi bấm! Mỗi lần lật tốn 1 phiếu."};
     s.message = kHints[((now - s.openedAt) / 3000) % 4];
   }
-  drawWrappedText(s.message, 286, 228, 220, 11, kMessageInk, 14, 3);
+  drawWrappedText(s.message, 286, 228, 220, 11, kBingInk, 14, 3);
   // 8.
   cards(now, w, s.phase != 0 || s.fiveAsk || held.held, tickets);
   // 9.
@@ -280,6 +280,6 @@ void bingDraw() {
     closeBing();
   }
   // 13.
-  drawTooltip();
+  ::drawTooltip();
   restoreInput(held);
 }

@@ -31,7 +31,7 @@ const CareLayout kDogLayout{{239, 139}, {193, 163}, {251, 163}, {190, 38}, {233,
                             {91, 216},  {131, 172, 213, 254},   {271, 301}, {232, 182}, {232, 196},
                             {196, 235, 0, 255}, {255, 121, 43, 255}};
 
-std::string twoDigits(int64_t v) {
+std::string careDigits(int64_t v) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
   return buf;
@@ -43,7 +43,7 @@ void closeCare() {
   carePhase = 0;
 }
 
-bool overFrame(const char* name, int x, int y) {
+bool overCareFrame(const char* name, int x, int y) {
   const Sheet* s = gfx.sheet(name);
   if (!s || !s->tex || s->frames.empty()) return false;
   const Frame& f = s->frames[0];
@@ -68,7 +68,7 @@ void exitQuestion(const CareSkin& skin, const CareLayout& lay) {
 }
 
 // 5.6.
-void prizePopup(SDL_Point b, uint32_t now) {
+void carePrizes(SDL_Point b, uint32_t now) {
   const MiniGameState& g = careGame;
   if (!g.rewards.is_array() || g.rewards.empty() || now - g.rewardsAt > 3499) return;
   const int n = static_cast<int>(std::min<size_t>(g.rewards.size(), 1000));
@@ -100,22 +100,22 @@ void mainDialog(const CareSkin& skin, const CareLayout& lay) {
   if (cards >= 8)
     gfx.drawPivot(skin.rewardUpperBack, 0, static_cast<float>(b.x + lay.fullAt.x), static_cast<float>(b.y + lay.fullAt.y));
   const int64_t used = evjson::int64(st, "used", 0), max = evjson::int64(st, "max", 11);
-  gfx.text(twoDigits(used), b.x + lay.usedAt.x, b.y + lay.usedAt.y - 2, 12, lay.usedInk, true, 0, 0, true);
-  gfx.text(twoDigits(std::max<int64_t>(0, max - used)), b.x + lay.leftAt.x, b.y + lay.leftAt.y - 2, 12, lay.leftInk,
+  gfx.text(careDigits(used), b.x + lay.usedAt.x, b.y + lay.usedAt.y - 2, 12, lay.usedInk, true, 0, 0, true);
+  gfx.text(careDigits(std::max<int64_t>(0, max - used)), b.x + lay.leftAt.x, b.y + lay.leftAt.y - 2, 12, lay.leftInk,
            true, 0, 0, true);
   const int64_t rice = evjson::int64(st, "rice", 0);
   if (rice > 0) {
     const int fx = b.x + lay.feedAt.x, fy = b.y + lay.feedAt.y;
     if (spriteButton(skin.rewardReceive, fx, fy, !careGame.busy)) crFeed();
-    if (overFrame(skin.rewardReceive, fx, fy))
+    if (overCareFrame(skin.rewardReceive, fx, fy))
       eventMsg = "Cho ăn " + std::to_string(rice) + " cơm — mỗi cơm 1 phần quà";
   }
-  prizePopup(b, nowTicks());
+  carePrizes(b, nowTicks());
   if (spriteButton(skin.rewardClose, b.x + lay.closeAt.x, b.y + lay.closeAt.y) || in.escape) {
     in.escape = false;
     closeCare();
   }
-  drawTooltip();
+  ::drawTooltip();
 }
 
 }  // namespace

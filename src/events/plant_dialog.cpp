@@ -115,7 +115,7 @@ void countdown(int w, int64_t secs) {
   if (evui::over(195, 125, 295, 161)) eventMsg = "Thời gian online tới khi kết trái quả kế tiếp";
 }
 
-void prizePopup(uint32_t now) {
+void plantPrizes(uint32_t now) {
   const MiniGameState& g = plantGame;
   if (!g.rewards.is_array() || g.rewards.empty() || now - g.rewardsAt > 3499) return;
   const int n = static_cast<int>(std::min<size_t>(g.rewards.size(), 1000));
@@ -173,7 +173,7 @@ void treeDialog() {
     if (!tree(w, secs, now, countdownTree)) return;
   // 7-8.
   countdown(countdownTree, secs);
-  prizePopup(now);
+  plantPrizes(now);
   // 9.
   if (spriteButton("V/Dialog/DlgPlantTree_Bt05", 663, 473) || in.escape) {
     in.escape = false;
@@ -181,7 +181,7 @@ void treeDialog() {
     eventGame = 0;
   }
   // 10.
-  drawTooltip();
+  ::drawTooltip();
 }
 
 }  // namespace
