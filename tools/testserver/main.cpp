@@ -89,7 +89,7 @@ bool parseHex(const char* text, std::string& out) {
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
              "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
-             "[--token-file FILE] [--update-dir DIR [--update-version V] [--ca-out FILE] "
+             "[--token-file FILE] [--care-cat] [--update-dir DIR [--update-version V] [--ca-out FILE] "
              "[--update-ranges ranges|no-ranges|416] [--update-stall] [--update-pause MS] "
              "[--update-wrong-digest] [--app-version V [--app-force]]]\n",
              stderr);
@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
   ts::UpdateOptions uopts;
   bool updateHost = false;
   std::string caOut;
+  auto events = std::make_shared<ts::DemoEvents>();
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool more = i + 1 < argc;
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
       protocol = true;
     } else if (a == "--token-file" && more) {
       tokenFile = argv[++i];
+    } else if (a == "--care-cat") {
+      events->useCat(true);
     } else if (a == "--challenge") {
       popts.challenge = true;
       protocol = true;
@@ -190,7 +193,7 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, true,
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
-    ts::addDemoEvents(popts);
+    ts::addDemoEvents(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, events);
     auto basket = std::make_shared<ts::DemoBasket>();
     basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };
     ts::addDemoBasket(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, basket);
@@ -208,7 +211,10 @@ int main(int argc, char** argv) {
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [profiles](const std::string& user, json& profile) { profiles->overlay(user, profile); },
+        [profiles, events](const std::string& user, json& profile) {
+          profiles->overlay(user, profile);
+          events->overlay(user, profile);
+        },
         ts::withDemoBombLists(ts::withDemoBag(ts::petHooks(pets), bag), bombLists));
     ts::addDemoBag(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
