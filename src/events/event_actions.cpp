@@ -8,9 +8,9 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
-#include "shop/shop.h"
 
 BigBox bigBox;
 
@@ -58,18 +58,8 @@ void crFeed() {
   mgApi("care", {{"op", "feed"}}, crFeedReply);
 }
 
-void seedConfirm() {
-  modal = 0;
-  panel = 0;
-  openShop();
-  shopRpgMode = false;
-  SHOPS.tab = "special";
-  SHOPS.cat = "use";
-  SHOPS.page = 0;
-  SHOPS.searchField.text = "Hạt giống ngôi sao";
-  SHOPS.search = "Hạt giống ngôi sao";
-  shopLoad();
-}
+// The star seeds are in the shop's ordinary "use" category.
+void seedConfirm() { openShopSearch("Hạt giống ngôi sao"); }
 
 void seedCancel() { ptOpen(); }
 

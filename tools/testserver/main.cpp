@@ -260,6 +260,7 @@ int main(int argc, char** argv) {
       // The demo accounts may block and report: names in the chat open the player menu.
       json profile = json::parse(ts::wardrobeProfile(user, "C00"));
       profile["blockrep"] = true;
+      events->overlay(user, profile);
       proto->addAccount(user, password, profile.dump());
     }
     // A new player: the novice course starts by itself.
