@@ -30,13 +30,13 @@ int64_t ticketCount() {
 }
 
 // The saved input of a frame under the buy dialog.
-struct HeldInput {
+struct BingHeldInput {
   bool held = false;
   bool flags[5] = {};
 };
 
-HeldInput holdInput() {
-  HeldInput h;
+BingHeldInput holdInput() {
+  BingHeldInput h;
   if (!shopPending.is_object()) return h;
   h.held = true;
   h.flags[0] = in.click, h.flags[1] = in.doubleClick, h.flags[2] = in.rightClick, h.flags[3] = in.enter,
@@ -45,7 +45,7 @@ HeldInput holdInput() {
   return h;
 }
 
-void restoreInput(const HeldInput& h) {
+void restoreInput(const BingHeldInput& h) {
   if (!h.held) return;
   in.click = h.flags[0], in.doubleClick = h.flags[1], in.rightClick = h.flags[2], in.enter = h.flags[3],
   in.escape = h.flags[4];
@@ -206,7 +206,7 @@ void bingDraw() {
   }
   const uint32_t now = nowTicks();
   // 2.
-  const HeldInput held = holdInput();
+  const BingHeldInput held = holdInput();
   // 3.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgLot03", 0, 142, 115);

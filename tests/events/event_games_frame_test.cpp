@@ -22,8 +22,12 @@ class EventGamesFrame : public zt::ClientFrameTest {
     games = std::make_shared<ts::DemoEvents>();
     ts::addDemoEvents(opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); }, games);
     serve();
-    proto->addAccount("lamvu", "secret1", R"({"inventory": {"item:bbticket": 9}, "gcoupon": 4})");
+    proto->addAccount("lamvu", "secret1", R"({"inventory": {"item:bbticket": 9, "item:bigbox": 2}, "gcoupon": 4})");
     saveSession("lamvu");
+  }
+  void TearDown() override {
+    bigBox = BigBox{};
+    ClientFrameTest::TearDown();
   }
   static void later(uint32_t ms) {
     platform::advanceTestTicks(ms);
@@ -84,6 +88,46 @@ TEST_F(EventGamesFrame, PlantingTreesThenTurningCards) {
   EXPECT_EQ(bingState.got.size(), 5u);
   EXPECT_EQ(bingState.message, "[Phiếu 5 tấm] Mở liên tục 5 lá: xem quà trên từng lá!");
   shot("bing-five");
+}
+
+TEST_F(EventGamesFrame, FeedingTheCatAndOpeningABox) {
+  games->useCat(true);
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  clickSlow(510, 300);
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return careGame.state.is_object() && !careGame.busy; }, 8000));
+  ASSERT_EQ(careGame.state["type"], "cat");
+
+  // As the care widget's button opens it.
+  modal = 44, eventGame = 2, carePhase = 1;
+  later(50);
+  shot("care-cat");
+  mouseTo(200 + 131 + 20, 86 + 312 + 10, true);
+  ASSERT_TRUE(zt::framesUntil([] { return !careGame.busy && careGame.rewards.is_array(); }, 8000));
+  EXPECT_EQ(careGame.state["used"], 3);
+  EXPECT_EQ(careGame.state["rice"], 0);
+  later(50);
+  shot("care-cat-fed");
+  carePhase = 2;
+  later(50);
+  shot("care-cat-exit");
+  // Cancelled, so that the client stays logged in.
+  pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(zt::framesUntil([] { return modal == 0; }, 8000));
+  EXPECT_FALSE(careExitOk);
+
+  modal = 38;
+  later(50);
+  mouseTo(380, 430, false);
+  mouseTo(380, 430, true);
+  ASSERT_EQ(bigBox.phase, 1) << toastText;
+  later(2040);
+  ASSERT_TRUE(zt::framesUntil([] { return bigBox.phase == 3; }, 8000));
+  later(300);
+  shot("big-box-prize");
+  EXPECT_FALSE(bigBox.failed);
 }
 
 }  // namespace

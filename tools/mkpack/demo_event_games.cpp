@@ -65,6 +65,7 @@ struct CareSheets {
   Rgb tone;
   const char* pet;
   int mainW, mainH, exitW, exitH;
+  SDL_Point used;  // the feeds-today counter; the feeds-left one is 14 below
 };
 
 void careArt(SheetArt& a, const CareSheets& c) {
@@ -73,6 +74,9 @@ void careArt(SheetArt& a, const CareSheets& c) {
       framedBox(s, 0, 0, c.mainW, c.mainH, {255, 214, 107}, {255, 246, 230, 250}, 3);
       paint(s, 3, 3, c.mainW - 6, 30, c.tone);
       a.text(s, std::string("CHĂM SÓC ") + c.pet, 15, {0, 5, c.mainW, 26}, {255, 255, 240});
+      // The counters' labels, left of the numbers.
+      a.text(s, "Hôm nay đã cho ăn:", 11, {c.used.x - 130, c.used.y - 1, 124, 14}, {80, 50, 30});
+      a.text(s, "Còn lại:", 11, {c.used.x - 130, c.used.y + 13, 124, 14}, {80, 50, 30});
     });
   a.sheet(c.overlay, 1, 170, 40, [&a, c](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 170, 40, {255, 200, 60}, {255, 240, 180, 235});
@@ -88,8 +92,8 @@ void careArt(SheetArt& a, const CareSheets& c) {
       a.text(s, "THOÁT GAME?", 14, {0, 4, c.exitW, 24}, {255, 255, 240});
       a.text(s, std::string("Bé ") + c.pet + " sẽ nhớ bạn lắm đó!", 12, {0, 60, c.exitW, 30}, {80, 50, 30});
     });
-  a.button(c.ok, "OK", 44, 24, {60, 150, 60}, 12);
-  a.button(c.cancel, "HỦY", 44, 24, {170, 60, 60}, 12);
+  a.button(c.ok, "OK", 38, 24, {60, 150, 60}, 12);
+  a.button(c.cancel, "HỦY", 38, 24, {170, 60, 60}, 12);
 }
 
 void bingArt(SheetArt& a) {
@@ -185,7 +189,7 @@ void addEventGamesDemo(std::vector<Entry>& out, json& manifest) {
               "V/Lobby/LB_DlgConfrimReward_Bt_Ok", "V/Lobby/LB_DlgConfrimReward_Bt_Cancel", "V/Lobby/LB_Dlg_coupon",
               "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT", "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT2",
               "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT_ok", "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT_cancel",
-              {220, 130, 50}, "CÚN", 420, 360, 320, 200});
+              {220, 130, 50}, "CÚN", 420, 360, 320, 200, {232, 182}});
   careArt(a, {"V/TakeCareOfEvent/TakeCareOf_RewardPopup_LobbyBg_Cat",
               "V/TakeCareOfEvent/TakeCareOf_RewardPopup_PrepareBg_Cat",
               "V/TakeCareOfEvent/TakeCareOf_RewardPopup_UpperBg_Cat",
@@ -193,7 +197,7 @@ void addEventGamesDemo(std::vector<Entry>& out, json& manifest) {
               "V/TakeCareOfEvent/TakeCareOf_RewardPopup_CloseBtn_Cat", "V/TakeCareOfEvent/TakeCareOf_Coupon_Cat",
               "V/TakeCareOfEvent/TakeCareOf_ExitPopup_LobbyBg_Cat", "V/TakeCareOfEvent/TakeCareOf_ExitPopup_ServerBg_Cat",
               "V/TakeCareOfEvent/TakeCareOf_ExitPopup_OkBtn_Cat", "V/TakeCareOfEvent/TakeCareOf_ExitPopup_CancelBtn_Cat",
-              {200, 90, 160}, "MÈO", 460, 360, 260, 200});
+              {200, 90, 160}, "MÈO", 460, 360, 260, 200, {215, 132}});
   bingArt(a);
   boxArt(a);
 }
