@@ -138,7 +138,12 @@ void cards(uint32_t now, uint32_t w, bool blocked, int64_t tickets) {
     if (s.phase == 0 && s.laneState[i] != (hovered ? 0 : 1)) {
       s.laneState[i] = hovered ? 0 : 1;
       s.laneAt[i] = now;
-      if (hovered) gfx.play("Ui_GachaponMouseOver");
+      // Said when the card is entered, not every frame, so that the answer
+      // to a click on it stays readable.
+      if (hovered) {
+        gfx.play("Ui_GachaponMouseOver");
+        bingSay("Chọn 1 lá nhân vật rồi bấm! Mỗi lần lật tốn 1 phiếu.");
+      }
     }
     json content;
     bool wouldHave = false;
@@ -157,9 +162,7 @@ void cards(uint32_t now, uint32_t w, bool blocked, int64_t tickets) {
                       static_cast<float>(x), 326);
       }
     }
-    if (!hovered) continue;
-    bingSay("Chọn 1 lá nhân vật rồi bấm! Mỗi lần lật tốn 1 phiếu.");
-    if (!in.click) continue;
+    if (!hovered || !in.click) continue;
     in.click = false;
     uiSound(1);
     clickTaken = true;

@@ -141,6 +141,16 @@ TEST_F(BingDialog, FourTicketsTurnOneCardOnly) {
   EXPECT_EQ(bingState.phase, 0);
 }
 
+TEST_F(BingDialog, WithoutTicketsTheClickSaysSoAndKeepsSaying) {
+  PROF["inventory"]["item:bbticket"] = 0;
+  mouse(cardX(0) + 5, 340, false);
+  EXPECT_EQ(bingState.message, "Chọn 1 lá nhân vật rồi bấm! Mỗi lần lật tốn 1 phiếu.");
+  mouse(cardX(0) + 5, 340, true);
+  mouse(cardX(0) + 5, 340, false);
+  EXPECT_EQ(bingState.message, "Không còn phiếu nên không thể bắt đầu. Bấm MUA để mua Phiếu VaruZize.");
+  EXPECT_TRUE(zt::requestsTo("/api/gacha").empty());
+}
+
 class BoxDialog : public BingDialog {
  protected:
   void SetUp() override {
