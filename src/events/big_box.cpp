@@ -4,6 +4,7 @@
 
 #include "dispatch/dispatch.h"
 #include "events/event_json.h"
+#include "events/event_ui.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
@@ -50,20 +51,31 @@ std::string message(int64_t boxes) {
   return boxes < 1 ? "Không có Hộp quà lớn! Bấm nút MUA ngay bên trái!" : "Hãy mở hộp xem! Quà đầy ắp!!";
 }
 
+void boxFrame(bool held);
+
 }  // namespace
 
 void boxDraw() {
-  BigBox& b = bigBox;
   // 1.
   if (scene == 3 || scene == 4) {
     modal = 0;
     return;
   }
-  const uint32_t now = nowTicks();
   // 2.
   const bool held = shopPending.is_object();
-  bool saved[5] = {in.click, in.doubleClick, in.rightClick, in.enter, in.escape};
-  if (held) in.click = in.doubleClick = in.rightClick = in.enter = in.escape = false;
+  {
+    const evui::InputHold hold(held);
+    boxFrame(held);
+  }
+  if (held) buyQtyDialog();
+}
+
+namespace {
+
+// Steps 3 to 12 of a frame; `held`: the buy dialog is open.
+void boxFrame(bool held) {
+  BigBox& b = bigBox;
+  const uint32_t now = nowTicks();
   // 3.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgBigLuckBoxBg", 0, 235, 116);
@@ -117,8 +129,6 @@ void boxDraw() {
   }
   // 12.
   ::drawTooltip();
-  if (held) {
-    in.click = saved[0], in.doubleClick = saved[1], in.rightClick = saved[2], in.enter = saved[3], in.escape = saved[4];
-    buyQtyDialog();
-  }
 }
+
+}  // namespace

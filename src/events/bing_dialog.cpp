@@ -29,29 +29,6 @@ int64_t ticketCount() {
   return evjson::int64(evjson::at(PROF, "inventory"), key.c_str(), 0);
 }
 
-// The saved input of a frame under the buy dialog.
-struct BingHeldInput {
-  bool held = false;
-  bool flags[5] = {};
-};
-
-BingHeldInput holdInput() {
-  BingHeldInput h;
-  if (!shopPending.is_object()) return h;
-  h.held = true;
-  h.flags[0] = in.click, h.flags[1] = in.doubleClick, h.flags[2] = in.rightClick, h.flags[3] = in.enter,
-  h.flags[4] = in.escape;
-  in.click = in.doubleClick = in.rightClick = in.enter = in.escape = false;
-  return h;
-}
-
-void restoreInput(const BingHeldInput& h) {
-  if (!h.held) return;
-  in.click = h.flags[0], in.doubleClick = h.flags[1], in.rightClick = h.flags[2], in.enter = h.flags[3],
-  in.escape = h.flags[4];
-  buyQtyDialog();
-}
-
 // 6.
 uint32_t advancePhase(uint32_t now) {
   BingState& s = bingState;
@@ -198,18 +175,10 @@ void closeBing() {
   modal = 0;
 }
 
-}  // namespace
-
-void bingDraw() {
+// Steps 3 to 13 of a frame.
+void bingFrame(const evui::InputHold& held) {
   BingState& s = bingState;
-  // 1.
-  if (scene == 3 || scene == 4) {
-    modal = 0;
-    return;
-  }
   const uint32_t now = nowTicks();
-  // 2.
-  const BingHeldInput held = holdInput();
   // 3.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgLot03", 0, 142, 115);
@@ -236,7 +205,7 @@ void bingDraw() {
   }
   drawWrappedText(s.message, 286, 228, 220, 11, kBingInk, 14, 3);
   // 8.
-  cards(now, w, s.phase != 0 || s.fiveAsk || held.held, tickets);
+  cards(now, w, s.phase != 0 || s.fiveAsk || held.held(), tickets);
   // 9.
   if (s.phase == 3) {
     static const int kShutter[14] = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0};
@@ -253,7 +222,6 @@ void bingDraw() {
   if (spriteButton("V/Shop/S_DlgBtCouponShop", 208, 265, free) && free) {
     couponFromBing = true;
     couponShopOpen();
-    restoreInput(held);
     return;
   }
   if (spriteButton("V/Shop/S_BtLotGetFive", 558, 327, free && tickets > 4) && free && tickets > 4) s.fiveAsk = true;
@@ -284,5 +252,21 @@ void bingDraw() {
   }
   // 13.
   ::drawTooltip();
-  restoreInput(held);
+}
+
+}  // namespace
+
+void bingDraw() {
+  // 1.
+  if (scene == 3 || scene == 4) {
+    modal = 0;
+    return;
+  }
+  // 2.
+  const bool buying = shopPending.is_object();
+  {
+    const evui::InputHold held(buying);
+    bingFrame(held);
+  }
+  if (buying) buyQtyDialog();
 }

@@ -134,34 +134,11 @@ void plantPrizes(uint32_t now) {
   }
 }
 
-// The buy dialog of the shop may lie over the tree dialog: while it is open
-// the tree dialog takes none of the frame's input.
-class InputHold {
- public:
-  explicit InputHold(bool hold) : hold_(hold) {
-    if (!hold_) return;
-    saved_[0] = in.click, saved_[1] = in.doubleClick, saved_[2] = in.rightClick, saved_[3] = in.enter,
-    saved_[4] = in.escape;
-    in.click = in.doubleClick = in.rightClick = in.enter = in.escape = false;
-  }
-  ~InputHold() {
-    if (!hold_) return;
-    in.click = saved_[0], in.doubleClick = saved_[1], in.rightClick = saved_[2], in.enter = saved_[3],
-    in.escape = saved_[4];
-  }
-  InputHold(const InputHold&) = delete;
-  InputHold& operator=(const InputHold&) = delete;
-
- private:
-  bool hold_;
-  bool saved_[5] = {};
-};
-
 void treeDialog() {
   MiniGameState& g = plantGame;
   const uint32_t now = nowTicks();
   // 1, 11.
-  InputHold hold(shopPending.is_object());
+  const evui::InputHold hold(shopPending.is_object());
   // 2-3.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Dialog/DlgPlantTree_back", 0, kOx, kOy);
