@@ -18,6 +18,8 @@ EggBasket eggBasket;
 BearState bearState;
 BingState bingState;
 int32_t eventTab = 0;
+uint32_t bingShuffleSeed = 0;
+bool bingShuffleSeeded = false;
 
 namespace {
 
@@ -224,7 +226,7 @@ void brSetBoard(bool bonus, int count, const json& list) {
 }
 
 void bingShuffle() {
-  std::mt19937 rng(nowTicks());
+  std::mt19937 rng(bingShuffleSeeded ? bingShuffleSeed : nowTicks());
   int32_t* order = bingState.order;
   for (int i = 0; i < 7; ++i) {
     std::uniform_int_distribution<int> pick(i, 7);

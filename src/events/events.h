@@ -281,3 +281,44 @@ void drawRewardIcon(const json& prize, int x, int y, int w, int h);
 // A prize's quantity centred at (x, y); nothing for one or for amounts
 // that live in the name.
 void drawRewardQty(const json& prize, int x, int y, Color colour);
+
+// ---- plant, pet care, VaruZize and the big luck box ----
+
+// The big luck box dialog (modal 38).
+struct BigBox {
+  int32_t phase = 0;     // 0 idle, 1 breaking, 2 "use" in flight, 3 prize, 4 error, 5 box back
+  uint32_t phaseAt = 0;
+  json got;              // the prize of the last opening
+  json boxItem;          // the box's shop item for the buy dialog
+  bool replied = false;  // the "use" reply has arrived
+  bool failed = false;   // that reply was an error
+  std::string memo;      // shown instead of the prize line when not empty
+  std::string errorText;
+};
+extern BigBox bigBox;
+
+// One plant action ("plant" or "harvest") on tree idx; ignored while busy.
+void ptAct(const std::string& op, int idx);
+// The replies of a plant action and of a feed (the game object or null).
+void ptActReply(const json& plant);
+void crFeedReply(const json& care);
+// Feeds the pet unless a request is in flight.
+void crFeed();
+// The seed question's answers.
+void seedConfirm();
+void seedCancel();
+// Starts a VaruZize turn of n cards (1 or 5).
+void bbDraw(int n);
+void bbDrawReply(const json& reply);
+// The box's "use" reply.
+void boxUseReply(const json& reply);
+// When set, bingShuffle draws from this seed instead of the clock.
+extern uint32_t bingShuffleSeed;
+extern bool bingShuffleSeeded;
+
+// Modal 44 (plant tree, pet care, marble board), 37 (VaruZize), 38 (big box).
+void plantDraw();
+void careDraw();
+void marbleDraw();
+void bingDraw();
+void boxDraw();

@@ -171,11 +171,14 @@ void modalDraw() {
     case 33: forgotPwDraw(); break;
     case 34: newAccountDraw(); break;
     case 35: bombListDraw(); break;
+    case 37: bingDraw(); break;
+    case 38: boxDraw(); break;
     case 39: emoSlotDraw(); break;
     case 40: drawNickModal(); break;
     case 41: birthdayDraw(); break;
     case 42: padSettingsDraw(); break;
     case 43: drawCoupleDlg(); break;
+    case 44: plantDraw(); break;
     case 45: giftcodeDraw(); break;
     case 46: keySettingsDraw(); break;
     case 47: macCtrlArrowNotice(); break;

@@ -1,5 +1,6 @@
 #include "event_fixture.h"
 
+#include "events/events.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -11,6 +12,90 @@
 namespace zt {
 
 namespace {
+
+// The sheet names of one pet's dialog; tint tells the cat's art apart.
+struct CareArt {
+  const char *lobbyBack, *roomBack, *overlay, *feed, *close, *card, *exitLobby, *exitOther, *ok, *cancel;
+  int tint;
+};
+
+// The plant, pet care, VaruZize and big box art: a frame's colour is
+// (20 frame + base red, green, blue), so the frame a state picks shows.
+std::vector<SDL_Color> frameColours(int count, Uint8 red, Uint8 green, Uint8 blue) {
+  std::vector<SDL_Color> out;
+  for (int i = 0; i < count; ++i) out.push_back({static_cast<Uint8>(red + 20 * i), green, blue, 255});
+  return out;
+}
+
+void addGameSheets(std::vector<ColourSheet>& sheets) {
+  const SDL_Color grey{90, 90, 90, 255}, dim{40, 40, 40, 255}, gold{250, 200, 40, 255};
+  auto button = [&](const std::string& name, int w, int h) { return ColourSheet{name, w, h, {grey, grey, dim, gold}}; };
+  auto plain = [](const std::string& name, int w, int h, SDL_Color c) { return ColourSheet{name, w, h, {c}}; };
+  // Plant tree.
+  sheets.push_back(plain("V/Dialog/DlgPlantTree_back", 610, 470, {30, 90, 30, 255}));
+  sheets.push_back(plain("V/Dialog/DlgPlantTree_NormalTree", 60, 60, {120, 70, 20, 255}));
+  sheets.push_back(plain("V/Dialog/DlgPlantTree_StarTree", 60, 60, {140, 70, 20, 255}));
+  sheets.push_back({"V/Dialog/DlgPlantTree_NormalTreeFruit", 12, 12, frameColours(12, 0, 20, 220)});
+  sheets.push_back({"V/Dialog/DlgPlantTree_StarTreeFruit", 12, 12, frameColours(12, 0, 30, 230)});
+  sheets.push_back({"V/Dialog/DlgPlantTree_NormalTreeStar", 12, 12, frameColours(2, 5, 240, 5)});
+  sheets.push_back({"V/Dialog/DlgPlantTree_StarTreeStar", 12, 12, frameColours(2, 5, 250, 5)});
+  for (const char* b : {"Bt01", "Bt02", "Bt03", "Bt04", "Bt05"})
+    sheets.push_back(button(std::string("V/Dialog/DlgPlantTree_") + b, 80, 30));
+  sheets.push_back({"V/Dialog/DlgPlantTree_count", 14, 20, frameColours(10, 0, 10, 160)});
+  // Pet care, dog and cat.
+  for (const CareArt& art : {CareArt{"V/Lobby/LB_DlgConfrimReward", "V/Prepare/PRE_DlgConfrimReward_bg1",
+                                     "V/Lobby/LB_DlgConfrimReward_bg1", "V/Lobby/LB_DlgConfrimReward_Bt_Ok",
+                                     "V/Lobby/LB_DlgConfrimReward_Bt_Cancel", "V/Lobby/LB_Dlg_coupon",
+                                     "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT", "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT2",
+                                     "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT_ok",
+                                     "V/Lobby/LB_dlg_TakeCareOfDogConfirmEXIT_cancel", 0},
+                             CareArt{"V/TakeCareOfEvent/TakeCareOf_RewardPopup_LobbyBg_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_RewardPopup_PrepareBg_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_RewardPopup_UpperBg_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_RewardPopup_ReciveBtn_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_RewardPopup_CloseBtn_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_Coupon_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_ExitPopup_LobbyBg_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_ExitPopup_ServerBg_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_ExitPopup_OkBtn_Cat",
+                                     "V/TakeCareOfEvent/TakeCareOf_ExitPopup_CancelBtn_Cat", 1}}) {
+    const Uint8 k = static_cast<Uint8>(art.tint * 100);
+    sheets.push_back(plain(art.lobbyBack, 380, 360, {60, 60, static_cast<Uint8>(100 + k), 255}));
+    sheets.push_back(plain(art.roomBack, 380, 360, {60, 100, static_cast<Uint8>(100 + k), 255}));
+    sheets.push_back(plain(art.overlay, 40, 20, {200, 30, static_cast<Uint8>(30 + k), 255}));
+    sheets.push_back(button(art.feed, 50, 24));
+    sheets.push_back(button(art.close, 30, 24));
+    sheets.push_back(plain(art.card, 30, 20, {230, 230, static_cast<Uint8>(20 + k), 255}));
+    sheets.push_back(plain(art.exitLobby, 320, 220, {100, 20, static_cast<Uint8>(60 + k), 255}));
+    sheets.push_back(plain(art.exitOther, 320, 220, {100, 60, static_cast<Uint8>(60 + k), 255}));
+    sheets.push_back(button(art.ok, 36, 20));
+    sheets.push_back(button(art.cancel, 36, 20));
+  }
+  // VaruZize.
+  sheets.push_back(plain("V/Shop/S_DlgLot03", 516, 370, {50, 20, 80, 255}));
+  sheets.push_back(plain("V/Shop/S_DlgLot04", 40, 20, {80, 20, 80, 255}));
+  sheets.push_back(plain("V/Item/BonusCoupon", 20, 20, {250, 120, 0, 255}));
+  sheets.push_back({"V/Shop/S_LotCard01", 69, 81, frameColours(8, 0, 60, 60)});
+  for (int c = 0; c < 8; ++c) {
+    sheets.push_back({"V/Shop/S_LotCardSelect0" + std::to_string(c), 69, 81, frameColours(5, static_cast<Uint8>(c), 90, 60)});
+    sheets.push_back({"V/Shop/S_LotCardMusOver0" + std::to_string(c), 69, 81, frameColours(3, static_cast<Uint8>(c), 120, 60)});
+  }
+  sheets.push_back({"V/Shop/S_LotCardItem01", 69, 81, frameColours(4, 0, 150, 90)});
+  sheets.push_back(plain("V/Shop/S_LotCardItem02", 69, 81, {0, 150, 120, 255}));
+  for (int g = 0; g < 3; ++g)
+    sheets.push_back({"V/Shop/S_LotCardItemType" + std::to_string(g), 69, 81, frameColours(4, static_cast<Uint8>(g), 180, 90)});
+  sheets.push_back({"V/Shop/S_DlgLotShutter", 345, 81, frameColours(5, 0, 20, 20)});
+  for (const char* b : {"S_BtLotLeft", "S_BtLotRight", "S_BtLotBuyCp", "S_BtLotGetFive", "S_BtLotReset"})
+    sheets.push_back(button(std::string("V/Shop/") + b, 24, 24));
+  // Big luck box.
+  sheets.push_back(plain("V/Shop/S_DlgBigLuckBoxBg", 330, 360, {70, 30, 30, 255}));
+  sheets.push_back(button("V/Shop/S_DlgBigLuckBox_Mouseover", 60, 40));
+  sheets.push_back({"V/Shop/S_DlgBigLuckBox_Break", 60, 40, frameColours(6, 0, 200, 200)});
+  sheets.push_back({"V/Shop/S_DlgBigLuckBox_Appear", 60, 40, frameColours(6, 0, 210, 210)});
+  sheets.push_back({"V/Shop/S_DlgBigLuckBox_Effect", 30, 30, frameColours(4, 0, 220, 220)});
+  sheets.push_back(button("V/Shop/S_DlgBigLuckBox_BtBuy", 50, 24));
+  sheets.push_back(button("V/Shop/S_DlgBigLuckBox_BtClose", 24, 24));
+}
 
 // Every sheet the two dialogs draw, in colours of their own; buttons of
 // four frames so that a disabled one (frame 2) shows.
@@ -53,6 +138,7 @@ std::vector<ColourSheet> eventSheets() {
       sheets.push_back({std::string("V/Shop/S_DlgBasketEgg") + part + colour, 80, 119, frames});
   for (const char* part : parts) sheets.push_back({std::string("V/Shop/S_DlgBasketEventEgg") + part + "Gold", 80, 100, frames});
   sheets.push_back({"V/Shop/S_DlgBasketDisplayItem", 80, 119, {frames.begin(), frames.begin() + 4}});
+  addGameSheets(sheets);
   return sheets;
 }
 
@@ -73,6 +159,9 @@ void EventDialogTest::SetUp() {
 }
 
 void EventDialogTest::TearDown() {
+  // Records the shared state keeper does not know.
+  bigBox = BigBox{};
+  bingShuffleSeeded = false;
   ::renderer = nullptr;
   canvas.close();
   platform::clearTestClock();

@@ -193,6 +193,8 @@ void addTitlesDemo(std::vector<Entry>& out, json& manifest);
 void addBagDemo(std::vector<Entry>& out, json& manifest);
 // The egg basket and the coupon shop (demo_basket.cpp).
 void addBasketDemo(std::vector<Entry>& out, json& manifest);
+// The plant tree, pet care, card lottery and big luck box (demo_event_games.cpp).
+void addEventGamesDemo(std::vector<Entry>& out, json& manifest);
 // Another player's profile (demo_player_profile.cpp).
 void addPlayerProfileDemo(std::vector<Entry>& out, json& manifest);
 // The water-bomb list and the items tab's equipment, quick-slot and card pages (demo_bomb_list.cpp).
@@ -263,6 +265,7 @@ std::vector<Entry> demoEntries() {
   addTitlesDemo(out, manifest);
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
+  addEventGamesDemo(out, manifest);
   // Ahead of the profile art: the couple pages share its help button.
   addCouplesDemo(out, manifest);
   addPlayerProfileDemo(out, manifest);

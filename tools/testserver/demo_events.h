@@ -1,14 +1,70 @@
-// The demo lobby's event mini-games: the pet care (rice every ten minutes
-// online, counted from the server's start), the plant tree and the
-// treasure-island board, answered for the operation "open"; other
-// operations answer "MG_SOON".
+// The demo lobby's event mini-games, kept per account as a real server keeps
+// them: the pet care (rice every ten minutes online, counted from the
+// server's start), the plant tree (a fruit ripens every 20 s), the
+// treasure-island board (opened only), the card lottery and the big luck
+// box. Thread-safe.
 #pragma once
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "json.h"
 #include "protocol.h"
 
 namespace ts {
 
+class DemoEvents {
+ public:
+  DemoEvents();
+  // The next mini-game request is answered with this error code.
+  void failNext(const std::string& code);
+  // The next mini-game request gets no answer at all.
+  void holdNext();
+  // The pet is a cat rather than a dog.
+  void useCat(bool cat);
+  // Lays the lottery tickets and luck boxes over a profile's inventory.
+  void overlay(const std::string& user, json& profile);
+  // One request: the reply body, or null to send nothing.
+  json answer(const std::string& user, const std::string& game, const std::string& op, int idx, int n,
+              const std::string& itemId);
+
+ private:
+  struct Tree {
+    int st = 1, ripe = 0, got = 0;
+    std::chrono::steady_clock::time_point plantedAt;
+  };
+  struct Account {
+    Tree trees[2];
+    int seeds = 1;
+    int riceFed = 0, used = 0, cards = 0;
+    int tickets = 7, boxes = 2, coupons = 0;
+    std::string sel = "item:bbticket";
+    int round = 0;  // the prize rotation
+  };
+  Account& account(const std::string& user);
+  json plant(Account& a);
+  json care(Account& a);
+  json bing(Account& a);
+  json plantOp(Account& a, const std::string& op, int idx);
+  json careOp(Account& a, const std::string& op);
+  json bingOp(Account& a, const std::string& op, int n, const std::string& itemId);
+  json boxOp(Account& a, const std::string& op);
+  json prize(Account& a);
+
+  std::mutex mu;
+  std::map<std::string, Account> accounts;
+  std::chrono::steady_clock::time_point since;
+  std::string failCode;
+  bool hold = false;
+  bool cat = false;
+};
+
 // Hooks the mini-game request (0x0F01) into a responder's options, in front
 // of any request answerer already set.
-void addDemoEvents(ProtocolOptions& opts);
+void addDemoEvents(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
+                   std::shared_ptr<DemoEvents> events);
 
 }  // namespace ts

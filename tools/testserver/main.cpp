@@ -91,7 +91,7 @@ bool parseHex(const char* text, std::string& out) {
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
              "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
-             "[--token-file FILE] [--basket-event] [--update-dir DIR [--update-version V] [--ca-out FILE] "
+             "[--token-file FILE] [--basket-event] [--care-cat] [--update-dir DIR [--update-version V] [--ca-out FILE] "
              "[--update-ranges ranges|no-ranges|416] [--update-stall] [--update-pause MS] "
              "[--update-wrong-digest] [--app-version V [--app-force]]]\n",
              stderr);
@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
   ts::UpdateOptions uopts;
   bool updateHost = false;
   std::string caOut;
+  auto events = std::make_shared<ts::DemoEvents>();
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool more = i + 1 < argc;
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
     } else if (a == "--basket-event") {
       basketEvent = true;
       protocol = true;
+    } else if (a == "--care-cat") {
+      events->useCat(true);
     } else if (a == "--challenge") {
       popts.challenge = true;
       protocol = true;
@@ -196,7 +199,7 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, true,
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
-    ts::addDemoEvents(popts);
+    ts::addDemoEvents(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, events);
     auto basket = std::make_shared<ts::DemoBasket>();
     basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };
     basket->setEvent(basketEvent);
@@ -216,9 +219,10 @@ int main(int argc, char** argv) {
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [profiles, couples](const std::string& user, json& profile) {
+        [profiles, couples, events](const std::string& user, json& profile) {
           profiles->overlay(user, profile);
           couples->finish(user, profile);
+          events->overlay(user, profile);
         },
         ts::withDemoBombLists(ts::withDemoBag(ts::petHooks(pets), bag), bombLists));
     ts::addDemoBag(
@@ -272,6 +276,7 @@ int main(int argc, char** argv) {
       // The demo accounts may block and report: names in the chat open the player menu.
       json profile = json::parse(ts::wardrobeProfile(user, "C00"));
       profile["blockrep"] = true;
+      events->overlay(user, profile);
       proto->addAccount(user, password, profile.dump());
     }
     if (!accounts.empty()) {

@@ -1,0 +1,134 @@
+// Modal 38, the big luck box: the box shakes and breaks open and the prize
+// the server chose comes out.
+#include <string>
+
+#include "dispatch/dispatch.h"
+#include "events/event_json.h"
+#include "events/event_ui.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "shop/shop.h"
+
+namespace {
+
+constexpr const char* kBoxFailed = "Có lỗi khi mở hộp. Vui lòng thử lại sau.";
+
+void enter(int32_t phase, uint32_t now) {
+  bigBox.phase = phase;
+  bigBox.phaseAt = now;
+}
+
+// 5.
+void advance(uint32_t now) {
+  BigBox& b = bigBox;
+  auto f = [&] { return b.phaseAt >= now ? 0u : (now - b.phaseAt) / 30; };
+  if (b.phase == 1 && now - b.phaseAt >= 2040 && b.phaseAt < now) {
+    enter(2, now);
+    b.replied = false;
+    apiRequest("POST", "/api/gacha", {{"game", "box"}, {"op", "use"}}, boxUseReply);
+  }
+  if (b.phase == 2 && b.replied) {
+    if (!b.failed) gfx.play("Ui_BigLuckBox_DisplayItem");
+    enter(b.failed ? 4 : 3, now);
+  } else if (b.phase == 2 && f() >= 500) {
+    b.errorText = kBoxFailed;
+    enter(4, now);
+  }
+  if ((b.phase == 3 && f() > 115) || (b.phase == 4 && f() >= 100)) enter(5, now);
+  if (b.phase == 5 && f() > 17) enter(0, now);
+}
+
+std::string message(int64_t boxes) {
+  const BigBox& b = bigBox;
+  if (b.phase == 1 || b.phase == 2) return "Quà đang ra khỏi hộp! Hồi hộp quá!";
+  if (b.phase == 4) return b.errorText;
+  if (b.phase == 3) return b.memo.empty() ? "Bạn nhận được " + rewardName(b.got) + "!" : b.memo;
+  return boxes < 1 ? "Không có Hộp quà lớn! Bấm nút MUA ngay bên trái!" : "Hãy mở hộp xem! Quà đầy ắp!!";
+}
+
+void boxFrame(bool held);
+
+}  // namespace
+
+void boxDraw() {
+  // 1.
+  if (scene == 3 || scene == 4) {
+    modal = 0;
+    return;
+  }
+  // 2.
+  const bool held = shopPending.is_object();
+  {
+    const evui::InputHold hold(held);
+    boxFrame(held);
+  }
+  if (held) buyQtyDialog();
+}
+
+namespace {
+
+// Steps 3 to 12 of a frame; `held`: the buy dialog is open.
+void boxFrame(bool held) {
+  BigBox& b = bigBox;
+  const uint32_t now = nowTicks();
+  // 3.
+  gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
+  gfx.drawPivot("V/Shop/S_DlgBigLuckBoxBg", 0, 235, 116);
+  // 4.
+  const int64_t boxes = evjson::int64(evjson::at(PROF, "inventory"), "item:bigbox", 0);
+  drawSpriteFit("V/Icon/ItemBigLuckBox00", {276, 365, 40, 50}, 255);
+  gfx.text(std::to_string(boxes), 313, 396, 12, {255, 246, 0, 255}, true, 1, 0, true);
+  // 5.
+  advance(now);
+  const uint32_t f = b.phaseAt >= now ? 0u : (now - b.phaseAt) / 30;
+  // 6.
+  const std::string text = message(boxes);
+  const int w = gfx.textW(text, 11, false);
+  const int y = w > 346 ? 352 : w >= 174 ? 359 : 365;
+  drawWrappedText(text, 354, y, 183, 11, {255, 241, 162, 255}, 15, 3);
+  // 7.
+  if (b.phase == 0) {
+    if (spriteButton("V/Shop/S_DlgBigLuckBox_Mouseover", 355, 407) && !held) {
+      if (boxes >= 1) {
+        gfx.play("UI_BigLuckBox_Waiting");
+        enter(1, now);
+      } else {
+        toastText = "Không có Hộp quà lớn! Bấm MUA để mua.";
+        toastUntil = now + 3200;
+      }
+    }
+  } else if (b.phase == 1 && f <= 17) {
+    gfx.drawPivot("V/Shop/S_DlgBigLuckBox_Break", static_cast<int>(f / 3), 355, 407);
+  } else if (b.phase == 5) {
+    gfx.drawPivot("V/Shop/S_DlgBigLuckBox_Appear", f < 15 ? static_cast<int>(f / 3) : 5, 355, 407);
+  }
+  // 8.
+  if (b.phase == 3 && b.got.is_object()) drawRewardIcon(b.got, 424, 406, 40, 48);
+  // 9.
+  if ((b.phase == 1 && f > 17) || b.phase == 2 || b.phase == 3)
+    gfx.drawPivot("V/Shop/S_DlgBigLuckBox_Effect", static_cast<int>(((now - b.phaseAt) / 150) % 4), 395, 369);
+  // 10.
+  if (spriteButton("V/Shop/S_DlgBigLuckBox_BtBuy", 260, 429, b.phase == 0) && b.phase == 0) {
+    if (b.boxItem.is_object()) {
+      shopPending = b.boxItem;
+      buyQty = 1;
+    }
+    in.click = false;
+  }
+  // 11.
+  const bool closable = b.phase != 2;
+  if ((spriteButton("V/Shop/S_DlgBigLuckBox_BtClose", 508, 152, closable) && closable) || (in.escape && closable)) {
+    in.escape = false;
+    apiRequest("POST", "/api/gacha", {{"game", "box"}, {"op", "close"}}, nullptr);
+    modal = 0;
+  }
+  // 12.
+  ::drawTooltip();
+}
+
+}  // namespace

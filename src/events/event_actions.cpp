@@ -1,0 +1,144 @@
+// The requests and replies of the plant and pet-care games, the VaruZize turn
+// and the big luck box's opening.
+#include <algorithm>
+#include <string>
+
+#include "events/event_json.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+
+BigBox bigBox;
+
+namespace {
+
+constexpr uint32_t kNoticeMs = 3200;
+
+// The game object of an action reply replaces the state; prizes won are
+// kept for the dialog's popup.
+void applyAction(MiniGameState& g, const json& obj) {
+  g.busy = false;
+  if (!obj.is_object()) return;
+  const uint32_t now = nowTicks();
+  g.state = obj;
+  g.updatedAt = now;
+  const json& list = evjson::at(obj, "gotList");
+  if (list.is_array() && !list.empty()) {
+    g.rewards = list;
+    g.rewardsAt = now;
+    gfx.play("UI_MarbleCoinGetItem");
+  }
+}
+
+}  // namespace
+
+void ptActReply(const json& plant) { applyAction(plantGame, plant); }
+
+void ptAct(const std::string& op, int idx) {
+  if (plantGame.busy) return;
+  plantGame.busy = true;
+  mgApi("plant", {{"op", op}, {"idx", idx}}, ptActReply);
+}
+
+void crFeedReply(const json& care) {
+  applyAction(careGame, care);
+  if (!care.is_object() || !evjson::flag(care, "card", false)) return;
+  toastText = evjson::flag(care, "permNow", false) ? "Đủ 8 thẻ — nhận quà VĨNH VIỄN! Xem ở Cá nhân."
+                                                    : "Đủ 11 lần hôm nay — nhận thêm 1 thẻ!";
+  toastUntil = nowTicks() + kNoticeMs;
+}
+
+void crFeed() {
+  if (careGame.busy) return;
+  careGame.busy = true;
+  mgApi("care", {{"op", "feed"}}, crFeedReply);
+}
+
+// The star seeds are in the shop's ordinary "use" category.
+void seedConfirm() { openShopSearch("Hạt giống ngôi sao"); }
+
+void seedCancel() { ptOpen(); }
+
+void bbDraw(int n) {
+  BingState& s = bingState;
+  const uint32_t now = nowTicks();
+  // 1.
+  s.drawN = n;
+  s.replied = false;
+  s.phase = 1;
+  s.phaseAt = now;
+  s.got = json::array();
+  s.rest = json::array();
+  // 2.
+  for (int c = 0; c < 5; ++c)
+    if (n == 5 || c == s.pick) {
+      s.laneState[c] = 2;
+      s.laneAt[c] = now;
+    }
+  // 3.
+  gfx.play("Ui_GachaponRotation");
+  s.message = "Sẽ ra món gì đây~!!!";
+  s.messageAt = now;
+  // 4.
+  json body = {{"game", "bing"}, {"op", "draw"}, {"n", n}};
+  if (!s.selId.empty()) body["itemId"] = s.selId;
+  apiRequest("POST", "/api/gacha", body, bbDrawReply);
+}
+
+void bbDrawReply(const json& reply) {
+  BingState& s = bingState;
+  const uint32_t now = nowTicks();
+  const json& bing = evjson::at(reply, "bing");
+  // 1.
+  if (bing.is_object()) bingApplyState(bing);
+  // 2. An error, or a reply without a state, fails the turn: the cards rest
+  // again so that the dialog can be closed.
+  const bool error = reply.is_object() && reply.contains("error");
+  if (error || !bing.is_object()) {
+    s.message = errText(error ? evjson::str(reply, "error", "") : std::string());
+    s.messageAt = now;
+    s.phase = 0;
+    std::fill(std::begin(s.laneState), std::end(s.laneState), 1);
+    return;
+  }
+  // 3.
+  const json& got = evjson::at(bing, "got");
+  const json& rest = evjson::at(bing, "rest");
+  s.got = got.is_array() ? got : json::array();
+  s.rest = rest.is_array() ? rest : json::array();
+  s.replied = true;
+  const int64_t cadd = evjson::int64(bing, "cadd", 0);
+  // 4.
+  std::string text = s.drawN == 1 && !s.got.empty() ? "Bạn nhận được " + rewardName(s.got[0]) + "!"
+                                                     : "Mở liên tục 5 lá: xem quà trên từng lá!";
+  if (cadd > 0) text = "[Phiếu " + std::to_string(cadd) + " tấm] " + text;
+  s.message = text;
+  s.messageAt = now;
+}
+
+void boxUseReply(const json& reply) {
+  BigBox& b = bigBox;
+  // 1.
+  b.replied = true;
+  // 2.
+  if (reply.is_object() && reply.contains("error")) {
+    b.failed = true;
+    b.errorText = errText(evjson::str(reply, "error", ""));
+    return;
+  }
+  // 3. A reply without a box object is a failed opening, not the last
+  // prize won again.
+  const json& box = evjson::at(reply, "box");
+  if (!box.is_object()) {
+    b.failed = true;
+    b.errorText = "Có lỗi khi mở hộp. Vui lòng thử lại sau.";
+    return;
+  }
+  b.failed = false;
+  b.got = evjson::at(box, "got");
+  b.memo = evjson::str(box, "memo", "");
+}
