@@ -1,4 +1,5 @@
 // Filled and outlined rectangles, rounded panels, and whole images by path.
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/gfx.h"
@@ -21,32 +22,38 @@ void Gfx::round(SDL_Rect rc, int radius, Color c) {
   // 1-2.
   int r = std::min({radius, rc.w / 2, rc.h / 2});
   if (r <= 0) return fill(rc, c);
-  // 3. A fan around the centre: four corner arcs of 7 vertices in 15-degree
-  // steps, counter-clockwise on screen.
-  constexpr int kArcs = 4, kPerArc = 7, kRim = kArcs * kPerArc;
+  // 3. The straight parts are three rectangles, which the software renderer
+  // fills far faster than triangles; only the four corners are fans of 7
+  // rim vertices in 15-degree steps around their arc's centre. The pieces
+  // meet on whole pixel lines, so no pixel is covered twice.
+  fill({rc.x + r, rc.y, rc.w - 2 * r, rc.h}, c);
+  fill({rc.x, rc.y + r, r, rc.h - 2 * r}, c);
+  fill({rc.x + rc.w - r, rc.y + r, r, rc.h - 2 * r}, c);
+  constexpr int kArcs = 4, kPerArc = 7;
   const float x = static_cast<float>(rc.x), y = static_cast<float>(rc.y);
   const float w = static_cast<float>(rc.w), h = static_cast<float>(rc.h), fr = static_cast<float>(r);
   const float cx[kArcs] = {x + w - fr, x + fr, x + fr, x + w - fr};
   const float cy[kArcs] = {y + fr, y + fr, y + h - fr, y + h - fr};
   const SDL_Color col{c.r, c.g, c.b, c.a};
-  SDL_Vertex v[kRim + 1];
-  v[0] = {{x + w * 0.5f, y + h * 0.5f}, col, {0, 0}};
+  SDL_Vertex v[kArcs * (kPerArc + 1)];
+  int idx[kArcs * (kPerArc - 1) * 3];
+  int n = 0, m = 0;
   for (int k = 0; k < kArcs; ++k) {
+    const int centre = n;
+    v[n++] = {{cx[k], cy[k]}, col, {0, 0}};
     for (int j = 0; j < kPerArc; ++j) {
       float theta = static_cast<float>(j * 90 / 6 + k * 90) * static_cast<float>(M_PI) / 180.0f;
-      v[1 + k * kPerArc + j] = {{cx[k] + fr * std::cos(theta), cy[k] - fr * std::sin(theta)}, col, {0, 0}};
+      v[n++] = {{cx[k] + fr * std::cos(theta), cy[k] - fr * std::sin(theta)}, col, {0, 0}};
+    }
+    for (int j = 1; j < kPerArc; ++j) {
+      idx[m++] = centre;
+      idx[m++] = centre + j;
+      idx[m++] = centre + j + 1;
     }
   }
-  // 4. The last triangle closes the fan back to vertex 1.
-  int idx[kRim * 3];
-  for (int i = 1; i <= kRim; ++i) {
-    idx[(i - 1) * 3] = 0;
-    idx[(i - 1) * 3 + 1] = i;
-    idx[(i - 1) * 3 + 2] = (i % kRim) + 1;
-  }
-  // 5.
+  // 4.
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer, nullptr, v, kRim + 1, idx, kRim * 3);
+  SDL_RenderGeometry(renderer, nullptr, v, n, idx, m);
 }
 
 void Gfx::imageAt(const std::string& path, int x, int y, int w, int h, uint8_t alpha) {
