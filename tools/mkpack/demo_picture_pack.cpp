@@ -113,7 +113,7 @@ void hcPicture(SheetArt& art, const std::string& name, Rgb ground, int overlays)
     for (int k = 0; k < 6; ++k) framedBox(s, 20 + k * 55, 40 + (k * 71) % 300, 50, 70, {40, 40, 40}, lighter(ground, 50));
   });
   for (int i = 1; i <= overlays; ++i) {
-    char file[16];
+    char file[24];
     std::snprintf(file, sizeof file, "/w%02d.png", i);
     art.image("hc/" + name + file, 40, 40, [](SDL_Surface* s) {
       framedBox(s, 0, 0, 40, 40, {120, 20, 20}, {240, 200, 40}, 3);
