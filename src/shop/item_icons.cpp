@@ -29,12 +29,13 @@ bool plainFileName(const std::string& name) {
 }
 
 
-// Frame 0 of the sheet fitted to the box, only when the sheet has a frame.
+// Frame 0 of the sheet fitted to the box, only when the sheet has a frame;
+// faded like every sprite by the global alpha.
 bool fitSprite(const std::string& sheet, SDL_Rect box) {
   if (sheet.empty()) return false;
   Sheet* s = gfx.sheet(sheet);
   if (!s || s->frames.empty()) return false;
-  drawSpriteFit(sheet, box, 255);
+  drawSpriteFit(sheet, box, gfx.globalAlpha);
   return true;
 }
 
@@ -123,8 +124,9 @@ bool drawTextureFit(SDL_Texture* tex, SDL_Rect box) {
   auto snap = [S](float v) { return std::round(v * S) / S; };
   SDL_FRect dst{snap(box.x + (box.w - w) / 2), snap(box.y + (box.h - h) / 2), w, h};
   if (shrunk) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureAlphaMod(tex, gfx.globalAlpha);
   SDL_RenderCopyF(gfx.renderer, tex, nullptr, &dst);
+  SDL_SetTextureAlphaMod(tex, 255);
   if (shrunk) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   return true;
 }

@@ -70,6 +70,27 @@ TEST_F(ShopPictures, IconSourcesInTheirOrder) {
   }
 }
 
+TEST_F(ShopPictures, IconsFadeWithTheGlobalAlpha) {
+  const std::string picture = itemImageHost() + "item/p01.png";
+  // A sprite icon and a picture icon, over the cleared canvas at alpha 150.
+  for (const json& item : {json{{"pet", "P01"}}, json{{"img", picture}}}) {
+    SCOPED_TRACE(item.dump());
+    const SDL_Color full = item.contains("img") ? kPictureGreen : kPetBlue;
+    clear();
+    const uint32_t bg = pixel(cx(), cy());
+    gfx.globalAlpha = 150;
+    drawItemIcon(item, box);
+    gfx.globalAlpha = 255;
+    const uint32_t p = pixel(cx(), cy());
+    const int bgG = (bg >> 8) & 0xFF, g = (p >> 8) & 0xFF;
+    const int want = bgG + (full.g - bgG) * 150 / 255;
+    EXPECT_NEAR(g, want, 3);
+    // At full alpha again the icon is drawn whole.
+    drawItemIcon(item, box);
+    EXPECT_TRUE(is(cx(), cy(), full));
+  }
+}
+
 TEST_F(ShopPictures, MissingIconsDrawNothingOrTheQuestionMark) {
   // An adventure item without its icon draws nothing at all.
   drawItemIcon({{"rpgsn", 4}, {"icon", "V/Item/Missing"}}, box);
