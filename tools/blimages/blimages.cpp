@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "imagegen/image_gen.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,38 +19,13 @@
 
 namespace {
 
-struct Img {
-  SDL_Surface* s;
-  uint32_t* px() const { return static_cast<uint32_t*>(s->pixels); }
-  int pitch() const { return s->pitch / 4; }
-};
+using imagegen::argb;
+using imagegen::fill;
+using imagegen::frame;
+using imagegen::Img;
 
-uint32_t argb(int r, int g, int b, int a = 255) {
-  return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(b);
-}
+Img make(int w, int h) { return imagegen::make(w, h, "zx_blimages"); }
 
-Img make(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) {
-    std::fprintf(stderr, "zx_blimages: %s\n", SDL_GetError());
-    std::exit(1);
-  }
-  SDL_FillRect(s, nullptr, 0);
-  return {s};
-}
-
-void fill(Img& im, int x, int y, int w, int h, uint32_t c) {
-  for (int j = std::max(y, 0); j < std::min(y + h, im.s->h); ++j)
-    for (int i = std::max(x, 0); i < std::min(x + w, im.s->w); ++i) im.px()[j * im.pitch() + i] = c;
-}
-
-void frame(Img& im, int x, int y, int w, int h, int t, uint32_t c) {
-  fill(im, x, y, w, t, c);
-  fill(im, x, y + h - t, w, t, c);
-  fill(im, x, y, t, h, c);
-  fill(im, x + w - t, y, t, h, c);
-}
 
 // A box with a lighter top half, a dark outline and a one-pixel highlight.
 void bevel(Img& im, int x, int y, int w, int h, int r, int g, int b) {
@@ -164,18 +141,6 @@ Img card() {
   return im;
 }
 
-std::vector<unsigned char> png(Img im, const std::string& tmp) {
-  if (IMG_SavePNG(im.s, tmp.c_str()) != 0) {
-    std::fprintf(stderr, "zx_blimages: %s\n", IMG_GetError());
-    std::exit(1);
-  }
-  SDL_FreeSurface(im.s);
-  std::ifstream in(tmp, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(tmp.c_str());
-  return bytes;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,10 +158,8 @@ int main(int argc, char** argv) {
       "#include <string_view>\n\nnamespace {\n";
   std::string table;
   for (size_t i = 0; i < images.size(); ++i) {
-    const std::vector<unsigned char> bytes = png(images[i].second(), out + ".tmp.png");
-    src += "const unsigned char kImg" + std::to_string(i) + "[] = {";
-    for (size_t j = 0; j < bytes.size(); ++j) src += (j % 24 ? "" : "\n") + std::to_string(bytes[j]) + ",";
-    src += "\n};\n";
+    const std::vector<unsigned char> bytes = imagegen::png(images[i].second(), out + ".tmp.png", "zx_blimages");
+    src += imagegen::byteArray("kImg" + std::to_string(i), bytes);
     table += "  if (name == \"" + images[i].first + "\") return {reinterpret_cast<const char*>(kImg" +
              std::to_string(i) + "), sizeof kImg" + std::to_string(i) + "};\n";
   }

@@ -8,6 +8,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "imagegen/image_gen.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,45 +21,20 @@
 
 namespace {
 
-struct Img {
-  SDL_Surface* s;
-  uint32_t* px() const { return static_cast<uint32_t*>(s->pixels); }
-  int pitch() const { return s->pitch / 4; }
-};
+using imagegen::argb;
+using imagegen::fill;
+using imagegen::frame;
+using imagegen::Img;
+
+Img make(int w, int h) { return imagegen::make(w, h, "zx_rankart"); }
 
 struct Rgb {
   int r, g, b;
 };
 
-uint32_t argb(int r, int g, int b, int a = 255) {
-  return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(b);
-}
 uint32_t argb(Rgb c, int a = 255) { return argb(c.r, c.g, c.b, a); }
 Rgb scale(Rgb c, int pct) {
   return {std::min(255, c.r * pct / 100), std::min(255, c.g * pct / 100), std::min(255, c.b * pct / 100)};
-}
-
-Img make(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) {
-    std::fprintf(stderr, "zx_rankart: %s\n", SDL_GetError());
-    std::exit(1);
-  }
-  SDL_FillRect(s, nullptr, 0);
-  return {s};
-}
-
-void fill(Img& im, int x, int y, int w, int h, uint32_t c) {
-  for (int j = std::max(y, 0); j < std::min(y + h, im.s->h); ++j)
-    for (int i = std::max(x, 0); i < std::min(x + w, im.s->w); ++i) im.px()[j * im.pitch() + i] = c;
-}
-
-void frame(Img& im, int x, int y, int w, int h, int t, uint32_t c) {
-  fill(im, x, y, w, t, c);
-  fill(im, x, y + h - t, w, t, c);
-  fill(im, x, y, t, h, c);
-  fill(im, x + w - t, y, t, h, c);
 }
 
 void disc(Img& im, int cx, int cy, int r, uint32_t c) {
@@ -198,18 +175,6 @@ Img digitStrip(Rgb tone) {
   return im;
 }
 
-std::vector<unsigned char> png(Img im, const std::string& tmp) {
-  if (IMG_SavePNG(im.s, tmp.c_str()) != 0) {
-    std::fprintf(stderr, "zx_rankart: %s\n", IMG_GetError());
-    std::exit(1);
-  }
-  SDL_FreeSurface(im.s);
-  std::ifstream in(tmp, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(tmp.c_str());
-  return bytes;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,10 +201,8 @@ int main(int argc, char** argv) {
       "#include <cstdint>\n\nnamespace {\n";
   std::string table;
   for (size_t i = 0; i < images.size(); ++i) {
-    const std::vector<unsigned char> bytes = png(images[i](), out + ".tmp.png");
-    src += "const unsigned char kImg" + std::to_string(i) + "[] = {";
-    for (size_t j = 0; j < bytes.size(); ++j) src += (j % 24 ? "" : "\n") + std::to_string(bytes[j]) + ",";
-    src += "\n};\n";
+    const std::vector<unsigned char> bytes = imagegen::png(images[i](), out + ".tmp.png", "zx_rankart");
+    src += imagegen::byteArray("kImg" + std::to_string(i), bytes);
     table += "    {kImg" + std::to_string(i) + ", sizeof kImg" + std::to_string(i) + "},\n";
   }
   src += "struct Png {\n  const unsigned char* data;\n  uint32_t size;\n};\nconst Png kPngs[] = {\n" + table +
