@@ -9,6 +9,7 @@
 
 #include "community/community.h"
 #include "gfx/gfx.h"
+#include "support/demo_canvas.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
@@ -16,29 +17,11 @@
 
 namespace {
 
-struct RankBenchCanvas {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-
-  RankBenchCanvas() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_Init(SDL_INIT_VIDEO);
-    TTF_Init();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_rankings";
-    std::filesystem::create_directories(dir);
-    const std::string pack = (dir / "taffo.dat").string();
-    mkpack::writeFile(pack, mkpack::build(mkpack::demoEntries()));
-    gfx.init(renderer, pack);
+struct RankBenchCanvas : DemoCanvas {
+  RankBenchCanvas() : DemoCanvas("zx_bench_rankings") {
     scene = 2;
     loggedIn = true;
     myName = "Người 57";
-  }
-  ~RankBenchCanvas() {
-    gfx = Gfx();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "support/demo_canvas.h"
 #include "mkpack/mkpack.h"
 #include "profile/profile.h"
 #include "shell/input/input.h"
@@ -16,21 +17,8 @@
 
 namespace {
 
-struct BagBenchCanvas {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-
-  BagBenchCanvas() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_Init(SDL_INIT_VIDEO);
-    TTF_Init();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_bag";
-    std::filesystem::create_directories(dir);
-    const std::string pack = (dir / "taffo.dat").string();
-    mkpack::writeFile(pack, mkpack::build(mkpack::demoEntries()));
-    gfx.init(renderer, pack);
+struct BagBenchCanvas : DemoCanvas {
+  BagBenchCanvas() : DemoCanvas("zx_bench_bag") {
     sessionPath = (dir / "session.txt").string();
     loggedIn = false;
     PROF = {{"itemslots", json::array({nullptr, nullptr})}, {"inventory", json::object()}};
@@ -50,11 +38,6 @@ struct BagBenchCanvas {
       myInfo.items.push_back(e);
     }
     ++myInfo.itemsVersion;
-  }
-  ~BagBenchCanvas() {
-    gfx = Gfx();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "support/demo_canvas.h"
 #include "mkpack/mkpack.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -17,31 +18,13 @@
 
 namespace {
 
-struct ShopBenchCanvas {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-
-  ShopBenchCanvas() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_Init(SDL_INIT_VIDEO);
-    TTF_Init();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_shop";
-    std::filesystem::create_directories(dir);
-    const std::string pack = (dir / "taffo.dat").string();
-    mkpack::writeFile(pack, mkpack::build(mkpack::demoEntries()));
-    gfx.init(renderer, pack);
+struct ShopBenchCanvas : DemoCanvas {
+  ShopBenchCanvas() : DemoCanvas("zx_bench_shop") {
     sessionPath = (dir / "session.txt").string();
     scene = 5;
     loggedIn = false;  // no profile requests from the bar
     charCatalogLoaded = true;
     charCatalog = {{"char:C06", "Mèo Lửa"}};
-  }
-  ~ShopBenchCanvas() {
-    gfx = Gfx();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
   }
 };
 
