@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "community/community.h"
+#include "community/rank_board_parts.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 
@@ -45,24 +46,6 @@ const EmbeddedImage* imageTable() {
   }
   return table;
 }
-
-// Puts back the renderer's clip as it was, also on the early returns.
-class ClipKeep {
- public:
-  explicit ClipKeep(SDL_Renderer* r) : r_(r), on_(SDL_RenderIsClipEnabled(r) == SDL_TRUE) {
-    SDL_RenderGetClipRect(r, &old_);
-  }
-  ~ClipKeep() { SDL_RenderSetClipRect(r_, on_ ? &old_ : nullptr); }
-  bool on() const { return on_; }
-  const SDL_Rect& old() const { return old_; }
-  ClipKeep(const ClipKeep&) = delete;
-  ClipKeep& operator=(const ClipKeep&) = delete;
-
- private:
-  SDL_Renderer* r_;
-  bool on_;
-  SDL_Rect old_{};
-};
 
 }  // namespace
 
@@ -131,7 +114,7 @@ void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
   const int off = static_cast<int>(2 * static_cast<int64_t>(t) * (r.w + 60) / periodMs);
   if (r.x - 30 + off > r.x + r.w + 30) return;
   // 4.
-  ClipKeep keep(gfx.renderer);
+  rankui::ClipKeep keep(gfx.renderer);
   SDL_Rect clip = r;
   if (keep.on() && !SDL_IntersectRect(&keep.old(), &r, &clip)) return;
   SDL_RenderSetClipRect(gfx.renderer, &clip);

@@ -40,10 +40,22 @@ void closeBoard() {
 }
 
 void drawFrame(int X, int T) {
-  // 3.
-  gfx.round({X + 102, T + 4, 600, 536}, 10, {0, 0, 0, 100});
+  // 3. The rim is opaque, so of the shadow only what lies beside and below
+  // it and in its rounded corners can be seen: it is drawn there alone. The
+  // inner panel lies wholly on the rim, so its blend is one colour, filled
+  // straight. Both spare the software renderer blending some 300,000 pixels.
+  {
+    ClipKeep keep(gfx.renderer);
+    const SDL_Rect shadowSeen[3] = {{X + 100, T, 10, 10}, {X + 690, T, 12, 526}, {X + 100, T + 526, 602, 14}};
+    for (const SDL_Rect& part : shadowSeen) {
+      SDL_Rect r = part;
+      if (keep.on() && !SDL_IntersectRect(&part, &keep.old(), &r)) continue;
+      SDL_RenderSetClipRect(gfx.renderer, &r);
+      gfx.round({X + 102, T + 4, 600, 536}, 10, {0, 0, 0, 100});
+    }
+  }
   gfx.round({X + 100, T, 600, 536}, 10, kBoardRim);
-  gfx.round({X + 102, T + 2, 596, 532}, 9, {10, 40, 90, 252});
+  gfx.round({X + 102, T + 2, 596, 532}, 9, Gfx::blendedOver({10, 40, 90, 252}, kBoardRim));
   gfx.round({X + 102, T + 2, 596, 34}, 9, {24, 70, 150, 255});
   gfx.fill({X + 102, T + 30, 596, 6}, {24, 70, 150, 255});
   gfx.fill({X + 102, T + 36, 596, 1}, {120, 180, 240, 120});

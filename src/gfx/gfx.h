@@ -199,6 +199,10 @@ class Gfx {
   void rect(SDL_Rect rect, Color color);
   // Filled rectangle with rounded corners.
   void round(SDL_Rect rect, int radius, Color color);
+  // The opaque colour that `top` leaves when blended over the opaque colour
+  // `below`, as the software renderer blends it; a panel laid over a plain
+  // opaque one can then be filled straight instead of blending each pixel.
+  static Color blendedOver(Color top, Color below);
   // A whole image at (x, y); w or h of 0 means its natural size.
   void imageAt(const std::string& path, int x, int y, int w, int h, uint8_t alpha);
 

@@ -1,6 +1,8 @@
 // Filled and outlined rectangles, rounded panels, and whole images by path.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 #include "gfx/gfx.h"
 
@@ -54,6 +56,32 @@ void Gfx::round(SDL_Rect rc, int radius, Color c) {
   // 4.
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, v, n, idx, m);
+}
+
+Color Gfx::blendedOver(Color top, Color below) {
+  // Worked out once per pair by the renderer's own blending on a single
+  // pixel, so the straight fill matches the blended one to the bit.
+  static std::map<uint64_t, Color> known;
+  const uint64_t key = (uint64_t(top.r) << 56) | (uint64_t(top.g) << 48) | (uint64_t(top.b) << 40) |
+                       (uint64_t(top.a) << 32) | (uint64_t(below.r) << 16) | (uint64_t(below.g) << 8) | below.b;
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  Color out{below.r, below.g, below.b, 255};
+  SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = px ? SDL_CreateSoftwareRenderer(px) : nullptr;
+  if (r) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, below.r, below.g, below.b, 255);
+    SDL_RenderFillRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, top.r, top.g, top.b, top.a);
+    SDL_RenderFillRect(r, nullptr);
+    SDL_RenderFlush(r);
+    SDL_GetRGB(*static_cast<const uint32_t*>(px->pixels), px->format, &out.r, &out.g, &out.b);
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(px);
+  known[key] = out;
+  return out;
 }
 
 void Gfx::imageAt(const std::string& path, int x, int y, int w, int h, uint8_t alpha) {

@@ -30,6 +30,21 @@ TEST_F(GfxTest, RoundedCornersUseTheClampedRadius) {
   EXPECT_EQ(pixel(60, 59), 0xFFFFFFFF);
 }
 
+TEST_F(GfxTest, AColourBlendedOverAnOpaqueOneMatchesTheRenderersBlend) {
+  // Blended by the renderer on the canvas, then filled straight with the
+  // worked-out colour: the two pixels agree to the bit, for a near-opaque
+  // panel and a half-transparent one.
+  const Color below{120, 180, 240, 255};
+  for (const Color top : {Color{10, 40, 90, 252}, Color{255, 0, 77, 128}, Color{3, 3, 3, 1}}) {
+    gfx.fill({0, 0, 4, 4}, below);
+    gfx.fill({0, 0, 4, 4}, top);
+    const Color straight = Gfx::blendedOver(top, below);
+    EXPECT_EQ(straight.a, 255);
+    gfx.fill({4, 0, 4, 4}, straight);
+    EXPECT_EQ(pixel(1, 1) & 0xFFFFFF, pixel(5, 1) & 0xFFFFFF);
+  }
+}
+
 TEST_F(GfxTest, WholeImagesTakeTheirLogicalSize) {
   pack("hd_taffo.dat", {{"game2x/p.png", zt::solidPng(200, 100, {255, 255, 255, 255})}});
   ASSERT_TRUE(initWith(json::object(), {{"game/p.png", zt::solidPng(100, 50, {255, 255, 255, 255})}}));
