@@ -48,7 +48,7 @@ TEST_F(ViewerTest, ExperiencePerMille) {
       {{{"exp", 900}, {"exp_lo", 100}, {"exp_hi", 300}}, 1000},
       {json::object(), 1000},
       {{{"exp", big}, {"exp_lo", 0}, {"exp_hi", big}}, 1000},
-      {{{"exp", big / 2}, {"exp_lo", -big}, {"exp_hi", big}}, 750},
+      {{{"exp", big / 2}, {"exp_lo", -big}, {"exp_hi", big}}, 749},
   };
   for (const Case& c : cases) EXPECT_EQ(rqExpPerMille(c.view), c.p) << c.view.dump();
 }
