@@ -14,6 +14,7 @@
 #include "net/net.h"
 #include "protocol.h"
 #include "screens/room/room.h"
+#include "screens/room/room_panels.h"
 #include "shell/shell.h"
 #include "support/calls.h"
 #include "support/client_frame.h"
@@ -60,6 +61,11 @@ TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
   EXPECT_EQ(bossMap.stageCount, 2);
   EXPECT_EQ(W.mode, "BOSS");
   shot("adventure_stage_one");
+  ASSERT_TRUE(zt::framesUntil([] { return bossMap.stageNo == 2 && bossMap.objs.size() == 2; }, 40000))
+      << "the second stage comes after 22 s";
+  EXPECT_EQ(bossMap.map, "RPG02_2");
+  ASSERT_TRUE(framePass());
+  shot("adventure_stage_two");
 
   net.send({{"t", "chat"}, {"text", "!tran het 1"}});
   ASSERT_TRUE(zt::framesUntil([] { return rqState.boxOpen; }, 15000))
@@ -81,6 +87,19 @@ TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
   platform::advanceTestTicks(1600);
   pressKey(SDLK_ESCAPE);
   EXPECT_FALSE(rqState.boxOpen);
+
+  // Back in the room, the gear of a player who just left it.
+  platform::advanceTestTicks(12000);
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 8000));
+  ruvOpen("p42", "Khách lạ");
+  ASSERT_TRUE(rqView.open) << toastText;
+  ASSERT_TRUE(zt::framesUntil([] { return !rqView.loading; }, 8000));
+  EXPECT_EQ(rqView.err, "");
+  EXPECT_EQ(jsonAt(rqView.data, "hero_lv"), 17);
+  ASSERT_TRUE(framePass());
+  shot("adventure_gear_viewer");
+  pressKey(SDLK_ESCAPE);
+  EXPECT_FALSE(rqView.open);
 }
 
 }  // namespace

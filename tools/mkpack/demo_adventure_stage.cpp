@@ -102,9 +102,9 @@ void viewerArt(std::vector<Entry>& out, json& manifest, SheetArt& a) {
     cells[41 + d] = {9, 12, [&a, d](SDL_Surface* s, int x, int y) { a.text(s, std::to_string(d), 11, {x, y, 9, 12}, {255, 255, 255}); }};
   }
   cells[36] = {4, 14, [](SDL_Surface* s, int x, int y) { fill(s, x + 1, y + 10, 2, 3, 255, 120, 110); }};
-  cells[37] = {94, 10, [](SDL_Surface* s, int x, int y) { framedBox(s, x, y, 94, 10, {140, 170, 210}, {20, 30, 50}, 1); }};
+  cells[37] = {94, 14, [](SDL_Surface* s, int x, int y) { framedBox(s, x, y, 94, 14, {140, 170, 210}, {20, 30, 50}, 1); }};
   const Rgb fills[3] = {{90, 220, 90}, {240, 210, 60}, {240, 110, 60}};
-  for (int k = 0; k < 3; ++k) cells[38 + k] = {1, 8, [c = fills[k]](SDL_Surface* s, int x, int y) { fill(s, x, y + 1, 1, 8, c.r, c.g, c.b); }};
+  for (int k = 0; k < 3; ++k) cells[38 + k] = {1, 13, [c = fills[k]](SDL_Surface* s, int x, int y) { fill(s, x, y + 1, 1, 12, c.r, c.g, c.b); }};
   cells[51] = {9, 12, [&a](SDL_Surface* s, int x, int y) { a.text(s, "%", 11, {x, y, 9, 12}, {255, 255, 255}); }};
   cells[52] = {6, 12, [](SDL_Surface* s, int x, int y) { fill(s, x + 2, y + 9, 2, 2, 255, 255, 255); }};
   hudSheet(out, manifest, "V/RPGMyInfo/RPG_MP_Img", cells);
@@ -118,6 +118,12 @@ void addAdventureStageDemo(std::vector<Entry>& out, json& manifest) {
   a.image("sprites/V/RPG/XKStage.jpg", 800, 600, stageFloor);
   resultArt(a);
   viewerArt(out, manifest, a);
+  // The icon the demo adventure catalogue gives its items.
+  a.sheet("V/Item/Sword_01", 1, 40, 40, [](SDL_Surface* s, int, int x) {
+    for (int i = 0; i < 26; ++i) fill(s, x + 8 + i, 30 - i, 4, 4, 210, 220, 235);
+    fill(s, x + 6, 26, 12, 4, 150, 100, 40);
+    fill(s, x + 10, 22, 4, 12, 150, 100, 40);
+  });
 }
 
 }  // namespace mkpack

@@ -88,7 +88,10 @@ void advFight(DemoAdventureStage& s, double t) {
     if (m.dead) continue;
     const int amount = 40 + (s.nextDn * 37) % 60;
     m.hp -= amount;
-    s.dn.push_back({std::lround(m.x + 20), std::lround(m.y - 30), amount, s.nextDn++});
+    // Hits land around the monster, not all on one spot.
+    const int spread = s.nextDn % 4;
+    s.dn.push_back({std::lround(m.x + 20 + 26 * (spread - 1.5)), std::lround(m.y - 30 - 16 * (spread % 2)), amount,
+                    s.nextDn++});
     if (m.hp <= 0) {
       m.hp = 0;
       m.dead = true;
@@ -105,7 +108,7 @@ std::string advBossBlock(const DemoWorld& w) {
   bnet::BossMapRecord b;
   b.map = std::string(kAdvMap) + "_" + std::to_string(s.stage);
   b.name = "Vua Rừng";
-  b.label = s.stage == 1 ? "Rừng Mực · màn 1" : "Rừng Mực · màn 2";
+  b.label = "Rừng Mực";
   const double into = w.clock - (s.stage - 1) * kStageSeconds;
   b.left = static_cast<int64_t>(std::max(0.0, kStageSeconds - into));
   int living = 0;
