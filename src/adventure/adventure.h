@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL_rect.h>
+
 #include "json.h"
 
 // The adventure request layer's state.
@@ -62,8 +64,12 @@ extern RqView rqView;
 // The stage's reward boxes, the quest board and another player's
 // equipment view in the waiting room; each draws while its state says so.
 void rqBoxDraw();
+// The letter mark ("SS" … "D", "-") of row `row` of the reward boxes' "rk".
+std::string rqRankMark(int row);
 void rqqDraw();
 void ruvDraw();
+// The viewed experience in per-mille of its level (1000 when the level has no span).
+int64_t rqExpPerMille(const json& view);
 // One of the adventure windows is open (result boxes, equipment view,
 // my-info window, quest board, hero introduction or selection).
 bool rqWindowsOpen();
@@ -159,6 +165,8 @@ struct BossMap {
   bool areaOn = false;           // walking is limited to the columns areaA..areaB
   int32_t areaA = 0, areaB = 0;
   std::vector<DmgNum> dmg;
+  std::set<int32_t> dmgSeen;     // damage-number ids already taken, at most 400
+  uint32_t startedAt = 0;        // ticks of the adventure map's first message, 0 none
   std::string msg;               // message-box text
   std::string fx;                // map effect name
   std::vector<std::array<int32_t, 4>> ms;  // monster missiles: x, y, kind, angle
@@ -168,6 +176,7 @@ struct BossMap {
   std::vector<std::array<int32_t, 4>> kf;  // kick and hit effects: x, y, kind, ms
   std::vector<std::array<int32_t, 6>> rk;  // falling objects: c, r, kind, ms, radius, -
   json fi;                       // field-item owners: objects with "pid"
+  json rpgRk = json::array();    // the adventure map's "rk", kept whole
   std::map<std::string, int32_t> stn;  // player id -> ms of stun left at avAt
   int32_t av = -1;               // ms the avalanche has run at avAt, negative none
   uint32_t avAt = 0;             // when the last stage state was applied
@@ -181,11 +190,31 @@ struct BossMap {
   std::vector<std::array<int32_t, 6>> sh;  // cannons: id, x, y, side, kind, dead
   std::vector<SxRow> sx;
   std::vector<std::array<int32_t, 2>> sw; // sensors: c, r
+  std::vector<std::array<int32_t, 3>> ea;
   json rv;                       // revive table, player id -> [c, r(, s)]
 };
 extern BossMap bossMap;
 // The boss-map block of a match start or state.
 void onBossMap(const json& boss);
+extern int32_t bossPrevLeft;  // bossMap.left before the last message
+// A monster's anger: when it first stood at or below its threshold (0 not
+// yet) and whether it has turned angry.
+struct AngerState {
+  uint32_t since = 0;
+  bool angry = false;
+};
+extern std::map<int32_t, AngerState> bossAngry;  // object id -> anger
+// The last motion heard of a monster and whether it raged. Its looping
+// sound lives in the match's monLoops slot of the same id, made and dropped
+// together with this entry.
+struct MotionSound {
+  std::string motion;
+  bool angry = false;
+};
+extern std::map<int32_t, MotionSound> bossMotion;  // object id -> motion sound
+extern std::set<int32_t> bossObjMarks;  // object ids the stage overlay keeps a mark for
+extern std::vector<std::array<int32_t, 4>> bossSk;  // the stage's "sk" rows
+extern uint32_t bossSkAt;               // ticks bossSk was written
 
 // A season-two shot still to animate: x, y, side (0 right); ticks taken.
 struct ShotFx {
@@ -213,6 +242,12 @@ std::string speakerLineText(const MegaLine& line);
 std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);
 // How many of an adventure item the hero holds.
 int64_t rqItemCount(int64_t sn);
+// A number with two decimals, trailing zeros and point dropped.
+std::string fmtDec2(double v);
+// One adventure item cell: icon, level, grade, count, selection frame.
+void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bool selected, bool dim);
+// Digit sprites of the gear viewer, 9 pixels apart from x on its bar line.
+void rqDrawDigits(const std::string& text, int x);
 
 // ---- the new-item tag store, shared with the personal bag ------------------
 

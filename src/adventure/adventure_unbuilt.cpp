@@ -5,14 +5,7 @@
 #include "shop/shop.h"
 
 RqState rqState;  // TODO(unbuilt): the adventure data model
-std::set<int32_t> rqBoxAsked;  // TODO(unbuilt): the reward-box screen's automatic pick
 RqHero rqHero;    // TODO(unbuilt): the hero panel and pick dialog
-RqView rqView;    // TODO(unbuilt): the equipment view of another player
-BossMap bossMap;  // TODO(unbuilt): the boss and adventure map record
-std::vector<ShotFx> shotFx;  // TODO(unbuilt): filled by the boss-map handler
-std::set<int32_t> shotSeen;
-S2Intro s2Intro;
-uint32_t mazeStartAt = 0;
 
 bool rqWindowsOpen() { return false; }                         // TODO(unbuilt)
 // TODO(unbuilt): the new-item tags and the stored adventure error text.
@@ -46,4 +39,3 @@ void rqOp(const json& body, std::function<void(const json&)> cb) {
 }
 bool rpgPackCheck(bool) { return true; }  // TODO(unbuilt): the pack test and its notice
 void rqChEnterReply(const json&) {}                            // TODO(unbuilt)
-void onBossMap(const json&) {}  // TODO(unbuilt)

@@ -1,6 +1,4 @@
 // Least bodies of the adventure windows the overlay group draws.
 #include "adventure/adventure.h"
 
-void rqBoxDraw() {}  // TODO(unbuilt)
 void rqqDraw() {}    // TODO(unbuilt)
-void ruvDraw() {}    // TODO(unbuilt)

@@ -82,6 +82,8 @@ void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
     }
     if (isTrainingRoom(r.row.name))
       trainingInit(m->world, std::move(players));
+    else if (isAdventureStageRoom(r.row.code))
+      adventureStageInit(m->world, std::move(players));
     else
       worldInit(m->world, std::move(players));
     if (armWide && !m->world.training.on) worldWide(m->world);
@@ -123,7 +125,9 @@ bool DemoMatch::onFrame(Peer& p, const Frame& f) {
     ++joins_;
     if (std::find(m->started.begin(), m->started.end(), pid) == m->started.end()) {
       m->started.push_back(pid);
-      p.send(0x2001, write_match_start(worldStart(m->world)));
+      bnet::MatchStartRec start = worldStart(m->world);
+      if (m->world.stage.on) adventureStageStart(m->world, start);
+      p.send(0x2001, write_match_start(start));
       m->items[pid] = demoItems();
       p.send(0x2002, write_loadout(demoLoadout(m->items[pid])));
     }
@@ -248,6 +252,14 @@ void DemoMatch::tick(double dt) {
         if (log_) log_("trận " + m->id + ": sân tập kết thúc");
         continue;
       }
+      std::vector<std::pair<uint16_t, std::string>> stageFrames;
+      if (m->world.stage.on && (adventureStageTick(m->world, dt, stageFrames) || m->ended)) {
+        m->ended = true;
+        for (auto& [op, bytes] : adventureStageEnd(m->world)) steps.push_back(toPeers(m->lobbyPeers, op, bytes));
+        steps.push_back(toPeers(peers, 0x2031, wire::matchClosed(m->id, "end")));
+        continue;
+      }
+      for (auto& [op, bytes] : stageFrames) steps.push_back(toPeers(peers, op, bytes));
       if (m->ended) {
         // The result goes on the lobby link, so the close that follows is
         // expected by the clients.
@@ -258,6 +270,7 @@ void DemoMatch::tick(double dt) {
       }
       bnet::StateFrame state = worldState(m->world);
       if (m->world.training.on) trainingState(m->world, state);
+      if (m->world.stage.on) adventureStageState(m->world, state);
       steps.push_back(toPeers(peers, 0x2003, write_state(state)));
       if (m->dropAt >= 0 && t >= m->dropAt) {
         m->dropAt = -1;

@@ -9,6 +9,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/frames/frame_records.h"
+#include "demo_adventure_stage.h"
 #include "demo_training.h"
 
 namespace ts {
@@ -57,6 +58,7 @@ struct DemoWorld {
   double length = 180;   // seconds the match lasts
   uint32_t seed = 12345;
   DemoTraining training;  // the training ground's additions, when on
+  DemoAdventureStage stage;  // the adventure stage's additions, when on
 };
 
 // A fresh map of w.kW x w.kH cells; players are placed in the corners in order.

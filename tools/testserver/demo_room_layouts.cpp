@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
+#include "demo_adventure_stage.h"
+#include "demo_match.h"
 #include "frames_writers.h"
 
 namespace ts {
@@ -28,6 +30,8 @@ struct LayoutRoom {
 
 struct LayoutRooms {
   std::mutex mu;
+  std::shared_ptr<DemoMatch> match;  // plays the adventure room's stage
+  PostFn post;
   std::map<std::string, LayoutRoom> rooms;  // by code
   std::map<int, std::string> roomOf;        // peer -> code
   uint32_t rev = 50000;
@@ -136,6 +140,25 @@ void toggleSlot(LayoutRoom& r, uint8_t slot) {
   r.info.cap = static_cast<uint8_t>(open);
 }
 
+// The adventure room's start: the scripted stage, with the room's people.
+void startStage(LayoutRooms& s, Peer& p, const LayoutRoom& r, const std::string& id) {
+  DemoRooms rooms;
+  rooms.post = s.post;
+  DemoRoom room;
+  room.row.code = r.info.code;
+  room.row.name = r.info.name;
+  room.row.mode = r.info.mode;
+  for (const LayoutPlayer& lp : r.players) {
+    DemoMember m;
+    m.id = lp.id;
+    m.name = lp.name;
+    m.peer = lp.id == id ? p.id() : 0;
+    m.bot = lp.bot;
+    room.members.push_back(m);
+  }
+  s.match->start(rooms, room, p);
+}
+
 // One frame of a player inside a layout room; false leaves it to the hooks behind.
 bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::string& id) {
   bnet::Reader rd = bnet::reader(f.payload);
@@ -181,6 +204,7 @@ bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::s
                            "{}"});
       break;
     case 0x030E:
+      if (isAdventureStageRoom(r.info.code) && s.match) return startStage(s, p, r, id), true;
       // The ranked room searches for an opposing team until the host cancels.
       if (r.info.lad == 0) return p.send(0x0003, wire::error("TEST_NOT_YET")), true;
       r.info.lstate = 1;
@@ -203,8 +227,10 @@ bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::s
 }  // namespace
 
 void addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                        std::function<std::string(int peer)> idOf) {
+                        std::function<std::string(int peer)> idOf, std::shared_ptr<DemoMatch> match, PostFn post) {
   auto state = std::make_shared<LayoutRooms>();
+  state->match = std::move(match);
+  state->post = std::move(post);
   state->rooms["109"] = ladderRoom();
   state->rooms["108"] = rpgRoom();
   auto next = opts.before;

@@ -5,8 +5,10 @@
 // slots, the host opens and closes them, a stage with a difficulty).
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "demo_rooms_state.h"
 #include "protocol.h"
 
 namespace ts {
@@ -14,8 +16,10 @@ namespace ts {
 // Hooks the two rooms in front of any `before` hook already set: joining,
 // leaving, ready, match sizes, map, slots, start and the search cancel of a
 // player who is in one of them. `userOf` and `idOf` name the account and the
-// player id of a connection.
+// player id of a connection. With `match`, the adventure room's start plays
+// its scripted stage there; `post` reaches the other connections.
 void addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                        std::function<std::string(int peer)> idOf);
+                        std::function<std::string(int peer)> idOf, std::shared_ptr<DemoMatch> match = {},
+                        PostFn post = {});
 
 }  // namespace ts

@@ -53,6 +53,7 @@
 #include "demo_bomblist.h"
 #include "demo_profile.h"
 #include "demo_rankings.h"
+#include "demo_adventure_stage.h"
 #include "demo_room_layouts.h"
 #include "demo_room_map.h"
 #include "demo_rooms.h"
@@ -174,11 +175,14 @@ int main(int argc, char** argv) {
   std::unique_ptr<ts::Server> plain;
   if (protocol) {
     popts.before = ts::channelService();
-    ts::addDemoRoomLayouts(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
-                           [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); });
     // A room's start plays the scripted match on this listener.
     auto match = ts::addDemoMatch(
         popts, [&proto] { return proto ? proto->port() : 0; }, opts.log);
+    ts::addDemoRoomLayouts(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); }, match,
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+    ts::addDemoAdventureStage(popts);
     // Ahead of the rooms and the social hooks: a whisper reaches its addressee
     // before the sender's echo, and an invitation to a player who blocked the
     // sender goes no further.

@@ -1,0 +1,187 @@
+// Another player's adventure gear over the waiting room: character, level,
+// the three equipped items, room line, experience bar and hero statistics.
+#include <algorithm>
+
+#include "adventure/adventure.h"
+#include "dispatch/dispatch.h"
+#include "gfx/gfx.h"
+#include "json_num.h"
+#include "match/figures/layered_figures.h"
+#include "platform/platform.h"
+#include "screens/room/room_panels.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+RqView rqView;
+
+namespace {
+
+constexpr Color kGearLabel{115, 239, 255, 255};
+const char* const kGearSheet = "V/RPGMyInfo/RPG_MP_Img";
+
+int64_t gearNum(const json& o, const char* key) { return jsonnum::numI64(jsonAt(o, key), 0); }
+double gearDbl(const json& o, const char* key) { return jsonnum::numD(jsonAt(o, key), 0); }
+std::string gearText(const json& o, const char* key) { return jsonStr(o, key, ""); }
+
+// 2. The viewed player's element of the room's players, null when gone.
+const json* viewedPlayer() {
+  const json& players = jsonAt(room, "players");
+  if (!players.is_array()) return nullptr;
+  const json* found = nullptr;
+  for (const json& p : players)
+    if (p.is_object() && jsonStr(p, "id", "") == rqView.id) found = &p;
+  return found;
+}
+
+// 4.
+int64_t viewedLevel(const json* player) {
+  const json& lv = jsonAt(rqView.data, "hero_lv");
+  if (lv.is_number() && jsonnum::numI64(lv, 0) > 0) return jsonnum::numI64(lv, 0);
+  if (!player) return 0;
+  const json& rlv = jsonAt(*player, "rlv");
+  if (rlv.is_number() && jsonnum::numI64(rlv, 0) > 0) return jsonnum::numI64(rlv, 0);
+  return gearNum(jsonAt(*player, "slot"), "rlv");
+}
+
+// 7. Returns the tooltip lines of the cell under the pointer.
+std::vector<std::string> drawGearCells() {
+  static const struct {
+    int x, y;
+    const char* name;
+  } cells[3] = {{82, 189, "Mũ"}, {82, 246, "Áo"}, {298, 189, "Vũ khí"}};
+  std::vector<std::string> tip;
+  const json& eq = jsonAt(rqView.data, "eq");
+  for (size_t i = 0; i < 3; ++i) {
+    const SDL_Rect cell{cells[i].x, cells[i].y, 67, 53};
+    const bool inside = in.x >= cell.x && in.x < cell.x + cell.w && in.y >= cell.y && in.y < cell.y + cell.h;
+    const json* item = eq.is_array() && eq.size() > i && eq[i].is_object() ? &eq[i] : nullptr;
+    const int64_t sn = item ? gearNum(*item, "sn") : 0;
+    if (sn != 0) {
+      rqDrawLevel(cell, sn, item, 0, inside, false);
+      if (inside) tip = rpgItemInfoText(sn, *item);
+    } else {
+      gfx.text(cells[i].name, cell.x + 33, cell.y + 19, 10, Color{150, 190, 240, 255}, false, 1);
+    }
+  }
+  return tip;
+}
+
+// 11. The experience bar and its percent, p in per-mille.
+void drawExpBar(int64_t p) {
+  gfx.drawPivot(kGearSheet, 37, 600, 215);
+  const int64_t n = p * 92 / 1000;
+  for (int64_t k = 0; k < n; ++k)
+    gfx.drawPivot(kGearSheet, k < 46 ? 38 : k < 73 ? 39 : 40, static_cast<float>(601 + k), 215);
+  const std::string whole = std::to_string(p / 10);
+  rqDrawDigits(whole, 661 - 9 * static_cast<int>(whole.size()));
+  gfx.drawPivot(kGearSheet, 52, 661, 217);
+  rqDrawDigits(std::to_string(p % 10), 667);
+  gfx.drawPivot(kGearSheet, 51, 676, 217);
+}
+
+// 12. The hit points in sprite digits, right-aligned at x 678 with a
+// separator after every third digit.
+void drawHitPoints(int64_t hp) {
+  const std::string digits = std::to_string(std::max<int64_t>(hp, 0));
+  int x = 678, count = 0;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (count > 0 && count % 3 == 0) {
+      gfx.drawPivot(kGearSheet, 36, static_cast<float>(x - 2), 248);
+      x -= 6;
+    }
+    gfx.drawPivot(kGearSheet, (*it - '0') + 26, static_cast<float>(x), 248);
+    x -= 10;
+    ++count;
+  }
+}
+
+void drawGearStats(int64_t level) {
+  const json& d = rqView.data;
+  gfx.text("Cấp " + std::to_string(std::max<int64_t>(level, 1)), 478, 211, 11, kGearLabel, true, 1, 96, true);
+  drawExpBar(rqExpPerMille(d));
+  const json& stat = jsonAt(d, "stat");
+  const int64_t hero = gearNum(d, "hero");
+  const std::string rows[7][2] = {
+      {"Máu", ""},
+      {"EXP", fmtThousands(gearNum(d, "exp")) + " / " + fmtThousands(gearNum(d, "exp_hi"))},
+      {"Anh hùng", hero == 5 ? "Riv Ovi" : hero == 6 ? "Ra Vivi" : "-"},
+      {"Công thêm", "+" + fmtDec2(gearDbl(stat, "atk")) + "%"},
+      {"Thủ thêm", "+" + fmtDec2(gearDbl(stat, "def"))},
+      {"Chí mạng", fmtDec2(gearDbl(stat, "crit")) + "%"},
+      {"Né", fmtDec2(gearDbl(stat, "miss")) + "%"},
+  };
+  for (int r = 0; r < 7; ++r) {
+    gfx.text(rows[r][0], 478, 247 + 27 * r, 11, kGearLabel, true, 1, 96, true);
+    if (!rows[r][1].empty()) gfx.text(rows[r][1], 548, 248 + 27 * r, 11, kWhite, true, 0, 145, true);
+  }
+  drawHitPoints(gearNum(d, "hp"));
+}
+
+}  // namespace
+
+int64_t rqExpPerMille(const json& view) {
+  const int64_t exp = gearNum(view, "exp"), lo = gearNum(view, "exp_lo"), hi = gearNum(view, "exp_hi");
+  if (hi <= lo) return 1000;
+  // Wide enough that no pair of 64-bit values can overflow the product.
+  const __int128 p = (static_cast<__int128>(exp) - lo) * 1000 / (static_cast<__int128>(hi) - lo);
+  return static_cast<int64_t>(std::clamp<__int128>(p, 0, 1000));
+}
+
+void ruvDraw() {
+  // 1.
+  if (!rqView.open) return;
+  if (scene != 3 || !room.is_object()) {
+    rqView.open = false;
+    return;
+  }
+  // 2.-3.
+  const json* found = viewedPlayer();
+  const json player = found ? *found : json();
+  const json* p = found ? &player : nullptr;
+  gfx.fill(SDL_Rect{0, 0, 800, 600}, Color{0, 8, 24, 140});
+  gfx.drawPivot("V/RPGMyInfo/RPG_UP_Stage", 0, 40, 75);
+  // 4.-5.
+  const int64_t level = viewedLevel(p);
+  int nameX = 172;
+  if (level > 0) {
+    gfx.text("Lv." + std::to_string(level), 172, 164, 11, Color{148, 255, 0, 255}, true, 0, 40, true);
+    nameX = 211;
+  }
+  std::string name = gearText(rqView.data, "name");
+  if (name.empty()) name = rqView.name;
+  gfx.text(name, nameX, 164, 11, kWhite, true, 0, 283 - nameX, true);
+  // 6.
+  std::string cid = gearText(rqView.data, "cid");
+  if (cid.empty()) cid = p ? jsonStr(*p, "cid", "C00") : "C00";
+  if (cid.empty()) cid = "C00";
+  drawCharLayers(cid, p ? parseDeco(*p) : DecoList{}, 166, 191, 117, 106, "Blink", "",
+                 static_cast<float>(nowTicks()) / 1000.f);
+  // 7.
+  const std::vector<std::string> tip = drawGearCells();
+  // 8.
+  const std::string roomNo = gearText(rqView.data, "room");
+  std::string line = roomNo.empty() ? "Phòng chờ Phiêu lưu" : "Phòng chờ Phiêu lưu số " + roomNo;
+  if (const std::string title = gearText(rqView.data, "title"); !title.empty()) line += "  ·  " + title;
+  gfx.text(line, 548, 172, 11, kWhite, true, 1, 268, true);
+  // 9.-12.
+  if (rqView.loading)
+    gfx.text("Đang tải trang bị…", 560, 315, 12, kWhite, true, 1, 290, true);
+  else if (!rqView.err.empty())
+    gfx.text(rqView.err, 560, 315, 12, Color{255, 200, 120, 255}, true, 1, 290, true);
+  else
+    drawGearStats(level);
+  // 13.
+  const bool closeClicked = spriteButton("V/RPGMyInfo/RPG_MP_BtExit", 612, 465);
+  if (closeClicked || in.escape) {
+    rqView.open = false;
+    in.escape = false;
+    in.click = false;
+    clickTaken = true;
+    return;
+  }
+  if (!tip.empty()) drawTextListBox(tip);
+  // The waiting room underneath must not see this frame's mouse.
+  in.click = false;
+  in.leftPressed = false;
+}

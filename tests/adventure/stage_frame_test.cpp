@@ -1,0 +1,105 @@
+// The adventure room in the whole client, headless, against the loopback
+// test server: the room's start plays its stage (monsters, damage numbers),
+// the chapter ends with the reward boxes, another player's box is open and
+// the player picks one beside it; the room's player menu shows the gear.
+#include <gtest/gtest.h>
+
+#include "adventure/adventure.h"
+#include "demo_adventure_stage.h"
+#include "demo_match.h"
+#include "demo_room_layouts.h"
+#include "demo_wardrobe.h"
+#include "dispatch/dispatch.h"
+#include "match/state/world.h"
+#include "net/net.h"
+#include "protocol.h"
+#include "screens/room/room.h"
+#include "screens/room/room_panels.h"
+#include "shell/shell.h"
+#include "support/calls.h"
+#include "support/client_frame.h"
+#include "support/server_link.h"
+
+namespace {
+
+class StageFrame : public zt::ClientFrameTest {
+ protected:
+  void SetUp() override {
+    ClientFrameTest::SetUp();
+    auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
+    auto idOf = [this](int peer) { return proto ? proto->idOf(peer) : std::string(); };
+    match = ts::addDemoMatch(opts, [this] { return proto ? proto->port() : 0; });
+    ts::addDemoRoomLayouts(opts, userOf, idOf, match,
+                           [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+    ts::addDemoAdventureStage(opts);
+    ts::addDemoWardrobe(
+        opts, userOf, [this](const std::string& user) { return proto && proto->hasAccount(user); },
+        [](const std::string&, json&) {});
+    serve();
+    proto->addAccount("mylan", "secret1", ts::wardrobeProfile("mylan", "C00"));
+    saveSession("mylan");
+  }
+  void TearDown() override {
+    ClientFrameTest::TearDown();
+    match.reset();
+  }
+  std::shared_ptr<ts::DemoMatch> match;
+};
+
+TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && channels.is_array() && !channels.empty(); }, 8000));
+  clickSlow(510, 300);
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  net.send({{"t", "room_join"}, {"code", "108"}});
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 8000));
+  net.send({{"t", "room_start"}});
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 4 && bossMap.rpg && bossMap.objs.size() == 3; }, 15000));
+  ASSERT_TRUE(zt::framesUntil([] { return !bossMap.dmg.empty(); }, 8000)) << "the party's hits";
+  EXPECT_EQ(bossMap.stageNo, 1);
+  EXPECT_EQ(bossMap.stageCount, 2);
+  EXPECT_EQ(W.mode, "BOSS");
+  shot("adventure_stage_one");
+  ASSERT_TRUE(zt::framesUntil([] { return bossMap.stageNo == 2 && bossMap.objs.size() == 2; }, 40000))
+      << "the second stage comes after 22 s";
+  EXPECT_EQ(bossMap.map, "RPG02_2");
+  ASSERT_TRUE(framePass());
+  shot("adventure_stage_two");
+
+  net.send({{"t", "chat"}, {"text", "!tran het 1"}});
+  ASSERT_TRUE(zt::framesUntil([] { return rqState.boxOpen; }, 15000))
+      << "scene " << scene << " modal " << modal << " open " << rqState.boxOpen;
+  ASSERT_TRUE(zt::framesUntil([] {
+    for (const json& e : rqState.boxMsg["boxes"])
+      if (e.value("b", -1) == 2) return true;
+    return false;
+  }, 8000)) << "another player opened box 2";
+  ASSERT_TRUE(framePass());
+  shot("adventure_boxes");
+  mouseTo(144 + 2 * 128 + 60, 300, true);
+  EXPECT_TRUE(zt::requestsTo("/api/rpgbox").empty()) << "an opened box cannot be picked";
+  mouseTo(144 + 60, 300, true);
+  ASSERT_EQ(zt::requestsTo("/api/rpgbox").size(), 1u);
+  ASSERT_TRUE(zt::framesUntil([] { return rqState.boxMine == 0; }, 8000));
+  ASSERT_TRUE(framePass());
+  shot("adventure_box_picked");
+  platform::advanceTestTicks(1600);
+  pressKey(SDLK_ESCAPE);
+  EXPECT_FALSE(rqState.boxOpen);
+
+  // Back in the room, the gear of a player who just left it.
+  platform::advanceTestTicks(12000);
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 8000));
+  ruvOpen("p42", "Khách lạ");
+  ASSERT_TRUE(rqView.open) << toastText;
+  ASSERT_TRUE(zt::framesUntil([] { return !rqView.loading; }, 8000));
+  EXPECT_EQ(rqView.err, "");
+  EXPECT_EQ(jsonAt(rqView.data, "hero_lv"), 17);
+  ASSERT_TRUE(framePass());
+  shot("adventure_gear_viewer");
+  pressKey(SDLK_ESCAPE);
+  EXPECT_FALSE(rqView.open);
+}
+
+}  // namespace
