@@ -155,7 +155,7 @@ void Protocol::addAccount(const std::string& user, const std::string& password, 
   std::lock_guard<std::mutex> hold(mu);
   Account& a = accounts[user];
   a.password = password;
-  a.id = "P" + std::to_string(nextUser++);
+  a.id = "p" + std::to_string(nextUser++);
   a.profile = profile.empty() ? "{\"name\":\"" + user + "\",\"gold\":100}" : profile;
 }
 
@@ -384,7 +384,7 @@ void Protocol::auth(Peer& p, uint16_t opcode, const std::string& payload) {
       if (password.size() < 6) return p.send(0x0003, wire::error("WEAK_PASSWORD"));
       Account& n = accounts[user];
       n.password = password;
-      n.id = "P" + std::to_string(nextUser++);
+      n.id = "p" + std::to_string(nextUser++);
       n.profile = nlohmann::json{{"username", user}, {"gold", 0}}.dump();
     }
   }
