@@ -35,7 +35,7 @@ void bear(SDL_Surface* s, int x0, Rgb fur, double grow, int crack, bool eyesShut
   const int eyeH = eyesShut ? 1 : 4;
   dot(s, cx - r(8) - 1, feet - r(66), 3, eyeH, {30, 20, 10});
   dot(s, cx + r(8) - 1, feet - r(66), 3, eyeH, {30, 20, 10});
-  for (int k = 0; k < crack; ++k) dot(s, cx - 20 + 9 * k, feet - 50 + (k % 2) * 12, 3, 22, {40, 20, 10});
+  for (int k = 0; k < crack; ++k) dot(s, cx - r(20) + r(9) * k, feet - r(50) + (k % 2) * r(12), 3, r(22), {40, 20, 10});
 }
 
 void bearArt(SheetArt& a) {
@@ -46,17 +46,18 @@ void bearArt(SheetArt& a) {
   for (const auto& k : kinds) {
     const std::string base = std::string("V/Shop/S_DlgMarbleCoin_");
     const Rgb fur = k.fur;
+    const double size = k.letter == 'P' ? 0.72 : 1.0;
     a.sheet(base + "Appear" + k.letter, 8, 90, 115,
-            [fur](SDL_Surface* s, int i, int x) { bear(s, x, fur, (i + 1) / 8.0, 0, false); });
+            [fur, size](SDL_Surface* s, int i, int x) { bear(s, x, fur, size * (i + 1) / 8.0, 0, false); });
     // 0-3 idle (a blink on 3), 4-7 hovered: brighter and bobbing.
-    a.sheet(base + "Blink" + k.letter, 8, 90, 115, [fur](SDL_Surface* s, int i, int x) {
-      if (i >= 4) ball(s, x + 45, 96, 38, {255, 240, 150, 110});
-      bear(s, x, i >= 4 ? lighter(fur, 35) : fur, i >= 4 && i % 2 ? 0.96 : 1.0, 0, i == 3);
+    a.sheet(base + "Blink" + k.letter, 8, 90, 115, [fur, size](SDL_Surface* s, int i, int x) {
+      if (i >= 4) ball(s, x + 45, 110 - static_cast<int>(30 * size), static_cast<int>(36 * size), {255, 240, 150, 110});
+      bear(s, x, i >= 4 ? lighter(fur, 35) : fur, size * (i >= 4 && i % 2 ? 0.96 : 1.0), 0, i == 3);
     });
     a.sheet(base + "Break" + k.letter, 10, 90, 115,
-            [fur](SDL_Surface* s, int i, int x) { bear(s, x, fur, 1.0, std::min(5, i / 2 + 1), true); });
-    a.sheet(base + "Die" + k.letter, 7, 90, 115, [fur](SDL_Surface* s, int i, int x) {
-      bear(s, x, {fur.r, fur.g, fur.b, static_cast<uint8_t>(230 - 30 * i)}, 1.0 - i * 0.1, 4, true);
+            [fur, size](SDL_Surface* s, int i, int x) { bear(s, x, fur, size, std::min(5, i / 2 + 1), true); });
+    a.sheet(base + "Die" + k.letter, 7, 90, 115, [fur, size](SDL_Surface* s, int i, int x) {
+      bear(s, x, {fur.r, fur.g, fur.b, static_cast<uint8_t>(230 - 30 * i)}, size * (1.0 - i * 0.1), 4, true);
     });
   }
   // 0-3 the own prize (gold), 4-7 another bear's (grey).
@@ -82,20 +83,19 @@ void bearArt(SheetArt& a) {
     framedBox(s, 0, 0, 560, 575, {255, 214, 107}, {250, 236, 205, 250}, 3);
     dot(s, 3, 3, 554, 34, {90, 160, 70});
     a.text(s, "ĐẬP GẤU — CHÌA GẤU", 16, {0, 6, 560, 26}, {255, 255, 240});
-    dot(s, 20, 200, 520, 220, {210, 235, 190});  // the meadow
-    dot(s, 120, 455, 110, 28, {120, 80, 40});    // key box
-    dot(s, 240, 455, 3, 80, {200, 170, 120});
-    dot(s, 242, 530, 302, 40, {120, 80, 40});    // gauge well
-    a.text(s, "Thanh may mắn", 10, {250, 530, 200, 12}, {255, 240, 200});
-    dot(s, 243, 485, 240, 70, {110, 70, 40});    // message board (360, 491)
+    dot(s, 20, 200, 520, 220, {210, 235, 190});                  // the meadow
+    framedBox(s, 126, 456, 50, 52, {120, 80, 40}, {255, 246, 220}, 2);  // the keys (244, 473)
+    framedBox(s, 200, 540, 274, 17, {120, 80, 40}, {90, 60, 30}, 2);    // the gauge (318, 556)
+    dot(s, 242, 457, 232, 72, {110, 70, 40});                    // the message board (360, 487)
   });
   a.sheet("V/Shop/MarbleCoin_Dlg_Back_Bonus", 1, 560, 575, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 560, 575, {255, 214, 107}, {236, 222, 250, 250}, 3);
     dot(s, 3, 3, 554, 34, {140, 80, 190});
     a.text(s, "GẤU MAY MẮN — 12 CON", 16, {0, 6, 560, 26}, {255, 255, 240});
     dot(s, 20, 180, 520, 230, {225, 210, 245});
-    dot(s, 242, 530, 302, 40, {90, 50, 120});
-    dot(s, 243, 485, 240, 70, {90, 50, 120});
+    framedBox(s, 126, 456, 50, 52, {90, 50, 120}, {245, 236, 255}, 2);
+    framedBox(s, 200, 540, 274, 17, {90, 50, 120}, {60, 30, 90}, 2);
+    dot(s, 242, 457, 232, 72, {90, 50, 120});
   });
   a.sheet("V/Shop/MarbleCoin_GaugeBar", 1, 266, 11, [](SDL_Surface* s, int, int) {
     for (int x = 0; x < 266; ++x) dot(s, x, 0, 1, 11, {255, static_cast<uint8_t>(120 + x * 120 / 266), 40});
@@ -176,8 +176,8 @@ void marbleArt(SheetArt& a) {
       a.text(s, std::to_string(b + 1), 13, {x, 0, 57, 18}, {255, 255, 255});
     });
   a.sheet("V/Quest/Marble_main_Stamp", 1, 57, 64, [&a](SDL_Surface* s, int, int) {
-    framedBox(s, 4, 22, 49, 20, {200, 30, 30}, {255, 240, 240, 220}, 2);
-    a.text(s, "ĐÃ NHẬN", 10, {4, 22, 49, 20}, {200, 30, 30});
+    framedBox(s, 2, 22, 53, 20, {200, 30, 30}, {255, 240, 240, 220}, 2);
+    a.text(s, "ĐÃ NHẬN", 9, {2, 22, 53, 20}, {200, 30, 30});
   });
   a.sheet("V/Quest/Marble_main_arrow", 4, 20, 20, [](SDL_Surface* s, int i, int x) {
     for (int k = 0; k < 8; ++k) dot(s, x + 2 + k, 4 + k + i % 2, 16 - 2 * k, 1, {255, 60, 60});
