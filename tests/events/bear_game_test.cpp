@@ -36,15 +36,6 @@ class BearDialog : public zt::EventDialogTest {
     at(t - 1000);
     at(t);
   }
-  void at(uint32_t t) {
-    nextFrame();
-    platform::setTestTicks(t);
-    frame();
-  }
-  void atMouse(uint32_t t, int x, int y, bool click) {
-    platform::setTestTicks(t);
-    mouse(x, y, click);
-  }
   // The middle of slot i's hit box on the normal set of 6.
   static int sixX(int i) {
     static const int kX[6] = {147, 234, 321, 184, 271, 358};

@@ -249,6 +249,17 @@ void EventDialogTest::escape() {
   frame();
 }
 
+void EventDialogTest::at(uint32_t t) {
+  nextFrame();
+  platform::setTestTicks(t);
+  frame();
+}
+
+void EventDialogTest::atMouse(uint32_t t, int x, int y, bool click) {
+  platform::setTestTicks(t);
+  mouse(x, y, click);
+}
+
 json EventDialogTest::lastBody(const std::string& url) {
   const std::vector<json> calls = requestsTo(url);
   return calls.empty() ? json() : calls.back().value("body", json());

@@ -25,15 +25,6 @@ class MarbleBoard : public zt::EventDialogTest {
     eventGame = 3;
     marble.state = {{"dice", 3}, {"chests", 2}, {"rounds", 0}, {"rmax", 10}};
   }
-  void at(uint32_t t) {
-    nextFrame();
-    platform::setTestTicks(t);
-    frame();
-  }
-  void atMouse(uint32_t t, int x, int y, bool click) {
-    platform::setTestTicks(t);
-    mouse(x, y, click);
-  }
   // Rolls at kMarbleT0 and answers with `m` at kMarbleT0 + 100.
   void rollAnswered(const json& m) {
     atMouse(kMarbleT0, kMarbleRollX, kMarbleRollY, true);
