@@ -176,6 +176,26 @@ void basketNewReply(const json& reply);
 void bearApi(const json& body, std::function<void(const json&)> cb);
 // Lays the bear board out: twelve bears when bonus, else `count`.
 void brSetBoard(bool bonus, int count, const json& list);
+// Clears the bear board with its effect and sends `request` (not when null);
+// the reply lands in `regenReply`.
+void brRegen(const json& request);
+// A click on bear i, under the key rules.
+void brHit(int i);
+// The replies of the bear requests (the "bear" object or null).
+void bearHitReply(int idx, const json& bear);
+void bearRegenReply(const json& bear);
+void bearNormalModeReply(const json& bear);
+void bearChallengeModeReply(const json& bear);
+void bearLuckyOnReply(const json& bear);
+void bearLuckyOffReply(const json& bear);
+void bearStartReply(const json& bear);
+void bearRefundReply(bool keep, const json& bear);
+// Modal 36, the bear key game.
+void bearDraw();
+// The bear keys held ("item:bearkey" of the profile's inventory).
+int64_t bearKeys();
+// Text of the key counter: at most 999, at least two digits.
+std::string bearKeyText(int64_t keys);
 // A new order of the VaruZize cards.
 void bingShuffle();
 // Ticket item, selection and ticket kinds of a VaruZize state.
@@ -256,14 +276,21 @@ extern MiniGameState careGame;
 
 // The treasure-island marble board.
 struct MarbleState {
-  json state;                  // the board object of the last reply that carried one
-  bool busy = false;           // a board load is in flight
-  bool loaded = false;         // a board reply has arrived at least once
-  uint32_t loadAt = 0;         // ticks when the last load was sent
-  int32_t pos = 0;             // the player's square on the board
-  int32_t rollPhase = 0;       // roll animation phase, 0 when no roll plays
-  bool autoOpenChecked = false;  // the first object reply was looked at for opening the board
-  json result;                 // the board dialog's result list
+  json state;              // the board object of the last reply that carried one
+  bool busy = false;       // a board request is in flight
+  bool loaded = false;     // a board reply has arrived at least once
+  bool popped = false;     // the first object reply was looked at for opening the board
+  int32_t phase = 0;       // 0 idle, 1 rolling, 2 die shown, 3 horse walking, 4 reward popup
+  uint32_t phaseStart = 0; // ticks when the phase, or the walk's current step, began
+  uint32_t idleSince = 0;  // ticks when the last reward popup was closed
+  uint32_t loadedAt = 0;   // ticks when the last load was sent
+  json roll;               // the "roll" of the last roll reply; null while waiting
+  int32_t pos = 0;         // the horse's cell, 1-22; 0 or less: off the board
+  int32_t face = 1;        // the die face shown
+  int32_t steps = 0;       // cells walked in this move
+  int32_t stepsTotal = 0;  // cells to walk in this move
+  json gotList;            // the reward list the popup shows
+  std::string msg;         // the popup's title
 };
 extern MarbleState marble;
 
@@ -320,5 +347,17 @@ extern bool bingShuffleSeeded;
 void plantDraw();
 void careDraw();
 void marbleDraw();
+// Starts a roll of the marble board.
+void mbRoll();
+// The replies of a roll, a reward box and the no-popup setting.
+void mbRollReply(const json& m);
+void mbSlotReply(const json& m);
+void mbNopopReply(const json& m);
+// Draws value (0..99, two digits) with the board's digit sheet.
+void mbDrawCount(int32_t value, int32_t xTens, int32_t xUnits, int32_t y);
+// The ring cell's top-left (cell clamped to 0..22).
+std::pair<int, int> mbCellPoint(int32_t cell);
+// Where the horse stands this frame.
+std::pair<int, int> mbHorsePoint(uint32_t now);
 void bingDraw();
 void boxDraw();

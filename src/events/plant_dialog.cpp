@@ -174,12 +174,3 @@ void plantDraw() {
     modal = 0;
   }
 }
-
-// TODO(unbuilt): the marble board draws nothing yet; Escape closes it so
-// that the player is never stuck behind it.
-void marbleDraw() {
-  if (!in.escape) return;
-  in.escape = false;
-  modal = 0;
-  eventGame = 0;
-}

@@ -171,6 +171,7 @@ void modalDraw() {
     case 33: forgotPwDraw(); break;
     case 34: newAccountDraw(); break;
     case 35: bombListDraw(); break;
+    case 36: bearDraw(); break;
     case 37: bingDraw(); break;
     case 38: boxDraw(); break;
     case 39: emoSlotDraw(); break;

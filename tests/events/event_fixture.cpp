@@ -97,6 +97,63 @@ void addGameSheets(std::vector<ColourSheet>& sheets) {
   sheets.push_back(button("V/Shop/S_DlgBigLuckBox_BtClose", 24, 24));
 }
 
+// The bear game and the marble board: frame k of an animated sheet has red
+// 20 k + base, so the frame drawn shows in the pixels.
+void addBoardSheets(std::vector<ColourSheet>& sheets) {
+  const SDL_Color grey{90, 90, 90, 255}, dim{40, 40, 40, 255}, gold{250, 200, 40, 255};
+  auto button = [&](const std::string& name, int w, int h) { return ColourSheet{name, w, h, {grey, grey, dim, gold}}; };
+  auto plain = [](const std::string& name, int w, int h, SDL_Color c) { return ColourSheet{name, w, h, {c}}; };
+  sheets.push_back(plain("V/Shop/MarbleCoin_Dlg_Back", 572, 570, {40, 70, 40, 255}));
+  sheets.push_back(plain("V/Shop/MarbleCoin_Dlg_Back_Bonus", 572, 570, {70, 40, 90, 255}));
+  const struct {
+    const char* part;
+    int frames;
+    Uint8 green;
+  } bears[4] = {{"Appear", 8, 40}, {"Blink", 8, 60}, {"Break", 10, 80}, {"Die", 7, 100}};
+  const struct {
+    char letter;
+    Uint8 blue;
+  } colours[3] = {{'G', 10}, {'B', 30}, {'P', 50}};
+  for (const auto& b : bears)
+    for (const auto& c : colours)
+      sheets.push_back({std::string("V/Shop/S_DlgMarbleCoin_") + b.part + c.letter, 90, 110,
+                        frameColours(b.frames, 0, b.green, c.blue)});
+  sheets.push_back({"V/Shop/S_DlgMarbleCoin_DisplayItem", 90, 110, frameColours(8, 0, 120, 70)});
+  for (const char* s : {"01", "02", "01B", "02B"})
+    sheets.push_back({std::string("V/Shop/S_DlgMarbleCoin_Shuffle_") + s, 300, 100, frameColours(15, 0, 140, 90)});
+  sheets.push_back(plain("V/Shop/MarbleCoin_GaugeBar", 300, 11, {240, 20, 200, 255}));
+  sheets.push_back({"V/Shop/MarbleCoin_Bonus_Effect", 20, 20, frameColours(6, 0, 160, 110)});
+  sheets.push_back({"V/Shop/MarbleCoin_Bt_BonusNumber", 12, 14, frameColours(11, 0, 180, 130)});
+  for (const char* b : {"Goshop", "PreviewCancel", "PreviewSelect", "BonusRegenerate", "BonusClose", "Regenerate",
+                        "BonusOpen", "Yes", "No"})
+    sheets.push_back(button(std::string("V/Shop/MarbleCoin_Bt_") + b, 56, 30));
+  sheets.push_back(button("V/Shop/MarbleCoin_Bt_NormalMode", 86, 36));
+  sheets.push_back(button("V/Shop/MarbleCoin_Bt_BloodMode", 86, 36));
+  sheets.push_back(button("V/Shop/MarbleCoin_Bt_Close", 62, 56));
+  sheets.push_back(button("V/Shop/MarbleCoin_Bt_Left", 20, 20));
+  sheets.push_back(plain("V/Shop/MarbleCoin_Bt_Right", 20, 20, grey));
+  // The marble board.
+  sheets.push_back(plain("V/Quest/Marble_main_Back3", 800, 600, {20, 60, 90, 255}));
+  sheets.push_back({"V/Quest/Marble_Main_Count", 10, 16, frameColours(10, 0, 200, 20)});
+  for (const char* b : {"Marble_main_Bt_2", "Marble_main_Bt_3", "Marble_main_Bt_4"})
+    sheets.push_back(button(std::string("V/Quest/") + b, 57, 64));
+  sheets.push_back(plain("V/Quest/Marble_main_Stamp", 30, 30, {200, 0, 0, 255}));
+  sheets.push_back({"V/Quest/Marble_main_Uni", 30, 30, frameColours(2, 0, 220, 30)});
+  sheets.push_back({"V/Quest/Marble_main_arrow", 10, 10, frameColours(4, 0, 230, 40)});
+  sheets.push_back({"V/Quest/Marble_main_Bt_1", 120, 60, frameColours(4, 0, 20, 200)});
+  sheets.push_back({"V/Quest/Marble_main_Bt_1_1", 120, 60, frameColours(4, 0, 30, 210)});
+  sheets.push_back({"V/Quest/Marble_dice", 60, 60, frameColours(16, 0, 40, 220)});
+  for (int f = 1; f <= 6; ++f)
+    sheets.push_back({"V/Quest/Marble_dice_" + std::to_string(f), 60, 60,
+                      frameColours(9, 0, static_cast<Uint8>(40 + 10 * f), 230)});
+  sheets.push_back({"V/Quest/Marble_BtCheckBox", 20, 20, frameColours(5, 0, 50, 240)});
+  sheets.push_back(plain("V/Quest/Marble_Event_Back", 350, 280, {120, 90, 40, 255}));
+  sheets.push_back(button("V/Quest/Marble_Event_Bt", 100, 30));
+  sheets.push_back(plain("V/Quest/Marble_item_Dice", 36, 36, {250, 250, 250, 255}));
+  sheets.push_back(plain("V/Quest/Marble_Item", 36, 36, {230, 180, 0, 255}));
+  sheets.push_back(button("V/Quest/Marble_Dlg_NM-ListBt_Exit", 40, 36));
+}
+
 // Every sheet the two dialogs draw, in colours of their own; buttons of
 // four frames so that a disabled one (frame 2) shows.
 std::vector<ColourSheet> eventSheets() {
@@ -139,6 +196,7 @@ std::vector<ColourSheet> eventSheets() {
   for (const char* part : parts) sheets.push_back({std::string("V/Shop/S_DlgBasketEventEgg") + part + "Gold", 80, 100, frames});
   sheets.push_back({"V/Shop/S_DlgBasketDisplayItem", 80, 119, {frames.begin(), frames.begin() + 4}});
   addGameSheets(sheets);
+  addBoardSheets(sheets);
   return sheets;
 }
 
@@ -189,6 +247,17 @@ void EventDialogTest::escape() {
   nextFrame();
   in.escape = true;
   frame();
+}
+
+void EventDialogTest::at(uint32_t t) {
+  nextFrame();
+  platform::setTestTicks(t);
+  frame();
+}
+
+void EventDialogTest::atMouse(uint32_t t, int x, int y, bool click) {
+  platform::setTestTicks(t);
+  mouse(x, y, click);
 }
 
 json EventDialogTest::lastBody(const std::string& url) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class EventDialogTest : public DataDirTest {
   void mouse(int x, int y, bool click);
   // One pass with Escape pressed.
   void escape();
+  // A new frame at test time t, the mouse kept.
+  void at(uint32_t t);
+  // One pass at test time t with the mouse at (x, y), clicking when `click`.
+  void atMouse(uint32_t t, int x, int y, bool click);
   // The body of the newest logged request to `url`.
   static json lastBody(const std::string& url);
 

@@ -302,8 +302,6 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
     paint(s, x + 35, 8, 6, 4, {200, 255, 200});
     paint(s, x + 45, 10, 6, 4, {200, 255, 200});
   });
-  sheet(out, manifest, "V/Quest/Marble_main_Back3", 1, 8, 8,
-        [](SDL_Surface* s, int, int x) { paint(s, x, 0, 8, 8, {20, 60, 120}); });
   sheet(out, manifest, "V/Quest/Marble_main_Uni", 2, 44, 44, [](SDL_Surface* s, int i, int x) {
     const int y = i;  // bobs by one pixel
     framed(s, x + 4, 14 + y, 32, 22, {200, 200, 230}, {255, 255, 255}, 2);  // body

@@ -195,6 +195,8 @@ void addBagDemo(std::vector<Entry>& out, json& manifest);
 void addBasketDemo(std::vector<Entry>& out, json& manifest);
 // The plant tree, pet care, card lottery and big luck box (demo_event_games.cpp).
 void addEventGamesDemo(std::vector<Entry>& out, json& manifest);
+// The bear key game and the treasure-island board, whose picture the lobby's widget also needs (demo_bear_marble.cpp).
+void addBearMarbleDemo(std::vector<Entry>& out, json& manifest);
 // Another player's profile (demo_player_profile.cpp).
 void addPlayerProfileDemo(std::vector<Entry>& out, json& manifest);
 // The water-bomb list and the items tab's equipment, quick-slot and card pages (demo_bomb_list.cpp).
@@ -267,6 +269,7 @@ std::vector<Entry> demoEntries() {
   addBagDemo(out, manifest);
   addBasketDemo(out, manifest);
   addEventGamesDemo(out, manifest);
+  addBearMarbleDemo(out, manifest);
   // Ahead of the profile art: the couple pages share its help button.
   addCouplesDemo(out, manifest);
   addPlayerProfileDemo(out, manifest);

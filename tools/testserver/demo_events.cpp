@@ -67,6 +67,7 @@ void DemoEvents::overlay(const std::string& user, json& profile) {
   inv["item:bbticket"] = a.tickets;
   inv["item:bbticket_gold"] = 1;
   inv["item:bigbox"] = a.boxes;
+  inv["item:bearkey"] = a.bearKeys;
   profile["gcoupon"] = a.coupons;
 }
 
@@ -185,8 +186,22 @@ json DemoEvents::boxOp(Account& a, const std::string& op) {
   return {{"ok", true}, {"box", box}};
 }
 
+void DemoEvents::setProfileOf(std::function<json(const std::string& user)> f) {
+  std::lock_guard<std::mutex> g(mu);
+  profileOf = std::move(f);
+}
+
+json DemoEvents::profileFor(const std::string& user) {
+  std::function<json(const std::string&)> f;
+  {
+    std::lock_guard<std::mutex> g(mu);
+    f = profileOf;
+  }
+  return f ? f(user) : json();
+}
+
 json DemoEvents::answer(const std::string& user, const std::string& game, const std::string& op, int idx, int n,
-                        const std::string& itemId) {
+                        const std::string& itemId, int flag) {
   std::lock_guard<std::mutex> g(mu);
   if (hold) {
     hold = false;
@@ -202,11 +217,9 @@ json DemoEvents::answer(const std::string& user, const std::string& game, const 
   if (game == "care") return careOp(a, op);
   if (game == "bing") return bingOp(a, op, n, itemId);
   if (game == "box") return boxOp(a, op);
-  if (game != "marble") return err("BAD_GAME");
-  if (op != "open") return err("MG_SOON");
-  // The board does not open by itself in the demo.
-  return {{"ok", true},
-          {"marble", {{"on", true}, {"plantOn", true}, {"dice", 3}, {"chests", 2}, {"pos", 0}, {"nopop", true}}}};
+  if (game == "bear") return bearOp(a, op, idx, flag);
+  if (game == "marble") return marbleOp(a, op, idx);
+  return err("BAD_GAME");
 }
 
 void addDemoEvents(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
@@ -223,8 +236,12 @@ void addDemoEvents(ProtocolOptions& opts, std::function<std::string(int peer)> u
     if (who.empty() || !bnet::Fields(r).fixed(id).str(game, 8).str(op, 12).ok()) return false;
     // Older frames end after the operation.
     bnet::Fields(r).byte(idx).byte(n).byte(flag).str(itemId, 32);
-    const json body = events->answer(who, game, op, idx, n, itemId);
+    json body = events->answer(who, game, op, idx, n, itemId, flag);
     if (body.is_null()) return true;
+    if (game == "bear") {
+      const json profile = events->profileFor(who);
+      if (profile.is_object()) body["profile"] = profile;
+    }
     // Errors travel in the body, as the service sends them.
     p.send(kGachaReply, wire::reply(id, true, "", body.dump()));
     return true;

@@ -223,12 +223,15 @@ int main(int argc, char** argv) {
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [profiles, couples, events](const std::string& user, json& profile) {
+        // The events keep this wardrobe's profile maker; a plain pointer back
+        // keeps the two from holding each other alive.
+        [profiles, couples, ev = events.get()](const std::string& user, json& profile) {
           profiles->overlay(user, profile);
           couples->finish(user, profile);
-          events->overlay(user, profile);
+          ev->overlay(user, profile);
         },
         ts::withDemoBombLists(ts::withDemoBag(ts::petHooks(pets), bag), bombLists));
+    events->setProfileOf(profileOf);
     ts::addDemoBag(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
     ts::addDemoBombLists(

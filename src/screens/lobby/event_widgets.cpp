@@ -114,9 +114,9 @@ void drawMarbleWidget() {
   if (sceneButton(kMarbleButton, 57, 106)) {
     modal = 44;
     eventGame = 3;
-    marble.result = nullptr;
+    marble.gotList = nullptr;
     takeClick();
-    if (marble.rollPhase == 0) mbLoad(false);
+    if (marble.phase == 0) mbLoad(false);
   }
 }
 
@@ -157,7 +157,7 @@ void drawLobbyEventWidget() {
   const uint32_t now = nowTicks();
   // 1-2.
   crTick();
-  if (!marble.loaded && !marble.busy && now - marble.loadAt > 5000) mbLoad(true);
+  if (!marble.loaded && !marble.busy && now - marble.loadedAt > 5000) mbLoad(true);
   // 3-4.
   const std::array<bool, kWidgets> avail = availability();
   const int count = avail[0] + avail[1] + avail[2];

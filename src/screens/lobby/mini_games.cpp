@@ -190,7 +190,7 @@ void crTick() {
 void mbLoad(bool popup) {
   if (marble.busy) return;
   marble.busy = true;
-  marble.loadAt = nowTicks();
+  marble.loadedAt = nowTicks();
   mgApi("marble", {{"op", "open"}}, [popup](const json& state) {
     // 1.
     marble.busy = false;
@@ -198,18 +198,18 @@ void mbLoad(bool popup) {
     if (!state.is_object()) return;
     // 2.
     marble.state = state;
-    if (marble.rollPhase == 0) {
+    if (marble.phase == 0) {
       marble.pos = jsonnum::numI(jsonAt(state, "pos"), 0);
     }
     // 3. The board opens by itself once per run, on the first reply.
-    if (popup && !marble.autoOpenChecked && isTrue(state, "on") && !isTrue(state, "nopop") && scene == 2 &&
+    if (popup && !marble.popped && isTrue(state, "on") && !isTrue(state, "nopop") && scene == 2 &&
         modal == 0 && panel == 0) {
       modal = 44;
       eventGame = 3;
-      marble.result = nullptr;
+      marble.gotList = nullptr;
     }
     // 4.
-    marble.autoOpenChecked = true;
+    marble.popped = true;
   });
 }
 

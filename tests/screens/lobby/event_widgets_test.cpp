@@ -199,14 +199,14 @@ TEST_F(EventWidgets, ButtonsOpenTheirGames) {
 
   modal = eventGame = 0;
   eventWidgetSel = 2;
-  marble.rollPhase = 1;
+  marble.phase = 1;
   const size_t before = netRequestLog.size();
   clickAt(60, 110);  // the island, while a roll plays: no reload
   EXPECT_EQ(eventGame, 3);
-  EXPECT_TRUE(marble.result.is_null());
+  EXPECT_TRUE(marble.gotList.is_null());
   EXPECT_EQ(netRequestLog.size(), before);
   modal = eventGame = 0;
-  marble.rollPhase = 0;
+  marble.phase = 0;
   clickAt(60, 110);
   EXPECT_EQ(netRequestLog.size(), before + 1);
   EXPECT_EQ(netRequestLog.back()["body"]["game"], "marble");
@@ -247,7 +247,7 @@ TEST_F(EventWidgets, HoverExplainsTheButtonsPerGameAndPet) {
 
 TEST_F(EventWidgets, IslandIsAskedForAgainFiveSecondsAfterTheLastTry) {
   marble.loaded = false;
-  marble.loadAt = nowTicks();
+  marble.loadedAt = nowTicks();
   careGame.loaded = true;
   frame();
   EXPECT_TRUE(netRequestLog.empty());

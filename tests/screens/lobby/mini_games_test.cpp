@@ -202,14 +202,14 @@ TEST_F(MiniGames, MarbleOpensTheBoardOnlyOnTheFirstReplyInAQuietLobby) {
     modal = panel = eventGame = 0;
     scene = 2;
     c.arrange();
-    marble.result = json::array();
+    marble.gotList = json::array();
     mbLoad(c.popup);
     answer({{"marble", c.state}});
     EXPECT_EQ(modal == 44 && eventGame == 3, c.opens) << c.name;
-    EXPECT_EQ(marble.result.is_null(), c.opens) << c.name;
+    EXPECT_EQ(marble.gotList.is_null(), c.opens) << c.name;
     EXPECT_EQ(marble.state, c.state) << c.name;
     // Whatever the first reply did, later ones never open the board.
-    EXPECT_TRUE(marble.autoOpenChecked) << c.name;
+    EXPECT_TRUE(marble.popped) << c.name;
     modal = panel = eventGame = 0;
     scene = 2;
     mbLoad(true);
@@ -222,11 +222,11 @@ TEST_F(MiniGames, MarbleKeepsThePositionWhileARollPlays) {
   mbLoad(false);
   answer({{"marble", {{"pos", 4}}}});
   EXPECT_EQ(marble.pos, 4);
-  marble.rollPhase = 2;
+  marble.phase = 2;
   mbLoad(false);
   answer({{"marble", {{"pos", 9}}}});
   EXPECT_EQ(marble.pos, 4);
-  marble.rollPhase = 0;
+  marble.phase = 0;
   mbLoad(false);
   answer({{"marble", json::object()}});
   EXPECT_EQ(marble.pos, 0);
