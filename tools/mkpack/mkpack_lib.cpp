@@ -203,6 +203,8 @@ void addBombListDemo(std::vector<Entry>& out, json& manifest);
 void addQuestsDemo(std::vector<Entry>& out, json& manifest);
 // The couple dialog and the personal couple page (demo_couples.cpp).
 void addCouplesDemo(std::vector<Entry>& out, json& manifest);
+// The fishing dialogs, fish icons and fishing gear (demo_fishing.cpp).
+void addFishingDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -271,6 +273,7 @@ std::vector<Entry> demoEntries() {
   addPlayerProfileDemo(out, manifest);
   addBombListDemo(out, manifest);
   addQuestsDemo(out, manifest);
+  addFishingDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
