@@ -264,24 +264,32 @@ void basket() {
   }
 }
 
+bool fishDialogOpen(int i) {
+  switch (i) {
+    case 0:
+      return fishing.boxOpen;
+    case 1:
+      return fishing.result.is_object();
+    case 2:
+      return fishing.rank.is_object();
+    default:
+      return fishing.box.is_object();
+  }
+}
+
 }  // namespace
 
 void fishDialogs() {
   // A dialog under another one sees no input: the player's click, key or
   // wheel belongs to the dialog on top, whose buttons may lie over the
   // lower one's (the basket's "ĐÓNG" over the board's).
-  const bool open[4] = {fishing.boxOpen, fishing.result.is_object(), fishing.rank.is_object(),
-                        fishing.box.is_object()};
   int top = -1;
   for (int i = 0; i < 4; ++i)
-    if (open[i]) top = i;
+    if (fishDialogOpen(i)) top = i;
   void (*const draw[4])() = {toolBox, catchNotice, rankBoard, basket};
   for (int i = 0; i < 4; ++i) {
-    // Each dialog is tested again: one drawn earlier may have opened or closed another.
-    const bool isOpen = i == 0 ? fishing.boxOpen : i == 1 ? fishing.result.is_object()
-                        : i == 2                          ? fishing.rank.is_object()
-                                                          : fishing.box.is_object();
-    if (!isOpen) continue;
+    // Tested again: a dialog drawn earlier may have closed this one.
+    if (!fishDialogOpen(i)) continue;
     if (i >= top) {
       draw[i]();
       continue;
