@@ -4,6 +4,7 @@
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "events/events.h"
+#include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 
@@ -37,6 +38,7 @@ void forgetAccountRecords() {
   userView = {};
   partnerView = {};
   rankBoard.profileFromBoard = false;
+  SQS.chat.clear();  // the plaza chat the account saw
   // What was typed for the account's guild, whispers and reports; the
   // fields keep their limits.
   for (TextField* f : {&guildNameField, &guildIntroField, &guildSearchField, &guildRenameField, &guildChatField,

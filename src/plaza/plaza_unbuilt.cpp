@@ -1,14 +1,9 @@
+#include "gfx/gfx.h"
 #include "plaza/plaza.h"
 
-SquareState SQS;  // TODO(unbuilt): areas, players, chat, fishing
-
-void scenePlaza(float) {}  // TODO(unbuilt)
-
-// TODO(unbuilt): until the plaza is built, the placeholder keeps the last
-// events it was handed so the dispatcher's routing can be seen.
-std::vector<json> squareSeen;
-void handleSquare(const json& ev) {
-  squareSeen.push_back(ev);
-  if (squareSeen.size() > 64) squareSeen.erase(squareSeen.begin());
+// TODO(unbuilt): the walk, the doors, the map view, the side panels and the
+// plaza dialogs; until then the scene shows the fishing dialogs on black.
+void scenePlaza(float) {
+  gfx.fill({0, 0, 800, 566}, Color{0, 0, 0, 255});
+  if (SQS.joined) fishDialogs();
 }
-void squareReset() { SQS.joined = false; }  // TODO(unbuilt): area, chat, players, fishing

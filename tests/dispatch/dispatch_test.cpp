@@ -16,30 +16,33 @@ using zt::sentOfType;
 class HandleTest : public zt::DispatchTest {};
 
 TEST_F(HandleTest, PlazaTypesLeaveBeforeAnyOtherTest) {
+  // What the plaza handler leaves behind when a message reached it.
+  auto plazaTouched = [] {
+    return !SQS.chat.empty() || fishing.rank.is_object() || fishing.box.is_object() || fishing.failAt != 0 ||
+           toastText == "Ở bến";
+  };
   struct Case {
     json ev;
     bool toPlaza;
   };
   const Case cases[] = {
-      {{{"t", "sq_move"}, {"x", 1}}, true},
-      {{{"t", "sq_"}}, true},
-      {{{"t", "fish"}}, true},
-      {{{"t", "fish_bite"}}, true},
-      {{{"t", "fishing_result"}}, true},
+      {{{"t", "sq_info"}, {"text", "Ở bến"}}, true},
+      {{{"t", "fish"}, {"k", "fail"}}, true},
+      {{{"t", "fish_rank"}, {"month", "202511"}}, true},
+      {{{"t", "fish_box"}, {"box", json::array()}}, true},
       {{{"t", "chat"}, {"scope", "square"}, {"from", "An"}, {"text", "hi"}}, true},
-      {{{"t", "sq"}}, false},
-      {{{"t", "fis"}}, false},
-      {{{"t", "xsq_move"}}, false},
+      {{{"t", "sq"}, {"text", "Ở bến"}}, false},
+      {{{"t", "fis"}, {"k", "fail"}}, false},
+      {{{"t", "xsq_info"}, {"text", "Ở bến"}}, false},
       {{{"t", "chat"}, {"scope", "room"}, {"from", "An"}, {"text", "hi"}}, false},
       {{{"t", "chat"}, {"from", "An"}, {"text", "hi"}}, false},
   };
   for (const Case& c : cases) {
-    squareSeen.clear();
+    SQS.chat.clear();
+    fishReset();
+    toastText.clear();
     handle(c.ev);
-    ASSERT_EQ(squareSeen.size(), c.toPlaza ? 1u : 0u) << c.ev.dump();
-    if (c.toPlaza) {
-      EXPECT_EQ(squareSeen[0], c.ev);
-    }
+    EXPECT_EQ(plazaTouched(), c.toPlaza) << c.ev.dump();
   }
   // The square chat went to the plaza only; the room and lobby lines were applied.
   ASSERT_EQ(chatRoom.size(), 1u);

@@ -133,7 +133,7 @@ void keepSession() {
 }
 
 void keepScreens() {
-  keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, squareSeen, rqState, rqHero,
+  keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, fishing, boxScroll, rqState, rqHero,
        rqView, hcgState);
   keep(giftcodeField, giftcodeFocused, ctrlNoticeCheck, ctrlNoticeScroll, panelDraws);
   keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,

@@ -9,6 +9,7 @@
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
 #include "demo_entry.h"
+#include "demo_fishing.h"
 #include "demo_shop.h"
 #include "json.h"
 
@@ -115,7 +116,7 @@ bool onShopList(Peer& p, const Frame& f) {
     return true;
   }
   bool ok = true;
-  const json page = demoShopList(type, q, limit, offset, ch, ok);
+  const json page = type == "use" ? demoUseListWithGear(q, limit, offset, ok) : demoShopList(type, q, limit, offset, ch, ok);
   reply(p, id, ok, ok ? "" : page["error"].get<std::string>(), page);
   return true;
 }

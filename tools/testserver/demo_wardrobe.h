@@ -11,7 +11,8 @@
 
 namespace ts {
 
-// Hooks the character catalogue (shop list 0x0501 of type "character"),
+// Hooks the character catalogue (shop list 0x0501 of type "character"; the
+// "use" list carries the fishing gear first),
 // equipping a character (0x0507), the profile ask (0x020D) of an account and
 // the adventure "view" request (0x0A02) into a responder's options, in front
 // of any `before` hook already set. `userOf` names the account logged in on a

@@ -1,0 +1,346 @@
+// The plaza's state: the server's plaza messages applied to SQS and to the
+// match world, whose players, looks, titles and walls the plaza reuses.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dispatch/dispatch.h"
+#include "events/event_json.h"
+#include "gfx/gfx.h"
+#include "json_num.h"
+#include "match/match.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/objects.h"
+#include "match/state/world.h"
+#include "platform/platform.h"
+#include "plaza/plaza.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+SquareState SQS;
+
+namespace {
+
+constexpr float kSqTile = 40.0f;
+// A sign that would outlive this is the server's mistake; it keeps the
+// 32-bit tick of its end from wrapping past now.
+constexpr int64_t kSqSignMaxMs = 24LL * 3600 * 1000;
+
+float sqNum(const json& j, const char* key, float def) { return jsonnum::numF(evjson::at(j, key), def); }
+
+// "counts" as int32 values in order; whatever is not a number counts 0.
+void sqReadCounts(const json& ev) {
+  SQS.counts.clear();
+  const json& c = evjson::at(ev, "counts");
+  if (!c.is_array()) return;
+  for (const json& v : c) SQS.counts.push_back(jsonnum::numI(v, 0));
+}
+
+// The walls of the area, one row an element.
+void sqReadGrid(const json& ev) {
+  const json& g = evjson::at(ev, "grid");
+  if (!g.is_array()) return;
+  for (const json& row : g) {
+    std::vector<int32_t> cells;
+    // A row that is not an array has no cells: each of its cells is a wall.
+    if (row.is_array())
+      for (const json& v : row) cells.push_back(jsonnum::numI(v, 0));
+    W.grid.push_back(std::move(cells));
+  }
+}
+
+// The frame reads doors later, so only door objects are kept.
+json sqDoors(const json& ev) {
+  json out = json::array();
+  const json& d = evjson::at(ev, "doors");
+  if (d.is_array())
+    for (const json& door : d)
+      if (door.is_object()) out.push_back(door);
+  return out;
+}
+
+// A cell [x, y] of two numbers.
+bool sqCell(const json& e, int32_t& x, int32_t& y) {
+  if (!e.is_array() || e.size() < 2 || !e[0].is_number() || !e[1].is_number()) return false;
+  x = jsonnum::numI(e[0], 0);
+  y = jsonnum::numI(e[1], 0);
+  return true;
+}
+
+void sqLocalPlayer(const json& ev) {
+  Pl me;
+  me.id = myPid;
+  me.name = myName;
+  DecoList looks = loggedIn ? parseDeco(PROF) : DecoList{};
+  me.cid = gfx.vcid(myCharId(), looks);
+  W.looks[myPid] = std::move(looks);
+  W.titles[myPid] = "";
+  me.drawX = me.x = sqNum(ev, "x", 0);
+  me.drawY = me.y = sqNum(ev, "y", 0);
+  W.players.push_back(std::move(me));
+}
+
+PlazaPet sqPet(const json& e) {
+  PlazaPet p;
+  char name[32];
+  std::snprintf(name, sizeof name, "Pet%03d", evjson::int32(e, "type", 1));
+  p.sheet = name;
+  const json& a = evjson::at(e, "area");
+  if (a.is_array() && a.size() >= 4) {
+    p.areaX = jsonnum::numI(a[0], 0);
+    p.areaY = jsonnum::numI(a[1], 0);
+    p.areaW = std::max(1, jsonnum::numI(a[2], 1));
+    p.areaH = std::max(1, jsonnum::numI(a[3], 1));
+  }
+  p.tx = p.x = (static_cast<float>(p.areaX + std::rand() % p.areaW) + 0.5f) * kSqTile;
+  p.ty = p.y = (static_cast<float>(p.areaY + std::rand() % p.areaH) + 0.5f) * kSqTile;
+  p.nextAt = nowTicks() + static_cast<uint32_t>(std::rand() % 3000);
+  return p;
+}
+
+void sqJoin(const json& ev) {
+  // 1-2.
+  squareReset();
+  SQS.joined = true;
+  SQS.joining = false;
+  // 3.
+  SQS.area = evjson::int32(ev, "area", 0);
+  SQS.areaName = evjson::str(ev, "name", "");
+  SQS.doors = sqDoors(ev);
+  const json& areas = evjson::at(ev, "areas");
+  SQS.areas = areas.is_array() ? areas : json::array();
+  SQS.nusers = evjson::int32(ev, "nusers", 1);
+  // 4-6.
+  sqReadCounts(ev);
+  onObjectMap(ev);
+  sqReadGrid(ev);
+  // 7.
+  sqLocalPlayer(ev);
+  // 8-10.
+  fishReset();
+  const json& fish = evjson::at(ev, "fish");
+  if (fish.is_array())
+    for (const json& e : fish)
+      if (int32_t x, y; sqCell(e, x, y)) fishing.fishCells.insert({x, y});
+  const json& boards = evjson::at(ev, "boards");
+  if (boards.is_array())
+    for (const json& e : boards)
+      if (int32_t x, y; sqCell(e, x, y)) fishing.boards.push_back(json::array({x, y}));
+  // 11. Asked once while the client runs.
+  if (!fishing.catalog.is_object()) {
+    fishing.catalog = json::object();
+    fishCatalog();
+  }
+  // 12.
+  const json& users = evjson::at(ev, "users");
+  if (users.is_array())
+    for (const json& u : users) sqUserUpsert(u);
+  // 13.
+  const json& pets = evjson::at(ev, "pets");
+  if (pets.is_array())
+    for (const json& e : pets) {
+      PlazaPet p = sqPet(e);
+      if (gfx.sheet("Pet/" + p.sheet + "_Blink")) SQS.pets.push_back(std::move(p));
+    }
+  // 14.
+  SQS.areaAt = nowTicks();
+  SQS.posSentFacing.clear();
+  // 15.
+  std::string line = "Bạn đã vào " + SQS.areaName;
+  const std::string chName = channel.is_object() ? jsonStr(channel, "name", "") : "";
+  if (!chName.empty()) line += " (" + chName + ")";
+  ChatLine sys;
+  sys.text = line + ".";
+  sys.system = true;
+  chatPush(SQS.chat, sys);
+  // 16.
+  if (scene != 7) goScene(7);
+}
+
+void sqMove(const json& ev) {
+  const std::string id = evjson::str(ev, "id", "");
+  if (id == myPid) return;
+  auto it = std::find_if(W.players.begin(), W.players.end(), [&](const Pl& p) { return p.id == id; });
+  if (it == W.players.end()) return;
+  it->x = sqNum(ev, "x", it->x);
+  it->y = sqNum(ev, "y", it->y);
+  it->facing = evjson::str(ev, "f", it->facing);
+  it->moving = evjson::int32(ev, "m", 0) != 0;
+}
+
+void sqGone(const json& ev) {
+  const std::string id = evjson::str(ev, "id", "");
+  std::erase_if(W.players, [&](const Pl& p) { return p.id == id; });
+  W.looks.erase(id);
+  petByPid.erase(id);
+  SQS.bubbles.erase(id);
+  if (SQS.selectedId == id) SQS.selectedId.clear();
+}
+
+std::string sqErrText(const std::string& code) {
+  static const std::map<std::string, std::string> kTexts = {
+      {"SQUARE_FULL", "Quá nhiều người ở khu vực này. Hãy di chuyển lại sau giây lát!"},
+      {"SQUARE_NOT_FOUND", "Người này không ở quảng trường (cùng kênh)."},
+      {"SQUARE_NOT_IN", "Vào quảng trường rồi mới mời được."},
+      {"SQUARE_NO_USER", "Không thấy người này trong kênh."},
+      {"SQUARE_BUSY", "Người này đang ở trong phòng / trận."},
+      {"SQUARE_OFF", "Quảng trường đang đóng."},
+  };
+  auto it = kTexts.find(code);
+  return it != kTexts.end() ? it->second : errText(code);
+}
+
+void sqErr(const json& ev) {
+  SQS.joining = false;
+  showNotice(sqErrText(evjson::str(ev, "code", "")));
+  if (!SQS.joined && scene == 7) goScene(2);
+}
+
+void sqChat(const json& ev) {
+  const bool sys = evjson::flag(ev, "sys", false);
+  const std::string pid = evjson::str(ev, "pid", "");
+  ChatLine line;
+  line.sender = evjson::str(ev, "from", "");
+  line.text = evjson::str(ev, "text", "");
+  line.system = sys;
+  line.mine = !sys && pid == myPid;
+  line.guest = evjson::flag(ev, "guest", false);
+  line.pid = pid;
+  chatPush(SQS.chat, line);
+  if (!sys && !pid.empty()) SQS.bubbles[pid] = {line.text, nowTicks()};
+}
+
+void sqFix(const json& ev) {
+  Pl* me = findMyPl();
+  if (!me) return;
+  me->drawX = me->x = sqNum(ev, "x", me->drawX);
+  me->drawY = me->y = sqNum(ev, "y", me->drawY);
+}
+
+}  // namespace
+
+void handleSquare(const json& ev) {
+  const std::string t = evjson::str(ev, "t", "");
+  if (t == "fish" || t.starts_with("fish_")) return onFishMessage(ev);
+  if (t == "sq_join") return sqJoin(ev);
+  if (t == "sq_user") return sqUserUpsert(evjson::at(ev, "u"));
+  if (t == "sq_move") return sqMove(ev);
+  if (t == "sq_gone") return sqGone(ev);
+  if (t == "sq_counts") {
+    sqReadCounts(ev);
+    SQS.nusers = evjson::int32(ev, "nusers", SQS.nusers);
+    return;
+  }
+  if (t == "sq_invite") {
+    if (scene == 4) return;
+    SQS.invite = ev;
+    uiSound(1);
+    return;
+  }
+  if (t == "sq_info") return showNotice(evjson::str(ev, "text", ""));
+  if (t == "sq_items") {
+    SQS.items = ev;
+    SQS.itemsPage = 0;
+    return;
+  }
+  if (t == "sq_fix") return sqFix(ev);
+  if (t == "sq_err") return sqErr(ev);
+  if (t == "chat") return sqChat(ev);
+}
+
+void squareReset() {
+  SQS.joined = false;
+  SQS.area = -1;
+  SQS.selectedId.clear();
+  SQS.bubbles.clear();
+  SQS.pets.clear();
+  SQS.signs.clear();
+  W = World{};
+  omapState = OmapState{};
+  petByPid.clear();
+  fishReset();
+}
+
+void sqUserUpsert(const json& u) {
+  // 1.
+  const std::string id = evjson::str(u, "id", "");
+  if (id.empty()) return;
+  // 2. The end is worked out in 64 bits and held to a day from now.
+  const json& elec = evjson::at(u, "elec");
+  if (elec.is_object()) {
+    const double left = (jsonnum::numD(evjson::at(elec, "until"), 0) - static_cast<double>(nowUnix())) * 1000.0;
+    const int64_t ms = std::clamp<int64_t>(jsonnum::dblI64(left, 0), 0, kSqSignMaxMs);
+    SQS.signs[id] = {evjson::str(elec, "k", ""), evjson::str(elec, "text", ""),
+                     nowTicks() + static_cast<uint32_t>(ms)};
+  } else {
+    SQS.signs.erase(id);
+  }
+  // 3.
+  if (id == myPid) return;
+  // 4.
+  const json& fish = evjson::at(u, "fish");
+  if (fish.is_object()) {
+    PlazaAngler a;
+    a.rod = evjson::int32(fish, "rod", 1);
+    const json& cell = evjson::at(fish, "cell");
+    if (cell.is_array() && cell.size() >= 2) {
+      a.x = jsonnum::numI(cell[0], 0);
+      a.y = jsonnum::numI(cell[1], 0);
+    }
+    a.st = evjson::str(fish, "st", "");
+    fishing.others[id] = a;
+  } else {
+    fishing.others.erase(id);
+  }
+  // 5.
+  DecoList looks = parseDeco(u);
+  const json& title = evjson::at(u, "title");
+  W.titles[id] = title.is_string() ? title.get<std::string>() : "";
+  // 6.
+  auto it = std::find_if(W.players.begin(), W.players.end(), [&](const Pl& p) { return p.id == id; });
+  if (it == W.players.end()) {
+    Pl p;
+    p.id = id;
+    p.drawX = p.x = sqNum(u, "x", 0);
+    p.drawY = p.y = sqNum(u, "y", 0);
+    W.players.push_back(std::move(p));
+    it = W.players.end() - 1;
+  }
+  // 7. The drawn position glides towards the target in the scene.
+  it->name = evjson::str(u, "name", "");
+  it->cid = gfx.vcid(evjson::str(u, "cid", "C00"), looks);
+  it->x = sqNum(u, "x", it->x);
+  it->y = sqNum(u, "y", it->y);
+  it->facing = evjson::str(u, "f", "Down");
+  it->moving = evjson::int32(u, "m", 0) != 0;
+  W.looks[id] = std::move(looks);
+}
+
+Pl* findMyPl() {
+  for (Pl& p : W.players)
+    if (p.id == myPid) return &p;
+  return nullptr;
+}
+
+bool plazaFree(float x, float y) {
+  // An area without walls is 15 x 13 free cells.
+  const int32_t rows = W.grid.empty() ? 13 : static_cast<int32_t>(W.grid.size());
+  const int32_t cols = W.grid.empty() || W.grid[0].empty() ? 15 : static_cast<int32_t>(W.grid[0].size());
+  const int32_t c0 = static_cast<int32_t>(std::floor((x - 13) / kSqTile));
+  const int32_t c1 = static_cast<int32_t>(std::floor((x + 13) / kSqTile));
+  const int32_t r0 = static_cast<int32_t>(std::floor((y - 13) / kSqTile));
+  const int32_t r1 = static_cast<int32_t>(std::floor((y + 13) / kSqTile));
+  auto freeCell = [&](int32_t r, int32_t c) {
+    if (r < 0 || c < 0 || r >= rows || c >= cols) return false;
+    if (W.grid.empty()) return true;
+    const std::vector<int32_t>& row = W.grid[static_cast<size_t>(r)];
+    // A cell past the end of a shorter row is a wall.
+    return static_cast<size_t>(c) < row.size() && row[static_cast<size_t>(c)] == 0;
+  };
+  return freeCell(r0, c0) && freeCell(r1, c0) && freeCell(r0, c1) && freeCell(r1, c1);
+}
+
+int32_t sqCountAt(size_t i) { return i < SQS.counts.size() ? SQS.counts[i] : 0; }
