@@ -17,6 +17,7 @@ void forgetAccountRecords() {
   // The event games' baskets, coupons and tickets are the account's too.
   eggBasket = {};
   bearState = {};
+  marble = {};  // the treasure-island board: dice, horse and rewards
   bingState = {};
   guildState = {};
   couple = {};

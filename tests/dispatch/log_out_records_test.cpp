@@ -34,6 +34,8 @@ void fillAccountRecords() {
   eggBasket.coupons = 40;
   eggBasket.seenBaskets = 2;
   bingState.selId = "item:bbticket";
+  marble.pos = 9;
+  marble.loaded = true;
   guildState.myGuild = {{"name", "Sông Bạc"}};
   couple.name = "Liessa";
   notes.list = json::array({{{"from", "Orlen"}}});
@@ -71,6 +73,8 @@ TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
   EXPECT_EQ(eggBasket.coupons, 0);
   EXPECT_EQ(eggBasket.seenBaskets, -1) << "the next account's baskets are counted afresh";
   EXPECT_EQ(bingState.selId, "");
+  EXPECT_EQ(marble.pos, 0) << "the next account's board is loaded afresh";
+  EXPECT_FALSE(marble.loaded);
   EXPECT_TRUE(guildState.myGuild.is_null());
   EXPECT_EQ(couple.name, "");
   EXPECT_TRUE(notes.list.is_null());
