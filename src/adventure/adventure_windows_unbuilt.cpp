@@ -2,5 +2,4 @@
 #include "adventure/adventure.h"
 
 void rqBoxDraw() {}  // TODO(unbuilt)
-void rqqDraw() {}    // TODO(unbuilt)
 void ruvDraw() {}    // TODO(unbuilt)
