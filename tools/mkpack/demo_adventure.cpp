@@ -1,8 +1,8 @@
 // The demo adventure pack "rpgeq.dat": the hero information stage the
 // client checks the pack by, the quest board with its list marks, digits
 // and stamp, the hero pick with its two cards, level digits and running
-// heroes, the four pages of the new-hero introduction, and the icons of the
-// demo adventure items.
+// heroes, and the icons of the demo adventure items. The new-hero
+// introduction's pages are the story pages of the main pack's tutorial art.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -162,32 +162,6 @@ void heroPickArt(SheetArt& a) {
   });
 }
 
-void introArt(SheetArt& a) {
-  const char* const kPages[4][2] = {
-      {"Biển Mây gọi tên bạn", "Hai anh hùng trẻ nhận lời thề của làng chài."},
-      {"Riv Ovi", "Khiên gỗ dày, chịu đòn giỏi, giữ vững hàng đầu."},
-      {"Ra Vivi", "Bom nước bay xa, đánh từ sau lưng đồng đội."},
-      {"Lên đường!", "Nhận nhiệm vụ ở bảng nhiệm vụ Phiêu lưu."},
-  };
-  const Rgb skies[4] = {{40, 90, 170}, {30, 120, 90}, {130, 50, 120}, {170, 100, 30}};
-  for (int p = 0; p < 4; ++p) {
-    char path[96];
-    std::snprintf(path, sizeof path, "sprites/V/RPG/RPG_IntroDlg_Hero_%03d.jpg", p + 1);
-    a.image(path, 800, 600, [&](SDL_Surface* s) {
-      advGradient(s, 0, 0, 800, 600, skies[p], {10, 20, 40});
-      advBox(s, 0, 470, 800, 130, {40, 60, 90});
-      advHero(s, 250, 250, {60, 170, 90}, p);
-      advHero(s, 550, 250, {210, 80, 150}, p + 1);
-      a.text(s, kPages[p][0], 30, {0, 60, 800, 50}, {255, 236, 140});
-      a.text(s, kPages[p][1], 18, {0, 120, 800, 30}, {230, 240, 255});
-      a.text(s, std::to_string(p + 1) + " / 4", 14, {0, 490, 800, 24}, {200, 220, 255});
-    });
-  }
-  a.button("V/RPG/RPG_IntroDlg_Hero_BtBefore", "◀ Trước", 96, 30, {36, 104, 196}, 13);
-  a.button("V/RPG/RPG_IntroDlg_Hero_BtNext", "Tiếp ▶", 96, 30, {36, 104, 196}, 13);
-  a.button("V/RPG/RPG_IntroDlg_Hero_BtExit", "Thoát", 96, 36, {170, 50, 50}, 14);
-}
-
 void itemIconArt(SheetArt& a) {
   struct Icon {
     const char* name;
@@ -214,7 +188,6 @@ std::vector<Entry> adventurePackEntries() {
   stageArt(art);
   questBoardArt(art);
   heroPickArt(art);
-  introArt(art);
   itemIconArt(art);
   out.push_back({"rpgeq/manifest.json", manifest.dump()});
   return out;
