@@ -374,6 +374,8 @@ void rqqDraw() {
     rqHero.boardOpen = false;
     return;
   }
+  // The rewards are named and drawn from the item catalogue.
+  rqCatLoad();
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot("V/RPG/RPG_Quest_Dlg", 0, 159, 65);
   const std::vector<const json*> list = questList();

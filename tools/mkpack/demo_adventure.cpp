@@ -107,7 +107,7 @@ void questBoardArt(SheetArt& a) {
   hudSheet(a.out, a.manifest, "V/RPG/RPG_Quest_Img", cells);
   a.button("V/RPG/RPG_BtQuest-Accept", "Nhận", 88, 28, {40, 150, 70}, 13);
   a.button("V/RPG/RPG_BtQuest-OK", "Đồng ý", 88, 28, {36, 104, 196}, 13);
-  a.button("V/RPG/RPG_BtQuest-Reward", "Nhận thưởng", 88, 28, {200, 130, 30}, 12);
+  a.button("V/RPG/RPG_BtQuest-Reward", "Nhận thưởng", 96, 28, {200, 130, 30}, 12);
   a.button("V/RPG/RPG_BtClose_Quest", "Đóng", 100, 30, {170, 50, 50}, 13);
 }
 
