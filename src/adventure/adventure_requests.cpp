@@ -10,6 +10,7 @@
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
