@@ -15,7 +15,7 @@
 // The adventure request layer's state.
 struct RqState {
   bool busy = false;       // an adventure request is in flight; new ones are dropped
-  bool infoOpen = false;   // the adventure info panel is shown
+  bool open = false;       // the adventure info panel is shown
   bool boxOpen = false;    // the stage's reward boxes are shown
   json boxMsg;             // the last "rpg_boxes" message; its "boxes" follow "rpg_box_open"
   uint32_t boxAt = 0;      // ticks when the boxes arrived
@@ -24,7 +24,10 @@ struct RqState {
   bool boxAuto = false;    // the automatic pick is settled (done or not needed)
   json rpg;                // hero data ("hero", "hero_lv", "bag" …), replaced by every adventure reply
   json cat;                // the item catalogue, null until the first reply that carries one
-  // The equipment screen (open while infoOpen).
+  uint32_t catAt = 0;      // ticks the catalogue was last asked for or received
+  std::string msg;         // the adventure message line: last error, or a screen's success text
+  uint32_t msgAt = 0;      // ticks msg was written
+  // The equipment screen (open while open).
   bool delOpen = false;         // the delete question is shown
   bool strengthenOpen = false;  // the strengthen dialog is shown
   int32_t tab = 0;              // 0 info, 1 decoration, 2 items, 3 skills
@@ -40,15 +43,28 @@ extern std::set<int32_t> rqBoxAsked;
 struct RqHero {
   int32_t next = 0;         // what opens after a hero is picked (2: adventure channel entry)
   bool boardOpen = false;   // the quest board is shown
-  bool introOpen = false;   // the hero introduction is shown
+  bool introOn = false;     // the new-hero introduction runs
   bool pickOpen = false;    // the hero selection is shown
   json rpgq;                // quests, skills and heroes of the last reply that carried them
   int32_t boardSel = 0;     // quest selected on the board, 0 none
   int32_t boardScroll = 0;
   int32_t pickSel = 0;      // hero marked in the pick dialog: 0 hero 5, 1 hero 6
   bool pickStay = false;    // nothing opens after the pick (opened to switch heroes)
+  int32_t introStep = 0;    // page of the introduction, 0-3
+  uint32_t introAt = 0;     // ticks the introduction started
+  std::string introBgm;     // the music to play again after the introduction
+  int32_t selSkill = -1;    // selected skill of the skill tab, -1 none
 };
 extern RqHero rqHero;
+// The level of hero 6 (second) or hero 5; 0 while that hero is not created.
+int32_t rqHeroLv(bool second);
+// The pick dialog's OK: the marked hero becomes the current one, or the
+// dialog just closes when it already is.
+void rqqPickOk();
+// The display name of hero 5 or 6.
+const char* rqHeroName(int32_t hero);
+// The quest board's word wrap at size 11.
+std::vector<std::string> rqqWrap(const std::string& text, int width);
 // Another player's equipment, as the waiting room's player menu opened it.
 struct RqView {
   bool open = false;      // the view is shown
@@ -238,11 +254,14 @@ struct MegaLine;
 // A megaphone line as shown: "sender: text", or the text alone.
 std::string speakerLineText(const MegaLine& line);
 
-// The tooltip lines of an adventure item; detail {"lvl","g0"} or null.
+// The tooltip lines of an adventure item; detail is its bag entry, or null
+// for a catalogue item that is not owned.
 std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);
-// How many of an adventure item the hero holds.
+// How many of an adventure field item the hero holds.
 int64_t rqItemCount(int64_t sn);
-// A number with two decimals, trailing zeros and point dropped.
+// The catalogue category of an item ("field", "mat" …), "" when unknown.
+std::string rqItemCat(int64_t sn);
+// "%.2f" without trailing zeros or a trailing point.
 std::string fmtDec2(double v);
 // One adventure item cell: icon, level, grade, count, selection frame.
 void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bool selected, bool dim);

@@ -1,6 +1,7 @@
 // What belongs to the logged-in account and must go with it at log-out, so
 // that the next account sees nothing of the last one and the same account,
 // logging in again, asks the server afresh.
+#include "adventure/adventure.h"
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "events/events.h"
@@ -40,6 +41,12 @@ void forgetAccountRecords() {
   partnerView = {};
   rankBoard.profileFromBoard = false;
   SQS.chat.clear();  // the plaza chat the account saw
+  // The adventure hero, its quests and its bag's counts; the catalogue is
+  // everyone's and stays.
+  rqState.rpg = nullptr;
+  rqState.msg.clear();
+  rqHero = RqHero{};
+  newTagsNow.clear();
   // What was typed for the account's guild, whispers and reports; the
   // fields keep their limits.
   for (TextField* f : {&guildNameField, &guildIntroField, &guildSearchField, &guildRenameField, &guildChatField,

@@ -8,7 +8,6 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-uint32_t rqCatAskedAt = 0;
 bool rqCatInFlight = false;
 
 namespace {
@@ -48,12 +47,12 @@ std::string numbered(const char* stem, int64_t n) {
 void rqCatLoad() {
   if (!loggedIn) return;
   const uint32_t now = nowTicks();
-  if (rqState.cat.is_object() && now - rqCatAskedAt < 600001u) return;
+  if (rqState.cat.is_object() && now - rqState.catAt < 600001u) return;
   // Without a catalogue every call asks again, but not while one request is
   // still on its way: screens call this every frame, and a server that never
   // sends a catalogue would otherwise get a request each frame.
   if (rqCatInFlight) return;
-  rqCatAskedAt = now;
+  rqState.catAt = now;
   // The catalogue must not wait behind another adventure request, nor be
   // dropped because one is under way.
   const bool busy = rqState.busy;

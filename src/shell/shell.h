@@ -157,7 +157,6 @@ int mapLevelOf(const std::string& map);
 // Asks for the adventure item catalogue when logged in: every call until one
 // has arrived, then at most once in ten minutes.
 void rqCatLoad();
-extern uint32_t rqCatAskedAt;  // when it was last asked for
 extern bool rqCatInFlight;  // a catalogue request is on its way
 // An adventure item's catalogue entry, or the shared null.
 const json& rqItemDef(int64_t id);

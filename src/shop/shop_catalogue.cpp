@@ -184,7 +184,7 @@ void shopRpgFetch(int64_t offset) {
 void rqShopCatReload() {
   if (!loggedIn) return;
   rpgCatReady = false;
-  rpgCatAskedAt = rqCatAskedAt = nowTicks();
+  rpgCatAskedAt = rqState.catAt = nowTicks();
   // The catalogue must never be dropped as a duplicate of a request under way.
   const bool busy = rqState.busy;
   rqState.busy = false;

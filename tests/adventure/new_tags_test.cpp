@@ -25,6 +25,8 @@ TEST_F(NewTagFile, LiesBesideTheSessionNamedByTheUsersBytes) {
   EXPECT_EQ(newTagsPath(), file().string());
   newTagsUser = "Bé Na";  // bytes above 0x7F are written as two digits each
   EXPECT_EQ(newTagsPath(), (settingsDir() / "newtag_42c3a9204e61.txt").string());
+  newTagsUser = "Ab";
+  EXPECT_EQ(newTagsPath(), (settingsDir() / "newtag_4162.txt").string());
   // Without a data folder there is no file, rather than one in the working folder.
   sessionPath.clear();
   EXPECT_EQ(newTagsPath(), "");
@@ -53,6 +55,7 @@ TEST_F(NewTagFile, ReadsDamagedLinesTolerantly) {
   const Case cases[] = {
       {"NT1|an\r\na\t3\r\nb\t -7x\nc\t\n\tnokey\nnotab\nd\t4\nd\t9", true, {{"a", 3}, {"b", -7}, {"c", 0}, {"d", 9}}},
       {"NT1|an\ne\t99999999999999999999999\n", true, {{"e", INT64_MAX}}},
+      {"NT1|an\n~rpg:s100\t7\r\n", true, {{"~rpg:s100", 7}}},
       {"NT1|an", false, {}},             // no line end at all
       {"NT1|anh\na\t1\n", false, {}},    // another account's file
       {"", false, {}},

@@ -3,6 +3,7 @@
 // closes.
 #include <gtest/gtest.h>
 
+#include "adventure/adventure.h"
 #include "community/community.h"
 #include "dispatch/dispatch.h"
 #include "dispatch_support.h"
@@ -58,6 +59,11 @@ void fillAccountRecords() {
   guildChatField.text = "Tối nay đi săn nhé";
   guildNoticeField.text = "Họp lúc 8 giờ";
   pmField.text = "bí mật";
+  rqState.rpg = {{"hero", 6}};
+  rqState.msg = "Đã nhận nhiệm vụ.";
+  rqHero.rpgq = {{"hero", 6}, {"hero_set", true}};
+  rqHero.boardOpen = true;
+  newTagsNow["~rpg:u3"] = 1;
 }
 
 TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
@@ -98,6 +104,11 @@ TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
   EXPECT_EQ(guildChatField.text, "");
   EXPECT_EQ(guildNoticeField.text, "");
   EXPECT_EQ(pmField.text, "");
+  EXPECT_TRUE(rqState.rpg.is_null());
+  EXPECT_EQ(rqState.msg, "");
+  EXPECT_TRUE(rqHero.rpgq.is_null());
+  EXPECT_FALSE(rqHero.boardOpen);
+  EXPECT_TRUE(newTagsNow.empty());
 }
 
 TEST_F(LogOutRecords, ThePlazaAndAPictureStageAreLeftBeforeTheLinkCloses) {

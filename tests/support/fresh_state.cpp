@@ -174,7 +174,7 @@ void keepRoomScene() {
   keep(emoteBar, emotePanelRect, inviteWebAddress, roomSetMode, roomSetCap, roomSetLocked, roomInfoManner);
 }
 void keepRoomMap() {
-  keep(omapsAsked, mapFavorites, favoritesLoaded, towerInfo, mapStars, rqCatAskedAt, rqCatInFlight);
+  keep(omapsAsked, mapFavorites, favoritesLoaded, towerInfo, mapStars, rqCatInFlight);
   keep(selMapKey, selMapOpen, selMapScroll, selMapAll, selMapMon, selMapRpg, selMapJump, pickForCreate, terrainView,
        terrainSel, omapFamSel, omapFamPage, omapMapPage, createOfam, createOmap, createTerrain, createLayout,
        mapsAsked);

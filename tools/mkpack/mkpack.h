@@ -55,6 +55,8 @@ std::vector<Entry> demoEntries();
 void addUpdateArt(std::vector<Entry>& out, nlohmann::json& manifest);
 // The art of the match screen.
 void addMatchDemo(std::vector<Entry>& out, nlohmann::json& manifest);
+// The demo adventure pack "rpgeq.dat": the adventure screens' art.
+std::vector<Entry> adventurePackEntries();
 // The demo picture pack "hc.dat", fetched by the client on first use.
 std::vector<Entry> pictureGamePackEntries();
 // The demo packs by file name: "taffo.dat" and the secondary packs the

@@ -290,7 +290,7 @@ std::vector<std::pair<std::string, std::vector<Entry>>> demoPacks() {
           {"avatar.dat", {{"avatar/parts.json", "{}"}}},
           {"extra.dat", {{"extra/manifest.json", "{}"}}},
           {"omap.dat", {{"omap/manifest.json", "{}"}}},
-          {"qel.dat", {{"qel/manifest.json", "{}"}}}};
+          {"qel.dat", {{"qel/manifest.json", "{}"}}}, {"rpgeq.dat", adventurePackEntries()}};
 }
 
 DemoResult writeDemo(const std::string& folder) {

@@ -81,6 +81,7 @@ std::vector<bnet::ChannelRec> demoChannels() {
   list.push_back(channelRec("s1", "special", "Đặc biệt", 50, 0, true));
   list.push_back(channelRec("e1", "event", "Sự kiện mùa đông", 90, 45));
   list.push_back(channelRec("hc1", "hc", "Tìm điểm khác nhau", 60, 9));
+  list.push_back(channelRec("r1", "rpg", "Phiêu lưu Bến Mây", 60, 14));
   return list;
 }
 

@@ -470,6 +470,13 @@ json DemoShop::adventureBuy(const std::string& user, uint32_t sn, int64_t n, boo
   return {{"ok", true}, {"coins", a.coins}};
 }
 
+int64_t DemoShop::addCoins(const std::string& user, int64_t delta) {
+  std::lock_guard<std::mutex> hold(mu);
+  Account& a = account(user);
+  a.coins = delta > INT64_MAX - a.coins ? INT64_MAX : a.coins + delta;
+  return a.coins;
+}
+
 void DemoShop::setAdventurePrice(uint32_t sn, int64_t gold, int64_t xu) {
   std::lock_guard<std::mutex> hold(mu);
   adventurePrices[sn] = {gold, xu};

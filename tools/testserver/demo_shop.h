@@ -58,6 +58,8 @@ class DemoShop {
   json adventureCatalogue();
   // An adventure purchase of n units of item sn.
   json adventureBuy(const std::string& user, uint32_t sn, int64_t n, bool cur, std::string& code);
+  // Adds `delta` coins to an account (a quest reward); its new balance.
+  int64_t addCoins(const std::string& user, int64_t delta);
   // Changes the price of an adventure item (for tests of the price check).
   void setAdventurePrice(uint32_t sn, int64_t gold, int64_t xu);
 

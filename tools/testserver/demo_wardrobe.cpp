@@ -8,6 +8,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
+#include "demo_adventure.h"
 #include "demo_entry.h"
 #include "demo_fishing.h"
 #include "demo_shop.h"
@@ -56,7 +57,10 @@ struct Wardrobe {
               if (overlay) overlay(user, p);
               return p;
             },
-            std::move(exists)) {}
+            std::move(exists)),
+        adventure(hooks.adventure ? hooks.adventure : std::make_shared<DemoAdventure>()) {
+    adventure->addCoins = [this](const std::string& user, int64_t delta) { return shop.addCoins(user, delta); };
+  }
   json profile(const std::string& user) {
     json p = shop.profile(user);
     if (hooks.finish) hooks.finish(user, p);
@@ -64,6 +68,7 @@ struct Wardrobe {
   }
   WardrobeHooks hooks;
   DemoShop shop;
+  std::shared_ptr<DemoAdventure> adventure;
 };
 
 const CatalogueEntry* characterOf(const std::string& key) {
@@ -202,12 +207,18 @@ bool onAdventure(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) 
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).fixed(id).str(op, 8).varint(uid).ok()) return false;
   if (op == "cat") {
-    reply(p, id, true, "", {{"ok", true}, {"cat", w.shop.adventureCatalogue()}});
+    reply(p, id, true, "", {{"ok", true}, {"cat", w.adventure->catalogue(w.shop.adventureCatalogue())}});
+    return true;
+  }
+  if (op != "view") {
+    if (!bnet::Fields(r).zigzag(slot).fixed(sn).zigzag(n).byte(kind).byte(logic).byte(protect).byte(cur).ok())
+      return false;
+  }
+  if (std::optional<json> body = w.adventure->op(user, op, sn, n)) {
+    reply(p, id, true, "", *body);
     return true;
   }
   if (op == "buy") {
-    if (!bnet::Fields(r).zigzag(slot).fixed(sn).zigzag(n).byte(kind).byte(logic).byte(protect).byte(cur).ok())
-      return false;
     std::string code;
     const json body = w.shop.adventureBuy(user, sn, n, cur == 1, code);
     reply(p, id, true, "", code.empty() ? body : json{{"ok", false}, {"error", code}});

@@ -3,6 +3,7 @@
 // profile then reports it), and the adventure gear of a room player.
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "protocol.h"
 
 namespace ts {
+
+class DemoAdventure;
 
 // Hooks the character catalogue (shop list 0x0501 of type "character"; the
 // "use" list carries the fishing gear first),
@@ -31,6 +34,9 @@ struct WardrobeHooks {
                      std::string& code)>
       equip;
   ProfileOverlay finish;
+  // The adventure heroes behind the adventure requests; the wardrobe makes
+  // its own when none is given.
+  std::shared_ptr<DemoAdventure> adventure;
 };
 std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& opts,
                                                              std::function<std::string(int peer)> userOf,

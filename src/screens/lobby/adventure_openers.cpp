@@ -81,7 +81,7 @@ void rqOpen() {
   if (!loggedIn) return openerNotice("Hãy đăng nhập để dùng trang bị Phiêu lưu.");
   if (!rpgPackCheck(true)) return;
   // 3.
-  rqState.infoOpen = true;
+  rqState.open = true;
   rqState.delOpen = false;
   rqState.strengthenOpen = false;
   rqState.tab = 2;

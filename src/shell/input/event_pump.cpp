@@ -255,7 +255,7 @@ void pumpEvents() {
 }
 
 bool isInputBlocked() {
-  if (rqState.infoOpen || rqHero.boardOpen || rqHero.introOpen || rqHero.pickOpen) return true;
+  if (rqState.open || rqHero.boardOpen || rqHero.introOn || rqHero.pickOpen) return true;
   // The match result owns the screen over the reward boxes.
   if (rqState.boxOpen && !(scene == 4 && modal == 10)) return true;
   return rqView.open;

@@ -3,5 +3,3 @@
 
 void drawRqMyInfo() {}  // TODO(unbuilt)
 void rqDelDraw() {}     // TODO(unbuilt)
-void rqIntroDraw() {}   // TODO(unbuilt)
-void rqqPickDraw() {}   // TODO(unbuilt)

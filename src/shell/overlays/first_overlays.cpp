@@ -23,7 +23,7 @@ void drawFirstOverlays() {
     else
       csdOpen = false;
   }
-  if (rqState.infoOpen) {
+  if (rqState.open) {
     drawRqMyInfo();
     rqDelDraw();
   }

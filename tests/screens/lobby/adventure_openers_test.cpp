@@ -9,6 +9,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/canvas.h"
 
 namespace {
 
@@ -18,11 +19,15 @@ class AdventureOpeners : public zt::LobbyTest {
     LobbyTest::SetUp();
     loggedIn = true;
     rqHero = RqHero{};
+    // The adventure pack is installed.
+    packSheets.have("V/RPGMyInfo/RPG_MP_Stage");
   }
   void TearDown() override {
     rqHero = RqHero{};
+    packSheets.clear();
     LobbyTest::TearDown();
   }
+  zt::CachedSheets packSheets;
   // The ops of the adventure requests started, oldest first.
   std::vector<std::string> ops() const {
     std::vector<std::string> out;
@@ -51,7 +56,7 @@ TEST_F(AdventureOpeners, GuestsGetANoticeAndNoRequest) {
   rqOpen();
   EXPECT_EQ(toastText, "Hãy đăng nhập để dùng trang bị Phiêu lưu.");
   EXPECT_TRUE(ops().empty());
-  EXPECT_FALSE(rqState.infoOpen);
+  EXPECT_FALSE(rqState.open);
 }
 
 TEST_F(AdventureOpeners, QuestRequestGoesOutWhileAnotherIsInFlight) {
@@ -144,7 +149,7 @@ TEST_F(AdventureOpeners, EquipmentScreenAsksForTheCatalogueUntilItHasIt) {
   rqState.delOpen = rqState.strengthenOpen = true;
   rqqEnter(1);
   answer({{"ok", true}, {"rpgq", {{"hero_set", true}}}});
-  EXPECT_TRUE(rqState.infoOpen);
+  EXPECT_TRUE(rqState.open);
   EXPECT_FALSE(rqState.delOpen || rqState.strengthenOpen);
   EXPECT_EQ(rqState.tab, 2);
   EXPECT_EQ(rqState.selSlot, -1);

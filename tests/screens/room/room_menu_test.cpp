@@ -127,7 +127,7 @@ TEST_F(RoomMenu, GearRequestsKeepOnlyTheLatestReply) {
   loadSheets({{"V/RPGMyInfo/RPG_UP_Stage", 8, 8, {{1, 2, 3, 255}}}});
   loggedIn = true;
   rqState.cat = json::object();  // the item catalogue is known and fresh
-  rqCatAskedAt = nowTicks();
+  rqState.catAt = nowTicks();
   ruvOpen("p12", "An");
   ruvOpen("p13", "Bình");
   std::vector<json> calls = requests();
@@ -217,7 +217,7 @@ TEST_F(RoomMenu, CatalogueIsAskedOnceWhileOnItsWay) {
   netRequestLog.clear();
   rqState.cat = json::object();
   rqCatInFlight = false;
-  rqCatAskedAt = nowTicks();
+  rqState.catAt = nowTicks();
   ruvOpen("p15", "Dung");
   EXPECT_EQ(catCalls(), 0);
 }

@@ -291,9 +291,9 @@ TEST(InputBlocked, AdventureOverlaysHoldTheInputExceptBoxesUnderTheMatchResult) 
   };
   const Case cases[] = {
       {"nothing open", nullptr, 3, 0, false},
-      {"info panel", &rqState.infoOpen, 3, 0, true},
+      {"info panel", &rqState.open, 3, 0, true},
       {"quest board", &rqHero.boardOpen, 3, 0, true},
-      {"hero introduction", &rqHero.introOpen, 3, 0, true},
+      {"hero introduction", &rqHero.introOn, 3, 0, true},
       {"hero selection", &rqHero.pickOpen, 4, 10, true},
       {"reward boxes", &rqState.boxOpen, 4, 0, true},
       {"reward boxes under the result", &rqState.boxOpen, 4, 10, false},

@@ -1,4 +1,0 @@
-// Least bodies of the adventure windows the overlay group draws.
-#include "adventure/adventure.h"
-
-void rqqDraw() {}    // TODO(unbuilt)

@@ -1,0 +1,254 @@
+#include "demo_adventure.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ts {
+
+namespace {
+
+struct AdvItem {
+  int sn;
+  const char* name;
+  const char* cat;
+  json extra;
+};
+
+// The items of the heroes' bags and of the quest rewards.
+std::vector<AdvItem> advItems() {
+  return {
+      {300000, "Kim Bạc Nhỏ", "field", {{"fx", "needle"}, {"lim", 3}, {"gold", 200}, {"sell", true}}},
+      {300003, "Bình Nước Mát", "field", {{"fx", "hp"}, {"v", 30}, {"lim", 5}, {"gold", 150}, {"sell", true}}},
+      {300009, "Mũi Khoan Đồng", "field", {{"fx", "drill"}, {"lim", 9999}}},
+      {301000, "Mũ Lá Sen", "equip", {{"lv", 1}, {"icon", "Item/AdvHelmet"}}},
+      {301012, "Áo Vảy Cá Chép", "equip", {{"lv", 5}, {"icon", "Item/AdvArmor"}}},
+      {301024, "Gậy Bọt Biển", "equip", {{"lv", 10}, {"icon", "Item/AdvStaff"}}},
+      {302003, "Vỏ Ốc Bạc", "mat", {{"grade", 0}, {"color", 0}, {"icon", "Item/AdvShell"}}},
+      {302007, "Ngọc Sóng Biếc", "mat", {{"grade", 2}, {"color", 1}, {"gold", 1500}, {"sell", true}, {"icon", "Item/AdvGem"}}},
+      {302010, "Ngọc Sửa Mờ", "retry", {{"icon", "Item/AdvGemRetry"}}},
+      {302011, "Ngọc Giữ Cấp", "protect", {{"icon", "Item/AdvGemKeep"}}},
+  };
+}
+
+json quest(int id, int st, const char* name, const char* kind, const char* type, int need, int prog, json reward) {
+  return {{"id", id},       {"st", st},     {"name", name}, {"kind", kind},  {"key", kind == std::string("main") ? "Cốt truyện" : "Bến cảng"},
+          {"type", type},   {"need", need}, {"prog", prog}, {"reward", std::move(reward)},
+          {"story", std::string("Bà lão bán cá ở Bến Mây kể rằng ") + name +
+                        " là việc đầu tiên mà mọi anh hùng trẻ đều phải làm. Hãy chuẩn bị thật kỹ trước khi lên đường, "
+                        "và đừng quên mang theo nước uống."},
+          {"done", "Cả bến cảng đã nghe chuyện của bạn. Người dân gửi lời cảm ơn."},
+          {"mission", std::string("Hoàn thành: ") + name + " trong một phòng Phiêu lưu bất kỳ."}};
+}
+
+json questChain() {
+  json list = json::array();
+  list.push_back(quest(101, 4, "Bước chân đầu tiên", "main", "enter", 1, 1, {{"exp", 50}}));
+  list.push_back(quest(102, 3, "Dọn ổ Sứa Xanh", "main", "kill", 5, 7,
+                       {{"items", json::array({json::array({300003, 3})})}, {"exp", 120}, {"gold", 500}}));
+  list.push_back(quest(103, 1, "Thu gom Vỏ Ốc Bạc", "side", "have", 5, 0,
+                       {{"items", json::array({json::array({302007, 1})})}, {"gold", 300}}));
+  list.back()["lv"] = 1;
+  list.push_back(quest(104, 2, "Chạy đua với thủy triều", "side", "time", 1, 0, {{"exp", 80}, {"gold", 200}}));
+  list.push_back(quest(105, 0, "Hang Cua Khổng Lồ", "main", "kill", 3, 0, {{"exp", 300}}));
+  list.back()["prev"] = 102;
+  list.back()["why"] = "Làm xong Dọn ổ Sứa Xanh";
+  list.push_back(quest(106, 0, "Đảo Sương Mù", "main", "enter", 1, 0, {{"exp", 400}}));
+  list.back()["why"] = "Cần anh hùng cấp 10";
+  list.push_back(quest(107, 0, "Bí mật ngọn hải đăng", "side", "enter", 1, 0, {{"gold", 100}}));
+  list.back()["why"] = "Làm xong Đảo Sương Mù";
+  list.push_back(quest(108, 1, "Quà của thợ rèn", "side", "enter", 1, 0,
+                       {{"items", json::array({json::array({303005, 1}), json::array({300000, 2}),
+                                               json::array({301000, 1}), json::array({302011, 1})})},
+                        {"exp", 90},
+                        {"gold", 90}}));
+  const char* const kDone[] = {"Làm quen Bến Cảng", "Chào thợ lặn", "Nhặt rong biển",  "Đếm thuyền",
+                               "Tìm mái chèo",      "Thả lưới",     "Gọi hải âu",      "Canh đèn",
+                               "Sửa cầu gỗ",        "Tắm nắng"};
+  int id = 120;
+  for (const char* name : kDone) list.push_back(quest(id++, 4, name, "side", "have", 2, 2, {{"gold", 50}}));
+  return list;
+}
+
+json* questById(json& list, uint32_t sn) {
+  for (json& q : list)
+    if (q.value("id", 0) == static_cast<int>(sn)) return &q;
+  return nullptr;
+}
+
+}  // namespace
+
+DemoAdventure::Hero DemoAdventure::newHero(int hero) {
+  Hero h;
+  h.created = true;
+  h.lv = hero == 6 ? 3 : 1;
+  h.quests = questChain();
+  h.it = {{"300000", 2}, {"300003", 4}, {"302003", 5}};
+  h.bag.push_back({{"u", h.nextUid++}, {"sn", 301000}, {"lvl", 2}, {"g0", 12}, {"atk", 3}, {"def", 1.5}, {"nN", 2}});
+  h.bag.push_back({{"u", h.nextUid++}, {"sn", 301012}, {"lvl", 0}, {"g0", 10}, {"def", 4}});
+  return h;
+}
+
+DemoAdventure::Account& DemoAdventure::account(const std::string& user) { return accounts[user]; }
+
+json DemoAdventure::rpgOf(const Account& a) {
+  const Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  int64_t used = static_cast<int64_t>(h.bag.size()) + static_cast<int64_t>(h.it.size());
+  return {{"hero", a.hero}, {"hero_lv", h.lv}, {"title", "Tân binh Bến Mây"},
+          {"stat", {{"atk", 20 + 5 * h.lv}, {"def", 10 + 3 * h.lv}, {"crit", 2}, {"miss", 1}}},
+          {"eq", json::array({0, 0, 0, 0})}, {"bag", h.bag}, {"it", h.it}, {"slots", h.slots}, {"used", used},
+          {"key", json::array({0, 0, 0})}};
+}
+
+json DemoAdventure::rpgqOf(const Account& a) {
+  const Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  json heroes = json::array();
+  for (int i = 0; i < 2; ++i) {
+    json e = {{"hero", 5 + i}, {"created", a.heroes[i].created}};
+    if (a.heroes[i].created) e["lv"] = a.heroes[i].lv;
+    heroes.push_back(e);
+  }
+  json rpgq = {{"hero", a.hero}, {"hero_set", a.heroSet}, {"heroes", heroes}, {"lv", h.lv},
+               {"skills", json::array()}, {"list", a.heroSet ? h.quests : json::array()}};
+  return rpgq;
+}
+
+json DemoAdventure::accept(Account& a, uint32_t sn, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  json* q = questById(h.quests, sn);
+  if (!q) {
+    code = "NO_QUEST";
+    return {};
+  }
+  const int st = q->value("st", 0);
+  if (st == 0) {
+    code = "QUEST_LOCKED";
+    return {};
+  }
+  if (st != 1) {
+    code = "QUEST_TAKEN";
+    return {};
+  }
+  (*q)["st"] = 2;
+  // Quests that count what the hero carries are done at once when it has enough.
+  if (q->value("type", "") == "have") {
+    const int need = q->value("need", 1);
+    const int64_t have = h.it.value("302003", int64_t{0});
+    (*q)["prog"] = have;
+    if (have >= need) (*q)["st"] = 3;
+  }
+  if (q->value("type", "") == "enter") (*q)["st"] = 3, (*q)["prog"] = 1;
+  return {{"ok", true}, {"rpgq", rpgqOf(a)}, {"rpg", rpgOf(a)}};
+}
+
+json DemoAdventure::claim(Account& a, uint32_t sn, std::string& code, int64_t& gold) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  json* q = questById(h.quests, sn);
+  if (!q) {
+    code = "NO_QUEST";
+    return {};
+  }
+  const int st = q->value("st", 0);
+  if (st == 4) {
+    code = "QUEST_CLAIMED";
+    return {};
+  }
+  if (st != 3) {
+    code = "QUEST_NOT_DONE";
+    return {};
+  }
+  const json reward = q->value("reward", json::object());
+  const json items = reward.value("items", json::array());
+  const int64_t used = static_cast<int64_t>(h.bag.size() + h.it.size());
+  if (!items.empty() && used >= h.slots) {
+    code = "BAG_FULL";
+    return {};
+  }
+  if (q->value("type", "") == "have") {
+    const int64_t left = h.it.value("302003", int64_t{0}) - q->value("need", 1);
+    if (left > 0)
+      h.it["302003"] = left;
+    else
+      h.it.erase("302003");
+  }
+  for (const json& pair : items) {
+    const int64_t id = pair[0].get<int64_t>();
+    const int64_t n = pair[1].get<int64_t>();
+    if (id >= 301000 && id < 302000) {
+      for (int64_t k = 0; k < n; ++k) h.bag.push_back({{"u", h.nextUid++}, {"sn", id}, {"lvl", 0}, {"g0", 10}});
+    } else {
+      const std::string key = std::to_string(id);
+      h.it[key] = h.it.value(key, int64_t{0}) + n;
+    }
+  }
+  h.exp += reward.value("exp", int64_t{0});
+  while (h.exp >= 100 * h.lv) h.exp -= 100 * h.lv++;
+  (*q)["st"] = 4;
+  for (json& next : h.quests)
+    if (next.value("st", -1) == 0 && next.contains("prev") && next["prev"] == static_cast<int>(sn)) next["st"] = 1;
+  gold = reward.value("gold", int64_t{0});
+  return {{"ok", true}, {"rpgq", rpgqOf(a)}, {"rpg", rpgOf(a)}};
+}
+
+std::optional<json> DemoAdventure::op(const std::string& user, const std::string& op, uint32_t sn, int64_t n) {
+  if (op != "q" && op != "get" && op != "hero" && op != "qacc" && op != "qok") return std::nullopt;
+  // The shop's coins are kept under the shop's own lock: add them after ours.
+  std::string code;
+  json out;
+  int64_t gold = 0;
+  {
+    std::lock_guard<std::mutex> hold(mu);
+    if (!failCode.empty()) return json{{"ok", false}, {"error", std::exchange(failCode, std::string())}};
+    Account& a = account(user);
+    if (op == "q") {
+      out = {{"ok", true}, {"rpgq", rpgqOf(a)}};
+    } else if (op == "get") {
+      out = {{"ok", true}, {"rpg", rpgOf(a)}};
+    } else if (op == "hero") {
+      if (n != 5 && n != 6) return json{{"ok", false}, {"error", "BAD_HERO"}};
+      Hero& h = a.heroes[n == 6 ? 1 : 0];
+      if (!h.created) h = newHero(static_cast<int>(n));
+      a.hero = static_cast<int>(n);
+      a.heroSet = true;
+      out = {{"ok", true}, {"rpg", rpgOf(a)}, {"rpgq", rpgqOf(a)}};
+    } else if (!a.heroSet) {
+      code = "NO_QUEST";
+    } else if (op == "qacc") {
+      out = accept(a, sn, code);
+    } else {
+      out = claim(a, sn, code, gold);
+    }
+  }
+  if (!code.empty()) return json{{"ok", false}, {"error", code}};
+  if (gold > 0 && addCoins) out["coins"] = addCoins(user, gold);
+  return out;
+}
+
+json DemoAdventure::catalogue(json shopCatalogue) const {
+  if (!shopCatalogue.is_object()) shopCatalogue = json::object();
+  json& items = shopCatalogue["items"];
+  if (!items.is_object()) items = json::object();
+  for (const AdvItem& it : advItems()) {
+    json def = it.extra;
+    def["name"] = it.name;
+    def["cat"] = it.cat;
+    const std::string key = std::to_string(it.sn);
+    if (!items.contains(key)) items[key] = def;
+  }
+  shopCatalogue["slots"] = 30;
+  return shopCatalogue;
+}
+
+void DemoAdventure::failNext(const std::string& code) {
+  std::lock_guard<std::mutex> hold(mu);
+  failCode = code;
+}
+
+void DemoAdventure::fillBag(const std::string& user) {
+  std::lock_guard<std::mutex> hold(mu);
+  Account& a = account(user);
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  while (static_cast<int64_t>(h.bag.size() + h.it.size()) < h.slots)
+    h.bag.push_back({{"u", h.nextUid++}, {"sn", 301024}, {"lvl", 0}, {"g0", 10}});
+}
+
+}  // namespace ts

@@ -1,0 +1,61 @@
+// The demo accounts' adventure heroes: the two heroes with their level,
+// bag and quest chain, the hero choice, accepting and claiming quests, as a
+// real adventure service keeps them. Thread-safe.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "json.h"
+
+namespace ts {
+
+class DemoAdventure {
+ public:
+  // Adds `delta` gold to an account and gives its new balance (the shop's
+  // coins, which the quest rewards pay into).
+  std::function<int64_t(const std::string& user, int64_t delta)> addCoins;
+
+  // One adventure request of `user`: "q", "get", "hero", "qacc" or "qok".
+  // The reply body, or nothing for an op this service does not answer.
+  std::optional<json> op(const std::string& user, const std::string& op, uint32_t sn, int64_t n);
+  // The catalogue's items the heroes' bags and quest rewards use, laid over
+  // the shop's adventure catalogue.
+  json catalogue(json shopCatalogue) const;
+  // The next request of any account is refused with `code`.
+  void failNext(const std::string& code);
+  // Tests: an account's bag is full, so that an item reward is refused.
+  void fillBag(const std::string& user);
+
+ private:
+  struct Hero {
+    bool created = false;
+    int64_t lv = 1, exp = 0;
+    json bag = json::array();   // unique items
+    json it = json::object();   // stackable items: id -> count
+    json quests = json::array();
+    uint64_t nextUid = 1;
+    int64_t slots = 30;
+  };
+  struct Account {
+    bool heroSet = false;
+    int hero = 5;
+    Hero heroes[2];
+  };
+  Account& account(const std::string& user);  // under mu
+  static Hero newHero(int hero);
+  static json rpgOf(const Account& a);
+  static json rpgqOf(const Account& a);
+  json accept(Account& a, uint32_t sn, std::string& code);
+  // The reward's gold goes to `gold`, for the caller to pay.
+  json claim(Account& a, uint32_t sn, std::string& code, int64_t& gold);
+
+  std::mutex mu;
+  std::map<std::string, Account> accounts;
+  std::string failCode;
+};
+
+}  // namespace ts
