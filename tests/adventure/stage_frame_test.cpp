@@ -12,6 +12,7 @@
 #include "dispatch/dispatch.h"
 #include "match/state/world.h"
 #include "net/net.h"
+#include "platform/platform.h"
 #include "protocol.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"

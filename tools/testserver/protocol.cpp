@@ -5,6 +5,8 @@
 
 #include <openssl/crypto.h>
 
+#include <nlohmann/json.hpp>
+
 #include "bnet/codec/bnet.h"
 #include "net/settings.h"
 #include "net/tls.h"
