@@ -11,6 +11,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "shell/ui/ui.h"
 
 bool hcMode = false;
 uint32_t modeSwitchAt = 0;
@@ -128,7 +129,9 @@ void paintHeroLabel(Sheet* s, const Frame& f, int x, int top, int w, bool select
     SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
     SDL_SetTextureAlphaMod(s->tex, 255);
   }
-  const int size = selected ? 13 : 11, ty = top + (selected ? 6 : 31), cx = x + w / 2;
+  // The label shrinks to stay whole inside the narrow tab.
+  const int size = fitTextSize("ANH HÙNG", selected ? 13 : 11, true, w - 10);
+  const int ty = top + (selected ? 6 : 31), cx = x + w / 2;
   const Color ring = selected ? Color{150, 60, 0, 255} : Color{0, 80, 160, 255};
   static const int kRing[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (const auto& d : kRing) gfx.text("ANH HÙNG", cx + d[0], ty + d[1], size, ring, true, 1);
