@@ -2,7 +2,6 @@
 
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
-#include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "screens/entry/entry.h"
@@ -21,9 +20,6 @@ void clearCanvas() {
   SDL_SetRenderDrawColor(gfx.renderer, 6, 15, 34, 255);
   SDL_RenderClear(gfx.renderer);
 }
-
-// The polls' requests, which no link takes away.
-void dropSent() { netSentLog.clear(); }
 
 void updateEnter() {
   scene = 6;
@@ -161,13 +157,13 @@ void nothing() {}
 const std::vector<BenchScreen>& benchScreens() {
   static const std::vector<BenchScreen> all = {
       {"update", updateEnter, [] { clearCanvas(); sceneUpdate(); }, [] { updaterReset(); }},
-      {"login", loginEnter, [] { clearCanvas(); sceneLogin(); dropSent(); }, nothing},
-      {"channel", channelEnter, [] { clearCanvas(); sceneChannel(); dropSent(); }, [] { channels = json::array(); }},
-      {"lobby", lobbyEnter, [] { clearCanvas(); sceneLobby(); dropSent(); }, lobbyLeave},
-      {"room", roomEnter, [] { clearCanvas(); sceneRoom(); dropSent(); }, [] { room = nullptr; }},
+      {"login", loginEnter, [] { clearCanvas(); sceneLogin(); }, nothing},
+      {"channel", channelEnter, [] { clearCanvas(); sceneChannel(); }, [] { channels = json::array(); }},
+      {"lobby", lobbyEnter, [] { clearCanvas(); sceneLobby(); }, lobbyLeave},
+      {"room", roomEnter, [] { clearCanvas(); sceneRoom(); }, [] { room = nullptr; }},
       {"match", matchEnter, matchFrame, nothing},
-      {"shop", shopEnter, [] { clearCanvas(); sceneShop(); dropSent(); }, [] { SHOPS = ShopState(); }},
-      {"bag", bagEnter, [] { clearCanvas(); bagPass(); bagActionBarPass(); dropSent(); },
+      {"shop", shopEnter, [] { clearCanvas(); sceneShop(); }, [] { SHOPS = ShopState(); }},
+      {"bag", bagEnter, [] { clearCanvas(); bagPass(); bagActionBarPass(); },
        [] { myInfo = MyInfo(); PROF = nullptr; }},
   };
   return all;
