@@ -64,14 +64,16 @@ XDG_DATA_HOME="$H/data" DISPLAY="$DISP" KORVANE_LOBBY="127.0.0.1:$port" KORVANE_
 client=$!
 pids+=("$client")
 
+# The client's window at the display's corner. SDL may make and drop a
+# window of the same name first, so the search runs until a move succeeds.
 win=""
 for _ in $(seq 150); do
   win=$(DISPLAY="$DISP" xwininfo -root -tree 2>/dev/null | awk 'tolower($0) ~ /zindra/ {print $1; exit}' || true)
-  [ -n "$win" ] && break
+  [ -n "$win" ] && DISPLAY="$DISP" xdotool windowmove "$win" 0 0 2>/dev/null && break
+  win=""
   sleep 0.2
 done
 [ -n "$win" ] || { echo "soak: the client's window never showed" >&2; exit 1; }
-DISPLAY="$DISP" xdotool windowmove "$win" 0 0
 
 alive() { kill -0 "$client" 2>/dev/null; }
 click() {
@@ -104,51 +106,53 @@ threads() { awk '/^Threads/ {print $2}' "/proc/$client/status"; }
 fds() { ls "/proc/$client/fd" | wc -l; }
 
 # The places the walk clicks, on the 800 x 600 window.
+LOGIN_USER=(448 425)  # the login form's account field
+LOGIN_PASS=(448 450)  # and its password field
 CHANNEL=(510 300)     # the first channel of the channel screen
-ROOM_ROW=(250 175)    # the lobby's first room (double-clicked)
-ROOM_CHAT=(150 560)   # the waiting room's chat field
-ROOM_LEAVE=(745 575)  # the waiting room's way back to the lobby
-RESULT_OK=(400 480)   # the result dialog's button
+GIFT_OK=(400 473)     # the gift shown on the first visit to the lobby
+ROOM_ROW=(400 165)    # the lobby's first room (a click joins it)
+ROOM_CHAT=(260 532)   # the waiting room's chat field
+BACK=(120 583)        # the bottom bar's way back: room -> lobby
 
-# Start-up: the update screen fetches the packs, the saved session logs in.
-for _ in $(seq 600); do grep -q "channel\|kênh" "$slog" 2>/dev/null && break; alive || break; sleep 0.1; done
-sleep 2
+# Start-up: the update screen fetches the packs, then the login form.
+for _ in $(seq 600); do grep -q "GET taffo.dat" "$slog" 2>/dev/null && break; alive || break; sleep 0.1; done
+sleep 4
+click "${LOGIN_USER[@]}" 0.3
+DISPLAY="$DISP" xdotool type --delay 30 demo
+click "${LOGIN_PASS[@]}" 0.3
+DISPLAY="$DISP" xdotool type --delay 30 demo1234
+key Return
+sleep 3
+click "${CHANNEL[@]}" 3
+click "${GIFT_OK[@]}" 1.5
+shot lobby
+
 printf 'round\trss_kb\tfds\tthreads\tresult\n' | tee "$H/soak.tsv"
 status=0
 for round in $(seq "$ROUNDS"); do
   alive || { echo "soak: the client ended in round $round" >&2; status=1; break; }
-  mark=$(lines)
-  click "${CHANNEL[@]}" 2
-  # Into the first room of the list.
-  DISPLAY="$DISP" xdotool mousemove "${ROOM_ROW[@]}" click --repeat 2 --delay 120 1
-  sleep 2
+  click "${ROOM_ROW[@]}" 2
   click "${ROOM_CHAT[@]}" 0.3
   third=$((round % 3 == 0))
   if [ "$third" = 1 ]; then
     say "Chào cả phòng, trận thứ $round đây!"
-    say "!tran rot $((MATCH_SECS / 2))"
+    say "!tran rot $((MATCH_SECS / 3))"
   fi
   say "!tran het $MATCH_SECS"
-  mark=$(lines)
+  mark=$(($(lines) + 1))
   say "!tran choi"
   result=ok
   if ! await "người, phòng" "$mark" 20; then
     result=no-match
   else
-    # A dropped link ends the match for the client at once; otherwise the
-    # server ends it when its time is up.
-    if [ "$third" = 1 ]; then
-      await "rớt máy trận" "$mark" $((MATCH_SECS + 30)) || result=no-drop
-    else
-      await "kết thúc" "$mark" $((MATCH_SECS + 30)) || result=no-end
-    fi
-    sleep 6  # the result dialog
+    # A dropped match link is taken up again and the match plays on to its
+    # end, which the server calls when its time is up.
+    if [ "$third" = 1 ] && ! await "rớt máy trận" "$mark" $((MATCH_SECS + 30)); then result=no-drop; fi
+    await "kết thúc" "$mark" $((MATCH_SECS + 30)) || result=no-end
+    sleep 7  # the result, then back in the waiting room by itself
   fi
   shot "round-$round"
-  key Return
-  click "${RESULT_OK[@]}" 1
-  click "${ROOM_LEAVE[@]}" 2
-  key Escape
+  click "${BACK[@]}" 2
   alive || { echo "soak: the client ended in round $round" >&2; status=1; break; }
   printf '%s\t%s\t%s\t%s\t%s\n' "$round" "$(rss_kb)" "$(fds)" "$(threads)" "$result" | tee -a "$H/soak.tsv"
 done
