@@ -149,7 +149,7 @@ for round in $(seq "$ROUNDS"); do
     # end, which the server calls when its time is up.
     if [ "$third" = 1 ] && ! await "rớt máy trận" "$mark" $((MATCH_SECS + 30)); then result=no-drop; fi
     await "kết thúc" "$mark" $((MATCH_SECS + 30)) || result=no-end
-    sleep 7  # the result, then back in the waiting room by itself
+    sleep 10  # the result, then back in the waiting room by itself
   fi
   shot "round-$round"
   click "${BACK[@]}" 2
@@ -157,8 +157,13 @@ for round in $(seq "$ROUNDS"); do
   printf '%s\t%s\t%s\t%s\t%s\n' "$round" "$(rss_kb)" "$(fds)" "$(threads)" "$result" | tee -a "$H/soak.tsv"
 done
 
-echo "soak: error lines of the client's log ($clog):"
-grep -inE "error|lỗi|assert|abort|sanitizer|exception" "$clog" || echo "  none"
+# The boot log is the client's own; its standard error also carries the
+# sound library's complaints about a machine without a sound card.
+boot=$(find "$H/data" -name boot.txt 2>/dev/null | head -1)
+echo "soak: error lines of the boot log (${boot:-none written}):"
+[ -n "$boot" ] && { grep -inE "error|lỗi|fail|assert|abort|exception|crash" "$boot" || echo "  none"; }
+echo "soak: error lines of the client's standard error ($clog), sound-card lines left out:"
+grep -inE "error|lỗi|assert|abort|sanitizer|exception" "$clog" | grep -v "ALSA lib" || echo "  none"
 if [ -s "$H/soak.tsv" ]; then
   awk -F'\t' 'NR == 3 {two = $2} NR > 1 {last = $2; n = $1} END {
     if (two > 0) printf "soak: resident memory after round %d is %.1f%% of round 2\n", n, 100 * last / two }' "$H/soak.tsv"
