@@ -1,9 +1,12 @@
 // Decoding speed of the record primitives: a list of nested records of
 // varints and strings, in bytes per second, beside memcpy of the same
-// bytes. The counter "x_memcpy" is decode time over memcpy time.
+// bytes. The counter "x_memcpy" is decode time over memcpy time (CPU time
+// of the thread, median of alternating pairs); the goal is 15 at most.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,25 +69,47 @@ bool decode(const std::string& payload, std::vector<Player>& out) {
   return true;
 }
 
+// CPU time of this thread: a core taken away by other work is not counted.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 template <class F>
 double secondsPerRun(F&& f, int runs) {
-  auto t0 = std::chrono::steady_clock::now();
+  const double t0 = threadSeconds();
   for (int i = 0; i < runs; ++i) f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs;
+  return (threadSeconds() - t0) / runs;
+}
+
+// Decode time over memcpy time, from pairs run one right after the other
+// (decode, then copies of the same bytes), the median of 31 pairs: a
+// machine busy with other work slows the two alike within a pair, and the
+// median drops the pairs that a burst of that work split.
+double decodeOverMemcpy(const std::string& payload, std::vector<Player>& out) {
+  std::string copy(payload.size(), '\0');
+  std::vector<double> ratios;
+  for (int pair = 0; pair < 31; ++pair) {
+    const double dec = secondsPerRun([&] { decode(payload, out); benchmark::ClobberMemory(); }, 10);
+    const double cpy = secondsPerRun(
+        [&] { std::memcpy(copy.data(), payload.data(), payload.size()); benchmark::ClobberMemory(); }, 100);
+    if (cpy > 0) ratios.push_back(dec / cpy);
+  }
+  if (ratios.empty()) return 0;
+  std::nth_element(ratios.begin(), ratios.begin() + ptrdiff_t(ratios.size() / 2), ratios.end());
+  return ratios[ratios.size() / 2];
 }
 
 void BM_DecodeRecords(benchmark::State& state) {
   std::string payload = makePayload();
   std::vector<Player> out;
-  std::string copy(payload.size(), '\0');
   for (auto _ : state) {
     benchmark::DoNotOptimize(decode(payload, out));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(payload.size()));
-  double dec = secondsPerRun([&] { decode(payload, out); benchmark::ClobberMemory(); }, 200);
-  double cpy = secondsPerRun([&] { std::memcpy(copy.data(), payload.data(), payload.size()); benchmark::ClobberMemory(); }, 2000);
-  state.counters["x_memcpy"] = dec / cpy;
+  state.counters["x_memcpy"] = decodeOverMemcpy(payload, out);
 }
 BENCHMARK(BM_DecodeRecords);
 

@@ -1,8 +1,16 @@
 // The pack reader against the bare file: opening a pack of 50,000 entries,
 // looking entries up by name, and reading an entry next to a raw pread of
-// the same bytes.
+// the same bytes. BM_ReadPaths times, per entry size and alternately in one
+// loop, the pack's get, a bare pread, and the two ways get can take (a copy
+// out of the map with the keystream undone in the same pass, or a pread
+// and the keystream undone after), on a cold map (every entry read for the
+// first time since the map was made, as a game reads an asset once) and on
+// a warm one. Its counters are CPU microseconds per read and the ratio
+// get / pread; the goal is 1.2 at most in both states.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -133,5 +141,79 @@ void BM_RawPread(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeOf(static_cast<int>(state.range(0)))));
 }
 BENCHMARK(BM_RawPread)->DenseRange(0, 3);
+
+int64_t cpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Arguments: the size class (0-3) and 1 for a cold map, 0 for a warm one.
+// A cold map is a fresh one: its pages are dropped (the file stays in the
+// page cache) before each pass over the entries, so each first touch pays
+// its page fault as a real first read does.
+void BM_ReadPaths(benchmark::State& state) {
+  const Pack& p = openPack();
+  const int cls = static_cast<int>(state.range(0));
+  const bool cold = state.range(1) != 0;
+  const std::vector<std::string> names = namesOfClass(cls);
+  std::vector<PackEntry> where;
+  for (const std::string& n : names) where.push_back(p.index.at(n));
+  const int fd = open(packPath().c_str(), O_RDONLY);
+  uint8_t* map = const_cast<uint8_t*>(p.file->map);
+  const size_t mapSize = size_t(p.file->mapSize);
+  int64_t ns[4] = {0, 0, 0, 0};  // get, pread, map copy, pread + keystream
+  size_t i = 0;
+  int64_t n = 0;
+  // Each read of a pass touches its own entry: get and the map copy read
+  // the even and odd entries of a pass in turn, so neither finds the
+  // other's pages mapped.
+  auto dropMap = [&] {
+    if (cold && map) madvise(map, mapSize, MADV_DONTNEED);
+  };
+  dropMap();
+  for (auto _ : state) {
+    const size_t a = i, b = i + 1 < names.size() ? i + 1 : 0;
+    for (int k = 0; k < 4; ++k) {
+      const int which = int((n + k) % 4);
+      const PackEntry& e = where[which == 2 ? b : a];
+      const int64_t t0 = cpuNs();
+      if (which == 0) {
+        benchmark::DoNotOptimize(p.get(names[a]));
+      } else if (which == 1) {
+        std::vector<uint8_t> out(e.size);
+        benchmark::DoNotOptimize(pread(fd, out.data(), out.size(), off_t(p.dataStart + e.offset)));
+        benchmark::DoNotOptimize(out);
+      } else if (which == 2) {
+        std::vector<uint8_t> out(e.size);
+        packUnscrambleCopy(e.offset, map + p.dataStart + e.offset, out.data(), out.size());
+        benchmark::DoNotOptimize(out);
+      } else {
+        std::vector<uint8_t> out(e.size);
+        benchmark::DoNotOptimize(pread(fd, out.data(), out.size(), off_t(p.dataStart + e.offset)));
+        packScramble(e.offset, out.data(), out.size());
+        benchmark::DoNotOptimize(out);
+      }
+      ns[which] += cpuNs() - t0;
+    }
+    ++n;
+    i += 2;
+    if (i + 1 >= names.size()) {
+      i = 0;
+      state.PauseTiming();
+      dropMap();
+      state.ResumeTiming();
+    }
+  }
+  close(fd);
+  if (n == 0) return;
+  const double per = 1000.0 * double(n);
+  state.counters["get_us"] = double(ns[0]) / per;
+  state.counters["pread_us"] = double(ns[1]) / per;
+  state.counters["map_us"] = double(ns[2]) / per;
+  state.counters["readkey_us"] = double(ns[3]) / per;
+  state.counters["get_x_pread"] = ns[1] > 0 ? double(ns[0]) / double(ns[1]) : 0.0;
+}
+BENCHMARK(BM_ReadPaths)->ArgsProduct({{0, 1, 2, 3}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -201,6 +201,7 @@ void Gfx::lostDevice() {
   textCache.clear();
   textBytes = 0;
   widthCache.clear();
+  widthEpoch = newWidthEpoch();
   cutCache.clear();
   failStamps.clear();
   partialSheets.clear();

@@ -42,6 +42,11 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+uint32_t newWidthEpoch() {
+  static uint32_t last = 0;
+  return ++last;
+}
+
 bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
   // 1-2. The main pack; without it nothing else changes.
   renderer = r;

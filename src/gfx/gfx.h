@@ -107,6 +107,10 @@ struct ThumbEntry {
   uint64_t bytes = 0;
 };
 
+// A number no earlier call returned: every Gfx, and every change of the
+// fonts or the scale, gets a width epoch of its own.
+uint32_t newWidthEpoch();
+
 class Gfx {
  public:
   // ---- packs and start-up ----
@@ -304,6 +308,9 @@ class Gfx {
   uint64_t textBytes = 0;
   std::unordered_map<std::string, int> widthCache;
   std::unordered_map<std::string, std::string> cutCache;
+  // Changes whenever measured text widths may change (fonts reopened, the
+  // scale changed), so layouts kept from earlier frames know to redo theirs.
+  uint32_t widthEpoch = newWidthEpoch();
   int thumbsThisFrame = 0;                           // thumbnails built this frame
   std::unordered_map<std::string, ThumbEntry> thumbCache;
   std::unordered_map<std::string, std::string> avatarAliasMemo;  // plain sheet -> alias, "" for none

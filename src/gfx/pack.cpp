@@ -18,6 +18,9 @@ namespace {
 constexpr uint64_t kIndexStep = 1u << 20;  // growth of the index buffer
 constexpr uint64_t kOpenRead = 1u << 20;   // largest single read while opening
 constexpr uint64_t kEntryRead = 4u << 20;  // largest single read of an entry
+// Entries of at least this size are copied out of the map (see Pack::get);
+// the size where a cold map's copy overtook read-then-unscramble.
+constexpr uint32_t kMapCopyMin = 32u << 10;
 
 // pread until `n` bytes arrived; an error or an early end fails.
 bool readAt(int fd, uint8_t* dst, uint64_t n, uint64_t at, uint64_t chunk) {
@@ -208,20 +211,17 @@ bool Pack::load(const std::string& path) {
 
 std::vector<uint8_t> Pack::get(std::string_view name) const {
   if (!file) return {};
-  // With a map, the name and the entry's first bytes are fetched while the
-  // file's size is asked for, so the three waits overlap.
   const uint64_t h = packNameHash(name);
-  uint64_t readable = 0;
-  if (file->map) {
-    index.prefetch(h, file->map + dataStart);
-    readable = packMapReadable(*file);
-  }
   const PackEntry* found = index.lookup(name, h);
   if (!found || found->size == 0) return {};
   const PackEntry e = *found;
   std::vector<uint8_t> out(e.size);
   const uint64_t at = dataStart + e.offset;
-  if (at + e.size <= readable) {
+  // Smaller entries are read: the first touch of each of their pages in
+  // the map costs a page fault that a read does not pay, and most entries
+  // are read once. Larger ones are copied out of the map, where undoing
+  // the keystream in the same pass saves more than the faults cost.
+  if (file->map && e.size >= kMapCopyMin && at + e.size <= packMapReadable(*file)) {
     packUnscrambleCopy(e.offset, file->map + at, out.data(), out.size());
     return out;
   }

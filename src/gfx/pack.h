@@ -233,21 +233,42 @@ inline void packKeyRuns(uint32_t offset, size_t n, Run&& run) {
   }
 }
 
+// d[i] = s[i] ^ key[i] for len bytes, sixteen at a time in vector
+// registers: a plain byte loop is left unvectorised at -O2, where it runs
+// several times slower than the copy around it. `s` may be `d` (each block
+// is read before it is written).
+inline void packXorRun(const uint8_t* s, const uint8_t* key, uint8_t* d, size_t len) {
+  typedef uint8_t Block __attribute__((vector_size(16)));
+  size_t i = 0;
+  for (; i + 64 <= len; i += 64) {
+    Block a[4], k[4];
+    std::memcpy(a, s + i, 64);
+    std::memcpy(k, key + i, 64);
+    for (int j = 0; j < 4; ++j) a[j] ^= k[j];
+    std::memcpy(d + i, a, 64);
+  }
+  for (; i + 16 <= len; i += 16) {
+    Block a, k;
+    std::memcpy(&a, s + i, 16);
+    std::memcpy(&k, key + i, 16);
+    a ^= k;
+    std::memcpy(d + i, &a, 16);
+  }
+  for (; i < len; ++i) d[i] = uint8_t(s[i] ^ key[i]);
+}
+
 // Scrambles (or unscrambles: the same operation) n bytes that are stored at
 // data offset `offset`.
 inline void packScramble(uint32_t offset, uint8_t* data, size_t n) {
   packKeyRuns(offset, n, [data](const uint8_t* key, size_t at, size_t len) {
-    uint8_t* d = data + at;
-    for (size_t i = 0; i < len; ++i) d[i] ^= key[i];
+    packXorRun(data + at, key, data + at, len);
   });
 }
 
 // The same keystream applied while copying: n stored bytes at `src`, which
 // lie at data offset `offset`, go plain to `dst` in one pass over them.
 inline void packUnscrambleCopy(uint32_t offset, const uint8_t* src, uint8_t* dst, size_t n) {
-  packKeyRuns(offset, n, [src, dst](const uint8_t* __restrict key, size_t at, size_t len) {
-    const uint8_t* __restrict s = src + at;
-    uint8_t* __restrict d = dst + at;
-    for (size_t i = 0; i < len; ++i) d[i] = s[i] ^ key[i];
+  packKeyRuns(offset, n, [src, dst](const uint8_t* key, size_t at, size_t len) {
+    packXorRun(src + at, key, dst + at, len);
   });
 }

@@ -363,4 +363,5 @@ void Gfx::closeFonts() {
     for (auto& [key, f] : fontCache)
       if (f) TTF_CloseFont(f);
   fontCache.clear();
+  widthEpoch = newWidthEpoch();
 }

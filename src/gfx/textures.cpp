@@ -129,6 +129,7 @@ void Gfx::dropScaledText() {
   textCache.clear();
   textBytes = 0;
   widthCache.clear();
+  widthEpoch = newWidthEpoch();
   cutCache.clear();
   for (auto& [key, t] : thumbCache) retireTex(t.tex);
   thumbCache.clear();

@@ -39,6 +39,20 @@ TEST_F(PackFile, EntriesReadBackAsStored) {
   EXPECT_EQ(pack.dataSize, 5u + 8 + 70000);
 }
 
+// Small entries are read from the file and large ones copied out of its
+// map; both must give the stored bytes, on either side of the switch.
+TEST_F(PackFile, EntriesOfEverySizeReadBackAsStored) {
+  const size_t sizes[] = {1, 17, 4095, 32767, 32768, 32769, 100000};
+  std::vector<mkpack::Entry> entries;
+  for (size_t n : sizes) {
+    std::string bytes(n, '\0');
+    for (size_t i = 0; i < n; ++i) bytes[i] = char((i * 131 + n) % 251);
+    entries.push_back({"e" + std::to_string(n), bytes});
+  }
+  ASSERT_TRUE(load(mkpack::build(entries)));
+  for (const mkpack::Entry& e : entries) EXPECT_EQ(text(e.name), e.bytes) << e.name;
+}
+
 TEST_F(PackFile, HeaderAndIndexShapesThatFail) {
   std::string good = mkpack::build({{"a", "1"}});
   struct Case {
@@ -220,6 +234,25 @@ TEST(PackKeystream, ScramblingTwiceRestoresAndDependsOnPositionOnly) {
   std::vector<uint8_t> atZero(1, 0);
   packScramble(0x10000, atZero.data(), 1);  // only the low 16 bits count
   EXPECT_EQ(atZero[0], packKeyByte(0));
+}
+
+// The keystream is applied in blocks; every length and starting position
+// must still match the byte-by-byte definition, in place and while copying.
+TEST(PackKeystream, BlockwiseRunsMatchTheBytewiseKeystream) {
+  for (uint32_t offset : {0u, 7u, 65500u, 131071u})
+    for (size_t n : {size_t(1), size_t(15), size_t(16), size_t(17), size_t(63), size_t(64), size_t(65),
+                     size_t(200), size_t(70000)}) {
+      std::vector<uint8_t> plain(n);
+      for (size_t i = 0; i < n; ++i) plain[i] = static_cast<uint8_t>(i * 13 + 5);
+      std::vector<uint8_t> want(n);
+      for (size_t i = 0; i < n; ++i) want[i] = plain[i] ^ packKeyByte(static_cast<uint16_t>(offset + i));
+      std::vector<uint8_t> inPlace = plain;
+      packScramble(offset, inPlace.data(), n);
+      EXPECT_EQ(inPlace, want) << offset << " " << n;
+      std::vector<uint8_t> copied(n);
+      packUnscrambleCopy(offset, plain.data(), copied.data(), n);
+      EXPECT_EQ(copied, want) << offset << " " << n;
+    }
 }
 
 }  // namespace

@@ -275,12 +275,48 @@ void openChatPlayerMenu(const std::string& name, const std::string& pid, bool gu
   in.leftPressed = false;
 }
 
+namespace {
+
+// The wrapped rows of one chat log as last drawn. Wrapping measures every
+// word of every line, which costs more than drawing the rows, so it is
+// redone only when the lines, the tab, the width or the fonts change.
+struct ChatRowsMemo {
+  std::vector<ChatLine> lines;
+  int tab = -1, logW = -1;
+  float scale = 0;
+  uint32_t widthEpoch = 0;
+  std::vector<ChatRow> rows;
+};
+std::map<const std::vector<ChatLine>*, ChatRowsMemo> chatRowsMemos;
+
+// Every field the rows are made from (the stored time is not one of them).
+bool sameRowsSource(const ChatLine& a, const ChatLine& b) {
+  return a.sender == b.sender && a.text == b.text && a.system == b.system && a.mine == b.mine &&
+         a.guest == b.guest && a.whisper == b.whisper && a.guild == b.guild && a.pid == b.pid;
+}
+
+const std::vector<ChatRow>& memoChatRows(const std::vector<ChatLine>& lines, int tab, int logW) {
+  ChatRowsMemo& m = chatRowsMemos[&lines];
+  const bool same = m.tab == tab && m.logW == logW && m.scale == gfx.uiScale && m.widthEpoch == gfx.widthEpoch &&
+                    std::equal(lines.begin(), lines.end(), m.lines.begin(), m.lines.end(), sameRowsSource);
+  if (!same) {
+    m.rows = chatRows(lines, tab, logW);
+    m.lines = lines;
+    m.tab = tab, m.logW = logW;
+    m.scale = gfx.uiScale;
+    m.widthEpoch = gfx.widthEpoch;
+  }
+  return m.rows;
+}
+
+}  // namespace
+
 void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
                    const std::string& captionText, bool lobby) {
   ChatView& v = chatViews[&lines];                                  // 1
   if (lobby) drawTabs(v);                                           // 2
   const int rowH = rowHeightOf(lobby);
-  const std::vector<ChatRow> rows = chatRows(lines, v.tab, log.w);  // 3
+  const std::vector<ChatRow>& rows = memoChatRows(lines, v.tab, log.w);  // 3
   scrollRows(v, lines, log, static_cast<int>(rows.size()), rowH, lobby);  // 4-5
   drawRows(rows, v, log, rowH);                                     // 6-7
   drawInput(lines, caption, input, button, captionText, lobby);     // 8-9
