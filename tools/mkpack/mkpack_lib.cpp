@@ -205,6 +205,8 @@ void addQuestsDemo(std::vector<Entry>& out, json& manifest);
 void addCouplesDemo(std::vector<Entry>& out, json& manifest);
 // The fishing dialogs, fish icons and fishing gear (demo_fishing.cpp).
 void addFishingDemo(std::vector<Entry>& out, json& manifest);
+// The plaza's ground, panels, minimap, dialogs, pet and fishing marks (demo_plaza.cpp).
+void addPlazaDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -274,6 +276,7 @@ std::vector<Entry> demoEntries() {
   addBombListDemo(out, manifest);
   addQuestsDemo(out, manifest);
   addFishingDemo(out, manifest);
+  addPlazaDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
