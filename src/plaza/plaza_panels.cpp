@@ -173,6 +173,8 @@ void sqChat() {
     if (l.system) gfx.text(l.text, 228, y, 11, {159, 227, 255, 255}, false, 0, 560, true);
     else gfx.text(l.sender + ": " + l.text, 228, y, 11, l.mine ? Color{255, 255, 0, 255} : kSqPanelWhite, false, 0, 560, true);
   }
+  // The button's click takes the keyboard from the field; a send with it gives it back.
+  const bool hadKeyboard = focusField == &plazaChatField;
   const bool entered = textInputBox(plazaChatField, {226, 546, 500, 16},
                                     "Chat · /moi <tên>: mời tới đây · /theo <tên>: đi theo · /loa <tin>", false,
                                     {8, 40, 96, 255}, kSqPanelWhite);
@@ -182,6 +184,7 @@ void sqChat() {
   plazaChatField.text.clear();
   sqChatCommand(text);
   if (entered) focusField = nullptr;
+  else if (hadKeyboard) focusField = &plazaChatField;
 }
 
 void sqPlayerMenu() {

@@ -35,6 +35,7 @@ TEST_F(PlazaDialogs, SevenItemsMakeTwoPages) {
   EXPECT_EQ(SQS.itemsPage, 0);
   mouse(460, 370, true);
   EXPECT_EQ(SQS.itemsPage, 1);
+  frame();
   EXPECT_TRUE(drew("<  2/2  >"));
   mouse(460, 370, true);
   EXPECT_EQ(SQS.itemsPage, 1);
@@ -121,6 +122,8 @@ TEST_F(PlazaDialogs, TheSignSendsItsTextWithTheItemIdUnchanged) {
     mouse(330, 390, true);
     EXPECT_TRUE(sentOf("sq_elec").empty());
     EXPECT_TRUE(SQS.signItem.is_object());
+    // The click beside the field took its keyboard; the player clicks back in and types.
+    focusField = &signField;
     signField.text = "Cá tươi mỗi sáng";
     in.enter = true;
     frame();

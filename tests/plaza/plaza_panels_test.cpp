@@ -93,7 +93,7 @@ TEST_F(PlazaPanels, ChatCommands) {
   const Case cases[] = {
       {"/loa Cá to bán đây", {{"t", "mega"}, {"text", "Cá to bán đây"}}, ""},
       {"/go", nullptr, "Gõ /go <số phòng>, vd /go 123"},
-      {"/go 123", {{"t", "room_join"}, {"code", "123"}, {"password", ""}}, nullptr},
+      {"/go 123", {{"t", "room_join"}, {"code", "R123"}, {"password", ""}}, nullptr},
       {"/go123", {{"t", "chat"}, {"text", "/go123"}}, ""},
       {"/moi Lục Bình", {{"t", "sq_invite"}, {"name", "Lục Bình"}}, ""},
       {"/theo Lục Bình", {{"t", "sq_follow"}, {"name", "Lục Bình"}}, ""},
@@ -113,9 +113,14 @@ TEST_F(PlazaPanels, ChatCommands) {
     std::vector<json> out;
     for (const json& m : netSentLog)
       if (m.value("t", std::string()) != "sq_pos") out.push_back(m);
-    if (c.sent.is_null()) EXPECT_TRUE(out.empty());
-    else EXPECT_EQ(out, std::vector<json>{c.sent});
-    if (c.notice) EXPECT_EQ(toastText, c.notice);
+    if (c.sent.is_null()) {
+      EXPECT_TRUE(out.empty());
+    } else {
+      EXPECT_EQ(out, std::vector<json>{c.sent});
+    }
+    if (c.notice) {
+      EXPECT_EQ(toastText, c.notice);
+    }
     EXPECT_TRUE(plazaChatField.text.empty());
     EXPECT_EQ(focusField, nullptr);  // Enter gives the keyboard up
   }

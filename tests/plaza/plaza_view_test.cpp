@@ -69,11 +69,12 @@ TEST_F(PlazaView, PlayersOfOneRowKeepTheirListOrder) {
   EXPECT_EQ(order[2], std::make_pair(1, size_t{1}));
 }
 
-// The top of the balloon's white box in the column of the player.
+// The top of the balloon's box in the column of the player: the row above its
+// first white one, which its outline draws.
 int balloonTop(const zt::Canvas& canvas, int sx, int fromY, int toY) {
   for (int y = fromY; y < toY; ++y) {
     const uint32_t p = canvas.pixel(sx, y);
-    if ((p & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200) return y;
+    if ((p & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200) return y - 1;
   }
   return -1;
 }

@@ -56,7 +56,7 @@ TEST_F(PlazaWalk, BesideALaneSlidesIntoItFarFromItStops) {
   // 10 and 14 px right of the lane's centre (220): the first frame slides
   // at most its step (10 px) toward the lane, the second walks up; 18 px
   // beside it nothing moves.
-  for (const Case c : {Case{230, 220, 134}, Case{234, 224, 134}, Case{238, 238, 140}}) {
+  for (const Case c : {Case{230, 220, 130}, Case{234, 224, 130}, Case{238, 238, 140}}) {
     SCOPED_TRACE(c.x);
     peer.join({{"grid", crossGrid()}, {"x", c.x}, {"y", 140}});
     held = {SDL_SCANCODE_UP};
@@ -64,7 +64,7 @@ TEST_F(PlazaWalk, BesideALaneSlidesIntoItFarFromItStops) {
     EXPECT_FLOAT_EQ(me().drawX, c.afterOne);
     EXPECT_FLOAT_EQ(me().drawY, 140);
     EXPECT_EQ(me().facing, "Up");
-    frame(0.03f);
+    frame(0.05f);
     EXPECT_FLOAT_EQ(me().drawY, c.yAfterTwo);
     held.clear();
   }

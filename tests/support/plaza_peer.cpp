@@ -82,7 +82,7 @@ std::vector<json> PlazaPeer::answer() {
     else if (t == "fish_release")
       release(m.value("i", json()));
     else if (t == "sq_items")
-      push({{"t", "sq_items"}, {"name", "Hoa Sen Nhỏ"}, {"cid", "C05"}, {"items", worn}});
+      push({{"t", "sq_items"}, {"name", "Hoa Sen Nhỏ"}, {"cid", "C00"}, {"items", worn}});
     else if (t == "sq_elec")
       push({{"t", "sq_user"},
             {"u", {{"id", myPid}, {"name", myName}, {"elec", {{"k", "2"}, {"text", m.value("text", std::string())},
@@ -162,9 +162,9 @@ void PlazaPeer::enterTown(int cols, int rows, int area) {
                      {"o", json::array({{2, 3, 4, "P"}, {7, pondC - 1, 4, "P"}, {7, 3, 5, "S"}, {rows - 3, cols - 3, 6, "B"}})}};
   const double sign = static_cast<double>(nowUnix()) + 600;
   const json users = json::array(
-      {{{"id", "p-hoa"}, {"name", "Hoa Sen Nhỏ"}, {"cid", "C05"}, {"title", "Ngư Ông"}, {"x", (pondC - 1) * 40 + 20},
+      {{{"id", "p-hoa"}, {"name", "Hoa Sen Nhỏ"}, {"cid", "C00"}, {"title", "Ngư Ông"}, {"x", (pondC - 1) * 40 + 20},
         {"y", 4 * 40 + 20}, {"f", "Right"}, {"fish", {{"rod", 2}, {"cell", {pondC, 4}}, {"st", "wait"}}}},
-       {{"id", "p-lau"}, {"name", "Lau Sậy"}, {"cid", "C00"}, {"x", 140}, {"y", 300},
+       {{"id", "p-lau"}, {"name", "Lau Sậy"}, {"cid", "C00"}, {"x", 460}, {"y", 380},
         {"elec", {{"k", "1"}, {"text", "Bán cá tươi mỗi sáng!"}, {"until", sign}}}},
        {{"id", "p-gio"}, {"name", "Gió Bấc"}, {"cid", "C00"}, {"title", "Khách Quen"}, {"x", 300}, {"y", 420}}});
   push({{"t", "sq_join"},
@@ -191,7 +191,7 @@ void PlazaPeer::stroll() {
   const int dx = (strolled / 8) % 2 ? -10 : 10;
   push({{"t", "sq_move"}, {"id", "p-gio"}, {"x", 300 + dx * (strolled % 8)}, {"y", 420}, {"f", dx < 0 ? "Left" : "Right"},
         {"m", 1}});
-  push({{"t", "sq_move"}, {"id", "p-lau"}, {"x", 140}, {"y", 300 - 5 * (strolled % 6)}, {"f", "Up"}, {"m", 1}});
+  push({{"t", "sq_move"}, {"id", "p-lau"}, {"x", 460}, {"y", 380 - 5 * (strolled % 6)}, {"f", "Up"}, {"m", 1}});
   if (strolled % 3 == 0) {
     static const char* const kLines[] = {"Hôm nay cá cắn câu ghê!", "Ai đi chợ phiên không?",
                                          "Mình vừa câu được con chép dài bốn mươi lăm phân, to chưa từng thấy luôn đó cả nhà ơi"};
@@ -205,7 +205,7 @@ void PlazaPeer::crowd(int n) {
   for (int i = 0; i < n; ++i)
     push({{"t", "sq_user"},
           {"u", {{"id", "p-k" + std::to_string(i)}, {"name", "Khách Dạo " + std::to_string(i + 1)}, {"cid", "C00"},
-                 {"x", 60 + 40 * (i % 12)}, {"y", 460 + (i / 12) * 10}}}});
+                 {"x", 260 + 40 * (i % 8)}, {"y", 300 + 60 * (i / 8)}}}});
   push({{"t", "sq_counts"}, {"counts", {0, 1, 0, 2, 0, 0, 1, 0, 0, 0, 0, 2, 1}}, {"nusers", n + 4}});
 }
 
