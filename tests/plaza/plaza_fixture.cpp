@@ -47,6 +47,9 @@ void PlazaSceneTest::SetUp() {
   PROF = {{"coins", 1000}, {"inventory", json::object()}};
   // The catalogue is there, so a join asks for nothing over the link.
   fishing.catalog = json::object();
+  // The scene's own key state and random source come back in TearDown.
+  ownKeyHeld = sqKeyHeld;
+  ownRand = sqRand;
   sqKeyHeld = [this](int32_t sc) { return held.count(sc) > 0; };
   randoms = {0};
   sqRand = [this] { return randoms[randomAt++ % randoms.size()]; };
@@ -55,6 +58,10 @@ void PlazaSceneTest::SetUp() {
 }
 
 void PlazaSceneTest::TearDown() {
+  sqKeyHeld = ownKeyHeld;
+  sqRand = ownRand;
+  plazaChatField = TextField{};
+  signField = TextField{};
   focusField = nullptr;
   ::renderer = nullptr;
   canvas.close();

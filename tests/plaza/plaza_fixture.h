@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ class PlazaSceneTest : public DataDirTest {
   std::set<int32_t> held;     // scancodes held
   std::vector<int> randoms;   // the random source's answers, repeated in turn
   size_t randomAt = 0;
+
+ private:
+  std::function<bool(int32_t)> ownKeyHeld;
+  std::function<int()> ownRand;
 };
 
 }  // namespace zt

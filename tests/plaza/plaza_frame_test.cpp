@@ -5,6 +5,9 @@
 // minimap, the player menu, both dialogs, a cast and a bite.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
 #include "match/state/world.h"
@@ -36,7 +39,12 @@ class PlazaFrame : public zt::ClientFrameTest {
     for (auto it = kTownGear.begin(); it != kTownGear.end(); ++it) profile["inventory"][it.key()] = it.value();
     proto->addAccount("camlinh", "secret1", profile.dump());
     saveSession("camlinh");
+    ownKeyHeld = sqKeyHeld;
     sqKeyHeld = [this](int32_t sc) { return held.count(sc) > 0; };
+  }
+  void TearDown() override {
+    sqKeyHeld = ownKeyHeld;
+    ClientFrameTest::TearDown();
   }
   // Whole frames while the peer's players stroll, the clock moving 50 ms a frame.
   void strollFrames(int n) {
@@ -49,6 +57,7 @@ class PlazaFrame : public zt::ClientFrameTest {
   static bool lit(int x, int y) { return canvasPixel(x, y) != 0; }
   zt::PlazaPeer peer;
   std::set<int32_t> held;
+  std::function<bool(int32_t)> ownKeyHeld;
 };
 
 TEST_F(PlazaFrame, AWalkThroughTheSquare) {
