@@ -6,6 +6,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
+#include "plaza/plaza_scene.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "screens/lobby/lobby.h"
@@ -50,11 +51,11 @@ void postUse(const json& item, std::function<void(const json&)> onOk) {
   });
 }
 
-void useSign(const json&) {
+void useSign(const json& item) {
   if (scene == 7 && SQS.joined) {
-    // TODO(unbuilt): the plaza's sign field takes the item when the plaza
-    // screen is built; the panel still closes so the plaza shows.
+    // The panel closes so the plaza's sign dialog shows.
     panel = 0;
+    openSignDialog(item);
     return;
   }
   showNotice("Biển điện tử dùng ở Quảng trường (nút Q.TRƯỜNG ở sảnh).");

@@ -64,7 +64,10 @@ TEST_F(FishingFrame, TheFourDialogsOfARound) {
   EXPECT_TRUE(notBlack(250, 110));
   shot("fishing-toolbox");
   pressKey(SDLK_RETURN);
-  const std::vector<json> cast = peer.answer();
+  // The scene also reports where the player stands.
+  std::vector<json> cast;
+  for (const json& m : peer.answer())
+    if (m.value("t", std::string()) != "sq_pos") cast.push_back(m);
   ASSERT_EQ(cast.size(), 1u);
   EXPECT_EQ(cast[0], (json{{"t", "fish_cast"}, {"rod", "item:15"}, {"bait", "item:17"}}));
   EXPECT_EQ(fishing.phase, "wait");

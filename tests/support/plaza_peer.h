@@ -16,6 +16,15 @@ class PlazaPeer {
   // Puts the client into area 2 of a small pond map; `extra` members replace
   // the peer's own in the "sq_join".
   void join(const json& extra = json::object());
+  // Puts the client into area `area` of the town square: cols x rows tiles
+  // with ground art, a pond, lamps, a bench and a tree, a door in the
+  // bottom-left corner, a fishing board, three players (one with a title and
+  // his line out, one with an electric sign) and a wandering cat.
+  void enterTown(int cols = 15, int rows = 13, int area = 4);
+  // The three players take a step each; every third step one of them talks.
+  void stroll();
+  // `n` more players standing about.
+  void crowd(int n);
   // Takes the client's plaza and fishing messages sent since the last take,
   // oldest first.
   std::vector<json> take();
@@ -34,9 +43,19 @@ class PlazaPeer {
   long long coins = 125000;
   // The cell of the last cast.
   int cellX = 6, cellY = 3;
+  // What Hoa Sen wears, for "sq_items".
+  json worn = json::array({{{"id", "av:41"}, {"name", "Nón Lá Sen"}, {"price", 1200}},
+                           {{"id", "av:42"}, {"name", "Áo Bà Ba Xanh"}, {"price", 2500}},
+                           {{"id", "av:43"}, {"name", "Quần Lụa"}, {"price", 1800}},
+                           {{"id", "av:44"}, {"name", "Guốc Mộc"}, {"price", 600}},
+                           {{"id", "av:45"}, {"name", "Khăn Rằn"}, {"price", 400}},
+                           {{"id", "av:46"}, {"name", "Giỏ Tre"}, {"price", 900}},
+                           {{"id", "av:47"}, {"name", "Cần Câu Trúc"}, {"price", 3000}}});
 
  private:
   void release(const json& i);
+  int strolled = 0;
+  int townCols = 15, townRows = 13, townArea = 4;
   json boxMessage() const;
 };
 

@@ -208,6 +208,8 @@ void addCouplesDemo(std::vector<Entry>& out, json& manifest);
 void addAdventureStageDemo(std::vector<Entry>& out, json& manifest);
 // The fishing dialogs, fish icons and fishing gear (demo_fishing.cpp).
 void addFishingDemo(std::vector<Entry>& out, json& manifest);
+// The plaza's ground, panels, minimap, dialogs, pet and fishing marks (demo_plaza.cpp).
+void addPlazaDemo(std::vector<Entry>& out, json& manifest);
 
 std::vector<Entry> demoEntries() {
   json manifest = json::object();
@@ -279,6 +281,7 @@ std::vector<Entry> demoEntries() {
   addQuestsDemo(out, manifest);
   addAdventureStageDemo(out, manifest);
   addFishingDemo(out, manifest);
+  addPlazaDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
