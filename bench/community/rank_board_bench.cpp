@@ -4,7 +4,6 @@
 // 2 ms. The baseline is the board's screen dimming alone.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <time.h>
 
 #include <filesystem>
 
@@ -57,12 +56,6 @@ void BM_RankBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RankBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-int64_t rankThreadNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 // The same frame beside a bare replay of its own SDL calls, alternating in
 // one loop: client_us - replay_us is the board's own work (rows read and
 // laid out, texts looked up), the rest is the renderer's.
@@ -76,31 +69,8 @@ void BM_RankBoardOverReplay(benchmark::State& state) {
   in.x = 300;
   in.y = 250;
   for (int i = 0; i < 5; ++i) rankDraw();
-  drawrec::begin(canvas.renderer);
-  rankDraw();
-  const drawrec::Frame rec = drawrec::end();
-  int64_t clientNs = 0, replayNs = 0, n = 0;
-  for (auto _ : state) {
-    const bool clientFirst = n % 2 == 0;
-    for (int k = 0; k < 2; ++k) {
-      const int64_t t0 = rankThreadNs();
-      if ((k == 0) == clientFirst) {
-        rankDraw();
-        clientNs += rankThreadNs() - t0;
-      } else {
-        drawrec::replay(canvas.renderer, rec);
-        replayNs += rankThreadNs() - t0;
-      }
-    }
-    ++n;
-  }
+  drawrec::timeAgainstReplay(state, canvas.renderer, [] { rankDraw(); });
   drawrec::release();
-  if (n == 0) return;
-  state.counters["client_us"] = double(clientNs) / double(n) / 1000.0;
-  state.counters["replay_us"] = double(replayNs) / double(n) / 1000.0;
-  state.counters["own_us"] = double(clientNs - replayNs) / double(n) / 1000.0;
-  state.counters["ratio"] = replayNs > 0 ? double(clientNs) / double(replayNs) : 0.0;
-  state.counters["calls"] = double(rec.drawCalls);
 }
 BENCHMARK(BM_RankBoardOverReplay)->Unit(benchmark::kMicrosecond);
 

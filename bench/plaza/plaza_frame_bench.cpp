@@ -8,7 +8,6 @@
 // the baseline (goal 1.5).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <time.h>
 
 #include <SDL2/SDL_ttf.h>
 
@@ -128,8 +127,9 @@ void benchFillArea() {
                   {"text", "Hôm nay cá cắn câu ghê, ai ra bến câu với mình không nào?"}});
 }
 
-void BM_PlazaFrame(benchmark::State& state) {
-  PlazaBenchCanvas canvas;
+// The full area on a fixed clock, the mouse resting mid-screen and no key
+// held; the first frames build the text and sprite caches.
+void benchEnterArea() {
   platform::setTestTicks(100000);
   platform::setTestUnix(1800000000);
   benchFillArea();
@@ -137,8 +137,12 @@ void BM_PlazaFrame(benchmark::State& state) {
   in.x = 400;
   in.y = 300;
   sqKeyHeld = [](int32_t) { return false; };
-  // The first frames build the text and sprite caches.
   for (int i = 0; i < 5; ++i) scenePlaza(1.0f / 60);
+}
+
+void BM_PlazaFrame(benchmark::State& state) {
+  PlazaBenchCanvas canvas;
+  benchEnterArea();
   for (auto _ : state) {
     platform::advanceTestTicks(16);
     scenePlaza(1.0f / 60);
@@ -148,52 +152,18 @@ void BM_PlazaFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlazaFrame)->Unit(benchmark::kMicrosecond);
 
-int64_t plazaThreadNs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 // The same frame beside a bare replay of its own SDL calls (same textures,
 // same order, no client code), alternating in one loop: the ratio is what
 // the scene's own work adds to the drawing it asks for.
 void BM_PlazaFrameOverReplay(benchmark::State& state) {
   PlazaBenchCanvas canvas;
-  platform::setTestTicks(100000);
-  platform::setTestUnix(1800000000);
-  benchFillArea();
-  in = InputSnapshot();
-  in.x = 400;
-  in.y = 300;
-  sqKeyHeld = [](int32_t) { return false; };
-  for (int i = 0; i < 5; ++i) scenePlaza(1.0f / 60);
-  drawrec::begin(canvas.renderer);
-  scenePlaza(1.0f / 60);
-  const drawrec::Frame rec = drawrec::end();
-  int64_t clientNs = 0, replayNs = 0, n = 0;
-  for (auto _ : state) {
-    const bool clientFirst = n % 2 == 0;
-    for (int k = 0; k < 2; ++k) {
-      const int64_t t0 = plazaThreadNs();
-      if ((k == 0) == clientFirst) {
-        platform::advanceTestTicks(16);
-        scenePlaza(1.0f / 60);
-        clientNs += plazaThreadNs() - t0;
-      } else {
-        drawrec::replay(canvas.renderer, rec);
-        replayNs += plazaThreadNs() - t0;
-      }
-    }
-    ++n;
-  }
+  benchEnterArea();
+  drawrec::timeAgainstReplay(state, canvas.renderer, [] {
+    platform::advanceTestTicks(16);
+    scenePlaza(1.0f / 60);
+  });
   drawrec::release();
   platform::clearTestClock();
-  if (n == 0) return;
-  state.counters["client_us"] = double(clientNs) / double(n) / 1000.0;
-  state.counters["replay_us"] = double(replayNs) / double(n) / 1000.0;
-  state.counters["ratio"] = replayNs > 0 ? double(clientNs) / double(replayNs) : 0.0;
-  state.counters["calls"] = double(rec.drawCalls);
-  state.counters["blend_kpx"] = double(rec.blendedPixels) / 1000.0;
 }
 BENCHMARK(BM_PlazaFrameOverReplay)->Unit(benchmark::kMicrosecond);
 

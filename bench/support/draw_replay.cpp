@@ -2,6 +2,8 @@
 // is being recorded, keeps a copy of itself.
 #include "support/draw_replay.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -297,5 +299,45 @@ void release() {
 }
 
 int64_t takeTexturesMade() { return std::exchange(made, 0); }
+
+namespace {
+
+int64_t threadNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+}  // namespace
+
+Frame timeAgainstReplay(benchmark::State& state, SDL_Renderer* r, const std::function<void()>& frame) {
+  begin(r);
+  frame();
+  Frame rec = end();
+  int64_t clientNs = 0, replayNs = 0, n = 0;
+  for (auto _ : state) {
+    const bool clientFirst = n % 2 == 0;
+    for (int k = 0; k < 2; ++k) {
+      const int64_t t0 = threadNs();
+      if ((k == 0) == clientFirst) {
+        frame();
+        clientNs += threadNs() - t0;
+      } else {
+        replay(r, rec);
+        replayNs += threadNs() - t0;
+      }
+    }
+    ++n;
+  }
+  if (n > 0) {
+    state.counters["client_us"] = double(clientNs) / double(n) / 1000.0;
+    state.counters["replay_us"] = double(replayNs) / double(n) / 1000.0;
+    state.counters["own_us"] = double(clientNs - replayNs) / double(n) / 1000.0;
+    state.counters["ratio"] = replayNs > 0 ? double(clientNs) / double(replayNs) : 0.0;
+    state.counters["calls"] = double(rec.drawCalls);
+    state.counters["blend_kpx"] = double(rec.blendedPixels) / 1000.0;
+  }
+  return rec;
+}
 
 }  // namespace drawrec

@@ -7,7 +7,10 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace drawrec {
 
@@ -64,5 +67,12 @@ void replay(SDL_Renderer* r, const Frame& f);
 void release();
 // Textures created since the last call (recording or not).
 int64_t takeTexturesMade();
+
+// Records one call of `frame`, then for each benchmark iteration runs
+// `frame` and the bare replay of that recording alternately (so neither
+// always finds the caches warm), timing each by this thread's CPU. Sets the
+// counters client_us, replay_us, own_us (their difference), ratio, calls
+// and blend_kpx, and returns the recording for further counters.
+Frame timeAgainstReplay(benchmark::State& state, SDL_Renderer* r, const std::function<void()>& frame);
 
 }  // namespace drawrec
