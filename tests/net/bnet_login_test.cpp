@@ -47,7 +47,7 @@ TEST_F(BNetTest, LoginHoldsItsFrameUntilTheServerHello) {
   json ok = eventsOf("hello_ok")[0];
   EXPECT_EQ(ok["profile"]["name"], "an");
   EXPECT_EQ(ok["channel"], "1");
-  EXPECT_EQ(ok["id"].get<std::string>().rfind("P", 0), 0u);
+  EXPECT_EQ(ok["id"].get<std::string>().rfind("p", 0), 0u);
   EXPECT_EQ(framesOf(0x0103), 0u);
 }
 

@@ -107,6 +107,15 @@ void viewerArt(std::vector<Entry>& out, json& manifest, SheetArt& a) {
   for (int k = 0; k < 3; ++k) cells[38 + k] = {1, 13, [c = fills[k]](SDL_Surface* s, int x, int y) { fill(s, x, y + 1, 1, 12, c.r, c.g, c.b); }};
   cells[51] = {9, 12, [&a](SDL_Surface* s, int x, int y) { a.text(s, "%", 11, {x, y, 9, 12}, {255, 255, 255}); }};
   cells[52] = {6, 12, [](SDL_Surface* s, int x, int y) { fill(s, x + 2, y + 9, 2, 2, 255, 255, 255); }};
+  // Frame 11 the selection frame of an item cell.
+  cells[11] = {66, 55, [](SDL_Surface* s, int x, int y) {
+    for (int k = 0; k < 2; ++k) {
+      fill(s, x + k, y + k, 66 - 2 * k, 1, 255, 220, 80);
+      fill(s, x + k, y + 54 - k, 66 - 2 * k, 1, 255, 220, 80);
+      fill(s, x + k, y + k, 1, 55 - 2 * k, 255, 220, 80);
+      fill(s, x + 65 - k, y + k, 1, 55 - 2 * k, 255, 220, 80);
+    }
+  }};
   hudSheet(out, manifest, "V/RPGMyInfo/RPG_MP_Img", cells);
   a.button("V/RPGMyInfo/RPG_MP_BtExit", "Đóng", 90, 30, {150, 60, 50}, 13);
 }

@@ -1,6 +1,8 @@
 #include "demo_adventure.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <utility>
 
 namespace ts {
@@ -17,13 +19,14 @@ struct AdvItem {
 // The items of the heroes' bags and of the quest rewards.
 std::vector<AdvItem> advItems() {
   return {
-      {300000, "Kim Bạc Nhỏ", "field", {{"fx", "needle"}, {"lim", 3}, {"gold", 200}, {"sell", true}}},
-      {300003, "Bình Nước Mát", "field", {{"fx", "hp"}, {"v", 30}, {"lim", 5}, {"gold", 150}, {"sell", true}}},
-      {300009, "Mũi Khoan Đồng", "field", {{"fx", "drill"}, {"lim", 9999}}},
+      {300000, "Kim Bạc Nhỏ", "field", {{"fx", "needle"}, {"lim", 3}, {"gold", 200}, {"sell", true}, {"icon", "Item/AdvNeedle"}}},
+      {300003, "Bình Nước Mát", "field", {{"fx", "hp"}, {"v", 30}, {"lim", 5}, {"gold", 150}, {"sell", true}, {"icon", "Item/AdvWater"}}},
+      {300009, "Mũi Khoan Đồng", "field", {{"fx", "drill"}, {"lim", 9999}, {"icon", "Item/AdvDrill"}}},
       {301000, "Mũ Lá Sen", "equip", {{"lv", 1}, {"icon", "Item/AdvHelmet"}}},
       {301012, "Áo Vảy Cá Chép", "equip", {{"lv", 5}, {"icon", "Item/AdvArmor"}}},
       {301024, "Gậy Bọt Biển", "equip", {{"lv", 10}, {"icon", "Item/AdvStaff"}}},
       {302003, "Vỏ Ốc Bạc", "mat", {{"grade", 0}, {"color", 0}, {"icon", "Item/AdvShell"}}},
+      {302005, "Ngọc Sóng Nhạt", "mat", {{"grade", 1}, {"color", 0}, {"icon", "Item/AdvGem"}}},
       {302007, "Ngọc Sóng Biếc", "mat", {{"grade", 2}, {"color", 1}, {"gold", 1500}, {"sell", true}, {"icon", "Item/AdvGem"}}},
       {302010, "Ngọc Sửa Mờ", "retry", {{"icon", "Item/AdvGemRetry"}}},
       {302011, "Ngọc Giữ Cấp", "protect", {{"icon", "Item/AdvGemKeep"}}},
@@ -85,6 +88,9 @@ DemoAdventure::Hero DemoAdventure::newHero(int hero) {
   h.it = {{"300000", 2}, {"300003", 4}, {"302003", 5}};
   h.bag.push_back({{"u", h.nextUid++}, {"sn", 301000}, {"lvl", 2}, {"g0", 12}, {"atk", 3}, {"def", 1.5}, {"nN", 2}});
   h.bag.push_back({{"u", h.nextUid++}, {"sn", 301012}, {"lvl", 0}, {"g0", 10}, {"def", 4}});
+  // A weapon above the new hero's level, numbered past 32 bits.
+  h.bag.push_back({{"u", uint64_t{5000000001}}, {"sn", 301024}, {"lvl", 0}, {"g0", 14}, {"atk", 6}});
+  h.it["302010"] = 10;
   return h;
 }
 
@@ -95,8 +101,8 @@ json DemoAdventure::rpgOf(const Account& a) {
   int64_t used = static_cast<int64_t>(h.bag.size()) + static_cast<int64_t>(h.it.size());
   return {{"hero", a.hero}, {"hero_lv", h.lv}, {"title", "Tân binh Bến Mây"},
           {"stat", {{"atk", 20 + 5 * h.lv}, {"def", 10 + 3 * h.lv}, {"crit", 2}, {"miss", 1}}},
-          {"eq", json::array({0, 0, 0, 0})}, {"bag", h.bag}, {"it", h.it}, {"slots", h.slots}, {"used", used},
-          {"key", json::array({0, 0, 0})}};
+          {"eq", h.eq}, {"bag", h.bag}, {"it", h.it}, {"slots", h.slots}, {"used", used},
+          {"key", h.key}};
 }
 
 json DemoAdventure::rpgqOf(const Account& a) {
@@ -189,8 +195,156 @@ json DemoAdventure::claim(Account& a, uint32_t sn, std::string& code, int64_t& g
   return {{"ok", true}, {"rpgq", rpgqOf(a)}, {"rpg", rpgOf(a)}};
 }
 
-std::optional<json> DemoAdventure::op(const std::string& user, const std::string& op, uint32_t sn, int64_t n) {
-  if (op != "q" && op != "get" && op != "hero" && op != "qacc" && op != "qok") return std::nullopt;
+namespace {
+
+json* advPiece(json& bag, uint64_t uid) {
+  for (json& e : bag)
+    if (e.value("u", uint64_t{0}) == uid) return &e;
+  return nullptr;
+}
+
+const AdvItem* advItem(uint32_t sn) {
+  static const std::vector<AdvItem> items = advItems();
+  for (const AdvItem& it : items)
+    if (it.sn == static_cast<int>(sn)) return &it;
+  return nullptr;
+}
+
+}  // namespace
+
+json DemoAdventure::equip(Account& a, uint64_t uid, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const json* piece = advPiece(h.bag, uid);
+  if (!piece) {
+    code = "NO_ITEM";
+    return {};
+  }
+  const uint32_t sn = piece->value("sn", 0u);
+  const AdvItem* item = advItem(sn);
+  if (!item || std::string(item->cat) != "equip") {
+    code = "NOT_EQUIP";
+    return {};
+  }
+  if (item->extra.value("lv", 0) > h.lv) {
+    code = "LEVEL_LOW";
+    return {};
+  }
+  // Caps, coats and weapons are numbered in runs of twelve.
+  const size_t slot = std::min<size_t>((sn - 301000) / 12, 2);
+  h.eq[slot] = uid;
+  return {{"ok", true}, {"rpg", rpgOf(a)}};
+}
+
+json DemoAdventure::unequip(Account& a, int64_t slot, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  if (slot < 0 || slot > 2) {
+    code = "BAD_SLOT";
+    return {};
+  }
+  if (h.eq[static_cast<size_t>(slot)] == 0) {
+    code = "EMPTY_SLOT";
+    return {};
+  }
+  h.eq[static_cast<size_t>(slot)] = 0;
+  return {{"ok", true}, {"rpg", rpgOf(a)}};
+}
+
+json DemoAdventure::key(Account& a, int64_t slot, uint32_t sn, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const AdvItem* item = advItem(sn);
+  if (slot < 0 || slot > 2) {
+    code = "BAD_SLOT";
+  } else if (!item || std::string(item->cat) != "field") {
+    code = "NOT_FIELD_ITEM";
+  } else if (h.it.value(std::to_string(sn), int64_t{0}) <= 0) {
+    code = "NO_ITEM";
+  } else {
+    h.key[static_cast<size_t>(slot)] = sn;
+    return {{"ok", true}, {"rpg", rpgOf(a)}};
+  }
+  return {};
+}
+
+json DemoAdventure::craft(Account& a, uint32_t sn, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const AdvItem* item = advItem(sn);
+  if (!item || std::string(item->cat) != "mat" || item->extra.value("grade", -1) != 0) {
+    code = "CRAFT_OFF";
+    return {};
+  }
+  const std::string from = std::to_string(sn);
+  const int64_t have = h.it.value(from, int64_t{0});
+  if (have < 5) {
+    code = "NOT_ENOUGH_PIECE";
+    return {};
+  }
+  if (have == 5)
+    h.it.erase(from);
+  else
+    h.it[from] = have - 5;
+  h.it["302005"] = h.it.value("302005", int64_t{0}) + 1;
+  return {{"ok", true}, {"rpg", rpgOf(a)}, {"craft", {{"n", 1}, {"to", 302005}}}};
+}
+
+json DemoAdventure::del(Account& a, uint64_t uid, uint32_t sn, int64_t n, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  json out = {{"ok", true}, {"op", "del"}};
+  if (uid != 0) {
+    for (const json& worn : h.eq)
+      if (worn == uid) {
+        code = "EQUIPPED";
+        return {};
+      }
+    auto at = std::find_if(h.bag.begin(), h.bag.end(), [uid](const json& e) { return e.value("u", uint64_t{0}) == uid; });
+    if (at == h.bag.end()) {
+      code = "NO_ITEM";
+      return {};
+    }
+    h.bag.erase(at);
+    out["del_uid"] = uid;
+    if (!noDeleteCount) out["del_n"] = 1;
+  } else {
+    const std::string k = std::to_string(sn);
+    const int64_t have = h.it.value(k, int64_t{0});
+    if (have <= 0) {
+      code = "NO_ITEM";
+      return {};
+    }
+    if (n < 1) {
+      code = "BAD_QTY";
+      return {};
+    }
+    const int64_t gone = std::min(n, have);
+    if (gone == have)
+      h.it.erase(k);
+    else
+      h.it[k] = have - gone;
+    out["del_sn"] = sn;
+    if (!noDeleteCount) out["del_n"] = gone;
+  }
+  out["rpg"] = rpgOf(a);
+  return out;
+}
+
+void DemoAdventure::omitDeleteCount(bool omit) {
+  std::lock_guard<std::mutex> hold(mu);
+  noDeleteCount = omit;
+}
+
+void DemoAdventure::give(const std::string& user, uint64_t uid, uint32_t sn, int64_t n) {
+  std::lock_guard<std::mutex> hold(mu);
+  Account& a = account(user);
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  if (uid != 0)
+    h.bag.push_back({{"u", uid}, {"sn", sn}, {"lvl", 0}, {"g0", 10}});
+  else
+    h.it[std::to_string(sn)] = h.it.value(std::to_string(sn), int64_t{0}) + n;
+}
+
+std::optional<json> DemoAdventure::op(const std::string& user, const std::string& op, uint32_t sn, int64_t n,
+                                      uint64_t uid, int64_t slot) {
+  static const char* const kOps[] = {"q", "get", "hero", "qacc", "qok", "equip", "unequip", "key", "craft", "del"};
+  if (std::none_of(std::begin(kOps), std::end(kOps), [&op](const char* o) { return op == o; })) return std::nullopt;
   // The shop's coins are kept under the shop's own lock: add them after ours.
   std::string code;
   json out;
@@ -214,6 +368,16 @@ std::optional<json> DemoAdventure::op(const std::string& user, const std::string
       code = "NO_QUEST";
     } else if (op == "qacc") {
       out = accept(a, sn, code);
+    } else if (op == "equip") {
+      out = equip(a, uid, code);
+    } else if (op == "unequip") {
+      out = unequip(a, slot, code);
+    } else if (op == "key") {
+      out = key(a, slot, sn, code);
+    } else if (op == "craft") {
+      out = craft(a, sn, code);
+    } else if (op == "del") {
+      out = del(a, uid, sn, n, code);
     } else {
       out = claim(a, sn, code, gold);
     }
