@@ -102,12 +102,18 @@ void rqSay(const std::string& text);
 // The delete question's count field.
 struct TextField;
 extern TextField rqDelAsk;
-// The sprite of skill id 0..9, "" for others.
+// The sprite of skill kind 0..9, "" for others.
 std::string rqSkillIcon(int sid);
-// The shortcut slots of the hero screen; live false draws them inert.
-void rqKeySlots(bool live);
+// The lines describing a skill: mode 0 the skill tab's detail, mode 1 adds
+// the current level's effect (tooltips and the all-skills dialog).
+std::vector<std::string> rqSkillLines(const json& skill, int mode);
+// The effect text of one level of a skill kind, "" when there is none.
+std::string rqSkillLevelText(int sid, int level);
+// The shortcut slots of the hero screen; active false draws them inert.
+// The two ints are unused.
+void rqKeySlots(int, int, bool active);
 // Puts a field item (kind 1) or a skill (kind 0) on the first free shortcut slot.
-void rqScPut(int kind, int sn);
+void rqScPut(int kind, uint32_t sn);
 // The skill tab's body and the all-skills dialog.
 void rqDrawSkillTab();
 void rqDrawSkillList();

@@ -170,7 +170,7 @@ void rqDrawIn() {
   std::vector<std::string> tip;
   heroEquipSlots(tip);
   // 7-8.
-  rqKeySlots(!rqState.strengthenOpen);
+  rqKeySlots(0, 0, !rqState.strengthenOpen);
   heroTabs();
   // 9.
   if (!rqState.rpg.is_object()) {

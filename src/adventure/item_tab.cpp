@@ -127,7 +127,7 @@ void bagCell(const BagCell& c, const SDL_Rect& box, std::vector<std::string>& ti
     }
     if (in.doubleClick && inside) {
       in.doubleClick = false;
-      rqScPut(1, static_cast<int>(c.sn));
+      rqScPut(1, c.sn);
     }
   }
   // 7.
@@ -190,7 +190,7 @@ void bagAction(int32_t sn, const json* entry) {
     if (textButton({412, 468, 80, 20}, "MẶC", 2, 11, live, true))
       rqOp({{"op", "equip"}, {"uid", rqState.selUid}}, [](const json&) { rqSay("Đã mặc."); });
   } else if (cat == "field" && jsonAt(rqState.rpg, "sc").is_array()) {
-    if (textButton({412, 468, 120, 20}, "GẮN VÀO Ô TẮT", 1, 10, live, true)) rqScPut(1, sn);
+    if (textButton({412, 468, 120, 20}, "GẮN VÀO Ô TẮT", 1, 10, live, true)) rqScPut(1, static_cast<uint32_t>(sn));
   } else if (cat == "field") {
     for (int j = 0; j < 3; ++j)
       if (textButton({412 + 66 * j, 468, 62, 20}, "Ô phím " + std::to_string(j + 6), 1, 10, live, true))

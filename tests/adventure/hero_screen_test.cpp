@@ -305,7 +305,8 @@ TEST_F(HeroScreen, ActionsOfTheSelection) {
   EXPECT_EQ(rqState.msg, "Đã mặc.");
   // The strengthen button starts the dialog on the selected piece.
   clickAt(640 + 20, 411 + 10);
-  EXPECT_TRUE(rqState.strengthenOpen || rqState.upUid == 7u);
+  EXPECT_TRUE(rqState.strengthenOpen);
+  EXPECT_EQ(rqState.upUid, 7u);
 }
 
 TEST_F(HeroScreen, DeleteKeysButtonAndRightClick) {
