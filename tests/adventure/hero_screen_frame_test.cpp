@@ -116,6 +116,28 @@ TEST_F(HeroScreenFrame, WearTakeOffCraftAndDeletePartOfAStack) {
   ASSERT_TRUE(framePass());
   EXPECT_TRUE(zt::textCached("Cấp anh hùng", 11, {255, 255, 255, 255}, true));
   shot("hero_stats_tab");
+
+  // The cap strengthened from +2 to +3.
+  mouseTo(589 + 20, 60 + 10, true);
+  clickCell(0);
+  mouseTo(640 + 20, 411 + 10, true);
+  ASSERT_TRUE(rqState.strengthenOpen);
+  EXPECT_EQ(rqState.upUid, 1u);
+  mouseTo(287 + 40, 527 + 15, true);
+  ASSERT_TRUE(zt::framesUntil([] { return rqState.upRes.is_object() && !rqState.busy; }, 8000));
+  EXPECT_EQ(rqState.upRes["ret"], "ok");
+  ASSERT_TRUE(framePass());
+  shot("hero_strengthen");
+  pressKey(SDLK_ESCAPE);
+  EXPECT_FALSE(rqState.strengthenOpen);
+  EXPECT_TRUE(rqState.open);
+
+  // The skill tab asks for the skills afresh.
+  mouseTo(656 + 20, 60 + 10, true);
+  ASSERT_TRUE(zt::framesUntil([] { return !rqState.busy; }, 8000));
+  ASSERT_TRUE(framePass());
+  EXPECT_TRUE(zt::textCached("Anh hùng: Riv Ovi · cấp 1", 11, {255, 255, 255, 255}, true));
+  shot("hero_skill_tab");
   pressKey(SDLK_ESCAPE);
   EXPECT_FALSE(rqState.open);
 }

@@ -69,6 +69,41 @@ void fieldIconArt(SheetArt& a) {
     });
 }
 
+// The strengthen dialog, the all-skills dialog and the skill icons.
+void heroDialogArt(SheetArt& a) {
+  a.sheet("V/RPGMyInfo/RPG_MP_Dig_Strengthen", 1, 394, 548, [&a](SDL_Surface* s, int, int) {
+    framedBox(s, 0, 0, 394, 548, {255, 214, 107}, {16, 36, 60, 250}, 3);
+    fill(s, 3, 3, 388, 44, 30, 70, 130);
+    a.text(s, "CƯỜNG HOÁ", 15, {10, 3, 240, 44}, {255, 236, 150});
+    framedBox(s, 40, 76, 314, 90, {110, 150, 200}, {10, 24, 44}, 1);
+    framedBox(s, 46, 164, 302, 132, {70, 100, 150}, {16, 36, 66}, 1);
+  });
+  a.button("V/RPGMyInfo/RPG_MP_Dig_BtTop_Strengthen", "Cường", 62, 26, {44, 96, 170}, 11);
+  a.button("V/RPGMyInfo/RPG_MP_Dig_BtTop_Repair", "Tu sửa", 62, 26, {44, 96, 170}, 11);
+  a.button("V/RPGMyInfo/RPG_MP_Tab_L", "", 162, 24, {30, 70, 130}, 11);
+  a.button("V/RPGMyInfo/RPG_MP_Tab_R", "", 162, 24, {30, 70, 130}, 11);
+  a.button("V/RPGMyInfo/RPG_MP_Dig_BtAdd", "+", 16, 16, {40, 150, 70}, 11);
+  a.button("V/RPGMyInfo/RPG_MP_Dig_BtStrengthen", "Cường hoá", 110, 34, {200, 120, 40}, 13);
+  a.button("V/RPGMyInfo/RPG_MP_Dig_BtRepair", "Tu sửa", 110, 34, {150, 80, 170}, 13);
+  a.sheet("V/RPGMyInfo/RPG_MP_DigSkill", 1, 490, 390, [&a](SDL_Surface* s, int, int) {
+    framedBox(s, 0, 0, 490, 390, {255, 214, 107}, {16, 36, 60, 250}, 3);
+    fill(s, 3, 3, 484, 40, 30, 70, 130);
+    a.text(s, "TẤT CẢ KỸ NĂNG", 15, {0, 3, 490, 40}, {255, 236, 150});
+  });
+  a.button("V/RPGMyInfo/RPG_MP_BtAllSkill", "Tất cả", 72, 26, {44, 96, 170}, 11);
+  a.button("V/Etc/BtItemBagLeft", "<", 26, 22, {44, 96, 170}, 13);
+  a.button("V/Etc/BtItemBagRight", ">", 26, 22, {44, 96, 170}, 13);
+  const char* const icons[10] = {"SkillDirBomb",  "SkillCrossBomb",  "SkillNuclear", "SkillFallingNuclear",
+                                 "SkillChargeDash", "SkillBombMissile", "SkillDodge", "SkillDefenseUp",
+                                 "SkillPowerUp",  "SkillConfuse"};
+  for (int k = 0; k < 10; ++k)
+    a.sheet(std::string("V/Item/") + icons[k], 1, 40, 40, [&a, k](SDL_Surface* s, int, int) {
+      const Rgb c{static_cast<uint8_t>(60 + 18 * k), static_cast<uint8_t>(170 - 9 * k), 220};
+      framedBox(s, 0, 0, 40, 40, lighter(c, 50), c, 2);
+      a.text(s, std::to_string(k), 18, {0, 0, 40, 40}, {255, 255, 255});
+    });
+}
+
 }  // namespace
 
 void addHeroScreenDemo(std::vector<Entry>& out, json& manifest) {
@@ -76,6 +111,7 @@ void addHeroScreenDemo(std::vector<Entry>& out, json& manifest) {
   heroTabArt(a);
   heroPanelArt(a);
   fieldIconArt(a);
+  heroDialogArt(a);
 }
 
 }  // namespace mkpack
