@@ -32,9 +32,22 @@ struct RqState {
   bool strengthenOpen = false;  // the strengthen dialog is shown
   int32_t tab = 0;              // 0 info, 1 decoration, 2 items, 3 skills
   int32_t bagPage = 0;
-  uint32_t selUid = 0;          // selected bag piece
-  int32_t selSn = 0;            // selected bag stack
+  uint64_t selUid = 0;          // unique id of the selected bag piece, 0 a stack or nothing
+  int32_t selSn = 0;            // item number of the selected item, 0 none
   int32_t selSlot = -1;         // selected equipment slot, -1 none
+  // The delete question.
+  uint64_t delUid = 0;          // the piece to delete, 0 for a stack
+  int32_t delSn = 0;            // its item number
+  int32_t delCount = 0;         // how many: 1 for a piece, the chosen part of a stack
+  uint32_t delAt = 0;           // ticks the question opened
+  // The strengthen dialog.
+  uint64_t upUid = 0;           // the piece chosen, 0 none
+  int32_t upKind = 0;           // 0 ordinary, 1 special gems
+  int32_t upLogic = 0;          // 0 strengthen, 1 repair
+  bool upProtect = false;       // spend a blessing gem
+  int32_t upPage = 0;           // page of the piece list
+  json upRes;                   // the last result, null none
+  uint32_t upResAt = 0;         // ticks the result arrived
 };
 extern RqState rqState;
 // Boxes the automatic pick has already asked for.
@@ -54,6 +67,11 @@ struct RqHero {
   uint32_t introAt = 0;     // ticks the introduction started
   std::string introBgm;     // the music to play again after the introduction
   int32_t selSkill = -1;    // selected skill of the skill tab, -1 none
+  int32_t dragKind = -1;    // a drag toward a shortcut slot: -1 none, 0 skill, 1 item
+  int32_t dragSn = 0;       // the dragged skill or item number
+  int32_t dragSid = -1;     // the dragged skill's id, -1 for items
+  bool skillListOpen = false;  // the all-skills dialog is shown
+  int32_t skillListPage = 0;
 };
 extern RqHero rqHero;
 // The level of hero 6 (second) or hero 5; 0 while that hero is not created.
@@ -65,6 +83,42 @@ void rqqPickOk();
 const char* rqHeroName(int32_t hero);
 // The quest board's word wrap at size 11.
 std::vector<std::string> rqqWrap(const std::string& text, int width);
+// ---- the hero screen --------------------------------------------------------
+
+// The hero screen: stats, equipment, shortcut slots and the four tabs; one
+// frame, drawn and acted on.
+void rqDrawIn();
+// The bag tab of the hero screen (the arguments are unused).
+void rqDrawItemTab(int, int);
+// True when uid is a piece the hero wears.
+bool rqIsEquipped(uint64_t uid);
+// Opens the delete question for a piece (uid) or a stack (uid 0, item sn),
+// or tells on the message line why it cannot.
+void rqDelAskOpen(uint64_t uid, int sn);
+// The delete request's reply: uid, sn and n as sent, name as the question showed it.
+void rqDelReply(uint64_t uid, int sn, int n, const std::string& name, const json& reply);
+// Writes the adventure message line.
+void rqSay(const std::string& text);
+// The delete question's count field.
+struct TextField;
+extern TextField rqDelAsk;
+// The sprite of skill kind 0..9, "" for others.
+std::string rqSkillIcon(int sid);
+// The lines describing a skill: mode 0 the skill tab's detail, mode 1 adds
+// the current level's effect (tooltips and the all-skills dialog).
+std::vector<std::string> rqSkillLines(const json& skill, int mode);
+// The effect text of one level of a skill kind, "" when there is none.
+std::string rqSkillLevelText(int sid, int level);
+// The shortcut slots of the hero screen; active false draws them inert.
+// The two ints are unused.
+void rqKeySlots(int, int, bool active);
+// Puts a field item (kind 1) or a skill (kind 0) on the first free shortcut slot.
+void rqScPut(int kind, uint32_t sn);
+// The skill tab's body and the all-skills dialog.
+void rqDrawSkillTab();
+void rqDrawSkillList();
+// The strengthen and repair dialog over the hero screen.
+void rqDrawStrengthen();
 // Another player's equipment, as the waiting room's player menu opened it.
 struct RqView {
   bool open = false;      // the view is shown

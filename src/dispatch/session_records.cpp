@@ -45,6 +45,13 @@ void forgetAccountRecords() {
   // everyone's and stays.
   rqState.rpg = nullptr;
   rqState.msg.clear();
+  rqState.selUid = 0;
+  rqState.selSn = 0;
+  rqState.selSlot = -1;
+  rqState.delOpen = false;
+  rqState.strengthenOpen = false;
+  rqState.upUid = 0;
+  rqState.upRes = nullptr;
   rqHero = RqHero{};
   newTagsNow.clear();
   // What was typed for the account's guild, whispers and reports; the

@@ -47,9 +47,16 @@ void advHero(SDL_Surface* s, int cx, int top, Rgb cap, int step) {
 }
 
 void stageArt(SheetArt& a) {
-  a.sheet("V/RPGMyInfo/RPG_MP_Stage", 1, 200, 120, [&](SDL_Surface* s, int, int) {
-    advGradient(s, 0, 0, 200, 120, {60, 140, 200}, {20, 60, 120});
-    advBox(s, 0, 96, 200, 24, {180, 150, 90});
+  // The hero screen's body: the hero at the left, the tab panels at the right.
+  a.sheet("V/RPGMyInfo/RPG_MP_Stage", 1, 720, 546, [&](SDL_Surface* s, int, int) {
+    framedBox(s, 0, 0, 720, 546, {255, 214, 107}, {16, 36, 60, 250}, 3);
+    advGradient(s, 3, 3, 714, 24, {60, 140, 200}, {20, 60, 120});
+    framedBox(s, 20, 76, 330, 200, {110, 150, 200}, {10, 24, 44}, 2);
+    framedBox(s, 124, 114, 121, 110, {80, 110, 160}, {20, 40, 70}, 1);
+    for (const SDL_Point p : {SDL_Point{42, 114}, {42, 171}, {258, 114}})
+      framedBox(s, p.x, p.y, 67, 53, {110, 150, 200}, {26, 48, 80}, 2);
+    framedBox(s, 20, 290, 330, 190, {110, 150, 200}, {10, 24, 44}, 2);
+    advBox(s, 360, 466, 340, 22, {24, 50, 84});
   });
 }
 

@@ -107,6 +107,37 @@ void viewerArt(std::vector<Entry>& out, json& manifest, SheetArt& a) {
   for (int k = 0; k < 3; ++k) cells[38 + k] = {1, 13, [c = fills[k]](SDL_Surface* s, int x, int y) { fill(s, x, y + 1, 1, 12, c.r, c.g, c.b); }};
   cells[51] = {9, 12, [&a](SDL_Surface* s, int x, int y) { a.text(s, "%", 11, {x, y, 9, 12}, {255, 255, 255}); }};
   cells[52] = {6, 12, [](SDL_Surface* s, int x, int y) { fill(s, x + 2, y + 9, 2, 2, 255, 255, 255); }};
+  // Frame 11 the selection frame of an item cell.
+  cells[11] = {66, 55, [](SDL_Surface* s, int x, int y) {
+    for (int k = 0; k < 2; ++k) {
+      fill(s, x + k, y + k, 66 - 2 * k, 1, 255, 220, 80);
+      fill(s, x + k, y + 54 - k, 66 - 2 * k, 1, 255, 220, 80);
+      fill(s, x + k, y + k, 1, 55 - 2 * k, 255, 220, 80);
+      fill(s, x + 65 - k, y + k, 1, 55 - 2 * k, 255, 220, 80);
+    }
+  }};
+  // The hero screen's: 12 the shortcut slot's hover frame, 13 a material
+  // slot, 18-25 the shortcut slot numbers, 53-62 the gold digits, 64 the coin.
+  cells.resize(65);
+  cells[12] = {54, 48, [](SDL_Surface* s, int x, int y) {
+    fill(s, x + 15, y + 9, 37, 2, 255, 230, 120);
+    fill(s, x + 15, y + 44, 37, 2, 255, 230, 120);
+    fill(s, x + 15, y + 9, 2, 37, 255, 230, 120);
+    fill(s, x + 50, y + 9, 2, 37, 255, 230, 120);
+  }};
+  cells[13] = {67, 58, [](SDL_Surface* s, int x, int y) { framedBox(s, x, y, 67, 58, {110, 150, 200}, {20, 40, 70}, 1); }};
+  for (int k = 0; k < 8; ++k)
+    cells[18 + k] = {10, 11, [&a, k](SDL_Surface* s, int x, int y) {
+      fill(s, x, y, 10, 11, 20, 40, 80);
+      a.text(s, std::to_string(k + 1), 9, {x, y, 10, 11}, {255, 236, 150});
+    }};
+  for (int d = 0; d < 10; ++d)
+    cells[53 + d] = {10, 14, [&a, d](SDL_Surface* s, int x, int y) { a.text(s, std::to_string(d), 13, {x, y, 10, 14}, {255, 220, 120}); }};
+  cells[64] = {16, 16, [](SDL_Surface* s, int x, int y) {
+    fill(s, x + 3, y + 1, 10, 14, 230, 180, 40);
+    fill(s, x + 1, y + 3, 14, 10, 230, 180, 40);
+    fill(s, x + 6, y + 4, 4, 8, 150, 100, 20);
+  }};
   hudSheet(out, manifest, "V/RPGMyInfo/RPG_MP_Img", cells);
   a.button("V/RPGMyInfo/RPG_MP_BtExit", "Đóng", 90, 30, {150, 60, 50}, 13);
 }

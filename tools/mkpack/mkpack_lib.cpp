@@ -206,6 +206,8 @@ void addQuestsDemo(std::vector<Entry>& out, json& manifest);
 // The couple dialog and the personal couple page (demo_couples.cpp).
 void addCouplesDemo(std::vector<Entry>& out, json& manifest);
 void addAdventureStageDemo(std::vector<Entry>& out, json& manifest);
+// The adventure hero screen's tabs, panels and buttons (demo_hero_screen.cpp).
+void addHeroScreenDemo(std::vector<Entry>& out, json& manifest);
 // The fishing dialogs, fish icons and fishing gear (demo_fishing.cpp).
 void addFishingDemo(std::vector<Entry>& out, json& manifest);
 // The plaza's ground, panels, minimap, dialogs, pet and fishing marks (demo_plaza.cpp).
@@ -280,6 +282,7 @@ std::vector<Entry> demoEntries() {
   addBombListDemo(out, manifest);
   addQuestsDemo(out, manifest);
   addAdventureStageDemo(out, manifest);
+  addHeroScreenDemo(out, manifest);
   addFishingDemo(out, manifest);
   addPlazaDemo(out, manifest);
   out.push_back({"sprites/manifest.json", manifest.dump()});

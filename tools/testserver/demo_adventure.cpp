@@ -1,6 +1,8 @@
 #include "demo_adventure.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 #include <utility>
 
 namespace ts {
@@ -17,13 +19,16 @@ struct AdvItem {
 // The items of the heroes' bags and of the quest rewards.
 std::vector<AdvItem> advItems() {
   return {
-      {300000, "Kim Bạc Nhỏ", "field", {{"fx", "needle"}, {"lim", 3}, {"gold", 200}, {"sell", true}}},
-      {300003, "Bình Nước Mát", "field", {{"fx", "hp"}, {"v", 30}, {"lim", 5}, {"gold", 150}, {"sell", true}}},
-      {300009, "Mũi Khoan Đồng", "field", {{"fx", "drill"}, {"lim", 9999}}},
+      {300000, "Kim Bạc Nhỏ", "field", {{"fx", "needle"}, {"lim", 3}, {"gold", 200}, {"sell", true}, {"icon", "Item/AdvNeedle"}}},
+      {300003, "Bình Nước Mát", "field", {{"fx", "hp"}, {"v", 30}, {"lim", 5}, {"gold", 150}, {"sell", true}, {"icon", "Item/AdvWater"}}},
+      {300009, "Mũi Khoan Đồng", "field", {{"fx", "drill"}, {"lim", 9999}, {"icon", "Item/AdvDrill"}}},
       {301000, "Mũ Lá Sen", "equip", {{"lv", 1}, {"icon", "Item/AdvHelmet"}}},
       {301012, "Áo Vảy Cá Chép", "equip", {{"lv", 5}, {"icon", "Item/AdvArmor"}}},
       {301024, "Gậy Bọt Biển", "equip", {{"lv", 10}, {"icon", "Item/AdvStaff"}}},
       {302003, "Vỏ Ốc Bạc", "mat", {{"grade", 0}, {"color", 0}, {"icon", "Item/AdvShell"}}},
+      {302004, "Ngọc Sóng Nhạt", "mat", {{"grade", 1}, {"color", 0}, {"icon", "Item/AdvGem"}}},
+      {304000, "Ngọc Sửa Nhỏ", "retry", {{"icon", "Item/AdvGemRetry"}}},
+      {304100, "Ngọc Chúc Phúc Nhỏ", "protect", {{"icon", "Item/AdvGemKeep"}}},
       {302007, "Ngọc Sóng Biếc", "mat", {{"grade", 2}, {"color", 1}, {"gold", 1500}, {"sell", true}, {"icon", "Item/AdvGem"}}},
       {302010, "Ngọc Sửa Mờ", "retry", {{"icon", "Item/AdvGemRetry"}}},
       {302011, "Ngọc Giữ Cấp", "protect", {{"icon", "Item/AdvGemKeep"}}},
@@ -85,6 +90,17 @@ DemoAdventure::Hero DemoAdventure::newHero(int hero) {
   h.it = {{"300000", 2}, {"300003", 4}, {"302003", 5}};
   h.bag.push_back({{"u", h.nextUid++}, {"sn", 301000}, {"lvl", 2}, {"g0", 12}, {"atk", 3}, {"def", 1.5}, {"nN", 2}});
   h.bag.push_back({{"u", h.nextUid++}, {"sn", 301012}, {"lvl", 0}, {"g0", 10}, {"def", 4}});
+  // A weapon above the new hero's level, numbered past 32 bits.
+  h.bag.push_back({{"u", uint64_t{5000000001}}, {"sn", 301024}, {"lvl", 0}, {"g0", 14}, {"atk", 6}});
+  h.it["302010"] = 10;
+  h.it["302004"] = 6;
+  h.it["304000"] = 2;
+  h.it["304100"] = 1;
+  const int first = hero == 6 ? 5 : 0;
+  h.skills = json::array({{{"sid", first}, {"sn", 500 + first}, {"learned", true}, {"lv", 2}, {"max", 7}, {"next", 5}, {"up", true}},
+                          {{"sid", 4}, {"sn", 504}, {"learned", true}, {"lv", 0}, {"max", 6}},
+                          {{"sid", 1}, {"sn", 501}, {"learned", true}, {"lv", 3}, {"max", 3}},
+                          {{"sid", 7}, {"sn", 507}, {"learned", false}, {"req", 3}}});
   return h;
 }
 
@@ -93,10 +109,12 @@ DemoAdventure::Account& DemoAdventure::account(const std::string& user) { return
 json DemoAdventure::rpgOf(const Account& a) {
   const Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
   int64_t used = static_cast<int64_t>(h.bag.size()) + static_cast<int64_t>(h.it.size());
-  return {{"hero", a.hero}, {"hero_lv", h.lv}, {"title", "Tân binh Bến Mây"},
+  json out = {{"hero", a.hero}, {"hero_lv", h.lv}, {"title", "Tân binh Bến Mây"},
           {"stat", {{"atk", 20 + 5 * h.lv}, {"def", 10 + 3 * h.lv}, {"crit", 2}, {"miss", 1}}},
-          {"eq", json::array({0, 0, 0, 0})}, {"bag", h.bag}, {"it", h.it}, {"slots", h.slots}, {"used", used},
-          {"key", json::array({0, 0, 0})}};
+          {"eq", h.eq}, {"bag", h.bag}, {"it", h.it}, {"slots", h.slots}, {"used", used},
+          {"key", h.key}};
+  if (!a.fixedKeys) out["sc"] = h.sc;
+  return out;
 }
 
 json DemoAdventure::rpgqOf(const Account& a) {
@@ -108,7 +126,7 @@ json DemoAdventure::rpgqOf(const Account& a) {
     heroes.push_back(e);
   }
   json rpgq = {{"hero", a.hero}, {"hero_set", a.heroSet}, {"heroes", heroes}, {"lv", h.lv},
-               {"skills", json::array()}, {"list", a.heroSet ? h.quests : json::array()}};
+               {"skills", h.skills}, {"list", a.heroSet ? h.quests : json::array()}};
   return rpgq;
 }
 
@@ -189,8 +207,292 @@ json DemoAdventure::claim(Account& a, uint32_t sn, std::string& code, int64_t& g
   return {{"ok", true}, {"rpgq", rpgqOf(a)}, {"rpg", rpgOf(a)}};
 }
 
-std::optional<json> DemoAdventure::op(const std::string& user, const std::string& op, uint32_t sn, int64_t n) {
-  if (op != "q" && op != "get" && op != "hero" && op != "qacc" && op != "qok") return std::nullopt;
+namespace {
+
+// The strengthen and repair rules of the demo catalogue.
+json upRules() {
+  return {{"mat", json::array({json::array({1, 1}), json::array({1, 1}), json::array({1, 2}), json::array({1, 2}),
+                               json::array({1, 2}), json::array({1, 3}), json::array({1, 3})})},
+          {"gold", json::array({100, 200, 300, 500, 800, 1200, 2000})},
+          {"rate", json::array({100, 90, 80, 60, 40, 30, 20})},
+          {"protect_from", 6},
+          {"retry_need", json::array({1, 1, 1, 2, 2, 2, 3})},
+          {"retry_gold", 500}};
+}
+
+json* advPiece(json& bag, uint64_t uid) {
+  for (json& e : bag)
+    if (e.value("u", uint64_t{0}) == uid) return &e;
+  return nullptr;
+}
+
+const AdvItem* advItem(uint32_t sn) {
+  static const std::vector<AdvItem> items = advItems();
+  for (const AdvItem& it : items)
+    if (it.sn == static_cast<int>(sn)) return &it;
+  return nullptr;
+}
+
+}  // namespace
+
+json DemoAdventure::equip(Account& a, uint64_t uid, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const json* piece = advPiece(h.bag, uid);
+  if (!piece) {
+    code = "NO_ITEM";
+    return {};
+  }
+  const uint32_t sn = piece->value("sn", 0u);
+  const AdvItem* item = advItem(sn);
+  if (!item || std::string(item->cat) != "equip") {
+    code = "NOT_EQUIP";
+    return {};
+  }
+  if (item->extra.value("lv", 0) > h.lv) {
+    code = "LEVEL_LOW";
+    return {};
+  }
+  // Caps, coats and weapons are numbered in runs of twelve.
+  const size_t slot = std::min<size_t>((sn - 301000) / 12, 2);
+  h.eq[slot] = uid;
+  return {{"ok", true}, {"rpg", rpgOf(a)}};
+}
+
+json DemoAdventure::unequip(Account& a, int64_t slot, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  if (slot < 0 || slot > 2) {
+    code = "BAD_SLOT";
+    return {};
+  }
+  if (h.eq[static_cast<size_t>(slot)] == 0) {
+    code = "EMPTY_SLOT";
+    return {};
+  }
+  h.eq[static_cast<size_t>(slot)] = 0;
+  return {{"ok", true}, {"rpg", rpgOf(a)}};
+}
+
+json DemoAdventure::key(Account& a, int64_t slot, uint32_t sn, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const AdvItem* item = advItem(sn);
+  if (slot < 0 || slot > 2) {
+    code = "BAD_SLOT";
+  } else if (!item || std::string(item->cat) != "field") {
+    code = "NOT_FIELD_ITEM";
+  } else if (h.it.value(std::to_string(sn), int64_t{0}) <= 0) {
+    code = "NO_ITEM";
+  } else {
+    h.key[static_cast<size_t>(slot)] = sn;
+    return {{"ok", true}, {"rpg", rpgOf(a)}};
+  }
+  return {};
+}
+
+json DemoAdventure::craft(Account& a, uint32_t sn, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const AdvItem* item = advItem(sn);
+  if (!item || std::string(item->cat) != "mat" || item->extra.value("grade", -1) != 0) {
+    code = "CRAFT_OFF";
+    return {};
+  }
+  const std::string from = std::to_string(sn);
+  const int64_t have = h.it.value(from, int64_t{0});
+  if (have < 5) {
+    code = "NOT_ENOUGH_PIECE";
+    return {};
+  }
+  if (have == 5)
+    h.it.erase(from);
+  else
+    h.it[from] = have - 5;
+  h.it["302004"] = h.it.value("302004", int64_t{0}) + 1;
+  return {{"ok", true}, {"rpg", rpgOf(a)}, {"craft", {{"n", 1}, {"to", 302004}}}};
+}
+
+json DemoAdventure::del(Account& a, uint64_t uid, uint32_t sn, int64_t n, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  json out = {{"ok", true}, {"op", "del"}};
+  if (uid != 0) {
+    for (const json& worn : h.eq)
+      if (worn == uid) {
+        code = "EQUIPPED";
+        return {};
+      }
+    auto at = std::find_if(h.bag.begin(), h.bag.end(), [uid](const json& e) { return e.value("u", uint64_t{0}) == uid; });
+    if (at == h.bag.end()) {
+      code = "NO_ITEM";
+      return {};
+    }
+    h.bag.erase(at);
+    out["del_uid"] = uid;
+    if (!noDeleteCount) out["del_n"] = 1;
+  } else {
+    const std::string k = std::to_string(sn);
+    const int64_t have = h.it.value(k, int64_t{0});
+    if (have <= 0) {
+      code = "NO_ITEM";
+      return {};
+    }
+    if (n < 1) {
+      code = "BAD_QTY";
+      return {};
+    }
+    const int64_t gone = std::min(n, have);
+    if (gone == have)
+      h.it.erase(k);
+    else
+      h.it[k] = have - gone;
+    out["del_sn"] = sn;
+    if (!noDeleteCount) out["del_n"] = gone;
+  }
+  out["rpg"] = rpgOf(a);
+  return out;
+}
+
+json DemoAdventure::shortcut(Account& a, int64_t slot, int64_t kind, uint32_t sn, std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  if (a.fixedKeys || slot < 0 || slot > 7) {
+    code = "BAD_SLOT";
+    return {};
+  }
+  json& e = h.sc[static_cast<size_t>(slot)];
+  if (kind == 2) {
+    e = json::object();
+  } else if (kind == 0) {
+    const auto s = std::find_if(h.skills.begin(), h.skills.end(), [sn](const json& k) {
+      return k.value("sn", 0u) == sn && k.value("learned", false);
+    });
+    if (s == h.skills.end()) {
+      code = "NO_SKILL";
+      return {};
+    }
+    e = {{"t", "s"}, {"sn", sn}, {"sid", (*s)["sid"]}};
+  } else {
+    const AdvItem* item = advItem(sn);
+    if (!item || std::string(item->cat) != "field") {
+      code = "NOT_FIELD_ITEM";
+      return {};
+    }
+    e = {{"t", "i"}, {"sn", sn}};
+  }
+  return {{"ok", true}, {"rpg", rpgOf(a)}};
+}
+
+json DemoAdventure::up(Account& a, const std::string& user, uint64_t uid, int64_t kind, int64_t logic, bool protect,
+                       std::string& code) {
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  json* piece = advPiece(h.bag, uid);
+  if (!piece) {
+    code = "NO_ITEM";
+    return {};
+  }
+  const json rules = upRules();
+  const int64_t lvl = piece->value("lvl", int64_t{0});
+  const char* gradeKey = kind == 1 ? "gS" : "gN";
+  const char* statKey = kind == 1 ? "crit" : "def";
+  auto take = [&h](const std::string& id, int64_t n) {
+    const int64_t left = h.it.value(id, int64_t{0}) - n;
+    if (left > 0)
+      h.it[id] = left;
+    else
+      h.it.erase(id);
+  };
+  json res;
+  if (logic == 1) {
+    const int64_t g = piece->value(gradeKey, int64_t{0});
+    if (g <= 0) {
+      code = "NO_RETRY";
+      return {};
+    }
+    if (g >= 14) {
+      code = "GRADE_MAX";
+      return {};
+    }
+    const int64_t need = rules["retry_need"][static_cast<size_t>(std::max<int64_t>(lvl, 1) - 1)].get<int64_t>();
+    if (h.it.value("304000", int64_t{0}) < need) {
+      code = "NOT_ENOUGH_RETRY";
+      return {};
+    }
+    const int64_t gold = rules["retry_gold"].get<int64_t>();
+    if (addCoins && addCoins(user, 0) < gold) {
+      code = "NOT_ENOUGH_COINS";
+      return {};
+    }
+    take("304000", need);
+    if (addCoins) addCoins(user, -gold);
+    const double oldInc = piece->value(statKey, 0.0);
+    (*piece)[gradeKey] = g + 1;
+    (*piece)[statKey] = oldInc + 0.5;
+    res = {{"ret", "retry"}, {"lv", lvl}, {"old_grade", g}, {"grade", g + 1}, {"stat", statKey},
+           {"old_inc", oldInc}, {"inc", oldInc + 0.5}};
+  } else {
+    if (lvl >= 7) {
+      code = "MAX_LEVEL";
+      return {};
+    }
+    const json& mat = rules["mat"][static_cast<size_t>(lvl)];
+    const std::string gem = std::to_string(302003 + mat[0].get<int64_t>() + (kind == 1 ? 4 : 0));
+    const int64_t count = mat[1].get<int64_t>();
+    const int64_t gold = rules["gold"][static_cast<size_t>(lvl)].get<int64_t>();
+    if (h.it.value(gem, int64_t{0}) < count) {
+      code = "NOT_ENOUGH_GEM";
+      return {};
+    }
+    if (protect && (lvl + 1 < 6 || h.it.value("304100", int64_t{0}) < 1)) {
+      code = lvl + 1 < 6 ? "PROTECT_NOT_ALLOWED" : "NO_PROTECT";
+      return {};
+    }
+    if (addCoins && addCoins(user, 0) < gold) {
+      code = "NOT_ENOUGH_COINS";
+      return {};
+    }
+    take(gem, count);
+    if (protect) take("304100", 1);
+    if (addCoins) addCoins(user, -gold);
+    // The demo's dice: below +5 every attempt holds, from +5 on every one fails.
+    if (lvl < 5) {
+      const int64_t g = std::max<int64_t>(piece->value(gradeKey, int64_t{0}), 10);
+      const double inc = piece->value(statKey, 0.0) + 1;
+      (*piece)["lvl"] = lvl + 1;
+      (*piece)[gradeKey] = g;
+      (*piece)[statKey] = inc;
+      res = {{"ret", "ok"}, {"lv", lvl + 1}, {"grade", g}, {"stat", statKey}, {"inc", inc}};
+    } else if (protect) {
+      res = {{"ret", "protect"}, {"lv", lvl}};
+    } else if (lvl >= 6) {
+      (*piece)["lvl"] = lvl - 1;
+      res = {{"ret", "rollback"}, {"lv", lvl - 1}};
+    } else {
+      res = {{"ret", "fail"}, {"lv", lvl}};
+    }
+  }
+  return {{"ok", true}, {"rpg", rpgOf(a)}, {"res", res}};
+}
+
+void DemoAdventure::fixedKeys(const std::string& user) {
+  std::lock_guard<std::mutex> hold(mu);
+  account(user).fixedKeys = true;
+}
+
+void DemoAdventure::omitDeleteCount(bool omit) {
+  std::lock_guard<std::mutex> hold(mu);
+  noDeleteCount = omit;
+}
+
+void DemoAdventure::give(const std::string& user, uint64_t uid, uint32_t sn, int64_t n) {
+  std::lock_guard<std::mutex> hold(mu);
+  Account& a = account(user);
+  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  if (uid != 0)
+    h.bag.push_back({{"u", uid}, {"sn", sn}, {"lvl", 0}, {"g0", 10}});
+  else
+    h.it[std::to_string(sn)] = h.it.value(std::to_string(sn), int64_t{0}) + n;
+}
+
+std::optional<json> DemoAdventure::op(const std::string& user, const std::string& op, uint32_t sn, int64_t n,
+                                      uint64_t uid, int64_t slot, int64_t kind, int64_t logic, bool protect) {
+  static const char* const kOps[] = {"q", "get", "hero", "qacc", "qok", "equip", "unequip", "key", "craft", "del", "sc", "up"};
+  if (std::none_of(std::begin(kOps), std::end(kOps), [&op](const char* o) { return op == o; })) return std::nullopt;
   // The shop's coins are kept under the shop's own lock: add them after ours.
   std::string code;
   json out;
@@ -214,6 +516,20 @@ std::optional<json> DemoAdventure::op(const std::string& user, const std::string
       code = "NO_QUEST";
     } else if (op == "qacc") {
       out = accept(a, sn, code);
+    } else if (op == "equip") {
+      out = equip(a, uid, code);
+    } else if (op == "unequip") {
+      out = unequip(a, slot, code);
+    } else if (op == "key") {
+      out = key(a, slot, sn, code);
+    } else if (op == "craft") {
+      out = craft(a, sn, code);
+    } else if (op == "del") {
+      out = del(a, uid, sn, n, code);
+    } else if (op == "sc") {
+      out = shortcut(a, slot, kind, sn, code);
+    } else if (op == "up") {
+      out = up(a, user, uid, kind, logic, protect, code);
     } else {
       out = claim(a, sn, code, gold);
     }
@@ -235,6 +551,7 @@ json DemoAdventure::catalogue(json shopCatalogue) const {
     if (!items.contains(key)) items[key] = def;
   }
   shopCatalogue["slots"] = 30;
+  shopCatalogue["up"] = upRules();
   return shopCatalogue;
 }
 

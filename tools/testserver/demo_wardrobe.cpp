@@ -214,7 +214,7 @@ bool onAdventure(Wardrobe& w, Peer& p, const Frame& f, const std::string& user) 
     if (!bnet::Fields(r).zigzag(slot).fixed(sn).zigzag(n).byte(kind).byte(logic).byte(protect).byte(cur).ok())
       return false;
   }
-  if (std::optional<json> body = w.adventure->op(user, op, sn, n)) {
+  if (std::optional<json> body = w.adventure->op(user, op, sn, n, uid, slot, kind, logic, protect != 0)) {
     reply(p, id, true, "", *body);
     return true;
   }
