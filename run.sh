@@ -30,7 +30,8 @@ rm -rf "$packs"
 build/release/tools/mkpack/mkpack --demo "$packs"
 
 # Only a first run gets a saved demo session; once it is deleted the client
-# starts at the login screen (account "demo", password "demo1234").
+# starts at the login screen (account "demo", password "demo1234"; "demo2",
+# same password, has the adventure hero's older bar of fixed shortcut keys).
 session="$data/Korvane/session.txt"
 if [ "$first_run" = 1 ] && [ ! -s "$session" ]; then
   (umask 077 && od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$session" && echo >>"$session")
@@ -47,7 +48,7 @@ ca=build/release/testserver-ca.pem
 # ZX_APP_VERSION=3.0.0 ./run.sh has the server announce a newer client build.
 app_args=()
 [ -n "${ZX_APP_VERSION:-}" ] && app_args=(--app-version "$ZX_APP_VERSION")
-build/release/tools/testserver/zx_testserver --account demo:demo1234 --account demo2:demo1234 "${token_args[@]}" \
+build/release/tools/testserver/zx_testserver --account demo:demo1234 --account demo2:demo1234 --fixed-keys demo2 "${token_args[@]}" \
   --update-dir "$packs" --update-pause 1500 "${app_args[@]}" --ca-out "$ca" >"$log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT

@@ -2,6 +2,11 @@
 // strengthen dialog, drawn headless with requests answered by hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "adventure/adventure.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
@@ -17,6 +22,10 @@
 namespace {
 
 constexpr Color kHpWhite{255, 255, 255, 255};
+constexpr const char* kSkillIconNames[10] = {"SkillDirBomb",    "SkillCrossBomb", "SkillNuclear", "SkillFallingNuclear",
+                                             "SkillChargeDash", "SkillBombMissile", "SkillDodge", "SkillDefenseUp",
+                                             "SkillPowerUp",    "SkillConfuse"};
+SDL_Color skillColour(int sid) { return {static_cast<Uint8>(30 + 20 * sid), 200, 100, 255}; }
 
 class HeroParts : public zt::DataDirTest {
  protected:
@@ -24,14 +33,17 @@ class HeroParts : public zt::DataDirTest {
     DataDirTest::SetUp();
     ASSERT_TRUE(canvas.open()) << SDL_GetError();
     const std::vector<SDL_Color> four{{40, 90, 160, 255}, {20, 50, 100, 255}, {90, 90, 90, 255}, {230, 170, 60, 255}};
-    ASSERT_TRUE(zt::openPack(dataDir(), canvas.renderer,
-                             zt::colourSheetEntries({{"V/RPGMyInfo/RPG_MP_Dig_BtStrengthen", 90, 30, four},
+    std::vector<zt::ColourSheet> sheets{{"V/RPGMyInfo/RPG_MP_Dig_BtStrengthen", 90, 30, four},
                                                      {"V/RPGMyInfo/RPG_MP_Dig_BtRepair", 90, 30, four},
                                                      {"V/RPGMyInfo/RPG_MP_Dig_BtAdd", 20, 20, four},
                                                      {"V/RPGMyInfo/RPG_MP_Dig_BtDelete", 20, 20, four},
                                                      {"V/RPGMyInfo/RPG_MP_BtAllSkill", 72, 26, four},
                                                      {"V/Etc/BtItemBagLeft", 20, 20, four},
-                                                     {"V/Etc/BtItemBagRight", 20, 20, four}})));
+                                                     {"V/Etc/BtItemBagRight", 20, 20, four}};
+    // Each skill's icon one colour whose red tells the kind apart.
+    for (int sid = 0; sid < 10; ++sid)
+      sheets.push_back({"V/Item/" + std::string(kSkillIconNames[sid]), 33, 33, {skillColour(sid)}});
+    ASSERT_TRUE(zt::openPack(dataDir(), canvas.renderer, zt::colourSheetEntries(sheets)));
     platform::setTestTicks(100000);
     scene = 2;
     rqState.cat = {{"items",
@@ -158,6 +170,48 @@ TEST_F(HeroParts, FixedLayoutKeySlots) {
   EXPECT_EQ(rqState.msg, "Chọn 1 vật phẩm sân trong túi rồi bấm ô 6 / 7 / 8.");
 }
 
+TEST_F(HeroParts, FixedLayoutSkillsOfTheHero) {
+  rqState.rpg.erase("sc");
+  // The red of slot i's icon over black, and its alpha read back from green.
+  auto shown = [&](int i) {
+    const uint32_t p = canvas.pixel(slot(i).x, slot(i).y);
+    return std::pair<int, int>{static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff)};
+  };
+  auto over = [](int sid, int alpha) {
+    return std::pair<int, int>{(30 + 20 * sid) * alpha / 255, 200 * alpha / 255};
+  };
+  auto near = [](std::pair<int, int> a, std::pair<int, int> b) {
+    return std::abs(a.first - b.first) <= 1 && std::abs(a.second - b.second) <= 1;
+  };
+  struct Case {
+    json rpgq;
+    std::vector<int> sids;
+    std::vector<int> alphas;
+  };
+  const std::vector<Case> cases{
+      // Hero 6 without a skills list: the second set, every skill at 230.
+      {{{"hero", 6}}, {5, 3, 8, 6, 2}, {230, 230, 230, 230, 230}},
+      // Hero 5: the first set.
+      {{{"hero", 5}}, {0, 4, 7, 1, 9}, {230, 230, 230, 230, 230}},
+      // A skills list dims what is not learned, and what it does not name.
+      {{{"hero", 6},
+        {"skills", json::array({{{"sid", 5}, {"learned", true}}, {{"sid", 3}, {"learned", false}},
+                                {{"sid", 8}, {"learned", true}}})}},
+       {5, 3, 8, 6, 2},
+       {230, 70, 230, 70, 70}},
+  };
+  for (const Case& c : cases) {
+    rqHero.rpgq = c.rpgq;
+    canvas.clear();
+    at(0, 0);
+    bar();
+    for (int i = 0; i < 5; ++i)
+      EXPECT_TRUE(near(shown(i), over(c.sids[static_cast<size_t>(i)], c.alphas[static_cast<size_t>(i)])))
+          << c.rpgq.dump() << " slot " << i << ": " << shown(i).first << "," << shown(i).second;
+  }
+  rqHero.rpgq = json();
+}
+
 TEST_F(HeroParts, SkillLines) {
   struct Case {
     json skill;
@@ -257,8 +311,12 @@ TEST_F(HeroParts, StrengthenStatusAndRequest) {
     rqState.upUid = 5;
     gfx.textCache.clear();
     rqDrawStrengthen();
-    if (!c.status.empty()) EXPECT_TRUE(zt::textCached(c.status, 11, kStatus, true)) << c.piece.dump();
-    if (!c.info.empty()) EXPECT_TRUE(zt::textCached(c.info, 10, kInfo, false)) << c.piece.dump();
+    if (!c.status.empty()) {
+      EXPECT_TRUE(zt::textCached(c.status, 11, kStatus, true)) << c.piece.dump();
+    }
+    if (!c.info.empty()) {
+      EXPECT_TRUE(zt::textCached(c.info, 10, kInfo, false)) << c.piece.dump();
+    }
   }
   // Repair with too little gold still sends.
   rqState.cat["up"] = {{"retry_gold", 900}};

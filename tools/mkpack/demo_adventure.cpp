@@ -55,7 +55,10 @@ void stageArt(SheetArt& a) {
     framedBox(s, 124, 114, 121, 110, {80, 110, 160}, {20, 40, 70}, 1);
     for (const SDL_Point p : {SDL_Point{42, 114}, {42, 171}, {258, 114}})
       framedBox(s, p.x, p.y, 67, 53, {110, 150, 200}, {26, 48, 80}, 2);
-    framedBox(s, 20, 290, 330, 190, {110, 150, 200}, {10, 24, 44}, 2);
+    framedBox(s, 20, 290, 330, 230, {110, 150, 200}, {10, 24, 44}, 2);
+    // The eight shortcut slots: five over three, 42 px apart.
+    for (int i = 0; i < 8; ++i)
+      framedBox(s, 83 + 42 * (i % 5), 428 + 42 * (i / 5), 37, 37, {80, 110, 160}, {22, 42, 72}, 1);
     advBox(s, 360, 466, 340, 22, {24, 50, 84});
   });
 }

@@ -93,7 +93,7 @@ DemoAdventure::Hero DemoAdventure::newHero(int hero) {
   // A weapon above the new hero's level, numbered past 32 bits.
   h.bag.push_back({{"u", uint64_t{5000000001}}, {"sn", 301024}, {"lvl", 0}, {"g0", 14}, {"atk", 6}});
   h.it["302010"] = 10;
-  h.it["302004"] = 6;
+  h.it["302004"] = 12;  // enough to take one piece to +5 and try once more
   h.it["304000"] = 2;
   h.it["304100"] = 1;
   const int first = hero == 6 ? 5 : 0;

@@ -53,6 +53,7 @@
 #include "demo_bomblist.h"
 #include "demo_profile.h"
 #include "demo_rankings.h"
+#include "demo_adventure.h"
 #include "demo_adventure_stage.h"
 #include "demo_room_layouts.h"
 #include "demo_room_map.h"
@@ -92,11 +93,16 @@ bool parseHex(const char* text, std::string& out) {
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
              "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
-             "[--token-file FILE] [--basket-event] [--care-cat] [--update-dir DIR [--update-version V] [--ca-out FILE] "
+             "[--token-file FILE] [--basket-event] [--care-cat] [--fixed-keys USER] [--update-dir DIR [--update-version V] [--ca-out FILE] "
              "[--update-ranges ranges|no-ranges|416] [--update-stall] [--update-pause MS] "
              "[--update-wrong-digest] [--app-version V [--app-force]]]\n",
              stderr);
   return 2;
+}
+
+ts::WardrobeHooks adventureHooks(ts::WardrobeHooks hooks, std::shared_ptr<ts::DemoAdventure> adventure) {
+  hooks.adventure = std::move(adventure);
+  return hooks;
 }
 
 // The first line of `path` without its line end and trailing blanks.
@@ -123,6 +129,9 @@ int main(int argc, char** argv) {
   bool updateHost = false;
   std::string caOut;
   auto events = std::make_shared<ts::DemoEvents>();
+  // The adventure heroes; an account named by --fixed-keys has the older
+  // layout of five fixed skills and three item keys.
+  auto adventure = std::make_shared<ts::DemoAdventure>();
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool more = i + 1 < argc;
@@ -153,6 +162,8 @@ int main(int argc, char** argv) {
       protocol = true;
     } else if (a == "--care-cat") {
       events->useCat(true);
+    } else if (a == "--fixed-keys" && more) {
+      adventure->fixedKeys(argv[++i]);
     } else if (a == "--challenge") {
       popts.challenge = true;
       protocol = true;
@@ -230,7 +241,7 @@ int main(int argc, char** argv) {
           couples->finish(user, profile);
           ev->overlay(user, profile);
         },
-        ts::withDemoBombLists(ts::withDemoBag(ts::petHooks(pets), bag), bombLists));
+        ts::withDemoBombLists(ts::withDemoBag(adventureHooks(ts::petHooks(pets), adventure), bag), bombLists));
     events->setProfileOf(profileOf);
     ts::addDemoBag(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
