@@ -7,8 +7,10 @@
 // JSON type.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -107,6 +109,9 @@ long heapBlocks(const json& v) {
   }
 }
 
+// The most the state event may cost over reading its record alone.
+constexpr double kEventOverRecordMax = 6.6;
+
 void decode(const std::string& payload, bnet::MatchCache& cache, std::vector<json>& events) {
   events.clear();
   bnet::from_frame(0x2003, payload, cache, events);
@@ -152,6 +157,39 @@ void BM_DecodeStateFrame(benchmark::State& state) {
   double dec = secondsPerRun([&] { decode(payload, cache, events); benchmark::ClobberMemory(); }, 200);
   double cpy = secondsPerRun([&] { std::memcpy(copy.data(), payload.data(), payload.size()); benchmark::ClobberMemory(); }, 20000);
   state.counters["x_copy"] = dec / cpy;
+
+  // The event over the record read alone, median of alternating pairs,
+  // timed as above: decoding only, the previous event freed untimed. The
+  // event stays a JSON value; this keeps it from growing past the 6.6 times
+  // the record read it was measured at when that was settled.
+  std::vector<double> ratios;
+  for (int pair = 0; pair < 15; ++pair) {
+    double ev = 0;
+    for (int i = 0; i < 20; ++i) {
+      events.clear();
+      ev += secondsPerRun([&] { bnet::from_frame(0x2003, payload, cache, events); benchmark::ClobberMemory(); }, 1);
+    }
+    const double rec = secondsPerRun(
+        [&] {
+          bnet::StateFrame f;
+          bnet::Reader r = bnet::reader(payload);
+          benchmark::DoNotOptimize(bnet::read_state(f, r));
+          benchmark::ClobberMemory();
+        },
+        20);
+    if (rec > 0) ratios.push_back(ev / 20 / rec);
+  }
+  if (!ratios.empty()) {
+    std::nth_element(ratios.begin(), ratios.begin() + ptrdiff_t(ratios.size() / 2), ratios.end());
+    const double x = ratios[ratios.size() / 2];
+    state.counters["x_record"] = x;
+    static bool warned = false;
+    if (x > kEventOverRecordMax && !warned) {
+      warned = true;
+      std::fprintf(stderr, "state event: %.2f times the record read, above the %.1f it is kept at\n", x,
+                   kEventOverRecordMax);
+    }
+  }
 }
 BENCHMARK(BM_DecodeStateFrame)->Unit(benchmark::kMicrosecond);
 

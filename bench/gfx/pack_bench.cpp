@@ -13,7 +13,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -174,12 +176,18 @@ void BM_ReadPaths(benchmark::State& state) {
   dropMap();
   for (auto _ : state) {
     const size_t a = i, b = i + 1 < names.size() ? i + 1 : 0;
+    // The caller has the name at hand, as the bare reads have their entry:
+    // a game makes the name just before it asks for it.
+    char nameBuf[64];
+    const size_t nameLen = std::min(names[a].size(), sizeof nameBuf);
+    std::memcpy(nameBuf, names[a].data(), nameLen);
+    const std::string_view name(nameBuf, nameLen);
     for (int k = 0; k < 4; ++k) {
       const int which = int((n + k) % 4);
       const PackEntry& e = where[which == 2 ? b : a];
       const int64_t t0 = cpuNs();
       if (which == 0) {
-        benchmark::DoNotOptimize(p.get(names[a]));
+        benchmark::DoNotOptimize(p.get(name));
       } else if (which == 1) {
         std::vector<uint8_t> out(e.size);
         benchmark::DoNotOptimize(pread(fd, out.data(), out.size(), off_t(p.dataStart + e.offset)));

@@ -211,21 +211,24 @@ bool Pack::load(const std::string& path) {
 
 std::vector<uint8_t> Pack::get(std::string_view name) const {
   if (!file) return {};
-  const uint64_t h = packNameHash(name);
-  const PackEntry* found = index.lookup(name, h);
-  if (!found || found->size == 0) return {};
-  const PackEntry e = *found;
-  std::vector<uint8_t> out(e.size);
-  const uint64_t at = dataStart + e.offset;
+  std::vector<uint8_t> out;
   // Smaller entries are read: the first touch of each of their pages in
   // the map costs a page fault that a read does not pay, and most entries
   // are read once. Larger ones are copied out of the map, where undoing
-  // the keystream in the same pass saves more than the faults cost.
-  if (file->map && e.size >= kMapCopyMin && at + e.size <= packMapReadable(*file)) {
-    packUnscrambleCopy(e.offset, file->map + at, out.data(), out.size());
-    return out;
-  }
-  if (!readAt(file->fd, out.data(), e.size, at, kEntryRead)) return {};
-  packScramble(e.offset, out.data(), out.size());
+  // the keystream in the same pass saves more than the faults cost. The
+  // read runs while the entry's name is fetched for the comparison.
+  const PackEntry* found = index.readNamed(name, packNameHash(name), [&](const PackEntry& e) {
+    out.assign(e.size, 0);
+    if (e.size == 0) return true;
+    const uint64_t at = dataStart + e.offset;
+    if (file->map && e.size >= kMapCopyMin && at + e.size <= packMapReadable(*file)) {
+      packUnscrambleCopy(e.offset, file->map + at, out.data(), out.size());
+      return true;
+    }
+    if (!readAt(file->fd, out.data(), e.size, at, kEntryRead)) return false;
+    packScramble(e.offset, out.data(), out.size());
+    return true;
+  });
+  if (!found) return {};
   return out;
 }

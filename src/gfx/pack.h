@@ -127,6 +127,27 @@ class PackIndex {
     size_t i = slotOf(name, h);
     return i == slots_.size() ? nullptr : &slots_[i].entry;
   }
+  // Reads the entry of `name`, whose packNameHash is `h`, with read(entry),
+  // which says whether the read went well. The read of a slot whose hash
+  // and length match starts while that slot's name is still on its way
+  // from memory, and the names are compared once the read is done; a slot
+  // whose name differs after all is passed over for the next one. The
+  // entry read, or null when there is none or its read failed.
+  template <class Read>
+  const PackEntry* readNamed(std::string_view name, uint64_t h, Read&& read) const {
+    if (slots_.empty()) return nullptr;
+    const uint32_t tag = uint32_t(h >> 32);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
+      const Slot& s = slots_[i];
+      if (s.len == kEmpty) return nullptr;
+      if (s.tag != tag || s.len != name.size()) continue;
+      const char* stored = names_.data() + s.nameAt;
+      __builtin_prefetch(stored);
+      const bool ok = read(s.entry);
+      if (std::memcmp(stored, name.data(), name.size()) == 0) return ok ? &s.entry : nullptr;
+    }
+  }
   // Starts fetching, for the name most likely to have the hash `h`, its
   // bytes and the first bytes of its data at `data` + entry offset, so
   // that those memory reads overlap with the caller's other work.
@@ -235,25 +256,27 @@ inline void packKeyRuns(uint32_t offset, size_t n, Run&& run) {
 
 // d[i] = s[i] ^ key[i] for len bytes, sixteen at a time in vector
 // registers: a plain byte loop is left unvectorised at -O2, where it runs
-// several times slower than the copy around it. `s` may be `d` (each block
-// is read before it is written).
+// several times slower than the copy around it. Each 64-byte step names
+// its four blocks apart (an array of blocks is kept on the stack and
+// copied through it). `s` may be `d` (each step reads before it writes).
+typedef uint8_t PackBlock __attribute__((vector_size(16)));
+inline PackBlock packLoad(const uint8_t* p) {
+  PackBlock b;
+  std::memcpy(&b, p, 16);
+  return b;
+}
+inline void packStore(uint8_t* p, PackBlock b) { std::memcpy(p, &b, 16); }
 inline void packXorRun(const uint8_t* s, const uint8_t* key, uint8_t* d, size_t len) {
-  typedef uint8_t Block __attribute__((vector_size(16)));
   size_t i = 0;
   for (; i + 64 <= len; i += 64) {
-    Block a[4], k[4];
-    std::memcpy(a, s + i, 64);
-    std::memcpy(k, key + i, 64);
-    for (int j = 0; j < 4; ++j) a[j] ^= k[j];
-    std::memcpy(d + i, a, 64);
+    const PackBlock a0 = packLoad(s + i) ^ packLoad(key + i), a1 = packLoad(s + i + 16) ^ packLoad(key + i + 16);
+    const PackBlock a2 = packLoad(s + i + 32) ^ packLoad(key + i + 32), a3 = packLoad(s + i + 48) ^ packLoad(key + i + 48);
+    packStore(d + i, a0);
+    packStore(d + i + 16, a1);
+    packStore(d + i + 32, a2);
+    packStore(d + i + 48, a3);
   }
-  for (; i + 16 <= len; i += 16) {
-    Block a, k;
-    std::memcpy(&a, s + i, 16);
-    std::memcpy(&k, key + i, 16);
-    a ^= k;
-    std::memcpy(d + i, &a, 16);
-  }
+  for (; i + 16 <= len; i += 16) packStore(d + i, packLoad(s + i) ^ packLoad(key + i));
   for (; i < len; ++i) d[i] = uint8_t(s[i] ^ key[i]);
 }
 

@@ -41,9 +41,9 @@ constexpr int32_t kCtrlNoticeModal = 47;
 const char* const kAbilitySheet = "V/Prepare/PRE_Ability";
 constexpr Color kAbilityInk{20, 60, 120, 255};
 
-// TODO(unbuilt): a panel or dialog whose screen does not exist yet draws
-// nothing; Escape closes it so that the player is never stuck behind it.
-void closeUnbuilt(int32_t& id) {
+// A panel or dialog id with nothing behind it draws nothing; Escape closes
+// it so that the player is never stuck behind it.
+void closeUnknown(int32_t& id) {
   if (!in.escape) return;
   in.escape = false;
   id = 0;
@@ -54,7 +54,7 @@ void drawPanel() {
   if (draw)
     draw();
   else
-    closeUnbuilt(panel);
+    closeUnknown(panel);
 }
 
 // While a dialog is open the panel under it is drawn but gets no click,
@@ -184,7 +184,7 @@ void modalDraw() {
     case 46: keySettingsDraw(); break;
     case 47: macCtrlArrowNotice(); break;
     case 48: drawGuildRename(); break;
-    default: closeUnbuilt(modal); break;
+    default: closeUnknown(modal); break;
   }
 }
 

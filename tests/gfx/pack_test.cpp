@@ -1,7 +1,10 @@
 // The pack file format and its reader.
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 #include "gfx/pack.h"
 #include "gfx_fixture.h"
@@ -51,6 +54,25 @@ TEST_F(PackFile, EntriesOfEverySizeReadBackAsStored) {
   }
   ASSERT_TRUE(load(mkpack::build(entries)));
   for (const mkpack::Entry& e : entries) EXPECT_EQ(text(e.name), e.bytes) << e.name;
+}
+
+// A read starts before the name is compared: a name sharing another's
+// hash tag, length and first slot must still read its own bytes.
+TEST_F(PackFile, NamesSharingHashTagAndSlotReadTheirOwnBytes) {
+  std::unordered_map<uint64_t, std::string> seen;
+  std::string first, second;
+  for (uint32_t i = 0; second.empty(); ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "k%08x", i);
+    const uint64_t h = packNameHash(name);
+    // The tag and the first slot of a table of 16.
+    const uint64_t key = (h >> 32) << 4 | (h & 15);
+    auto [at, fresh] = seen.emplace(key, name);
+    if (!fresh) first = at->second, second = name;
+  }
+  ASSERT_TRUE(load(mkpack::build({{first, "first bytes"}, {second, "second bytes"}})));
+  EXPECT_EQ(text(first), "first bytes");
+  EXPECT_EQ(text(second), "second bytes");
 }
 
 TEST_F(PackFile, HeaderAndIndexShapesThatFail) {

@@ -81,7 +81,7 @@ inline void copy_ends(char* d, const uint8_t* s, size_t n) {
 // Copies `n` bytes between buffers that do not overlap: strings of a
 // record are short, and a call to memcpy costs more than the copy itself,
 // so up to 64 bytes go as a few overlapping word moves.
-inline void copy_bytes(char* d, const uint8_t* s, size_t n) {
+__attribute__((always_inline)) inline void copy_bytes(char* d, const uint8_t* s, size_t n) {
   if (n > 64) {
     std::memcpy(d, s, n);
   } else if (n > 16) {
@@ -156,7 +156,9 @@ inline bool read_zigzag(Reader& r, int64_t& out) {
   return ok;
 }
 // Varint byte count (at most `max` and no more than is left), then the bytes.
-inline bool read_str(Reader& r, std::string& out, size_t max) {
+// Always inlined: called out of line, the reader has to live in memory and
+// each field waits on the store of the one before it.
+__attribute__((always_inline)) inline bool read_str(Reader& r, std::string& out, size_t max) {
   uint64_t n;
   if (!read_varint(r, n)) return false;
   if (n > max || n > r.size - r.pos) return detail::fail(r);
@@ -165,9 +167,10 @@ inline bool read_str(Reader& r, std::string& out, size_t max) {
   r.pos += len;
   if (len <= out.size()) {
     // A string read again (a record reused) already has the room: the
-    // length is set and the bytes copied without a call.
-    out.resize(len);
+    // bytes are copied without a call, and the length set only when it
+    // changes (resize is not inlined).
     detail::copy_bytes(out.data(), src, len);
+    if (len != out.size()) out.resize(len);
   } else {
     detail::store_str(out, src, len);
   }
