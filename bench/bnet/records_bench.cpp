@@ -7,8 +7,10 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bnet/codec/bnet.h"
@@ -57,7 +59,7 @@ bool readPlayer(bnet::Reader& r, Player& p) {
   return bnet::read_str(r, p.chat, 128);
 }
 
-bool decode(const std::string& payload, std::vector<Player>& out) {
+bool decode(std::string_view payload, std::vector<Player>& out) {
   bnet::Reader r = bnet::reader(payload);
   uint64_t n = 0;
   if (!bnet::read_len(r, n, 4000)) return false;
@@ -87,13 +89,35 @@ double secondsPerRun(F&& f, int runs) {
 // (decode, then copies of the same bytes), the median of 31 pairs: a
 // machine busy with other work slows the two alike within a pair, and the
 // median drops the pairs that a burst of that work split.
-double decodeOverMemcpy(const std::string& payload, std::vector<Player>& out) {
-  std::string copy(payload.size(), '\0');
+// The payload and the copy's target in buffers of fixed alignment, so that
+// every run copies alike: from one run to the next, heap addresses would
+// otherwise move the two against each other, and some placements make the
+// same memcpy several times slower.
+struct Buffers {
+  explicit Buffers(const std::string& bytes) : size(bytes.size()) {
+    const size_t room = (size + 4095) / 4096 * 4096 + 4096;
+    block = static_cast<char*>(std::aligned_alloc(4096, 2 * room));
+    from = block;
+    to = block + room + 64;  // a page apart and a line over: no aliasing
+    std::memcpy(from, bytes.data(), size);
+    std::memset(to, 0, size);
+  }
+  ~Buffers() { std::free(block); }
+  Buffers(const Buffers&) = delete;
+  Buffers& operator=(const Buffers&) = delete;
+  std::string_view payload() const { return {from, size}; }
+  size_t size;
+  char* block;
+  char* from;
+  char* to;
+};
+
+double decodeOverMemcpy(const Buffers& b, std::vector<Player>& out) {
   std::vector<double> ratios;
   for (int pair = 0; pair < 31; ++pair) {
-    const double dec = secondsPerRun([&] { decode(payload, out); benchmark::ClobberMemory(); }, 10);
-    const double cpy = secondsPerRun(
-        [&] { std::memcpy(copy.data(), payload.data(), payload.size()); benchmark::ClobberMemory(); }, 100);
+    const double dec = secondsPerRun([&] { decode(b.payload(), out); benchmark::ClobberMemory(); }, 10);
+    const double cpy =
+        secondsPerRun([&] { std::memcpy(b.to, b.from, b.size); benchmark::ClobberMemory(); }, 100);
     if (cpy > 0) ratios.push_back(dec / cpy);
   }
   if (ratios.empty()) return 0;
@@ -102,25 +126,24 @@ double decodeOverMemcpy(const std::string& payload, std::vector<Player>& out) {
 }
 
 void BM_DecodeRecords(benchmark::State& state) {
-  std::string payload = makePayload();
+  const Buffers b(makePayload());
   std::vector<Player> out;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(decode(payload, out));
+    benchmark::DoNotOptimize(decode(b.payload(), out));
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(payload.size()));
-  state.counters["x_memcpy"] = decodeOverMemcpy(payload, out);
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(b.size));
+  state.counters["x_memcpy"] = decodeOverMemcpy(b, out);
 }
 BENCHMARK(BM_DecodeRecords);
 
 void BM_MemcpySameBytes(benchmark::State& state) {
-  std::string payload = makePayload();
-  std::string copy(payload.size(), '\0');
+  const Buffers b(makePayload());
   for (auto _ : state) {
-    std::memcpy(copy.data(), payload.data(), payload.size());
+    std::memcpy(b.to, b.from, b.size);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(payload.size()));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(b.size));
 }
 BENCHMARK(BM_MemcpySameBytes);
 
