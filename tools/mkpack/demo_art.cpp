@@ -1,6 +1,7 @@
 #include "mkpack/demo_art.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "json.h"
 #include "mkpack/mkpack.h"
@@ -46,6 +47,18 @@ void framedBox(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, i
 Rgb lighter(Rgb c, int d) {
   auto up = [d](int v) { return static_cast<uint8_t>(std::clamp(v + d, 0, 255)); };
   return {up(c.r), up(c.g), up(c.b), c.a};
+}
+
+void disc(SDL_Surface* s, int cx, int cy, int r, Rgb c, int fromY) {
+  for (int dy = -r; dy <= r; ++dy) {
+    if (cy + dy < fromY) continue;
+    const int half = static_cast<int>(std::sqrt(double(r * r - dy * dy)));
+    paint(s, cx - half, cy + dy, 2 * half + 1, 1, c);
+  }
+}
+
+json frameCell(int l, int t, int w, int h, int ax, int ay) {
+  return json{{"l", l}, {"t", t}, {"r", l + w}, {"b", t + h}, {"ax", ax}, {"ay", ay}};
 }
 
 void SheetArt::sheet(const std::string& name, int n, int w, int h,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,17 @@ class LabelFont {
 void framedBox(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim = 2);
 // The colour moved by d on each channel, held to 0..255.
 Rgb lighter(Rgb c, int d);
+// Fills a rectangle with c (clipped to the surface).
+inline void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
+// One pixel; nothing is drawn outside the surface.
+inline void dot(SDL_Surface* s, int x, int y, Rgb c) { paint(s, x, y, 1, 1, c); }
+// A filled disc of radius r about (cx, cy); rows above fromY are left out.
+void disc(SDL_Surface* s, int cx, int cy, int r, Rgb c, int fromY = std::numeric_limits<int>::min());
+// The gold of frames and rims, and the deep blue of dialog bodies.
+inline constexpr Rgb kGoldRim{255, 214, 107};
+inline constexpr Rgb kDeepBlue{14, 40, 92, 245};
+// One frame of a sheet in the sprite manifest: its rectangle and anchor.
+json frameCell(int l, int t, int w, int h, int ax = 0, int ay = 0);
 
 struct Entry;
 

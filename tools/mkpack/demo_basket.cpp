@@ -16,8 +16,6 @@ namespace {
 
 const Rgb kBasketRim{255, 214, 107}, kBasketBody{250, 236, 200, 250}, kWood{168, 110, 52};
 
-void basketFill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 // A filled ellipse centred at (cx, cy).
 void oval(SDL_Surface* s, double cx, double cy, double rx, double ry, Rgb c) {
   for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
@@ -32,7 +30,7 @@ void oval(SDL_Surface* s, double cx, double cy, double rx, double ry, Rgb c) {
 void basketBack(SheetArt& a, const std::string& name, int tall, int shift, bool event, bool flicker) {
   a.sheet(name, 1, 504, tall, [=, &a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 504, tall, kBasketRim, event ? Rgb{255, 226, 240, 250} : kBasketBody, 3);
-    basketFill(s, 3, 3, 498, 30, event ? Rgb{200, 60, 120} : Rgb{200, 120, 40});
+    paint(s, 3, 3, 498, 30, event ? Rgb{200, 60, 120} : Rgb{200, 120, 40});
     a.text(s, event ? "ĐẬP TRỨNG — SỰ KIỆN" : "ĐẬP TRỨNG", 16, {0, 4, 504, 28}, {255, 246, 220});
     // The hammer box with its arrows, and the basket count under it.
     framedBox(s, 62, shift + 112, 96, 58, {150, 100, 40}, {255, 248, 230});
@@ -42,12 +40,12 @@ void basketBack(SheetArt& a, const std::string& name, int tall, int shift, bool 
     framedBox(s, 368, shift + 124, 60, 50, {150, 100, 40}, {255, 248, 230});
     // Dark badges under the white counts: hammers, baskets, coupons.
     const Rgb badge{110, 60, 20};
-    basketFill(s, 101, shift + 149, 26, 17, badge);
-    basketFill(s, 95, shift + 215, 26, 17, badge);
-    basketFill(s, 372, shift + 151, 52, 17, badge);
+    paint(s, 101, shift + 149, 26, 17, badge);
+    paint(s, 95, shift + 215, 26, 17, badge);
+    paint(s, 372, shift + 151, 52, 17, badge);
     // The basket the eggs lie in.
-    for (int i = 0; i < 4; ++i) basketFill(s, 137, shift + 226 + 8 * i, 300, 5, lighter(kWood, flicker ? 12 : 0));
-    basketFill(s, 133, shift + 222, 308, 4, lighter(kWood, -30));
+    for (int i = 0; i < 4; ++i) paint(s, 137, shift + 226 + 8 * i, 300, 5, lighter(kWood, flicker ? 12 : 0));
+    paint(s, 133, shift + 222, 308, 4, lighter(kWood, -30));
     // Sparkles that swap places between the two frames.
     for (int i = 0; i < 8; ++i) {
       const int x = 20 + 60 * i + (flicker ? 30 : 0), y = tall - 24 - (i % 2) * 8;
@@ -116,9 +114,9 @@ void basketButtons(SheetArt& a) {
   a.button("V/Etc/BtClose", "Đóng", 99, 29, {170, 60, 60}, 13);
   // The basket left of its count, pivot at its bottom.
   a.sheet("V/Item/Basket00", 1, 34, 30, [](SDL_Surface* s, int, int) {
-    basketFill(s, 2, 12, 30, 16, kWood);
-    for (int x = 4; x < 30; x += 6) basketFill(s, x, 12, 2, 16, lighter(kWood, -40));
-    basketFill(s, 6, 2, 22, 3, lighter(kWood, -20));
+    paint(s, 2, 12, 30, 16, kWood);
+    for (int x = 4; x < 30; x += 6) paint(s, x, 12, 2, 16, lighter(kWood, -40));
+    paint(s, 6, 2, 22, 3, lighter(kWood, -20));
   });
   for (json& f : a.manifest["V/Item/Basket00"]["frames"]) f["ax"] = 18, f["ay"] = 36;
   // Above the coupon count, clear of the last egg.
@@ -153,42 +151,42 @@ void itemIcons(SheetArt& a) {
           break;
         case 1:
           oval(s, 20, 20, 12, 9, ic.colour);
-          basketFill(s, 3, 16, 7, 8, dark);
-          basketFill(s, 30, 16, 7, 8, dark);
+          paint(s, 3, 16, 7, 8, dark);
+          paint(s, 30, 16, 7, 8, dark);
           break;
         case 2:
           oval(s, 20, 22, 14, 12, ic.colour);
-          basketFill(s, 4, 26, 32, 6, dark);
+          paint(s, 4, 26, 32, 6, dark);
           break;
         case 3:
-          basketFill(s, 9, 12, 22, 24, ic.colour);
-          basketFill(s, 12, 6, 16, 6, dark);
+          paint(s, 9, 12, 22, 24, ic.colour);
+          paint(s, 12, 6, 16, 6, dark);
           break;
         default:
-          basketFill(s, 18, 14, 5, 24, {120, 80, 40});
-          basketFill(s, 8, 6, 24, 11, ic.colour);
-          basketFill(s, 8, 6, 24, 2, dark);
+          paint(s, 18, 14, 5, 24, {120, 80, 40});
+          paint(s, 8, 6, 24, 11, ic.colour);
+          paint(s, 8, 6, 24, 2, dark);
           break;
       }
     });
   // The hammer box's picture when no kind is chosen.
   a.image("itemimg/hammer_default.png", 40, 40, [](SDL_Surface* s) {
-    basketFill(s, 18, 14, 5, 24, {120, 80, 40});
-    basketFill(s, 8, 6, 24, 11, {200, 200, 210});
+    paint(s, 18, 14, 5, 24, {120, 80, 40});
+    paint(s, 8, 6, 24, 11, {200, 200, 210});
   });
 }
 
 void couponShopArt(SheetArt& a) {
   a.sheet("V/Shop/S_DlgCouponShop", 1, 690, 490, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 690, 490, {255, 214, 107}, {16, 44, 96, 248}, 3);
-    basketFill(s, 3, 3, 684, 32, {40, 100, 180});
+    paint(s, 3, 3, 684, 32, {40, 100, 180});
     a.text(s, "CỬA HÀNG PHIẾU", 16, {0, 5, 690, 28}, {255, 236, 160});
     // The preview stand and the counter's box on the right.
     framedBox(s, 548, 150, 120, 118, {120, 170, 230}, {210, 230, 250});
     framedBox(s, 508, 374, 170, 34, {120, 170, 230}, {10, 30, 70});
     a.text(s, "Phiếu của bạn", 11, {508, 354, 170, 18}, {200, 230, 255});
     // The pager's strip.
-    basketFill(s, 120, 438, 320, 30, {10, 30, 70});
+    paint(s, 120, 438, 320, 30, {10, 30, 70});
   });
   a.sheet("V/Shop/S_DlgCouponShopFrontBg", 1, 470, 176, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 470, 176, {255, 200, 90}, {60, 40, 110, 220});

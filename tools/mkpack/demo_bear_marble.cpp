@@ -11,12 +11,10 @@ namespace mkpack {
 
 namespace {
 
-void dot(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 void ball(SDL_Surface* s, int cx, int cy, int r, Rgb c) {
   for (int y = -r; y <= r; ++y)
     for (int x = -r; x <= r; ++x)
-      if (x * x + y * y <= r * r) dot(s, cx + x, cy + y, 1, 1, c);
+      if (x * x + y * y <= r * r) paint(s, cx + x, cy + y, 1, 1, c);
 }
 
 // A sitting bear in the 90 x 115 cell whose body fills x 15-76, y 40-110;
@@ -31,11 +29,11 @@ void bear(SDL_Surface* s, int x0, Rgb fur, double grow, int crack, bool eyesShut
   ball(s, cx - r(16), feet - r(76), r(7), lighter(fur, -30));     // ears
   ball(s, cx + r(16), feet - r(76), r(7), lighter(fur, -30));
   ball(s, cx, feet - r(53), r(7), lighter(fur, 70));              // muzzle
-  dot(s, cx - 2, feet - r(55), 4, 3, {40, 20, 10});
+  paint(s, cx - 2, feet - r(55), 4, 3, {40, 20, 10});
   const int eyeH = eyesShut ? 1 : 4;
-  dot(s, cx - r(8) - 1, feet - r(66), 3, eyeH, {30, 20, 10});
-  dot(s, cx + r(8) - 1, feet - r(66), 3, eyeH, {30, 20, 10});
-  for (int k = 0; k < crack; ++k) dot(s, cx - r(20) + r(9) * k, feet - r(50) + (k % 2) * r(12), 3, r(22), {40, 20, 10});
+  paint(s, cx - r(8) - 1, feet - r(66), 3, eyeH, {30, 20, 10});
+  paint(s, cx + r(8) - 1, feet - r(66), 3, eyeH, {30, 20, 10});
+  for (int k = 0; k < crack; ++k) paint(s, cx - r(20) + r(9) * k, feet - r(50) + (k % 2) * r(12), 3, r(22), {40, 20, 10});
 }
 
 void bearArt(SheetArt& a) {
@@ -81,24 +79,24 @@ void bearArt(SheetArt& a) {
   }
   a.sheet("V/Shop/MarbleCoin_Dlg_Back", 1, 560, 575, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 560, 575, {255, 214, 107}, {250, 236, 205, 250}, 3);
-    dot(s, 3, 3, 554, 34, {90, 160, 70});
+    paint(s, 3, 3, 554, 34, {90, 160, 70});
     a.text(s, "ĐẬP GẤU — CHÌA GẤU", 16, {0, 6, 560, 26}, {255, 255, 240});
-    dot(s, 20, 200, 520, 220, {210, 235, 190});                  // the meadow
+    paint(s, 20, 200, 520, 220, {210, 235, 190});                  // the meadow
     framedBox(s, 126, 456, 50, 52, {120, 80, 40}, {255, 246, 220}, 2);  // the keys (244, 473)
     framedBox(s, 200, 540, 274, 17, {120, 80, 40}, {90, 60, 30}, 2);    // the gauge (318, 556)
-    dot(s, 242, 457, 232, 72, {110, 70, 40});                    // the message board (360, 487)
+    paint(s, 242, 457, 232, 72, {110, 70, 40});                    // the message board (360, 487)
   });
   a.sheet("V/Shop/MarbleCoin_Dlg_Back_Bonus", 1, 560, 575, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 560, 575, {255, 214, 107}, {236, 222, 250, 250}, 3);
-    dot(s, 3, 3, 554, 34, {140, 80, 190});
+    paint(s, 3, 3, 554, 34, {140, 80, 190});
     a.text(s, "GẤU MAY MẮN — 12 CON", 16, {0, 6, 560, 26}, {255, 255, 240});
-    dot(s, 20, 180, 520, 230, {225, 210, 245});
+    paint(s, 20, 180, 520, 230, {225, 210, 245});
     framedBox(s, 126, 456, 50, 52, {90, 50, 120}, {245, 236, 255}, 2);
     framedBox(s, 200, 540, 274, 17, {90, 50, 120}, {60, 30, 90}, 2);
-    dot(s, 242, 457, 232, 72, {90, 50, 120});
+    paint(s, 242, 457, 232, 72, {90, 50, 120});
   });
   a.sheet("V/Shop/MarbleCoin_GaugeBar", 1, 266, 11, [](SDL_Surface* s, int, int) {
-    for (int x = 0; x < 266; ++x) dot(s, x, 0, 1, 11, {255, static_cast<uint8_t>(120 + x * 120 / 266), 40});
+    for (int x = 0; x < 266; ++x) paint(s, x, 0, 1, 11, {255, static_cast<uint8_t>(120 + x * 120 / 266), 40});
   });
   a.sheet("V/Shop/MarbleCoin_Bonus_Effect", 6, 40, 40, [](SDL_Surface* s, int i, int x) {
     for (int k = 0; k < 4; ++k) {
@@ -114,8 +112,8 @@ void bearArt(SheetArt& a) {
   a.sheet("V/Item/BearKey", 1, 40, 40, [](SDL_Surface* s, int, int) {
     ball(s, 13, 20, 10, {250, 200, 40});
     ball(s, 13, 20, 4, {120, 80, 20});
-    dot(s, 22, 18, 16, 5, {250, 200, 40});
-    dot(s, 32, 22, 3, 7, {250, 200, 40});
+    paint(s, 22, 18, 16, 5, {250, 200, 40});
+    paint(s, 32, 22, 3, 7, {250, 200, 40});
   });
   a.button("V/Shop/MarbleCoin_Bt_Goshop", "MUA NGAY", 84, 24, {220, 110, 40}, 11);
   a.button("V/Shop/MarbleCoin_Bt_BonusOpen", "CHÌA VÀNG", 84, 24, {200, 160, 30}, 11);
@@ -133,7 +131,7 @@ void bearArt(SheetArt& a) {
     a.sheet(std::string("V/Shop/MarbleCoin_Bt_") + side, 3, 22, 26, [side](SDL_Surface* s, int i, int x) {
       const bool left = std::string(side) == "Left";
       const Rgb c = i == 2 ? Rgb{150, 140, 130} : Rgb{250, 200, 60};
-      for (int k = 0; k < 11; ++k) dot(s, x + (left ? 16 - k : 5 + k), 2 + k, 2, 22 - 2 * k, c);
+      for (int k = 0; k < 11; ++k) paint(s, x + (left ? 16 - k : 5 + k), 2 + k, 2, 22 - 2 * k, c);
     });
 }
 
@@ -145,13 +143,13 @@ const int kCells[23][2] = {{-100, -100}, {109, 129}, {189, 117}, {266, 124}, {35
 
 void marbleArt(SheetArt& a) {
   a.sheet("V/Quest/Marble_main_Back3", 1, 800, 600, [&a](SDL_Surface* s, int, int) {
-    dot(s, 0, 0, 800, 600, {40, 120, 190});
+    paint(s, 0, 0, 800, 600, {40, 120, 190});
     for (int y = 150; y < 470; ++y) {
       const double t = (y - 310) / 170.0;
       const int half = static_cast<int>(330 * std::sqrt(std::max(0.0, 1 - t * t)));
-      dot(s, 400 - half, y, 2 * half, 1, {230, 210, 150});
+      paint(s, 400 - half, y, 2 * half, 1, {230, 210, 150});
     }
-    dot(s, 150, 190, 500, 250, {120, 180, 90});
+    paint(s, 150, 190, 500, 250, {120, 180, 90});
     a.text(s, "ĐẢO KHO BÁU", 22, {250, 20, 300, 40}, {255, 250, 220});
     for (int c = 1; c <= 22; ++c) {
       framedBox(s, kCells[c][0], kCells[c][1], 56, 60, {120, 80, 30}, {250, 235, 190, 255}, 2);
@@ -172,7 +170,7 @@ void marbleArt(SheetArt& a) {
     a.sheet(boxes[b], 4, 57, 64, [&a, b](SDL_Surface* s, int i, int x) {
       const Rgb wood = i == 2 ? Rgb{150, 140, 130} : i == 3 ? Rgb{250, 190, 40} : Rgb{170, 100, 40};
       framedBox(s, x + 4, 18, 49, 40, {90, 50, 20}, wood, 3);
-      dot(s, x + 4, 30, 49, 3, {90, 50, 20});
+      paint(s, x + 4, 30, 49, 3, {90, 50, 20});
       a.text(s, std::to_string(b + 1), 13, {x, 0, 57, 18}, {255, 255, 255});
     });
   a.sheet("V/Quest/Marble_main_Stamp", 1, 57, 64, [&a](SDL_Surface* s, int, int) {
@@ -180,7 +178,7 @@ void marbleArt(SheetArt& a) {
     a.text(s, "ĐÃ NHẬN", 9, {2, 22, 53, 20}, {200, 30, 30});
   });
   a.sheet("V/Quest/Marble_main_arrow", 4, 20, 20, [](SDL_Surface* s, int i, int x) {
-    for (int k = 0; k < 8; ++k) dot(s, x + 2 + k, 4 + k + i % 2, 16 - 2 * k, 1, {255, 60, 60});
+    for (int k = 0; k < 8; ++k) paint(s, x + 2 + k, 4 + k + i % 2, 16 - 2 * k, 1, {255, 60, 60});
   });
   a.sheet("V/Quest/Marble_main_Bt_1", 4, 120, 60, [&a](SDL_Surface* s, int i, int x) {
     const Rgb c = i == 1 ? Rgb{150, 40, 30} : i == 2 ? Rgb{140, 130, 120} : i == 3 ? Rgb{250, 110, 60} : Rgb{210, 70, 40};
@@ -213,20 +211,20 @@ void marbleArt(SheetArt& a) {
     framedBox(s, x, 0, 20, 20, {90, 60, 30}, i == 3 ? Rgb{255, 250, 200} : Rgb{255, 255, 255}, 2);
     if (i == 4)
       for (int k = 0; k < 6; ++k) {
-        dot(s, x + 4 + k, 9 + k / 2, 2, 2, {40, 140, 40});
-        dot(s, x + 8 + k, 12 - k, 2, 2, {40, 140, 40});
+        paint(s, x + 4 + k, 9 + k / 2, 2, 2, {40, 140, 40});
+        paint(s, x + 8 + k, 12 - k, 2, 2, {40, 140, 40});
       }
   });
   a.sheet("V/Quest/Marble_Event_Back", 1, 426, 280, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 426, 280, {255, 214, 107}, {255, 244, 215, 250}, 3);
-    dot(s, 3, 3, 420, 30, {220, 150, 40});
+    paint(s, 3, 3, 420, 30, {220, 150, 40});
     a.text(s, "PHẦN THƯỞNG", 15, {0, 6, 426, 24}, {255, 255, 240});
   });
   a.button("V/Quest/Marble_Event_Bt", "NHẬN", 100, 30, {70, 150, 60}, 13);
   a.sheet("V/Quest/Marble_Item", 1, 48, 48, [](SDL_Surface* s, int, int) {
     framedBox(s, 4, 14, 40, 30, {90, 50, 20}, {220, 150, 40}, 3);
-    dot(s, 4, 24, 40, 3, {90, 50, 20});
-    dot(s, 21, 22, 6, 8, {255, 240, 120});
+    paint(s, 4, 24, 40, 3, {90, 50, 20});
+    paint(s, 21, 22, 6, 8, {255, 240, 120});
   });
   a.button("V/Quest/Marble_Dlg_NM-ListBt_Exit", "X", 40, 36, {170, 60, 60}, 16);
 }

@@ -14,15 +14,13 @@ namespace {
 
 const Rgb kCoupleRim{255, 190, 225}, kCoupleBody{120, 50, 130, 245}, kCoupleBand{200, 90, 170};
 
-void couplePaint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 // A dialog sheet: a rimmed body, a title band and, where the dialog writes
 // on it, lighter panes.
 void coupleSheet(SheetArt& a, const char* name, const char* title, int w, int h,
                  std::initializer_list<SDL_Rect> panes) {
   a.sheet(name, 1, w, h, [&](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, w, h, kCoupleRim, kCoupleBody, 3);
-    couplePaint(s, 3, 3, w - 6, 34, kCoupleBand);
+    paint(s, 3, 3, w - 6, 34, kCoupleBand);
     a.text(s, title, 15, {0, 8, w, 24}, {255, 240, 250});
     for (const SDL_Rect& p : panes) framedBox(s, p.x, p.y, p.w, p.h, {255, 220, 240}, {250, 236, 246}, 1);
   });
@@ -47,9 +45,9 @@ void coupleDialogArt(SheetArt& a) {
     char name[40];
     std::snprintf(name, sizeof name, "V/Item/ItemCoupleRing%02d", g);
     a.sheet(name, 1, 30, 20, [g](SDL_Surface* s, int, int) {
-      couplePaint(s, 4, 8, 22, 12, {230, 200, 90});
-      couplePaint(s, 8, 11, 14, 6, {250, 236, 246});
-      couplePaint(s, 10, 0, 10, 8, {static_cast<uint8_t>(120 + 9 * g), 80, static_cast<uint8_t>(230 - 10 * g)});
+      paint(s, 4, 8, 22, 12, {230, 200, 90});
+      paint(s, 8, 11, 14, 6, {250, 236, 246});
+      paint(s, 10, 0, 10, 8, {static_cast<uint8_t>(120 + 9 * g), 80, static_cast<uint8_t>(230 - 10 * g)});
     });
   }
 }

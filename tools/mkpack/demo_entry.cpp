@@ -16,9 +16,9 @@ namespace {
 
 using Rgba = SDL_Color;
 
-const Rgba kGold{255, 214, 107, 255};
-const Rgba kNavy{12, 30, 66, 245};
-const Rgba kWhite{255, 255, 255, 255};
+const Rgba kEntryGold{255, 214, 107, 255};
+const Rgba kEntryNavy{12, 30, 66, 245};
+const Rgba kEntryWhite{255, 255, 255, 255};
 
 // A font for the labels baked into the art; null when the machine has none.
 class Fonts {
@@ -54,12 +54,12 @@ class Fonts {
 
 void fillC(SDL_Surface* s, int x, int y, int w, int h, Rgba c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
 
-void box(SDL_Surface* s, int x, int y, int w, int h, Rgba edge, Rgba body) {
+void entryBox(SDL_Surface* s, int x, int y, int w, int h, Rgba edge, Rgba body) {
   fillC(s, x, y, w, h, edge);
   fillC(s, x + 2, y + 2, w - 4, h - 4, body);
 }
 
-void disc(SDL_Surface* s, int cx, int cy, int r, Rgba c) {
+void entryDisc(SDL_Surface* s, int cx, int cy, int r, Rgba c) {
   for (int y = -r; y <= r; ++y) {
     int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - y * y)));
     fillC(s, cx - half, cy + y, 2 * half + 1, 1, c);
@@ -89,8 +89,8 @@ void put(std::vector<Entry>& out, json& manifest, const std::string& sheet, SDL_
 }
 
 // A four-state button (normal, pressed, disabled, hover) with a label.
-void button(Fonts& fonts, std::vector<Entry>& out, json& manifest, const std::string& sheet, const std::string& text,
-            int w, int h, Rgba base, int size) {
+void entryButton(Fonts& fonts, std::vector<Entry>& out, json& manifest, const std::string& sheet,
+                 const std::string& text, int w, int h, Rgba base, int size) {
   SDL_Surface* s = newSurface(4 * w, h);
   const Rgba bodies[4] = {base,
                           {Uint8(base.r / 2), Uint8(base.g / 2), Uint8(base.b / 2), 255},
@@ -99,8 +99,8 @@ void button(Fonts& fonts, std::vector<Entry>& out, json& manifest, const std::st
                            Uint8(std::min(255, base.b + 50)), 255}};
   json frames = json::array();
   for (int i = 0; i < 4; ++i) {
-    box(s, i * w, 0, w, h, kGold, bodies[i]);
-    label(fonts, s, text, size, i * w + w / 2, (h - size) / 2 - 2, i == 2 ? Rgba{200, 200, 200, 255} : kWhite);
+    entryBox(s, i * w, 0, w, h, kEntryGold, bodies[i]);
+    label(fonts, s, text, size, i * w + w / 2, (h - size) / 2 - 2, i == 2 ? Rgba{200, 200, 200, 255} : kEntryWhite);
     frames.push_back(frameAt(i * w, 0, w, h));
   }
   put(out, manifest, sheet, s, frames);
@@ -110,31 +110,31 @@ void loginArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
   // The table shows through the window (275, 366, 250, 139) with its pivot
   // at (188, 366): its visible part starts 87 pixels in.
   SDL_Surface* table = newSurface(430, 139);
-  box(table, 87, 0, 250, 139, kGold, kNavy);
+  entryBox(table, 87, 0, 250, 139, kEntryGold, kEntryNavy);
   fillC(table, 89, 2, 246, 14, {30, 70, 140, 255});
-  label(fonts, table, "ĐĂNG NHẬP", 11, 212, 2, kWhite);
-  label(fonts, table, "Tài khoản", 12, 160, 51, kWhite);
-  label(fonts, table, "Mật khẩu", 12, 160, 76, kWhite);
-  box(table, 213, 48, 95, 23, {120, 170, 230, 255}, {236, 244, 255, 255});
-  box(table, 213, 73, 95, 23, {120, 170, 230, 255}, {236, 244, 255, 255});
+  label(fonts, table, "ĐĂNG NHẬP", 11, 212, 2, kEntryWhite);
+  label(fonts, table, "Tài khoản", 12, 160, 51, kEntryWhite);
+  label(fonts, table, "Mật khẩu", 12, 160, 76, kEntryWhite);
+  entryBox(table, 213, 48, 95, 23, {120, 170, 230, 255}, {236, 244, 255, 255});
+  entryBox(table, 213, 73, 95, 23, {120, 170, 230, 255}, {236, 244, 255, 255});
   put(out, manifest, "V/LoginStage/LO_LogTable00", table, json::array({frameAt(0, 0, 430, 139)}));
 
-  button(fonts, out, manifest, "V/LoginStage/LO_BtLogPW", "Quên mật khẩu", 104, 32, {60, 110, 170, 255}, 10);
-  button(fonts, out, manifest, "V/LoginStage/LO_BtLogNewId", "Tạo tài khoản", 104, 32, {60, 110, 170, 255}, 10);
-  button(fonts, out, manifest, "V/LoginStage/LO_BtLogOk", "Đăng nhập", 104, 32, {40, 150, 70, 255}, 12);
-  button(fonts, out, manifest, "V/LoginStage/LO_BtLogExit", "Thoát", 104, 32, {170, 50, 50, 255}, 12);
+  entryButton(fonts, out, manifest, "V/LoginStage/LO_BtLogPW", "Quên mật khẩu", 104, 32, {60, 110, 170, 255}, 10);
+  entryButton(fonts, out, manifest, "V/LoginStage/LO_BtLogNewId", "Tạo tài khoản", 104, 32, {60, 110, 170, 255}, 10);
+  entryButton(fonts, out, manifest, "V/LoginStage/LO_BtLogOk", "Đăng nhập", 104, 32, {40, 150, 70, 255}, 12);
+  entryButton(fonts, out, manifest, "V/LoginStage/LO_BtLogExit", "Thoát", 104, 32, {170, 50, 50, 255}, 12);
 
   SDL_Surface* wait = newSurface(248, 240);
-  box(wait, 0, 0, 248, 240, kGold, kNavy);
+  entryBox(wait, 0, 0, 248, 240, kEntryGold, kEntryNavy);
   put(out, manifest, "V/LoginStage/Dlg_LO-Wait", wait, json::array({frameAt(0, 0, 248, 240)}));
 
   // The spinning bomb: a water bomb whose highlight goes round.
   SDL_Surface* bomb = newSurface(4 * 48, 48);
   json frames = json::array();
   for (int i = 0; i < 4; ++i) {
-    disc(bomb, i * 48 + 24, 26, 18, {30, 90, 220, 255});
+    entryDisc(bomb, i * 48 + 24, 26, 18, {30, 90, 220, 255});
     const int hx[4] = {-8, 6, 8, -6}, hy[4] = {-8, -8, 6, 6};
-    disc(bomb, i * 48 + 24 + hx[i], 26 + hy[i], 5, {200, 240, 255, 255});
+    entryDisc(bomb, i * 48 + 24 + hx[i], 26 + hy[i], 5, {200, 240, 255, 255});
     fillC(bomb, i * 48 + 22, 2, 4, 8, {255, 170, 60, 255});
     frames.push_back(frameAt(i * 48, 0, 48, 48, 24, 24));
   }
@@ -149,7 +149,7 @@ void channelBackdrop(Fonts&, std::vector<Entry>& out) {
     fillC(bg, 0, y, 800, 4, {Uint8(40 + 90 * f), Uint8(120 + 90 * f), Uint8(200 + 40 * f), 255});
   }
   fillC(bg, 0, 470, 800, 130, {70, 150, 70, 255});
-  box(bg, 390, 130, 404, 440, {255, 214, 107, 255}, {240, 232, 205, 255});
+  entryBox(bg, 390, 130, 404, 440, {255, 214, 107, 255}, {240, 232, 205, 255});
   out.push_back({"game/bg/SelectServerStage/XKStage_Renew.jpg", png(bg)});
   SDL_FreeSurface(bg);
 }
@@ -161,8 +161,8 @@ void modeCards(Fonts& fonts, std::vector<Entry>& out, json& manifest, const std:
   json frames = json::array();
   for (int i = 0; i < n; ++i) {
     int lift = (i % 2) * 3;
-    box(s, i * w + 4, 8 + lift, w - 8, 100, kGold, colour);
-    label(fonts, s, text, size, i * w + w / 2, 46 + lift, kWhite);
+    entryBox(s, i * w + 4, 8 + lift, w - 8, 100, kEntryGold, colour);
+    label(fonts, s, text, size, i * w + w / 2, 46 + lift, kEntryWhite);
     frames.push_back(frameAt(i * w, 0, w, 120));
   }
   put(out, manifest, sheet, s, frames);
@@ -179,15 +179,15 @@ void carouselArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
     modeCards(fonts, out, manifest, a + "CH_GameMode_Back_" + mode, 6, 117, dim, mode, 14);
     modeCards(fonts, out, manifest, a + "CH_GameMode_BackBtn_" + mode, 6, 117, colour, mode, 14);
   }
-  button(fonts, out, manifest, a + "CH_bt_GameModeSelectLeftArrow", "◀", 28, 34, {240, 160, 40, 255}, 14);
-  button(fonts, out, manifest, a + "CH_bt_GameModeSelectRightArrow", "▶", 28, 34, {240, 160, 40, 255}, 14);
+  entryButton(fonts, out, manifest, a + "CH_bt_GameModeSelectLeftArrow", "◀", 28, 34, {240, 160, 40, 255}, 14);
+  entryButton(fonts, out, manifest, a + "CH_bt_GameModeSelectRightArrow", "▶", 28, 34, {240, 160, 40, 255}, 14);
   SDL_Surface* logo = newSurface(300, 70);
   label(fonts, logo, "TÌM ĐIỂM KHÁC NHAU", 22, 150, 20, {255, 214, 64, 255});
   put(out, manifest, a + "CH_Logo_HC", logo, json::array({frameAt(0, 0, 300, 70)}));
 }
 
 // Tabs: 0 normal, 2 closed, 3 selected (wider and taller), 4-7 hovered.
-void tabArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
+void entryTabArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
   const std::string a = "V/SelectServerStage/";
   const std::pair<const char*, const char*> tabs[] = {
       {"Novice", "TẬP SỰ"}, {"Free", "TỰ DO"}, {"Ladder", "SIÊU CẤP"}, {"Special", "ĐẶC BIỆT"}, {"Event", "SỰ KIỆN"}};
@@ -197,20 +197,20 @@ void tabArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
     for (int i = 0; i < 8; ++i) {
       const int x = i * 100;
       if (i == 3) {
-        box(s, x, 0, 100, 56, kGold, {250, 190, 60, 255});
+        entryBox(s, x, 0, 100, 56, kEntryGold, {250, 190, 60, 255});
         label(fonts, s, text, 13, x + 50, 6, {90, 40, 0, 255});
         frames.push_back(frameAt(x, 0, 100, 56));
         continue;
       }
       Rgba body = i == 2 ? Rgba{120, 130, 140, 255} : i >= 4 ? Rgba{70, 150, 240, 255} : Rgba{40, 110, 200, 255};
-      box(s, x, 24, 71, 28, kGold, body);
-      label(fonts, s, text, 11, x + 35, 30, i == 2 ? Rgba{200, 205, 210, 255} : kWhite);
+      entryBox(s, x, 24, 71, 28, kEntryGold, body);
+      label(fonts, s, text, 11, x + 35, 30, i == 2 ? Rgba{200, 205, 210, 255} : kEntryWhite);
       frames.push_back(frameAt(x, 0, 71, 52));
     }
     put(out, manifest, a + "CH_Tab_" + suffix, s, frames);
 
     SDL_Surface* bar = newSurface(384, 34);
-    box(bar, 0, 0, 384, 34, {200, 150, 50, 255}, {255, 226, 150, 255});
+    entryBox(bar, 0, 0, 384, 34, {200, 150, 50, 255}, {255, 226, 150, 255});
     put(out, manifest, a + "CH_ChBar_" + suffix, bar, json::array({frameAt(0, 0, 384, 34)}));
   }
 }
@@ -221,7 +221,7 @@ void listArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
   const Rgba bodies[4] = {{40, 110, 200, 255}, {20, 60, 120, 255}, {110, 110, 110, 255}, {70, 150, 240, 255}};
   json frames = json::array();
   for (int i = 0; i < 4; ++i) {
-    box(s, i * 162, 0, 162, 52, kGold, bodies[i]);
+    entryBox(s, i * 162, 0, 162, 52, kEntryGold, bodies[i]);
     // A light strip under the name carries the gauge and the dark count.
     fillC(s, i * 162 + 4, 30, 154, 18, {225, 238, 252, 255});
     frames.push_back(frameAt(i * 162, 0, 162, 52));
@@ -239,10 +239,10 @@ void listArt(Fonts& fonts, std::vector<Entry>& out, json& manifest) {
   }
   put(out, manifest, a + "CH_Bar_User", cells, frames);
 
-  button(fonts, out, manifest, a + "CH_Bt_Left", "◀", 28, 24, {240, 160, 40, 255}, 12);
-  button(fonts, out, manifest, a + "CH_Bt_Right", "▶", 28, 24, {240, 160, 40, 255}, 12);
+  entryButton(fonts, out, manifest, a + "CH_Bt_Left", "◀", 28, 24, {240, 160, 40, 255}, 12);
+  entryButton(fonts, out, manifest, a + "CH_Bt_Right", "▶", 28, 24, {240, 160, 40, 255}, 12);
   SDL_Surface* plate = newSurface(28, 20);
-  box(plate, 0, 0, 28, 20, {200, 150, 50, 255}, {255, 240, 200, 255});
+  entryBox(plate, 0, 0, 28, 20, {200, 150, 50, 255}, {255, 240, 200, 255});
   put(out, manifest, a + "CH_NuBg", plate, json::array({frameAt(0, 0, 28, 20)}));
 
   // Page numbers: frame n normal, 10 + n hovered, 20 + n current, 30 + n
@@ -265,7 +265,7 @@ void addEntryScreenArt(std::vector<Entry>& out, json& manifest) {
   loginArt(fonts, out, manifest);
   channelBackdrop(fonts, out);
   carouselArt(fonts, out, manifest);
-  tabArt(fonts, out, manifest);
+  entryTabArt(fonts, out, manifest);
   listArt(fonts, out, manifest);
 }
 

@@ -10,14 +10,6 @@ namespace mkpack {
 
 namespace {
 
-void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
-void disc(SDL_Surface* s, int cx, int cy, int r, Rgb c) {
-  for (int y = -r; y <= r; ++y)
-    for (int x = -r; x <= r; ++x)
-      if (x * x + y * y <= r * r) paint(s, cx + x, cy + y, 1, 1, c);
-}
-
 void plantArt(SheetArt& a) {
   a.sheet("V/Dialog/DlgPlantTree_back", 1, 610, 470, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 610, 470, {255, 214, 107}, {190, 230, 250, 250}, 3);

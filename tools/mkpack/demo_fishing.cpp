@@ -13,14 +13,12 @@ namespace {
 
 const Rgb kPondRim{255, 214, 107}, kPondBody{18, 62, 104, 245}, kPondBand{30, 110, 160};
 
-void pond(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 // A filled ellipse centred at (cx, cy).
 void pondOval(SDL_Surface* s, double cx, double cy, double rx, double ry, Rgb c) {
   for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
     for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
       const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0) pond(s, x, y, 1, 1, c);
+      if (dx * dx + dy * dy <= 1.0) paint(s, x, y, 1, 1, c);
     }
 }
 
@@ -28,7 +26,7 @@ void pondOval(SDL_Surface* s, double cx, double cy, double rx, double ry, Rgb c)
 void fishShape(SDL_Surface* s, int x0, int w, int h, Rgb body, double slim) {
   const double cx = x0 + w * 0.45, cy = h / 2.0;
   pondOval(s, cx, cy, w * 0.36, h * 0.38 * slim, body);
-  for (int i = 0; i < w / 5; ++i) pond(s, x0 + 2 + i, static_cast<int>(cy) - i, 2, 2 * i + 1, lighter(body, -30));
+  for (int i = 0; i < w / 5; ++i) paint(s, x0 + 2 + i, static_cast<int>(cy) - i, 2, 2 * i + 1, lighter(body, -30));
   pondOval(s, cx + w * 0.22, cy - h * 0.08, 2.5, 2.5, {20, 20, 30});
 }
 
@@ -36,7 +34,7 @@ void toolBoxArt(SheetArt& a) {
   // Drawn with its top-left at (234, 99): rods in the slots at y 202, baits at 320.
   a.sheet("V/FishingObjects/FishingToolBoxDlg", 1, 332, 421, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 332, 421, kPondRim, kPondBody, 3);
-    pond(s, 3, 3, 326, 30, kPondBand);
+    paint(s, 3, 3, 326, 30, kPondBand);
     a.text(s, "HỘP ĐỒ CÂU", 16, {0, 5, 332, 26}, {255, 246, 220});
     a.text(s, "Chọn cần câu", 12, {0, 72, 332, 18}, {255, 225, 138});
     a.text(s, "Chọn mồi câu", 12, {0, 192, 332, 18}, {255, 225, 138});
@@ -49,10 +47,10 @@ void toolBoxArt(SheetArt& a) {
   a.button("V/FishingObjects/FishingToolBoxBTN_ArrowRight", ">", 24, 30, {60, 130, 190}, 14);
   a.sheet("V/FishingObjects/FishingToolBox_SelectLine", 1, 66, 81, [](SDL_Surface* s, int, int) {
     for (int k = 0; k < 3; ++k) {
-      pond(s, k, k, 66 - 2 * k, 1, {255, 214, 60});
-      pond(s, k, 80 - k, 66 - 2 * k, 1, {255, 214, 60});
-      pond(s, k, k, 1, 81 - 2 * k, {255, 214, 60});
-      pond(s, 65 - k, k, 1, 81 - 2 * k, {255, 214, 60});
+      paint(s, k, k, 66 - 2 * k, 1, {255, 214, 60});
+      paint(s, k, 80 - k, 66 - 2 * k, 1, {255, 214, 60});
+      paint(s, k, k, 1, 81 - 2 * k, {255, 214, 60});
+      paint(s, 65 - k, k, 1, 81 - 2 * k, {255, 214, 60});
     }
   });
   a.button("V/FishingObjects/FishingToolBoxBtn_OK", "ĐỒNG Ý", 100, 30, {50, 150, 80}, 13);
@@ -63,13 +61,13 @@ void catchArt(SheetArt& a) {
   // Drawn with its top-left at (239, 171): the fish at (280, 242), the text at (352, 250).
   a.sheet("V/FishingObjects/FishingCatchNoticeDlg", 1, 322, 222, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 322, 222, kPondRim, kPondBody, 3);
-    pond(s, 3, 3, 316, 28, kPondBand);
+    paint(s, 3, 3, 316, 28, kPondBand);
     a.text(s, "CÂU ĐƯỢC RỒI!", 15, {0, 4, 322, 24}, {255, 246, 220});
     framedBox(s, 36, 66, 72, 72, {90, 150, 200}, {10, 40, 76}, 1);
   });
   a.sheet("V/Item/CoinPocketGold", 1, 56, 56, [](SDL_Surface* s, int, int) {
     pondOval(s, 28, 34, 24, 20, {220, 170, 40});
-    pond(s, 20, 8, 16, 10, {200, 150, 30});
+    paint(s, 20, 8, 16, 10, {200, 150, 30});
     pondOval(s, 28, 36, 8, 8, {255, 230, 120});
   });
   struct Kind {
@@ -88,8 +86,8 @@ void gearArt(SheetArt& a) {
   for (int r = 0; r < 2; ++r)
     a.sheet(r ? "V/Icon/FishRodSilver" : "V/Icon/FishRodBamboo", 1, 48, 46, [r, line](SDL_Surface* s, int, int) {
       const Rgb pole = r ? Rgb{190, 200, 215} : Rgb{120, 170, 70};
-      for (int i = 0; i < 38; ++i) pond(s, 6 + i, 42 - i, 3, 3, pole);
-      pond(s, 44, 4, 1, 30, line);
+      for (int i = 0; i < 38; ++i) paint(s, 6 + i, 42 - i, 3, 3, pole);
+      paint(s, 44, 4, 1, 30, line);
       pondOval(s, 12, 38, 5, 5, {70, 60, 50});
     });
   a.sheet("V/Icon/FishBaitWorm", 1, 48, 46, [](SDL_Surface* s, int, int) {
@@ -97,7 +95,7 @@ void gearArt(SheetArt& a) {
   });
   a.sheet("V/Icon/FishBaitShrimp", 1, 48, 46, [](SDL_Surface* s, int, int) {
     pondOval(s, 24, 24, 16, 9, {240, 130, 90});
-    for (int i = 0; i < 4; ++i) pond(s, 12 + 7 * i, 31, 2, 7, {220, 100, 70});
+    for (int i = 0; i < 4; ++i) paint(s, 12 + 7 * i, 31, 2, 7, {220, 100, 70});
   });
 }
 

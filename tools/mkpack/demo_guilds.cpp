@@ -14,14 +14,12 @@ namespace {
 
 const Rgb kGuildRim{255, 214, 107}, kGuildNavy{12, 40, 96, 245}, kGuildBody{30, 88, 168};
 
-void guildFill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 void guildFrames(SheetArt& a) {
   a.sheet("V/MyInfo/MP_Back_Guild", 1, 562, 462, [&](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 562, 462, kGuildRim, kGuildNavy, 3);
     // The left column behind the emblem and the figures.
     framedBox(s, 12, 38, 190, 368, {90, 140, 210}, {18, 60, 130});
-    for (int i = 0; i < 5; ++i) guildFill(s, 20, 250 + 28 * i, 174, 24, {24, 74, 150});
+    for (int i = 0; i < 5; ++i) paint(s, 20, 250 + 28 * i, 174, 24, {24, 74, 150});
   });
   a.sheet("Guild/G_back00", 1, 150, 150, [&](SDL_Surface* s, int, int) {
     for (int y = 0; y < 150; ++y)
@@ -33,16 +31,16 @@ void guildFrames(SheetArt& a) {
   a.sheet("V/MyInfo/MP_DlgGuildMake", 1, 480, 486, [&](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 480, 486, kGuildRim, kGuildNavy, 3);
     a.text(s, "LẬP HỘI MỚI", 16, {0, 8, 480, 30}, {255, 236, 160});
-    guildFill(s, 30, 62, 410, 318, {206, 224, 244});
-    for (int y : {77, 116, 148, 218, 256}) guildFill(s, 34, y, 80, 24, {30, 88, 168});
+    paint(s, 30, 62, 410, 318, {206, 224, 244});
+    for (int y : {77, 116, 148, 218, 256}) paint(s, 34, y, 80, 24, {30, 88, 168});
     // The joining rule is written in white: a dark band behind it.
-    guildFill(s, 124, 179, 316, 26, {30, 88, 168});
+    paint(s, 124, 179, 316, 26, {30, 88, 168});
   });
   a.sheet("V/MyInfo/MP_DlgGuildSearch", 1, 575, 482, [&](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 575, 482, kGuildRim, kGuildNavy, 3);
     a.text(s, "TÌM HỘI", 16, {0, 8, 575, 30}, {255, 236, 160});
-    guildFill(s, 28, 68, 518, 56, {206, 224, 244});
-    guildFill(s, 28, 136, 518, 236, kGuildBody);
+    paint(s, 28, 68, 518, 56, {206, 224, 244});
+    paint(s, 28, 136, 518, 236, kGuildBody);
   });
 }
 

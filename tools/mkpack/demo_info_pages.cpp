@@ -14,8 +14,6 @@ namespace {
 
 const Rgb kInfoRim{255, 214, 107}, kInfoNavy{16, 48, 110, 240}, kInfoCell{34, 80, 150};
 
-void infoBox(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 void slotBoardArt(SheetArt& a) {
   a.sheet("V/MyInfo/MP_Back_SlotDeco", 1, 330, 240, [](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 330, 240, kInfoRim, kInfoNavy, 2);
@@ -25,11 +23,11 @@ void slotBoardArt(SheetArt& a) {
   // Frames: 0 hidden, 3 shown (ticked), 4 hidden under the pointer.
   a.sheet("V/MyInfo/MP_BtLadderCheckBox", 5, 12, 14, [](SDL_Surface* s, int f, int x) {
     framedBox(s, x, 1, 12, 12, {200, 220, 255}, f == 4 ? Rgb{255, 240, 190} : Rgb{240, 246, 255}, 1);
-    if (f == 3) infoBox(s, x + 3, 4, 6, 6, {20, 120, 220});
+    if (f == 3) paint(s, x + 3, 4, 6, 6, {20, 120, 220});
   });
   a.sheet("V/MyInfo/MP_Back_Emotion", 1, 330, 250, [](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 330, 250, kInfoRim, kInfoNavy, 2);
-    infoBox(s, 10, 6, 310, 42, {30, 70, 140});
+    paint(s, 10, 6, 310, 42, {30, 70, 140});
     for (int i = 0; i < 8; ++i) framedBox(s, 17 + 75 * (i % 4), i < 4 ? 68 : 155, 67, 56, {90, 140, 210}, kInfoCell, 1);
   });
   // Frame 4 the filled emotion cell, 5 its hover ring, 8 a slot cell's backdrop.
@@ -43,11 +41,11 @@ void slotBoardArt(SheetArt& a) {
 void infoPageArt(SheetArt& a) {
   a.sheet("V/MyInfo/MP_BackProfile", 1, 330, 145, [](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 330, 145, kInfoRim, kInfoNavy, 2);
-    infoBox(s, 99, 55, 217, 55, {230, 240, 252});
+    paint(s, 99, 55, 217, 55, {230, 240, 252});
   });
   a.sheet("V/MyInfo/MP_BackInfoRecord", 1, 330, 225, [](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 330, 225, kInfoRim, kInfoNavy, 2);
-    for (int r = 0; r < 3; ++r) infoBox(s, 12, 18 + 24 * r, 306, 20, {24, 62, 128});
+    for (int r = 0; r < 3; ++r) paint(s, 12, 18 + 24 * r, 306, 20, {24, 62, 128});
   });
   a.image("game/ui/MyInfo/MP_Back_Empty.png", 326, 370,
           [](SDL_Surface* s) { framedBox(s, 0, 0, 326, 370, kInfoRim, kInfoNavy, 2); });

@@ -11,8 +11,6 @@ namespace mkpack {
 
 namespace {
 
-void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 // A 40 x 40 face: a disc, two eyes and a mouth of `mouth` (0 smile, 1 open,
 // 2 flat, 3 frown).
 void face(SDL_Surface* s, Rgb body, int mouth) {

@@ -17,54 +17,28 @@ namespace mkpack {
 
 namespace {
 
-void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
-// A box with a rim of `edge` around `body`.
-void framed(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim = 2) {
-  paint(s, x + 1, y, w - 2, h, edge);
-  paint(s, x, y + 1, w, h - 2, edge);
-  paint(s, x + rim, y + rim, w - 2 * rim, h - 2 * rim, body);
-}
-
-json cell(int l, int t, int w, int h) { return json{{"l", l}, {"t", t}, {"r", l + w}, {"b", t + h}, {"ax", 0}, {"ay", 0}}; }
-
-// Stores a sheet of `n` frames of w x h side by side; `draw` paints frame i
-// with its top-left corner at (x0, 0).
-template <class Draw>
-void sheet(std::vector<Entry>& out, json& manifest, const std::string& name, int n, int w, int h, Draw draw) {
-  SDL_Surface* s = newSurface(n * w, h);
-  json frames = json::array();
-  for (int i = 0; i < n; ++i) {
-    draw(s, i, i * w);
-    frames.push_back(cell(i * w, 0, w, h));
-  }
-  out.push_back({"sprites/" + name + ".png", png(s)});
-  SDL_FreeSurface(s);
-  manifest[name] = {{"frames", frames}};
-}
-
 // The stage: sky bands, the left column of panels, the room-list board and
 // the chat board.
 void background(std::vector<Entry>& out) {
   SDL_Surface* s = newSurface(800, 600);
   for (int y = 0; y < 600; y += 10) paint(s, 0, y, 800, 10, {20, Uint8(60 + y / 6), Uint8(120 + y / 8)});
-  framed(s, 12, 8, 176, 176, {255, 214, 107}, {30, 80, 150});      // event widget
-  framed(s, 20, 188, 160, 64, {255, 214, 107}, {214, 236, 255});   // player card
-  framed(s, 28, 256, 156, 296, {255, 214, 107}, {18, 50, 100});    // side panel
-  framed(s, 208, 40, 584, 60, {255, 214, 107}, {24, 64, 128});     // toolbar
-  framed(s, 208, 112, 584, 300, {255, 214, 107}, {14, 40, 86});    // room list
-  framed(s, 208, 420, 584, 140, {255, 214, 107}, {16, 44, 90});    // chat
+  framedBox(s, 12, 8, 176, 176, {255, 214, 107}, {30, 80, 150});      // event widget
+  framedBox(s, 20, 188, 160, 64, {255, 214, 107}, {214, 236, 255});   // player card
+  framedBox(s, 28, 256, 156, 296, {255, 214, 107}, {18, 50, 100});    // side panel
+  framedBox(s, 208, 40, 584, 60, {255, 214, 107}, {24, 64, 128});     // toolbar
+  framedBox(s, 208, 112, 584, 300, {255, 214, 107}, {14, 40, 86});    // room list
+  framedBox(s, 208, 420, 584, 140, {255, 214, 107}, {16, 44, 90});    // chat
   paint(s, 0, 566, 800, 34, {10, 24, 52});
   out.push_back({"sprites/V/Lobby/XKStageRenew.jpg", png(s)});
   SDL_FreeSurface(s);
 }
 
 // Slot frames: 0 plain, 1 pressed, 2 free, 3 lit.
-void slots(std::vector<Entry>& out, json& manifest) {
-  sheet(out, manifest, "V/Lobby/LB_Bt_SessionSlot", 4, 272, 82, [](SDL_Surface* s, int i, int x) {
+void lobbySlots(std::vector<Entry>& out, json& manifest) {
+  frameStrip(out, manifest, "V/Lobby/LB_Bt_SessionSlot", 4, 272, 82, [](SDL_Surface* s, int i, int x) {
     const Rgb bodies[4] = {{40, 96, 170}, {24, 64, 120}, {30, 52, 90, 200}, {70, 140, 220}};
     const Rgb edges[4] = {{150, 210, 255}, {255, 214, 107}, {80, 110, 150, 200}, {255, 240, 150}};
-    framed(s, x + 2, 4, 268, 76, edges[i], bodies[i]);
+    framedBox(s, x + 2, 4, 268, 76, edges[i], bodies[i]);
     if (i == 2) {  // a free slot: a plus sign
       paint(s, x + 128, 30, 16, 4, {120, 160, 210});
       paint(s, x + 134, 24, 4, 16, {120, 160, 210});
@@ -96,13 +70,13 @@ void banners(std::vector<Entry>& out, json& manifest) {
   for (const Theme& t : themes) {
     // Frame 0 the banner, 1 the small icon of the map lists (top left,
     // the rest of its cell clear), 2 the banner again.
-    sheet(out, manifest, std::string("V/Theme/") + t.name, 3, 68, 54, [&t](SDL_Surface* s, int i, int x) {
+    frameStrip(out, manifest, std::string("V/Theme/") + t.name, 3, 68, 54, [&t](SDL_Surface* s, int i, int x) {
       if (i == 1) {
-        framed(s, x, 0, 14, 12, {255, 255, 255}, t.sky, 1);
+        framedBox(s, x, 0, 14, 12, {255, 255, 255}, t.sky, 1);
         paint(s, x + 1, 7, 12, 4, t.ground);
         return;
       }
-      framed(s, x, 0, 68, 54, {255, 255, 255}, t.sky, 2);
+      framedBox(s, x, 0, 68, 54, {255, 255, 255}, t.sky, 2);
       paint(s, x + 2, 34, 64, 18, t.ground);
       paint(s, x + 44, 8, 12, 12, {255, 240, 140});  // the sun
     });
@@ -114,7 +88,7 @@ void banners(std::vector<Entry>& out, json& manifest) {
 void digits(std::vector<Entry>& out, json& manifest) {
   static const char* const kSegs[10] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg",
                                         "abcdfg"};
-  sheet(out, manifest, "V/Etc/Room_Num", 30, 10, 15, [](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, "V/Etc/Room_Num", 30, 10, 15, [](SDL_Surface* s, int i, int x) {
     const Rgb inks[3] = {{150, 150, 160}, {255, 236, 120}, {255, 110, 90}};
     Rgb ink = inks[i / 10];
     for (const char* c = kSegs[i % 10]; *c; ++c) {
@@ -130,8 +104,8 @@ void digits(std::vector<Entry>& out, json& manifest) {
     }
   });
   // The marker of special rooms: a star-like badge.
-  sheet(out, manifest, "V/Etc/SpecialRoomChar", 1, 12, 15, [](SDL_Surface* s, int, int x) {
-    framed(s, x, 1, 12, 13, {255, 200, 60}, {200, 80, 20}, 2);
+  frameStrip(out, manifest, "V/Etc/SpecialRoomChar", 1, 12, 15, [](SDL_Surface* s, int, int x) {
+    framedBox(s, x, 1, 12, 13, {255, 200, 60}, {200, 80, 20}, 2);
     paint(s, x + 5, 3, 2, 9, {255, 240, 160});
     paint(s, x + 2, 6, 8, 2, {255, 240, 160});
   });
@@ -140,34 +114,34 @@ void digits(std::vector<Entry>& out, json& manifest) {
 // The row icons of "V/Lobby/LB_Img", 20 x 20 each: 0 the lock, 1, 2 and 22
 // the room kinds, mode and filter icons, and the state-badge stand-ins.
 void rowIcons(std::vector<Entry>& out, json& manifest) {
-  sheet(out, manifest, "V/Lobby/LB_Img", 86, 20, 20, [](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, "V/Lobby/LB_Img", 86, 20, 20, [](SDL_Surface* s, int i, int x) {
     switch (i) {
       case 0:  // lock
         paint(s, x + 6, 2, 8, 2, {240, 200, 80});
         paint(s, x + 5, 3, 2, 7, {240, 200, 80});
         paint(s, x + 13, 3, 2, 7, {240, 200, 80});
-        framed(s, x + 3, 9, 14, 10, {150, 100, 20}, {250, 210, 80}, 1);
+        framedBox(s, x + 3, 9, 14, 10, {150, 100, 20}, {250, 210, 80}, 1);
         break;
       case 1:  // room kind 0: a heart
       case 2:  // room kind 1: a sword
       case 22: {  // room kind 2: a shield
         Rgb c = i == 1 ? Rgb{255, 120, 160} : i == 2 ? Rgb{200, 220, 255} : Rgb{120, 220, 140};
-        framed(s, x + 3, 3, 14, 14, {20, 30, 60}, c, 2);
+        framedBox(s, x + 3, 3, 14, 14, {20, 30, 60}, c, 2);
         break;
       }
       case 61:
       case 62:
       case 63:
       case 85:
-        framed(s, x, 4, 20, 12, {30, 30, 30}, {200, 200, 200}, 1);
+        framedBox(s, x, 4, 20, 12, {30, 30, 30}, {200, 200, 200}, 1);
         break;
       default: {  // mode and filter icons: a coloured disc-like square
         Rgb c{Uint8(60 + (i * 37) % 190), Uint8(80 + (i * 53) % 170), Uint8(90 + (i * 71) % 160)};
-        framed(s, x + 2, 2, 16, 16, {250, 250, 250}, c, 2);
+        framedBox(s, x + 2, 2, 16, 16, {250, 250, 250}, c, 2);
       }
     }
   });
-  sheet(out, manifest, "V/Etc/FireSessionIcon", 4, 14, 18, [](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, "V/Etc/FireSessionIcon", 4, 14, 18, [](SDL_Surface* s, int i, int x) {
     paint(s, x + 3, 6 + i % 2, 8, 11 - i % 2, {255, 120, 20});
     paint(s, x + 5, 2 + (i % 3), 4, 8, {255, 220, 80});
   });
@@ -177,9 +151,9 @@ void rowIcons(std::vector<Entry>& out, json& manifest) {
 void arrows(std::vector<Entry>& out, json& manifest) {
   for (int dir = 0; dir < 2; ++dir) {
     const char* name = dir == 0 ? "V/Lobby/LB_Bt_Left01" : "V/Lobby/LB_Bt_Right01";
-    sheet(out, manifest, name, 4, 36, 22, [dir](SDL_Surface* s, int i, int x) {
+    frameStrip(out, manifest, name, 4, 36, 22, [dir](SDL_Surface* s, int i, int x) {
       const Rgb bodies[4] = {{50, 120, 200}, {30, 80, 140}, {90, 90, 100}, {90, 170, 240}};
-      framed(s, x, 0, 36, 22, {255, 214, 107}, bodies[i]);
+      framedBox(s, x, 0, 36, 22, {255, 214, 107}, bodies[i]);
       for (int k = 0; k < 6; ++k) {
         int col = dir == 0 ? x + 12 + k : x + 23 - k;
         paint(s, col, 11 - k, 1, 2 * k + 1, {255, 255, 255});
@@ -193,21 +167,21 @@ void arrows(std::vector<Entry>& out, json& manifest) {
 void sidePanel(std::vector<Entry>& out, json& manifest) {
   for (const char* name : {"V/Lobby/LB_Bt_All", "V/Lobby/LB_Bt_Guild"}) {
     const bool guild = std::string(name).ends_with("Guild");
-    sheet(out, manifest, name, 5, 54, 22, [guild](SDL_Surface* s, int i, int x) {
+    frameStrip(out, manifest, name, 5, 54, 22, [guild](SDL_Surface* s, int i, int x) {
       const Rgb normal = guild ? Rgb{120, 70, 20} : Rgb{10, 70, 150};
       const Rgb chosen = guild ? Rgb{220, 140, 30} : Rgb{0, 140, 230};
       const Rgb hover = guild ? Rgb{170, 100, 30} : Rgb{30, 100, 190};
-      framed(s, x, 0, 54, 22, {255, 214, 107}, i == 3 ? chosen : i == 4 ? hover : normal, 1);
+      framedBox(s, x, 0, 54, 22, {255, 214, 107}, i == 3 ? chosen : i == 4 ? hover : normal, 1);
     });
   }
   // Each arrow keeps to the outer part of its 16-pixel cell, leaving the
   // inner part clear for the page summary between the two.
   for (int dir = 0; dir < 2; ++dir) {
     const char* name = dir == 0 ? "V/Etc/HScroll_BtLeft" : "V/Etc/HScroll_BtRight";
-    sheet(out, manifest, name, 4, 16, 16, [dir](SDL_Surface* s, int i, int x) {
+    frameStrip(out, manifest, name, 4, 16, 16, [dir](SDL_Surface* s, int i, int x) {
       const Rgb bodies[4] = {{50, 120, 200}, {30, 80, 140}, {70, 75, 90}, {90, 170, 240}};
       const int left = dir == 0 ? x : x + 6;
-      framed(s, left, 1, 10, 14, {255, 214, 107}, bodies[i], 1);
+      framedBox(s, left, 1, 10, 14, {255, 214, 107}, bodies[i], 1);
       for (int k = 0; k < 3; ++k) {
         int col = dir == 0 ? left + 3 + k : left + 6 - k;
         paint(s, col, 8 - k, 1, 2 * k + 1, i == 2 ? Rgb{130, 130, 140} : Rgb{255, 255, 255});
@@ -238,11 +212,11 @@ void segDigit(SDL_Surface* s, int d, int x, int w, int h, int t, Rgb ink) {
 template <class Mark>
 void eventButton(std::vector<Entry>& out, json& manifest, const std::string& name, int w, int h, Rgb body,
                  Mark mark) {
-  sheet(out, manifest, name, 4, w, h, [w, h, body, mark](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, name, 4, w, h, [w, h, body, mark](SDL_Surface* s, int i, int x) {
     const Rgb shade[4] = {body, {Uint8(body.r * 3 / 4), Uint8(body.g * 3 / 4), Uint8(body.b * 3 / 4)},
                           {110, 110, 120}, {Uint8(std::min(255, body.r + 40)), Uint8(std::min(255, body.g + 40)),
                                             Uint8(std::min(255, body.b + 40))}};
-    framed(s, x, 0, w, h, {255, 244, 200}, shade[i]);
+    framedBox(s, x, 0, w, h, {255, 244, 200}, shade[i]);
     mark(s, x);
   });
 }
@@ -252,7 +226,7 @@ void dogFace(SDL_Surface* s, int x, int y, int size) {
   const int e = size / 4;
   paint(s, x, y + e / 2, e, size / 2, {120, 70, 30});
   paint(s, x + size - e, y + e / 2, e, size / 2, {120, 70, 30});
-  framed(s, x + e / 2, y, size - e, size - 2, {110, 60, 25}, {225, 170, 100}, 2);
+  framedBox(s, x + e / 2, y, size - e, size - 2, {110, 60, 25}, {225, 170, 100}, 2);
   paint(s, x + size / 3, y + size / 3, 4, 4, {30, 20, 10});
   paint(s, x + size * 2 / 3 - 4, y + size / 3, 4, 4, {30, 20, 10});
   paint(s, x + size / 2 - 4, y + size / 2 + 2, 8, 6, {50, 30, 20});
@@ -262,11 +236,11 @@ void dogFace(SDL_Surface* s, int x, int y, int size) {
 // digits, login popup), the plant tree and the treasure island, and the
 // arrows between them.
 void eventWidgets(std::vector<Entry>& out, json& manifest) {
-  sheet(out, manifest, "V/Lobby/LB_DlgTakeCareOfDog", 1, 188, 140, [](SDL_Surface* s, int, int x) {
-    framed(s, x + 12, 8, 176, 130, {255, 214, 107}, {250, 226, 170}, 3);
+  frameStrip(out, manifest, "V/Lobby/LB_DlgTakeCareOfDog", 1, 188, 140, [](SDL_Surface* s, int, int x) {
+    framedBox(s, x + 12, 8, 176, 130, {255, 214, 107}, {250, 226, 170}, 3);
     dogFace(s, x + 22, 24, 60);
-    framed(s, x + 84, 30, 14, 13, {140, 90, 40}, {255, 255, 255}, 2);  // the rice bowl
-    framed(s, x + 86, 61, 10, 10, {60, 60, 90}, {230, 240, 255}, 2);   // the clock
+    framedBox(s, x + 84, 30, 14, 13, {140, 90, 40}, {255, 255, 255}, 2);  // the rice bowl
+    framedBox(s, x + 86, 61, 10, 10, {60, 60, 90}, {230, 240, 255}, 2);   // the clock
     paint(s, x + 90, 63, 2, 4, {60, 60, 90});
     paint(s, x + 98, 92, 88, 2, {220, 170, 90});
   });
@@ -275,24 +249,24 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
     paint(s, x + 30, 8, 6, 10, {255, 250, 235});
     paint(s, x + 64, 8, 6, 10, {255, 250, 235});
   });
-  sheet(out, manifest, "V/Lobby/LB_Rice_TakeCareOfDog", 10, 9, 13,
-        [](SDL_Surface* s, int i, int x) { segDigit(s, i, x, 9, 13, 2, {150, 60, 20}); });
-  sheet(out, manifest, "V/Lobby/LB_Time_TakeCareOfDog", 11, 6, 10, [](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, "V/Lobby/LB_Rice_TakeCareOfDog", 10, 9, 13,
+             [](SDL_Surface* s, int i, int x) { segDigit(s, i, x, 9, 13, 2, {150, 60, 20}); });
+  frameStrip(out, manifest, "V/Lobby/LB_Time_TakeCareOfDog", 11, 6, 10, [](SDL_Surface* s, int i, int x) {
     if (i < 10) return segDigit(s, i, x, 6, 10, 1, {40, 50, 110});
     paint(s, x + 2, 2, 2, 2, {40, 50, 110});
     paint(s, x + 2, 6, 2, 2, {40, 50, 110});
   });
   // A strip along the top edge, where the later lobby regions draw nothing.
-  sheet(out, manifest, "V/Lobby/LB_dlg_TakeCareOfDogPopUp", 1, 360, 36, [](SDL_Surface* s, int, int x) {
-    framed(s, x, 0, 360, 36, {255, 214, 107}, {250, 226, 170}, 3);
+  frameStrip(out, manifest, "V/Lobby/LB_dlg_TakeCareOfDogPopUp", 1, 360, 36, [](SDL_Surface* s, int, int x) {
+    framedBox(s, x, 0, 360, 36, {255, 214, 107}, {250, 226, 170}, 3);
     dogFace(s, x + 8, 4, 28);
     for (int k = 0; k < 8; ++k) paint(s, x + 60 + k * 36, 14, 20, 8, {240, 130, 40});
   });
-  sheet(out, manifest, "V/Lobby/EventPlantTree_LB_Dlg", 1, 188, 140, [](SDL_Surface* s, int, int x) {
+  frameStrip(out, manifest, "V/Lobby/EventPlantTree_LB_Dlg", 1, 188, 140, [](SDL_Surface* s, int, int x) {
     // The button sits at the left edge, so this panel starts there too.
-    framed(s, x, 8, 188, 130, {255, 214, 107}, {200, 240, 190}, 3);
+    framedBox(s, x, 8, 188, 130, {255, 214, 107}, {200, 240, 190}, 3);
     paint(s, x + 126, 60, 10, 50, {120, 80, 40});           // trunk
-    framed(s, x + 100, 20, 62, 46, {40, 120, 40}, {90, 190, 80}, 3);  // crown
+    framedBox(s, x + 100, 20, 62, 46, {40, 120, 40}, {90, 190, 80}, 3);  // crown
     paint(s, x + 112, 34, 8, 8, {240, 60, 60});              // fruits
     paint(s, x + 140, 40, 8, 8, {240, 60, 60});
     paint(s, x + 8, 110, 172, 20, {150, 110, 60});           // soil
@@ -302,21 +276,21 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
     paint(s, x + 35, 8, 6, 4, {200, 255, 200});
     paint(s, x + 45, 10, 6, 4, {200, 255, 200});
   });
-  sheet(out, manifest, "V/Quest/Marble_main_Uni", 2, 44, 44, [](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, "V/Quest/Marble_main_Uni", 2, 44, 44, [](SDL_Surface* s, int i, int x) {
     const int y = i;  // bobs by one pixel
-    framed(s, x + 4, 14 + y, 32, 22, {200, 200, 230}, {255, 255, 255}, 2);  // body
-    framed(s, x + 26, 4 + y, 14, 14, {200, 200, 230}, {255, 255, 255}, 2);  // head
+    framedBox(s, x + 4, 14 + y, 32, 22, {200, 200, 230}, {255, 255, 255}, 2);  // body
+    framedBox(s, x + 26, 4 + y, 14, 14, {200, 200, 230}, {255, 255, 255}, 2);  // head
     paint(s, x + 36, 0 + y, 3, 6, {255, 210, 60});                           // horn
     paint(s, x + 8, 36 + y, 4, 6, {200, 200, 230});
     paint(s, x + 28, 36 + y, 4, 6, {200, 200, 230});
   });
   // The die stands low in its cell, clear of the title above it.
-  sheet(out, manifest, "V/Quest/Marble_item_Dice", 1, 36, 36, [](SDL_Surface* s, int, int x) {
-    framed(s, x + 6, 10, 26, 26, {120, 20, 20}, {255, 255, 255}, 2);
+  frameStrip(out, manifest, "V/Quest/Marble_item_Dice", 1, 36, 36, [](SDL_Surface* s, int, int x) {
+    framedBox(s, x + 6, 10, 26, 26, {120, 20, 20}, {255, 255, 255}, 2);
     for (int k : {0, 7, 14}) paint(s, x + 11 + k, 15 + k, 4, 4, {200, 30, 30});
   });
   eventButton(out, manifest, "V/GlobalUI/Marble_GlobalBar_Bt_VI", 86, 26, {40, 120, 220}, [](SDL_Surface* s, int x) {
-    framed(s, x + 35, 5, 16, 16, {120, 70, 20}, {240, 190, 60}, 2);  // a chest
+    framedBox(s, x + 35, 5, 16, 16, {120, 70, 20}, {240, 190, 60}, 2);  // a chest
     paint(s, x + 35, 11, 16, 2, {120, 70, 20});
   });
 }
@@ -326,13 +300,13 @@ void eventWidgets(std::vector<Entry>& out, json& manifest) {
 // A button of four frames (normal, pressed, disabled, hover) with a label.
 void labelled(LabelFont& font, std::vector<Entry>& out, json& manifest, const std::string& name,
               const std::string& text, int w, int h, Rgb base, int size = 12) {
-  sheet(out, manifest, name, 4, w, h, [&](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, name, 4, w, h, [&](SDL_Surface* s, int i, int x) {
     const Rgb bodies[4] = {base,
                            {Uint8(base.r / 2), Uint8(base.g / 2), Uint8(base.b / 2)},
                            {100, 100, 110},
                            {Uint8(std::min(255, base.r + 50)), Uint8(std::min(255, base.g + 50)),
                             Uint8(std::min(255, base.b + 50))}};
-    framed(s, x, 0, w, h, {255, 214, 107}, bodies[i]);
+    framedBox(s, x, 0, w, h, {255, 214, 107}, bodies[i]);
     font.write(s, text, size, {x, 0, w, h}, i == 2 ? Rgb{200, 200, 200} : Rgb{255, 255, 255});
   });
 }
@@ -358,35 +332,35 @@ void gameTypeMenu(std::vector<Entry>& out, json& manifest) {
     paint(s, x, 0, 144, h, {255, 214, 107});
     paint(s, x + 2, i == 0 ? 2 : 0, 140, i == 4 ? h - 2 : h - (i == 0 ? 2 : 0), body);
     if (i == 3) paint(s, x + 2, 0, 140, 1, {255, 214, 107});
-    frames.push_back(cell(x, 0, 144, h));
+    frames.push_back(frameCell(x, 0, 144, h));
   }
   out.push_back({"sprites/V/Lobby/LB_Tab_GameSelect.png", png(s)});
   SDL_FreeSurface(s);
   manifest["V/Lobby/LB_Tab_GameSelect"] = {{"frames", frames}};
-  sheet(out, manifest, "V/Lobby/LB_Tab_GameSelect_Over", 1, 136, 30,
-        [](SDL_Surface* s, int, int x) { paint(s, x, 0, 136, 30, {60, 140, 230, 160}); });
+  frameStrip(out, manifest, "V/Lobby/LB_Tab_GameSelect_Over", 1, 136, 30,
+             [](SDL_Surface* s, int, int x) { paint(s, x, 0, 136, 30, {60, 140, 230, 160}); });
 }
 
 void chatPieces(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   for (const char* name : {"V/Lobby/LB_CT_Tab-L", "V/Lobby/LB_CT_Tab-C", "V/Lobby/LB_CT_Tab-R"})
-    sheet(out, manifest, name, 4, 188, 22, [](SDL_Surface* s, int i, int x) {
-      framed(s, x, 0, 188, 22, {255, 214, 107}, i == 3 ? Rgb{20, 70, 150} : Rgb{10, 36, 80});
+    frameStrip(out, manifest, name, 4, 188, 22, [](SDL_Surface* s, int i, int x) {
+      framedBox(s, x, 0, 188, 22, {255, 214, 107}, i == 3 ? Rgb{20, 70, 150} : Rgb{10, 36, 80});
     });
-  sheet(out, manifest, "V/Etc/VScroll_BtUp", 4, 19, 18, [](SDL_Surface* s, int i, int x) {
-    framed(s, x, 0, 19, 18, {255, 214, 107}, i == 2 ? Rgb{70, 70, 80} : Rgb{40, 100, 190});
+  frameStrip(out, manifest, "V/Etc/VScroll_BtUp", 4, 19, 18, [](SDL_Surface* s, int i, int x) {
+    framedBox(s, x, 0, 19, 18, {255, 214, 107}, i == 2 ? Rgb{70, 70, 80} : Rgb{40, 100, 190});
     for (int k = 0; k < 5; ++k) paint(s, x + 9 - k, 6 + k, 2 * k + 1, 1, {255, 255, 255});
   });
-  sheet(out, manifest, "V/Etc/VScroll_BtDown", 4, 19, 18, [](SDL_Surface* s, int i, int x) {
-    framed(s, x, 0, 19, 18, {255, 214, 107}, i == 2 ? Rgb{70, 70, 80} : Rgb{40, 100, 190});
+  frameStrip(out, manifest, "V/Etc/VScroll_BtDown", 4, 19, 18, [](SDL_Surface* s, int i, int x) {
+    framedBox(s, x, 0, 19, 18, {255, 214, 107}, i == 2 ? Rgb{70, 70, 80} : Rgb{40, 100, 190});
     for (int k = 0; k < 5; ++k) paint(s, x + 9 - k, 11 - k, 2 * k + 1, 1, {255, 255, 255});
   });
-  sheet(out, manifest, "V/Etc/VScroll_Ball", 1, 19, 14,
-        [](SDL_Surface* s, int, int x) { framed(s, x, 0, 19, 14, {255, 214, 107}, {90, 170, 240}); });
+  frameStrip(out, manifest, "V/Etc/VScroll_Ball", 1, 19, 14,
+             [](SDL_Surface* s, int, int x) { framedBox(s, x, 0, 19, 14, {255, 214, 107}, {90, 170, 240}); });
   labelled(font, out, manifest, "V/Etc/BtSpeaker_Speaker", "Loa", 48, 26, {214, 118, 0});
 }
 
 void bottomBar(LabelFont& font, std::vector<Entry>& out, json& manifest) {
-  sheet(out, manifest, "V/GlobalUI/Dlg_Back", 1, 800, 34, [](SDL_Surface* s, int, int x) {
+  frameStrip(out, manifest, "V/GlobalUI/Dlg_Back", 1, 800, 34, [](SDL_Surface* s, int, int x) {
     paint(s, x, 0, 800, 34, {10, 24, 52});
     paint(s, x, 0, 800, 2, {255, 214, 107});
   });
@@ -397,8 +371,8 @@ void bottomBar(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   labelled(font, out, manifest, "V/GlobalUI/BtLobby", "Sảnh", 86, 24, blue);
   labelled(font, out, manifest, "V/GlobalUI/BtBasket", "Đập trứng", 77, 22, {180, 60, 120}, 11);
   labelled(font, out, manifest, "V/GlobalUI/BtGachapon", "VaruZize", 77, 22, {120, 60, 180}, 11);
-  sheet(out, manifest, "V/GlobalUI/MenuDlg_MMarbleBack", 4, 86, 20,
-        [](SDL_Surface* s, int, int x) { paint(s, x, 0, 86, 20, {12, 30, 66, 235}); });
+  frameStrip(out, manifest, "V/GlobalUI/MenuDlg_MMarbleBack", 4, 86, 20,
+             [](SDL_Surface* s, int, int x) { paint(s, x, 0, 86, 20, {12, 30, 66, 235}); });
   labelled(font, out, manifest, "V/GlobalUI/BtQuest", "Nhiệm vụ", 72, 24, {0, 150, 80}, 11);
   labelled(font, out, manifest, "V/GlobalUI/BtMyitem", "Túi đồ", 76, 24, blue, 11);
   labelled(font, out, manifest, "V/GlobalUI/BtMessenger", "✉", 40, 24, blue, 14);
@@ -409,7 +383,7 @@ void bottomBar(LabelFont& font, std::vector<Entry>& out, json& manifest) {
 
 void addLobbyDemo(std::vector<Entry>& out, json& manifest) {
   background(out);
-  slots(out, manifest);
+  lobbySlots(out, manifest);
   banners(out, manifest);
   digits(out, manifest);
   rowIcons(out, manifest);

@@ -12,7 +12,6 @@ namespace mkpack {
 
 namespace {
 
-const Rgb kGold{255, 214, 107}, kDeep{14, 40, 92, 245};
 
 json mailCell(int l, int w, int h) { return json{{"l", l}, {"t", 0}, {"r", l + w}, {"b", h}, {"ax", 0}, {"ay", 0}}; }
 
@@ -44,7 +43,7 @@ void mailButton(LabelFont& font, std::vector<Entry>& out, json& manifest, const 
                 const std::string& text, int w, Rgb base) {
   mailSheet(out, manifest, name, 4, w, 30, [&](SDL_Surface* s, int i, int x) {
     const Rgb body = i == 1 ? mailShade(base, -50) : i == 2 ? Rgb{100, 100, 110} : i == 3 ? mailShade(base, 40) : base;
-    mailBox(s, x, 0, w, 30, kGold, body);
+    mailBox(s, x, 0, w, 30, kGoldRim, body);
     font.write(s, text, 13, {x, 0, w, 30}, i == 2 ? Rgb{200, 200, 200} : Rgb{255, 255, 255});
   });
 }
@@ -53,7 +52,7 @@ void mailTab(LabelFont& font, std::vector<Entry>& out, json& manifest, const std
              const std::string& text) {
   mailSheet(out, manifest, name, 4, 215, 37, [&](SDL_Surface* s, int i, int x) {
     const Rgb body = i == 3 ? Rgb{40, 110, 200} : i == 1 ? Rgb{30, 80, 150} : Rgb{20, 50, 100};
-    mailBox(s, x, 0, 215, 37, i == 3 ? kGold : Rgb{90, 130, 190}, body);
+    mailBox(s, x, 0, 215, 37, i == 3 ? kGoldRim : Rgb{90, 130, 190}, body);
     font.write(s, text, 14, {x, 0, 215, 37}, i == 3 ? Rgb{255, 236, 160} : Rgb{207, 228, 255});
   });
 }
@@ -64,7 +63,7 @@ void addMailDemo(std::vector<Entry>& out, json& manifest) {
   LabelFont font;
   // The window's frame: tabs at (23, 69) inside it, the page below them.
   mailSheet(out, manifest, "V/NM/Dlg_NM-MsgGlobal", 1, 476, 436, [](SDL_Surface* s, int, int x) {
-    mailBox(s, x, 0, 476, 436, kGold, kDeep);
+    mailBox(s, x, 0, 476, 436, kGoldRim, kDeepBlue);
   });
   mailSheet(out, manifest, "V/NM/Dlg_NM-MsgGlobalImg", 1, 476, 270, [](SDL_Surface* s, int, int x) {
     fill(s, x + 36, 14, 404, 190, 22, 60, 120, 230);
@@ -80,14 +79,14 @@ void addMailDemo(std::vector<Entry>& out, json& manifest) {
     mailBox(s, x, 0, 12, 9, {120, 90, 30}, i == 0 ? Rgb{255, 214, 107} : Rgb{190, 200, 215});
   });
   mailSheet(out, manifest, "V/NM/Dlg_NM-MsgImgPopUp", 1, 370, 72, [](SDL_Surface* s, int, int x) {
-    mailBox(s, x, 0, 370, 72, kGold, {10, 30, 70, 250});
+    mailBox(s, x, 0, 370, 72, kGoldRim, {10, 30, 70, 250});
   });
   mailSheet(out, manifest, "V/NM/Dlg_NM-NoticeDelete", 1, 322, 200, [](SDL_Surface* s, int, int x) {
-    mailBox(s, x, 0, 322, 200, kGold, {12, 30, 66, 250});
+    mailBox(s, x, 0, 322, 200, kGoldRim, {12, 30, 66, 250});
   });
   // The block list: the list area at (29, 75) and the add row below it.
   mailSheet(out, manifest, "V/Etc/Dlg_RefusalList", 1, 270, 340, [&](SDL_Surface* s, int, int x) {
-    mailBox(s, x, 0, 270, 340, kGold, kDeep);
+    mailBox(s, x, 0, 270, 340, kGoldRim, kDeepBlue);
     fill(s, x + 6, 6, 258, 30, 40, 80, 150);
     font.write(s, "Danh sách chặn", 14, {x, 6, 270, 30}, {255, 255, 255});
     fill(s, x + 29, 75, 214, 160, 8, 26, 62, 245);

@@ -10,13 +10,7 @@ namespace mkpack {
 
 namespace {
 
-const Rgb kRim{255, 214, 107}, kDeep{14, 40, 92, 245}, kPale{206, 230, 250}, kLabel{20, 50, 100};
-
-void box(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim) {
-  fill(s, x + 1, y, w - 2, h, edge.r, edge.g, edge.b, edge.a);
-  fill(s, x, y + 1, w, h - 2, edge.r, edge.g, edge.b, edge.a);
-  fill(s, x + rim, y + rim, w - 2 * rim, h - 2 * rim, body.r, body.g, body.b, body.a);
-}
+const Rgb kPale{206, 230, 250}, kLabel{20, 50, 100};
 
 // Button frames: 0 normal, 1 pressed, 2 disabled, 3 selected, 4-7 hovered.
 Rgb buttonBody(int frame) {
@@ -32,17 +26,17 @@ Rgb buttonBody(int frame) {
 void labelledButton(std::vector<Entry>& out, json& manifest, LabelFont& font, const std::string& name, int n, int w,
                     int h, const std::string& label) {
   frameStrip(out, manifest, name, n, w, h, [&](SDL_Surface* s, int i, int x) {
-    box(s, x, 0, w, h, {235, 245, 255}, buttonBody(i), 2);
+    framedBox(s, x, 0, w, h, {235, 245, 255}, buttonBody(i), 2);
     if (!label.empty()) font.write(s, label, 13, {x, 0, w, h}, i == 3 ? kLabel : Rgb{255, 255, 255});
   });
 }
 
 void selectMapArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   frameStrip(out, manifest, "V/Prepare/Dlg_PRE-SelMap_Renew", 1, 540, 500, [&](SDL_Surface* s, int, int) {
-    box(s, 0, 0, 540, 500, kRim, kDeep, 4);
-    font.write(s, "CHỌN BẢN ĐỒ", 16, {0, 14, 540, 30}, kRim);
-    box(s, 18, 60, 166, 380, {90, 140, 200}, {10, 30, 70}, 2);   // details
-    box(s, 190, 94, 334, 330, {90, 140, 200}, {10, 30, 70}, 2);  // the list
+    framedBox(s, 0, 0, 540, 500, kGoldRim, kDeepBlue, 4);
+    font.write(s, "CHỌN BẢN ĐỒ", 16, {0, 14, 540, 30}, kGoldRim);
+    framedBox(s, 18, 60, 166, 380, {90, 140, 200}, {10, 30, 70}, 2);   // details
+    framedBox(s, 190, 94, 334, 330, {90, 140, 200}, {10, 30, 70}, 2);  // the list
   });
   labelledButton(out, manifest, font, "V/Prepare/Dlg_PRE-SelMapBt_ListAvailable", 4, 130, 26, "Đã mở");
   labelledButton(out, manifest, font, "V/Prepare/Dlg_PRE-SelMapBt_ListAll", 4, 130, 26, "Tất cả");
@@ -63,9 +57,9 @@ void selectMapArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
 
 void roomInfoArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   frameStrip(out, manifest, "V/Prepare/Dlg_PRE-RoominfoRenew", 1, 480, 440, [&](SDL_Surface* s, int, int) {
-    box(s, 0, 0, 480, 440, kRim, kDeep, 4);
-    font.write(s, "THÔNG TIN PHÒNG", 16, {0, 18, 480, 30}, kRim);
-    box(s, 20, 270, 440, 96, {90, 140, 200}, {150, 196, 236}, 2);  // name, manner, password rows
+    framedBox(s, 0, 0, 480, 440, kGoldRim, kDeepBlue, 4);
+    font.write(s, "THÔNG TIN PHÒNG", 16, {0, 18, 480, 30}, kGoldRim);
+    framedBox(s, 20, 270, 440, 96, {90, 140, 200}, {150, 196, 236}, 2);  // name, manner, password rows
   });
   labelledButton(out, manifest, font, "V/Prepare/Roominfo_Normal_bt01", 8, 150, 36, "Hỗn chiến");
   labelledButton(out, manifest, font, "V/Prepare/Roominfo_Gametype_bt01", 8, 150, 36, "Kiểu chơi");
@@ -76,7 +70,7 @@ void roomInfoArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   for (int k = 0; k < 4; ++k)
     frameStrip(out, manifest, icons[k], 4, 24, 24, [&](SDL_Surface* s, int i, int x) {
       const Rgb c = i == 2 ? Rgb{150, 156, 170} : tints[k];
-      box(s, x + 2, 3, 20, 20, {255, 255, 255}, c, 2);
+      framedBox(s, x + 2, 3, 20, 20, {255, 255, 255}, c, 2);
     });
 }
 

@@ -18,13 +18,6 @@ namespace {
 
 using Paint = std::function<void(SDL_Surface*, int frame, int x, int y)>;
 
-void disc(SDL_Surface* s, int cx, int cy, int r, Rgb c) {
-  for (int dy = -r; dy <= r; ++dy) {
-    const int half = static_cast<int>(std::sqrt(double(r * r - dy * dy)));
-    fill(s, cx - half, cy + dy, 2 * half + 1, 1, c.r, c.g, c.b, c.a);
-  }
-}
-
 void ring(SDL_Surface* s, int cx, int cy, int r, int width, Rgb c) {
   for (int y = -r; y <= r; ++y)
     for (int x = -r; x <= r; ++x) {

@@ -33,12 +33,10 @@ void hudSheet(std::vector<Entry>& out, json& manifest, const std::string& name, 
 
 namespace {
 
-void hudFill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 // A framed box: a one-pixel edge around a body.
 void hudBox(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body) {
-  hudFill(s, x, y, w, h, edge);
-  hudFill(s, x + 1, y + 1, w - 2, h - 2, body);
+  paint(s, x, y, w, h, edge);
+  paint(s, x + 1, y + 1, w - 2, h - 2, body);
 }
 
 HudCell labelCell(LabelFont& font, const std::string& text, int w, int h, int size, Rgb ink, Rgb edge, Rgb body) {
@@ -77,7 +75,7 @@ std::vector<std::string> lettersOf(const std::string& word) {
   return out;
 }
 
-void resultArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
+void hudResultArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   const Rgb white{255, 255, 255}, gold{255, 214, 90}, blue{30, 60, 120};
   std::vector<HudCell> img(176);
   auto small = digitCells(font, 8, 12, 10, white);
@@ -88,10 +86,10 @@ void resultArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   }
   img[10] = textCell(font, "%", 8, 12, 9, white);
   img[11] = textCell(font, ".", 5, 12, 10, white);
-  img[14] = {8, 12, [](SDL_Surface* s, int x, int y) { hudFill(s, x + 1, y + 5, 6, 2, {255, 255, 255}); }};
+  img[14] = {8, 12, [](SDL_Surface* s, int x, int y) { paint(s, x + 1, y + 5, 6, 2, {255, 255, 255}); }};
   img[42] = textCell(font, "%", 9, 14, 11, gold);
   img[43] = textCell(font, ".", 6, 14, 12, gold);
-  img[46] = {9, 14, [](SDL_Surface* s, int x, int y) { hudFill(s, x + 1, y + 6, 7, 3, {255, 214, 90}); }};
+  img[46] = {9, 14, [](SDL_Surface* s, int x, int y) { paint(s, x + 1, y + 6, 7, 3, {255, 214, 90}); }};
   img[59] = {536, 24, [](SDL_Surface* s, int x, int y) { hudBox(s, x, y, 536, 24, {255, 214, 90, 220}, {255, 214, 90, 60}); }};
   img[61] = labelCell(font, "W", 16, 18, 11, white, {20, 90, 20}, {40, 170, 60});
   img[63] = labelCell(font, "L", 16, 18, 11, white, {90, 20, 20}, {180, 60, 60});
@@ -101,7 +99,7 @@ void resultArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   img[77] = {62, 16, [](SDL_Surface* s, int x, int y) { hudBox(s, x, y, 62, 16, {160, 190, 240}, {10, 25, 60}); }};
   const Rgb fills[4] = {{70, 200, 90}, {150, 220, 60}, {240, 200, 40}, {250, 120, 40}};
   for (int k = 0; k < 4; ++k)
-    img[static_cast<size_t>(78 + k)] = {1, 16, [c = fills[k]](SDL_Surface* s, int x, int y) { hudFill(s, x, y + 2, 1, 12, c); }};
+    img[static_cast<size_t>(78 + k)] = {1, 16, [c = fills[k]](SDL_Surface* s, int x, int y) { paint(s, x, y + 2, 1, 12, c); }};
   // The coin sits left of its point, clear of the gold digits after it.
   img[82] = {9, 16, [](SDL_Surface* s, int x, int y) {
                hudBox(s, x, y + 3, 8, 10, {150, 100, 0}, {255, 200, 40});
@@ -119,16 +117,16 @@ void resultArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
   std::vector<HudCell> dlg(10);
   for (int i = 0; i < 6; ++i)
     dlg[static_cast<size_t>(i)] = {10, 10, [i, edge, body](SDL_Surface* s, int x, int y) {
-                                     hudFill(s, x, y, 10, 10, body);
-                                     if (i < 3) hudFill(s, x, y, 10, 2, edge);
-                                     if (i == 0 || i == 3) hudFill(s, x, y, 2, 10, edge);
-                                     if (i == 2 || i == 5) hudFill(s, x + 8, y, 2, 10, edge);
+                                     paint(s, x, y, 10, 10, body);
+                                     if (i < 3) paint(s, x, y, 10, 2, edge);
+                                     if (i == 0 || i == 3) paint(s, x, y, 2, 10, edge);
+                                     if (i == 2 || i == 5) paint(s, x + 8, y, 2, 10, edge);
                                    }};
   dlg[9] = {560, 130, [edge, body](SDL_Surface* s, int x, int y) {
-              hudFill(s, x, y, 560, 130, body);
-              hudFill(s, x, y, 2, 130, edge);
-              hudFill(s, x + 558, y, 2, 130, edge);
-              hudFill(s, x, y + 128, 560, 2, edge);
+              paint(s, x, y, 560, 130, body);
+              paint(s, x, y, 2, 130, edge);
+              paint(s, x + 558, y, 2, 130, edge);
+              paint(s, x, y + 128, 560, 2, edge);
             }};
   hudSheet(out, manifest, "V/Game/PatResultDlg", dlg);
   hudSheet(out, manifest, "V/Game/PatResultDlg_1p",
@@ -208,16 +206,16 @@ void hudArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
     row[0] = {490, 36, [](SDL_Surface* s, int x, int y) { hudBox(s, x, y, 490, 36, {120, 160, 230}, {12, 30, 66, 220}); }};
     for (int j = 0; j < 6; ++j) {
       row[static_cast<size_t>(j + 3)] = {36, 29, [](SDL_Surface* s, int x, int y) {
-                                           hudFill(s, x, y, 36, 2, {255, 214, 107});
-                                           hudFill(s, x, y + 27, 36, 2, {255, 214, 107});
-                                           hudFill(s, x, y, 2, 29, {255, 214, 107});
-                                           hudFill(s, x + 34, y, 2, 29, {255, 214, 107});
+                                           paint(s, x, y, 36, 2, {255, 214, 107});
+                                           paint(s, x, y + 27, 36, 2, {255, 214, 107});
+                                           paint(s, x, y, 2, 29, {255, 214, 107});
+                                           paint(s, x + 34, y, 2, 29, {255, 214, 107});
                                          }};
       row[static_cast<size_t>(j + 15)] = {36, 29, [](SDL_Surface* s, int x, int y) {
-                                            hudFill(s, x, y, 36, 2, {110, 110, 110});
-                                            hudFill(s, x, y + 27, 36, 2, {110, 110, 110});
-                                            hudFill(s, x, y, 2, 29, {110, 110, 110});
-                                            hudFill(s, x + 34, y, 2, 29, {110, 110, 110});
+                                            paint(s, x, y, 36, 2, {110, 110, 110});
+                                            paint(s, x, y + 27, 36, 2, {110, 110, 110});
+                                            paint(s, x, y, 2, 29, {110, 110, 110});
+                                            paint(s, x + 34, y, 2, 29, {110, 110, 110});
                                           }};
     }
     hudSheet(out, manifest, "V/Game/GameStageItem", row);
@@ -296,7 +294,7 @@ void stageFightArt(std::vector<Entry>& out, json& manifest, LabelFont& font) {
 void addMatchHudDemo(std::vector<Entry>& out, json& manifest) {
   LabelFont font;
   hudArt(out, manifest, font);
-  resultArt(out, manifest, font);
+  hudResultArt(out, manifest, font);
   stageFightArt(out, manifest, font);
 }
 

@@ -1,6 +1,6 @@
 // The demo pack's art of the overlays drawn over every scene: the
 // loudspeaker icon and the match's stage strip behind the ticker, and the
-// bonus-key bubble and keys. Art another screen already brought is left as
+// bonus-key bubble and keys. OverlayArt another screen already brought is left as
 // it is.
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,7 @@ namespace mkpack {
 
 namespace {
 
-void dot(SDL_Surface* s, int x, int y, Rgb c) { fill(s, x, y, 1, 1, c.r, c.g, c.b, c.a); }
-void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
-struct Art {
+struct OverlayArt {
   std::vector<Entry>& out;
   json& manifest;
 
@@ -83,7 +80,7 @@ void key(SDL_Surface* s, int x0, int y0, int size, Rgb c, Rgb dark) {
 }  // namespace
 
 void addOverlaysSecondDemo(std::vector<Entry>& out, json& manifest) {
-  Art a{out, manifest};
+  OverlayArt a{out, manifest};
   // The loudspeaker: a yellow horn opening to the right, on a handle.
   a.sheet("V/Dialog/SpeakerIcon_all", {15}, 15, [](SDL_Surface* s, int, int) {
     const Rgb rim{120, 70, 0}, horn{255, 200, 40};

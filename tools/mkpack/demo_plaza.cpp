@@ -17,21 +17,19 @@ namespace {
 
 const Rgb kSqRim{255, 214, 107}, kSqBody{12, 44, 92, 235}, kSqBand{30, 90, 160};
 
-void sqFill(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 void sqOval(SDL_Surface* s, double cx, double cy, double rx, double ry, Rgb c) {
   for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
     for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
       const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0) sqFill(s, x, y, 1, 1, c);
+      if (dx * dx + dy * dy <= 1.0) paint(s, x, y, 1, 1, c);
     }
 }
 
 // A 40 x 40 ground tile with a few specks of a second colour.
 void groundTile(SheetArt& a, const std::string& name, Rgb base, Rgb speck) {
   a.sheet(name, 1, 40, 40, [base, speck](SDL_Surface* s, int, int) {
-    sqFill(s, 0, 0, 40, 40, base);
-    for (int k = 0; k < 9; ++k) sqFill(s, (k * 13 + 5) % 37, (k * 7 + 3) % 37, 3, 2, speck);
+    paint(s, 0, 0, 40, 40, base);
+    for (int k = 0; k < 9; ++k) paint(s, (k * 13 + 5) % 37, (k * 7 + 3) % 37, 3, 2, speck);
   });
 }
 
@@ -39,30 +37,30 @@ void groundArt(SheetArt& a) {
   groundTile(a, "O/SqGrass", {86, 150, 72}, {110, 176, 90});
   groundTile(a, "O/SqStone", {176, 164, 140}, {150, 138, 116});
   a.sheet("O/SqWater", 1, 40, 40, [](SDL_Surface* s, int, int) {
-    sqFill(s, 0, 0, 40, 40, {40, 110, 180});
-    for (int k = 0; k < 3; ++k) sqFill(s, 6 + 9 * k, 10 + 9 * k, 12, 2, {120, 180, 230});
+    paint(s, 0, 0, 40, 40, {40, 110, 180});
+    for (int k = 0; k < 3; ++k) paint(s, 6 + 9 * k, 10 + 9 * k, 12, 2, {120, 180, 230});
   });
   a.sheet("O/SqHedge", 1, 40, 40, [](SDL_Surface* s, int, int) {
-    sqFill(s, 0, 0, 40, 40, {40, 96, 48});
+    paint(s, 0, 0, 40, 40, {40, 96, 48});
     for (int k = 0; k < 4; ++k) sqOval(s, 6 + 9 * k, 14 + (k % 2) * 10, 7, 7, {60, 126, 64});
   });
   // Objects stand on the bottom edge of their tile.
   std::vector<HudCell> lamp{{40, 90, [](SDL_Surface* s, int x, int y) {
-                               sqFill(s, x + 18, y + 20, 4, 66, {60, 60, 70});
+                               paint(s, x + 18, y + 20, 4, 66, {60, 60, 70});
                                sqOval(s, x + 20, y + 14, 11, 11, {255, 236, 150});
-                               sqFill(s, x + 12, y + 84, 16, 6, {50, 50, 60});
+                               paint(s, x + 12, y + 84, 16, 6, {50, 50, 60});
                              },
                              0, 50}};
   hudSheet(a.out, a.manifest, "O/SqLamp", lamp);
   std::vector<HudCell> bench{{40, 30, [](SDL_Surface* s, int x, int y) {
-                                sqFill(s, x + 2, y + 8, 36, 8, {150, 100, 60});
-                                sqFill(s, x + 4, y + 16, 4, 12, {100, 70, 40});
-                                sqFill(s, x + 32, y + 16, 4, 12, {100, 70, 40});
+                                paint(s, x + 2, y + 8, 36, 8, {150, 100, 60});
+                                paint(s, x + 4, y + 16, 4, 12, {100, 70, 40});
+                                paint(s, x + 32, y + 16, 4, 12, {100, 70, 40});
                               },
                               0, -10}};
   hudSheet(a.out, a.manifest, "O/SqBench", bench);
   std::vector<HudCell> tree{{44, 80, [](SDL_Surface* s, int x, int y) {
-                               sqFill(s, x + 18, y + 50, 8, 30, {110, 76, 40});
+                               paint(s, x + 18, y + 50, 8, 30, {110, 76, 40});
                                sqOval(s, x + 22, y + 28, 20, 26, {46, 130, 60});
                                sqOval(s, x + 16, y + 22, 8, 8, {70, 160, 80});
                              },
@@ -73,13 +71,13 @@ void groundArt(SheetArt& a) {
 void panelArt(SheetArt& a) {
   a.sheet("V/LobbySquare/LeftSideUI_Img_BG", 1, 198, 566, [](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 198, 566, kSqRim, {8, 30, 70, 200}, 2);
-    sqFill(s, 2, 2, 194, 24, kSqBand);
+    paint(s, 2, 2, 194, 24, kSqBand);
   });
   a.button("V/LobbySquare/LeftSideUI_Bt_Hide", "<", 22, 22, {60, 130, 190}, 13);
   a.button("V/LobbySquare/LeftSideUI_Bt_Show", ">", 22, 22, {60, 130, 190}, 13);
   a.sheet("V/LobbySquare/UserList_Img_BG", 1, 165, 366, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 165, 366, {120, 190, 255}, {10, 40, 86, 230}, 2);
-    sqFill(s, 2, 2, 161, 66, {20, 70, 130});
+    paint(s, 2, 2, 161, 66, {20, 70, 130});
     a.text(s, "NGƯỜI TRONG KHU", 11, {0, 82, 165, 20}, {255, 225, 138});
     framedBox(s, 20, 110, 125, 236, {70, 120, 180}, {6, 26, 60, 230}, 1);
   });
@@ -90,7 +88,7 @@ void panelArt(SheetArt& a) {
     a.sheet("V/LobbySquare/ElecDisplay" + std::to_string(k), 2, 110, 30, [k](SDL_Surface* s, int f, int x) {
       const Rgb rim = k == 1 ? Rgb{255, 120, 200} : Rgb{120, 220, 255};
       framedBox(s, x, 0, 110, 30, rim, {16, 10, 30}, 2);
-      for (int i = 0; i < 9; ++i) sqFill(s, x + 6 + 12 * i, (i + f) % 2 ? 1 : 27, 4, 2, {255, 240, 120});
+      for (int i = 0; i < 9; ++i) paint(s, x + 6 + 12 * i, (i + f) % 2 ? 1 : 27, 4, 2, {255, 240, 120});
     });
 }
 
@@ -101,15 +99,15 @@ void miniMapArt(SheetArt& a) {
     for (int i = 0; i < 9; ++i) framedBox(s, 1 + kX[i % 3] + 3, 1 + kY[i / 3] + 3, 55, 38, {90, 150, 90}, {60, 120, 70}, 1);
   });
   a.sheet("V/LobbySquare/MiniMap_Img_SquareAlmostFull", 1, 63, 46,
-          [](SDL_Surface* s, int, int) { sqFill(s, 4, 4, 55, 38, {255, 180, 60, 110}); });
+          [](SDL_Surface* s, int, int) { paint(s, 4, 4, 55, 38, {255, 180, 60, 110}); });
   a.sheet("V/LobbySquare/MiniMap_Img_SquareFull", 1, 63, 46,
-          [](SDL_Surface* s, int, int) { sqFill(s, 4, 4, 55, 38, {230, 60, 60, 130}); });
+          [](SDL_Surface* s, int, int) { paint(s, 4, 4, 55, 38, {230, 60, 60, 130}); });
   a.sheet("V/LobbySquare/MiniMap_Img_AreaSelect", 1, 63, 46, [](SDL_Surface* s, int, int) {
     for (int k = 0; k < 2; ++k) {
-      sqFill(s, k, k, 63 - 2 * k, 1, {255, 236, 90});
-      sqFill(s, k, 45 - k, 63 - 2 * k, 1, {255, 236, 90});
-      sqFill(s, k, k, 1, 46 - 2 * k, {255, 236, 90});
-      sqFill(s, 62 - k, k, 1, 46 - 2 * k, {255, 236, 90});
+      paint(s, k, k, 63 - 2 * k, 1, {255, 236, 90});
+      paint(s, k, 45 - k, 63 - 2 * k, 1, {255, 236, 90});
+      paint(s, k, k, 1, 46 - 2 * k, {255, 236, 90});
+      paint(s, 62 - k, k, 1, 46 - 2 * k, {255, 236, 90});
     }
   });
   a.sheet("V/LobbySquare/MiniMap_Img_Etc", 3, 6, 6, [](SDL_Surface* s, int f, int x) {
@@ -131,10 +129,10 @@ void miniMapArt(SheetArt& a) {
     }
 }
 
-void dialogArt(SheetArt& a) {
+void plazaDialogArt(SheetArt& a) {
   a.sheet("V/Square/SQ_DlgItem", 1, 418, 352, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 418, 352, kSqRim, kSqBody, 3);
-    sqFill(s, 3, 3, 412, 34, kSqBand);
+    paint(s, 3, 3, 412, 34, kSqBand);
     a.text(s, "ĐỒ ĐANG MẶC", 15, {0, 8, 418, 26}, {255, 246, 220});
     framedBox(s, 45, 116, 106, 140, {120, 190, 255}, {20, 60, 110}, 1);
   });
@@ -142,7 +140,7 @@ void dialogArt(SheetArt& a) {
   a.button("V/Square/SQ_DlgItemGotoShopAll", "MUA HẾT", 90, 30, {200, 120, 40}, 12);
   a.sheet("V/Dialog/Dlg_ElecDisplay", 1, 420, 292, [&a](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 420, 292, kSqRim, kSqBody, 3);
-    sqFill(s, 3, 3, 414, 30, kSqBand);
+    paint(s, 3, 3, 414, 30, kSqBand);
     a.text(s, "BIỂN ĐIỆN TỬ", 15, {0, 5, 420, 26}, {255, 246, 220});
     framedBox(s, 42, 44, 54, 62, {120, 190, 255}, {20, 60, 110}, 1);
   });
@@ -156,7 +154,7 @@ void petArt(SheetArt& a) {
     frameStrip(a.out, a.manifest, name, 2, 26, 24, [left](SDL_Surface* s, int f, int x) {
       sqOval(s, x + 13, 15, 10, 8 - f, {250, 200, 120});
       sqOval(s, x + (left ? 7 : 19), 9, 6, 6, {250, 200, 120});
-      sqFill(s, x + (left ? 5 : 17), 8, 2, 2, {40, 30, 20});
+      paint(s, x + (left ? 5 : 17), 8, 2, 2, {40, 30, 20});
     });
     for (json& fr : a.manifest[name]["frames"]) fr["ax"] = 13, fr["ay"] = 23;
   }
@@ -171,7 +169,7 @@ void rodArt(SheetArt& a) {
     frameStrip(a.out, a.manifest, name, 6, 60, 70, [pole](SDL_Surface* s, int f, int x) {
       for (int i = 0; i < 26; ++i) {
         const int dx = f == 2 ? -i : f == 4 || f == 5 ? (f == 4 ? 0 : i / 2) : i;
-        sqFill(s, x + 30 + dx, 68 - 2 * i, 3, 3, pole);
+        paint(s, x + 30 + dx, 68 - 2 * i, 3, 3, pole);
       }
     });
     for (json& fr : a.manifest[name]["frames"]) fr["ax"] = 30, fr["ay"] = 70;
@@ -183,7 +181,7 @@ void rodArt(SheetArt& a) {
     for (json& fr : a.manifest[name]["frames"]) fr["ax"] = 5, fr["ay"] = 12;
   }
   frameStrip(a.out, a.manifest, "V/FishingObjects/FishingCatchWave02", 5, 40, 16, [](SDL_Surface* s, int f, int x) {
-    for (int k = 0; k <= f % 3; ++k) sqFill(s, x + 8 - 3 * k, 4 + 4 * k, 24 + 6 * k, 2, {200, 230, 255});
+    for (int k = 0; k <= f % 3; ++k) paint(s, x + 8 - 3 * k, 4 + 4 * k, 24 + 6 * k, 2, {200, 230, 255});
   });
   auto mark = [&a](const std::string& name, int n, const std::string& text, Rgb c) {
     frameStrip(a.out, a.manifest, name, n, 64, 24, [&a, text, c](SDL_Surface* s, int f, int x) {
@@ -205,7 +203,7 @@ void addPlazaDemo(std::vector<Entry>& out, json& manifest) {
   groundArt(a);
   panelArt(a);
   miniMapArt(a);
-  dialogArt(a);
+  plazaDialogArt(a);
   petArt(a);
   rodArt(a);
 }

@@ -11,37 +11,35 @@ namespace mkpack {
 
 namespace {
 
-const Rgb kRim{255, 214, 107}, kNavy{16, 48, 110, 240}, kPanel{30, 88, 168}, kLight{226, 238, 250};
+const Rgb kProfileNavy{16, 48, 110, 240}, kPanel{30, 88, 168}, kLight{226, 238, 250};
 // The stage's corner on the screen; the art is laid out in screen pixels.
 constexpr int kStageX = 184, kStageY = 15;
-
-void box(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
 
 // One table row of the card: a label cell and a value cell, light where the
 // card writes dark text.
 void cardRow(SDL_Surface* s, int y, bool lightValue) {
   const int top = y - 3 - kStageY;
-  box(s, 221 - kStageX, top, 64, 22, {20, 58, 128});
-  box(s, 291 - kStageX, top, 101, 22, lightValue ? kLight : Rgb{20, 58, 128});
+  paint(s, 221 - kStageX, top, 64, 22, {20, 58, 128});
+  paint(s, 291 - kStageX, top, 101, 22, lightValue ? kLight : Rgb{20, 58, 128});
 }
 
-void stageArt(SheetArt& a) {
+void profileStageArt(SheetArt& a) {
   a.sheet("V/MyInfo/MP_Stage", 1, 604, 545, [&](SDL_Surface* s, int, int) {
-    framedBox(s, 0, 0, 604, 545, kRim, kNavy, 3);
+    framedBox(s, 0, 0, 604, 545, kGoldRim, kProfileNavy, 3);
     a.text(s, "Thông tin cá nhân", 15, {14, 6, 220, 22}, {255, 236, 160});
     // The player's column: stage, coins and the card's table.
     framedBox(s, 200 - kStageX, 84 - kStageY, 212, 418, {90, 140, 210}, kPanel);
-    box(s, 214 - kStageX, 128 - kStageY, 184, 178, {120, 176, 232});
-    box(s, 214 - kStageX, 272 - kStageY, 184, 34, {96, 150, 90});
-    framedBox(s, 225 - kStageX, 314 - kStageY, 160, 22, kRim, {14, 34, 70}, 1);
+    paint(s, 214 - kStageX, 128 - kStageY, 184, 178, {120, 176, 232});
+    paint(s, 214 - kStageX, 272 - kStageY, 184, 34, {96, 150, 90});
+    framedBox(s, 225 - kStageX, 314 - kStageY, 160, 22, kGoldRim, {14, 34, 70}, 1);
     for (int i = 0; i < 5; ++i) cardRow(s, 353 + 26 * i, i < 3);
     // The page side: the items pages and the profile page draw in it.
     framedBox(s, 418 - kStageX, 92 - kStageY, 364, 458, {90, 140, 210}, {24, 70, 140});
-    box(s, 423 - kStageX, 129 - kStageY, 354, 414, {206, 224, 244});
+    paint(s, 423 - kStageX, 129 - kStageY, 354, 414, {206, 224, 244});
   });
 }
 
-void tabArt(SheetArt& a) {
+void profileTabArt(SheetArt& a) {
   struct Tab {
     const char *name, *label;
   };
@@ -51,7 +49,7 @@ void tabArt(SheetArt& a) {
     a.sheet(t.name, 5, 98, 49, [&](SDL_Surface* s, int i, int x) {
       const int w = i == 3 ? 98 : 84;
       const Rgb body = i == 3 ? Rgb{44, 120, 220} : i == 4 ? Rgb{40, 96, 176} : Rgb{22, 60, 124};
-      framedBox(s, x, 0, w, 49, i == 3 ? kRim : Rgb{90, 140, 210}, body);
+      framedBox(s, x, 0, w, 49, i == 3 ? kGoldRim : Rgb{90, 140, 210}, body);
       a.text(s, t.label, 14, {x, 0, w, 49}, i == 3 ? Rgb{255, 236, 160} : Rgb{210, 228, 255});
     });
   }
@@ -74,15 +72,15 @@ void chooserArt(SheetArt& a) {
                         {"18", "C18", {120, 200, 255}}};
   // Frames 0 normal, 2 hovered, 3 the character worn.
   auto cell = [&](SDL_Surface* s, int i, int x) {
-    const Rgb edge = i == 3 ? kRim : i == 2 ? Rgb{150, 220, 255} : Rgb{40, 70, 120};
+    const Rgb edge = i == 3 ? kGoldRim : i == 2 ? Rgb{150, 220, 255} : Rgb{40, 70, 120};
     framedBox(s, x + 3, 2, 92, 61, edge, i == 2 ? Rgb{60, 110, 180} : Rgb{30, 60, 110});
   };
   for (const Face& f : faces)
     a.sheet(std::string("V/Etc/SelChara") + f.no, 4, 97, 65, [&](SDL_Surface* s, int i, int x) {
       cell(s, i, x);
-      box(s, x + 35, 8, 28, 28, f.tone);
-      box(s, x + 41, 18, 4, 4, {20, 20, 30});
-      box(s, x + 53, 18, 4, 4, {20, 20, 30});
+      paint(s, x + 35, 8, 28, 28, f.tone);
+      paint(s, x + 41, 18, 4, 4, {20, 20, 30});
+      paint(s, x + 53, 18, 4, 4, {20, 20, 30});
       a.text(s, f.id, 11, {x + 3, 42, 92, 16}, {255, 255, 255});
     });
   a.sheet("V/Etc/SelCharaBlank", 4, 97, 65, cell);
@@ -92,8 +90,8 @@ void chooserArt(SheetArt& a) {
 
 void addProfileDemo(std::vector<Entry>& out, json& manifest) {
   SheetArt a{out, manifest, {}};
-  stageArt(a);
-  tabArt(a);
+  profileStageArt(a);
+  profileTabArt(a);
   chooserArt(a);
 }
 

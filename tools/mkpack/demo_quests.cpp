@@ -15,12 +15,10 @@ namespace mkpack {
 
 namespace {
 
-void qaBox(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 void qaDisc(SDL_Surface* s, int cx, int cy, int r, Rgb c) {
   for (int dy = -r; dy <= r; ++dy) {
     const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
-    qaBox(s, cx - half, cy + dy, 2 * half + 1, 1, c);
+    paint(s, cx - half, cy + dy, 2 * half + 1, 1, c);
   }
 }
 
@@ -28,7 +26,7 @@ void qaDisc(SDL_Surface* s, int cx, int cy, int r, Rgb c) {
 void qaGradient(SDL_Surface* s, int x, int y, int w, int h, Rgb top, Rgb bottom) {
   for (int j = 0; j < h; ++j) {
     const auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * j / std::max(h - 1, 1)); };
-    qaBox(s, x, y + j, w, 1, {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)});
+    paint(s, x, y + j, w, 1, {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)});
   }
 }
 
@@ -37,14 +35,14 @@ void qaHero(SDL_Surface* s, int cx, int cy, int r) {
   qaDisc(s, cx, cy, r, {255, 196, 120});
   qaDisc(s, cx - r / 3, cy - r / 5, r / 6, {40, 40, 60});
   qaDisc(s, cx + r / 3, cy - r / 5, r / 6, {40, 40, 60});
-  qaBox(s, cx - r / 3, cy + r / 3, 2 * r / 3, 3, {180, 60, 40});
-  qaBox(s, cx - r, cy - r, 2 * r, r / 3, {40, 140, 60});  // his green cap
+  paint(s, cx - r / 3, cy + r / 3, 2 * r / 3, 3, {180, 60, 40});
+  paint(s, cx - r, cy - r, 2 * r, r / 3, {40, 140, 60});  // his green cap
 }
 
 void questBoard(SheetArt& a) {
   a.sheet("V/MyInfo/MP_Quest", 1, 624, 530, [&](SDL_Surface* s, int, int) {
     framedBox(s, 0, 0, 624, 530, {255, 214, 107}, {16, 48, 110, 240}, 3);
-    qaBox(s, 3, 3, 618, 34, {30, 80, 170});
+    paint(s, 3, 3, 618, 34, {30, 80, 170});
     a.text(s, "NHIỆM VỤ HẰNG NGÀY", 18, {0, 3, 624, 34}, {255, 236, 140});
     framedBox(s, 55, 106, 332, 338, {90, 140, 210}, {24, 62, 128}, 1);
     framedBox(s, 420, 70, 194, 400, {90, 140, 210}, {24, 62, 128}, 1);
@@ -70,7 +68,7 @@ void questBoard(SheetArt& a) {
     qaGradient(s, 0, 0, 307, 330, {20, 90, 180}, {8, 50, 120});
     for (const SDL_Rect& r : {SDL_Rect{8, 8, 291, 1}, SDL_Rect{8, 321, 291, 1}, SDL_Rect{8, 8, 1, 314},
                               SDL_Rect{298, 8, 1, 314}})
-      qaBox(s, r.x, r.y, r.w, r.h, {120, 170, 230});
+      paint(s, r.x, r.y, r.w, r.h, {120, 170, 230});
   });
 }
 
@@ -104,8 +102,8 @@ void questMissionSet(SheetArt& a, const QaSet& set, std::initializer_list<const 
   });
   for (const char* m : missions)
     a.image("sprites/" + base + "_Misson_" + m + ".jpg", 324, 150, [&](SDL_Surface* s) {
-      qaBox(s, 0, 0, 324, 150, {250, 244, 225});
-      qaBox(s, 214, 0, 110, 150, {255, 236, 200});
+      paint(s, 0, 0, 324, 150, {250, 244, 225});
+      paint(s, 214, 0, 110, 150, {255, 236, 200});
       framedBox(s, 206, 46, 108, 40, {200, 170, 120}, {255, 248, 230}, 1);
       qaDisc(s, 260, 118, 20, set.picture);
       qaDisc(s, 260, 118, 12, lighter(set.picture, 70));
@@ -129,10 +127,10 @@ void questAttendance(SheetArt& a) {
   // The glow around the day's cell, pulsing over four frames.
   a.sheet("V/QuestArt/Quest_2019_07_18_Img01", 4, 68, 63, [](SDL_Surface* s, int f, int x) {
     const Rgb c{255, static_cast<uint8_t>(200 + 15 * f), 40};
-    qaBox(s, x, 0, 68, 3, c);
-    qaBox(s, x, 60, 68, 3, c);
-    qaBox(s, x, 0, 3, 63, c);
-    qaBox(s, x + 65, 0, 3, 63, c);
+    paint(s, x, 0, 68, 3, c);
+    paint(s, x, 60, 68, 3, c);
+    paint(s, x, 0, 3, 63, c);
+    paint(s, x + 65, 0, 3, 63, c);
   });
   a.sheet("V/QuestArt/Quest_2019_07_18_Img02", 1, 62, 57, [&](SDL_Surface* s, int, int) {
     qaDisc(s, 31, 29, 22, {220, 40, 60, 210});
@@ -163,13 +161,13 @@ void questFruits(SheetArt& a) {
   a.image("sprites/V/QuestArt/Quest_2019_04_01_Back.jpg", 324, 330, [](SDL_Surface* s) {
     qaGradient(s, 0, 0, 324, 330, {180, 235, 255}, {120, 200, 110});
     qaDisc(s, 100, 190, 92, {70, 160, 60});  // the tree's crown
-    qaBox(s, 90, 270, 20, 40, {120, 80, 40});
+    paint(s, 90, 270, 20, 40, {120, 80, 40});
     framedBox(s, 212, 108, 92, 34, {110, 40, 0}, {255, 244, 210}, 2);
   });
   const Rgb kFruit[5] = {{230, 40, 40}, {255, 170, 30}, {250, 220, 40}, {160, 60, 200}, {240, 90, 140}};
   a.sheet("V/QuestArt/Quest_2018_04_05_Img01", 5, 40, 40, [&](SDL_Surface* s, int f, int x) {
     qaDisc(s, x + 20, 22, 16, kFruit[f]);
-    qaBox(s, x + 19, 2, 3, 6, {80, 50, 20});
+    paint(s, x + 19, 2, 3, 6, {80, 50, 20});
   });
   a.sheet("V/QuestArt/Quest_2015_04_02_Count", 10, 16, 22, [&](SDL_Surface* s, int i, int x) {
     a.text(s, std::to_string(i), 15, {x, 0, 16, 22}, {110, 40, 0});
@@ -193,7 +191,7 @@ void questRewardIcons(SheetArt& a) {
     });
   a.image("itemimg/item_3897.png", 40, 36, [](SDL_Surface* s) {
     framedBox(s, 0, 0, 40, 36, {255, 255, 255}, {255, 140, 40}, 2);
-    qaBox(s, 17, 2, 6, 32, {220, 30, 40});
+    paint(s, 17, 2, 6, 32, {220, 30, 40});
   });
 }
 

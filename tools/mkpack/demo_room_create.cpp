@@ -11,14 +11,12 @@ namespace mkpack {
 
 namespace {
 
-const Rgb kRim{255, 214, 107}, kField{236, 246, 255}, kFieldEdge{120, 170, 230};
-
-void paintBox(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
+const Rgb kField{236, 246, 255}, kFieldEdge{120, 170, 230};
 
 // A dialog body with its title band; the rows below are left for the client.
 void dialogBody(SheetArt& a, SDL_Surface* s, int x, int w, int h, Rgb body, const std::string& title) {
-  framedBox(s, x, 0, w, h, kRim, body, 3);
-  paintBox(s, x + 8, 8, w - 16, 38, lighter(body, 30));
+  framedBox(s, x, 0, w, h, kGoldRim, body, 3);
+  paint(s, x + 8, 8, w - 16, 38, lighter(body, 30));
   a.text(s, title, 17, {x, 8, w, 38}, {255, 255, 255});
 }
 
@@ -26,7 +24,7 @@ void dialogBody(SheetArt& a, SDL_Surface* s, int x, int w, int h, Rgb body, cons
 // darker column under the row labels.
 void formBlock(SDL_Surface* s, int x, int y, int w, int h, Rgb body) {
   framedBox(s, x + 20, y, w - 40, h, kFieldEdge, {214, 236, 255}, 1);
-  paintBox(s, x + 21, y + 1, 88, h - 2, lighter(body, 18));
+  paint(s, x + 21, y + 1, 88, h - 2, lighter(body, 18));
 }
 
 void fieldBox(SDL_Surface* s, int x, int y, int w, int h) { framedBox(s, x, y, w, h, kFieldEdge, kField, 1); }
@@ -35,7 +33,7 @@ void fieldBox(SDL_Surface* s, int x, int y, int w, int h) { framedBox(s, x, y, w
 void mapTiles(SDL_Surface* s, int x, int y, int rows) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < 7; ++c)
-      paintBox(s, x + 48 * c, y + 44 * r, 40, 36, (r + c) % 2 ? Rgb{70, 150, 80} : Rgb{90, 170, 100});
+      paint(s, x + 48 * c, y + 44 * r, 40, 36, (r + c) % 2 ? Rgb{70, 150, 80} : Rgb{90, 170, 100});
 }
 
 void createDialogs(SheetArt& a) {
@@ -60,9 +58,9 @@ void createDialogs(SheetArt& a) {
     framedBox(s, x + 20, 162, 380, 200, kFieldEdge, lighter(green, 10), 2);
     for (int k = 0; k < 4; ++k) {
       const int cx = x + 70 + 94 * k;
-      framedBox(s, cx - 30, 190, 60, 60, kRim, Rgb{Uint8(120 + 30 * k), 60, Uint8(90 + 20 * k)}, 2);
-      paintBox(s, cx - 8, 206, 6, 6, {255, 255, 255});
-      paintBox(s, cx + 4, 206, 6, 6, {255, 255, 255});
+      framedBox(s, cx - 30, 190, 60, 60, kGoldRim, Rgb{Uint8(120 + 30 * k), 60, Uint8(90 + 20 * k)}, 2);
+      paint(s, cx - 8, 206, 6, 6, {255, 255, 255});
+      paint(s, cx + 4, 206, 6, 6, {255, 255, 255});
     }
     a.text(s, "Boss, ải và phần thưởng: chọn trong phòng chờ", 12, {x + 20, 290, 380, 30}, {255, 255, 255});
   });
@@ -83,26 +81,26 @@ void towerBosses(SheetArt& a) {
   for (int k = 0; k < 3; ++k)
     a.sheet(std::string("Boss/") + kinds[k] + "_walk_Down", 1, 90, 90, [&](SDL_Surface* s, int, int x) {
       framedBox(s, x + 8, 8, 74, 78, {30, 30, 40}, bodies[k], 4);
-      paintBox(s, x + 26, 30, 12, 12, {255, 255, 255});
-      paintBox(s, x + 52, 30, 12, 12, {255, 255, 255});
-      paintBox(s, x + 32, 60, 26, 6, {60, 20, 20});
+      paint(s, x + 26, 30, 12, 12, {255, 255, 255});
+      paint(s, x + 52, 30, 12, 12, {255, 255, 255});
+      paint(s, x + 32, 60, 26, 6, {60, 20, 20});
     });
 }
 
 void practiceQuestion(SheetArt& a) {
   a.sheet("V/Lobby/Dlg_LB-PracticeTutorial", 1, 320, 300, [&](SDL_Surface* s, int, int x) {
     dialogBody(a, s, x, 320, 300, {16, 60, 112}, "LUYỆN TẬP");
-    paintBox(s, x + 26, 62, 268, 2, kFieldEdge);  // over the explanation
-    paintBox(s, x + 12, 250, 296, 36, {12, 44, 90});
+    paint(s, x + 26, 62, 268, 2, kFieldEdge);  // over the explanation
+    paint(s, x + 12, 250, 296, 36, {12, 44, 90});
   });
   a.button("V/Lobby/LB_Bt_AdviceQuickjoin", "BẮT ĐẦU", 102, 40, {220, 110, 20}, 15);
 }
 
 void smallLock(SheetArt& a) {
   a.sheet("V/Etc/Lock_Small_Blue", 1, 13, 14, [](SDL_Surface* s, int, int x) {
-    paintBox(s, x + 3, 0, 7, 2, {150, 200, 255});
-    paintBox(s, x + 2, 1, 2, 6, {150, 200, 255});
-    paintBox(s, x + 9, 1, 2, 6, {150, 200, 255});
+    paint(s, x + 3, 0, 7, 2, {150, 200, 255});
+    paint(s, x + 2, 1, 2, 6, {150, 200, 255});
+    paint(s, x + 9, 1, 2, 6, {150, 200, 255});
     framedBox(s, x, 6, 13, 8, {30, 70, 140}, {110, 170, 240}, 1);
   });
 }

@@ -17,8 +17,6 @@ namespace mkpack {
 
 namespace {
 
-void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 using Art = SheetArt;
 
 void stage(SDL_Surface* s, Rgb top, Rgb bottom) {

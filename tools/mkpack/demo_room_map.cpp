@@ -6,49 +6,28 @@
 #include <string>
 
 #include "json.h"
+#include "mkpack/demo_art.h"
 #include "mkpack/mkpack.h"
 
 namespace mkpack {
 
 namespace {
 
-struct Rgb {
-  uint8_t r, g, b;
-};
+void mapPaint(SDL_Surface* s, int x, int y, int w, int h, Rgb c, uint8_t a = 255) { fill(s, x, y, w, h, c.r, c.g, c.b, a); }
 
-void paint(SDL_Surface* s, int x, int y, int w, int h, Rgb c, uint8_t a = 255) { fill(s, x, y, w, h, c.r, c.g, c.b, a); }
-
-Rgb shade(Rgb c, int pct) {
+Rgb mapShade(Rgb c, int pct) {
   auto f = [pct](uint8_t v) { return static_cast<uint8_t>(std::min(255, v * pct / 100)); };
   return {f(c.r), f(c.g), f(c.b)};
-}
-
-json cell(int l, int w, int h) { return json{{"l", l}, {"t", 0}, {"r", l + w}, {"b", h}, {"ax", 0}, {"ay", 0}}; }
-
-// A sheet the room pieces press: 0 normal, 1 pressed, 2 disabled, 3 lit.
-// Sheets another piece of the demo already made are left as they are.
-template <class Draw>
-void buttonSheet4(std::vector<Entry>& out, json& manifest, const std::string& name, int w, int h, Draw draw) {
-  if (manifest.contains(name)) return;
-  SDL_Surface* s = newSurface(4 * w, h);
-  json frames = json::array();
-  for (int i = 0; i < 4; ++i) {
-    draw(s, i, i * w);
-    frames.push_back(cell(i * w, w, h));
-  }
-  out.push_back({"sprites/" + name + ".png", png(s)});
-  SDL_FreeSurface(s);
-  manifest[name] = {{"frames", frames}};
 }
 
 // A rounded chip with a rim; `state` dims it (2) or lights its rim (1, 3).
 void chip(SDL_Surface* s, int x, int w, int h, Rgb body, int state) {
   const Rgb rim = state == 3 ? Rgb{255, 240, 150} : state == 1 ? Rgb{255, 214, 107} : Rgb{235, 245, 255};
-  const Rgb fillc = state == 2 ? Rgb{90, 96, 110} : state == 1 ? shade(body, 70) : body;
-  paint(s, x + 2, 0, w - 4, h, state == 2 ? Rgb{120, 126, 140} : rim);
-  paint(s, x, 2, w, h - 4, state == 2 ? Rgb{120, 126, 140} : rim);
-  paint(s, x + 3, 3, w - 6, h - 6, fillc);
-  paint(s, x + 3, 3, w - 6, (h - 6) / 3, shade(fillc, 125));  // a highlight band
+  const Rgb fillc = state == 2 ? Rgb{90, 96, 110} : state == 1 ? mapShade(body, 70) : body;
+  mapPaint(s, x + 2, 0, w - 4, h, state == 2 ? Rgb{120, 126, 140} : rim);
+  mapPaint(s, x, 2, w, h - 4, state == 2 ? Rgb{120, 126, 140} : rim);
+  mapPaint(s, x + 3, 3, w - 6, h - 6, fillc);
+  mapPaint(s, x + 3, 3, w - 6, (h - 6) / 3, mapShade(fillc, 125));  // a highlight band
 }
 
 // The team colours of teams 0-7 (0 blue, 1 red as the fallback buttons say).
@@ -61,28 +40,28 @@ void teamButtons(std::vector<Entry>& out, json& manifest) {
   char name[64];
   for (int i = 0; i < 4; ++i) {
     std::snprintf(name, sizeof name, "V/Prepare/PRE_SelTeam-4_%02d", i);
-    buttonSheet4(out, manifest, name, 66, 44,
-                 [i](SDL_Surface* s, int st, int x) { chip(s, x, 66, 44, kTeam[kFour[i]], st); });
+    frameStrip(out, manifest, name, 4, 66, 44,
+               [i](SDL_Surface* s, int st, int x) { chip(s, x, 66, 44, kTeam[kFour[i]], st); });
   }
   for (int k = 0; k < 8; ++k) {
     std::snprintf(name, sizeof name, "V/Prepare/PRE_SelTeam-Basic%02d", k);
-    buttonSheet4(out, manifest, name, 33, 44,
-                 [k](SDL_Surface* s, int st, int x) { chip(s, x, 33, 44, kTeam[kEight[k]], st); });
+    frameStrip(out, manifest, name, 4, 33, 44,
+               [k](SDL_Surface* s, int st, int x) { chip(s, x, 33, 44, kTeam[kEight[k]], st); });
   }
-  buttonSheet4(out, manifest, "V/Prepare/PRE_SelTeamClover_00", 66, 44,
-               [](SDL_Surface* s, int st, int x) { chip(s, x, 66, 44, kTeam[1], st); });
-  buttonSheet4(out, manifest, "V/Prepare/PRE_SelTeamClover_01", 66, 44,
-               [](SDL_Surface* s, int st, int x) { chip(s, x, 66, 44, kTeam[0], st); });
+  frameStrip(out, manifest, "V/Prepare/PRE_SelTeamClover_00", 4, 66, 44,
+             [](SDL_Surface* s, int st, int x) { chip(s, x, 66, 44, kTeam[1], st); });
+  frameStrip(out, manifest, "V/Prepare/PRE_SelTeamClover_01", 4, 66, 44,
+             [](SDL_Surface* s, int st, int x) { chip(s, x, 66, 44, kTeam[0], st); });
 }
 
 // The map button: a folded map on a green chip.
 void mapButton(std::vector<Entry>& out, json& manifest) {
-  buttonSheet4(out, manifest, "V/Prepare/PRE_Bt_Selectmap", 124, 48, [](SDL_Surface* s, int st, int x) {
+  frameStrip(out, manifest, "V/Prepare/PRE_Bt_Selectmap", 4, 124, 48, [](SDL_Surface* s, int st, int x) {
     chip(s, x, 124, 48, {40, 150, 90}, st);
     const uint8_t a = st == 2 ? 120 : 255;
-    for (int p = 0; p < 3; ++p) paint(s, x + 42 + 14 * p, 12, 13, 24, p % 2 ? Rgb{220, 205, 150} : Rgb{245, 232, 180}, a);
-    paint(s, x + 48, 18, 24, 3, {200, 60, 50}, a);  // a route across the folds
-    paint(s, x + 70, 18, 3, 12, {200, 60, 50}, a);
+    for (int p = 0; p < 3; ++p) mapPaint(s, x + 42 + 14 * p, 12, 13, 24, p % 2 ? Rgb{220, 205, 150} : Rgb{245, 232, 180}, a);
+    mapPaint(s, x + 48, 18, 24, 3, {200, 60, 50}, a);  // a route across the folds
+    mapPaint(s, x + 70, 18, 3, 12, {200, 60, 50}, a);
   });
 }
 
@@ -92,17 +71,17 @@ void thumbnail(std::vector<Entry>& out, const std::string& map, Rgb floor, Rgb b
   for (const Entry& e : out)
     if (e.name == path) return;
   SDL_Surface* s = newSurface(148, 128);
-  paint(s, 0, 0, 148, 128, shade(floor, 80));
+  mapPaint(s, 0, 0, 148, 128, mapShade(floor, 80));
   for (int r = 0; r < 13; ++r)
     for (int c = 0; c < 15; ++c) {
       seed = seed * 1103515245u + 12345u;
       const int x = 2 + c * 9 + 4, y = 2 + r * 9 + 4;
       const bool solid = r % 2 == 1 && c % 2 == 1;
       const bool box = !solid && (seed >> 16) % 5 == 0;
-      paint(s, x, y, 8, 8, solid ? block : box ? Rgb{190, 140, 80} : floor);
+      mapPaint(s, x, y, 8, 8, solid ? block : box ? Rgb{190, 140, 80} : floor);
     }
-  paint(s, 0, 0, 148, 2, {255, 255, 255});
-  paint(s, 0, 126, 148, 2, {255, 255, 255});
+  mapPaint(s, 0, 0, 148, 2, {255, 255, 255});
+  mapPaint(s, 0, 126, 148, 2, {255, 255, 255});
   out.push_back({path, png(s)});
   SDL_FreeSurface(s);
 }

@@ -17,21 +17,11 @@ namespace {
 
 using Paint = std::function<void(SDL_Surface*, int frame, int x, int y)>;
 
-void px(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
-void disc(SDL_Surface* s, int cx, int cy, int r, Rgb c, int fromY = -1000) {
-  for (int dy = -r; dy <= r; ++dy) {
-    if (cy + dy < fromY) continue;
-    const int half = static_cast<int>(std::sqrt(double(r * r - dy * dy)));
-    px(s, cx - half, cy + dy, 2 * half + 1, 1, c);
-  }
-}
-
-void ring(SDL_Surface* s, int cx, int cy, int rx, int ry, double width, Rgb c) {
+void ovalRing(SDL_Surface* s, int cx, int cy, int rx, int ry, double width, Rgb c) {
   for (int y = -ry; y <= ry; ++y)
     for (int x = -rx; x <= rx; ++x) {
       const double d = std::sqrt(double(x * x) / (rx * rx) + double(y * y) / (ry * ry));
-      if (d <= 1 && d >= 1 - width) px(s, cx + x, cy + y, 1, 1, c);
+      if (d <= 1 && d >= 1 - width) paint(s, cx + x, cy + y, 1, 1, c);
     }
 }
 
@@ -55,17 +45,17 @@ const char* const kDirs[4] = {"Left", "Up", "Right", "Down"};
 
 // The team-coloured layer: cap and shirt, arms up when cheering.
 void adjustLayer(SDL_Surface* s, int x, int y, int dir, bool cheer) {
-  px(s, x + 9, y + 5, 22, 7, kCap);
-  if (dir == 0) px(s, x + 3, y + 10, 10, 3, kCap);  // the peak shows the facing
-  if (dir == 2) px(s, x + 27, y + 10, 10, 3, kCap);
-  if (dir == 3) px(s, x + 12, y + 11, 16, 3, kCap);
-  px(s, x + 11, y + 30, 18, 14, kShirt);
+  paint(s, x + 9, y + 5, 22, 7, kCap);
+  if (dir == 0) paint(s, x + 3, y + 10, 10, 3, kCap);  // the peak shows the facing
+  if (dir == 2) paint(s, x + 27, y + 10, 10, 3, kCap);
+  if (dir == 3) paint(s, x + 12, y + 11, 16, 3, kCap);
+  paint(s, x + 11, y + 30, 18, 14, kShirt);
   if (cheer) {
-    px(s, x + 5, y + 18, 5, 14, kShirt);
-    px(s, x + 30, y + 18, 5, 14, kShirt);
+    paint(s, x + 5, y + 18, 5, 14, kShirt);
+    paint(s, x + 30, y + 18, 5, 14, kShirt);
   } else {
-    px(s, x + 7, y + 31, 4, 10, kShirt);
-    px(s, x + 29, y + 31, 4, 10, kShirt);
+    paint(s, x + 7, y + 31, 4, 10, kShirt);
+    paint(s, x + 29, y + 31, 4, 10, kShirt);
   }
 }
 
@@ -75,21 +65,21 @@ void staticLayer(SDL_Surface* s, int x, int y, int dir, int step, bool eyesShut,
   if (dir != 1) {
     const int ey = y + 19;
     auto eye = [&](int ex) {
-      if (eyesShut) px(s, ex - 1, ey + 1, 4, 1, kEye);
-      else px(s, ex, ey, 2, 3, kEye);
+      if (eyesShut) paint(s, ex - 1, ey + 1, 4, 1, kEye);
+      else paint(s, ex, ey, 2, 3, kEye);
     };
     if (dir == 3) eye(x + 15), eye(x + 23);
     if (dir == 0) eye(x + 12);
     if (dir == 2) eye(x + 26);
-    if (dir == 3) px(s, x + 18, y + 25, 4, 1, {200, 90, 90});
+    if (dir == 3) paint(s, x + 18, y + 25, 4, 1, {200, 90, 90});
   }
   if (!legs) return;
   const int swing[5] = {0, 3, 0, -3, 0};
   const int d = swing[step % 5];
-  px(s, x + 13 + d, y + 44, 5, 8, kLeg);
-  px(s, x + 22 - d, y + 44, 5, 8, kLeg);
-  px(s, x + 12 + d, y + 51, 7, 4, kShoe);
-  px(s, x + 21 - d, y + 51, 7, 4, kShoe);
+  paint(s, x + 13 + d, y + 44, 5, 8, kLeg);
+  paint(s, x + 22 - d, y + 44, 5, 8, kLeg);
+  paint(s, x + 12 + d, y + 51, 7, 4, kShoe);
+  paint(s, x + 21 - d, y + 51, 7, 4, kShoe);
 }
 
 void character(std::vector<Entry>& out, json& manifest, const std::string& cid) {
@@ -112,7 +102,7 @@ void character(std::vector<Entry>& out, json& manifest, const std::string& cid) 
         [&](SDL_Surface* s, int f, int x, int y) { adjustLayer(s, x, y, f, false); });
   strip(out, manifest, base + "SlideJumpLayerStatic", 4, 40, 56, [&](SDL_Surface* s, int f, int x, int y) {
     staticLayer(s, x, y, f, 0, false, false);
-    px(s, x + 11, y + 44, 18, 5, kLeg);
+    paint(s, x + 11, y + 44, 18, 5, kLeg);
   });
   // Trapped (frames 0-1, eyes shut) and down (2-3).
   strip(out, manifest, base + "DieLayerAdjust", 4, 40, 56,
@@ -120,7 +110,7 @@ void character(std::vector<Entry>& out, json& manifest, const std::string& cid) 
   strip(out, manifest, base + "DieLayerStatic", 4, 40, 56, [&](SDL_Surface* s, int f, int x, int y) {
     staticLayer(s, x, y, 3, f % 2 ? 1 : 3, true, true);
     if (f < 2) {  // the water bubble of a trapped player
-      ring(s, x + 20, y + 29, 19, 27, 0.1, {200, 240, 255, 230});
+      ovalRing(s, x + 20, y + 29, 19, 27, 0.1, {200, 240, 255, 230});
       disc(s, x + 11, y + 12, 3, {255, 255, 255, 220});
     }
   });
@@ -136,13 +126,13 @@ void owl(std::vector<Entry>& out, json& manifest) {
   for (int dir = 0; dir < 4; ++dir)
     strip(out, manifest, std::string("Ship/Ship01-") + kDirs[dir], 2, 60, 30,
           [&](SDL_Surface* s, int f, int x, int y) {
-            ring(s, x + 30, y + 15, 26, 13, 1.0, body);
-            px(s, x + 2, y + 8 - 3 * f, 12, 10, wing);
-            px(s, x + 46, y + 8 - 3 * f, 12, 10, wing);
-            if (dir != 1) ring(s, x + 30, y + 17, 14, 9, 1.0, belly);
-            if (dir == 3) px(s, x + 27, y + 10, 6, 5, beak);
-            if (dir == 0) px(s, x + 4, y + 14, 6, 5, beak);
-            if (dir == 2) px(s, x + 50, y + 14, 6, 5, beak);
+            ovalRing(s, x + 30, y + 15, 26, 13, 1.0, body);
+            paint(s, x + 2, y + 8 - 3 * f, 12, 10, wing);
+            paint(s, x + 46, y + 8 - 3 * f, 12, 10, wing);
+            if (dir != 1) ovalRing(s, x + 30, y + 17, 14, 9, 1.0, belly);
+            if (dir == 3) paint(s, x + 27, y + 10, 6, 5, beak);
+            if (dir == 0) paint(s, x + 4, y + 14, 6, 5, beak);
+            if (dir == 2) paint(s, x + 50, y + 14, 6, 5, beak);
           },
           10, -26);
 }
@@ -150,8 +140,8 @@ void owl(std::vector<Entry>& out, json& manifest) {
 void shields(std::vector<Entry>& out, json& manifest) {
   auto bubble = [](Rgb edge, Rgb glint) {
     return [=](SDL_Surface* s, int f, int x, int y) {
-      ring(s, x + 24, y + 31, 23, 30, 1.0, {edge.r, edge.g, edge.b, 60});
-      ring(s, x + 24, y + 31, 23, 30, 0.12, edge);
+      ovalRing(s, x + 24, y + 31, 23, 30, 1.0, {edge.r, edge.g, edge.b, 60});
+      ovalRing(s, x + 24, y + 31, 23, 30, 0.12, edge);
       disc(s, x + 14 + 2 * f, y + 12, 3, glint);
     };
   };
@@ -164,28 +154,28 @@ void shields(std::vector<Entry>& out, json& manifest) {
 // Pet 5: a round chick.
 void chick(std::vector<Entry>& out, json& manifest) {
   const Rgb yellow{250, 220, 60}, beak{240, 130, 30};
-  auto paint = [&](int dir, int bob, bool shut, bool sweat) {
+  auto chickFrame = [&](int dir, int bob, bool shut, bool sweat) {
     return [=](SDL_Surface* s, int, int x, int y) {
       disc(s, x + 12, y + 13 - bob, 9, yellow);
       if (dir != 1) {
-        if (shut) px(s, x + 7, y + 11 - bob, 3, 1, kEye), px(s, x + 14, y + 11 - bob, 3, 1, kEye);
-        else px(s, x + 8, y + 10 - bob, 2, 2, kEye), px(s, x + 14, y + 10 - bob, 2, 2, kEye);
-        px(s, dir == 0 ? x + 2 : dir == 2 ? x + 19 : x + 10, y + 14 - bob, 4, 3, beak);
+        if (shut) paint(s, x + 7, y + 11 - bob, 3, 1, kEye), paint(s, x + 14, y + 11 - bob, 3, 1, kEye);
+        else paint(s, x + 8, y + 10 - bob, 2, 2, kEye), paint(s, x + 14, y + 10 - bob, 2, 2, kEye);
+        paint(s, dir == 0 ? x + 2 : dir == 2 ? x + 19 : x + 10, y + 14 - bob, 4, 3, beak);
       }
-      px(s, x + 8, y + 21, 3, 2, beak);
-      px(s, x + 13, y + 21, 3, 2, beak);
+      paint(s, x + 8, y + 21, 3, 2, beak);
+      paint(s, x + 13, y + 21, 3, 2, beak);
       if (sweat) disc(s, x + 20, y + 5, 2, {120, 200, 255});
     };
   };
   strip(out, manifest, "Pet/5_Blink", 2, 24, 24, [&](SDL_Surface* s, int f, int x, int y) {
-    paint(3, 0, f == 1, false)(s, f, x, y);
+    chickFrame(3, 0, f == 1, false)(s, f, x, y);
   });
   manifest["Pet/5_Blink"]["seq"] = {{0, 60}, {1, 4}};
   for (int dir = 0; dir < 4; ++dir)
     strip(out, manifest, std::string("Pet/5_Walking") + kDirs[dir], 2, 24, 24,
-          [&](SDL_Surface* s, int f, int x, int y) { paint(dir, f * 2, false, false)(s, f, x, y); });
+          [&](SDL_Surface* s, int f, int x, int y) { chickFrame(dir, f * 2, false, false)(s, f, x, y); });
   strip(out, manifest, "Pet/5_Fluster", 2, 24, 24,
-        [&](SDL_Surface* s, int f, int x, int y) { paint(3, f, true, true)(s, f, x, y); });
+        [&](SDL_Surface* s, int f, int x, int y) { chickFrame(3, f, true, true)(s, f, x, y); });
 }
 
 void footprints(std::vector<Entry>& out, json& manifest) {
@@ -196,8 +186,8 @@ void footprints(std::vector<Entry>& out, json& manifest) {
             const bool across = dir == 0 || dir == 2;
             // Two shoe prints, one a step ahead of the other.
             for (int k = 0; k < 2; ++k) {
-              if (across) px(s, x + 1 + 9 * k, y + 1 + 6 * ((k + f) % 2), 8, 4, print);
-              else px(s, x + 3 + 9 * k, y + 4 * ((k + f) % 2), 5, 8, print);
+              if (across) paint(s, x + 1 + 9 * k, y + 1 + 6 * ((k + f) % 2), 8, 4, print);
+              else paint(s, x + 3 + 9 * k, y + 4 * ((k + f) % 2), 5, 8, print);
             }
           },
           -10, 8);

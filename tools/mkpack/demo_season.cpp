@@ -15,10 +15,6 @@ namespace {
 
 using Painter = std::function<void(SDL_Surface*, int x0, int size, bool landed)>;
 
-void dot(SDL_Surface* s, int x, int y, Rgb c) {
-  if (x >= 0 && y >= 0 && x < s->w && y < s->h) fill(s, x, y, 1, 1, c.r, c.g, c.b, c.a);
-}
-
 // A sheet of two square frames of `size`: falling, then landed.
 void flakeSheet(std::vector<Entry>& out, json& manifest, const std::string& name, int size, const Painter& paint) {
   if (manifest.contains(name)) return;

@@ -10,11 +10,11 @@ namespace mkpack {
 
 namespace {
 
-const Rgb kGold{255, 214, 107}, kDeep{12, 34, 80, 255}, kBand{30, 70, 140};
+const Rgb kSettingsDeep{12, 34, 80, 255}, kBand{30, 70, 140};
 
 void optionsFrame(SheetArt& a) {
   a.sheet("V/Etc/Dlg_Option", 1, 408, 490, [&](SDL_Surface* s, int, int x) {
-    framedBox(s, x, 0, 408, 490, kGold, kDeep, 3);
+    framedBox(s, x, 0, 408, 490, kGoldRim, kSettingsDeep, 3);
     fill(s, x + 6, 6, 396, 34, kBand.r, kBand.g, kBand.b, 255);
     a.text(s, "TÙY CHỌN", 16, {x, 6, 408, 34}, {255, 236, 160});
     // The two volume tracks: from the knob's leftmost to its rightmost place.
@@ -31,7 +31,7 @@ void optionsFrame(SheetArt& a) {
 void optionsTab(SheetArt& a, const std::string& name) {
   a.sheet(name, 5, 80, 24, [&](SDL_Surface* s, int i, int x) {
     const Rgb body = i == 3 ? Rgb{40, 110, 200} : i == 4 ? Rgb{30, 80, 150} : Rgb{20, 50, 100};
-    framedBox(s, x, 0, 80, 24, i == 3 ? kGold : Rgb{90, 130, 190}, body);
+    framedBox(s, x, 0, 80, 24, i == 3 ? kGoldRim : Rgb{90, 130, 190}, body);
   });
 }
 
@@ -49,7 +49,7 @@ void volumeKnob(SheetArt& a) {
 
 void macroFrame(SheetArt& a) {
   a.sheet("V/Etc/Dlg_Macro", 1, 312, 400, [&](SDL_Surface* s, int, int x) {
-    framedBox(s, x, 0, 312, 400, kGold, kDeep, 3);
+    framedBox(s, x, 0, 312, 400, kGoldRim, kSettingsDeep, 3);
     fill(s, x + 6, 6, 300, 34, kBand.r, kBand.g, kBand.b, 255);
     a.text(s, "CÂU LỆNH NHANH", 16, {x, 6, 312, 34}, {255, 236, 160});
     a.text(s, "Alt + số: điền câu vào ô chat", 11, {x, 44, 312, 20}, {190, 220, 255});

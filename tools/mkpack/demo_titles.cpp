@@ -13,20 +13,18 @@ namespace {
 
 const Rgb kTitleRim{255, 214, 107}, kTitleNavy{16, 48, 110, 240}, kTitleWell{24, 62, 128};
 
-void titleBox(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 // A plain up or down arrow in a 19 x 18 box.
 void scrollArrow(SDL_Surface* s, int x, int y, bool down) {
   framedBox(s, x, y, 19, 18, {120, 170, 230}, {40, 90, 170}, 1);
   for (int k = 0; k < 5; ++k) {
     const int row = down ? y + 6 + k : y + 11 - k;
-    titleBox(s, x + 5 + k, row, 9 - 2 * k, 1, {255, 255, 255});
+    paint(s, x + 5 + k, row, 9 - 2 * k, 1, {255, 255, 255});
   }
 }
 
 void titleColumnWell(SDL_Surface* s, int column, int scrollColumn) {
   framedBox(s, column - 2, 36, 129, 136, {90, 140, 210}, kTitleWell, 1);
-  titleBox(s, scrollColumn, 57, 19, 95, {14, 36, 80});
+  paint(s, scrollColumn, 57, 19, 95, {14, 36, 80});
   scrollArrow(s, scrollColumn, 39, false);
   scrollArrow(s, scrollColumn, 152, true);
 }
@@ -62,8 +60,8 @@ void titleBoards(SheetArt& a) {
 // A five-pointed star of diamonds in a 14 x 14 box.
 void starAt(SDL_Surface* s, int x, Rgb c) {
   for (int k = 0; k < 7; ++k) {
-    titleBox(s, x + 7 - k, 1 + k, 2 * k + 1, 1, c);
-    titleBox(s, x + 7 - k, 13 - k, 2 * k + 1, 1, c);
+    paint(s, x + 7 - k, 1 + k, 2 * k + 1, 1, c);
+    paint(s, x + 7 - k, 13 - k, 2 * k + 1, 1, c);
   }
 }
 
@@ -75,7 +73,7 @@ void titleMarks(SheetArt& a) {
   a.sheet("V/MyInfo/MP_MyTitle_Star", 2, 15, 15,
           [](SDL_Surface* s, int f, int x) { starAt(s, x, f == 0 ? Rgb{255, 214, 60} : Rgb{255, 90, 200}); });
   a.sheet("V/MyInfo/MP_MyTitle_gauge", 1, 64, 15, [](SDL_Surface* s, int, int) {
-    for (int c = 0; c < 64; ++c) titleBox(s, c, 2, 1, 11, {static_cast<uint8_t>(60 + 3 * c), 200, 90});
+    for (int c = 0; c < 64; ++c) paint(s, c, 2, 1, 11, {static_cast<uint8_t>(60 + 3 * c), 200, 90});
   });
   // Two short lines, so the words stay whole inside the row.
   const char* const kStamps[3][2] = {{"Sắp", "xong"}, {"Nhận", "ngay"}, {"Đã", "nhận"}};

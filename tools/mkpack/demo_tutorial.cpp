@@ -13,12 +13,10 @@ namespace mkpack {
 
 namespace {
 
-void tutPaint(SDL_Surface* s, int x, int y, int w, int h, Rgb c) { fill(s, x, y, w, h, c.r, c.g, c.b, c.a); }
-
 void tutFramed(SDL_Surface* s, int x, int y, int w, int h, Rgb edge, Rgb body, int rim = 3) {
-  tutPaint(s, x + 2, y, w - 4, h, edge);
-  tutPaint(s, x, y + 2, w, h - 4, edge);
-  tutPaint(s, x + rim, y + rim, w - 2 * rim, h - 2 * rim, body);
+  paint(s, x + 2, y, w - 4, h, edge);
+  paint(s, x, y + 2, w, h - 4, edge);
+  paint(s, x + rim, y + rim, w - 2 * rim, h - 2 * rim, body);
 }
 
 json tutCell(int l, int w, int h, int ax = 0, int ay = 0) {
@@ -64,14 +62,14 @@ void tutBubbles(SDL_Surface* s, int x, int y, int n) {
   for (int i = 0; i < n; ++i) {
     const int d = 18 + (i % 3) * 6;
     tutFramed(s, x + i * 44, y + (i % 2) * 8, d, d, {200, 240, 255}, {90, 190, 255, 220}, 2);
-    tutPaint(s, x + i * 44 + 4, y + (i % 2) * 8 + 4, 5, 5, {255, 255, 255});
+    paint(s, x + i * 44 + 4, y + (i % 2) * 8 + 4, 5, 5, {255, 255, 255});
   }
 }
 
 void tutPanels(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   tutSheet(out, manifest, "V/Tutorial/joinwelcome", 1, 598, 478, [&](SDL_Surface* s, int, int x) {
     tutFramed(s, x, 0, 598, 478, kTutGold, {18, 110, 200, 248}, 4);
-    tutPaint(s, x + 4, 4, 590, 60, {12, 80, 160});
+    paint(s, x + 4, 4, 590, 60, {12, 80, 160});
     tutBubbles(s, x + 40, 18, 12);
     font.write(s, "CHÀO MỪNG!!", 34, {x, 130, 598, 60}, kTutCream);
     font.write(s, "Bạn đã đăng ký thành công", 20, {x, 200, 598, 30}, kTutWhite);
@@ -81,25 +79,25 @@ void tutPanels(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   });
   tutSheet(out, manifest, "V/Tutorial/TutorialIntro", 1, 598, 478, [&](SDL_Surface* s, int, int x) {
     tutFramed(s, x, 0, 598, 478, kTutGold, {18, 110, 200, 248}, 4);
-    tutPaint(s, x + 4, 4, 590, 60, {12, 80, 160});
+    paint(s, x + 4, 4, 590, 60, {12, 80, 160});
     tutBubbles(s, x + 40, 18, 12);
     font.write(s, "Hướng dẫn cho người tập sự", 24, {x, 100, 598, 40}, kTutCream);
     // Two little heroes facing each other.
     for (int k = 0; k < 2; ++k) {
       const int hx = x + 220 + k * 120;
       tutFramed(s, hx, 160, 40, 40, {60, 30, 10}, k ? Rgb{255, 200, 160} : Rgb{250, 210, 170}, 2);
-      tutPaint(s, hx - 4, 156, 48, 10, k ? Rgb{200, 40, 60} : Rgb{40, 90, 200});
-      tutPaint(s, hx + 4, 200, 32, 50, k ? Rgb{230, 120, 40} : Rgb{60, 160, 90});
+      paint(s, hx - 4, 156, 48, 10, k ? Rgb{200, 40, 60} : Rgb{40, 90, 200});
+      paint(s, hx + 4, 200, 32, 50, k ? Rgb{230, 120, 40} : Rgb{60, 160, 90});
     }
   });
   // Only its presence matters: it marks the art of the completion page.
   tutSheet(out, manifest, "V/Tutorial/joinHelp", 1, 8, 8, [&](SDL_Surface* s, int, int x) {
-    tutPaint(s, x, 0, 8, 8, kTutGold);
+    paint(s, x, 0, 8, 8, kTutGold);
   });
   tutSheet(out, manifest, "V/Tutorial/Tutorialback", 1, 598, 478, [&](SDL_Surface* s, int, int x) {
     tutFramed(s, x, 0, 598, 478, kTutGold, {16, 110, 60, 248}, 4);
-    tutPaint(s, x + 4, 4, 590, 40, {10, 80, 40});
-    for (int i = 0; i < 13; ++i) tutPaint(s, x + 24 + i * 44, 16, 16, 16, i % 2 ? kTutCream : Rgb{143, 240, 176});
+    paint(s, x + 4, 4, 590, 40, {10, 80, 40});
+    for (int i = 0; i < 13; ++i) paint(s, x + 24 + i * 44, 16, 16, 16, i % 2 ? kTutCream : Rgb{143, 240, 176});
     tutFramed(s, x + 120, 144, 360, 160, {60, 170, 100}, {10, 80, 40}, 2);
   });
   tutButton(font, out, manifest, "V/Tutorial/next-button", 102, 30, "TIẾP THEO", {230, 120, 30}, 13);
@@ -119,27 +117,27 @@ void tutStoryPages(LabelFont& font, std::vector<Entry>& out) {
   };
   for (int p = 0; p < 4; ++p) {
     SDL_Surface* s = newSurface(800, 600);
-    tutPaint(s, 0, 0, 800, 600, {24, 16, 8});
+    paint(s, 0, 0, 800, 600, {24, 16, 8});
     // The picture: sky, the mountain and what each page shows.
     tutFramed(s, 40, 30, 720, 360, {250, 238, 210}, p == 3 ? Rgb{20, 20, 40} : Rgb{120, 190, 240}, 6);
-    for (int k = 0; k < 12; ++k) tutPaint(s, 200 + k * 20, 380 - k * 22, 400 - k * 40, 22, {110, 90, 70});
-    tutPaint(s, 46, 330, 708, 54, {80, 140, 60});
+    for (int k = 0; k < 12; ++k) paint(s, 200 + k * 20, 380 - k * 22, 400 - k * 40, 22, {110, 90, 70});
+    paint(s, 46, 330, 708, 54, {80, 140, 60});
     if (p == 0) {
-      tutPaint(s, 370, 250, 60, 80, {10, 10, 20});
-      for (int k = 0; k < 6; ++k) tutPaint(s, 330 + k * 24, 230 - (k % 3) * 12, 14, 14, {150, 130, 110});
+      paint(s, 370, 250, 60, 80, {10, 10, 20});
+      for (int k = 0; k < 6; ++k) paint(s, 330 + k * 24, 230 - (k % 3) * 12, 14, 14, {150, 130, 110});
     } else {
-      tutPaint(s, 330, 200, 140, 130, {30, 24, 30});
+      paint(s, 330, 200, 140, 130, {30, 24, 30});
       tutFramed(s, 385, 250, 30, 30, {230, 180, 255}, {170, 60, 220}, 4);
     }
     for (int k = 0; k < 2; ++k) {
       const int hx = 250 + k * 260;
-      tutPaint(s, hx, 270, 30, 30, {250, 210, 170});
-      tutPaint(s, hx - 3, 266, 36, 8, k ? Rgb{200, 40, 60} : Rgb{40, 90, 200});
-      tutPaint(s, hx + 4, 300, 22, 30, k ? Rgb{230, 120, 40} : Rgb{60, 160, 90});
+      paint(s, hx, 270, 30, 30, {250, 210, 170});
+      paint(s, hx - 3, 266, 36, 8, k ? Rgb{200, 40, 60} : Rgb{40, 90, 200});
+      paint(s, hx + 4, 300, 22, 30, k ? Rgb{230, 120, 40} : Rgb{60, 160, 90});
     }
     if (p == 3) {
-      tutPaint(s, 640, 90, 14, 8, {255, 60, 60});
-      tutPaint(s, 670, 90, 14, 8, {255, 60, 60});
+      paint(s, 640, 90, 14, 8, {255, 60, 60});
+      paint(s, 670, 90, 14, 8, {255, 60, 60});
     }
     tutFramed(s, 40, 404, 720, 140, {250, 238, 210}, {250, 238, 210}, 2);
     font.write(s, "CỐT TRUYỆN — Trang " + std::to_string(p + 1), 18, {40, 408, 720, 28}, {120, 60, 10});
@@ -163,7 +161,7 @@ void tutLessonSigns(LabelFont& font, std::vector<Entry>& out, json& manifest) {
       out, manifest, "V/Game/UserGuide", 1, 150, 54,
       [&](SDL_Surface* s, int, int x) {
         tutFramed(s, x, 0, 150, 40, kTutGold, {8, 40, 96, 235}, 2);
-        for (int k = 0; k < 12; ++k) tutPaint(s, x + 16 + k, 40 + k, 14 - k, 1, kTutGold);
+        for (int k = 0; k < 12; ++k) paint(s, x + 16 + k, 40 + k, 14 - k, 1, kTutGold);
         font.write(s, "SÂN TẬP!", 15, {x, 0, 150, 40}, kTutCream);
       },
       16, 54);
@@ -172,7 +170,7 @@ void tutLessonSigns(LabelFont& font, std::vector<Entry>& out, json& manifest) {
         out, manifest, name, 1, w, 40,
         [&](SDL_Surface* s, int, int x) {
           tutFramed(s, x, 0, w, 40, {60, 60, 80}, {230, 230, 240}, 2);
-          tutPaint(s, x + 4, 30, w - 8, 6, {180, 180, 200});
+          paint(s, x + 4, 30, w - 8, 6, {180, 180, 200});
           font.write(s, label, 14, {x, 0, w, 32}, {30, 30, 50});
         },
         w / 2, 40);

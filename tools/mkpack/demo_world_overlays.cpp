@@ -5,12 +5,11 @@
 #include <functional>
 
 #include "json.h"
-
+#include "mkpack/demo_art.h"
 #include "mkpack/mkpack.h"
 
 namespace mkpack {
 namespace {
-
 
 // n frames of w x h side by side, pivot (ax, ay), painted by draw(s, i, x0);
 // skipped when the manifest already has the sheet.
@@ -26,13 +25,6 @@ void overlaySheet(std::vector<Entry>& out, json& manifest, const std::string& na
   out.push_back({"sprites/" + name + ".png", png(s)});
   SDL_FreeSurface(s);
   manifest[name] = {{"frames", frames}};
-}
-
-void disc(SDL_Surface* s, int cx, int cy, int r, uint8_t cr, uint8_t cg, uint8_t cb, uint8_t a) {
-  for (int y = -r; y <= r; ++y) {
-    const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - y * y)));
-    fill(s, cx - half, cy + y, 2 * half + 1, 1, cr, cg, cb, a);
-  }
 }
 
 }  // namespace
@@ -55,14 +47,14 @@ void addWorldOverlaysDemo(std::vector<Entry>& out, json& manifest) {
       fill(s, x0 + 6 + 7 * k, 8, 1, 26, 90, 60, glow / 2);
       fill(s, x0 + 6, 8 + 6 * k, 29, 1, 90, 60, glow / 2);
     }
-    if (i >= 4) disc(s, x0 + 20, 21, i >= 8 ? 12 : 5, 255, glow, 80, 200);
+    if (i >= 4) disc(s, x0 + 20, 21, i >= 8 ? 12 : 5, {255, glow, 80, 200});
   });
   // The trapped bubble: growing (0-5), whole (6) and bursting (7-9).
   overlaySheet(out, manifest, "Bomb/Bubble00", 10, 48, 56, 4, 52, [](SDL_Surface* s, int i, int x0) {
     const int r = i < 6 ? 10 + 3 * i : i == 6 ? 24 : 24 + 3 * (i - 6);
     const uint8_t a = static_cast<uint8_t>(i <= 6 ? 150 : 150 - 40 * (i - 6));
-    disc(s, x0 + 24, 30, r, 120, 200, 255, a);
-    disc(s, x0 + 24 - r / 3, 30 - r / 3, r / 5 + 1, 255, 255, 255, a);
+    disc(s, x0 + 24, 30, r, {120, 200, 255, a});
+    disc(s, x0 + 24 - r / 3, 30 - r / 3, r / 5 + 1, {255, 255, 255, a});
   });
   // My start arrow: a yellow arrow pointing down, two frames.
   overlaySheet(out, manifest, "V/Game/StartIndicator", 2, 40, 40, 0, 0, [](SDL_Surface* s, int i, int x0) {
