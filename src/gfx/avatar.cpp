@@ -69,16 +69,6 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
-// The drawn box of one composed frame, in 1x sheet coordinates.
-struct DrawnBox {
-  int minX = 1 << 30, minY = 1 << 30, maxX = -(1 << 30), maxY = -(1 << 30);
-  void grow(const SDL_Rect& r) {
-    if (r.w <= 0 || r.h <= 0) return;
-    minX = std::min(minX, r.x), minY = std::min(minY, r.y);
-    maxX = std::max(maxX, r.x + r.w), maxY = std::max(maxY, r.y + r.h);
-  }
-};
-
 }  // namespace
 
 AvatarParts parseAvatarParts(const std::string& list) {
@@ -205,6 +195,17 @@ const std::string& Gfx::resolveAvatarSheet(const std::string& name) {
 
 // The state of one composition, shared by its drawing steps.
 struct Gfx::Composer {
+  // The drawn box of one composed frame, in 1x sheet coordinates (a member
+  // type: a type of this file's anonymous namespace may not be a field).
+  struct DrawnBox {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -(1 << 30), maxY = -(1 << 30);
+    void grow(const SDL_Rect& r) {
+      if (r.w <= 0 || r.h <= 0) return;
+      minX = std::min(minX, r.x), minY = std::min(minY, r.y);
+      maxX = std::max(maxX, r.x + r.w), maxY = std::max(maxY, r.y + r.h);
+    }
+  };
+
   explicit Composer(Gfx& gfx) : g(gfx) {}
   Gfx& g;
   int team = 0;
@@ -424,7 +425,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   for (c.i = 0; c.i < c.frames.size(); ++c.i) {
     Frame& f = c.frames[c.i];
     c.R = SDL_Rect{f.l + 8, f.t + 24, f.r - f.l - 16, f.b - f.t - 24};
-    c.box = DrawnBox{};
+    c.box = Composer::DrawnBox{};
     c.tracking = true;
     for (const std::string& layer : layers) {
       if (layer[0] == '@') {

@@ -369,7 +369,9 @@ TEST_F(Couples, PageDaysRingGradesAndNameClicks) {
     EXPECT_EQ(pixel(kPageX + 248, kPageY + 125), coupleArgb(ringFrame(std::min<int>(grade, 15) - 1))) << grade;
     clickPage(kPageX + 400, kPageY + 140);
     EXPECT_EQ(modal, grade >= 15 ? 43 : 0) << grade;
-    if (grade >= 15) EXPECT_EQ(couple.mode, 6);
+    if (grade >= 15) {
+      EXPECT_EQ(couple.mode, 6);
+    }
   }
   EXPECT_TRUE(textCached("Bấm để đặt tên nhẫn", 11, kCouplePink, false));
 }

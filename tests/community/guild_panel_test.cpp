@@ -154,8 +154,12 @@ TEST_F(GuildMembers, ActionsByRole) {
     EXPECT_TRUE(buttonAt(536, 351));  // "Xem"
     EXPECT_EQ(buttonAt(425, 351), c.handOver);
     EXPECT_EQ(buttonAt(416, 351), c.officerButton);
-    if (c.kickRight) EXPECT_TRUE(buttonAt(c.kickRight - 3, 351));
-    if (!c.kickRight && !c.handOver) EXPECT_FALSE(buttonAt(493, 351));
+    if (c.kickRight) {
+      EXPECT_TRUE(buttonAt(c.kickRight - 3, 351));
+    }
+    if (!c.kickRight && !c.handOver) {
+      EXPECT_FALSE(buttonAt(493, 351));
+    }
   }
   // The master selecting themself sees only "Xem".
   guildState.selected = "Tester";
@@ -222,7 +226,9 @@ TEST_F(GuildManage, CapacityTiersAndFoundingDate) {
     guildState.guildTab = 4;
     open(g);
     EXPECT_TRUE(drawn(c.line, fitTextSize(c.line, 12, true, 168), kGoldText, true)) << c.line;
-    if (c.button) EXPECT_TRUE(drawn(c.button, 11, kWhite, true)) << c.button;
+    if (c.button) {
+      EXPECT_TRUE(drawn(c.button, 11, kWhite, true)) << c.button;
+    }
   }
   EXPECT_TRUE(drawn("Đã tối đa", 11, kLightBlue, false));
   guildState.guildTab = 1;

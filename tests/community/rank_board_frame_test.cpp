@@ -38,7 +38,7 @@ class RankBoardFrame : public zt::ClientFrameTest {
       return profile;
     };
     ts::addDemoLadder(opts, userOf, profileOf, book);
-    ts::addDemoPlayers(opts, {userOf, exists, profileOf, relationOf});
+    ts::addDemoPlayers(opts, {userOf, exists, profileOf, relationOf, nullptr});
     serve();
     proto->addAccount("demo", "secret1", R"({"username":"demo","level":21})");
     proto->addAccount("demo2", "secret2", R"({"username":"demo2","level":9})");

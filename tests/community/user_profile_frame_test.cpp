@@ -33,7 +33,7 @@ class UserProfileFrame : public zt::ClientFrameTest {
                                             {"stats", {{"wins", 30}, {"played", 52}}},
                                             {"lad", {{"g", 4}, {"w", 20}, {"l", 11}, {"rank", 15}}}};
                               },
-                              relationOf});
+                              relationOf, nullptr});
     serve();
     proto->addAccount("an", "secret1", R"({"username":"an","level":7,"blockrep":true})");
     proto->addAccount("bo", "secret2", R"({"username":"bo","level":4})");

@@ -64,7 +64,7 @@ class ProfileLink : public zt::GuildTest {
       if (proto) proto->server().post(std::move(step));
     });
     ts::addDemoPlayers(opts, {userOf, exists, [](const std::string& u) { return json{{"username", u}, {"level", 6}}; },
-                              relationOf});
+                              relationOf, nullptr});
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("demo", "demo1234", R"({"username":"demo","level":7})");
     proto->addAccount("demo2", "demo1234", R"({"username":"demo2","level":5})");

@@ -368,7 +368,9 @@ TEST_F(UserProfile, ProposeButtonByOwnCoupleState) {
     EXPECT_EQ(toastText, c.notice);
     EXPECT_EQ(couple.mode, c.mode);
     EXPECT_EQ(modal, c.mode ? 43 : 0);
-    if (c.mode) EXPECT_EQ(couple.name, "Cá Vàng");
+    if (c.mode) {
+      EXPECT_EQ(couple.name, "Cá Vàng");
+    }
   }
   modal = 0;
   PROF = nullptr;

@@ -68,7 +68,9 @@ TEST_F(BearDialog, KeyRulesRefuseBeforeAsking) {
     const int y = c.count >= 6 ? sixY(0) : c.count == 5 ? 321 : 348;
     atMouse(t, x, y, false);
     EXPECT_EQ(bearState.slots[0].state, 2) << c.message;
-    if (c.keys == 0 && c.hits < 3) EXPECT_EQ(bearState.message, kBearKeyHint) << "hovering says it";
+    if (c.keys == 0 && c.hits < 3) {
+      EXPECT_EQ(bearState.message, kBearKeyHint) << "hovering says it";
+    }
     atMouse(t + 10, x, y, true);
     EXPECT_EQ(bearState.message, c.message);
     EXPECT_EQ(gachaCalls(), before) << c.message;

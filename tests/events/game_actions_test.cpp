@@ -96,9 +96,12 @@ TEST_F(GameActions, DrawRepliesWriteTheMessageOrFailTheTurn) {
     zt::answerNewestCall(c.reply);
     EXPECT_EQ(bingState.phase, c.phase) << c.reply.dump();
     EXPECT_EQ(bingState.replied, c.replied) << c.reply.dump();
-    if (c.message) EXPECT_EQ(bingState.message, c.message);
-    if (c.phase == 0)
+    if (c.message) {
+      EXPECT_EQ(bingState.message, c.message);
+    }
+    if (c.phase == 0) {
       for (int lane : bingState.laneState) EXPECT_EQ(lane, 1);
+    }
   }
 }
 
@@ -119,7 +122,9 @@ TEST_F(GameActions, BoxRepliesFailWithoutABox) {
     EXPECT_TRUE(bigBox.replied);
     EXPECT_EQ(bigBox.failed, c.failed) << c.reply.dump();
     EXPECT_EQ(bigBox.errorText, c.text);
-    if (!c.failed) EXPECT_EQ(bigBox.memo, "Lời chúc");
+    if (!c.failed) {
+      EXPECT_EQ(bigBox.memo, "Lời chúc");
+    }
   }
 }
 

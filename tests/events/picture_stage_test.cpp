@@ -334,8 +334,9 @@ TEST_F(PictureStage, ResultDialogNamesEachRewardAndLeavesWithEsc) {
     EXPECT_FALSE(hcgState.inStage);
     platform::advanceTestTicks(1199);
     frame();
-    if (first)
+    if (first) {
       EXPECT_FALSE(drawn("Giai đoạn 4 hoàn thành!", 16, Color{255, 230, 120, 255}, true)) << "not before 1200 ms";
+    }
     platform::advanceTestTicks(1);
     frame();
     EXPECT_TRUE(drawn("Giai đoạn 4 hoàn thành!", 16, Color{255, 230, 120, 255}, true));

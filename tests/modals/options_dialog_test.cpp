@@ -221,7 +221,9 @@ TEST_F(OptionsDialog, RowsLeadToTheirDialogsAndAMatchShowsOnlyFour) {
     clickAt(400, c.y);
     EXPECT_EQ(modal, c.modalAfter);
     EXPECT_EQ(optionsState.open, c.modalAfter == 32);
-    if (c.modalAfter == 8) EXPECT_EQ(roomNoField.text, "");
+    if (c.modalAfter == 8) {
+      EXPECT_EQ(roomNoField.text, "");
+    }
   }
 }
 

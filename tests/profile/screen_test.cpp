@@ -271,7 +271,9 @@ TEST_F(MyInfoScreen, TheStageWearsTheSelectedItem) {
     bagSelItem = c.item;
     const StagePreview p = stagePreview();
     EXPECT_EQ(p.cid, c.cid) << c.item.dump();
-    if (!c.deco.empty()) EXPECT_EQ(p.deco, c.deco) << c.item.dump();
+    if (!c.deco.empty()) {
+      EXPECT_EQ(p.deco, c.deco) << c.item.dump();
+    }
   }
   EXPECT_EQ(stagePreview().slots["sbg"], "Slot/sbg02");
 

@@ -15,6 +15,20 @@
 
 namespace {
 
+// A frame's input: a click at (x, y), or one key pressed.
+InputSnapshot buyClickAt(int x, int y) {
+  InputSnapshot s;
+  s.x = x;
+  s.y = y;
+  s.click = true;
+  return s;
+}
+InputSnapshot buyKey(bool InputSnapshot::*key) {
+  InputSnapshot s;
+  s.*key = true;
+  return s;
+}
+
 class ShopBuying : public zt::FigureTest {
  protected:
   void SetUp() override {
@@ -146,13 +160,13 @@ TEST_F(ShopBuying, QuantityIsHeldToWhatTheBalanceBuys) {
   EXPECT_EQ(v.maxQty, 2);
   EXPECT_TRUE(v.useXu);
   // "+10" takes it to the most; "+" then does nothing.
-  qtyFrame({.x = 430, .y = 310, .click = true});
+  qtyFrame(buyClickAt(430, 310));
   EXPECT_EQ(buyQty, 2);
-  qtyFrame({.x = 465, .y = 310, .click = true});
+  qtyFrame(buyClickAt(465, 310));
   EXPECT_EQ(buyQty, 2);
   // Typing: only digits count, and no more than the most.
   for (const auto& [typed, want] : std::vector<std::pair<std::string, int>>{{"1a2", 2}, {"50", 2}, {"1", 1}}) {
-    qtyFrame({.x = 380, .y = 310, .click = true});
+    qtyFrame(buyClickAt(380, 310));
     in = InputSnapshot();
     in.text = std::string(8, '\x08') + typed;
     textPump();
@@ -169,17 +183,17 @@ TEST_F(ShopBuying, QuantityIsHeldToWhatTheBalanceBuys) {
   EXPECT_EQ(v.maxQty, 999);
   EXPECT_FALSE(v.canBuy);
   netRequestLog.clear();
-  qtyFrame({.enter = true});
+  qtyFrame(buyKey(&InputSnapshot::enter));
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(shopPending.is_object());
-  qtyFrame({.escape = true});
+  qtyFrame(buyKey(&InputSnapshot::escape));
   EXPECT_FALSE(shopPending.is_object());
 }
 
 TEST_F(ShopBuying, TypedDigitsAreReadWithoutTheLetters) {
   PROF["coins"] = 100000;
   shopPending = {{"id", "item:use2"}, {"use", "misc"}, {"price", 10}};
-  qtyFrame({.x = 380, .y = 310, .click = true});
+  qtyFrame(buyClickAt(380, 310));
   in = InputSnapshot();
   in.text = std::string("\x08") + "1a2";
   textPump();
@@ -191,10 +205,10 @@ TEST_F(ShopBuying, CurrencyChoiceAppliesNextFrameAndStaysWithTheItem) {
   shopPending = {{"id", "item:both"}, {"use", "misc"}, {"price", 100}, {"xprice", 10}};
   qtyFrame();
   EXPECT_EQ(payXu, 0);
-  qtyFrame({.x = 460, .y = 278, .click = true});  // "Xu"
+  qtyFrame(buyClickAt(460, 278));  // "Xu"
   EXPECT_EQ(payXu, 1);
   EXPECT_TRUE(qtyValuesOf(shopPending).useXu);
-  qtyFrame({.escape = true});
+  qtyFrame(buyKey(&InputSnapshot::escape));
   shopPending = {{"id", "item:both"}, {"use", "misc"}, {"price", 100}, {"xprice", 10}};
   qtyFrame();
   EXPECT_EQ(payXu, 1);  // the same item keeps the choice
@@ -206,7 +220,7 @@ TEST_F(ShopBuying, CurrencyChoiceAppliesNextFrameAndStaysWithTheItem) {
 TEST_F(ShopBuying, ConfirmedQuantityIsBoughtAndTheBagReloadedEvenAfterAnError) {
   shopPending = {{"id", "item:use1"}, {"name", "Bình"}, {"use", "misc"}, {"price", 100}};
   buyQty = 3;
-  qtyFrame({.enter = true});
+  qtyFrame(buyKey(&InputSnapshot::enter));
   ASSERT_EQ(calls().size(), 1u);
   EXPECT_EQ(calls()[0]["body"], json({{"itemId", "item:use1"}, {"qty", 3}}));
   EXPECT_FALSE(shopPending.is_object());

@@ -32,8 +32,9 @@ class ShopDemoPictures : public zt::FigureTest {
     clear();
   }
   void shoot(const char* name) {
-    if (const char* dir = std::getenv("ZX_SHOP_SHOT"))
+    if (const char* dir = std::getenv("ZX_SHOP_SHOT")) {
       EXPECT_EQ(IMG_SavePNG(surface, (std::string(dir) + "/" + name + ".png").c_str()), 0);
+    }
   }
   // Whether the panel's art covers this point (the canvas is cleared black).
   bool painted(int x, int y) { return (pixel(x, y) & 0xFFFFFF) != (pixel(0, 0) & 0xFFFFFF); }

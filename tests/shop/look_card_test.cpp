@@ -58,7 +58,9 @@ TEST_F(LookCard, GradeBadgeFollowsTheLadderAndTriedDecorations) {
     const LookStrip s = lookStripOf();
     EXPECT_EQ(s.grade, c.grade) << c.lad.dump() << " " << c.tryLadder;
     EXPECT_EQ(s.badge, c.badge) << c.lad.dump() << " " << c.tryLadder;
-    if (c.badge) EXPECT_EQ(s.slad, c.prefix);
+    if (c.badge) {
+      EXPECT_EQ(s.slad, c.prefix);
+    }
   }
 }
 

@@ -140,7 +140,7 @@ TEST(ModeBlocksTwo, LavaNestBlocks) {
        R"({"fl":[],"fx":[],"left":0,"magn":1,"ps":{},"rv":{},"sc":{"0":0}})"},
       {"17 team scores", kMagnest, unhex("00 11") + rep(17, "00"), "null"},
       {"points, a flame cut after its row and a whole one", kMagnest,
-       unhex("78 01 02 02 0C 01 04 02 70 31 06 02 04 07 08 02 03 08 09 04 05 01 C8 01 04 06")},
+       unhex("78 01 02 02 0C 01 04 02 70 31 06 02 04 07 08 02 03 08 09 04 05 01 C8 01 04 06"), nullptr},
       {"respawn 250", kMagnest, unhex("00 00 00 00 01 05 02 70 31 F4 03"),
        R"({"fl":[],"fx":[],"left":0,"magn":1,"ps":{},"rv":{"p1":2.5},"sc":{}})"},
       {"event cut after its kind, and a whole one", kMagnest,

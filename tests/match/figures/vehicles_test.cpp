@@ -68,7 +68,7 @@ TEST_F(VehiclesTest, LostOwlBlinksOnTheGroundWhileTheRiderJumps) {
     uint32_t since;
     int top;        // rider's top row
     bool wreckOn;   // shown at alpha 255 on the ground
-  } cases[] = {{0, 174}, {990, 138, false}, {1110, 142, true}, {1229, 149, false}};
+  } cases[] = {{0, 174, false}, {990, 138, false}, {1110, 142, true}, {1229, 149, false}};
   for (const Case& c : cases) {
     clear();
     at(100000 + c.since);
