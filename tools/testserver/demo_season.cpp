@@ -8,7 +8,7 @@ namespace ts {
 namespace {
 
 std::string day(int year, int month, int dayOfMonth) {
-  char text[16];
+  char text[40];  // room for any three ints, so the text is never cut
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, dayOfMonth);
   return text;
 }
