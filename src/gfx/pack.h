@@ -122,11 +122,6 @@ class PackIndex {
   // Room for `n` names without growing the slot table.
   void reserve(size_t n);
 
-  // The entry of `name`, whose packNameHash is `h`; null when missing.
-  const PackEntry* lookup(std::string_view name, uint64_t h) const {
-    size_t i = slotOf(name, h);
-    return i == slots_.size() ? nullptr : &slots_[i].entry;
-  }
   // Reads the entry of `name`, whose packNameHash is `h`, with read(entry),
   // which says whether the read went well. The read of a slot whose hash
   // and length match starts while that slot's name is still on its way
@@ -147,22 +142,6 @@ class PackIndex {
       const bool ok = read(s.entry);
       if (std::memcmp(stored, name.data(), name.size()) == 0) return ok ? &s.entry : nullptr;
     }
-  }
-  // Starts fetching, for the name most likely to have the hash `h`, its
-  // bytes and the first bytes of its data at `data` + entry offset, so
-  // that those memory reads overlap with the caller's other work.
-  void prefetch(uint64_t h, const uint8_t* data) const {
-    if (slots_.empty()) return;
-    const Slot& s = slots_[size_t(h) & (slots_.size() - 1)];
-    if (s.len >= kErased) return;
-    __builtin_prefetch(names_.data() + s.nameAt);
-    const uint8_t* d = data + s.entry.offset;
-    __builtin_prefetch(d);
-    if (s.entry.size > 64) __builtin_prefetch(d + 64);
-    // The first line of each further page too, up to four pages: each new
-    // page of a map costs a page-table walk that can run ahead as well.
-    const size_t first = 4096 - (reinterpret_cast<uintptr_t>(d) & 4095);
-    for (size_t at = first; at < s.entry.size && at < first + 3 * 4096; at += 4096) __builtin_prefetch(d + at);
   }
 
  private:
