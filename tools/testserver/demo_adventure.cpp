@@ -74,6 +74,12 @@ json questChain() {
   return list;
 }
 
+// A refusal: `why` goes to the caller's code, and the reply is empty.
+json advRefuse(std::string& code, const char* why) {
+  code = why;
+  return {};
+}
+
 json* questById(json& list, uint32_t sn) {
   for (json& q : list)
     if (q.value("id", 0) == static_cast<int>(sn)) return &q;
@@ -107,7 +113,7 @@ DemoAdventure::Hero DemoAdventure::newHero(int hero) {
 DemoAdventure::Account& DemoAdventure::account(const std::string& user) { return accounts[user]; }
 
 json DemoAdventure::rpgOf(const Account& a) {
-  const Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const Hero& h = a.current();
   int64_t used = static_cast<int64_t>(h.bag.size()) + static_cast<int64_t>(h.it.size());
   json out = {{"hero", a.hero}, {"hero_lv", h.lv}, {"title", "Tân binh Bến Mây"},
           {"stat", {{"atk", 20 + 5 * h.lv}, {"def", 10 + 3 * h.lv}, {"crit", 2}, {"miss", 1}}},
@@ -118,7 +124,7 @@ json DemoAdventure::rpgOf(const Account& a) {
 }
 
 json DemoAdventure::rpgqOf(const Account& a) {
-  const Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  const Hero& h = a.current();
   json heroes = json::array();
   for (int i = 0; i < 2; ++i) {
     json e = {{"hero", 5 + i}, {"created", a.heroes[i].created}};
@@ -131,21 +137,12 @@ json DemoAdventure::rpgqOf(const Account& a) {
 }
 
 json DemoAdventure::accept(Account& a, uint32_t sn, std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   json* q = questById(h.quests, sn);
-  if (!q) {
-    code = "NO_QUEST";
-    return {};
-  }
+  if (!q) return advRefuse(code, "NO_QUEST");
   const int st = q->value("st", 0);
-  if (st == 0) {
-    code = "QUEST_LOCKED";
-    return {};
-  }
-  if (st != 1) {
-    code = "QUEST_TAKEN";
-    return {};
-  }
+  if (st == 0) return advRefuse(code, "QUEST_LOCKED");
+  if (st != 1) return advRefuse(code, "QUEST_TAKEN");
   (*q)["st"] = 2;
   // Quests that count what the hero carries are done at once when it has enough.
   if (q->value("type", "") == "have") {
@@ -159,28 +156,16 @@ json DemoAdventure::accept(Account& a, uint32_t sn, std::string& code) {
 }
 
 json DemoAdventure::claim(Account& a, uint32_t sn, std::string& code, int64_t& gold) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   json* q = questById(h.quests, sn);
-  if (!q) {
-    code = "NO_QUEST";
-    return {};
-  }
+  if (!q) return advRefuse(code, "NO_QUEST");
   const int st = q->value("st", 0);
-  if (st == 4) {
-    code = "QUEST_CLAIMED";
-    return {};
-  }
-  if (st != 3) {
-    code = "QUEST_NOT_DONE";
-    return {};
-  }
+  if (st == 4) return advRefuse(code, "QUEST_CLAIMED");
+  if (st != 3) return advRefuse(code, "QUEST_NOT_DONE");
   const json reward = q->value("reward", json::object());
   const json items = reward.value("items", json::array());
   const int64_t used = static_cast<int64_t>(h.bag.size() + h.it.size());
-  if (!items.empty() && used >= h.slots) {
-    code = "BAG_FULL";
-    return {};
-  }
+  if (!items.empty() && used >= h.slots) return advRefuse(code, "BAG_FULL");
   if (q->value("type", "") == "have") {
     const int64_t left = h.it.value("302003", int64_t{0}) - q->value("need", 1);
     if (left > 0)
@@ -236,22 +221,13 @@ const AdvItem* advItem(uint32_t sn) {
 }  // namespace
 
 json DemoAdventure::equip(Account& a, uint64_t uid, std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   const json* piece = advPiece(h.bag, uid);
-  if (!piece) {
-    code = "NO_ITEM";
-    return {};
-  }
+  if (!piece) return advRefuse(code, "NO_ITEM");
   const uint32_t sn = piece->value("sn", 0u);
   const AdvItem* item = advItem(sn);
-  if (!item || std::string(item->cat) != "equip") {
-    code = "NOT_EQUIP";
-    return {};
-  }
-  if (item->extra.value("lv", 0) > h.lv) {
-    code = "LEVEL_LOW";
-    return {};
-  }
+  if (!item || std::string(item->cat) != "equip") return advRefuse(code, "NOT_EQUIP");
+  if (item->extra.value("lv", 0) > h.lv) return advRefuse(code, "LEVEL_LOW");
   // Caps, coats and weapons are numbered in runs of twelve.
   const size_t slot = std::min<size_t>((sn - 301000) / 12, 2);
   h.eq[slot] = uid;
@@ -259,21 +235,15 @@ json DemoAdventure::equip(Account& a, uint64_t uid, std::string& code) {
 }
 
 json DemoAdventure::unequip(Account& a, int64_t slot, std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
-  if (slot < 0 || slot > 2) {
-    code = "BAD_SLOT";
-    return {};
-  }
-  if (h.eq[static_cast<size_t>(slot)] == 0) {
-    code = "EMPTY_SLOT";
-    return {};
-  }
+  Hero& h = a.current();
+  if (slot < 0 || slot > 2) return advRefuse(code, "BAD_SLOT");
+  if (h.eq[static_cast<size_t>(slot)] == 0) return advRefuse(code, "EMPTY_SLOT");
   h.eq[static_cast<size_t>(slot)] = 0;
   return {{"ok", true}, {"rpg", rpgOf(a)}};
 }
 
 json DemoAdventure::key(Account& a, int64_t slot, uint32_t sn, std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   const AdvItem* item = advItem(sn);
   if (slot < 0 || slot > 2) {
     code = "BAD_SLOT";
@@ -289,18 +259,13 @@ json DemoAdventure::key(Account& a, int64_t slot, uint32_t sn, std::string& code
 }
 
 json DemoAdventure::craft(Account& a, uint32_t sn, std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   const AdvItem* item = advItem(sn);
-  if (!item || std::string(item->cat) != "mat" || item->extra.value("grade", -1) != 0) {
-    code = "CRAFT_OFF";
-    return {};
-  }
+  if (!item || std::string(item->cat) != "mat" || item->extra.value("grade", -1) != 0)
+    return advRefuse(code, "CRAFT_OFF");
   const std::string from = std::to_string(sn);
   const int64_t have = h.it.value(from, int64_t{0});
-  if (have < 5) {
-    code = "NOT_ENOUGH_PIECE";
-    return {};
-  }
+  if (have < 5) return advRefuse(code, "NOT_ENOUGH_PIECE");
   if (have == 5)
     h.it.erase(from);
   else
@@ -310,33 +275,21 @@ json DemoAdventure::craft(Account& a, uint32_t sn, std::string& code) {
 }
 
 json DemoAdventure::del(Account& a, uint64_t uid, uint32_t sn, int64_t n, std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   json out = {{"ok", true}, {"op", "del"}};
   if (uid != 0) {
     for (const json& worn : h.eq)
-      if (worn == uid) {
-        code = "EQUIPPED";
-        return {};
-      }
+      if (worn == uid) return advRefuse(code, "EQUIPPED");
     auto at = std::find_if(h.bag.begin(), h.bag.end(), [uid](const json& e) { return e.value("u", uint64_t{0}) == uid; });
-    if (at == h.bag.end()) {
-      code = "NO_ITEM";
-      return {};
-    }
+    if (at == h.bag.end()) return advRefuse(code, "NO_ITEM");
     h.bag.erase(at);
     out["del_uid"] = uid;
     if (!noDeleteCount) out["del_n"] = 1;
   } else {
     const std::string k = std::to_string(sn);
     const int64_t have = h.it.value(k, int64_t{0});
-    if (have <= 0) {
-      code = "NO_ITEM";
-      return {};
-    }
-    if (n < 1) {
-      code = "BAD_QTY";
-      return {};
-    }
+    if (have <= 0) return advRefuse(code, "NO_ITEM");
+    if (n < 1) return advRefuse(code, "BAD_QTY");
     const int64_t gone = std::min(n, have);
     if (gone == have)
       h.it.erase(k);
@@ -350,11 +303,8 @@ json DemoAdventure::del(Account& a, uint64_t uid, uint32_t sn, int64_t n, std::s
 }
 
 json DemoAdventure::shortcut(Account& a, int64_t slot, int64_t kind, uint32_t sn, std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
-  if (a.fixedKeys || slot < 0 || slot > 7) {
-    code = "BAD_SLOT";
-    return {};
-  }
+  Hero& h = a.current();
+  if (a.fixedKeys || slot < 0 || slot > 7) return advRefuse(code, "BAD_SLOT");
   json& e = h.sc[static_cast<size_t>(slot)];
   if (kind == 2) {
     e = json::object();
@@ -362,17 +312,11 @@ json DemoAdventure::shortcut(Account& a, int64_t slot, int64_t kind, uint32_t sn
     const auto s = std::find_if(h.skills.begin(), h.skills.end(), [sn](const json& k) {
       return k.value("sn", 0u) == sn && k.value("learned", false);
     });
-    if (s == h.skills.end()) {
-      code = "NO_SKILL";
-      return {};
-    }
+    if (s == h.skills.end()) return advRefuse(code, "NO_SKILL");
     e = {{"t", "s"}, {"sn", sn}, {"sid", (*s)["sid"]}};
   } else {
     const AdvItem* item = advItem(sn);
-    if (!item || std::string(item->cat) != "field") {
-      code = "NOT_FIELD_ITEM";
-      return {};
-    }
+    if (!item || std::string(item->cat) != "field") return advRefuse(code, "NOT_FIELD_ITEM");
     e = {{"t", "i"}, {"sn", sn}};
   }
   return {{"ok", true}, {"rpg", rpgOf(a)}};
@@ -380,12 +324,9 @@ json DemoAdventure::shortcut(Account& a, int64_t slot, int64_t kind, uint32_t sn
 
 json DemoAdventure::up(Account& a, const std::string& user, uint64_t uid, int64_t kind, int64_t logic, bool protect,
                        std::string& code) {
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   json* piece = advPiece(h.bag, uid);
-  if (!piece) {
-    code = "NO_ITEM";
-    return {};
-  }
+  if (!piece) return advRefuse(code, "NO_ITEM");
   const json rules = upRules();
   const int64_t lvl = piece->value("lvl", int64_t{0});
   const char* gradeKey = kind == 1 ? "gS" : "gN";
@@ -400,24 +341,12 @@ json DemoAdventure::up(Account& a, const std::string& user, uint64_t uid, int64_
   json res;
   if (logic == 1) {
     const int64_t g = piece->value(gradeKey, int64_t{0});
-    if (g <= 0) {
-      code = "NO_RETRY";
-      return {};
-    }
-    if (g >= 14) {
-      code = "GRADE_MAX";
-      return {};
-    }
+    if (g <= 0) return advRefuse(code, "NO_RETRY");
+    if (g >= 14) return advRefuse(code, "GRADE_MAX");
     const int64_t need = rules["retry_need"][static_cast<size_t>(std::max<int64_t>(lvl, 1) - 1)].get<int64_t>();
-    if (h.it.value("304000", int64_t{0}) < need) {
-      code = "NOT_ENOUGH_RETRY";
-      return {};
-    }
+    if (h.it.value("304000", int64_t{0}) < need) return advRefuse(code, "NOT_ENOUGH_RETRY");
     const int64_t gold = rules["retry_gold"].get<int64_t>();
-    if (addCoins && addCoins(user, 0) < gold) {
-      code = "NOT_ENOUGH_COINS";
-      return {};
-    }
+    if (addCoins && addCoins(user, 0) < gold) return advRefuse(code, "NOT_ENOUGH_COINS");
     take("304000", need);
     if (addCoins) addCoins(user, -gold);
     const double oldInc = piece->value(statKey, 0.0);
@@ -426,26 +355,15 @@ json DemoAdventure::up(Account& a, const std::string& user, uint64_t uid, int64_
     res = {{"ret", "retry"}, {"lv", lvl}, {"old_grade", g}, {"grade", g + 1}, {"stat", statKey},
            {"old_inc", oldInc}, {"inc", oldInc + 0.5}};
   } else {
-    if (lvl >= 7) {
-      code = "MAX_LEVEL";
-      return {};
-    }
+    if (lvl >= 7) return advRefuse(code, "MAX_LEVEL");
     const json& mat = rules["mat"][static_cast<size_t>(lvl)];
     const std::string gem = std::to_string(302003 + mat[0].get<int64_t>() + (kind == 1 ? 4 : 0));
     const int64_t count = mat[1].get<int64_t>();
     const int64_t gold = rules["gold"][static_cast<size_t>(lvl)].get<int64_t>();
-    if (h.it.value(gem, int64_t{0}) < count) {
-      code = "NOT_ENOUGH_GEM";
-      return {};
-    }
-    if (protect && (lvl + 1 < 6 || h.it.value("304100", int64_t{0}) < 1)) {
-      code = lvl + 1 < 6 ? "PROTECT_NOT_ALLOWED" : "NO_PROTECT";
-      return {};
-    }
-    if (addCoins && addCoins(user, 0) < gold) {
-      code = "NOT_ENOUGH_COINS";
-      return {};
-    }
+    if (h.it.value(gem, int64_t{0}) < count) return advRefuse(code, "NOT_ENOUGH_GEM");
+    if (protect && (lvl + 1 < 6 || h.it.value("304100", int64_t{0}) < 1))
+      return advRefuse(code, lvl + 1 < 6 ? "PROTECT_NOT_ALLOWED" : "NO_PROTECT");
+    if (addCoins && addCoins(user, 0) < gold) return advRefuse(code, "NOT_ENOUGH_COINS");
     take(gem, count);
     if (protect) take("304100", 1);
     if (addCoins) addCoins(user, -gold);
@@ -482,7 +400,7 @@ void DemoAdventure::omitDeleteCount(bool omit) {
 void DemoAdventure::give(const std::string& user, uint64_t uid, uint32_t sn, int64_t n) {
   std::lock_guard<std::mutex> hold(mu);
   Account& a = account(user);
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   if (uid != 0)
     h.bag.push_back({{"u", uid}, {"sn", sn}, {"lvl", 0}, {"g0", 10}});
   else
@@ -563,7 +481,7 @@ void DemoAdventure::failNext(const std::string& code) {
 void DemoAdventure::fillBag(const std::string& user) {
   std::lock_guard<std::mutex> hold(mu);
   Account& a = account(user);
-  Hero& h = a.heroes[a.hero == 6 ? 1 : 0];
+  Hero& h = a.current();
   while (static_cast<int64_t>(h.bag.size() + h.it.size()) < h.slots)
     h.bag.push_back({{"u", h.nextUid++}, {"sn", 301024}, {"lvl", 0}, {"g0", 10}});
 }

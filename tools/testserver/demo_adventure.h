@@ -61,6 +61,9 @@ class DemoAdventure {
     bool heroSet = false;
     int hero = 5;
     Hero heroes[2];
+    // The hero played now: 5 is the first, 6 the second.
+    Hero& current() { return heroes[hero == 6 ? 1 : 0]; }
+    const Hero& current() const { return heroes[hero == 6 ? 1 : 0]; }
   };
   Account& account(const std::string& user);  // under mu
   static Hero newHero(int hero);
