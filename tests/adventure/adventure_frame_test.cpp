@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
+#include "adventure_fixture.h"
 #include "demo_adventure.h"
 #include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
@@ -18,24 +19,17 @@
 
 namespace {
 
-class AdventureFrame : public zt::ClientFrameTest {
+class AdventureFrame : public zt::AdventureClientTest {
  protected:
   void SetUp() override {
-    ClientFrameTest::SetUp();
-    auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
-    ts::WardrobeHooks hooks;
-    hooks.adventure = adventure;
-    ts::addDemoWardrobe(opts, userOf, {}, {}, hooks);
-    serve();
-    proto->addAccount("mylan", "secret1", ts::wardrobeProfile("mylan", "C00"));
-    saveSession("mylan");
+    AdventureClientTest::SetUp();
+    serveAs("mylan");
   }
   static int32_t questSt(int32_t id) {
     for (const json& q : jsonAt(rqHero.rpgq, "list"))
       if (q.value("id", 0) == id) return q.value("st", -1);
     return -1;
   }
-  std::shared_ptr<ts::DemoAdventure> adventure = std::make_shared<ts::DemoAdventure>();
 };
 
 TEST_F(AdventureFrame, ChannelHeroPickIntroductionAndQuestBoard) {

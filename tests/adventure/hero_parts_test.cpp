@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "adventure/adventure.h"
+#include "adventure_fixture.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
@@ -27,11 +28,10 @@ constexpr const char* kSkillIconNames[10] = {"SkillDirBomb",    "SkillCrossBomb"
                                              "SkillPowerUp",    "SkillConfuse"};
 SDL_Color skillColour(int sid) { return {static_cast<Uint8>(30 + 20 * sid), 200, 100, 255}; }
 
-class HeroParts : public zt::DataDirTest {
+class HeroParts : public zt::AdventureCanvasTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    ASSERT_TRUE(canvas.open()) << SDL_GetError();
+    AdventureCanvasTest::SetUp();
     const std::vector<SDL_Color> four{{40, 90, 160, 255}, {20, 50, 100, 255}, {90, 90, 90, 255}, {230, 170, 60, 255}};
     std::vector<zt::ColourSheet> sheets{{"V/RPGMyInfo/RPG_MP_Dig_BtStrengthen", 90, 30, four},
                                                      {"V/RPGMyInfo/RPG_MP_Dig_BtRepair", 90, 30, four},
@@ -43,21 +43,13 @@ class HeroParts : public zt::DataDirTest {
     // Each skill's icon one colour whose red tells the kind apart.
     for (int sid = 0; sid < 10; ++sid)
       sheets.push_back({"V/Item/" + std::string(kSkillIconNames[sid]), 33, 33, {skillColour(sid)}});
-    ASSERT_TRUE(zt::openPack(dataDir(), canvas.renderer, zt::colourSheetEntries(sheets)));
-    platform::setTestTicks(100000);
-    scene = 2;
+    ASSERT_TRUE(openSheets(sheets));
     rqState.cat = {{"items",
                     {{"300000", {{"name", "Kim Gai"}, {"cat", "field"}}},
                      {"301000", {{"name", "Mũ Rêu"}, {"cat", "equip"}, {"slot", 0}}}}}};
     rqState.rpg = {{"sc", json::array({json::object(), json::object(), json::object(), json::object(),
                                        json::object(), json::object(), json::object(), json::object()})},
                    {"it", {{"300000", 3}}}};
-  }
-  void TearDown() override {
-    pendingCalls.clear();
-    canvas.close();
-    platform::clearTestClock();
-    DataDirTest::TearDown();
   }
   void bar(bool active = true) {
     rqKeySlots(0, 0, active);
@@ -69,7 +61,6 @@ class HeroParts : public zt::DataDirTest {
   }
   static SDL_Point slot(int i) { return {125 + 42 * (i < 5 ? i : i - 5) + 16, 457 + (i < 5 ? 0 : 42) + 16}; }
   static std::vector<json> sent() { return zt::requestsTo("/api/rpgeq"); }
-  zt::Canvas canvas;
 };
 
 TEST_F(HeroParts, FreeSlotsClicksRightClicksAndDrops) {

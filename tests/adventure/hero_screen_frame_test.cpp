@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
+#include "adventure_fixture.h"
 #include "demo_adventure.h"
 #include "demo_wardrobe.h"
 #include "dispatch/dispatch.h"
@@ -18,40 +19,17 @@
 
 namespace {
 
-class HeroScreenFrame : public zt::ClientFrameTest {
+class HeroScreenFrame : public zt::AdventureClientTest {
  protected:
   void SetUp() override {
-    ClientFrameTest::SetUp();
-    auto userOf = [this](int peer) { return proto ? proto->userOf(peer) : std::string(); };
-    ts::WardrobeHooks hooks;
-    hooks.adventure = adventure;
-    ts::addDemoWardrobe(opts, userOf, {}, {}, hooks);
-    serve();
-    proto->addAccount("thuylinh", "secret1", ts::wardrobeProfile("thuylinh", "C00"));
-    saveSession("thuylinh");
-  }
-  static void rightClickAt(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_RIGHT;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-    e.type = SDL_MOUSEBUTTONUP;
-    SDL_PushEvent(&e);
-    ASSERT_TRUE(framePass());
+    AdventureClientTest::SetUp();
+    serveAs("thuylinh");
   }
   // The centre of bag cell k.
   static void clickCell(int k) { mouseTo(420 + 72 * (k % 4) + 33, 118 + 59 * (k / 4) + 27, true); }
   static bool waitMsg(const std::string& text) {
     return zt::framesUntil([&text] { return rqState.msg == text && !rqState.busy; }, 8000);
   }
-  std::shared_ptr<ts::DemoAdventure> adventure = std::make_shared<ts::DemoAdventure>();
 };
 
 TEST_F(HeroScreenFrame, WearTakeOffCraftAndDeletePartOfAStack) {
@@ -99,7 +77,7 @@ TEST_F(HeroScreenFrame, WearTakeOffCraftAndDeletePartOfAStack) {
   int k = 0;
   for (; k < 16 && rqState.selSn != 302010; ++k) clickCell(k);
   ASSERT_EQ(rqState.selSn, 302010);
-  rightClickAt(420 + 72 * ((k - 1) % 4) + 33, 118 + 59 * ((k - 1) / 4) + 27);
+  mouseTo(420 + 72 * ((k - 1) % 4) + 33, 118 + 59 * ((k - 1) / 4) + 27, true, SDL_BUTTON_RIGHT);
   ASSERT_TRUE(rqState.delOpen);
   for (int i = 0; i < 7; ++i) mouseTo(291 + 13, 303 + 11, true);
   EXPECT_EQ(rqState.delCount, 3);

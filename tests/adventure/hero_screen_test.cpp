@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
+#include "adventure_fixture.h"
 #include "dispatch/dispatch.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
@@ -28,22 +29,18 @@ bool hsDrawnFrom(const std::string& head, int size, Color c, bool bold) {
   return false;
 }
 
-class HeroScreen : public zt::DataDirTest {
+class HeroScreen : public zt::AdventureCanvasTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    ASSERT_TRUE(canvas.open()) << SDL_GetError();
+    AdventureCanvasTest::SetUp();
     const std::vector<SDL_Color> four{{40, 90, 160, 255}, {20, 50, 100, 255}, {90, 90, 90, 255}, {230, 170, 60, 255}};
-    ASSERT_TRUE(zt::openPack(dataDir(), canvas.renderer,
-                             zt::colourSheetEntries({{"V/RPGMyInfo/RPG_MP_Tab_MyInfo", 64, 26, four},
-                                                     {"V/RPGMyInfo/RPG_MP_Tab_Deco", 64, 26, four},
-                                                     {"V/RPGMyInfo/RPG_MP_Tab_Item", 64, 26, four},
-                                                     {"V/RPGMyInfo/RPG_MP_Tab_Skill", 64, 26, four},
-                                                     {"V/RPGMyInfo/RPG_MP_BtExit", 90, 30, four},
-                                                     {"V/RPGMyInfo/RPG_MP_Dig_BtDelete", 24, 12, four},
-                                                     {"V/RPGMyInfo/RPG_MP_BtStrengthen", 72, 26, four}})));
-    platform::setTestTicks(100000);
-    scene = 2;
+    ASSERT_TRUE(openSheets({{"V/RPGMyInfo/RPG_MP_Tab_MyInfo", 64, 26, four},
+                            {"V/RPGMyInfo/RPG_MP_Tab_Deco", 64, 26, four},
+                            {"V/RPGMyInfo/RPG_MP_Tab_Item", 64, 26, four},
+                            {"V/RPGMyInfo/RPG_MP_Tab_Skill", 64, 26, four},
+                            {"V/RPGMyInfo/RPG_MP_BtExit", 90, 30, four},
+                            {"V/RPGMyInfo/RPG_MP_Dig_BtDelete", 24, 12, four},
+                            {"V/RPGMyInfo/RPG_MP_BtStrengthen", 72, 26, four}}));
     rqState.open = true;
     rqState.tab = 2;
     rqState.cat = {{"items",
@@ -56,12 +53,6 @@ class HeroScreen : public zt::DataDirTest {
                    {"eq", json::array({0, 0, 0})},
                    {"bag", json::array({{{"u", 7}, {"sn", 301000}, {"lvl", 2}, {"g0", 12}}})},
                    {"it", {{"300000", 3}, {"302003", 4}}}};
-  }
-  void TearDown() override {
-    pendingCalls.clear();
-    canvas.close();
-    platform::clearTestClock();
-    DataDirTest::TearDown();
   }
   // One frame of the screen; the frame's input is used up afterwards.
   void frame() {
@@ -80,8 +71,6 @@ class HeroScreen : public zt::DataDirTest {
   }
   static SDL_Point cellAt(int k) { return {420 + 72 * (k % 4) + 30, 118 + 59 * (k / 4) + 25}; }
   static std::vector<json> sent() { return zt::requestsTo("/api/rpgeq"); }
-
-  zt::Canvas canvas;
 };
 
 TEST_F(HeroScreen, TitleAndStatsRows) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
+#include "adventure_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
@@ -19,26 +20,16 @@ constexpr Color kHeader{162, 247, 255, 255};
 constexpr Color kWarm{255, 236, 150, 255};
 constexpr Color kTipTitle{255, 230, 120, 255};
 
-class QuestBoard : public zt::DataDirTest {
+class QuestBoard : public zt::AdventureCanvasTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    ASSERT_TRUE(canvas.open()) << SDL_GetError();
+    AdventureCanvasTest::SetUp();
     const std::vector<SDL_Color> four{{40, 150, 70, 255}, {20, 90, 40, 255}, {90, 90, 90, 255}, {60, 200, 90, 255}};
-    ASSERT_TRUE(zt::openPack(dataDir(), canvas.renderer,
-                             zt::colourSheetEntries({{"V/RPG/RPG_BtQuest-Accept", 88, 28, four},
-                                                     {"V/RPG/RPG_BtQuest-OK", 88, 28, four},
-                                                     {"V/RPG/RPG_BtQuest-Reward", 88, 28, four},
-                                                     {"V/RPG/RPG_BtClose_Quest", 100, 30, four}})));
-    platform::setTestTicks(100000);
-    scene = 2;
+    ASSERT_TRUE(openSheets({{"V/RPG/RPG_BtQuest-Accept", 88, 28, four},
+                            {"V/RPG/RPG_BtQuest-OK", 88, 28, four},
+                            {"V/RPG/RPG_BtQuest-Reward", 88, 28, four},
+                            {"V/RPG/RPG_BtClose_Quest", 100, 30, four}}));
     rqHero.boardOpen = true;
-  }
-  void TearDown() override {
-    pendingCalls.clear();
-    canvas.close();
-    platform::clearTestClock();
-    DataDirTest::TearDown();
   }
   // One frame of the board; the frame's input is used up afterwards.
   void frame() {
@@ -59,8 +50,6 @@ class QuestBoard : public zt::DataDirTest {
     return q;
   }
   static bool drawn(const std::string& text, int size, Color c, bool bold) { return zt::textCached(text, size, c, bold); }
-
-  zt::Canvas canvas;
 };
 
 TEST_F(QuestBoard, ListGroupsHidesOrdersAndScrolls) {

@@ -57,7 +57,7 @@ void ClientFrameTest::TearDown() {
   DataDirTest::TearDown();
 }
 
-void ClientFrameTest::mouseTo(int x, int y, bool press) {
+void ClientFrameTest::mouseTo(int x, int y, bool press, uint8_t button) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.x = x;
@@ -66,7 +66,7 @@ void ClientFrameTest::mouseTo(int x, int y, bool press) {
   if (press) {
     e = SDL_Event{};
     e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);

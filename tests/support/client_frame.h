@@ -24,9 +24,9 @@ class ClientFrameTest : public DataDirTest {
   void serve();
   void saveSession(const std::string& user);
 
-  // The mouse moved to canvas (x, y); with `press`, a left click there: the
-  // press and the release in the same pass.
-  static void mouseTo(int x, int y, bool press);
+  // The mouse moved to canvas (x, y); with `press`, a click of `button`
+  // there: the press and the release in the same pass.
+  static void mouseTo(int x, int y, bool press, uint8_t button = SDL_BUTTON_LEFT);
   // A left click at (x, y) pressed in one pass and released in the next.
   static void clickSlow(int x, int y);
   static void typeText(const char* text);
