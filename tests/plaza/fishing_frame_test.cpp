@@ -10,6 +10,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
+#include "plaza_client.h"
 #include "protocol.h"
 #include "shell/shell.h"
 #include "support/calls.h"
@@ -21,20 +22,11 @@ namespace {
 
 const json kGear = {{"item:25", 1}, {"item:15", 2}, {"item:17", 9}, {"item:21", 4}};
 
-class FishingFrame : public zt::ClientFrameTest {
+class FishingFrame : public zt::PlazaClientTest {
  protected:
   void SetUp() override {
-    ClientFrameTest::SetUp();
-    ts::addDemoWardrobe(
-        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); }, {},
-        [](const std::string&, json& profile) {
-          for (auto it = kGear.begin(); it != kGear.end(); ++it) profile["inventory"][it.key()] = it.value();
-        });
-    serve();
-    json profile = json::parse(ts::wardrobeProfile("camlinh", "C00"));
-    for (auto it = kGear.begin(); it != kGear.end(); ++it) profile["inventory"][it.key()] = it.value();
-    proto->addAccount("camlinh", "secret1", profile.dump());
-    saveSession("camlinh");
+    PlazaClientTest::SetUp();
+    serveWithGear(kGear, "camlinh");
   }
   static bool notBlack(int x, int y) { return canvasPixel(x, y) != 0; }
   zt::PlazaPeer peer;

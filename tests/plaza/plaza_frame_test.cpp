@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
+#include "plaza_client.h"
 #include "protocol.h"
 #include "shell/shell.h"
 #include "support/client_frame.h"
@@ -25,20 +26,11 @@ namespace {
 
 const json kTownGear = {{"item:15", 2}, {"item:17", 9}, {"item:300", 1}};
 
-class PlazaFrame : public zt::ClientFrameTest {
+class PlazaFrame : public zt::PlazaClientTest {
  protected:
   void SetUp() override {
-    ClientFrameTest::SetUp();
-    ts::addDemoWardrobe(
-        opts, [this](int peer) { return proto ? proto->userOf(peer) : std::string(); }, {},
-        [](const std::string&, json& profile) {
-          for (auto it = kTownGear.begin(); it != kTownGear.end(); ++it) profile["inventory"][it.key()] = it.value();
-        });
-    serve();
-    json profile = json::parse(ts::wardrobeProfile("camlinh", "C00"));
-    for (auto it = kTownGear.begin(); it != kTownGear.end(); ++it) profile["inventory"][it.key()] = it.value();
-    proto->addAccount("camlinh", "secret1", profile.dump());
-    saveSession("camlinh");
+    PlazaClientTest::SetUp();
+    serveWithGear(kTownGear, "camlinh");
     ownKeyHeld = sqKeyHeld;
     sqKeyHeld = [this](int32_t sc) { return held.count(sc) > 0; };
   }
