@@ -12,6 +12,8 @@ endfunction()
 # zx_add_lib(name dir): a static library of every .cpp directly in dir.
 function(zx_add_lib name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  # The program's entry point is the executable's own source.
+  list(FILTER srcs EXCLUDE REGEX "/src/app/main\\.cpp$")
   add_library(zx_${name} STATIC ${srcs})
   target_link_libraries(zx_${name} PUBLIC zx_flags)
   target_precompile_headers(zx_${name} REUSE_FROM zx_pch)

@@ -17,7 +17,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/codec/translators.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/map_dialogs.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/map_dialogs.h"
+#include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/world.h"
 #include "mkpack/mkpack.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "support/demo_canvas.h"
 #include "mkpack/mkpack.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "support/demo_canvas.h"
 #include "mkpack/mkpack.h"

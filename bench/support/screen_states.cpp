@@ -1,6 +1,6 @@
 #include "support/screen_states.h"
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "profile/profile.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

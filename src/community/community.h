@@ -9,7 +9,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "shell/ui/ui.h"
 
 // The player's guild and the guild panel's state.

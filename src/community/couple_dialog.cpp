@@ -11,7 +11,7 @@
 #include "community/community.h"
 #include "community/couple_parts.h"
 #include "community/user_profile_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"

@@ -7,7 +7,7 @@
 
 #include "community/community.h"
 #include "community/user_profile_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -10,7 +10,7 @@
 #include "community/community.h"
 #include "community/couple_parts.h"
 #include "community/user_profile_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"

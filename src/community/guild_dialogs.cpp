@@ -2,7 +2,7 @@
 // share with the guild panel's management tab.
 #include "community/community.h"
 #include "community/guild_panel_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "screens/lobby/lobby.h"

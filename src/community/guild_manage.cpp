@@ -5,7 +5,7 @@
 
 #include "community/community.h"
 #include "community/guild_panel_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"

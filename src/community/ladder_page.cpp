@@ -7,7 +7,7 @@
 
 #include "community/community.h"
 #include "community/ladder_page_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"

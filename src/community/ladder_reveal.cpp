@@ -2,7 +2,7 @@
 // and the ladder page, so that both show the same "hide".
 #include "community/community.h"
 #include "net/net.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "shell/ui/ui.h"
 
 void ladderRevealDone(const json& result) {

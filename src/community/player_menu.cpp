@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "screens/room/room_panels.h"

@@ -6,7 +6,7 @@
 
 #include "community/community.h"
 #include "community/rank_board_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 
 #include "community/community.h"
 #include "community/user_profile_parts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/event_json.h"
 #include "events/event_ui.h"
 #include "events/events.h"

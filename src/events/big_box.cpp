@@ -2,7 +2,7 @@
 // the server chose comes out.
 #include <string>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/event_json.h"
 #include "events/event_ui.h"
 #include "events/events.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/event_json.h"
 #include "events/event_ui.h"
 #include "events/events.h"

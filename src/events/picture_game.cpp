@@ -5,7 +5,7 @@
 #include <map>
 #include <random>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"

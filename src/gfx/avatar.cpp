@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx_internal.h"

@@ -2,7 +2,7 @@
 // row for logged-in players; and the gate of the novice course.
 #include <SDL2/SDL.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "screens/lobby/lobby.h"

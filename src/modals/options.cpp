@@ -4,7 +4,7 @@
 #include <string>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"

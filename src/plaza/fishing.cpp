@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/event_json.h"
 #include "gfx/gfx.h"
 #include "json_num.h"

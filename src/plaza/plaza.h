@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "json.h"
 
 struct Pl;

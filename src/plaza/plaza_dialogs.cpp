@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/world.h"
 #include "net/net.h"

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "match/scene/scene_helpers.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/char_anim.h"
 #include "match/figures/sequences.h"

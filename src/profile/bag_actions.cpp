@@ -1,7 +1,7 @@
 // What the bag's buttons, double clicks and drags do to an item.
 #include <SDL2/SDL.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"

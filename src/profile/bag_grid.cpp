@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "match/scene/use_items.h"

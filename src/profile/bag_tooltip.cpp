@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

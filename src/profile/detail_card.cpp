@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"

@@ -1,10 +1,10 @@
 // The items tab's "emo" page: eight match situations, each with the emote
 // the character plays by itself and an optional speech line.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/scene/player_queries.h"
-#include "modals/account_dialogs.h"
+#include "profile/account_dialogs.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/profile.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

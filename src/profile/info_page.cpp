@@ -10,7 +10,7 @@
 #include "net/net.h"
 #include "net/settings.h"
 #include "json_num.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "platform/platform.h"
 #include "profile/info_page.h"
 #include "profile/profile.h"

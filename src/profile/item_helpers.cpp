@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "json_num.h"
 #include "match/scene/player_queries.h"
 #include "match/scene/scene_helpers.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "json_num.h"
 #include "platform/platform.h"
 #include "profile/profile.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "json_num.h"
 #include "net/net.h"
 #include "profile/profile.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "json_num.h"
 #include "match/figures/sequences.h"
 #include "net/net.h"

@@ -2,7 +2,7 @@
 // of them in place of the pet he takes along, while the skin card lasts.
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"

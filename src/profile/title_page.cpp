@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "match/figures/layered_figures.h"

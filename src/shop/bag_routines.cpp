@@ -1,7 +1,7 @@
 // The bag's reload, item lifetimes and quick-slot lookups.
 #include <SDL2/SDL.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"

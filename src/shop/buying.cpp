@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/state/state_read.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/layered_figures.h"
 #include "match/match.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/state_read.h"
 #include "net/net.h"

@@ -2,7 +2,7 @@
 // equipment slot it fills, which character it belongs to, whether the
 // player owns it and how it is described. An item's kind is the first of
 // its keys each rule tests, in that rule's order.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/state/state_read.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"

@@ -3,7 +3,7 @@
 // will be giftable, the balance before and after, and buy, gift, cancel.
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

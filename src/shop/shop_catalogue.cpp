@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 #include "match/state/state_read.h"
 #include "net/net.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"

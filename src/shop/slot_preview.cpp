@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/figures.h"
 #include "match/state/state_read.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <functional>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 #include "match/state/state_read.h"
 #include "plaza/plaza.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <utility>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/field/sight_fog.h"
 #include "platform/platform.h"

@@ -8,7 +8,7 @@
 #include "adventure_fixture.h"
 #include "demo_adventure.h"
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "protocol.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "shell/input/input.h"

@@ -5,7 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "adventure_fixture.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"

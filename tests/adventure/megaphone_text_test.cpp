@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 
 namespace {
 

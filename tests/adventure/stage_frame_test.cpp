@@ -9,7 +9,7 @@
 #include "demo_match.h"
 #include "demo_room_layouts.h"
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/state/world.h"
 #include "net/net.h"
 #include "platform/platform.h"

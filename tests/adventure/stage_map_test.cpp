@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay.h"
 #include "match/figure_fixture.h"

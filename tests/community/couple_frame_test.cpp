@@ -10,7 +10,7 @@
 #include "community/community.h"
 #include "demo_couples.h"
 #include "demo_players.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "protocol.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "guild_fixture.h"
 #include "net/net.h"

@@ -1,7 +1,7 @@
 #include "guild_fixture.h"
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -9,7 +9,7 @@
 
 #include "community/community.h"
 #include "demo_guilds.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "guild_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"

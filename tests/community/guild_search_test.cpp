@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "guild_fixture.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"

@@ -10,7 +10,7 @@
 #include "demo_profile.h"
 #include "demo_titles.h"
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "shell/shell.h"

@@ -6,7 +6,7 @@
 #include "community/community.h"
 #include "demo_players.h"
 #include "demo_social.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "protocol.h"
 #include "shell/shell.h"

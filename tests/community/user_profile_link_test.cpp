@@ -7,7 +7,7 @@
 #include "community/community.h"
 #include "demo_players.h"
 #include "demo_social.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "guild_fixture.h"
 #include "net/net.h"

@@ -2,7 +2,7 @@
 // over TLS, the frame decoder, the event queue and the dispatcher.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "frames_writers.h"
 #include "net/bnet_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "support/fixture.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "dispatch_support.h"
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"

@@ -5,7 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "dispatch_support.h"
 #include "events/events.h"
 #include "net/net.h"

@@ -1,7 +1,7 @@
 // Look lists of player records: only texts kept, pet skins normalised.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Map titles from ids and the tower catalogue, and village rows by key.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "dispatch_support.h"
 
 namespace {

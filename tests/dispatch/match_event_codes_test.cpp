@@ -2,7 +2,7 @@
 // prefixes are tried, and the bounds of the lists the server feeds.
 #include <gtest/gtest.h>
 
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "dispatch_support.h"
 #include "support/canvas.h"
 #include "gfx/gfx.h"

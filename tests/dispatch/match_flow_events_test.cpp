@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "dispatch_support.h"
 #include "match/match.h"
 #include "match/state/stage_fight.h"

@@ -2,7 +2,7 @@
 // the couple partner walks in, and the time-bomb record's reset.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "dispatch_support.h"
 #include "match/match.h"
 #include "shell/shell.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "dispatch_support.h"
 #include "gfx/gfx.h"
 #include "shell/shell.h"

@@ -9,7 +9,7 @@
 
 #include "community/community.h"
 #include "demo_rooms.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "dispatch_support.h"
 #include "frames_guild_ladder.h"
 #include "frames_writers.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "bnet/codec/bnet.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "demo_entry.h"
 #include "frames_writers.h"

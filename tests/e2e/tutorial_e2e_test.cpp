@@ -12,7 +12,7 @@
 #include "demo_match.h"
 #include "demo_rooms.h"
 #include "demo_training.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/state/world.h"
 #include "net/net.h"
 #include "platform/platform.h"

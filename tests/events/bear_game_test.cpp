@@ -3,7 +3,7 @@
 // shuffles, the replies' board changes and the screen's counters and gauge.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "event_fixture.h"
 #include "events/events.h"
 #include "platform/platform.h"

@@ -3,7 +3,7 @@
 // five-card question, and the box's phases.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "event_fixture.h"
 #include "events/events.h"
 #include "platform/platform.h"

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 
 #include "demo_picture_game.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/events.h"
 #include "net/net.h"
 #include "picture_fixture.h"

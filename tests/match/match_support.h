@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
-#include "modals/account_dialogs.h"
+#include "records/records.h"
+#include "profile/account_dialogs.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "net/net.h"

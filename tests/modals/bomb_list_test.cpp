@@ -3,7 +3,7 @@
 // and their refusals, and closing.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"

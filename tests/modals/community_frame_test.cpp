@@ -10,7 +10,7 @@
 #include "demo_chat.h"
 #include "demo_mail.h"
 #include "demo_rooms.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "protocol.h"

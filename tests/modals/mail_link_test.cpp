@@ -8,7 +8,7 @@
 #include "community/community.h"
 #include "demo_mail.h"
 #include "demo_social.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "net/net.h"

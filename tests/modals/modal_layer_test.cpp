@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "platform/platform.h"

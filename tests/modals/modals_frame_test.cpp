@@ -7,7 +7,7 @@
 
 #include "demo_giftcode.h"
 #include "demo_social.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "protocol.h"

@@ -9,12 +9,12 @@
 #include <set>
 
 #include "demo_room_map.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "screens/lobby/lobby.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

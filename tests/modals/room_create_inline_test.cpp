@@ -4,14 +4,14 @@
 
 #include <set>
 
-#include "dispatch/dispatch.h"
-#include "modals/map_dialogs.h"
+#include "records/records.h"
+#include "screens/maps/map_dialogs.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

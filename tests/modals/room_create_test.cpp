@@ -3,7 +3,7 @@
 // hand-over to the extended dialog.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "net/net.h"

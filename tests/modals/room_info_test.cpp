@@ -2,9 +2,9 @@
 // sends for the mode, name and password, and the invitation copy.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
-#include "modals/room_settings.h"
+#include "screens/room/room_settings.h"
 #include "modals_fixture.h"
 #include "net/net.h"
 #include "screens/room/room.h"

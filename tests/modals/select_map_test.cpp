@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "dispatch/dispatch.h"
-#include "modals/map_dialogs.h"
+#include "records/records.h"
+#include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "modals_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

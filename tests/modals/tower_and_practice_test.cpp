@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "modals_fixture.h"
 #include "net/net.h"

@@ -2,7 +2,7 @@
 // word to the server, and a match found afterwards that does not reopen it.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "modals_fixture.h"

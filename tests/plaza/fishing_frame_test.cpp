@@ -6,7 +6,7 @@
 
 #include "demo_fishing.h"
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

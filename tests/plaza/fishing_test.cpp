@@ -2,7 +2,7 @@
 // species and lengths, the gear counts and the rod and bait catalogue.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

@@ -2,7 +2,7 @@
 // purchases, and the electric sign's text.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"

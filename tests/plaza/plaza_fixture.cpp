@@ -1,6 +1,6 @@
 #include "plaza_fixture.h"
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/world.h"
 #include "net/net.h"

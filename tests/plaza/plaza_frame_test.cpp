@@ -9,7 +9,7 @@
 #include <set>
 
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/state/world.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // players, errors, invitations, walls and the wandering pets.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/scene/scene_helpers.h"
 #include "match/state/world.h"

@@ -3,7 +3,7 @@
 // fishing boards.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/state/objects.h"
 #include "match/state/world.h"
 #include "net/net.h"

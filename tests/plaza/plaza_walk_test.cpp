@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/state/world.h"
 #include "net/net.h"
 #include "platform/platform.h"

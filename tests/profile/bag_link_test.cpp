@@ -2,7 +2,7 @@
 // off, use, discard and bulk delete, with the bag and the profile following.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"

@@ -2,7 +2,7 @@
 // actions and their requests, the action bar's marking and the descriptions.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -2,10 +2,10 @@
 // area of a cell, hover texts, the dialog it opens and the saved reply.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figure_fixture.h"
-#include "modals/account_dialogs.h"
+#include "profile/account_dialogs.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "shell/input/input.h"

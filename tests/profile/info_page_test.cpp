@@ -3,7 +3,7 @@
 // and the change-password page.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"

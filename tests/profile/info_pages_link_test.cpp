@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "shell/shell.h"

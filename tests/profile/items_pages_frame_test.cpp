@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "demo_bomblist.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/profile.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"

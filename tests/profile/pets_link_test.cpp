@@ -9,7 +9,7 @@
 
 #include "adventure/adventure.h"
 #include "demo_pets.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"

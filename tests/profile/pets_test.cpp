@@ -3,7 +3,7 @@
 // rewriting of look lists by a pet skin.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"

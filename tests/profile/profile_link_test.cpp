@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"

@@ -7,7 +7,7 @@
 #include "demo_profile.h"
 #include "demo_titles.h"
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "shell/shell.h"

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"

@@ -2,7 +2,7 @@
 // reload, the player's card, the character column and the arrow button.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"

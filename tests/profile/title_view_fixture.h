@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"

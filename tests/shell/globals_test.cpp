@@ -1,7 +1,7 @@
 // Defaults of the shell's global state before anything runs.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

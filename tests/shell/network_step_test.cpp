@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

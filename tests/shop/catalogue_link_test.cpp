@@ -7,7 +7,7 @@
 
 #include "demo_shop.h"
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "shell/input/input.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "match/match.h"
 #include "net/net.h"

@@ -3,7 +3,7 @@
 // button, buying, confirming in the room and in the shop, and closing.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "shell/input/input.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"

@@ -3,7 +3,7 @@
 // preview's character and its look list.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 #include "shell/shell.h"
 #include "shop/shop.h"

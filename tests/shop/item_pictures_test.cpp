@@ -5,7 +5,7 @@
 #include "match/figure_fixture.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "shell/input/input.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

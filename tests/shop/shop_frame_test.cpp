@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "demo_wardrobe.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "shell/shell.h"

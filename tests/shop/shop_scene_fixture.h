@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "shell/input/input.h"

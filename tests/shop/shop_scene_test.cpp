@@ -3,7 +3,7 @@
 // Esc leaves (or does not leave) the shop.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "shell/ui/ui.h"
 #include "shop_scene_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

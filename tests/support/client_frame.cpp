@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "demo_entry.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

@@ -1,6 +1,6 @@
 #include "support/plaza_peer.h"
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/bnet_client.h"
 #include "shell/shell.h"
 #include "protocol.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figures/figures.h"
 #include "match/figures/items_draw.h"
 #include "match/state/match_flow.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"
 #include "match/figures/auras.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/scene/match_camera.h"
 #include "match/state/match_flow.h"
 #include "match/scene/match_scene.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay.h"
 #include "match/figures/items_draw.h"

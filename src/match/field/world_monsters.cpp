@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"
 #include "match/state/match_flow.h"

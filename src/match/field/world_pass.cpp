@@ -7,7 +7,7 @@
 #include <set>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/char_anim.h"
 #include "match/figures/items_draw.h"

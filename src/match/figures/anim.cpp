@@ -9,7 +9,7 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/modes/mode_records.h"
 #include "match/state/preload_list.h"
 #include "match/state/world.h"

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/figures/auras.h"
 #include "match/figures/char_anim_state.h"

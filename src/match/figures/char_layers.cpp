@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/sequences.h"
 #include "match/state/world.h"

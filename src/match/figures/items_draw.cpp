@@ -7,7 +7,7 @@
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/modes/mode_records.h"
 #include "match/state/preload_list.h"
 #include "match/state/objects.h"

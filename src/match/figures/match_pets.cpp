@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/figures/char_anim.h"
 #include "match/figures/char_layers.h"

@@ -7,10 +7,10 @@
 
 #include "adventure/adventure.h"
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/layered_figures.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/modes/mode_records.h"
 #include "match/state/preload_list.h"
 #include "match/figures/room_figures.h"

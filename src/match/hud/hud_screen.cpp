@@ -6,7 +6,7 @@
 #include <string>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
@@ -19,7 +19,7 @@
 #include "match/figures/player_cards.h"
 #include "match/state/stage_fight.h"
 #include "match/state/tower_boss.h"
-#include "modals/map_dialogs.h"
+#include "screens/maps/map_dialogs.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

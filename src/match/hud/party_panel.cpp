@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/scene/match_scene.h"
 #include "match/field/name_labels.h"
 #include "match/figures/player_cards.h"

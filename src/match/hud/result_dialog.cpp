@@ -5,8 +5,8 @@
 #include <string>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/figures/figures.h"
 #include "match/match.h"

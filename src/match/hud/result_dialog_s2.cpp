@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/hud/result_dialog.h"

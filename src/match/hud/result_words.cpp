@@ -1,6 +1,6 @@
 // The end-of-match words whose letters drop in, their cells and the result
 // sound of a banner phase.
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/field/sight_fog.h"
 #include "platform/platform.h"

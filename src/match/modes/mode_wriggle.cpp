@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"

@@ -3,8 +3,8 @@
 // slots play, and the spectator's choice of whom to watch.
 #include <SDL2/SDL.h>
 
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "json.h"
 #include "match/scene/match_camera.h"
 #include "match/scene/match_scene.h"

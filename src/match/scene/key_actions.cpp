@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "json.h"
 #include "match/scene/match_scene.h"

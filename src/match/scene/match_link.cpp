@@ -2,7 +2,7 @@
 // silent match, the return to the room or lobby, and the ping.
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figures/items_draw.h"
 #include "match/scene/match_scene.h"
 #include "net/net.h"

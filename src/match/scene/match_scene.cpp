@@ -3,7 +3,7 @@
 #include "match/scene/match_scene.h"
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/stage_fight.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"

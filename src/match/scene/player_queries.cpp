@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figures/items_draw.h"
 #include "match/scene/match_scene.h"
 #include "match/figures/player_cards.h"

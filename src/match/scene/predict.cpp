@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/scene/match_scene.h"
 #include "match/modes/mode_records.h"

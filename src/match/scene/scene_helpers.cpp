@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "json.h"
 #include "match/match.h"
 #include "shell/shell.h"

@@ -1,6 +1,6 @@
 // The bonus keys held and the bonus-map offer: the map picker shows the
 // count, the frame loop the notice and the offer panel.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"

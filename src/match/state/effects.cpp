@@ -1,7 +1,7 @@
 // Timed effects on players, the counters over them and the emote slots.
 #include "match/state/effects.h"
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "net/net.h"

@@ -9,8 +9,8 @@
 
 #include "adventure/adventure.h"
 #include "community/community.h"
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/modes/mode_records.h"

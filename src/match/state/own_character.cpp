@@ -1,5 +1,5 @@
 #include "match/match.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

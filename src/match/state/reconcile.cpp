@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 #include "platform/platform.h"
 

@@ -1,4 +1,4 @@
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 
 bool isRpgRoom() {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/objects.h"
 #include "platform/platform.h"

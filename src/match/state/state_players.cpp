@@ -5,7 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/state/state_internal.h"

@@ -3,7 +3,7 @@
 // asked for again every 5 seconds.
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -2,8 +2,8 @@
 // other spelling of the password, guest play, the doors to the
 // forgotten-password page and the new-account dialog, and the completion
 // of the saved-session resume that start-up began.
-#include "dispatch/dispatch.h"
-#include "modals/account_dialogs.h"
+#include "records/records.h"
+#include "profile/account_dialogs.h"
 #include "net/net.h"
 #include "net/settings.h"
 #include "platform/platform.h"

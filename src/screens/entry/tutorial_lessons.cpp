@@ -3,7 +3,7 @@
 // button; the course's quest claims and the starter gift they bring.
 #include <cmath>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/match_flow.h"
 #include "match/scene/use_items.h"

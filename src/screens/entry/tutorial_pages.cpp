@@ -4,7 +4,7 @@
 // lessons inside the training match are in tutorial_lessons.cpp.
 #include <cstdio>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "shell/overlays/overlays.h"

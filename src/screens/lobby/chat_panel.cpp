@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "screens/lobby/lobby.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"

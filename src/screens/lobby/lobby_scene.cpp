@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -3,7 +3,7 @@
 // channel's own pair (create, matchmaking queue); and the free-slot create.
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "net/net.h"

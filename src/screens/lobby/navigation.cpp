@@ -1,7 +1,7 @@
 // The navigation actions the global bar shares with the game menu: Back,
 // the shop, the quest panel, the friend window and the ladder record.
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"

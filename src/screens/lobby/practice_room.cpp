@@ -2,7 +2,7 @@
 // player switched its tip off.
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"

@@ -1,7 +1,7 @@
 // Which rooms the lobby lists: the game-type and waiting filters the toolbar
 // sets, the adventure channel's own rule, and the picture-game channel's
 // refusal of room actions.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"

@@ -2,7 +2,7 @@
 // and the rule by which a listed room is joined.
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "net/net.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/side_panel_internal.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"

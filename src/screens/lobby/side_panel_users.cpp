@@ -1,7 +1,7 @@
 // The side panel's first tab: the channel's users, and above them, in the
 // ladder channel, the player's ladder standing.
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "profile/profile.h"

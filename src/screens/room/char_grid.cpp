@@ -5,12 +5,12 @@
 #include <random>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/room/char_tables.h"
+#include "shop/char_tables.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"

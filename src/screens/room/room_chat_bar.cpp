@@ -1,6 +1,6 @@
 // Below and beside the slots: the room chat, the loudspeaker option and
 // the emote button with its panel.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/figures.h"
 #include "match/match.h"
@@ -14,10 +14,10 @@
 #include "screens/room/room.h"
 #include "screens/room/room_layout_pieces.h"
 #include "screens/room/room_layouts.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "screens/room/room_panels.h"
 #include "match/figures/room_figures.h"
-#include "screens/room/room_record.h"
+#include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -3,12 +3,12 @@
 // scene while a chooser, a popup or a panel lies over it.
 #include <algorithm>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/room_figures.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "screens/room/room_record.h"
+#include "records/room_record.h"
 #include "screens/room/room_scene_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -1,8 +1,8 @@
 // The host's room settings dialog opens preset from the room record.
 #include "modals/modals.h"
-#include "modals/room_settings.h"
+#include "screens/room/room_settings.h"
 #include "screens/room/room.h"
-#include "screens/room/room_record.h"
+#include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -3,7 +3,7 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "screens/room/room.h"
-#include "screens/room/room_record.h"
+#include "records/room_record.h"
 #include "screens/room/room_slots_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/figures.h"
 #include "match/figures/room_figures.h"
@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "screens/room/room_record.h"
+#include "records/room_record.h"
 #include "screens/room/room_slots_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

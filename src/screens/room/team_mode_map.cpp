@@ -3,15 +3,15 @@
 // and information box, and the host's map button.
 #include <cstdio>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/map_dialogs.h"
+#include "screens/maps/map_dialogs.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "screens/room/map_json.h"
+#include "records/map_json.h"
 #include "screens/room/mode_rows.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

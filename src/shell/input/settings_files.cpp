@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

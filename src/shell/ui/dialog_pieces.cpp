@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"

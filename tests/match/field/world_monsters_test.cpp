@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
 #include "match/field/monster_sounds.h"

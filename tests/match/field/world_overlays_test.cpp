@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "match/field/chat_log.h"
 #include "match/scene/match_camera.h"

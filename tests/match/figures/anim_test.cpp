@@ -3,7 +3,7 @@
 
 #include "adventure/adventure.h"
 #include "match/figure_fixture.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/modes/mode_records.h"
 #include "match/state/preload_list.h"
 

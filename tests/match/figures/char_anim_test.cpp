@@ -2,8 +2,8 @@
 // the trap bubble, the season-2 facing and the sheet preload.
 #include "match/figures/char_anim.h"
 
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
 #include "match/figures/items_draw.h"

@@ -1,7 +1,7 @@
 // Layered figures, emotions, emote icons, pets, ladder badges and flags.
 #include "match/figures/char_layers.h"
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "match/state/world.h"
 

@@ -1,6 +1,6 @@
 // Map object animations, footprints and trails, match pets and the stage stun.
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "match/figures/char_anim.h"
 #include "match/state/objects.h"

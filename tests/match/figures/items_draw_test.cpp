@@ -2,7 +2,7 @@
 #include "match/figures/items_draw.h"
 
 #include "match/figure_fixture.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/modes/mode_records.h"
 #include "match/state/preload_list.h"
 #include "match/state/objects.h"

@@ -1,9 +1,9 @@
 // The match's player cards and the player checks.
 #include "match/figures/player_cards.h"
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/modes/mode_records.h"
 #include "match/state/preload_list.h"
 #include "match/state/world.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_state.h"

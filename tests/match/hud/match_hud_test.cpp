@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "match/field/sight_fog.h"
 #include "gfx/gfx.h"

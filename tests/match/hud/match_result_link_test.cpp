@@ -5,7 +5,7 @@
 // asked for again.
 #include <gtest/gtest.h>
 
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "match/scene/match_scene.h"
 #include "match/hud/result_dialog_internal.h"
 #include "match/link_support.h"

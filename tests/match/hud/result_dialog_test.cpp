@@ -3,8 +3,8 @@
 // has a colour of its own; and the leave five seconds after it showed.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
 #include "match/hud/result_dialog.h"

@@ -4,7 +4,7 @@
 // hidden spectator's Escape and struggling out of a bubble.
 #include <gtest/gtest.h>
 
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/scene/match_scene.h"
 #include "match/scene/use_items.h"

@@ -2,7 +2,7 @@
 #include "match/scene/player_queries.h"
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "match/modes/field_mode_records.h"
 #include "profile/profile.h"

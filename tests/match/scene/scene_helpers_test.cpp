@@ -3,7 +3,7 @@
 #include "match/scene/scene_helpers.h"
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
 #include "match/state/objects.h"

@@ -2,7 +2,7 @@
 // intro pan of wide maps, the stage-fight round and the mode predicates.
 #include <gtest/gtest.h>
 
-#include "dispatch/match_events.h"
+#include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/state/match_start.h"
 #include "match/figures/room_figures.h"

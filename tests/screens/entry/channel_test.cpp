@@ -1,6 +1,6 @@
 // The channel select: which tab comes first, closed tabs and rows, paging,
 // joins, the mode switch and the 5-second list poll.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "entry_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "entry_fixture.h"
 #include "gfx/gfx.h"
 #include "match/state/match_flow.h"

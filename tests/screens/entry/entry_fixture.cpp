@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
 #include "net/net.h"

@@ -11,10 +11,10 @@
 
 #include "bnet/codec/bnet.h"
 #include "demo_entry.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "entry_fixture.h"
 #include "gfx/gfx.h"
-#include "modals/account_dialogs.h"
+#include "profile/account_dialogs.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"

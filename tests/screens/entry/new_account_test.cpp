@@ -6,9 +6,9 @@
 #include <chrono>
 #include <thread>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "entry_fixture.h"
-#include "modals/account_dialogs.h"
+#include "profile/account_dialogs.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "protocol.h"

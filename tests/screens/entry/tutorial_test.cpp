@@ -3,7 +3,7 @@
 // sprite-slice drawing.
 #include <cmath>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "entry_fixture.h"
 #include "gfx/gfx.h"
 #include "match/scene/match_camera.h"

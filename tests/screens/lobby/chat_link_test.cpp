@@ -9,7 +9,7 @@
 
 #include "demo_chat.h"
 #include "demo_rooms.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "lobby_fixture.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

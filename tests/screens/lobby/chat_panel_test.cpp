@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "lobby_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"

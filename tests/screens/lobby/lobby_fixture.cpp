@@ -5,7 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "mkpack/mkpack.h"
 #include "support/canvas.h"
 #include "modals/modals.h"

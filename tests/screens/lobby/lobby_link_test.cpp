@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "demo_rooms.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "lobby_fixture.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"

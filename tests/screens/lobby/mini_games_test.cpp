@@ -3,7 +3,7 @@
 // board's one automatic opening.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/events.h"
 #include "lobby_fixture.h"
 #include "net/net.h"

@@ -2,7 +2,7 @@
 // numbers, the practice room and its tip marker, the character's name.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "lobby_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"

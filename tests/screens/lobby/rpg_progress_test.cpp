@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "lobby_fixture.h"
 #include "screens/lobby/lobby.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "events/events.h"
 #include "lobby_fixture.h"
 #include "screens/lobby/lobby.h"

@@ -8,7 +8,7 @@
 
 #include "community/community.h"
 #include "demo_social.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "lobby_fixture.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

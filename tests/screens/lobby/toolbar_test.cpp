@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "lobby_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"

@@ -2,10 +2,10 @@
 // the bonus-stage keys.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "room_map_fixture.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Enter and Escape, Tab focus and the clicks that choose the kind.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "layouts_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"

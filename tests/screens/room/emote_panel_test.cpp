@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/match.h"
 #include "match/scene/match_scene.h"
 #include "net/net.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "layouts_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -9,7 +9,7 @@
 
 #include "adventure/adventure.h"
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "layouts_fixture.h"
 #include "mkpack/mkpack.h"
 #include "support/canvas.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "demo_room_layouts.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "layouts_fixture.h"
 #include "net/net.h"
 #include "protocol.h"

@@ -2,10 +2,10 @@
 // of the tower list, and the family chooser's pick.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
-#include "modals/map_dialogs.h"
+#include "records/records.h"
+#include "screens/maps/map_dialogs.h"
 #include "room_map_fixture.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -1,9 +1,9 @@
 // The favourite maps file and the grade marks of the tower list.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "room_map_fixture.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/shell.h"
 
 namespace {

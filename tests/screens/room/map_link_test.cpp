@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "demo_room_map.h"
-#include "dispatch/dispatch.h"
-#include "modals/map_dialogs.h"
+#include "records/records.h"
+#include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "room_map_fixture.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/shell.h"
 #include "support/server_link.h"
 

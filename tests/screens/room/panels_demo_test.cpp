@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figures/figures.h"
 #include "panels_fixture.h"
 #include "screens/room/room.h"

@@ -12,13 +12,13 @@
 #include <cstdlib>
 
 #include "demo_rooms.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "room_scene_fixture.h"
 #include "screens/room/room.h"
-#include "screens/room/room_record.h"
+#include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/server_link.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/figures/figures.h"
 #include "net/net.h"
 #include "panels_fixture.h"

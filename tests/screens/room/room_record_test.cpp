@@ -2,8 +2,8 @@
 // member of the wrong type, and the local player's place in the room.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
-#include "screens/room/room_record.h"
+#include "records/records.h"
+#include "records/room_record.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

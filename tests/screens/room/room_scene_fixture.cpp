@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "mkpack/mkpack.h"
 #include "net/net.h"
 #include "platform/platform.h"

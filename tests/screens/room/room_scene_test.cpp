@@ -3,7 +3,7 @@
 // looks, and the host's controls on the slots.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "room_scene_fixture.h"

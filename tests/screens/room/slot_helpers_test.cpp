@@ -2,10 +2,10 @@
 // request and the settings dialog preset from the room.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"
-#include "modals/room_settings.h"
+#include "screens/room/room_settings.h"
 #include "net/net.h"
 #include "room_scene_fixture.h"
 #include "screens/room/room.h"

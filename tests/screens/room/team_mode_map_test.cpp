@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "dispatch/dispatch.h"
-#include "modals/map_dialogs.h"
+#include "records/records.h"
+#include "screens/maps/map_dialogs.h"
 #include "modals/modals.h"
 #include "room_map_fixture.h"
-#include "screens/room/room_map.h"
+#include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -2,7 +2,7 @@
 // of the input layer being in effect once start-up is done.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

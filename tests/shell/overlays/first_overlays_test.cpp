@@ -2,7 +2,7 @@
 // and the character dialog does not outlive the scenes it belongs to.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "overlay_fixture.h"

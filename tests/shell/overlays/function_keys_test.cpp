@@ -2,7 +2,7 @@
 // Enter into the room chat, and the display toggles F2, F3 and F4.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "overlay_fixture.h"
 #include "platform/platform.h"

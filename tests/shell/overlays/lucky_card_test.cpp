@@ -3,8 +3,8 @@
 // closing sends.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
-#include "dispatch/match_events.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
 #include "overlay_fixture.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

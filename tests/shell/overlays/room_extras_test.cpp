@@ -3,7 +3,7 @@
 // evicted something; a game master sees the room-watch banner.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/scene/scene_helpers.h"
 #include "overlay_fixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "match/state/match_flow.h"
 #include "match/state/world.h"
 #include "second_overlay_fixture.h"

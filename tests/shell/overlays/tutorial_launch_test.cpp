@@ -1,7 +1,7 @@
 // The shell's step of the novice course: the automatic start, the launch
 // of the training ground one step a frame with its 12-second give-up, and
 // the input kept from the scene while a course page shows.
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "net/net.h"
 #include "overlay_fixture.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "community/community.h"
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

@@ -1,7 +1,7 @@
 // The profile's emote slots and the test whether an emotion can be shown.
 #include <gtest/gtest.h>
 
-#include "dispatch/dispatch.h"
+#include "records/records.h"
 #include "shell/ui/ui.h"
 #include "ui_fixture.h"
 

@@ -1,0 +1,62 @@
+// What belongs to the logged-in account and must go with it at log-out, so
+// that the next account sees nothing of the last one and the same account,
+// logging in again, asks the server afresh.
+#include "adventure/adventure.h"
+#include "community/community.h"
+#include "records/records.h"
+#include "events/events.h"
+#include "plaza/plaza.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+
+void forgetAccountRecords() {
+  PROF = nullptr;
+  myInfo = {};
+  quests = {};
+  dailyClaimable = 0;
+  questClaimableAch = 0;
+  // The event games' baskets, coupons and tickets are the account's too.
+  eggBasket = {};
+  bearState = {};
+  marble = {};  // the treasure-island board: dice, horse and rewards
+  bingState = {};
+  guildState = {};
+  couple = {};
+  notes = {};
+  noteResetWindow();  // the mail window's fields get their limits back
+  giftAskedFor.clear();
+  pendingGifts.clear();
+  pmLog.clear();
+  pmUnread.clear();
+  pmFrom.clear();
+  pmTo.clear();
+  invite = nullptr;
+  friendsState = {};
+  friendDlg = {};
+  brState = {};
+  blockedNames.clear();
+  blockListAsked = false;
+  ladder = {};
+  userView = {};
+  partnerView = {};
+  rankBoard.profileFromBoard = false;
+  SQS.chat.clear();  // the plaza chat the account saw
+  // The adventure hero, its quests and its bag's counts; the catalogue is
+  // everyone's and stays.
+  rqState.rpg = nullptr;
+  rqState.msg.clear();
+  rqState.selUid = 0;
+  rqState.selSn = 0;
+  rqState.selSlot = -1;
+  rqState.delOpen = false;
+  rqState.strengthenOpen = false;
+  rqState.upUid = 0;
+  rqState.upRes = nullptr;
+  rqHero = RqHero{};
+  newTagsNow.clear();
+  // What was typed for the account's guild, whispers and reports; the
+  // fields keep their limits.
+  for (TextField* f : {&guildNameField, &guildIntroField, &guildSearchField, &guildRenameField, &guildChatField,
+                       &guildMemberSearchField, &guildNoticeField, &pmField, &blockAddField, &reportNoteField})
+    f->text.clear();
+}

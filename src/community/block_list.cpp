@@ -1,0 +1,47 @@
+// The player's block list: loaded once per login when the server turns the
+// block-and-report feature on, and rebuilt from every reply that carries it.
+#include <cmath>
+
+#include "community/community.h"
+#include "records/records.h"
+#include "net/net.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool replyOk(const json& reply) {
+  const json& ok = jsonAt(reply, "ok");
+  return ok.is_boolean() && ok.get<bool>();
+}
+
+}  // namespace
+
+void brLoad() {
+  blockListAsked = true;
+  apiRequest("POST", "/api/block", {{"op", "list"}}, [](const json& reply) {
+    // A failed load keeps the names already blocked.
+    if (replyOk(reply)) onBlockList(reply);
+  });
+}
+
+void onBlockList(const json& reply) {
+  brState.blocks = jsonAt(reply, "blocks");
+  blockedNames.clear();
+  if (!brState.blocks.is_array() && !brState.blocks.is_object()) return;
+  for (const json& entry : brState.blocks)
+    if (entry.is_object()) blockedNames.insert(jsonStr(entry, "name", ""));
+}
+
+void onProfileBlockrep(const json& profile) {
+  if (!profile.is_object()) return;
+  const json& on = jsonAt(profile, "blockrep");
+  if (on.is_boolean())
+    blockRepOn = on.get<bool>();
+  else if (on.is_number_integer())
+    blockRepOn = on.get<int64_t>() != 0;
+  else if (on.is_number_float())
+    blockRepOn = std::trunc(on.get<double>()) != 0;
+  else
+    blockRepOn = false;
+  if (blockRepOn && !blockListAsked) brLoad();
+}

@@ -1,0 +1,158 @@
+// The friend window (messenger) of the lobby and the waiting room and the
+// popup menu on a friend. The window takes its clicks before the scene
+// runs, so that nothing under it reacts to them.
+#include <algorithm>
+#include <vector>
+
+#include "community/community.h"
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+#include "screens/entry/entry.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+struct WindowLayout {
+  int x, y, w, r;
+  const char* back;
+  const char* row;
+};
+constexpr WindowLayout kLobby{494, 313, 297, 243, "V/NM/Dlg_NM-ListGlobal", "V/NM/Dlg_NM-ListGlobalImg"};
+constexpr WindowLayout kRoom{625, 29, 175, 121, "V/NM/Dlg_NM-ListGameRoom", "V/NM/Dlg_NM-ListGameRoomImg"};
+constexpr int kWindowH = 253;
+constexpr int kRows = 8;
+
+const WindowLayout& layout() { return scene == 3 ? kRoom : kLobby; }
+
+bool inWindow(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
+
+// The friend entries in list order; a lone value that is neither a list
+// nor an object still counts as one entry.
+std::vector<json> friendEntries() {
+  const json& list = friendsState.friendList;
+  std::vector<json> out;
+  if (list.is_array() || list.is_object())
+    for (const json& e : list) out.push_back(e);
+  else if (!list.is_null())
+    out.push_back(list);
+  return out;
+}
+
+bool online(const json& entry) {
+  const json& z = jsonAt(entry, "zedire");
+  return z.is_boolean() && z.get<bool>();
+}
+
+void takeClick() {
+  in.click = false;
+  friendDlg.windowClick = friendDlg.menuClick = true;
+}
+
+// The mail dialog opens on its first page with empty fields and asks for
+// the letters.
+void openMail() {
+  friendDlg.open = false;
+  modal = 31;
+  noteResetWindow();
+  noteReq({{"op", "list"}}, nullptr);
+}
+
+// The close and mail buttons; false when the window closed.
+bool drawTopButtons(const WindowLayout& L) {
+  const int right = L.x + L.w;
+  const bool onClose = inWindow(right - 31, L.y + 9, 23, 20);
+  gfx.drawPivot("V/NM/Dlg_NM-ListBt_Close", onClose ? 3 : 0, right - 32, L.y + 8);
+  const bool free = friendDlg.windowClick && friendDlg.menuName.empty();
+  if (free && onClose) {
+    friendDlg.open = false;
+    return false;
+  }
+  const int unread = notes.unread;
+  const bool onMail = inWindow(right - 63, L.y + 9, 27, 20);
+  const bool blink = unread > 0 && ((nowTicks() / 200) & 2) != 0;
+  gfx.drawPivot(blink ? "V/NM/Dlg_NM-ListBt_MailNew" : "V/NM/Dlg_NM-ListBt_Mail", onMail ? 3 : 0, right - 63, L.y + 9);
+  if (unread > 0) {
+    gfx.round({right - 45, L.y + 3, 14, 13}, 6, {255, 59, 59, 255});
+    gfx.text(std::to_string(std::min(unread, 99)), right - 38, L.y + 3, 9, kWhite, true, 1, 0, false);
+  }
+  if (free && onMail) {
+    openMail();
+    return false;
+  }
+  return true;
+}
+
+void drawHeader(const WindowLayout& L, const std::vector<json>& entries) {
+  const auto on = std::count_if(entries.begin(), entries.end(), online);
+  std::string text = myName + " · " + std::to_string(on) + "/" + std::to_string(entries.size()) + " bạn online";
+  gfx.text(text, L.x + 16, L.y + 42, 10, kWhite, false, 0, L.w - 30, true);
+}
+
+void drawScroll(const WindowLayout& L, int total) {
+  if (in.wheel != 0 && inWindow(L.x, L.y, L.w, kWindowH)) friendDlg.scroll -= in.wheel;
+  ScrollStyle style;
+  style.disabledFrame = 2;
+  style.thumbW = 10;
+  style.thumbColour = {90, 170, 240, 255};
+  const int right = L.x + L.w;
+  drawScrollbar(3, {right - 32, L.y + 70, 18, 16}, {right - 32, L.y + 223, 18, 16}, &friendDlg.scroll,
+                {right - 32, L.y + 86, 18, 137}, std::max(total - kRows, 0), kRows, &style, true, false);
+}
+
+const char* statusIcon(const json& entry) {
+  if (!online(entry)) return "V/NM/Dlg_NM-ListIcon_Logout";
+  if (jsonStr(entry, "status", "").find("trận") != std::string::npos) return "V/NM/Dlg_NM-ListIcon_Game";
+  return "V/NM/Dlg_NM-ListIcon_Logon";
+}
+
+void drawRow(const WindowLayout& L, const json& entry, int rowY) {
+  const std::string name = jsonStr(entry, "name", "");
+  const bool over = inWindow(L.x + 16, rowY, L.r, 19);
+  const int frame = !name.empty() && name == friendDlg.menuName ? 1 : over ? 3 : 0;
+  gfx.drawPivot(L.row, frame, L.x + 15, rowY - 1);
+  gfx.drawPivot(statusIcon(entry), 0, L.x + 18, rowY + 2);
+  const bool on = online(entry);
+  gfx.text(name, L.x + 38, rowY + 3, 11, on ? kWhite : Color{150, 175, 210, 255}, on, 0, L.r - 26, true);
+  if (friendDlg.windowClick && friendDlg.menuName.empty() && over) {
+    friendMenuOpen(entry, in.x, in.y);
+    // The click that opened the menu must not also choose from it.
+    friendDlg.menuClick = false;
+  }
+}
+
+}  // namespace
+
+void friendWindowCapture() {
+  FriendDlg& d = friendDlg;
+  if (d.open && d.menuName.empty() && (modal != 0 || panel != 0)) d.open = false;
+  d.windowClick = d.menuClick = false;
+  if (!in.click) return;
+  if (!d.inviteSentTo.empty() || !d.menuName.empty()) return takeClick();
+  const WindowLayout& L = layout();
+  if (d.open && inWindow(L.x, L.y, L.w, kWindowH)) takeClick();
+}
+
+void drawFriendWindow() {
+  if (!friendDlg.open) return;
+  if (scene != 2 && scene != 3) {
+    friendDlg.open = false;
+    return;
+  }
+  const WindowLayout& L = layout();
+  gfx.drawPivot(L.back, 0, L.x - 1, L.y - 1);
+  if (scene == 3) gfx.text("TIN NHẮN", L.x + 16, L.y + 13, 11, kWhite, true, 0, 0, true);
+  if (!drawTopButtons(L)) return;
+  const std::vector<json> entries = friendEntries();
+  const int total = static_cast<int>(entries.size());
+  drawHeader(L, entries);
+  drawScroll(L, total);
+  for (int i = 0; i < kRows && friendDlg.scroll + i < total; ++i)
+    drawRow(L, entries[friendDlg.scroll + i], L.y + 70 + 21 * i);
+  if (total == 0)
+    drawWrappedText("Chưa có bạn. Kết bạn ở Trang cá nhân người chơi.", L.x + 18, L.y + 74, L.r, 10, kWhite, 14, 4);
+}

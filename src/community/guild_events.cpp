@@ -1,0 +1,108 @@
+// The player's guild as the server reports it, the guild list, and the
+// answers to the player's own guild operations.
+#include <map>
+
+#include "community/community.h"
+#include "records/records.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+constexpr int32_t kGuildRenameModal = 48;
+
+// The notice of each own guild operation; built on the first answer.
+const std::map<std::string, std::string>& guildOpTexts() {
+  static const std::map<std::string, std::string> texts = {
+      {"create", "Đã lập hội! Chúc hội ngày càng lớn mạnh."},
+      {"join", "Đã vào hội!"},
+      {"apply", "Đã gửi đơn xin vào hội — chờ hội trưởng duyệt."},
+      {"cancel", "Đã huỷ đơn xin vào hội."},
+      {"accept", "Đã nhận vào hội."},
+      {"reject", "Đã từ chối đơn."},
+      {"leave", "Bạn đã rời hội."},
+      {"kick", "Đã mời ra khỏi hội."},
+      {"promote", "Đã phong hội phó."},
+      {"demote", "Đã bãi chức hội phó."},
+      {"master", "Đã nhường chức hội trưởng."},
+      {"disband", "Hội đã giải tán."},
+      {"notice", "Đã đăng thông báo."},
+      {"settings", "Đã lưu thay đổi của hội."},
+      {"upgrade", "Đã nâng sức chứa hội!"},
+      {"rename", "Đã đổi tên hội!"},
+  };
+  return texts;
+}
+
+std::string guildOkText(const std::string& op, const std::string& name) {
+  const auto& texts = guildOpTexts();
+  auto it = texts.find(op);
+  if (it == texts.end()) return "Xong.";
+  // The settings answer names the guild itself, which says nothing new.
+  if (op == "settings" || name.empty()) return it->second;
+  return it->second + " (" + name + ")";
+}
+
+void refillGuildChat(const json& lines) {
+  chatClear(guildState.chat);
+  for (const json& item : lines) {
+    ChatLine line;
+    line.sender = jsonStr(item, "from", "");
+    line.text = jsonStr(item, "text", "");
+    line.mine = line.sender == myName;
+    chatAppendMove(guildState.chat, line);
+  }
+}
+
+}  // namespace
+
+void onGuild(const json& ev) {
+  // 1.
+  guildState.myGuild = jsonAt(ev, "g");
+  guildState.guildApplied = jsonAt(ev, "applied");
+  guildState.guildInfoAt = nowTicks();
+  // 2.
+  const json& chat = jsonAt(ev, "chat");
+  if (chat.is_array()) refillGuildChat(chat);
+  // 3. A guild that is gone takes its name and emblem off the profile.
+  const json& g = guildState.myGuild;
+  if (loggedIn && PROF.is_object()) {
+    PROF["guild"] = g.is_object() ? jsonStr(g, "name", "") : std::string();
+    PROF["gmark"] = g.is_object() ? jsonAt(g, "mark") : json(nullptr);
+  }
+  // 4.
+  if (!g.is_object() && guildState.guildTab != 0) guildState.guildTab = 0;
+}
+
+void onGuildList(const json& ev) {
+  guildState.guildList = ev.contains("list") ? ev["list"] : json::array();
+}
+
+void onGuildOk(const json& ev) {
+  const std::string op = ev.value("op", std::string());
+  const std::string name = ev.value("name", std::string());
+  // 1.
+  showNotice(guildOkText(op, name));
+  // 2.
+  if (op == "create" || op == "join") {
+    modal = 0;
+    focusField = nullptr;
+    guildNameField.text.clear();
+    guildOpen();
+  }
+  // 3. The search shows the application's new state.
+  if (op == "apply" || op == "cancel") net.send({{"t", "guild"}, {"op", "search"}, {"q", guildSearchField.text}});
+  // 4.
+  if (op == "settings") guildState.guildSettingsDraft = nullptr;
+  // 5.
+  if (op == "rename") {
+    if (modal == kGuildRenameModal) modal = 0;
+    focusField = nullptr;
+    guildRenameField.text.clear();
+    guildInfoRequest();
+  }
+  // 6.
+  socialRefresh();
+}

@@ -1,0 +1,40 @@
+// Openers and refreshes the social events share with the screens: the guild
+// panel, the guild request, and the reload after a friend or guild change.
+#include "community/community.h"
+#include "records/records.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int32_t kMyInfoPanel = 1;
+constexpr int32_t kProfilePanel = 3;
+constexpr int32_t kGuildTab = 2;
+
+}  // namespace
+
+void guildOpen() {
+  if (!loggedIn) {
+    showNotice("Đăng nhập để tham gia hội nhé!");
+    return;
+  }
+  panel = kMyInfoPanel;
+  myInfo.tab = kGuildTab;
+  guildState.guildTab = 0;
+  guildSearchField.text.clear();
+  guildInfoRequest();
+  myLoad();
+}
+
+void guildInfoRequest() {
+  if (loggedIn) net.send({{"t", "guild"}, {"op", "info"}});
+  // Stamped even for a guest, so that the guild tab's poll stays quiet.
+  guildState.guildInfoAt = nowTicks();
+}
+
+void socialRefresh() {
+  if (panel == kProfilePanel && !userView.name.empty()) playerLoad();
+  friendsRequest();
+}

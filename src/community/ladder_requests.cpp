@@ -1,0 +1,36 @@
+// The two ladder requests with their replies, and the player's equipped
+// grade-badge decoration.
+#include "community/community.h"
+#include "records/records.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+
+namespace {
+
+bool replyOk(const json& reply) {
+  const json& ok = jsonAt(reply, "ok");
+  return ok.is_boolean() && ok.get<bool>();
+}
+
+}  // namespace
+
+void ladderInfoReq() {
+  ladder.infoAt = nowTicks();
+  apiRequest("POST", "/api/ladder", {{"op", "info"}}, [](const json& reply) {
+    // A failed request keeps the standing shown; the next poll asks again.
+    if (!replyOk(reply)) return;
+    ladder.info = reply;
+    const json& lad = jsonAt(reply, "lad");
+    if (PROF.is_object() && lad.is_object()) PROF["lad"] = lad;
+  });
+}
+
+void ladderTopReq() {
+  ladder.topAt = nowTicks();
+  apiRequest("POST", "/api/ladder", {{"op", "top"}}, [](const json& reply) {
+    if (replyOk(reply)) ladder.top = reply;
+  });
+}
+
+std::string mySlad() { return jsonStr(jsonAt(PROF, "slot"), "slad", ""); }

@@ -1,0 +1,64 @@
+// Mail between players: the notes request with its reply, and the push
+// that tells of a new note.
+#include <algorithm>
+#include <limits>
+
+#include "community/community.h"
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "net/net.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int32_t kMailWindowModal = 31;
+
+// A whole number of a reply, clamped into 32 bits; `def` for anything that
+// is not a number, so one odd member cannot throw the whole reply away.
+int32_t replyInt(const json& reply, const char* key, int32_t def) {
+  const json& v = jsonAt(reply, key);
+  if (v.is_number_integer()) {
+    int64_t n = v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT32_MAX))
+                                       : v.get<int64_t>();
+    return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+  }
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (d != d) return def;
+    return static_cast<int32_t>(std::clamp(d, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+  }
+  return def;
+}
+
+}  // namespace
+
+void noteReq(const json& body, std::function<void(const json&)> done) {
+  notes.busy = true;
+  apiRequest("POST", "/api/notes", body, [done = std::move(done)](const json& reply) {
+    notes.busy = false;
+    onNotes(reply);
+    if (done) done(reply);
+  });
+}
+
+void onNotes(const json& reply) {
+  // 1. A failed request keeps the notes the window already shows.
+  if (reply.is_object() && reply.contains("error")) {
+    showNotice(errText(jsonStr(reply, "error", "")));
+    return;
+  }
+  // 2.
+  notes.list = jsonAt(reply, "notes");
+  notes.unread = replyInt(reply, "unread", 0);
+  notes.cost = replyInt(reply, "cost", 10);
+  notes.max = replyInt(reply, "max", 20);
+  // 3. A selection past the new list would point at nothing.
+  if (static_cast<int64_t>(notes.selected) >= static_cast<int64_t>(notes.list.size())) notes.selected = -1;
+}
+
+void onNoteNew(int n) {
+  notes.unread = std::max(notes.unread, static_cast<int32_t>(n));
+  gfx.play("Ui_BasketDisplayItem");
+  showNotice("Bạn có thư mới! Mở TIN NHẮN rồi bấm nút thư để đọc.");
+  if (modal == kMailWindowModal) noteReq({{"op", "list"}}, {});
+}

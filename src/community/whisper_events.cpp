@@ -1,0 +1,82 @@
+// Whispers, megaphone messages and room invitations.
+#include "community/community.h"
+#include "records/records.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+std::map<std::string, std::vector<ChatLine>> pmLog;
+std::map<std::string, int32_t> pmUnread;
+std::string pmFrom;
+json invite;
+
+namespace {
+
+constexpr size_t kWhisperKeep = 60;
+constexpr size_t kMegaWaiting = 6;
+constexpr int32_t kWhisperModal = 16;
+constexpr int32_t kInviteModal = 17;
+constexpr int32_t kLobbyScene = 2;
+constexpr int32_t kMatchScene = 4;
+
+}  // namespace
+
+void onPm(const json& ev) {
+  // 1.
+  const std::string from = ev.value("from", std::string());
+  const std::string to = ev.value("to", std::string());
+  const std::string text = ev.value("text", std::string());
+  const bool mine = from == myName;
+  const std::string partner = mine ? to : from;
+  // 2. A blocked sender leaves no trace at all.
+  if (!mine && blockedNames.count(from)) return;
+  // 3.
+  ChatLine line;
+  line.sender = from;
+  line.text = text;
+  line.mine = mine;
+  line.ticks = nowTicks();
+  line.whisper = true;
+  std::vector<ChatLine>& log = pmLog[partner];
+  chatAppendMove(log, line);
+  if (log.size() > kWhisperKeep) chatPopFront(log);
+  // 4. The open conversation is being read already.
+  if (!mine) {
+    pmFrom = from;
+    if (!(modal == kWhisperModal && pmTo == partner)) ++pmUnread[partner];
+  }
+  // 5.
+  ChatLine shown;
+  shown.sender = "[Riêng] " + (mine ? "bạn → " + to : from);
+  shown.text = text;
+  shown.mine = mine;
+  shown.whisper = true;
+  chatPush(room.is_object() ? chatRoom : chatLobby, shown);
+}
+
+void onMega(const json& ev) {
+  const std::string from = ev.value("from", std::string());
+  // 1.
+  std::string shown = megaText(from, ev.value("text", std::string()));
+  // 2. A match shows only the server's own announcements, and only when
+  // the player asked for them.
+  if (scene == kMatchScene && !(from.empty() && speakerLines)) return;
+  // 3.
+  MegaLine line;
+  line.sender = from;
+  line.text = std::move(shown);
+  line.style = ev.value("style", 0);
+  megaQueuePush(std::move(line));
+  if (megaQueue.size() > kMegaWaiting) megaQueue.pop_front();
+}
+
+void onInvite(const json& ev) {
+  // The question can only be answered from the lobby, and never over
+  // another dialog.
+  if (scene != kLobbyScene || modal != 0) {
+    showNotice(ev.value("from", std::string()) + " mời bạn vào phòng " + ev.value("code", std::string()) +
+               " — ra sảnh mới nhận lời mời được.");
+    return;
+  }
+  invite = ev;
+  modal = kInviteModal;
+}

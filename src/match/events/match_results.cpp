@@ -1,0 +1,262 @@
+// The results that end a match or a stage: the banner text and phase, the
+// rows for the result dialog, the adventure and tower progress notices.
+#include <algorithm>
+#include <string>
+
+#include "adventure/adventure.h"
+#include "community/community.h"
+#include "records/records.h"
+#include "match/state/match_events.h"
+#include "gfx/gfx.h"
+#include "match/state/int_text.h"
+#include "match/match.h"
+#include "match/figures/room_figures.h"
+#include "match/state/stage_fight.h"
+#include "match/state/state_read.h"
+#include "match/state/tower_boss.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+using namespace mread;
+
+const char* const kTeamNames[8] = {"Xanh dương", "Đỏ", "Vàng", "Cam", "Xanh lá", "Xanh ngọc", "Tím", "Hồng"};
+
+// The result dialog opens this long after the result, once the banner has played.
+constexpr uint32_t kResultDialogDelayMs = 3580;
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+void noticeFor(const std::string& text, uint32_t ms) {
+  toastText = text;
+  toastUntil = nowTicks() + ms;
+}
+
+// What the result is about, gathered once for the title and the banner.
+struct Outcome {
+  std::string mode, winner;
+  bool won = false;
+  bool core = false;
+  bool hasTeam = false;  // "winnerTeam" is a number
+  int32_t team = 0;
+  int32_t teamSize = 0;
+  bool teamAllUp = false;  // every player of the winning team alive and not dead
+};
+
+std::string bossTitle(Outcome& o, const json& ev) {
+  o.won = at(ev, "winnerTeam").is_number() && numI(at(ev, "winnerTeam"), -1) == 0;
+  if (bossMap.active && bossMap.rpg) {
+    if (!o.won) return "Cả đội gục rồi — thử lại nhé!";
+    const json& info = room.is_object() ? at(room, "room") : room;
+    return "Qua chương! " + vmapTitle(s(info, "vmap", ""));
+  }
+  if (bossMap.active && bossMap.map.find("Bonus") != std::string::npos)
+    return o.won ? "Hết giờ Bonus!" : "Bị nhốt rồi — hết Bonus!";
+  if (bossMap.active) {
+    if (!bossMap.label.empty()) return o.won ? "Qua ải! " + bossMap.label : "Thua ải — thử lại nhé!";
+    return o.won ? "Hạ " + bossMap.name + "!" : bossMap.name + " thắng — thử lại nhé!";
+  }
+  if (towerBoss.stage < 1)
+    return o.won ? "Hạ Boss! Qua tầng " + num(towerBoss.floor) : o.winner + " đã thắng — thử lại nhé!";
+  return o.won ? "Qua ải! " + towerBoss.label : "Thua ải — thử lại nhé!";
+}
+
+std::string soloTitle(const Outcome& o) {
+  if (o.won) return o.mode == "SURV" ? "Bạn nhiều KILL nhất!" : "Bạn thắng!";
+  return o.winner + " thắng!";
+}
+
+std::string coreTitle(Outcome& o) {
+  if (W.players.empty()) return soloTitle(o);
+  const Pl* me = matchPlayer(myPid);
+  o.won = me && me->team == o.team;
+  if (o.teamSize == 1) return soloTitle(o);
+  if (o.won) return o.mode == "SURV" ? "Đội bạn nhiều KILL nhất!" : "Đội bạn thắng!";
+  return std::string("Đội ") + kTeamNames[o.team & 7] + " thắng!";
+}
+
+std::string titleOf(Outcome& o, const json& ev) {
+  if (o.mode == "BOSS") return bossTitle(o, ev);
+  if (o.mode == "SEAL") {
+    if (o.won) return "Bạn là Hải Cẩu giỏi nhất!";
+    return o.winner.empty() ? "Hoà!" : o.winner + " làm Hải Cẩu giỏi nhất!";
+  }
+  if (o.core && o.hasTeam) return coreTitle(o);
+  if (o.winner.empty()) return "Hoà!";
+  return o.won ? "Bạn thắng!" : o.winner + " thắng!";
+}
+
+void bannerOf(const Outcome& o, uint32_t now) {
+  if (o.mode == "SEAL") return gfx.play(o.won ? "IamBossWin" : "IamBossLose");
+  bool draw = o.mode != "BOSS" && o.winner.empty() && !(o.core && o.hasTeam);
+  bool perfect = o.won && o.core && o.mode != "SURV" && o.hasTeam && o.teamSize > 1 && o.teamAllUp;
+  if (SFG.on) {
+    SFG.winLose = draw ? 2 : perfect ? 3 : o.won ? 0 : 1;
+    SFG.resultAt = now;
+    SFG.scorePlayed = false;
+    SFG.roundStartAt = 0;
+    startFx = -1;
+    return;
+  }
+  if (o.mode == "BOSS")
+    startFx = 3 * (o.won ? 1 : 0) + 4;
+  else
+    startFx = draw ? 5 : perfect ? 3 : o.won ? 2 : 4;
+  startFxT = now;
+  startFxN = 1;
+  resultFx = 0;
+  partBanner = false;
+  stageClearBanner = false;
+}
+
+void autoEmote(bool won) {
+  const Pl* me = matchPlayer(myPid);
+  if (!me || me->ghost || me->camo) return;
+  if (!won)
+    emoteSlotSend(1);
+  else if (me->alive && !me->dead)
+    emoteSlotSend(0);
+}
+
+Outcome outcomeOf(const json& ev) {
+  Outcome o;
+  o.mode = W.mode;
+  o.winner = s(ev, "winner", "");
+  o.won = !o.winner.empty() && o.winner == myName;
+  o.core = isCoreMode(o.mode);
+  const json& wt = at(ev, "winnerTeam");
+  o.hasTeam = wt.is_number();
+  o.team = numI(wt, 0);
+  o.teamAllUp = true;
+  for (const Pl& p : W.players) {
+    if (p.team != o.team) continue;
+    ++o.teamSize;
+    if (!p.alive || p.dead) o.teamAllUp = false;
+  }
+  return o;
+}
+
+}  // namespace
+
+void onMatchResult(const json& ev) {
+  // 1.-2.
+  matchLostAt = 0;
+  if (scene != 4) return;
+  uint32_t now = nowTicks();
+  W.over = true;
+  resultTextByPid.clear();
+  resultAt = now;
+  // 3.
+  std::string norew = s(ev, "norew", "");
+  if (norew == "bot") showNotice("Đấu với máy: không tính thưởng vàng/EXP.");
+  if (norew == "short") showNotice("Trận dưới 30 giây có người bỏ: không tính thưởng.");
+  // 4.
+  if (bossTb.cautionChannel >= 0) {
+    gfx.stopChannel(bossTb.cautionChannel);
+    bossTb.cautionChannel = -1;
+  }
+  // 5.
+  const json& rows = at(ev, "rows");
+  if (rows.is_array())
+    for (const json& r : rows)
+      if (at(r, "pid").is_string()) resultTextByPid[at(r, "pid").get<std::string>()] = s(r, "res", "lose");
+  // 6.
+  if (norew == "early") {
+    auto mine = resultTextByPid.find(myPid);
+    showNotice(mine != resultTextByPid.end() && mine->second == "lose"
+                   ? "Bạn rời trận sớm — bị trừ vàng, điểm và tính 1 trận thua."
+                   : "Đối thủ rời trận sớm — bạn được +5 điểm và một phần vàng, trận không tính thắng/thua.");
+  }
+  // 7.-9.
+  Outcome o = outcomeOf(ev);
+  resultTitle = titleOf(o, ev);
+  matchOutcome = o.won;
+  bannerOf(o, now);
+  // 10.-12.
+  matchResult = rows.is_array() ? rows : json::array();
+  matchPractice = flag(ev, "practice", false);
+  autoEmote(o.won);
+  resultShowAt = now + kResultDialogDelayMs;
+  modal = 10;
+}
+
+void onQuestDone(const json& ev) {
+  std::string names;
+  const json& list = at(ev, "names");
+  if (list.is_array())
+    for (const json& n : list) {
+      if (!n.is_string()) continue;
+      if (!names.empty()) names += ", ";
+      names += n.get<std::string>();
+    }
+  showNotice("Hoàn thành nhiệm vụ: " + names + " — mở NHIỆM VỤ để nhận thưởng!");
+  questsLoad();
+}
+
+void onStageResult(const json& ev) {
+  int64_t coins = numI64(at(ev, "coins"), 0);
+  if (flag(ev, "lost", false)) {
+    showNotice("Nhặt được +" + fmtThousands(coins) + " vàng.");
+  } else {
+    std::string text = "Qua " + s(ev, "label", "ải") + "! +" + fmtThousands(numI64(at(ev, "reward"), 0)) + " vàng";
+    if (flag(ev, "first", false)) text += " (lần đầu x2)";
+    if (coins != 0) text += " (có " + fmtThousands(coins) + " vàng)";
+    showNotice(text);
+  }
+  if (!towerInfo.is_object()) return;
+  if (has(ev, "best")) towerInfo["stage"] = numI64(at(ev, "best"), 0);
+  if (has(ev, "mbest")) towerInfo["mbest"] = numI64(at(ev, "mbest"), 0);
+}
+
+void onRpgResult(const json& ev) {
+  // 1.-2.
+  rpgResult = ev;
+  bool cleared = at(ev, "cleared").is_string();
+  std::string text = cleared ? "Qua chương! " : "Phiêu lưu: ";
+  text += "+" + fmtThousands(numI64(at(ev, "coins"), 0)) + " vàng";
+  if (int64_t exp = numI64(at(ev, "exp"), 0); exp != 0) text += " · +" + num(exp) + " EXP";
+  if (flag(ev, "lvUp", false)) text += " · LÊN CẤP " + num(numI64(at(ev, "level"), 0)) + "!";
+  if (int64_t heroLv = numI64(at(ev, "heroLv"), 0); heroLv >= 1) {
+    text += " · Anh hùng cấp " + num(heroLv);
+    if (int64_t heroExp = numI64(at(ev, "heroExp"), 0); heroExp >= 1) text += " (+" + num(heroExp) + " EXP)";
+    if (flag(ev, "heroUp", false)) text += " — LÊN CẤP!";
+  }
+  noticeFor(text, 6000);
+  // 3.
+  std::string map = s(ev, "map", "x@0");
+  size_t atSign = map.find('@');
+  if (!cleared || !towerInfo.is_object() || atSign == std::string::npos) return;
+  json& done = towerInfo["rpgDone"];
+  if (!done.is_object()) done = json::object();
+  std::string chapter = at(ev, "cleared").get<std::string>();
+  int32_t stars = textInt(std::string_view(map).substr(atSign + 1));
+  done[chapter] = std::max(stars, numI(at(done, chapter.c_str()), 0));
+  apiRequest("GET", "/api/tower", nullptr, [](const json& reply) {
+    if (reply.is_object()) towerInfo = reply;
+  });
+}
+
+void onBonusResult(const json& ev) {
+  int64_t left = numI64(at(ev, "left"), 0);
+  if (flag(ev, "over", false)) {
+    showNotice("Hết lượt Bonus hôm nay — trận này không nhận thưởng. Mai quay lại nhé!");
+  } else {
+    std::string text = "Bonus: +" + fmtThousands(numI64(at(ev, "coins"), 0)) + " vàng";
+    if (int64_t exp = numI64(at(ev, "exp"), 0); exp != 0) text += " · +" + num(exp) + " EXP";
+    if (flag(ev, "lvUp", false)) text += " · LÊN CẤP " + num(numI64(at(ev, "level"), 0)) + "!";
+    text += " · còn " + num(left) + " lượt hôm nay";
+    showNotice(text);
+  }
+  if (towerInfo.is_object()) towerInfo["bonusLeft"] = left;
+}
+
+void onTowerResult(const json& ev) {
+  std::string text = "Qua tầng " + num(numI64(at(ev, "floor"), 0)) + "! +" +
+                     fmtThousands(numI64(at(ev, "reward"), 0)) + " vàng";
+  if (flag(ev, "first", false)) text += " (lần đầu x2)";
+  text += " · Cao nhất: tầng " + num(numI64(at(ev, "best"), 0));
+  showNotice(text);
+}

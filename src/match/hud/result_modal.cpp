@@ -1,0 +1,30 @@
+// Modal 10: the match result dialog over the room or the match, and the
+// leave five seconds after it showed.
+#include <exception>
+
+#include "records/records.h"
+#include "match/state/match_events.h"
+#include "match/hud/result_dialog.h"
+#include "modals/modals.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr int32_t kResultModal = 10;
+constexpr int32_t kLeaveAfterMs = 5000;
+
+}  // namespace
+
+void resultModalDraw() {
+  try {
+    drawMatchResult();
+  } catch (const std::exception&) {
+    // A broken frame is skipped; the leave below still comes.
+  }
+  if (modal != kResultModal) return;
+  if (static_cast<int32_t>(nowTicks() - resultShowAt) < kLeaveAfterMs) return;
+  // The lucky cards are the player's to turn; the room waits for them.
+  if (luckyCard.open) return;
+  leaveRoomAfterResult();
+}

@@ -1,0 +1,523 @@
+// The live state of a boss or adventure map: name, music, clock, lists,
+// damage numbers, the season-two extras, the adventure keys, and the map's
+// objects with their anger and motion sounds.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "adventure/adventure.h"
+#include "match/state/match_events.h"
+#include "gfx/gfx.h"
+#include "json_num.h"
+#include "match/field/monster_sounds.h"
+#include "match/scene/scene_helpers.h"
+#include "match/state/world.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "text_util.h"
+
+BossMap bossMap;
+std::vector<ShotFx> shotFx;
+std::set<int32_t> shotSeen;
+S2Intro s2Intro;
+uint32_t mazeStartAt = 0;
+int32_t bossPrevLeft = 0;
+std::map<int32_t, AngerState> bossAngry;
+std::map<int32_t, MotionSound> bossMotion;
+std::set<int32_t> bossObjMarks;
+std::vector<std::array<int32_t, 4>> bossSk;
+uint32_t bossSkAt = 0;
+
+namespace {
+
+// A key present with the wrong type ends the whole message where it
+// stands, like the library's own type errors.
+[[noreturn]] void bmWrongType(const char* what) {
+  throw json::type_error::create(302, std::string("boss map: wrong type of ") + what, static_cast<const json*>(nullptr));
+}
+
+const json& bmAt(const json& o, const char* key) {
+  static const json none;
+  if (!o.is_object()) bmWrongType(key);
+  auto it = o.find(key);
+  return it == o.end() ? none : *it;
+}
+
+int32_t bmInt(const json& v, const char* what) {
+  if (!v.is_number()) bmWrongType(what);
+  return jsonnum::numI(v, 0);
+}
+float bmFloat(const json& v, const char* what) {
+  if (!v.is_number()) bmWrongType(what);
+  return jsonnum::numF(v, 0);
+}
+
+// The value of a key: missing gives the default, another type is an error.
+int32_t bmI(const json& o, const char* key, int32_t def) {
+  const json& v = bmAt(o, key);
+  return v.is_null() ? def : bmInt(v, key);
+}
+float bmF(const json& o, const char* key, float def) {
+  const json& v = bmAt(o, key);
+  return v.is_null() ? def : bmFloat(v, key);
+}
+bool bmB(const json& o, const char* key, bool def) {
+  const json& v = bmAt(o, key);
+  if (v.is_null()) return def;
+  if (!v.is_boolean()) bmWrongType(key);
+  return v.get<bool>();
+}
+std::string bmS(const json& o, const char* key, const std::string& def) {
+  const json& v = bmAt(o, key);
+  if (v.is_null()) return def;
+  if (!v.is_string()) bmWrongType(key);
+  return v.get<std::string>();
+}
+// The text of a key: the string, or "" for anything else.
+std::string bmText(const json& o, const char* key) {
+  const json& v = bmAt(o, key);
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+// A list key, an empty array when missing; another type is an error.
+const json& bmList(const json& o, const char* key) {
+  static const json empty = json::array();
+  const json& v = bmAt(o, key);
+  if (v.is_null()) return empty;
+  if (!v.is_array()) bmWrongType(key);
+  return v;
+}
+// A kept-whole key with its default; its readers check its shape.
+json bmWhole(const json& o, const char* key, const json& def) {
+  const json& v = bmAt(o, key);
+  return v.is_null() ? def : v;
+}
+
+// Each element that is an array of at least n members, members as integers.
+template <size_t N>
+void bmRows(const json& o, const char* key, size_t need, std::vector<std::array<int32_t, N>>& out) {
+  out.clear();
+  for (const json& e : bmList(o, key)) {
+    if (!e.is_array() || e.size() < need) continue;
+    std::array<int32_t, N> row{};
+    for (size_t k = 0; k < N && k < e.size(); ++k) row[k] = bmInt(e[k], key);
+    out.push_back(row);
+  }
+}
+
+const std::set<std::string>& bossKinds() {
+  static const std::set<std::string> kinds = {"bossmon1",  "bossmon2",   "bossrobot", "bossturtle",
+                                              "bossgolem", "bossgolem2", "snowbear",  "minigolem",
+                                              "largegourd", "mon2ndfiremon", "mon2ndsandking"};
+  return kinds;
+}
+
+bool qelHas(const std::string& path) { return gfx.qelPack.index.contains(path); }
+
+// 4.
+void bossMusic(const json& boss) {
+  const json& v = bmAt(boss, "bgm");
+  if (!v.is_string() || v.get_ref<const std::string&>().empty()) return;
+  std::string name = v.get<std::string>();
+  const std::string lower = txt::lowerAscii(name);
+  const size_t p = lower.find("warnig");
+  if (p != std::string::npos && !qelHas("qel/bgm/" + lower + ".ogg")) name.replace(p, 6, "Warning");
+  if (scene != 4 || W.over || (startFx == 6 && stageClearBanner)) return;
+  const std::string fast = name + "10s";
+  if (bossMap.left <= 10 && qelHas("qel/bgm/" + txt::lowerAscii(fast) + ".ogg"))
+    gfx.bgm(fast);
+  else
+    gfx.bgm(name);
+}
+
+// 5.
+void hurryUp(bool first, uint32_t now) {
+  const bool hurry = !first && bossPrevLeft >= 31 && bossMap.left >= 1 && bossMap.left <= 30;
+  if (hurry) {
+    startFx = 1;
+    startFxT = now;
+    startFxN = 1;
+    resultFx = 0;
+    stageClearBanner = false;
+    partBanner = false;
+  }
+  bossPrevLeft = bossMap.left;
+  if (!hurry && first && bossMap.map.find("Bonus") != std::string::npos) gfx.play("BonusStart");
+}
+
+// 6.
+void seasonTwoIntro(const json& boss, uint32_t now) {
+  const std::string& map = bossMap.map;
+  if (!map.starts_with("MonS2") || map == s2Intro.map) return;
+  s2Intro.map = map;
+  s2Intro.final = bmI(boss, "rfin", 0) != 0;
+  s2Intro.sand = map.find("Sand") != std::string::npos;
+  const bool fin = s2Intro.final, sand = s2Intro.sand;
+  gfx.sheet(fin && sand ? "V/MonsterSeason2/UI_StartBoss_Sand"
+            : fin       ? "V/Dialog/DlgMonS2FinalStart"
+            : sand      ? "V/MonsterSeason2/UI_StartNormal_Sand"
+                        : "V/Dialog/DlgMonS2Start");
+  if (fin) gfx.sheet(sand ? "V/MonsterSeason2/Effect_M_BossIn_SandKing" : "V/MonsterSeason2/Effect_M_BossIn");
+  s2Intro.at = now;
+  if (fin) gfx.play(sand ? "M2_Sand_SandKing_InEffect" : "MonSeason2_BossFirstAppear");
+}
+
+// 11.
+void bossLists(const json& boss, uint32_t now) {
+  BossMap& b = bossMap;
+  b.ms.clear();
+  for (const json& e : bmList(boss, "ms")) {
+    if (!e.is_array() || e.size() < 4) continue;
+    b.ms.push_back({bmInt(e[1], "ms"), bmInt(e[2], "ms"), bmInt(e[3], "ms"), e.size() >= 5 ? bmInt(e[4], "ms") : 0});
+  }
+  b.zn.clear();
+  for (const json& e : bmList(boss, "zn")) {
+    if (!e.is_array() || e.size() < 5) continue;
+    ZoneRow z;
+    z.a = bmInt(e[0], "zn");
+    z.b = bmInt(e[1], "zn");
+    if (!e[2].is_string() || !e[3].is_string()) bmWrongType("zn");
+    z.text = e[2].get<std::string>();
+    const std::string& k = e[3].get_ref<const std::string&>();
+    z.kind = k.empty() ? 0 : k[0];
+    z.value = bmInt(e[4], "zn");
+    b.zn.push_back(z);
+  }
+  b.bk.clear();
+  for (const json& e : bmList(boss, "bk")) {
+    if (!e.is_array() || e.size() < 4) continue;
+    BkRow r;
+    r.a = bmInt(e[0], "bk");
+    r.b = bmInt(e[1], "bk");
+    r.c = bmInt(e[3], "bk");
+    if (!e[2].is_string()) bmWrongType("bk");
+    r.text = e[2].get<std::string>();
+    b.bk.push_back(r);
+  }
+  bmRows(boss, "mx", 4, b.mx);
+  bmRows(boss, "kf", 4, b.kf);
+  bmRows(boss, "rw", 4, b.rw);
+  bmRows(boss, "rk", 6, b.rk);
+  b.stn.clear();
+  for (const json& e : bmList(boss, "stn")) {
+    if (!e.is_array() || e.size() < 2 || !e[0].is_string()) continue;
+    b.stn[e[0].get<std::string>()] = bmInt(e[1], "stn");
+  }
+  b.av = bmI(boss, "av", -1);
+  b.avAt = now;
+  bmRows(boss, "sk", 4, bossSk);
+  bossSkAt = now;
+}
+
+// 12.
+void seasonTwoBlock(const json& boss, uint32_t now) {
+  BossMap& b = bossMap;
+  const json& s2 = bmAt(boss, "s2");
+  b.s2on = s2.is_object();
+  b.sh.clear();
+  b.sx.clear();
+  b.sw.clear();
+  b.ea.clear();
+  if (!b.s2on) return;
+  bmRows(s2, "sh", 6, b.sh);
+  for (const auto& shot : b.sh)
+    if (shotSeen.insert(shot[0]).second) shotFx.push_back({shot[1], shot[2], shot[3], now});
+  // A long fight would grow the set without end; the shots still flying
+  // are all it needs to remember.
+  if (shotSeen.size() > 512) {
+    shotSeen.clear();
+    for (const auto& shot : b.sh) shotSeen.insert(shot[0]);
+  }
+  for (const json& e : bmList(s2, "sx")) {
+    if (!e.is_array() || e.size() < 4) continue;
+    SxRow r;
+    r.x = bmFloat(e[0], "sx");
+    r.y = bmFloat(e[1], "sx");
+    r.side = e[2].is_string() && e[2].get_ref<const std::string&>() == "L" ? 1.0f : 0.0f;
+    r.value = bmFloat(e[3], "sx");
+    b.sx.push_back(r);
+  }
+  bmRows(s2, "sw", 2, b.sw);
+  bmRows(s2, "ea", 3, b.ea);
+}
+
+int32_t exitDir(const json& v) {
+  if (!v.is_string()) return 3;
+  const std::string& s = v.get_ref<const std::string&>();
+  return s == "left" ? 0 : s == "up" ? 1 : s == "right" ? 2 : 3;
+}
+
+// 13.
+void adventureKeys(const json& boss, bool first, uint32_t now) {
+  BossMap& b = bossMap;
+  b.hp = bmWhole(boss, "hp", json::object());
+  b.skl = bmWhole(boss, "skl", json::object());
+  b.rms.clear();
+  for (const json& e : bmList(boss, "rms")) {
+    if (!e.is_array() || e.size() < 5) continue;
+    std::array<int32_t, 6> row{};
+    for (size_t k = 0; k < 5; ++k) row[k] = bmInt(e[k], "rms");
+    row[5] = e.size() >= 6 ? bmInt(e[5], "rms") : 1;
+    b.rms.push_back(row);
+  }
+  b.pass = bmF(boss, "pass", 0.0f);
+  b.fi = bmWhole(boss, "fi", json::array());
+  b.rpgRk = bmWhole(boss, "rk", json::array());
+  b.exits.clear();
+  for (const json& e : bmList(boss, "exit")) {
+    if (!e.is_array() || e.size() < 5) continue;
+    b.exits.push_back({bmInt(e[0], "exit"), bmInt(e[1], "exit"), bmInt(e[2], "exit"), bmInt(e[3], "exit"),
+                       exitDir(e[4])});
+  }
+  const json& stage = bmAt(boss, "stage");
+  if (stage.is_array() && stage.size() >= 2) {
+    const int32_t no = bmInt(stage[0], "stage"), count = bmInt(stage[1], "stage");
+    // The stage caption shows from the moment the number changes.
+    if (no != b.stageNo) b.stageAt = std::max<uint32_t>(now, 1);
+    b.stageNo = no;
+    b.stageCount = count;
+  }
+  if (first) b.startedAt = now;
+}
+
+// 14.
+void damageNumbers(const json& boss, uint32_t now) {
+  BossMap& b = bossMap;
+  for (const json& e : bmList(boss, "dn")) {
+    if (!e.is_array() || e.size() < 4) continue;
+    const int32_t id = bmInt(e[3], "dn");
+    if (!b.dmgSeen.insert(id).second) continue;
+    if (b.dmgSeen.size() > 400) b.dmgSeen.erase(b.dmgSeen.begin());
+    DmgNum d;
+    d.x = bmFloat(e[0], "dn");
+    d.y = bmFloat(e[1], "dn");
+    d.amount = bmInt(e[2], "dn");
+    d.at = now;
+    for (auto it = hitMarks.begin(); it != hitMarks.end(); ++it)
+      if (std::fabs(it->x - d.x) <= 1.5f && std::fabs(it->y - d.y) <= 1.5f) {
+        d.mine = true;
+        hitMarks.erase(it);
+        break;
+      }
+    double best = 1.0e9;
+    for (const json& o : bmList(boss, "objs")) {
+      const double dist = std::fabs(bmF(o, "x", 0) - d.x) + std::fabs(bmF(o, "y", 0) - d.y);
+      if (dist >= best) continue;
+      best = dist;
+      const std::string ty = bmText(o, "ty");
+      d.boss = !ty.empty() ? bossKinds().count(ty) > 0 : bmI(o, "bs", 0) != 0;
+    }
+    b.dmg.push_back(d);
+  }
+}
+
+// A. One object of "objs", with what it keeps of its previous self.
+BossObj readObject(const json& o, const std::vector<BossObj>& old, uint32_t now) {
+  if (!o.is_object()) bmWrongType("objs");
+  BossObj m;
+  const json& gp = bmAt(o, "gp");
+  if (gp.is_array()) {
+    m.hasGp = gp.size() >= 2;
+    if (gp.size() >= 1) m.gpX = bmInt(gp[0], "gp");
+    if (gp.size() >= 2) m.gpY = bmInt(gp[1], "gp");
+  }
+  m.bs = bmI(o, "bs", 0) != 0;
+  m.fh = bmI(o, "fh", 1);
+  m.id = bmI(o, "i", 0);
+  m.img = bmS(o, "img", "");
+  m.a = bmS(o, "a", "stop");
+  m.f = bmS(o, "f", "Down");
+  m.s = bmText(o, "s");
+  m.ty = bmText(o, "ty");
+  m.x = bmF(o, "x", 0);
+  m.y = bmF(o, "y", 0);
+  m.t = bmI(o, "t", 0);
+  m.hp = bmI(o, "hp", 0);
+  m.mx = std::max(bmI(o, "mx", 1), 1);
+  m.an = bmI(o, "an", -1);
+  m.g = bmB(o, "g", false);
+  m.lk = bmB(o, "lk", false);
+  m.v = bmB(o, "v", true);
+  m.d = bmB(o, "d", false);
+  m.ds = bmI(o, "ds", 1);
+  m.bl = bmI(o, "bl", 0);
+  m.sp = bmI(o, "sp", 0);
+  m.st = bmI(o, "st", 0);
+  m.start = now;
+  // 1.-2. The motion keeps its start while it goes on.
+  m.ox = m.x;
+  m.oy = m.y;
+  for (const BossObj& p : old) {
+    if (p.id != m.id) continue;
+    m.ox = p.ox;
+    m.oy = p.oy;
+    if (p.d == m.d) {
+      if (m.d && p.a == m.a) {
+        m.t = p.t;
+        m.start = p.start;
+      } else if (!m.d && p.a == m.a && p.img == m.img && p.t == m.t) {
+        m.start = p.start;
+      }
+    }
+    break;
+  }
+  // 3. A monster weak for three seconds, or raging, takes its angry look.
+  if (!m.img.empty() && !m.img.ends_with("_Angry")) {
+    templatesLoad();
+    if (templates.is_object() && templates.contains(m.img + "_Angry")) {
+      AngerState& anger = bossAngry[m.id];
+      if (!anger.angry) {
+        if (m.an > 0 && m.hp <= m.an && anger.since == 0) anger.since = std::max<uint32_t>(now, 1);
+        if (anger.since != 0 && (m.a == "angry" || m.a == "anger" || now - anger.since >= 3000)) anger.angry = true;
+      }
+      if (anger.angry) m.img += "_Angry";
+    }
+  }
+  return m;
+}
+
+// B.5. The one-shot sound of a motion change, "" for none.
+std::string motionSound(const BossObj& m, const std::string& prev, MotionSound& ms) {
+  std::string inSound, attackSound;
+  const int kind = monKindOf(m, &inSound, &attackSound);
+  const std::string& a = m.a;
+  if (a == "angry" || a == "anger") {
+    ms.angry = true;
+    return "";
+  }
+  if (kind == 6 && (prev == "attack" || prev == "attack2")) return "M_T_bossRoll_End";
+  if (kind == 9 && (a == "directattack" || a == "rollattackhand")) return "M_SB_Attack_Hand";
+  if (kind == 19) return a == "in" ? inSound : a == "attack" ? attackSound : "";
+  if (kind < 1 || kind > 18 || !MON_SOUNDS[kind]) return "";
+  const MonSoundSet& t = *MON_SOUNDS[kind];
+  if (kind == 9 && ms.angry && (a == "beforeattack" || a == "beforeattack2")) return "M_SB_Attack_SnowDrop_Angry";
+  const char* name = a == "beforeattack"    ? t.beforeattack
+                     : a == "attack"        ? t.attack
+                     : a == "beforeattack2" ? t.beforeattack2
+                     : a == "attack2"       ? t.attack2
+                     : a == "beforeattack3" ? t.beforeattack3
+                     : a == "attack3"       ? t.attack3
+                     : a == "in"            ? t.in
+                     : a == "appear"        ? t.appear
+                     : a == "disappear"     ? t.disappear
+                                            : nullptr;
+  return name ? name : "";
+}
+
+void releaseLoop(int32_t id) {
+  auto it = monLoops.find(id);
+  if (it != monLoops.end()) monLoopRelease(it->second);
+}
+
+// B.
+void motionSounds(const std::vector<BossObj>& objs) {
+  std::set<std::string> played;
+  std::set<int32_t> seen;
+  for (const BossObj& m : objs) {
+    seen.insert(m.id);
+    auto [it, fresh] = bossMotion.try_emplace(m.id);
+    MotionSound& ms = it->second;
+    MonLoopSlot& loop = monLoops[m.id];
+    if (m.d) {
+      monLoopRelease(loop);
+      ms.motion = m.a;
+      continue;
+    }
+    if (!fresh && ms.motion == m.a) continue;
+    const std::string prev = fresh ? std::string() : ms.motion;
+    ms.motion = m.a;
+    if (fresh && m.a != "in" && m.a != "appear") continue;
+    if (!loop.name.empty() && monMotionName(monKindOf(m), m.a) != loop.name) monLoopRelease(loop);
+    const std::string name = motionSound(m, prev, ms);
+    if (!name.empty() && played.insert(name).second) gfx.play(name);
+  }
+  for (auto it = bossMotion.begin(); it != bossMotion.end();) {
+    if (seen.count(it->first)) {
+      ++it;
+      continue;
+    }
+    releaseLoop(it->first);
+    monLoops.erase(it->first);
+    it = bossMotion.erase(it);
+  }
+}
+
+// A.-D.
+void bossObjects(const json& boss, uint32_t now) {
+  std::vector<BossObj> objs;
+  for (const json& o : bmList(boss, "objs")) objs.push_back(readObject(o, bossMap.objs, now));
+  if (scene == 4 && !W.over) motionSounds(objs);
+  bossMap.objs = std::move(objs);
+  const size_t limit = bossMap.objs.size() + 64;
+  if (bossObjMarks.size() > limit || bossAngry.size() > limit) {
+    std::set<int32_t> live;
+    for (const BossObj& m : bossMap.objs) live.insert(m.id);
+    std::erase_if(bossObjMarks, [&](int32_t id) { return !live.count(id); });
+    std::erase_if(bossAngry, [&](const auto& e) { return !live.count(e.first); });
+  }
+}
+
+void bossMapSteps(const json& boss) {
+  const uint32_t now = nowTicks();
+  BossMap& b = bossMap;
+  // 1.
+  const bool first = !b.active;
+  if (first) {
+    // The loops of the last map would otherwise play on with nobody to stop them.
+    for (auto& [id, slot] : monLoops) monLoopRelease(slot);
+    monLoops.clear();
+    bossMotion.clear();
+    bossAngry.clear();
+    bossObjMarks.clear();
+  }
+  // 2.
+  const std::string map = bmS(boss, "map", "");
+  if (map != b.map) {
+    b.dmgSeen.clear();
+    b.dmg.clear();
+  }
+  // 3.
+  b.active = true;
+  b.name = bmS(boss, "name", "Boss");
+  b.map = map;
+  b.left = bmI(boss, "left", 0);
+  // 4.-7.
+  bossMusic(boss);
+  hurryUp(first, now);
+  seasonTwoIntro(boss, now);
+  if (first) mazeStartAt = b.map.starts_with("BonusMazeMap") ? now : 0;
+  // 8.
+  b.label = bmText(boss, "label");
+  b.mons = bmI(boss, "mons", 0);
+  b.rpg = bmI(boss, "rpg", 0) != 0;
+  // 9.
+  const json& area = bmAt(boss, "area");
+  if (area.is_array() && area.size() >= 4) {
+    b.areaOn = true;
+    b.areaA = bmInt(area[0], "area");
+    b.areaB = bmInt(area[2], "area");
+  } else {
+    b.areaOn = false;
+  }
+  // 10.
+  b.msg = bmText(boss, "msg");
+  b.fx = bmText(boss, "fx");
+  // 11.-15.
+  bossLists(boss, now);
+  seasonTwoBlock(boss, now);
+  if (b.rpg) adventureKeys(boss, first, now);
+  damageNumbers(boss, now);
+  b.rv = bmWhole(boss, "rv", json::object());
+  // 16.
+  bossObjects(boss, now);
+}
+
+}  // namespace
+
+void onBossMap(const json& boss) {
+  // A malformed key stops the message where it stands; what came before
+  // it stays applied and the object list is only swapped at the very end.
+  try {
+    bossMapSteps(boss);
+  } catch (const json::exception&) {
+  }
+}

@@ -1,5 +1,0 @@
-#include "modals/room_settings.h"
-
-std::string roomSetMode = "FFA";
-int64_t roomSetCap = 8;
-bool roomSetLocked = false;

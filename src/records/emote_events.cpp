@@ -1,0 +1,21 @@
+// A player shows an emote over the character, with its sound.
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+
+void onEmote(const json& ev) {
+  std::string pid = ev.value("pid", std::string());
+  std::string code = ev.value("code", std::string());
+  uint32_t now = nowTicks();
+  // 1. A repeat while the same emote still plays does not restart it.
+  auto shown = emoteShow.find(pid);
+  if (shown != emoteShow.end() && shown->second.code == code &&
+      now - shown->second.start <= emotionDurationMs(emotionSheet(playerCid(pid), code)))
+    return;
+  // 2.
+  emoteShow[pid] = EmoteShow{code, now, ev.value("st", 0)};
+  // 3. One emote sound per player at a time.
+  auto sfx = emoteSfx.find(pid);
+  if (sfx != emoteSfx.end()) gfx.stopChannel(sfx->second);
+  emoteSfx[pid] = gfx.playOnce("Emotion" + code);
+}

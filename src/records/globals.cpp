@@ -1,0 +1,23 @@
+// The session, channel and room state that the dispatcher writes and the
+// screens read, with its defaults.
+#include "records/records.h"
+
+json PROF;
+bool profileSeen = false;
+// A typical lobby round trip, used for latency compensation until the
+// first pong is measured.
+double ping = 0.08;
+bool pingValid = false;
+json channel;
+std::string chTab = "free";
+bool rpgChannel = false;
+json channels = json::array();
+json roomList = json::array();
+json channelUsers = json::array();
+int32_t channelUserCount = 0;
+json room;
+std::string pendingJoinCode;
+bool practiceAfterJoin = false;
+bool blockListAsked = false;
+bool blockRepOn = false;
+bool startAfterJoin = false;

@@ -1,0 +1,136 @@
+// The owned item list of the personal-info screen, the marks of items the
+// player has not looked at yet, and the consumable names.
+#include <algorithm>
+
+#include "adventure/adventure.h"
+#include "records/records.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "profile/profile.h"
+#include "profile/profile_internal.h"
+#include "shell/shell.h"
+
+MyInfo myInfo;
+std::map<std::string, int64_t> ownedCounts;
+int32_t ownedCountsVersion = -1;
+uint32_t invLoadedAt = 0;
+json consNames;
+
+namespace {
+
+int64_t itemCount(const json& item) {
+  const json& count = jsonAt(item, "count");
+  if (!count.is_number()) return 1;
+  // A fractional or huge count from the server is read, not trusted.
+  const double v = count.get<double>();
+  if (!(v > 0)) return 0;
+  return v >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(v);
+}
+
+bool isAdventureTag(const std::string& tag) { return !tag.empty() && tag[0] == '~'; }
+
+// Keeps the seen counts of what is still owned and forgets the rest, so an
+// item that leaves the bag and comes back, or a stack that grows again, is new.
+void newItemEvaluation() {
+  if (newTagsUser != myName) {
+    newTagsUser = myName;
+    newTagsOk = newTagsLoad();
+    ++newTagsGen;
+  }
+  ownedCountsBuild();
+  ownedCountsVersion = myInfo.itemsVersion;
+  if (!newTagsOk) {
+    // The first look for this account: everything owned now counts as seen.
+    // The adventure bag's tags stay as they are.
+    for (auto it = newTags.begin(); it != newTags.end();)
+      it = isAdventureTag(it->first) ? std::next(it) : newTags.erase(it);
+    for (const auto& [tag, count] : ownedCounts) newTags[tag] = count;
+    newTagsOk = true;
+    newTagsSave();
+    return;
+  }
+  bool changed = false;
+  for (auto it = newTags.begin(); it != newTags.end();) {
+    if (isAdventureTag(it->first)) {
+      ++it;
+      continue;
+    }
+    auto owned = ownedCounts.find(it->first);
+    if (owned == ownedCounts.end() || owned->second <= 0) {
+      it = newTags.erase(it);
+      changed = true;
+      continue;
+    }
+    if (owned->second < it->second) {
+      it->second = owned->second;
+      changed = true;
+    }
+    ++it;
+  }
+  if (changed)
+    newTagsSave();
+  else
+    ++newTagsGen;
+}
+
+}  // namespace
+
+std::string itemTag(const json& item) {
+  const json& cons = jsonAt(item, "cons");
+  if (cons.is_string()) return "cons:" + cons.get<std::string>();
+  return jsonStr(item, "id", "");
+}
+
+void ownedCountsBuild() {
+  ownedCounts.clear();
+  if (!myInfo.items.is_array()) return;
+  for (const json& item : myInfo.items) {
+    if (!item.is_object()) continue;
+    const std::string tag = itemTag(item);
+    if (tag.empty()) continue;
+    int64_t& sum = ownedCounts[tag];
+    sum = sum > INT64_MAX - itemCount(item) ? INT64_MAX : sum + itemCount(item);
+  }
+}
+
+void myLoad() {
+  myInfo.loading = true;
+  apiRequest("GET", "/api/inventory", nullptr, inventoryReply);
+}
+
+void inventoryReply(const json& result) {
+  // 1.
+  myInfo.loading = false;
+  // A failed load keeps the bag the player was looking at: emptying it
+  // would also forget every seen mark at the next evaluation.
+  if (!prof::replyOk(result)) {
+    prof::showReplyError(result);
+    return;
+  }
+  // 2.
+  const json& items = jsonAt(result, "items");
+  myInfo.items = items.is_array() ? items : json::array();
+  ++myInfo.itemsVersion;
+  invLoadedAt = nowTicks();
+  profileSeen = false;
+  // 3.
+  const json& equipped = jsonAt(result, "equipped");
+  myInfo.equipped = equipped.is_object() ? equipped : json::object();
+  // 4.
+  if (items.is_array() && loggedIn && !myName.empty()) newItemEvaluation();
+  // 5.
+  const std::string cid = jsonStr(myInfo.equipped, "character", "C00");
+  myInfo.equipped["character"] = cid.rfind("char:", 0) == 0 ? cid : "char:" + cid;
+}
+
+void consumablesRequest() {
+  if (!consNames.is_null()) return;
+  consNames = json::object();
+  apiRequest("GET", "/api/consumables", nullptr, [](const json& result) {
+    const json* list = &jsonAt(result, "items");
+    if (list->is_null()) list = &jsonAt(result, "consumables");
+    if (!list->is_array()) return;
+    for (const json& c : *list)
+      if (c.is_object()) consNames[jsonStr(c, "id", "")] = jsonStr(c, "name", "");
+  });
+}

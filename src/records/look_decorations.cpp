@@ -1,0 +1,20 @@
+// The look list of a player record, in the one form every drawing call takes.
+#include "records/records.h"
+#include "profile/profile.h"
+
+DecoList parseDeco(const json& player) {
+  // 1.
+  DecoList out;
+  // 2. Whatever is not a string cannot name a part, a pet or a decoration.
+  if (player.is_object()) {
+    auto deco = player.find("deco");
+    if (deco != player.end() && deco->is_array()) {
+      for (const json& e : *deco)
+        if (e.is_string()) out.push_back(e.get<std::string>());
+    }
+  }
+  // 3.
+  applyPetSkin(out);
+  // 4.
+  return out;
+}

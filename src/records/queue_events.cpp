@@ -1,0 +1,21 @@
+// The matchmaking queue: its size, leaving it and the match it found.
+#include "records/records.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The matchmaking queue dialog.
+constexpr int32_t kQueueModal = 14;
+
+}  // namespace
+
+void onQueueStatus(const json& ev) { queueCount = ev.value("count", 0); }
+
+void onQueueLeft(const json&) {
+  if (modal == kQueueModal) modal = 0;
+}
+
+void onMatchFound(const json&) {
+  if (modal == kQueueModal) modal = 0;
+  showNotice("Đã tìm thấy trận!");
+}

@@ -1,0 +1,20 @@
+// The room-side state the room events keep: the matchmaking queue, map
+// changes asked for, the map catalogues, emotes shown and arrivals.
+#include "records/records.h"
+
+int32_t queueCount = 0;
+uint32_t vmapAskAt = 0;
+std::string vmapAsked;
+std::string vmapBefore;
+std::string vmapAskRoom;
+json mapsCat = json::object();
+json omapsCat = json::array();
+std::set<std::string> gtxMaps;
+std::set<std::string> aibxMaps;
+std::map<std::string, EmoteShow> emoteShow;
+std::map<std::string, int> emoteSfx;
+std::map<std::string, uint32_t> roomArrivalAt;
+std::set<std::string> roomArrivalShown;
+std::set<std::string> roomSeenIds;
+std::string partnerRoomCode;
+std::set<std::string> partnerSeenIds;

@@ -1,0 +1,71 @@
+#include "records/room_record.h"
+
+#include <string>
+
+#include "records/records.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The member of an object, or null when absent; anything but an object throws.
+const json& member(const json& obj, const char* key) {
+  static const json none;
+  if (!obj.is_object()) throw json::type_error::create(302, "room entry is not an object", &obj);
+  auto it = obj.find(key);
+  return it == obj.end() ? none : *it;
+}
+
+}  // namespace
+
+bool inRoom() { return room.is_object(); }
+
+const json& roomInfo() {
+  static const json empty = json::object();
+  if (!room.is_object()) return empty;
+  const json& r = member(room, "room");
+  return r.is_null() ? empty : r;
+}
+
+const json& roomPlayers() {
+  static const json empty = json::array();
+  if (!room.is_object()) return empty;
+  const json& p = member(room, "players");
+  if (p.is_null()) return empty;
+  if (!p.is_array()) throw json::type_error::create(302, "room players is not an array", &p);
+  return p;
+}
+
+std::string playerStr(const json& p, const char* key, const std::string& def) {
+  const json& v = member(p, key);
+  return v.is_null() ? def : v.get<std::string>();
+}
+
+int64_t playerInt(const json& p, const char* key, int64_t def) {
+  const json& v = member(p, key);
+  if (v.is_null()) return def;
+  if (v.is_number_float()) {
+    // Whole numbers sometimes arrive as 4.0; a value no int can hold reads as the default.
+    double d = v.get<double>();
+    return d >= -9.2e18 && d <= 9.2e18 ? static_cast<int64_t>(d) : def;
+  }
+  return v.get<int64_t>();
+}
+
+bool playerBool(const json& p, const char* key, bool def) {
+  const json& v = member(p, key);
+  return v.is_null() ? def : v.get<bool>();
+}
+
+std::string roomStr(const char* key, const std::string& def) { return playerStr(roomInfo(), key, def); }
+int64_t roomInt(const char* key, int64_t def) { return playerInt(roomInfo(), key, def); }
+bool roomBool(const char* key, bool def) { return playerBool(roomInfo(), key, def); }
+
+const json* roomPlayer(const std::string& pid) {
+  for (const json& p : roomPlayers())
+    if (playerStr(p, "id", "") == pid) return &p;
+  return nullptr;
+}
+
+const json* roomMe() { return myPid.empty() ? nullptr : roomPlayer(myPid); }
+
+bool iAmHost() { return !myPid.empty() && roomStr("host", "") == myPid; }

@@ -1,0 +1,109 @@
+// The shell's part of the novice course: the automatic start on the first
+// visit to the channel select, the launch of the training ground (a
+// channel, the room, its bot and the start, or giving up after 12 s) and
+// keeping the frame's input from the scene while a course page shows.
+#include "records/records.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/entry/tutorial.h"
+#include "shell/input/input.h"
+#include "shell/overlays/overlays.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr uint32_t kChannelRetryMs = 3000;
+constexpr uint32_t kLaunchGiveUpMs = 12000;
+constexpr uint32_t kCompletionInputMs = 1800;
+
+double tutLaunchNumber(const json& j, const char* key, double def) {
+  const json& v = jsonAt(j, key);
+  return v.is_number() ? v.get<double>() : def;
+}
+
+bool tutLaunchInTrainingRoom() {
+  const json& info = jsonAt(room, "room");
+  return room.is_object() && info.is_object() && jsonStr(info, "name", "") == kTutorialRoom;
+}
+
+// One branch a frame, in this order.
+void tutLaunchStep(uint32_t now) {
+  if (scene == 1) {
+    if (now - TUT.openAt > kChannelRetryMs) {
+      TUT.openAt = now;
+      channelList();
+    }
+  } else if (scene == 2 && !TUT.roomAsked && !room.is_object()) {
+    leaveToLobby = true;
+    TUT.roomAsked = true;
+    TUT.openAt = now;
+    net.send({{"t", "room_create"},
+              {"name", kTutorialRoom},
+              {"mode", "FFA"},
+              {"cap", 2},
+              {"map", "village"},
+              {"password", ""}});
+  } else if (tutLaunchInTrainingRoom() && !TUT.botsAsked) {
+    TUT.botsAsked = true;
+    net.send({{"t", "room_add_bot"}});
+    net.send({{"t", "room_start"}});
+  } else if (scene == 4) {
+    TUT.state = 5;
+    TUT.lesson = 0;
+    TUT.lessonAt = now;
+    TUT.statsTaken = false;
+  } else if (TUT.roomAsked && now - TUT.openAt > kLaunchGiveUpMs) {
+    showNotice("Chưa mở được sân tập — bạn có thể học lại ở Trợ giúp > TÂN BINH.");
+    if (room.is_object()) net.send({{"t", "room_leave"}});
+    room = nullptr;
+    leaveToLobby = false;
+    TUT.state = 0;
+    TUT.inputCaptured = false;
+  }
+}
+
+}  // namespace
+
+void tutStart(uint8_t n) {
+  TUT = TutRecord();
+  TUT.started = true;
+  TUT.replay = n != 0;
+  TUT.state = n + 1;
+  TUT.stateAt = nowTicks();
+}
+
+void channelList() {
+  if (!channels.is_array()) return;
+  for (const char* tab : {"free", "novice"})
+    for (const json& c : channels) {
+      if (!c.is_object() || jsonStr(c, "tab", "") != tab) continue;
+      const json& off = jsonAt(c, "off");
+      if (off.is_boolean() && off.get<bool>()) continue;
+      const json& id = jsonAt(c, "id");
+      if (!id.is_string()) continue;
+      if (tutLaunchNumber(c, "count", 0) >= std::max(tutLaunchNumber(c, "cap", 200), 1.0)) continue;
+      net.send({{"t", "channel_join"}, {"id", id}});
+      return;
+    }
+}
+
+void tutorialAutoStart() {
+  // 1. The automatic start.
+  const json& tut = jsonAt(PROF, "tut");
+  const json& gm = jsonAt(PROF, "gm");
+  if (TUT.state == 0 && !TUT.started && loggedIn && scene == 1 && PROF.is_object() && tut.is_number() &&
+      tutProfileStep() == 0 && modal == 0 && !(gm.is_boolean() && gm.get<bool>()))
+    tutStart(0);
+  // 2. The launch of the training ground.
+  const uint32_t now = nowTicks();
+  if (TUT.state == 4) tutLaunchStep(now);
+  // 3. The input of a course page is the overlay's.
+  const bool capture = (TUT.state >= 1 && TUT.state <= 4) || (TUT.state == 6 && now - TUT.stateAt >= kCompletionInputMs);
+  TUT.inputCaptured = capture;
+  if (!capture) return;
+  TUT.savedInput = in;
+  in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
+  in.keys.clear();
+  in.wheel = 0;
+  in.x = in.y = -9999;
+}

@@ -1,0 +1,106 @@
+// The three small dialogs that end in a room join: the invitation question
+// (modal 17), the room-number prompt (8) and the password prompt (9).
+#include <SDL2/SDL.h>
+
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+TextField roomPwField;
+TextField roomNoField;
+TextField roomCodeField = [] {
+  TextField f;
+  f.password = true;
+  return f;
+}();
+std::string joinCode;
+int32_t roomJoinFocusFor = -1;
+
+namespace {
+
+constexpr int32_t kNumberModal = 8;
+constexpr int32_t kPasswordModal = 9;
+constexpr int32_t kLobbyScene = 2, kShopScene = 5;
+
+bool inInviteBox(int x, int y) { return in.x >= x && in.x < x + 101 && in.y >= y && in.y < y + 29; }
+
+// A hand-drawn Yes/No button; true on its press.
+bool inviteAnswerButton(const char* sheet, int x, int y) {
+  const bool over = inInviteBox(x, y);
+  gfx.drawPivot(sheet, over ? (in.leftHeld ? 1 : 3) : 0, x, y);
+  if (!over || !in.click) return false;
+  uiSound(1);
+  clickTaken = true;
+  return true;
+}
+
+void closeJoinPrompt() {
+  modal = 0;
+  roomCodeField.text.clear();
+  focusField = nullptr;
+  roomJoinFocusFor = -1;
+}
+
+// The password never goes anywhere but into the join message.
+void submitJoin(int32_t m) {
+  const std::string code = normRoomCode(m == kNumberModal ? roomNoField.text : joinCode);
+  if (code.empty()) return closeJoinPrompt();
+  net.send({{"t", "room_join"}, {"code", code}, {"password", m == kPasswordModal ? roomCodeField.text : ""}});
+  pendingJoinCode = m == kNumberModal ? code : std::string();
+  closeJoinPrompt();
+}
+
+}  // namespace
+
+void inviteAskDraw() {
+  gfx.fill({0, 0, 800, 600}, {0, 8, 24, 110});
+  gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
+  drawWrappedText("'" + jsonStr(invite, "from", "") + "' mời bạn vào phòng (" + jsonStr(invite, "code", "") + " · " +
+                      jsonStr(invite, "rname", "") + "). Bạn có đồng ý không?",
+                  274, 258, 252, 12, kWhite, 18, 5);
+  const bool yes = inviteAnswerButton("V/Etc/BtYes", 291, 381);
+  const bool no = inviteAnswerButton("V/Etc/BtNo", 407, 381);
+  if (yes || in.enter) {
+    in.enter = false;
+    modal = 0;
+    panel = 0;
+    if (scene == kShopScene) goScene(kLobbyScene);
+    net.send({{"t", "room_join"}, {"code", jsonStr(invite, "code", "")}});
+  } else if (no || in.escape) {
+    in.escape = false;
+    modal = 0;
+  }
+}
+
+void roomPwDraw() {
+  const int32_t m = modal;
+  gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
+  gfx.drawPivot("V/Lobby/Dlg_LB-RoomPw", 0, 238, 221);
+  gfx.text(m == kNumberModal ? "Số phòng" : "Mật khẩu", 350, 270, 12, kWhite, true, 1, 88, true);
+  TextField& field = m == kNumberModal ? roomNoField : roomCodeField;
+  field.password = m == kPasswordModal;
+  const bool enterInField =
+      textInputBox(field, {405, 268, 105, 18}, m == kNumberModal ? "R001" : "", true, kWhite, kFieldInk);
+  if (roomJoinFocusFor != m) {
+    focusField = &field;
+    SDL_StartTextInput();
+    roomJoinFocusFor = m;
+  }
+  const bool ok = spriteButton("V/Etc/BtOk", 290, 308);
+  const bool cancel = spriteButton("V/Etc/BtCancel", 406, 308);
+  if (ok || enterInField || in.enter) {
+    in.enter = false;
+    submitJoin(m);
+  } else if (cancel || in.escape) {
+    in.escape = false;
+    modal = 0;
+    focusField = nullptr;
+    pendingJoinCode.clear();
+    roomJoinFocusFor = -1;
+  }
+}

@@ -1,0 +1,133 @@
+// What the room shows of its map: the thumbnail and the lines "Người",
+// "Cấp" and "Sao".
+#include <algorithm>
+#include <cstdlib>
+
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "screens/lobby/lobby.h"
+#include "records/map_json.h"
+#include "screens/maps/room_map.h"
+#include "shell/shell.h"
+
+namespace {
+
+constexpr Color kLabelColour{216, 234, 255, 255};
+constexpr Color kRandomColour{159, 196, 240, 255};
+constexpr Color kBadgeColour{255, 225, 138, 255};
+
+// The thumbnails are drawn for 148 x 128 boxes.
+constexpr int kThumbW = 148, kThumbH = 128;
+
+// Level and stars of an adventure map "id@d" from the tower's stage list.
+void adventureInfo(const std::string& vmap, RoomMapInfo& out) {
+  const json& rpg = mapjson::at(towerInfo, "rpg");
+  if (!rpg.is_array()) return;
+  size_t at = vmap.find('@');
+  std::string id = vmap.substr(0, at);
+  int d = std::max(0, std::atoi(vmap.c_str() + at + 1));
+  for (size_t i = 0; i < rpg.size(); ++i) {
+    if (!mapjson::at(rpg[i], "id").is_string() || mapjson::str(rpg[i], "id") != id) continue;
+    out.players = "4";
+    out.level = static_cast<int>(std::max<int64_t>(mapjson::integer(rpg[i], "level", 1), 1));
+    out.stars = std::min(d + static_cast<int>(i) / 3, 4) + 1;
+    return;
+  }
+}
+
+// A player count as the catalogue sent it.
+std::string countText(const json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number()) return std::to_string(mapjson::num(v, 0));
+  return v.dump();
+}
+
+}  // namespace
+
+RoomMapInfo roomMapInfo(const json& roomRec, const std::string& family) {
+  const std::string mode = mapjson::str(roomRec, "mode");
+  const std::string vmap = mapjson::str(roomRec, "vmap"), omap = mapjson::str(roomRec, "omap"),
+                    vrand = mapjson::str(roomRec, "vrand");
+  const bool random = !vrand.empty() || vmap.find('*') != std::string::npos;
+  RoomMapInfo info;
+  if (mode == "SEAL") {
+    info.players = "8";
+    info.key = vmap;
+  } else if (mode == "BOSS") {
+    if (!vmap.empty() && !random && vmap.find('@') == std::string::npos) {
+      info.players = "4";
+      info.key = vmap;
+      info.levelTable = true;
+    } else {
+      if (!vrand.empty()) info.key = vrand + "Random";
+      if (vmap.find('@') != std::string::npos) adventureInfo(vmap, info);
+    }
+  } else if (!family.empty() && family != "*" && !omap.empty()) {
+    info.key = omap;
+    if (const json* fam = omapFamOf(family)) {
+      const json& maps = mapjson::at(*fam, "maps");
+      const json& np = mapjson::at(*fam, "np");
+      if (maps.is_array() && np.is_array())
+        for (size_t i = 0; i < maps.size() && i < np.size(); ++i)
+          if (maps[i].is_string() && maps[i].get_ref<const std::string&>() == omap) info.players = countText(np[i]);
+    }
+  }
+  // 7 and 8 settle the level table and the star table here, so the box only draws.
+  if (info.level == 0 && info.levelTable) info.level = mapLevelOf(info.key);
+  if (info.stars == 0 && !info.key.empty()) {
+    auto it = mapStars.find(info.key);
+    if (it != mapStars.end() && it->second > 0) info.stars = std::min(it->second, 5);
+  }
+  return info;
+}
+
+void drawOmapThumb(const std::string& family, const std::string& map, SDL_Rect box) {
+  // 1.
+  std::string m = map;
+  if (m.empty())
+    if (const json* fam = omapFamOf(family)) {
+      const json& maps = mapjson::array(*fam, "maps");
+      if (!maps.empty() && maps[0].is_string()) m = maps[0].get<std::string>();
+    }
+  // 2.
+  gfx.fill(box, {6, 22, 52, 255});
+  // 3.
+  if (family != "*" && !m.empty()) {
+    const std::string path = "omm/" + m + ".png";
+    if (gfx.image(path, true)) {
+      float s = std::min(box.w / float(kThumbW), box.h / float(kThumbH));
+      int w = static_cast<int>(kThumbW * s), h = static_cast<int>(kThumbH * s);
+      gfx.imageAt(path, box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h, 255);
+    }
+  }
+  // 4.
+  if (family == "*") {
+    gfx.text("?", box.x + box.w / 2, box.y + box.h / 2 - box.h / 4, box.h / 2, kRandomColour, true, 1, 0, true);
+    return;
+  }
+  // 5.
+  if (map.empty() && box.w >= 50) {
+    gfx.round({box.x + box.w - 18, box.y + 2, 16, 16}, 5, {0, 0, 0, 170});
+    gfx.text("?", box.x + box.w - 10, box.y + 2, 11, kBadgeColour, true, 1, 0, true);
+  }
+}
+
+void drawRoomMapInfo(const json& roomRec, const std::string& family) {
+  RoomMapInfo info = roomMapInfo(roomRec, family);
+  // 6.
+  // A label may run up to its colon: cut at 36 px, the bold "Người" of this
+  // client's font (37 px) would lose its last letter.
+  const char* labels[3] = {"Người", "Cấp", "Sao"};
+  for (int i = 0; i < 3; ++i) {
+    gfx.text(labels[i], 647, 367 + 19 * i, 11, kLabelColour, true, 0, 684 - 647, true);
+    gfx.text(":", 684, 367 + 19 * i, 11, kLabelColour, true, 0, 0, true);
+  }
+  gfx.text(info.players, 693, 367, 11, kWhite, true, 0, 0, true);
+  // 7.
+  if (info.level != 0)
+    drawLevelIcon(info.level, 699, 402);
+  else
+    gfx.text("??", 693, 386, 11, kWhite, true, 0, 0, true);
+  // 8.
+  for (int j = 0; j < info.stars; ++j) gfx.drawPivot("V/Prepare/PRE_Img", 11, 690 + 16 * j, 405);
+}

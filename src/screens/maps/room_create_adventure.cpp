@@ -1,0 +1,143 @@
+// The adventure section of the inline create-room dialog: a chapter and a
+// difficulty, checked against the tower data and the player's progress.
+#include <algorithm>
+
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "screens/maps/map_dialogs.h"
+#include "modals/modals.h"
+#include "screens/maps/room_create_inline.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "screens/lobby/lobby.h"
+#include "records/map_json.h"
+#include "screens/maps/room_map.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+int32_t rpgChapterSel = 0, rpgDiffSel = 0;
+
+namespace createdlg {
+
+namespace {
+
+constexpr Color kDimmedName{170, 185, 210, 255};
+constexpr Color kLockInk{255, 200, 120, 255};
+constexpr Color kClosedInk{255, 160, 160, 255};
+
+// The chosen chapter with what the section derives from it each frame.
+struct Chapter {
+  const json* rec = nullptr;  // null while there are no chapters
+  RpgMapProgress progress;
+  std::string id;
+  // d is offered by the chapter and, where the open list is known, open.
+  bool has(int d) const { return rec == nullptr || vmapHasDiff(*rec, d); }
+  bool open(int d) const {
+    return !progress.hasProgress ||
+           std::find(progress.openDiffs.begin(), progress.openDiffs.end(), d) != progress.openDiffs.end();
+  }
+  bool ok(int d) const { return has(d) && open(d); }
+};
+
+bool adventureClosed() {
+  const json& ul = mapjson::at(towerInfo, "ul");
+  return ul.is_object() && mapjson::integer(ul, "v", 0) == 1 && !mapjson::flag(ul, "rpg", false);
+}
+
+bool over(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x <= x1 && in.y >= y0 && in.y <= y1; }
+
+// 5. The highest allowed difficulty not above the current one, else the
+// lowest allowed one above it.
+void correctDifficulty(const Chapter& ch) {
+  if (ch.ok(rpgDiffSel)) return;
+  int r = -1;
+  for (int d = 0; d < 4; ++d)
+    if (ch.ok(d) && !(r >= 0 && rpgDiffSel < d)) r = d;
+  if (r >= 0) rpgDiffSel = r;
+}
+
+void chapterRow(const Chapter& ch, int n) {
+  label("Chương", 222, 222);
+  if (textButton({320, 216, 32, 28}, "<", 3, 14, rpgChapterSel >= 1, true)) --rpgChapterSel;
+  if (textButton({548, 216, 32, 28}, ">", 3, 14, rpgChapterSel + 1 < n, true)) ++rpgChapterSel;
+  gfx.round({356, 216, 188, 28}, 5, kBox);
+  if (n == 0) {
+    gfx.text("Đang tải…", 450, 221, 12, kWhite, true, 1, 184);
+    return;
+  }
+  const std::string name = mapjson::str(*ch.rec, "name");
+  const bool locked = ch.progress.locked;
+  gfx.text(locked ? name + " (chưa mở)" : name, 450, 221, 12, locked ? kDimmedName : kWhite, true, 1, 184);
+}
+
+void infoLine(const Chapter& ch) {
+  std::string text = "Cấp quái " + std::to_string(mapjson::integer(*ch.rec, "level", 1)) + " · " +
+                     std::to_string(mapjson::integer(*ch.rec, "maps", 3)) + " màn";
+  const json& done = mapjson::at(mapjson::at(towerInfo, "rpgDone"), ch.id.c_str());
+  const bool cleared = done.is_number();
+  if (cleared) text += " · đã qua (" + std::string(difficultyNames[std::clamp<int64_t>(mapjson::num(done, 0), 0, 3)]) + ")";
+  note(text, 250, 11, cleared ? kGold : kNote, false, 260);
+}
+
+// 6. The four difficulty buttons and the note of the one under the mouse.
+void difficultyRow(const Chapter& ch, int n) {
+  label("Độ khó", 222, 282);
+  for (int d = 0; d < 4; ++d) {
+    const int x = 320 + 65 * d;
+    const bool avail = ch.has(d), open = ch.open(d);
+    if (choice({x, 276, 62, 28}, difficultyNames[d], 11, avail && open && d == rpgDiffSel, avail && open))
+      rpgDiffSel = d;
+    if (avail && !open) drawSpriteFit("V/Etc/Lock_Small_Blue", {368 + 65 * d, 277, 13, 14}, 255);
+    if (n == 0 || !over(x, x + 61, 276, 303)) continue;
+    if (!avail)
+      note("Chương này không có độ khó " + std::string(difficultyNames[d]) + ".", 306, 10, kNote, false, 300);
+    else if (!open)
+      note(chapterLockText(ch.progress, d), 306, 10, kLockInk, false, 330);
+  }
+}
+
+void send(const Chapter& ch) {
+  json m = stageRequest("Phiêu lưu của ");
+  const std::string vmap = ch.id + "@" + std::to_string(rpgDiffSel);
+  m["vmap"] = vmap;
+  net.send(m);
+  // The room's answer is checked against what was asked for.
+  vmapAsked = vmap;
+  vmapAskAt = nowTicks();
+  snapRoomVmap();
+  modal = 0;
+}
+
+}  // namespace
+
+void adventureSection() {
+  const json& chapters = mapjson::array(towerInfo, "rpg");
+  const int n = static_cast<int>(chapters.size());
+  // 1.
+  rpgChapterSel = n == 0 ? 0 : std::clamp(rpgChapterSel, 0, n - 1);
+  rpgDiffSel = std::clamp(rpgDiffSel, 0, 3);
+  Chapter ch;
+  if (n > 0) {
+    ch.rec = &chapters[rpgChapterSel];
+    ch.progress = rpgProgressOf(*ch.rec);
+    ch.id = mapjson::str(*ch.rec, "id");
+  }
+  // 2.-5.
+  chapterRow(ch, n);
+  if (n > 0) infoLine(ch);
+  const bool closed = adventureClosed();
+  if (n > 0) correctDifficulty(ch);
+  // 6.-7.
+  difficultyRow(ch, n);
+  if (closed)
+    note("Phiêu lưu đang tạm đóng — chưa tạo phòng được.", 306, 10, kClosedInk, true, 330);
+  else if (n > 0 && ch.progress.locked && !over(320, 579, 276, 303))
+    note(chapterLockText(ch.progress, rpgDiffSel), 306, 10, kLockInk, false, 330);
+  // 8.-10.
+  capAndPassword();
+  const bool can = n > 0 && !closed && !ch.progress.locked && ch.ok(rpgDiffSel);
+  if (confirmCancel(can)) send(ch);
+}
+
+}  // namespace createdlg

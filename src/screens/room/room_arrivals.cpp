@@ -1,0 +1,78 @@
+// Who walked into the room: the entry effect of each arrival, and the
+// greeting when the couple partner joins the player's room.
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "match/match.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+namespace {
+
+// The emote slot kept for greeting the partner.
+constexpr int32_t kPartnerEmoteSlot = 7;
+
+}  // namespace
+
+void roomArrivals(const json& players, bool fresh) {
+  // 1.
+  if (fresh) roomSeenIds.clear();
+  // 2.
+  std::set<std::string> current;
+  std::set<std::string> names;
+  // 3.
+  if (players.is_array()) {
+    for (const json& p : players) {
+      if (!p.is_object()) continue;
+      std::string id = jsonStr(p, "id", "");
+      std::string name = jsonStr(p, "name", "");
+      if (id.empty()) continue;
+      current.insert(id);
+      names.insert(name);
+      // On entering a room only the player's own arrival plays; the others were there first.
+      bool arrival = fresh ? id == myPid : roomSeenIds.count(id) == 0;
+      if (arrival && !name.empty()) {
+        roomArrivalAt[name] = nowTicks();
+        roomArrivalShown.erase(name);
+      }
+    }
+  }
+  // 4.
+  roomSeenIds = std::move(current);
+  // Only the players of this room can show an entry effect; without this
+  // the tables would keep every name met in the whole run.
+  std::erase_if(roomArrivalAt, [&](const auto& e) { return !names.count(e.first); });
+  std::erase_if(roomArrivalShown, [&](const std::string& n) { return !names.count(n); });
+}
+
+void coupleArrivalCheck(const json& players) {
+  // 1.
+  std::string code = jsonStr(jsonAt(room, "room"), "code", "");
+  // 2.
+  bool newRoom = code != partnerRoomCode;
+  if (newRoom) partnerSeenIds.clear();
+  partnerRoomCode = code;
+  // 3.
+  std::string partner = jsonStr(jsonAt(PROF, "couple"), "partner", "");
+  // 4. Players already present when the player comes in are not greeted.
+  if (!players.is_array()) return;
+  for (const json& p : players) {
+    std::string id = jsonStr(p, "id", "");
+    if (id.empty() || partnerSeenIds.count(id)) continue;
+    partnerSeenIds.insert(id);
+    if (newRoom || partner.empty() || id == myPid || jsonStr(p, "name", "") != partner) continue;
+    emoteSlotSend(kPartnerEmoteSlot);
+    ChatLine line;
+    line.system = true;
+    line.text = partner + " — người yêu của " + myName + " — đã vào phòng.";
+    chatPush(chatRoom, line);
+  }
+}
+
+void resetBossTb() {
+  if (bossTb.cautionChannel >= 0) {
+    gfx.stopChannel(bossTb.cautionChannel);
+    bossTb.cautionChannel = -1;
+  }
+  bossTb = TbState{};
+}

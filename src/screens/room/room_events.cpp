@@ -1,0 +1,53 @@
+// The way into a room: "room_joined" starts the rooms the client made for
+// itself, and "room_update" keeps the room whole and brings the player into
+// the waiting room.
+#include "records/records.h"
+#include "net/net.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+void onRoomJoined(const json&) {
+  // 1. A solo stage starts at once.
+  if (startAfterJoin) {
+    startAfterJoin = false;
+    leaveToLobby = true;
+    net.send({{"t", "room_start"}});
+  }
+  // 2. The practice room gets three bots, then starts.
+  if (practiceAfterJoin) {
+    leaveToLobby = true;
+    practiceAfterJoin = false;
+    for (int i = 0; i < 3; ++i) net.send({{"t", "room_add_bot"}});
+    net.send({{"t", "room_start"}});
+  }
+}
+
+void onRoomUpdate(const json& ev) {
+  // 1. Whatever join was waiting has its answer.
+  pendingJoinCode.clear();
+  // 2. A room is the same room only by its code.
+  const json& incoming = jsonAt(ev, "room");
+  bool newRoom = !room.is_object() || jsonAt(jsonAt(room, "room"), "code") != jsonAt(incoming, "code");
+  // 3.
+  if (newRoom) {
+    chatClear(chatRoom);
+    std::string name = incoming.value("name", std::string());
+    ChatLine line;
+    line.system = true;
+    line.text = name.starts_with("__") ? "Trận đã sẵn sàng — bấm Enter để trò chuyện."
+                                       : "Chào mừng đến phòng " + incoming.value("code", std::string()) + " — " +
+                                             name + ". Chủ phòng bấm ô trống để thêm MÁY.";
+    chatPush(chatRoom, line);
+  }
+  // 4.
+  room = ev;
+  // 5.
+  vmapAskCheck(incoming);
+  // 6.
+  coupleArrivalCheck(jsonAt(ev, "players"));
+  roomArrivals(jsonAt(ev, "players"), newRoom);
+  // 7. Throws for an event without a room object, before any scene change.
+  std::string state = incoming.value("state", std::string());
+  // 8. A player who stepped into the shop from this room stays there.
+  if (state != "IN_MATCH" && scene != 3 && scene != 4 && !leaveToLobby && (newRoom || scene != 5)) goScene(3);
+}

@@ -1,0 +1,5 @@
+#include "screens/room/room_settings.h"
+
+std::string roomSetMode = "FFA";
+int64_t roomSetCap = 8;
+bool roomSetLocked = false;
