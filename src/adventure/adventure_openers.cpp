@@ -7,6 +7,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "records/records.h"
 
 namespace {
 
@@ -95,4 +96,20 @@ void rqOpen() {
   rqOp(body, [](const json&) {
     if (!rqState.rpg.is_object()) rqOp({{"op", "get"}}, nullptr);
   });
+}
+
+void rpgChEnter() {
+  if (!loggedIn) return;
+  // The player enters even without the adventure pack; the check only warns.
+  rpgPackCheck(false);
+  rpgChannel = true;
+  roomModeFilter = 0;
+  roomListPage = 0;
+  rqHero.next = 2;
+  // The hero query must go out even while another adventure request is in
+  // flight, so the one-request guard is lifted for it alone.
+  bool wasBusy = rqState.busy;
+  rqState.busy = false;
+  rqOp({{"op", "q"}}, rqChEnterReply);
+  if (wasBusy) rqState.busy = true;
 }

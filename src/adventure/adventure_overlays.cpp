@@ -13,9 +13,9 @@
 #include "platform/platform.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "records/records.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "records/records.h"
 
 namespace {
 

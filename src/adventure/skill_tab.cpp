@@ -15,6 +15,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "records/records.h"
 
 namespace {
 

@@ -4,11 +4,9 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 
-uint32_t quitAt = 0;
-bool quitSlowFade = false;
 int32_t cursorState = -1;
 SDL_Point cursorLastPos{-1, -1};
 uint32_t mouseStillSince = 0;

@@ -16,10 +16,11 @@
 #include "profile/profile.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "match/match.h"
 
 bool ctrlNoticeCheck = false;
 int32_t ctrlNoticeScroll = 0;

@@ -4,9 +4,13 @@
 #include "adventure/adventure.h"
 #include "modals/modals.h"
 #include "screens/entry/entry.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
+#include "community/community.h"
+#include "events/events.h"
+#include "plaza/plaza.h"
+#include "records/records.h"
 
 void drawFirstOverlays() {
   modals();

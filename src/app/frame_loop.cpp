@@ -1,4 +1,5 @@
 // One pass of the frame loop: input, network, scene, overlays, present.
+#include "screens/entry/tutorial.h"
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
@@ -9,10 +10,13 @@
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "community/community.h"
+#include "events/events.h"
+#include "profile/profile.h"
 
 namespace {
 

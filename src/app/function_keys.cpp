@@ -4,7 +4,7 @@
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 
 int32_t lastSfxVol = 100, lastMusicVol = 100;

@@ -2,6 +2,7 @@
 // greeting, the lost link and its reconnects, the server events and the
 // finished REST calls. Every handler and callback runs here, on the main
 // thread.
+#include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/modes/mode_records.h"
@@ -14,7 +15,6 @@ uint32_t linkUpAt = 0;
 bool reconnecting = false;
 uint32_t retryAt = 0;
 int32_t retryCount = 0;
-bool leaveToLobby = false;
 
 namespace {
 

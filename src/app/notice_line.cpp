@@ -1,7 +1,7 @@
 // The notice line: toastText near the bottom of the canvas until toastUntil.
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 
 static constexpr Color kBox{12, 30, 66, 235};

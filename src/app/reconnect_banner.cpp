@@ -2,7 +2,7 @@
 // with the seconds left until the next attempt.
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 
 std::string reconnectBannerText(uint32_t now) {

@@ -1,5 +1,6 @@
 // Scene switching: what leaving the plaza or the picture game requires, the
 // dialogs that belong to the old screen, and what entering a scene asks for.
+#include "app/app.h"
 #include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
@@ -9,7 +10,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-void leaveServerScene(int32_t old) {
+void serverSceneLeave(int32_t old) {
   // 1. A join still under way counts: the server may confirm it after we left.
   if (old == 7) {
     if (SQS.joined || SQS.joining) net.send({{"t", "sq_leave"}});
@@ -28,9 +29,9 @@ void leaveServerScene(int32_t old) {
   }
 }
 
-void goScene(int32_t s) {
+void sceneSwitch(int32_t s) {
   int32_t old = scene;
-  if (old != s) leaveServerScene(old);  // 1-2
+  if (old != s) serverSceneLeave(old);  // 1-2
   if (old == 4 && s != 4) modeLoopsStop();
   // 3.
   if (s == 8) gfx.bgm("spotdiff_prepare");

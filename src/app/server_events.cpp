@@ -2,6 +2,7 @@
 // a fixed order, and applies the session-level events itself.
 #include <algorithm>
 
+#include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
@@ -13,8 +14,13 @@
 #include "plaza/plaza.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "community/community.h"
+#include "events/events.h"
+#include "screens/entry/entry.h"
+#include "screens/room/room.h"
+#include "shop/shop.h"
 
-void endSession() {
+void sessionEnd() {
   leaveServerScene(scene);
   forgetAccountRecords();
   writeSecretFile(sessionPath, "");

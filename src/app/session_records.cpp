@@ -1,6 +1,7 @@
 // What belongs to the logged-in account and must go with it at log-out, so
 // that the next account sees nothing of the last one and the same account,
 // logging in again, asks the server afresh.
+#include "app/app.h"
 #include "adventure/adventure.h"
 #include "community/community.h"
 #include "records/records.h"
@@ -8,6 +9,7 @@
 #include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
+#include "shop/shop.h"
 
 void forgetAccountRecords() {
   PROF = nullptr;

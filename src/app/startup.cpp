@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/app.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "modals/modals.h"
@@ -48,22 +49,8 @@ std::string sdlError() { return SDL_GetError(); }
 
 }  // namespace
 
-// The session token is the first line of session.txt without trailing
-// blanks; the rest of the file is ignored.
-std::string readSavedToken() {
-  std::string content;
-  if (!readWholeFile(sessionPath, content)) return {};
-  std::string token = content.substr(0, content.find_first_of("\r\n"));
-  while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.pop_back();
-  return token;
-}
-
-void enterUpdater() {
-  updaterReset();
-  scene = 6;
-}
-
 int startUp() {
+  installApp();
   std::set_terminate(onTerminate);  // 1
   setupLogs();                      // 2
   bootLog("start 2.9.5");           // 3

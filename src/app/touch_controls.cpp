@@ -8,7 +8,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 
 namespace {

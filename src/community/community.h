@@ -337,3 +337,74 @@ SDL_Texture* embeddedTexture(const char* name, const EmbeddedImage** entry = nul
 void questsLoad();
 // Logged in: asks for the friend lists ({"t":"friends"}); else nothing.
 void friendsRequest();
+
+// ---- the friend window and the loudspeaker line ----------------------------
+
+// The friend window's click capture before the scene.
+void friendWindowCapture();
+// The friend window of the lobby and the waiting room, then its popup menu.
+void drawFriendWindow();
+void drawFriendMenu();
+// The loudspeaker line: the front of megaQueue over every scene.
+void drawSpeakerLine();
+struct MegaLine;
+// The width of one loudspeaker line at a font size: icon (or tag) and text.
+int speakerLineWidth(const MegaLine& line, int size);
+// Draws one loudspeaker line at x with its text top at y; the icon is
+// centred in rect's height.
+void drawSpeakerLine(const MegaLine& line, int x, SDL_Rect rect, int y, int size);
+
+// Opens a player's profile by name (the own one as personal info);
+// showPlayer leads here.
+void userProfileOpen(const std::string& name);
+
+// ---- social records and server events ---------------------------------------
+
+// Whisper conversations by partner name, oldest first (at most 60 lines each).
+extern std::map<std::string, std::vector<ChatLine>> pmLog;
+// Unread whispers by partner name.
+extern std::map<std::string, int32_t> pmUnread;
+// The sender of the last received whisper.
+extern std::string pmFrom;
+// The pending room invitation {"from", "code"} that the invitation question reads.
+extern json invite;
+// ---- mail and the block list -------------------------------------------------
+
+// Sends a notes operation (POST "/api/notes"); the reply goes through
+// onNotes, then to `done` when one is given.
+void noteReq(const json& body, std::function<void(const json&)> done);
+// Applies a notes reply (list, unread count, price, capacity).
+void onNotes(const json& reply);
+// Asks for the block list; the reply rebuilds blockedNames.
+void brLoad();
+// Applies a reply carrying "blocks".
+void onBlockList(const json& reply);
+// ---- guild, couple and friend follow-ups -------------------------------------
+
+// Opens the guild tab of the personal-info panel (logged in only).
+void guildOpen();
+// Asks for the player's guild; stamps guildInfoAt in every case.
+void guildInfoRequest();
+// Reloads a viewed profile and the friend list after a social change.
+void socialRefresh();
+// A couple event ("cp_…" kind of "friend_event") from `name`.
+void onCoupleEvent(const std::string& kind, const std::string& name);
+// "chat" with scope "guild": the guild log and a tagged copy for the chat shown.
+void onGuildChat(const json& ev);
+// Server events of the guild, friends, whispers, megaphone, invitations,
+// mail, blocks and quests:
+void onGuild(const json& ev);         // "guild": the player's guild record and chat history
+void onGuildList(const json& ev);     // "guild_list": guild search results
+void onGuildOk(const json& ev);       // "guild_ok": an own guild operation succeeded
+void onFriends(const json& ev);       // "friends": the friend lists
+void onFriendEvent(const json& ev);   // "friend_event": a friend request or answer from another player
+void onFriendOk(const json& ev);      // "friend_ok": an own friend operation succeeded
+void onPm(const json& ev);            // "pm": a whisper
+void onMega(const json& ev);          // "mega": a megaphone message
+void onInvite(const json& ev);        // "invite": an invitation into a room
+void onNoteNew(int n);                // "note_new": n new mail notes
+void onProfileBlockrep(const json& profile);  // the profile's block-and-report switch
+void onQuestDone(const json& ev);     // "quest_done": quests completed
+// The ranked search events:
+void onLadderWait(const json& ev);    // "ladder_wait": ranked team search state
+void onLadderStat(const json& ev);    // "ladder_stat": ranked grade after a match

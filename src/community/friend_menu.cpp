@@ -10,7 +10,6 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

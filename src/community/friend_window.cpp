@@ -11,7 +11,6 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The guild log keeps the guild panel's chat tab short.
+constexpr size_t kGuildChatKeep = 60;
+
+
 constexpr int32_t kGuildRenameModal = 48;
 
 // The notice of each own guild operation; built on the first answer.
@@ -105,4 +109,23 @@ void onGuildOk(const json& ev) {
   }
   // 6.
   socialRefresh();
+}
+
+void onGuildChat(const json& ev) {
+  ChatLine line;
+  line.sender = ev.value("from", std::string());
+  line.text = ev.value("text", std::string());
+  const std::string pid = ev.value("pid", std::string());
+  line.mine = !pid.empty() && pid == myPid;
+  line.ticks = nowTicks();
+  std::vector<ChatLine>& log = guildState.chat;
+  chatAppend(log, line);
+  if (log.size() > kGuildChatKeep) chatPopFront(log);
+
+  // The copy for the chat on screen carries the guild tag, so it reads as
+  // a guild line among the others.
+  line.sender = "[Hội] " + line.sender;
+  line.guild = true;
+  line.pid = ev.value("pid", std::string());
+  chatPush(scene == 3 || scene == 4 ? chatRoom : chatLobby, line);
 }

@@ -233,3 +233,16 @@ void drawFittedText(const std::string& text, int x, int y, int size, int maxW, i
                     int align) {
   drawRingText(text, x, y, questFitSize(text, size, maxW), ringR2, outline, fill, align);
 }
+
+void onQuestDone(const json& ev) {
+  std::string names;
+  const json& list = jsonAt(ev, "names");
+  if (list.is_array())
+    for (const json& n : list) {
+      if (!n.is_string()) continue;
+      if (!names.empty()) names += ", ";
+      names += n.get<std::string>();
+    }
+  showNotice("Hoàn thành nhiệm vụ: " + names + " — mở NHIỆM VỤ để nhận thưởng!");
+  questsLoad();
+}

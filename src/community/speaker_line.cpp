@@ -11,7 +11,7 @@
 #include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "community/community.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -203,3 +203,17 @@ void drawUserProfile() {
     if (f.has) drawProfileActions(f);
   }
 }
+
+void userProfileOpen(const std::string& name) {
+  if (name.empty()) return;
+  if (loggedIn && name == myName) {
+    openMyInfo(0);
+    return;
+  }
+  panel = 3;
+  userView.name = name;
+  userView.user = nullptr;
+  userView.removeArmedAt = 0;
+  userView.tab = 0;
+  playerLoad();
+}

@@ -108,7 +108,7 @@ void bingOpen() {
 
 }  // namespace
 
-void openEventGame(int index) {
+void eventGameOpen(int index) {
   // 1.
   eventTab = index == 1 || index == 2 ? 3 : index;
   eventMenuOpen = false;

@@ -161,7 +161,7 @@ extern BingState bingState;
 
 // Opens an event game's dialog (0 egg basket, otherwise VaruZize) and asks
 // for its state.
-void openEventGame(int index);
+void eventGameOpen(int index);
 // Counts, flags and hammer kinds of a basket state.
 void basketApplyState(const json& basket);
 // The five eggs of a basket state.
@@ -361,3 +361,16 @@ std::pair<int, int> mbCellPoint(int32_t cell);
 std::pair<int, int> mbHorsePoint(uint32_t now);
 void bingDraw();
 void boxDraw();
+
+// ---- the picture game's frame and the lucky card ---------------------------
+
+// Scene 8: the picture-game frame and its pack download.
+void pictureGameFrame(float dt);
+// The lucky card dialog, while luckyCard.open is set.
+void drawLuckyCard();
+
+// ---- the picture game's entry and the lucky card's opening ------------------
+
+// Enters the spot-the-difference picture game (scene 8), fetching its pack first.
+void spotDiffPrepare();
+void openLuckyCard(const json& ev);   // "lcard": opens the lucky-card dialog

@@ -10,9 +10,9 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/match.h"
 
 namespace {
 
@@ -88,4 +88,11 @@ void drawLuckyCard() {
     if (enter) in.enter = false;
     close();
   }
+}
+
+void openLuckyCard(const json& ev) {
+  luckyCard.open = true;
+  luckyCard.reward = jsonAt(ev, "reward");
+  luckyCard.openedAt = luckyCard.pickedAt = 0;
+  luckyCard.picked = -1;
 }

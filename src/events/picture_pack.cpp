@@ -177,3 +177,17 @@ void hcgPackDraw() {
   if (g.dlJob->ok) return downloadSucceeded();  // 5.3
   downloadFailed(now);                         // 5.4
 }
+
+void spotDiffPrepare() {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
+    return;
+  }
+  if (scene != 8) goScene(8);
+  // Without its pack the game cannot draw; scene 8 shows the download.
+  if (!hcPackEnsure()) {
+    hcPackFetch();
+    return;
+  }
+  hcgEnter();
+}

@@ -1,5 +1,5 @@
 // Characters that borrow the art of a base character.
-#include "records/records.h"
+#include "gfx/gfx.h"
 
 #include <array>
 #include <utility>

@@ -6,7 +6,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "records/records.h"
 #include "gfx/gfx.h"
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx_internal.h"

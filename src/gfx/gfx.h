@@ -365,3 +365,18 @@ void templatesLoad();
 bool offWholeScale(float scale);
 // Test hook: pretends the renderer's largest texture is w x h.
 void gfxSetMaxTexture(int w, int h);
+// The character whose layer art `cid` shares; other ids unchanged.
+std::string avBaseCid(const std::string& cid);
+
+// ---- window modes and render scale ------------------------------------------
+
+// The canvas the frame draws into and the texture it is scaled through.
+extern SDL_Texture* canvasTex;
+extern SDL_Texture* upscaleTex;
+void resetRenderScale(SDL_Renderer* r);
+void applyWindowMode(SDL_Renderer* r, bool save);
+// The largest scale the desktop allows (the height of the largest 4:3 area
+// on it, in steps of 1.0, 1.5, 2.0 and 3.0); 1.0 when it can't be read.
+float displayScaleLimit();
+// Sizes the canvas and upscale texture for a W x H output; sets canvasRect.
+void buildCanvas(SDL_Renderer* r, int W, int H);

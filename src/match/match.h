@@ -87,3 +87,52 @@ struct Prediction {
   std::set<std::pair<int32_t, int32_t>> passCells;  // cells whose bombs may be walked through
 };
 extern Prediction pred;
+
+// ---- bonus keys and the bonus-stage offer ---------------------------------
+
+// The json of the last bonus-stage offer (null when none).
+extern json bonusOffer;
+// The text of the last bonus-key notice and when it arrived (0 = none).
+extern std::string bonusKeyMsg;
+extern uint32_t bonusKeyMsgAt;
+// The bonus-key notice and, outside matches, the bonus-stage offer.
+void drawBonusKey();
+
+// ---- the lucky card, emotion art and the match's server events -------------
+
+// The lucky-card dialog, drawn while `open` is set.
+struct LuckyCard {
+  bool open = false;
+  json reward;            // the event's "reward", null when absent
+  uint32_t openedAt = 0;  // ticks of the first frame the dialog was drawn, 0 = not yet
+  uint32_t pickedAt = 0;  // ticks when a card was flipped
+  int32_t picked = -1;    // the card flipped (0-2), -1 none yet
+};
+extern LuckyCard luckyCard;
+// The emotion sheet to play for a character and an emotion code, or "" when
+// no character has art for it.
+std::string emotionSheet(const std::string& cid, const std::string& code);
+// How long one play of an emotion sheet lasts (2200 for "").
+uint32_t emotionDurationMs(const std::string& sheet);
+// The non-empty "seq" of a sheet's layer entry in the sprite manifest, or null.
+const json* layerSeqOf(const std::string& sheet);
+// The frame mask of an emotion drawn with another character's art, or null.
+const char* emoteFrameMask(const std::string& code);
+// The character shown for a player of the match or the room ("C00" when unknown).
+std::string playerCid(const std::string& pid);
+// Stops the time-bomb caution sound and empties the time-bomb record.
+void resetBossTb();
+// Match events outside the state frames:
+void onLoadout(const json& ev);       // "loadout": the player's items for this match
+void onDart(const json& ev);          // "dart": a dart in flight
+void onScan(const json& ev);          // "scan": cells revealed by a scanner
+void onUseres(const json& ev);        // "useres": answer to an item use
+void onMatchEvent(const json& ev);    // "event": a match event code
+void onMatchOver(const json& ev);     // "match_over": the match ended or was lost
+void onMatchLink(const json& ev);     // "match_link": the match link went down or came back
+void onMatchResult(const json& ev);   // "match_result": the match's result
+void onStageResult(const json& ev);   // "stage_result": a monster stage part ended
+void onRpgMap(const json& ev);        // "rpg_map": the next part of a multi-part stage
+void onRpgResult(const json& ev);     // "rpg_result": an adventure stage ended
+void onBonusResult(const json& ev);   // "bonus_result": a bonus stage ended
+void onTowerResult(const json& ev);   // "tower_result": a tower floor was cleared

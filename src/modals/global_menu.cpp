@@ -2,14 +2,16 @@
 // row for logged-in players; and the gate of the novice course.
 #include <SDL2/SDL.h>
 
+#include "screens/entry/tutorial.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/entry/entry.h"
+#include "community/community.h"
 
 namespace {
 

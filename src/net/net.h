@@ -1,5 +1,5 @@
-// Network client and transport: the facade `net`, REST calls with callbacks,
-// and the text conversions used for hosts and paths.
+// Network client and transport: the facade `net` and REST calls with
+// callbacks.
 #pragma once
 #include <atomic>
 #include <deque>
@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "json.h"
+#include "shell/shell.h"
 
-// UTF-8 to a wide string of code points, one element per code point.
-std::wstring widen(const std::string& s);
-// A wide string of code points to UTF-8.
-std::string narrow(const std::wstring& w);
 
 // A REST call or HTTPS request in flight. The producer writes `status` and
 // `result` before it stores true into `done`.

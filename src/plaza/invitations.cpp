@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

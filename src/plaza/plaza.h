@@ -150,3 +150,9 @@ extern int32_t boxScroll;
 // Draws the open fishing dialogs (tool box, catch notice, ranking board,
 // basket) and handles their input.
 void fishDialogs();
+
+// ---- invitations over every scene ------------------------------------------
+
+// The invitation-sent notice, then the plaza invitation question.
+void drawInviteSent();
+void drawPlazaInvite();

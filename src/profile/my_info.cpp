@@ -5,7 +5,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 
-void openMyInfo(int tab) {
+void myInfoOpen(int tab) {
   if (!loggedIn) {
     showNotice("Hãy đăng nhập để có trang cá nhân.");
     return;

@@ -3,7 +3,7 @@
 // lets it go within 80 ms of the last report.
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/overlays/overlays.h"
+#include "profile/profile.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

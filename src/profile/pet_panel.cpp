@@ -13,7 +13,6 @@
 #include "profile/profile_internal.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

@@ -281,3 +281,19 @@ void bagResolveSelection();
 void bagFinish();
 // Multi-select marking of one cell.
 void bagMarkCell(const json& entry, SDL_Rect cell);
+
+// ---- the pet appearance tooltip ----------------------------------------------
+
+// The pet panel's appearance control while hovered, and the ticks of the
+// panel's last hover report (0 = never).
+extern SDL_Rect petLookTipRect;
+extern uint32_t petLookTipAt;
+
+// The pet appearance tooltip, while the pet panel reports the hover.
+void drawPetLookTip();
+
+
+// ---- opening the screen ---------------------------------------------------------
+
+// Opens the personal-info screen on a tab (0 = first); openMyInfo leads here.
+void myInfoOpen(int tab);

@@ -7,6 +7,7 @@
 #include "profile/profile_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "records/records.h"
 
 namespace {
 

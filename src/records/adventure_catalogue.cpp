@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "records/records.h"
 
 bool rqCatInFlight = false;
 

@@ -6,6 +6,7 @@
 #include "json_num.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "records/records.h"
 
 namespace {
 

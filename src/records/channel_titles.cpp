@@ -24,32 +24,19 @@ std::string gradeName(unsigned grade) {
   return "—";
 }
 
-void spotDiffPrepare() {
-  if (!loggedIn) {
-    showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
-    return;
+bool channelTabOff(const char* tab) {
+  if (!tab) tab = "";
+  if (channels.is_null() || (channels.is_object() && channels.empty()) || (channels.is_array() && channels.empty()))
+    return false;
+  auto open = [tab](const json& ch) {
+    const json& off = jsonAt(ch, "off");
+    return jsonStr(ch, "tab", "") == tab && !(off.is_boolean() && off.get<bool>());
+  };
+  if (channels.is_structured()) {
+    for (const json& ch : channels)
+      if (open(ch)) return false;
+  } else if (open(channels)) {
+    return false;
   }
-  if (scene != 8) goScene(8);
-  // Without its pack the game cannot draw; scene 8 shows the download.
-  if (!hcPackEnsure()) {
-    hcPackFetch();
-    return;
-  }
-  hcgEnter();
-}
-
-void rpgChEnter() {
-  if (!loggedIn) return;
-  // The player enters even without the adventure pack; the check only warns.
-  rpgPackCheck(false);
-  rpgChannel = true;
-  roomModeFilter = 0;
-  roomListPage = 0;
-  rqHero.next = 2;
-  // The hero query must go out even while another adventure request is in
-  // flight, so the one-request guard is lifted for it alone.
-  bool wasBusy = rqState.busy;
-  rqState.busy = false;
-  rqOp({{"op", "q"}}, rqChEnterReply);
-  if (wasBusy) rqState.busy = true;
+  return true;
 }

@@ -21,3 +21,5 @@ bool practiceAfterJoin = false;
 bool blockListAsked = false;
 bool blockRepOn = false;
 bool startAfterJoin = false;
+
+bool leaveToLobby = false;

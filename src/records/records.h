@@ -11,13 +11,6 @@
 
 #include "json.h"
 
-// ---- the dispatcher -------------------------------------------------------
-
-// Applies one server event {"t": …} to the client's state. Called by the
-// frame loop only, inside its "handle" guard: a member of the wrong type
-// throws, and what was applied before the throw stays applied.
-void handle(const json& event);
-
 // ---- session, channel and room state --------------------------------------
 
 extern json PROF;            // the logged-in player's profile (object), null before a login
@@ -35,15 +28,8 @@ extern json room;            // the last "room_update" kept whole, null outside 
 extern std::string pendingJoinCode;  // code of the room whose "room_join" was sent last
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
 extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
+extern bool leaveToLobby;            // after the match the player goes to the lobby, not the room
 
-// Forgets the session (the saved token emptied, the link closed, the
-// account's records emptied) and goes back to the login screen; of the
-// scenes' leave actions only what the server is owed runs, before the link
-// closes.
-void endSession();
-// Empties what belongs to the logged-in account: profile, quests, guild,
-// couple, mail, whispers, invitation, presents, friends and blocks.
-void forgetAccountRecords();
 
 
 // ---- chat lines -----------------------------------------------------------
@@ -102,48 +88,8 @@ void megaQueuePush(MegaLine&& line);
 
 // ---- social state: whispers, invitations, presents -------------------------
 
-// Whisper conversations by partner name, oldest first (at most 60 lines each).
-extern std::map<std::string, std::vector<ChatLine>> pmLog;
-// Unread whispers by partner name.
-extern std::map<std::string, int32_t> pmUnread;
-// The sender of the last received whisper.
-extern std::string pmFrom;
-// The pending room invitation {"from", "code"} that the invitation question reads.
-extern json invite;
-// Received presents waiting for the present popup, oldest first.
-extern std::deque<json> pendingGifts;
-// The lucky-card dialog, drawn while `open` is set.
-struct LuckyCard {
-  bool open = false;
-  json reward;            // the event's "reward", null when absent
-  uint32_t openedAt = 0;  // ticks of the first frame the dialog was drawn, 0 = not yet
-  uint32_t pickedAt = 0;  // ticks when a card was flipped
-  int32_t picked = -1;    // the card flipped (0-2), -1 none yet
-};
-extern LuckyCard luckyCard;
 
-// ---- mail and the block list -------------------------------------------------
 
-// Sends a notes operation (POST "/api/notes"); the reply goes through
-// onNotes, then to `done` when one is given.
-void noteReq(const json& body, std::function<void(const json&)> done);
-// Applies a notes reply (list, unread count, price, capacity).
-void onNotes(const json& reply);
-// Asks for the block list; the reply rebuilds blockedNames.
-void brLoad();
-// Applies a reply carrying "blocks".
-void onBlockList(const json& reply);
-
-// ---- guild, couple and friend follow-ups -------------------------------------
-
-// Opens the guild tab of the personal-info panel (logged in only).
-void guildOpen();
-// Asks for the player's guild; stamps guildInfoAt in every case.
-void guildInfoRequest();
-// Reloads a viewed profile and the friend list after a social change.
-void socialRefresh();
-// A couple event ("cp_…" kind of "friend_event") from `name`.
-void onCoupleEvent(const std::string& kind, const std::string& name);
 
 // ---- channel titles, grade names and mode entries --------------------------
 
@@ -151,12 +97,6 @@ void onCoupleEvent(const std::string& kind, const std::string& name);
 std::string channelTabTitle();
 // The label of a ranked grade: "N cấp", "Siêu cấp N" or "—".
 std::string gradeName(unsigned grade);
-// The character whose layer art `cid` shares; other ids unchanged.
-std::string avBaseCid(const std::string& cid);
-// Enters the spot-the-difference picture game (scene 8), fetching its pack first.
-void spotDiffPrepare();
-// Prepares the adventure channel and asks for the player's heroes.
-void rpgChEnter();
 
 // ---- emotion sheets and look decorations -----------------------------------
 
@@ -167,17 +107,6 @@ using DecoList = std::vector<std::string>;
 // The look list of a player record; never throws. At most one shown pet
 // remains when a pet skin was given.
 DecoList parseDeco(const json& player);
-// The emotion sheet to play for a character and an emotion code, or "" when
-// no character has art for it.
-std::string emotionSheet(const std::string& cid, const std::string& code);
-// How long one play of an emotion sheet lasts (2200 for "").
-uint32_t emotionDurationMs(const std::string& sheet);
-// The non-empty "seq" of a sheet's layer entry in the sprite manifest, or null.
-const json* layerSeqOf(const std::string& sheet);
-// The frame mask of an emotion drawn with another character's art, or null.
-const char* emoteFrameMask(const std::string& code);
-// The character shown for a player of the match or the room ("C00" when unknown).
-std::string playerCid(const std::string& pid);
 
 // ---- room record, matchmaking, map catalogues and emotes --------------------
 
@@ -201,20 +130,6 @@ struct EmoteShow {
 extern std::map<std::string, EmoteShow> emoteShow;  // player id -> emote shown
 extern std::map<std::string, int> emoteSfx;         // player id -> mixer channel of its emote sound
 
-// ---- room arrivals ----------------------------------------------------------
-
-// When each player (by name) was last seen arriving; the room scene starts
-// the entry effect at that time.
-extern std::map<std::string, uint32_t> roomArrivalAt;
-// Names whose entry effect has finished; the room scene fills it.
-extern std::set<std::string> roomArrivalShown;
-// The ids of the previous update, so a player who appears is an arrival.
-extern std::set<std::string> roomSeenIds;
-// The room of the previous partner check and the ids already seen in it.
-extern std::string partnerRoomCode;
-extern std::set<std::string> partnerSeenIds;
-// Stops the time-bomb caution sound and empties the time-bomb record.
-void resetBossTb();
 
 // ---- map titles and villages -----------------------------------------------
 
@@ -238,62 +153,132 @@ int villageIndex(const std::string& key);
 
 // ---- event handlers that handle() calls ------------------------------------
 
-// "channel_ok": the joined channel; moves the channel screen on to the lobby.
-void onChannelOk(const json& ev);
 // "channel_list", "room_list", "channel_users": the lists the screens show.
 void onChannelList(const json& ev);
 void onRoomList(const json& ev);
 void onChannelUsers(const json& ev);
 // "chat_history": the channel's welcome line and recent lobby chat.
 void onChatHistory(const json& ev);
-// "chat" with scope "guild": the guild log and a tagged copy for the chat shown.
-void onGuildChat(const json& ev);
 // "chat" of the lobby or the room.
 void onChat(const json& ev);
 
-// Handlers of events whose rules are built later (bodies are placeholders):
-void onGuild(const json& ev);         // "guild": the player's guild record and chat history
-void onGuildList(const json& ev);     // "guild_list": guild search results
-void onGuildOk(const json& ev);       // "guild_ok": an own guild operation succeeded
-void onFriends(const json& ev);       // "friends": the friend lists
-void onFriendEvent(const json& ev);   // "friend_event": a friend request or answer from another player
-void onFriendOk(const json& ev);      // "friend_ok": an own friend operation succeeded
-void onPm(const json& ev);            // "pm": a whisper
-void onMega(const json& ev);          // "mega": a megaphone message
-void onInvite(const json& ev);        // "invite": an invitation into a room
-void onNoteNew(int n);                // "note_new": n new mail notes
-void onProfileBlockrep(const json& profile);  // the profile's block-and-report switch
-void openLuckyCard(const json& ev);   // "lcard": opens the lucky-card dialog
-void onGiftNotice(const json& ev);    // "gift_notice": queues a received present
-void onLoadout(const json& ev);       // "loadout": the player's items for this match
-void onDart(const json& ev);          // "dart": a dart in flight
-void onScan(const json& ev);          // "scan": cells revealed by a scanner
-void onUseres(const json& ev);        // "useres": answer to an item use
-void onMatchEvent(const json& ev);    // "event": a match event code
-void onMatchOver(const json& ev);     // "match_over": the match ended or was lost
-void onMatchLink(const json& ev);     // "match_link": the match link went down or came back
-void onMatchResult(const json& ev);   // "match_result": the match's result
-void onQuestDone(const json& ev);     // "quest_done": quests completed
-void onStageResult(const json& ev);   // "stage_result": a monster stage part ended
-void onRpgMap(const json& ev);        // "rpg_map": the next part of a multi-part stage
-void onRpgResult(const json& ev);     // "rpg_result": an adventure stage ended
-void onBonusResult(const json& ev);   // "bonus_result": a bonus stage ended
-void onTowerResult(const json& ev);   // "tower_result": a tower floor was cleared
 
-// Room, matchmaking, ranked search, map catalogue and emote events:
-void onRoomJoined(const json& ev);    // "room_joined": the server put the player in a room
-void onRoomUpdate(const json& ev);    // "room_update": the whole room record
+
+// Matchmaking, map catalogue and emote events:
 void onQueueStatus(const json& ev);   // "queue_status": matchmaking queue size
 void onQueueLeft(const json& ev);     // "queue_left": left the matchmaking queue
 void onMatchFound(const json& ev);    // "match_found": matchmaking found a match
-void onLadderWait(const json& ev);    // "ladder_wait": ranked team search state
-void onLadderStat(const json& ev);    // "ladder_stat": ranked grade after a match
 void onMaps(const json& ev);          // "maps": map catalogue
 void onOmaps(const json& ev);         // "omaps": object-map catalogue
 void onEmote(const json& ev);         // "emote": a player shows an emote
-// Step of "room_update": the answer to a map change the player asked for.
-void vmapAskCheck(const json& roomInfo);
-// The room's players as a "room_update" brings them: the couple partner's
-// arrival, and the arrivals of the room (newRoom: the player just came in).
-void coupleArrivalCheck(const json& players);
-void roomArrivals(const json& players, bool newRoom);
+
+// True when no open channel of that tab is in the channel list.
+bool channelTabOff(const char* tab);
+
+// ---- the adventure's records: its state, requests and item catalogue -------
+
+// The adventure request layer's state.
+struct RqState {
+  bool busy = false;       // an adventure request is in flight; new ones are dropped
+  bool open = false;       // the adventure info panel is shown
+  bool boxOpen = false;    // the stage's reward boxes are shown
+  json boxMsg;             // the last "rpg_boxes" message; its "boxes" follow "rpg_box_open"
+  uint32_t boxAt = 0;      // ticks when the boxes arrived
+  uint32_t boxShownAt = 0; // ticks of the box screen's first frame, 0 until drawn
+  int32_t boxMine = -1;    // the box the local player holds, -1 none
+  bool boxAuto = false;    // the automatic pick is settled (done or not needed)
+  json rpg;                // hero data ("hero", "hero_lv", "bag" …), replaced by every adventure reply
+  json cat;                // the item catalogue, null until the first reply that carries one
+  uint32_t catAt = 0;      // ticks the catalogue was last asked for or received
+  std::string msg;         // the adventure message line: last error, or a screen's success text
+  uint32_t msgAt = 0;      // ticks msg was written
+  // The equipment screen (open while open).
+  bool delOpen = false;         // the delete question is shown
+  bool strengthenOpen = false;  // the strengthen dialog is shown
+  int32_t tab = 0;              // 0 info, 1 decoration, 2 items, 3 skills
+  int32_t bagPage = 0;
+  uint64_t selUid = 0;          // unique id of the selected bag piece, 0 a stack or nothing
+  int32_t selSn = 0;            // item number of the selected item, 0 none
+  int32_t selSlot = -1;         // selected equipment slot, -1 none
+  // The delete question.
+  uint64_t delUid = 0;          // the piece to delete, 0 for a stack
+  int32_t delSn = 0;            // its item number
+  int32_t delCount = 0;         // how many: 1 for a piece, the chosen part of a stack
+  uint32_t delAt = 0;           // ticks the question opened
+  // The strengthen dialog.
+  uint64_t upUid = 0;           // the piece chosen, 0 none
+  int32_t upKind = 0;           // 0 ordinary, 1 special gems
+  int32_t upLogic = 0;          // 0 strengthen, 1 repair
+  bool upProtect = false;       // spend a blessing gem
+  int32_t upPage = 0;           // page of the piece list
+  json upRes;                   // the last result, null none
+  uint32_t upResAt = 0;         // ticks the result arrived
+};
+extern RqState rqState;
+
+// The hero panel and hero pick state.
+struct RqHero {
+  int32_t next = 0;         // what opens after a hero is picked (2: adventure channel entry)
+  bool boardOpen = false;   // the quest board is shown
+  bool introOn = false;     // the new-hero introduction runs
+  bool pickOpen = false;    // the hero selection is shown
+  json rpgq;                // quests, skills and heroes of the last reply that carried them
+  int32_t boardSel = 0;     // quest selected on the board, 0 none
+  int32_t boardScroll = 0;
+  int32_t pickSel = 0;      // hero marked in the pick dialog: 0 hero 5, 1 hero 6
+  bool pickStay = false;    // nothing opens after the pick (opened to switch heroes)
+  int32_t introStep = 0;    // page of the introduction, 0-3
+  uint32_t introAt = 0;     // ticks the introduction started
+  std::string introBgm;     // the music to play again after the introduction
+  int32_t selSkill = -1;    // selected skill of the skill tab, -1 none
+  int32_t dragKind = -1;    // a drag toward a shortcut slot: -1 none, 0 skill, 1 item
+  int32_t dragSn = 0;       // the dragged skill or item number
+  int32_t dragSid = -1;     // the dragged skill's id, -1 for items
+  bool skillListOpen = false;  // the all-skills dialog is shown
+  int32_t skillListPage = 0;
+};
+extern RqHero rqHero;
+
+// Sends one adventure request (POST "/api/rpgeq"); dropped while one is in flight.
+void rqOp(const json& body, std::function<void(const json&)> cb);
+// True when the adventure data pack is installed; otherwise a notice and !gate.
+bool rpgPackCheck(bool gate);
+// The text of an adventure error code.
+std::string rpgErrText(const std::string& code);
+// The reply to the hero query sent on entering the adventure channel.
+void rqChEnterReply(const json& reply);
+
+// ---- the new-item tag store, shared with the personal bag ------------------
+
+// Seen counts per item tag, as the player last looked; "~rpg:" tags are the
+// adventure bag's, every other tag the personal bag's.
+extern std::map<std::string, int64_t> newTags;
+// The adventure bag's current counts, rebuilt from every stored "rpg".
+extern std::map<std::string, int64_t> newTagsNow;
+extern std::string newTagsUser;  // the account whose tag file is loaded
+extern bool newTagsOk;           // that file was read, or its first version written
+extern int32_t newTagsGen;       // bumped at every load and save; badge caches recompute
+// The tag file of newTagsUser beside "session.txt"; "" without a data folder.
+std::string newTagsPath();
+// Empties newTags and reads newTagsUser's file; false when it is missing or
+// belongs to another name.
+bool newTagsLoad();
+// Writes newTags to newTagsUser's file.
+void newTagsSave();
+
+// ---- the adventure item catalogue --------------------------------------------
+
+// Asks for the adventure item catalogue when logged in: every call until one
+// has arrived, then at most once in ten minutes.
+void rqCatLoad();
+extern bool rqCatInFlight;  // a catalogue request is on its way
+// An adventure item's catalogue entry, or the shared null.
+const json& rqItemDef(int64_t id);
+// The item's catalogue name, or "#" + its id.
+std::string rqItemName(int64_t id);
+// The icon sheet of an adventure item: the catalogue's, else a built-in one
+// for consumables and skill books; "" when unknown.
+std::string rqItemIcon(int64_t id);
+// rqItemIcon, else the built-in icons of helmets, armour, weapons and the
+// two gem pieces; "" when unknown.
+std::string equipIconPath(int64_t id);

@@ -13,8 +13,3 @@ std::set<std::string> gtxMaps;
 std::set<std::string> aibxMaps;
 std::map<std::string, EmoteShow> emoteShow;
 std::map<std::string, int> emoteSfx;
-std::map<std::string, uint32_t> roomArrivalAt;
-std::set<std::string> roomArrivalShown;
-std::set<std::string> roomSeenIds;
-std::string partnerRoomCode;
-std::set<std::string> partnerSeenIds;

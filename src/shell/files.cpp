@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -98,3 +97,13 @@ void findClose(FindHandle h) {
 }
 
 std::wstring utf8ToWide(const char* s) { return widen(s ? s : ""); }
+
+// The session token is the first line of session.txt without trailing
+// blanks; the rest of the file is ignored.
+std::string readSavedToken() {
+  std::string content;
+  if (!readWholeFile(sessionPath, content)) return {};
+  std::string token = content.substr(0, content.find_first_of("\r\n"));
+  while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.pop_back();
+  return token;
+}

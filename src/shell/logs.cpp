@@ -9,7 +9,6 @@
 #include <cwchar>
 #include <set>
 
-#include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

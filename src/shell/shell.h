@@ -1,5 +1,7 @@
-// Application shell: start-up, the frame loop, logs and files, notices,
-// server error texts and the shell's global state.
+// The shell, the ground every other folder stands on: the data folder,
+// logs and files, notices, server error texts, the global records of the
+// client (scene, dialog, panel, the player's names, the window and paths)
+// and the calls up to the application.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -14,26 +16,6 @@
 #include "json.h"
 
 struct HttpJob;
-
-// ---- start-up, frame loop, shutdown -------------------------------------
-
-// The whole program: start-up, the frame loop until the window closes, and
-// shutdown. Returns the process exit code.
-int zindraMain(int argc, char** argv);
-// Start-up up to the first frame. Returns -1 to go on into the frame loop,
-// or the exit code of a fatal start-up failure.
-int startUp();
-// The frame of each scene 0-8, called once per pass with the frame time.
-using SceneFrame = void (*)(float dt);
-extern SceneFrame sceneFrames[9];
-// Remembers the previous frame's time before the first pass.
-void startFrameLoop();
-// One pass of the frame loop; false when the loop must end.
-bool framePass();
-// Closes the links and the media libraries after the loop has ended.
-int shutDown();
-// Puts the data updater back to its first step and switches to scene 6.
-void enterUpdater();
 
 // ---- data folder, logs and file helpers ---------------------------------
 
@@ -90,6 +72,10 @@ bool findNextFile(FindHandle h, FindRecord& rec);
 void findClose(FindHandle h);
 // UTF-8 to a wide string, U+FFFD for broken sequences.
 std::wstring utf8ToWide(const char* s);
+// UTF-8 to a wide string of code points, one element per code point, and
+// back.
+std::wstring widen(const std::string& s);
+std::string narrow(const std::wstring& w);
 
 // -1, 0 or 1 as version a is older than, equal to or newer than b; the
 // "."-separated components compare as integers, a missing one as 0.
@@ -154,25 +140,27 @@ extern bool seasonFxOff;        // seasonal decoration switched off
 
 // The map level shown in the waiting room; 1 when unknown.
 int mapLevelOf(const std::string& map);
-// Asks for the adventure item catalogue when logged in: every call until one
-// has arrived, then at most once in ten minutes.
-void rqCatLoad();
-extern bool rqCatInFlight;  // a catalogue request is on its way
-// An adventure item's catalogue entry, or the shared null.
-const json& rqItemDef(int64_t id);
-// The item's catalogue name, or "#" + its id.
-std::string rqItemName(int64_t id);
-// The icon sheet of an adventure item: the catalogue's, else a built-in one
-// for consumables and skill books; "" when unknown.
-std::string rqItemIcon(int64_t id);
-// rqItemIcon, else the built-in icons of helmets, armour, weapons and the
-// two gem pieces; "" when unknown.
-std::string equipIconPath(int64_t id);
-
 // The server's opening time: a saved session is not resumed before it.
 constexpr int64_t kServerOpensAt = 1795233600;
 
-// ---- scene switching ----------------------------------------------------
+// ---- calls up to the application --------------------------------------------
+
+// A few calls lead up to what lies above the caller: switching scenes (what
+// leaving and entering a scene owes the server and the screens), ending the
+// session, opening another feature's screen, the bar of buttons drawn inside
+// the shop and the plaza. The application fills this table at start-up
+// (app/install.cpp); a call whose entry is empty does nothing, except that
+// goScene still sets the scene.
+struct AppHooks {
+  void (*goScene)(int32_t s) = nullptr;
+  void (*leaveServerScene)(int32_t old) = nullptr;
+  void (*endSession)() = nullptr;
+  void (*openMyInfo)(int tab) = nullptr;
+  void (*showPlayer)(const std::string& name) = nullptr;
+  void (*openEventGame)(int game) = nullptr;
+  void (*drawGlobalBar)() = nullptr;
+};
+extern AppHooks appHooks;
 
 // Switches to scene s (0-8) with the leave and enter actions: plaza leave,
 // picture-game quit, dialogs of the old screen, focus, lists and music.
@@ -180,31 +168,17 @@ void goScene(int32_t s);
 // What leaving the plaza (7) or the picture game (8) owes the server: the
 // plaza is left, a running stage is quit. Nothing for other scenes.
 void leaveServerScene(int32_t old);
-
-// ---- parts of the shell built later ------------------------------------
-
-// Window modes and render scale.
-extern SDL_Texture* canvasTex;
-extern SDL_Texture* upscaleTex;
-void resetRenderScale(SDL_Renderer* r);
-void applyWindowMode(SDL_Renderer* r, bool save);
-// The largest scale the desktop allows (the height of the largest 4:3 area
-// on it, in steps of 1.0, 1.5, 2.0 and 3.0); 1.0 when it can't be read.
-float displayScaleLimit();
-// Sizes the canvas and upscale texture for a W x H output; sets canvasRect.
-void buildCanvas(SDL_Renderer* r, int W, int H);
-
-// ---- network servicing ----------------------------------------------------
-
-// Once per frame: greets the server when the lobby link comes up, brings a
-// lost link back with growing delays, applies up to 400 server events and
-// completes the finished REST calls.
-void networkStep();
-// Runs the callbacks of the finished REST calls, oldest first; a reply's
-// "profile" becomes the player's while logged in.
-void finishCalls();
-extern uint32_t linkUpAt;    // ticks of the last greeting; 0 after a loss
-extern bool reconnecting;    // the link was lost and is being brought back
-extern uint32_t retryAt;     // ticks of the next connect attempt; 0 = none
-extern int32_t retryCount;   // attempts since the link was last stable
-extern bool leaveToLobby;    // after the match the player goes to the lobby, not the room
+// Forgets the session (the saved token emptied, the link closed, the
+// account's records emptied) and goes back to the login screen; of the
+// scenes' leave actions only what the server is owed runs, before the link
+// closes.
+void endSession();
+// Opens the personal-info screen on a tab (0 = first).
+void openMyInfo(int tab);
+// Opens a player's profile: the personal-info screen for the player's own
+// name, the profile panel for anyone else.
+void showPlayer(const std::string& name);
+// Opens event game n from outside the lobby's event menu.
+void openEventGame(int game);
+// The bar of buttons along the bottom edge.
+void drawGlobalBar();

@@ -1,4 +1,4 @@
-#include "net/net.h"
+#include "shell/shell.h"
 
 std::wstring widen(const std::string& s) {
   std::wstring out;

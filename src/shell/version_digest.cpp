@@ -6,7 +6,6 @@
 #include <sstream>
 #include <vector>
 
-#include "net/net.h"
 #include "shell/shell.h"
 
 int versionCmp(const std::string& a, const std::string& b) {

@@ -4,14 +4,6 @@
 #include "shell/ui/ui.h"
 
 std::deque<json> pendingGifts;
-LuckyCard luckyCard;
-
-void openLuckyCard(const json& ev) {
-  luckyCard.open = true;
-  luckyCard.reward = jsonAt(ev, "reward");
-  luckyCard.openedAt = luckyCard.pickedAt = 0;
-  luckyCard.picked = -1;
-}
 
 void onGiftNotice(const json& ev) {
   pendingGifts.push_back(ev);

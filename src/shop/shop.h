@@ -289,3 +289,9 @@ void blCall(const json& body);
 void blAskCard();
 // Dialog 35, one frame.
 void bombListDraw();
+
+// ---- presents received ------------------------------------------------------
+
+// Received presents waiting for the present popup, oldest first.
+extern std::deque<json> pendingGifts;
+void onGiftNotice(const json& ev);    // "gift_notice": queues a received present

@@ -14,6 +14,7 @@
 #include "shell/ui/ui.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"
+#include "match/match.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "match/boss/boss_overlay_parts.h"
 #include "match/state/match_flow.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 uint8_t arrowPulseAlpha(uint32_t now) {
   const uint32_t v = (now / 30) % 16;

@@ -11,6 +11,7 @@
 #include "match/state/world.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 namespace {
 

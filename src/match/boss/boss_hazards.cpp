@@ -14,6 +14,7 @@
 #include "match/state/world.h"
 #include "match/field/world_pass.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
+#include "records/records.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 BossOverlayState bossOverlay;
 bool keysCustom = false;

@@ -14,6 +14,7 @@
 #include "match/state/match_flow.h"
 #include "match/state/world.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "match/scene/use_items.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 namespace {
 
@@ -181,19 +182,6 @@ void onMatchResult(const json& ev) {
   autoEmote(o.won);
   resultShowAt = now + kResultDialogDelayMs;
   modal = 10;
-}
-
-void onQuestDone(const json& ev) {
-  std::string names;
-  const json& list = at(ev, "names");
-  if (list.is_array())
-    for (const json& n : list) {
-      if (!n.is_string()) continue;
-      if (!names.empty()) names += ", ";
-      names += n.get<std::string>();
-    }
-  showNotice("Hoàn thành nhiệm vụ: " + names + " — mở NHIỆM VỤ để nhận thưởng!");
-  questsLoad();
 }
 
 void onStageResult(const json& ev) {

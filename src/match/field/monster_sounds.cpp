@@ -1,5 +1,6 @@
 // The monster sound table and the helpers that classify a stage object and
 // name or stop its looping sound.
+#include "match/state/state.h"
 #include "match/field/monster_sounds.h"
 
 #include <SDL2/SDL_mixer.h>

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 std::vector<QueuedEmote> emoteQueue;
 

@@ -14,6 +14,7 @@
 #include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 WorldView worldView;
 WorldOrigin worldOrigin;

@@ -21,6 +21,7 @@
 #include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 
 namespace {

@@ -22,6 +22,7 @@
 #include "match/field/world_pass.h"
 #include "shell/shell.h"
 #include "text_util.h"
+#include "match/state/state.h"
 
 namespace {
 

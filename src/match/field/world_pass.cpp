@@ -23,6 +23,7 @@
 #include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 std::vector<WorldSpark> worldSparks;
 

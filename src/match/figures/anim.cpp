@@ -1,4 +1,5 @@
 // Sheet timing ("st" sequences, per-frame delays) and template motions.
+#include "match/state/state.h"
 #include "match/figures/anim.h"
 
 #include <algorithm>

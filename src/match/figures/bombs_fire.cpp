@@ -11,6 +11,7 @@
 #include "match/figures/items_draw.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/ui/ui.h"
 #include "text_util.h"
+#include "match/match.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
+#include "records/records.h"
 
 std::vector<TileFx> tileFx;
 std::map<int64_t, uint32_t> bombFirstSeen;

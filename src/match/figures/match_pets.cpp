@@ -15,6 +15,7 @@
 #include "match/figures/sequences.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -22,6 +22,8 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
+#include "match/match.h"
 
 namespace {
 

@@ -6,13 +6,10 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "match/match.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
-json bonusOffer;
-std::string bonusKeyMsg;
-uint32_t bonusKeyMsgAt = 0;
 
 namespace {
 

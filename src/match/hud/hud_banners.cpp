@@ -27,6 +27,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 namespace {
 

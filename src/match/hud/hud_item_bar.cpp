@@ -19,6 +19,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 int32_t itemShown = -1;
 int32_t itemFlash = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/state/state.h"
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/scene/player_queries.h"

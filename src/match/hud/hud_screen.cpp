@@ -22,6 +22,7 @@
 #include "screens/maps/map_dialogs.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 int32_t timerTickChannel = -1;
 

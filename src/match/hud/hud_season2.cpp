@@ -16,6 +16,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 bool s2UsersOpen = false;
 std::function<void(Pl&, int, int)> s2CardFn;

@@ -10,6 +10,7 @@
 #include "match/state/state_read.h"
 #include "match/state/world.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "text_util.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "modals/modals.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/match.h"
 
 namespace {
 

@@ -37,3 +37,11 @@ void onBossTb(const json& boss) {
   } catch (const std::exception&) {
   }
 }
+
+void resetBossTb() {
+  if (bossTb.cautionChannel >= 0) {
+    gfx.stopChannel(bossTb.cautionChannel);
+    bossTb.cautionChannel = -1;
+  }
+  bossTb = TbState{};
+}

@@ -8,6 +8,7 @@
 #include "match/scene/match_scene.h"
 #include "match/modes/mode_records.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 int cellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }
 

@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "text_util.h"
+#include "match/state/state.h"
 
 uint32_t lastMouseMoveAt = 0;
 int32_t lastMouseX = 0, lastMouseY = 0;

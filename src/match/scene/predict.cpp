@@ -11,6 +11,7 @@
 #include "match/modes/mode_records.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 Prediction pred;
 std::vector<PendingBomb> pendingBombs;

@@ -11,6 +11,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 namespace {
 

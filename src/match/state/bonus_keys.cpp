@@ -4,7 +4,10 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/overlays/overlays.h"
+
+json bonusOffer;
+std::string bonusKeyMsg;
+uint32_t bonusKeyMsgAt = 0;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "adventure/adventure.h"
+#include "match/state/state.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"

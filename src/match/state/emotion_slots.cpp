@@ -2,6 +2,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "shell/ui/ui.h"
+#include "match/match.h"
 
 json emoSlotAt(int32_t i) {
   const json& slots = jsonAt(PROF, "emoSlots");

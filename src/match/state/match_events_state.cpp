@@ -3,6 +3,7 @@
 #include "json.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
+#include "match/match.h"
 
 int32_t stagePart = 0;
 int32_t partBannerNo = 1;
@@ -43,3 +44,5 @@ void dartAdd(int32_t c0, int32_t r0, int32_t c1, int32_t r1, float ms) {
 }
 
 bool matchHasResult() { return W.over; }
+
+LuckyCard luckyCard;

@@ -26,6 +26,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "match/modes/mode_records.h"
 #include "match/scene/scene_helpers.h"
 #include "match/state/state_read.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // field, HUD, boss overlay) reads these records; only this layer and the
 // dispatcher's match handlers write them.
 #pragma once
+#include "match/state/boss_map.h"       // the boss or adventure map: objects, exits, zones, effects, shots
 #include "match/state/effects.h"        // timed effects over players, their counters and emote slots
 #include "match/state/int_text.h"       // saturating numbers inside event-code texts ("12,-3,5")
 #include "match/state/match_flow.h"     // link timers, countdown and holds, intro pan, grid size, item panel

@@ -11,6 +11,7 @@
 #include "match/state/state_internal.h"
 #include "match/state/state_read.h"
 #include "platform/platform.h"
+#include "match/state/state.h"
 
 namespace {
 

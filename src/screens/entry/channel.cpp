@@ -12,6 +12,8 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "adventure/adventure.h"
+#include "events/events.h"
 
 bool hcMode = false;
 uint32_t modeSwitchAt = 0;
@@ -301,4 +303,23 @@ void sceneChannel() {
     net.send({{"t", "channel_list"}});
   }
   drawGlobalBar();
+}
+
+void onChannelOk(const json& ev) {
+  const json& id = jsonAt(ev, "id");
+  bool changed = !channel.is_object() || jsonAt(channel, "id") != id;
+  channel = {{"id", id}, {"tab", jsonAt(ev, "tab")}, {"name", jsonAt(ev, "name")}};
+  chTab = ev.value("tab", std::string("free"));
+
+  // A reconnect joins the same adventure channel again: enter it only once.
+  bool wasRpg = rpgChannel;
+  rpgChannel = chTab == "rpg";
+  if (rpgChannel && (changed || !wasRpg)) rpgChEnter();
+
+  if (scene == 1) {
+    goScene(2);
+    if (!changed) return;
+    showNotice("Đã vào kênh " + channelTabTitle() + " · " + ev.value("name", std::string()));
+  }
+  if (changed && scene == 2 && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
 }

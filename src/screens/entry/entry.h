@@ -18,9 +18,6 @@ extern TextField loginUserField, loginPwField;
 // focus leaves it, so nothing typed is lost, and gives it to `to`.
 void moveFocus(TextField* to);
 
-// Frame i of a sheet stretched into (x, y, w, h) at alpha 245; nothing for
-// a null sheet or a missing frame.
-void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h);
 
 // Scene 0: the login screen.
 void sceneLogin();
@@ -30,6 +27,8 @@ void sceneChannel();
 
 // Scene 6: the data updater.
 void sceneUpdate();
+// Puts the data updater back to its first step and switches to scene 6.
+void enterUpdater();
 // The updater's state back to its first step (step, jobs, texts, files,
 // position and counters).
 void updaterReset();
@@ -199,3 +198,8 @@ std::string installerScript(const InstallerTools& tools = {});
 // appended to `log`.
 std::string installerCommand(const std::string& script, long pid, const std::string& dmg, const std::string& app,
                              const std::string& version, const std::string& sha256, const std::string& log);
+
+// ---- the joined channel -----------------------------------------------------
+
+// "channel_ok": the joined channel; moves the channel screen on to the lobby.
+void onChannelOk(const json& ev);

@@ -57,3 +57,13 @@ int tutBoxCount();
 void tutLessonsFrame(uint32_t now);
 // The lessons' skip button: the room is left for the lobby.
 void tutSkipToLobby();
+
+// The novice course's step of the frame: the automatic start, the launch of
+// the training ground (one step a frame) and the input kept from the scene
+// while a course page shows.
+void tutorialAutoStart();
+// Starts novice course n (0 the automatic start, 1 from the help dialog).
+void tutStart(uint8_t n);
+// Joins the first open channel of tab "free", else "novice", that has room;
+// sends nothing when there is none.
+void channelList();

@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "screens/entry/tutorial.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "screens/entry/entry.h"
 #include "shell/shell.h"
 
 namespace {

@@ -277,14 +277,3 @@ void tutClaim(const std::string& id) { apiRequest("POST", "/api/quests/claim", {
 
 // ---- sprite slices --------------------------------------------------------------
 
-void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h) {
-  if (!sheet || !sheet->tex || frame < 0 || static_cast<size_t>(frame) >= sheet->frames.size()) return;
-  const Frame& f = sheet->frames[static_cast<size_t>(frame)];
-  const int s = sheet->scale;
-  const SDL_Rect src{f.l * s, f.t * s, (f.r - f.l) * s, (f.b - f.t) * s};
-  const float k = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
-  const SDL_FRect dst{std::round(x * k) / k, std::round(y * k) / k, w, h};
-  SDL_SetTextureAlphaMod(sheet->tex, 245);
-  SDL_RenderCopyF(gfx.renderer, sheet->tex, &src, &dst);
-  SDL_SetTextureAlphaMod(sheet->tex, 255);
-}

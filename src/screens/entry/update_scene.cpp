@@ -183,3 +183,8 @@ void sceneUpdate() {
       return failed();
   }
 }
+
+void enterUpdater() {
+  updaterReset();
+  scene = 6;
+}

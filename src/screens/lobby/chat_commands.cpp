@@ -7,7 +7,6 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "text_util.h"
 

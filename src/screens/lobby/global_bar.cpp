@@ -14,7 +14,6 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 
@@ -265,7 +264,7 @@ void exitButton() {
 
 }  // namespace
 
-void drawGlobalBar() {
+void globalBarDraw() {
   gfx.drawPivot("V/GlobalUI/Dlg_Back", 0, 0, 566, 255);  // 1
   leftButtons();                                          // 2-5
   const bool area = eventAreaExists();

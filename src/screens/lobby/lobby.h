@@ -253,8 +253,6 @@ void goBack();
 void openShop();
 // Opens the quest panel (logged in only).
 void openQuests();
-// Opens the personal-info screen on a tab (0 = first).
-void openMyInfo(int tab);
 // Toggles the friend-list window (in a channel only).
 void openMessenger();
 // The profile's ladder record, or an empty object.
@@ -410,5 +408,63 @@ void drawLobbyEventWidget();
 // The chat panel of the lobby and the room.
 void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
                    const std::string& captionText, bool lobbyMode);
-// The bar of buttons along the bottom edge.
-void drawGlobalBar();
+// The bar of buttons along the bottom edge (drawGlobalBar leads here).
+void globalBarDraw();
+
+// ---- seasonal decoration ---------------------------------------------------
+
+struct HttpJob;
+// The last "event.json" that named a decoration.
+struct SeasonDoc {
+  std::string fx;        // "snow" or "sakura" (anything else shows nothing)
+  std::string from, to;  // first and last day "YYYY-MM-DD"; empty = open
+  std::string msg;       // greeting; empty = the built-in one
+  bool tooltip = false;  // greet on entering the waiting room
+  bool inRoom = false, inLobby = false, inLogin = false;
+};
+extern SeasonDoc seasonDoc;
+// The feed fetch in flight (empty when none), and no new fetch before
+// seasonNextFetch (ticks; 0 = at once).
+extern std::shared_ptr<HttpJob> seasonFeedJob;
+extern uint32_t seasonNextFetch;
+// The last document asked for a known decoration.
+extern bool seasonActive;
+// Today's local date "YYYY-MM-DD" and when it was worked out.
+extern std::string seasonToday;
+extern uint32_t seasonTodayAt;
+// This frame's decoration: 0 none, 1 waiting room (dense), 2 login,
+// channel select and lobby (light).
+extern int32_t seasonMode;
+// Fetches and re-fetches "event.json" and decides seasonMode.
+void seasonFeed();
+
+// One falling flake or petal.
+struct SeasonFlake {
+  int32_t x, y;      // the sprite's pivot, canvas pixels
+  int32_t speed;     // pixels per step, 2-4
+  int32_t floor;     // where it lands
+  int32_t life;      // steps it lingers once landed; gone below 0
+  int32_t variant;   // its sheet, 0-based
+  float phase;       // sway angle, radians
+  float spin;        // sway change per step, degrees
+};
+// Live particles in spawn order, their target count (0 while off) and the
+// spawn area (800 x 600).
+extern std::vector<SeasonFlake> seasonFlakes;
+extern int32_t seasonTarget;
+extern int32_t seasonArea[2];
+// Milliseconds not yet turned into 30 ms steps, the last frame's time
+// (0 = start afresh) and the steps taken.
+extern int32_t seasonStepAcc;
+extern uint32_t seasonLastTick;
+extern int32_t seasonStepCount;
+// The decoration's sheet prefix and how many numbered sheets it has (0 =
+// not counted yet).
+extern std::string seasonSprite;
+extern int32_t seasonVariants;
+// When the waiting-room greeting began (0 = none), and whether the last
+// frame was in the waiting room.
+extern uint32_t seasonTipAt;
+extern bool seasonWasInRoom;
+// Moves, spawns and draws the particles for seasonMode, and the greeting.
+void seasonParticles();

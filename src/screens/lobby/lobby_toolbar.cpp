@@ -12,6 +12,7 @@
 #include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "events/events.h"
 
 std::string createMode = "FFA";
 int32_t createDlgKind = 1;

@@ -5,7 +5,6 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

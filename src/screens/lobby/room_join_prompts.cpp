@@ -10,6 +10,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "community/community.h"
 
 TextField roomPwField;
 TextField roomNoField;

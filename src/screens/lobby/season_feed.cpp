@@ -8,7 +8,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
-#include "shell/overlays/overlays.h"
+#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 
 SeasonDoc seasonDoc;

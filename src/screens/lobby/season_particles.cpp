@@ -8,7 +8,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/overlays/overlays.h"
+#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 
 std::vector<SeasonFlake> seasonFlakes;

@@ -120,3 +120,33 @@ void drawDefaultSlotFlag(int x, int y);
 void drawSlotLabels(std::vector<SlotLabel>& labels);
 // Asks the server to open or close slot i (host).
 void sendRoomSlot(int slot);
+
+// ---- the stage-art preload and the room-watch banner -----------------------
+
+// The waiting room's timed stage-art preload and room-watch banner.
+void roomExtras();
+// Ticks of the previous frame of the waiting room, of the start of the
+// current uninterrupted stay there, and the cache's eviction count when the
+// stage art was last queued (-1 = never).
+extern uint32_t roomSeenAt, roomSince;
+extern int32_t stageArtEv;
+
+// ---- room arrivals ----------------------------------------------------------
+
+// When each player (by name) was last seen arriving; the room scene starts
+// the entry effect at that time.
+extern std::map<std::string, uint32_t> roomArrivalAt;
+// Names whose entry effect has finished; the room scene fills it.
+extern std::set<std::string> roomArrivalShown;
+// The ids of the previous update, so a player who appears is an arrival.
+extern std::set<std::string> roomSeenIds;
+// The room of the previous partner check and the ids already seen in it.
+extern std::string partnerRoomCode;
+extern std::set<std::string> partnerSeenIds;
+// Server events of the room:
+void onRoomJoined(const json& ev);    // "room_joined": the server put the player in a room
+void onRoomUpdate(const json& ev);    // "room_update": the whole room record
+// The room's players as a "room_update" brings them: the couple partner's
+// arrival, and the arrivals of the room (newRoom: the player just came in).
+void coupleArrivalCheck(const json& players);
+void roomArrivals(const json& players, bool newRoom);

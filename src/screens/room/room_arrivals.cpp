@@ -7,6 +7,12 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 
+std::map<std::string, uint32_t> roomArrivalAt;
+std::set<std::string> roomArrivalShown;
+std::set<std::string> roomSeenIds;
+std::string partnerRoomCode;
+std::set<std::string> partnerSeenIds;
+
 namespace {
 
 // The emote slot kept for greeting the partner.
@@ -69,10 +75,3 @@ void coupleArrivalCheck(const json& players) {
   }
 }
 
-void resetBossTb() {
-  if (bossTb.cautionChannel >= 0) {
-    gfx.stopChannel(bossTb.cautionChannel);
-    bossTb.cautionChannel = -1;
-  }
-  bossTb = TbState{};
-}

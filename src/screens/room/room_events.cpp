@@ -5,6 +5,8 @@
 #include "net/net.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
+#include "screens/room/room.h"
 
 void onRoomJoined(const json&) {
   // 1. A solo stage starts at once.

@@ -8,7 +8,7 @@
 #include "match/state/preload_list.h"
 #include "match/scene/scene_helpers.h"
 #include "platform/platform.h"
-#include "shell/overlays/overlays.h"
+#include "screens/room/room.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -7,13 +7,16 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
 #include "shell/shell.h"
+#include "records/records.h"
 
 InputSnapshot in;
 int32_t pressX = -1, pressY = -1;
 uint32_t pressAt = 0;
 uint32_t quitNoticeAt = 0;
+
+uint32_t quitAt = 0;
+bool quitSlowFade = false;
 
 namespace {
 

@@ -354,3 +354,7 @@ uint32_t utf8Decode(std::string_view seq);
 int utf8SeqLen(unsigned char lead);
 // U+0300-U+036F.
 bool isCombiningMark(uint32_t cp);
+// When quitting began (SDL ticks, 0 = not quitting) and whether the long
+// fade applies; the event pump sets them, the closing fade reads them.
+extern uint32_t quitAt;
+extern bool quitSlowFade;

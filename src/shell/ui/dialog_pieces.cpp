@@ -154,33 +154,14 @@ void drawSpriteFit(const std::string& sheet, SDL_Rect box, uint8_t alpha) {
   if (shrunk && k == 1) SDL_SetTextureScaleMode(s->tex, SDL_ScaleModeNearest);
 }
 
-void showPlayer(const std::string& name) {
-  if (name.empty()) return;
-  if (loggedIn && name == myName) {
-    openMyInfo(0);
-    return;
-  }
-  panel = 3;
-  userView.name = name;
-  userView.user = nullptr;
-  userView.removeArmedAt = 0;
-  userView.tab = 0;
-  playerLoad();
-}
-
-bool channelTabOff(const char* tab) {
-  if (!tab) tab = "";
-  if (channels.is_null() || (channels.is_object() && channels.empty()) || (channels.is_array() && channels.empty()))
-    return false;
-  auto open = [tab](const json& ch) {
-    const json& off = jsonAt(ch, "off");
-    return jsonStr(ch, "tab", "") == tab && !(off.is_boolean() && off.get<bool>());
-  };
-  if (channels.is_structured()) {
-    for (const json& ch : channels)
-      if (open(ch)) return false;
-  } else if (open(channels)) {
-    return false;
-  }
-  return true;
+void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h) {
+  if (!sheet || !sheet->tex || frame < 0 || static_cast<size_t>(frame) >= sheet->frames.size()) return;
+  const Frame& f = sheet->frames[static_cast<size_t>(frame)];
+  const int s = sheet->scale;
+  const SDL_Rect src{f.l * s, f.t * s, (f.r - f.l) * s, (f.b - f.t) * s};
+  const float k = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
+  const SDL_FRect dst{std::round(x * k) / k, std::round(y * k) / k, w, h};
+  SDL_SetTextureAlphaMod(sheet->tex, 245);
+  SDL_RenderCopyF(gfx.renderer, sheet->tex, &src, &dst);
+  SDL_SetTextureAlphaMod(sheet->tex, 255);
 }

@@ -156,10 +156,6 @@ void drawTooltip();
 void drawShopTooltip(SDL_Rect r, char side, int at);
 // Frame 0 of a sheet shrunk (never enlarged) and centred in box.
 void drawSpriteFit(const std::string& sheet, SDL_Rect box, uint8_t alpha);
-// Opens a player's profile by name (the own one as personal info).
-void showPlayer(const std::string& name);
-// True when no open channel of that tab is in the channel list.
-bool channelTabOff(const char* tab);
 
 // The string member `key` of `j`, or `def` for anything else.
 std::string jsonStr(const json& j, const std::string& key, const std::string& def);
@@ -174,3 +170,7 @@ bool hasEmotion(const std::string& cid, const std::string& code);
 std::vector<int> parseIntList(const std::string& text, size_t start);
 // Decimal digits with "." between groups of three: 1234567 -> "1.234.567".
 std::string fmtThousands(int64_t v);
+
+// Frame i of a sheet stretched into (x, y, w, h) at alpha 245; nothing for
+// a null sheet or a missing frame.
+void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h);

@@ -2,6 +2,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "match/match.h"
 
 void onEmote(const json& ev) {
   std::string pid = ev.value("pid", std::string());

@@ -1,0 +1,18 @@
+// What the application hands down at start-up: the calls up to the screens
+// that the ground and the features make through appHooks.
+#include "app/app.h"
+#include "community/community.h"
+#include "events/events.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+
+void installApp() {
+  appHooks.goScene = sceneSwitch;
+  appHooks.leaveServerScene = serverSceneLeave;
+  appHooks.endSession = sessionEnd;
+  appHooks.openMyInfo = myInfoOpen;
+  appHooks.showPlayer = userProfileOpen;
+  appHooks.openEventGame = eventGameOpen;
+  appHooks.drawGlobalBar = globalBarDraw;
+}

@@ -1,0 +1,36 @@
+// The calls up to the application: each goes through the entry the
+// application filled at start-up.
+#include "shell/shell.h"
+
+AppHooks appHooks;
+
+void goScene(int32_t s) {
+  if (appHooks.goScene)
+    appHooks.goScene(s);
+  else
+    scene = s;
+}
+
+void leaveServerScene(int32_t old) {
+  if (appHooks.leaveServerScene) appHooks.leaveServerScene(old);
+}
+
+void endSession() {
+  if (appHooks.endSession) appHooks.endSession();
+}
+
+void openMyInfo(int tab) {
+  if (appHooks.openMyInfo) appHooks.openMyInfo(tab);
+}
+
+void showPlayer(const std::string& name) {
+  if (appHooks.showPlayer) appHooks.showPlayer(name);
+}
+
+void openEventGame(int game) {
+  if (appHooks.openEventGame) appHooks.openEventGame(game);
+}
+
+void drawGlobalBar() {
+  if (appHooks.drawGlobalBar) appHooks.drawGlobalBar();
+}
