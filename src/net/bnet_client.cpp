@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 #include "bnet/codec/fields.h"
 #include "bnet/codec/translators.h"
 #include "net/bnet_client_frames.h"

@@ -15,8 +15,6 @@ bool read_server_hello(ServerHelloRec& rec, Reader& r) {
   return Fields(r).fixed(rec.a).fixed(rec.b).flag(rec.tooOld).str(rec.s1, 256).fixed(rec.n).str(rec.s2, 256).ok();
 }
 
-bool read_error(ErrorRec& rec, Reader& r) { return Fields(r).str(rec.code, 64).str(rec.msg, 256).fixed(rec.extra).ok(); }
-
 bool read_login_ok(LoginOkRec& rec, Reader& r) {
   return Fields(r).str(rec.id, 16).str(rec.token, 768).str(rec.channel, 16).str(rec.profile, 60000).ok();
 }

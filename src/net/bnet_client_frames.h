@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "bnet/codec/bnet.h"
+#include "bnet/codec/codec.h"
+#include "bnet/frames/frames.h"
 
 namespace bnet {
 
@@ -31,13 +32,6 @@ struct ServerHelloRec {
   std::string s1;
   int64_t n = 0;
   std::string s2;
-};
-
-// Payload of the error 0x0003.
-struct ErrorRec {
-  std::string code;
-  std::string msg;
-  int32_t extra = 0;  // not used by the client
 };
 
 // Payload of the login ok 0x0105.
@@ -72,7 +66,6 @@ struct MatchClosedRec {
 // Readers: false when a field breaks its limit or runs past the payload; a
 // record that ends early keeps the defaults of its missing fields.
 bool read_server_hello(ServerHelloRec& rec, Reader& r);
-bool read_error(ErrorRec& rec, Reader& r);
 bool read_login_ok(LoginOkRec& rec, Reader& r);
 bool read_name_check(NameCheckRec& rec, Reader& r);
 bool read_rest_reply(RestReplyRec& rec, Reader& r);

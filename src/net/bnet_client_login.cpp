@@ -1,6 +1,8 @@
 // The login handshake of the lobby link: auth and name-check requests, the
 // shell's "hello", and the server's hello, challenge, error, login ok and
 // name-check answer. Everything here runs with BNet's mutex held.
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 #include "bnet/codec/fields.h"
 #include "bnet/codec/translators.h"
 #include "net/bnet_client.h"

@@ -1,6 +1,6 @@
-// Binary frame codec: client messages to frames (`to_frame`), server frames
-// to JSON events (`from_frame`), the match cache kept between match frames,
-// and the helpers the decoders share.
+// Binary frame codec core: the links, message fields, the match cache kept
+// between match frames, JSON text inside frames, and the helpers every
+// decoder and writer shares.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -19,10 +19,6 @@ namespace bnet {
 constexpr int kLobbyLink = 0;
 constexpr int kMatchLink = 1;
 
-// One client message {"t":…} as one frame: 0 for the lobby link, 1 for the
-// match link, −1 for none (`known` then says whether the type is one the
-// protocol has but this client does not send).
-int to_frame(const json& message, std::string& frame, bool& known);
 
 // Message fields; a message that is not an object has no keys.
 // The member's text when it is a string, else `def`.
@@ -66,20 +62,10 @@ struct MatchCache {
   std::map<std::string, json> players;
 };
 
-// Appends the JSON events of one server frame to `events` (the cache is
-// used by the match frames only). Never throws, whatever the payload.
-void from_frame(uint16_t opcode, std::string_view payload, MatchCache& cache, std::vector<json>& events);
 
 // A JSON string of `text`, or null when it is empty.
 json text_or_null(const std::string& text);
 
-// Payload of the JSON push frame 0x0315.
-struct JsonPushRec {
-  std::string kind;  // event type when the body names none
-  std::string body;  // JSON text of the event
-};
-// Reads a 0x0315 payload; false when a field breaks its limit.
-bool read_json_push(JsonPushRec& rec, Reader& r);
 
 // ---- match start frames ---------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Server frames to events: the built-in opcodes go to the handler of their
 // group, every other opcode to the game modes and then the features.
-#include "bnet/codec/cases.h"
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/frames/frames.h"
 #include "bnet/codec/fields.h"
 #include "bnet/modes/modes.h"
 #include "bnet/codec/translators.h"

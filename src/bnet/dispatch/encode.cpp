@@ -1,52 +1,11 @@
 // Client messages to frames: the message types the codec knows itself, each
 // with its opcode, its link and a writer that takes every payload field from
 // the message or its default. The rest go to the feature translators.
+#include "bnet/dispatch/dispatch.h"
 #include "bnet/codec/codec.h"
 #include "bnet/codec/translators.h"
 
 namespace bnet {
-
-// ---- message fields -------------------------------------------------------
-
-std::string string_or(const json& message, std::string_view key, std::string_view def) {
-  const json& v = member(message, key);
-  return v.is_string() ? v.get<std::string>() : std::string(def);
-}
-
-int64_t int_or(const json& message, std::string_view key, int64_t def) {
-  const json& v = member(message, key);
-  if (v.is_number_unsigned()) return static_cast<int64_t>(v.get<uint64_t>());
-  if (v.is_number_integer()) return v.get<int64_t>();
-  if (v.is_number_float()) return trunc_i64(v.get<double>());
-  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-  return def;
-}
-
-bool bool_or(const json& message, std::string_view key, bool def) {
-  const json& v = member(message, key);
-  if (v.is_boolean()) return v.get<bool>();
-  if (v.is_number_unsigned()) return v.get<uint64_t>() != 0;
-  if (v.is_number_integer()) return v.get<int64_t>() != 0;
-  if (v.is_number_float()) return v.get<double>() != 0.0;
-  return def;
-}
-
-bool has_key(const json& message, std::string_view key) {
-  return message.is_object() && message.find(key) != message.end();
-}
-
-double num_or_zero(const json& message, std::string_view key) {
-  const json& v = member(message, key);
-  return v.is_number() ? v.get<double>() : 0.0;
-}
-
-uint8_t dir_code(std::string_view text) {
-  if (text == "Left") return 0;
-  if (text == "Up") return 1;
-  if (text == "Right") return 2;
-  if (text == "Down") return 3;
-  return 255;
-}
 
 namespace {
 

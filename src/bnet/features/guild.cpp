@@ -3,6 +3,7 @@
 #include "bnet/codec/codec.h"
 #include "bnet/codec/fields.h"
 #include "bnet/codec/translators.h"
+#include "bnet/features/features.h"
 
 namespace bnet {
 

@@ -5,6 +5,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/codec/translators.h"
+#include "bnet/features/features.h"
 
 namespace bnet {
 

@@ -8,6 +8,7 @@
 #include "bnet/codec/fields.h"
 #include "bnet/features/lobby_feature_records.h"
 #include "bnet/codec/translators.h"
+#include "bnet/features/features.h"
 
 namespace bnet {
 

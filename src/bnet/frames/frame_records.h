@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
+#include "bnet/modes/mode_view_records.h"
 #include "json.h"
 
 namespace bnet {
 
 // ---- lobby ----------------------------------------------------------------
+
+// Payload of the error 0x0003.
+struct ErrorRec {
+  std::string code;
+  std::string msg;
+  int32_t extra = 0;  // not used by the client
+};
 
 // Error code only, 0x0006.
 struct ErrorShortRec {
@@ -308,11 +316,6 @@ struct UseResRec {
   std::vector<uint16_t> counts;
 };
 
-// Position fix, 0x2016: a sequence number and a position in tenths.
-struct PosFixRec {
-  int64_t f = 0, x = 0, y = 0;
-};
-
 // Scan, 0x2018: cells as triples of values, and a time in seconds.
 struct ScanRec {
   std::vector<uint16_t> values;
@@ -331,7 +334,8 @@ bool read_result(ResultRec& rec, Reader& r);
 bool read_event_names(std::vector<std::string>& names, Reader& r);
 bool read_useres(UseResRec& rec, Reader& r);
 // Shared with the game-mode translators.
-bool read_pfix(PosFixRec& rec, Reader& r);
+// The error 0x0003, of the lobby and the login link alike.
+bool read_error(ErrorRec& rec, Reader& r);
 bool read_scan(ScanRec& rec, Reader& r);
 bool read_emote(EmoteRec& rec, Reader& r);
 

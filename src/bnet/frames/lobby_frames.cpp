@@ -2,7 +2,7 @@
 // chat lines and history, the megaphone and the profile push.
 #include <cstdlib>
 
-#include "bnet/codec/cases.h"
+#include "bnet/frames/frames.h"
 #include "bnet/codec/fields.h"
 #include "bnet/frames/frame_records.h"
 #include "net/bnet_client_frames.h"
@@ -10,6 +10,8 @@
 namespace bnet {
 
 // ---- records --------------------------------------------------------------
+
+bool read_error(ErrorRec& rec, Reader& r) { return Fields(r).str(rec.code, 64).str(rec.msg, 256).fixed(rec.extra).ok(); }
 
 bool read_error_short(ErrorShortRec& e, Reader& r) { return Fields(r).str(e.code, 64).str(e.text, 256).ok(); }
 

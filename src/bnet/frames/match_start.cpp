@@ -1,6 +1,6 @@
 // Match start, adventure map and loadout frames, and the match cache they
 // fill for the state frames that follow.
-#include "bnet/codec/cases.h"
+#include "bnet/frames/frames.h"
 #include "bnet/codec/fields.h"
 #include "bnet/modes/modes.h"
 

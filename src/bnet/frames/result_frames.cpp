@@ -1,6 +1,6 @@
 // Match result and the single happenings of a match: event names, item use,
 // position fixes, darts, scans and emotes.
-#include "bnet/codec/cases.h"
+#include "bnet/frames/frames.h"
 #include "bnet/codec/fields.h"
 #include "bnet/frames/frame_records.h"
 
@@ -58,8 +58,6 @@ bool read_event_names(std::vector<std::string>& names, Reader& r) { return Field
 bool read_useres(UseResRec& x, Reader& r) {
   return Fields(r).flag(x.ok).str(x.cid, 16).strs(x.keys, 64, 16).u16s(x.counts, 64).ok();
 }
-
-bool read_pfix(PosFixRec& x, Reader& r) { return Fields(r).zigzag(x.f).zigzag(x.x).zigzag(x.y).ok(); }
 
 bool read_scan(ScanRec& x, Reader& r) { return Fields(r).u16s(x.values, 3000).byte(x.secs).ok(); }
 

@@ -1,6 +1,6 @@
 // Room frames: the room list, joining, updates, leaving and kicks, and the
 // matchmaking queue.
-#include "bnet/codec/cases.h"
+#include "bnet/frames/frames.h"
 #include "bnet/codec/fields.h"
 #include "bnet/frames/frame_records.h"
 

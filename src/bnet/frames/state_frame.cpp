@@ -4,7 +4,7 @@
 // built straight from the record, moving its strings where it can.
 #include <type_traits>
 
-#include "bnet/codec/cases.h"
+#include "bnet/frames/frames.h"
 #include "bnet/codec/fields.h"
 #include "bnet/frames/frame_records.h"
 #include "bnet/modes/modes.h"

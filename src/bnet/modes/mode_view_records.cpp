@@ -5,6 +5,8 @@
 
 namespace bnet {
 
+bool read_pfix(PosFixRec& x, Reader& r) { return Fields(r).zigzag(x.f).zigzag(x.x).zigzag(x.y).ok(); }
+
 namespace {
 
 // ---- boss map rows --------------------------------------------------------

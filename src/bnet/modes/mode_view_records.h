@@ -10,9 +10,16 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
-#include "bnet/frames/frame_records.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
+
+// Position fix, 0x2016: a sequence number and a position in tenths; also a
+// row of the adventure map's "ea".
+struct PosFixRec {
+  int64_t f = 0, x = 0, y = 0;
+};
+bool read_pfix(PosFixRec& rec, Reader& r);
 
 // ---- boss map, 0x2200 -----------------------------------------------------
 
