@@ -117,3 +117,21 @@ void rqqPickDraw();
 
 // Prepares the adventure channel and asks for the player's heroes.
 void rpgChEnter();
+
+// An adventure overlay holds the input (the modal layer leaves it alone).
+bool isInputBlocked();
+
+// ---- openers of the adventure screens ----------------------------------------
+
+// The global bar's quest (0) or item (1) button in the adventure context.
+void rqqEnter(int32_t tab);
+// Opens the quest board with its most urgent quest selected, or (1) the
+// equipment screen.
+void rqqOpenTab(int32_t tab);
+// Opens the adventure equipment screen and loads what it lacks.
+void rqOpen();
+// How pressing a quest of status `st` is: 0 most, 9 never preselected.
+int questUrgency(const json& st);
+
+// Opens the adventure hero pick and asks for the hero data.
+void rqHeroOpen();

@@ -185,3 +185,14 @@ void ruvDraw() {
   in.click = false;
   in.leftPressed = false;
 }
+
+bool isInputBlocked() {
+  if (rqState.open || rqHero.boardOpen || rqHero.introOn || rqHero.pickOpen) return true;
+  // The match result owns the screen over the reward boxes.
+  if (rqState.boxOpen && !(scene == 4 && modal == 10)) return true;
+  return rqView.open;
+}
+
+bool rqWindowsOpen() {
+  return rqState.open || rqHero.boardOpen || rqHero.introOn || rqHero.pickOpen || rqState.boxOpen || rqView.open;
+}

@@ -21,6 +21,11 @@
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
 #include "match/match.h"
+#include "adventure/adventure.h"
+#include "match/hud/hud.h"
+#include "screens/entry/entry.h"
+#include "screens/lobby/lobby.h"
+#include "screens/maps/maps.h"
 
 bool ctrlNoticeCheck = false;
 int32_t ctrlNoticeScroll = 0;

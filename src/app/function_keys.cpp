@@ -6,6 +6,7 @@
 #include "shell/input/input.h"
 #include "app/app.h"
 #include "shell/shell.h"
+#include "records/records.h"
 
 int32_t lastSfxVol = 100, lastMusicVol = 100;
 

@@ -16,6 +16,7 @@
 #include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/maps/maps.h"
 
 // Files of older installs that must not linger beside the packs.
 static const char* const kObsoleteFiles[] = {

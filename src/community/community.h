@@ -408,3 +408,59 @@ void onQuestDone(const json& ev);     // "quest_done": quests completed
 // The ranked search events:
 void onLadderWait(const json& ev);    // "ladder_wait": ranked team search state
 void onLadderStat(const json& ev);    // "ladder_stat": ranked grade after a match
+
+// The guild tab's body with its own exit button.
+void guildTabPass();
+
+// ---- friend, guild, ladder and quest requests, the rankings download -------
+
+// Sends {"t":"friend","op","name"} (logged in only).
+void friendSend(const std::string& op, const std::string& name);
+// Opens the friend popup for a friend-list entry at (x, y); an entry
+// without a name opens nothing.
+void friendMenuOpen(const json& entry, int x, int y);
+// Makes msg a guild message with this op (msg keeps the change) and sends it.
+void guildSend(const std::string& op, json& msg);
+// Opens the guild-create dialog (modal 18) unless the player has a guild.
+void guildMakeOpen();
+// Opens the guild search dialog (modal 19) and sends the search.
+void guildSearch();
+// POST "/api/ladder" {"op":"info"}; a successful reply becomes ladder.info
+// and the profile's "lad".
+void ladderInfoReq();
+// POST "/api/ladder" {"op":"top"}; a successful reply becomes ladder.top.
+void ladderTopReq();
+// The grade-badge decoration the player has equipped, or "".
+std::string mySlad();
+extern std::set<std::string> questSeen;  // ids of the daily quests looked at
+extern std::string questSeenKey;         // myName + "|" + the quests' day
+// "quest_seen.txt" beside the saved session; "" without a data folder.
+std::string questSeenPath();
+// Makes questSeen match the current user and day, reading the file once per key.
+void questSeenLoad();
+// One download of the rankings file. The worker writes status, ok and body
+// before it sets done; the main thread reads them only after seeing done.
+struct BxJob {
+  std::atomic<bool> done{false};
+  std::atomic<bool> cancel{false};  // set by the main thread when it lets the job go
+  int status = 0;
+  bool ok = false;
+  std::string body;
+};
+extern std::shared_ptr<BxJob> bxJob;  // the download in flight or not yet taken
+extern uint32_t bxJobAt;              // ticks when bxJob started
+// Where the rankings file lies; an empty host means the web host setting.
+extern std::string bxhHost;
+extern int32_t bxhPort;
+// How long a download may run in all before it is dropped, 15 s (tests
+// shorten it).
+extern uint32_t bxhLimitMs;
+constexpr size_t kBxhBodyMax = 524288;
+// Starts a download of the rankings file unless one started in the last
+// 300 s or one younger than 15 s is still running.
+void bxhFetch();
+// The board's hand-over, every frame while bxJob is set: a finished job's
+// tables become rankBoard's data; a failed or 15 s old one sets the failed
+// flag. True when the board has no tables and must fall back to the game
+// server's ladder top list.
+bool bxhTake();

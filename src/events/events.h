@@ -374,3 +374,48 @@ void drawLuckyCard();
 // Enters the spot-the-difference picture game (scene 8), fetching its pack first.
 void spotDiffPrepare();
 void openLuckyCard(const json& ev);   // "lcard": opens the lucky-card dialog
+
+// ---- mini-game requests and the pet-care skins ---------------------------------
+
+// The pet-care game's sprites, by role, for the dog or the cat.
+struct CareSkin {
+  const char* lobbyBack;        // lobby widget back (frame 1 is the second animation frame)
+  const char* lobbyButton;      // lobby receive button
+  const char* roomBack;         // room widget back
+  const char* roomButton;       // room receive button
+  const char* hideButton;
+  const char* showButton;
+  const char* riceDigits;       // rice counter digits 0-9
+  const char* timeDigits;       // time digits 0-9, frame 10 the colon
+  const char* loginPopup;
+  const char* exitBackLobby;    // leave question backs, buttons
+  const char* exitBackServer;
+  const char* exitOk;
+  const char* exitCancel;
+  const char* rewardBackLobby;  // reward popup backs, buttons
+  const char* rewardBackRoom;
+  const char* rewardUpperBack;
+  const char* rewardReceive;
+  const char* rewardClose;
+  const char* coupon;
+  bool animated;                // the lobby back alternates two frames
+};
+extern const CareSkin CARE_DOG, CARE_CAT;
+extern bool carePopupShown;  // the care login popup has been started (once a run)
+extern uint32_t carePopupAt;  // ticks the popup started, 0 = none
+
+// Posts {"game": game, ...body} to the mini-game service; cb gets the
+// reply's member named after the game, or null. Errors become a notice.
+void mgApi(const std::string& game, json body, std::function<void(const json&)> cb);
+// The text of a mini-game error code.
+std::string mgErrText(const std::string& code);
+// Loaders of each game's state (op "open").
+void ptLoad();
+void crLoad();
+void mbLoad(bool popup);
+// The plant button: opens the plant dialog and loads it.
+void ptOpen();
+// Refreshes the care state when its countdown has run out; every frame.
+void crTick();
+// The sprite set of the running care event (the cat's for "type" "cat").
+const CareSkin& crSkin();

@@ -72,8 +72,6 @@ void sceneMatch(float dt);
 // Replaces the sprite of a match item in the item tables.
 void setItemSprite(const std::string& itemKey, const std::string& sprite);
 
-// The movement direction last sent in {"t":"input"}; 0 when standing.
-extern int32_t inDx, inDy;
 // The local movement prediction; `active` is cleared when the player is
 // stopped from outside the match scene.
 struct Prediction {
@@ -136,3 +134,13 @@ void onRpgMap(const json& ev);        // "rpg_map": the next part of a multi-par
 void onRpgResult(const json& ev);     // "rpg_result": an adventure stage ended
 void onBonusResult(const json& ev);   // "bonus_result": a bonus stage ended
 void onTowerResult(const json& ev);   // "tower_result": a tower floor was cleared
+
+// Emote slot i of the profile (an object), or null.
+json emoSlotAt(int32_t i);
+// Whether a character can show an emotion: its own art or the generic icon.
+bool hasEmotion(const std::string& cid, const std::string& code);
+
+void onEmote(const json& ev);         // "emote": a player shows an emote
+
+// True when no open channel of that tab is in the channel list.
+bool channelTabOff(const char* tab);

@@ -12,6 +12,7 @@
 #include "shell/ui/ui.h"
 #include "screens/entry/entry.h"
 #include "community/community.h"
+#include "app/app.h"
 
 namespace {
 

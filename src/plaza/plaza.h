@@ -83,8 +83,6 @@ Pl* findMyPl();
 bool plazaFree(float x, float y);
 // The fullness of area i; 0 for an area the server did not count.
 int32_t sqCountAt(size_t i);
-// A character id as stored: "C00" for "", the id after a "char:" prefix.
-std::string normCharId(const std::string& id);
 // Scene 7: the plaza, dt in seconds (at most 0.05).
 void scenePlaza(float dt);
 

@@ -14,25 +14,7 @@
 struct HttpJob;
 
 // ---- new account -------------------------------------------------------------
-extern TextField regUserField, regPwField, regPw2Field;
-extern std::string regMsg;      // the message line, "" = none
-extern Color regMsgColor;
-extern std::string regCheckedName;         // the name of the last availability check
-extern std::shared_ptr<HttpJob> nameCheckJob;
-inline constexpr Color kRegProblem{255, 138, 138, 255};
-inline constexpr Color kRegFree{143, 240, 176, 255};
 
-// The login screen's new-account button: fills the name from the login
-// field and opens the dialog.
-void newAccountOpen(const std::string& loginName);
-// The registration (sent as the login screen's request) was refused.
-void newAccountRefused(const std::string& code);
-// The dialog is left: the check dropped, the password copies emptied.
-void newAccountForget();
-// A user name of 3 to 16 ASCII letters, digits and "_".
-bool regNameValid(const std::string& name);
-void newAccountDraw();
-void forgotPwDraw();
 
 // ---- password and rename -----------------------------------------------------
 void drawPassModal();

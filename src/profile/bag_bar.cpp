@@ -6,6 +6,7 @@
 #include "json_num.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
+#include "records/records.h"
 
 std::string bagLastSubTab;
 json bagSelItem;

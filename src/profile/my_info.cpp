@@ -4,6 +4,7 @@
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
+#include "records/records.h"
 
 void myInfoOpen(int tab) {
   if (!loggedIn) {

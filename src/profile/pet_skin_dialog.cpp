@@ -11,6 +11,7 @@
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "shop/shop.h"
 
 bool petSkinOpen = false;
 int32_t petSkinIdx = 0;

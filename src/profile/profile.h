@@ -9,27 +9,6 @@
 #include "json.h"
 #include "shell/ui/ui.h"
 
-// The personal-info screen's state and the owned item list.
-struct MyInfo {
-  int32_t tab = 0;                       // 0 profile, 1 items, 2 guild
-  std::string subTab = "deco";           // page of the items tab: "prem", "deco", "char", "emo", "slot"
-  int32_t bagPage = 0;                   // bag page
-  json items = json::array();            // owned items, from GET "/api/inventory"
-  json equipped = json::object();        // equipped map; "character" is always "char:" + id
-  json previewItem;                      // the hovered bag item of the "deco" page
-  bool loading = false;                  // an inventory request is in flight
-  json user;                             // the player's own public record, from GET "/api/user"
-  std::string dragKey;                   // the quick-slot value being dragged
-  int32_t dragFrom = -1;                 // its slot, -1 = from the bag
-  bool dragArmed = false;                // a press may become a drag
-  int32_t dragStart[2] = {0, 0};         // where the press began
-  int32_t dropSlot = -1;                 // the slot under the drag, -1 = none
-  std::string hoverKey;                  // quick-slot value of the bag entry under the pointer
-  std::vector<std::string> slotFilter;   // the bag's slot filter
-  std::string slotFilterKey;             // the filter's key
-  int32_t itemsVersion = 0;              // bumped by every inventory reply
-};
-extern MyInfo myInfo;
 // The sub-page key of the personal-info screen; "lad" opens its ladder page.
 extern std::string myInfoPage;
 // The bio edit box of the personal-info screen.
@@ -37,25 +16,7 @@ extern TextField bioField;
 
 // ---- inventory and new-item marks -------------------------------------------
 
-// Owned count per item tag, rebuilt from myInfo.items.
-extern std::map<std::string, int64_t> ownedCounts;
-// The myInfo.itemsVersion ownedCounts was built for (-1 = never).
-extern int32_t ownedCountsVersion;
-// Ticks of the last inventory reply; item lifetimes count from it.
-extern uint32_t invLoadedAt;
-// Consumable id -> display name; null until the screen first opens.
-extern json consNames;
 
-// Asks for the inventory and the equipped items of the personal-info screen.
-void myLoad();
-// Applies an inventory reply (the whole result object).
-void inventoryReply(const json& result);
-// An item's tag: "cons:" + its consumable key, else its "id".
-std::string itemTag(const json& item);
-// Rebuilds ownedCounts from myInfo.items.
-void ownedCountsBuild();
-// Sends GET "/api/consumables" once per run, when consNames is still null.
-void consumablesRequest();
 
 // ---- profile edits ------------------------------------------------------------
 
@@ -139,8 +100,6 @@ void bagPass();
 void bagActionBarPass();
 // A bar of sub-tabs (key, label) bound to the caller's selection.
 void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>& tabs, std::string& selected);
-// The guild tab's body with its own exit button.
-void guildTabPass();
 // The owned items by "id", for the items pages; valid for the frame.
 extern std::map<std::string, const json*> myItemsById;
 // Fills myItemsById from myInfo.items; the screen does it at the start of
@@ -214,11 +173,6 @@ void openShopSearch(const std::string& text);
 // The member as a 32-bit integer, -1 unless `j` holds it as an integer.
 int32_t jsonIntMember(const json& j, const char* key);
 
-// Keeps one shown pet in a look list: a pet skin replaces the pet and, when
-// asked for, the real pet is kept as "PETREAL:".
-void applyPetSkin(std::vector<std::string>& list);
-// Letters, digits, "-", "." and "_" kept; every other byte as "%XX".
-std::string urlEscape(const std::string& text);
 
 // ---- the bag ------------------------------------------------------------------------
 
@@ -297,3 +251,29 @@ void drawPetLookTip();
 
 // Opens the personal-info screen on a tab (0 = first); openMyInfo leads here.
 void myInfoOpen(int tab);
+
+// ---- the water-bomb list (modal 35) -------------------------------------------
+
+// Offers to buy the bomb-slot card in place of the dialog.
+void blAskCard();
+extern bool blBusy;           // a list change is under way; further ones are dropped
+extern int32_t blSel;         // selected slot 0-9, -1 none
+extern int32_t blPage;        // page of the bomb grid
+extern int32_t blDrag;        // slot being dragged, -1 none
+extern int32_t blDragX, blDragY;  // where the drag began
+extern bool blHelpOpen;       // the help box is shown
+// Opens the water-bomb list with a slot preselected (-1 = none chosen).
+void blLoadInv(int32_t slot);
+// Sends one change of the list; dropped while another is under way.
+void blCall(const json& body);
+// The first listed item with that id; null for "" or none.
+const json* blFindItem(const std::string& id);
+// The inventory answer: the bombs and the cards, cards first.
+void blInventoryReply(const json& reply);
+extern json blItems;          // the player's bombs and bomb-slot cards, cards first
+// Orders the bomb-slot card before everything else.
+bool bombSlotItemFirst(const json& a, const json& b);
+// Dialog 35, one frame.
+void bombListDraw();
+// The profile's inventory holds a bomb-slot card, active or not.
+bool hasBombSlotCard();

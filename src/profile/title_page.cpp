@@ -15,6 +15,7 @@
 #include "profile/profile_internal.h"
 #include "profile/title_page.h"
 #include "screens/room/room_panels.h"
+#include "shop/shop.h"
 
 TitlePageState TT;
 uint32_t titleQuestsAskedAt = 0;

@@ -170,6 +170,3 @@ void rqChEnterReply(const json& reply) {
   in.click = false;
 }
 
-bool rqWindowsOpen() {
-  return rqState.open || rqHero.boardOpen || rqHero.introOn || rqHero.pickOpen || rqState.boxOpen || rqView.open;
-}

@@ -5,6 +5,7 @@
 
 #include "records/records.h"
 #include "platform/platform.h"
+#include "shell/shell.h"
 
 std::vector<ChatLine> chatLobby;
 std::vector<ChatLine> chatRoom;
@@ -61,3 +62,15 @@ std::string megaText(const std::string& sender, const std::string& text) {
 }
 
 void megaQueuePush(MegaLine&& line) { megaQueue.push_back(std::move(line)); }
+
+void showSystemLine(const std::string& text) {
+  ChatLine line;
+  line.text = text;
+  line.system = true;
+  if (scene == 2)
+    chatPush(chatLobby, line);
+  else if (scene == 3 || scene == 4)
+    chatPush(chatRoom, line);
+  else
+    showNotice(text);
+}

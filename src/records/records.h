@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json.h"
+#include "shell/input/input.h"
 
 // ---- session, channel and room state --------------------------------------
 
@@ -29,6 +30,10 @@ extern std::string pendingJoinCode;  // code of the room whose "room_join" was s
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
 extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
 extern bool leaveToLobby;            // after the match the player goes to the lobby, not the room
+// The room a password prompt joins and the prompt's password field; a
+// refused password asks for that room's password again.
+extern std::string joinCode;
+extern TextField roomCodeField;
 
 
 
@@ -85,6 +90,9 @@ std::string stripChatTag(const std::string& name);
 std::string megaText(const std::string& sender, const std::string& text);
 // Appends a banner to megaQueue, moving its strings in.
 void megaQueuePush(MegaLine&& line);
+
+// A system message: into the lobby or room chat, else the notice line.
+void showSystemLine(const std::string& text);
 
 // ---- social state: whispers, invitations, presents -------------------------
 
@@ -170,10 +178,6 @@ void onQueueLeft(const json& ev);     // "queue_left": left the matchmaking queu
 void onMatchFound(const json& ev);    // "match_found": matchmaking found a match
 void onMaps(const json& ev);          // "maps": map catalogue
 void onOmaps(const json& ev);         // "omaps": object-map catalogue
-void onEmote(const json& ev);         // "emote": a player shows an emote
-
-// True when no open channel of that tab is in the channel list.
-bool channelTabOff(const char* tab);
 
 // ---- the adventure's records: its state, requests and item catalogue -------
 
@@ -282,3 +286,53 @@ std::string rqItemIcon(int64_t id);
 // rqItemIcon, else the built-in icons of helmets, armour, weapons and the
 // two gem pieces; "" when unknown.
 std::string equipIconPath(int64_t id);
+
+// ---- character ids --------------------------------------------------------
+
+// A character id as stored: "C00" for "", the id after a "char:" prefix.
+std::string normCharId(const std::string& id);
+
+// ---- the owned items and the personal-info screen's record --------------
+
+// The personal-info screen's state and the owned item list.
+struct MyInfo {
+  int32_t tab = 0;                       // 0 profile, 1 items, 2 guild
+  std::string subTab = "deco";           // page of the items tab: "prem", "deco", "char", "emo", "slot"
+  int32_t bagPage = 0;                   // bag page
+  json items = json::array();            // owned items, from GET "/api/inventory"
+  json equipped = json::object();        // equipped map; "character" is always "char:" + id
+  json previewItem;                      // the hovered bag item of the "deco" page
+  bool loading = false;                  // an inventory request is in flight
+  json user;                             // the player's own public record, from GET "/api/user"
+  std::string dragKey;                   // the quick-slot value being dragged
+  int32_t dragFrom = -1;                 // its slot, -1 = from the bag
+  bool dragArmed = false;                // a press may become a drag
+  int32_t dragStart[2] = {0, 0};         // where the press began
+  int32_t dropSlot = -1;                 // the slot under the drag, -1 = none
+  std::string hoverKey;                  // quick-slot value of the bag entry under the pointer
+  std::vector<std::string> slotFilter;   // the bag's slot filter
+  std::string slotFilterKey;             // the filter's key
+  int32_t itemsVersion = 0;              // bumped by every inventory reply
+};
+extern MyInfo myInfo;
+// Owned count per item tag, rebuilt from myInfo.items.
+extern std::map<std::string, int64_t> ownedCounts;
+// The myInfo.itemsVersion ownedCounts was built for (-1 = never).
+extern int32_t ownedCountsVersion;
+// Ticks of the last inventory reply; item lifetimes count from it.
+extern uint32_t invLoadedAt;
+// Consumable id -> display name; null until the screen first opens.
+extern json consNames;
+// Asks for the inventory and the equipped items of the personal-info screen.
+void myLoad();
+// Applies an inventory reply (the whole result object).
+void inventoryReply(const json& result);
+// An item's tag: "cons:" + its consumable key, else its "id".
+std::string itemTag(const json& item);
+// Rebuilds ownedCounts from myInfo.items.
+void ownedCountsBuild();
+// Sends GET "/api/consumables" once per run, when consNames is still null.
+void consumablesRequest();
+// Keeps one shown pet in a look list: a pet skin replaces the pet and, when
+// asked for, the real pet is kept as "PETREAL:".
+void applyPetSkin(std::vector<std::string>& list);

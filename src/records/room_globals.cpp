@@ -13,3 +13,9 @@ std::set<std::string> gtxMaps;
 std::set<std::string> aibxMaps;
 std::map<std::string, EmoteShow> emoteShow;
 std::map<std::string, int> emoteSfx;
+TextField roomCodeField = [] {
+  TextField f;
+  f.password = true;
+  return f;
+}();
+std::string joinCode;

@@ -34,3 +34,7 @@ void openEventGame(int game) {
 void drawGlobalBar() {
   if (appHooks.drawGlobalBar) appHooks.drawGlobalBar();
 }
+
+void chatTypingStarts() {
+  if (appHooks.chatTypingStarts) appHooks.chatTypingStarts();
+}

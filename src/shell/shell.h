@@ -159,6 +159,7 @@ struct AppHooks {
   void (*showPlayer)(const std::string& name) = nullptr;
   void (*openEventGame)(int game) = nullptr;
   void (*drawGlobalBar)() = nullptr;
+  void (*chatTypingStarts)() = nullptr;
 };
 extern AppHooks appHooks;
 
@@ -182,3 +183,6 @@ void showPlayer(const std::string& name);
 void openEventGame(int game);
 // The bar of buttons along the bottom edge.
 void drawGlobalBar();
+// Typing began in the match's chat line: the match stops predicting the
+// local player's walk.
+void chatTypingStarts();

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "shop/char_tables.h"
 #include "screens/room/room_panels.h"
+#include "shop/shop.h"
 
 namespace {
 

@@ -266,32 +266,54 @@ int64_t itemExpiry(const json& item);
 bool inItemSlots(const std::string& value);
 
 // ---- the water-bomb list (dialog 35) ---------------------------------------------
-extern json blItems;          // the player's bombs and bomb-slot cards, cards first
-extern bool blBusy;           // a list change is under way; further ones are dropped
-extern int32_t blSel;         // selected slot 0-9, -1 none
-extern int32_t blPage;        // page of the bomb grid
-extern int32_t blDrag;        // slot being dragged, -1 none
-extern int32_t blDragX, blDragY;  // where the drag began
-extern bool blHelpOpen;       // the help box is shown
-// Opens the water-bomb list with a slot preselected (-1 = none chosen).
-void blLoadInv(int32_t slot);
-// The inventory answer: the bombs and the cards, cards first.
-void blInventoryReply(const json& reply);
-// Orders the bomb-slot card before everything else.
-bool bombSlotItemFirst(const json& a, const json& b);
-// The first listed item with that id; null for "" or none.
-const json* blFindItem(const std::string& id);
-// The profile's inventory holds a bomb-slot card, active or not.
-bool hasBombSlotCard();
-// Sends one change of the list; dropped while another is under way.
-void blCall(const json& body);
-// Offers to buy the bomb-slot card in place of the dialog.
-void blAskCard();
-// Dialog 35, one frame.
-void bombListDraw();
 
 // ---- presents received ------------------------------------------------------
 
 // Received presents waiting for the present popup, oldest first.
 extern std::deque<json> pendingGifts;
 void onGiftNotice(const json& ev);    // "gift_notice": queues a received present
+
+// The display name of the player's current character ("Taffo" until known).
+std::string myCharName();
+
+// ---- characters: the chooser's pieces, art and equipping -------------------
+
+extern uint32_t charCatalogTry;  // ticks of the last catalogue request decision
+extern int32_t charGridScroll;   // first visible row of the grid
+extern bool equipBusy;           // a character change is in flight; cell clicks do nothing
+// The character last hovered in the grid (the random cell never counts).
+extern std::string hoverCharKey, hoverCharName;
+// The owned character keys ("char:" + id), the starting character included
+// unless it was upgraded, in byte order.
+std::vector<std::string> sortedOwnedChars();
+// The display name of a character key: the catalogue's, else the id.
+std::string charKeyName(const std::string& key);
+// The portrait number of a character id, "" for one without a portrait.
+std::string charPortraitNo(const std::string& id);
+// The information image of a character id ("" for an unknown one).
+std::string charInfoImage(const std::string& id);
+// One grid cell; the empty id is the random cell.
+void drawCharPortraitCell(const std::string& id, int x, int y, bool current, bool hovered);
+// The character on the login-stage backdrop with its name; false (nothing
+// drawn) without that backdrop or for the empty id.
+bool charPreviewBox(const std::string& id, const std::string& name, int x, int y);
+// Paints over the old name baked into information images 14 and above and
+// writes the name.
+void drawCharInfoExtra(const std::string& image, const std::string& name, int x, int y);
+// The outlined character name right-aligned at x + 272, within limit.
+void drawCharName(const std::string& name, int x, int y, int limit);
+// One line of a character name as drawCharName places it.
+struct CharNameLine {
+  std::string text;
+  int y = 0;
+  int size = 0;
+};
+// The lines, sizes and rows drawCharName uses for a name.
+std::vector<CharNameLine> charNameLayout(const std::string& name, int y, int limit);
+// Equips an item: POST "/api/equip"; the appearance refresh and onOk follow
+// a successful reply, the error text any other. onReply runs first on every
+// reply, failed ones included.
+void doEquip(const std::string& slot, const json& itemId, std::function<void()> onOk,
+             std::function<void()> onReply = {});
+// Asks the server to send the room the player's new look.
+void sendLook();

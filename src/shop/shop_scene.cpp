@@ -14,6 +14,7 @@
 #include "shop/item_json.h"
 #include "shop/shop.h"
 #include "shop/shop_scene.h"
+#include "adventure/adventure.h"
 
 const ShopTab SHOP_TABS[5] = {{"special", "ĐẶC BIỆT", "V/Shop/S_TabSpecial"},
                               {"deco", "TRANG PHỤC", "V/Shop/S_TabItem"},

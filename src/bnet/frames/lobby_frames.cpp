@@ -5,7 +5,6 @@
 #include "bnet/frames/frames.h"
 #include "bnet/codec/fields.h"
 #include "bnet/frames/frame_records.h"
-#include "net/bnet_client_frames.h"
 
 namespace bnet {
 

@@ -39,9 +39,3 @@ void drawEmoteIcon(const std::string& code, uint32_t start, float cx, float base
 // The ladder decoration of a room slot.
 void drawSlotLadderDeco(int x, int y, int grade, const json& slot);
 
-// Opens the waiting room's popup of a room player at the mouse; canKick:
-// the local player may kick this one. A computer player that may not be
-// kicked gets no popup.
-void roomMenuOpen(const json& player, bool canKick);
-// The popup offers the adventure gear view (an adventure room with its art).
-bool canViewRpgGear();

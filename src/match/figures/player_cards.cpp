@@ -24,6 +24,7 @@
 #include "shell/ui/ui.h"
 #include "match/state/state.h"
 #include "match/match.h"
+#include "match/hud/hud.h"
 
 namespace {
 

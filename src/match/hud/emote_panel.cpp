@@ -12,6 +12,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/hud/hud.h"
 
 uint32_t emotePanelSeen = 0;
 

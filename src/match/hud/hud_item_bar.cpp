@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "match/state/state.h"
+#include "match/hud/hud.h"
 
 int32_t itemShown = -1;
 int32_t itemFlash = 0;

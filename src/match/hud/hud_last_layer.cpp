@@ -21,6 +21,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/hud/hud.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "match/state/state.h"
+#include "match/hud/hud.h"
 
 namespace {
 

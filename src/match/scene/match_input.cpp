@@ -17,7 +17,6 @@
 uint32_t keyStuckSince[kKeyStates];
 bool keyStuckLogged[kKeyStates];
 uint32_t stuckKeyCount = 0;
-int32_t inDx = 0, inDy = 0;
 std::vector<int32_t> dirPressOrder;
 
 namespace {

@@ -9,6 +9,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/input/input.h"
 
 int32_t inputSeq = 0;
 uint32_t lastPosTicks = 0;

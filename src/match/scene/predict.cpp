@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "match/state/state.h"
+#include "shell/input/input.h"
 
 Prediction pred;
 std::vector<PendingBomb> pendingBombs;

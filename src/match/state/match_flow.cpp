@@ -19,7 +19,6 @@ int32_t gridW = 15, gridH = 13;
 bool rpgStage = false;
 bool monS2Stage = false;
 
-bool itemPanelOpen = false;
 std::pair<int32_t, int32_t> itemPanelCell{0, 0};
 bool itemPanelMoved = false;
 bool itemPanelHeld = false;

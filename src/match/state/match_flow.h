@@ -55,8 +55,8 @@ extern int32_t gridW, gridH;
 extern bool rpgStage;
 extern bool monS2Stage;
 
-// The slot panel of the match (items and emotes in a grid around the player).
-extern bool itemPanelOpen;
+// The slot panel of the match (items and emotes in a grid around the player);
+// whether it is open is the input layer's itemPanelOpen.
 extern std::pair<int32_t, int32_t> itemPanelCell;  // selected (column, row), each -2..2
 extern bool itemPanelMoved;        // the selection moved since the panel opened
 extern bool itemPanelHeld;         // the panel key was held last frame

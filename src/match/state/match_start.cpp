@@ -27,6 +27,7 @@
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
 #include "match/state/state.h"
+#include "match/hud/hud.h"
 
 namespace {
 

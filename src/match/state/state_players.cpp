@@ -12,6 +12,7 @@
 #include "match/state/state_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "shell/input/input.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "shell/ui/ui.h"
 #include "adventure/adventure.h"
 #include "events/events.h"
+#include "match/match.h"
 
 bool hcMode = false;
 uint32_t modeSwitchAt = 0;

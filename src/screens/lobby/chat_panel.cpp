@@ -13,7 +13,6 @@
 #include "shell/shell.h"
 #include "text_util.h"
 
-TextField chatField;
 std::map<const std::vector<ChatLine>*, ChatView> chatViews;
 
 const ChatKindStyle chatKindStyles[5] = {

@@ -16,6 +16,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
+#include "adventure/adventure.h"
 
 std::string giftAskedFor;
 bool eventMenuOpen = false;

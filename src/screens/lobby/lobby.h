@@ -18,56 +18,9 @@
 #include "json.h"
 #include "shell/ui/ui.h"
 
-// ---- level icons, grade badges, guild emblems, user rows --------------------
-
-// The three frames of a level icon (drawn a, b, c) on a sheet of that many frames.
-struct LevelLayers {
-  int a, b, c;
-};
-LevelLayers levelLayers(int level, int sheetFrames);
-// The frame groups of the twinkle and rotate effect sheets for a level.
-struct LevelEffectFrames {
-  int twinkleBase = 0, twinkleCount = 0, rotateBase = 0, rotateCount = 0;
-};
-LevelEffectFrames levelEffectFrames(int level, int twinkleFrames, int rotateFrames);
-// The frame offset of a level effect of `count` frames at `ticks`: a pause
-// on the first frame whose length follows the seed, then three runs.
-int levelEffectOffset(int count, uint32_t seed, uint32_t ticks);
-// The frame of a decorated grade badge (decoration number 1-6) at `ticks`.
-int gradeBadgeFrame(int deco, int grade, bool big, int frames, uint32_t ticks);
-// The emblem's frame and symbol numbers and their tints.
-struct GuildMarkLook {
-  int frame = 0, symbol = 0;
-  Color frameColour, symbolColour;
-};
-GuildMarkLook guildMarkLook(const json& mark);
-
-// The plain icon, each layer standing on (x, y).
-void drawLevelIcon(int level, int x, int y);
-// The icon with every layer's pivot at (x, y), then its effect layers.
-void drawLevelIconAnimated(int level, const std::string& effects, int seed, float x, float y);
-// A player's icon with the effects of its "slvl" list, placed like drawLevelIcon.
-void drawLevelIconFor(int level, int x, int y, const std::string& effects);
-// The twinkle and rotate layers alone, at a pivot position.
-void drawLevelEffect(const std::string& effects, int level, int seed, float x, float y);
-// The entry of a "|"-separated effect list naming a sheet that starts with prefix.
-std::string levelEffectName(const std::string& effects, const std::string& prefix);
-// The list names a rotate sheet that exists and has frames.
-bool levelEffectHasRotate(const std::string& effects);
-// The ladder grade badge with its decoration, animated.
-void drawGradeBadge(int grade, const std::string& decoPrefix, bool big, float x, float y);
-// The plain ladder grade badge.
-void drawLadderBadge(int grade, bool big, float x, float y);
-// The guild emblem {"f","fc","s","sc"} centred at (x, y).
-void drawGuildSymbol(const json& mark, float x, float y, float scale);
-// One row of a user list inside r: name plate, guest mark or guild box,
-// level icon, grade badge and name.
-void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, uint8_t plateAlpha, int markX,
-                 int fontSize);
 
 struct ChatLine;
 
-extern TextField chatField;  // the chat input of the lobby and the rooms
 
 // ---- the lobby scene ---------------------------------------------------------
 
@@ -130,43 +83,10 @@ void sendRoomCreate();
 std::string practiceTipPath();
 // The practice tip is switched off.
 bool practiceTipOff();
-// The banner sprite of a room, from the room record's values.
-std::string roomThemeBanner(const std::string& mode, const std::string& vmap, const std::string& sfam,
-                            const std::string& ofam, const std::string& omap, const std::string& map);
-// The banner of the first of `count` theme keys that maps to one.
-std::string themeSprite(const std::string* keys, int count);
-// The banner of an adventure stage.
-std::string rpgThemeSprite(const std::string& stageId);
-// The display name of the player's current character ("Taffo" until known).
-std::string myCharName();
 
 // ---- adventure map progress ------------------------------------------------------
 
-// One map's progress as the server reports it in towerInfo.
-struct RpgMapProgress {
-  struct Range {
-    int32_t min = 0, max = 0;
-  };
-  bool locked = false;       // progress is known and no difficulty is open
-  bool hasProgress = false;  // the server reported progress at all
-  bool inOrder = true;       // chapters open in order
-  std::vector<int32_t> openDiffs;
-  std::vector<int32_t> diffs;
-  std::string id;
-  std::string prevName;  // name of the previous map
-  int32_t needHeroLv = 0;
-  int32_t heroLv = 0;
-  int32_t done = -1;      // highest difficulty cleared; -1 never cleared
-  int32_t prevDone = 0;   // the previous map's; -1 never cleared, 0 when there is none
-  std::array<Range, 4> levelRange{};  // suitable hero levels per difficulty
-};
 
-// The member `key` of an object, or a shared null of its own; never throws.
-const json& rpgJsonField(const json& obj, const std::string& key);
-// The progress of one adventure map record {"id", "diffs"}.
-RpgMapProgress rpgProgressOf(const json& map);
-// The current adventure hero's level, 0 when nothing is known.
-int32_t rqCurHeroLv();
 
 // ---- toolbar, room creation and quick join -----------------------------------------
 
@@ -263,24 +183,6 @@ void logout();
 
 // ---- friend, guild and ladder requests ----------------------------------------------
 
-// Sends {"t":"friend","op","name"} (logged in only).
-void friendSend(const std::string& op, const std::string& name);
-// Opens the friend popup for a friend-list entry at (x, y); an entry
-// without a name opens nothing.
-void friendMenuOpen(const json& entry, int x, int y);
-// Makes msg a guild message with this op (msg keeps the change) and sends it.
-void guildSend(const std::string& op, json& msg);
-// Opens the guild-create dialog (modal 18) unless the player has a guild.
-void guildMakeOpen();
-// Opens the guild search dialog (modal 19) and sends the search.
-void guildSearch();
-// POST "/api/ladder" {"op":"info"}; a successful reply becomes ladder.info
-// and the profile's "lad".
-void ladderInfoReq();
-// POST "/api/ladder" {"op":"top"}; a successful reply becomes ladder.top.
-void ladderTopReq();
-// The grade-badge decoration the player has equipped, or "".
-std::string mySlad();
 
 // ---- the side panel ------------------------------------------------------------------
 
@@ -295,49 +197,7 @@ extern int32_t usersPage;   // page of the channel's users
 
 // ---- event mini-game openers ------------------------------------------------------
 
-// The pet-care game's sprites, by role, for the dog or the cat.
-struct CareSkin {
-  const char* lobbyBack;        // lobby widget back (frame 1 is the second animation frame)
-  const char* lobbyButton;      // lobby receive button
-  const char* roomBack;         // room widget back
-  const char* roomButton;       // room receive button
-  const char* hideButton;
-  const char* showButton;
-  const char* riceDigits;       // rice counter digits 0-9
-  const char* timeDigits;       // time digits 0-9, frame 10 the colon
-  const char* loginPopup;
-  const char* exitBackLobby;    // leave question backs, buttons
-  const char* exitBackServer;
-  const char* exitOk;
-  const char* exitCancel;
-  const char* rewardBackLobby;  // reward popup backs, buttons
-  const char* rewardBackRoom;
-  const char* rewardUpperBack;
-  const char* rewardReceive;
-  const char* rewardClose;
-  const char* coupon;
-  bool animated;                // the lobby back alternates two frames
-};
-extern const CareSkin CARE_DOG, CARE_CAT;
 
-extern bool carePopupShown;  // the care login popup has been started (once a run)
-extern uint32_t carePopupAt;  // ticks the popup started, 0 = none
-
-// Posts {"game": game, ...body} to the mini-game service; cb gets the
-// reply's member named after the game, or null. Errors become a notice.
-void mgApi(const std::string& game, json body, std::function<void(const json&)> cb);
-// The text of a mini-game error code.
-std::string mgErrText(const std::string& code);
-// Loaders of each game's state (op "open").
-void ptLoad();
-void crLoad();
-void mbLoad(bool popup);
-// The plant button: opens the plant dialog and loads it.
-void ptOpen();
-// Refreshes the care state when its countdown has run out; every frame.
-void crTick();
-// The sprite set of the running care event (the cat's for "type" "cat").
-const CareSkin& crSkin();
 
 // ---- event widgets ------------------------------------------------------------------
 
@@ -347,53 +207,12 @@ uint8_t carePopupAlpha(uint32_t t);
 
 // ---- adventure openers ------------------------------------------------------------------
 
-// The global bar's quest (0) or item (1) button in the adventure context.
-void rqqEnter(int32_t tab);
-// Opens the quest board with its most urgent quest selected, or (1) the
-// equipment screen.
-void rqqOpenTab(int32_t tab);
-// Opens the adventure equipment screen and loads what it lacks.
-void rqOpen();
-// How pressing a quest of status `st` is: 0 most, 9 never preselected.
-int questUrgency(const json& st);
 
 // ---- daily-quest seen marks ----------------------------------------------------------------
 
-extern std::set<std::string> questSeen;  // ids of the daily quests looked at
-extern std::string questSeenKey;         // myName + "|" + the quests' day
-// "quest_seen.txt" beside the saved session; "" without a data folder.
-std::string questSeenPath();
-// Makes questSeen match the current user and day, reading the file once per key.
-void questSeenLoad();
 
 // ---- rankings download ---------------------------------------------------------------------
 
-// One download of the rankings file. The worker writes status, ok and body
-// before it sets done; the main thread reads them only after seeing done.
-struct BxJob {
-  std::atomic<bool> done{false};
-  std::atomic<bool> cancel{false};  // set by the main thread when it lets the job go
-  int status = 0;
-  bool ok = false;
-  std::string body;
-};
-extern std::shared_ptr<BxJob> bxJob;  // the download in flight or not yet taken
-extern uint32_t bxJobAt;              // ticks when bxJob started
-// Where the rankings file lies; an empty host means the web host setting.
-extern std::string bxhHost;
-extern int32_t bxhPort;
-// How long a download may run in all before it is dropped, 15 s (tests
-// shorten it).
-extern uint32_t bxhLimitMs;
-constexpr size_t kBxhBodyMax = 524288;
-// Starts a download of the rankings file unless one started in the last
-// 300 s or one younger than 15 s is still running.
-void bxhFetch();
-// The board's hand-over, every frame while bxJob is set: a finished job's
-// tables become rankBoard's data; a failed or 15 s old one sets the failed
-// flag. True when the board has no tables and must fall back to the game
-// server's ladder top list.
-bool bxhTake();
 
 // ---- parts of the lobby built later ---------------------------------------------------
 
@@ -468,3 +287,19 @@ extern uint32_t seasonTipAt;
 extern bool seasonWasInRoom;
 // Moves, spawns and draws the particles for seasonMode, and the greeting.
 void seasonParticles();
+
+// ---- the join prompts, the practice question and the quick-match wait ---------
+
+extern TextField roomPwField;    // the password field of the create-room dialog
+extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
+extern int32_t roomJoinFocusFor; // the prompt (8 or 9) that last took the focus, -1 none
+// Modal 17: the room invitation question; modals 8 and 9: join by number
+// and the room password.
+void inviteAskDraw();
+void roomPwDraw();
+// Modal 5: the practice question; its "do not show again" box, read from
+// the marker file once per run.
+void practiceAskDraw();
+extern bool practiceTipHide, practiceTipRead;
+// Modal 14: the quick-match wait box.
+void quickMatchDraw();

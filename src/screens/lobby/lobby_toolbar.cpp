@@ -13,6 +13,8 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "events/events.h"
+#include "screens/maps/maps.h"
+#include "shop/shop.h"
 
 std::string createMode = "FFA";
 int32_t createDlgKind = 1;

@@ -14,12 +14,6 @@
 
 TextField roomPwField;
 TextField roomNoField;
-TextField roomCodeField = [] {
-  TextField f;
-  f.password = true;
-  return f;
-}();
-std::string joinCode;
 int32_t roomJoinFocusFor = -1;
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/lobby_internal.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "screens/lobby/lobby.h"
 #include "records/map_json.h"
 #include "screens/maps/room_map.h"
+#include "screens/maps/maps.h"
 
 const char* const difficultyNames[4] = {"Thường", "Vừa", "Khó", "Anh hùng"};
 

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -15,11 +15,14 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
+#include "shop/shop.h"
 
 uint8_t createKind = 0, createVillage = 0;
 bool roomManner = false;
 LadderCreate ladderCreate;
 uint32_t ladderDlgTick = 0;
+TextField roomNameField;
 
 namespace styledcreate {
 

@@ -15,6 +15,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
 
 int32_t rpgChapterSel = 0, rpgDiffSel = 0;
 

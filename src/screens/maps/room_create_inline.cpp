@@ -15,6 +15,8 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
+#include "shop/shop.h"
 
 int32_t createType = 0;
 int32_t createCap = 4;

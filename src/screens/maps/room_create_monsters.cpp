@@ -14,6 +14,7 @@
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
 
 int32_t monKind = 0, bossPick = 0, monStage = 0, monMapSel = 0;
 

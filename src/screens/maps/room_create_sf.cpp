@@ -22,6 +22,8 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
+#include "shop/shop.h"
 
 using namespace roomlayout;
 

@@ -6,16 +6,56 @@
 #pragma once
 #include <SDL2/SDL_rect.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "json.h"
-#include "screens/lobby/lobby.h"
-#include "screens/room/room.h"
 
 // ---- catalogue, thumbnail, information box -------------------------------------
+
+// ---- theme banners and the adventure map progress -------------------------------
+
+// The banner sprite of a room, from the room record's values.
+std::string roomThemeBanner(const std::string& mode, const std::string& vmap, const std::string& sfam,
+                            const std::string& ofam, const std::string& omap, const std::string& map);
+// The banner of the first of `count` theme keys that maps to one.
+std::string themeSprite(const std::string* keys, int count);
+// The banner of an adventure stage.
+std::string rpgThemeSprite(const std::string& stageId);
+// One map's progress as the server reports it in towerInfo.
+struct RpgMapProgress {
+  struct Range {
+    int32_t min = 0, max = 0;
+  };
+  bool locked = false;       // progress is known and no difficulty is open
+  bool hasProgress = false;  // the server reported progress at all
+  bool inOrder = true;       // chapters open in order
+  std::vector<int32_t> openDiffs;
+  std::vector<int32_t> diffs;
+  std::string id;
+  std::string prevName;  // name of the previous map
+  int32_t needHeroLv = 0;
+  int32_t heroLv = 0;
+  int32_t done = -1;      // highest difficulty cleared; -1 never cleared
+  int32_t prevDone = 0;   // the previous map's; -1 never cleared, 0 when there is none
+  std::array<Range, 4> levelRange{};  // suitable hero levels per difficulty
+};
+// The member `key` of an object, or a shared null of its own; never throws.
+const json& rpgJsonField(const json& obj, const std::string& key);
+// The progress of one adventure map record {"id", "diffs"}.
+RpgMapProgress rpgProgressOf(const json& map);
+// The current adventure hero's level, 0 when nothing is known.
+int32_t rqCurHeroLv();
+
+// Asks once per run for the object-map catalogue.
+void sendOmaps();
+// The select-map dialog (tower: the monster and adventure list) and the
+// choose-map dialog.
+void openSelMap(bool tower, const std::string& key);
+void chooseMapOpen(bool forCreate, const std::string& family);
 
 // The catalogue request went out in this run of the client.
 extern bool omapsAsked;
@@ -117,14 +157,3 @@ void loadMapFavorites();
 void toggleMapFavorite(const std::string& mapName);
 // "SS" … "D" from towerInfo "mrank", "-" when none.
 std::string mapRankMark(const std::string& mapName);
-
-// ---- team, mode and map area -----------------------------------------------------------
-
-// Number of teams the team selector offers.
-int teamCountOf(const RoomFrame& f);
-// The local player may switch teams now.
-bool canChangeTeam(const RoomFrame& f);
-// The label over the room's map picture.
-std::string roomMapLabel(const RoomFrame& f);
-// The preselection key the select-map dialog opens on.
-std::string selMapKeyOf(const RoomFrame& f);

@@ -6,6 +6,7 @@
 #include "records/records.h"
 #include "screens/lobby/lobby.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -41,12 +41,6 @@ extern uint32_t npcPickAt;
 // The player popup: the id it is open for (empty = closed).
 extern std::string roomMenuFor;
 
-// The emote panel is open, and where it was last drawn.
-extern bool emoteBar;
-extern SDL_Rect emotePanelRect;
-// In a match: ticks of the last mouse movement over the emote panel; the
-// panel closes 4 s after it.
-extern uint32_t emotePanelSeen;
 
 // The game's web address named in the invitation the room copies.
 extern std::string inviteWebAddress;
@@ -73,16 +67,6 @@ void drawRoomRpg();
 bool rpgRoomArtReady();
 // The host's room settings dialog.
 void roomSettingsOpen();
-// The emote panel with its top-left corner at (x, y).
-void drawEmotePanel(int x, int y);
-// Plays one emote when the player and the character can; "" does nothing.
-void sendEmote(const std::string& code);
-// Asks once per run for the object-map catalogue.
-void sendOmaps();
-// The select-map dialog (tower: the monster and adventure list) and the
-// choose-map dialog.
-void openSelMap(bool tower, const std::string& key);
-void chooseMapOpen(bool forCreate, const std::string& family);
 
 // ---- the frame of the normal layout --------------------------------------------
 // The values of this frame derived from `room` (which must be an object).
@@ -101,25 +85,7 @@ int closedSlotMask(int64_t closed, int64_t cap);
 // The index into players shown in each of the eight slots, or -1.
 std::vector<int> assignSlots(const json& players, int closedMask, bool isAIB);
 
-// One name under a slot, collected while the slots are drawn.
-struct SlotLabel {
-  std::string text;
-  int x = 0;
-  int y = 0;          // the row's label line
-  int status = -1;    // frame of "V/Prepare/PRE_Img" under the name, -1 none
-  bool hasNamePlate = false;
-  bool isMe = false;
-};
 
-// One decoration sheet of a slot with its built-in animation, its pivot
-// placed at (x, y) at this scale.
-void drawSlotDeco(const std::string& name, int frame, bool animate, float x, float y, float scale);
-// The flag of a slot without a flag decoration.
-void drawDefaultSlotFlag(int x, int y);
-// Draws the labels in order and empties the list.
-void drawSlotLabels(std::vector<SlotLabel>& labels);
-// Asks the server to open or close slot i (host).
-void sendRoomSlot(int slot);
 
 // ---- the stage-art preload and the room-watch banner -----------------------
 
@@ -150,3 +116,21 @@ void onRoomUpdate(const json& ev);    // "room_update": the whole room record
 // arrival, and the arrivals of the room (newRoom: the player just came in).
 void coupleArrivalCheck(const json& players);
 void roomArrivals(const json& players, bool newRoom);
+
+// ---- team, mode and map area -----------------------------------------------------------
+
+// Number of teams the team selector offers.
+int teamCountOf(const RoomFrame& f);
+// The local player may switch teams now.
+bool canChangeTeam(const RoomFrame& f);
+// The label over the room's map picture.
+std::string roomMapLabel(const RoomFrame& f);
+// The preselection key the select-map dialog opens on.
+std::string selMapKeyOf(const RoomFrame& f);
+
+// Opens the waiting room's popup of a room player at the mouse; canKick:
+// the local player may kick this one. A computer player that may not be
+// kicked gets no popup.
+void roomMenuOpen(const json& player, bool canKick);
+// The popup offers the adventure gear view (an adventure room with its art).
+bool canViewRpgGear();

@@ -12,8 +12,9 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/lobby/lobby.h"
+#include "screens/maps/maps.h"
 
-TextField roomNameField;
 bool roomInfoManner = false;
 
 namespace {

@@ -41,13 +41,3 @@ const char* rpgDiffName(int diff);
 
 // ---- extended room-create dialog ----------------------------------------------
 
-extern int32_t specialIdx;  // the special game type chosen (row 0-3)
-extern int32_t createWay;   // 0 "Lịch sự", 1 "Tự do", 2 "Ngẫu nhiên"
-extern bool sfView;         // the Vozuv Uvovara page is shown
-extern int32_t sfKind;      // 1 SuperFighter, 2 Super2Fighter
-extern bool sfSpecial;      // the SPECIAL switch of that page
-
-// One frame of the extended create dialog (modal 7 in place of the classic one).
-void roomCreateSfDraw();
-// The "room_create" message the dialog would send now.
-json roomCreateSfMessage();

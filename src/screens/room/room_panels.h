@@ -13,50 +13,9 @@
 
 // ---- character chooser ---------------------------------------------------------
 
-extern uint32_t charCatalogTry;  // ticks of the last catalogue request decision
-extern int32_t charGridScroll;   // first visible row of the grid
-extern bool equipBusy;           // a character change is in flight; cell clicks do nothing
-// The character last hovered in the grid (the random cell never counts).
-extern std::string hoverCharKey, hoverCharName;
 
-// The owned character keys ("char:" + id), the starting character included
-// unless it was upgraded, in byte order.
-std::vector<std::string> sortedOwnedChars();
-// The display name of a character key: the catalogue's, else the id.
-std::string charKeyName(const std::string& key);
-// The portrait number of a character id, "" for one without a portrait.
-std::string charPortraitNo(const std::string& id);
-// The information image of a character id ("" for an unknown one).
-std::string charInfoImage(const std::string& id);
-// One grid cell; the empty id is the random cell.
-void drawCharPortraitCell(const std::string& id, int x, int y, bool current, bool hovered);
-// The character on the login-stage backdrop with its name; false (nothing
-// drawn) without that backdrop or for the empty id.
-bool charPreviewBox(const std::string& id, const std::string& name, int x, int y);
-// Paints over the old name baked into information images 14 and above and
-// writes the name.
-void drawCharInfoExtra(const std::string& image, const std::string& name, int x, int y);
-// The outlined character name right-aligned at x + 272, within limit.
-void drawCharName(const std::string& name, int x, int y, int limit);
 
-// One line of a character name as drawCharName places it.
-struct CharNameLine {
-  std::string text;
-  int y = 0;
-  int size = 0;
-};
-// The lines, sizes and rows drawCharName uses for a name.
-std::vector<CharNameLine> charNameLayout(const std::string& name, int y, int limit);
 
-// Equips an item: POST "/api/equip"; the appearance refresh and onOk follow
-// a successful reply, the error text any other. onReply runs first on every
-// reply, failed ones included.
-void doEquip(const std::string& slot, const json& itemId, std::function<void()> onOk,
-             std::function<void()> onReply = {});
-// Asks the server to send the room the player's new look.
-void sendLook();
-// Opens the adventure hero pick and asks for the hero data.
-void rqHeroOpen();
 
 // ---- player popup -------------------------------------------------------------------
 

@@ -21,6 +21,9 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "events/events.h"
+#include "match/hud/hud.h"
+#include "screens/maps/maps.h"
 
 using namespace roomlayout;
 

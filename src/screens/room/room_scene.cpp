@@ -12,6 +12,7 @@
 #include "screens/room/room_scene_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "events/events.h"
 
 namespace {
 

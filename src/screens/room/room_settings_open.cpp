@@ -5,6 +5,8 @@
 #include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/lobby/lobby.h"
+#include "screens/maps/maps.h"
 
 void roomSettingsOpen() {
   // 1. The dialog offers eight places when the room names none.

@@ -7,6 +7,7 @@
 #include "screens/room/room_slots_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "match/figures/figures.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "screens/room/room_layout_pieces.h"
+#include "match/hud/hud.h"
 
 namespace {
 

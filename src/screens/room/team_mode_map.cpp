@@ -14,6 +14,8 @@
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
+#include "screens/room/room.h"
 
 namespace {
 

@@ -1,14 +1,11 @@
 // The event pump: drains SDL's queue once per frame into the input snapshot
 // `in` and the input modules (bindings, macros, controllers, text input,
 // touch), and handles quitting and the window events.
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
-#include "records/records.h"
 
 InputSnapshot in;
 int32_t pressX = -1, pressY = -1;
@@ -17,6 +14,9 @@ uint32_t quitNoticeAt = 0;
 
 uint32_t quitAt = 0;
 bool quitSlowFade = false;
+TextField chatField;
+bool itemPanelOpen = false;
+int32_t inDx = 0, inDy = 0;
 
 namespace {
 
@@ -257,9 +257,3 @@ void pumpEvents() {
   while (SDL_PollEvent(&e)) onEvent(e, nowTicks());
 }
 
-bool isInputBlocked() {
-  if (rqState.open || rqHero.boardOpen || rqHero.introOn || rqHero.pickOpen) return true;
-  // The match result owns the screen over the reward boxes.
-  if (rqState.boxOpen && !(scene == 4 && modal == 10)) return true;
-  return rqView.open;
-}

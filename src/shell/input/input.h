@@ -14,7 +14,38 @@
 #include <vector>
 
 #include "platform/keystate.h"
-#include "shell/ui/ui.h"
+#include "gfx/gfx.h"
+#include "json.h"
+
+// The state of one edit box.
+struct TextField {
+  std::string text;
+  bool password = false;
+  bool noSpace = false;
+  uint64_t maxLen = 30;  // code points typing may produce
+  bool alnumOnly = false;
+  bool userName = false;
+  std::string composed;
+  std::string composedBase;
+};
+
+// The field with keyboard focus, or null.
+extern TextField* focusField;
+// The field whose input-method rectangle was last handed to SDL; null
+// makes the next focused widget hand it again.
+extern TextField* imeRectOwner;
+// The logical rectangle last handed over with imeRectOwner.
+extern SDL_Rect imeRectPos;
+
+// Kind of the first UI sound of this frame, 0 = none yet; the frame loop
+// resets it.
+extern int32_t uiSoundLatch;
+// While set, the sound UI sound kind 1 plays instead of "Click".
+extern const char* clickSoundOverride;
+
+// Plays one UI sound (1 click, 2 check, 3 cancel); the first request of a
+// frame wins.
+void uiSound(int kind);
 
 // What the player did this frame, in canvas coordinates.
 struct InputSnapshot {
@@ -45,8 +76,6 @@ extern uint32_t quitNoticeAt;
 void inputFrameReset();
 // Pumps all SDL events into `in` and the input handlers.
 void pumpEvents();
-// An adventure overlay holds the input (the modal layer leaves it alone).
-bool isInputBlocked();
 
 // ---- on-screen touch controls ---------------------------------------------
 
@@ -268,8 +297,6 @@ std::string hienthiPath();
 void loadDisplayFlags();
 // Rewrites hienthi.txt with the three display switches.
 void saveDisplayFlags();
-// A system message: into the lobby or room chat, else the notice line.
-void showSystemLine(const std::string& text);
 
 // ---- text input, input method and Vietnamese diacritics -----------------
 
@@ -358,3 +385,15 @@ bool isCombiningMark(uint32_t cp);
 // fade applies; the event pump sets them, the closing fade reads them.
 extern uint32_t quitAt;
 extern bool quitSlowFade;
+
+// ---- what the match and the chat share with the input -------------------
+
+// The chat input of the lobby, the rooms and the match; the macros type
+// into it.
+extern TextField chatField;
+// The match's slot panel is open: Escape, Enter and the controller's keys
+// go to it.
+extern bool itemPanelOpen;
+// The movement direction the match last sent in {"t":"input"}; 0 when
+// standing. Losing the keyboard sends the stop.
+extern int32_t inDx, inDy;

@@ -2,6 +2,7 @@
 // settings dialog and the translation of key presses in a match.
 #include <sstream>
 
+#include "gfx/gfx.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 
@@ -25,6 +26,10 @@ const int32_t actionKeys[kKeyRows] = {
 };
 
 int32_t keyCaptureRow = -1, keyCaptureSlot = 0;
+
+int32_t uiSoundLatch = 0;
+
+const char* clickSoundOverride = nullptr;
 
 namespace {
 
@@ -174,4 +179,17 @@ int32_t mapMatchKey(int32_t scancode, int32_t keyCode, int32_t& out, uint16_t mo
         return 1;
       }
   return isDefaultActionKey(keyCode) ? -1 : 0;  // 4
+}
+
+void uiSound(int kind) {
+  if (uiSoundLatch != 0) return;
+  uiSoundLatch = kind;
+  const char* name = "Click";
+  if (kind == 1 && clickSoundOverride)
+    name = clickSoundOverride;
+  else if (kind == 2)
+    name = "Check";
+  else if (kind == 3)
+    name = "Cancel";
+  gfx.play(name);
 }

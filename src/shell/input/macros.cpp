@@ -1,9 +1,7 @@
 // Chat macros: ten texts from macro.txt that Alt+digit puts into the chat
 // line of the lobby, the waiting room and the match.
 #include "json.h"
-#include "match/match.h"
 #include "net/net.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "text_util.h"
@@ -49,7 +47,7 @@ bool runMacroKey(int32_t keyCode, uint16_t mod) {
         inDx = inDy = 0;
         net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
       }
-      pred.active = false;
+      chatTypingStarts();
     }
   }
   return true;  // 6

@@ -2,8 +2,6 @@
 // the thirteen pad functions and padmap.txt.
 #include <sstream>
 
-#include "match/match.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "records/records.h"
 #include "gfx/gfx.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -69,14 +68,3 @@ void saveDisplayFlags() {
                                " " + std::to_string(showDeco ? 1 : 0) + "\n");
 }
 
-void showSystemLine(const std::string& text) {
-  ChatLine line;
-  line.text = text;
-  line.system = true;
-  if (scene == 2)
-    chatPush(chatLobby, line);
-  else if (scene == 3 || scene == 4)
-    chatPush(chatRoom, line);
-  else
-    showNotice(text);
-}

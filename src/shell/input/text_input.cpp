@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
-#include "shell/ui/ui.h"
 
 std::string imeText;
 std::string keyEcho;
@@ -27,6 +26,10 @@ std::string pumpKeyText;
 std::string pumpFallbackText;
 int32_t pumpKeyCount = 0;
 bool pumpTextSeen = false;
+
+TextField* focusField = nullptr;
+TextField* imeRectOwner = nullptr;
+SDL_Rect imeRectPos{};
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "shell/ui/ui.h"
 #include "shell/ui/ui_internal.h"
 
-int32_t uiSoundLatch = 0;
-const char* clickSoundOverride = nullptr;
 bool clickTaken = false;
 bool skinAltOnce = false;
 
@@ -46,19 +44,6 @@ SDL_Rect frameZeroRect(const std::string& sheet, int x, int y) {
   if (!s || s->frames.empty()) return {x, y, 0, 0};
   const Frame& f = s->frames[0];
   return {x, y, f.r - f.l, f.b - f.t};
-}
-
-void uiSound(int kind) {
-  if (uiSoundLatch != 0) return;
-  uiSoundLatch = kind;
-  const char* name = "Click";
-  if (kind == 1 && clickSoundOverride)
-    name = clickSoundOverride;
-  else if (kind == 2)
-    name = "Check";
-  else if (kind == 3)
-    name = "Cancel";
-  gfx.play(name);
 }
 
 bool clickArea(SDL_Rect r, bool force) {

@@ -3,11 +3,7 @@
 // player's profile and one question about the channel list.
 #include <cmath>
 
-#include "community/community.h"
-#include "records/records.h"
 #include "platform/platform.h"
-#include "screens/entry/entry.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -7,9 +7,6 @@
 #include "shell/ui/ui.h"
 #include "shell/ui/ui_internal.h"
 
-TextField* focusField = nullptr;
-TextField* imeRectOwner = nullptr;
-SDL_Rect imeRectPos{};
 
 namespace {
 

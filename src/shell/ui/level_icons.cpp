@@ -8,7 +8,7 @@
 
 #include "json_num.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
+#include "shell/ui/ui.h"
 #include "shell/shell.h"
 
 namespace {

@@ -8,27 +8,9 @@
 #include <vector>
 
 #include "gfx/gfx.h"
+#include "shell/input/input.h"
 #include "json.h"
 
-// The state of one edit box.
-struct TextField {
-  std::string text;
-  bool password = false;
-  bool noSpace = false;
-  uint64_t maxLen = 30;  // code points typing may produce
-  bool alnumOnly = false;
-  bool userName = false;
-  std::string composed;
-  std::string composedBase;
-};
-
-// The field with keyboard focus, or null.
-extern TextField* focusField;
-// The field whose input-method rectangle was last handed to SDL; null
-// makes the next focused widget hand it again.
-extern TextField* imeRectOwner;
-// The logical rectangle last handed over with imeRectOwner.
-extern SDL_Rect imeRectPos;
 // s reduced to letters, digits and "_", Vietnamese letters folded to ASCII.
 std::string foldToAlnum(const std::string& s);
 
@@ -45,19 +27,11 @@ std::string pendingTextFor(const TextField& f);
 
 // ---- buttons and UI sounds -----------------------------------------------
 
-// Kind of the first UI sound of this frame, 0 = none yet; the frame loop
-// resets it.
-extern int32_t uiSoundLatch;
-// While set, the sound UI sound kind 1 plays instead of "Click".
-extern const char* clickSoundOverride;
 // Some control consumed this frame's click; only the match scene clears it.
 extern bool clickTaken;
 // The next textButton drawn uses skin style 3 and clears this.
 extern bool skinAltOnce;
 
-// Plays one UI sound (1 click, 2 check, 3 cancel); the first request of a
-// frame wins.
-void uiSound(int kind);
 // An invisible button: true on the frame the left button is released in r.
 bool clickArea(SDL_Rect r, bool force);
 // The button of dialogs and panels (ignores overlayOpen).
@@ -161,10 +135,6 @@ void drawSpriteFit(const std::string& sheet, SDL_Rect box, uint8_t alpha);
 std::string jsonStr(const json& j, const std::string& key, const std::string& def);
 // The member `key` of `j`, or a shared null; never throws.
 const json& jsonAt(const json& j, const char* key);
-// Emote slot i of the profile (an object), or null.
-json emoSlotAt(int32_t i);
-// Whether a character can show an emotion: its own art or the generic icon.
-bool hasEmotion(const std::string& cid, const std::string& code);
 // The integers of a comma list from byte `start` on: an empty or non-numeric
 // field gives 0, and a start at the very end gives one 0.
 std::vector<int> parseIntList(const std::string& text, size_t start);
@@ -174,3 +144,53 @@ std::string fmtThousands(int64_t v);
 // Frame i of a sheet stretched into (x, y, w, h) at alpha 245; nothing for
 // a null sheet or a missing frame.
 void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h);
+
+// ---- level icons, grade badges, guild emblems, user rows --------------------
+
+// The three frames of a level icon (drawn a, b, c) on a sheet of that many frames.
+struct LevelLayers {
+  int a, b, c;
+};
+LevelLayers levelLayers(int level, int sheetFrames);
+// The frame groups of the twinkle and rotate effect sheets for a level.
+struct LevelEffectFrames {
+  int twinkleBase = 0, twinkleCount = 0, rotateBase = 0, rotateCount = 0;
+};
+LevelEffectFrames levelEffectFrames(int level, int twinkleFrames, int rotateFrames);
+// The frame offset of a level effect of `count` frames at `ticks`: a pause
+// on the first frame whose length follows the seed, then three runs.
+int levelEffectOffset(int count, uint32_t seed, uint32_t ticks);
+// The frame of a decorated grade badge (decoration number 1-6) at `ticks`.
+int gradeBadgeFrame(int deco, int grade, bool big, int frames, uint32_t ticks);
+// The emblem's frame and symbol numbers and their tints.
+struct GuildMarkLook {
+  int frame = 0, symbol = 0;
+  Color frameColour, symbolColour;
+};
+GuildMarkLook guildMarkLook(const json& mark);
+
+// The plain icon, each layer standing on (x, y).
+void drawLevelIcon(int level, int x, int y);
+// The icon with every layer's pivot at (x, y), then its effect layers.
+void drawLevelIconAnimated(int level, const std::string& effects, int seed, float x, float y);
+// A player's icon with the effects of its "slvl" list, placed like drawLevelIcon.
+void drawLevelIconFor(int level, int x, int y, const std::string& effects);
+// The twinkle and rotate layers alone, at a pivot position.
+void drawLevelEffect(const std::string& effects, int level, int seed, float x, float y);
+// The entry of a "|"-separated effect list naming a sheet that starts with prefix.
+std::string levelEffectName(const std::string& effects, const std::string& prefix);
+// The list names a rotate sheet that exists and has frames.
+bool levelEffectHasRotate(const std::string& effects);
+// The ladder grade badge with its decoration, animated.
+void drawGradeBadge(int grade, const std::string& decoPrefix, bool big, float x, float y);
+// The plain ladder grade badge.
+void drawLadderBadge(int grade, bool big, float x, float y);
+// The guild emblem {"f","fc","s","sc"} centred at (x, y).
+void drawGuildSymbol(const json& mark, float x, float y, float scale);
+// One row of a user list inside r: name plate, guest mark or guild box,
+// level icon, grade badge and name.
+void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, uint8_t plateAlpha, int markX,
+                 int fontSize);
+
+// Letters, digits, "-", "." and "_" kept; every other byte as "%XX".
+std::string urlEscape(const std::string& text);
