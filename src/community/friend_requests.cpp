@@ -2,7 +2,6 @@
 // panel, the friend window, the plaza and the profile screen.
 #include "community/community.h"
 #include "net/net.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 
 void friendSend(const std::string& op, const std::string& name) {

@@ -9,7 +9,6 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -2,7 +2,6 @@
 // dialogs.
 #include "community/community.h"
 #include "net/net.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

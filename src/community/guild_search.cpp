@@ -7,7 +7,6 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -5,9 +5,7 @@
 
 #include "community/community.h"
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "net/net.h"
-#include "profile/profile.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

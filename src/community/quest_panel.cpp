@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "profile/title_page.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

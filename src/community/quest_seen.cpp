@@ -1,7 +1,6 @@
 // Which daily quests the player has looked at, per user and server day,
 // kept in "quest_seen.txt" beside the other settings files.
 #include "community/community.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 
 std::set<std::string> questSeen;

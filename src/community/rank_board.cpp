@@ -9,7 +9,6 @@
 #include "community/rank_board_parts.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

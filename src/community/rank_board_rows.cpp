@@ -10,7 +10,6 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

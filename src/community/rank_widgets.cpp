@@ -6,7 +6,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "net/net.h"
 #include "net/settings.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 
 std::shared_ptr<BxJob> bxJob;
 uint32_t bxJobAt = 0;

@@ -12,7 +12,6 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

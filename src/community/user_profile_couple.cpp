@@ -11,8 +11,6 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

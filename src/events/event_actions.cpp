@@ -9,7 +9,6 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 
 BigBox bigBox;

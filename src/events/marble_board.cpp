@@ -12,7 +12,6 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -9,7 +9,6 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -8,7 +8,6 @@
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/features/features.h"
 #include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
 #include "net/bnet_client_frames.h"
 #include "net/net.h"
 #include "net/settings.h"

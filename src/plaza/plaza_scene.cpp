@@ -15,11 +15,9 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -13,8 +13,6 @@
 #include "json_num.h"
 #include "match/match.h"
 #include "match/scene/scene_helpers.h"
-#include "match/state/objects.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"

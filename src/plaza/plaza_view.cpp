@@ -15,7 +15,6 @@
 #include "match/figures/sequences.h"
 #include "match/scene/scene_helpers.h"
 #include "match/state/objects.h"
-#include "match/state/world.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"

@@ -9,8 +9,6 @@
 #include "plaza/plaza_scene.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "screens/lobby/lobby.h"
-#include "screens/room/room_panels.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

@@ -9,11 +9,9 @@
 
 #include "gfx/gfx.h"
 #include "records/records.h"
-#include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

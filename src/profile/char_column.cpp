@@ -11,7 +11,6 @@
 #include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shop/shop.h"

@@ -7,7 +7,6 @@
 #include "records/records.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shop/shop.h"

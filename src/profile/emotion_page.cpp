@@ -5,7 +5,6 @@
 #include "match/match.h"
 #include "match/scene/player_queries.h"
 #include "profile/account_dialogs.h"
-#include "modals/modals.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"

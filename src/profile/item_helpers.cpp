@@ -8,7 +8,6 @@
 #include "json_num.h"
 #include "match/scene/player_queries.h"
 #include "match/scene/scene_helpers.h"
-#include "match/scene/use_items.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"

@@ -2,7 +2,6 @@
 // the global bar, the game menu, the shop and the player popups.
 #include "net/net.h"
 #include "profile/profile.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "records/records.h"
 

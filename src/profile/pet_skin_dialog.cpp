@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shop/shop.h"

@@ -14,7 +14,6 @@
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "profile/title_page.h"
-#include "screens/room/room_panels.h"
 #include "shop/shop.h"
 
 TitlePageState TT;

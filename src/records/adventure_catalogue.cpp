@@ -3,7 +3,6 @@
 // items the catalogue may not describe.
 #include <cstdio>
 
-#include "adventure/adventure.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

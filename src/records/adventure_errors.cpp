@@ -2,7 +2,6 @@
 #include <map>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "json_num.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

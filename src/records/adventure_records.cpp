@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"

@@ -1,8 +1,6 @@
 // Channel titles, grade names, and the entries into the picture game and
 // the adventure channel.
-#include "adventure/adventure.h"
 #include "records/records.h"
-#include "events/events.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 

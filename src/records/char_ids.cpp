@@ -1,5 +1,4 @@
 // Character ids as the plaza and the room records carry them.
-#include "plaza/plaza.h"
 
 #include <string>
 

@@ -2,11 +2,9 @@
 // player has not looked at yet, and the consumable names.
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "shell/shell.h"
 

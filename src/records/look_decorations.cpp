@@ -1,6 +1,5 @@
 // The look list of a player record, in the one form every drawing call takes.
 #include "records/records.h"
-#include "profile/profile.h"
 
 DecoList parseDeco(const json& player) {
   // 1.

@@ -2,7 +2,6 @@
 // file per account, so that players sharing a computer keep their own marks.
 #include <cstdlib>
 
-#include "adventure/adventure.h"
 #include "shell/shell.h"
 
 std::map<std::string, int64_t> newTags;

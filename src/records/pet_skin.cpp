@@ -1,6 +1,5 @@
 // A pet skin shows in place of the pet: the look list keeps one "PET:" entry,
 // the skin, and the real pet only when the player asked to keep it visible.
-#include "profile/profile.h"
 #include "text_util.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "screens/maps/map_dialogs.h"
 
 const char* const terrainNames[35] = {
     "Làng",      "Sa mạc",      "Băng",         "Rừng",      "Nhà máy",     "Xứ Kẹo",     "Hải tặc",

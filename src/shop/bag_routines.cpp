@@ -4,7 +4,6 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

@@ -10,7 +10,6 @@
 #include "match/figures/figures.h"
 #include "platform/platform.h"
 #include "shop/char_tables.h"
-#include "screens/room/room_panels.h"
 #include "shop/shop.h"
 
 namespace {

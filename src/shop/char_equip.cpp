@@ -5,7 +5,6 @@
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "net/net.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

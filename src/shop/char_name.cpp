@@ -2,7 +2,6 @@
 // catalogue of the shop, asked for once per run.
 #include "match/match.h"
 #include "net/net.h"
-#include "screens/lobby/lobby.h"
 #include "shop/shop.h"
 
 namespace {

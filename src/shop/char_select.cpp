@@ -10,7 +10,6 @@
 #include "match/figures/layered_figures.h"
 #include "match/match.h"
 #include "net/net.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "screens/room/room_panels.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/state/state_read.h"
 #include "net/settings.h"
 #include "plaza/plaza.h"
 #include "shell/ui/ui.h"

@@ -3,8 +3,6 @@
 // player owns it and how it is described. An item's kind is the first of
 // its keys each rule tests, in that rule's order.
 #include "records/records.h"
-#include "match/state/state_read.h"
-#include "plaza/plaza.h"
 #include "shell/shell.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"

@@ -8,7 +8,6 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -11,7 +11,6 @@
 #include "match/state/state_read.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "records/records.h"
-#include "events/events.h"
 #include "gfx/gfx.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -18,7 +18,6 @@
 #include "platform/platform.h"
 #include "match/figures/anim.h"
 #include "match/figures/char_anim.h"
-#include "match/figures/items_draw.h"
 #include "match/scene/match_scene.h"
 #include "match/scene/scene_helpers.h"
 #include "shell/input/input.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"

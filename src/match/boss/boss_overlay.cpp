@@ -9,7 +9,6 @@
 #include <set>
 #include <utility>
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay_parts.h"
 #include "match/field/world_pass.h"

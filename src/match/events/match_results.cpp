@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "adventure/adventure.h"
-#include "community/community.h"
 #include "records/records.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"

@@ -6,7 +6,6 @@
 
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"
-#include "match/match.h"
 #include "match/state/match_flow.h"
 #include "match/scene/match_scene.h"
 #include "match/modes/mode_records.h"

@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL_mixer.h>
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "text_util.h"
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/figures/figures.h"
 #include "match/figures/items_draw.h"

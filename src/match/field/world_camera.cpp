@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/scene/match_camera.h"
 #include "match/state/match_flow.h"

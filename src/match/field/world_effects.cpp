@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 
-#include "adventure/adventure.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay.h"

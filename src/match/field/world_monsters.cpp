@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "adventure/adventure.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <set>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/char_anim.h"

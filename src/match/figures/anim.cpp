@@ -8,7 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/state/match_events.h"
 #include "match/modes/mode_records.h"

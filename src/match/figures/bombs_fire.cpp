@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"
 #include "match/state/match_events.h"

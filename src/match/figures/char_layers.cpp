@@ -11,7 +11,6 @@
 #include "match/figures/sequences.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/ui/ui.h"
 #include "text_util.h"
 #include "match/match.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "adventure/adventure.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/figures/char_anim.h"

@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "adventure/adventure.h"
 #include "community/community.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
@@ -17,8 +16,6 @@
 #include "match/state/world.h"
 #include "platform/platform.h"
 #include "screens/entry/tutorial.h"
-#include "screens/lobby/lobby.h"
-#include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -7,7 +7,6 @@
 #include "match/figures/figures.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/room/room.h"
 
 namespace {
 

@@ -4,11 +4,9 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

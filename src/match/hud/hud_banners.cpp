@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
@@ -13,7 +12,6 @@
 #include "match/state/effects.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/match.h"
 #include "match/scene/match_camera.h"
 #include "match/state/match_flow.h"
 #include "match/scene/match_scene.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
@@ -15,7 +14,6 @@
 #include "match/scene/player_queries.h"
 #include "match/scene/use_items.h"
 #include "platform/platform.h"
-#include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "match/state/state.h"
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/scene/player_queries.h"
 #include "shell/ui/ui.h"

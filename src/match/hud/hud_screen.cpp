@@ -5,12 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/match.h"
 #include "match/state/match_flow.h"
 #include "match/scene/match_scene.h"
 #include "match/modes/fight_mode_records.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"

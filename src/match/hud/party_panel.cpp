@@ -2,7 +2,6 @@
 // portraits, chief mark, hero level, name and hp bar.
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/scene/match_scene.h"
 #include "match/field/name_labels.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"

@@ -5,7 +5,6 @@
 
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/hud/result_dialog.h"
 #include "match/hud/result_dialog_internal.h"
 #include "screens/lobby/lobby.h"

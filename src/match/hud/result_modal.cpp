@@ -5,7 +5,6 @@
 #include "records/records.h"
 #include "match/state/match_events.h"
 #include "match/hud/result_dialog.h"
-#include "modals/modals.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "match/match.h"

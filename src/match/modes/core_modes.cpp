@@ -1,4 +1,3 @@
-#include "match/figures/room_figures.h"
 
 bool isCoreMode(const std::string& mode) {
   for (const char* m : {"FFA", "TEAM", "SURV", "TBOMB", "HEDGE", "CAPT", "AIB", "SF"})

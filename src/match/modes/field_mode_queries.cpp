@@ -1,6 +1,5 @@
 // What the match figures read of the clover, kart and lava-nest records.
 #include "match/modes/mode_records.h"
-#include "match/scene/player_queries.h"
 
 std::map<int32_t, int32_t> cloverScores() { return bossClov.active ? bossClov.sc : std::map<int32_t, int32_t>{}; }
 

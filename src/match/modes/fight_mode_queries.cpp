@@ -1,6 +1,5 @@
 // What the match figures read of the NPC-captain, survival and zombie records.
 #include "match/modes/mode_records.h"
-#include "match/scene/player_queries.h"
 
 bool ncapNpcIds(std::string& first, std::string& second) {
   if (!bossNcap.active) return false;

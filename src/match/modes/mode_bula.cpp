@@ -1,7 +1,6 @@
 // The bula mode's record: the board of stones and treasure boxes from the
 // match start's object map, and each bula block (clock, hurry, monsters,
 // scores, stone colours and box owners).
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/field_mode_read.h"
 #include "match/state/state_read.h"

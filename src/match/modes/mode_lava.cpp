@@ -1,6 +1,5 @@
 // The lava-nest block applied to its record: clock, team and player points,
 // respawn countdowns, the flame cells and the rising point texts.
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/mode_events.h"
 #include "match/modes/field_mode_read.h"

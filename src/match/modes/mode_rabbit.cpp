@@ -1,6 +1,5 @@
 // The rabbit-catch block applied to its record: clock, goal, the rabbits,
 // team scores and the score pop-ups.
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/field_mode_read.h"
 #include "match/state/state_read.h"

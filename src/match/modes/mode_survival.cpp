@@ -1,6 +1,5 @@
 // The survival block (also dark hero's, and the survival half of the NPC
 // captain's) and the NPC captains beside it.
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"

@@ -6,7 +6,6 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

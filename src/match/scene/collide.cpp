@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "adventure/adventure.h"
 #include "match/scene/match_scene.h"
 #include "match/modes/mode_records.h"
 #include "shell/shell.h"

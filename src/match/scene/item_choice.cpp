@@ -12,7 +12,6 @@
 #include "match/scene/use_items.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
@@ -19,7 +18,6 @@
 #include "match/scene/use_items.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

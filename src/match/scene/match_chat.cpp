@@ -2,7 +2,6 @@
 // field and the chat input line.
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "match/field/chat_log.h"
 #include "match/state/match_flow.h"
 #include "match/scene/match_scene.h"
@@ -10,7 +9,6 @@
 #include "match/field/pixel_font.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

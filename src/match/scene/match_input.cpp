@@ -9,7 +9,6 @@
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

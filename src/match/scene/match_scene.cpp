@@ -2,7 +2,6 @@
 // leaves the scene ends the frame at once.
 #include "match/scene/match_scene.h"
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/state/stage_fight.h"

@@ -9,7 +9,6 @@
 #include "match/scene/match_scene.h"
 #include "match/figures/player_cards.h"
 #include "match/state/world.h"
-#include "profile/profile.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/scene/match_scene.h"

@@ -2,7 +2,6 @@
 // count, the frame loop the notice and the offer panel.
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "platform/platform.h"
 
 json bonusOffer;

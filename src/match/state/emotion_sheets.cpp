@@ -9,7 +9,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "plaza/plaza.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <set>
 
-#include "adventure/adventure.h"
 #include "community/community.h"
 #include "records/records.h"
 #include "match/state/match_events.h"
@@ -22,7 +21,6 @@
 #include "match/state/state_read.h"
 #include "match/state/tower_boss.h"
 #include "platform/platform.h"
-#include "screens/room/room.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"

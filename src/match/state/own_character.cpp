@@ -1,6 +1,4 @@
-#include "match/match.h"
 #include "records/records.h"
-#include "plaza/plaza.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -3,10 +3,8 @@
 // asset to one queue entry.
 #include "match/state/preload_list.h"
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/figures/room_figures.h"
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/scene/scene_helpers.h"
 #include "match/state/state_read.h"

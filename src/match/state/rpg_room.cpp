@@ -1,5 +1,4 @@
 #include "records/records.h"
-#include "match/match.h"
 
 bool isRpgRoom() {
   if (!room.is_object()) return false;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "match/state/state_internal.h"

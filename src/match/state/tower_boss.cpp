@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "match/match.h"
 #include "match/state/state_read.h"
 
 TowerBoss towerBoss;

@@ -3,7 +3,6 @@
 // forgotten-password page and the new-account dialog, and the completion
 // of the saved-session resume that start-up began.
 #include "records/records.h"
-#include "profile/account_dialogs.h"
 #include "net/net.h"
 #include "net/settings.h"
 #include "platform/platform.h"

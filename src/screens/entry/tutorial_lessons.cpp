@@ -7,7 +7,6 @@
 #include "gfx/gfx.h"
 #include "match/state/match_flow.h"
 #include "match/scene/use_items.h"
-#include "match/state/world.h"
 #include "match/field/world_pass.h"
 #include "json_num.h"
 #include "net/net.h"

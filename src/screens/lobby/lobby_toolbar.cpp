@@ -5,11 +5,9 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/lobby_internal.h"
-#include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "events/events.h"

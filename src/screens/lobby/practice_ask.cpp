@@ -1,7 +1,6 @@
 // Modal 5: what a practice match is, before the lobby starts one; its box
 // stops the lobby from asking again, for good.
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"

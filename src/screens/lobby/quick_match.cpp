@@ -5,7 +5,6 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -8,7 +8,6 @@
 
 #include "records/records.h"
 #include "screens/maps/map_dialogs.h"
-#include "screens/lobby/lobby.h"
 #include "screens/maps/map_choices_internal.h"
 #include "records/map_json.h"
 #include "screens/maps/room_map.h"

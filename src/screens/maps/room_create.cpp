@@ -7,11 +7,9 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "screens/room/room_layouts.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -6,7 +6,6 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "screens/maps/room_create_inline.h"
 #include "screens/maps/tower_chapters.h"
 #include "net/net.h"

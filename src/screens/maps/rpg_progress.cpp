@@ -4,7 +4,6 @@
 
 #include "adventure/adventure.h"
 #include "records/records.h"
-#include "screens/lobby/lobby.h"
 #include "shell/ui/ui.h"
 #include "screens/maps/maps.h"
 

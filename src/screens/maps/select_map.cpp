@@ -11,7 +11,6 @@
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"

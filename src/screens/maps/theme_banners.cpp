@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "gfx/gfx.h"
-#include "screens/lobby/lobby.h"
 #include "text_util.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "screens/maps/tower_chapters.h"
 #include "net/net.h"
 #include "shell/input/input.h"

@@ -4,7 +4,6 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "modals/modals.h"
 #include "screens/room/room_settings.h"
 #include "net/net.h"
 #include "platform/platform.h"

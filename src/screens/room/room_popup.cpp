@@ -3,7 +3,6 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/layered_figures.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
 #include "records/room_record.h"

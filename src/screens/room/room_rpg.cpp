@@ -16,7 +16,6 @@
 #include "screens/room/room_layouts.h"
 #include "screens/maps/room_map.h"
 #include "screens/room/room_panels.h"
-#include "match/figures/room_figures.h"
 #include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

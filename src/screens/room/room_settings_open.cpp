@@ -1,5 +1,4 @@
 // The host's room settings dialog opens preset from the room record.
-#include "modals/modals.h"
 #include "screens/room/room_settings.h"
 #include "screens/room/room.h"
 #include "records/room_record.h"

@@ -8,7 +8,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/figures.h"
-#include "match/figures/room_figures.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"

@@ -6,7 +6,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/maps/map_dialogs.h"
-#include "modals/modals.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "records/map_json.h"
