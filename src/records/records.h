@@ -336,3 +336,6 @@ void consumablesRequest();
 // Keeps one shown pet in a look list: a pet skin replaces the pet and, when
 // asked for, the real pet is kept as "PETREAL:".
 void applyPetSkin(std::vector<std::string>& list);
+
+// The terrains' display names, row for row with VILLAGES.
+extern const char* const terrainNames[35];

@@ -1,3 +1,5 @@
+// The terrains' display names.
+#include "records/records.h"
 
 const char* const terrainNames[35] = {
     "Làng",      "Sa mạc",      "Băng",         "Rừng",      "Nhà máy",     "Xứ Kẹo",     "Hải tặc",

@@ -38,5 +38,3 @@ void snapRoomVmap();
 // What the create dialog shows for createOfam / createOmap.
 std::string omapChoiceLabel();
 
-// The terrains' display names, row for row with VILLAGES.
-extern const char* const terrainNames[35];
