@@ -135,3 +135,12 @@ int questUrgency(const json& st);
 
 // Opens the adventure hero pick and asks for the hero data.
 void rqHeroOpen();
+
+// ---- another player's equipment and the adventure bag ---------------------
+
+// Requests a room player's adventure equipment into rqView.
+void ruvOpen(const std::string& pid, const std::string& name);
+// The reply to ruvOpen's request for pid.
+void ruvReply(const std::string& pid, const json& reply);
+// The adventure bag entry whose "u" is u, or nullptr.
+const json* bagEntryOf(int64_t u);

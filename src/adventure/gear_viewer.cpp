@@ -12,10 +12,34 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "net/net.h"
 
 RqView rqView;
 
 namespace {
+
+// The uid of a player id "p" + decimal digits; 0 when it is not one.
+uint64_t uidOf(const std::string& pid) {
+  if (pid.size() < 2 || pid[0] != 'p' || pid.size() > 21) return 0;
+  uint64_t uid = 0;
+  for (size_t i = 1; i < pid.size(); ++i) {
+    char c = pid[i];
+    if (c < '0' || c > '9') return 0;
+    uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (uid > (UINT64_MAX - digit) / 10) return 0;  // past 64 bits: not a player of ours
+    uid = uid * 10 + digit;
+  }
+  return uid;
+}
+
+std::string viewErrorText(const std::string& code) {
+  if (code == "BAD_OP" || code == "UNKNOWN_OP" || code == "BAD_REQUEST")
+    return "Máy chủ chưa hỗ trợ xem trang bị người khác.";
+  if (code == "NO_USER") return "Không tìm thấy người chơi này trong phòng.";
+  if (code == "NOT_IN_ROOM" || code == "NOT_RPG_ROOM") return "Chỉ xem được người cùng phòng chờ Phiêu lưu.";
+  return rpgErrText(code);
+}
+
 
 constexpr Color kGearLabel{115, 239, 255, 255};
 const char* const kGearSheet = "V/RPGMyInfo/RPG_MP_Img";
@@ -195,4 +219,52 @@ bool isInputBlocked() {
 
 bool rqWindowsOpen() {
   return rqState.open || rqHero.boardOpen || rqHero.introOn || rqHero.pickOpen || rqState.boxOpen || rqView.open;
+}
+
+const json* bagEntryOf(int64_t u) {
+  const json& bag = jsonAt(rqState.rpg, "bag");
+  if (!bag.is_array() && !bag.is_object()) return nullptr;
+  for (const json& e : bag) {
+    const json& v = jsonAt(e, "u");
+    if (v.is_number_integer() && v.get<int64_t>() == u) return &e;
+    if (v.is_number_float() && v.get<double>() == static_cast<double>(u)) return &e;
+  }
+  return nullptr;
+}
+
+void ruvOpen(const std::string& pid, const std::string& name) {
+  if (!loggedIn) {
+    showNotice("Hãy đăng nhập để xem trang bị Phiêu lưu.");
+    return;
+  }
+  if (gfx.frames("V/RPGMyInfo/RPG_UP_Stage") == 0) {
+    rpgPackCheck(true);
+    return;
+  }
+  uint64_t uid = uidOf(pid);
+  if (uid == 0) {
+    showNotice("Không xem được trang bị người này.");
+    return;
+  }
+  rqView.open = rqView.loading = true;
+  rqView.id = pid;
+  rqView.name = name;
+  rqView.err.clear();
+  rqView.data = nullptr;
+  rqView.openedAt = nowTicks();
+  in.click = false;
+  rqCatLoad();
+  apiRequest("POST", "/api/rpgeq", {{"op", "view"}, {"uid", uid}}, [pid](const json& reply) { ruvReply(pid, reply); });
+}
+
+void ruvReply(const std::string& pid, const json& reply) {
+  // A later request for another player wins over this one.
+  if (!rqView.open || rqView.id != pid) return;
+  rqView.loading = false;
+  if (jsonAt(reply, "ok") == true) {
+    const json& view = jsonAt(reply, "view");
+    rqView.data = view.is_object() ? view : json::object();
+    return;
+  }
+  rqView.err = viewErrorText(jsonStr(reply, "error", ""));
 }

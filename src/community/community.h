@@ -464,3 +464,19 @@ void bxhFetch();
 // flag. True when the board has no tables and must fall back to the game
 // server's ladder top list.
 bool bxhTake();
+
+// ---- a player's card -------------------------------------------------------
+
+// What the controls of the player's own card do; the personal-info screen
+// hands its own, another player's card has none.
+struct OwnCardActions {
+  void (*editName)();                                              // the name row: the rename dialog
+  void (*editBirthday)(const std::string& stored);                 // the birthday row: the birthday dialog
+  void (*saveInfo)(const json& fields, const std::string& notice); // a gender chip: saves the field
+};
+// A player's card: slot preview, name plate, grade or emblem, level and the
+// table of name, birthday, gender, level (and, on the own card, guild).
+void myInfoDetail(const std::string& name, const std::string& cid, std::vector<std::string> layers,
+                  const json& profile, const json& guildMark, int level, double winRate, const std::string& birthday,
+                  const std::string& gender, const std::string& guildName, const OwnCardActions* own,
+                  const std::string& previewKey);

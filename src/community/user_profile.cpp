@@ -93,7 +93,7 @@ void drawLeftColumn(const ProfileFacts& f) {
   const double winRate = f.played != 0 ? static_cast<double>(f.wins) * 100.0 / static_cast<double>(f.played) : 0.0;
   myInfoDetail(f.name, jsonStr(user, "cid", "C00"), userLook(user), slot, f.has ? jsonAt(user, "gmark") : json(nullptr),
                static_cast<int>(std::clamp<int64_t>(f.level, INT32_MIN, INT32_MAX)), winRate,
-               jsonStr(user, "birthday", ""), jsonStr(user, "gender", ""), jsonStr(user, "guild", ""), false, "");
+               jsonStr(user, "birthday", ""), jsonStr(user, "gender", ""), jsonStr(user, "guild", ""), nullptr, "");
   if (grade >= 1 && grade <= 10) drawGradeBadge(static_cast<int>(grade), jsonStr(slot, "slad", ""), false, 250, 141);
   drawCounter(user, f.has);
 }

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
+#include "shop/shop.h"
 
 BigBox bigBox;
 

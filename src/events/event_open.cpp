@@ -21,6 +21,8 @@ int32_t eventTab = 0;
 uint32_t bingShuffleSeed = 0;
 bool bingShuffleSeeded = false;
 
+bool eventMenuOpen = false;
+
 namespace {
 
 // The hammer box's picture when no hammer kind is chosen: a file of the

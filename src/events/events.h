@@ -419,3 +419,6 @@ void ptOpen();
 void crTick();
 // The sprite set of the running care event (the cat's for "type" "cat").
 const CareSkin& crSkin();
+
+extern bool eventMenuOpen;     // the event menu above the event button is open
+extern const char* const EVENT_BUTTONS[4];

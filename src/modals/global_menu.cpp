@@ -13,6 +13,7 @@
 #include "screens/entry/entry.h"
 #include "community/community.h"
 #include "app/app.h"
+#include "shop/shop.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // Resumable downloads: one URL into one file on a detached worker, with a
 // range request to resume, progress in the shared job, and one worker at a
 // time per target file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -165,4 +168,52 @@ std::shared_ptr<DlJob> Net::download(const std::string& url, const std::string& 
 void releaseDownload(std::shared_ptr<DlJob>& job) {
   if (job) job->cancel = true;
   job.reset();
+}
+
+namespace {
+
+// The ".part.sha" names the digest the ".part" belongs to.
+bool partShaNames(const UpdFile& e) {
+  std::string sha;
+  FILE* f = std::fopen((partPathOf(e) + ".sha").c_str(), "rb");
+  if (f) {
+    char buf[128];
+    sha.assign(buf, std::fread(buf, 1, sizeof buf, f));
+    std::fclose(f);
+  }
+  return sha == e.sha256;
+}
+
+}  // namespace
+
+std::string partPathOf(const UpdFile& e) { return packDir + e.name + ".part"; }
+
+// A ".part" already whole (the client stopped before moving it in) needs no
+// transfer once its digest matches: asking for the bytes past its end would
+// only get a 416 and throw it away.
+bool partWhole(const UpdFile& e) {
+  return e.size > 0 && fileSizeOf(partPathOf(e)) == e.size && partShaNames(e);
+}
+
+int64_t partResumeOffset(const UpdFile& e) {
+  const std::string part = partPathOf(e), sha = part + ".sha";
+  int64_t n = fileSizeOf(part);
+  if (n > 0 && n < e.size && partShaNames(e)) return n;
+  unlink(part.c_str());
+  if (FILE* f = std::fopen(sha.c_str(), "wb")) {
+    std::fwrite(e.sha256.data(), 1, e.sha256.size(), f);
+    std::fclose(f);
+  }
+  return 0;
+}
+
+void clearPartFiles(const UpdFile& e) {
+  unlink(partPathOf(e).c_str());
+  unlink((partPathOf(e) + ".sha").c_str());
+}
+
+std::string updateHostUrl(const std::string& path) {
+  std::string host = narrow(net.host);
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return "https://" + host + (net.port == 443 ? "" : ":" + std::to_string(net.port)) + path;
 }

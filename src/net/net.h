@@ -176,3 +176,24 @@ extern std::deque<json> netRequestLog;
 // Net::request plus a PendingCall whose callback runs on the main thread.
 void apiRequest(const std::string& method, const std::string& path, const json& body,
                 std::function<void(const json&)> callback);
+
+// ---- resumable downloads of manifest files into the pack folder --------------
+
+// One file of the data manifest.
+struct UpdFile {
+  std::string name;    // bare file name inside packDir
+  std::string sha256;  // 64 hex digits as published
+  int64_t size = 0;
+};
+// The update host's URL of `path` (the configured web host over HTTPS).
+std::string updateHostUrl(const std::string& path);
+// The ".part" file in the pack folder a manifest entry downloads into.
+std::string partPathOf(const UpdFile& e);
+// The ".part" is already whole (the client stopped before moving it in) and
+// its ".part.sha" names the entry's digest: no transfer is needed once the
+// digest matches.
+bool partWhole(const UpdFile& e);
+// The offset to resume `e` from; leaves its ".part.sha" naming its digest.
+int64_t partResumeOffset(const UpdFile& e);
+// Deletes the ".part" and ".part.sha" of `e`.
+void clearPartFiles(const UpdFile& e);

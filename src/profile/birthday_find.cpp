@@ -100,3 +100,16 @@ void findPlayerDraw() {
     focusField = nullptr;
   }
 }
+
+constexpr int32_t kBirthdayModal = 41;
+
+// The dialog starts at a real date only: 31/02 would have no day to step from.
+void openBirthdayDialog(const std::string& stored) {
+  static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int d = 0, m = 0;
+  const bool ok = std::sscanf(stored.c_str(), "%d/%d", &d, &m) == 2 && d >= 1 && m >= 1 && m <= 12 && d <= kDays[m - 1];
+  birthDay = ok ? d : 1;
+  birthMonth = ok ? m : 1;
+  modal = kBirthdayModal;
+  in.click = false;
+}

@@ -16,6 +16,7 @@
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "screens/lobby/lobby.h"
+#include "shop/shop.h"
 
 namespace {
 

@@ -76,33 +76,10 @@ bool premCardUsable(const json& item) {
          jsonnum::numI64(jsonAt(item, "active"), 0) == 0;
 }
 
-void drawNewBadge(SDL_Rect r) {
-  const char* sheet = "V/MyInfo/MP_IcoNew";
-  if (gfx.sheet(sheet)) {
-    gfx.drawPivot(sheet, 0, static_cast<float>(r.x + r.w - 27), static_cast<float>(r.y - 3));
-    return;
-  }
-  gfx.text("MỚI", r.x + r.w - 2, r.y, 9, {255, 70, 60, 255}, true, 2, 0, true);
-}
-
 void markTagSeen(const std::string& tag) {
   if (!isNewTag(tag)) return;
   newTags[tag] = ownedCounts[tag];
   newTagsSave();
-}
-
-void openShopSearch(const std::string& text) {
-  modal = 0;
-  panel = 0;
-  openShop();
-  // The search looks in the ordinary catalogue, also from an adventure channel.
-  shopRpgMode = false;
-  SHOPS.tab = "special";
-  SHOPS.cat = "use";
-  SHOPS.page = 0;
-  SHOPS.searchField.text = text;
-  SHOPS.search = text;
-  shopLoad();
 }
 
 int32_t jsonIntMember(const json& j, const char* key) {

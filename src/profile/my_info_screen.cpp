@@ -14,7 +14,6 @@
 #include "shell/shell.h"
 #include "shop/shop.h"
 
-bool panelLayoutX = false, panelLayoutY = false;
 std::map<std::string, const json*> myItemsById;
 
 void rebuildItemsById() {
@@ -25,6 +24,10 @@ void rebuildItemsById() {
 }
 
 namespace {
+
+// The own card's controls: rename, birthday and the gender chips.
+const OwnCardActions kOwnCard{openNickDialog, openBirthdayDialog, infoSave};
+
 
 constexpr int32_t kFindPlayerModal = 21;
 constexpr int kItemsTab = 1, kGuildTab = 2;
@@ -159,7 +162,7 @@ void stageAndCard(int level, double winRate) {
   // 4-5.
   const StagePreview p = stagePreview();
   myInfoDetail(myName, p.cid, p.deco, p.slots, jsonAt(PROF, "gmark"), level, winRate, jsonStr(PROF, "birthday", ""),
-               jsonStr(PROF, "gender", ""), guildName, true, "__mypage");
+               jsonStr(PROF, "gender", ""), guildName, &kOwnCard, "__mypage");
   // 6.
   drawCoins();
   // 7.

@@ -24,6 +24,8 @@ extern TextField bioField;
 void infoSave(const json& fields, const std::string& notice);
 // Opens the rename dialog (modal 40); guests get a notice instead.
 void openNickDialog();
+// Opens the birthday dialog (modal 41) at a stored "DD/MM" birthday.
+void openBirthdayDialog(const std::string& stored);
 // The rename dialog's answers to its confirmation: send the new name, or
 // go back to the dialog.
 void renameConfirmed(const std::string& newName);
@@ -37,14 +39,6 @@ bool repeatButton(int x, int y, const std::string& sheet);
 
 // The personal-info screen, panel 1.
 void drawMyInfo();
-// The layout the full-screen panels draw in; the personal-info screen sets
-// both every frame.
-extern bool panelLayoutX, panelLayoutY;
-// A player's card: slot preview, name plate, grade or emblem, level and the
-// table of name, birthday, gender, level (and, on the own card, guild).
-void myInfoDetail(const std::string& name, const std::string& cid, std::vector<std::string> layers,
-                  const json& profile, const json& guildMark, int level, double winRate, const std::string& birthday,
-                  const std::string& gender, const std::string& guildName, bool ownCard, const std::string& previewKey);
 
 // The character column: the try-on preview and the character chooser.
 struct StagePreview {
@@ -159,8 +153,6 @@ std::string itemSubTab(const json& item);
 // Premium-use mode is on, and a premium card can be used now.
 bool premUseOn();
 bool premCardUsable(const json& item);
-// The "new" badge at the top-right corner of the rectangle.
-void drawNewBadge(SDL_Rect r);
 // The player has seen every owned item of this tag; writes the tag file
 // only when the tag was new.
 void markTagSeen(const std::string& tag);
@@ -168,8 +160,6 @@ void markTagSeen(const std::string& tag);
 bool isNewTag(const std::string& tag);
 // A bag cell's "new" badge; a press on the cell marks the tag seen.
 void drawItemNewMark(const json& item, SDL_Rect cell);
-// Leaves the screen for the shop's item tab with the search text.
-void openShopSearch(const std::string& text);
 // The member as a 32-bit integer, -1 unless `j` holds it as an integer.
 int32_t jsonIntMember(const json& j, const char* key);
 

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
+#include "shop/shop.h"
 
 namespace {
 

@@ -133,13 +133,6 @@ int titleStarFrame(const MissionList& missions, const std::string& title) {
   return 6;
 }
 
-void drawOutlinedText(const std::string& text, int x, int y, int size, bool bold, int align, int maxW, Color main,
-                      Color outline) {
-  static constexpr int kAround[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (const auto& d : kAround) gfx.text(text, x + d[0], y + d[1], size, outline, bold, align, maxW);
-  gfx.text(text, x, y, size, main, bold, align, maxW);
-}
-
 bool drawTitleButton(const std::string& sheet, int x, int y, bool selected, bool enabled) {
   return spriteButton(sheet, x, y, enabled, selected);
 }

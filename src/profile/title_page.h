@@ -32,9 +32,6 @@ bool titleInTab(const std::set<std::string>& missionTitles, const std::string& t
 // The tier star of a title's row: its first mission's tier, frame 6 when no
 // mission grants it.
 int titleStarFrame(const MissionList& missions, const std::string& title);
-// Text drawn in `outline` one pixel around, then in `main` on top.
-void drawOutlinedText(const std::string& text, int x, int y, int size, bool bold, int align, int maxW, Color main,
-                      Color outline);
 // The missions view at the page corner (x, y).
 void drawTitleMissions(int x, int y, const MissionList& missions, const std::set<std::string>& missionTitles);
 // The mission's percentage toward its target, 0-100; 100 once done.

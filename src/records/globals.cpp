@@ -1,6 +1,7 @@
 // The session, channel and room state that the dispatcher writes and the
 // screens read, with its defaults.
 #include "records/records.h"
+#include "shell/ui/ui.h"
 
 json PROF;
 bool profileSeen = false;
@@ -23,3 +24,8 @@ bool blockRepOn = false;
 bool startAfterJoin = false;
 
 bool leaveToLobby = false;
+
+json myLadder() {
+  const json& lad = jsonAt(PROF, "lad");
+  return lad.is_object() ? lad : json::object();
+}

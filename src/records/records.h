@@ -339,3 +339,6 @@ void applyPetSkin(std::vector<std::string>& list);
 
 // The terrains' display names, row for row with VILLAGES.
 extern const char* const terrainNames[35];
+
+// The profile's ladder record, or an empty object.
+json myLadder();

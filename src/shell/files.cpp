@@ -107,3 +107,9 @@ std::string readSavedToken() {
   while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.pop_back();
   return token;
 }
+
+int64_t fileSizeOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return -1;
+  return static_cast<int64_t>(st.st_size);
+}

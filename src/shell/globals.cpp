@@ -42,3 +42,5 @@ int mapLevelOf(const std::string& map) {
   auto it = mapLevels.find(map);
   return it == mapLevels.end() ? 1 : it->second;
 }
+
+bool panelLayoutX = false, panelLayoutY = false;

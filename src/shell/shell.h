@@ -186,3 +186,10 @@ void drawGlobalBar();
 // Typing began in the match's chat line: the match stops predicting the
 // local player's walk.
 void chatTypingStarts();
+
+// The layout the full-screen panels draw in; the personal-info screen sets
+// both every frame.
+extern bool panelLayoutX, panelLayoutY;
+
+// Size of a file, -1 when stat fails.
+int64_t fileSizeOf(const std::string& path);

@@ -317,3 +317,11 @@ void doEquip(const std::string& slot, const json& itemId, std::function<void()> 
              std::function<void()> onReply = {});
 // Asks the server to send the room the player's new look.
 void sendLook();
+
+// ---- entering the shop ---------------------------------------------------------
+
+// Enters the shop scene.
+void openShop();
+
+// Leaves the screen for the shop's item tab with the search text.
+void openShopSearch(const std::string& text);

@@ -13,6 +13,8 @@
 #include "shop/shop.h"
 #include "shop/shop_scene.h"
 #include "adventure/adventure.h"
+#include "match/match.h"
+#include "net/net.h"
 
 const ShopTab SHOP_TABS[5] = {{"special", "ĐẶC BIỆT", "V/Shop/S_TabSpecial"},
                               {"deco", "TRANG PHỤC", "V/Shop/S_TabItem"},
@@ -193,4 +195,47 @@ void sceneShop() {
   if (giftPending.is_object()) purchaseDialog();
   // 15.
   shopEscape();
+}
+
+void openShop() {
+  // 1.
+  shopRpgMode = loggedIn && ((scene == 3 && isRpgRoom()) || (scene == 2 && rpgChannel));
+  // 2.
+  rpgCatReady = false;
+  rpgUseDone = false;
+  rpgUseList = json::array();
+  // 3.
+  if (shopRpgMode) rqShopCatReload();
+  // 4.
+  if (SHOPS.tab == "rpg") {
+    SHOPS.tab = "special";
+    SHOPS.cat = "special";
+  }
+  // 5.
+  if (scene == 3) net.send({{"t", "room_shop"}, {"on", true}});
+  // 6.
+  scene = 5;
+  focusField = nullptr;
+  SHOPS.sel = nullptr;
+  SHOPS.preview = nullptr;
+  SHOPS.tried = json::array();
+  SHOPS.search.clear();
+  // 7-8.
+  shopLoad();
+  gfx.bgm("Menu");
+  if (loggedIn) apiRequest("GET", "/api/profile", nullptr, {});
+}
+
+void openShopSearch(const std::string& text) {
+  modal = 0;
+  panel = 0;
+  openShop();
+  // The search looks in the ordinary catalogue, also from an adventure channel.
+  shopRpgMode = false;
+  SHOPS.tab = "special";
+  SHOPS.cat = "use";
+  SHOPS.page = 0;
+  SHOPS.searchField.text = text;
+  SHOPS.search = text;
+  shopLoad();
 }

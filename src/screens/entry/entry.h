@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/ui/ui.h"
+#include "net/net.h"
 
 struct Sheet;
 struct HttpJob;
@@ -36,12 +37,6 @@ void updaterReset();
 // the main pack still does not load.
 void finishUpdater();
 
-// One file of the data manifest.
-struct UpdFile {
-  std::string name;    // bare file name inside packDir
-  std::string sha256;  // 64 hex digits as published
-  int64_t size = 0;
-};
 
 struct HttpJob;
 struct DlJob;
@@ -70,8 +65,6 @@ extern uint32_t updRetryAt;  // ticks a waiting retry starts, 0 = none
 
 // The application version the data manifest is compared with.
 extern const char* const kAppVersion;
-// The update host's URL of `path` (the configured web host over HTTPS).
-std::string updateHostUrl(const std::string& path);
 
 // The data version of the last complete update ("update_ok.txt"), or "".
 std::string readUpdateMarker();
@@ -87,12 +80,6 @@ void takeManifest(const json& manifest);
 // The body of the file-check thread: hashes every entry of updList.
 void fileCheckWorker();
 
-// Size of a file, -1 when stat fails.
-int64_t fileSizeOf(const std::string& path);
-// The offset to resume `e` from; leaves its ".part.sha" naming its digest.
-int64_t partResumeOffset(const UpdFile& e);
-// Deletes the ".part" and ".part.sha" of `e`.
-void clearPartFiles(const UpdFile& e);
 // Arms a retry of the current file in 2 s; false when its 8 are used up.
 bool scheduleRetry(uint32_t now, const UpdFile& e, bool wipe);
 // One frame of downloading the file at updIndex.

@@ -10,6 +10,7 @@
 #include "screens/entry/entry.h"
 #include "shell/shell.h"
 #include "text_util.h"
+#include "net/net.h"
 
 namespace {
 

@@ -13,32 +13,11 @@
 
 namespace {
 
-std::string partOf(const UpdFile& e) { return packDir + e.name + ".part"; }
-
 bool sameDigest(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
-}
-
-// The ".part.sha" names the digest the ".part" belongs to.
-bool partShaNames(const UpdFile& e) {
-  std::string sha;
-  FILE* f = std::fopen((partOf(e) + ".sha").c_str(), "rb");
-  if (f) {
-    char buf[128];
-    sha.assign(buf, std::fread(buf, 1, sizeof buf, f));
-    std::fclose(f);
-  }
-  return sha == e.sha256;
-}
-
-// A ".part" already whole (the client stopped before moving it in) needs no
-// transfer once its digest matches: asking for the bytes past its end would
-// only get a 416 and throw it away.
-bool partWhole(const UpdFile& e) {
-  return e.size > 0 && fileSizeOf(partOf(e)) == e.size && partShaNames(e);
 }
 
 // The digest check of the ".part": -1 while the worker hashes it (started on
@@ -47,7 +26,7 @@ int partDigestCheck(const UpdFile& e) {
   if (!updPartCheck) {
     auto check = std::make_shared<PartCheck>();
     updPartCheck = check;
-    std::thread([check, path = partOf(e), want = e.sha256] {
+    std::thread([check, path = partPathOf(e), want = e.sha256] {
       check->match = sameDigest(sha256FileHex(path), want);
       check->done = true;
     }).detach();
@@ -92,29 +71,6 @@ void jobFailed(uint32_t now, const UpdFile& e, const std::string& err) {
 
 }  // namespace
 
-int64_t fileSizeOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return -1;
-  return static_cast<int64_t>(st.st_size);
-}
-
-int64_t partResumeOffset(const UpdFile& e) {
-  const std::string part = partOf(e), sha = part + ".sha";
-  int64_t n = fileSizeOf(part);
-  if (n > 0 && n < e.size && partShaNames(e)) return n;
-  unlink(part.c_str());
-  if (FILE* f = std::fopen(sha.c_str(), "wb")) {
-    std::fwrite(e.sha256.data(), 1, e.sha256.size(), f);
-    std::fclose(f);
-  }
-  return 0;
-}
-
-void clearPartFiles(const UpdFile& e) {
-  unlink(partOf(e).c_str());
-  unlink((partOf(e) + ".sha").c_str());
-}
-
 bool scheduleRetry(uint32_t now, const UpdFile& e, bool wipe) {
   if (updRetries > 7) return false;
   updRetries += 1;
@@ -136,7 +92,7 @@ void updDownloadStep(uint32_t now) {
       if (check > 0) return fileVerified();
     }
     int64_t offset = partResumeOffset(e);
-    updDlJob = net.download(updBase + e.sha256, partOf(e), offset);
+    updDlJob = net.download(updBase + e.sha256, partPathOf(e), offset);
   }
   if (!updDlJob->done) return;  // 3
   if (updDlJob->ok) {           // 4

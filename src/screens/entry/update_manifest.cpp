@@ -66,12 +66,6 @@ void failManifest() {
 
 }  // namespace
 
-std::string updateHostUrl(const std::string& path) {
-  std::string host = narrow(net.host);
-  if (host.find(':') != std::string::npos) host = "[" + host + "]";
-  return "https://" + host + (net.port == 443 ? "" : ":" + std::to_string(net.port)) + path;
-}
-
 std::string readUpdateMarker() {
   FILE* f = std::fopen((packDir + "update_ok.txt").c_str(), "rb");
   if (!f) return "";

@@ -19,7 +19,6 @@
 #include "adventure/adventure.h"
 
 std::string giftAskedFor;
-bool eventMenuOpen = false;
 const char* const EVENT_BUTTONS[4] = {"V/GlobalUI/BtBasket", "V/GlobalUI/BtMarbleCoin", "V/GlobalUI/BtBigLuckBox",
                                       "V/GlobalUI/BtGachapon"};
 const char* const EVENT_BUTTON_ANIMS[4] = {"V/GlobalUI/BtBasket_Ani01", "V/GlobalUI/BtMarbleCoin_Ani",

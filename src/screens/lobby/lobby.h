@@ -163,20 +163,14 @@ std::vector<KnownPlayer> chatKnownPlayers();
 
 // The user name the present list was last asked for.
 extern std::string giftAskedFor;
-extern bool eventMenuOpen;     // the event menu above the event button is open
-extern const char* const EVENT_BUTTONS[4];
 extern const char* const EVENT_BUTTON_ANIMS[4];
 
 // The Back action of the bar and the game menu.
 void goBack();
-// Enters the shop scene.
-void openShop();
 // Opens the quest panel (logged in only).
 void openQuests();
 // Toggles the friend-list window (in a channel only).
 void openMessenger();
-// The profile's ladder record, or an empty object.
-json myLadder();
 // Logs out to the login screen: leaves the room, forgets the session,
 // closes the link.
 void logout();

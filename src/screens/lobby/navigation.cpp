@@ -38,35 +38,6 @@ void goBack() {
   }
 }
 
-void openShop() {
-  // 1.
-  shopRpgMode = loggedIn && ((scene == 3 && isRpgRoom()) || (scene == 2 && rpgChannel));
-  // 2.
-  rpgCatReady = false;
-  rpgUseDone = false;
-  rpgUseList = json::array();
-  // 3.
-  if (shopRpgMode) rqShopCatReload();
-  // 4.
-  if (SHOPS.tab == "rpg") {
-    SHOPS.tab = "special";
-    SHOPS.cat = "special";
-  }
-  // 5.
-  if (scene == 3) net.send({{"t", "room_shop"}, {"on", true}});
-  // 6.
-  scene = 5;
-  focusField = nullptr;
-  SHOPS.sel = nullptr;
-  SHOPS.preview = nullptr;
-  SHOPS.tried = json::array();
-  SHOPS.search.clear();
-  // 7-8.
-  shopLoad();
-  gfx.bgm("Menu");
-  if (loggedIn) apiRequest("GET", "/api/profile", nullptr, {});
-}
-
 void openQuests() {
   if (!loggedIn) {
     showNotice("Hãy đăng nhập để làm nhiệm vụ.");
@@ -88,7 +59,3 @@ void openMessenger() {
   if (friendDlg.open) friendsRequest();
 }
 
-json myLadder() {
-  const json& lad = jsonAt(PROF, "lad");
-  return lad.is_object() ? lad : json::object();
-}

@@ -25,22 +25,6 @@ extern std::string roomMenuName;
 extern bool roomMenuKick, roomMenuInfo;
 extern int32_t roomMenuX, roomMenuY;
 
-// Requests a room player's adventure equipment into rqView.
-void ruvOpen(const std::string& pid, const std::string& name);
-// The reply to ruvOpen's request for pid.
-void ruvReply(const std::string& pid, const json& reply);
-// Frames a..a+3 of a sheet as a strip x..x+W: two 12-pixel ends and a
-// stretched middle, rows b..b+c of each frame into height H.
-void drawPopupStrip(const std::string& sheet, int a, int b, int c, int x, int y, int W, int H);
-// The background of a 124-pixel pop-up menu of n rows at (x, y): the pop-up
-// skin, or a plain rounded box without it.
-void drawPopupBack(int x, int y, int n);
-// The highlight of a pop-up menu's row under the mouse, 116 x 19 at (x, y).
-void drawPopupHover(int x, int y);
-// A tooltip list beside the mouse, the first line as its title.
-void drawTextListBox(const std::vector<std::string>& lines);
-// The adventure bag entry whose "u" is u, or nullptr.
-const json* bagEntryOf(int64_t u);
 
 // ---- AI battle chooser ----------------------------------------------------------
 

@@ -16,6 +16,13 @@ bool exitAskOpen = false;
 
 namespace {
 
+// A coordinate on the pixel grid of the UI scale, so strips never seam.
+float snap(float v) {
+  float s = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
+  return std::round(v * s) / s;
+}
+
+
 
 // Copies a piece of frame f (source relative to its top-left, in 1x
 // pixels) to a canvas rectangle.
@@ -160,4 +167,72 @@ void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h) {
   SDL_SetTextureAlphaMod(sheet->tex, 245);
   SDL_RenderCopyF(gfx.renderer, sheet->tex, &src, &dst);
   SDL_SetTextureAlphaMod(sheet->tex, 255);
+}
+
+void drawPopupStrip(const std::string& sheet, int a, int b, int c, int x, int y, int W, int H) {
+  if (gfx.frames(sheet) < a + 4) return;
+  Sheet* s = gfx.sheet(sheet);
+  if (!s || !s->tex) return;
+  const float xs[4] = {snap(x), snap(x + 12), snap(x + 24), snap(x + W - 12)};
+  const float ws[4] = {12, 12, static_cast<float>(W - 36), 12};
+  SDL_SetTextureAlphaMod(s->tex, 255);
+  for (int k = 0; k < 4; ++k) {
+    const Frame& f = s->frames[static_cast<size_t>(a + k)];
+    SDL_Rect src{f.l * s->scale, (f.t + b) * s->scale, (f.r - f.l) * s->scale, c * s->scale};
+    SDL_FRect dst{xs[k], snap(y), ws[k], static_cast<float>(H)};
+    SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
+  }
+}
+
+void drawPopupBack(int x, int y, int n) {
+  const char* bg = "V/Etc/Popup_Bg";
+  if (gfx.frames(bg) >= 16) {
+    drawPopupStrip(bg, 0, 0, 6, x, y, 124, 6);
+    drawPopupStrip(bg, 4, 0, 1, x, y + 6, 124, 21 * n - 5);
+    drawPopupStrip(bg, 12, 14, 9, x, y + 21 * n + 1, 124, 9);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(snap(x)), static_cast<int>(snap(y)), 124, 21 * n + 10};
+  gfx.round(r, 5, {0, 190, 255, 255});
+  gfx.rect(r, {0, 70, 150, 255});
+}
+
+void drawPopupHover(int x, int y) {
+  if (gfx.frames("V/Etc/Popup_Over") >= 4)
+    drawPopupStrip("V/Etc/Popup_Over", 0, 0, 19, x, y, 116, 19);
+  else
+    gfx.round({x, y, 116, 19}, 4, {0, 130, 210, 255});
+}
+
+void drawTextListBox(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  int widest = 0;
+  for (const std::string& l : lines) widest = std::max(widest, gfx.textW(l, 11, false));
+  int n = static_cast<int>(lines.size());
+  int x = std::min(in.x + 14, 780 - widest);
+  int y = std::min(in.y + 14, 588 - 15 * n);
+  SDL_Rect box{x, y, widest + 16, 15 * n + 8};
+  gfx.round(box, 5, {8, 24, 56, 235});
+  gfx.rect(box, {120, 190, 255, 255});
+  for (int i = 0; i < n; ++i) {
+    bool title = i == 0;
+    gfx.text(lines[static_cast<size_t>(i)], x + 8, y + 4 + 15 * i, 11,
+             title ? Color{255, 230, 120, 255} : Color{220, 236, 255, 255}, title, 0, 0, true);
+  }
+}
+
+void drawNewBadge(SDL_Rect r) {
+  const char* sheet = "V/MyInfo/MP_IcoNew";
+  if (gfx.sheet(sheet)) {
+    gfx.drawPivot(sheet, 0, static_cast<float>(r.x + r.w - 27), static_cast<float>(r.y - 3));
+    return;
+  }
+  gfx.text("MỚI", r.x + r.w - 2, r.y, 9, {255, 70, 60, 255}, true, 2, 0, true);
+}
+
+void drawOutlinedText(const std::string& text, int x, int y, int size, bool bold, int align, int maxW, Color main,
+                      Color outline) {
+  static constexpr int kAround[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (const auto& d : kAround) gfx.text(text, x + d[0], y + d[1], size, outline, bold, align, maxW);
+  gfx.text(text, x, y, size, main, bold, align, maxW);
 }

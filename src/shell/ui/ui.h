@@ -194,3 +194,23 @@ void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, u
 
 // Letters, digits, "-", "." and "_" kept; every other byte as "%XX".
 std::string urlEscape(const std::string& text);
+
+// ---- pop-up menus and tooltip lists ------------------------------------------
+
+// Frames a..a+3 of a sheet as a strip x..x+W: two 12-pixel ends and a
+// stretched middle, rows b..b+c of each frame into height H.
+void drawPopupStrip(const std::string& sheet, int a, int b, int c, int x, int y, int W, int H);
+// The background of a 124-pixel pop-up menu of n rows at (x, y): the pop-up
+// skin, or a plain rounded box without it.
+void drawPopupBack(int x, int y, int n);
+// The highlight of a pop-up menu's row under the mouse, 116 x 19 at (x, y).
+void drawPopupHover(int x, int y);
+// A tooltip list beside the mouse, the first line as its title.
+void drawTextListBox(const std::vector<std::string>& lines);
+
+// The "new" badge at the top-right corner of the rectangle.
+void drawNewBadge(SDL_Rect r);
+
+// Text drawn in `outline` one pixel around, then in `main` on top.
+void drawOutlinedText(const std::string& text, int x, int y, int size, bool bold, int align, int maxW, Color main,
+                      Color outline);

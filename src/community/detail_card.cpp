@@ -6,14 +6,13 @@
 
 #include "records/records.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
+#include "community/community.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 
 namespace {
 
-constexpr int32_t kBirthdayModal = 41;
 constexpr int kMaxShownLevel = 585;
 constexpr Color kOwnValue{10, 45, 87, 255}, kOtherValue{198, 247, 255, 255};
 constexpr Color kEmptyBirthday{130, 150, 180, 255};
@@ -37,17 +36,6 @@ std::string shownBirthday(const std::string& stored) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d/%02d", d, m);
   return buf;
-}
-
-// The dialog starts at a real date only: 31/02 would have no day to step from.
-void openBirthdayDialog(const std::string& stored) {
-  static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int d = 0, m = 0;
-  const bool ok = parseDayMonth(stored, d, m) && d >= 1 && m >= 1 && m <= 12 && d <= kDays[m - 1];
-  birthDay = ok ? d : 1;
-  birthMonth = ok ? m : 1;
-  modal = kBirthdayModal;
-  in.click = false;
 }
 
 // The ladder grade the own card shows: hidden counts as none.
@@ -92,7 +80,8 @@ void drawGradeOrEmblem(const json& copy, const json& guildMark) {
   if (guildMark.is_object()) drawGuildSymbol(guildMark, 258, 149, 1);
 }
 
-void genderButton(int k, const char* label, const char* value, Color chip, const std::string& gender) {
+void genderButton(const OwnCardActions& own, int k, const char* label, const char* value, Color chip,
+                  const std::string& gender) {
   const bool current = gender == value;
   if (current) gfx.round({k + 2, 409, 9, 9}, 2, {255, 214, 60, 255});
   gfx.round({k + 16, 406, 24, 15}, 3, chip);
@@ -102,14 +91,14 @@ void genderButton(int k, const char* label, const char* value, Color chip, const
   clickTaken = true;
   const std::string next = current ? std::string() : std::string(value);
   if (PROF.is_object()) PROF["gender"] = next;
-  infoSave({{"gender", next}}, next.empty() ? "Đã bỏ giới tính" : "Đã lưu giới tính");
+  own.saveInfo({{"gender", next}}, next.empty() ? "Đã bỏ giới tính" : "Đã lưu giới tính");
 }
 
-void drawOwnRows(const std::string& gender, int level, double winRate, const json& guildMark,
-                 const std::string& guildName) {
+void drawOwnRows(const OwnCardActions& own, const std::string& gender, int level, double winRate,
+                 const json& guildMark, const std::string& guildName) {
   // 13.
-  genderButton(298, "Nam", "m", {40, 130, 240, 255}, gender);
-  genderButton(343, "Nữ", "f", {255, 150, 40, 255}, gender);
+  genderButton(own, 298, "Nam", "m", {40, 130, 240, 255}, gender);
+  genderButton(own, 343, "Nữ", "f", {255, 150, 40, 255}, gender);
   // 14.
   gfx.text(std::to_string(level), 305, 431, 11, kWhite, true, 1, 26, true);
   // 15.
@@ -132,8 +121,9 @@ void drawOwnRows(const std::string& gender, int level, double winRate, const jso
 
 void myInfoDetail(const std::string& name, const std::string& cid, std::vector<std::string> layers,
                   const json& profile, const json& guildMark, int level, double winRate, const std::string& birthday,
-                  const std::string& gender, const std::string& guildName, bool ownCard,
+                  const std::string& gender, const std::string& guildName, const OwnCardActions* own,
                   const std::string& previewKey) {
+  const bool ownCard = own != nullptr;
   // Preparation 1: the plate is drawn apart from the slot preview.
   json copy = profile.is_object() ? profile : json::object();
   const std::string sname = jsonStr(copy, "sname", "");
@@ -177,7 +167,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
     if (over && in.click) {
       uiSound(1);
       clickTaken = true;
-      openNickDialog();
+      own->editName();
     }
   }
   // 10.
@@ -192,7 +182,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
   if (ownCard && loggedIn && in.click && mouseInRange(291, 393, b, b + 22)) {
     uiSound(1);
     clickTaken = true;
-    openBirthdayDialog(birthday);
+    own->editBirthday(birthday);
   }
   if (!ownCard) {
     // 12.
@@ -201,5 +191,5 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
     gfx.text(std::to_string(level), 297, 444, 11, value, true, 0, 90, true);
     return;
   }
-  drawOwnRows(gender, level, winRate, guildMark, guildName);
+  drawOwnRows(*own, gender, level, winRate, guildMark, guildName);
 }
