@@ -8,7 +8,6 @@
 #include "json_num.h"
 #include "match/figures/layered_figures.h"
 #include "platform/platform.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

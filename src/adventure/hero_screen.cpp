@@ -14,7 +14,6 @@
 #include "match/figures/layered_figures.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -10,7 +10,6 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "match/match.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -13,7 +13,6 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "platform/platform.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

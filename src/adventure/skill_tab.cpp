@@ -11,7 +11,6 @@
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -13,7 +13,6 @@
 #include "community/user_profile_parts.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -7,7 +7,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
-#include "screens/room/room_panels.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

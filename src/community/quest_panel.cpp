@@ -7,8 +7,6 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
-#include "profile/title_page.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

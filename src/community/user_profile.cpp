@@ -11,7 +11,6 @@
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

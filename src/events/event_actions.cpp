@@ -8,7 +8,6 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

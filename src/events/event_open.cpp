@@ -10,7 +10,6 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

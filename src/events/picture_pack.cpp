@@ -7,7 +7,6 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "screens/entry/entry.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 

@@ -12,7 +12,6 @@
 #include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "screens/lobby/lobby.h"
 #include "shop/shop.h"
 
 std::vector<json> bagList;

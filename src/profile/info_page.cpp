@@ -15,7 +15,6 @@
 #include "profile/info_page.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "screens/lobby/lobby.h"
 #include "shop/shop.h"
 
 namespace {

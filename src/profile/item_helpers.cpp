@@ -9,7 +9,6 @@
 #include "match/scene/player_queries.h"
 #include "match/scene/scene_helpers.h"
 #include "profile/profile.h"
-#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

@@ -4,7 +4,6 @@
 #include "gfx/gfx.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "screens/lobby/lobby.h"
 #include "shop/shop.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "match/figures/player_cards.h"
 #include "match/state/stage_fight.h"
 #include "match/state/tower_boss.h"
-#include "screens/maps/map_dialogs.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "match/state/state.h"
