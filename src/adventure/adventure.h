@@ -89,15 +89,6 @@ struct MegaLine;
 // A megaphone line as shown: "sender: text", or the text alone.
 std::string speakerLineText(const MegaLine& line);
 
-// The tooltip lines of an adventure item; detail is its bag entry, or null
-// for a catalogue item that is not owned.
-std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);
-// How many of an adventure field item the hero holds.
-int64_t rqItemCount(int64_t sn);
-// The catalogue category of an item ("field", "mat" …), "" when unknown.
-std::string rqItemCat(int64_t sn);
-// "%.2f" without trailing zeros or a trailing point.
-std::string fmtDec2(double v);
 // One adventure item cell: icon, level, grade, count, selection frame.
 void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bool selected, bool dim);
 // Digit sprites of the gear viewer, 9 pixels apart from x on its bar line.
@@ -115,8 +106,6 @@ void rqqPickDraw();
 
 // ---- entering the adventure channel -----------------------------------------
 
-// Prepares the adventure channel and asks for the player's heroes.
-void rpgChEnter();
 
 // An adventure overlay holds the input (the modal layer leaves it alone).
 bool isInputBlocked();

@@ -98,18 +98,3 @@ void rqOpen() {
   });
 }
 
-void rpgChEnter() {
-  if (!loggedIn) return;
-  // The player enters even without the adventure pack; the check only warns.
-  rpgPackCheck(false);
-  rpgChannel = true;
-  roomModeFilter = 0;
-  roomListPage = 0;
-  rqHero.next = 2;
-  // The hero query must go out even while another adventure request is in
-  // flight, so the one-request guard is lifted for it alone.
-  bool wasBusy = rqState.busy;
-  rqState.busy = false;
-  rqOp({{"op", "q"}}, rqChEnterReply);
-  if (wasBusy) rqState.busy = true;
-}

@@ -79,10 +79,6 @@ void modalDraw();
 // entry draws nothing.
 using PanelDraw = void (*)();
 extern PanelDraw panelDraws[5];
-// The Control-key notice (modal 47) as the layer opens it: its "do not show
-// again" box ticked and its text at the first line.
-extern bool ctrlNoticeCheck;
-extern int32_t ctrlNoticeScroll;
 
 // ---- overlays over every scene -------------------------------------------------
 

@@ -25,8 +25,6 @@
 #include "screens/lobby/lobby.h"
 #include "screens/maps/maps.h"
 
-bool ctrlNoticeCheck = false;
-int32_t ctrlNoticeScroll = 0;
 
 PanelDraw panelDraws[5] = {
     drawMyInfo,  // 1 personal info

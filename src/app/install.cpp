@@ -2,7 +2,12 @@
 // that the ground and the features make through appHooks.
 #include "app/app.h"
 #include "community/community.h"
+#include "adventure/adventure.h"
 #include "events/events.h"
+#include "match/match.h"
+#include "screens/entry/entry.h"
+#include "screens/entry/tutorial.h"
+#include "shop/shop.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
@@ -15,4 +20,12 @@ void installApp() {
   appHooks.showPlayer = userProfileOpen;
   appHooks.openEventGame = eventGameOpen;
   appHooks.drawGlobalBar = globalBarDraw;
+  appHooks.chatTypingStarts = [] { pred.active = false; };
+  appHooks.openAdventure = rqqEnter;
+  appHooks.windowOverMatch = [] { return TUT.state != 0 || friendDlg.open; };
+  appHooks.closeWindowsForMatch = [] {
+    shopPending = nullptr;
+    friendDlg.open = false;
+    friendDlg.menuName.clear();
+  };
 }

@@ -19,6 +19,7 @@
 #include "screens/entry/entry.h"
 #include "screens/room/room.h"
 #include "shop/shop.h"
+#include "screens/lobby/lobby.h"
 
 void sessionEnd() {
   leaveServerScene(scene);

@@ -480,3 +480,6 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
                   const json& profile, const json& guildMark, int level, double winRate, const std::string& birthday,
                   const std::string& gender, const std::string& guildName, const OwnCardActions* own,
                   const std::string& previewKey);
+
+// Invites a player into the current waiting room.
+void sendInvite(const std::string& name);

@@ -7,7 +7,6 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

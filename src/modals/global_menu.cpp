@@ -6,13 +6,13 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"
+#include "modals/settings_dialogs.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "screens/entry/entry.h"
 #include "community/community.h"
-#include "app/app.h"
 #include "shop/shop.h"
 
 namespace {
@@ -54,7 +54,7 @@ void runEntry(int i) {
     case 5: openMessenger(); break;
     case 6:
       modal = 32;
-      modalDraw();  // the options show in the frame they were chosen
+      optionsDraw();  // the options show in the frame they were chosen
       break;
     case 7: modal = 12; break;
     case 8: goBack(); break;

@@ -12,7 +12,9 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "app/app.h"
+
+bool ctrlNoticeCheck = false;
+int32_t ctrlNoticeScroll = 0;
 
 namespace {
 

@@ -22,4 +22,7 @@ void confirmDraw();
 void giftcodeDraw();
 extern TextField giftcodeField;
 extern bool giftcodeFocused;
-
+// The Control-key notice (modal 47) as the layer opens it: its "do not show
+// again" box ticked and its text at the first line.
+extern bool ctrlNoticeCheck;
+extern int32_t ctrlNoticeScroll;

@@ -15,10 +15,15 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "shop/shop.h"
 
 RqState rqState;
 RqHero rqHero;
+
+bool shopRpgMode = false;
+
+bool rpgCatReady = false;
+
+uint32_t rpgCatAskedAt = 0;
 
 namespace {
 

@@ -342,3 +342,30 @@ extern const char* const terrainNames[35];
 
 // The profile's ladder record, or an empty object.
 json myLadder();
+
+// The tooltip lines of an adventure item; detail is its bag entry, or null
+// for a catalogue item that is not owned.
+std::vector<std::string> rpgItemInfoText(int64_t sn, const json& detail);
+// How many of an adventure field item the hero holds.
+int64_t rqItemCount(int64_t sn);
+// The catalogue category of an item ("field", "mat" …), "" when unknown.
+std::string rqItemCat(int64_t sn);
+// "%.2f" without trailing zeros or a trailing point.
+std::string fmtDec2(double v);
+
+extern bool shopRpgMode;         // the shop offers the adventure items
+extern bool rpgCatReady;         // the adventure catalogue answered since the last reload
+extern uint32_t rpgCatAskedAt;   // ticks of the last adventure catalogue request
+extern bool rpgUseDone;          // every page of the adventure "use" list is here
+extern json rpgUseList;          // the adventure "use" list, all pages
+
+// (Re)fetches what the current tab, category, page and search ask for; a
+// call while a request is in flight only asks for one more afterwards.
+void shopLoad();
+
+// ---- joining a room by its number ---------------------------------------------
+
+// Joins the room whose number the player typed.
+void chatGoRoom(const std::string& text);
+// A typed room number as a room code ("12" -> "R012", "s5" -> "S05").
+std::string normRoomCode(const std::string& text);

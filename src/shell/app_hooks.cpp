@@ -38,3 +38,13 @@ void drawGlobalBar() {
 void chatTypingStarts() {
   if (appHooks.chatTypingStarts) appHooks.chatTypingStarts();
 }
+
+void openAdventure(int32_t tab) {
+  if (appHooks.openAdventure) appHooks.openAdventure(tab);
+}
+
+bool windowOverMatch() { return appHooks.windowOverMatch && appHooks.windowOverMatch(); }
+
+void closeWindowsForMatch() {
+  if (appHooks.closeWindowsForMatch) appHooks.closeWindowsForMatch();
+}

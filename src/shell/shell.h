@@ -160,6 +160,9 @@ struct AppHooks {
   void (*openEventGame)(int game) = nullptr;
   void (*drawGlobalBar)() = nullptr;
   void (*chatTypingStarts)() = nullptr;
+  void (*openAdventure)(int32_t tab) = nullptr;
+  bool (*windowOverMatch)() = nullptr;
+  void (*closeWindowsForMatch)() = nullptr;
 };
 extern AppHooks appHooks;
 
@@ -186,6 +189,15 @@ void drawGlobalBar();
 // Typing began in the match's chat line: the match stops predicting the
 // local player's walk.
 void chatTypingStarts();
+// The adventure's quest board (0) or hero screen (1), as the bar of buttons
+// opens them in the adventure channel.
+void openAdventure(int32_t tab);
+// A window of another screen lies over the match and keeps its clicks: the
+// novice course or the friend window.
+bool windowOverMatch();
+// A match starts: the windows of other screens that cannot stay over it
+// close (the shop's quantity dialog, the friend window and its menu).
+void closeWindowsForMatch();
 
 // The layout the full-screen panels draw in; the personal-info screen sets
 // both every frame.

@@ -18,9 +18,6 @@ ShopState SHOPS;
 bool shopBusy = false;
 bool shopAgain = false;
 uint32_t shopRetryAt = 0;
-bool shopRpgMode = false;
-bool rpgCatReady = false;
-uint32_t rpgCatAskedAt = 0;
 bool rpgUseDone = false;
 json rpgUseList = json::array();
 

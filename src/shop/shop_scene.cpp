@@ -141,7 +141,7 @@ void shopMoneyPanel() {
 void shopBagButton() {
   if (!textButton({636, 307, 136, 24}, "KHO ĐỒ CỦA TÔI", 0, 11, true, false)) return;
   if (shopRpgMode && SHOPS.cat == "use")
-    rqqEnter(1);
+    openAdventure(1);
   else
     openMyInfo(1);
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "community/community.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/layered_figures.h"
@@ -15,7 +14,6 @@
 #include "match/figures/room_figures.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
-#include "screens/entry/tutorial.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
@@ -78,7 +76,7 @@ std::string resultOf(const std::string& id) {
 }
 
 bool cardClickOpen() {
-  return in.click && !overlayOpen && TUT.state == 0 && !emoteBar && !friendDlg.open && !luckyCard.open;
+  return in.click && !overlayOpen && !windowOverMatch() && !emoteBar && !luckyCard.open;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "community/community.h"
 #include "records/records.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
@@ -15,7 +14,6 @@
 #include "match/scene/match_scene.h"
 #include "match/scene/player_queries.h"
 #include "platform/platform.h"
-#include "screens/entry/tutorial.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
@@ -41,7 +39,7 @@ SDL_Point lastLayerLineAt(int normalY, int stageDy) {
 bool playerClickAllowed(bool hadFocus) {
   if (!in.click || (SDL_GetModState() & KMOD_CTRL) != 0) return false;
   if (clickTaken || overlayOpen || hadFocus || focusField != nullptr) return false;
-  if (itemPanelOpen || emoteBar || friendDlg.open || luckyCard.open || TUT.state != 0) return false;
+  if (itemPanelOpen || emoteBar || luckyCard.open || windowOverMatch()) return false;
   const SDL_Point c = hudFieldCorner();
   if (in.x < c.x || in.y < c.y || in.x >= c.x + 40 * gridW || in.y >= c.y + 40 * gridH) return false;
   if (monS2Stage && in.x < 150 && in.y < 230) return false;

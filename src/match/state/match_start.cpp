@@ -7,7 +7,6 @@
 #include <cmath>
 #include <set>
 
-#include "community/community.h"
 #include "records/records.h"
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
@@ -23,7 +22,6 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "shop/shop.h"
 #include "match/state/state.h"
 #include "match/hud/hud.h"
 
@@ -121,12 +119,10 @@ const PanMap kPanMaps[] = {
 
 void matchStartClear() {
   panel = 0;
-  shopPending = nullptr;
   emoteBar = false;
   itemPanelOpen = false;
   itemPanelCell = {0, 0};
-  friendDlg.open = false;
-  friendDlg.menuName.clear();
+  closeWindowsForMatch();
   if (modal != 10) modal = 0;
 }
 

@@ -305,21 +305,3 @@ void sceneChannel() {
   drawGlobalBar();
 }
 
-void onChannelOk(const json& ev) {
-  const json& id = jsonAt(ev, "id");
-  bool changed = !channel.is_object() || jsonAt(channel, "id") != id;
-  channel = {{"id", id}, {"tab", jsonAt(ev, "tab")}, {"name", jsonAt(ev, "name")}};
-  chTab = ev.value("tab", std::string("free"));
-
-  // A reconnect joins the same adventure channel again: enter it only once.
-  bool wasRpg = rpgChannel;
-  rpgChannel = chTab == "rpg";
-  if (rpgChannel && (changed || !wasRpg)) rpgChEnter();
-
-  if (scene == 1) {
-    goScene(2);
-    if (!changed) return;
-    showNotice("Đã vào kênh " + channelTabTitle() + " · " + ev.value("name", std::string()));
-  }
-  if (changed && scene == 2 && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
-}

@@ -188,8 +188,6 @@ std::string installerCommand(const std::string& script, long pid, const std::str
 
 // ---- the joined channel -----------------------------------------------------
 
-// "channel_ok": the joined channel; moves the channel screen on to the lobby.
-void onChannelOk(const json& ev);
 
 // ---- the new-account dialog and the forgotten-password note ---------------------
 

@@ -90,8 +90,6 @@ bool practiceTipOff();
 
 // ---- toolbar, room creation and quick join -----------------------------------------
 
-extern std::string createMode;  // the mode the create dialog starts with
-extern int32_t createDlgKind;   // the create dialog's page: 1 ordinary, 2 monster rooms
 
 // The codes of the listed rooms a quick join may pick, in list order.
 std::vector<std::string> quickJoinCandidates();
@@ -150,12 +148,6 @@ struct KnownPlayer {
 // Acts on chatField's text (a command or a chat message) and clears it;
 // local system lines go to lines.
 void chatSubmit(std::vector<ChatLine>& lines);
-// Joins the room whose number the player typed.
-void chatGoRoom(const std::string& text);
-// A typed room number as a room code ("12" -> "R012", "s5" -> "S05").
-std::string normRoomCode(const std::string& text);
-// Invites a player into the current waiting room.
-void sendInvite(const std::string& name);
 // The channel's users, then the room's players.
 std::vector<KnownPlayer> chatKnownPlayers();
 
@@ -284,7 +276,6 @@ void seasonParticles();
 
 // ---- the join prompts, the practice question and the quick-match wait ---------
 
-extern TextField roomPwField;    // the password field of the create-room dialog
 extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
 extern int32_t roomJoinFocusFor; // the prompt (8 or 9) that last took the focus, -1 none
 // Modal 17: the room invitation question; modals 8 and 9: join by number
@@ -297,3 +288,11 @@ void practiceAskDraw();
 extern bool practiceTipHide, practiceTipRead;
 // Modal 14: the quick-match wait box.
 void quickMatchDraw();
+
+// ---- joining a channel --------------------------------------------------------
+
+// "channel_ok": the joined channel; moves the channel screen on to the lobby.
+void onChannelOk(const json& ev);
+
+// Prepares the adventure channel and asks for the player's heroes.
+void rpgChEnter();

@@ -14,8 +14,6 @@
 #include "screens/maps/maps.h"
 #include "shop/shop.h"
 
-std::string createMode = "FFA";
-int32_t createDlgKind = 1;
 
 namespace {
 

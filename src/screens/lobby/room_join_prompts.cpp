@@ -11,7 +11,6 @@
 #include "shell/ui/ui.h"
 #include "community/community.h"
 
-TextField roomPwField;
 TextField roomNoField;
 int32_t roomJoinFocusFor = -1;
 

@@ -67,3 +67,7 @@ void towerStageDraw();
 void openTowerStages();
 extern int32_t towerStage, towerPage, towerLastChapter;
 extern TextField roomNameField;  // the room title of the create and information dialogs
+
+extern std::string createMode;  // the mode the create dialog starts with
+extern int32_t createDlgKind;   // the create dialog's page: 1 ordinary, 2 monster rooms
+extern TextField roomPwField;    // the password field of the create-room dialog

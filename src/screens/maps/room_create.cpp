@@ -9,7 +9,6 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
@@ -21,6 +20,12 @@ bool roomManner = false;
 LadderCreate ladderCreate;
 uint32_t ladderDlgTick = 0;
 TextField roomNameField;
+
+std::string createMode = "FFA";
+
+int32_t createDlgKind = 1;
+
+TextField roomPwField;
 
 namespace styledcreate {
 

@@ -8,7 +8,6 @@
 #include "screens/maps/map_dialogs.h"
 #include "screens/maps/room_create_inline.h"
 #include "net/net.h"
-#include "screens/lobby/lobby.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

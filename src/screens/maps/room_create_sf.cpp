@@ -11,8 +11,6 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
-#include "screens/room/room_layout_pieces.h"
 #include "screens/maps/room_map.h"
 #include "match/figures/figures.h"
 #include "shell/input/input.h"
@@ -21,7 +19,6 @@
 #include "screens/maps/maps.h"
 #include "shop/shop.h"
 
-using namespace roomlayout;
 
 int32_t specialIdx = 0;
 int32_t createWay = 1;
@@ -63,7 +60,7 @@ uint32_t animStep() { return nowTicks() / 120; }
 
 // Origin of the dialog sheet, centred; its size into w and h.
 SDL_Point origin(const std::string& sheet, int& w, int& h) {
-  SDL_Rect r = frameBox(sheet, 0, 0);
+  SDL_Rect r = sheetFrameBox(sheet, 0, 0);
   w = r.w;
   h = r.h;
   return {(800 - w) / 2, (600 - h) / 2};
@@ -156,15 +153,15 @@ int drawKindTabs(SDL_Point o) {
   } else {
     const int n = std::max(1, gfx.frames("V/Lobby/new_SF_Big"));
     gfx.drawPivot("V/Lobby/new_SF_Big", static_cast<int>(animStep() % n), o.x + 670, o.y + 6);
-    const bool hover = mouseIn(o.x + 670, o.y + 6, 52, 51);
+    const bool hover = mouseInBox(o.x + 670, o.y + 6, 52, 51);
     if (hover) gfx.text("Vozuv Uvovara", o.x + 696, o.y - 6, 10, kGold, true, 1, 0, true);
     if (clicked(hover)) sfView = true;
   }
   int x = o.x + 35;
   for (int i = 0; i < 4; ++i) {
     const bool enabled = !rpgChannel || i == 2;
-    SDL_Rect r = frameBox(kKindTabs[i], x, o.y + 65);
-    const bool hover = mouseIn(r.x, r.y, r.w, r.h);
+    SDL_Rect r = sheetFrameBox(kKindTabs[i], x, o.y + 65);
+    const bool hover = mouseInBox(r.x, r.y, r.w, r.h);
     gfx.drawPivot(kKindTabs[i], tabFrame(enabled, hover, createTab() == i), x, o.y + 65);
     if (enabled && clicked(hover)) createTab() = i;
     x += r.w - 5;
@@ -174,9 +171,9 @@ int drawKindTabs(SDL_Point o) {
 
 void drawSpecialTab(SDL_Point o, int S) {
   const char* sheet = "V/Lobby/Gametype_bt01";
-  SDL_Rect r = frameBox(sheet, S, o.y + 65);
-  const bool overList = mouseIn(S + 13, o.y + 116, 122, 128);
-  const bool hover = mouseIn(r.x, r.y, r.w, r.h) && !overList;
+  SDL_Rect r = sheetFrameBox(sheet, S, o.y + 65);
+  const bool overList = mouseInBox(S + 13, o.y + 116, 122, 128);
+  const bool hover = mouseInBox(r.x, r.y, r.w, r.h) && !overList;
   int frame = 0;
   if (rpgChannel)
     frame = 2;
@@ -197,7 +194,7 @@ void drawSpecialList(SDL_Point o, int S) {
     const int R = o.y + 116 + 32 * i;
     const bool disabled = std::string(kSpecialTypes[i].mode).empty() || rpgChannel;
     const bool selected = createTab() == 4 && specialIdx == i;
-    const bool hover = mouseIn(S + 13, R, 122, 30);
+    const bool hover = mouseInBox(S + 13, R, 122, 30);
     int bg = disabled ? 2 : selected ? 3 : hover ? (in.leftHeld ? 1 : 4) : 0;
     gfx.drawPivot("V/Lobby/Gametype_bt02", bg, S + 13, R);
     int icon = disabled ? 2 : selected ? 3 : (hover && in.leftHeld) ? 1 : 0;
@@ -236,8 +233,8 @@ void drawNormalView() {
 void drawSfTabs(SDL_Point o, int w) {
   int x = o.x + 125;
   for (int i = 0; i < 3; ++i) {
-    SDL_Rect r = frameBox(kSfTabs[i], x, o.y + 65);
-    const bool hover = mouseIn(r.x, r.y, r.w, r.h);
+    SDL_Rect r = sheetFrameBox(kSfTabs[i], x, o.y + 65);
+    const bool hover = mouseInBox(r.x, r.y, r.w, r.h);
     gfx.drawPivot(kSfTabs[i], tabFrame(true, hover, i >= 1 && i == sfKind), x, o.y + 65);
     if (clicked(hover)) {
       if (i == 0) {
@@ -249,18 +246,18 @@ void drawSfTabs(SDL_Point o, int w) {
     }
     x += r.w + 30;
   }
-  const std::string B = hasFrames("V/Lobby/new_bigSFS") ? "V/Lobby/new_bigSFS" : "V/Lobby/new_SF_Big";
+  const std::string B = sheetHasFrames("V/Lobby/new_bigSFS") ? "V/Lobby/new_bigSFS" : "V/Lobby/new_SF_Big";
   if (sfSpecial)
     gfx.drawPivot(B, static_cast<int>(animStep() % std::max(1, gfx.frames(B))), o.x + w - 100, o.y + 150, 255);
   else
     gfx.drawPivot(B, 0, o.x + w - 100, o.y + 150, 150);
   gfx.text(sfSpecial ? "SPECIAL: BẬT" : "SPECIAL", o.x + w - 74, o.y + 210, 10,
            sfSpecial ? kGold : Color{200, 230, 255, 255}, true, 1, 0, true);
-  if (clicked(mouseIn(o.x + w - 100, o.y + 150, 52, 51))) sfSpecial = !sfSpecial;
+  if (clicked(mouseInBox(o.x + w - 100, o.y + 150, 52, 51))) sfSpecial = !sfSpecial;
 }
 
 void drawSfView() {
-  const std::string sheet = hasFrames("V/Lobby/Dlg_Creat-SF") ? "V/Lobby/Dlg_Creat-SF" : "V/Lobby/Dlg_Creat_MS2_Extension";
+  const std::string sheet = sheetHasFrames("V/Lobby/Dlg_Creat-SF") ? "V/Lobby/Dlg_Creat-SF" : "V/Lobby/Dlg_Creat_MS2_Extension";
   int w = 0, h = 0;
   const SDL_Point o = origin(sheet, w, h);
   dimAndFrame(sheet, o);

@@ -109,7 +109,7 @@ void drawLadderHeader(const LadderFrame& f) {
 // 4.3 The level icon's three layers at their pivot.
 void drawSlotLevel(int level, int x, int y) {
   std::string sheet = "V/Etc/LevelIcons";
-  if (!hasFrames(sheet)) sheet = "Etc/LevelIcons";
+  if (!sheetHasFrames(sheet)) sheet = "Etc/LevelIcons";
   const int n = gfx.frames(sheet);
   if (n <= 0) return;
   LevelLayers l = levelLayers(level, n);
@@ -136,7 +136,7 @@ void drawLadderFigure(const json& p, int X) {
 
 // 4.7 Profile on a left click, the player popup on a right click.
 void slotClicks(const LadderFrame& f, const json& p, int X) {
-  if (overlayOpen || !mouseIn(X + 58, 117, 89, 89)) return;
+  if (overlayOpen || !mouseInBox(X + 58, 117, 89, 89)) return;
   const bool bot = playerBool(p, "bot", false);
   const bool mine = playerStr(p, "id", "") == myPid;
   if (in.click && !bot && !mine) {
@@ -259,7 +259,7 @@ void drawMapArea(const LadderFrame& f) {
   const std::string omap = roomStr("omap", "");
   if (!omap.empty())
     drawOmapThumb("Ladder", omap, SDL_Rect{489, 349, 148, 128});
-  else if (hasFrames("V/Theme/Random"))
+  else if (sheetHasFrames("V/Theme/Random"))
     gfx.drawPivot("V/Theme/Random", 0, 521, 381);
   else
     gfx.drawPivot(roomThemeBanner("TEAM", "", "", "Ladder", "", roomStr("map", "village")), 0, 521, 381);
@@ -271,8 +271,8 @@ void drawMapArea(const LadderFrame& f) {
 
   const char* button = "V/Prepare/PRE_Bt_Selectmap";
   if (low && f.amHost && !f.searching && !overlayOpen && in.click) {
-    SDL_Rect r = frameBox(button, 646, 428);
-    if (mouseIn(r.x, r.y, r.w, r.h)) {
+    SDL_Rect r = sheetFrameBox(button, 646, 428);
+    if (mouseInBox(r.x, r.y, r.w, r.h)) {
       uiSound(1);
       clickTaken = true;
       ladderNotice("Kênh Siêu cấp cơ bản: dưới cấp 16 chỉ đánh bản đồ ngẫu nhiên (như bản gốc).");
@@ -306,7 +306,7 @@ void drawSearchOverlay(const LadderFrame& f) {
   roomMenuFor.clear();
   gfx.fill({0, 0, 800, 600}, Color{0, 8, 24, 110});
   const uint32_t now = nowTicks();
-  if (hasFrames("V/Ladder/Ladder_loadingStage")) {
+  if (sheetHasFrames("V/Ladder/Ladder_loadingStage")) {
     gfx.drawPivot("V/Ladder/Ladder_loadingStage", 0, 213, 208);
     gfx.drawPivot("V/Ladder/Ladder_loading", 0, 323, 256);
     if (ladder.waitSince == 0) ladder.waitSince = now;

@@ -46,24 +46,13 @@ int playerCount() {
   return 1;
 }
 
-bool mouseIn(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
-SDL_Rect frameBox(const std::string& sheet, int x, int y) {
-  Sheet* s = gfx.sheet(sheet);
-  if (!s || s->frames.empty()) return {x, y, 0, 0};
-  const Frame& f = s->frames[0];
-  return {x, y, f.r - f.l, f.b - f.t};
-}
-
-bool hasFrames(const std::string& sheet) { return gfx.frames(sheet) > 0; }
-
 const json& slotOf(const json& p) { return objectOr(jsonAt(p, "slot")); }
 
 void drawHeader(int nameMaxW) {
   bool fire = false;
   for (const json* p : players())
     if (playerInt(slotOf(*p), "imp", 0) != 0) fire = true;
-  if (fire && hasFrames("V/Etc/FireSessionIcon"))
+  if (fire && sheetHasFrames("V/Etc/FireSessionIcon"))
     gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), 27, 58);
   drawRoomNo(roomStr("code", ""), 10, 31, 67);
   gfx.text(roomStr("name", ""), 92, 62, 12, Color{10, 45, 87, 255}, true, 0, nameMaxW, false);
@@ -104,8 +93,8 @@ int statusFrame(const json& p) {
 
 void autoReadyBox(int x, int y) {
   const char* sheet = "V/Prepare/PRE_Bt_CheckBox";
-  SDL_Rect box = frameBox(sheet, x, y);
-  const bool hover = !overlayOpen && mouseIn(box.x, box.y, box.w, box.h);
+  SDL_Rect box = sheetFrameBox(sheet, x, y);
+  const bool hover = !overlayOpen && mouseInBox(box.x, box.y, box.w, box.h);
   gfx.drawPivot(sheet, autoReady ? 3 : hover ? 4 : 0, x, y);
   if (hover && in.click) {
     uiSound(1);

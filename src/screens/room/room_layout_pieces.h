@@ -19,11 +19,6 @@ std::vector<const json*> players();
 // Players present: the size of the list (or object), 0 for none, 1 for any
 // other value.
 int playerCount();
-// Whether the mouse lies in [x, x + w) x [y, y + h).
-bool mouseIn(int x, int y, int w, int h);
-// The first frame's size placed at (x, y); empty without the sheet.
-SDL_Rect frameBox(const std::string& sheet, int x, int y);
-bool hasFrames(const std::string& sheet);
 // The slot decorations of a player ("slot"), an empty object when absent.
 const json& slotOf(const json& p);
 // Fire icon, room number and name; the name cut to nameMaxW.

@@ -236,3 +236,14 @@ void drawOutlinedText(const std::string& text, int x, int y, int size, bool bold
   for (const auto& d : kAround) gfx.text(text, x + d[0], y + d[1], size, outline, bold, align, maxW);
   gfx.text(text, x, y, size, main, bold, align, maxW);
 }
+
+bool mouseInBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
+
+SDL_Rect sheetFrameBox(const std::string& sheet, int x, int y) {
+  Sheet* s = gfx.sheet(sheet);
+  if (!s || s->frames.empty()) return {x, y, 0, 0};
+  const Frame& f = s->frames[0];
+  return {x, y, f.r - f.l, f.b - f.t};
+}
+
+bool sheetHasFrames(const std::string& sheet) { return gfx.frames(sheet) > 0; }

@@ -1,0 +1,43 @@
+// Joining a channel: the channel screen moves on to the lobby, and the
+// adventure and picture-game channels prepare what their lobbies need.
+#include "adventure/adventure.h"
+#include "events/events.h"
+#include "records/records.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+
+void onChannelOk(const json& ev) {
+  const json& id = jsonAt(ev, "id");
+  bool changed = !channel.is_object() || jsonAt(channel, "id") != id;
+  channel = {{"id", id}, {"tab", jsonAt(ev, "tab")}, {"name", jsonAt(ev, "name")}};
+  chTab = ev.value("tab", std::string("free"));
+
+  // A reconnect joins the same adventure channel again: enter it only once.
+  bool wasRpg = rpgChannel;
+  rpgChannel = chTab == "rpg";
+  if (rpgChannel && (changed || !wasRpg)) rpgChEnter();
+
+  if (scene == 1) {
+    goScene(2);
+    if (!changed) return;
+    showNotice("Đã vào kênh " + channelTabTitle() + " · " + ev.value("name", std::string()));
+  }
+  if (changed && scene == 2 && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
+}
+
+void rpgChEnter() {
+  if (!loggedIn) return;
+  // The player enters even without the adventure pack; the check only warns.
+  rpgPackCheck(false);
+  rpgChannel = true;
+  roomModeFilter = 0;
+  roomListPage = 0;
+  rqHero.next = 2;
+  // The hero query must go out even while another adventure request is in
+  // flight, so the one-request guard is lifted for it alone.
+  bool wasBusy = rqState.busy;
+  rqState.busy = false;
+  rqOp({{"op", "q"}}, rqChEnterReply);
+  if (wasBusy) rqState.busy = true;
+}
