@@ -4,7 +4,7 @@
 #include "adventure/adventure.h"
 #include "json_num.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
+#include "shell/ui/ui.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "records/records.h"

@@ -9,7 +9,7 @@
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
+#include "shell/ui/ui.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

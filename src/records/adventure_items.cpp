@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "adventure/adventure.h"
 #include "json_num.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -1,7 +1,7 @@
 // Channel titles, grade names, and the entries into the picture game and
 // the adventure channel.
 #include "records/records.h"
-#include "screens/lobby/lobby.h"
+#include "shell/ui/ui.h"
 #include "shell/shell.h"
 
 std::string channelTabTitle() {

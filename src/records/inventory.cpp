@@ -5,8 +5,8 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "profile/profile_internal.h"
 #include "shell/shell.h"
+#include "shell/ui/ui.h"
 
 MyInfo myInfo;
 std::map<std::string, int64_t> ownedCounts;
@@ -101,8 +101,8 @@ void inventoryReply(const json& result) {
   myInfo.loading = false;
   // A failed load keeps the bag the player was looking at: emptying it
   // would also forget every seen mark at the next evaluation.
-  if (!prof::replyOk(result)) {
-    prof::showReplyError(result);
+  if (jsonAt(result, "ok") != true) {
+    showNotice(errText(jsonStr(result, "error", "NET_ERROR")));
     return;
   }
   // 2.

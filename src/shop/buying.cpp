@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"

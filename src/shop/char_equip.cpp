@@ -2,7 +2,6 @@
 // and the requests that change the equipped one.
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "net/net.h"
 #include "shell/input/input.h"

@@ -8,7 +8,7 @@
 
 #include "gfx/gfx.h"
 #include "net/settings.h"
-#include "plaza/plaza.h"
+#include "records/records.h"
 #include "shell/ui/ui.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"

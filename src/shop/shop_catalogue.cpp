@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/match.h"
 #include "match/state/state_read.h"

@@ -12,7 +12,6 @@
 #include "shop/item_json.h"
 #include "shop/shop.h"
 #include "shop/shop_scene.h"
-#include "adventure/adventure.h"
 #include "match/match.h"
 #include "net/net.h"
 

@@ -16,7 +16,7 @@
 #include "match/figures/sequences.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
+#include "shell/ui/ui.h"
 #include "shell/shell.h"
 #include "match/state/state.h"
 

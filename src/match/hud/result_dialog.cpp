@@ -13,7 +13,7 @@
 #include "match/hud/result_dialog_internal.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "screens/lobby/lobby.h"
+#include "shell/ui/ui.h"
 #include "shell/shell.h"
 #include "text_util.h"
 #include "match/state/state.h"

@@ -7,7 +7,7 @@
 #include "gfx/gfx.h"
 #include "match/hud/result_dialog.h"
 #include "match/hud/result_dialog_internal.h"
-#include "screens/lobby/lobby.h"
+#include "shell/ui/ui.h"
 #include "shell/shell.h"
 
 namespace {
