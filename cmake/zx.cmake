@@ -9,13 +9,19 @@ function(zx_pch)
   target_precompile_headers(zx_pch PRIVATE ${CMAKE_SOURCE_DIR}/src/pch.h)
 endfunction()
 
-# zx_add_lib(name dir): a static library of every .cpp directly in dir.
+# zx_add_lib(name dir): a static library of every .cpp directly in dir. It
+# links the library added before it, the floor below, so a link line names
+# the libraries top first and every call is resolved downward in one pass.
 function(zx_add_lib name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   # The program's entry point is the executable's own source.
   list(FILTER srcs EXCLUDE REGEX "/src/app/main\\.cpp$")
   add_library(zx_${name} STATIC ${srcs})
   target_link_libraries(zx_${name} PUBLIC zx_flags)
+  if(ZX_LIBS)
+    list(GET ZX_LIBS -1 below)
+    target_link_libraries(zx_${name} PUBLIC ${below})
+  endif()
   target_precompile_headers(zx_${name} REUSE_FROM zx_pch)
   set(ZX_LIBS ${ZX_LIBS} zx_${name} CACHE INTERNAL "")
 endfunction()

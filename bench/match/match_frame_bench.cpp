@@ -17,8 +17,6 @@
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/state/match_flow.h"
-#include "match/state/world.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

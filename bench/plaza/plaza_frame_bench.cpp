@@ -17,7 +17,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

@@ -7,8 +7,6 @@
 
 #include "adventure/adventure.h"
 #include "match/match.h"
-#include "match/state/match_flow.h"
-#include "match/state/world.h"
 
 inline void benchMatchWorld(uint32_t clockMs) {
   W = World{};

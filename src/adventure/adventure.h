@@ -133,3 +133,10 @@ void ruvOpen(const std::string& pid, const std::string& name);
 void ruvReply(const std::string& pid, const json& reply);
 // The adventure bag entry whose "u" is u, or nullptr.
 const json* bagEntryOf(int64_t u);
+
+// ---- the stage's reward boxes ------------------------------------------------
+
+// "rpg_boxes": the adventure reward boxes offered after a stage.
+void onRpgBoxes(const json& ev);
+// "rpg_box_open": a player opened one of the reward boxes.
+void onRpgBoxOpen(const json& ev);

@@ -11,7 +11,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "match/figures/layered_figures.h"
 #include "match/match.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"

@@ -8,7 +8,7 @@
 
 #include "adventure/adventure.h"
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"
@@ -16,7 +16,6 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/match.h"
 
 std::set<int32_t> rqBoxAsked;
 

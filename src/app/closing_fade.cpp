@@ -1,7 +1,6 @@
 // The last steps of every pass: the closing fade or the mouse pointer, then
 // the canvas copied into the window's letterbox rectangle.
 #include "gfx/gfx.h"
-#include "platform/display.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "app/app.h"

@@ -4,14 +4,11 @@
 #include <algorithm>
 
 #include "community/community.h"
-#include "community/quests.h"
 #include "records/records.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
-#include "profile/account_dialogs.h"
 #include "modals/modals.h"
-#include "screens/room/room_settings.h"
-#include "modals/settings_dialogs.h"
+#include "screens/room/room.h"
 #include "profile/profile.h"
 #include "shell/input/input.h"
 #include "app/app.h"
@@ -20,7 +17,6 @@
 #include "shop/shop.h"
 #include "match/match.h"
 #include "adventure/adventure.h"
-#include "match/hud/hud.h"
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/maps.h"

@@ -1,9 +1,7 @@
 // One pass of the frame loop: input, network, scene, overlays, present.
-#include "screens/entry/tutorial.h"
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "platform/frame_pace.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "screens/entry/entry.h"

@@ -6,7 +6,6 @@
 #include "events/events.h"
 #include "match/match.h"
 #include "screens/entry/entry.h"
-#include "screens/entry/tutorial.h"
 #include "shop/shop.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"

@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/modes/mode_records.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -4,7 +4,7 @@
 #include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
-#include "match/modes/mode_records.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"

@@ -6,7 +6,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/modes/mode_records.h"
 #include "json_num.h"
 #include "modals/modals.h"
 #include "net/net.h"
@@ -20,6 +19,7 @@
 #include "screens/room/room.h"
 #include "shop/shop.h"
 #include "screens/lobby/lobby.h"
+#include "adventure/adventure.h"
 
 void sessionEnd() {
   leaveServerScene(scene);

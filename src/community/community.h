@@ -11,6 +11,7 @@
 
 #include "records/records.h"
 #include "shell/ui/ui.h"
+#include "community/quests.h"  // the quest panel and the pieces every quest screen shares
 
 // The player's guild and the guild panel's state.
 struct GuildState {

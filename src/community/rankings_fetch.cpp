@@ -6,7 +6,6 @@
 
 #include "community/community.h"
 #include "net/net.h"
-#include "net/settings.h"
 #include "platform/platform.h"
 
 std::shared_ptr<BxJob> bxJob;

@@ -11,6 +11,7 @@
 #include "json.h"
 
 #include "net/net.h"
+#include "events/event_json.h"  // tolerant reads of the event replies' members
 
 struct Color;
 

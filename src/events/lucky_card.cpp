@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
@@ -12,7 +12,6 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/match.h"
 
 namespace {
 

@@ -18,13 +18,13 @@ uint32_t carePopupAt = 0;
 
 namespace {
 
-constexpr uint32_t kNoticeMs = 3200;
+constexpr uint32_t kGameNoticeMs = 3200;
 constexpr uint32_t kFirstCareRetryMs = 5000;
 constexpr uint32_t kCareRetryMs = 3000;
 
 void notice(const std::string& text) {
   toastText = text;
-  toastUntil = nowTicks() + kNoticeMs;
+  toastUntil = nowTicks() + kGameNoticeMs;
 }
 
 // The member is the boolean true.

@@ -7,7 +7,6 @@
 
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
-#include "platform/fonts.h"
 #include "platform/platform.h"
 
 namespace {

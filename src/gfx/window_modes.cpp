@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "gfx/gfx.h"
-#include "platform/display.h"
+#include "platform/platform.h"
 #include "shell/shell.h"
 
 SDL_Texture* canvasTex = nullptr;

@@ -2,7 +2,6 @@
 // row for logged-in players; and the gate of the novice course.
 #include <SDL2/SDL.h>
 
-#include "screens/entry/tutorial.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"

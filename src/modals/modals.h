@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/ui/ui.h"
+#include "modals/settings_dialogs.h"  // the settings dialogs: options, chat macros, controller
 
 
 

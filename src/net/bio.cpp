@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "bnet/codec/bnet.h"
+#include "bnet/codec/codec.h"
 #include "net/settings.h"
 #include "net/tls.h"
 

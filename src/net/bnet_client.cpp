@@ -7,7 +7,7 @@
 
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/features/features.h"
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "net/bnet_client_frames.h"
 #include "net/net.h"
 #include "net/settings.h"

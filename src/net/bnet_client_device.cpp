@@ -6,7 +6,7 @@
 #include "net/bnet_client_frames.h"
 #include "net/settings.h"
 #include "net/tls.h"
-#include "platform/device.h"
+#include "platform/platform.h"
 
 namespace bnet {
 

@@ -3,7 +3,7 @@
 // with their trailing fields optional.
 #include "net/bnet_client_frames.h"
 
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "net/settings.h"
 #include "net/tls.h"
 

@@ -3,8 +3,7 @@
 // name-check answer. Everything here runs with BNet's mutex held.
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/features/features.h"
-#include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
+#include "bnet/codec/codec.h"
 #include "net/bnet_client.h"
 #include "net/bnet_client_frames.h"
 #include "net/net.h"

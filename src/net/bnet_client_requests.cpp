@@ -1,8 +1,7 @@
 // REST-style calls over the lobby link: the paths the client serves itself
 // (login, registration, name check, profile), request ids for every other
 // call, and the reply and profile frames that finish the waiting jobs.
-#include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
+#include "bnet/codec/codec.h"
 #include "net/bnet_client.h"
 #include "net/bnet_client_frames.h"
 #include "net/net.h"

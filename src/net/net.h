@@ -12,6 +12,7 @@
 
 #include "json.h"
 #include "shell/shell.h"
+#include "net/settings.h"  // endpoint and protocol settings: defaults the environment may replace
 
 
 // A REST call or HTTPS request in flight. The producer writes `status` and

@@ -5,6 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/device.h"      // the machine's identity as the system reports it
+#include "platform/display.h"     // display and output size queries
+#include "platform/fonts.h"       // where the system keeps fallback fonts
+#include "platform/frame_pace.h"  // pacing of the frame loop where presenting does not wait
+#include "platform/keystate.h"    // the system keyboard calls the input layer uses where it has them
+
 // Milliseconds since the timer started (SDL_GetTicks), or the test clock.
 uint32_t nowTicks();
 // Calendar time in Unix seconds (time()), or the test value.

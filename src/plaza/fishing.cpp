@@ -11,10 +11,10 @@
 #include <string>
 
 #include "records/records.h"
-#include "events/event_json.h"
+#include "events/events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

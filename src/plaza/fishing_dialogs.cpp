@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "events/event_json.h"
+#include "events/events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"

@@ -10,6 +10,7 @@
 
 #include "records/records.h"
 #include "json.h"
+#include "plaza/plaza_scene.h"  // the plaza scene's parts: walk, map view, side panels
 
 struct Pl;
 

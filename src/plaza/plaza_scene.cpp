@@ -14,7 +14,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "match/scene/scene_helpers.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "records/records.h"
-#include "events/event_json.h"
+#include "events/events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "match/match.h"
-#include "match/scene/scene_helpers.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "shell/shell.h"

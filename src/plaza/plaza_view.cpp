@@ -11,10 +11,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/char_anim.h"
-#include "match/figures/sequences.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/objects.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"

@@ -6,7 +6,6 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "plaza/plaza_scene.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "shell/shell.h"

@@ -8,7 +8,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "match/scene/use_items.h"
+#include "match/match.h"
 #include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"

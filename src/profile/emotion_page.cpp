@@ -3,7 +3,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/scene/player_queries.h"
 #include "profile/account_dialogs.h"
 #include "net/net.h"
 #include "profile/profile.h"

@@ -4,8 +4,6 @@
 
 #include "records/records.h"
 #include "match/match.h"
-#include "match/scene/player_queries.h"
-#include "match/scene/scene_helpers.h"
 #include "profile/account_dialogs.h"
 #include "net/net.h"
 #include "platform/platform.h"

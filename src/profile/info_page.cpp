@@ -8,7 +8,6 @@
 #include "community/community.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
-#include "net/settings.h"
 #include "json_num.h"
 #include "records/records.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 
 #include "records/records.h"
 #include "json_num.h"
-#include "match/figures/sequences.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"

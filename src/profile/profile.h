@@ -8,6 +8,7 @@
 
 #include "json.h"
 #include "shell/ui/ui.h"
+#include "profile/account_dialogs.h"  // the new-account and forgotten-password dialogs
 
 // The sub-page key of the personal-info screen; "lad" opens its ladder page.
 extern std::string myInfoPage;

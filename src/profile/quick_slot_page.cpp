@@ -7,9 +7,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/layered_figures.h"
 #include "match/match.h"
-#include "match/scene/use_items.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"

@@ -7,7 +7,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "match/figures/layered_figures.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -11,6 +11,8 @@
 
 #include "json.h"
 #include "shell/input/input.h"
+#include "records/map_json.h"     // tolerant reads of the map catalogues: maps, themes, stages
+#include "records/room_record.h"  // reads of the room picture the server sent last
 
 // ---- session, channel and room state --------------------------------------
 
@@ -369,3 +371,6 @@ void shopLoad();
 void chatGoRoom(const std::string& text);
 // A typed room number as a room code ("12" -> "R012", "s5" -> "S05").
 std::string normRoomCode(const std::string& text);
+
+// True when no open channel of that tab is in the channel list.
+bool channelTabOff(const char* tab);

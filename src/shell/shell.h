@@ -103,6 +103,7 @@ extern std::map<std::string, std::string> errorTexts;
 // ---- global state of the shell -----------------------------------------
 
 extern int32_t scene;      // current scene, 0-8
+constexpr int32_t kMatchScene = 4;  // the scene of a running match
 extern int32_t modal;      // open modal dialog, 0 = none
 extern int32_t panel;      // open full-screen panel, 0 = none
 extern bool overlayOpen;   // a dialog or panel lies over the scene

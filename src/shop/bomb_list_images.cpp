@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "gfx/gfx.h"
-#include "match/state/state_read.h"
+#include "match/match.h"
 #include "shop/shop.h"
 
 // The PNG data of a built-in image by name; empty when there is none.

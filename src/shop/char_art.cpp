@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 #include "platform/platform.h"
 #include "shop/char_tables.h"
 #include "shop/shop.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "net/settings.h"
+#include "net/net.h"
 #include "records/records.h"
 #include "shell/ui/ui.h"
 #include "shop/item_json.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "match/state/state_read.h"
+#include "match/match.h"
 
 inline bool itemHasStr(const json& item, const char* key) { return mread::at(item, key).is_string(); }
 inline std::string itemStr(const json& item, const char* key) { return mread::s(item, key, ""); }

@@ -11,6 +11,7 @@
 
 #include "json.h"
 #include "shell/ui/ui.h"
+#include "shop/char_tables.h"  // the character art tables the chooser draws from
 
 struct SDL_Texture;
 

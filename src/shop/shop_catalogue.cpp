@@ -7,7 +7,6 @@
 
 #include "records/records.h"
 #include "match/match.h"
-#include "match/state/state_read.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -6,12 +6,11 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 #include "platform/platform.h"
 #include "shell/ui/ui.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"
-#include "match/match.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include "records/records.h"
 #include "match/match.h"
-#include "match/state/state_read.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"

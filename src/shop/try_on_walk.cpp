@@ -14,12 +14,8 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/field/sight_fog.h"
+#include "match/match.h"
 #include "platform/platform.h"
-#include "match/figures/anim.h"
-#include "match/figures/char_anim.h"
-#include "match/scene/match_scene.h"
-#include "match/scene/scene_helpers.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

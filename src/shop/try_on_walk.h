@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "match/state/world.h"
+#include "match/match.h"
 
 struct ShopWalk {
   float x = 553, y = 465;    // the figure's feet

@@ -16,6 +16,7 @@
 #include "shell/ui/ui.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

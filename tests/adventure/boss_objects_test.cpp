@@ -9,9 +9,8 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/field/monster_sounds.h"
+#include "match/match.h"
 #include "match/figure_fixture.h"
-#include "match/state/world.h"
 #include "mkpack/mkpack.h"
 #include "support/test_audio.h"
 

@@ -5,7 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "shell/input/input.h"

@@ -6,12 +6,9 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "gfx/gfx.h"
-#include "match/boss/boss_overlay.h"
 #include "match/figure_fixture.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
 #include "mkpack/mkpack.h"
 #include "support/fixture.h"
 #include "support/test_audio.h"

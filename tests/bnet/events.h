@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bnet/codec/codec.h"
+#include "bnet/dispatch/dispatch.h"
 
 // Every event of one frame, decoded with `cache` (a fresh one by default).
 inline std::vector<json> eventsOf(uint16_t opcode, std::string_view payload, bnet::MatchCache cache = {}) {

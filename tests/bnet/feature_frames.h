@@ -9,6 +9,7 @@
 
 #include "bnet/codec/translators.h"
 #include "hex.h"
+#include "bnet/dispatch/dispatch.h"
 
 struct SplitFrame {
   bool taken = false;

@@ -8,6 +8,7 @@
 
 #include "bnet/codec/translators.h"
 #include "hex.h"
+#include "bnet/dispatch/dispatch.h"
 
 // The frame of one call as spaced hex, or "none" when no translator took it.
 inline std::string restHex(const std::string& method, const std::string& path, const json& body, uint32_t id = 1) {

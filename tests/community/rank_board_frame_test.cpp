@@ -19,6 +19,7 @@
 #include "support/client_frame.h"
 #include "support/server_link.h"
 #include "web_server.h"
+#include "app/app.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "support/calls.h"
 #include "support/canvas.h"
 #include "support/fixture.h"
+#include "app/app.h"
 
 namespace {
 

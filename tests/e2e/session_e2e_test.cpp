@@ -22,6 +22,7 @@
 #include "shell/ui/ui.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "demo_rooms.h"
 #include "demo_training.h"
 #include "records/records.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "protocol.h"
@@ -21,6 +21,7 @@
 #include "shell/shell.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "shop/shop.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "support/calls.h"
+#include "app/app.h"
 
 namespace zt {
 

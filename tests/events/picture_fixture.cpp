@@ -10,7 +10,7 @@
 #include "net/tls.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "support/canvas.h"

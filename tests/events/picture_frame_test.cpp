@@ -6,7 +6,7 @@
 // timeout with a coin spent on more time, and the result dialog.
 #include <gtest/gtest.h>
 
-#include "match/state/world.h"
+#include "match/match.h"
 #include "platform/platform.h"
 
 #include "demo_picture_game.h"

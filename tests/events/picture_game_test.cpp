@@ -2,7 +2,7 @@
 // stage, judgements, new pictures, the clock's values, timeouts, leaving the
 // scene, and the shared readers.
 #include "events/events.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "platform/platform.h"

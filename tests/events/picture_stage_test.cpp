@@ -6,7 +6,7 @@
 
 #include "events/events.h"
 #include "events/picture_stage.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "platform/platform.h"

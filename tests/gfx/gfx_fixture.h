@@ -9,6 +9,7 @@
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
 #include "support/fixture.h"
+#include "support/pixel_colours.h"
 
 namespace zt {
 
@@ -43,10 +44,7 @@ class GfxTest : public DataDirTest {
   SDL_Renderer* renderer = nullptr;
 };
 
-// The colour channels of an ARGB pixel.
+// The alpha channel of an ARGB pixel (the others: support/pixel_colours.h).
 inline uint8_t alphaOf(uint32_t p) { return p >> 24; }
-inline uint8_t redOf(uint32_t p) { return (p >> 16) & 0xFF; }
-inline uint8_t greenOf(uint32_t p) { return (p >> 8) & 0xFF; }
-inline uint8_t blueOf(uint32_t p) { return p & 0xFF; }
 
 }  // namespace zt

@@ -6,7 +6,7 @@
 
 #include "adventure/adventure.h"
 #include "figure_fixture.h"
-#include "match/boss/boss_overlay.h"
+#include "match/match.h"
 #include "match/boss/boss_overlay_parts.h"
 
 namespace zt {

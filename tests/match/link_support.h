@@ -6,7 +6,7 @@
 
 #include "demo_match.h"
 #include "demo_rooms.h"
-#include "match/scene/match_scene.h"
+#include "match/match.h"
 #include "match_support.h"
 #include "protocol.h"
 #include "support/server_link.h"

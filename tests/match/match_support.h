@@ -12,6 +12,8 @@
 #include "shell/shell.h"
 #include "support/canvas.h"
 #include "support/fixture.h"
+#include "app/app.h"
+#include "support/calls.h"
 
 namespace zt {
 
@@ -37,13 +39,5 @@ class MatchTest : public DataDirTest {
   }
   static void at(uint32_t ticks) { platform::setTestTicks(ticks); }
 };
-
-// The messages of type `t` handed to Net::send, oldest first.
-inline std::vector<json> sentOfType(const std::string& t) {
-  std::vector<json> out;
-  for (const json& m : netSentLog)
-    if (m.value("t", std::string()) == t) out.push_back(m);
-  return out;
-}
 
 }  // namespace zt

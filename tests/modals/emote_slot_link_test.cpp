@@ -8,7 +8,7 @@
 #include "records/records.h"
 #include "profile/account_dialogs.h"
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "shell/shell.h"

@@ -10,7 +10,7 @@
 #include "demo_social.h"
 #include "records/records.h"
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "shell/input/input.h"

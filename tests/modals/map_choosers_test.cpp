@@ -4,7 +4,7 @@
 
 #include "records/records.h"
 #include "screens/maps/map_dialogs.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -6,14 +6,15 @@
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "platform/platform.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "match/match.h"
 
 namespace {
 

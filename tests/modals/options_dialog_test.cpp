@@ -9,7 +9,7 @@
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "platform/display.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -7,7 +7,7 @@
 
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/fixture.h"

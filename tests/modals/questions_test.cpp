@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

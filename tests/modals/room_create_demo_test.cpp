@@ -12,11 +12,12 @@
 #include "records/records.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "demo_rooms.h"
 #include "records/records.h"
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "screens/lobby/lobby.h"
@@ -17,6 +17,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/server_link.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

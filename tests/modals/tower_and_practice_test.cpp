@@ -7,11 +7,12 @@
 
 #include "records/records.h"
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -5,11 +5,12 @@
 #include "records/records.h"
 #include "modals/modals.h"
 #include "net/net.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "app/app.h"
 
 namespace {
 

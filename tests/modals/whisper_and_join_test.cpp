@@ -5,7 +5,7 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "modals/modals.h"
-#include "modals_fixture.h"
+#include "support/modals_fixture.h"
 #include "net/net.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

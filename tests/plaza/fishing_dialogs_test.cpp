@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "fish_fixture.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "shell/input/input.h"

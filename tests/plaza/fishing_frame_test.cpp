@@ -17,6 +17,7 @@
 #include "support/client_frame.h"
 #include "support/plaza_peer.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

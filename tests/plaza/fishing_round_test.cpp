@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fish_fixture.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "shell/input/input.h"

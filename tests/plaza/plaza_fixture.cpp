@@ -2,7 +2,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

@@ -10,7 +10,7 @@
 
 #include "demo_wardrobe.h"
 #include "records/records.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

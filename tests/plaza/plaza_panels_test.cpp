@@ -4,7 +4,7 @@
 
 #include "community/community.h"
 #include "records/records.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"

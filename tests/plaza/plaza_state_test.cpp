@@ -4,8 +4,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

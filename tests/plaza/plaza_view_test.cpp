@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records/records.h"
-#include "match/state/objects.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

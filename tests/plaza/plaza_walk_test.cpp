@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "records/records.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

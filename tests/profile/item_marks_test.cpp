@@ -6,7 +6,7 @@
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/figure_fixture.h"
-#include "match/scene/use_items.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"

@@ -163,9 +163,12 @@ TEST_F(MyInfoScreen, APushedProfileWithoutATimedItemReloadsOnce) {
   EXPECT_TRUE(profileSeen);
 }
 
+// The own card's controls as the personal-info screen hands them.
+const OwnCardActions kOwnActions{openNickDialog, openBirthdayDialog, infoSave};
+
 TEST_F(MyInfoScreen, OwnCardBirthdayGradeAndWinRate) {
   auto card = [](const std::string& birthday, double rate) {
-    myInfoDetail("Lanvi", "C00", {}, json::object(), nullptr, 12, rate, birthday, "", "", true, "__mypage");
+    myInfoDetail("Lanvi", "C00", {}, json::object(), nullptr, 12, rate, birthday, "", "", &kOwnActions, "__mypage");
   };
   // A hidden grade shows the emblem square while decorations are shown.
   PROF["lad"] = {{"hide", true}, {"g", 3}};
@@ -204,7 +207,7 @@ TEST_F(MyInfoScreen, OwnCardBirthdayGradeAndWinRate) {
 
 TEST_F(MyInfoScreen, GenderButtonsSetOrClearAtOnce) {
   auto card = [](const std::string& gender) {
-    myInfoDetail("Lanvi", "C00", {}, json::object(), nullptr, 12, 50, "", gender, "", true, "__mypage");
+    myInfoDetail("Lanvi", "C00", {}, json::object(), nullptr, 12, 50, "", gender, "", &kOwnActions, "__mypage");
   };
   PROF["gender"] = "f";
   in = clickAt(363, 412);  // the "Nữ" button of a player already "Nữ"
@@ -220,7 +223,7 @@ TEST_F(MyInfoScreen, GenderButtonsSetOrClearAtOnce) {
 
 TEST_F(MyInfoScreen, AnotherPlayersCardOffersNoEdits) {
   in = clickAt(380, 360);
-  myInfoDetail("Tuyet", "C00", {}, json::object(), nullptr, 12, 100, "", "f", "Hội Mây", false, "x");
+  myInfoDetail("Tuyet", "C00", {}, json::object(), nullptr, 12, 100, "", "f", "Hội Mây", nullptr, "x");
   EXPECT_FALSE(zt::textCached("đổi", 9, {40, 120, 230, 255}, true));
   EXPECT_TRUE(zt::textCached("Nữ", 11, {198, 247, 255, 255}, true));
   EXPECT_EQ(modal, 0);

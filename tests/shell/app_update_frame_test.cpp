@@ -8,6 +8,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
+#include "app/app.h"
 
 namespace {
 

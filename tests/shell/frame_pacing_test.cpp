@@ -5,7 +5,7 @@
 #include "platform/display.h"
 #include "platform/frame_pace.h"
 #include "platform/platform.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

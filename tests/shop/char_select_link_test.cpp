@@ -13,7 +13,7 @@
 #include "protocol.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 #include "support/server_link.h"

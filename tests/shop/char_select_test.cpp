@@ -7,7 +7,7 @@
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 

@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 #include "support/canvas.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace zt {
 

@@ -16,25 +16,7 @@
 #include "records/records.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
-#include "match/figures/anim.h"
-#include "match/figures/auras.h"
-#include "match/boss/boss_overlay.h"
-#include "match/figures/char_anim.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
-#include "match/figures/items_draw.h"
 #include "match/match.h"
-#include "match/figures/sequences.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/match_events.h"
-#include "match/state/stage_change.h"
-#include "match/state/stage_fight.h"
-#include "match/state/tower_boss.h"
-#include "match/scene/use_items.h"
-#include "match/field/monster_sounds.h"
-#include "match/state/objects.h"
-#include "match/field/world_pass.h"
 #include "screens/maps/map_dialogs.h"
 #include "modals/modals.h"
 #include "screens/room/room_settings.h"
@@ -51,18 +33,13 @@
 #include "screens/maps/room_map.h"
 #include "screens/room/room_panels.h"
 #include "screens/room/room_layouts.h"
-#include "match/hud/hud_state.h"
-#include "match/scene/match_camera.h"
-#include "match/scene/match_scene.h"
-#include "match/field/name_labels.h"
-#include "match/field/sight_fog.h"
-#include "match/field/world_effects.h"
-#include "match/modes/mode_records.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "bnet/features/features.h"
+#include "screens/maps/maps.h"
 
 namespace zt {
 namespace {
@@ -330,6 +307,8 @@ void restoreInitialState() {
   platform::clearTestClock();
   platform::setDeviceRoot(deviceRoot);
   bnet::forget_device_identity();
+  // The calls up to the screens, as the program's start-up hands them down.
+  installApp();
 }
 
 void installFreshState(const std::filesystem::path& runFolder) {

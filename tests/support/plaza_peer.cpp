@@ -4,6 +4,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "app/app.h"
 
 namespace zt {
 

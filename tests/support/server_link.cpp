@@ -9,6 +9,7 @@
 #include "net/bnet_client.h"
 #include "shell/shell.h"
 #include "protocol.h"
+#include "app/app.h"
 
 namespace zt {
 

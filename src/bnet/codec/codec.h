@@ -10,6 +10,8 @@
 
 #include "bnet/codec/bnet.h"
 #include "json.h"
+#include "bnet/codec/fields.h"       // record reading step by step, for the codec and the feature translators
+#include "bnet/codec/translators.h"  // URL and request-field helpers the feature translators share
 
 namespace bnet {
 

@@ -2,9 +2,8 @@
 // group, every other opcode to the game modes and then the features.
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/frames/frames.h"
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/modes.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

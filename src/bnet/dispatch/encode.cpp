@@ -3,7 +3,6 @@
 // the message or its default. The rest go to the feature translators.
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/codec/codec.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

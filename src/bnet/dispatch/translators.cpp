@@ -1,7 +1,7 @@
 // The feature translators' dispatch: each REST call, client message and
 // server push is offered to the features in a fixed order.
 #include "bnet/dispatch/dispatch.h"
-#include "bnet/codec/translators.h"
+#include "bnet/codec/codec.h"
 #include "bnet/features/features.h"
 #include "bnet/modes/modes.h"
 

@@ -1,7 +1,6 @@
 // The egg basket and its coupon shop: one REST path whose body names the
 // operation, packed into one request frame.
 #include "bnet/codec/codec.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

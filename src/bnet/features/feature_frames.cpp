@@ -2,8 +2,6 @@
 #include "bnet/features/feature_frames.h"
 
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -1,9 +1,8 @@
 // The event mini-games (lottery, luck box, plant, pet care, marble board):
 // one call whose body names the game and the operation, and the service's
 // pushes, which carry their own event type.
-#include "bnet/codec/bnet.h"
 #include "bnet/features/feature_frames.h"
-#include "bnet/codec/translators.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

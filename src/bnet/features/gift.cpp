@@ -1,8 +1,7 @@
 // The gift mailbox: asking for the pending gifts and the server's notice of
 // a new one. Gifts themselves are bought through the shop.
-#include "bnet/codec/bnet.h"
 #include "bnet/features/feature_frames.h"
-#include "bnet/codec/translators.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

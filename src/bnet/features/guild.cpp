@@ -1,8 +1,6 @@
 // Guilds: the "guild" and "gchat" client messages as frames, and the four
 // guild pushes as events. Guilds use no REST calls.
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
 #include "bnet/features/features.h"
 
 namespace bnet {

@@ -1,8 +1,6 @@
 // The ranked ladder: the one REST path of its screens, and the two pushes
 // of the ranked queue (waiting state, new standing after a match).
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

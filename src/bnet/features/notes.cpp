@@ -1,8 +1,7 @@
 // Mail notes: every mailbox operation as one call naming its operation, and
 // the server's new unread count when a note arrives.
 #include "bnet/features/feature_frames.h"
-#include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

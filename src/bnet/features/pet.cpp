@@ -3,7 +3,6 @@
 // and neither feature has client messages or pushes of its own.
 #include "bnet/codec/codec.h"
 #include "bnet/features/feature_frames.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -1,7 +1,6 @@
 // The picture game: every call of scene 8 (theme list, stage start, clicks,
 // hints, leaving) as one fixed-layout request frame.
 #include "bnet/codec/codec.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

@@ -2,8 +2,7 @@
 // quests, setting the title, and the server's word that quests were done
 // during play.
 #include "bnet/features/feature_frames.h"
-#include "bnet/codec/fields.h"
-#include "bnet/codec/translators.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

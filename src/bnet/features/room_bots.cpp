@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "bnet/codec/codec.h"
-#include "bnet/codec/translators.h"
 
 namespace bnet {
 

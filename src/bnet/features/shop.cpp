@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "bnet/codec/codec.h"
-#include "bnet/codec/translators.h"
 #include "bnet/features/features.h"
 
 namespace bnet {

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
 #include "bnet/features/lobby_feature_records.h"
-#include "bnet/codec/translators.h"
 #include "bnet/features/features.h"
 
 namespace bnet {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/codec/bnet.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/mode_view_records.h"
 #include "json.h"
 

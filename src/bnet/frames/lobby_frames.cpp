@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "bnet/frames/frames.h"
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/frames/frame_records.h"
 
 namespace bnet {

@@ -1,7 +1,7 @@
 // Match start, adventure map and loadout frames, and the match cache they
 // fill for the state frames that follow.
 #include "bnet/frames/frames.h"
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/modes.h"
 
 namespace bnet {

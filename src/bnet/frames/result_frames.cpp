@@ -1,7 +1,7 @@
 // Match result and the single happenings of a match: event names, item use,
 // position fixes, darts, scans and emotes.
 #include "bnet/frames/frames.h"
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/frames/frame_records.h"
 
 namespace bnet {

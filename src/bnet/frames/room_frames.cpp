@@ -1,7 +1,7 @@
 // Room frames: the room list, joining, updates, leaving and kicks, and the
 // matchmaking queue.
 #include "bnet/frames/frames.h"
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/frames/frame_records.h"
 
 namespace bnet {

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "bnet/frames/frames.h"
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/frames/frame_records.h"
 #include "bnet/modes/modes.h"
 

@@ -2,7 +2,7 @@
 // NPC-captain and zombie records.
 #include "bnet/modes/fight_mode_records.h"
 
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/codec/bnet.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

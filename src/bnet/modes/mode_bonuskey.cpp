@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
 #include "bnet/modes/mode_view_records.h"
 #include "bnet/modes/modes.h"
 

@@ -1,7 +1,7 @@
 // The bula block: the clock, the hurry flag, team scores, the roaming
 // monsters and, only when the board changed, the stone colours and the
 // owners of the treasure boxes.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/mode_lists.h"
 #include "bnet/modes/modes.h"
 

@@ -1,5 +1,5 @@
 // The captain and hedgehog blocks: lists of player ids.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/fight_mode_records.h"
 #include "bnet/modes/modes.h"
 

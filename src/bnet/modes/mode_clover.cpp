@@ -1,7 +1,7 @@
 // The lucky-clover block: the clock, team scores, the clovers each player
 // carries, the clovers on the field, the boosted teams, player timers and
 // the clover events.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/mode_lists.h"
 #include "bnet/modes/modes.h"
 

@@ -1,6 +1,6 @@
 // The kart race block: laps, checkpoints per lap, the ranking and each
 // player's progress.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/modes.h"
 
 namespace bnet {

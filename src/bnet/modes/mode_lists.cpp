@@ -1,7 +1,7 @@
 // Team scores, per-player values and plain value lists of the mode blocks.
 #include "bnet/modes/mode_lists.h"
 
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bnet/codec/bnet.h"
+#include "bnet/codec/codec.h"
 #include "json.h"
 
 namespace bnet {

@@ -1,6 +1,6 @@
 // The lava nest block: the clock, team and player points, the lava pools and
 // flame areas, respawn countdowns and the score events.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/mode_lists.h"
 #include "bnet/modes/modes.h"
 

@@ -2,7 +2,6 @@
 // number rows as the "qel" view, and each player's mode bytes (JSON text or
 // a season-2 record).
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
 #include "bnet/modes/mode_view_records.h"
 #include "bnet/modes/mode_views.h"
 #include "bnet/modes/modes.h"

@@ -1,6 +1,6 @@
 // The rabbit-catch block: the clock, the goal, the rabbits out of their
 // holes, team scores, catch counts and the score pop-ups.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/mode_lists.h"
 #include "bnet/modes/modes.h"
 

@@ -2,7 +2,6 @@
 // exits, stage pair, levels, rooms, hit points, field items and ranking; and
 // the season-2 records the boss-map view reaches through two pointers.
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
 #include "bnet/modes/mode_view_records.h"
 #include "bnet/modes/mode_views.h"
 #include "bnet/modes/modes.h"

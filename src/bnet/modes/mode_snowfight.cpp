@@ -1,6 +1,6 @@
 // The snowball fight block: each player's snowball state, the avalanche
 // clock and the recent events.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/mode_lists.h"
 #include "bnet/modes/modes.h"
 

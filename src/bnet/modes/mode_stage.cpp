@@ -1,7 +1,6 @@
 // The stage block 0x23F0 (the floor's boss and its monsters) and the stage
 // result 0x23F8.
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
 #include "bnet/modes/mode_view_records.h"
 #include "bnet/modes/modes.h"
 

@@ -1,6 +1,6 @@
 // Survival, dark hero and NPC captain: one survival block, the last two
 // filling it their own way.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/fight_mode_records.h"
 #include "bnet/modes/modes.h"
 

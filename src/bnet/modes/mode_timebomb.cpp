@@ -1,5 +1,5 @@
 // The time-bomb block.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/fight_mode_records.h"
 #include "bnet/modes/modes.h"
 

@@ -1,7 +1,7 @@
 // Readers of the boss-map, wriggle, adventure, stage and bonus-key records.
 #include "bnet/modes/mode_view_records.h"
 
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 
 namespace bnet {
 

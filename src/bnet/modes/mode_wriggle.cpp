@@ -1,7 +1,6 @@
 // The wriggle block 0x2190: a whole boss-map block, then the two sides'
 // numbers, each player's side and the worm effects.
 #include "bnet/codec/codec.h"
-#include "bnet/codec/fields.h"
 #include "bnet/modes/mode_view_records.h"
 #include "bnet/modes/modes.h"
 

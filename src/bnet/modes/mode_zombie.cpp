@@ -1,5 +1,5 @@
 // The zombie block and each player's zombie-mode bytes.
-#include "bnet/codec/fields.h"
+#include "bnet/codec/codec.h"
 #include "bnet/modes/fight_mode_records.h"
 #include "bnet/modes/modes.h"
 

@@ -7,10 +7,9 @@
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"
-#include "match/state/world.h"
+#include "match/state/state.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/state/state.h"
 
 namespace {
 

@@ -7,13 +7,12 @@
 #include <string>
 
 #include "gfx/gfx.h"
-#include "match/figures/anim.h"
+#include "match/figures/figures.h"
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
-#include "shell/shell.h"
 #include "match/state/state.h"
+#include "match/field/field.h"
+#include "shell/shell.h"
 
 namespace {
 

@@ -8,14 +8,12 @@
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"
-#include "match/state/match_flow.h"
-#include "match/figures/player_cards.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
+#include "match/state/state.h"
+#include "match/figures/figures.h"
+#include "match/scene/scene.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/state/state.h"
 #include "records/records.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "gfx/gfx.h"
 #include "match/boss/boss_overlay_parts.h"
-#include "match/field/world_pass.h"
+#include "match/field/field.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "match/state/state.h"

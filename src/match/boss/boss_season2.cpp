@@ -7,13 +7,11 @@
 #include <string>
 
 #include "gfx/gfx.h"
-#include "match/figures/anim.h"
+#include "match/figures/figures.h"
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"
-#include "match/state/match_flow.h"
-#include "match/state/world.h"
-#include "shell/shell.h"
 #include "match/state/state.h"
+#include "shell/shell.h"
 
 namespace {
 

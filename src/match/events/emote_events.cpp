@@ -2,7 +2,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "match/match.h"
+#include "match/state/state.h"
 
 void onEmote(const json& ev) {
   std::string pid = ev.value("pid", std::string());

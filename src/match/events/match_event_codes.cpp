@@ -7,14 +7,9 @@
 #include <string_view>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/state/int_text.h"
-#include "match/match.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/stage_change.h"
-#include "match/state/stage_fight.h"
-#include "match/state/state_read.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

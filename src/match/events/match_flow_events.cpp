@@ -5,18 +5,12 @@
 #include <cmath>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
-#include "match/state/match_start.h"
-#include "match/state/stage_change.h"
-#include "match/state/stage_fight.h"
-#include "match/state/state_internal.h"
-#include "match/state/state_read.h"
-#include "match/scene/use_items.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "match/state/state.h"
+#include "match/events/events.h"
 
 namespace {
 

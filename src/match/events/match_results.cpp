@@ -4,19 +4,14 @@
 #include <string>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/state/int_text.h"
-#include "match/match.h"
-#include "match/figures/room_figures.h"
-#include "match/state/stage_fight.h"
-#include "match/state/state_read.h"
-#include "match/state/tower_boss.h"
+#include "match/figures/figures.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/state/state.h"
+#include "match/modes/modes.h"
 
 namespace {
 

@@ -82,3 +82,29 @@ void drawChatLine(const ChatLogRow& row, int y) {
   }
   for (const ChatSeg& seg : row.segs) x = drawPixelText(seg.text, x, y, seg.colour);
 }
+
+void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<ChatLogRow>& rows) {
+  if (speakerLines) {
+    std::vector<const ChatLine*> picked;
+    for (auto it = chatRoom.rbegin(); it != chatRoom.rend() && picked.size() < 3; ++it)
+      if (isSpeakerLine(*it) && now - it->ticks < 40000 && !chatIsBlocked(*it)) picked.push_back(&*it);
+    for (auto it = picked.rbegin(); it != picked.rend(); ++it)
+      wrapChatLine(chatLineSegments(**it), "V/Dialog/SpeakerIcon", pinned);
+    if (pinned.size() > 3) pinned.erase(pinned.begin(), pinned.end() - 3);
+  }
+  for (const ChatLine& line : chatRoom) {
+    if (isSpeakerLine(line) || now - line.ticks > 4999 || chatIsBlocked(line)) continue;
+    wrapChatLine(chatLineSegments(line), "", rows);
+  }
+  const size_t keep = static_cast<size_t>(std::max(0, (65 - 13 * static_cast<int>(pinned.size())) / 13));
+  if (rows.size() > keep) rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
+std::string chatInputTail(std::string text, int maxW) {
+  while (!text.empty() && pixelTextW(text) > maxW) {
+    size_t i = 0;
+    nextUtf8Char(text, i);  // one whole character, or one stray byte
+    text.erase(0, i);
+  }
+  return text;
+}

@@ -6,9 +6,8 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/state/objects.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
+#include "match/state/state.h"
+#include "match/scene/scene.h"
 #include "match/field/world_pass.h"
 #include "nlohmann/json.hpp"
 

@@ -7,10 +7,9 @@
 
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "match/modes/field_mode_records.h"
-#include "match/state/objects.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
+#include "match/modes/modes.h"
+#include "match/state/state.h"
+#include "match/scene/scene.h"
 #include "match/field/world_pass.h"
 #include "shell/shell.h"
 #include "text_util.h"

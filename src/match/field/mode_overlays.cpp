@@ -5,16 +5,12 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/figures/anim.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/modes/mode_records.h"
+#include "match/figures/figures.h"
+#include "match/state/state.h"
+#include "match/scene/scene.h"
+#include "match/modes/modes.h"
 #include "match/field/overlay_view.h"
-#include "match/scene/scene_helpers.h"
 #include "match/field/sight_fog.h"
-#include "match/state/state_read.h"
-#include "match/state/tower_boss.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

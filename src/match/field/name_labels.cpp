@@ -7,18 +7,12 @@
 
 #include "records/records.h"
 #include "match/figures/figures.h"
-#include "match/figures/items_draw.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
+#include "match/state/state.h"
+#include "match/scene/scene.h"
 #include "match/field/overlay_view.h"
-#include "match/figures/player_cards.h"
-#include "match/figures/room_figures.h"
-#include "match/figures/sequences.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/ui/ui.h"
 #include "shell/shell.h"
-#include "match/state/state.h"
 
 std::vector<QueuedEmote> emoteQueue;
 

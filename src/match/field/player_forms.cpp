@@ -4,20 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/figures/anim.h"
-#include "match/figures/auras.h"
-#include "match/figures/char_anim.h"
-#include "match/figures/char_layers.h"
-#include "match/state/effects.h"
-#include "match/figures/items_draw.h"
-#include "match/modes/fight_mode_records.h"
-#include "match/modes/field_mode_records.h"
-#include "match/state/stage_change.h"
-#include "match/state/world.h"
+#include "match/figures/figures.h"
+#include "match/modes/modes.h"
 #include "match/field/world_pass.h"
 #include "shell/shell.h"
+#include "match/scene/scene.h"
 
 bool trapActive(const Pl& p) {
   const int col = static_cast<int>(std::floor(p.x / 40)), row = static_cast<int>(std::floor(p.y / 40));

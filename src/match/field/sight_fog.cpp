@@ -6,11 +6,10 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/modes/mode_records.h"
-#include "match/state/match_flow.h"
+#include "match/modes/modes.h"
+#include "match/state/state.h"
 #include "shell/shell.h"
 
-SightFog sightFog;
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "match/state/effects.h"
-#include "match/figures/items_draw.h"
-#include "match/state/world.h"
+#include "match/state/state.h"
+#include "match/figures/figures.h"
 
 // Draws the one-shot cell effects at the field origin, retiring the done.
 void drawTileEffects(int fieldX, int fieldY);

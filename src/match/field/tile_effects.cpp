@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "gfx/gfx.h"
-#include "match/figures/sequences.h"
+#include "match/figures/figures.h"
 #include "match/field/sight_fog.h"
 #include "platform/platform.h"
 

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/figures/char_anim.h"
-#include "match/state/objects.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/state_read.h"
+#include "match/figures/figures.h"
+#include "match/state/state.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
 
 void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t rowFrom, int32_t rowTo) {

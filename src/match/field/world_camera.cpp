@@ -5,15 +5,11 @@
 #include <cmath>
 
 #include "records/records.h"
-#include "match/scene/match_camera.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/scene/player_queries.h"
-#include "match/state/world.h"
+#include "match/scene/scene.h"
+#include "match/state/state.h"
 #include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "match/state/state.h"
 
 WorldView worldView;
 WorldOrigin worldOrigin;

@@ -7,20 +7,15 @@
 #include <array>
 #include <cmath>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/boss/boss_overlay.h"
-#include "match/figures/items_draw.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/modes/mode_records.h"
+#include "match/figures/figures.h"
+#include "match/scene/scene.h"
+#include "match/modes/modes.h"
 #include "match/field/overlay_view.h"
-#include "match/scene/scene_helpers.h"
 #include "match/field/sight_fog.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "match/state/state.h"
 
 
 namespace {
@@ -333,9 +328,6 @@ void matchWorldEffects(int phase) {
     drawPetSpeech(v.ox, v.oy, now);
     drawItemScan(v.ox, v.oy, now);
     drawRewardPops(v.ox, v.oy, now);
-    if (bossMap.active)
-      drawVOverlay(static_cast<float>(v.ox), static_cast<float>(v.oy), static_cast<float>(v.hx),
-                   static_cast<float>(v.hy));
   } else if (phase == 1) {
     drawTileEffects(v.ox, v.oy);
     drawTrappedBubbles(v.ox, v.oy);

@@ -10,18 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/figures/anim.h"
-#include "match/state/match_flow.h"
-#include "match/field/monster_sounds.h"
-#include "match/scene/player_queries.h"
-#include "match/state/tower_boss.h"
-#include "match/state/world.h"
+#include "match/figures/figures.h"
+#include "match/scene/scene.h"
 #include "match/field/world_pass.h"
 #include "shell/shell.h"
 #include "text_util.h"
-#include "match/state/state.h"
 
 namespace {
 

@@ -8,21 +8,13 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/char_anim.h"
-#include "match/figures/items_draw.h"
-#include "match/scene/match_camera.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/modes/fight_mode_records.h"
-#include "match/state/objects.h"
-#include "match/figures/room_figures.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/tower_boss.h"
-#include "match/state/world.h"
+#include "match/figures/figures.h"
+#include "match/scene/scene.h"
+#include "match/state/state.h"
+#include "match/modes/modes.h"
 #include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "match/state/state.h"
 
 std::vector<WorldSpark> worldSparks;
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "match/state/world.h"  // monHeadAt, the monsters' head points the world pass writes
+#include "match/state/state.h"
 
 // ---- camera ---------------------------------------------------------------------
 

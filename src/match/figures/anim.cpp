@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "gfx/gfx.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
-#include "match/state/world.h"
+#include "match/modes/modes.h"
 #include "text_util.h"
 
 std::map<std::string, std::string> motionPrefix;

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "gfx/gfx.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
+#include "match/scene/scene.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 
 SDL_Texture* glowTex = nullptr;

@@ -4,13 +4,11 @@
 
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
-#include "match/figures/items_draw.h"
-#include "match/state/world.h"
-#include "platform/platform.h"
 #include "match/state/state.h"
+#include "match/modes/modes.h"
+#include "match/figures/items_draw.h"
+#include "platform/platform.h"
+#include "match/scene/scene.h"
 
 namespace {
 

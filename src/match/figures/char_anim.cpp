@@ -11,19 +11,15 @@
 #include <memory>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/figures/auras.h"
 #include "match/figures/char_anim_state.h"
 #include "match/figures/layered_figures.h"
 #include "match/figures/items_draw.h"
-#include "match/match.h"
-#include "match/state/match_flow.h"
-#include "match/modes/mode_records.h"
-#include "match/state/objects.h"
+#include "match/modes/modes.h"
 #include "match/figures/player_cards.h"
-#include "match/scene/player_queries.h"
-#include "match/state/preload_list.h"
+#include "match/scene/scene.h"
 #include "match/figures/sequences.h"
 #include "platform/platform.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "match/state/world.h"
+#include "match/state/state.h"
 
 struct FigureDraw {
   float X = 0, Y = 0;       // anchor: bottom centre of the figure on the canvas

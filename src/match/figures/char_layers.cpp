@@ -9,11 +9,10 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/sequences.h"
-#include "match/state/world.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 #include "shell/ui/ui.h"
 #include "text_util.h"
-#include "match/match.h"
 
 namespace {
 

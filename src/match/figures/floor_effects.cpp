@@ -8,12 +8,11 @@
 #include "json.h"
 #include "match/figures/auras.h"
 #include "match/figures/char_anim.h"
-#include "match/state/objects.h"
-#include "match/state/preload_list.h"
+#include "match/state/state.h"
 #include "match/figures/room_figures.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
+#include "match/modes/modes.h"
 
 namespace {
 

@@ -6,18 +6,14 @@
 
 #include "gfx/gfx.h"
 #include "match/figures/anim.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
-#include "match/state/objects.h"
+#include "match/state/state.h"
+#include "match/modes/modes.h"
 #include "match/figures/room_figures.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "match/state/state.h"
 #include "records/records.h"
+#include "match/scene/scene.h"
 
-std::vector<TileFx> tileFx;
 std::map<int64_t, uint32_t> bombFirstSeen;
 uint32_t lastBlastSound = 0;
 std::map<int, std::pair<uint32_t, uint32_t>> darkRewardCells;
@@ -25,51 +21,13 @@ std::vector<RewardRow> rewardRows;
 
 namespace {
 
-int zombieStage(const std::string& id) {
-  auto it = bossZomb.zs.find(id);
-  return it == bossZomb.zs.end() ? 0 : it->second;
-}
 
-// A fog cell inside the grid that is not lit this frame.
-bool fogDarkAt(int fx, int fy) {
-  if (fx < 0 || fy < 0 || fx >= sightFog.fogW || fy >= sightFog.fogH) return false;
-  const size_t i = static_cast<size_t>(fy) * static_cast<size_t>(sightFog.fogW) + static_cast<size_t>(fx);
-  return i < sightFog.fogLit.size() && sightFog.fogLit[i] == 0;
-}
 
-int floorDiv(float v, int d) { return static_cast<int>(std::floor(v / static_cast<float>(d))); }
 
 }  // namespace
 
-bool isHiddenFromMe(const Pl& p) {
-  // 1.
-  if (p.tg && p.id != myPid) return true;
-  // 2.
-  if (!p.hid || p.id == myPid) return false;
-  // 3.
-  if (!isCoreMode(W.mode) && W.mode != "BOSS") return true;
-  // 4.
-  return std::none_of(W.players.begin(), W.players.end(),
-                      [&](const Pl& q) { return q.id == myPid && q.team == p.team; });
-}
 
-int coverFlagsAt(int col, int row) {
-  auto it = omapState.edgeMap.find({col, row});
-  return it == omapState.edgeMap.end() ? 0 : it->second[3];
-}
 
-bool isObscured(const Pl& p) {
-  // 1.
-  if (sightFog.active && p.id != myPid) {
-    const int mine = zombieStage(myPid), theirs = zombieStage(p.id);
-    if (((mine < 2 && theirs >= 2) || (mine >= 2 && theirs < 1)) && fogDarkAt(floorDiv(p.drawX, 8), floorDiv(p.drawY, 8)))
-      return true;
-  }
-  // 2.
-  if (omapState.edgeMap.empty() || p.jump > 0) return false;
-  if (p.ride == "ufo" || p.ride == "ufobroken" || p.ride == "owl" || p.ride == "larva") return false;
-  return (coverFlagsAt(floorDiv(p.drawX, 40), floorDiv(p.drawY, 40)) & 4) != 0;
-}
 
 int jumpFrameOf(const Pl& p) {
   auto it = spinAt.find(p.id);

@@ -15,12 +15,6 @@ struct Pl;
 struct Bomb;
 struct MapItem;
 
-// The player is hidden from the local player (targeted, or a hidden enemy).
-bool isHiddenFromMe(const Pl& p);
-// The player is concealed by fog or by a cover cell.
-bool isObscured(const Pl& p);
-// The cover flags of a cell of the object map (1 fire, 2 bombs, 4 players).
-int coverFlagsAt(int col, int row);
 // The frame of the player's spin effect, -1 when none.
 int jumpFrameOf(const Pl& p);
 
@@ -42,13 +36,6 @@ void drawBlastRow(float fx, float fy, int row);
 // A reward item with its pivot at (x, y).
 void drawEventRewardFx(int kind, float x, float y);
 
-// A one-shot animation anchored on a cell; the tile-effect drawing plays and retires it.
-struct TileFx {
-  int32_t col = 0, row = 0;
-  std::string sheet;
-  uint32_t start = 0;
-};
-extern std::vector<TileFx> tileFx;
 // When each bomb (by key) was first drawn; emptied whole above 400 keys.
 extern std::map<int64_t, uint32_t> bombFirstSeen;
 // When the last blast sound played.

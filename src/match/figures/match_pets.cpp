@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/figures/char_anim.h"
 #include "match/figures/char_layers.h"
 #include "match/figures/items_draw.h"
 #include "match/figures/player_cards.h"
-#include "match/scene/player_queries.h"
-#include "match/scene/scene_helpers.h"
+#include "match/scene/scene.h"
 #include "match/figures/sequences.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
-#include "match/state/state.h"
 
 namespace {
 

@@ -8,18 +8,14 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/figures/layered_figures.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
+#include "match/state/state.h"
+#include "match/modes/modes.h"
 #include "match/figures/room_figures.h"
-#include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/state/state.h"
-#include "match/match.h"
-#include "match/hud/hud.h"
+#include "match/scene/scene.h"
 
 namespace {
 
@@ -37,15 +33,6 @@ int stepFrame(const std::vector<Step>& steps, int64_t pos) {
   return steps.back().frame;
 }
 
-// The player's entry in the room record, or null.
-const json* roomEntryOf(const std::string& id) {
-  if (!room.is_object()) return nullptr;
-  auto players = room.find("players");
-  if (players == room.end() || !players->is_array()) return nullptr;
-  for (const json& e : *players)
-    if (e.is_object() && e.contains("id") && e["id"].is_string() && e["id"].get<std::string>() == id) return &e;
-  return nullptr;
-}
 
 int64_t intOf(const json* obj, const char* key, int64_t fallback) {
   if (!obj || !obj->is_object()) return fallback;
@@ -53,10 +40,6 @@ int64_t intOf(const json* obj, const char* key, int64_t fallback) {
   return it != obj->end() && it->is_number() ? it->get<int64_t>() : fallback;
 }
 
-bool boolOf(const json& obj, const char* key) {
-  auto it = obj.find(key);
-  return it != obj.end() && it->is_boolean() && it->get<bool>();
-}
 
 void drawLayers(const Pl& p, const char* part, int frame, float x, float y, bool sprite) {
   const std::string tag = teamColorTag(p.team);
@@ -200,20 +183,7 @@ void drawPortrait(Pl& player, SDL_Rect clip, float x, float y) {
   SDL_RenderSetClipRect(gfx.renderer, saved.w > 0 ? &saved : nullptr);
 }
 
-bool isBotPlayer(Pl& player) {
-  if (player.id.empty() || player.name.empty()) return true;
-  if (player.name.rfind("[Máy]", 0) == 0) return true;
-  const json* entry = roomEntryOf(player.id);
-  if (!entry) return true;
-  return boolOf(*entry, "bot") || boolOf(*entry, "npc");
-}
 
-bool isAlly(Pl& player) {
-  if (player.id == myPid) return true;
-  if (!isCoreMode(W.mode) && W.mode != "BOSS") return false;
-  return std::any_of(W.players.begin(), W.players.end(),
-                     [&](const Pl& q) { return q.id == myPid && q.team == player.team; });
-}
 
 bool isRoomHost(const std::string& id) {
   if (!room.is_object()) return false;

@@ -13,10 +13,6 @@ struct Pl;
 void drawPlayerCard(Pl& player, int ox, int oy);
 // The player's portrait with its pivot at (x, y), clipped to clip.
 void drawPortrait(Pl& player, SDL_Rect clip, float x, float y);
-// The player is a bot or a computer player, not a person.
-bool isBotPlayer(Pl& player);
-// The player is me or on my side.
-bool isAlly(Pl& player);
 // The id is the room's host.
 bool isRoomHost(const std::string& id);
 

@@ -8,6 +8,3 @@
 void drawFlagLayer(const json& player, int alpha, float x, float y, const std::string& anim, int team);
 // Forgets a figure's idle cycle, so that it starts over (after an emote).
 void idleAnimDrop(const std::string& key);
-// True for the modes that offer teams: "FFA", "TEAM", "SURV", "TBOMB",
-// "HEDGE", "CAPT" and the codes starting with "AIB" or "SF".
-bool isCoreMode(const std::string& mode);

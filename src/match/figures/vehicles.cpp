@@ -9,8 +9,8 @@
 #include "match/figures/auras.h"
 #include "match/figures/char_anim.h"
 #include "match/figures/char_anim_state.h"
-#include "match/modes/mode_records.h"
-#include "match/scene/player_queries.h"
+#include "match/modes/modes.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
 
 namespace {

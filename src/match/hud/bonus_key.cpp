@@ -6,9 +6,9 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "match/match.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 
 namespace {

@@ -4,19 +4,20 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/scene/match_scene.h"
+#include "match/scene/scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "match/hud/hud.h"
+#include "match/state/state.h"
 
 uint32_t emotePanelSeen = 0;
+SDL_Rect emotePanelRect{0, 0, 0, 0};
 
 namespace {
 
-constexpr int kMatchScene = 4;
 constexpr int kPanelW = 364;
 constexpr int kCell = 44;
 constexpr int kPerRow = 8;
@@ -35,7 +36,6 @@ std::vector<std::string> ownedEmotes() {
   return out;
 }
 
-std::string ownCharId() { return myPid.empty() ? myCharId() : playerCid(myPid); }
 
 // Step 1 in a match: the mouse over the panel keeps it; a click elsewhere or
 // 4 s without movement over it closes it. True when it closed.
@@ -95,22 +95,3 @@ void drawEmotePanel(int x, int y) {
   for (int i = 0; i < n && i < kPerRow * kMaxRows && emoteBar; ++i) drawCell(i, emotes[static_cast<size_t>(i)], x, y, cid);
 }
 
-void sendEmote(const std::string& code) {
-  if (code.empty()) return;  // 1
-  if (scene == kMatchScene && !myPid.empty()) {  // 2
-    if (const Pl* me = matchPlayer(myPid);
-        me && (me->trapped || me->dead || !me->alive || me->ghost || !me->ride.empty())) {
-      showNotice("Không diễn biểu cảm được lúc này.");
-      return;
-    }
-  }
-  if (!hasEmotion(ownCharId(), code)) {  // 3
-    showNotice("Nhân vật đang dùng không diễn được biểu cảm này.");
-    return;
-  }
-  if (scene == kMatchScene && (inDx != 0 || inDy != 0)) {  // 4
-    inDx = inDy = 0;
-    net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
-  }
-  net.send({{"t", "emote"}, {"code", code}});  // 5
-}

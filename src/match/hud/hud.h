@@ -8,16 +8,36 @@
 
 // ---- the emote panel of the room and the match -----------------------------
 
-// The emote panel is open, and where it was last drawn.
-extern bool emoteBar;
+// Where the emote panel was last drawn.
 extern SDL_Rect emotePanelRect;
 // In a match: ticks of the last mouse movement over the emote panel; the
 // panel closes 4 s after it.
 extern uint32_t emotePanelSeen;
 // The emote panel with its top-left corner at (x, y).
 void drawEmotePanel(int x, int y);
-// Plays one emote when the player and the character can; "" does nothing.
-void sendEmote(const std::string& code);
 
 // Modal 10: draws the match result and leaves once 5 s after it showed.
 void resultModalDraw();
+
+// The bonus-key notice and, outside matches, the bonus-stage offer.
+void drawBonusKey();
+
+// The HUD's passes of the match frame: the party panel, the screen HUD,
+// mission dialogs, item bar, banners, and last the spectator's hint, the use
+// notice and the player click.
+void drawPartyPanel();
+void matchHud();
+void matchMissionDialogs();
+void matchItemBar();
+void matchBanners();
+void matchLastLayer(bool hadFocus);
+
+// Small drawings of the HUD.
+// A match item's icon; scale below 0.02 draws nothing.
+void drawMatchItemIcon(int index, float x, float y, float scale);
+// The "x" count beside the item bar.
+void drawCountX(int n);
+// A two-digit counter (0-99) from the kill digits sheet.
+void drawKillCount(int n, int firstFrame, float x, float y, float dx);
+// The speech window of the captain stage; side 0 the angel, 1 the dark hero.
+void drawChatWindowFrame(int side, int frame, const std::string& text);

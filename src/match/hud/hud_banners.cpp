@@ -6,26 +6,16 @@
 #include <string>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/field/sight_fog.h"
-#include "match/state/effects.h"
+#include "match/field/field.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/scene/match_camera.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/modes/fight_mode_records.h"
-#include "match/scene/player_queries.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/stage_change.h"
-#include "match/state/stage_fight.h"
-#include "match/state/state_read.h"
-#include "match/scene/use_items.h"
+#include "match/scene/scene.h"
+#include "match/modes/modes.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/state/state.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The pieces the screen HUD layers share.
 #include "match/hud/hud_internal.h"
-#include "match/scene/match_scene.h"
-#include "match/scene/use_items.h"
-#include "match/field/world_pass.h"
+#include "match/scene/scene.h"
+#include "match/field/field.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 

@@ -6,18 +6,15 @@
 #include <cstdio>
 #include <string>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/scene/match_scene.h"
-#include "match/scene/player_queries.h"
-#include "match/scene/use_items.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/state/state.h"
 #include "match/hud/hud.h"
 
 int32_t itemShown = -1;

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/scene/match_scene.h"
-#include "match/scene/player_queries.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -6,18 +6,16 @@
 #include <string>
 
 #include "gfx/gfx.h"
-#include "match/figures/items_draw.h"
+#include "match/figures/figures.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/match.h"
-#include "match/modes/fight_mode_records.h"
-#include "match/modes/field_mode_records.h"
-#include "match/scene/player_queries.h"
-#include "match/state/state_read.h"
-#include "match/modes/mode_wriggle.h"
+#include "match/modes/modes.h"
+#include "match/scene/scene.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/hud/hud.h"
 
 namespace {
 

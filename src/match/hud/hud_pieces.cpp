@@ -7,7 +7,7 @@
 
 #include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/scene/player_queries.h"
+#include "match/scene/scene.h"
 #include "shell/ui/ui.h"
 
 void drawMatchItemIcon(int index, float x, float y, float s) {
@@ -62,25 +62,3 @@ void drawChatWindowFrame(int side, int frame, const std::string& text) {
   drawWrappedText(text, side == 0 ? 170 : 200, 496, 292, 12, Color{0, 93, 168, 255}, 16, 4);
 }
 
-void drawEdgeMarker(const FieldView& view, const BossObj& m, const std::string& sheet) {
-  // 1.
-  Sheet* sh = gfx.sheet(sheet);
-  if (!sh || sh->frames.empty()) return;
-  // 2.
-  float px = m.ox + view.fieldX, py = m.oy + view.fieldY;
-  const float left = static_cast<float>(view.visible.x), top = static_cast<float>(view.visible.y);
-  const float right = left + view.visible.w, bottom = top + view.visible.h;
-  // 3. On the edge counts as inside.
-  if (px >= left && py >= top && px <= right && py <= bottom) return;
-  // 4.
-  const float h = px < left ? left - px : px > right ? px - right : 0;
-  const float v = py < top ? top - py : py > bottom ? py - bottom : 0;
-  const int side = h < v ? (py < top ? 1 : 3) : (px < left ? 0 : 2);
-  // 5.
-  const Frame& f = sh->frames[static_cast<size_t>(std::min<int>(side, static_cast<int>(sh->frames.size()) - 1))];
-  const float hw = (f.r - f.l) / 2.f, hh = (f.b - f.t) / 2.f;
-  px = std::clamp(px, left + hw, std::max(left + hw, right - hw));
-  py = std::clamp(py, top + hh, std::max(top + hh, bottom - hh));
-  // 6.
-  gfx.drawCentered(sheet, side, px, py, 1, 255);
-}

@@ -9,17 +9,12 @@
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/modes/fight_mode_records.h"
-#include "match/modes/field_mode_records.h"
-#include "match/state/objects.h"
-#include "match/figures/player_cards.h"
-#include "match/state/stage_fight.h"
-#include "match/state/tower_boss.h"
+#include "match/state/state.h"
+#include "match/scene/scene.h"
+#include "match/modes/modes.h"
+#include "match/figures/figures.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "match/state/state.h"
 
 int32_t timerTickChannel = -1;
 

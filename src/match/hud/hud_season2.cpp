@@ -8,14 +8,13 @@
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/match.h"
-#include "match/figures/player_cards.h"
-#include "match/scene/player_queries.h"
-#include "match/scene/use_items.h"
+#include "match/figures/figures.h"
+#include "match/scene/scene.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "match/state/state.h"
+#include "match/hud/hud.h"
 
 bool s2UsersOpen = false;
 std::function<void(Pl&, int, int)> s2CardFn;

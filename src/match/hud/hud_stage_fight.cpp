@@ -7,13 +7,11 @@
 #include <cmath>
 #include <string>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
-#include "match/match.h"
-#include "match/scene/player_queries.h"
-#include "match/state/stage_fight.h"
+#include "match/scene/scene.h"
 #include "platform/platform.h"
 
 namespace {

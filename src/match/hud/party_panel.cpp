@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "records/records.h"
-#include "match/scene/match_scene.h"
-#include "match/field/name_labels.h"
-#include "match/figures/player_cards.h"
-#include "match/state/state_read.h"
-#include "match/state/world.h"
-#include "shell/shell.h"
+#include "match/scene/scene.h"
+#include "match/field/field.h"
+#include "match/figures/figures.h"
 #include "match/state/state.h"
+#include "shell/shell.h"
 
 namespace {
 

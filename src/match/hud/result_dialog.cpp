@@ -5,10 +5,9 @@
 #include <string>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/figures/figures.h"
-#include "match/match.h"
 #include "match/hud/result_dialog.h"
 #include "match/hud/result_dialog_internal.h"
 #include "net/net.h"
@@ -16,7 +15,6 @@
 #include "shell/ui/ui.h"
 #include "shell/shell.h"
 #include "text_util.h"
-#include "match/state/state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/hud/result_dialog.h"
 #include "match/hud/result_dialog_internal.h"

@@ -3,15 +3,13 @@
 #include <exception>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "match/hud/result_dialog.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
-#include "match/match.h"
 
 namespace {
 
-constexpr int32_t kResultModal = 10;
 constexpr int32_t kLeaveAfterMs = 5000;
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "gfx/gfx.h"
 #include "json.h"
 #include "match/hud/result_dialog.h"
-#include "match/state/world.h"
+#include "match/state/state.h"
 
 namespace {
 

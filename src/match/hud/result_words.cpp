@@ -1,8 +1,8 @@
 // The end-of-match words whose letters drop in, their cells and the result
 // sound of a banner phase.
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "gfx/gfx.h"
-#include "match/field/sight_fog.h"
+#include "match/field/field.h"
 #include "platform/platform.h"
 
 BannerOrigin bannerOrigin;

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <limits>
 
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 
 namespace modes2 {
 

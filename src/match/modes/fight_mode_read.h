@@ -6,7 +6,7 @@
 #include <string>
 
 #include "json.h"
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 
 namespace moderead {
 

@@ -3,7 +3,7 @@
 // scores, stone colours and box owners).
 #include "match/modes/mode_records.h"
 #include "match/modes/field_mode_read.h"
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 
 using namespace modes2;

@@ -1,9 +1,9 @@
 // The captain and hedgehog blocks: who carries a flag, and which players are
 // hedgehogs in which state.
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
+#include "match/state/state.h"
 
 using namespace moderead;
 

@@ -1,11 +1,10 @@
 // The lucky-clover block applied to its record: clock, scores, carried
 // clovers, the clovers on the field, boosted teams, clover effects and the
 // notice lines of lucky pick-ups and trapped players.
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/mode_events.h"
 #include "match/modes/field_mode_read.h"
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 
 using namespace modes2;

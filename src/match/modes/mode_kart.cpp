@@ -1,10 +1,9 @@
 // The kart race block applied to its record: laps, checkpoints, the ranking
 // and each player's progress; the leader's last lap speeds the music up.
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/field_mode_read.h"
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 #include "shell/shell.h"
 
 using namespace modes2;

@@ -3,7 +3,7 @@
 #include "match/modes/mode_records.h"
 #include "match/modes/mode_events.h"
 #include "match/modes/field_mode_read.h"
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 
 using namespace modes2;

@@ -2,7 +2,7 @@
 // team scores and the score pop-ups.
 #include "match/modes/mode_records.h"
 #include "match/modes/field_mode_read.h"
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 
 using namespace modes2;

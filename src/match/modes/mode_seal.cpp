@@ -1,10 +1,10 @@
 // The seal-boss block and the mode's music.
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 using namespace moderead;
 

@@ -2,11 +2,10 @@
 // state and when it changed, the avalanche clock, and the events (hits,
 // big snowballs, restarts, fast casting, players locked in snow).
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/mode_events.h"
 #include "match/modes/field_mode_read.h"
-#include "match/state/state_read.h"
+#include "match/state/state.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

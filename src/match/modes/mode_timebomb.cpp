@@ -1,9 +1,9 @@
 // The time-bomb block, and the caution loop that runs while somebody holds
 // the bomb.
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
+#include "match/modes/modes.h"
 
 using namespace moderead;
 

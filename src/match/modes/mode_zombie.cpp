@@ -5,15 +5,17 @@
 #include <algorithm>
 
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/modes/modes.h"
+#include "match/state/state.h"
 
 using namespace moderead;
 
 ZombState bossZomb;
+SightFog sightFog;
 
 namespace {
 

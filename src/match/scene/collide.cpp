@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "match/scene/match_scene.h"
-#include "match/modes/mode_records.h"
+#include "match/modes/modes.h"
 #include "shell/shell.h"
 #include "match/state/state.h"
 

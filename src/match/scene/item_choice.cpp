@@ -4,7 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "json.h"
 #include "match/scene/match_camera.h"
 #include "match/scene/match_scene.h"
@@ -15,7 +15,6 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/hud/hud.h"
 
 namespace {
 
@@ -24,9 +23,6 @@ bool isShield(const std::string& kind) {
   return kind == "shield" || kind == "shieldplus" || kind == "shield_e" || kind == "shield_l" || kind == "tshield";
 }
 
-// The character the local player shows: the match's or the room's record
-// when the id is known, else the own choice.
-std::string ownCharId() { return myPid.empty() ? myCharId() : playerCid(myPid); }
 
 // The item panel's axis cells; the others follow the quadrant rule.
 int32_t axisSlot(int32_t x, int32_t y) {
@@ -173,4 +169,24 @@ void spectateKey(int32_t keycode) {
   if (p.id != matchCam.followId || matchCam.mode != 1) matchCam.catchUp = true;
   matchCam.followId = p.id;
   matchCam.mode = 1;
+}
+
+void sendEmote(const std::string& code) {
+  if (code.empty()) return;  // 1
+  if (scene == kMatchScene && !myPid.empty()) {  // 2
+    if (const Pl* me = matchPlayer(myPid);
+        me && (me->trapped || me->dead || !me->alive || me->ghost || !me->ride.empty())) {
+      showNotice("Không diễn biểu cảm được lúc này.");
+      return;
+    }
+  }
+  if (!hasEmotion(ownCharId(), code)) {  // 3
+    showNotice("Nhân vật đang dùng không diễn được biểu cảm này.");
+    return;
+  }
+  if (scene == kMatchScene && (inDx != 0 || inDy != 0)) {  // 4
+    inDx = inDy = 0;
+    net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
+  }
+  net.send({{"t", "emote"}, {"code", code}});  // 5
 }

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 bool bombWasDown = false;
 uint32_t bombPressTicks = 0;

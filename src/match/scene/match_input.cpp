@@ -12,6 +12,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 uint32_t keyStuckSince[kKeyStates];
 bool keyStuckLogged[kKeyStates];

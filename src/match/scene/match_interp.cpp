@@ -8,6 +8,7 @@
 #include "match/scene/scene_helpers.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 namespace {
 

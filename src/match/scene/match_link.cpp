@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "records/records.h"
-#include "match/figures/items_draw.h"
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The match scene's own state and routines: the frame spine, the return to
+// The match scene's own state and routines: the frame clocks, the return to
 // the room, the keys and the messages that carry them, the local player's
 // prediction on the tile grid and the tests it moves by.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match/match.h"
+#include "match/state/state.h"
 
 // The modal ids the match frame checks: the result dialog and the yes/no
 // question of leaving.
@@ -21,8 +21,6 @@ extern int32_t lastMouseX, lastMouseY;
 extern uint32_t lastPingAt;        // ticks of the last match ping
 extern double animPhase;           // free-running, 6 a second, frozen never
 
-// Step 2: the background of the stage and the view size in cells.
-void matchBackground();
 // Step 3: the state watchdog and the return countdown; true when the scene
 // was left (the frame ends).
 bool matchReturnStep();
@@ -120,28 +118,3 @@ bool bombAt(int col, int row);
 bool boxOverlapsCell(int col, int row, float x, float y);
 bool fireHitTest(float x, float y);
 void blastsTick(float dt);
-
-// ---- the later passes of the frame ---------------------------------------------
-
-// Step 10 and 11, the slot panel key and the key actions.
-void matchSlotPanelKey();
-void matchKeyActions();
-// Step 12, the camera; step 13, the world pass (tiles, items, bombs and
-// fire, monsters, characters, mode layers, map objects).
-void matchCamera();
-void matchWorldPass(float dt);
-// Step 14: ground effects (phase 0 ground objects and item effects, 1 tile
-// effects, bubbles and ghosts, 2 darts), mode overlays (phase 0 the overlays,
-// 1 zombie fog, 2 snowball warnings), name labels, chat, party panel.
-void matchWorldEffects(int phase);
-void matchModeOverlays(int phase);
-void drawNameLabels();
-void matchChat();
-void drawPartyPanel();
-// Step 15: the screen HUD, mission dialogs, item bar, banners, and last the
-// spectator's hint, the use notice and the player click.
-void matchHud();
-void matchMissionDialogs();
-void matchItemBar();
-void matchBanners();
-void matchLastLayer(bool hadFocus);

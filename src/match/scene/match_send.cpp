@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/input/input.h"
+#include "match/state/state.h"
 
 int32_t inputSeq = 0;
 uint32_t lastPosTicks = 0;

@@ -5,14 +5,23 @@
 #include <cstdlib>
 
 #include "records/records.h"
-#include "match/figures/items_draw.h"
 #include "match/scene/match_scene.h"
-#include "match/figures/player_cards.h"
-#include "match/state/world.h"
+#include "match/state/state.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/modes/modes.h"
 
 namespace {
+
+int zombieStage(const std::string& id) {
+  auto it = bossZomb.zs.find(id);
+  return it == bossZomb.zs.end() ? 0 : it->second;
+}
+int floorDiv(float v, int d) { return static_cast<int>(std::floor(v / static_cast<float>(d))); }
+bool boolOf(const json& obj, const char* key) {
+  auto it = obj.find(key);
+  return it != obj.end() && it->is_boolean() && it->get<bool>();
+}
 
 
 bool candidate(Pl& p) {
@@ -122,4 +131,89 @@ void cloverTeamPair(int* first, int* second) {
   }
   if (first) *first = a;
   if (second) *second = b;
+}
+
+// The player's entry in the room record, or null.
+const json* roomEntryOf(const std::string& id) {
+  if (!room.is_object()) return nullptr;
+  auto players = room.find("players");
+  if (players == room.end() || !players->is_array()) return nullptr;
+  for (const json& e : *players)
+    if (e.is_object() && e.contains("id") && e["id"].is_string() && e["id"].get<std::string>() == id) return &e;
+  return nullptr;
+}
+
+// A fog cell inside the grid that is not lit this frame.
+bool fogDarkAt(int fx, int fy) {
+  if (fx < 0 || fy < 0 || fx >= sightFog.fogW || fy >= sightFog.fogH) return false;
+  const size_t i = static_cast<size_t>(fy) * static_cast<size_t>(sightFog.fogW) + static_cast<size_t>(fx);
+  return i < sightFog.fogLit.size() && sightFog.fogLit[i] == 0;
+}
+
+bool isHiddenFromMe(const Pl& p) {
+  // 1.
+  if (p.tg && p.id != myPid) return true;
+  // 2.
+  if (!p.hid || p.id == myPid) return false;
+  // 3.
+  if (!isCoreMode(W.mode) && W.mode != "BOSS") return true;
+  // 4.
+  return std::none_of(W.players.begin(), W.players.end(),
+                      [&](const Pl& q) { return q.id == myPid && q.team == p.team; });
+}
+
+int coverFlagsAt(int col, int row) {
+  auto it = omapState.edgeMap.find({col, row});
+  return it == omapState.edgeMap.end() ? 0 : it->second[3];
+}
+
+bool isObscured(const Pl& p) {
+  // 1.
+  if (sightFog.active && p.id != myPid) {
+    const int mine = zombieStage(myPid), theirs = zombieStage(p.id);
+    if (((mine < 2 && theirs >= 2) || (mine >= 2 && theirs < 1)) && fogDarkAt(floorDiv(p.drawX, 8), floorDiv(p.drawY, 8)))
+      return true;
+  }
+  // 2.
+  if (omapState.edgeMap.empty() || p.jump > 0) return false;
+  if (p.ride == "ufo" || p.ride == "ufobroken" || p.ride == "owl" || p.ride == "larva") return false;
+  return (coverFlagsAt(floorDiv(p.drawX, 40), floorDiv(p.drawY, 40)) & 4) != 0;
+}
+
+bool isBotPlayer(Pl& player) {
+  if (player.id.empty() || player.name.empty()) return true;
+  if (player.name.rfind("[Máy]", 0) == 0) return true;
+  const json* entry = roomEntryOf(player.id);
+  if (!entry) return true;
+  return boolOf(*entry, "bot") || boolOf(*entry, "npc");
+}
+
+bool isAlly(Pl& player) {
+  if (player.id == myPid) return true;
+  if (!isCoreMode(W.mode) && W.mode != "BOSS") return false;
+  return std::any_of(W.players.begin(), W.players.end(),
+                     [&](const Pl& q) { return q.id == myPid && q.team == player.team; });
+}
+
+void drawEdgeMarker(const FieldView& view, const BossObj& m, const std::string& sheet) {
+  // 1.
+  Sheet* sh = gfx.sheet(sheet);
+  if (!sh || sh->frames.empty()) return;
+  // 2.
+  float px = m.ox + view.fieldX, py = m.oy + view.fieldY;
+  const float left = static_cast<float>(view.visible.x), top = static_cast<float>(view.visible.y);
+  const float right = left + view.visible.w, bottom = top + view.visible.h;
+  // 3. On the edge counts as inside.
+  if (px >= left && py >= top && px <= right && py <= bottom) return;
+  // 4.
+  const float h = px < left ? left - px : px > right ? px - right : 0;
+  const float v = py < top ? top - py : py > bottom ? py - bottom : 0;
+  const int side = h < v ? (py < top ? 1 : 3) : (px < left ? 0 : 2);
+  // 5.
+  const Frame& f = sh->frames[static_cast<size_t>(std::min<int>(side, static_cast<int>(sh->frames.size()) - 1))];
+  const float hw = (f.r - f.l) / 2.f, hh = (f.b - f.t) / 2.f;
+  px = std::clamp(px, left + hw, std::max(left + hw, right - hw));
+  py = std::clamp(py, top + hh, std::max(top + hh, bottom - hh));
+  // 6.
+  gfx.drawCentered(sheet, side, px, py, 1, 255);
 }

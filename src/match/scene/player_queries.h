@@ -10,6 +10,8 @@
 #include <string>
 
 #include "match/scene/use_items.h"
+#include "json.h"
+#include "match/state/state.h"
 
 struct BossObj;
 
@@ -28,14 +30,6 @@ bool hiddenGameMaster();
 void matchExitAsk();
 // The two teams a two-sided clover score compares; -1000 where none applies.
 void cloverTeamPair(int* first, int* second);
-// A match item's icon; scale below 0.02 draws nothing.
-void drawMatchItemIcon(int index, float x, float y, float scale);
-// The "x" count beside the item bar.
-void drawCountX(int n);
-// A two-digit counter (0-99) from the kill digits sheet.
-void drawKillCount(int n, int firstFrame, float x, float y, float dx);
-// The speech window of the captain stage; side 0 the angel, 1 the dark hero.
-void drawChatWindowFrame(int side, int frame, const std::string& text);
 // The part of the field on screen: the field origin and the visible rectangle.
 struct FieldView {
   int fieldX = 0, fieldY = 0;
@@ -58,3 +52,20 @@ bool zombFlashAt(const std::string& pid, uint32_t& tick);
 std::map<int32_t, int32_t> cloverScores();
 // The kart race leader's id (first of the race order), empty when none.
 std::string kartLeaderId();
+
+// ---- who sees whom ---------------------------------------------------------
+
+// The player is hidden from the local player (targeted, or a hidden enemy).
+bool isHiddenFromMe(const Pl& p);
+// The player is concealed by fog or by a cover cell.
+bool isObscured(const Pl& p);
+// The player is a bot or a computer player, not a person.
+bool isBotPlayer(Pl& player);
+// The player is me or on my side.
+bool isAlly(Pl& player);
+// The player's entry in the room record, or null.
+const json* roomEntryOf(const std::string& id);
+// The cover flags of a cell of the object map (1 fire, 2 bombs, 4 players).
+int coverFlagsAt(int col, int row);
+// A fog cell inside the grid that is not lit this frame.
+bool fogDarkAt(int fx, int fy);

@@ -7,13 +7,12 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/scene/match_scene.h"
-#include "match/modes/mode_records.h"
+#include "match/modes/modes.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "match/state/state.h"
 #include "shell/input/input.h"
 
-Prediction pred;
 std::vector<PendingBomb> pendingBombs;
 bool flyOver = false;
 bool slipDone = false;

@@ -7,3 +7,8 @@
 #include "match/scene/player_queries.h"  // who is under the mouse, pets, emotes, the exit question, clover pair
 #include "match/scene/scene_helpers.h"   // per-frame helpers: art preloader, pet follow, trails, critical marks
 #include "match/scene/use_items.h"       // use-item kinds, loadout counts and the choice of item to use
+
+#include <string>
+
+// Replaces the sprite of a match item in the item tables.
+void setItemSprite(const std::string& itemKey, const std::string& sprite);

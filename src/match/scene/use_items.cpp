@@ -5,9 +5,8 @@
 
 #include <cstring>
 
-#include "match/state/match_events.h"
+#include "match/state/state.h"
 #include "json.h"
-#include "match/match.h"
 #include "shell/shell.h"
 
 const char* const ITEM_KEYS[kItemKinds] = {

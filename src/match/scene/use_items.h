@@ -73,3 +73,5 @@ std::string emoteOfSlot(int32_t slot);
 int32_t keyDigit(int32_t keycode);
 // A key pressed while spectating: arrows free the camera, digits follow a player.
 void spectateKey(int32_t keycode);
+// Plays one emote when the player and the character can; "" does nothing.
+void sendEmote(const std::string& code);

@@ -9,8 +9,6 @@
 #include "match/state/match_events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "match/field/monster_sounds.h"
-#include "match/scene/scene_helpers.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
 #include "shell/shell.h"

@@ -3,14 +3,15 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 std::vector<FxEntry> fxList;
 std::vector<ComboEntry> comboList;
+std::vector<TileFx> tileFx;
 
 namespace {
 // The profile keeps eight emote slots.

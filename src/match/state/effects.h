@@ -21,6 +21,14 @@ struct ComboEntry {
 };
 extern std::vector<ComboEntry> comboList;  // at most one entry per pid
 
+// A one-shot animation anchored on a cell; the tile-effect drawing plays and retires it.
+struct TileFx {
+  int32_t col = 0, row = 0;
+  std::string sheet;
+  uint32_t start = 0;
+};
+extern std::vector<TileFx> tileFx;
+
 // Adds an effect on a player when the sprite sheet exists.
 void fxSpawn(const std::string& anchor, const std::string& sheet, int32_t frameTicks);
 // Sets the counter shown over a player.

@@ -8,9 +8,9 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "shell/ui/ui.h"
-#include "match/match.h"
+#include "match/state/state.h"
+#include "shell/shell.h"
+
+bool emoteBar = false;
 
 json emoSlotAt(int32_t i) {
   const json& slots = jsonAt(PROF, "emoSlots");
@@ -17,3 +20,7 @@ bool hasEmotion(const std::string& cid, const std::string& code) {
   // 2.
   return gfx.sheet("Emotion/icon_" + code) != nullptr;
 }
+
+// The character the local player shows: the match's or the room's record
+// when the id is known, else the own choice.
+std::string ownCharId() { return myPid.empty() ? myCharId() : playerCid(myPid); }

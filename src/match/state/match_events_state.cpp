@@ -3,7 +3,7 @@
 #include "json.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
-#include "match/match.h"
+#include "match/state/state.h"
 
 int32_t stagePart = 0;
 int32_t partBannerNo = 1;

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/state/state_read.h"
 #include "platform/platform.h"
+#include "match/state/state.h"
 
 OmapState omapState;
 std::map<int64_t, ObjState> objStates;

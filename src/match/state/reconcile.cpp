@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "records/records.h"
-#include "match/match.h"
 #include "platform/platform.h"
+#include "match/state/state.h"
 
 std::map<std::string, std::deque<HistSample>> posHist;
 std::map<std::string, StillHold> stillHold;
@@ -25,6 +25,8 @@ uint32_t remoteUseTicks = 0;
 std::set<int64_t> remoteBombIds;
 std::deque<MoveSample> moveSamples;
 uint32_t mountTicks = 0;
+
+Prediction pred;
 
 namespace {
 

@@ -12,5 +12,3 @@ void stateItems(const json& items);
 void stateTraps(const json& traps);
 // The cells that held a block in W.grid and are floor in the new grid.
 void stateBlockBreaks(const json& grid);
-// W.grid replaced by the new grid.
-void stateGrid(const json& grid);

@@ -7,12 +7,12 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/match.h"
 #include "match/state/state_internal.h"
 #include "match/state/state_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/input/input.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <tuple>
 
-#include "match/match.h"
 #include "match/state/state_internal.h"
 #include "match/state/state_read.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "match/match.h"
 #include "shell/shell.h"
+#include "match/state/state.h"
 
 World W;
 std::vector<TrapRelease> trapReleases;

@@ -10,6 +10,7 @@
 
 #include "shell/ui/ui.h"
 #include "net/net.h"
+#include "screens/entry/tutorial.h"  // the novice course: its record and the pages drawn over the channel screen
 
 struct Sheet;
 struct HttpJob;

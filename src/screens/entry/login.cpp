@@ -4,7 +4,6 @@
 // of the saved-session resume that start-up began.
 #include "records/records.h"
 #include "net/net.h"
-#include "net/settings.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "shell/input/input.h"

@@ -3,7 +3,7 @@
 // screen's request: its reply logs the new player in like a login does.
 #include <cctype>
 
-#include "profile/account_dialogs.h"
+#include "profile/profile.h"
 #include "net/net.h"
 #include "screens/entry/entry.h"
 #include "shell/input/input.h"

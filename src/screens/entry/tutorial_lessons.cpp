@@ -5,9 +5,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/state/match_flow.h"
-#include "match/scene/use_items.h"
-#include "match/field/world_pass.h"
+#include "match/match.h"
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"

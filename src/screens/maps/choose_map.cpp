@@ -7,7 +7,6 @@
 #include "gfx/gfx.h"
 #include "screens/maps/chooser_cells.h"
 #include "screens/maps/map_dialogs.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -6,7 +6,6 @@
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "screens/maps/map_choices_internal.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

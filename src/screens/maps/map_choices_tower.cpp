@@ -9,7 +9,6 @@
 #include "records/records.h"
 #include "screens/maps/map_dialogs.h"
 #include "screens/maps/map_choices_internal.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
 #include "screens/maps/maps.h"

@@ -6,7 +6,6 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "shell/ui/ui.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
 

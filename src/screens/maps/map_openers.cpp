@@ -4,7 +4,6 @@
 #include "records/records.h"
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

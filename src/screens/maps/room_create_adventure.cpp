@@ -8,7 +8,6 @@
 #include "screens/maps/room_create_inline.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -9,7 +9,6 @@
 #include "screens/maps/room_create_inline.h"
 #include "screens/maps/tower_chapters.h"
 #include "net/net.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

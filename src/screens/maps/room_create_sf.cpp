@@ -7,12 +7,13 @@
 // switch (createVillage), both of which it resets on opening.
 #include <algorithm>
 
+const Color kGold{255, 225, 138, 255};
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/maps/room_map.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
@@ -43,7 +44,6 @@ const SpecialType kSpecialTypes[4] = {{"SURV", "V/Lobby/Gametype_bt_Survival", "
 
 const char* const kSfTabs[3] = {"V/Lobby/Normal_bt01", "V/Lobby/SuperF_bt", "V/Lobby/SuperF2_bt"};
 
-const Color kGold{255, 225, 138, 255};
 const Color kSfInk{14, 52, 110, 255};
 const Color kClear{0, 0, 0, 0};
 

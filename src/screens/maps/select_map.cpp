@@ -11,7 +11,6 @@
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "records/map_json.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
@@ -26,7 +25,7 @@ constexpr const char* kLockSheet = "V/Etc/Lock_Small_Blue";
 constexpr int kRows = 21;
 constexpr int kRowH = 14;
 constexpr Color kHeading{150, 205, 255, 255};
-constexpr Color kGold{255, 214, 60, 255};
+constexpr Color kPickGold{255, 214, 60, 255};
 constexpr Color kGreyed{120, 140, 170, 255};
 constexpr Color kLockInk{150, 160, 190, 255};
 constexpr Color kHeaderInk{255, 236, 160, 255};
@@ -138,16 +137,16 @@ void drawMapRow(const MapChoice& c, int x, int ry, bool isSel, bool clicked) {
     gfx.text(std::to_string(std::max(c.level, 1)), x + 361, ry, 11, kWhite, true, 1);
     if (!c.mapName.empty()) {
       const std::string mark = mapRankMark(c.mapName);
-      gfx.text(mark, x + 398, ry, 11, mark == "-" ? Color{150, 170, 200, 255} : kGold, true, 1);
+      gfx.text(mark, x + 398, ry, 11, mark == "-" ? Color{150, 170, 200, 255} : kPickGold, true, 1);
     }
   } else {
-    gfx.text(c.maxPlayers ? std::to_string(c.maxPlayers) : "??", x + 351, ry, 11, kGold, true, 1);
+    gfx.text(c.maxPlayers ? std::to_string(c.maxPlayers) : "??", x + 351, ry, 11, kPickGold, true, 1);
     if (!c.mapName.empty()) {
       if (c.stars > 0) {
         const int n = std::min(c.stars, 5);
         for (int k = 0; k < n; ++k) gfx.drawCell(kStarSheet, 11, x + 398 - 5 * c.stars + 10 * k, ry + 3, 0.65f);
       } else {
-        gfx.text("??", x + 398, ry, 11, kGold, true, 1);
+        gfx.text("??", x + 398, ry, 11, kPickGold, true, 1);
       }
     }
   }

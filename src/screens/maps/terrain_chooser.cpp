@@ -9,7 +9,6 @@
 #include "screens/maps/chooser_cells.h"
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
-#include "records/map_json.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

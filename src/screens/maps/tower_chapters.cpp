@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "records/records.h"
-#include "records/map_json.h"
 
 namespace {
 

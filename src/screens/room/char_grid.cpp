@@ -10,7 +10,6 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shop/char_tables.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
 #include "shell/input/input.h"

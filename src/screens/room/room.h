@@ -8,6 +8,7 @@
 
 #include "json.h"
 #include "shell/ui/ui.h"
+#include "screens/room/room_settings.h"  // what the room settings dialog edits
 
 // Scene 3: the waiting room.
 void sceneRoom();

@@ -7,7 +7,7 @@
 #include "screens/room/room_scene_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
-#include "match/hud/hud.h"
+#include "match/match.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/state/preload_list.h"
-#include "match/scene/scene_helpers.h"
+#include "match/match.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"
 #include "shell/shell.h"

@@ -7,7 +7,5 @@ std::string npcPickFor;
 int npcPickX = 0, npcPickY = 0;
 uint32_t npcPickAt = 0;
 std::string roomMenuFor;
-bool emoteBar = false;
-SDL_Rect emotePanelRect{0, 0, 0, 0};
 // A setting: the invitation names the address players reach the game at.
 std::string inviteWebAddress = "zindra.example";

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "records/room_record.h"
+#include "records/records.h"
 #include "screens/room/room_scene_internal.h"
 #include "shell/shell.h"
 

@@ -4,7 +4,7 @@
 #include "net/net.h"
 #include "screens/room/mode_rows.h"
 #include "screens/room/room.h"
-#include "records/room_record.h"
+#include "records/records.h"
 #include "screens/room/room_scene_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -7,7 +7,6 @@
 #include "screens/room/room_settings.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "records/map_json.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

@@ -7,7 +7,7 @@
 
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"

@@ -5,7 +5,6 @@
 #include "gfx/gfx.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

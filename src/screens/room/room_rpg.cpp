@@ -6,7 +6,6 @@
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/figures.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -16,12 +15,10 @@
 #include "screens/room/room_layouts.h"
 #include "screens/maps/room_map.h"
 #include "screens/room/room_panels.h"
-#include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "events/events.h"
-#include "match/hud/hud.h"
 #include "screens/maps/maps.h"
 
 using namespace roomlayout;

@@ -5,10 +5,9 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/room_figures.h"
+#include "match/match.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "records/room_record.h"
 #include "screens/room/room_scene_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

@@ -1,7 +1,7 @@
 // The host's room settings dialog opens preset from the room record.
 #include "screens/room/room_settings.h"
 #include "screens/room/room.h"
-#include "records/room_record.h"
+#include "records/records.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "screens/lobby/lobby.h"

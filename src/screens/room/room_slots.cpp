@@ -3,11 +3,11 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "screens/room/room.h"
-#include "records/room_record.h"
+#include "records/records.h"
 #include "screens/room/room_slots_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 
 namespace {
 

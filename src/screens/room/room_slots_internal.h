@@ -4,7 +4,7 @@
 
 #include "json.h"
 #include "screens/room/room.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 
 // The mouse lies in the half-open box and no overlay covers the scene.
 bool slotHover(int x, int y, int w, int h);

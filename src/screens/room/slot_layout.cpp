@@ -1,6 +1,6 @@
 // Where the slots lie, which of them are closed and who stands in which.
 #include "screens/room/room.h"
-#include "records/room_record.h"
+#include "records/records.h"
 
 namespace {
 

@@ -7,17 +7,15 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "records/room_record.h"
 #include "screens/room/room_slots_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "screens/room/room_layout_pieces.h"
-#include "match/hud/hud.h"
 
 namespace {
 

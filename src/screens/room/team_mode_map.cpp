@@ -8,7 +8,6 @@
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "records/map_json.h"
 #include "screens/room/mode_rows.h"
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"

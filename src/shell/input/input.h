@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keystate.h"
+#include "platform/platform.h"
 #include "gfx/gfx.h"
 #include "json.h"
 

@@ -7,6 +7,8 @@
 #include "bnet/hex.h"
 #include "bnet/modes/modes.h"
 #include "bnet/codec/translators.h"
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "bnet/hex.h"
 #include "bnet/codec/translators.h"
+#include "bnet/features/features.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "bnet/codec/translators.h"
+#include "bnet/dispatch/dispatch.h"
 
 namespace {
 

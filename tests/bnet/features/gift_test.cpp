@@ -4,6 +4,7 @@
 #include "bnet/events.h"
 #include "frames_event_features.h"
 #include "bnet/requests.h"
+#include "bnet/dispatch/dispatch.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "bnet/codec/translators.h"
 #include "frames_guild_ladder.h"
 #include "net/bnet_fixture.h"
+#include "bnet/features/features.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "bnet/hex.h"
 #include "bnet/codec/translators.h"
 #include "frames_guild_ladder.h"
+#include "bnet/features/features.h"
 
 namespace {
 

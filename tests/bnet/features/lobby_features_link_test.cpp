@@ -4,6 +4,7 @@
 #include "bnet/feature_frames.h"
 #include "frames_lobby_features.h"
 #include "net/bnet_fixture.h"
+#include "bnet/features/features.h"
 
 namespace {
 

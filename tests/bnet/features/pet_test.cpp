@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "bnet/requests.h"
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "bnet/events.h"
 #include "frames_event_features.h"
 #include "bnet/requests.h"
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 
 namespace {
 

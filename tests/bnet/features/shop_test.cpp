@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "bnet/feature_frames.h"
+#include "bnet/features/features.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "bnet/feature_frames.h"
 #include "frames_lobby_features.h"
 #include "bnet/hex.h"
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/hex.h"
+#include "bnet/dispatch/dispatch.h"
 
 namespace {
 

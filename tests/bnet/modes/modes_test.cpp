@@ -8,6 +8,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/modes/modes.h"
+#include "bnet/dispatch/dispatch.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "bnet/modes/modes.h"
 #include "bnet/events.h"
 #include "bnet/hex.h"
+#include "bnet/dispatch/dispatch.h"
 
 namespace {
 

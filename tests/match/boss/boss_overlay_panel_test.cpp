@@ -2,8 +2,7 @@
 // missiles, buffs), the adventure hero panel and the stage exits.
 #include "match/boss_overlay_support.h"
 #include "gfx/gfx.h"
-#include "match/state/match_flow.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 

@@ -4,9 +4,7 @@
 
 #include "match/boss_overlay_support.h"
 #include "gfx/gfx.h"
-#include "match/state/match_flow.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
+#include "match/match.h"
 
 namespace zt {
 namespace {

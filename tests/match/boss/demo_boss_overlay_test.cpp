@@ -12,10 +12,7 @@
 
 #include "match/boss_overlay_support.h"
 #include "gfx/gfx.h"
-#include "match/figures/char_anim.h"
-#include "match/state/match_flow.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
+#include "match/match.h"
 #include "mkpack/mkpack.h"
 #include "support/canvas.h"
 #include "shell/input/input.h"

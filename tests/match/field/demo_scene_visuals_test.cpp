@@ -9,9 +9,7 @@
 #include <filesystem>
 
 #include "match/figure_fixture.h"
-#include "match/figures/char_anim.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "mkpack/mkpack.h"
 
 namespace zt {

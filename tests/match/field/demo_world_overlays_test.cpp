@@ -9,13 +9,7 @@
 #include <filesystem>
 
 #include "match/figure_fixture.h"
-#include "match/figures/char_anim.h"
-#include "match/scene/match_camera.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/modes/mode_records.h"
-#include "match/field/pixel_font.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "mkpack/mkpack.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"

@@ -10,11 +10,7 @@
 #include "adventure/adventure.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/scene/match_camera.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
+#include "match/match.h"
 #include "mkpack/mkpack.h"
 
 namespace zt {

@@ -4,10 +4,7 @@
 // webs into shots.
 #include <gtest/gtest.h>
 
-#include "match/state/objects.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace zt {

@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "match/figure_fixture.h"
-#include "match/field/world_pass.h"
-#include "match/modes/field_mode_records.h"
-#include "match/state/objects.h"
-#include "match/state/world.h"
+#include "match/match.h"
 
 namespace zt {
 namespace {

@@ -7,18 +7,7 @@
 
 #include "adventure/adventure.h"
 #include "match/figure_fixture.h"
-#include "match/field/chat_log.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/modes/mode_records.h"
-#include "match/modes/field_mode_records.h"
-#include "match/field/name_labels.h"
-#include "match/field/pixel_font.h"
-#include "match/scene/scene_helpers.h"
-#include "match/field/world_effects.h"
-#include "match/state/world.h"
 #include "match/match.h"
-#include "match/modes/mode_wriggle.h"
 #include "shell/shell.h"
 
 namespace zt {

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/figure_fixture.h"
-#include "match/field/world_pass.h"
-#include "match/state/world.h"
+#include "match/match.h"
 
 namespace zt {
 namespace {

@@ -5,11 +5,7 @@
 
 #include <cmath>
 
-#include "match/scene/match_camera.h"
-#include "match/state/match_flow.h"
-#include "match/scene/match_scene.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace zt {

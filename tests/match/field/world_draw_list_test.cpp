@@ -2,11 +2,7 @@
 // forms and mode layers that decide a frame or a position.
 #include <gtest/gtest.h>
 
-#include "match/modes/fight_mode_records.h"
-#include "match/modes/field_mode_records.h"
-#include "match/state/objects.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace zt {

@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/field/monster_sounds.h"
-#include "match/state/world.h"
-#include "match/field/world_pass.h"
 #include "shell/shell.h"
 
 namespace zt {

@@ -4,17 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "match/figure_fixture.h"
-#include "match/field/chat_log.h"
-#include "match/scene/match_camera.h"
-#include "match/scene/match_scene.h"
 #include "shell/input/input.h"
-#include "match/modes/mode_records.h"
-#include "match/field/name_labels.h"
-#include "match/field/pixel_font.h"
-#include "match/field/sight_fog.h"
-#include "match/field/world_effects.h"
 #include "screens/lobby/lobby.h"
 #include "shell/ui/ui.h"
 

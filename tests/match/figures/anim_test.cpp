@@ -1,11 +1,8 @@
 // Sheet timing, template motions and the cheering bosses.
-#include "match/figures/anim.h"
+#include "match/match.h"
 
 #include "adventure/adventure.h"
 #include "match/figure_fixture.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
 
 namespace zt {
 namespace {

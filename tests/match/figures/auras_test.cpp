@@ -1,9 +1,7 @@
 // Glow, skin auras, blur rows and the tile glide.
-#include "match/figures/auras.h"
+#include "match/match.h"
 
 #include "match/figure_fixture.h"
-#include "match/scene/scene_helpers.h"
-#include "match/state/world.h"
 
 namespace zt {
 namespace {

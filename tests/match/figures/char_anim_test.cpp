@@ -1,14 +1,10 @@
 // The match figure on foot: clones, jump and spin lift, emotes, the shield,
 // the trap bubble, the season-2 facing and the sheet preload.
-#include "match/figures/char_anim.h"
+#include "match/match.h"
 
 #include "records/records.h"
-#include "match/state/match_events.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/figures/items_draw.h"
-#include "match/state/match_flow.h"
-#include "match/state/preload_list.h"
 
 namespace zt {
 namespace {

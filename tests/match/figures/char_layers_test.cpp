@@ -1,9 +1,8 @@
 // Layered figures, emotions, emote icons, pets, ladder badges and flags.
-#include "match/figures/char_layers.h"
+#include "match/match.h"
 
 #include "records/records.h"
 #include "match/figure_fixture.h"
-#include "match/state/world.h"
 
 namespace zt {
 namespace {

@@ -7,10 +7,7 @@
 #include <filesystem>
 
 #include "match/figure_fixture.h"
-#include "match/figures/items_draw.h"
-#include "match/state/objects.h"
-#include "match/figures/player_cards.h"
-#include "match/state/world.h"
+#include "match/match.h"
 #include "mkpack/mkpack.h"
 
 namespace zt {

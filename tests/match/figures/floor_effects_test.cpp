@@ -1,10 +1,7 @@
 // Map object animations, footprints and trails, match pets and the stage stun.
 #include "adventure/adventure.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "match/figure_fixture.h"
-#include "match/figures/char_anim.h"
-#include "match/state/objects.h"
-#include "match/scene/scene_helpers.h"
 
 namespace zt {
 namespace {

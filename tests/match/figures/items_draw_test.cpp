@@ -1,12 +1,7 @@
 // Visibility rules, map items, bombs and fire.
-#include "match/figures/items_draw.h"
+#include "match/match.h"
 
 #include "match/figure_fixture.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
-#include "match/state/objects.h"
-#include "match/state/world.h"
 
 namespace zt {
 namespace {

@@ -1,12 +1,8 @@
 // The match's player cards and the player checks.
-#include "match/figures/player_cards.h"
+#include "match/match.h"
 
 #include "records/records.h"
 #include "match/figure_fixture.h"
-#include "match/state/match_events.h"
-#include "match/modes/mode_records.h"
-#include "match/state/preload_list.h"
-#include "match/state/world.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"

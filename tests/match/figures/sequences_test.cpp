@@ -1,6 +1,6 @@
 // Frame choice of animated sheets, the built-in slot sequences and the
 // idle cycle of standing figures.
-#include "match/figures/sequences.h"
+#include "match/match.h"
 
 #include <cstring>
 #include <set>
@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "match/figure_fixture.h"
-#include "match/figures/room_figures.h"
 
 namespace zt {
 namespace {

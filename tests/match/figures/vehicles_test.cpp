@@ -1,7 +1,7 @@
 // Riding figures: vehicle sheets and frames, the charge spin and the
 // dismount after a lost ride.
 #include "match/figure_fixture.h"
-#include "match/figures/char_anim.h"
+#include "match/match.h"
 
 namespace zt {
 namespace {

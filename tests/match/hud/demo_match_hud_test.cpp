@@ -9,14 +9,9 @@
 #include <filesystem>
 
 #include "adventure/adventure.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/hud/hud_state.h"
-#include "match/scene/match_scene.h"
-#include "match/hud/result_dialog.h"
-#include "match/state/stage_fight.h"
-#include "match/scene/use_items.h"
 #include "mkpack/mkpack.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"

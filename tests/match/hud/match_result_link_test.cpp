@@ -5,8 +5,7 @@
 // asked for again.
 #include <gtest/gtest.h>
 
-#include "match/state/match_events.h"
-#include "match/scene/match_scene.h"
+#include "match/match.h"
 #include "match/hud/result_dialog_internal.h"
 #include "match/link_support.h"
 #include "modals/modals.h"

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "records/records.h"
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/hud/result_dialog.h"
 #include "match/hud/result_dialog_internal.h"
 #include "modals/modals.h"
 #include "net/net.h"

@@ -8,7 +8,7 @@
 #include "bnet/frames/frame_records.h"
 #include "frames_field_modes.h"
 #include "frames_writers.h"
-#include "match/modes/mode_records.h"
+#include "match/match.h"
 #include "match/link_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/gfx.h"
-#include "match/modes/mode_records.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace {

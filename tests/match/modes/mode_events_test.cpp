@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "match/modes/mode_events.h"
+#include "match/match.h"
 
 namespace {
 

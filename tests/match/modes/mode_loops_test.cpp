@@ -10,8 +10,6 @@
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "match/modes/mode_records.h"
-#include "match/modes/mode_wriggle.h"
 #include "mkpack/mkpack.h"
 #include "shell/shell.h"
 #include "support/test_audio.h"

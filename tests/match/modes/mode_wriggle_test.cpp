@@ -2,7 +2,7 @@
 // side, and each worm effect taken once by its stamp.
 #include <gtest/gtest.h>
 
-#include "match/modes/mode_records.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace {

@@ -3,8 +3,7 @@
 // box already touches, one-way walls, fire cells and their ageing.
 #include <gtest/gtest.h>
 
-#include "match/scene/match_scene.h"
-#include "match/modes/mode_records.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace {

@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-#include "match/scene/match_scene.h"
-#include "match/scene/use_items.h"
+#include "match/match.h"
 #include "match/link_support.h"
 #include "shell/input/input.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "match/link_support.h"
-#include "match/scene/match_scene.h"
+#include "match/match.h"
 #include "support/canvas.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "match/scene/match_scene.h"
+#include "match/match.h"
 #include "match/match_support.h"
 #include "platform/keystate.h"
 #include "screens/lobby/lobby.h"

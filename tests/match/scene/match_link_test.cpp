@@ -4,7 +4,7 @@
 // of the match returns the player to the room.
 #include <gtest/gtest.h>
 
-#include "match/scene/match_scene.h"
+#include "match/match.h"
 #include "match/link_support.h"
 #include "shell/input/input.h"
 

@@ -3,7 +3,7 @@
 // land, the bomb key's tap and hold, and leaving the match.
 #include <gtest/gtest.h>
 
-#include "match/scene/match_scene.h"
+#include "match/match.h"
 #include "match/match_support.h"
 #include "shell/input/input.h"
 

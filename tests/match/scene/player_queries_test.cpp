@@ -1,10 +1,9 @@
 // Player queries, the exit question, the clover pair and the HUD pieces.
-#include "match/scene/player_queries.h"
+#include "match/match.h"
 
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/figure_fixture.h"
-#include "match/modes/field_mode_records.h"
 #include "profile/profile.h"
 #include "shell/ui/ui.h"
 

@@ -4,7 +4,7 @@
 // slide of a kicked bomb at any frame rate.
 #include <gtest/gtest.h>
 
-#include "match/scene/match_scene.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // The preloader, pets following their owners, trails and footprints, the
 // lava nest's flames, critical-hit marks and the two lookups.
-#include "match/scene/scene_helpers.h"
+#include "match/match.h"
 
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "match/state/objects.h"
 
 namespace zt {
 namespace {

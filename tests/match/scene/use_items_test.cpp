@@ -4,10 +4,7 @@
 // item the use key takes, the item panel's cells and the spectator's digits.
 #include <gtest/gtest.h>
 
-#include "match/state/match_events.h"
-#include "match/scene/match_camera.h"
-#include "match/scene/match_scene.h"
-#include "match/scene/use_items.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "frames_boss_views.h"
 #include "match/link_support.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "bnet/codec/codec.h"
 #include "frames_match_start.h"
-#include "match/scene/scene_helpers.h"
+#include "match/match.h"
 #include "match/link_support.h"
 
 namespace {

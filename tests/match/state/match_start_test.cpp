@@ -2,15 +2,9 @@
 // intro pan of wide maps, the stage-fight round and the mode predicates.
 #include <gtest/gtest.h>
 
-#include "match/state/match_events.h"
+#include "match/match.h"
 #include "gfx/gfx.h"
-#include "match/state/match_start.h"
-#include "match/figures/room_figures.h"
-#include "match/scene/scene_helpers.h"
 #include "screens/room/room.h"
-#include "match/state/stage_change.h"
-#include "match/state/stage_fight.h"
-#include "match/state/tower_boss.h"
 #include "match/match_support.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "match/state/objects.h"
-#include "match/state/stage_change.h"
+#include "match/match.h"
 #include "match/match_support.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 
 #include <limits>
 
-#include "match/state/int_text.h"
-#include "match/state/stage_fight.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The tower boss block of the states.
 #include <gtest/gtest.h>
 
-#include "match/state/tower_boss.h"
+#include "match/match.h"
 #include "match/match_support.h"
 
 namespace {

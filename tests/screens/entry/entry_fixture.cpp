@@ -14,6 +14,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/canvas.h"
+#include "app/app.h"
 
 namespace zt {
 

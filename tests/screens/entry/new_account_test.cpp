@@ -16,6 +16,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

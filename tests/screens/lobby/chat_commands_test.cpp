@@ -4,10 +4,10 @@
 
 #include "community/community.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "demo_chat.h"
 #include "demo_rooms.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "protocol.h"

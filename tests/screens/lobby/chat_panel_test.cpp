@@ -4,7 +4,7 @@
 
 #include "community/community.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"

@@ -5,7 +5,7 @@
 
 #include "records/records.h"
 #include "events/events.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"

@@ -13,7 +13,7 @@
 
 #include "demo_rooms.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

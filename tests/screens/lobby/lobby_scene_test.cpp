@@ -4,7 +4,7 @@
 
 #include "community/community.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"

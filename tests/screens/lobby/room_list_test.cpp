@@ -4,7 +4,7 @@
 
 #include "adventure/adventure.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "modals/modals.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/lobby_internal.h"

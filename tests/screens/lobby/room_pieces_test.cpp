@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "events/events.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 

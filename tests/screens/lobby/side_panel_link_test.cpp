@@ -9,7 +9,7 @@
 #include "community/community.h"
 #include "demo_social.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "protocol.h"

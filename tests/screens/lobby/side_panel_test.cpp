@@ -5,7 +5,7 @@
 
 #include "community/community.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"

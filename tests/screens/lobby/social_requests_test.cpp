@@ -3,7 +3,7 @@
 
 #include "community/community.h"
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"

@@ -5,21 +5,22 @@
 #include <set>
 
 #include "records/records.h"
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/maps/maps.h"
 
 namespace {
 
-const SDL_Color kGrey{90, 90, 90, 255};
+const SDL_Color kToolGrey{90, 90, 90, 255};
 const std::string kNone = "Chưa có phòng nào vào được — hãy tạo phòng mới.";
 
-zt::LobbySheet button(const std::string& name, int w = 40, int h = 20) {
-  return {name, w, h, {kGrey, kGrey, kGrey, kGrey}};
+zt::LobbySheet toolButton(const std::string& name, int w = 40, int h = 20) {
+  return {name, w, h, {kToolGrey, kToolGrey, kToolGrey, kToolGrey}};
 }
 
 class Toolbar : public zt::LobbyTest {
@@ -83,7 +84,7 @@ TEST_F(Toolbar, QuickJoinWithNothingOpenShowsTheNoticeAndSendsNothing) {
 }
 
 TEST_F(Toolbar, CreateOpensTheMonsterPageUnderTheMonsterFilterAndEmptiesTheFields) {
-  loadSheets({button("V/Lobby/LB_Bt_T_CreateRenew")});
+  loadSheets({toolButton("V/Lobby/LB_Bt_T_CreateRenew")});
   clickAt(220, 50);
   expectDialog("FFA", 1);
   EXPECT_TRUE(roomNameField.text.empty());
@@ -104,7 +105,7 @@ TEST_F(Toolbar, FreeSlotAlwaysOpensTheOrdinaryPageAndKeepsTheFields) {
 }
 
 TEST_F(Toolbar, PictureGameChannelOnlyShowsTheNotice) {
-  loadSheets({button("V/Lobby/LB_Bt_T_CreateRenew"), button("V/Lobby/LB_Bt_T_QuickJoinRenew")});
+  loadSheets({toolButton("V/Lobby/LB_Bt_T_CreateRenew"), toolButton("V/Lobby/LB_Bt_T_QuickJoinRenew")});
   channel = {{"id", "hc1"}, {"tab", "hc"}, {"name", "Tìm điểm"}};
   roomList = json::array({zt::roomRow("R101", "FFA")});
   clickAt(220, 50);
@@ -117,7 +118,7 @@ TEST_F(Toolbar, PictureGameChannelOnlyShowsTheNotice) {
 }
 
 TEST_F(Toolbar, AdventureChannelWithoutDialogArtSendsTheRoomAtOnceButNotForGuests) {
-  loadSheets({button("V/RPG/RPG_LB_Bt_Create"), button("V/RPG/RPG_LB_Bt_QuickJoin")});
+  loadSheets({toolButton("V/RPG/RPG_LB_Bt_Create"), toolButton("V/RPG/RPG_LB_Bt_QuickJoin")});
   rpgChannel = true;
   modeMenuOpen = true;
   clickAt(220, 50);  // a guest: nothing
@@ -143,8 +144,8 @@ TEST_F(Toolbar, AdventureChannelWithoutDialogArtSendsTheRoomAtOnceButNotForGuest
 }
 
 TEST_F(Toolbar, AdventureCreateOpensTheDialogOnItsMonsterPageWhenTheArtExists) {
-  loadSheets({button("V/RPG/RPG_LB_Bt_Create"), button("V/RPG/RPG_LB_Bt_QuickJoin"),
-              button("V/Lobby/Dlg_LB-NMCreate")});
+  loadSheets({toolButton("V/RPG/RPG_LB_Bt_Create"), toolButton("V/RPG/RPG_LB_Bt_QuickJoin"),
+              toolButton("V/Lobby/Dlg_LB-NMCreate")});
   rpgChannel = loggedIn = true;
   clickAt(220, 50);
   expectDialog("BOSS", 2);
@@ -153,7 +154,7 @@ TEST_F(Toolbar, AdventureCreateOpensTheDialogOnItsMonsterPageWhenTheArtExists) {
 }
 
 TEST_F(Toolbar, WaitingFilterResetsThePageAndAsksForAFreshList) {
-  loadSheets({button("V/Lobby/LB_Bt_T_WaitRoomRenew"), button("V/Lobby/LB_Bt_T_ShowAllRenew")});
+  loadSheets({toolButton("V/Lobby/LB_Bt_T_WaitRoomRenew"), toolButton("V/Lobby/LB_Bt_T_ShowAllRenew")});
   roomListPage = 2;
   clickAt(580, 60);
   EXPECT_TRUE(waitingOnly);
@@ -167,7 +168,7 @@ TEST_F(Toolbar, WaitingFilterResetsThePageAndAsksForAFreshList) {
 }
 
 TEST_F(Toolbar, GameTypeMenuRowPicksTheFilterWithoutAskingAndAPressElsewhereCloses) {
-  loadSheets({button("V/Lobby/LB_Bt_T_GameTypeRenew")});
+  loadSheets({toolButton("V/Lobby/LB_Bt_T_GameTypeRenew")});
   clickAt(530, 65);
   EXPECT_TRUE(modeMenuOpen);
   // The icon area toggles on a press.

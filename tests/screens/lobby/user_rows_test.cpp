@@ -2,7 +2,7 @@
 // badge) and which sheet a grade badge is drawn from.
 #include <gtest/gtest.h>
 
-#include "lobby_fixture.h"
+#include "support/lobby_fixture.h"
 #include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 

@@ -18,6 +18,7 @@
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
 #include "support/server_link.h"
+#include "app/app.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records/records.h"
-#include "layouts_fixture.h"
+#include "support/layouts_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
@@ -13,6 +13,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

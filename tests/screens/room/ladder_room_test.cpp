@@ -5,7 +5,7 @@
 
 #include "community/community.h"
 #include "records/records.h"
-#include "layouts_fixture.h"
+#include "support/layouts_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"

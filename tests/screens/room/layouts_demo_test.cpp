@@ -10,7 +10,7 @@
 #include "adventure/adventure.h"
 #include "community/community.h"
 #include "records/records.h"
-#include "layouts_fixture.h"
+#include "support/layouts_fixture.h"
 #include "mkpack/mkpack.h"
 #include "support/canvas.h"
 #include "modals/modals.h"
@@ -20,6 +20,7 @@
 #include "screens/room/room_layouts.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "demo_room_layouts.h"
 #include "records/records.h"
-#include "layouts_fixture.h"
+#include "support/layouts_fixture.h"
 #include "net/net.h"
 #include "protocol.h"
 #include "screens/room/room.h"

@@ -8,7 +8,7 @@
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "protocol.h"
-#include "room_map_fixture.h"
+#include "support/room_map_fixture.h"
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
 #include "support/server_link.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "records/records.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 #include "panels_fixture.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"

@@ -16,12 +16,15 @@
 #include "modals/modals.h"
 #include "net/net.h"
 #include "protocol.h"
-#include "room_scene_fixture.h"
+#include "support/room_scene_fixture.h"
 #include "screens/room/room.h"
 #include "records/room_record.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/server_link.h"
+#include "app/app.h"
+#include "community/community.h"
+#include "match/match.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "adventure/adventure.h"
 #include "records/records.h"
-#include "match/figures/figures.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "panels_fixture.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "room_scene_fixture.h"
+#include "support/room_scene_fixture.h"
 #include "screens/room/room.h"
 #include "screens/room/room_scene_internal.h"
 #include "shell/input/input.h"

@@ -6,10 +6,11 @@
 #include "records/records.h"
 #include "screens/maps/map_dialogs.h"
 #include "modals/modals.h"
-#include "room_map_fixture.h"
+#include "support/room_map_fixture.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "screens/maps/maps.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/input/input.h"
-#include "shell/overlays/overlays.h"
+#include "app/app.h"
 #include "shell/shell.h"
 #include "support/fixture.h"
 

@@ -8,7 +8,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Wrapping by pixel width with the real text layer (DejaVu under test).
 #include "shell/ui/ui.h"
 #include "shell/ui/ui_internal.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 #include "shell/ui/ui.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -1,0 +1,225 @@
+// The function keys: F7/F8 mute and unmute, F1 guide, F9 macro editor,
+// Enter into the room chat, and the display toggles F2, F3 and F4.
+#include <gtest/gtest.h>
+
+#include "records/records.h"
+#include "gfx/gfx.h"
+#include "screens/lobby/lobby.h"
+#include "shell/input/input.h"
+#include "app/app.h"
+#include "shell/shell.h"
+#include "support/fixture.h"
+
+namespace {
+
+class FunctionKeysTest : public zt::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    volumePath = (home / "volume.txt").string();
+    displayFlagsLoaded = true;  // the first-frame read has its own tests
+    showNames = showMyName = showDeco = true;
+    gfx.setSfxVol(100);
+    gfx.setMusicVol(100);
+    lastSfxVol = lastMusicVol = 100;
+    scene = 2;
+    modal = panel = 0;
+    overlayOpen = false;
+    focusField = nullptr;
+    chatLobby.clear();
+    chatRoom.clear();
+    toastText.clear();
+    in = InputSnapshot{};
+  }
+  void TearDown() override {
+    SDL_SetModState(KMOD_NONE);
+    DataDirTest::TearDown();
+  }
+  // One frame with these keys pressed.
+  void press(std::initializer_list<int32_t> keys) {
+    in.keys = keys;
+    functionKeys();
+  }
+  std::string lastLobbyLine() { return chatLobby.empty() ? "" : chatLobby.back().text; }
+};
+
+TEST_F(FunctionKeysTest, F7MutesAndRestoresTheEffects) {
+  gfx.setSfxVol(60);
+  press({SDLK_F7});
+  EXPECT_EQ(gfx.sfxVol, 0);
+  EXPECT_EQ(lastLobbyLine(), "Âm thanh hiệu ứng: Tắt (F7)");
+  EXPECT_TRUE(chatLobby.back().system);
+  EXPECT_EQ(zt::readText(home / "volume.txt"), "100 0\n");
+  press({SDLK_F7});
+  EXPECT_EQ(gfx.sfxVol, 60);
+  EXPECT_EQ(lastLobbyLine(), "Âm thanh hiệu ứng: Bật (F7)");
+  EXPECT_EQ(zt::readText(home / "volume.txt"), "100 60\n");
+}
+
+TEST_F(FunctionKeysTest, F8MutesAndRestoresTheMusic) {
+  gfx.setMusicVol(35);
+  press({SDLK_F8});
+  EXPECT_EQ(gfx.musicVol, 0);
+  EXPECT_EQ(lastLobbyLine(), "Nhạc nền: Tắt (F8)");
+  press({SDLK_F8});
+  EXPECT_EQ(gfx.musicVol, 35);
+  EXPECT_EQ(lastLobbyLine(), "Nhạc nền: Bật (F8)");
+}
+
+TEST_F(FunctionKeysTest, VolumeMutedInTheOptionsComesBackAtFull) {
+  gfx.setSfxVol(0);
+  press({SDLK_F7});
+  EXPECT_EQ(gfx.sfxVol, 100);
+}
+
+TEST_F(FunctionKeysTest, VolumeKeysWorkOverDialogsButNotEverywhere) {
+  struct Case {
+    int32_t scene;
+    bool works;
+  } cases[] = {{0, false}, {1, true},  {2, true},  {3, true}, {4, false},
+               {5, true},  {6, false}, {7, false}, {8, false}};
+  for (const Case& c : cases) {
+    scene = c.scene;
+    modal = 32;
+    overlayOpen = true;
+    gfx.setSfxVol(50);
+    gfx.setMusicVol(50);
+    press({SDLK_F7, SDLK_F8});
+    EXPECT_EQ(gfx.sfxVol, c.works ? 0 : 50) << c.scene;
+    EXPECT_EQ(gfx.musicVol, c.works ? 0 : 50) << c.scene;
+  }
+  EXPECT_EQ(toastText, "Nhạc nền: Tắt (F8)");  // the shop has no chat
+}
+
+TEST_F(FunctionKeysTest, KeysDoNothingWhileTyping) {
+  TextField field;
+  focusField = &field;
+  press({SDLK_F7, SDLK_F8, SDLK_F1, SDLK_F9, SDLK_F4});
+  EXPECT_EQ(gfx.sfxVol, 100);
+  EXPECT_EQ(gfx.musicVol, 100);
+  EXPECT_EQ(modal, 0);
+  EXPECT_TRUE(showDeco);
+}
+
+TEST_F(FunctionKeysTest, GuideOpensOnlyWhenNothingCoversTheScene) {
+  struct Case {
+    const char* what;
+    int32_t scene, modal, panel;
+    bool overlay;
+    int32_t modalAfter;
+  } cases[] = {
+      {"lobby", 2, 0, 0, false, 12},  {"channels", 1, 0, 0, false, 12}, {"shop", 5, 0, 0, false, 12},
+      {"dialog", 2, 24, 0, false, 24}, {"popup", 2, 0, 0, true, 0},      {"match", 4, 0, 0, false, 0},
+      {"plaza", 7, 0, 0, false, 0},   {"picture game", 8, 0, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    scene = c.scene;
+    modal = c.modal;
+    panel = c.panel;
+    overlayOpen = c.overlay;
+    press({SDLK_F1});
+    EXPECT_EQ(modal, c.modalAfter) << c.what;
+  }
+}
+
+TEST_F(FunctionKeysTest, F1AndF9TogetherLeaveTheMacroEditor) {
+  macros[0] = "gg";
+  press({SDLK_F1, SDLK_F9});
+  EXPECT_EQ(modal, 23);
+  EXPECT_EQ(macroFields[0].text, "gg");
+  EXPECT_EQ(focusField, &macroFields[0]);
+}
+
+TEST_F(FunctionKeysTest, MacroEditorOnlyInLobbyAndRoom) {
+  for (int s : {1, 4, 5}) {
+    scene = s;
+    press({SDLK_F9});
+    EXPECT_EQ(modal, 0) << s;
+  }
+  scene = 3;
+  press({SDLK_F9});
+  EXPECT_EQ(modal, 23);
+}
+
+TEST_F(FunctionKeysTest, EnterInTheRoomFocusesTheChatLine) {
+  scene = 3;
+  in.enter = true;
+  functionKeys();
+  EXPECT_FALSE(in.enter);  // the scene must not see it
+  EXPECT_EQ(focusField, &chatField);
+
+  focusField = nullptr;
+  modal = 24;
+  in.enter = true;
+  functionKeys();
+  EXPECT_TRUE(in.enter);
+  EXPECT_EQ(focusField, nullptr);
+
+  modal = 0;
+  scene = 2;
+  functionKeys();
+  EXPECT_TRUE(in.enter);
+}
+
+TEST_F(FunctionKeysTest, F4TogglesDecorationsInLobbyRoomAndMatch) {
+  press({SDLK_F4});
+  EXPECT_FALSE(showDeco);
+  EXPECT_EQ(lastLobbyLine(), "Đã ẩn biểu tượng hội và trang trí trên đầu nhân vật (F4).");
+  EXPECT_EQ(zt::readText(home / "hienthi.txt"), "1 1 0\n");
+  scene = 4;
+  press({SDLK_F4});
+  EXPECT_TRUE(showDeco);
+  EXPECT_EQ(chatRoom.back().text, "Đã hiện biểu tượng hội và trang trí trên đầu nhân vật (F4).");
+  for (int s : {1, 5, 7}) {
+    scene = s;
+    press({SDLK_F4});
+    EXPECT_TRUE(showDeco) << s;
+  }
+  scene = 3;
+  SDL_SetModState(KMOD_RALT);
+  press({SDLK_F4});
+  EXPECT_TRUE(showDeco);
+  modal = 23;  // a dialog opened this frame also blocks it
+  SDL_SetModState(KMOD_NONE);
+  press({SDLK_F4});
+  EXPECT_TRUE(showDeco);
+}
+
+TEST_F(FunctionKeysTest, F2AndF3OnlyInAMatch) {
+  press({SDLK_F2, SDLK_F3});
+  EXPECT_TRUE(showNames);
+  EXPECT_TRUE(showMyName);
+  scene = 4;
+  press({SDLK_F2});
+  EXPECT_FALSE(showNames);
+  EXPECT_EQ(chatRoom.back().text, "Đã ẩn tên người chơi khác (F2).");
+  press({SDLK_F3});
+  EXPECT_FALSE(showMyName);
+  EXPECT_EQ(chatRoom.back().text, "Đã ẩn tên và mũi tên nhân vật của mình (F3).");
+  EXPECT_EQ(zt::readText(home / "hienthi.txt"), "0 0 1\n");
+  press({SDLK_F2, SDLK_F3});
+  EXPECT_TRUE(showNames);
+  EXPECT_TRUE(showMyName);
+  EXPECT_EQ(chatRoom[chatRoom.size() - 2].text, "Đã hiện tên người chơi khác (F2).");
+  EXPECT_EQ(chatRoom.back().text, "Đã hiện tên và mũi tên nhân vật của mình (F3).");
+  modal = 10;
+  press({SDLK_F2});
+  EXPECT_TRUE(showNames);
+}
+
+TEST_F(FunctionKeysTest, DisplayFileIsReadOnceOnTheFirstFrame) {
+  displayFlagsLoaded = false;
+  zt::writeText(home / "hienthi.txt", "0 1");
+  scene = 0;  // even on the login screen
+  functionKeys();
+  EXPECT_TRUE(displayFlagsLoaded);
+  EXPECT_FALSE(showNames);
+  EXPECT_TRUE(showMyName);
+  EXPECT_TRUE(showDeco);
+  zt::writeText(home / "hienthi.txt", "1 0 0");
+  functionKeys();
+  EXPECT_FALSE(showNames);
+  EXPECT_TRUE(showMyName);
+}
+
+}  // namespace

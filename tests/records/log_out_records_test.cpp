@@ -1,0 +1,134 @@
+// A log-out leaves nothing of the account behind for the next one, and what
+// the plaza and the picture game owe the server goes out before the link
+// closes.
+#include <gtest/gtest.h>
+
+#include "adventure/adventure.h"
+#include "community/community.h"
+#include "records/records.h"
+#include "dispatch_support.h"
+#include "events/events.h"
+#include "net/net.h"
+#include "plaza/plaza.h"
+#include "profile/profile.h"
+#include "screens/lobby/lobby.h"
+#include "shell/shell.h"
+#include "shop/shop.h"
+
+namespace {
+
+class LogOutRecords : public zt::DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    sessionPath = (home / "session.txt").string();
+    loggedIn = true;
+  }
+};
+
+// Fills every record an account leaves behind.
+void fillAccountRecords() {
+  PROF = {{"name", "Vannor"}, {"gold", 500}};
+  myInfo.user = {{"name", "Vannor"}};
+  quests.data = {{"daily", json::array({{{"id", "q1"}}})}};
+  dailyClaimable = 2;
+  questClaimableAch = 1;
+  eggBasket.coupons = 40;
+  eggBasket.seenBaskets = 2;
+  bingState.selId = "item:bbticket";
+  marble.pos = 9;
+  marble.loaded = true;
+  guildState.myGuild = {{"name", "Sông Bạc"}};
+  couple.name = "Liessa";
+  notes.list = json::array({{{"from", "Orlen"}}});
+  notes.unread = 3;
+  notes.noteAskedFor = "Vannor";
+  giftAskedFor = "Vannor";
+  pendingGifts.push_back({{"from", "Orlen"}});
+  pmLog["Orlen"].push_back(ChatLine{});
+  pmUnread["Orlen"] = 1;
+  pmFrom = "Orlen";
+  pmTo = "Orlen";
+  invite = {{"from", "Orlen"}};
+  friendsState.friendList = json::array({{{"name", "Orlen"}}});
+  brState.blocks = json::array({{{"name", "Kesh"}}});
+  blockedNames = {"Kesh"};
+  blockListAsked = true;
+  ladder.info = {{"rank", 3}};
+  userView.name = "Orlen";
+  rankBoard.profileFromBoard = true;
+  guildChatField.text = "Tối nay đi săn nhé";
+  guildNoticeField.text = "Họp lúc 8 giờ";
+  pmField.text = "bí mật";
+  rqState.rpg = {{"hero", 6}};
+  rqState.msg = "Đã nhận nhiệm vụ.";
+  rqHero.rpgq = {{"hero", 6}, {"hero_set", true}};
+  rqHero.boardOpen = true;
+  newTagsNow["~rpg:u3"] = 1;
+}
+
+TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
+  fillAccountRecords();
+  scene = 2;
+  logout();
+  EXPECT_EQ(scene, 0);
+  EXPECT_TRUE(PROF.is_null());
+  EXPECT_TRUE(myInfo.user.is_null());
+  EXPECT_TRUE(quests.data.is_null());
+  EXPECT_EQ(dailyClaimable, 0);
+  EXPECT_EQ(questClaimableAch, 0);
+  EXPECT_EQ(eggBasket.coupons, 0);
+  EXPECT_EQ(eggBasket.seenBaskets, -1) << "the next account's baskets are counted afresh";
+  EXPECT_EQ(bingState.selId, "");
+  EXPECT_EQ(marble.pos, 0) << "the next account's board is loaded afresh";
+  EXPECT_FALSE(marble.loaded);
+  EXPECT_TRUE(guildState.myGuild.is_null());
+  EXPECT_EQ(couple.name, "");
+  EXPECT_TRUE(notes.list.is_null());
+  EXPECT_EQ(notes.unread, 0);
+  EXPECT_EQ(notes.noteAskedFor, "") << "the same account asks for its mail again";
+  EXPECT_EQ(notes.textField.maxLen, 100u) << "the mail fields keep their limits";
+  EXPECT_EQ(giftAskedFor, "") << "and for its presents";
+  EXPECT_TRUE(pendingGifts.empty());
+  EXPECT_TRUE(pmLog.empty());
+  EXPECT_TRUE(pmUnread.empty());
+  EXPECT_EQ(pmFrom, "");
+  EXPECT_EQ(pmTo, "");
+  EXPECT_TRUE(invite.is_null());
+  EXPECT_TRUE(friendsState.friendList.empty());
+  EXPECT_TRUE(brState.blocks.is_null());
+  EXPECT_TRUE(blockedNames.empty());
+  EXPECT_FALSE(blockListAsked);
+  EXPECT_TRUE(ladder.info.is_null());
+  EXPECT_EQ(userView.name, "");
+  EXPECT_FALSE(rankBoard.profileFromBoard);
+  EXPECT_EQ(guildChatField.text, "");
+  EXPECT_EQ(guildNoticeField.text, "");
+  EXPECT_EQ(pmField.text, "");
+  EXPECT_TRUE(rqState.rpg.is_null());
+  EXPECT_EQ(rqState.msg, "");
+  EXPECT_TRUE(rqHero.rpgq.is_null());
+  EXPECT_FALSE(rqHero.boardOpen);
+  EXPECT_TRUE(newTagsNow.empty());
+}
+
+TEST_F(LogOutRecords, ThePlazaAndAPictureStageAreLeftBeforeTheLinkCloses) {
+  scene = 7;
+  SQS.joined = true;
+  logout();
+  EXPECT_EQ(zt::sentOfType("sq_leave").size(), 1u);
+  EXPECT_FALSE(SQS.joined);
+
+  loggedIn = true;
+  scene = 8;
+  hcgState.inStage = true;
+  hcgState.gid = 41;
+  netRequestLog.clear();
+  logout();
+  ASSERT_EQ(netRequestLog.size(), 1u);
+  EXPECT_EQ(netRequestLog[0]["url"], "/api/hc");
+  EXPECT_EQ(netRequestLog[0]["body"], (json{{"op", "quit"}, {"gid", 41}}));
+  EXPECT_FALSE(hcgState.inStage);
+}
+
+}  // namespace
