@@ -18,6 +18,8 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/codec/translators.h"
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 #include "frames_boss_views.h"
 #include "frames_event_features.h"
 #include "frames_guild_ladder.h"

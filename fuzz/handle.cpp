@@ -15,8 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app.h"
 #include "bnet/codec/codec.h"
 #include "bnet/codec/translators.h"
+#include "bnet/dispatch/dispatch.h"
+#include "bnet/features/features.h"
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -19,6 +19,7 @@
 
 #include "bnet/codec/codec.h"
 #include "frames_writers.h"
+#include "bnet/dispatch/dispatch.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
-// Server message dispatch: applies server events to the client's state, and
-// the chat lines, titles and grade names the screens share with it.
+// The client's records: what the server's events build and every feature
+// reads (session, channel and room, chat lines, titles and grade names, map
+// catalogues, owned items, the adventure's records), and the handlers of the
+// events that only fill them.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -171,8 +173,6 @@ void onChannelUsers(const json& ev);
 void onChatHistory(const json& ev);
 // "chat" of the lobby or the room.
 void onChat(const json& ev);
-
-
 
 // Matchmaking, map catalogue and emote events:
 void onQueueStatus(const json& ev);   // "queue_status": matchmaking queue size

@@ -13,6 +13,8 @@
 #include <functional>
 
 #include "shell/shell.h"
+#include "app/app.h"
+#include "gfx/gfx.h"
 
 namespace {
 
