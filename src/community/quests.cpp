@@ -1,9 +1,10 @@
 // The quest data: loading, the claimable counts, claiming rewards with the
 // notices they earn, and the table of built-in illustrated daily quests.
+#include "community/quests.h"
+
 #include <cstdio>
 
 #include "community/community.h"
-#include "community/quests.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"

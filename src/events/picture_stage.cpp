@@ -1,6 +1,8 @@
 // The running stage of the picture game: the two pictures with their marks
 // and the magnifier view, the walking figure and its water bomb, the
 // floating effects and the two banners.
+#include "events/picture_stage.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <cstdio>
 
 #include "events/events.h"
-#include "events/picture_stage.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"

@@ -1,5 +1,7 @@
 // The profile tab's info page: the tab bar, the self-introduction page with
 // the record box, the match record page, and the pages other screens draw.
+#include "profile/info_page.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +13,6 @@
 #include "json_num.h"
 #include "records/records.h"
 #include "platform/platform.h"
-#include "profile/info_page.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "shop/shop.h"

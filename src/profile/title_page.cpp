@@ -1,6 +1,8 @@
 // The info page's titles page: the owned titles and those missions could
 // still give, a title's description, wearing or removing one, and a preview
 // of the character as other players see it.
+#include "profile/title_page.h"
+
 #include <algorithm>
 
 #include "community/community.h"
@@ -12,7 +14,6 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "profile/title_page.h"
 #include "shop/shop.h"
 
 TitlePageState TT;

@@ -1,6 +1,8 @@
 // The look preview card of the shop: the strip with the name plate, badge,
 // level and name as a waiting room shows them, the room-slot preview with
 // the tried items on, and the two look-mode buttons.
+#include "shop/look_card.h"
+
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/item_json.h"
-#include "shop/look_card.h"
 #include "shop/shop.h"
 #include "shop/shop_scene.h"
 

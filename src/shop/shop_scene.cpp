@@ -1,5 +1,7 @@
 // Scene 5, the shop: the frame order of its sections, the tab bar, the
 // lucky-game box, the money panel, the bag button and the way out.
+#include "shop/shop_scene.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "shell/ui/ui.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"
-#include "shop/shop_scene.h"
 #include "match/match.h"
 #include "net/net.h"
 

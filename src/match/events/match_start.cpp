@@ -1,11 +1,13 @@
 // "match_start", applied in one fixed order: everything of the previous
 // match is thrown away before the new world, the mode records and the
 // object map are built, so no handler sees a mix of two matches.
-#include "match/state/state.h"
+#include "match/events/match_start.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+
+#include "match/state/state.h"
 
 #include "records/records.h"
 #include "gfx/gfx.h"

@@ -2,6 +2,8 @@
 // mode floor layers, then one depth-sorted list of everything standing on
 // the map (blocks, boxes, bombs, fire rows, items, map objects, the boss,
 // monsters and characters), the layers over it and the map-object step.
+#include "match/field/world_pass.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -12,7 +14,6 @@
 #include "match/scene/scene.h"
 #include "match/state/state.h"
 #include "match/modes/modes.h"
-#include "match/field/world_pass.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
 

@@ -1,6 +1,7 @@
 // Sheet timing ("st" sequences, per-frame delays) and template motions.
-#include "match/state/state.h"
 #include "match/figures/anim.h"
+
+#include "match/state/state.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,7 @@
 // The standard layout of the result dialog, the countdown shared by both
 // layouts and the leave that closes the dialog.
+#include "match/hud/result_dialog.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,7 +10,6 @@
 #include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/figures/figures.h"
-#include "match/hud/result_dialog.h"
 #include "match/hud/result_dialog_internal.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -7,6 +7,7 @@
 #include "match/hud/result_dialog.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "match/scene/scene.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Queues what the first seconds of a match will draw and play, so that the
 // preloader can make it ready before it is needed. The key set keeps every
 // asset to one queue entry.
+#include "match/modes/preload_list.h"
+
 #include "match/state/state.h"
 
 #include "gfx/gfx.h"

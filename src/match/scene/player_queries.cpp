@@ -1,15 +1,18 @@
-// Player queries, the exit question and the clover team pair.
+// Player queries (who sees whom, who is under the mouse), the exit
+// question, the clover team pair and the marker of a monster off the view.
 #include "match/scene/player_queries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "records/records.h"
+#include "gfx/gfx.h"
+#include "match/modes/modes.h"
 #include "match/scene/match_scene.h"
 #include "match/state/state.h"
+#include "records/records.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
-#include "match/modes/modes.h"
 
 namespace {
 
@@ -22,7 +25,6 @@ bool boolOf(const json& obj, const char* key) {
   auto it = obj.find(key);
   return it != obj.end() && it->is_boolean() && it->get<bool>();
 }
-
 
 bool candidate(Pl& p) {
   if (p.id == myPid || !p.alive || p.dead) return false;

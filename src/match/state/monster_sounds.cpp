@@ -1,8 +1,10 @@
 // The monster sound table and the helpers that classify a stage object and
 // name or stop its looping sound.
-#include "match/state/state.h"
+#include "match/state/monster_sounds.h"
 
 #include <SDL2/SDL_mixer.h>
+
+#include "match/state/state.h"
 
 #include "gfx/gfx.h"
 #include "text_util.h"

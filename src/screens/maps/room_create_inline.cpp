@@ -1,12 +1,13 @@
 // Modal 7 when the styled dialog does not take it: the inline create-room
 // dialog with its play types, and its versus section. From the waiting room
 // (createKind 1) it only changes the stage of the current monster room.
+#include "screens/maps/room_create_inline.h"
+
 #include <algorithm>
 
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/maps/map_dialogs.h"
-#include "screens/maps/room_create_inline.h"
 #include "net/net.h"
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
@@ -21,7 +22,6 @@ int32_t createCap = 4;
 namespace createdlg {
 
 namespace {
-
 
 bool enterInField = false;
 

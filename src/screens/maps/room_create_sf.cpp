@@ -7,7 +7,6 @@
 // switch (createVillage), both of which it resets on opening.
 #include <algorithm>
 
-const Color kGold{255, 225, 138, 255};
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
@@ -44,6 +43,7 @@ const SpecialType kSpecialTypes[4] = {{"SURV", "V/Lobby/Gametype_bt_Survival", "
 
 const char* const kSfTabs[3] = {"V/Lobby/Normal_bt01", "V/Lobby/SuperF_bt", "V/Lobby/SuperF2_bt"};
 
+const Color kGold{255, 225, 138, 255};
 const Color kSfInk{14, 52, 110, 255};
 const Color kClear{0, 0, 0, 0};
 
