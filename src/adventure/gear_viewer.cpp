@@ -225,6 +225,10 @@ const json* bagEntryOf(int64_t u) {
   if (!bag.is_array() && !bag.is_object()) return nullptr;
   for (const json& e : bag) {
     const json& v = jsonAt(e, "u");
+    // A uid is a 64-bit pattern, not a quantity: callers hand uids above the
+    // int64 range as their two's-complement value, and an unsigned "u" is
+    // compared the same way (a well-defined modular conversion). Saturating
+    // it as counts are read would make those uids unreachable.
     if (v.is_number_integer() && v.get<int64_t>() == u) return &e;
     if (v.is_number_float() && v.get<double>() == static_cast<double>(u)) return &e;
   }
