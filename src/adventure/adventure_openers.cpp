@@ -83,6 +83,7 @@ void rqOpen() {
   if (!rpgPackCheck(true)) return;
   // 3.
   rqState.open = true;
+  rqHero.dragKind = -1;  // a drag never outlives the screen it began on
   rqState.delOpen = false;
   rqState.strengthenOpen = false;
   rqState.tab = 2;

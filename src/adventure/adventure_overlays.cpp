@@ -61,14 +61,11 @@ void delQuantityRow(int32_t& q, int32_t n) {
 void drawRqMyInfo() {
   if (!rqState.open) return;
   if (!rqHero.pickOpen && !rqHero.introOn && !rqState.delOpen) return rqDrawIn();
-  // Drawn blind: the pointer and buttons are kept from it; Enter, typing
-  // and keys stay for the dialog over it.
-  const InputSnapshot saved = in;
-  in.x = in.y = -1000;
-  in.wheel = 0;
-  in.click = in.leftHeld = in.leftPressed = in.doubleClick = in.rightClick = in.escape = false;
+  // Under the question the screen is drawn without input, and a drag that
+  // was held ends.
+  rqHero.dragKind = -1;
+  CoveredInput covered;
   rqDrawIn();
-  in = saved;
 }
 
 void rqDelDraw() {

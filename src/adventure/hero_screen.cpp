@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,8 +145,13 @@ void rqDrawIn() {
   if (!rqState.open) return;
   if (scene == 4) {
     rqState.open = false;
+    rqHero.dragKind = -1;
     return;
   }
+  // The strengthen dialog covers the whole screen: what lies under it is
+  // drawn without input.
+  std::optional<CoveredInput> covered;
+  if (rqState.strengthenOpen) covered.emplace();
   // 2.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Stage", 0, 40, 27);
@@ -187,11 +193,13 @@ void rqDrawIn() {
   if (!rqState.strengthenOpen && !rqHero.skillListOpen) {
     if (spriteButton("V/RPGMyInfo/RPG_MP_BtExit", 612, 513) || in.escape) {
       rqState.open = false;
+      rqHero.dragKind = -1;
       in.escape = false;
     }
   }
   // 12-14.
   if (!rqState.strengthenOpen && !rqHero.skillListOpen) drawTextListBox(tip);
+  covered.reset();
   if (rqState.strengthenOpen) rqDrawStrengthen();
   if (rqHero.skillListOpen) rqDrawSkillList();
   // 15.

@@ -247,6 +247,7 @@ void bagDeleteButton(int32_t sn, std::vector<std::string>& tip) {
 void bagStrengthenButton() {
   if (!spriteButton("V/RPGMyInfo/RPG_MP_BtStrengthen", 640, 411)) return;
   rqState.strengthenOpen = true;
+  rqHero.dragKind = -1;
   rqState.upRes = nullptr;
   rqState.upLogic = 0;
   rqState.upKind = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "json.h"
+#include "shell/input/input.h"
 
 struct MegaLine;
 
@@ -70,6 +71,10 @@ void forgetAccountRecords();
 
 // ---- panels and dialogs ------------------------------------------------------
 
+// The topmost open layer of the frame, the only one that gets the mouse
+// and the keys: the update panel, then the adventure windows, the dialog,
+// the panel, the scene.
+InputLayer inputTopLayer();
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();
 // Draws the dialog of the current `modal` id; a new dialog gets a row in

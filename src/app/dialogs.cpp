@@ -55,31 +55,25 @@ void drawPanel() {
     closeUnknown(panel);
 }
 
-// While a dialog is open the panel under it is drawn but gets no click,
-// Enter or Escape and cannot take the focus; all of it is put back after,
-// also when the panel throws.
-class BlindInput {
- public:
-  BlindInput()
-      : click_(in.click), doubleClick_(in.doubleClick), rightClick_(in.rightClick), enter_(in.enter),
-        escape_(in.escape), focus_(focusField) {
-    in.click = in.doubleClick = in.rightClick = in.enter = in.escape = false;
+// Draws one layer of the layer: covered by a higher one it sees only the
+// neutral input; on top it gets the real input, and its own controls are
+// not held back by the flag that keeps the scene's dead.
+template <class F>
+void drawLayer(InputLayer layer, F&& draw) {
+  if (inputTopLayer() > layer) {
+    CoveredInput covered;
+    draw();
+    return;
   }
-  ~BlindInput() {
-    in.click = click_;
-    in.doubleClick = doubleClick_;
-    in.rightClick = rightClick_;
-    in.enter = enter_;
-    in.escape = escape_;
-    focusField = focus_;
+  overlayOpen = false;
+  try {
+    draw();
+  } catch (...) {
+    overlayOpen = true;
+    throw;
   }
-  BlindInput(const BlindInput&) = delete;
-  BlindInput& operator=(const BlindInput&) = delete;
-
- private:
-  bool click_, doubleClick_, rightClick_, enter_, escape_;
-  TextField* focus_;
-};
+  overlayOpen = true;
+}
 
 // 1. The Control-key notice waits for a moment with no dialog.
 void raiseCtrlNotice() {
@@ -194,18 +188,18 @@ void modals() {
   }
   raiseCtrlNotice();
   abilityTooltip();
-  if (modal != 0) {  // 3
+  if (modal != 0) {  // 3: the panel under a dialog is seen, never used
     overlayOpen = true;
     if (panel != 0) {
-      BlindInput blind;
+      CoveredInput covered;
       drawPanel();
     }
-    modalDraw();
+    drawLayer(InputLayer::Dialog, modalDraw);
     return;
   }
   if (panel != 0) {  // 4
     overlayOpen = true;
-    drawPanel();
+    drawLayer(InputLayer::Panel, drawPanel);
     return;
   }
   overlayOpen = sceneHeld();

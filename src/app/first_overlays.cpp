@@ -1,6 +1,8 @@
 // The first overlay group. Its order decides what covers what and who
 // sees a click, Enter or Escape first: each dialog clears what it used, so
 // the ones after it no longer see it.
+#include <optional>
+
 #include "adventure/adventure.h"
 #include "modals/modals.h"
 #include "screens/entry/entry.h"
@@ -14,18 +16,24 @@
 
 void drawFirstOverlays() {
   modals();
-  tutorialOverlay();
-  drawLuckyCard();
-  drawFriendWindow();
-  drawFriendMenu();
-  drawInviteSent();
-  drawPlazaInvite();
-  // A character dialog left open by a scene change is not kept for later.
-  if (csdOpen) {
-    if (scene == 3 || scene == 5)
-      csdDraw();
-    else
-      csdOpen = false;
+  {
+    // The windows that follow the dialog share its layer; the adventure
+    // windows after them cover them all.
+    std::optional<CoveredInput> covered;
+    if (inputTopLayer() > InputLayer::Dialog) covered.emplace();
+    tutorialOverlay();
+    drawLuckyCard();
+    drawFriendWindow();
+    drawFriendMenu();
+    drawInviteSent();
+    drawPlazaInvite();
+    // A character dialog left open by a scene change is not kept for later.
+    if (csdOpen) {
+      if (scene == 3 || scene == 5)
+        csdDraw();
+      else
+        csdOpen = false;
+    }
   }
   if (rqState.open) {
     drawRqMyInfo();

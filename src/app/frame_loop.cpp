@@ -1,4 +1,8 @@
 // One pass of the frame loop: input, network, scene, overlays, present.
+#include "app/app.h"
+
+#include <optional>
+
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
@@ -8,7 +12,6 @@
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "shell/input/input.h"
-#include "app/app.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
@@ -51,6 +54,10 @@ const char* const kOwnGuard[9] = {nullptr, nullptr, nullptr, nullptr, "match",
 void runScene(float dt) {
   if (scene < 0 || scene > 8) return;
   SceneFrame frame = sceneFrames[scene];
+  // Under a panel, a dialog or a window over them the scene is drawn as it
+  // is but reacts to nothing.
+  std::optional<CoveredInput> covered;
+  if (inputTopLayer() > InputLayer::Scene) covered.emplace();
   if (const char* tag = kOwnGuard[scene])
     guarded(tag, [&] { frame(dt); });
   else
@@ -58,6 +65,14 @@ void runScene(float dt) {
 }
 
 }  // namespace
+
+InputLayer inputTopLayer() {
+  if (appUpdPanelShown()) return InputLayer::Notice;
+  if (isInputBlocked()) return InputLayer::OverDialog;
+  if (modal != 0) return InputLayer::Dialog;
+  if (panel != 0) return InputLayer::Panel;
+  return InputLayer::Scene;
+}
 
 SceneFrame sceneFrames[9] = {
     [](float) { sceneLogin(); },
@@ -116,14 +131,11 @@ bool framePass() {
   gfx.thumbsThisFrame = 0;
   SDL_SetRenderDrawColor(renderer, 6, 15, 34, 255);
   SDL_RenderClear(renderer);
-  // 12. The application update; while its panel shows, the mouse press,
-  // Enter and Escape are kept from the scene and the overlays below it.
+  // 12. The application update; while its panel shows, everything drawn
+  // under it gets no input.
   appUpdTick();
-  bool panelClick = false;
-  if (appUpdPanelShown()) {
-    panelClick = in.click;
-    in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
-  }
+  std::optional<CoveredInput> underUpdate;
+  if (appUpdPanelShown()) underUpdate.emplace();
   // 13.
   friendWindowCapture();
   // 14-18 under "draw"; a scene that throws skips to the loudspeaker line.
@@ -139,11 +151,14 @@ bool framePass() {
   // 19-22.
   drawSpeakerLine();
   drawPetLookTip();
-  if (appUpdPanelShown()) in.click = panelClick;
+  underUpdate.reset();
+  const bool updatePanel = appUpdPanelShown();
   drawAppUpdateBanner();
+  if (updatePanel) underUpdate.emplace();
   drawNoticeLine();
   drawReconnectBanner();
   drawBonusKey();
+  underUpdate.reset();
   bool endAfterPass = quitForUpdate;
   drawFadeOrPointer();
   // 23-25.

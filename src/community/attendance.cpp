@@ -150,7 +150,7 @@ void drawAttendance(const json& q, int x, int y) {
            enabled ? Color{0, 93, 146, 255} : Color{90, 90, 90, 255},
            enabled ? Color{255, 227, 25, 255} : Color{200, 200, 200, 255});
     if (hover && enabled) hoverRect = {x + 176, y + 276, 119, 24};
-    if (hover && enabled && in.click) {
+    if (hover && enabled && in.leftPressed) {
       uiSound(1);
       clickTaken = true;
       claimQuests({jsonStr(q, "id", "")});

@@ -41,10 +41,11 @@ json letterId(const json& letter) {
   return id.is_number_integer() ? id : json(0);
 }
 
+// The tabs and the letter rows act on the press.
 void pressTaken() {
   uiSound(1);
   clickTaken = true;
-  in.click = false;
+  in.leftPressed = false;
 }
 
 void focus(TextField* f) {
@@ -55,7 +56,7 @@ void focus(TextField* f) {
 void drawTab(const char* sheet, int x, int tab) {
   const bool over = in.x >= x && in.x < x + 215 && in.y >= 152 && in.y < 189;
   gfx.drawPivot(sheet, notes.tab == tab ? 3 : over ? 1 : 0, x, 152);
-  if (!over || !in.click || notes.confirmDelAll) return;
+  if (!over || !in.leftPressed || notes.confirmDelAll) return;
   pressTaken();
   notes.tab = tab;
   focus(tab == 1 ? &notes.toField : nullptr);
@@ -89,8 +90,12 @@ void drawPicker() {
     const bool over = in.x >= row.x && in.x < row.x + row.w && in.y >= row.y && in.y < row.y + row.h;
     if (over) gfx.fill(row, {255, 255, 255, 60});
     gfx.text(name, 346, 262 + 18 * k, 10, kWhite, false, 0, 116);
+    // The row acts on the release: a row acting on the press would leave
+    // the release that follows to take the focus from the text it filled.
     if (!over || !in.click) continue;
-    pressTaken();
+    uiSound(1);
+    clickTaken = true;
+    in.click = false;
     notes.toField.text = name;
     notes.pickerOpen = false;
     focus(&notes.textField);
@@ -168,7 +173,7 @@ void drawMailRows(int n) {
     gfx.text(jsonStr(letter, "from", ""), 222, box.y + 5, 10, ink, !read, 0, 92);
     gfx.text(formatMailDate(letterTime(letter)), 318, box.y + 4, 10, ink, false, 0, 118);
     gfx.text(jsonStr(letter, "text", ""), 442, box.y + 4, 10, ink, false, 0, 125);
-    if (over && in.click && !notes.confirmDelAll) {
+    if (over && in.leftPressed && !notes.confirmDelAll) {
       pressTaken();
       openLetter(index);
     }
@@ -262,14 +267,17 @@ void noteDraw() {
   gfx.drawPivot("V/NM/Dlg_NM-MsgGlobal", 0, 162, 83);
   // While the question is open only it may react; the pages still draw
   // under it, with their presses held back.
-  const bool asking = notes.confirmDelAll, click = in.click;
-  if (asking) in.click = false;
+  const bool asking = notes.confirmDelAll, click = in.click, press = in.leftPressed;
+  if (asking) in.click = in.leftPressed = false;
   drawTab("V/NM/Dlg_NM-MsgBt_ReceiveTab", 185, 0);
   drawTab("V/NM/Dlg_NM-MsgBt_SendTab", 400, 1);
   if (notes.tab == 1)
     drawWritePage();
   else
     drawReceivePage();
-  if (asking) in.click = click;
+  if (asking) {
+    in.click = click;
+    in.leftPressed = press;
+  }
   drawCloseAndQuestion();
 }

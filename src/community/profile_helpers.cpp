@@ -81,7 +81,7 @@ bool profileButton(int x, int y, const std::string& label, Color fill, Color hov
   gfx.text(label, x + 35, y + 3 + (pressed ? 1 : 0), 11, pressed ? Color{255, 234, 0, 255} : kWhite, true, 1, 0,
            true);
   if (hover) hoverRect = box;
-  if (!hover || !in.click) return false;
+  if (!hover || !in.leftPressed) return false;  // acts on the press
   uiSound(1);
   clickTaken = true;
   return true;

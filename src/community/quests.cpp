@@ -177,7 +177,7 @@ void questClaimButton(const json& q, int x, int y) {
     const int frame = !claimable ? 2 : hover && in.leftHeld ? 1 : hover ? 3 : 0;
     gfx.drawSprite(sheet, frame, x + 43.5f, static_cast<float>(y + 26), 0.85f);
     if (hover && claimable) hoverRect = {x, y, 87, 26};
-    if (hover && claimable && in.click) {
+    if (hover && claimable && in.leftPressed) {
       uiSound(1);
       clickTaken = true;
       claimQuests({jsonStr(q, "id", "")});

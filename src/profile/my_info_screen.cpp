@@ -40,15 +40,6 @@ constexpr SDL_Rect kChooserArea{203, 86, 204, 412};
 uint32_t lastFrameAt = 0;
 std::string lastSubTab;
 
-// 1. While a pet dialog is up nothing below it may react.
-HeldInput holdForPetDialogs() {
-  HeldInput held;
-  if (petAsk.is_null() && !petSkinOpen) return held;
-  held = {in.click, in.leftPressed, in.doubleClick, in.rightClick, in.enter, in.escape};
-  in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
-  return held;
-}
-
 // 3. An item the pushed profile no longer holds has expired: reload once.
 void expiryCheck() {
   if (!profileSeen || myInfo.loading) return;
@@ -158,6 +149,12 @@ void stageAndCard(int level, double winRate) {
     bagSelItem = nullptr;
     bagSelKey.clear();
   }
+  // A drag does not outlive the visit it began in.
+  if (now - lastFrameAt > kRevisitMs) {
+    myInfo.dragKey.clear();
+    myInfo.dragFrom = -1;
+    myInfo.dragArmed = false;
+  }
   lastFrameAt = now;
   // 4-5.
   const StagePreview p = stagePreview();
@@ -260,16 +257,20 @@ void frameBody(bool& exited) {
 }  // namespace
 
 void drawMyInfo() {
-  const HeldInput held = holdForPetDialogs();
   bool exited = false;
-  try {
-    frameBody(exited);
-  } catch (const std::exception& e) {
-    logCaught("myinfo", e);
-    // A page that fails must not leave the player stuck on the screen.
-    if (!exited) exitControl();
+  {
+    // 1. While a pet dialog is up nothing below it may react.
+    std::optional<CoveredInput> covered;
+    if (!petAsk.is_null() || petSkinOpen) covered.emplace();
+    try {
+      frameBody(exited);
+    } catch (const std::exception& e) {
+      logCaught("myinfo", e);
+      // A page that fails must not leave the player stuck on the screen.
+      if (!exited) exitControl();
+    }
+    // 14.
+    petTipDraw();
   }
-  // 14.
-  petTipDraw();
-  petAskDraw(held);
+  petAskDraw({});
 }

@@ -80,11 +80,12 @@ void drawCarousel(uint32_t t) {
     bool over = !overlayOpen && inside(side, 0, 117, 120);
     gfx.drawPivot(kArt + "CH_GameMode_" + (over ? "BackBtn_" : "Back_") + other, static_cast<int>((t / 180) % 6),
                   side, 0);
-    if (over && in.click) {
+    // The press sounds; the release switches, once for side and arrow.
+    if (over && in.leftPressed) {
       uiSound(1);
       clickTaken = true;
-      toggle = true;
     }
+    if (over && in.click) toggle = true;
   }
   toggle = sceneButton(kArt + "CH_bt_GameModeSelectLeftArrow", 249, 43) || toggle;
   toggle = sceneButton(kArt + "CH_bt_GameModeSelectRightArrow", 472, 43) || toggle;
@@ -158,7 +159,7 @@ void drawTabs(const std::array<const ChannelTab*, 5>& tabs, uint32_t t) {
     if (tab == &heroTab) {
       if (const Frame* shown = frameOf(s, frame)) paintHeroLabel(s, *shown, x, top, w, selected, off);
     }
-    if (hover && in.click && !off) {
+    if (hover && in.leftPressed && !off) {
       uiSound(1);
       clickTaken = true;
       chTab = tab->key;
@@ -216,7 +217,7 @@ void drawRow(const Row& r, int x, int y) {
   gfx.text(name, x + 17, y + 12, 12, full ? dim : Color{255, 255, 255, 255}, true, 0, 120, true);
   drawGauge(r, x, y, full);
   gfx.text(std::to_string(r.count) + "/" + std::to_string(r.cap), x + 156, y + 34, 9, {16, 70, 140, 255}, true, 2);
-  if (hover && in.click) {
+  if (hover && in.leftPressed) {
     uiSound(1);
     clickTaken = true;
     rpgChannel = false;
@@ -233,7 +234,7 @@ void drawPaging(int& page, int pages) {
     const bool hover = in.x >= x && in.x < x + 28 && in.y > 518 && in.y < 539;
     const int frame = n > pages ? 30 + n : n - 1 == page ? 20 + n : hover ? 10 + n : n;
     gfx.drawPivot(kArt + "CH_Bt_ChNum", frame, x + 8, 522);
-    if (n <= pages && in.click && !overlayOpen && in.x >= x && in.x < x + 28 && in.y >= 519 && in.y < 539) {
+    if (n <= pages && in.leftPressed && !overlayOpen && in.x >= x && in.x < x + 28 && in.y >= 519 && in.y < 539) {
       uiSound(1);
       clickTaken = true;
       page = n - 1;

@@ -136,7 +136,7 @@ void guestPanel() {
     gfx.round({18 + 30 * i, 34, 27, 33}, 4, cid == myCid ? Color{255, 200, 80, 255} : Color{20, 70, 140, 255});
     gfx.drawCharThumb(cid, {}, {19 + 30 * i, 35, 25, 31}, 1.0f, true);
     bool inside = in.x >= 18 + 30 * i && in.x < 45 + 30 * i && in.y >= 34 && in.y < 67;
-    if (in.click && inside && !overlayOpen) {
+    if (in.leftPressed && inside && !overlayOpen) {
       uiSound(1);
       clickTaken = true;
       myCid = cid;

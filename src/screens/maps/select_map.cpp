@@ -37,10 +37,11 @@ bool hasSheet(const char* name) {
   return s && !s->frames.empty();
 }
 
+// Rows, headers and bookmarks act on the press.
 void take() {
   uiSound(1);
   clickTaken = true;
-  in.click = false;
+  in.leftPressed = false;
 }
 
 bool special(const MapChoice& c) {
@@ -198,7 +199,7 @@ void drawAdventureRow(const MapChoice& c, int x, int ry, bool isSel, bool clicke
 
 void drawRow(const MapChoice& c, int x, int ry, bool isSel) {
   const bool hover = inside(x + 195, ry, 300, kRowH);
-  const bool clicked = hover && in.click;
+  const bool clicked = hover && in.leftPressed;
   if (isSel)
     gfx.drawPivot("V/Prepare/Dlg_PRE-SelMapBar_Renew", 1, x + 195, ry);
   else if (hover)

@@ -50,10 +50,10 @@ bool over(SDL_Rect r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y &&
 int hoverFrame() { return 4 + static_cast<int>((nowTicks() / 120) % 4); }
 
 bool pressed(SDL_Rect r) {
-  if (!in.click || !over(r)) return false;
+  if (!in.leftPressed || !over(r)) return false;
   uiSound(1);
   clickTaken = true;
-  in.click = false;
+  in.leftPressed = false;
   return true;
 }
 

@@ -257,3 +257,12 @@ void pumpEvents() {
   while (SDL_PollEvent(&e)) onEvent(e, nowTicks());
 }
 
+CoveredInput::CoveredInput() : saved_(std::move(in)), focus_(focusField) {
+  in = InputSnapshot{};
+  in.x = in.y = kParkedPointer;
+}
+
+CoveredInput::~CoveredInput() {
+  in = std::move(saved_);
+  focusField = focus_;
+}

@@ -65,6 +65,37 @@ struct InputSnapshot {
 // The input snapshot of the current frame.
 extern InputSnapshot in;
 
+// ---- who gets the input -----------------------------------------------------
+
+// The frame's layers, bottom to top. Only the topmost open layer gets the
+// mouse and the keys; every layer under it is drawn with a neutral input.
+enum class InputLayer : int32_t {
+  Scene = 0,       // the scene function and what it draws itself
+  Panel = 1,       // the open full-screen panel
+  Dialog = 2,      // the open modal dialog and the windows drawn right over it
+  OverDialog = 3,  // the adventure windows drawn over every dialog
+  Notice = 4,      // the application update panel
+};
+
+// Where the pointer rests while a covered layer is drawn: off the canvas.
+inline constexpr int kParkedPointer = -10000;
+
+// While one lives, `in` is a neutral snapshot: no press, release, held
+// button, wheel, keys or text, and the pointer parked off the canvas; the
+// focused field is kept as it was. The real input comes back when it ends,
+// also when the covered drawing throws.
+class CoveredInput {
+ public:
+  CoveredInput();
+  ~CoveredInput();
+  CoveredInput(const CoveredInput&) = delete;
+  CoveredInput& operator=(const CoveredInput&) = delete;
+
+ private:
+  InputSnapshot saved_;
+  TextField* focus_;
+};
+
 // Canvas position and ticks of the last left press (-1, -1 before any),
 // for telling drags from clicks.
 extern int32_t pressX, pressY;
