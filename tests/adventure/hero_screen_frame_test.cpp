@@ -1,7 +1,8 @@
 // The hero screen in the whole client, headless, against the loopback test
 // server: the top bar's item button opens the bag, a piece is worn and
 // taken off again, shells are crafted into a gem and part of a stack is
-// deleted through the question; each drawn in the demo art.
+// deleted through the question, the screen under the strengthen dialog
+// inert; each drawn in the demo art.
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
@@ -10,6 +11,7 @@
 #include "demo_wardrobe.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "net/net.h"
 #include "platform/platform.h"
 #include "protocol.h"
 #include "shell/shell.h"
@@ -27,6 +29,13 @@ class HeroScreenFrame : public zt::AdventureClientTest {
   }
   // The centre of bag cell k.
   static void clickCell(int k) { mouseTo(420 + 72 * (k % 4) + 33, 118 + 59 * (k / 4) + 27, true); }
+  // The bag operations `op` the client has asked for.
+  static int bagOps(const char* op) {
+    int n = 0;
+    for (const json& r : netRequestLog)
+      if (jsonStr(jsonAt(r, "body"), "op", "") == op) ++n;
+    return n;
+  }
   static bool waitMsg(const std::string& text) {
     return zt::framesUntil([&text] { return rqState.msg == text && !rqState.busy; }, 8000);
   }
@@ -35,7 +44,7 @@ class HeroScreenFrame : public zt::AdventureClientTest {
 TEST_F(HeroScreenFrame, WearTakeOffCraftAndDeletePartOfAStack) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && channels.is_array(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
   mouseTo(401 + 35, 210, true);
   clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return rqHero.pickOpen; }, 8000));
@@ -106,6 +115,14 @@ TEST_F(HeroScreenFrame, WearTakeOffCraftAndDeletePartOfAStack) {
   EXPECT_EQ(rqState.upRes["ret"], "ok");
   ASSERT_TRUE(framePass());
   shot("hero_strengthen");
+  // The item tab under the dialog is inert: a click where its MẶC button
+  // lies sends no "equip".
+  ASSERT_NE(rqState.selUid, 0u);
+  netRequestLog.clear();
+  clickSlow(412 + 40, 468 + 10);
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(bagOps("equip") + bagOps("unequip"), 0);
+  EXPECT_TRUE(rqState.strengthenOpen);
   pressKey(SDLK_ESCAPE);
   EXPECT_FALSE(rqState.strengthenOpen);
   EXPECT_TRUE(rqState.open);

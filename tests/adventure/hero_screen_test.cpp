@@ -267,6 +267,42 @@ TEST_F(HeroScreen, FieldItemDragStartsAtSevenPixels) {
   EXPECT_EQ(rqHero.dragKind, -1);
 }
 
+// A drag still held when the screen closes (Escape, a match) ends with it:
+// the next opening does not read the button coming up over a free slot as
+// a drop of the old item.
+TEST_F(HeroScreen, ADragEndsWhenItsScreenCloses) {
+  const SDL_Point c = cellAt(1);
+  for (const bool byMatch : {false, true}) {
+    SCOPED_TRACE(byMatch ? "a match starts" : "Escape");
+    scene = 2;
+    rqState.open = true;
+    rqState.rpg["sc"] = json::array({json::object(), json::object(), json::object(), json::object(),
+                                     json::object(), json::object(), json::object(), json::object()});
+    pressX = c.x;
+    pressY = c.y;
+    in.leftHeld = true;
+    in.x = c.x + 10;
+    in.y = c.y + 10;
+    frame();
+    ASSERT_EQ(rqHero.dragKind, 1);
+    if (byMatch)
+      scene = 4;
+    else
+      in.escape = true;
+    frame();
+    ASSERT_FALSE(rqState.open);
+    EXPECT_EQ(rqHero.dragKind, -1);
+
+    scene = 2;
+    rqState.open = true;
+    in.leftHeld = false;
+    in.x = 123 + 10;  // over free shortcut slot 1
+    in.y = 455 + 10;
+    frame();
+    for (const json& call : sent()) EXPECT_NE(call["body"].value("op", ""), "sc") << call.dump();
+  }
+}
+
 TEST_F(HeroScreen, ActionsOfTheSelection) {
   // Key slots for a field item without free shortcut slots.
   clickAt(cellAt(1).x, cellAt(1).y);

@@ -8,6 +8,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "support/clicks.h"
 
 namespace zt {
 
@@ -62,10 +63,11 @@ void GuildTest::frame() { modals(); }
 
 void GuildTest::clickAt(int x, int y) {
   idle();
-  in.x = x;
-  in.y = y;
-  in.click = in.leftPressed = true;
-  modals();
+  clickFrames(x, y, [] {
+    uiSoundLatch = 0;
+    clickTaken = false;
+    modals();
+  });
   idle();
 }
 

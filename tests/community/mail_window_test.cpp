@@ -11,6 +11,7 @@
 #include "net/net.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -91,6 +92,39 @@ TEST_F(MailWindow, OpeningAnUnreadLetterLowersTheCountOnceWithOneReadRequest) {
   EXPECT_EQ(calls[0], (json{{"op", "read"}, {"id", 1}}));
   EXPECT_EQ(calls[1], (json{{"op", "read"}, {"id", 2}}));
   EXPECT_FALSE(notes.busy) << "a read mark is not a mailbox load";
+}
+
+// The tabs and the letter rows act on the press; a friend-picker row on
+// the release, so that the release does not take the focus from the text
+// field the row has just filled.
+TEST_F(MailWindow, TabsAndRowsActOnThePressAndPickerRowsOnTheRelease) {
+  const auto pass = [this] { frame(); };
+  fill(2, true);
+  zt::releaseFrame(450, 160, pass);  // the write tab
+  EXPECT_EQ(notes.tab, 0);
+  zt::pressFrame(450, 160, pass);
+  EXPECT_EQ(notes.tab, 1);
+  EXPECT_EQ(focusField, &notes.toField);
+  zt::releaseFrame(450, 160, pass);
+
+  friendsState.friendList = json::array({{{"name", "Vanh"}}, {{"name", "Tira"}}});
+  notes.pickerOpen = true;
+  zt::pressFrame(360, 260 + 18 + 5, pass);  // the second friend
+  EXPECT_TRUE(notes.toField.text.empty());
+  zt::releaseFrame(360, 260 + 18 + 5, pass);
+  EXPECT_EQ(notes.toField.text, "Tira");
+  EXPECT_FALSE(notes.pickerOpen);
+  EXPECT_EQ(focusField, &notes.textField) << "the text field keeps the focus the row gave it";
+  friendsState.friendList = json::array();
+
+  zt::pressFrame(250, 160, pass);  // the read tab
+  EXPECT_EQ(notes.tab, 0);
+  zt::releaseFrame(250, 160, pass);
+  zt::releaseFrame(300, 271, pass);  // the second row
+  EXPECT_EQ(notes.selected, -1);
+  zt::pressFrame(300, 271, pass);
+  EXPECT_EQ(notes.selected, 1);
+  zt::releaseFrame(300, 271, pass);
 }
 
 TEST_F(MailWindow, TheCounterStopsAtZeroPastAHundredLetters) {

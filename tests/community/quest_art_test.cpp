@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "support/calls.h"
 #include "support/fixture.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -40,10 +41,13 @@ class QuestArtCards : public zt::FigureTest {
     quests = QuestsState();
     FigureTest::TearDown();
   }
-  void draw(const json& q, int mx = 0, int my = 0, bool click = false) {
+  // One frame of the card with the mouse at (mx, my), pressed there when
+  // `press` (the attendance button acts on the press).
+  void draw(const json& q, int mx = 0, int my = 0, bool press = false) {
     clear();
     in = InputSnapshot();
-    in.x = mx, in.y = my, in.click = click;
+    in.x = mx, in.y = my;
+    if (press) zt::pressInput(mx, my);
     clickTaken = false;
     gfx.textCache.clear();
     drawQuestArt(q, *questArtOf(jsonStr(q, "id", "")), kCardX, kCardY);
@@ -151,6 +155,21 @@ TEST_F(QuestArtCards, ASundayPressTakesTwoCells) {
   for (int i = 1; i <= 5; ++i) EXPECT_TRUE(taken(i)) << i;
   EXPECT_TRUE(buttonFrame(2));
   EXPECT_TRUE(zt::textCached("Đã điểm danh", questFitSize("Đã điểm danh", 13, 110), {200, 200, 200, 255}, true));
+}
+
+// The claim button of a quest takes the press; a release alone claims
+// nothing.
+TEST_F(QuestArtCards, TheClaimButtonActsOnThePress) {
+  loadSheets({{"V/Lobby/Dlg_LB-PresentReceive_BtDown01", 87, 26, zt::ramp(4)}});
+  const json q = {{"id", "q7"}, {"done", true}};
+  const auto pass = [&q] { questClaimButton(q, 100, 100); };
+  zt::releaseFrame(140, 110, pass);
+  EXPECT_TRUE(zt::requestsTo("/api/quests/claim").empty());
+  zt::pressFrame(140, 110, pass);
+  ASSERT_EQ(zt::requestsTo("/api/quests/claim").size(), 1u);
+  EXPECT_EQ(zt::requestsTo("/api/quests/claim")[0]["body"], json({{"id", "q7"}}));
+  EXPECT_TRUE(clickTaken);
+  in.leftHeld = false;
 }
 
 TEST_F(QuestArtCards, HoveringACellNamesItsReward) {

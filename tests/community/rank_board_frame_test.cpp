@@ -73,7 +73,7 @@ int rowIndex(const std::string& name) {
 TEST_F(RankBoardFrame, BoardRowsPlayerPageAndBack) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
   clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
 
@@ -130,7 +130,7 @@ TEST_F(RankBoardFrame, SilentHostLoadsThenFallsBackToTheLadderList) {
   });
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
   clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
   clickSlow(378, 583);

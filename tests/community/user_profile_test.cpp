@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "support/calls.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -309,6 +310,9 @@ TEST_F(UserProfile, RemoveFriendWantsASecondClickWithinThreeSeconds) {
 TEST_F(UserProfile, BlockAndReportButtons) {
   blockedNames.insert("Cá Vàng");
   view("Cá Vàng", json::object());
+  zt::releaseFrame(467, 252, [] { modals(); });
+  EXPECT_TRUE(zt::requestsTo("/api/block").empty()) << "the profile's buttons act on the press";
+  idle();
   clickAt(467, 252);  // "BỎ CHẶN" unblocks at once
   EXPECT_EQ(modal, 0);
   ASSERT_EQ(zt::requestsTo("/api/block").size(), 1u);

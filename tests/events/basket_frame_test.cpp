@@ -8,6 +8,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "protocol.h"
+#include "records/records.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
 #include "support/client_frame.h"
@@ -50,7 +51,7 @@ class BasketFrame : public zt::ClientFrameTest {
 TEST_F(BasketFrame, SmashingToAGoldTurnThenSpendingCoupons) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
   clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
 

@@ -9,6 +9,7 @@
 #include "shell/ui/ui.h"
 #include "support/calls.h"
 #include "app/app.h"
+#include "support/clicks.h"
 
 namespace zt {
 
@@ -238,10 +239,16 @@ void EventDialogTest::frame() { modals(); }
 
 void EventDialogTest::mouse(int x, int y, bool click) {
   nextFrame();
-  in.x = x;
-  in.y = y;
-  in.click = click;
-  frame();
+  if (!click) {
+    in.x = x;
+    in.y = y;
+    frame();
+    return;
+  }
+  clickFrames(x, y, [this] {
+    clickTaken = false;
+    frame();
+  });
 }
 
 void EventDialogTest::escape() {

@@ -23,13 +23,14 @@ class EventDialogTest : public DataDirTest {
   void nextFrame();
   // One pass of the modal layer.
   void frame();
-  // One pass with the mouse at (x, y), clicking when `click`.
+  // One pass with the mouse at (x, y); with click, a pass with the press
+  // there and one with the release.
   void mouse(int x, int y, bool click);
   // One pass with Escape pressed.
   void escape();
   // A new frame at test time t, the mouse kept.
   void at(uint32_t t);
-  // One pass at test time t with the mouse at (x, y), clicking when `click`.
+  // mouse() at test time t.
   void atMouse(uint32_t t, int x, int y, bool click);
   // The body of the newest logged request to `url`.
   static json lastBody(const std::string& url);

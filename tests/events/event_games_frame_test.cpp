@@ -40,7 +40,7 @@ class EventGamesFrame : public zt::ClientFrameTest {
 TEST_F(EventGamesFrame, PlantingTreesThenTurningCards) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
   clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
 
@@ -95,7 +95,7 @@ TEST_F(EventGamesFrame, FeedingTheCatAndOpeningABox) {
   games->useCat(true);
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
   clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
   ASSERT_TRUE(zt::framesUntil([] { return careGame.state.is_object() && !careGame.busy; }, 8000));

@@ -14,6 +14,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "support/canvas.h"
+#include "support/clicks.h"
 
 namespace zt {
 
@@ -106,12 +107,7 @@ bool PictureTest::runUntil(const std::function<bool()>& done, uint32_t stepMs) {
   return true;
 }
 
-void PictureTest::click(int x, int y) {
-  in.x = x;
-  in.y = y;
-  in.click = in.leftPressed = true;
-  frame();
-}
+void PictureTest::click(int x, int y) { clickFrames(x, y, [this] { frame(); }); }
 
 bool PictureTest::drawn(const std::string& text, int size, Color c, bool bold) { return textCached(text, size, c, bold); }
 

@@ -32,7 +32,7 @@ class PictureTest : public DataDirTest {
   void frame();
   // Frames, the clock stepping `stepMs`, until `done`; false after 60 s.
   bool runUntil(const std::function<bool()>& done, uint32_t stepMs = 16);
-  // A click at (x, y) in the next frame.
+  // A click at (x, y): a pass with the press, then one with the release.
   void click(int x, int y);
   bool drawn(const std::string& text, int size, Color c, bool bold);
   uint32_t pixel(int x, int y);

@@ -10,6 +10,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/calls.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ TEST_F(PictureSelect, ThemeListSendsOnlyAnotherTheme) {
   click(15 + 10, 92 + 5);  // the current theme
   EXPECT_TRUE(hcgSel.themeListOpen);
   EXPECT_EQ(hcCalls(), 0u);
-  click(15 + 10, 92 + 24 + 5);
+  zt::pressFrame(15 + 10, 92 + 24 + 5, [this] { frame(); });  // the rows act on the press
+  in.leftHeld = false;
   EXPECT_FALSE(hcgSel.themeListOpen);
   EXPECT_EQ(hcgSel.scroll, -1.0f);
   EXPECT_EQ(lastBody(), json({{"op", "theme"}, {"theme", 1}}));

@@ -22,20 +22,26 @@ using zt::blueOf;
 using zt::greenOf;
 using zt::redOf;
 
-// What the stand-in panel saw of its frame.
+// What the stand-in panel saw of its frames.
 struct LayerPanelSeen {
   int clicks = 0;
+  int areaClicks = 0;  // its invisible area, the kind that respects overlayOpen
   bool keys = false;
+  bool pointer = false;  // a press, a held button, the wheel or the pointer on the canvas
 };
 LayerPanelSeen layerPanelSeen;
 TextField layerPanelField;
 
-// A panel with a button at (100, 100), a text box at (100, 200) that it
-// focuses itself, and an eye on Enter and Escape.
+// A panel with a button at (100, 100), an invisible area at (300, 100), a
+// text box at (100, 200) that it focuses itself, and an eye on the keys,
+// the wheel and the pointer.
 void layerTestPanel() {
   if (spriteButton("V/Etc/BtOk", 100, 100)) ++layerPanelSeen.clicks;
+  if (clickArea({300, 100, 40, 40}, false)) ++layerPanelSeen.areaClicks;
   textInputBox(layerPanelField, {100, 200, 120, 20}, "", true, kWhite, Color{0, 0, 0, 255});
-  layerPanelSeen.keys = layerPanelSeen.keys || in.enter || in.escape;
+  layerPanelSeen.keys = layerPanelSeen.keys || in.enter || in.escape || !in.keys.empty() || !in.text.empty();
+  layerPanelSeen.pointer = layerPanelSeen.pointer || in.leftPressed || in.leftHeld || in.wheel != 0 ||
+                           (in.x >= 0 && in.x < 800 && in.y >= 0 && in.y < 600);
   focusField = &layerPanelField;
 }
 
@@ -61,15 +67,29 @@ TEST_F(ModalLayer, APanelUnderADialogIsDrawnButGetsNoInputNorTheFocus) {
   EXPECT_EQ(focusField, &sceneField) << "the focus stays where it was";
   EXPECT_TRUE(overlayOpen);
   EXPECT_GT(greenOf(pixel(110, 110)), 20) << "the panel shows, dimmed, under the question";
+  nextFrame();
+  in.x = 310;
+  in.y = 110;
+  in.leftHeld = true;
+  in.wheel = -2;
+  in.text = "a";
+  in.keys = {SDLK_a};
+  frame();
   keys(false, true);  // Escape is the question's
   EXPECT_FALSE(layerPanelSeen.keys);
+  EXPECT_FALSE(layerPanelSeen.pointer) << "no press, held button, wheel or pointer under the question";
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(modal, 0);
+  in.leftHeld = false;
+  in.wheel = 0;
 
   clickAt(110, 110);  // alone, the panel gets everything
   EXPECT_EQ(layerPanelSeen.clicks, 1);
   EXPECT_EQ(focusField, &layerPanelField);
-  EXPECT_TRUE(overlayOpen);
+  EXPECT_TRUE(layerPanelSeen.pointer);
+  clickAt(310, 110);
+  EXPECT_EQ(layerPanelSeen.areaClicks, 1) << "on top, the panel's own areas take clicks";
+  EXPECT_TRUE(overlayOpen) << "while the scene under the panel stays held";
 }
 
 TEST_F(ModalLayer, WithoutADialogOrPanelTheHoldersOfTheSceneDecideOverlayOpen) {

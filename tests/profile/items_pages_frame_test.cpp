@@ -1,7 +1,8 @@
 // The equipment, quick-slot and card pages in the whole client, headless,
 // against the loopback test server: the bomb slot of the equipment page
 // opens the bomb list over the screen, the account's opened blocks and its
-// bomb-slot card show on the other two pages.
+// bomb-slot card show on the other two pages, and the slot page filters
+// the bag by the decoration kind clicked.
 #include <gtest/gtest.h>
 
 #include "demo_bomblist.h"
@@ -66,6 +67,16 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   mouseTo(447 + 72 * (p % 4) + 30, 149 + 75 * (p / 4) + 30, false);
   EXPECT_EQ(cards[p]["name"], "Thẻ mở Bóng") << "its name without the days";
   shot("items_cards");
+
+  // On the slot page a decoration kind filters the bag below, the screen
+  // being the layer on top; a second click lifts the filter.
+  myInfo.subTab = "slot";
+  ASSERT_TRUE(framePass());
+  clickSlow(423 + 10 + 30, 129 + 15 + 30);  // "Hình nền"
+  EXPECT_EQ(myInfo.slotFilterKey, "sbg");
+  EXPECT_EQ(myInfo.slotFilter, std::vector<std::string>{"sbg"});
+  clickSlow(423 + 10 + 30, 129 + 15 + 30);
+  EXPECT_TRUE(myInfo.slotFilterKey.empty());
 
   // A block not bought yet leads to the shop's search for one.
   myInfo.subTab = "deco";

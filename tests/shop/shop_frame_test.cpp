@@ -1,10 +1,12 @@
 // The shop in the whole client, headless, against the loopback test server:
 // entered from the global bar, its featured page drawn from the server's
 // lists, a tab, a page turn and a search answered by the catalogue, and a
-// purchase through the purchase dialog that changes the money shown.
+// purchase through the purchase dialog that changes the money shown; a
+// present pushed over an open purchase takes the keys from it.
 #include <gtest/gtest.h>
 
 #include "demo_wardrobe.h"
+#include "frames_event_features.h"
 #include "records/records.h"
 #include "net/net.h"
 #include "protocol.h"
@@ -83,6 +85,50 @@ TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
   EXPECT_EQ(scene, 5);
   pressKey(SDLK_ESCAPE);
   EXPECT_EQ(scene, 1);
+}
+
+// A present pushed while the quantity question of a purchase is open: the
+// present's dialog lies over the shop, so Enter is the present's and the
+// purchase under it buys nothing; Escape is the question's again after.
+TEST_F(ShopFrame, EnterUnderAPushedPresentAcceptsThePresentAndBuysNothing) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  clickSlow(510, 300);  // presents are shown to a player in a channel
+  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == 0 && pendingGifts.empty(); }, 8000));
+  mouseTo(180, 583, true);
+  ASSERT_EQ(scene, 5);
+  ASSERT_TRUE(zt::framesUntil([] { return !SHOPS.loading && SHOPS.hot.size() == 6; }, 8000));
+  mouseTo(140, 60, true);
+  ASSERT_TRUE(zt::framesUntil(listed, 8000));
+
+  // The question as the buy button of a stackable good leaves it, with a
+  // price the balance covers.
+  json item = SHOPS.items.at(0);
+  item["price"] = 10;
+  item["xprice"] = 0;
+  item["xuonly"] = 0;
+  item.erase("rpgsn");
+  shopPending = item;
+  buyQty = 1;
+  ASSERT_TRUE(framePass());
+  ASSERT_TRUE(shopPending.is_object());
+  const int64_t coins = PROF.value("coins", int64_t{0});
+  ASSERT_GE(coins, 10);
+
+  proto->toLobby(0x0C02, ts::write_gift_notice(R"({"from":"Vanh","item":{"name":"Hộp quà"},"msg":"Chúc vui"})"));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == 30; }, 8000));
+  pressKey(SDLK_RETURN);
+  EXPECT_EQ(modal, 0) << "Enter accepted the present";
+  EXPECT_TRUE(pendingGifts.empty());
+  EXPECT_TRUE(shopPending.is_object()) << "the purchase under it stays open";
+  for (const json& r : netRequestLog) EXPECT_NE(r.value("url", ""), "/api/shop/buy") << r.dump();
+
+  pressKey(SDLK_ESCAPE);
+  EXPECT_TRUE(shopPending.is_null()) << "on top again, the question takes Escape";
+  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(PROF.value("coins", int64_t{0}), coins);
 }
 
 }  // namespace

@@ -21,19 +21,27 @@ void freshFrameAt(int x, int y) {
 
 }  // namespace
 
-void pressFrame(int x, int y, const RunFrame& frame) {
+void pressInput(int x, int y) {
   freshFrameAt(x, y);
   in.leftPressed = in.leftHeld = true;
   pressX = x;
   pressY = y;
   pressAt = nowTicks();
+}
+
+void releaseInput(int x, int y) {
+  freshFrameAt(x, y);
+  in.leftHeld = false;
+  in.click = true;
+}
+
+void pressFrame(int x, int y, const RunFrame& frame) {
+  pressInput(x, y);
   frame();
 }
 
 void releaseFrame(int x, int y, const RunFrame& frame) {
-  freshFrameAt(x, y);
-  in.leftHeld = false;
-  in.click = true;
+  releaseInput(x, y);
   frame();
 }
 

@@ -9,6 +9,12 @@ namespace zt {
 // One frame of the caller's: the modal layer, a scene, an overlay.
 using RunFrame = std::function<void()>;
 
+// A fresh frame's input (the per-frame flags cleared as the frame loop
+// clears them, the held button kept) with the left button going down at
+// (x, y), or coming up there; for fixtures whose tests run the frame.
+void pressInput(int x, int y);
+void releaseInput(int x, int y);
+
 // The press at (x, y) on one frame, then the release there on the next.
 void clickFrames(int x, int y, const RunFrame& frame);
 // Only the press: the frame on which the left button goes down at (x, y);

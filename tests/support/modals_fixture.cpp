@@ -9,6 +9,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "support/clicks.h"
 #include "app/app.h"
 
 namespace zt {
@@ -97,11 +98,12 @@ void ModalTest::nextFrame() {
 void ModalTest::frame() { modals(); }
 
 void ModalTest::clickAt(int x, int y) {
-  nextFrame();
-  in.x = x;
-  in.y = y;
-  in.click = true;
-  modals();
+  clickFrames(x, y, [this] {
+    uiSoundLatch = 0;
+    clickTaken = false;
+    hoverRect = SDL_Rect{};
+    frame();
+  });
 }
 
 void ModalTest::keys(bool enter, bool escape) {

@@ -35,7 +35,7 @@ class ModalTest : public DataDirTest {
   void nextFrame();
   // One pass of the modal layer with this frame's input as set.
   void frame();
-  // One pass with a click at (x, y).
+  // A click at (x, y): a pass with the press, then one with the release.
   void clickAt(int x, int y);
   // One pass with Enter and/or Escape pressed.
   void keys(bool enter, bool escape);

@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "community/community.h"
+#include "support/clicks.h"
 
 namespace zt {
 
@@ -43,9 +44,8 @@ void OverlayTest::frame() {
 }
 
 void OverlayTest::clickAt(int x, int y) {
-  in.x = x;
-  in.y = y;
-  in.click = true;
+  pressFrame(x, y, [this] { frame(); });
+  releaseInput(x, y);
 }
 
 std::vector<json> OverlayTest::sent(const std::string& t) const {

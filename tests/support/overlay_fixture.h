@@ -22,7 +22,8 @@ class OverlayTest : public DataDirTest {
   // window's capture, then the first overlay group; the frame's input is
   // cleared afterwards.
   void frame();
-  // The next frame's input: a release of the left button at (x, y).
+  // A click at (x, y): one pass runs with the press, and the release is
+  // the input of the next pass.
   void clickAt(int x, int y);
   // The messages of type t handed to Net::send, oldest first.
   std::vector<json> sent(const std::string& t) const;

@@ -9,6 +9,7 @@
 #include "screens/room/room.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/clicks.h"
 
 namespace zt {
 
@@ -89,6 +90,15 @@ void RoomSceneTest::mouse(int x, int y, bool click) {
   in.x = x;
   in.y = y;
   in.click = click;
+}
+
+void RoomSceneTest::click(int x, int y) {
+  const auto pass = [this] {
+    uiSoundLatch = 0;
+    clickTaken = false;
+    frame();
+  };
+  clickFrames(x, y, pass);
 }
 
 std::vector<json> RoomSceneTest::sent(const std::string& t) const {

@@ -34,6 +34,9 @@ class RoomSceneTest : public DataDirTest {
   void nextFrame();
   // The mouse at (x, y); click releases the left button there this frame.
   void mouse(int x, int y, bool click = false);
+  // A click at (x, y) as the player makes it: a scene frame with the press,
+  // then one with the release.
+  void click(int x, int y);
   // The messages of type t handed to Net::send, oldest first.
   std::vector<json> sent(const std::string& t) const;
   bool drawn(const std::string& text, int size, Color c, bool bold);

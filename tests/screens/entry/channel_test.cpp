@@ -7,6 +7,7 @@
 #include "screens/entry/entry.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -195,6 +196,44 @@ TEST_F(ChannelScreen, CarouselSidesAndArrowsSwitchOncePerClick) {
   click(600, 60);
   frame();
   EXPECT_FALSE(hcMode);
+}
+
+// Tabs, rows and page numbers act on the press, the side images sound on
+// it; the mode switch itself waits for the release.
+TEST_F(ChannelScreen, TabsRowsPageNumbersAndSideSoundsActOnThePress) {
+  struct Case {
+    const char* name;
+    int x, y;
+    bool (*acted)();
+  };
+  const Case cases[] = {
+      {"a tab", 600, 200, [] { return chTab != "free"; }},
+      {"a row", 430, 280, [] { return !zt::sentOfType("channel_join").empty(); }},
+      {"a page number", 551 + 5, 525, [] { return channelPage["free"] == 1; }},
+      {"a side image's sound", 150, 60, [] { return uiSoundLatch == 1 && !hcMode; }},
+  };
+  for (const Case& c : cases) {
+    for (const bool press : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (press ? ", pressed" : ", released only"));
+      channels = json::array();
+      for (int i = 1; i <= 9; ++i) channels.push_back(ch("f" + std::to_string(i), "free"));
+      channels.push_back(ch("l1", "ladder"));
+      chTab = "free";
+      channelPage["free"] = 0;
+      hcMode = false;
+      netSentLog.clear();
+      uiSoundLatch = 0;
+      if (press)
+        zt::pressFrame(c.x, c.y, frame);
+      else
+        zt::releaseFrame(c.x, c.y, frame);
+      EXPECT_EQ(c.acted(), press);
+    }
+  }
+  platform::advanceTestTicks(2000);  // the last switch's animation is over
+  hcMode = false;
+  zt::releaseFrame(150, 60, frame);
+  EXPECT_TRUE(hcMode) << "the release switches the mode";
 }
 
 }  // namespace

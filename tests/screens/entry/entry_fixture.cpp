@@ -14,6 +14,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "support/canvas.h"
+#include "support/clicks.h"
 #include "app/app.h"
 
 namespace zt {
@@ -89,9 +90,8 @@ void EntryTest::TearDown() {
 
 void EntryTest::click(int x, int y) {
   in = InputSnapshot{};
-  in.x = x;
-  in.y = y;
-  in.click = true;
+  pressFrame(x, y, frame);
+  releaseInput(x, y);
 }
 
 void EntryTest::frame() {

@@ -14,7 +14,8 @@ class EntryTest : public DataDirTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // A fresh input snapshot with a left click released at (x, y).
+  // A click at (x, y) as the player makes it: one frame runs with the
+  // press, and the release is the input of the caller's next frame.
   static void click(int x, int y);
   // One frame of the network and of the current scene; the input is
   // cleared afterwards.

@@ -24,6 +24,7 @@
 #include "shell/shell.h"
 #include "support/server_link.h"
 #include "app/app.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -206,9 +207,11 @@ TEST_F(LoginTest, ARefusalUnderTheNewAccountDialogLandsInItsLine) {
 TEST_F(LoginTest, GuestPlayConnectsWithoutTokenAndKeepsTheSavedSession) {
   zt::writeText(sessionPath, "tok-saved\n");
   net.token = "stale";
-  click(18 + 30 * 2 + 3, 50);  // the third character box
-  frame();
+  zt::releaseFrame(18 + 30 * 2 + 3, 50, frame);
+  EXPECT_NE(myCid, "C02") << "a character box acts on the press";
+  zt::pressFrame(18 + 30 * 2 + 3, 50, frame);  // the third character box
   EXPECT_EQ(myCid, "C02");
+  zt::releaseFrame(18 + 30 * 2 + 3, 50, frame);
   click(290, 50);  // "VÀO"
   frame();
   EXPECT_EQ(scene, 1);

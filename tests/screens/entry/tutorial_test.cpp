@@ -14,6 +14,7 @@
 #include "shell/input/input.h"
 #include "app/app.h"
 #include "shell/shell.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ class Tutorial : public zt::EntryTest {
     tutorialOverlay();
     in = InputSnapshot{};
   }
+  // A click at (x, y) through tutorial frames: the press, then the release.
+  static void tutClick(int x, int y) { zt::clickFrames(x, y, tutFrame); }
   static void keys(std::vector<int32_t> k) {
     in = InputSnapshot{};
     in.keys = std::move(k);
@@ -169,8 +172,7 @@ TEST_F(Tutorial, TheChannelSelectBelowIgnoresClicksAndKeys) {
   chTab = "free";
   int tabX = -1;
   for (int x = 400; x < 800 && tabX < 0; x += 10) {
-    click(x, 200);
-    tutFrame();
+    tutClick(x, 200);
     if (chTab != "free") tabX = x;
     chTab = "free";
   }
@@ -185,8 +187,7 @@ TEST_F(Tutorial, TheChannelSelectBelowIgnoresClicksAndKeys) {
     TUT.state = state;
     TUT.page = 1;
     TUT.openAt = nowTicks();
-    click(tabX, 200);
-    tutFrame();
+    tutClick(tabX, 200);
     keys({SDLK_RIGHT});
     EXPECT_EQ(chTab, "free") << state;
   }
@@ -197,23 +198,18 @@ TEST_F(Tutorial, FallbackPanelsWithoutArt) {
   tutStart(0);
   tutFrame();
   EXPECT_TRUE(near(pixel(120, 300), 20, 150, 230)) << std::hex << pixel(120, 300);
-  click(400, 488);  // "TIẾP THEO"
-  tutFrame();
+  tutClick(400, 488);  // "TIẾP THEO"
   ASSERT_EQ(TUT.state, 2);
   tutFrame();
   EXPECT_TRUE(near(pixel(20, 20), 24, 16, 8));
   EXPECT_TRUE(near(pixel(80, 400), 250, 238, 210));
-  click(455, 571);  // "SAU ▶"
-  tutFrame();
+  tutClick(455, 571);  // "SAU ▶"
   EXPECT_EQ(TUT.page, 1);
-  click(345, 571);  // "◀ TRƯỚC", from the second page
-  tutFrame();
+  tutClick(345, 571);  // "◀ TRƯỚC", from the second page
   EXPECT_EQ(TUT.page, 0);
-  click(730, 571);  // "BỎ QUA"
-  tutFrame();
+  tutClick(730, 571);  // "BỎ QUA"
   ASSERT_EQ(TUT.state, 3);
-  click(585, 482);  // the close button's stand-in
-  tutFrame();
+  tutClick(585, 482);  // the close button's stand-in
   EXPECT_EQ(TUT.state, 0);
 
   TUT.state = 6;

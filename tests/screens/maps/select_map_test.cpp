@@ -16,6 +16,7 @@
 #include "screens/maps/room_map.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -87,8 +88,11 @@ TEST_F(SelectMap, ARowClickSelectsAndEnterSendsItsRequest) {
   selMapOpen = {"F:Bay"};
   keys(true, false);  // nothing selected: Enter does nothing
   EXPECT_EQ(modal, 6);
-  clickAt(kSx + 260, rowY(5));
+  zt::releaseFrame(kSx + 260, rowY(5), [this] { frame(); });
+  EXPECT_NE(selMapKey, "M:Bay2") << "a row acts on the press";
+  zt::pressFrame(kSx + 260, rowY(5), [this] { frame(); });
   EXPECT_EQ(selMapKey, "M:Bay2");
+  in.leftHeld = false;
   keys(true, false);
   ASSERT_EQ(sent("room_map").size(), 1u);
   EXPECT_EQ(sent("room_map")[0], json({{"t", "room_map"}, {"ofam", "Bay"}, {"omap", "Bay2"}}));

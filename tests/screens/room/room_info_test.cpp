@@ -11,6 +11,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "screens/maps/maps.h"
+#include "support/clicks.h"
 
 namespace {
 
@@ -36,9 +37,14 @@ class RoomInfo : public zt::ModalTest {
     nextFrame();
   }
   void pressOk() { clickAt(kIx + 120, kIy + 390); }
-  void pressRow(int i) { clickAt(kIx + 300, kIy + 121 + 32 * i + 10); }
-  void pressType() { clickAt(kIx + 240, kIy + 90); }
-  void pressFfa() { clickAt(kIx + 60, kIy + 90); }
+  // The mode buttons act on the press: these frames press and never release.
+  void pressOnly(int x, int y) {
+    zt::pressFrame(x, y, [this] { frame(); });
+    in.leftHeld = false;
+  }
+  void pressRow(int i) { pressOnly(kIx + 300, kIy + 121 + 32 * i + 10); }
+  void pressType() { pressOnly(kIx + 240, kIy + 90); }
+  void pressFfa() { pressOnly(kIx + 60, kIy + 90); }
   void pressPasswordBox() { clickAt(kIx + 140, kIy + 341); }
 };
 

@@ -90,8 +90,7 @@ TEST_F(RoomLink, TheHostFillsHisRoomAndStartsIt) {
   // The fallback look's "+ Máy" on slot 1 adds a bot, which is ready at once.
   int64_t before = rev();
   nextFrame();
-  mouse(137 + 30, 98 + 40, true);
-  frame();
+  click(137 + 30, 98 + 40);
   ASSERT_EQ(sent("room_add_bot").size(), 1u);
   ASSERT_TRUE(until([&] { return rev() > before && room["players"].size() == 2; }));
   EXPECT_TRUE(room["players"][1]["bot"].get<bool>());

@@ -68,8 +68,7 @@ TEST_F(RoomScene, ArtStartButtonClickSendsTheStart) {
   loadRoomArt();
   room = zt::roomWith("FFA", 4, {zt::player("p2", "Bạn")});
   nextFrame();
-  mouse(520, 500, true);
-  frame();
+  click(520, 500);
   EXPECT_EQ(sent("room_start").size(), 1u);
   EXPECT_EQ(clickSoundOverride, nullptr);  // only set around the button
 }
@@ -109,13 +108,11 @@ TEST_F(RoomScene, AutoReadyBoxTogglesOnClick) {
   loadRoomArt();
   room = zt::roomWith("FFA", 4, {zt::player("p2", "Bạn")});
   nextFrame();
-  mouse(722, 528, true);
-  frame();
+  click(722, 528);
   EXPECT_TRUE(autoReady);
   EXPECT_TRUE(clickTaken);
   nextFrame();
-  mouse(722, 528, true);
-  frame();
+  click(722, 528);
   EXPECT_FALSE(autoReady);
 }
 
@@ -126,20 +123,17 @@ TEST_F(RoomScene, LoudspeakerOptionWritesTheSettingsFile) {
   speakerLines = false;
   room = zt::roomWith("FFA", 4, {});
   nextFrame();
-  mouse(303, 390, true);
-  frame();
+  click(303, 390);
   EXPECT_TRUE(speakerLines);
   EXPECT_EQ(zt::readText(loaTranPath), "1");
   nextFrame();
-  mouse(303, 390, true);
-  frame();
+  click(303, 390);
   EXPECT_FALSE(speakerLines);
   EXPECT_EQ(zt::readText(loaTranPath), "0");
   // A monster room has the option higher up.
   room = zt::roomWith("BOSS", 4, {});
   nextFrame();
-  mouse(303, 286, true);
-  frame();
+  click(303, 286);
   EXPECT_TRUE(speakerLines);
 }
 
@@ -231,21 +225,18 @@ TEST_F(RoomScene, TeamChipOfABotMovesItForTheHostOnly) {
   room = zt::roomWith("TEAM", 4, {zt::player("b1", "MÁY 1", true, 1), zt::player("p2", "Bạn", false, 0)});
   // Slot 1 (x 137): the bot's chip at (187, 103).
   nextFrame();
-  mouse(193, 110, true);
-  frame();
+  click(193, 110);
   ASSERT_EQ(sent("room_bot_team").size(), 1u);
   EXPECT_EQ(sent("room_bot_team")[0]["pid"], "b1");
   EXPECT_EQ(pixel(193, 105), 0xFFFF5368u);  // team 1's colour
   // Slot 2 (x 243): a person's chip does nothing, nor opens the profile.
   nextFrame();
-  mouse(299, 110, true);
-  frame();
+  click(299, 110);
   EXPECT_EQ(sent("room_bot_team").size(), 1u);
   // A guest clicking a bot's chip moves nothing.
   room = zt::roomWith("TEAM", 4, {zt::player("p2", "Bạn"), zt::player("b1", "MÁY 1", true, 1)}, false);
   nextFrame();
-  mouse(299, 110, true);
-  frame();
+  click(299, 110);
   EXPECT_EQ(sent("room_bot_team").size(), 1u);
 }
 
@@ -257,14 +248,12 @@ TEST_F(RoomScene, AClickInsideTheBotChooserNeverReachesTheScene) {
   npcPickY = 400;
   // The chooser's box starts at (400, 370): the start button at (512, 494) lies under it.
   nextFrame();
-  mouse(520, 500, true);
-  frame();
+  click(520, 500);
   EXPECT_TRUE(sent("room_start").empty());
   EXPECT_TRUE(in.click);  // handed back for the chooser
   npcPickFor.clear();
   nextFrame();
-  mouse(520, 500, true);
-  frame();
+  click(520, 500);
   EXPECT_EQ(sent("room_start").size(), 1u);
 }
 
@@ -272,24 +261,20 @@ TEST_F(RoomScene, HostPanelSendsAModeAndClosesOnAClickOutside) {
   loadRoomArt();
   room = zt::roomWith("FFA", 4, {});
   nextFrame();
-  mouse(350, 65, true);  // the room information button
-  frame();
+  click(350, 65);  // the room information button
   EXPECT_TRUE(roomInfoShown);
   // "3vs3" is the third mode row.
   nextFrame();
-  mouse(256 + 37 * 2 + 10, 175, true);
-  frame();
+  click(256 + 37 * 2 + 10, 175);
   ASSERT_EQ(sent("room_mode").size(), 1u);
   EXPECT_EQ(sent("room_mode")[0], (json{{"t", "room_mode"}, {"mode", "TEAM"}, {"cap", 6}}));
   EXPECT_FALSE(roomInfoShown);
   // Reopened, then a click far away closes it.
   nextFrame();
-  mouse(350, 65, true);
-  frame();
+  click(350, 65);
   EXPECT_TRUE(roomInfoShown);
   nextFrame();
-  mouse(600, 250, true);
-  frame();
+  click(600, 250);
   EXPECT_FALSE(roomInfoShown);
 }
 
@@ -335,8 +320,7 @@ TEST_F(RoomSceneMore, FanfareReplacesTheDecorationsForEightSecondsAndSoundsOnce)
 TEST_F(RoomSceneMore, FallbackInvitationButtonSaysTheCodeWasCopied) {
   room = zt::roomWith("FFA", 4, {});
   nextFrame();
-  mouse(330, 65, true);
-  frame();
+  click(330, 65);
   EXPECT_EQ(toastText, "Đã sao chép lời mời (mã 123)");
   EXPECT_EQ(inviteText("123"),
             "Vào chơi Zindra với mình nhé! Mở " + inviteWebAddress +
@@ -346,8 +330,7 @@ TEST_F(RoomSceneMore, FallbackInvitationButtonSaysTheCodeWasCopied) {
 TEST_F(RoomSceneMore, EmoteButtonTogglesThePanelAndEscapeClosesIt) {
   room = zt::roomWith("FFA", 4, {});
   nextFrame();
-  mouse(325, 70, true);
-  frame();
+  click(325, 70);
   EXPECT_TRUE(emoteBar);
   nextFrame();
   in.escape = true;
@@ -374,25 +357,21 @@ TEST_F(AiBattleRoom, BotsStandBelowAndTheHostSetsTheirLevel) {
   room = zt::roomWith("AIB", 8, {bot, zt::player("p2", "Bạn")});
   // The bot stands in slot 4 (31, 243); its arrows at (89, 261) and (89, 312).
   nextFrame();
-  mouse(95, 265, true);
-  frame();
+  click(95, 265);
   ASSERT_EQ(sent("room_ailv").size(), 1u);
   EXPECT_EQ(sent("room_ailv")[0], (json{{"t", "room_ailv"}, {"pid", "b1"}, {"lv", 5}}));
   nextFrame();
-  mouse(95, 316, true);
-  frame();
+  click(95, 316);
   ASSERT_EQ(sent("room_ailv").size(), 2u);
   EXPECT_EQ(sent("room_ailv")[1]["lv"], 3);
   // At the top level the up arrow is dead.
   room["players"][1]["ailv"] = 5;
   nextFrame();
-  mouse(95, 265, true);
-  frame();
+  click(95, 265);
   EXPECT_EQ(sent("room_ailv").size(), 2u);
   // The person took slot 1, not a lower one: slot 5, still empty, adds a bot.
   nextFrame();
-  mouse(137 + 20, 243 + 20, true);
-  frame();
+  click(137 + 20, 243 + 20);
   EXPECT_EQ(sent("room_add_bot").size(), 1u);
   EXPECT_TRUE(drawn("[Máy] MÁY 1", 11, {234, 252, 255, 255}, true));
   EXPECT_TRUE(drawn("Bạn", 11, {234, 252, 255, 255}, true));

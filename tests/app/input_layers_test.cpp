@@ -1,0 +1,224 @@
+// Who gets the mouse and the keys: only the topmost open layer. Every
+// dialog id over every panel and over every scene, fed whole frame-loop
+// passes of real SDL input; the layers under the dialog must see nothing of
+// it, and get it all back once the dialog is gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adventure/adventure.h"
+#include "app/app.h"
+#include "platform/platform.h"
+#include "records/records.h"
+#include "screens/entry/entry.h"
+#include "shell/input/input.h"
+#include "shell/shell.h"
+#include "shell/ui/ui.h"
+#include "support/fixture.h"
+
+namespace {
+
+// What a layer under the dialog saw while a dialog was open, in words.
+std::vector<std::string> layerLeaks;
+// Whether the stand-in scene or panel saw any input at all.
+bool sceneSawInput = false, panelSawInput = false;
+
+bool anyInput() {
+  const bool onCanvas = in.x >= 0 && in.x < 800 && in.y >= 0 && in.y < 600;
+  return in.click || in.leftPressed || in.leftHeld || in.doubleClick || in.rightClick || in.enter || in.escape ||
+         in.wheel != 0 || !in.text.empty() || !in.keys.empty() || onCanvas;
+}
+
+void noteLeak(const char* who) {
+  if (!anyInput()) return;
+  std::string what = std::string(who) + " under dialog " + std::to_string(modal) + ":";
+  if (in.click) what += " release";
+  if (in.leftPressed) what += " press";
+  if (in.leftHeld) what += " held";
+  if (in.enter) what += " Enter";
+  if (in.escape) what += " Escape";
+  if (in.wheel != 0) what += " wheel";
+  if (!in.text.empty()) what += " text";
+  if (!in.keys.empty()) what += " keys";
+  what += " at " + std::to_string(in.x) + "," + std::to_string(in.y);
+  layerLeaks.push_back(what);
+}
+
+void spyScene(float) {
+  if (modal != 0 || panel != 0) noteLeak("the scene");
+  sceneSawInput = sceneSawInput || anyInput();
+}
+
+void spyPanel() {
+  if (modal != 0) noteLeak("the panel");
+  panelSawInput = panelSawInput || anyInput();
+}
+
+class InputLayers : public zt::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(10000);
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    appUpdRequested = true;  // no update check goes out
+    for (SceneFrame& f : sceneFrames) f = spyScene;
+    for (PanelDraw& p : panelDraws) p = spyPanel;
+    layerLeaks.clear();
+    sceneSawInput = panelSawInput = false;
+  }
+  void TearDown() override {
+    focusField = nullptr;
+    zt::endClientRun();
+    DataDirTest::TearDown();
+  }
+
+  static bool pass() {
+    platform::advanceTestTicks(16);
+    return framePass();
+  }
+  static void push(SDL_Event e) { SDL_PushEvent(&e); }
+  static void mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    }
+    push(e);
+  }
+  static void key(SDL_Keycode k, SDL_Scancode sc) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.scancode = sc;
+    push(e);
+  }
+  // The dialog `id` (re)opened before each of six passes: the press, the
+  // release, the wheel, Enter, Escape and typed text, all at (x, y).
+  static void feedDialog(int32_t id, int x, int y) {
+    const auto step = [id](auto&& input) {
+      modal = id;
+      input();
+      ASSERT_TRUE(pass());
+    };
+    step([x, y] {
+      mouse(SDL_MOUSEMOTION, x, y);
+      mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    });
+    step([x, y] { mouse(SDL_MOUSEBUTTONUP, x, y); });
+    step([] {
+      SDL_Event e{};
+      e.type = SDL_MOUSEWHEEL;
+      e.wheel.y = 1;
+      push(e);
+    });
+    step([] { key(SDLK_RETURN, SDL_SCANCODE_RETURN); });
+    step([] { key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); });
+    step([] {
+      SDL_Event e{};
+      e.type = SDL_TEXTINPUT;
+      std::snprintf(e.text.text, sizeof e.text.text, "%s", "ab");
+      push(e);
+    });
+  }
+  // Closes whatever the passes opened, so the next case starts clean.
+  static void settle() {
+    quitAt = 0;  // the quit question may have been answered
+    modal = 0;
+    panel = 0;
+    focusField = nullptr;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+};
+
+TEST_F(InputLayers, NoLayerUnderADialogSeesAnyOfItsInput) {
+  // Each dialog over each panel (over the lobby), then over each scene.
+  struct Under {
+    int32_t scene, panel;
+  };
+  std::vector<Under> unders;
+  for (int32_t p = 1; p <= 5; ++p) unders.push_back({2, p});
+  for (int32_t s = 0; s <= 8; ++s) unders.push_back({s, 0});
+  for (const Under& u : unders) {
+    for (int32_t id = 1; id <= 48; ++id) {
+      SCOPED_TRACE("dialog " + std::to_string(id) + " over scene " + std::to_string(u.scene) + ", panel " +
+                   std::to_string(u.panel));
+      scene = u.scene;
+      panel = u.panel;
+      // The middle, where every dialog has its body.
+      feedDialog(id, 400, 300);
+      settle();
+    }
+  }
+  EXPECT_TRUE(layerLeaks.empty()) << layerLeaks.size() << " leaks, first: " << layerLeaks.front();
+}
+
+TEST_F(InputLayers, TheLayerOnTopGetsItAllAndTheOnesUnderItGetItBack) {
+  scene = 2;
+  mouse(SDL_MOUSEMOTION, 400, 300);
+  mouse(SDL_MOUSEBUTTONDOWN, 400, 300);
+  ASSERT_TRUE(pass());
+  EXPECT_TRUE(sceneSawInput) << "alone, the scene gets the press";
+
+  panel = 5;
+  sceneSawInput = false;
+  mouse(SDL_MOUSEBUTTONUP, 400, 300);
+  key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(pass());
+  EXPECT_FALSE(sceneSawInput) << "under a panel the scene gets nothing";
+  EXPECT_TRUE(panelSawInput) << "the panel on top gets it all";
+  EXPECT_EQ(inputTopLayer(), InputLayer::Panel);
+
+  panel = 0;
+  sceneSawInput = false;
+  key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(pass());
+  EXPECT_TRUE(sceneSawInput) << "the panel gone, the scene has its input back";
+}
+
+TEST_F(InputLayers, WindowsOverTheDialogsAndTheUpdatePanelCoverEverythingUnderThem) {
+  scene = 3;
+  panel = 1;
+  modal = 32;
+  rqHero.introOn = true;
+  EXPECT_EQ(inputTopLayer(), InputLayer::OverDialog);
+  mouse(SDL_MOUSEMOTION, 400, 300);
+  mouse(SDL_MOUSEBUTTONDOWN, 400, 300);
+  ASSERT_TRUE(pass());
+  mouse(SDL_MOUSEBUTTONUP, 400, 300);
+  SDL_Event w{};
+  w.type = SDL_MOUSEWHEEL;
+  w.wheel.y = -3;
+  push(w);
+  ASSERT_TRUE(pass());
+  EXPECT_FALSE(sceneSawInput);
+  EXPECT_FALSE(panelSawInput);
+  key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  ASSERT_TRUE(pass());
+  EXPECT_FALSE(rqHero.introOn) << "Escape is the introduction's";
+  EXPECT_EQ(modal, 32) << "and not the options dialog's";
+
+  settle();
+  rqHero = RqHero{};
+  scene = 2;
+  ASSERT_TRUE(appUpdTakeManifest({{"version", "3.0"}, {"url", "https://h/z.dmg"}}));
+  EXPECT_EQ(inputTopLayer(), InputLayer::Notice);
+  sceneSawInput = false;
+  mouse(SDL_MOUSEMOTION, 400, 300);
+  mouse(SDL_MOUSEBUTTONDOWN, 400, 300);
+  ASSERT_TRUE(pass());
+  SDL_Event t{};
+  t.type = SDL_TEXTINPUT;
+  std::snprintf(t.text.text, sizeof t.text.text, "%s", "x");
+  push(t);
+  ASSERT_TRUE(pass());
+  EXPECT_FALSE(sceneSawInput) << "no press, held button, pointer or text under the update panel";
+  appUpdState = 0;
+}
+
+}  // namespace
