@@ -98,8 +98,8 @@ class InputLayers : public zt::DataDirTest {
     e.key.keysym.scancode = sc;
     push(e);
   }
-  // The dialog `id` (re)opened before each of six passes: the press, the
-  // release, the wheel, Enter, Escape and typed text, all at (x, y).
+  // The dialog `id` (re)opened before each of four passes at (x, y): the
+  // press with the wheel, the release with typed text, Enter, Escape.
   static void feedDialog(int32_t id, int x, int y) {
     const auto step = [id](auto&& input) {
       modal = id;
@@ -109,22 +109,32 @@ class InputLayers : public zt::DataDirTest {
     step([x, y] {
       mouse(SDL_MOUSEMOTION, x, y);
       mouse(SDL_MOUSEBUTTONDOWN, x, y);
-    });
-    step([x, y] { mouse(SDL_MOUSEBUTTONUP, x, y); });
-    step([] {
       SDL_Event e{};
       e.type = SDL_MOUSEWHEEL;
       e.wheel.y = 1;
       push(e);
     });
-    step([] { key(SDLK_RETURN, SDL_SCANCODE_RETURN); });
-    step([] { key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); });
-    step([] {
+    step([x, y] {
+      mouse(SDL_MOUSEBUTTONUP, x, y);
       SDL_Event e{};
       e.type = SDL_TEXTINPUT;
       std::snprintf(e.text.text, sizeof e.text.text, "%s", "ab");
       push(e);
     });
+    step([] { key(SDLK_RETURN, SDL_SCANCODE_RETURN); });
+    step([] { key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); });
+  }
+  // Every dialog id over the scene and panel given, each fed at the middle,
+  // where every dialog has its body.
+  static void everyDialogOver(int32_t underScene, int32_t underPanel) {
+    for (int32_t id = 1; id <= 48; ++id) {
+      SCOPED_TRACE("dialog " + std::to_string(id) + " over scene " + std::to_string(underScene) + ", panel " +
+                   std::to_string(underPanel));
+      scene = underScene;
+      panel = underPanel;
+      feedDialog(id, 400, 300);
+      settle();
+    }
   }
   // Closes whatever the passes opened, so the next case starts clean.
   static void settle() {
@@ -136,25 +146,13 @@ class InputLayers : public zt::DataDirTest {
   }
 };
 
-TEST_F(InputLayers, NoLayerUnderADialogSeesAnyOfItsInput) {
-  // Each dialog over each panel (over the lobby), then over each scene.
-  struct Under {
-    int32_t scene, panel;
-  };
-  std::vector<Under> unders;
-  for (int32_t p = 1; p <= 5; ++p) unders.push_back({2, p});
-  for (int32_t s = 0; s <= 8; ++s) unders.push_back({s, 0});
-  for (const Under& u : unders) {
-    for (int32_t id = 1; id <= 48; ++id) {
-      SCOPED_TRACE("dialog " + std::to_string(id) + " over scene " + std::to_string(u.scene) + ", panel " +
-                   std::to_string(u.panel));
-      scene = u.scene;
-      panel = u.panel;
-      // The middle, where every dialog has its body.
-      feedDialog(id, 400, 300);
-      settle();
-    }
-  }
+TEST_F(InputLayers, NoPanelUnderADialogSeesAnyOfItsInput) {
+  for (int32_t p = 1; p <= 5; ++p) everyDialogOver(2, p);
+  EXPECT_TRUE(layerLeaks.empty()) << layerLeaks.size() << " leaks, first: " << layerLeaks.front();
+}
+
+TEST_F(InputLayers, NoSceneUnderADialogSeesAnyOfItsInput) {
+  for (int32_t s = 0; s <= 8; ++s) everyDialogOver(s, 0);
   EXPECT_TRUE(layerLeaks.empty()) << layerLeaks.size() << " leaks, first: " << layerLeaks.front();
 }
 

@@ -110,6 +110,25 @@ TEST_F(GuildMembers, PagesAndWheelStopAtTheLast) {
   EXPECT_EQ(guildState.guildSearchPage, 2);
 }
 
+// Under the mail window the members' list does not page with the wheel,
+// and the field that had the focus keeps it.
+TEST_F(GuildMembers, UnderTheMailWindowTheWheelDoesNotPage) {
+  open(guildOf("member", 25));
+  TextField kept;
+  focusField = &kept;
+  modal = 31;
+  in.x = kPx + 300;
+  in.y = kPy + 200;
+  for (int i = 0; i < 4; ++i) {
+    in.wheel = -1;
+    frame();
+  }
+  EXPECT_EQ(guildState.guildSearchPage, 0);
+  EXPECT_EQ(focusField, &kept);
+  modal = 0;
+  focusField = nullptr;
+}
+
 TEST_F(GuildMembers, SearchMatchesAsciiCaseOnly) {
   json g = guildOf("member", 1);
   for (const char* n : {"Anh", "Tuấn", "Lan"}) g["list"].push_back({{"name", n}, {"role", "member"}});

@@ -159,6 +159,29 @@ TEST_F(RankBoardPanel, ShortPressClicksLongPressScrolls) {
   EXPECT_EQ(userView.user["bio"], "Thông tin từ Bảng xếp hạng (10 phút/lần): hạng 3 Siêu cấp");
 }
 
+// Under the options dialog and the block list the board neither drags,
+// scrolls, takes the wheel nor opens a profile; alone again it does.
+TEST_F(RankBoardPanel, UnderADialogTheBoardIsStill) {
+  rankBoard.data = season(30, "6", 9001);
+  for (const int32_t dialog : {32, 2}) {
+    SCOPED_TRACE(dialog);
+    modal = dialog;
+    pressMoveRelease(300, rowMid(2), -20);
+    idle();
+    in.x = 300;
+    in.y = rowMid(2);
+    in.wheel = -3;
+    modals();
+    idle();
+    EXPECT_EQ(rankBoard.target[0], 0.0f);
+    EXPECT_EQ(rankBoard.scroll[0], 0.0f);
+    EXPECT_EQ(panel, 5);
+    modal = 0;
+  }
+  pressMoveRelease(300, rowMid(2), -20);
+  EXPECT_GT(rankBoard.target[0], 0.0f);
+}
+
 TEST_F(RankBoardPanel, ThumbNeverShorterThan24) {
   rankBoard.data = season(200, "7", 9101);
   frame();

@@ -1,8 +1,8 @@
 // The equipment, quick-slot and card pages in the whole client, headless,
 // against the loopback test server: the bomb slot of the equipment page
 // opens the bomb list over the screen, the account's opened blocks and its
-// bomb-slot card show on the other two pages, and the slot page filters
-// the bag by the decoration kind clicked.
+// bomb-slot card show on the other two pages, the slot page filters the
+// bag by the decoration kind clicked and the info tab's bio switch toggles.
 #include <gtest/gtest.h>
 
 #include "demo_bomblist.h"
@@ -77,6 +77,16 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   EXPECT_EQ(myInfo.slotFilter, std::vector<std::string>{"sbg"});
   clickSlow(423 + 10 + 30, 129 + 15 + 30);
   EXPECT_TRUE(myInfo.slotFilterKey.empty());
+
+  // On the info tab the "Hiển thị tự bạch" switch toggles and is saved.
+  myInfo.tab = 0;
+  myInfoPage = "bio";
+  ASSERT_TRUE(framePass());
+  const json& flag = jsonAt(PROF, "showBio");
+  const bool shown = !flag.is_boolean() || flag.get<bool>();
+  clickSlow(601 + 40, 243 + 9);
+  EXPECT_EQ(jsonAt(PROF, "showBio"), json(!shown));
+  myInfo.tab = 1;
 
   // A block not bought yet leads to the shop's search for one.
   myInfo.subTab = "deco";
