@@ -55,7 +55,7 @@ void drawPanel() {
     closeUnknown(panel);
 }
 
-// Draws one layer of the layer: covered by a higher one it sees only the
+// Draws the panel or the dialog: covered by a higher layer it sees only the
 // neutral input; on top it gets the real input, and its own controls are
 // not held back by the flag that keeps the scene's dead.
 template <class F>
