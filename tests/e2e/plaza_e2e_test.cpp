@@ -96,7 +96,7 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   typeText("!quangtruong");
   pressKey(SDLK_RETURN);
   ASSERT_TRUE(zt::framesUntil([] { return scene == 7 && SQS.joined; }, 8000));
-  EXPECT_EQ(SQS.areaName, "Sân Giếng Ngọc");
+  EXPECT_EQ(SQS.areaName, "Giếng Ngọc");
   for (const char* id : {"sq-may", "sq-lua", "sq-gio", "sq-bong"}) EXPECT_NE(player(id), nullptr) << id;
   EXPECT_EQ(W.titles["sq-may"], "Người Dạo Phố");
   ASSERT_TRUE(SQS.signs.count("sq-lua"));
@@ -119,7 +119,7 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   const float mayFrom = may->x;
   ASSERT_TRUE(walkUntil([&] { return player("sq-may") && player("sq-may")->x != mayFrom; }, 400));
 
-  // The arrow keys walk the player: along the path, then up beside the pond.
+  // The arrow keys walk the player: east across the lawn, then north to the pond.
   Pl* me = findMyPl();
   ASSERT_NE(me, nullptr);
   const float x0 = me->drawX, screen0 = me->drawX - camX;
@@ -163,3 +163,4 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
 }
 
 }  // namespace
+

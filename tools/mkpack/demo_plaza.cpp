@@ -52,12 +52,12 @@ void gateArt(SheetArt& a) {
     for (int k = 0; k < 3; ++k) paint(s, 12 + 6 * k, 18, 4, 4, {150, 110, 50});
   });
   // The signpost of the square: a board on a post, the name painted on.
-  std::vector<HudCell> post{{84, 70, [&a](SDL_Surface* s, int x, int y) {
-                              paint(s, x + 38, y + 26, 8, 44, {110, 76, 40});
-                              framedBox(s, x + 2, y + 2, 80, 30, {90, 60, 30}, {196, 150, 90}, 2);
-                              a.text(s, "QUẢNG TRƯỜNG", 10, {x + 2, y + 4, 80, 26}, {70, 40, 16});
+  std::vector<HudCell> post{{112, 70, [&a](SDL_Surface* s, int x, int y) {
+                              paint(s, x + 52, y + 26, 8, 44, {110, 76, 40});
+                              framedBox(s, x + 2, y + 2, 108, 30, {90, 60, 30}, {196, 150, 90}, 2);
+                              a.text(s, "QUẢNG TRƯỜNG", 11, {x + 2, y + 4, 108, 26}, {70, 40, 16});
                             },
-                            22, 30}};
+                            36, 30}};
   hudSheet(a.out, a.manifest, "O/SqSign", post);
   // The anglers' board: the month's best, to click.
   std::vector<HudCell> board{{76, 100, [&a](SDL_Surface* s, int x, int y) {

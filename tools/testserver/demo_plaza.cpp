@@ -20,10 +20,11 @@ constexpr double kSqStepPx = 14;  // a walker's step each tick: 70 px a second
 constexpr long kSqTalkEvery = 30, kSqCountsEvery = 50, kSqNoticeAt = 15, kSqInviteAt = 100, kSqInviteEvery = 450;
 constexpr long kSqVisitEvery = 200, kSqVisitStays = 110;
 
-const char* const kSqAreaNames[20] = {"Cổng Đông",     "Sân Giếng Ngọc", "Bến Lau Xanh", "Dốc Hoa Giấy", "Sân Trống Đồng",
-                                    "Vườn Cau",      "Phố Lồng Đèn",  "Bãi Sỏi Trắng", "Gác Gió",      "Quán Mía",
-                                    "Quán Bún",      "Quán Truyện",   "Quán Sữa Đậu",  "Quán Xôi",     "Tiệm Vòng",
-                                    "Tiệm Cườm",     "Chuồng Thỏ",    "Lồng Sáo",      "Tiệm Khăn",    "Tiệm Dép"};
+// Short names: the minimap's label (name, fullness, " · bấm để tới") must
+// fit the 186 pixels between its centre and the canvas's right edge.
+const char* const kSqAreaNames[20] = {"Cổng Đá",  "Giếng Ngọc", "Bến Lau",  "Dốc Hoa",  "Sân Trống", "Vườn Cau", "Phố Đèn",
+                                      "Bãi Sỏi",  "Gác Gió",        "Quán Mía", "Quán Bún", "Quán Xôi",  "Quán Chè", "Quán Gỏi",
+                                      "Tiệm Vòng", "Tiệm Bạc",      "Ổ Thỏ",    "Lồng Sáo", "Tiệm Khăn", "Tiệm Dép"};
 constexpr int kSqArea = 1;
 
 const char* const kSqTiles[] = {"O/SqGrass", "O/SqStone", "O/SqWater", "O/SqHedge", "O/SqGate", "O/SqDoorMat",
@@ -37,7 +38,7 @@ struct SqThing {
 // Objects standing on the ground; each takes its cell from the walkers.
 constexpr SqThing kSqThings[] = {{3, 2, kSqTree, "B"},   {8, 11, kSqTree, "B"},  {21, 11, kSqTree, "B"}, {4, 5, kSqBench, "S"},
                              {5, 5, kSqBench, "S"},  {10, 6, kSqLamp, "P"},  {13, 6, kSqLamp, "P"},  {10, 8, kSqLamp, "P"},
-                             {13, 8, kSqLamp, "P"},  {8, 6, kSqSign, "S"},   {20, 2, kSqBoard, "B"}};
+                             {13, 8, kSqLamp, "P"},  {8, 6, kSqSign, "S"},   {17, 8, kSqBoard, "B"}};
 
 bool sqPond(int c, int r) { return c >= 15 && c <= 19 && r >= 3 && r <= 6; }
 bool sqGate(int c, int r) { return (c == 0 && r == 7) || (r == 0 && (c == 11 || c == 12)); }
@@ -172,15 +173,15 @@ json demoPlazaJoin() {
           {"area", kSqArea},
           {"name", kSqAreaNames[kSqArea]},
           {"nusers", 5},
-          {"counts", {0, 1, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}},
+          {"counts", {0, 0, 1, 0, 2, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}},
           {"doors", json::array({{{"from", {1, 7, 1, 1}}, {"to", 0}}, {{"from", {11, 1, 2, 1}}, {"to", 4}}})},
           {"areas", areas},
           {"grid", grid},
           {"omap", {{"t", names}, {"g", tiles}, {"o", things}}},
-          {"x", sqCentre(9)},
-          {"y", sqCentre(7)},
+          {"x", sqCentre(7)},
+          {"y", sqCentre(9)},
           {"fish", fish},
-          {"boards", json::array({{20, 2}})},
+          {"boards", json::array({{17, 8}})},
           {"pets", json::array({{{"type", 7}, {"area", {2, 10, 5, 2}}}})},
           {"users", users}};
 }
@@ -261,7 +262,7 @@ bool DemoPlaza::onFrame(Peer& p, const Frame& f) {
   bnet::put_str(push, line.dump(), 4194000);
   p.send(kSqPush, push);
   if (text.find("chào") != std::string::npos || text.find("Chào") != std::string::npos)
-    it->second.replies.push_back("Chào bạn, ghé Sân Giếng Ngọc chơi thường nhé!");
+    it->second.replies.push_back("Chào bạn, ghé Giếng Ngọc chơi thường nhé!");
   return true;
 }
 
@@ -324,12 +325,12 @@ std::vector<json> DemoPlaza::step(Stay& s) {
     visitor.rest = 0;
     visitor.facing = "Right";
     out.push_back({{"t", "sq_user"}, {"u", sqUser(visitor.id, visitor.name, visitor.title, visitor.pet, visitor.x, visitor.y, visitor.facing, false)}});
-    out.push_back({{"t", "sq_counts"}, {"counts", {0, 1, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}},
+    out.push_back({{"t", "sq_counts"}, {"counts", {0, 0, 1, 0, 2, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}},
                    {"nusers", present() + 1}});
   } else if (visitor.present && t % kSqVisitEvery == kSqVisitEvery / 4 + kSqVisitStays) {
     visitor.present = false;
     out.push_back({{"t", "sq_gone"}, {"id", visitor.id}});
-    out.push_back({{"t", "sq_counts"}, {"counts", {0, 1, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}},
+    out.push_back({{"t", "sq_counts"}, {"counts", {0, 0, 1, 0, 2, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}},
                    {"nusers", present() + 1}});
   }
   if (t % kSqCountsEvery == 0) {
