@@ -119,17 +119,21 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   const float mayFrom = may->x;
   ASSERT_TRUE(walkUntil([&] { return player("sq-may") && player("sq-may")->x != mayFrom; }, 400));
 
-  // The arrow keys walk the player: east across the lawn, then north to the pond.
+  // The arrow keys walk the player: west along the pond's south side, then
+  // north to its bank.
   Pl* me = findMyPl();
   ASSERT_NE(me, nullptr);
-  const float x0 = me->drawX, screen0 = me->drawX - camX;
-  held = {SDL_SCANCODE_RIGHT};
-  ASSERT_TRUE(walkUntil([] { return findMyPl()->drawX >= 14 * 40 + 20; }, 60));
-  EXPECT_GT(findMyPl()->drawX, x0 + 150);
-  EXPECT_GT(findMyPl()->drawX - camX, screen0);
+  const float x0 = me->drawX, y0 = me->drawY;
+  const float screenX = me->drawX - camX, screenY = me->drawY - camY;
+  held = {SDL_SCANCODE_LEFT};
+  ASSERT_TRUE(walkUntil([] { return findMyPl()->drawX <= 14 * 40 + 20; }, 60));
+  EXPECT_LE(findMyPl()->drawX, x0 - 40);
+  EXPECT_LT(findMyPl()->drawX - camX, screenX);
   held = {SDL_SCANCODE_UP};
   ASSERT_TRUE(walkUntil([] { return findMyPl()->drawY <= 5 * 40 + 20; }, 60));
   held.clear();
+  EXPECT_LE(findMyPl()->drawY, y0 - 120);
+  EXPECT_LT(findMyPl()->drawY - camY, screenY - 100);
   ASSERT_TRUE(walkUntil([] { return fishing.near; }, 4));
   shot("plaza-e2e-pond");
 

@@ -178,8 +178,9 @@ json demoPlazaJoin() {
           {"areas", areas},
           {"grid", grid},
           {"omap", {{"t", names}, {"g", tiles}, {"o", things}}},
-          {"x", sqCentre(7)},
-          {"y", sqCentre(9)},
+          // The player starts on the quiet side of the pond, away from the rounds.
+          {"x", sqCentre(15)},
+          {"y", sqCentre(8)},
           {"fish", fish},
           {"boards", json::array({{17, 8}})},
           {"pets", json::array({{{"type", 7}, {"area", {2, 10, 5, 2}}}})},
