@@ -78,24 +78,28 @@ class PlazaE2E : public zt::ClientFrameTest {
     return false;
   }
 
+  // From the start through the first channel to the plaza, by the lobby chat line.
+  void enterPlaza() {
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+    clickSlow(510, 300);
+    ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+    clickSlow(500, 537);
+    ASSERT_EQ(focusField, &chatField);
+    typeText("!quangtruong");
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(zt::framesUntil([] { return scene == 7 && SQS.joined; }, 8000));
+  }
+
   std::shared_ptr<ts::DemoPlaza> plaza;
   std::set<int32_t> held;
   std::function<bool(int32_t)> ownKeyHeld;
 };
 
 TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
-  ASSERT_EQ(startUp(), -1);
-  startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
-  clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_NO_FATAL_FAILURE(enterPlaza());
 
-  // The lobby chat line brings the player in.
-  clickSlow(500, 537);
-  ASSERT_EQ(focusField, &chatField);
-  typeText("!quangtruong");
-  pressKey(SDLK_RETURN);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 7 && SQS.joined; }, 8000));
   EXPECT_EQ(SQS.areaName, "Giếng Ngọc");
   for (const char* id : {"sq-may", "sq-lua", "sq-gio", "sq-bong"}) EXPECT_NE(player(id), nullptr) << id;
   EXPECT_EQ(W.titles["sq-may"], "Người Dạo Phố");
@@ -166,5 +170,20 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   ASSERT_TRUE(zt::framesUntil([this] { return plaza->visitors() == 0; }, 8000));
 }
 
-}  // namespace
+// The shop on the global bar leaves the plaza as the other buttons do.
+TEST_F(PlazaE2E, TheShopButtonLeavesTheSquare) {
+  ASSERT_NO_FATAL_FAILURE(enterPlaza());
+  ASSERT_GT(W.players.size(), 1u);
+  netSentLog.clear();
+  clickSlow(180, 584);
+  ASSERT_EQ(scene, 5);
+  EXPECT_FALSE(SQS.joined);
+  EXPECT_TRUE(W.players.empty());
+  size_t leaves = 0;
+  for (const json& m : netSentLog) leaves += m.value("t", std::string()) == "sq_leave";
+  EXPECT_EQ(leaves, 1u);
+  // The shop's first page tells the test server that the player left.
+  ASSERT_TRUE(zt::framesUntil([this] { return plaza->visitors() == 0; }, 8000));
+}
 
+}  // namespace
