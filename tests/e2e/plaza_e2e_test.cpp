@@ -5,6 +5,7 @@
 // protocol cannot carry) and goes back to the lobby through the global bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -168,6 +169,14 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
   EXPECT_FALSE(SQS.joined);
   ASSERT_TRUE(zt::framesUntil([this] { return plaza->visitors() == 0; }, 8000));
+  // The lobby's chat is the lobby's again.
+  clickSlow(500, 537);
+  typeText("Chào sảnh");
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(zt::framesUntil(
+      [] { return std::any_of(chatLobby.begin(), chatLobby.end(), [](const ChatLine& l) { return l.text == "Chào sảnh"; }); },
+      8000));
+  EXPECT_FALSE(chatHas("Chào sảnh", true));
 }
 
 // The shop on the global bar leaves the plaza as the other buttons do.

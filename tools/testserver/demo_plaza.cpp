@@ -143,7 +143,17 @@ const std::vector<SqStart>& sqStarts() {
   return kStarts;
 }
 
+// The passer-by's walk: in at the west gate and round the south lawn.
+const std::vector<std::pair<int, int>> kSqVisitorRound = {{1, 7}, {6, 7}, {6, 10}, {9, 10}};
+
 }  // namespace
+
+std::vector<std::vector<std::pair<int, int>>> demoPlazaRounds() {
+  std::vector<std::vector<std::pair<int, int>>> out;
+  for (const SqStart& s : sqStarts()) out.push_back(s.route);
+  out.push_back(kSqVisitorRound);
+  return out;
+}
 
 json demoPlazaJoin() {
   json tiles, fish;
@@ -207,8 +217,7 @@ void DemoPlaza::enter(Peer& p) {
   visitor.id = "sq-khach";
   visitor.name = "Khách Lữ Hành";
   visitor.title = "Người Phương Xa";
-  for (auto [c, r] : {std::pair{1, 7}, std::pair{6, 7}, std::pair{6, 10}, std::pair{9, 10}})
-    visitor.route.push_back({sqCentre(c), sqCentre(r)});
+  for (auto [c, r] : kSqVisitorRound) visitor.route.push_back({sqCentre(c), sqCentre(r)});
   visitor.present = false;
   s.people.push_back(std::move(visitor));
   stays[p.id()] = std::move(s);

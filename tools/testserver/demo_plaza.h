@@ -84,6 +84,10 @@ class DemoPlaza {
 
 // The "sq_join" of the demo area with its people where their rounds start.
 json demoPlazaJoin();
+// The walkers' rounds, the passer-by's last, as (column, row) corners; a
+// walker goes from one corner to the next along the row first, then the
+// column, and from the last back to the first.
+std::vector<std::vector<std::pair<int, int>>> demoPlazaRounds();
 
 // Hooks the demo plaza into a responder's options. Its hook looks at every
 // frame before the hooks already set, so that the lobby requests that end
