@@ -1,9 +1,11 @@
 // The test server's plaza area: its people keep to free ground, the player
 // starts on it, and the water, doors and anglers' board are where the
-// client looks for them.
+// client looks for them; the fishing gear its shop lists can be bought.
 #include <gtest/gtest.h>
 
+#include "demo_fishing.h"
 #include "demo_plaza.h"
+#include "demo_shop.h"
 #include "json.h"
 
 namespace {
@@ -62,6 +64,19 @@ TEST(DemoPlaza, WaterDoorsAndBoardLieWhereTheClientLooks) {
   }
   // The current area is never marked full: its minimap label has no room for it.
   EXPECT_EQ(join["counts"][join["area"].get<size_t>()], 0);
+}
+
+TEST(DemoPlaza, TheListedFishingGearCanBeBought) {
+  ts::DemoShop shop([](const std::string&) { return json{{"coins", 20000}, {"inventory", json::object()}}; },
+                    [](const std::string&) { return true; });
+  for (const json& gear : ts::demoFishingGear()) {
+    const std::string id = gear["id"];
+    std::string code = "unset";
+    shop.buy("ngocan", id, 2, false, "", "", code);
+    EXPECT_EQ(code, "") << id;
+    EXPECT_EQ(shop.profile("ngocan")["inventory"][id], 2) << id;
+  }
+  EXPECT_EQ(shop.profile("ngocan")["coins"], 20000 - 2 * (1200 + 4800 + 100 + 300));
 }
 
 }  // namespace
