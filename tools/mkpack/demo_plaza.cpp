@@ -59,16 +59,18 @@ void gateArt(SheetArt& a) {
                             },
                             36, 30}};
   hudSheet(a.out, a.manifest, "O/SqSign", post);
-  // The anglers' board: the month's best, to click.
-  std::vector<HudCell> board{{76, 100, [&a](SDL_Surface* s, int x, int y) {
-                               paint(s, x + 10, y + 60, 6, 40, {110, 76, 40});
-                               paint(s, x + 60, y + 60, 6, 40, {110, 76, 40});
-                               framedBox(s, x + 2, y + 4, 72, 62, {90, 60, 30}, {236, 224, 190}, 3);
-                               paint(s, x + 5, y + 7, 66, 14, {40, 110, 170});
-                               a.text(s, "CÂU CÁ", 10, {x + 5, y + 7, 66, 14}, {255, 246, 220});
-                               for (int k = 0; k < 4; ++k) paint(s, x + 12, y + 28 + 9 * k, 52 - 8 * k, 3, {120, 100, 70});
+  // The anglers' board: the month's best, to click. It fills the box in
+  // which the plaza takes the mouse for it (20 px left of its cell, 100 px
+  // above it), so the hint lands on its top edge.
+  std::vector<HudCell> board{{80, 140, [&a](SDL_Surface* s, int x, int y) {
+                               paint(s, x + 12, y + 90, 6, 50, {110, 76, 40});
+                               paint(s, x + 62, y + 90, 6, 50, {110, 76, 40});
+                               framedBox(s, x + 2, y + 4, 76, 90, {90, 60, 30}, {236, 224, 190}, 3);
+                               paint(s, x + 5, y + 7, 70, 18, {40, 110, 170});
+                               a.text(s, "CÂU CÁ", 11, {x + 5, y + 7, 70, 18}, {255, 246, 220});
+                               for (int k = 0; k < 6; ++k) paint(s, x + 12, y + 34 + 9 * k, 56 - 6 * k, 3, {120, 100, 70});
                              },
-                             18, 60}};
+                             20, 100}};
   hudSheet(a.out, a.manifest, "O/SqBoard", board);
 }
 
