@@ -213,7 +213,8 @@ void openShop() {
   }
   // 5.
   if (scene == 3) net.send({{"t", "room_shop"}, {"on", true}});
-  // 6.
+  // 6. The plaza is left as any scene change leaves it: "sq_leave" and its reset.
+  if (scene != 5) leaveServerScene(scene);
   scene = 5;
   focusField = nullptr;
   SHOPS.sel = nullptr;

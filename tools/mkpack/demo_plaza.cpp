@@ -1,5 +1,5 @@
 // The demo pack's art of the plaza: the ground tiles and objects of an
-// area, the left panel and player list, the minimap with its fullness marks
+// area (with its gates, signpost and anglers' board), the left panel and player list, the minimap with its fullness marks
 // and dots, the chat strip, the electric signs, the worn-items and sign
 // dialogs, a wandering pet, and the rods, floats and marks of fishing.
 #include <cmath>
@@ -31,6 +31,47 @@ void groundTile(SheetArt& a, const std::string& name, Rgb base, Rgb speck) {
     paint(s, 0, 0, 40, 40, base);
     for (int k = 0; k < 9; ++k) paint(s, (k * 13 + 5) % 37, (k * 7 + 3) % 37, 3, 2, speck);
   });
+}
+
+// The way out of an area: a stone gate in the hedge, and the paved
+// threshold in front of it that takes the player through.
+void gateArt(SheetArt& a) {
+  a.sheet("O/SqGate", 1, 40, 40, [](SDL_Surface* s, int, int) {
+    paint(s, 0, 0, 40, 40, {40, 96, 48});
+    paint(s, 0, 0, 9, 40, {150, 140, 128});
+    paint(s, 31, 0, 9, 40, {150, 140, 128});
+    paint(s, 2, 2, 5, 36, {178, 168, 152});
+    paint(s, 33, 2, 5, 36, {178, 168, 152});
+    paint(s, 9, 6, 22, 34, {52, 40, 34});
+    sqOval(s, 20, 8, 11, 5, {52, 40, 34});
+    paint(s, 0, 0, 40, 3, {200, 170, 90});
+  });
+  a.sheet("O/SqDoorMat", 1, 40, 40, [](SDL_Surface* s, int, int) {
+    paint(s, 0, 0, 40, 40, {176, 164, 140});
+    framedBox(s, 3, 3, 34, 34, {255, 214, 107}, {214, 190, 140}, 2);
+    for (int k = 0; k < 3; ++k) paint(s, 12 + 6 * k, 18, 4, 4, {150, 110, 50});
+  });
+  // The signpost of the square: a board on a post, the name painted on.
+  std::vector<HudCell> post{{112, 70, [&a](SDL_Surface* s, int x, int y) {
+                              paint(s, x + 52, y + 26, 8, 44, {110, 76, 40});
+                              framedBox(s, x + 2, y + 2, 108, 30, {90, 60, 30}, {196, 150, 90}, 2);
+                              a.text(s, "QUẢNG TRƯỜNG", 11, {x + 2, y + 4, 108, 26}, {70, 40, 16});
+                            },
+                            36, 30}};
+  hudSheet(a.out, a.manifest, "O/SqSign", post);
+  // The anglers' board: the month's best, to click. It fills the box in
+  // which the plaza takes the mouse for it (20 px left of its cell, 100 px
+  // above it), so the hint lands on its top edge.
+  std::vector<HudCell> board{{80, 140, [&a](SDL_Surface* s, int x, int y) {
+                               paint(s, x + 12, y + 90, 6, 50, {110, 76, 40});
+                               paint(s, x + 62, y + 90, 6, 50, {110, 76, 40});
+                               framedBox(s, x + 2, y + 4, 76, 90, {90, 60, 30}, {236, 224, 190}, 3);
+                               paint(s, x + 5, y + 7, 70, 18, {40, 110, 170});
+                               a.text(s, "CÂU CÁ", 11, {x + 5, y + 7, 70, 18}, {255, 246, 220});
+                               for (int k = 0; k < 6; ++k) paint(s, x + 12, y + 34 + 9 * k, 56 - 6 * k, 3, {120, 100, 70});
+                             },
+                             20, 100}};
+  hudSheet(a.out, a.manifest, "O/SqBoard", board);
 }
 
 void groundArt(SheetArt& a) {
@@ -66,6 +107,7 @@ void groundArt(SheetArt& a) {
                              },
                              2, 40}};
   hudSheet(a.out, a.manifest, "O/SqTree", tree);
+  gateArt(a);
 }
 
 void panelArt(SheetArt& a) {

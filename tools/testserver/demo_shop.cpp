@@ -5,6 +5,7 @@
 #include <ctime>
 #include <vector>
 
+#include "demo_fishing.h"
 #include "json_num.h"
 #include "text_util.h"
 
@@ -293,6 +294,9 @@ int64_t product(int64_t a, int64_t b) {
 
 json demoShopItem(const std::string& id) {
   for (const json& e : everything())
+    if (e["id"] == id) return e;
+  // The fishing gear heads the use items' list, so it is sold like them.
+  for (const json& e : demoFishingGear())
     if (e["id"] == id) return e;
   for (const char* ch : {"C00", "C06"})
     for (const AvLayer& l : kAvLayers)

@@ -47,6 +47,7 @@
 #include "demo_overlays_first.h"
 #include "demo_pets.h"
 #include "demo_players.h"
+#include "demo_plaza.h"
 #include "demo_picture_game.h"
 #include "demo_bag.h"
 #include "demo_basket.h"
@@ -278,6 +279,11 @@ int main(int argc, char** argv) {
         popts, couples, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); }, profileOf,
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+    // "!quangtruong" in the lobby chat: the plaza, whose chat lines then stay there.
+    ts::addDemoPlaza(
+        popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
+        [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, opts.log);
     ts::addDemoChat(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
