@@ -15,6 +15,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "shell/ui/ui.h"
 #include "shop/shop.h"
 #include "adventure/adventure.h"
 
@@ -91,7 +92,9 @@ void rankingsTab(bool eventArea) {
     SDL_SetTextureAlphaMod(icon, 255);
     SDL_RenderCopy(gfx.renderer, icon, nullptr, &dst);
   }
-  gfx.text("BẢNG XẾP HẠNG", m - 58 + w + (116 - w) / 2, 576, 11, {78, 40, 0, 255}, true, 1, 114 - w, false);
+  static const std::string kRankLabel = "BẢNG XẾP HẠNG";
+  gfx.text(kRankLabel, m - 58 + w + (116 - w) / 2, 576, fitTextSize(kRankLabel, 11, true, 114 - w), {78, 40, 0, 255},
+           true, 1, 114 - w, false);
   // 6-7.
   if (hovered) hoverRect = T;
   if (!hovered || !in.click) return;
