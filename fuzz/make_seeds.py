@@ -125,7 +125,70 @@ def seeds_handle():
         out["ev%02d" % i] = bytes([0, 1 + i % 8]) + json.dumps(e, ensure_ascii=False).encode()
     push = pstr("K") + pstr(json.dumps({"t": "gift_notice", "n": 2}))
     out["frames"] = b"\x01\x02" + struct.pack("<HH", 0x0315, len(push)) + push
+    for t in ("queue_status", "ladder_wait", "ladder_stat", "channel_users", "emote", "mega"):
+        push = pstr("K") + routed_event(t, "1e300")
+        out["push_" + t] = b"\x01\x02" + struct.pack("<HH", 0x0315, len(push)) + push
+    out.update(seeds_handle_routed())
     return out
+
+
+# Every event type the dispatcher routes (handle and the plaza's handler).
+ROUTED = [
+    "hello_ok", "channel_ok", "ladder_wait", "ladder_stat", "channel_list", "room_list", "channel_users",
+    "chat_history", "chat", "guild", "guild_list", "note_new", "lcard", "gift_notice", "guild_ok", "friends",
+    "friend_event", "friend_ok", "pm", "mega", "profile", "omaps", "maps", "emote", "invite", "invite_ok",
+    "room_joined", "queue_status", "queue_left", "match_found", "room_update", "match_start", "loadout", "dart",
+    "scan", "useres", "pong", "state", "pfix", "event", "match_over", "match_link", "match_result", "quest_done",
+    "stage_result", "rpg_map", "rpg_result", "rpg_boxes", "rpg_box_open", "bonus_key", "bonus_offer",
+    "bonus_result", "tower_result", "kicked", "left", "error", "sq_join", "sq_user", "sq_move", "sq_fix",
+    "sq_gone", "sq_counts", "sq_info", "sq_items", "sq_invite", "sq_err", "fish", "fish_box", "fish_rank",
+]
+
+# Numbers no reader may convert blindly, as JSON text: 1e300, 3e9, 2^63,
+# -2^63-1 (a float), 2^64, a half and -1.
+HOSTILE = ["1e300", "-1e300", "3e9", "9223372036854775808", "-9223372036854775809.0",
+           "18446744073709551616", "0.5", "-1"]
+
+
+def routed_event(t, num):
+    """One event of type t whose numeric members (those the handlers read
+    under these names) all hold the JSON number text num."""
+    keys = ["n", "count", "st", "secs", "grade", "wp", "gud", "style", "level", "c", "x", "y", "ts", "keys",
+            "rev", "cap", "slot", "team", "hp", "score", "gold", "exp", "rank", "i", "hit", "remaining"]
+    body = ", ".join('"%s": %s' % (k, num) for k in keys)
+    extra = ', "profile": {"level": %s, "lad": {"g": %s, "wp": %s, "w": %s, "l": %s}, "inventory": ' \
+            '{"item:eggbasket": %s}, "stats": {"wins": %s, "played": %s}}' % ((num,) * 8)
+    extra += ', "area": [%s, %s, %s, %s], "boards": [[%s, %s]], "players": [{"id": "p1", "level": %s}]' % (
+        (num,) * 7)
+    if t == "chat":
+        extra += ', "scope": "square"'
+    return ('{"t": "%s", %s%s}' % (t, body, extra)).encode()
+
+
+def seeds_handle_routed():
+    out = {}
+    for i, t in enumerate(ROUTED):
+        out["routed_%s" % t] = bytes([0, 2 + i % 7]) + routed_event(t, "7")
+        out["hostile_%s" % t] = bytes([0, 2 + i % 7]) + b"\n".join(routed_event(t, n) for n in HOSTILE)
+    return out
+
+
+def seeds_frames():
+    """Framed streams ([u32 length][u16 opcode][flag][payload], little-endian)
+    whose records hold varints at their ends, behind read programs."""
+    def frame(op, payload):
+        return struct.pack("<IHB", len(payload) + 3, op, 0) + payload
+    big = b"\xff" * 9 + b"\x01"           # 2^64 - 1 as a varint
+    top = b"\x80" * 9 + b"\x01"           # 2^63
+    ops = bytes(range(8)) * 4
+    streams = {
+        "small": frame(0x0315, pstr("K") + pstr('{"t":"queue_status","count":1e300}')),
+        "varints": frame(0x0102, varint(300) + big + top + varint(0)),
+        "nested": frame(0x2003, pstr(varint(5) + pstr("abc") + big) + top),
+        "two": frame(1, b"\x01") + frame(2, big + big),
+        "bad_length": struct.pack("<IHB", 0xFFFFFFFF, 1, 0) + b"x",
+    }
+    return {k: bytes([len(ops)]) + ops + v for k, v in streams.items()}
 
 
 def seeds_settings():
@@ -238,7 +301,18 @@ TARGETS = {
     "settings": seeds_settings,
     "bnet_client": seeds_bnet_client,
     "avatar": seeds_avatar,
+    "frames": seeds_frames,
 }
+
+
+def write_dict(root):
+    """A libFuzzer dictionary for handle: every routed type and the hostile
+    numbers, so mutations reach them without guessing."""
+    lines = ['t_%s="\\"%s\\""' % (t, t) for t in ROUTED]
+    lines += ['n_%d="%s"' % (i, n) for i, n in enumerate(HOSTILE)]
+    lines += ['k_t="\\"t\\":"']
+    with open(os.path.join(root, "handle.dict"), "w") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def main():
@@ -249,6 +323,7 @@ def main():
         for seed, data in make().items():
             with open(os.path.join(d, seed), "wb") as f:
                 f.write(data)
+    write_dict(root)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs one fuzz target on one core, seeded from fuzz/corpus/<target> and the
-# seeds of make_seeds.py, its corpus kept in build/fuzz/corpus/<target>:
+# seeds of make_seeds.py (and its dictionary, when it writes one for the
+# target), its corpus kept in build/fuzz/corpus/<target>:
 #   fuzz/run.sh <target> [seconds] [max runs]
 # Undefined behaviour stops the run like a crash does. The BNet target runs
 # without a network (it opens links to whatever host a frame names).
@@ -20,5 +21,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=0
 wrap=
 [ "$t" = bnet_client ] && wrap="unshare -n"
+dict=
+[ -f build/fuzz/seeds/$t.dict ] && dict="-dict=build/fuzz/seeds/$t.dict"
 exec $wrap "$bin" -max_total_time="$secs" -runs="$runs" -rss_limit_mb=2560 -timeout=20 -print_final_stats=1 \
-  -artifact_prefix=build/fuzz/crashes/$t/ build/fuzz/corpus/$t $seeds
+  -artifact_prefix=build/fuzz/crashes/$t/ $dict build/fuzz/corpus/$t $seeds

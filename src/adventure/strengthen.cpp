@@ -199,7 +199,7 @@ void rqDrawStrengthen() {
   std::vector<UpMat> mats;
   int64_t gold = 0, chance = 0;
   if (rqState.upLogic == 1) {
-    mats.push_back({kRepairGem, static_cast<int32_t>(upRule("retry_need", std::max<int64_t>(level, 1) - 1, 1)), false});
+    mats.push_back({kRepairGem, jsonnum::toI32(upRule("retry_need", std::max<int64_t>(level, 1) - 1, 1)), false});
     gold = jsonnum::numI64(jsonAt(jsonAt(rqState.cat, "up"), "retry_gold"), 0);
     if (g <= 0) refuse("Kiểu này chưa cường hoá lần nào");
     if (g >= 14) refuse("Hạng đã là S");
@@ -214,11 +214,11 @@ void rqDrawStrengthen() {
         count = jsonnum::numI64(m[1], 1);
       }
     }
-    mats.push_back({static_cast<int32_t>(302003 + step + (rqState.upKind == 1 ? 4 : 0)), static_cast<int32_t>(count), false});
+    mats.push_back({jsonnum::toI32(jsonnum::addSat(302003 + (rqState.upKind == 1 ? 4 : 0), step)), jsonnum::toI32(count), false});
     gold = upRule("gold", level, 0);
     chance = upRule("rate", level, 0);
     const json& from = jsonAt(jsonAt(rqState.cat, "up"), "protect_from");
-    if (level + 1 < jsonnum::numI64(from, 6))
+    if (jsonnum::addSat(level, 1) < jsonnum::numI64(from, 6))
       rqState.upProtect = false;
     else
       mats.push_back({kBlessingGem, 1, true});
@@ -255,7 +255,7 @@ void rqDrawStrengthen() {
       info = std::string("Tu sửa ") + (rqState.upKind == 0 ? "Thường" : "Đặc biệt") + ": hạng " + upLetter(grade) +
              " → hạng cao hơn (tới S)";
     } else {
-      info = "Lên +" + std::to_string(level + 1) + " · " + (rqState.upKind == 0 ? normalStat : specialStat) +
+      info = "Lên +" + std::to_string(jsonnum::addSat(level, 1)) + " · " + (rqState.upKind == 0 ? normalStat : specialStat) +
              " · thành công " + std::to_string(chance) + "%";
       if (level >= 5) info += rqState.upProtect ? " · có Ngọc chúc phúc" : " · hỏng thì tụt 1 cấp";
     }

@@ -10,6 +10,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ int ownLadderGrade() {
   const json& hide = jsonAt(lad, "hide");
   if (hide.is_boolean() && hide.get<bool>()) return 0;
   const json& g = jsonAt(lad, "g");
-  return g.is_number_integer() ? g.get<int>() : 101;
+  return g.is_number_integer() ? jsonnum::numI(g, 101) : 101;
 }
 
 // A pet without affection stays home unless a pet skin is shown.
@@ -71,7 +72,7 @@ void drawNamePlate(const std::string& sname) {
 void drawGradeOrEmblem(const json& copy, const json& guildMark) {
   const json& lg = jsonAt(copy, "lg");
   if (validGrade(lg)) {
-    drawGradeBadge(lg.get<int>(), jsonStr(copy, "slad", ""), false, 250, 141);
+    drawGradeBadge(jsonnum::numI(lg, 0), jsonStr(copy, "slad", ""), false, 250, 141);
     return;
   }
   if (!showDeco) return;
@@ -103,7 +104,7 @@ void drawOwnRows(const OwnCardActions& own, const std::string& gender, int level
   gfx.text(std::to_string(level), 305, 431, 11, kWhite, true, 1, 26, true);
   // 15.
   gfx.round({324, 431, 64, 15}, 3, {20, 40, 70, 255});
-  const int w = std::max(0, static_cast<int>(62 * winRate / 100));
+  const int w = winRate > 0 ? static_cast<int>(62 * std::min(winRate, 100.0) / 100) : 0;
   if (w > 0) gfx.round({325, 432, w, 13}, 3, {255, 196, 60, 255});
   char rate[32];
   std::snprintf(rate, sizeof rate, "%.1f%%", winRate);
@@ -144,7 +145,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
   drawGradeOrEmblem(copy, guildMark);
   // 4.
   int shownLevel = level;
-  if (const int fake = fakeLevelOf(copy); fake != 0) shownLevel = std::clamp(level + fake, 1, kMaxShownLevel);
+  if (const int fake = fakeLevelOf(copy); fake != 0) shownLevel = static_cast<int>(std::clamp<int64_t>(int64_t{level} + fake, 1, kMaxShownLevel));
   drawLevelIconFor(shownLevel, ownCard ? 279 : 282, ownCard ? 156 : 157, jsonStr(copy, "slvl", ""));
   // 5.
   gfx.text(name, ownCard ? 290 : 292, 143, 9, kWhite, true, 0, 77, true);

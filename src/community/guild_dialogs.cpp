@@ -37,17 +37,17 @@ void drawGuildMark(MarkRow& row, int y, const char* indexKey, const char* colour
   // 1. Both values are read once, so a click shows from the next frame on.
   const int64_t i = markValue(row.mark, indexKey), c = markValue(row.mark, colourKey);
   // 2-4.
-  if (textButton({x, y, 22, 22}, "<", 3, 12, true, row.force)) row.mark[indexKey] = wrapIndex(i - 1, count);
+  if (textButton({x, y, 22, 22}, "<", 3, 12, true, row.force)) row.mark[indexKey] = wrapIndex(wrapIndex(i, count) - 1, count);
   gfx.text(std::to_string(wrapIndex(i, count) + 1) + "/" + std::to_string(count), x + 50, y + 3, 11, kWhite, true, 1,
            0, true);
-  if (textButton({x + 78, y, 22, 22}, ">", 3, 12, true, row.force)) row.mark[indexKey] = wrapIndex(i + 1, count);
+  if (textButton({x + 78, y, 22, 22}, ">", 3, 12, true, row.force)) row.mark[indexKey] = wrapIndex(wrapIndex(i, count) + 1, count);
   // 5-7.
   if (textButton({x + 112, y, 22, 22}, "<", 3, 12, true, row.force))
-    row.mark[colourKey] = wrapIndex(c - 1, kColours);
+    row.mark[colourKey] = wrapIndex(wrapIndex(c, kColours) - 1, kColours);
   gfx.round({x + 138, y + 1, 36, 20}, 4, kWhite);
   gfx.round({x + 140, y + 3, 32, 16}, 3, guildMarkLook({{"fc", wrapIndex(c, kColours)}}).frameColour);
   if (textButton({x + 178, y, 22, 22}, ">", 3, 12, true, row.force))
-    row.mark[colourKey] = wrapIndex(c + 1, kColours);
+    row.mark[colourKey] = wrapIndex(wrapIndex(c, kColours) + 1, kColours);
 }
 
 void guildMakeLabel(int y, const std::string& text) { gfx.text(text, 236, y + 63, 11, kWhite, true, 1, 74, true); }

@@ -4,6 +4,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ std::string waitNotice(int32_t st, const json& ev, const std::string& msg) {
 }  // namespace
 
 void onLadderWait(const json& ev) {
-  int32_t st = ev.value("st", 0);
+  int32_t st = jsonnum::valueI(ev, "st", 0);
   std::string msg = ev.value("msg", std::string());
   if (st == 0) {
     // Unsigned on purpose: near the clock's start the start wraps, and
     // now − start still gives the time waited.
-    uint32_t secs = static_cast<uint32_t>(ev.value("secs", int64_t{0}));
+    uint32_t secs = static_cast<uint32_t>(jsonnum::valueI64(ev, "secs", 0));
     ladder.waitSince = nowTicks() - secs * 1000u;
     gfx.play("Click");
     return;
@@ -47,17 +48,17 @@ void onLadderWait(const json& ev) {
 }
 
 void onLadderStat(const json& ev) {
-  int32_t grade = ev.value("grade", 0);
+  int32_t grade = jsonnum::valueI(ev, "grade", 0);
   // 1.
   if (PROF.is_object()) {
     if (!PROF["lad"].is_object()) PROF["lad"] = json::object();
     json& lad = PROF["lad"];
     lad["g"] = grade;
-    lad["wp"] = ev.value("wp", int64_t{0});
+    lad["wp"] = jsonnum::valueI64(ev, "wp", 0);
     lad["played"] = true;
   }
   // 2.
-  int64_t gud = ev.value("gud", int64_t{0});
+  int64_t gud = jsonnum::valueI64(ev, "gud", 0);
   if (gud >= 1) showNotice("Chúc mừng! Bạn đã lên " + gradeName(static_cast<unsigned>(grade)) + "!");
   if (gud < 0) showNotice("Bạn đã xuống " + gradeName(static_cast<unsigned>(grade)) + ".");
   // 3. The ranked info changed: ask for it again.

@@ -13,6 +13,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 namespace ladpage {
 
@@ -29,12 +30,11 @@ std::string seasonRange(int64_t code) {
 
 int64_t num(const json& j, const char* key, int64_t def) {
   const json& v = jsonAt(j, key);
-  if (v.is_number_integer()) return v.get<int64_t>();
   if (v.is_number_float()) {
     const double d = v.get<double>();
-    return d > -9e15 && d < 9e15 ? static_cast<int64_t>(d) : def;
+    if (!(d > -9e15 && d < 9e15)) return def;
   }
-  return def;
+  return jsonnum::numI64(v, def);
 }
 
 std::string barText(int64_t grade, int64_t wp, int64_t next) {
@@ -44,7 +44,9 @@ std::string barText(int64_t grade, int64_t wp, int64_t next) {
 
 int barWidth(int64_t wp, int64_t prev, int64_t next) {
   if (next <= prev) return 288;
-  const double f = std::clamp(static_cast<double>(wp - prev) / static_cast<double>(next - prev), 0.0, 1.0);
+  const double f = std::clamp((static_cast<double>(wp) - static_cast<double>(prev)) /
+                                  (static_cast<double>(next) - static_cast<double>(prev)),
+                              0.0, 1.0);
   return std::max(0, static_cast<int>(288 * f));
 }
 
@@ -53,7 +55,7 @@ int64_t seasonReward(const json& info, int64_t grade) {
   const json& rewards = jsonAt(info, "rewards");
   if (!rewards.is_array() || index < 0 || static_cast<int64_t>(rewards.size()) <= index) return 0;
   const json& v = rewards[static_cast<size_t>(index)];
-  return v.is_number() ? v.get<int64_t>() : 0;
+  return jsonnum::numI64(v, 0);
 }
 
 std::string goldLine(const json& info, int64_t grade) {
@@ -62,13 +64,13 @@ std::string goldLine(const json& info, int64_t grade) {
   return "Vàng: thắng +" + fmtThousands(win) + " · thua -" + fmtThousands(lose);
 }
 
-int topPages(int64_t entries) { return static_cast<int>((entries + 6) / 7); }
+int topPages(int64_t entries) { return jsonnum::toI32(jsonnum::addSat(entries, 6) / 7); }
 
 std::string winRate(int64_t w, int64_t l, int64_t d) {
-  const int64_t games = w + l + d;
+  const double games = static_cast<double>(w) + static_cast<double>(l) + static_cast<double>(d);
   if (games <= 0) return "—";
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f%%", static_cast<double>(w) * 100.0 / static_cast<double>(games));
+  std::snprintf(buf, sizeof buf, "%.1f%%", static_cast<double>(w) * 100.0 / games);
   return buf;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool isRead(const json& letter) {
 
 int64_t letterTime(const json& letter) {
   const json& t = jsonAt(letter, "ts");
-  return t.is_number() ? t.get<int64_t>() : 0;
+  return jsonnum::numI64(t, 0);
 }
 
 json letterId(const json& letter) {

@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 namespace {
 
@@ -64,12 +65,8 @@ std::string winDrawLossText(int64_t wins, int64_t draws, int64_t losses, bool wi
 
 bool jsonIntAt(const json& object, const char* key, int64_t& out) {
   const json& v = jsonAt(object, key);
-  if (v.is_number_unsigned()) {
-    out = static_cast<int64_t>(v.get<uint64_t>());
-    return true;
-  }
   if (!v.is_number_integer()) return false;
-  out = v.get<int64_t>();
+  out = jsonnum::numI64(v, 0);
   return true;
 }
 

@@ -126,7 +126,7 @@ void drawMissionCard(const json& q, const QuestArt& art, int x, int y, const std
     drawRingText(rl[k], x + 259, rl.size() == 2 ? y + 127 + 12 * static_cast<int>(k) : y + 133, 11, 1,
                  {120, 36, 8, 255}, {255, 214, 64, 255}, 1, 88);
   // 12.
-  const int64_t stamps = prog * art.stampCount / target;
+  const int64_t stamps = static_cast<int64_t>(static_cast<__int128>(prog) * art.stampCount / target);
   for (int k = 0; k < stamps && k < art.stampCount; ++k)
     gfx.drawPivot(art.icon, 0, static_cast<float>(x + art.stampX[k]), static_cast<float>(y + 162));
   // 13-15.
@@ -140,7 +140,7 @@ void drawFruitBoard(const json& q, int x, int y, const std::string& progText, in
   drawFittedText("Còn lại", x + 257, y + 95, 12, 64, 2, {110, 40, 0, 255}, {255, 232, 120, 255});
   drawFittedText("Hái quả", x + 251, y + 234, 20, 84, 5, {120, 20, 30, 255}, {255, 232, 206, 255});
   static constexpr int kFruitX[5] = {20, 87, 154, 49, 114}, kFruitY[5] = {144, 148, 144, 211, 211};
-  const int64_t fruits = prog * 5 / target;
+  const int64_t fruits = static_cast<int64_t>(static_cast<__int128>(prog) * 5 / target);
   for (int i = 0; i < fruits && i < 5; ++i)
     gfx.drawPivot("V/QuestArt/Quest_2018_04_05_Img01", i, static_cast<float>(x + kFruitX[i]),
                   static_cast<float>(y + kFruitY[i]));

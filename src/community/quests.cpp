@@ -157,7 +157,7 @@ void claimQuests(const std::vector<std::string>& ids) {
 
 int64_t questResetSeconds() {
   const uint32_t since = nowTicks() - quests.stamp;
-  const int64_t s = jsonnum::numI64(jsonAt(quests.data, "resetIn"), 0) - static_cast<int64_t>(since / 1000);
+  const int64_t s = jsonnum::subSat(jsonnum::numI64(jsonAt(quests.data, "resetIn"), 0), since / 1000);
   return s < 0 ? 0 : s;
 }
 

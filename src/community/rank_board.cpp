@@ -12,6 +12,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 RankBoard rankBoard;
 
@@ -151,7 +152,7 @@ void drawHeadings(int X, int T) {
   const json& at = jsonAt(rankBoard.data, "at");
   std::string line;
   if (at.is_number() && at.get<double>() > 0) {
-    const time_t secs = static_cast<time_t>(at.get<int64_t>() / 1000);
+    const time_t secs = static_cast<time_t>(jsonnum::numI64(at, 0) / 1000);
     std::tm tm{};
     localtime_r(&secs, &tm);
     char buf[96];

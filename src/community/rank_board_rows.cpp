@@ -13,6 +13,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 namespace rankui {
 
@@ -217,16 +218,16 @@ void drawOwnStrip(const BoardFrame& f, const std::vector<RankRow>& rows) {
   const json lad = ladIn.is_object() ? ladIn : json::object();
   auto num = [](const json& j, const char* k, int64_t def) {
     const json& v = jsonAt(j, k);
-    return v.is_number() ? v.get<int64_t>() : def;
+    return jsonnum::numI64(v, def);
   };
   if (rankBoard.tab == 1) {
-    const int level = static_cast<int>(num(PROF, "level", 1));
+    const int level = jsonnum::toI32(num(PROF, "level", 1));
     drawRankLevel(level, "", X + 389, T + 472, 0);
     gfx.text(std::to_string(mine ? mine->level : level), X + 506, T + 479, 15, kRowWhite, true, 1);
     if (mine) gfx.text(fmtThousands(mine->exp), X + 588, T + 479, 12, kRowWhite, true, 1);
     return;
   }
-  const int grade = mine ? mine->grade : static_cast<int>(num(lad, "g", 0));
+  const int grade = mine ? mine->grade : jsonnum::toI32(num(lad, "g", 0));
   if (grade != 0) drawLadderBadge(grade, true, static_cast<float>(X + 382), static_cast<float>(T + 479));
   gfx.text(fmtThousands(mine ? mine->wp : num(lad, "wp", 0)), X + 506, T + 479, 15, kRowWhite, true, 1);
   const std::string wl = mine ? std::to_string(mine->wins) + " / " + std::to_string(mine->losses)

@@ -3,6 +3,7 @@
 #include "records/records.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 std::map<std::string, std::vector<ChatLine>> pmLog;
 std::map<std::string, int32_t> pmUnread;
@@ -63,7 +64,7 @@ void onMega(const json& ev) {
   MegaLine line;
   line.sender = from;
   line.text = std::move(shown);
-  line.style = ev.value("style", 0);
+  line.style = jsonnum::valueI(ev, "style", 0);
   megaQueuePush(std::move(line));
   if (megaQueue.size() > kMegaWaiting) megaQueue.pop_front();
 }

@@ -13,6 +13,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 HcgState hcgState;
 HcgSel hcgSel;
@@ -105,11 +106,12 @@ void applyJudgement(const json& res, uint32_t now) {
     gfx.play("spotdiff_checkFail");
     return;
   }
-  const int32_t hx = static_cast<int32_t>(jsonIntOr(res, "hx", 0)), hy = static_cast<int32_t>(jsonIntOr(res, "hy", 0));
-  g.found.insert(static_cast<int32_t>(hit));  // 3.3
+  const int32_t hx = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(res, "hx", 0), 0, 380)),
+                hy = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(res, "hy", 0), 0, 435));
+  g.found.insert(jsonnum::toI32(hit));  // 3.3
   g.hits += 1;
   g.marks.push_back({hx, hy, now});
-  g.combo = static_cast<int32_t>(jsonIntOr(res, "combo", 1));
+  g.combo = jsonnum::toI32(jsonIntOr(res, "combo", 1));
   static std::mt19937 pick{std::random_device{}()};
   static const char* const kSuccess[] = {"spotdiff_checkSuccess1", "spotdiff_checkSuccess2", "spotdiff_checkSuccess3"};
   gfx.play(kSuccess[pick() % 3]);
@@ -134,13 +136,8 @@ int64_t jsonIntOr(const json& v, const char* key, int64_t def) {
   if (!v.is_object()) return def;
   auto it = v.find(key);
   if (it == v.end() || !it->is_number()) return def;
-  if (it->is_number_float()) {
-    double d = std::trunc(it->get<double>());
-    if (!(d > -9.2e18 && d < 9.2e18)) return def;
-    return static_cast<int64_t>(d);
-  }
-  if (it->is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX));
-  return it->get<int64_t>();
+  if (it->is_number_float() && !(std::fabs(it->get<double>()) < 9.2e18)) return def;
+  return jsonnum::numI64(*it, def);
 }
 
 std::string hcErrText(const std::string& code) {
@@ -228,8 +225,8 @@ void hcgSendReply(const json& r) {
   }
   if (hasObject(hc, "hint")) {  // 5
     g.hintOn = true;
-    g.hintX = static_cast<int32_t>(jsonIntOr(hc["hint"], "x", 0));
-    g.hintY = static_cast<int32_t>(jsonIntOr(hc["hint"], "y", 0));
+    g.hintX = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(hc["hint"], "x", 0), 0, 380));
+    g.hintY = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(hc["hint"], "y", 0), 0, 435));
     g.hintAt = now;
     gfx.play("spotdiff_usehint");
   }
@@ -259,7 +256,7 @@ void hcgApplyState(const json& game) {
   auto i32 = [&](const char* key, int64_t def) {
     return static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(game, key, def), INT32_MIN, INT32_MAX));
   };
-  g.gid = static_cast<uint32_t>(jsonIntOr(game, "gid", 0));
+  g.gid = static_cast<uint32_t>(std::clamp<int64_t>(jsonIntOr(game, "gid", 0), 0, UINT32_MAX));
   g.stage = i32("stage", 1);
   g.npic = i32("npic", 3);
   g.limit = std::max(1000, i32("limit", 60000));
@@ -278,21 +275,22 @@ void hcgApplyState(const json& game) {
 
 void hcgLoadPic(const json& pic) {
   HcgState& g = hcgState;
-  g.picIndex = static_cast<int32_t>(jsonIntOr(pic, "i", 0));
+  g.picIndex = jsonnum::toI32(jsonIntOr(pic, "i", 0));
   g.picName = jsonStr(pic, "name", "");
-  g.need = static_cast<int32_t>(jsonIntOr(pic, "need", 5));
+  g.need = jsonnum::toI32(jsonIntOr(pic, "need", 5));
   g.spots.clear();
   const json& w = jsonAt(pic, "w");
   if (w.is_array())
     for (const json& e : w) {
       if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number()) continue;
-      g.spots.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>()});
+      g.spots.push_back({jsonnum::numI(e[0], 0), static_cast<int32_t>(jsonnum::numIn(e[1], 0, 0, 380)),
+                         static_cast<int32_t>(jsonnum::numIn(e[2], 0, 0, 435))});
     }
   g.found.clear();
   const json& found = jsonAt(pic, "found");
   if (found.is_array())
     for (const json& f : found)
-      if (f.is_number()) g.found.insert(f.get<int32_t>());
+      if (f.is_number()) g.found.insert(jsonnum::numI(f, 0));
   g.marks.clear();
   g.hintOn = false;
   g.combo = 0;

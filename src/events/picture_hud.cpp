@@ -47,7 +47,7 @@ void topBar(uint32_t now) {
     hcgSend({{"op", "gauge"}});
   }
   gfx.drawPivot("V/SpotDiff/HC_mode_Icon", 6, 30, 9);
-  gfx.text(std::to_string(g.stage) + "-" + std::to_string(g.picIndex + 1), 70, 9, 13, kHudInk, true, 0, 0, true);
+  gfx.text(std::to_string(g.stage) + "-" + std::to_string(static_cast<int64_t>(g.picIndex) + 1), 70, 9, 13, kHudInk, true, 0, 0, true);
   const auto [minutes, seconds] = hcgClockDigits(hcgRemaining(nowTicks()));
   digitRow("V/Game/Timer", minutes, 716, 15, 9);
   digitRow("V/Game/Timer", seconds, 748, 15, 9);

@@ -49,10 +49,10 @@ void takeNextPicture(uint32_t now) {
   g.picBannerIdx = g.picIndex;
   g.picBannerAt = now;
   g.bombPending = false;
-  if (g.picIndex + 1 >= g.npic)
+  if (static_cast<int64_t>(g.picIndex) + 1 >= g.npic)
     gfx.playOnce("SpotDiff_LastStage");
   else
-    gfx.playOnce("SpotDiff_stage" + std::to_string(std::min(g.picIndex + 1, 9)));
+    gfx.playOnce("SpotDiff_stage" + std::to_string(std::min<int64_t>(static_cast<int64_t>(g.picIndex) + 1, 9)));
 }
 
 void drawPictures(uint32_t now) {

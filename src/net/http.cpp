@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "net/net.h"
+#include "text_num.h"
 
 namespace {
 
@@ -261,10 +262,23 @@ bool httpReadResponse(TlsConn& c, int& status, int64_t* contentLength,
     return false;
   }
   size_t sp = head.find(' ');
-  status = sp == std::string::npos ? 0 : std::atoi(head.c_str() + sp + 1);
+  // A status or a length whose digits do not fit its type is no answer a
+  // server gives: the head is refused rather than read as some other number.
+  const textnum::Lead code = sp == std::string::npos ? textnum::Lead{} : textnum::leadI64(head.c_str() + sp + 1);
+  if (!code.fits || code.value > INT32_MAX || code.value < INT32_MIN) {
+    status = 0;
+    error = "HEAD";
+    return false;
+  }
+  status = static_cast<int>(code.value);
   if (extras.head) *extras.head = head;
   std::string cl = httpHeaderValue(head, "Content-Length");
-  int64_t length = cl.empty() ? -1 : std::atoll(cl.c_str());
+  const textnum::Lead len = cl.empty() ? textnum::Lead{-1, false, true} : textnum::leadI64(cl);
+  if (!len.fits) {
+    error = "HEAD";
+    return false;
+  }
+  int64_t length = len.value;
   if (contentLength) *contentLength = length;
   if (lower(httpHeaderValue(head, "Transfer-Encoding")).find("chunked") != std::string::npos)
     return readChunkedBody(c, std::move(rest), sink, extras.cancel, error);

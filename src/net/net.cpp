@@ -2,12 +2,14 @@
 // and link control to the protocol client, and full URLs to HTTPS.
 #include "net/net.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "net/bnet_client.h"
 #include "net/settings.h"
 #include "net/ws.h"
+#include "shell/shell.h"
 
 #ifdef ZX_TEST_LOGS
 std::deque<json> netSentLog;
@@ -56,6 +58,22 @@ void recordRequest(const std::string& method, const std::string& url, const json
 }
 
 }  // namespace
+
+void recordIncoming(const char* kind, const std::string& path, const json& msg) {
+#ifdef ZX_TEST_LOGS
+  static const char* const out = std::getenv("ZX_RECORD_MESSAGES");
+  if (!out || !*out) return;
+  json line = {{"kind", kind}, {"scene", scene}, {"modal", modal}, {"panel", panel}, {"msg", msg}};
+  if (!path.empty()) line["path"] = path;
+  if (FILE* f = std::fopen(out, "ab")) {
+    const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+#else
+  (void)kind, (void)path, (void)msg;
+#endif
+}
 
 void netStopAtExit() {
   // Registered once the thread runs, that is after every global was built,
@@ -107,12 +125,19 @@ bool Net::send(const json& msg) {
 }
 
 bool Net::poll(json& out) {
-  if (bnet) return bnet->poll(out);
-  std::lock_guard<std::mutex> hold(rxMutex);
-  if (events.empty()) return false;
-  out = std::move(events.front());
-  events.pop_front();
-  return true;
+  bool got = false;
+  if (bnet) {
+    got = bnet->poll(out);
+  } else {
+    std::lock_guard<std::mutex> hold(rxMutex);
+    if (!events.empty()) {
+      out = std::move(events.front());
+      events.pop_front();
+      got = true;
+    }
+  }
+  if (got) recordIncoming("event", "", out);
+  return got;
 }
 
 void Net::wsConnect() {

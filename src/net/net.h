@@ -174,6 +174,12 @@ extern std::deque<json> netSentLog;
 // "url", "body"}, oldest first, with passwords and tokens in the body hidden.
 extern std::deque<json> netRequestLog;
 
+// Test builds only: with the environment variable ZX_RECORD_MESSAGES naming
+// a file, each server event polled ("event") and each REST reply handed to
+// its callback ("reply", with its path) is appended to it as one JSON line
+// together with the scene, dialog and panel it met. Nothing otherwise.
+void recordIncoming(const char* kind, const std::string& path, const json& msg);
+
 // Net::request plus a PendingCall whose callback runs on the main thread.
 void apiRequest(const std::string& method, const std::string& path, const json& body,
                 std::function<void(const json&)> callback);

@@ -1,5 +1,6 @@
 // REST calls with callbacks, and full-URL requests over HTTPS on detached
 // worker threads that share only their job.
+#include <cstdlib>
 #include <thread>
 
 #include "bnet/codec/codec.h"
@@ -7,6 +8,7 @@
 #include "net/http.h"
 #include "net/net.h"
 #include "net/tls.h"
+#include "text_num.h"
 
 std::vector<PendingCall> pendingCalls;
 
@@ -60,7 +62,7 @@ bool parseUrl(const std::string& url, NetEndpoint& endpoint, std::string& path) 
   path = slash == std::string::npos ? "/" : url.substr(slash);
   std::string host = authority;
   if (size_t colon = authority.find(':'); colon != std::string::npos) {
-    endpoint.port = std::atoi(authority.c_str() + colon + 1);
+    endpoint.port = textnum::atoI(authority.c_str() + colon + 1);
     host = authority.substr(0, colon);
   }
   endpoint.host = widen(host);
@@ -101,5 +103,13 @@ std::shared_ptr<HttpJob> Net::fetchUrl(const std::string& method, const std::str
 
 void apiRequest(const std::string& method, const std::string& path, const json& body,
                 std::function<void(const json&)> callback) {
+#ifdef ZX_TEST_LOGS
+  if (const char* out = std::getenv("ZX_RECORD_MESSAGES"); out && *out) {
+    callback = [path, inner = std::move(callback)](const json& reply) {
+      recordIncoming("reply", path, reply);
+      if (inner) inner(reply);
+    };
+  }
+#endif
   pendingCalls.push_back({net.request(method, path, body), std::move(callback)});
 }

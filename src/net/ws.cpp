@@ -7,6 +7,7 @@
 
 #include "net/net.h"
 #include "platform/platform.h"
+#include "text_num.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ Cut cutFrame(std::string& rx, bool& fin, int& opcode, std::string& payload) {
 // The status code of a response head's first line.
 int headStatus(const std::string& head) {
   size_t sp = head.find(' ');
-  return sp == std::string::npos ? 0 : std::atoi(head.c_str() + sp + 1);
+  return sp == std::string::npos ? 0 : textnum::atoI(head.c_str() + sp + 1);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void sqDoors(const Pl& me, uint32_t now) {
     const json& door = doors.is_array() ? doors[i] : json();
     const json& from = jsonAt(door, "from");
     if (!from.is_array() || from.size() < 4) continue;
-    const int32_t a = jsonnum::numI(from[0], 0), b = jsonnum::numI(from[1], 0), w = jsonnum::numI(from[2], 0),
+    const int64_t a = jsonnum::numI(from[0], 0), b = jsonnum::numI(from[1], 0), w = jsonnum::numI(from[2], 0),
                   h = jsonnum::numI(from[3], 0);
     if (a <= tx && tx < a + w && b <= ty && ty < b + h) {
       net.send({{"t", "sq_door"}, {"i", static_cast<int32_t>(i)}});

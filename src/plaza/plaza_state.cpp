@@ -26,7 +26,11 @@ constexpr float kSqTile = 40.0f;
 // 32-bit tick of its end from wrapping past now.
 constexpr int64_t kSqSignMaxMs = 24LL * 3600 * 1000;
 
-float sqNum(const json& j, const char* key, float def) { return jsonnum::numF(evjson::at(j, key), def); }
+// Positions in pixels: a plaza area is a few thousand pixels wide, and a
+// million keeps every sum and conversion made of them inside int.
+float sqNum(const json& j, const char* key, float def) {
+  return std::clamp(jsonnum::numF(evjson::at(j, key), def), -1e6f, 1e6f);
+}
 
 // "counts" as int32 values in order; whatever is not a number counts 0.
 void sqReadCounts(const json& ev) {
@@ -87,10 +91,12 @@ PlazaPet sqPet(const json& e) {
   p.sheet = name;
   const json& a = evjson::at(e, "area");
   if (a.is_array() && a.size() >= 4) {
-    p.areaX = jsonnum::numI(a[0], 0);
-    p.areaY = jsonnum::numI(a[1], 0);
-    p.areaW = std::max(1, jsonnum::numI(a[2], 1));
-    p.areaH = std::max(1, jsonnum::numI(a[3], 1));
+    // An area is a few dozen tiles; one thousand keeps every pixel
+    // position drawn from it well inside int.
+    p.areaX = static_cast<int32_t>(jsonnum::numIn(a[0], 0, 0, 1000));
+    p.areaY = static_cast<int32_t>(jsonnum::numIn(a[1], 0, 0, 1000));
+    p.areaW = static_cast<int32_t>(jsonnum::numIn(a[2], 1, 1, 1000));
+    p.areaH = static_cast<int32_t>(jsonnum::numIn(a[3], 1, 1, 1000));
   }
   p.tx = p.x = (static_cast<float>(p.areaX + std::rand() % p.areaW) + 0.5f) * kSqTile;
   p.ty = p.y = (static_cast<float>(p.areaY + std::rand() % p.areaH) + 0.5f) * kSqTile;

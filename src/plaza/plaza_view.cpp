@@ -18,6 +18,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 float camX = 0, camY = 0;
 
@@ -147,7 +148,9 @@ void sqFishingBoards() {
   if (sqDialogOpen()) return;
   for (const json& b : fishing.boards) {
     if (!b.is_array() || b.size() < 2 || !b[0].is_number() || !b[1].is_number()) continue;
-    const int bx = b[0].get<int>() * 40 - static_cast<int>(camX), by = b[1].get<int>() * 40 - static_cast<int>(camY);
+    // A board off the map by more than a screen is never under the mouse.
+    const int bx = static_cast<int>(jsonnum::numIn(b[0], 0, -1000, 1000)) * 40 - static_cast<int>(camX),
+              by = static_cast<int>(jsonnum::numIn(b[1], 0, -1000, 1000)) * 40 - static_cast<int>(camY);
     if (in.x < bx - 20 || in.x >= bx + 60 || in.y < by - 100 || in.y >= by + 40 || overlayOpen || panel != 0) continue;
     gfx.text("Bảng câu cá — bấm để xem xếp hạng", bx + 20, by - 116, 10, {255, 225, 138, 255}, true, 1, 220, true);
     if (in.click) {

@@ -5,6 +5,7 @@
 #include "profile/profile.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int64_t nickCards() {
   const json& inv = jsonAt(PROF, "inventory");
   if (!inv.is_object()) return 0;
   const json& n = jsonAt(inv, "item:nickcard");
-  return n.is_number() ? n.get<int64_t>() : 0;
+  return jsonnum::numI64(n, 0);
 }
 
 void submitNick() {

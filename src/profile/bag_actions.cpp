@@ -10,6 +10,7 @@
 #include "profile/profile_internal.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 bool bagMultiSelect = false;
 std::set<std::string> bagMarks;
@@ -20,7 +21,7 @@ namespace {
 
 int64_t intOr(const json& item, const char* key, int64_t def) {
   const json& v = jsonAt(item, key);
-  return v.is_number() ? static_cast<int64_t>(v.get<double>()) : def;
+  return jsonnum::numI64(v, def);
 }
 
 // The "got" strings joined with ", "; anything else in the list is skipped,
@@ -71,9 +72,9 @@ void useGoldCap(const json& item) {
     const json& cap = jsonAt(r, "gcap");
     const json& n = jsonAt(r, "gcap_n");
     const json& max = jsonAt(r, "gcap_max");
-    if (cap.is_number()) goldCap = static_cast<int64_t>(cap.get<double>());
-    if (n.is_number()) goldCapN = static_cast<int32_t>(n.get<double>());
-    if (max.is_number()) goldCapMax = static_cast<int32_t>(max.get<double>());
+    if (cap.is_number()) goldCap = jsonnum::numI64(cap, goldCap);
+    if (n.is_number()) goldCapN = jsonnum::numI(n, goldCapN);
+    if (max.is_number()) goldCapMax = jsonnum::numI(max, goldCapMax);
     const json& got = jsonAt(r, "got");
     const bool first = got.is_array() && !got.empty() && got[0].is_string();
     showNotice(first ? got[0].get<std::string>() : goldCapText());

@@ -12,6 +12,7 @@
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 using prof::isStr;
 
@@ -66,13 +67,13 @@ void timeLines(Lines& lines, const json& item) {
   if (isStr(item, "prem")) {
     const json& premium = jsonAt(PROF, "premium");
     const json& endV = jsonAt(premium, jsonAt(item, "prem").get_ref<const std::string&>().c_str());
-    const int64_t end = endV.is_number() ? static_cast<int64_t>(endV.get<double>()) : 0;
+    const int64_t end = jsonnum::numI64(endV, 0);
     const int64_t now = nowUnix();
     lines.push_back({now < end ? termText(end - now, false) : "Hết hạn", kWhite});
     if (premUseOn() && premCardUsable(item)) {
       const json& days = jsonAt(item, "days");
       lines.push_back({"Bấm đúp / nút DÙNG: kích hoạt +" +
-                           std::to_string(days.is_number() ? static_cast<int64_t>(days.get<double>()) : 0) + " ngày",
+                           std::to_string(jsonnum::numI64(days, 0)) + " ngày",
                        kTipGreen});
     }
     return;
@@ -116,8 +117,8 @@ void petTooltip(const json& item, const json& pet, int x, int y, int w, int colu
   wrap(lines, "* Không có độ thân thiết thì thú cưng bị phong ấn", {255, 230, 90, 255});
   const json& lv = jsonAt(pet, "lv");
   const json& lvMax = jsonAt(pet, "lvMax");
-  lines.push_back({"[Nâng cấp " + std::to_string(lv.is_number() ? lv.get<int64_t>() : 0) + "/" +
-                       std::to_string(lvMax.is_number() ? lvMax.get<int64_t>() : 3) + "]",
+  lines.push_back({"[Nâng cấp " + std::to_string(jsonnum::numI64(lv, 0)) + "/" +
+                       std::to_string(jsonnum::numI64(lvMax, 3)) + "]",
                    kWhite});
   for (const std::string& b : bonus) lines.push_back({b, kTipBlue});
   const int n = static_cast<int>(lines.size());
@@ -153,7 +154,7 @@ Lines itemTipLines(const json& item) {
     kind = "Biểu cảm (đăng ký ở Cá nhân > Biểu cảm · phím E / bảng Alt)";
   } else if (isStr(item, "cons")) {
     const json& c = jsonAt(item, "count");
-    kind = "Vật phẩm dùng trong trận · có " + std::to_string(c.is_number() ? static_cast<int64_t>(c.get<double>()) : 1);
+    kind = "Vật phẩm dùng trong trận · có " + std::to_string(jsonnum::numI64(c, 1));
   } else if (isStr(item, "prem")) {
     kind = "Thẻ Premium";
   } else if (jsonAt(item, "bag").is_number()) {
@@ -169,7 +170,7 @@ Lines itemTipLines(const json& item) {
   if (!desc.empty()) wrap(lines, desc, kWhite);
   const json& price = jsonAt(item, "price");
   if (price.is_number() && price.get<double>() > 0)
-    lines.push_back({"Giá " + std::to_string(static_cast<int64_t>(price.get<double>())) + " vàng", kTipOrange});
+    lines.push_back({"Giá " + std::to_string(jsonnum::numI64(price, 0)) + " vàng", kTipOrange});
   useHint(lines, item);
   return lines;
 }

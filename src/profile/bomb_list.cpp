@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 json blItems = json::array();
 bool blBusy = false;
@@ -48,8 +49,8 @@ bool blSlotUsable(int i) { return i < 2 || blCardActive(); }
 
 int64_t blCardSecondsLeft() {
   const json& end = jsonAt(jsonAt(PROF, "premium"), "bombslot");
-  const int64_t until = end.is_number() ? static_cast<int64_t>(end.get<double>()) : 0;
-  return until - nowUnix();
+  const int64_t until = jsonnum::numI64(end, 0);
+  return jsonnum::subSat(until, nowUnix());
 }
 
 bool blIsCard(const json& item) { return jsonStr(item, "prem", "") == "bombslot"; }

@@ -12,6 +12,7 @@
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ std::string eqBombHint(bool bombWorn) {
   std::string hint = "Bom nước: danh sách 10 ô — bấm để mở";
   if (jsonAt(PROF, "bombslot") == true) {
     const json& end = jsonAt(jsonAt(PROF, "premium"), "bombslot");
-    const int64_t until = end.is_number() ? static_cast<int64_t>(end.get<double>()) : 0;
-    hint += " · Thẻ mở Bóng còn " + remainText(until - nowUnix());
+    const int64_t until = jsonnum::numI64(end, 0);
+    hint += " · Thẻ mở Bóng còn " + remainText(jsonnum::subSat(until, nowUnix()));
   } else {
     hint += " · chưa có Thẻ mở Bóng: chỉ dùng 2 ô đầu, ô 3–10 tối";
   }

@@ -199,7 +199,7 @@ void matchPage() {
   for (int k = 0; k < 4; ++k) {
     const json& m = jsonAt(mstats, kModes[k].first);
     const int64_t w = numAt(m, "w"), d = numAt(m, "d"), l = numAt(m, "l");
-    tw += w, td += d, tl += l;
+    tw = jsonnum::addSat(tw, w), td = jsonnum::addSat(td, d), tl = jsonnum::addSat(tl, l);
     row(190 + 26 * k, k % 2 == 0 ? Color{8, 62, 150, 255} : Color{0, 40, 110, 255}, kModes[k].second, kWhite, w, d, l);
   }
   row(294, {20, 90, 190, 255}, "Tổng", kHeadGold, tw, td, tl);
@@ -230,11 +230,11 @@ Record recordOf(const json& prof) {
   const json& stats = jsonAt(prof, "stats");
   r.wins = numAt(stats, "wins");
   r.played = numAt(stats, "played");
-  r.level = jsonnum::numI64(jsonAt(prof, "level"), r.wins + 1);
+  r.level = jsonnum::numI64(jsonAt(prof, "level"), jsonnum::addSat(r.wins, 1));
   const json& mstats = jsonAt(prof, "mstats");
   if (mstats.is_object())
-    for (const auto& [mode, m] : mstats.items()) r.draws += numAt(m, "d");
-  r.losses = std::max<int64_t>(0, r.played - r.draws - r.wins);
+    for (const auto& [mode, m] : mstats.items()) r.draws = jsonnum::addSat(r.draws, numAt(m, "d"));
+  r.losses = std::max<int64_t>(0, jsonnum::subSat(jsonnum::subSat(r.played, r.draws), r.wins));
   return r;
 }
 
@@ -282,14 +282,14 @@ ArenaRecord arenaRecord(const json& aib) {
   ArenaRecord r;
   auto intOr = [&](const char* k) {
     const json& v = jsonAt(aib, k);
-    return v.is_number_integer() ? v.get<int64_t>() : int64_t{-1};
+    return v.is_number_integer() ? jsonnum::numI64(v, -1) : int64_t{-1};
   };
   r.w = intOr("w"), r.l = intOr("l"), r.d = intOr("d");
   r.has = r.w >= 0 && r.l >= 0;
   if (!r.has) return r;
   const json& p = jsonAt(aib, "pct");
-  const double rate = p.is_number() ? p.get<double>()
-                                    : (r.w + r.l == 0 ? 0 : static_cast<double>(r.w) * 100 / static_cast<double>(r.w + r.l));
+  const double games = static_cast<double>(r.w) + static_cast<double>(r.l);
+  const double rate = p.is_number() ? p.get<double>() : (games == 0 ? 0 : static_cast<double>(r.w) * 100 / games);
   r.rate = pct(rate);
   return r;
 }
@@ -302,8 +302,8 @@ std::string arenaTip(const ArenaRecord& r) {
 }
 
 std::string modeRate(int64_t w, int64_t d, int64_t l) {
-  const int64_t n = w + d + l;
-  return n == 0 ? "—" : pct(static_cast<double>(w) * 100 / static_cast<double>(n));
+  const double n = static_cast<double>(w) + static_cast<double>(d) + static_cast<double>(l);
+  return n == 0 ? "—" : pct(static_cast<double>(w) * 100 / n);
 }
 
 std::string passwordPageUrl() {

@@ -232,7 +232,7 @@ void frameBody(bool& exited) {
   // 8.
   const json& stats = jsonAt(PROF, "stats");
   const int64_t wins = jsonnum::numI64(jsonAt(stats, "wins"), 0), played = jsonnum::numI64(jsonAt(stats, "played"), 0);
-  const int level = jsonnum::numI(jsonAt(PROF, "level"), static_cast<int32_t>(std::min<int64_t>(wins + 1, INT32_MAX)));
+  const int level = jsonnum::numI(jsonAt(PROF, "level"), jsonnum::toI32(jsonnum::addSat(wins, 1)));
   const double winRate = played != 0 ? static_cast<double>(wins) * 100 / static_cast<double>(played) : 0;
   // 9-10.
   searchButton();

@@ -49,7 +49,7 @@ SkinData skinData() {
   if (expiry.is_number()) {
     const int64_t at = jsonnum::numI64(expiry, 0), now = nowUnix();
     d.cardActive = at != 0 && at > now;
-    d.remaining = at - now;
+    d.remaining = jsonnum::subSat(at, now);
   }
   d.list = prof::petEntries(*d.pets);
   // A pet list too long to browse is cut rather than overflowing the index.

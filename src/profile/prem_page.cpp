@@ -100,7 +100,7 @@ void pcPremCard(const json& entry, int p) {
   const bool hasPrem = jsonAt(entry, "prem").is_string();
   if (hasPrem) {
     const json& end = jsonAt(jsonAt(PROF, "premium"), key.c_str());
-    const int64_t s = (end.is_number() ? jsonnum::numI64(end, 0) : 0) - nowUnix();
+    const int64_t s = jsonnum::subSat(end.is_number() ? jsonnum::numI64(end, 0) : 0, nowUnix());
     timeText = premTimeText(s);
     gfx.text(timeText, box.x + 32, box.y + 2, 9, s < 1 ? Color{255, 138, 138, 255} : Color{143, 255, 143, 255}, true,
              1, 65, true);

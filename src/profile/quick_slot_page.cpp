@@ -12,6 +12,7 @@
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr QsOffset kQsBlockAt[kQsBlocks] = {{442, 136}, {633, 136}, {442, 283}, 
 
 int qsOpenBlocks() {
   const json& bags = jsonAt(PROF, "bags");
-  const int64_t n = bags.is_number() ? static_cast<int64_t>(bags.get<double>()) : 0;
+  const int64_t n = jsonnum::numI64(bags, 0);
   return static_cast<int>(std::clamp<int64_t>(n, 0, kQsBlocks));
 }
 

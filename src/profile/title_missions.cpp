@@ -101,13 +101,13 @@ void pagingRow(int x, int y, int32_t pages) {
 int32_t missionPercent(const json& m) {
   if (missionFlag(m, "done")) return 100;
   const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonAt(m, "target"), 1), 1);
-  const int64_t p = jsonnum::numI64(jsonAt(m, "prog"), 0) * 100 / target;
+  const int64_t p = static_cast<int64_t>(static_cast<__int128>(jsonnum::numI64(jsonAt(m, "prog"), 0)) * 100 / target);
   return p < 1 ? 0 : p > 99 ? 100 : static_cast<int32_t>(p);
 }
 
 int32_t missionStars(const json& m) {
   const int32_t tier = jsonnum::numI(jsonAt(m, "tier"), 1);
-  return missionFlag(m, "done") ? tier : tier - 1;
+  return missionFlag(m, "done") || tier == INT32_MIN ? tier : tier - 1;
 }
 
 void drawTitleMissions(int x, int y, const MissionList& missions, const std::set<std::string>& missionTitles) {

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void onRoomList(const json& ev) { roomList = ev.value("rooms", json::array()); }
 
 void onChannelUsers(const json& ev) {
   channelUsers = ev.value("users", json::array());
-  channelUserCount = ev.value("count", 0);
+  channelUserCount = jsonnum::valueI(ev, "count", 0);
 }
 
 void onChatHistory(const json& ev) {

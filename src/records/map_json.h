@@ -6,6 +6,7 @@
 #include <string>
 
 #include "json.h"
+#include "json_num.h"
 
 namespace mapjson {
 
@@ -23,7 +24,7 @@ inline std::string str(const json& obj, const char* key, const std::string& def 
 
 // Whole numbers; a fraction is cut towards zero, a value out of range reads as the default.
 inline int64_t num(const json& v, int64_t def) {
-  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
   if (v.is_number_float()) {
     double d = v.get<double>();
     return d >= -9.2e18 && d <= 9.2e18 ? static_cast<int64_t>(d) : def;

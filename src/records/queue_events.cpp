@@ -1,6 +1,7 @@
 // The matchmaking queue: its size, leaving it and the match it found.
 #include "records/records.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr int32_t kQueueModal = 14;
 
 }  // namespace
 
-void onQueueStatus(const json& ev) { queueCount = ev.value("count", 0); }
+void onQueueStatus(const json& ev) { queueCount = jsonnum::valueI(ev, "count", 0); }
 
 void onQueueLeft(const json&) {
   if (modal == kQueueModal) modal = 0;

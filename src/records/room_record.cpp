@@ -4,6 +4,7 @@
 
 #include "records/records.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int64_t playerInt(const json& p, const char* key, int64_t def) {
     double d = v.get<double>();
     return d >= -9.2e18 && d <= 9.2e18 ? static_cast<int64_t>(d) : def;
   }
+  if (v.is_number()) return jsonnum::numI64(v, def);
   return v.get<int64_t>();
 }
 

@@ -103,6 +103,9 @@ TEST_F(HttpTest, BodyFramingsOverTlsAndPlainTcp) {
       {"head longer than 64 KiB", "HTTP/1.1 200 OK\r\nX-Pad: " + std::string(70000, 'p') + "\r\n\r\nbody", false, 0,
        -2, "", "HEAD"},
       {"closed before the head ended", "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n", false, 0, -2, "", "HEAD"},
+      {"status beyond int", "HTTP/1.1 4294967496 OK\r\nContent-Length: 3\r\n\r\nabc", false, 0, -2, "", "HEAD"},
+      {"length beyond int64", "HTTP/1.1 200 OK\r\nContent-Length: 18446744073709551616\r\n\r\nabc", false, 200, -2,
+       "", "HEAD"},
   };
   for (bool useTls : {true, false}) {
     serve(useTls);

@@ -82,7 +82,7 @@ struct BossArt {
 void gauges(BossArt& a) {
   for (const auto& [name, w, h] : {std::tuple<const char*, int, int>{"V/Monster/mon_gagebar", 38, 4},
                                    {"V/Monster/BM00_gagebar", 82, 6}})
-    a.sheet(name, {{w + 4, h + 4}, {w, h}, {w, h}}, [w, h](SDL_Surface* s, int i, int x) {
+    a.sheet(name, {{w + 4, h + 4}, {w, h}, {w, h}}, [w = w, h = h](SDL_Surface* s, int i, int x) {
       if (i == 0) {
         boPaint(s, x, 0, w + 4, h + 4, {20, 20, 30});
         boPaint(s, x + 1, 1, w + 2, h + 2, {70, 70, 90});
@@ -177,7 +177,7 @@ void bigGauge(BossArt& a) {
                                                  {"Orange", {255, 150, 40}}, {"Red", {235, 50, 50}}};
   for (const auto& [word, c] : colours)
     a.sheet(std::string("V/MonsterSeason2/UI_BossHP_Gage_") + word, {{6, 12}, {8, 12}, {6, 12}},
-            [c](SDL_Surface* s, int, int x) {
+            [c = c](SDL_Surface* s, int, int x) {
               boPaint(s, x, 0, 8, 12, c);
               boPaint(s, x, 0, 8, 3, {255, 255, 255, 150});
             });

@@ -11,13 +11,14 @@
 #include "match/boss/boss_overlay_parts.h"
 #include "match/state/state.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 uint8_t arrowPulseAlpha(uint32_t now) {
   const uint32_t v = (now / 30) % 16;
   return v >= 8 ? 255 : static_cast<uint8_t>((18 * v) | 128);
 }
 
-int passDigitFrame(float pass) { return std::clamp(static_cast<int>(std::ceil(5 - pass)), 1, 9); }
+int passDigitFrame(float pass) { return std::clamp(jsonnum::dblI(std::ceil(5 - pass), 0), 1, 9); }
 
 void drawStageExits(const OverlayOrigin& o) {
   static const char* const motions[4] = {"RPG/EntranceLeft", "RPG/EntranceUp", "RPG/EntranceRight", "RPG/EntranceDown"};

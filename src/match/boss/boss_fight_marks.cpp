@@ -10,6 +10,7 @@
 #include "match/state/state.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void drawDamage(const OverlayOrigin& o, const DmgNum& d, int e) {
       return;
     }
     const uint32_t age = o.now - d.at;
-    const int alpha = age < 450 ? 255 : static_cast<int>(std::floor((8 - e) / 3.0 * 255));
+    const int alpha = age < 450 ? 255 : jsonnum::dblI(std::floor((8 - e) / 3.0 * 255), 0);
     gfx.text("-" + digits, static_cast<int>(x), static_cast<int>(y - 3.5f * e), 13,
              Color{255, 80, 80, static_cast<uint8_t>(std::clamp(alpha, 0, 255))}, true, 1, 0, true);
     return;
@@ -94,7 +95,7 @@ void drawReviveMarker(const OverlayOrigin& o) {
   int64_t a = 0;
   if (!s.reviveOn) {
     const json& sec = entry->size() >= 3 ? (*entry)[2] : json();
-    if (sec.is_number()) a = std::max<int64_t>(static_cast<int64_t>(3500 - 1000 * sec.get<double>()), 0);
+    if (sec.is_number()) a = jsonnum::dblI64(std::clamp(3500 - 1000 * jsonnum::numD(sec, 0), 0.0, 1e9), 0);
     s.reviveOn = true;
     s.reviveT = o.now - static_cast<uint32_t>(a);
   } else {
@@ -106,8 +107,10 @@ void drawReviveMarker(const OverlayOrigin& o) {
   const json& c = (*entry)[0];
   const json& r = (*entry)[1];
   if (!c.is_number() || !r.is_number()) return;
-  gfx.drawPivot("V/Game/Kill_RevivePoint", frame, o.mapX + 40.f * c.get<int>() - 14,
-                o.mapY + 40.f * r.get<int>() - 70, 255);
+  // A cell far off the field would only push the mark out of sight.
+  const int64_t col = jsonnum::numIn(c, 0, -1, 255), row = jsonnum::numIn(r, 0, -1, 255);
+  gfx.drawPivot("V/Game/Kill_RevivePoint", frame, o.mapX + 40.f * static_cast<float>(col) - 14,
+                o.mapY + 40.f * static_cast<float>(row) - 70, 255);
 }
 
 void drawDamageNumbers(const OverlayOrigin& o) {
@@ -142,8 +145,8 @@ void drawBuffIcons(const OverlayOrigin& o) {
     if (it == bossMap.skl.end() || !it->is_object()) continue;
     auto bf = it->find("bf");
     if (bf == it->end() || !bf->is_array()) continue;
-    const int bx = static_cast<int>(std::floor(p.drawX + o.mapX));
-    const int by = static_cast<int>(std::floor(p.drawY + o.mapY + 20));
+    const int bx = jsonnum::dblI(std::floor(p.drawX + o.mapX), 0);
+    const int by = jsonnum::dblI(std::floor(p.drawY + o.mapY + 20), 0);
     int j = 0;
     for (const json& name : *bf) {
       if (!name.is_string()) continue;

@@ -13,6 +13,7 @@
 #include "match/state/state.h"
 #include "match/field/field.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace {
 
@@ -218,9 +219,9 @@ void drawKickEffects(const OverlayOrigin& o) {
     int frame = -1;
     for (const json& step : (*e)[2]) {
       if (!step.is_array() || step.size() < 2 || !step[0].is_number() || !step[1].is_number()) continue;
-      u -= std::max<int64_t>(step[1].get<int64_t>(), 1);
+      u = jsonnum::subSat(u, std::max<int64_t>(jsonnum::numI64(step[1], 0), 1));
       if (u < 0) {
-        frame = step[0].get<int>();
+        frame = jsonnum::numI(step[0], 0);
         break;
       }
     }
@@ -256,8 +257,8 @@ int sealBombFrame(const std::string& motion, int elapsed, bool loop) {
   int64_t total = 0;
   for (const json& s : (*e)[2]) {
     if (!s.is_array() || s.size() < 2 || !s[0].is_number() || !s[1].is_number()) continue;
-    const int64_t d = std::max<int64_t>(s[1].get<int64_t>(), 1);
-    steps.push_back({s[0].get<int>(), d});
+    const int64_t d = std::max<int64_t>(jsonnum::numI64(s[1], 0), 1);
+    steps.push_back({jsonnum::numI(s[0], 0), d});
     total += d;
   }
   if (steps.empty()) return 0;
@@ -283,7 +284,7 @@ int avalancheAlpha(int t) {
   }
   if (t >= 5970 && t <= 7949) return static_cast<int>(255 - ((n - 199) * 255) * 63073 / 8388608);
   if (t >= 7950 && t <= 9929) {
-    const int a = static_cast<int>(std::floor((n - 265) * -127.5 / 66 + 127));
+    const int a = jsonnum::dblI(std::floor((n - 265) * -127.5 / 66 + 127), 0);
     return a <= 0 ? -1 : a;
   }
   return -1;

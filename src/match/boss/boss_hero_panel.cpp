@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "records/records.h"
+#include "json_num.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ double heroNum(const json& obj, const char* key, double def) {
   return it != obj.end() && it->is_number() ? it->get<double>() : def;
 }
 
-std::string heroInt(double v) { return std::to_string(static_cast<int64_t>(v)); }
+std::string heroInt(double v) { return std::to_string(jsonnum::dblI64(v, 0)); }
 
 struct HeroPanel {
   const OverlayOrigin& o;
@@ -124,11 +125,11 @@ bool drawHeroPanel(const OverlayOrigin& o) {
       gfx.text(self->name, 111, 571, 11, Color{255, 255, 0, 255}, true, 1, 80, true);
     }
     if (hasHp && cur > 0) {
-      const int w = cur >= max ? 131 : std::clamp(static_cast<int>(std::floor(cur / max * 131)), 1, 131);
+      const int w = cur >= max ? 131 : std::clamp(jsonnum::dblI(std::floor(cur / max * 131), 0), 1, 131);
       hp.framePart(21, 188, 536, w, 26);
     }
     if (exn >= 1 && lv < 35) {
-      const int w = static_cast<int>(std::floor(exp / exn * 137));
+      const int w = jsonnum::dblI(std::floor(exp / exn * 137), 0);
       if (w >= 1) hp.framePart(22, 185, 571, std::min(w, 137), 14);
     }
     if (hasHp && in.x >= 188 && in.x < 319 && in.y >= 536 && in.y < 562)
@@ -141,13 +142,13 @@ bool drawHeroPanel(const OverlayOrigin& o) {
     const std::string d = std::to_string(static_cast<int>(std::clamp(lv, 0.0, 999.0)));
     for (size_t i = 0; i < d.size(); ++i) gfx.drawPivot(kPanelSheet, d[i] - '0' + 1, PX - 114 + 14.f * i, PY - 29, 255);
     if (hasHp) {
-      const int w = cur >= max ? 131 : std::min(static_cast<int>(std::floor(cur / max * 100 * 130 / 100)), 131);
+      const int w = cur >= max ? 131 : std::min(jsonnum::dblI(std::floor(cur / max * 100 * 130 / 100), 0), 131);
       if (!(cur < max && w < 1)) hp.framePart(21, PX - 142, PY - 3, w, 0);
       gfx.text(heroInt(cur) + " / " + heroInt(max), static_cast<int>(PX - 77), static_cast<int>(PY + 3), 10, kWhite,
                true, 1, 0, true);
     }
     if (exn >= 1 && lv < 35) {
-      const int w = static_cast<int>(std::floor(exp / exn * 137));
+      const int w = jsonnum::dblI(std::floor(exp / exn * 137), 0);
       if (w >= 1) hp.framePart(22, PX - 145, PY + 32, std::min(w, 137), 0);
     }
   } else {
@@ -155,7 +156,7 @@ bool drawHeroPanel(const OverlayOrigin& o) {
              true, 2, 0, true);
     if (hasHp) {
       gfx.fill({static_cast<int>(PX - 140), static_cast<int>(PY + 20), 131, 12}, Color{20, 20, 30, 220});
-      const int w = std::max(0, static_cast<int>(std::floor(129 * cur / max)));
+      const int w = std::max(0, jsonnum::dblI(std::floor(129 * cur / max), 0));
       gfx.fill({static_cast<int>(PX - 139), static_cast<int>(PY + 21), std::min(w, 129), 10},
                3 * cur > max ? Color{230, 60, 90, 255} : Color{255, 70, 70, 255});
       gfx.text(heroInt(cur) + "/" + heroInt(max), static_cast<int>(PX - 75), static_cast<int>(PY + 19), 10, kWhite,
@@ -199,12 +200,12 @@ bool drawHeroPanel(const OverlayOrigin& o) {
         hp.slotBack(slot);
         if (charges >= 1) {
           int w = 37;
-          if (left > 0) w = std::min(37, static_cast<int>(std::floor((length - left) / length * 100 * 37 / 100)));
+          if (left > 0) w = std::min(37, jsonnum::dblI(std::floor((length - left) / length * 100 * 37 / 100), 0));
           if (w > 0) hp.framePart(24, hp.slotX(slot), PY + 28, w, 0);
         }
       } else {
         if (charges >= 1 && left > 0) {
-          const int h = static_cast<int>(std::floor(std::min(left / length, 1.0) * 35));
+          const int h = jsonnum::dblI(std::floor(std::min(left / length, 1.0) * 35), 0);
           gfx.fill({static_cast<int>(hp.slotX(slot) + 1), static_cast<int>(PY + 36 - h), 35, h}, Color{0, 0, 0, 150});
         }
         hp.slotNumber(slot);
@@ -242,7 +243,7 @@ bool drawHeroPanel(const OverlayOrigin& o) {
           const double left = heroNum(it, "cd10", 0) / 10;
           const double length = std::max(heroNum(it, "cdmax10", 0) / 10, 0.1);
           int w = 37;
-          if (left > 0) w = std::min(37, std::max(static_cast<int>(std::floor((length - left) / length * 37)), 0));
+          if (left > 0) w = std::min(37, std::max(jsonnum::dblI(std::floor((length - left) / length * 37), 0), 0));
           hp.framePart(24, hp.slotX(slot), PY + 28, w, 0);
         } else {
           hp.slotNumber(slot);

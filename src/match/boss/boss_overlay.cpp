@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "match/state/state.h"
+#include "json_num.h"
 
 BossOverlayState bossOverlay;
 bool keysCustom = false;
@@ -173,7 +174,7 @@ void drawBalloon(const OverlayOrigin& o, const BossObj& m) {
     if (Sheet* sh = gfx.sheet(box); sh && sh->tex) SDL_SetTextureAlphaMod(sh->tex, 255);
   }
   for (size_t k = 0; k < lines.size(); ++k)
-    gfx.text(lines[k], static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top + 13.f * k)) - 1,
+    gfx.text(lines[k], jsonnum::dblI(std::floor(left), 0), jsonnum::dblI(std::floor(top + 13.f * k), 0) - 1,
              kBalloonText, kWhite, false, 0, 0, false);
 }
 
@@ -213,8 +214,8 @@ void drawSpriteGauge(const OverlayOrigin& o, const BossObj& m) {
 void drawSmallBar(const OverlayOrigin& o, const BossObj& m) {
   auto head = monHeadAt.find(m.id);
   const float hy = head != monHeadAt.end() ? head->second.y : m.oy - 40;
-  const int x = static_cast<int>(std::floor(m.ox + o.mapX - 16));
-  const int y = static_cast<int>(std::floor(std::max(hy, m.oy - 34) + o.mapY - 4));
+  const int x = jsonnum::dblI(std::floor(m.ox + o.mapX - 16), 0);
+  const int y = jsonnum::dblI(std::floor(std::max(hy, m.oy - 34) + o.mapY - 4), 0);
   gfx.fill({x, y, 32, 5}, Color{20, 20, 40, 220});
   const int64_t hp = m.hp, mx = std::max(m.mx, 1);
   // The fill stays inside its 30-px back even when hp runs above mx.

@@ -12,6 +12,7 @@
 #include "match/boss/boss_overlay_parts.h"
 #include "match/state/state.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void drawSeason2Pieces(const OverlayOrigin& o) {
     gfx.drawPivot(s.c == 0 ? "V/MonsterSeason2/Effect_Shooting_R" : "V/MonsterSeason2/Effect_Shooting_L",
                   static_cast<int>((now - s.at) / 60), s.a + o.mapX, s.b + o.mapY, 255);
   for (const SxRow& e : bossMap.sx) {
-    const int f = std::clamp(static_cast<int>(std::floor((0.39f - e.value) / 0.39f * 4)), 0, 3);
+    const int f = std::clamp(jsonnum::dblI(std::floor((0.39f - e.value) / 0.39f * 4), 0), 0, 3);
     gfx.drawPivot(e.side > 0.5f ? "V/MonsterSeason2/Effect_Explosion_L" : "V/MonsterSeason2/Effect_Explosion_R", f,
                   e.x + o.mapX, e.y + o.mapY, 255);
   }
@@ -137,9 +138,9 @@ void drawBigBossGauge(const OverlayOrigin& o, const BossObj& b) {
   const float y = 81.f + dy;
   if (b.hp >= 1) gfx.drawPivot(g, 0, 291.f + dx, y, 255);
   const bool fillFrame = gfx.frames(g) >= 2;
-  const int w = static_cast<int>(std::floor(pct * 2.8));
+  const int w = jsonnum::dblI(std::floor(pct * 2.8), 0);
   if (w >= 1 && w <= 280 && fillFrame) squeezeFrame(g, 1, 297.f + dx, y, static_cast<float>(w), 255);
-  const int ghost = static_cast<int>(std::floor(2.8 * 100 * s.bossGhost / mx)) - w;
+  const int ghost = static_cast<int>(std::clamp<int64_t>(int64_t{jsonnum::dblI(std::floor(2.8 * 100 * s.bossGhost / mx), 0)} - w, -1000, 1000));
   const int m = std::min(280 - w, ghost);
   if (ghost >= 1 && m >= 1 && fillFrame) squeezeFrame(g, 1, 297.f + dx + w, y, static_cast<float>(m), 128);
   if (b.hp >= b.mx) gfx.drawPivot(g, 2, 577.f + dx, y, 255);

@@ -3,6 +3,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "match/state/state.h"
+#include "json_num.h"
 
 void onEmote(const json& ev) {
   std::string pid = ev.value("pid", std::string());
@@ -14,7 +15,7 @@ void onEmote(const json& ev) {
       now - shown->second.start <= emotionDurationMs(emotionSheet(playerCid(pid), code)))
     return;
   // 2.
-  emoteShow[pid] = EmoteShow{code, now, ev.value("st", 0)};
+  emoteShow[pid] = EmoteShow{code, now, jsonnum::valueI(ev, "st", 0)};
   // 3. One emote sound per player at a time.
   auto sfx = emoteSfx.find(pid);
   if (sfx != emoteSfx.end()) gfx.stopChannel(sfx->second);

@@ -91,7 +91,8 @@ void stageMap(const json& ev, uint32_t now) {
 
 void onRpgMap(const json& ev) {
   uint32_t now = nowTicks();
-  int32_t part = i(ev, "part", 0);
+  // A stage has at most 100 parts.
+  int32_t part = std::clamp(i(ev, "part", 0), 0, 100);
   double cd = numD(at(ev, "cd"), 0);
   stagePartBanner(part, cd, now);
   stageMap(ev, now);

@@ -13,6 +13,7 @@
 #include "match/field/sight_fog.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void drawSealOverlay(const OverlayView& v, uint32_t now) {
     const json& frames = (*e)[2];
     if (frames.is_array() && frames.size() >= 2) {
       const json& f = frames[(now / 60) % frames.size()];
-      if (f.is_array() && !f.empty() && f[0].is_number()) frame = f[0].get<int>();
+      if (f.is_array() && !f.empty() && f[0].is_number()) frame = jsonnum::numI(f[0], 0);
     }
     gfx.drawPivot(sheet, frame, ox + 40 * n.col, oy + 40 * n.row + 40);
     gfx.rect({v.ox + 40 * n.col - 80, v.oy + 40 * n.row - 80, 200, 200},

@@ -5,6 +5,7 @@
 #include "match/figures/figures.h"
 #include "match/field/sight_fog.h"
 #include "platform/platform.h"
+#include "json_num.h"
 
 bool tileFxDone(uint32_t now, const TileFx& e) {
   const int64_t q = static_cast<int32_t>(now - e.start) / 30;
@@ -14,7 +15,7 @@ bool tileFxDone(uint32_t now, const TileFx& e) {
     if (seq != it->end() && seq->is_array()) {
       int64_t total = 0;
       for (const json& step : *seq)
-        if (step.is_array() && step.size() >= 2 && step[1].is_number()) total += step[1].get<int64_t>();
+        if (step.is_array() && step.size() >= 2 && step[1].is_number()) total = jsonnum::addSat(total, jsonnum::numI64(step[1], 0));
       return q >= total;
     }
   }

@@ -17,6 +17,7 @@
 #include "match/field/world_pass.h"
 #include "shell/shell.h"
 #include "text_util.h"
+#include "json_num.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int timelineFrameAt(const nlohmann::json& timeline, int64_t k, bool loop, int64_
   if (timeline.is_array())
     for (const nlohmann::json& p : timeline)
       if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
-        sum += std::max<int64_t>(p[1].get<int64_t>(), 1);
+        sum = jsonnum::addSat(sum, std::max<int64_t>(jsonnum::numI64(p[1], 0), 1));
   if (total) *total = std::max<int64_t>(sum, 1);
   if (sum == 0) return -1;
   const int64_t t = loop ? ((k % sum) + sum) % sum : std::clamp<int64_t>(k, 0, sum - 1);
@@ -91,8 +92,8 @@ int timelineFrameAt(const nlohmann::json& timeline, int64_t k, bool loop, int64_
   int last = -1;
   for (const nlohmann::json& p : timeline) {
     if (!p.is_array() || p.size() < 2 || !p[0].is_number() || !p[1].is_number()) continue;
-    run += std::max<int64_t>(p[1].get<int64_t>(), 1);
-    last = p[0].get<int>();
+    run = jsonnum::addSat(run, std::max<int64_t>(jsonnum::numI64(p[1], 0), 1));
+    last = jsonnum::numI(p[0], 0);
     if (run > t) return last;
   }
   return last;
@@ -107,7 +108,7 @@ float monsterKey(size_t index) {
   if (index >= bossMap.objs.size()) return 0;
   const BossObj& m = bossMap.objs[index];
   const int size = std::max(m.fh, 1);
-  return rowKey(static_cast<int32_t>(std::floor((m.y - 20 + 40.f * size - 1) / 40.f)), 0.95f);
+  return rowKey(jsonnum::dblI(std::floor((m.y - 20 + 40.f * size - 1) / 40.f), 0), 0.95f);
 }
 
 void drawMonsterEntry(size_t index, int ox, int oy, uint32_t now) {

@@ -70,7 +70,7 @@ std::vector<DrawEntry> buildDrawList();
 // Sorts by key; equal keys keep their order.
 void sortDrawList(std::vector<DrawEntry>& list);
 // The key of a thing whose feet stand on row r: 40 (r + 1) + add.
-inline float rowKey(int32_t r, float add) { return 40.f * static_cast<float>(r + 1) + add; }
+inline float rowKey(int32_t r, float add) { return 40.f * (static_cast<float>(r) + 1) + add; }
 
 // ---- map-object watcher -----------------------------------------------------------
 

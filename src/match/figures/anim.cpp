@@ -12,6 +12,7 @@
 #include "gfx/gfx.h"
 #include "match/modes/modes.h"
 #include "text_util.h"
+#include "json_num.h"
 
 std::map<std::string, std::string> motionPrefix;
 
@@ -20,8 +21,8 @@ namespace {
 // A step [frame, delay] of a sequence; anything else is not a step.
 bool stepOf(const json& step, int64_t& frame, int64_t& delay) {
   if (!step.is_array() || step.size() < 2 || !step[0].is_number() || !step[1].is_number()) return false;
-  frame = step[0].is_number_integer() ? step[0].get<int64_t>() : static_cast<int64_t>(step[0].get<double>());
-  delay = step[1].is_number_integer() ? step[1].get<int64_t>() : static_cast<int64_t>(step[1].get<double>());
+  frame = jsonnum::numI64(step[0], 0);
+  delay = jsonnum::numI64(step[1], 0);
   return true;
 }
 
@@ -94,7 +95,7 @@ int delayFrameAt(const std::string& sheet, bool loop, float t) {
     int64_t d = 5;
     if (f.is_object()) {
       auto it = f.find("delay");
-      if (it != f.end() && it->is_number()) d = it->is_number_integer() ? it->get<int64_t>() : int64_t(it->get<double>());
+      if (it != f.end() && it->is_number()) d = jsonnum::numI64(*it, 0);
     }
     return std::max<int64_t>(1, d);
   };

@@ -11,6 +11,7 @@
 #include "match/scene/scene.h"
 #include "match/state/state.h"
 #include "platform/platform.h"
+#include "json_num.h"
 
 SDL_Texture* glowTex = nullptr;
 SDL_Renderer* glowRenderer = nullptr;
@@ -60,7 +61,7 @@ uint32_t auraColourOf(const std::string& skin) {
       // A colour that is not three numbers keeps the default.
       if (a != e->end() && a->is_array() && a->size() >= 3 && (*a)[0].is_number() && (*a)[1].is_number() &&
           (*a)[2].is_number()) {
-        auto byte = [](const json& v) { return static_cast<uint32_t>(v.get<int64_t>()) & 255; };
+        auto byte = [](const json& v) { return static_cast<uint32_t>(jsonnum::numI64(v, 0)) & 255; };
         return byte((*a)[0]) << 16 | byte((*a)[1]) << 8 | byte((*a)[2]);
       }
     }

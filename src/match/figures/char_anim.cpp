@@ -22,6 +22,7 @@
 #include "match/scene/scene.h"
 #include "match/figures/sequences.h"
 #include "platform/platform.h"
+#include "json_num.h"
 
 std::deque<std::string> layerPreloadQueue;
 uint32_t layerPreloadT = 0;
@@ -187,7 +188,7 @@ int64_t startSeqSum(const std::string& cid) {
   if (seq.is_array())
     for (const json& s : seq)  // a step that is not two numbers is skipped
       if (s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number())
-        sum += std::max<int64_t>(s[1].get<int64_t>(), 0);
+        sum = jsonnum::addSat(sum, std::max<int64_t>(jsonnum::numI64(s[1], 0), 0));
   return sum;
 }
 

@@ -13,10 +13,11 @@
 #include "match/scene/scene.h"
 #include "platform/platform.h"
 #include "match/modes/modes.h"
+#include "json_num.h"
 
 namespace {
 
-int64_t intOf(const json& v) { return v.is_number() ? v.get<int64_t>() : 0; }
+int64_t intOf(const json& v) { return jsonnum::numI64(v, 0); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "records/records.h"
 #include "match/scene/scene.h"
+#include "json_num.h"
 
 std::map<int64_t, uint32_t> bombFirstSeen;
 uint32_t lastBlastSound = 0;
@@ -258,7 +259,7 @@ void drawEventRewardFx(int kind, float x, float y) {
   const json& steps = row.entry[2];
   if (steps.is_array() && !steps.empty()) {
     auto weight = [](const json& s) {
-      return s.is_array() && s.size() >= 2 && s[1].is_number() ? std::max<int64_t>(s[1].get<int64_t>(), 1) : 2;
+      return s.is_array() && s.size() >= 2 && s[1].is_number() ? std::max<int64_t>(jsonnum::numI64(s[1], 0), 1) : 2;
     };
     int64_t sum = 0;
     for (const json& s : steps) sum += weight(s);
@@ -266,7 +267,7 @@ void drawEventRewardFx(int kind, float x, float y) {
     int64_t phase = static_cast<int64_t>(raw % static_cast<uint64_t>(sum));
     for (const json& s : steps) {
       if (phase < weight(s)) {
-        frame = s.is_array() && !s.empty() && s[0].is_number() ? s[0].get<int>() : 0;
+        frame = s.is_array() && !s.empty() && s[0].is_number() ? jsonnum::numI(s[0], 0) : 0;
         break;
       }
       phase -= weight(s);

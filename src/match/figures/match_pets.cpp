@@ -12,6 +12,7 @@
 #include "match/scene/scene.h"
 #include "match/figures/sequences.h"
 #include "platform/platform.h"
+#include "json_num.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ int64_t seqDelaySum(const std::string& sheet) {
   if (seq == e->end() || !seq->is_array()) return 0;
   int64_t sum = 0;
   for (const json& s : *seq)
-    if (s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number()) sum += std::max<int64_t>(s[1].get<int64_t>(), 0);
+    if (s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number()) sum = jsonnum::addSat(sum, std::max<int64_t>(jsonnum::numI64(s[1], 0), 0));
   return sum;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
 #include "match/scene/scene.h"
+#include "json_num.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int stepFrame(const std::vector<Step>& steps, int64_t pos) {
 int64_t intOf(const json* obj, const char* key, int64_t fallback) {
   if (!obj || !obj->is_object()) return fallback;
   auto it = obj->find(key);
-  return it != obj->end() && it->is_number() ? it->get<int64_t>() : fallback;
+  return it != obj->end() ? jsonnum::numI64(*it, fallback) : fallback;
 }
 
 
@@ -102,7 +103,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   // 4.
   const int seed = static_cast<int>(std::hash<std::string>{}(player.id));
   auto fx = W.levelFx.find(player.id);
-  drawLevelIconAnimated(static_cast<int>(intOf(entry, "level", 1)), fx == W.levelFx.end() ? "" : fx->second, seed,
+  drawLevelIconAnimated(jsonnum::toI32(intOf(entry, "level", 1)), fx == W.levelFx.end() ? "" : fx->second, seed,
                         ox + 708.f, oy + 6.f);
   // 5.
   bool badge = false;

@@ -8,6 +8,7 @@
 #include "json.h"
 #include "match/hud/result_dialog.h"
 #include "match/state/state.h"
+#include "json_num.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int64_t resultInt(const json& row, const char* key, int64_t def) {
   if (!row.is_object()) return def;
   auto it = row.find(key);
   if (it == row.end()) return def;
-  if (it->is_number_integer()) return it->get<int64_t>();
+  if (it->is_number_integer()) return jsonnum::numI64(*it, 0);
   if (it->is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), INT64_MAX));
   if (it->is_number_float()) {
     const double d = it->get<double>();

@@ -13,6 +13,7 @@
 #include "records/records.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void matchExitAsk() {
   int64_t lad = 0;
   if (room.is_object() && room.contains("room") && room["room"].is_object()) {
     const json& l = room["room"].value("lad", json(0));
-    if (l.is_number()) lad = l.get<int64_t>();
+    if (l.is_number()) lad = jsonnum::numI64(l, 0);
   }
   const std::string text =
       lad > 0 ? "Thoát trận bây giờ? Trận Siêu cấp sẽ tính THUA." : "Bạn có chắc muốn thoát khỏi trận đấu?";

@@ -8,6 +8,7 @@
 #include "match/state/state.h"
 #include "json.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 const char* const ITEM_KEYS[kItemKinds] = {
     "dart",       "needle",     "shield",    "spring",    "potion",      "revive",     "ginseng",   "sginseng",
@@ -116,7 +117,7 @@ int64_t itemCount(int32_t kind) {
   if (kind < 0 || kind >= kItemKinds || !loadout.is_object()) return 0;
   auto it = loadout.find(ITEM_KEYS[kind]);
   if (it == loadout.end() || !it->is_number()) return 0;
-  return it->is_number_float() ? static_cast<int64_t>(it->get<double>()) : it->get<int64_t>();
+  return jsonnum::numI64(*it, 0);
 }
 
 void itemSlotsPush(int32_t kind) {

@@ -3,6 +3,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "json_num.h"
 
 json bonusOffer;
 std::string bonusKeyMsg;
@@ -13,7 +14,9 @@ namespace {
 // A member read as an integer, 0 when absent; a member of another kind
 // raises the library's type error for the dispatcher's guard.
 int64_t intOr0(const json& ev, const char* key) {
-  return ev.is_object() && ev.contains(key) ? ev[key].get<int64_t>() : 0;
+  if (!ev.is_object() || !ev.contains(key)) return 0;
+  const json& v = ev[key];
+  return v.is_number() ? jsonnum::numI64(v, 0) : v.get<int64_t>();
 }
 
 }  // namespace

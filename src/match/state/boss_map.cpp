@@ -319,15 +319,17 @@ BossObj readObject(const json& o, const std::vector<BossObj>& old, uint32_t now)
     if (gp.size() >= 2) m.gpY = bmInt(gp[1], "gp");
   }
   m.bs = bmI(o, "bs", 0) != 0;
-  m.fh = bmI(o, "fh", 1);
+  m.fh = std::clamp(bmI(o, "fh", 1), -1, 100);  // rows a monster stands tall: never more than a field
   m.id = bmI(o, "i", 0);
   m.img = bmS(o, "img", "");
   m.a = bmS(o, "a", "stop");
   m.f = bmS(o, "f", "Down");
   m.s = bmText(o, "s");
   m.ty = bmText(o, "ty");
-  m.x = bmF(o, "x", 0);
-  m.y = bmF(o, "y", 0);
+  // Pixels on a field of a thousand or so: held well inside int, so every
+  // sum and conversion made of them when drawing stays defined.
+  m.x = std::clamp(bmF(o, "x", 0), -1e5f, 1e5f);
+  m.y = std::clamp(bmF(o, "y", 0), -1e5f, 1e5f);
   m.t = bmI(o, "t", 0);
   m.hp = bmI(o, "hp", 0);
   m.mx = std::max(bmI(o, "mx", 1), 1);

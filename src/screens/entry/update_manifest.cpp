@@ -46,11 +46,11 @@ bool skipped(const std::string& name, bool hd) {
 
 int64_t sizeOf(const json& v) {
   int64_t n = 0;
-  if (v.is_number_integer()) {
-    n = v.get<int64_t>();
-  } else if (v.is_number_unsigned()) {
+  if (v.is_number_unsigned()) {
     uint64_t u = v.get<uint64_t>();
     n = u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? 0 : static_cast<int64_t>(u);
+  } else if (v.is_number_integer()) {
+    n = v.get<int64_t>();
   } else if (v.is_number_float()) {
     double d = v.get<double>();
     // Out of range would be undefined; such a size is as good as none.

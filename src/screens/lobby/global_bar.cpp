@@ -18,6 +18,7 @@
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
 #include "adventure/adventure.h"
+#include "json_num.h"
 
 std::string giftAskedFor;
 const char* const EVENT_BUTTONS[4] = {"V/GlobalUI/BtBasket", "V/GlobalUI/BtMarbleCoin", "V/GlobalUI/BtBigLuckBox",
@@ -43,8 +44,8 @@ bool rpgContext() {
 }
 
 int64_t intOr(const json& v, int64_t def) {
-  if (v.is_number_integer()) return v.get<int64_t>();
-  if (v.is_number_float()) return static_cast<int64_t>(v.get<double>());
+  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
+  if (v.is_number_float()) return jsonnum::numI64(v, def);
   return def;
 }
 

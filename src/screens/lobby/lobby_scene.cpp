@@ -11,6 +11,7 @@
 #include "screens/lobby/lobby.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 uint32_t usersPollAt = 0;
 bool lobbyLadderLook = false;
@@ -27,7 +28,7 @@ bool inPack(const char* name) { return gfx.findPack(name) != nullptr; }
 // A whole number of the profile, however the server wrote it.
 int64_t profileInt(const json& obj, const char* key, int64_t def) {
   const json& v = jsonAt(obj, key);
-  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
   if (v.is_number_float()) {
     double d = v.get<double>();
     if (d > -9e18 && d < 9e18) return static_cast<int64_t>(d);

@@ -9,6 +9,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/lobby_internal.h"
 #include "screens/maps/maps.h"
+#include "json_num.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string rowStr(const json& row, const char* key, const std::string& def) { r
 
 int64_t rowInt(const json& row, const char* key, int64_t def) {
   const json& v = jsonAt(row, key);
-  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
   return def;
 }
 

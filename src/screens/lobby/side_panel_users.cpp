@@ -9,6 +9,7 @@
 #include "screens/lobby/side_panel_internal.h"
 #include "shell/input/input.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 namespace side {
 namespace {
@@ -29,7 +30,7 @@ void openLadderPage(bool top) {
 
 int64_t ladInt(const json& lad, const char* key) {
   const json& v = jsonAt(lad, key);
-  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
   if (v.is_number_float()) {
     double d = v.get<double>();
     return d > -9e18 && d < 9e18 ? static_cast<int64_t>(d) : 0;

@@ -5,6 +5,7 @@
 #include "records/records.h"
 #include "screens/maps/room_map.h"
 #include "shell/shell.h"
+#include "json_num.h"
 
 std::set<std::string> mapFavorites;
 bool favoritesLoaded = false;
@@ -65,7 +66,7 @@ std::string mapRankMark(const std::string& mapName) {
   // 2. Only a whole number counts as a grade.
   const json& v = mapjson::at(mapjson::at(towerInfo, "mrank"), mapName.c_str());
   if (v.is_number_integer()) {
-    int64_t g = v.get<int64_t>();
+    int64_t g = jsonnum::numI64(v, -1);
     if (g >= 0 && g <= 5) return kGrades[g];
   }
   // 3.

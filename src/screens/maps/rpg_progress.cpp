@@ -6,13 +6,15 @@
 #include "records/records.h"
 #include "shell/ui/ui.h"
 #include "screens/maps/maps.h"
+#include "json_num.h"
+#include "text_num.h"
 
 namespace {
 
 // Only JSON integers count; a float, a string or anything else is missing.
 bool isInt(const json& v) { return v.is_number_integer(); }
 
-int32_t intOf(const json& v) { return static_cast<int32_t>(v.get<int64_t>()); }
+int32_t intOf(const json& v) { return jsonnum::numI(v, 0); }
 
 std::vector<int32_t> intsOf(const json& list) {
   std::vector<int32_t> out;
@@ -23,7 +25,7 @@ std::vector<int32_t> intsOf(const json& list) {
 }
 
 // The number that starts at an id's fourth character ("RPG05" -> 5).
-int stageNumber(const std::string& id) { return id.size() > 3 ? std::atoi(id.c_str() + 3) : 0; }
+int stageNumber(const std::string& id) { return id.size() > 3 ? textnum::atoI(id.c_str() + 3) : 0; }
 
 // The map before `id`: a sub-stage's parent stage, else the stage of the
 // map list with the largest number below id's; empty when there is none.

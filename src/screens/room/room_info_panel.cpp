@@ -9,6 +9,7 @@
 #include "shell/input/input.h"
 #include "shell/shell.h"
 #include "shell/ui/ui.h"
+#include "json_num.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void drawRoomInfoPanel(const json& roomRec, bool teamUi, int cap) {
   label("Tên phòng", Y + 75);
   gfx.text(roomRec.value("name", std::string()), 314, Y + 75, 12, {10, 45, 87, 255}, true, 0, 262, true);
   if (!boss) {
-    int way = roomRec.value("way", 1);
+    int way = jsonnum::valueI(roomRec, "way", 1);
     label("Cách chơi", Y + 102);
     checkRow(313, Y + 102, way == 0, "Lịch sự", 352, 100);
     checkRow(476, Y + 102, way != 0, "Tự do", 514, 60);

@@ -241,7 +241,7 @@ bool basicLow(const LadderFrame& f) {
   if (f.me)
     level = playerInt(*f.me, "level", 1);
   else if (jsonAt(PROF, "level").is_number())
-    level = jsonAt(PROF, "level").get<int64_t>();
+    level = jsonnum::numI64(jsonAt(PROF, "level"), 1);
   return level < 16;
 }
 

@@ -20,6 +20,7 @@
 #include "shell/ui/ui.h"
 #include "events/events.h"
 #include "screens/maps/maps.h"
+#include "json_num.h"
 
 using namespace roomlayout;
 
@@ -81,8 +82,8 @@ struct RpgItem {
 };
 
 int64_t numberOr(const json& v, int64_t def) {
-  if (v.is_number_integer()) return v.get<int64_t>();
-  if (v.is_number_float()) return static_cast<int64_t>(v.get<double>());
+  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
+  if (v.is_number_float()) return jsonnum::numI64(v, def);
   return def;
 }
 

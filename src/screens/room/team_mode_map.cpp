@@ -14,6 +14,7 @@
 #include "shell/ui/ui.h"
 #include "screens/maps/maps.h"
 #include "screens/room/room.h"
+#include "json_num.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ std::string roomMapLabel(const RoomFrame& f) {
   if (!ofam.empty() || f.isBoss) return f.isBoss ? chosen : olabel;
   const std::string village = terrainNames[villageIndex(str(r, "map", "village"))];
   const int64_t layout = mapjson::integer(r, "layout", -1);
-  return layout >= 0 ? village + " " + std::to_string(layout + 1) : village + " · ngẫu nhiên";
+  return layout >= 0 ? village + " " + std::to_string(jsonnum::addSat(layout, 1)) : village + " · ngẫu nhiên";
 }
 
 std::string selMapKeyOf(const RoomFrame& f) {

@@ -218,10 +218,10 @@ void drawGradeBadge(int grade, const std::string& prefix, bool big, float x, flo
 
 GuildMarkLook guildMarkLook(const json& mark) {
   GuildMarkLook look;
-  look.frame = mod(mark.value("f", 0), 12);
-  look.symbol = mod(mark.value("s", 0), 36);
-  const uint8_t* fc = GUILD_PALETTE[mod(mark.value("fc", 0), 18)];
-  const uint8_t* sc = GUILD_PALETTE[mod(mark.value("sc", 0), 18)];
+  look.frame = mod(jsonnum::valueI(mark, "f", 0), 12);
+  look.symbol = mod(jsonnum::valueI(mark, "s", 0), 36);
+  const uint8_t* fc = GUILD_PALETTE[mod(jsonnum::valueI(mark, "fc", 0), 18)];
+  const uint8_t* sc = GUILD_PALETTE[mod(jsonnum::valueI(mark, "sc", 0), 18)];
   look.frameColour = {fc[0], fc[1], fc[2], 255};
   look.symbolColour = {sc[0], sc[1], sc[2], 255};
   return look;
@@ -263,7 +263,7 @@ void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, u
   }
   // A level of another type keeps the library's type error for the scene's guard.
   const json& level = jsonAt(user, "level");
-  drawLevelIconFor(level.is_number() ? jsonnum::numI(level, 1) : user.value("level", 1), r.x + 36, r.y + 19,
+  drawLevelIconFor(level.is_number() ? jsonnum::numI(level, 1) : jsonnum::valueI(user, "level", 1), r.x + 36, r.y + 19,
                    jsonStr(user, "slvl", ""));
   if (ranked) drawGradeBadge(grade, jsonStr(user, "slad", ""), false, static_cast<float>(r.x + 5), r.y + 3.0f);
   drawUserName(user, r, nameColour, nameMaxW, fontSize);

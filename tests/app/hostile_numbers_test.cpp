@@ -1,0 +1,169 @@
+// Every number a server can send, made hostile: the messages the test
+// server sends in the whole-client tests (recorded in hostile_corpus.jsonl,
+// see record_hostile_corpus.sh) are replayed with each of their numbers
+// replaced in turn by values no reader may convert blindly, each variant
+// applied where the client applies it and the screen it met drawn once.
+// Under the sanitizers an overflowing conversion stops the binary.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "gfx/gfx.h"
+#include "records/records.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "shell/shell.h"
+#include "support/canvas.h"
+#include "support/fixture.h"
+#include "support/server_link.h"
+#include "demo_entry.h"
+#include "protocol.h"
+
+namespace {
+
+// One recorded message: a server event or the reply to a REST path, with
+// the scene, dialog and panel that were up when it arrived.
+struct Recorded {
+  std::string kind, key;
+  int32_t scene = 0, modal = 0, panel = 0;
+  json msg;
+};
+
+std::vector<Recorded> hostileCorpus() {
+  std::vector<Recorded> out;
+  std::ifstream in(ZX_HOSTILE_CORPUS);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    const json j = json::parse(line);
+    Recorded r;
+    r.kind = j.value("kind", "");
+    r.key = r.kind == "event" ? j["msg"].value("t", "") : j.value("path", "");
+    r.scene = j.value("scene", 0), r.modal = j.value("modal", 0), r.panel = j.value("panel", 0);
+    r.msg = j["msg"];
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+// The JSON pointers of every number inside `j`.
+void numberPointers(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
+  if (j.is_number()) {
+    out.push_back(at);
+  } else if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) numberPointers(it.value(), at / it.key(), out);
+  } else if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) numberPointers(j[i], at / i, out);
+  }
+}
+
+// 1e300, −1e300, 2^63, −2^63−1 as a double, 2^64, one half and −1.
+std::vector<json> hostileValues() {
+  return {json(1e300),
+          json(-1e300),
+          json(uint64_t{1} << 63),
+          json(-9223372036854775809.0),
+          json::parse("18446744073709551616"),
+          json(0.5),
+          json(-1)};
+}
+
+// The corpus cut into this many tests, so the shards of the binary share it.
+constexpr size_t kSweepParts = 12;
+
+class HostileNumbers : public zt::DataDirTest, public ::testing::WithParamInterface<size_t> {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(100000);
+    platform::setTestUnix(kServerOpensAt + 3600);
+    opts.before = ts::channelService();
+    proto = std::make_unique<ts::Protocol>(opts);
+    proto->addAccount("an", "secret1", R"({"username":"An","level":7,"gold":1200})");
+    proto->addToken("tok-sweep", "an");
+    zt::linkTo(*proto);
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
+    zt::writeText(dataDir() / "BAN_THU.txt", "");
+    zt::writeText(settingsDir() / "session.txt", "tok-sweep\n");
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && net.connected; }, 8000));
+  }
+  void TearDown() override {
+    for (auto& [key, f] : gfx.fontCache)
+      if (f) TTF_CloseFont(f);
+    gfx = Gfx();
+    zt::endClientRun();
+    zt::unlink();
+    proto.reset();
+    pendingCalls.clear();
+    autoLoginJob.reset();
+    platform::clearTestClock();
+    DataDirTest::TearDown();
+  }
+
+  // Applies one variant as the frame loop would, then draws one whole frame
+  // of the screen it met. An exception out of the handler fails the test.
+  void applyAndDraw(const Recorded& r, const json& variant) {
+    scene = r.scene;
+    modal = r.modal;
+    panel = r.panel;
+    if (r.kind == "event") {
+      EXPECT_NO_THROW(handle(variant)) << variant.dump();
+    } else {
+      auto job = std::make_shared<HttpJob>();
+      job->status = 200;
+      job->result = variant;
+      job->done = true;
+      pendingCalls.push_back({job, nullptr});
+    }
+    ASSERT_TRUE(framePass());
+  }
+
+  ts::ProtocolOptions opts;
+  std::unique_ptr<ts::Protocol> proto;
+};
+
+TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
+  const std::vector<Recorded> corpus = hostileCorpus();
+  ASSERT_FALSE(corpus.empty()) << "no corpus at " << ZX_HOSTILE_CORPUS;
+  const std::vector<json> values = hostileValues();
+  for (size_t i = GetParam(); i < corpus.size(); i += kSweepParts) {
+    const Recorded& r = corpus[i];
+    SCOPED_TRACE(r.kind + " " + r.key);
+    std::vector<json::json_pointer> numbers;
+    numberPointers(r.msg, json::json_pointer(), numbers);
+    for (const json::json_pointer& p : numbers)
+      for (const json& v : values) {
+        json variant = r.msg;
+        variant[p] = v;
+        applyAndDraw(r, variant);
+        if (HasFatalFailure()) return;
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, HostileNumbers, ::testing::Range<size_t>(0, kSweepParts));
+
+// The corpus holds every event type the dispatcher routes.
+TEST(HostileCorpus, CoversEveryRoutedEventType) {
+  std::map<std::string, int> seen;
+  for (const Recorded& r : hostileCorpus())
+    if (r.kind == "event") ++seen[r.key];
+  const char* const routed[] = {
+      "hello_ok", "channel_ok", "ladder_wait", "ladder_stat", "channel_list", "room_list", "channel_users",
+      "chat_history", "chat", "guild", "guild_list", "note_new", "lcard", "gift_notice", "guild_ok", "friends",
+      "friend_event", "friend_ok", "pm", "mega", "profile", "omaps", "maps", "emote", "invite", "invite_ok",
+      "room_joined", "queue_status", "queue_left", "match_found", "room_update", "match_start", "loadout", "dart",
+      "scan", "useres", "pong", "state", "pfix", "event", "match_over", "match_link", "match_result", "quest_done",
+      "stage_result", "rpg_map", "rpg_result", "rpg_boxes", "rpg_box_open", "bonus_key", "bonus_offer",
+      "bonus_result", "tower_result", "kicked", "left", "error", "sq_join", "sq_user", "sq_move", "sq_fix",
+      "sq_gone", "sq_counts", "sq_info", "sq_items", "sq_invite", "sq_err", "fish", "fish_box", "fish_rank"};
+  for (const char* t : routed) EXPECT_TRUE(seen.count(t)) << t;
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The saturating readers of numbers from outside: JSON members and the
+// leading integer of a text.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "json_num.h"
+#include "text_num.h"
+
+namespace {
+
+constexpr int64_t kI64Max = std::numeric_limits<int64_t>::max(), kI64Min = std::numeric_limits<int64_t>::min();
+constexpr int32_t kI32Max = std::numeric_limits<int32_t>::max(), kI32Min = std::numeric_limits<int32_t>::min();
+
+TEST(NumberReaders, JsonNumbersSaturateAndReadUnsignedFirst) {
+  struct Case {
+    const char* text;
+    int64_t i64;
+    int32_t i32;
+    uint64_t u64;
+  } cases[] = {
+      {"1e300", kI64Max, kI32Max, std::numeric_limits<uint64_t>::max()},
+      {"-1e300", kI64Min, kI32Min, 0},
+      {"9223372036854775808", kI64Max, kI32Max, uint64_t{1} << 63},
+      {"18446744073709551615", kI64Max, kI32Max, std::numeric_limits<uint64_t>::max()},
+      {"-9223372036854775809.0", kI64Min, kI32Min, 0},
+      {"3e9", 3000000000, kI32Max, 3000000000},
+      {"0.5", 0, 0, 0},
+      {"-1", -1, -1, 0},
+      {"-2.9", -2, -2, 0},
+      {"\"12\"", 7, 7, 7},
+      {"null", 7, 7, 7},
+      {"true", 7, 7, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const json v = json::parse(c.text);
+    EXPECT_EQ(jsonnum::numI64(v, 7), c.i64);
+    EXPECT_EQ(jsonnum::numI(v, 7), c.i32);
+    EXPECT_EQ(jsonnum::numU64(v, 7), c.u64);
+    const json obj{{"k", v}};
+    EXPECT_EQ(jsonnum::atI64(obj, "k", 7), c.i64);
+    EXPECT_EQ(jsonnum::atI(obj, "k", 7), c.i32);
+  }
+  EXPECT_EQ(jsonnum::atI(json::array(), "k", 7), 7);
+  EXPECT_EQ(jsonnum::numIn(json(1e300), 0, 0, 380), 380);
+  EXPECT_EQ(jsonnum::numIn(json(-5), 0, 0, 380), 0);
+}
+
+// `value` keeps the library's type error for a member of another kind, so a
+// malformed event still ends in the dispatcher's guard, but numbers saturate.
+TEST(NumberReaders, ValueReadsLikeTheLibraryButSaturates) {
+  EXPECT_EQ(jsonnum::valueI(json{{"count", 1e300}}, "count", 0), kI32Max);
+  EXPECT_EQ(jsonnum::valueI64(json::parse(R"({"secs":9223372036854775808})"), "secs", 0), kI64Max);
+  EXPECT_EQ(jsonnum::valueI(json::object(), "count", 4), 4);
+  EXPECT_EQ(jsonnum::valueI(json{{"count", true}}, "count", 0), 1);
+  EXPECT_THROW(jsonnum::valueI(json{{"count", "x"}}, "count", 0), json::type_error);
+  EXPECT_THROW(jsonnum::valueI(json::array(), "count", 0), json::type_error);
+}
+
+TEST(NumberReaders, SumsAndProductsStickAtTheEnds) {
+  EXPECT_EQ(jsonnum::addSat(kI64Max, 1), kI64Max);
+  EXPECT_EQ(jsonnum::addSat(kI64Min, -1), kI64Min);
+  EXPECT_EQ(jsonnum::subSat(kI64Min, 5), kI64Min);
+  EXPECT_EQ(jsonnum::subSat(5, kI64Min), kI64Max);
+  EXPECT_EQ(jsonnum::mulSat(kI64Max, 100), kI64Max);
+  EXPECT_EQ(jsonnum::mulSat(kI64Min, 5), kI64Min);
+  EXPECT_EQ(jsonnum::mulSat(-3, 4), -12);
+  EXPECT_EQ(jsonnum::toI32(kI64Min), kI32Min);
+}
+
+TEST(NumberReaders, LeadingIntegerOfAText) {
+  struct Case {
+    const char* text;
+    int64_t value;
+    bool digits, fits;
+  } cases[] = {
+      {"200 OK", 200, true, true},
+      {"   12", 12, true, true},
+      {"-7x", -7, true, true},
+      {"+3", 3, true, true},
+      {"abc", 0, false, true},
+      {"", 0, false, true},
+      {"9223372036854775807", kI64Max, true, true},
+      {"9223372036854775808", kI64Max, true, false},
+      {"-9223372036854775808", kI64Min, true, true},
+      {"-9223372036854775809", kI64Min, true, false},
+      {"99999999999999999999999", kI64Max, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const textnum::Lead l = textnum::leadI64(c.text);
+    EXPECT_EQ(l.value, c.value);
+    EXPECT_EQ(l.digits, c.digits);
+    EXPECT_EQ(l.fits, c.fits);
+  }
+  EXPECT_EQ(textnum::atoI("4294967496"), kI32Max);
+  EXPECT_EQ(textnum::atoI("-4294967496"), kI32Min);
+}
+
+}  // namespace
