@@ -113,6 +113,8 @@ void keepScreens() {
   keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, fishing, boxScroll, rqState, rqHero,
        rqView, hcgState);
   keep(giftcodeField, giftcodeFocused, ctrlNoticeCheck, ctrlNoticeScroll, panelDraws);
+  // The new-item marks and whose tag file they came from.
+  keep(newTags, newTagsNow, newTagsUser, newTagsOk, newTagsGen);
   keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField, TUT);
   keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventTab,
