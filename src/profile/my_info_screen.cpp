@@ -205,16 +205,19 @@ void itemsTab() {
   // Rebuilt every frame: a version number alone would not tell the bag of
   // a new session from the old one.
   rebuildItemsById();
-  if (myInfo.subTab == "deco")
-    quickSlotPagePass();
-  else if (myInfo.subTab == "prem")
+  if (myInfo.subTab == "deco") {
+    // A locked block opened the shop: the rest of the tab waits for the
+    // next time the screen is shown.
+    if (!quickSlotPagePass()) return;
+  } else if (myInfo.subTab == "prem") {
     premPagePass();
-  else if (myInfo.subTab == "char")
+  } else if (myInfo.subTab == "char") {
     equipPagePass();
-  else if (myInfo.subTab == "emo")
+  } else if (myInfo.subTab == "emo") {
     drawEmotionPage(423, 129);
-  else
+  } else {
     slotDecoPagePass();
+  }
   bagPass();
   bagActionBarPass();
 }

@@ -79,7 +79,8 @@ void petAskDraw(const HeldInput& held);
 // The pages of the two tabs, the bag and its action bar.
 void infoPagePass();
 void equipPagePass();
-void quickSlotPagePass();
+// False when a locked block sent the player to the shop on this frame.
+bool quickSlotPagePass();
 void premPagePass();
 // The premium cards page's list: one entry per card kind with the summed
 // count in "_n", and its time-left text for the seconds a card has left.

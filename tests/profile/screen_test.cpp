@@ -144,6 +144,26 @@ TEST_F(MyInfoScreen, TabsClearTheFilterAndALaterVisitDropsTheBagSelection) {
   EXPECT_EQ(netSentLog.back(), json({{"t", "guild"}, {"op", "info"}}));
 }
 
+// The frame a locked block sends the player to the shop draws no bag and no
+// action bar under it.
+TEST_F(MyInfoScreen, ALockedBlockLeavesTheBagUndrawnOnItsFrame) {
+  myInfo.tab = 1;
+  myInfo.subTab = "deco";
+  PROF["bags"] = 0;
+  myInfo.items = json::array({{{"id", "emo:wv"}, {"emote", "wv"}, {"name", "Vẫy tay"}}});
+  ++myInfo.itemsVersion;
+  frame();
+  bagList.clear();
+  bagListKey.clear();
+  bagSelKey = "emo:wv";
+  bagSelItem = nullptr;
+  platform::advanceTestTicks(100);
+  frame(clickAt(442 + 40, 136 + 40));
+  EXPECT_EQ(SHOPS.search, "Slot mở rộng");
+  EXPECT_TRUE(bagList.empty()) << "the bag was not built";
+  EXPECT_TRUE(bagSelItem.is_null()) << "nor its selection published";
+}
+
 TEST_F(MyInfoScreen, APushedProfileWithoutATimedItemReloadsOnce) {
   myInfo.items = json::array({{{"id", "prem:gold7"}, {"exp_s", 600}},
                               {{"id", "x1"}, {"cons", "dart"}, {"exp_s", 60}},  // consumables never expire here
