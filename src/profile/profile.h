@@ -155,6 +155,9 @@ std::string itemSubTab(const json& item);
 // Premium-use mode is on, and a premium card can be used now.
 bool premUseOn();
 bool premCardUsable(const json& item);
+// The item's "active" as an integer, 1 for a running card; a JSON bool
+// counts as 0 or 1.
+int64_t itemActive(const json& item);
 // The player has seen every owned item of this tag; writes the tag file
 // only when the tag was new.
 void markTagSeen(const std::string& tag);
