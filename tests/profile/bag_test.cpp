@@ -239,6 +239,16 @@ TEST_F(Bag, PremiumCardsThatCannotBeUsedExplainWhy) {
   modal = 0;
 }
 
+// A pet item marked 1 or true goes to the pet; with no pet taken along
+// that is the pet's own notice.
+TEST_F(Bag, APetItemMarkedOneOrTrueGoesToThePet) {
+  for (const json& mark : {json(1), json(true)}) {
+    toastText.clear();
+    bagEquip({{"id", "item:6464"}, {"petuse", mark}, {"name", "Thức ăn"}});
+    EXPECT_EQ(toastText, "Hãy dắt theo 1 thú cưng trước (khung Thú cưng bên trái).") << mark;
+  }
+}
+
 TEST_F(Bag, UseRepliesShowWhatCameOutAndTheGoldCap) {
   bagEquip({{"id", "box"}, {"use", "chest"}, {"name", "Rương"}});
   EXPECT_EQ(sent("/api/item/use").back()["body"], json({{"itemId", "box"}}));
