@@ -232,7 +232,8 @@ void frameBody(bool& exited) {
   consumablesRequest();
   // 6.
   const json& pets = jsonAt(PROF, "pets");
-  petPanel(14, 87, pets.is_array() ? pets : json::array(), jsonStr(jsonAt(PROF, "equipped"), "pet", ""));
+  // Only a missing list becomes an empty one; the panel walks any other shape.
+  petPanel(14, 87, pets.is_null() ? json::array() : pets, jsonStr(jsonAt(PROF, "equipped"), "pet", ""));
   // 7.
   gfx.drawPivot("V/MyInfo/MP_Stage", 0, 184, 15);
   // 8.

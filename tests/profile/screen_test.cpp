@@ -164,6 +164,14 @@ TEST_F(MyInfoScreen, ALockedBlockLeavesTheBagUndrawnOnItsFrame) {
   EXPECT_TRUE(bagSelItem.is_null()) << "nor its selection published";
 }
 
+// Pets kept as an object reach the panel as they are.
+TEST_F(MyInfoScreen, PetsKeptAsAnObjectStillShowThePetTakenAlong) {
+  PROF["pets"] = {{"k1", {{"id", "pet:a"}, {"name", "Mèo Mây"}, {"love", 3}}}};
+  PROF["equipped"]["pet"] = "pet:a";
+  frame();
+  EXPECT_TRUE(zt::textCached("Mèo Mây", 12, Color{255, 255, 255, 255}, true));
+}
+
 TEST_F(MyInfoScreen, APushedProfileWithoutATimedItemReloadsOnce) {
   myInfo.items = json::array({{{"id", "prem:gold7"}, {"exp_s", 600}},
                               {{"id", "x1"}, {"cons", "dart"}, {"exp_s", 60}},  // consumables never expire here
