@@ -138,6 +138,10 @@ TEST_F(EggBasketDialog, TheBrokenEggOpensOnItsPrizeAndTheReplyDrivesIt) {
 TEST_F(EggBasketDialog, EscapeClosesEvenMidSmashAndTellsTheServer) {
   smashEgg(0);
   ASSERT_TRUE(eggBasket.loading);
+  // The close button's warning shows while the egg breaks too.
+  mouse(360, kTop + 330, false);
+  EXPECT_EQ(eggBasket.message, "Thoát thì trứng đang đập dở sẽ bị bỏ hết");
+  EXPECT_EQ(modal, 25);
   escape();
   EXPECT_EQ(modal, 0);
   EXPECT_EQ(lastBody("/api/basket"), (json{{"op", "close"}}));
