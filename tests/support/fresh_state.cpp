@@ -167,7 +167,7 @@ void keepRoomLayouts() {
 }
 void keepRoomCreate() {
   keep(roomManner, ladderCreate, ladderDlgTick, createType, createCap, monKind, bossPick, monStage, monMapSel,
-       rpgChapterSel, rpgDiffSel, towerStage, towerPage, towerLastChapter, practiceTipHide, practiceTipRead);
+       rpgChapterSel, rpgDiffSel, towerStage, towerPage, towerLastChapter, towerChapterTop, practiceTipHide, practiceTipRead);
 }
 
 // The match world.
