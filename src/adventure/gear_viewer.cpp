@@ -84,7 +84,7 @@ std::vector<std::string> drawGearCells() {
       rqDrawLevel(cell, sn, item, 0, inside, false);
       if (inside) tip = rpgItemInfoText(sn, *item);
     } else {
-      gfx.text(cells[i].name, cell.x + 33, cell.y + 19, 10, Color{150, 190, 240, 255}, false, 1);
+      gfx.text(cells[i].name, cell.x + 33, cell.y + 19, 10, Color{150, 190, 240, 255}, false, 1, 0, true);
     }
   }
   return tip;

@@ -159,7 +159,8 @@ void bagPageControls(int pages) {
     clickTaken = true;
     if (page + 1 < pages) ++rqState.bagPage;
   }
-  gfx.text("Túi · " + std::to_string(page + 1) + "/" + std::to_string(pages), 537, 359, 11, kBagWhite, true, 1, 0,
+  // The page this frame's arrow click turned to.
+  gfx.text("Túi · " + std::to_string(rqState.bagPage + 1) + "/" + std::to_string(pages), 537, 359, 11, kBagWhite, true, 1, 0,
            true);
   if (rqState.rpg.is_object())
     gfx.text(std::to_string(jsonnum::numI64(jsonAt(rqState.rpg, "used"), 0)) + "/" +

@@ -56,6 +56,14 @@ void forgetAccountRecords() {
   rqState.upRes = nullptr;
   rqHero = RqHero{};
   newTagsNow.clear();
+  // The bag's shown list, its selection and marks: the next account's
+  // inventory starts again at version 0 and must not match the old key.
+  bagList.clear();
+  bagListKey.clear();
+  bagSelKey.clear();
+  bagSelItem = nullptr;
+  bagMarks.clear();
+  bagMultiSelect = false;
   // What was typed for the account's guild, whispers and reports; the
   // fields keep their limits.
   for (TextField* f : {&guildNameField, &guildIntroField, &guildSearchField, &guildRenameField, &guildChatField,

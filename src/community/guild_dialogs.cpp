@@ -199,14 +199,14 @@ void drawGuildRename() {
   const std::string current = jsonStr(guildState.myGuild, "name", "");
   // 3.
   gfx.text("ĐỔI TÊN HỘI", 387, 245, 12, {255, 225, 138, 255}, true, 1, 236, true);
-  gfx.text("Tên hiện tại: " + current, 387, 267, 11, kWhite, true, 1, 236, true);
+  gfx.text("Tên hiện tại: " + current, 387, 267, 11, kWhite, false, 1, 236, true);
   // 4-6.
   const bool submit =
       textInputBox(guildRenameField, {279, 287, 216, 22}, "Tên hội mới (2–12 ký tự)", true, kWhite, kGuildInk);
   const std::string cardLine = "Cần 1 Thẻ đổi tên Hội (đang có " + std::to_string(cards) + " thẻ).";
   gfx.text(cardLine, 387, 317, fitTextSize(cardLine, 11, true, 236),
            cards > 0 ? Color{255, 230, 120, 255} : Color{255, 150, 120, 255}, true, 1, 236, true);
-  gfx.text("Chữ, số, dấu cách · không trùng hội khác", 387, 335, 10, {200, 230, 255, 255}, true, 1, 236, true);
+  gfx.text("Chữ, số, dấu cách · không trùng hội khác", 387, 335, 10, {200, 230, 255, 255}, false, 1, 236, true);
   // 7.
   if (spriteButton("V/Etc/BtOk", 290, 380) || submit) submitRename(current, cards);
   // 8.

@@ -175,7 +175,10 @@ void guildMembersTab(int x, int y) {
   const int page = guildState.guildSearchPage;
   for (int k = 0; k < kRowsPerPage && page * kRowsPerPage + k < static_cast<int>(shown.size()); ++k)
     memberRow(x, y, *shown[page * kRowsPerPage + k], k);
-  drawPager(2, x + 216, y + 347, guildState.guildSearchPage, pages, kPagerGroup, true);
+  // The pager and the action bar's leftmost buttons share a strip of the
+  // bottom row: a click there turns the page and does nothing else.
+  if (drawPager(2, x + 216, y + 347, guildState.guildSearchPage, pages, kPagerGroup, true))
+    in.click = in.leftPressed = false;
   // 10.
   actionBar(x, y, shown);
 }

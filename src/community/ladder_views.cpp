@@ -44,9 +44,10 @@ void fitted(const std::string& v, int x, int rowTop, int limit, int align) {
 
 void label(const std::string& t, int x, int y, int maxW = 78) { gfx.text(t, x, y, 11, kViewWhite, true, 1, maxW, true); }
 
-void strip(int x, int y, int w, const std::string& t) {
+// A heading strip; its heading stands `lift` pixels above the strip's top.
+void strip(int x, int y, int w, const std::string& t, int lift = 1) {
   gfx.fill({x, y, w, 16}, {0, 89, 189, 255});
-  gfx.text(t, x + 1, y - 1, 13, {0, 69, 156, 255}, true, 0, w - 2, false);
+  gfx.text(t, x + 1, y - lift, 13, {0, 69, 156, 255}, true, 0, w - 2, false);
 }
 
 std::string seasonHeading(const json& h, size_t a) {
@@ -137,10 +138,10 @@ void drawResults(const json& lad) {
   value(seasonRange(num(lad, "s", 0)) + " · 3 tháng / mùa", 430);
   const json& hist = jsonAt(ladder.info, "hist");
   const bool any = hist.is_array() && !hist.empty();
-  strip(433, 450, 80, "MÙA TRƯỚC");
+  strip(433, 450, 80, "MÙA TRƯỚC", 3);
   label("Đẳng", 469, 470, 67);
   fitted(any ? gradeName(static_cast<unsigned>(num(hist[0], "g", 101))) : "—", 545, 467, 72, 1);
-  strip(586, 450, 112, "TỔNG MÙA");
+  strip(586, 450, 112, "TỔNG MÙA", 3);
   label("Số mùa", 622, 470, 67);
   fitted(std::to_string(hist.is_array() ? hist.size() : 0), 698, 467, 72, 1);
 }

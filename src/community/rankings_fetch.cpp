@@ -36,6 +36,7 @@ void download(std::shared_ptr<BxJob> job, std::string host, int port, uint32_t l
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
   HttpExtras extras;
   extras.cancel = &job->cancel;
+  extras.headBy = deadline;
   // 1. A body past the limit stops the transfer and fails it.
   const bool done = tlsHttp(host, port, true, "GET", kPath, kHeaders, "", status, &length,
                             [&](const char* data, size_t n) {

@@ -572,9 +572,14 @@ void bearHitReply(int idx, const json& bear) {
     s.hitReply = bear;
     s.hitReplied = true;
     s.hitRepliedAt = now;
-  } else if (idx >= 0 && idx < 12) {
-    s.slots[idx].state = 1;
-    s.slots[idx].startedAt = now;
+  } else {
+    if (idx >= 0 && idx < 12) {
+      s.slots[idx].state = 1;
+      s.slots[idx].startedAt = now;
+    }
+    // An answer with neither a bear nor an error: nothing is coming, so the
+    // board takes clicks again and the dialog can close.
+    if (s.phase == 1) s.phase = 0;
   }
 }
 

@@ -320,7 +320,7 @@ void basketDraw() {
     apiRequest("POST", "/api/basket", {{"op", "new"}}, basketNewReply);
   }
   // 13.
-  if (!b.loading && evui::over(349, top + 317, 448, top + 346)) say("Thoát thì trứng đang đập dở sẽ bị bỏ hết");
+  if (evui::over(349, top + 317, 448, top + 346)) say("Thoát thì trứng đang đập dở sẽ bị bỏ hết");
   const bool close = spriteButton("V/Etc/BtClose", 349, top + 317, !b.loading) && !b.loading;
   if (close || in.escape) {
     in.escape = false;

@@ -143,6 +143,7 @@ void resultDraw(uint32_t now) {
   int y = 260;
   if (rewards.is_array())
     for (const json& r : rewards) {
+      if (y >= 600) break;  // the rest would fall below the canvas
       const bool ten = jsonAt(r, "ten").is_boolean() && r["ten"].get<bool>();
       std::string line = ten ? "Thưởng mốc 10: " : first ? "Thưởng: " : "Thưởng chơi lại: ";
       line += jsonStr(r, "name", "");

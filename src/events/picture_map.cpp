@@ -167,7 +167,8 @@ void drawPath(const HcgView& v) {
 
 void drawStageButtons(const HcgView& v) {
   hcgSel.hoverStage = 0;
-  const int64_t last = std::min<int64_t>(v.n, static_cast<int64_t>(v.ranks.size()));
+  // The map has places for 100 stages; counts past them draw nothing.
+  const int64_t last = std::min<int64_t>({v.n, static_cast<int64_t>(v.ranks.size()), 100});
   for (int64_t s = 1; s <= last; ++s) {
     const char c = v.ranks[static_cast<size_t>(s - 1)];
     if (s == v.cur || c == '0') continue;

@@ -11,6 +11,11 @@ constexpr int kRetryAfter = 301;    // frames a failed load stays failed
 constexpr int kRetriesPerPass = 40;  // bounds the cost of one pass
 constexpr size_t kMaxFailStamps = 4000;
 
+// Images built into the program carry names that start with byte 1; they
+// are decoded once and kept for the program's life, failed or not, and go
+// only with the renderer's textures.
+bool keptForLife(const std::string& name) { return !name.empty() && name[0] == '\x01'; }
+
 // Releases failed entries of one cache for a new load once they have been
 // failed for long enough; `tag` keeps image and sheet stamps apart.
 template <class Cache>
@@ -18,7 +23,7 @@ int releaseFailures(Cache& cache, const char* tag, std::unordered_map<std::strin
                     int& retries) {
   int released = 0;
   for (auto it = cache.begin(); it != cache.end();) {
-    if (it->second.tex) {
+    if (it->second.tex || keptForLife(it->first)) {
       ++it;
       continue;
     }
@@ -110,7 +115,7 @@ void Gfx::trimCache(bool force) {
     const int idle = force ? 1 : inMatch ? 1800 : 300;
     std::vector<Candidate> cands;
     for (auto& [n, e] : imageCache) {
-      if (e.tex && frameNo - e.lastUse > idle) cands.push_back({e.lastUse, 0, n, e.bytes});
+      if (e.tex && frameNo - e.lastUse > idle && (force || !keptForLife(n))) cands.push_back({e.lastUse, 0, n, e.bytes});
     }
     for (auto& [n, s] : sheetCache) {
       if (s.tex && frameNo - s.lastUse > idle) cands.push_back({s.lastUse, 1, n, uint64_t(std::max(s.bytes, 0))});

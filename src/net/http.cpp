@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -28,8 +29,9 @@ enum class Got { Data, End, Fail };
 
 // One read of up to `cap` bytes, waiting for data at most the read limit;
 // End for the peer's close, Fail for an error, silence or cancellation.
-Got readSome(TlsConn& c, std::string& into, size_t cap, const std::atomic<bool>* cancel) {
-  auto deadline = Clock::now() + std::chrono::milliseconds(httpLimits().readMs.load());
+Got readSome(TlsConn& c, std::string& into, size_t cap, const std::atomic<bool>* cancel,
+             Clock::time_point by = Clock::time_point::max()) {
+  auto deadline = std::min(Clock::now() + std::chrono::milliseconds(httpLimits().readMs.load()), by);
   char buf[kBodyRead];
   if (cap > sizeof buf) cap = sizeof buf;
   for (;;) {
@@ -216,12 +218,15 @@ bool connWriteAll(TlsConn& c, const std::string& data) {
   return true;
 }
 
-bool httpReadHead(TlsConn& c, std::string& head, std::string& rest) {
+bool httpReadHead(TlsConn& c, std::string& head, std::string& rest, const std::atomic<bool>* cancel,
+                  Clock::time_point by) {
   std::string buf;
   size_t end;
   while ((end = buf.find("\r\n\r\n")) == std::string::npos) {
     if (buf.size() > kHeadMax) return false;
-    if (readSome(c, buf, kHeadRead, nullptr) != Got::Data) return false;
+    // Data that keeps coming a byte at a time never trips the silence limit.
+    if ((cancel && cancel->load()) || Clock::now() >= by) return false;
+    if (readSome(c, buf, kHeadRead, cancel, by) != Got::Data) return false;
   }
   head = buf.substr(0, end + 4);
   rest = buf.substr(end + 4);
@@ -257,7 +262,7 @@ bool httpReadResponse(TlsConn& c, int& status, int64_t* contentLength,
                       const std::function<bool(const char*, size_t)>& sink, std::string& error,
                       const HttpExtras& extras) {
   std::string head, rest;
-  if (!httpReadHead(c, head, rest)) {
+  if (!httpReadHead(c, head, rest, extras.cancel, extras.headBy)) {
     error = "HEAD";
     return false;
   }

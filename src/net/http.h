@@ -3,6 +3,7 @@
 // time limits of both.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,8 +51,10 @@ bool connWriteAll(TlsConn& c, const std::string& data);
 // Reads until the buffer holds the blank line that ends a response head (at
 // most 65,536 bytes before it); `head` gets the head with that line, `rest`
 // what followed. False when the connection ended, failed or fell silent
-// first, or the head grew too long.
-bool httpReadHead(TlsConn& c, std::string& head, std::string& rest);
+// first, or the head grew too long; also when `cancel` is set or `by` has
+// passed before the head is whole.
+bool httpReadHead(TlsConn& c, std::string& head, std::string& rest, const std::atomic<bool>* cancel = nullptr,
+                  std::chrono::steady_clock::time_point by = std::chrono::steady_clock::time_point::max());
 struct HttpExtras;
 // Reads the response to a request sent on `c`: the status, the announced
 // Content-Length (-1 without one) and the body, handed to `sink` as it

@@ -2,6 +2,7 @@
 // callbacks.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -82,6 +83,8 @@ NetEndpoint webEndpoint(const Net& n, const std::string& url, std::string& path,
 struct HttpExtras {
   std::string* head = nullptr;
   const std::atomic<bool>* cancel = nullptr;
+  // The response head must be complete by then, however it trickles in.
+  std::chrono::steady_clock::time_point headBy = std::chrono::steady_clock::time_point::max();
 };
 // One HTTP/1.1 request on the calling thread; every body byte goes to `sink`
 // in order (false aborts). `status` is 0 until a head was read; on failure

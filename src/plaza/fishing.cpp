@@ -160,7 +160,7 @@ std::string fishLenText(int32_t len) {
 void drawFishingRod(const Pl& p, int32_t rod, int32_t cellX, int32_t cellY, const std::string& phase, bool mine,
                     float offX, float offY) {
   const uint32_t now = nowTicks();
-  const float px = p.drawX + offX, py = p.drawY + offY - 16.8f;
+  const float px = p.drawX + offX, py = p.drawY + offY + 16.8f;  // the feet anchor, as the fail mark
   const int32_t b = std::clamp(rod, 1, 8);
   char rodSheet[48], corkSheet[48];
   std::snprintf(rodSheet, sizeof rodSheet, "V/FishingObjects/Fishing%02d_Rod", b);

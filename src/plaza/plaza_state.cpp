@@ -213,7 +213,10 @@ void sqChat(const json& ev) {
   line.guest = evjson::flag(ev, "guest", false);
   line.pid = pid;
   chatPush(SQS.chat, line);
-  if (!sys && !pid.empty()) SQS.bubbles[pid] = {line.text, nowTicks()};
+  // A balloon is only drawn over a player of this area; for anyone else it
+  // would be kept for nothing.
+  const bool here = std::any_of(W.players.begin(), W.players.end(), [&](const Pl& p) { return p.id == pid; });
+  if (!sys && !pid.empty() && here) SQS.bubbles[pid] = {line.text, nowTicks()};
 }
 
 void sqFix(const json& ev) {

@@ -3,6 +3,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
@@ -155,7 +156,7 @@ void bagEquip(const json& item) {
     showNotice("Thẻ Slot mở rộng đã tự mở khối ô vật phẩm ở trang Trang bị.");
   } else if (isStr(item, "cons")) {
     showNotice("Kéo vật phẩm này thả vào 1 ô ở trang Trang bị để mang vào trận.");
-  } else if (pet.is_boolean() && pet.get<bool>()) {
+  } else if ((pet.is_boolean() && pet.get<bool>()) || jsonnum::numI64(pet, 0) != 0) {
     usePetItem(item);
   } else if (isStr(item, "use") || jsonStr(item, "prem", "") == "bombslot" || premCardUsable(item)) {
     useBagItem(item);

@@ -79,7 +79,7 @@ void decoCandidates(std::vector<json>& out) {
 // A stack with unlocked copies shows up to two entries, the locked ones first.
 void tabCandidates(std::vector<json>& out) {
   for (const json& it : myInfo.items) {
-    if (!it.is_object() || itemSubTab(it) != myInfo.subTab || jsonnum::numI64(jsonAt(it, "active"), 0) == 1)
+    if (!it.is_object() || itemSubTab(it) != myInfo.subTab || itemActive(it) == 1)
       continue;
     if (!it.contains("ulk")) {
       out.push_back(it);
@@ -135,10 +135,12 @@ void cellHint(const json& e, bool inUse) {
   if (isStr(e, "cons"))
     bagHint = name + " x" + std::to_string(countOf(e)) +
               (inUse ? " — đã đặt lên ô (mang vào trận)" : " — kéo thả vào 1 ô ở trên để mang vào trận");
-  else if (isDragEmote(e))
+  else if (isDragEmote(e)) {
+    // An emote's hint is about the drag alone.
     bagHint = name + (inUse ? " — đã đặt lên ô (phím số / bảng Alt để diễn trong trận)"
                             : " — kéo thả vào 1 ô ở trên: trong trận bấm phím số / bảng Alt để diễn");
-  else
+    return;
+  } else
     bagHint = name + (inUse ? (itemWearable(e) ? " — đang dùng · chuột phải: cởi" : " — đang dùng")
                             : " — bấm: chọn · bấm đúp: mặc / dùng");
   bagHint += lock;

@@ -69,9 +69,15 @@ std::string itemSubTab(const json& item) {
 
 bool premUseOn() { return PROF.is_object() && jsonnum::numI64(jsonAt(PROF, "premUse"), 0) == 1; }
 
+int64_t itemActive(const json& item) {
+  const json& v = jsonAt(item, "active");
+  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+  return jsonnum::numI64(v, 0);
+}
+
 bool premCardUsable(const json& item) {
   return premUseOn() && jsonAt(item, "prem").is_string() && jsonnum::numI64(jsonAt(item, "count"), 1) > 0 &&
-         jsonnum::numI64(jsonAt(item, "active"), 0) == 0;
+         itemActive(item) == 0;
 }
 
 void markTagSeen(const std::string& tag) {

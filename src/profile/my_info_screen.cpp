@@ -202,16 +202,19 @@ void itemsTab() {
   // Rebuilt every frame: a version number alone would not tell the bag of
   // a new session from the old one.
   rebuildItemsById();
-  if (myInfo.subTab == "deco")
-    quickSlotPagePass();
-  else if (myInfo.subTab == "prem")
+  if (myInfo.subTab == "deco") {
+    // A locked block opened the shop: the rest of the tab waits for the
+    // next time the screen is shown.
+    if (!quickSlotPagePass()) return;
+  } else if (myInfo.subTab == "prem") {
     premPagePass();
-  else if (myInfo.subTab == "char")
+  } else if (myInfo.subTab == "char") {
     equipPagePass();
-  else if (myInfo.subTab == "emo")
+  } else if (myInfo.subTab == "emo") {
     drawEmotionPage(423, 129);
-  else
+  } else {
     slotDecoPagePass();
+  }
   bagPass();
   bagActionBarPass();
 }
@@ -226,7 +229,8 @@ void frameBody(bool& exited) {
   consumablesRequest();
   // 6.
   const json& pets = jsonAt(PROF, "pets");
-  petPanel(14, 87, pets.is_array() ? pets : json::array(), jsonStr(jsonAt(PROF, "equipped"), "pet", ""));
+  // Only a missing list becomes an empty one; the panel walks any other shape.
+  petPanel(14, 87, pets.is_null() ? json::array() : pets, jsonStr(jsonAt(PROF, "equipped"), "pet", ""));
   // 7.
   gfx.drawPivot("V/MyInfo/MP_Stage", 0, 184, 15);
   // 8.

@@ -79,7 +79,8 @@ void petAskDraw(const HeldInput& held);
 // The pages of the two tabs, the bag and its action bar.
 void infoPagePass();
 void equipPagePass();
-void quickSlotPagePass();
+// False when a locked block sent the player to the shop on this frame.
+bool quickSlotPagePass();
 void premPagePass();
 // The premium cards page's list: one entry per card kind with the summed
 // count in "_n", and its time-left text for the seconds a card has left.
@@ -154,6 +155,9 @@ std::string itemSubTab(const json& item);
 // Premium-use mode is on, and a premium card can be used now.
 bool premUseOn();
 bool premCardUsable(const json& item);
+// The item's "active" as an integer, 1 for a running card; a JSON bool
+// counts as 0 or 1.
+int64_t itemActive(const json& item);
 // The player has seen every owned item of this tag; writes the tag file
 // only when the tag was new.
 void markTagSeen(const std::string& tag);

@@ -125,13 +125,14 @@ void qsQuickSlot(int k) {
 
 }  // namespace
 
-void quickSlotPagePass() {
+bool quickSlotPagePass() {
   gfx.drawPivot("V/MyInfo/MP_Back_ItemDeco", 0, kQsPageX, kQsPageY);
   drawCharLayers(myCharId(), loggedIn ? parseDeco(PROF) : DecoList(), 533, 209, 106, 84, "Blink", "",
                  static_cast<float>(nowTicks()) / 1000.f);
   myInfo.dropSlot = -1;
   const int open = qsOpenBlocks();
-  if (!qsBlocks(open)) return;
+  if (!qsBlocks(open)) return false;
   for (int k = 0; k < kQsQuickSlots; ++k)
     if (k < 8 || (k - 8) / 4 < open) qsQuickSlot(k);
+  return true;
 }

@@ -79,7 +79,7 @@ void drawItemIcon(const json& item, SDL_Rect box) {
   if (itemHasStr(item, "vspr") && (fitSprite("V/" + itemStr(item, "vspr"), box) || fitSprite(itemStr(item, "vspr"), box))) return;
   // 5.
   if (mread::at(item, "playable") == true) {
-    gfx.drawCharThumb(normCharId(jsonStr(item, "sprite", itemStr(item, "id"))), {}, box, 1.5f, true);
+    gfx.drawCharThumb(normCharId(jsonStr(item, "sprite", itemStr(item, "id"))), {}, box, 1.5f, false);
     return;
   }
   // 6.

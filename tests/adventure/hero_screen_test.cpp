@@ -203,6 +203,13 @@ TEST_F(HeroScreen, BagPagesAndOrder) {
   rqState.rpg = {{"slots", 48}, {"bag", json::array()}};
   frame();
   EXPECT_TRUE(zt::textCached("Túi · 1/3", 11, kHsTestWhite, true));
+  // The arrow's frame already names the page it turned to.
+  gfx.textCache.clear();
+  clickAt(615, 366);
+  EXPECT_EQ(rqState.bagPage, 1);
+  EXPECT_TRUE(zt::textCached("Túi · 2/3", 11, kHsTestWhite, true));
+  EXPECT_FALSE(zt::textCached("Túi · 1/3", 11, kHsTestWhite, true));
+  rqState.bagPage = 0;
   const std::string hint = "Bấm đúp trang bị để mặc · chọn vật phẩm sân rồi bấm ô 6/7/8";
   EXPECT_TRUE(hsDrawnFrom("Bấm đúp trang bị để mặc · chọn", fitTextSize(hint, 10, false, 200), {159, 196, 240, 255},
                           false));

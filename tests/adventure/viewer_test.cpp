@@ -99,6 +99,7 @@ TEST_F(ViewerTest, StatisticsNamesAndLevels) {
   EXPECT_TRUE(textCached("Lv.9", 11, Color{148, 255, 0, 255}, true));
   EXPECT_TRUE(textCached("Phòng chờ Phiêu lưu số 108  ·  Thợ săn", 11, kWhite, true));
   EXPECT_TRUE(textCached("Mũ", 10, Color{150, 190, 240, 255}, false)) << "an empty slot shows its name";
+  EXPECT_TRUE(textCached("Mũ", 10, Color{0, 0, 0, 150}, false)) << "with its shadow";
   room = {{"players", json::array()}};
   gfx.textCache.clear();
   show({{"name", "Người khác"}});

@@ -112,7 +112,7 @@ TEST_F(Couples, RefusalsGiveOneNoticeAndNoCallback) {
       {{{"ok", false}, {"error", "NOT_COUPLE"}}, "Bạn chưa có người yêu."},
       {{{"ok", false}, {"error", "PROPOSE_REFUSED"}}, "Người này đang từ chối mọi lời cầu hôn."},
       {{{"ok", false}, {"error", "RING_NAME_GRADE"}}, "Chỉ nhẫn Bí mật hoa hồng (cấp 15) mới đặt tên được."},
-      {{{"ok", false}, {"error", "ALREADY_COUPLE"}}, "Một trong hai người đã có đôi."},
+      {{{"ok", false}, {"error", "ALREADY_COUPLE"}}, "Một trong hai người đã kết đôi rồi."},
       {{{"error", "NET_ERROR"}}, nullptr},
       {{{"ok", false}}, nullptr},
   };

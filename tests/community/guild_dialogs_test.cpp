@@ -69,6 +69,14 @@ TEST_F(GuildRename, OnlyTheMasterOpensIt) {
   EXPECT_EQ(toastText, errText("GUILD_RENAME_MASTER"));
 }
 
+TEST_F(GuildRename, TheCurrentNameAndTheRuleAreNotBold) {
+  guildRenameOpen();
+  frame();
+  EXPECT_TRUE(drawn("Tên hiện tại: Sao Mai", 11, {255, 255, 255, 255}, false));
+  EXPECT_TRUE(drawn("Chữ, số, dấu cách · không trùng hội khác", 10, {200, 230, 255, 255}, false));
+  EXPECT_FALSE(drawn("Tên hiện tại: Sao Mai", 11, {255, 255, 255, 255}, true));
+}
+
 TEST_F(GuildRename, RefusalsLeaveTheDialogOpenWithoutAQuestion) {
   struct Case {
     const char* typed;

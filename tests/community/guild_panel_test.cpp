@@ -206,6 +206,20 @@ TEST_F(GuildMembers, KickAsksAndClearsTheSelection) {
   EXPECT_TRUE(guildState.selected.empty());
 }
 
+// The pager and the master's "Đuổi" share a strip of the bottom row: a
+// click there turns the page and asks nothing.
+TEST_F(GuildMembers, AClickOnThePagerUnderTheKickButtonOnlyPages) {
+  open(guildOf("master", 25));
+  clickAt(kPx + 250, kPy + 100 + 24 + 8);  // row 1, "m1"
+  ASSERT_EQ(guildState.selected, "m1");
+  const int kickX = 542 - 43 - 77 - 67 - 47;
+  ASSERT_TRUE(buttonAt(kickX + 5, 351));
+  clickAt(kPx + kickX + 5, kPy + 358);  // also page 2's number of the pager
+  EXPECT_EQ(guildState.guildSearchPage, 1);
+  EXPECT_EQ(modal, 0) << "no kick question";
+  EXPECT_EQ(guildState.selected, "m1");
+}
+
 TEST_F(GuildMembers, ApplicationPagerFromElevenAndAccept) {
   json g = guildOf("officer", 1);
   for (int i = 0; i < 11; ++i) g["apply"].push_back({{"name", "a" + std::to_string(i)}, {"level", 2}});

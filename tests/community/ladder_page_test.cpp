@@ -3,7 +3,10 @@
 // pages send and the grade switch.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "community/community.h"
+#include "gfx/gfx.h"
 #include "community/ladder_page_parts.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -130,6 +133,30 @@ TEST_F(LadderPage, PagesFollowTheData) {
   ladder.info["hist"] = json::array();
   frame("lsn");
   EXPECT_EQ(ladder.seasonPage, 0);
+}
+
+// The two lower headings of the own ladder page stand at y 447, two pixels
+// above their strips' tops less one, as drawn on their own.
+TEST_F(LadderPage, TheLowerHeadingsStandAt447) {
+  ladder.infoAt = nowTicks();
+  ladder.info = {{"ok", true}, {"hist", json::array()}};
+  frame("lad");
+  auto block = [&](int x, int y, int w, int h) {
+    std::vector<uint32_t> out;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) out.push_back(canvas.pixel(i, j));
+    return out;
+  };
+  const auto left = block(433, 447, 80, 19), right = block(586, 447, 112, 19);
+  SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(canvas.renderer);
+  const Color ink{0, 69, 156, 255};
+  for (auto [x, w, t] : {std::tuple{433, 80, "MÙA TRƯỚC"}, std::tuple{586, 112, "TỔNG MÙA"}}) {
+    gfx.fill({x, 450, w, 16}, {0, 89, 189, 255});
+    gfx.text(t, x + 1, 447, 13, ink, true, 0, w - 2, false);
+  }
+  EXPECT_EQ(block(433, 447, 80, 19), left);
+  EXPECT_EQ(block(586, 447, 112, 19), right);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
+#include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
@@ -195,6 +196,24 @@ TEST_F(RankBoardPanel, ThumbNeverShorterThan24) {
   in.wheel = -1;
   frame();
   EXPECT_EQ(rankBoard.target[0], 200 * 44 - 360 + 4);
+}
+
+// The own strip's second line: outside a list of n, "Chưa vào top n"; a
+// guest is asked to log in.
+TEST_F(RankBoardPanel, TheOwnStripSaysWhereThePlayerStands) {
+  rankBoard.data = season(3, "8", 9201);
+  frame();
+  EXPECT_TRUE(zt::textCached("Chưa vào top 3", 11, {220, 236, 255, 255}, false));
+  loggedIn = false;
+  rankBoard.data["at"] = 9202;
+  frame();
+  // The line is held to 148 px; the text asked for is the whole one.
+  const std::string guest = "Đăng nhập để có thứ hạng";
+  bool asked = false;
+  for (const auto& [key, shown] : gfx.cutCache)
+    asked = asked || (key.ends_with("|148|" + guest) && zt::textCached(shown, 11, {220, 236, 255, 255}, false));
+  EXPECT_TRUE(asked);
+  loggedIn = true;
 }
 
 TEST_F(RankBoardPanel, GuestsAreToldToLogInAndEscapeCloses) {

@@ -211,6 +211,22 @@ TEST_F(RankingsFetch, ATricklingHostIsCutOffAtTheDeadline) {
   EXPECT_TRUE(rankBoard.failed);
 }
 
+// The same deadline holds while the response head trickles in.
+TEST_F(RankingsFetch, ATricklingHeadIsCutOffAtTheDeadlineToo) {
+  web->route(kPath, [](const ts::WebRequest&) {
+    ts::WebReply r = ts::WebReply::make(200, tables(4096));
+    r.stallAfter = 10;  // the rest of the head a byte a second
+    r.trickleMs = 1000;
+    return r;
+  });
+  bxhLimitMs = 1500;
+  fetch();
+  ASSERT_TRUE(finished(20000)) << "the worker ends at its own deadline";
+  EXPECT_FALSE(bxJob->ok);
+  EXPECT_TRUE(bxhTake());
+  EXPECT_TRUE(rankBoard.failed);
+}
+
 // When the board drops a trickling download, its worker lets go soon, not
 // when the host is done.
 TEST_F(RankingsFetch, ADroppedDownloadStopsItsWorker) {

@@ -242,6 +242,19 @@ TEST_F(BearDialog, RepliesRebuildTheBoard) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(bearState.slots[i].state, i == 4 ? 1 : 3) << i;
 }
 
+TEST_F(BearDialog, AHitAnsweredWithoutBearOrErrorFreesTheDialog) {
+  board(false, 6, kBearT0);
+  atMouse(kBearT0 + 10, sixX(1), sixY(1), false);
+  atMouse(kBearT0 + 20, sixX(1), sixY(1), true);
+  ASSERT_EQ(bearState.phase, 1);
+  zt::answerNewestCall({{"ok", true}});
+  EXPECT_EQ(bearState.phase, 0) << "nothing is on its way any more";
+  EXPECT_EQ(bearState.slots[1].state, 1) << "the bear stands up again";
+  at(kBearT0 + 40);
+  atMouse(kBearT0 + 50, 520, 110, true);  // Close
+  EXPECT_EQ(modal, 0) << "the dialog closes";
+}
+
 TEST_F(BearDialog, AFailedRegenStillLaysTheDefaultBoardUnderTheError) {
   board(false, 4, kBearT0);
   atMouse(kBearT0, 330, 415, true);  // GẤU MỚI

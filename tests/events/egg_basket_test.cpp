@@ -135,9 +135,29 @@ TEST_F(EggBasketDialog, TheBrokenEggOpensOnItsPrizeAndTheReplyDrivesIt) {
   EXPECT_EQ(eggBasket.coupons, 4);
 }
 
+// What the pointer tells over an egg, the new-eggs button and the close
+// button; during a gold turn the new-eggs button says nothing.
+TEST_F(EggBasketDialog, HoverTextsOfTheEggsAndTheButtons) {
+  mouse(300 + 58 * 1, kTop + 200, false);
+  EXPECT_EQ(eggBasket.message, "Chọn quả muốn đập");
+  EXPECT_EQ(eggBasket.eggs[1].state, 2);
+  mouse(200, kTop + 270, false);
+  EXPECT_EQ(eggBasket.message, "Lấy trứng mới thì các trứng đang đập dở sẽ bị bỏ");
+  mouse(360, kTop + 330, false);
+  EXPECT_EQ(eggBasket.message, "Thoát thì trứng đang đập dở sẽ bị bỏ hết");
+  eggBasket.gold = true;
+  eggBasket.message.clear();
+  mouse(200, kTop + 270, false);
+  EXPECT_EQ(eggBasket.message, "");
+}
+
 TEST_F(EggBasketDialog, EscapeClosesEvenMidSmashAndTellsTheServer) {
   smashEgg(0);
   ASSERT_TRUE(eggBasket.loading);
+  // The close button's warning shows while the egg breaks too.
+  mouse(360, kTop + 330, false);
+  EXPECT_EQ(eggBasket.message, "Thoát thì trứng đang đập dở sẽ bị bỏ hết");
+  EXPECT_EQ(modal, 25);
   escape();
   EXPECT_EQ(modal, 0);
   EXPECT_EQ(lastBody("/api/basket"), (json{{"op", "close"}}));

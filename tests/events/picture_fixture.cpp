@@ -27,13 +27,8 @@ const std::string& picturePackBytes() {
 
 void PictureTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  canvas = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(canvas, nullptr);
-  gfx = Gfx();
-  ::renderer = canvas;
+  ASSERT_TRUE(board.open()) << SDL_GetError();
+  canvas = board.renderer;
   ASSERT_TRUE(openDemoPack(dataDir(), canvas));
   packDir = dataDir().string() + "/";
   platform::setTestTicks(100000);
@@ -61,14 +56,8 @@ void PictureTest::TearDown() {
   l.handshakeMs = 15000;
   l.readMs = 30000;
   tls::setExtraCaFile("");
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
-  SDL_DestroyRenderer(canvas);
-  ::renderer = nullptr;
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  board.close();
+  canvas = nullptr;
   packDir.clear();
   scene = 0;
   DataDirTest::TearDown();

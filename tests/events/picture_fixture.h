@@ -10,6 +10,7 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 #include "web_server.h"
 
@@ -41,8 +42,8 @@ class PictureTest : public DataDirTest {
   std::string packFile(const std::string& name) const { return (dataDir() / name).string(); }
 
   std::unique_ptr<ts::WebServer> server;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* canvas = nullptr;
+  Canvas board;                    // the shared software canvas
+  SDL_Renderer* canvas = nullptr;  // its renderer
 };
 
 }  // namespace zt

@@ -68,6 +68,17 @@ TEST_F(PictureSelect, ClearedStagesPastTheRankTextHaveNoButton) {
   EXPECT_EQ(lastBody(), json({{"op", "start"}, {"theme", 0}, {"stage", 2}}));
 }
 
+// A server that counts more stages than the map has: the map's 100 are
+// drawn and nothing past them, whatever the counts say.
+TEST_F(PictureSelect, NoStageButtonPastTheMapsHundred) {
+  const int n = 100000;
+  theme0(n, n, 99, std::string(n, '2'));
+  frame();
+  ASSERT_EQ(hcgSel.scroll, 0.0f) << "stage 99 lies at the top";
+  hover(8, 8);  // where the stages without a place of their own would lie
+  EXPECT_EQ(hcgSel.hoverStage, 100);
+}
+
 TEST_F(PictureSelect, TheViewFollowsTheNextStageAndTheWheel) {
   theme0(10, 10, 11, "6666666666");
   frame();

@@ -351,4 +351,17 @@ TEST_F(PictureStage, ResultDialogNamesEachRewardAndLeavesWithEsc) {
   EXPECT_EQ(sent("info").size(), 1u);
 }
 
+// A long reward list writes only the lines that land on the canvas.
+TEST_F(PictureStage, ResultDialogStopsItsRewardLinesAtTheCanvasEdge) {
+  json rewards = json::array();
+  for (int k = 1; k <= 40; ++k) rewards.push_back({{"name", "Quà " + std::to_string(k)}, {"kind", "exp"}});
+  hcgSendReply({{"ok", true}, {"hc", {{"clear", {{"stage", 2}, {"first", true}, {"reward", rewards}}}}}});
+  platform::advanceTestTicks(1200);
+  frame();
+  const Color ink{150, 240, 255, 255};
+  EXPECT_TRUE(drawn("Thưởng: Quà 17", 13, ink, true)) << "y 580, the last line inside";
+  EXPECT_FALSE(drawn("Thưởng: Quà 18", 13, ink, true)) << "y 600 lies below the canvas";
+  EXPECT_FALSE(drawn("Thưởng: Quà 40", 13, ink, true));
+}
+
 }  // namespace

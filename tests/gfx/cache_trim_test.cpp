@@ -38,6 +38,20 @@ TEST_F(Trim, OnlyIdleTexturesGoAndOnlyDownToSeventyPercent) {
   EXPECT_EQ(gfx.trimEvictions, 1);
 }
 
+// Images built into the program (names starting with byte 1) are decoded
+// once for the program's life: the budget never drops them and a failed one
+// is not tried again.
+TEST_F(Trim, BuiltInImagesStayAndAFailedOneStaysFailed) {
+  addImage("\x01" "bomb-list/a", 200, 1);
+  addImage("plain", 200, 2);
+  gfx.imageCache["\x01" "rank-art/missing"] = ImageEntry{};
+  trimAt(30);
+  trimAt(1000);
+  EXPECT_EQ(gfx.imageCache.count("plain"), 0u);
+  EXPECT_EQ(gfx.imageCache.count("\x01" "bomb-list/a"), 1u);
+  EXPECT_EQ(gfx.imageCache.count("\x01" "rank-art/missing"), 1u) << "no second decoding";
+}
+
 TEST_F(Trim, AMatchKeepsTexturesIdleForLonger) {
   addImage("old", 330, 1);
   gfx.inMatch = true;

@@ -74,6 +74,29 @@ TEST_F(TowerStage, TheChapterRowTurnsToThePageOfItsStage) {
   EXPECT_TRUE(drawn("Đã chọn: màn 1-30 (3 map)", 12, kWhite, true));
 }
 
+// Eight chapter rows fit in the dialog; the wheel over the list brings the
+// others up, and each can be picked.
+TEST_F(TowerStage, EveryChapterCanBePickedEightRowsAtATime) {
+  json chapters = json::array();
+  for (int i = 0; i < 10; ++i)
+    chapters.push_back({{"name", "Tầng " + std::to_string(i + 1)}, {"start", 10 * i + 1}, {"count", 10}});
+  towerInfo = {{"stage", 100}, {"chapters", chapters}};
+  drawAgain();
+  clickAt(200, 160 + 44 * 7 + 20);  // the eighth row
+  EXPECT_EQ(towerStage, 80);
+  for (int i = 0; i < 5; ++i) {  // more than the list can move
+    in.x = 200;
+    in.y = 300;
+    in.wheel = -1;
+    frame();
+  }
+  EXPECT_EQ(towerChapterTop, 2);
+  clickAt(200, 160 + 44 * 7 + 20);  // now the tenth chapter
+  EXPECT_EQ(towerStage, 100);
+  drawAgain();
+  EXPECT_TRUE(drawn("Đã chọn: màn 10-10 (3 map)", 12, kWhite, true));
+}
+
 TEST_F(TowerStage, ATowerWithoutChaptersIsStillLoading) {
   for (const json& info : {json(), json{{"stage", 4}}, json{{"stage", 4}, {"chapters", json::array()}}}) {
     towerInfo = info;

@@ -274,17 +274,20 @@ TEST_F(FishDialogs, RodLevelsOutsideOneToEightDrawTheNearestSheet) {
   Pl p;
   p.drawX = 400;
   p.drawY = 300;
-  // Facing down: frame 3, colour (20 L, 30, 200).
+  // Facing down: frame 3, colour (20 L, 30, 200). The rod stands on a point
+  // 16.8 px below the player's drawn position: its 10 px rise from 316.8.
   const std::pair<int32_t, uint32_t> cases[] = {{0, 0xFF141EC8u}, {1, 0xFF141EC8u}, {12, 0xFFA01EC8u}};
   for (const auto& [rod, colour] : cases) {
     canvas.clear();
+    const uint32_t empty = canvas.pixel(400, 300);
     drawFishingRod(p, rod, 2, 2, "wait", false, 0, 0);
-    EXPECT_EQ(canvas.pixel(400, 280), colour) << rod;
+    EXPECT_EQ(canvas.pixel(400, 312), colour) << rod;
+    EXPECT_EQ(canvas.pixel(400, 300), empty) << rod;
   }
   // Pulling shows frame 4.
   canvas.clear();
   drawFishingRod(p, 8, 2, 2, "pull", false, 0, 0);
-  EXPECT_EQ(canvas.pixel(400, 280), 0xFFA028C8u);
+  EXPECT_EQ(canvas.pixel(400, 312), 0xFFA028C8u);
 }
 
 TEST_F(FishDialogs, TheDialogOnTopTakesTheInput) {

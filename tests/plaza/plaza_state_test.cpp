@@ -210,6 +210,10 @@ TEST_F(PlazaState, CountsItemsInfoAndChat) {
   EXPECT_EQ(SQS.bubbles["p-me"].at, 100000u);
   EXPECT_TRUE(SQS.chat.back().system);
   EXPECT_FALSE(SQS.chat.back().mine);
+  // Someone outside the area talks in the chat, not in a balloon.
+  peer.push({{"t", "chat"}, {"scope", "square"}, {"from", "Sếu Xa"}, {"pid", "p-far"}, {"text", "Chào cả nhà"}});
+  EXPECT_EQ(SQS.chat.back().text, "Chào cả nhà");
+  EXPECT_EQ(SQS.bubbles.count("p-far"), 0u);
 }
 
 TEST_F(PlazaState, StoredListsOfAnotherShapeAreEmptyAndBadEntriesSkipped) {

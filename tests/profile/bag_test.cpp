@@ -109,8 +109,9 @@ TEST_F(Bag, StacksSplitIntoLockedAndUnlockedEntries) {
 TEST_F(Bag, OrderPutsSlotsFirstNamesNextAndOtherCharactersLast) {
   myInfo.subTab = "prem";
   setItems(json::array({{{"id", "p1"}, {"use", "mega"}, {"name", "Loa"}},
-                        {{"id", "p2"}, {"prem", "gold"}, {"active", 1}, {"name", "Thẻ chạy"}}}));
-  EXPECT_EQ(listed(), std::vector<std::string>{"p1"});  // a running card is never listed
+                        {{"id", "p2"}, {"prem", "gold"}, {"active", 1}, {"name", "Thẻ chạy"}},
+                        {{"id", "p3"}, {"prem", "exp"}, {"active", true}, {"name", "Thẻ chạy"}}}));
+  EXPECT_EQ(listed(), std::vector<std::string>{"p1"});  // a running card is never listed, 1 or true
 
   myInfo.subTab = "char";
   setItems(json::array({{{"id", "x"}, {"av", "ahat"}, {"slot", "ahat"}, {"char", "C07"}, {"name", "A"}},
@@ -133,6 +134,15 @@ TEST_F(Bag, MatchItemsAddUpAndAnEmoteOwnedTwiceIsOneCell) {
   EXPECT_EQ(cons["count"], 5);
   EXPECT_EQ(cons["id"], "d2");  // the last stack stands for them all
   EXPECT_EQ(emote["count"], 1);
+}
+
+// A draggable emote's hint is about the drag and says nothing of locks.
+TEST_F(Bag, AnEmotesHintTellsOnlyTheDrag) {
+  myInfo.subTab = "deco";
+  setItems(json::array({{{"id", "e1"}, {"emote", "wv"}, {"name", "Vẫy"}}}));
+  in = at(470, 400);
+  bagPass();  // the cells; the hint line is written after the action bar
+  EXPECT_EQ(bagHint, "Vẫy — kéo thả vào 1 ô ở trên: trong trận bấm phím số / bảng Alt để diễn");
 }
 
 TEST_F(Bag, SlotFilterKeepsMatchingSlotsAndTheEmptyLineSaysSo) {
@@ -213,6 +223,7 @@ TEST_F(Bag, PremiumCardsThatCannotBeUsedExplainWhy) {
   const Case cases[] = {
       {1, {{"prem", "gold"}, {"count", 0}}, "Thẻ đang chạy — trong túi hết thẻ loại này để DÙNG thêm."},
       {1, {{"prem", "gold"}, {"count", 2}, {"active", 1}}, "Thẻ đang chạy — trong túi hết thẻ loại này để DÙNG thêm."},
+      {1, {{"prem", "gold"}, {"count", 2}, {"active", true}}, "Thẻ đang chạy — trong túi hết thẻ loại này để DÙNG thêm."},
       {nullptr, {{"prem", "gold"}, {"count", 2}}, "Thẻ này đã cộng thời hạn rồi."},
   };
   for (const Case& c : cases) {
@@ -226,6 +237,16 @@ TEST_F(Bag, PremiumCardsThatCannotBeUsedExplainWhy) {
   EXPECT_EQ(modal, 35);
   EXPECT_EQ(blSel, -1);
   modal = 0;
+}
+
+// A pet item marked 1 or true goes to the pet; with no pet taken along
+// that is the pet's own notice.
+TEST_F(Bag, APetItemMarkedOneOrTrueGoesToThePet) {
+  for (const json& mark : {json(1), json(true)}) {
+    toastText.clear();
+    bagEquip({{"id", "item:6464"}, {"petuse", mark}, {"name", "Thức ăn"}});
+    EXPECT_EQ(toastText, "Hãy dắt theo 1 thú cưng trước (khung Thú cưng bên trái).") << mark;
+  }
 }
 
 TEST_F(Bag, UseRepliesShowWhatCameOutAndTheGoldCap) {

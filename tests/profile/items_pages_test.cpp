@@ -117,28 +117,31 @@ TEST_F(ItemsPages, TheBombSlotExplainsTheCardAndOpensTheList) {
   EXPECT_EQ(zt::requestsTo("/api/inventory").size(), 1u);
 }
 
+// The quick-slot page as one page among the others.
+void quickSlotsPage() { quickSlotPagePass(); }
+
 // Quick slot k's hit box centre.
 int qsX(int k, int dx) { return (k < 8 ? 429 : 427) + dx + 10; }
 int qsY(int k, int dy) { return (k < 8 ? 134 : 132) + dy + 10; }
 
 TEST_F(ItemsPages, OpenedBlocksDecideWhichQuickSlotsExist) {
   PROF = {{"bags", 0}, {"itemslots", json::array()}};
-  pass(quickSlotPagePass, qsX(3, 223), qsY(3, 104));
+  pass(quickSlotsPage, qsX(3, 223), qsY(3, 104));
   EXPECT_EQ(bagHint, "Ô 4 (phím 4) — kéo vật phẩm / biểu cảm từ túi bên dưới thả vào ô này");
   EXPECT_EQ(myInfo.dropSlot, 3);
   const std::string blockHint =
       "Khối 4 ô vật phẩm — bấm để mua \"Slot mở rộng\": mỗi thẻ mở ngay 1 khối (tối đa 4)";
-  pass(quickSlotPagePass, qsX(9, 28), qsY(9, 47));
+  pass(quickSlotsPage, qsX(9, 28), qsY(9, 47));
   EXPECT_EQ(bagHint, blockHint);
   EXPECT_EQ(myInfo.dropSlot, -1);
   PROF["bags"] = 2;
-  pass(quickSlotPagePass, qsX(9, 28), qsY(9, 47));
+  pass(quickSlotsPage, qsX(9, 28), qsY(9, 47));
   EXPECT_EQ(bagHint, "Ô 10 (Alt chọn rồi Ctrl) — kéo vật phẩm / biểu cảm từ túi bên dưới thả vào ô này");
-  pass(quickSlotPagePass, qsX(16, 67), qsY(16, 161));
+  pass(quickSlotsPage, qsX(16, 67), qsY(16, 161));
   EXPECT_EQ(bagHint, blockHint);
   EXPECT_EQ(myInfo.dropSlot, -1);
   // A locked block sends the player to the shop's search.
-  pass(quickSlotPagePass, qsX(16, 67), qsY(16, 161), true);
+  pass(quickSlotsPage, qsX(16, 67), qsY(16, 161), true);
   EXPECT_EQ(SHOPS.search, "Slot mở rộng");
   EXPECT_EQ(panel, 0);
   EXPECT_FALSE(in.click);
@@ -146,13 +149,13 @@ TEST_F(ItemsPages, OpenedBlocksDecideWhichQuickSlotsExist) {
 
 TEST_F(ItemsPages, DragsStartOnlyFromAFilledSlotAndOneAtATime) {
   PROF = {{"bags", 1}, {"itemslots", json::array({"cons:radar", nullptr, "cons:shield"})}};
-  pass(quickSlotPagePass, qsX(1, 63), qsY(1, 104), false, false, true);
+  pass(quickSlotsPage, qsX(1, 63), qsY(1, 104), false, false, true);
   EXPECT_TRUE(myInfo.dragKey.empty());
-  pass(quickSlotPagePass, qsX(0, 143), qsY(0, 44), false, false, true);
+  pass(quickSlotsPage, qsX(0, 143), qsY(0, 44), false, false, true);
   EXPECT_EQ(myInfo.dragKey, "cons:radar");
   EXPECT_EQ(myInfo.dragFrom, 0);
   EXPECT_TRUE(myInfo.dragArmed);
-  pass(quickSlotPagePass, qsX(2, 143), qsY(2, 164), false, false, true);
+  pass(quickSlotsPage, qsX(2, 143), qsY(2, 164), false, false, true);
   EXPECT_EQ(myInfo.dragKey, "cons:radar");
   EXPECT_EQ(myInfo.dragFrom, 0);
 }

@@ -144,6 +144,34 @@ TEST_F(MyInfoScreen, TabsClearTheFilterAndALaterVisitDropsTheBagSelection) {
   EXPECT_EQ(netSentLog.back(), json({{"t", "guild"}, {"op", "info"}}));
 }
 
+// The frame a locked block sends the player to the shop draws no bag and no
+// action bar under it.
+TEST_F(MyInfoScreen, ALockedBlockLeavesTheBagUndrawnOnItsFrame) {
+  myInfo.tab = 1;
+  myInfo.subTab = "deco";
+  PROF["bags"] = 0;
+  myInfo.items = json::array({{{"id", "emo:wv"}, {"emote", "wv"}, {"name", "Vẫy tay"}}});
+  ++myInfo.itemsVersion;
+  frame();
+  bagList.clear();
+  bagListKey.clear();
+  bagSelKey = "emo:wv";
+  bagSelItem = nullptr;
+  platform::advanceTestTicks(100);
+  frame(clickAt(442 + 40, 136 + 40));
+  EXPECT_EQ(SHOPS.search, "Slot mở rộng");
+  EXPECT_TRUE(bagList.empty()) << "the bag was not built";
+  EXPECT_TRUE(bagSelItem.is_null()) << "nor its selection published";
+}
+
+// Pets kept as an object reach the panel as they are.
+TEST_F(MyInfoScreen, PetsKeptAsAnObjectStillShowThePetTakenAlong) {
+  PROF["pets"] = {{"k1", {{"id", "pet:a"}, {"name", "Mèo Mây"}, {"love", 3}}}};
+  PROF["equipped"]["pet"] = "pet:a";
+  frame();
+  EXPECT_TRUE(zt::textCached("Mèo Mây", 12, Color{255, 255, 255, 255}, true));
+}
+
 TEST_F(MyInfoScreen, APushedProfileWithoutATimedItemReloadsOnce) {
   myInfo.items = json::array({{{"id", "prem:gold7"}, {"exp_s", 600}},
                               {{"id", "x1"}, {"cons", "dart"}, {"exp_s", 60}},  // consumables never expire here

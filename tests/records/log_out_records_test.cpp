@@ -65,6 +65,13 @@ void fillAccountRecords() {
   rqHero.rpgq = {{"hero", 6}, {"hero_set", true}};
   rqHero.boardOpen = true;
   newTagsNow["~rpg:u3"] = 1;
+  // The bag as the last account left it: its shown list, a selection and
+  // marks made in multi-select.
+  bagList = {json{{"id", "item:c1"}, {"_k", "item:c1"}}};
+  bagListKey = "items|all|7";
+  bagSelKey = "item:c1";
+  bagMarks = {"item:c1"};
+  bagMultiSelect = true;
 }
 
 TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
@@ -110,6 +117,11 @@ TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
   EXPECT_TRUE(rqHero.rpgq.is_null());
   EXPECT_FALSE(rqHero.boardOpen);
   EXPECT_TRUE(newTagsNow.empty());
+  EXPECT_TRUE(bagList.empty()) << "the next account never sees the last one's bag";
+  EXPECT_EQ(bagListKey, "") << "so the list is built again whatever the new version";
+  EXPECT_EQ(bagSelKey, "");
+  EXPECT_TRUE(bagMarks.empty());
+  EXPECT_FALSE(bagMultiSelect);
 }
 
 TEST_F(LogOutRecords, ThePlazaAndAPictureStageAreLeftBeforeTheLinkCloses) {

@@ -28,7 +28,10 @@ class ShopPictures : public zt::FigureTest {
  protected:
   void SetUp() override {
     FigureTest::SetUp();
-    loadSheets({{"Pet/P01_Blink", 20, 20, {kPetBlue}}, {"V/Item/Sword_01", 20, 20, {kIconGold}}},
+    // Character C07: a 10 x 20 walk-down frame standing on its pivot.
+    loadSheets({{"Pet/P01_Blink", 20, 20, {kPetBlue}},
+                {"V/Item/Sword_01", 20, 20, {kIconGold}},
+                {"Character/C07-WalkDownLayerAdjust", 10, 20, {kDecoRed}, json::object(), 5, 20}},
                json::object(),
                {{"itemimg/p01.png", solidPng(20, 20, kPictureGreen)}, {"deco/icon/h01.png", solidPng(20, 20, kDecoRed)}});
     clear();
@@ -68,6 +71,14 @@ TEST_F(ShopPictures, IconSourcesInTheirOrder) {
     drawItemIcon(c.item, box);
     EXPECT_TRUE(is(cx(), cy(), c.want));
   }
+}
+
+// A character's thumbnail stands on the box's bottom edge.
+TEST_F(ShopPictures, ACharacterStandsOnTheBoxsBottomEdge) {
+  const SDL_Rect tall{100, 100, 40, 80};
+  drawItemIcon({{"id", "char:C07"}, {"playable", true}}, tall);
+  EXPECT_TRUE(boxDrawn({tall.x, tall.y + tall.h - 2, tall.w, 2})) << "its feet on the bottom row";
+  EXPECT_FALSE(boxDrawn({tall.x, tall.y, tall.w, tall.h / 2})) << "the upper half stays empty";
 }
 
 TEST_F(ShopPictures, IconsFadeWithTheGlobalAlpha) {

@@ -113,6 +113,8 @@ void keepScreens() {
   keep(guildState, userView, roomPwField, roomCodeField, joinCode, SQS, fishing, boxScroll, rqState, rqHero,
        rqView, hcgState);
   keep(giftcodeField, giftcodeFocused, ctrlNoticeCheck, ctrlNoticeScroll, panelDraws);
+  // The new-item marks and whose tag file they came from.
+  keep(newTags, newTagsNow, newTagsUser, newTagsOk, newTagsGen);
   keep(inDx, inDy, pred, csdOpen, shopPending, giftPending, roomNameField, chatField,
        roomModeFilter, roomListPage, loginUserField, loginPwField, TUT);
   keep(createMode, createDlgKind, createKind, createVillage, chatViews, giftAskedFor, eventMenuOpen, eventTab,
@@ -165,7 +167,7 @@ void keepRoomLayouts() {
 }
 void keepRoomCreate() {
   keep(roomManner, ladderCreate, ladderDlgTick, createType, createCap, monKind, bossPick, monStage, monMapSel,
-       rpgChapterSel, rpgDiffSel, towerStage, towerPage, towerLastChapter, practiceTipHide, practiceTipRead);
+       rpgChapterSel, rpgDiffSel, towerStage, towerPage, towerLastChapter, towerChapterTop, practiceTipHide, practiceTipRead);
 }
 
 // The match world.

@@ -24,15 +24,9 @@ ModalSheet buttonSheet(const char* name) { return {name, 60, 24, {kButtonGrey, k
 
 void ModalTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  gfx.renderer = renderer;
-  ::renderer = renderer;
+  ASSERT_TRUE(board.open()) << SDL_GetError();
+  surface = board.surface;
+  renderer = board.renderer;
   platform::setTestTicks(100000);
   canvasRect = SDL_Rect{0, 0, 800, 600};
   scene = 2;
@@ -40,14 +34,9 @@ void ModalTest::SetUp() {
 }
 
 void ModalTest::TearDown() {
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
-  SDL_DestroyRenderer(renderer);
-  ::renderer = nullptr;
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  board.close();
+  surface = nullptr;
+  renderer = nullptr;
   platform::clearTestClock();
   DataDirTest::TearDown();
 }

@@ -9,6 +9,7 @@
 
 #include "gfx/gfx.h"
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 #include "support/pixel_colours.h"
 
@@ -44,8 +45,9 @@ class ModalTest : public DataDirTest {
   // Whether a text was drawn at this size, colour and weight.
   bool drawn(const std::string& text, int size, Color c, bool bold);
 
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
+  Canvas board;                      // the shared software canvas
+  SDL_Surface* surface = nullptr;    // its surface
+  SDL_Renderer* renderer = nullptr;  // and renderer
 };
 
 

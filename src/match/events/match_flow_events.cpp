@@ -82,6 +82,8 @@ void stageMap(const json& ev, uint32_t now) {
   b.sh.clear();
   b.sx.clear();
   b.sw.clear();
+  b.ea.clear();
+  b.dmgSeen.clear();
   emoteShow.clear();
   // The stage caption shows from now on (0 would mean none).
   b.stageAt = nonZero(now);

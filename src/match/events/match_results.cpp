@@ -215,9 +215,8 @@ void onRpgResult(const json& ev) {
   std::string chapter = at(ev, "cleared").get<std::string>();
   int32_t stars = textInt(std::string_view(map).substr(atSign + 1));
   done[chapter] = std::max(stars, numI(at(done, chapter.c_str()), 0));
-  apiRequest("GET", "/api/tower", nullptr, [](const json& reply) {
-    if (reply.is_object()) towerInfo = reply;
-  });
+  // The fresh catalogue; an error answer keeps the one just updated.
+  requestTower();
 }
 
 void onBonusResult(const json& ev) {

@@ -168,6 +168,8 @@ void matchStartApply(const json& ev) {
   ghosts.clear();
   towerBoss = TowerBoss{};
   bossMap = BossMap{};
+  shotFx.clear();
+  shotSeen.clear();
   monHeadAt.clear();
   rpgResult = nullptr;
   // 7.

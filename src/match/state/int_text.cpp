@@ -43,20 +43,6 @@ float textFloat(std::string_view text) {
   return static_cast<float>(d);
 }
 
-std::vector<int32_t> parseIntList(std::string_view text) {
-  std::vector<int32_t> out;
-  if (text.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    size_t comma = text.find(',', start);
-    std::string_view field = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    out.push_back(textInt(field));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return out;
-}
-
 int scanInts(std::string_view text, int n, int32_t* out) {
   size_t pos = 0;
   int got = 0;

@@ -12,9 +12,6 @@ int32_t textInt(std::string_view text);
 // The leading number of `text` as atof reads it; 0 when there is none or it
 // is not finite.
 float textFloat(std::string_view text);
-// Each comma-separated field read with textInt; a field that is no number
-// counts as 0. An empty text gives no values.
-std::vector<int32_t> parseIntList(std::string_view text);
 // Reads up to `n` integers separated by single commas, as sscanf with
 // "%d,%d,..." does: stops at the first field that is no number or the first
 // missing comma. Returns how many were read; saturated.

@@ -8,6 +8,7 @@
 #include "match/state/int_text.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
+#include "shell/ui/ui.h"
 
 SfgState SFG;
 
@@ -19,7 +20,7 @@ void pushBounded(std::vector<T>& list, T entry) {
   list.push_back(std::move(entry));
 }
 
-void roundReport(const std::vector<int32_t>& v) {
+void roundReport(const std::vector<int>& v) {
   if (v.size() < 6) return;
   SFG.round = v[0];
   SFG.finalRound = v[1];
@@ -28,7 +29,7 @@ void roundReport(const std::vector<int32_t>& v) {
   SFG.homeTeam = v[4];
 }
 
-void roundEnd(const std::vector<int32_t>& v) {
+void roundEnd(const std::vector<int>& v) {
   if (v.size() < 5) return;
   SFG.scoreA = v[1];
   SFG.scoreB = v[2];
@@ -45,7 +46,7 @@ void roundEnd(const std::vector<int32_t>& v) {
 void kill(const std::string& args) {
   size_t comma = args.find(',');
   if (comma == std::string::npos) return;
-  std::vector<int32_t> v = parseIntList(std::string_view(args).substr(comma + 1));
+  std::vector<int> v = parseIntList(args, comma + 1);
   if (v.size() < 2) return;
   pushBounded(SFG.kills, SfKill{args.substr(0, comma), v[0], v[1], nowTicks()});
 }
@@ -79,9 +80,9 @@ bool onSfEvent(const std::string& line) {
   std::string kind = line.substr(0, 4);
   std::string args = line.substr(4);
   if (kind == "SFR:") {
-    roundReport(parseIntList(args));
+    roundReport(parseIntList(args, 0));
   } else if (kind == "SFE:") {
-    roundEnd(parseIntList(args));
+    roundEnd(parseIntList(args, 0));
   } else if (kind == "SFS:") {
   } else if (kind == "SFK:") {
     kill(args);

@@ -66,6 +66,8 @@ void towerStageDraw();
 // Opens it over the create dialog, with a fresh tower catalogue asked for.
 void openTowerStages();
 extern int32_t towerStage, towerPage, towerLastChapter;
+// The first chapter row shown in the tower dialog's list.
+extern int32_t towerChapterTop;
 extern TextField roomNameField;  // the room title of the create and information dialogs
 
 extern std::string createMode;  // the mode the create dialog starts with

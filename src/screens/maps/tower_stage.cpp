@@ -11,14 +11,14 @@
 #include "shell/ui/ui.h"
 #include "shop/shop.h"
 
-int32_t towerStage = 0, towerPage = 0, towerLastChapter = -1;
+int32_t towerStage = 0, towerPage = 0, towerLastChapter = -1, towerChapterTop = 0;
 
 namespace towerdlg {
 
 namespace {
 
 constexpr int kPageCells = 27;
-constexpr int kRowsShown = 7;  // chapter rows that fit above the dialog's buttons
+constexpr int kRowsShown = 8;  // chapter rows that fit in the dialog; more scroll with the wheel
 constexpr Color kGold{255, 225, 138, 255};
 constexpr Color kNote{159, 196, 240, 255};
 constexpr Color kChosen{255, 214, 107, 255};
@@ -39,10 +39,15 @@ void closeButton() {
 }
 
 void chapterList(const TowerChapters& t, int c) {
-  const int rows = std::min(static_cast<int>(t.chapters.size()), kRowsShown);
-  for (int i = 0; i < rows; ++i) {
+  const int n = static_cast<int>(t.chapters.size());
+  // Chapters past the eighth are reached with the wheel over the list.
+  if (in.wheel != 0 && mouseInBox(116, 160, 200, 44 * kRowsShown)) towerChapterTop -= in.wheel;
+  towerChapterTop = std::clamp(towerChapterTop, 0, std::max(0, n - kRowsShown));
+  const int rows = std::min(n - towerChapterTop, kRowsShown);
+  for (int row = 0; row < rows; ++row) {
+    const int i = towerChapterTop + row;
     const TowerChapter& ch = t.chapters[i];
-    const int y = 160 + 44 * i;
+    const int y = 160 + 44 * row;
     const bool cur = i == c, reachable = ch.start <= t.cleared + 1;
     gfx.round({116, y, 200, 40}, 7, cur ? kChosen : reachable ? kReachable : kFar);
     gfx.drawSprite(bossSprite(ch), 0, 138, y + 38, 0.42f, 36, 36);

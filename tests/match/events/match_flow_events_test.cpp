@@ -117,13 +117,16 @@ TEST_F(MatchFlow, TheNextPartOfAStage) {
   bossMap.kf.push_back({1, 2, 3, 4});
   bossMap.rk.push_back({1, 2, 3, 4, 5, 6});
   bossMap.rms.push_back({1, 2, 3, 4, 5, 6});
+  bossMap.ea.push_back({1, 2, 3});
+  bossMap.dmgSeen.insert(77);
   bossMap.hp = {{"me", {3, 5}}};
   platform::setTestTicks(123456);
   ev("rpg_map", {{"part", 3}, {"grid", {{0, 2}, {1}}}});
   const BossMap& b = bossMap;
   EXPECT_TRUE(b.objs.empty() && b.dmg.empty() && b.ms.empty() && b.mx.empty() && b.kf.empty() && b.rk.empty() &&
-              b.rms.empty())
+              b.rms.empty() && b.ea.empty())
       << "nothing of the last part's map";
+  EXPECT_TRUE(b.dmgSeen.empty()) << "the next part's damage numbers are new even when their ids repeat";
   EXPECT_EQ(b.hp.size(), 1u) << "the heroes' hit points are no list of the map";
   EXPECT_EQ(b.stageAt, 123456u) << "the stage caption shows from now";
   platform::setTestTicks(100000);

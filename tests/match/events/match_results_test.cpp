@@ -131,6 +131,13 @@ TEST_F(Results, AdventureAndTowerProgress) {
   ASSERT_FALSE(netRequestLog.empty());
   EXPECT_EQ(netRequestLog.back()["method"], "GET");
   EXPECT_EQ(netRequestLog.back()["url"], "/api/tower");
+  // A refused answer is no catalogue: the one just updated stays.
+  ASSERT_FALSE(pendingCalls.empty());
+  pendingCalls.back().callback({{"ok", false}, {"error", "NET_ERROR"}});
+  EXPECT_EQ(towerInfo["rpgDone"]["C1"], 3);
+  EXPECT_FALSE(towerInfo.contains("error"));
+  pendingCalls.back().callback({{"rpg", json::array()}, {"rpgDone", {{"C1", 3}, {"C2", 1}}}});
+  EXPECT_EQ(towerInfo["rpgDone"]["C2"], 1) << "a good answer replaces it";
 
   handle({{"t", "stage_result"}, {"lost", true}, {"coins", 1234567}});
   EXPECT_EQ(toastText, "Nhặt được +1.234.567 vàng.");

@@ -67,6 +67,8 @@ TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
   stillHold["pa"].count = 2;     // "a" plays on
   stillHold["pgone"].count = 2;  // left with the last match
   rpgResult = {{"t", "rpg_result"}};
+  shotFx.push_back({1, 2, 3, 100});
+  shotSeen.insert(11);
   pred.active = true;
   inDx = 1;
   W.over = true;
@@ -114,6 +116,8 @@ TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
   EXPECT_EQ(stillHold.size(), 1u);
   EXPECT_EQ(stillHold.count("pa"), 1u);
   EXPECT_TRUE(rpgResult.is_null());
+  EXPECT_TRUE(shotFx.empty()) << "no season-two shot of the last match plays on";
+  EXPECT_TRUE(shotSeen.empty()) << "and its shot ids are new again";
   EXPECT_FALSE(pred.active);
   EXPECT_EQ(inDx, 0);
   EXPECT_EQ(matchLostAt, 0u);

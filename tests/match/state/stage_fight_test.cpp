@@ -86,10 +86,10 @@ TEST_F(StageFight, EventLines) {
 
 TEST_F(StageFight, NumbersInEventTextSaturate) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
-  EXPECT_EQ(parseIntList("1,x,-3, 4,99999999999999999999,-99999999999"),
-            (std::vector<int32_t>{1, 0, -3, 4, kMax, kMin}));
-  EXPECT_EQ(parseIntList(""), std::vector<int32_t>{});
-  EXPECT_EQ(parseIntList(","), (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(parseIntList("1,x,-3, 4,99999999999999999999,-99999999999", 0),
+            (std::vector<int>{1, 0, -3, 4, kMax, kMin}));
+  EXPECT_EQ(parseIntList("", 0), std::vector<int>{0}) << "an empty text is one empty field";
+  EXPECT_EQ(parseIntList(",", 0), (std::vector<int>{0, 0}));
   EXPECT_EQ(textInt("  42abc"), 42);
   EXPECT_EQ(textInt("2147483648"), kMax);
   EXPECT_EQ(textInt("+"), 0);

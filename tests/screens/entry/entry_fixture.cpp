@@ -21,13 +21,9 @@ namespace zt {
 
 void EntryTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  soft = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(soft, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  renderer = soft;
+  ASSERT_TRUE(board.open()) << SDL_GetError();
+  surface = board.surface;
+  soft = board.renderer;
   canvasRect = {0, 0, 800, 600};
   // A month after the opening: no opening notice, saved sessions resume.
   platform::setTestTicks(100000);
@@ -44,15 +40,10 @@ void EntryTest::SetUp() {
 }
 
 void EntryTest::TearDown() {
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
-  renderer = nullptr;
-  SDL_DestroyRenderer(soft);
-  SDL_FreeSurface(surface);
   if (SDL_IsTextInputActive()) SDL_StopTextInput();
-  TTF_Quit();
-  SDL_Quit();
+  board.close();
+  surface = nullptr;
+  soft = nullptr;
 
   scene = modal = 0;
   overlayOpen = clickTaken = false;

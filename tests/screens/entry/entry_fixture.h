@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "json.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 
 namespace zt {
@@ -25,8 +26,9 @@ class EntryTest : public DataDirTest {
   // The colour at (x, y) of the last frame drawn, 0xAARRGGBB.
   uint32_t pixel(int x, int y);
 
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* soft = nullptr;
+  Canvas board;                    // the shared software canvas
+  SDL_Surface* surface = nullptr;  // its surface
+  SDL_Renderer* soft = nullptr;    // and renderer
 };
 
 // The messages of type `t` handed to Net::send, oldest first.

@@ -46,14 +46,9 @@ std::string mainPackBytes(const std::string& tag) {
 
 void UpdateTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  ASSERT_EQ(TTF_Init(), 0);
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  canvas = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(canvas, nullptr);
-  gfx = Gfx();
-  gfx.renderer = canvas;
-  ::renderer = canvas;
+  ASSERT_TRUE(board.open()) << SDL_GetError();
+  surface = board.surface;
+  canvas = board.renderer;
   std::filesystem::create_directories(dataDir());
   packDir = dataDir().string() + "/";
   platform::setTestTicks(100000);
@@ -96,17 +91,12 @@ void UpdateTest::TearDown() {
   l.handshakeMs = 15000;
   l.readMs = 30000;
   tls::setExtraCaFile("");
-  for (auto& [key, f] : gfx.fontCache)
-    if (f) TTF_CloseFont(f);
-  gfx = Gfx();
   // A reload of the packs sizes the shell's canvas on this renderer; the
   // renderer takes those textures with it.
-  SDL_DestroyRenderer(canvas);
-  ::renderer = nullptr;
+  board.close();
   canvasTex = upscaleTex = nullptr;
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-  SDL_Quit();
+  surface = nullptr;
+  canvas = nullptr;
   packDir.clear();
   packErrors.clear();
   mainPackOk = true;

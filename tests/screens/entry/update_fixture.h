@@ -12,6 +12,7 @@
 
 #include "gfx/gfx.h"
 #include "screens/entry/entry.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 #include "web_server.h"
 
@@ -51,8 +52,9 @@ class UpdateTest : public DataDirTest {
   uint32_t pixel(int x, int y);
 
   std::unique_ptr<ts::WebServer> server;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* canvas = nullptr;
+  Canvas board;                    // the shared software canvas
+  SDL_Surface* surface = nullptr;  // its surface
+  SDL_Renderer* canvas = nullptr;  // and renderer
   std::wstring savedHost;
   int savedPort = 0;
 };
