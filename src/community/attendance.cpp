@@ -118,7 +118,7 @@ void drawAttendance(const json& q, int x, int y) {
   st.mins = jsonnum::numI64(jsonAt(stamp, "mins"), 0);
   st.today = questFlag(stamp, "today");
   st.all = questFlag(stamp, "all");
-  st.bonusStep = questFlag(stamp, "bonus") ? st.step + 1 : 0;
+  st.bonusStep = questFlag(stamp, "bonus") ? jsonnum::addSat(st.step, 1) : 0;
   const int64_t shown = std::min(st.mins, st.need);
   // 2-3.
   drawFittedText("Thử thách! Vua điểm danh", x + 163, y + 9, 22, 250, 5, {104, 24, 120, 255}, {255, 206, 244, 255});
@@ -134,7 +134,7 @@ void drawAttendance(const json& q, int x, int y) {
   // 5-6.
   drawFittedText("Còn lại", x + 63, y + 281, 12, 60, 2, {20, 40, 110, 255}, {150, 222, 255, 255});
   drawFittedText("phút", x + 143, y + 281, 12, 30, 2, {20, 40, 110, 255}, {150, 222, 255, 255});
-  const int64_t left = std::max<int64_t>(st.need - shown, 0);
+  const int64_t left = std::max<int64_t>(jsonnum::subSat(st.need, shown), 0);
   if (const char* const digits = "V/QuestArt/Quest_2019_07_18_Count03"; gfx.frames(digits) > 0) {
     gfx.drawPivot(digits, static_cast<int>(left / 10 % 10), static_cast<float>(x + 98), static_cast<float>(y + 281));
     gfx.drawPivot(digits, static_cast<int>(left % 10), static_cast<float>(x + 112), static_cast<float>(y + 281));

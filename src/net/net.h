@@ -24,11 +24,12 @@ struct HttpJob {
   json result;
 };
 
-// One queued REST call: its job and the callback the frame loop runs on the
-// main thread once the job is done (may be empty).
+// One queued REST call: its job, the callback the frame loop runs on the
+// main thread once the job is done (may be empty), and what was asked.
 struct PendingCall {
   std::shared_ptr<HttpJob> job;
   std::function<void(const json&)> callback;
+  std::string method = {}, path = {};
 };
 
 // Queued calls, drained by the frame loop on the main thread.

@@ -111,5 +111,5 @@ void apiRequest(const std::string& method, const std::string& path, const json& 
     };
   }
 #endif
-  pendingCalls.push_back({net.request(method, path, body), std::move(callback)});
+  pendingCalls.push_back({net.request(method, path, body), std::move(callback), method, path});
 }

@@ -6,17 +6,25 @@
 // Under the sanitizers an overflowing conversion stops the binary.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "community/community.h"
+#include "events/events.h"
 #include "gfx/gfx.h"
-#include "records/records.h"
 #include "net/net.h"
+#include "plaza/plaza.h"
 #include "platform/platform.h"
+#include "profile/profile.h"
+#include "records/records.h"
 #include "shell/shell.h"
+#include "shop/shop.h"
 #include "support/canvas.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
@@ -72,6 +80,46 @@ std::vector<json> hostileValues() {
           json(-1)};
 }
 
+// The screens' own requests, by reply path, for the paths that entering the
+// recorded scene does not ask for by itself. Each issues the request the way
+// the screen does, so the reply reaches the screen's own callback.
+const std::map<std::string, std::function<void(const json&)>>& screenRequests() {
+  static const std::map<std::string, std::function<void(const json&)>> table = {
+      {"/api/quests", [](const json&) { questsLoad(); }},
+      {"/api/quests/claim", [](const json&) { claimQuests({"q-sweep"}); }},
+      {"/api/block", [](const json&) { brLoad(); }},
+      {"/api/ladder",
+       [](const json& msg) {
+         if (msg.contains("top"))
+           ladderTopReq();
+         else
+           ladderInfoReq();
+       }},
+      {"/api/inventory", [](const json&) { myLoad(); }},
+      {"/api/consumables",
+       [](const json&) {
+         consNames = json();  // asked once per run otherwise
+         consumablesRequest();
+       }},
+      {"/api/tower", [](const json&) { requestTower(); }},
+      {"/api/hc", [](const json&) { hcgInfo(nullptr); }},
+      {"/api/notes", [](const json&) { noteReq({{"op", "list"}}, nullptr); }},
+      {"/api/shop?type=use&offset=0&limit=400", [](const json&) { fishCatalog(); }},
+      {"/api/shop?type=character&limit=100", [](const json&) { charNameOf("C-sweep"); }},
+      {"/api/profile/info", [](const json&) { infoSave(json::object(), ""); }},
+      {"/api/profile/nick", [](const json&) { renameConfirmed("Tên Thử"); }},
+      {"/api/bomblist", [](const json&) { blCall({{"op", "list"}}); }},
+      {"/api/gacha",
+       [](const json& msg) {
+         if (msg.contains("bear"))
+           bearApi({{"game", "bear"}, {"op", "info"}}, nullptr);
+         else
+           mgApi("plant", {{"op", "info"}}, nullptr);
+       }},
+  };
+  return table;
+}
+
 // The corpus cut into this many tests, so the shards of the binary share it.
 constexpr size_t kSweepParts = 12;
 
@@ -106,9 +154,35 @@ class HostileNumbers : public zt::DataDirTest, public ::testing::WithParamInterf
     DataDirTest::TearDown();
   }
 
-  // Applies one variant as the frame loop would, then draws one whole frame
-  // of the screen it met. An exception out of the handler fails the test.
-  void applyAndDraw(const Recorded& r, const json& variant) {
+  // The callback the screen itself gives the request of a recorded reply:
+  // the client enters the recorded scene, dialog and panel, and the screen's
+  // request (asked on entering, or through screenRequests) is taken out of
+  // the queue before its real reply arrives. Empty when no screen asks it.
+  std::function<void(const json&)> ownCallback(const Recorded& r) {
+    const auto take = [&r]() -> std::function<void(const json&)> {
+      for (size_t i = 0; i < pendingCalls.size(); ++i)
+        if (pendingCalls[i].path == r.key && pendingCalls[i].callback) {
+          std::function<void(const json&)> cb = pendingCalls[i].callback;
+          pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
+          return cb;
+        }
+      return nullptr;
+    };
+    pendingCalls.clear();
+    goScene(r.scene);
+    modal = r.modal;
+    panel = r.panel;
+    if (auto cb = take()) return cb;
+    const auto& table = screenRequests();
+    if (auto it = table.find(r.key); it != table.end()) it->second(r.msg);
+    return take();
+  }
+
+  // Applies one variant where the client applies it (an event to `handle`, a
+  // reply to the callback of its request through the frame loop's reply
+  // step), then draws one whole frame of the screen it met. An exception out
+  // of the handler fails the test.
+  void applyAndDraw(const Recorded& r, const json& variant, const std::function<void(const json&)>& callback) {
     scene = r.scene;
     modal = r.modal;
     panel = r.panel;
@@ -119,7 +193,7 @@ class HostileNumbers : public zt::DataDirTest, public ::testing::WithParamInterf
       job->status = 200;
       job->result = variant;
       job->done = true;
-      pendingCalls.push_back({job, nullptr});
+      pendingCalls.push_back({job, callback, "", r.key});
     }
     ASSERT_TRUE(framePass());
   }
@@ -137,11 +211,14 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     SCOPED_TRACE(r.kind + " " + r.key);
     std::vector<json::json_pointer> numbers;
     numberPointers(r.msg, json::json_pointer(), numbers);
+    const std::function<void(const json&)> callback = r.kind == "reply" ? ownCallback(r) : nullptr;
+    if (std::getenv("ZX_SWEEP_REPORT") && r.kind == "reply")
+      std::printf("reply %s: %s\n", r.key.c_str(), callback ? "own callback" : "shared step only");
     for (const json::json_pointer& p : numbers)
       for (const json& v : values) {
         json variant = r.msg;
         variant[p] = v;
-        applyAndDraw(r, variant);
+        applyAndDraw(r, variant, callback);
         if (HasFatalFailure()) return;
       }
   }

@@ -91,4 +91,21 @@ TEST_F(QuestFrame, AttendanceAndARewardClaimedFromThePanel) {
   EXPECT_EQ(panel, 0);
 }
 
+// A board whose minutes and step are at the ends of the 64-bit range: the
+// minutes left and the Sunday bonus cell are worked out without overflow.
+TEST_F(QuestFrame, AttendanceAtTheEndsOfTheRange) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && PROF.is_object(); }, 8000));
+  mouseTo(551 + 30, 572 + 12, true);
+  ASSERT_EQ(panel, 2);
+  ASSERT_TRUE(zt::framesUntil([] { return jsonAt(quests.data, "daily").size() == 11; }, 8000));
+  json& stamp = quests.data["daily"][0]["stamp"];
+  stamp["mins"] = -9223372036854775807.0 - 2.0;
+  stamp["step"] = json(uint64_t{1} << 63);
+  stamp["bonus"] = true;
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(canvasPixel(110, 45), 0x1E50AAu) << "the panel's board";
+}
+
 }  // namespace
