@@ -96,9 +96,10 @@ TEST_F(GlobalBar, RankingsTabTogglesTheBoardAndMovesWithTheEventArea) {
   clickAt(360, 580);
   EXPECT_EQ(panel, 5);
   EXPECT_EQ(rankBoard.openedAt, nowTicks());
-  // Beside the built-in ribbon the label may be cut short with an ellipsis.
+  // Beside the built-in ribbon the label shrinks a size or two and stays whole.
   bool labelled = false;
-  for (const std::string& t : zt::cachedTexts(11, {78, 40, 0, 255}, true)) labelled |= t.rfind("BẢNG XẾP H", 0) == 0;
+  for (int size = 9; size <= 11; ++size)
+    for (const std::string& t : zt::cachedTexts(size, {78, 40, 0, 255}, true)) labelled |= t == "BẢNG XẾP HẠNG";
   EXPECT_TRUE(labelled);
   clickAt(360, 580);
   EXPECT_EQ(panel, 0);
