@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
+#include "json_num.h"
 
 void bagReload() {
   myLoad();
@@ -17,8 +18,8 @@ int64_t itemExpiry(const json& item) {
   if (!e.is_number()) return -1;
   // The server counted from when it answered; time spent since then is gone.
   const int64_t gone = static_cast<int64_t>(nowTicks() - invLoadedAt) / 1000;
-  const int64_t left = static_cast<int64_t>(e.get<double>()) - gone;
-  return left > 0 ? left : 0;
+  const int64_t total = jsonnum::numI64(e, 0);
+  return total > gone ? total - gone : 0;
 }
 
 bool inItemSlots(const std::string& value) {
