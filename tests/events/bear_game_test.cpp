@@ -309,6 +309,25 @@ TEST_F(BearDialog, AfterTheThirdBearANewSetOrTheKeepQuestion) {
   }
 }
 
+// MUA NGAY hands the key item to the buy dialog with 10 asked for; while
+// that dialog is open the bears take no click.
+TEST_F(BearDialog, BuyNowHandsTheKeyToTheBuyDialog) {
+  board(false, 6, kBearT0);
+  atMouse(kBearT0 + 10, 250, 540, true);
+  EXPECT_TRUE(shopPending.is_null()) << "no key item known yet";
+  const json key = {{"id", "item:bearkey"}, {"name", "Chìa gấu"}, {"xprice", 20}};
+  bearState.keyItem = key;
+  buyQty = 1;
+  atMouse(kBearT0 + 20, 250, 540, true);
+  EXPECT_EQ(shopPending, key);
+  EXPECT_EQ(buyQty, 10);
+  atMouse(kBearT0 + 30, sixX(1), sixY(1), false);
+  atMouse(kBearT0 + 40, sixX(1), sixY(1), true);
+  EXPECT_EQ(gachaCalls(), 0u);
+  EXPECT_EQ(bearState.phase, 0);
+  shopPending = nullptr;
+}
+
 TEST_F(BearDialog, AFailedRegenStillLaysTheDefaultBoardUnderTheError) {
   board(false, 4, kBearT0);
   atMouse(kBearT0, 330, 415, true);  // GẤU MỚI
