@@ -204,7 +204,8 @@ void drawOwnStrip(const BoardFrame& f, const std::vector<RankRow>& rows) {
   else
     gfx.text("—", X + 134, T + 480, 13, kRowWhite, true, 1, 0, true);
   drawRankPortrait(loggedIn ? myCharId() : "C00", X + 160, T + 472, 7);
-  gfx.text(loggedIn ? myName : "Khách", X + 208, T + 472, 13, kOwnInk, true, 0, 148, true);
+  const std::string who = loggedIn ? myName : "Khách";
+  gfx.text(who, X + 208, T + 472, fitTextSize(who, 13, true, 148), kOwnInk, true, 0, 148, true);
   std::string second;
   if (!loggedIn)
     second = "Đăng nhập để có thứ hạng";
@@ -212,7 +213,8 @@ void drawOwnStrip(const BoardFrame& f, const std::vector<RankRow>& rows) {
     second = "Bạn đang hạng " + std::to_string(mine->rank);
   else if (!rows.empty())
     second = "Chưa vào top " + std::to_string(rows.size());
-  if (!second.empty()) gfx.text(second, X + 208, T + 491, 11, {220, 236, 255, 255}, false, 0, 148, true);
+  if (!second.empty())
+    gfx.text(second, X + 208, T + 491, fitTextSize(second, 11, false, 148), {220, 236, 255, 255}, false, 0, 148, true);
   if (!loggedIn) return;
   const json& ladIn = jsonAt(PROF, "lad");
   const json lad = ladIn.is_object() ? ladIn : json::object();

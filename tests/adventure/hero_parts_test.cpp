@@ -329,6 +329,71 @@ TEST_F(HeroParts, StrengthenStatusAndRequest) {
   EXPECT_FALSE(rqState.strengthenOpen);
 }
 
+// The special kind's gem is four numbers past the normal one; from the
+// protect level on a second, optional slot holds the blessing gem, whose
+// toggle works only with one in the bag.
+TEST_F(HeroParts, StrengthenSpecialGemBlessingSlotAndEmptyBag) {
+  constexpr Color kShort{255, 140, 140, 255};
+  rqState.strengthenOpen = true;
+  rqState.rpg = {{"bag", json::array()}};
+  rqDrawStrengthen();
+  // The whole line is asked for, held to 200 px.
+  const std::string none = "Chưa có trang bị trong túi (tháo đồ đang mặc ra để cường hoá)";
+  bool asked = false;
+  for (const auto& [key, shown] : gfx.cutCache)
+    asked = asked || (key.ends_with("|200|" + none) && zt::textCached(shown, 10, kHpWhite, false));
+  EXPECT_TRUE(asked);
+
+  PROF = {{"coins", 100000}};
+  rqState.cat["up"] = {{"mat", json::array({json::array({1, 1}), json::array({1, 1}), json::array({1, 1}),
+                                            json::array({1, 1}), json::array({1, 1}), json::array({2, 3})})},
+                       {"rate", json::array({90, 80, 70, 60, 50, 40})}};
+  rqState.rpg = {{"bag", json::array({{{"u", 5}, {"sn", 301000}, {"lvl", 5}}})},
+                 {"it", {{"302005", 9}, {"302009", 1}}}};
+  rqState.upUid = 5;
+  rqState.upKind = 1;
+  gfx.textCache.clear();
+  rqDrawStrengthen();
+  EXPECT_TRUE(zt::textCached("1 / 3", 10, kShort, true));  // 302003 + 2 + 4, not the normal 302005
+  EXPECT_TRUE(zt::textCached("0 / 1", 10, kShort, true));  // the blessing slot, none in the bag
+  EXPECT_TRUE(zt::textCached("Không đủ ngọc", 11, {255, 170, 170, 255}, true));
+  EXPECT_TRUE(zt::textCached("Lên +6 · Né · thành công 40% · hỏng thì tụt 1 cấp", 10, {200, 236, 255, 255}, false));
+  // Without a blessing gem the toggle is off and stays off.
+  at(305 + 74 + 10, 381 + 10);
+  in.click = true;
+  rqDrawStrengthen();
+  in.click = false;
+  EXPECT_FALSE(rqState.upProtect);
+
+  // With one, the toggle turns it on; the normal kind has its gems.
+  rqState.rpg["it"] = {{"302005", 9}, {"304100", 1}};
+  rqState.upKind = 0;
+  in.click = true;
+  rqDrawStrengthen();
+  in.click = false;
+  EXPECT_TRUE(rqState.upProtect);
+  gfx.textCache.clear();
+  rqDrawStrengthen();
+  EXPECT_TRUE(zt::textCached("9 / 3", 10, kHpWhite, true));
+  EXPECT_TRUE(zt::textCached("1 / 1", 10, kHpWhite, true));
+  EXPECT_TRUE(zt::textCached("Lên +6 · Thủ · thành công 40% · có Ngọc chúc phúc", 10, {200, 236, 255, 255}, false));
+
+  // Below the protect level there is no second slot and the toggle goes off.
+  rqState.cat["up"]["protect_from"] = 8;
+  gfx.textCache.clear();
+  rqDrawStrengthen();
+  EXPECT_FALSE(rqState.upProtect);
+  EXPECT_FALSE(zt::textCached("1 / 1", 10, kHpWhite, true));
+  at(287 + 20, 527 + 10);
+  in.click = true;
+  rqDrawStrengthen();
+  in.click = false;
+  ASSERT_EQ(sent().size(), 1u);
+  EXPECT_EQ(sent()[0]["body"], (json{{"op", "up"}, {"uid", 5}, {"kind", 0}, {"logic", 0}, {"protect", false}}));
+  rqState.busy = false;
+  pendingCalls.clear();
+}
+
 TEST_F(HeroParts, StrengthenResultTexts) {
   rqState.strengthenOpen = true;
   rqState.rpg = {{"bag", json::array({{{"u", 5}, {"sn", 301000}, {"lvl", 6}}})}, {"it", {{"304100", 1}, {"302004", 9}}}};

@@ -106,6 +106,29 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
            guildState.chat.back().text == "Chào cả hội!";
   }));
 
+  // demo answers from the chat tab: the server sends the line back to demo,
+  // and the field is emptied.
+  guildState.guildTab = 2;
+  frame();
+  guildChatField.text = "Chào bạn mới!";
+  focusField = &guildChatField;
+  keys(true, false);
+  EXPECT_TRUE(guildChatField.text.empty());
+  ASSERT_TRUE(zt::pumpUntil([] {
+    return !guildState.chat.empty() && guildState.chat.back().sender == "demo" &&
+           guildState.chat.back().text == "Chào bạn mới!";
+  }));
+
+  // The master posts a notice from the notice tab; the server keeps it.
+  guildState.guildTab = 1;
+  frame();
+  guildNoticeField.text = "Tối nay họp hội lúc 8 giờ.";
+  focusField = &guildNoticeField;
+  keys(true, false);
+  EXPECT_TRUE(guildNoticeField.text.empty());
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonStr(guildState.myGuild, "notice", "") == "Tối nay họp hội lúc 8 giờ."; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return toastText == "Đã đăng thông báo."; }));
+
   // demo promotes demo2, then expels them.
   guildState.guildTab = 0;
   frame();

@@ -207,13 +207,31 @@ TEST_F(RankBoardPanel, TheOwnStripSaysWhereThePlayerStands) {
   loggedIn = false;
   rankBoard.data["at"] = 9202;
   frame();
-  // The line is held to 148 px; the text asked for is the whole one.
+  // The line is held to 148 px: it shrinks a size or two and is drawn whole
+  // rather than cut.
   const std::string guest = "Đăng nhập để có thứ hạng";
-  bool asked = false;
-  for (const auto& [key, shown] : gfx.cutCache)
-    asked = asked || (key.ends_with("|148|" + guest) && zt::textCached(shown, 11, {220, 236, 255, 255}, false));
-  EXPECT_TRUE(asked);
+  const Color ink{220, 236, 255, 255};
+  int drawnAt = 0;
+  for (int size : {11, 10, 9})
+    if (zt::textCached(guest, size, ink, false)) drawnAt = size;
+  EXPECT_GE(drawnAt, 9);
+  EXPECT_GT(gfx.textW(guest, 11, false), 148);  // too wide at the asked size
+  if (drawnAt) {
+    EXPECT_LE(gfx.textW(guest, drawnAt, false), 148);
+  }
+  for (int size : {11, 10, 9})
+    for (const std::string& t : zt::cachedTexts(size, ink, false)) EXPECT_FALSE(t.ends_with("…")) << t;
   loggedIn = true;
+  // The player's own name shrinks the same way before it is cut.
+  const std::string longName = "Hoàng Mộc Lan Chi Vy";
+  const std::string keep = myName;
+  myName = longName;
+  rankBoard.data["at"] = 9203;
+  frame();
+  const Color own{255, 240, 120, 255};
+  EXPECT_GT(gfx.textW(longName, 13, true), 148);
+  EXPECT_TRUE(zt::textCached(longName, 12, own, true) || zt::textCached(longName, 11, own, true));
+  myName = keep;
 }
 
 TEST_F(RankBoardPanel, GuestsAreToldToLogInAndEscapeCloses) {

@@ -255,6 +255,79 @@ TEST_F(BearDialog, AHitAnsweredWithoutBearOrErrorFreesTheDialog) {
   EXPECT_EQ(modal, 0) << "the dialog closes";
 }
 
+// After the third bear the set is replaced by a new one; a challenge's
+// third bear asks whether to keep the prizes, and either answer is sent as
+// the refund flag before the next board is laid from its reply.
+TEST_F(BearDialog, AfterTheThirdBearANewSetOrTheKeepQuestion) {
+  board(false, 4, kBearT0);
+  bearState.hits = 3;
+  bearState.hitReply = {{"hits", 3}, {"got", bearPrize("Mũ rơm")}};
+  bearState.phase = 2;
+  bearState.phaseAt = kBearT0;
+  at(kBearT0 + 1349);
+  EXPECT_EQ(bearState.phase, 2);
+  at(kBearT0 + 1350);
+  EXPECT_EQ(bearState.message, "Đã đập đủ 3 con — ra bộ gấu mới!");
+  EXPECT_EQ(lastBody("/api/gacha"), json({{"game", "bear"}, {"op", "regen"}}));
+  ASSERT_EQ(bearState.phase, 4);
+  zt::answerNewestCall({{"ok", true}, {"bear", {{"r", 6}, {"hits", 0}}}});
+  at(kBearT0 + 1350 + 930);
+  EXPECT_EQ(bearState.phase, 0);
+  EXPECT_EQ(bearState.count, 6);
+
+  struct Case {
+    int x;
+    int flag;
+    const char* message;
+  };
+  const Case cases[] = {{472, 0, "Đã trả món, nhận lại 2 chìa."},
+                        {410, 1, "Đã nhận cả 3 món Thách thức! Xem ở Cá nhân."}};
+  uint32_t t = kBearT0 + 10000;
+  for (const Case& c : cases) {
+    bearState.mode = 1;
+    bearState.blood = true;
+    bearState.hits = 3;
+    bearState.hitReply = {{"hits", 3}, {"ask", true}};
+    bearState.phase = 2;
+    bearState.phaseAt = t;
+    at(t + 1350);
+    ASSERT_TRUE(bearState.keepAsk);
+    EXPECT_EQ(bearState.phase, 0);
+    EXPECT_EQ(bearState.message, "Xong 3 con! CÓ = nhận cả 3 món · KHÔNG = trả món, nhận lại 2 chìa.");
+    atMouse(t + 1360, c.x, 520, true);
+    EXPECT_FALSE(bearState.keepAsk);
+    EXPECT_EQ(lastBody("/api/gacha"), json({{"game", "bear"}, {"op", "refund"}, {"flag", c.flag}}));
+    EXPECT_EQ(bearState.phase, 4) << "the bears vanish at once";
+    zt::answerNewestCall({{"ok", true}, {"bear", {{"r", 6}, {"hits", 0}, {"mode", 1}, {"blood", false}}}});
+    EXPECT_EQ(bearState.message, c.message);
+    at(t + 1360 + 930);
+    EXPECT_EQ(bearState.phase, 0);
+    EXPECT_EQ(bearState.count, 6);
+    EXPECT_TRUE(bearState.startAsk) << "the challenge is offered again";
+    bearState.startAsk = false;
+    t += 10000;
+  }
+}
+
+// MUA NGAY hands the key item to the buy dialog with 10 asked for; while
+// that dialog is open the bears take no click.
+TEST_F(BearDialog, BuyNowHandsTheKeyToTheBuyDialog) {
+  board(false, 6, kBearT0);
+  atMouse(kBearT0 + 10, 250, 540, true);
+  EXPECT_TRUE(shopPending.is_null()) << "no key item known yet";
+  const json key = {{"id", "item:bearkey"}, {"name", "Chìa gấu"}, {"xprice", 20}};
+  bearState.keyItem = key;
+  buyQty = 1;
+  atMouse(kBearT0 + 20, 250, 540, true);
+  EXPECT_EQ(shopPending, key);
+  EXPECT_EQ(buyQty, 10);
+  atMouse(kBearT0 + 30, sixX(1), sixY(1), false);
+  atMouse(kBearT0 + 40, sixX(1), sixY(1), true);
+  EXPECT_EQ(gachaCalls(), 0u);
+  EXPECT_EQ(bearState.phase, 0);
+  shopPending = nullptr;
+}
+
 TEST_F(BearDialog, AFailedRegenStillLaysTheDefaultBoardUnderTheError) {
   board(false, 4, kBearT0);
   atMouse(kBearT0, 330, 415, true);  // GẤU MỚI

@@ -200,4 +200,24 @@ TEST_F(BoxDialog, SilenceEndsInTheErrorPhase) {
   EXPECT_EQ(bigBox.phase, 0);
 }
 
+// The box's MUA hands the box item to the buy dialog for one; it does
+// nothing while the box opens.
+TEST_F(BoxDialog, BuyHandsTheBoxToTheBuyDialog) {
+  mouse(280, 440, true);
+  EXPECT_TRUE(shopPending.is_null()) << "no box item known yet";
+  const json box = {{"id", "item:bigbox"}, {"name", "Hộp quà lớn"}, {"price", 500}};
+  bigBox.boxItem = box;
+  buyQty = 7;
+  mouse(280, 440, true);
+  EXPECT_EQ(shopPending, box);
+  EXPECT_EQ(buyQty, 1);
+  shopPending = nullptr;
+  buyQty = 7;
+  mouse(360, 410, true);
+  ASSERT_EQ(bigBox.phase, 1);
+  mouse(280, 440, true);
+  EXPECT_TRUE(shopPending.is_null());
+  EXPECT_EQ(buyQty, 7);
+}
+
 }  // namespace

@@ -381,6 +381,26 @@ TEST_F(Bag, DescriptionsTellTheTimeLeft) {
   EXPECT_EQ(cons.back().first, "Đã đặt lên ô vật phẩm");
 }
 
+// Seconds left are "exp_s" less the whole seconds since the bag was loaded,
+// never below 0; -1 without a number.
+TEST_F(Bag, ExpiryCountsTheWholeSecondsSinceTheBagWasLoaded) {
+  struct Case {
+    json exp;
+    uint32_t goneMs;
+    int64_t left;
+  };
+  const Case cases[] = {
+      {120, 125000, 0},    {300, 125999, 175},  {300, 0, 300},     {-5, 0, 0},
+      {90.7, 1000, 89},    {"300", 0, -1},      {nullptr, 0, -1},  {1e30, 5000, INT64_MAX - 5},
+      {-1e30, 5000, 0},
+  };
+  for (const Case& c : cases) {
+    platform::setTestTicks(10000 + c.goneMs);
+    EXPECT_EQ(itemExpiry({{"id", "t"}, {"exp_s", c.exp}}), c.left) << c.exp.dump() << " " << c.goneMs;
+  }
+  EXPECT_EQ(itemExpiry({{"id", "t"}}), -1);
+}
+
 TEST_F(Bag, AnExpiredCellIsDarkenedAndItsMarkBlinks) {
   setItems(json::array({{{"id", "t"}, {"av", "ahat"}, {"slot", "ahat"}, {"char", "C00"}, {"exp_s", 0}}}));
   frame();

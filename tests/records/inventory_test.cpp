@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "shell/shell.h"
+#include "support/calls.h"
 #include "support/fixture.h"
 
 namespace {
@@ -131,6 +132,31 @@ TEST_F(InventoryReply, CountsStacksByTagAndSkipsNonsense) {
                               "junk"});
   ownedCountsBuild();
   EXPECT_EQ(ownedCounts, (std::map<std::string, int64_t>{{"a", 3}, {"b", 0}, {"cons:dart", 1}}));
+}
+
+// The consumables reply takes its list under "items" before "consumables";
+// elements that are not objects are passed over.
+TEST_F(InventoryReply, ConsumableNamesComeFromItemsBeforeConsumables) {
+  struct Case {
+    json reply;
+    json names;
+  };
+  const json items = json::array({{{"id", "dart"}, {"name", "Phi tiêu gỗ"}}, 7, {{"id", "radar"}}});
+  const json other = json::array({{{"id", "shield"}, {"name", "Khiên bong bóng"}}});
+  const Case cases[] = {
+      {{{"ok", true}, {"items", items}, {"consumables", other}}, {{"dart", "Phi tiêu gỗ"}, {"radar", ""}}},
+      {{{"ok", true}, {"consumables", other}}, {{"shield", "Khiên bong bóng"}}},
+      {{{"ok", true}}, json::object()},
+  };
+  for (const Case& c : cases) {
+    pendingCalls.clear();
+    consNames = nullptr;
+    consumablesRequest();
+    zt::answerNewestCall(c.reply);
+    EXPECT_EQ(consNames, c.names) << c.reply.dump();
+  }
+  pendingCalls.clear();
+  consNames = nullptr;
 }
 
 }  // namespace
