@@ -83,7 +83,7 @@ class PlazaE2E : public zt::ClientFrameTest {
   void enterPlaza() {
     ASSERT_EQ(startUp(), -1);
     startFrameLoop();
-    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
     clickSlow(510, 300);
     ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
     clickSlow(500, 537);
