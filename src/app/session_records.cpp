@@ -58,12 +58,7 @@ void forgetAccountRecords() {
   newTagsNow.clear();
   // The bag's shown list, its selection and marks: the next account's
   // inventory starts again at version 0 and must not match the old key.
-  bagList.clear();
-  bagListKey.clear();
-  bagSelKey.clear();
-  bagSelItem = nullptr;
-  bagMarks.clear();
-  bagMultiSelect = false;
+  forgetBagView();
   // What was typed for the account's guild, whispers and reports; the
   // fields keep their limits.
   for (TextField* f : {&guildNameField, &guildIntroField, &guildSearchField, &guildRenameField, &guildChatField,

@@ -16,6 +16,15 @@
 
 std::vector<json> bagList;
 std::string bagListKey;
+
+void forgetBagView() {
+  bagList.clear();
+  bagListKey.clear();
+  bagSelKey.clear();
+  bagSelItem = nullptr;
+  bagMarks.clear();
+  bagMultiSelect = false;
+}
 std::string bagHint;
 json slotTipItem;
 SDL_Rect slotTipRect{0, 0, 0, 0};

@@ -179,6 +179,8 @@ extern std::string bagLastSubTab;
 // The shown entries, sorted and filtered, and the inputs they were built from.
 extern std::vector<json> bagList;
 extern std::string bagListKey;
+// Forgets the shown list, its key, the selection, the marks and multi-select.
+void forgetBagView();
 // The items page's one-line help, emptied every frame; later writers win.
 extern std::string bagHint;
 // An item a page left under the pointer for the bag's tooltip, and its cell.

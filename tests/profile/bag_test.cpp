@@ -30,12 +30,7 @@ class Bag : public zt::FigureTest {
     myInfo = MyInfo();
     myInfo.subTab = "char";
     myInfo.equipped = {{"character", "char:C00"}};
-    bagList.clear();
-    bagListKey.clear();
-    bagSelKey.clear();
-    bagSelItem = nullptr;
-    bagMarks.clear();
-    bagMultiSelect = false;
+    forgetBagView();
     bagLastSubTab.clear();
     toastText.clear();
     modal = 0;
