@@ -5,6 +5,7 @@
 #include <string>
 
 #include "community/community.h"
+#include "json_num.h"
 #include "community/user_profile_parts.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
@@ -78,14 +79,14 @@ int64_t drawsOf(const json& user) {
   const json& mstats = jsonAt(user, "mstats");
   int64_t draws = 0;
   if (mstats.is_structured())
-    for (const json& m : mstats) draws += recInt(m, "d", 0);
+    for (const json& m : mstats) draws = jsonnum::addSat(draws, recInt(m, "d", 0));
   return draws;
 }
 
 // 8.
 void drawOverall(const ProfileFacts& f, const json& user) {
   const int64_t draws = drawsOf(user);
-  const int64_t losses = std::max<int64_t>(f.played - draws - f.wins, 0);
+  const int64_t losses = std::max<int64_t>(jsonnum::subSat(jsonnum::subSat(f.played, draws), f.wins), 0);
   leftLabel("Kết quả", 297);
   value(f.has ? winDrawLossText(f.wins, draws, losses, true) : kNone, 296);
   leftLabel("Tỷ lệ thắng", 321);

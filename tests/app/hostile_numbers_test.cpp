@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "adventure/adventure.h"
 #include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
@@ -23,11 +24,12 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "records/records.h"
+#include "screens/lobby/lobby.h"
 #include "shell/shell.h"
 #include "shop/shop.h"
-#include "support/canvas.h"
-#include "support/fixture.h"
+#include "support/client_frame.h"
 #include "support/server_link.h"
+#include "support/fixture.h"
 #include "demo_entry.h"
 #include "protocol.h"
 
@@ -80,78 +82,122 @@ std::vector<json> hostileValues() {
           json(-1)};
 }
 
-// The screens' own requests, by reply path, for the paths that entering the
-// recorded scene does not ask for by itself. Each issues the request the way
-// the screen does, so the reply reaches the screen's own callback.
-const std::map<std::string, std::function<void(const json&)>>& screenRequests() {
-  static const std::map<std::string, std::function<void(const json&)>> table = {
-      {"/api/quests", [](const json&) { questsLoad(); }},
-      {"/api/quests/claim", [](const json&) { claimQuests({"q-sweep"}); }},
-      {"/api/block", [](const json&) { brLoad(); }},
-      {"/api/ladder",
-       [](const json& msg) {
-         if (msg.contains("top"))
-           ladderTopReq();
-         else
-           ladderInfoReq();
-       }},
-      {"/api/inventory", [](const json&) { myLoad(); }},
-      {"/api/consumables",
-       [](const json&) {
-         consNames = json();  // asked once per run otherwise
-         consumablesRequest();
-       }},
-      {"/api/tower", [](const json&) { requestTower(); }},
-      {"/api/hc", [](const json&) { hcgInfo(nullptr); }},
-      {"/api/notes", [](const json&) { noteReq({{"op", "list"}}, nullptr); }},
-      {"/api/shop?type=use&offset=0&limit=400", [](const json&) { fishCatalog(); }},
-      {"/api/shop?type=character&limit=100", [](const json&) { charNameOf("C-sweep"); }},
-      {"/api/profile/info", [](const json&) { infoSave(json::object(), ""); }},
-      {"/api/profile/nick", [](const json&) { renameConfirmed("Tên Thử"); }},
-      {"/api/bomblist", [](const json&) { blCall({{"op", "list"}}); }},
-      {"/api/gacha",
-       [](const json& msg) {
-         if (msg.contains("bear"))
-           bearApi({{"game", "bear"}, {"op", "info"}}, nullptr);
-         else
-           mgApi("plant", {{"op", "info"}}, nullptr);
-       }},
-  };
-  return table;
-}
-
 // The corpus cut into this many tests, so the shards of the binary share it.
 constexpr size_t kSweepParts = 12;
 
-class HostileNumbers : public zt::DataDirTest, public ::testing::WithParamInterface<size_t> {
+class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamInterface<size_t> {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    platform::setTestTicks(100000);
-    platform::setTestUnix(kServerOpensAt + 3600);
-    opts.before = ts::channelService();
-    proto = std::make_unique<ts::Protocol>(opts);
+    ClientFrameTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(serve());
     proto->addAccount("an", "secret1", R"({"username":"An","level":7,"gold":1200})");
-    proto->addToken("tok-sweep", "an");
-    zt::linkTo(*proto);
-    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
-    zt::writeText(dataDir() / "BAN_THU.txt", "");
-    zt::writeText(settingsDir() / "session.txt", "tok-sweep\n");
+    saveSession("an");
     ASSERT_EQ(startUp(), -1);
     startFrameLoop();
     ASSERT_TRUE(zt::framesUntil([] { return loggedIn && net.connected; }, 8000));
   }
-  void TearDown() override {
-    for (auto& [key, f] : gfx.fontCache)
-      if (f) TTF_CloseFont(f);
-    gfx = Gfx();
-    zt::endClientRun();
-    zt::unlink();
-    proto.reset();
-    pendingCalls.clear();
-    autoLoginJob.reset();
-    platform::clearTestClock();
-    DataDirTest::TearDown();
+
+  // The request of a recorded reply, asked the way its screen asks it, for
+  // the paths that entering the recorded scene does not ask for by itself:
+  // the screen's own function, or its control pressed in a whole frame.
+  void askLikeTheScreen(const Recorded& r) {
+    const std::string& path = r.key;
+    const json& msg = r.msg;
+    // The value of one parameter of the path's query; empty when absent.
+    const auto query = [&path](const std::string& name) {
+      size_t at = path.find("?" + name + "=");
+      if (at == std::string::npos) at = path.find("&" + name + "=");
+      if (at == std::string::npos) return std::string();
+      const size_t from = at + name.size() + 2;
+      return path.substr(from, path.find('&', from) - from);
+    };
+    if (path == "/api/quests") {
+      questsLoad();
+    } else if (path == "/api/quests/claim") {
+      claimQuests({"q-sweep"});
+    } else if (path == "/api/block") {
+      brLoad();
+    } else if (path == "/api/ladder") {
+      msg.contains("top") ? ladderTopReq() : ladderInfoReq();
+    } else if (path == "/api/inventory") {
+      myLoad();
+    } else if (path == "/api/consumables") {
+      consNames = json();  // asked once per run otherwise
+      consumablesRequest();
+    } else if (path == "/api/tower") {
+      requestTower();
+    } else if (path == "/api/hc") {
+      hcgInfo(nullptr);
+    } else if (path == "/api/notes") {
+      noteReq({{"op", "list"}}, nullptr);
+    } else if (path == "/api/shop?type=use&offset=0&limit=400") {
+      fishCatalog();
+    } else if (path == "/api/shop?type=character&limit=100") {
+      charNameOf("C-sweep");
+    } else if (path.rfind("/api/shop?type=", 0) == 0) {
+      // A page of the shop's catalogue: its category, page and search.
+      shopBusy = shopAgain = false;
+      SHOPS.cat = query("type") == "featured" ? "special" : query("type");
+      SHOPS.page = static_cast<int32_t>(std::stoi("0" + query("offset")) / 10);
+      SHOPS.search = query("q");
+      shopLoad();
+    } else if (path == "/api/profile/info") {
+      infoSave(json::object(), "");
+    } else if (path == "/api/profile/nick") {
+      renameConfirmed("Tên Thử");
+    } else if (path == "/api/bomblist") {
+      blCall({{"op", "list"}});
+    } else if (path == "/api/gacha") {
+      if (msg.contains("bear"))
+        bearApi({{"game", "bear"}, {"op", "info"}}, nullptr);
+      else
+        mgApi("plant", {{"op", "info"}}, nullptr);
+    } else if (path == "/api/basket") {
+      eventGameOpen(0);
+    } else if (path == "/api/couple") {
+      if (msg.contains("anniv"))
+        coupleInfo();
+      else
+        coupleSend("accept", "bo", "", [](const json&) {});
+    } else if (path == "/api/emoslot") {
+      // The words dialog of the first slot, saved with Enter.
+      emoSlotOpen(0);
+      pressKey(SDLK_RETURN);
+    } else if (path == "/api/equip") {
+      doEquip("character", "char:C01", nullptr);
+    } else if (path == "/api/gifts") {
+      // Asked once a session, when the player is in a channel.
+      giftAskedFor.clear();
+      if (!channel.is_object()) channel = json{{"id", 1}, {"name", "Kênh 1"}};
+      ASSERT_TRUE(framePass());
+    } else if (path == "/api/item/bulk") {
+      bagBulk("del", {json{{"id", "item:sweep"}, {"name", "Món Thử"}}});
+      const std::function<void()> yes = onConfirm;
+      ASSERT_TRUE(yes);
+      yes();
+    } else if (path == "/api/item/use") {
+      useBagItem(json{{"id", "item:goldcap"}, {"name", "Trần vàng"}, {"use", "goldcap"}});
+    } else if (path == "/api/rpgbox") {
+      // The chapter result with its boxes still to pick; the first box clicked.
+      rqState.boxMsg = json{{"won", true}, {"boxes", json::array({json{{"pid", "p-sweep"}, {"name", "Bạn"}}})}};
+      rqState.boxOpen = true;
+      rqState.boxMine = -1;
+      rqState.boxShownAt = 0;
+      rqState.busy = false;
+      clickSlow(200, 300);
+    } else if (path == "/api/rpgeq") {
+      rqState.busy = false;
+      if (msg.contains("rpgq"))
+        rqqEnter(0);
+      else
+        rqOp({{"op", "get"}}, nullptr);
+    } else if (path == "/api/shop/buy") {
+      doBuyNow(json{{"id", "deco:h01"}, {"name", "Mũ Thử"}, {"price", 800}}, 0);
+    } else if (path.rfind("/api/user?name=", 0) == 0) {
+      userView = UserView{};
+      userView.name = query("name");
+      playerLoad();
+    }
   }
 
   // The callback the screen itself gives the request of a recorded reply:
@@ -173,8 +219,7 @@ class HostileNumbers : public zt::DataDirTest, public ::testing::WithParamInterf
     modal = r.modal;
     panel = r.panel;
     if (auto cb = take()) return cb;
-    const auto& table = screenRequests();
-    if (auto it = table.find(r.key); it != table.end()) it->second(r.msg);
+    askLikeTheScreen(r);
     return take();
   }
 
@@ -198,8 +243,6 @@ class HostileNumbers : public zt::DataDirTest, public ::testing::WithParamInterf
     ASSERT_TRUE(framePass());
   }
 
-  ts::ProtocolOptions opts;
-  std::unique_ptr<ts::Protocol> proto;
 };
 
 TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
@@ -214,6 +257,9 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     const std::function<void(const json&)> callback = r.kind == "reply" ? ownCallback(r) : nullptr;
     if (std::getenv("ZX_SWEEP_REPORT") && r.kind == "reply")
       std::printf("reply %s: %s\n", r.key.c_str(), callback ? "own callback" : "shared step only");
+    // Every screen's reply goes to the callback the screen gave; the
+    // profile's own request has none: the shared step reads it.
+    if (r.kind == "reply" && r.key != "/api/profile") EXPECT_TRUE(callback) << "no screen asked for " << r.key;
     for (const json::json_pointer& p : numbers)
       for (const json& v : values) {
         json variant = r.msg;
