@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "support/canvas.h"
 #include "shell/ui/ui.h"
+#include "support/client_frame.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
 #include "app/app.h"
@@ -30,31 +31,12 @@ constexpr uint16_t kPing = 0x0004;
 constexpr uint16_t kTestRequest = 0x0F00;
 const char* const kProfile = R"({"username":"An","level":7,"gold":1200})";
 
-class ClientE2E : public zt::DataDirTest {
+class ClientE2E : public zt::ClientFrameTest {
  protected:
   void SetUp() override {
-    DataDirTest::SetUp();
-    platform::setTestTicks(100000);
-    platform::setTestUnix(kServerOpensAt + 3600);
-    if (!opts.before) opts.before = ts::channelService();
-    proto = std::make_unique<ts::Protocol>(opts);
+    ClientFrameTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(serve());  // straight to the login screen
     proto->addAccount("an", "secret1", kProfile);
-    zt::linkTo(*proto);
-    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
-    zt::writeText(dataDir() / "BAN_THU.txt", "");  // straight to the login screen
-  }
-  void TearDown() override {
-    // The client never frees its fonts and textures (the process ends);
-    // the leak checker wants them back.
-    for (auto& [key, f] : gfx.fontCache)
-      if (f) TTF_CloseFont(f);
-    gfx = Gfx();
-    zt::endClientRun();
-    zt::unlink();
-    proto.reset();
-    autoLoginJob.reset();
-    platform::clearTestClock();
-    DataDirTest::TearDown();
   }
   // Runs frames (the test clock stands still) until `pred` holds; false
   // after `ms` milliseconds of real time.
@@ -69,8 +51,6 @@ class ClientE2E : public zt::DataDirTest {
     return out;
   }
 
-  ts::ProtocolOptions opts;
-  std::unique_ptr<ts::Protocol> proto;
 };
 
 TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays) {

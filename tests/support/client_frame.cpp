@@ -23,18 +23,13 @@ void ClientFrameTest::SetUp() {
   DataDirTest::SetUp();
   platform::setTestTicks(100000);
   platform::setTestUnix(kServerOpensAt + 3600);
-  opts.before = ts::channelService();
+  // A test's constructor may have given the server its own service.
+  if (!opts.before) opts.before = ts::channelService();
 }
 
 void ClientFrameTest::serve() {
   proto = std::make_unique<ts::Protocol>(opts);
-  BNetEndpoint ep;
-  ep.lobbyHost = "127.0.0.1";
-  ep.lobbyPort = proto->port();
-  ep.pin = proto->pin();
-  ep.openLimit = std::chrono::milliseconds(3000);
-  net.bnet = std::make_unique<BNet>(net, ep);
-  net.linkUp = net.linkLost = false;
+  linkTo(*proto);
   ASSERT_TRUE(writeDemoPacks(dataDir()));
   writeText(dataDir() / "BAN_THU.txt", "");
 }
@@ -50,7 +45,7 @@ void ClientFrameTest::TearDown() {
     if (f) TTF_CloseFont(f);
   gfx = Gfx();
   endClientRun();
-  net.bnet = std::make_unique<BNet>(net, defaultEndpoint());
+  unlink();
   proto.reset();
   pendingCalls.clear();
   autoLoginJob.reset();
