@@ -378,7 +378,15 @@ void openLuckyCard(const json& ev);   // "lcard": opens the lucky-card dialog
 
 // ---- mini-game requests and the pet-care skins ---------------------------------
 
-// The pet-care game's sprites, by role, for the dog or the cat.
+// Where one care widget draws, in canvas pixels: its back, its receive
+// button, the rice digits and the clock (minutes x and the clock's y, then
+// the colon's x and the seconds' x).
+struct CareWidgetPlaces {
+  int backX, backY, buttonX, buttonY, riceX, riceY, minutesX, timeY, colonX, secondsX;
+};
+
+// The pet-care game's sprites, by role, for the dog or the cat, with the
+// places of its widgets.
 struct CareSkin {
   const char* lobbyBack;        // lobby widget back (frame 1 is the second animation frame)
   const char* lobbyButton;      // lobby receive button
@@ -399,6 +407,10 @@ struct CareSkin {
   const char* rewardReceive;
   const char* rewardClose;
   const char* coupon;
+  CareWidgetPlaces lobby;       // the lobby widget
+  CareWidgetPlaces room;        // the waiting-room widget
+  int hideX, hideY, showX, showY;  // the waiting-room widget's hide and show buttons
+  int popupX, popupY;           // the login popup
   bool animated;                // the lobby back alternates two frames
 };
 extern const CareSkin CARE_DOG, CARE_CAT;

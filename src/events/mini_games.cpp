@@ -55,7 +55,11 @@ const CareSkin CARE_DOG{
     "V/Lobby/LB_DlgConfrimReward_Bt_Ok",
     "V/Lobby/LB_DlgConfrimReward_Bt_Cancel",
     "V/Lobby/LB_Dlg_coupon",
-    false,
+    {26, 0, 97, 68, 54, 88, 56, 113, 71, 74},
+    {487, 350, 558, 401, 515, 421, 517, 446, 532, 535},
+    580, 359, 603, 442,
+    239, 139,
+    true,
 };
 
 const CareSkin CARE_CAT{
@@ -78,7 +82,11 @@ const CareSkin CARE_CAT{
     "V/TakeCareOfEvent/TakeCareOf_RewardPopup_ReciveBtn_Cat",
     "V/TakeCareOfEvent/TakeCareOf_RewardPopup_CloseBtn_Cat",
     "V/TakeCareOfEvent/TakeCareOf_Coupon_Cat",
-    true,
+    {5, 2, 14, 85, 111, 64, 113, 93, 128, 131},
+    {491, 356, 495, 421, 575, 401, 577, 429, 592, 595},
+    604, 446, 601, 435,
+    241, 145,
+    false,
 };
 
 std::string mgErrText(const std::string& code) {

@@ -232,36 +232,89 @@ void dogFace(SDL_Surface* s, int x, int y, int size) {
   paint(s, x + size / 2 - 4, y + size / 2 + 2, 8, 6, {50, 30, 20});
 }
 
-// The lobby's event widgets: the pet care (back, button, rice and time
-// digits, login popup), the plant tree and the treasure island, and the
-// arrows between them.
-void eventWidgets(std::vector<Entry>& out, json& manifest) {
-  frameStrip(out, manifest, "V/Lobby/LB_DlgTakeCareOfDog", 1, 188, 140, [](SDL_Surface* s, int, int x) {
-    framedBox(s, x + 12, 8, 176, 130, {255, 214, 107}, {250, 226, 170}, 3);
-    dogFace(s, x + 22, 24, 60);
-    framedBox(s, x + 84, 30, 14, 13, {140, 90, 40}, {255, 255, 255}, 2);  // the rice bowl
-    framedBox(s, x + 86, 61, 10, 10, {60, 60, 90}, {230, 240, 255}, 2);   // the clock
-    paint(s, x + 90, 63, 2, 4, {60, 60, 90});
-    paint(s, x + 98, 92, 88, 2, {220, 170, 90});
+// The cat's face: head, pointed ears, eyes, nose and whiskers.
+void catFace(SDL_Surface* s, int x, int y, int size) {
+  const int e = size / 4;
+  for (int k = 0; k < e; ++k) {  // the ears narrow to a point
+    paint(s, x + 2 + k / 2, y + k, e - k, 1, {90, 90, 100});
+    paint(s, x + size - 2 - e + k / 2, y + k, e - k, 1, {90, 90, 100});
+  }
+  framedBox(s, x, y + e / 2, size, size - e / 2 - 2, {80, 80, 95}, {200, 200, 215}, 2);
+  paint(s, x + size / 3 - 2, y + size / 2 - 2, 4, 6, {40, 140, 60});
+  paint(s, x + size * 2 / 3 - 2, y + size / 2 - 2, 4, 6, {40, 140, 60});
+  paint(s, x + size / 2 - 3, y + size * 2 / 3, 6, 4, {230, 120, 150});
+  paint(s, x + 4, y + size * 2 / 3 + 2, size / 4, 1, {60, 60, 70});
+  paint(s, x + size - 4 - size / 4, y + size * 2 / 3 + 2, size / 4, 1, {60, 60, 70});
+}
+
+// One pet's lobby widget. Its places (canvas pixels) are those the client
+// draws the pet's back, button, rice digits and clock at; the back's art is
+// drawn relative to its own place so the pieces land where they belong.
+struct PetWidgetArt {
+  const char* back;
+  const char* button;
+  const char* rice;
+  const char* time;
+  const char* popup;
+  int backX, backY, buttonX, buttonY, riceX, riceY, minutesX, timeY;
+  int width, buttonW;
+  bool moves;  // two back frames: the pet hops
+  bool cat;
+  Rgb body, light, ink;
+};
+
+void petWidget(std::vector<Entry>& out, json& manifest, const PetWidgetArt& p) {
+  frameStrip(out, manifest, p.back, p.moves ? 2 : 1, p.width, 140, [p](SDL_Surface* s, int i, int x) {
+    framedBox(s, x, 8, p.width - 2, 130, {255, 214, 107}, p.light, 3);
+    const int hop = i == 1 ? -3 : 0;
+    if (p.cat)
+      catFace(s, x + 10, 14 + hop, 56);
+    else
+      dogFace(s, x + 8, 16 + hop, 50);
+    // The rice bowl left of the rice digits, the clock left of the minutes.
+    const int bowlX = x + p.riceX - p.backX - 18, bowlY = p.riceY - p.backY;
+    framedBox(s, bowlX, bowlY, 14, 13, {140, 90, 40}, {255, 255, 255}, 2);
+    const int clockX = x + p.minutesX - p.backX - 15, clockY = p.timeY - p.backY;
+    framedBox(s, clockX, clockY, 10, 10, {60, 60, 90}, {230, 240, 255}, 2);
+    paint(s, clockX + 4, clockY + 2, 2, 4, {60, 60, 90});
   });
-  eventButton(out, manifest, "V/Lobby/LB_Bt_TakeCareOfDog", 100, 26, {240, 130, 40}, [](SDL_Surface* s, int x) {
-    paint(s, x + 34, 11, 32, 4, {255, 250, 235});  // a bone
-    paint(s, x + 30, 8, 6, 10, {255, 250, 235});
-    paint(s, x + 64, 8, 6, 10, {255, 250, 235});
+  eventButton(out, manifest, p.button, p.buttonW, 26, p.body, [p](SDL_Surface* s, int x) {
+    const int mid = x + p.buttonW / 2;
+    paint(s, mid - 16, 11, 32, 4, {255, 250, 235});  // a bone, or a fish for the cat
+    paint(s, mid - 20, 8, 6, 10, {255, 250, 235});
+    paint(s, mid + (p.cat ? 12 : 14), 8, 6, 10, {255, 250, 235});
   });
-  frameStrip(out, manifest, "V/Lobby/LB_Rice_TakeCareOfDog", 10, 9, 13,
-             [](SDL_Surface* s, int i, int x) { segDigit(s, i, x, 9, 13, 2, {150, 60, 20}); });
-  frameStrip(out, manifest, "V/Lobby/LB_Time_TakeCareOfDog", 11, 6, 10, [](SDL_Surface* s, int i, int x) {
+  frameStrip(out, manifest, p.rice, 10, 9, 13,
+             [p](SDL_Surface* s, int i, int x) { segDigit(s, i, x, 9, 13, 2, p.ink); });
+  frameStrip(out, manifest, p.time, 11, 6, 10, [](SDL_Surface* s, int i, int x) {
     if (i < 10) return segDigit(s, i, x, 6, 10, 1, {40, 50, 110});
     paint(s, x + 2, 2, 2, 2, {40, 50, 110});
     paint(s, x + 2, 6, 2, 2, {40, 50, 110});
   });
-  // A strip along the top edge, where the later lobby regions draw nothing.
-  frameStrip(out, manifest, "V/Lobby/LB_dlg_TakeCareOfDogPopUp", 1, 360, 36, [](SDL_Surface* s, int, int x) {
-    framedBox(s, x, 0, 360, 36, {255, 214, 107}, {250, 226, 170}, 3);
-    dogFace(s, x + 8, 4, 28);
-    for (int k = 0; k < 8; ++k) paint(s, x + 60 + k * 36, 14, 20, 8, {240, 130, 40});
+  // The login popup: the pet and its eight bowls of a full day.
+  frameStrip(out, manifest, p.popup, 1, 320, 64, [p](SDL_Surface* s, int, int x) {
+    framedBox(s, x, 0, 320, 64, {255, 214, 107}, p.light, 3);
+    if (p.cat)
+      catFace(s, x + 10, 6, 50);
+    else
+      dogFace(s, x + 10, 8, 48);
+    for (int k = 0; k < 8; ++k) framedBox(s, x + 74 + k * 30, 24, 22, 18, {140, 90, 40}, {255, 255, 255}, 2);
   });
+}
+
+// The lobby's event widgets: the pet care of the dog and of the cat (back,
+// button, rice and time digits, login popup), the plant tree and the
+// treasure island, and the arrows between them.
+void eventWidgets(std::vector<Entry>& out, json& manifest) {
+  petWidget(out, manifest,
+            {"V/Lobby/LB_DlgTakeCareOfDog", "V/Lobby/LB_Bt_TakeCareOfDog", "V/Lobby/LB_Rice_TakeCareOfDog",
+             "V/Lobby/LB_Time_TakeCareOfDog", "V/Lobby/LB_dlg_TakeCareOfDogPopUp", 26, 0, 97, 68, 54, 88, 56, 113,
+             160, 80, true, false, {240, 130, 40}, {250, 226, 170}, {150, 60, 20}});
+  petWidget(out, manifest,
+            {"V/TakeCareOfEvent/TakeCareOf_Widget_LobbyBg_Cat", "V/TakeCareOfEvent/TakeCareOf_Widget_Lobby_ReciveBtn_Cat",
+             "V/TakeCareOfEvent/TakeCareOf_RiceCount_Cat", "V/TakeCareOfEvent/TakeCareOf_TimeCount_Cat",
+             "V/TakeCareOfEvent/TakeCareOf_LoginEventPopup_Cat", 5, 2, 14, 85, 111, 64, 113, 93, 188, 84, false, true,
+             {200, 90, 160}, {240, 220, 245}, {120, 40, 110}});
   frameStrip(out, manifest, "V/Lobby/EventPlantTree_LB_Dlg", 1, 188, 140, [](SDL_Surface* s, int, int x) {
     // The button sits at the left edge, so this panel starts there too.
     framedBox(s, x, 8, 188, 130, {255, 214, 107}, {200, 240, 190}, 3);

@@ -23,11 +23,6 @@ constexpr const char* kMarbleBack = "V/Quest/Marble_main_Back3";
 constexpr const char* kMarbleButton = "V/GlobalUI/Marble_GlobalBar_Bt_VI";
 
 // Where each piece of a care skin lies in the lobby.
-struct CareLayout {
-  int backX, backY, buttonX, buttonY, riceX, riceY, minutesX, timeY, colonX, secondsX, popupX, popupY;
-};
-constexpr CareLayout kCareLayout{0, 0, 86, 100, 100, 30, 100, 61, 114, 120, 220, 2};
-
 bool flagOn(const json& obj, const char* key) {
   const json& v = jsonAt(obj, key);
   return v.is_boolean() && v.get<bool>();
@@ -65,7 +60,7 @@ void drawDigit(const char* sheet, int frame, int x, int y) { gfx.drawPivot(sheet
 
 void drawCareWidget() {
   const CareSkin& skin = crSkin();
-  const CareLayout& l = kCareLayout;
+  const CareWidgetPlaces& l = skin.lobby;
   const uint32_t now = nowTicks();
   // 1.
   gfx.drawPivot(skin.lobbyBack, skin.animated && now % 2000 > 999 ? 1 : 0, l.backX, l.backY);
@@ -138,7 +133,8 @@ void drawCarePopup(uint32_t now) {
     carePopupAt = 0;
     return;
   }
-  gfx.drawPivot(crSkin().loginPopup, 0, kCareLayout.popupX, kCareLayout.popupY, carePopupAlpha(t));
+  const CareSkin& skin = crSkin();
+  gfx.drawPivot(skin.loginPopup, 0, skin.popupX, skin.popupY, carePopupAlpha(t));
 }
 
 }  // namespace

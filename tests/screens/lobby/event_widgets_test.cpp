@@ -23,7 +23,8 @@ std::vector<SDL_Color> digitColours(int n) {
   return out;
 }
 
-constexpr int kRiceX = 100, kRiceY = 30, kMinX = 100, kTimeY = 61, kColonX = 114, kSecX = 120;
+// The dog's lobby widget: rice digits, the clock's minutes, colon and seconds.
+constexpr int kRiceX = 54, kRiceY = 88, kMinX = 56, kTimeY = 113, kColonX = 71, kSecX = 74;
 
 class EventWidgets : public zt::LobbyTest {
  protected:
@@ -171,19 +172,19 @@ TEST_F(EventWidgets, PopupFadesInStaysFadesOutAndEnds) {
   offer(true, false, false);
   carePopupAt = nowTicks() - 2000;
   frame();
-  EXPECT_EQ(colourAt(222, 4), 0xFAFAFAu);
+  EXPECT_EQ(colourAt(241, 141), 0xFAFAFAu);
   EXPECT_NE(carePopupAt, 0u);
   platform::advanceTestTicks(2020);
   frame();
   EXPECT_EQ(carePopupAt, 0u);
-  EXPECT_NE(colourAt(222, 4), 0xFAFAFAu);
+  EXPECT_NE(colourAt(241, 141), 0xFAFAFAu);
 }
 
 TEST_F(EventWidgets, ButtonsOpenTheirGames) {
   offer(true, true, true);
   carePhase = 0;
   careGame.rewards = json::array();
-  clickAt(90, 105);  // the care button
+  clickAt(100, 72);  // the care button
   EXPECT_EQ(modal, 44);
   EXPECT_EQ(eventGame, 2);
   EXPECT_EQ(carePhase, 1);
@@ -217,7 +218,7 @@ TEST_F(EventWidgets, HoverExplainsTheButtonsPerGameAndPet) {
   const Color white{255, 255, 255, 255};
   offer(true, true, false);
   nextFrame();
-  mouse(90, 105);
+  mouse(100, 72);
   drawLobbyEventWidget();
   EXPECT_TRUE(eventMsg.empty());  // drawn and cleared by the tooltip
   EXPECT_TRUE(drawn("CHĂM SÓC CÚN YÊU" + tail, 11, white, false));
@@ -240,9 +241,51 @@ TEST_F(EventWidgets, HoverExplainsTheButtonsPerGameAndPet) {
   careGame.state = {{"on", true}, {"type", "cat"}};
   eventWidgetSel = 0;
   nextFrame();
-  mouse(90, 105);
+  mouse(20, 90);
   drawLobbyEventWidget();
   EXPECT_TRUE(drawn("NUÔI MÈO" + tail, 11, white, false));
+}
+
+// Each pet's widget has its own places, and only the dog's back moves.
+TEST_F(EventWidgets, EachPetDrawsAtItsOwnPlaces) {
+  struct Pet {
+    const char* type;
+    int backX, backY, buttonX, buttonY, riceX, riceY, minX, timeY, colonX, secX, popupX, popupY;
+    bool moves;
+  };
+  const auto check = [this](const Pet& p) {
+    SCOPED_TRACE(p.type);
+    careGame.state = {{"on", true}, {"type", p.type}, {"rice", 12}, {"left", 125}};
+    marble.state = nullptr;
+    platform::setTestTicks(101000);  // an odd second: the colon shows, a moving back has its second frame
+    careGame.updatedAt = carePopupAt = 99000;
+    frame();
+    EXPECT_EQ(colourAt(p.backX + 1, p.backY + 1), p.moves ? 0x01015Bu : 0x01015Au);
+    EXPECT_EQ(colourAt(p.riceX + 1, p.riceY + 1), rgb(digitColour(1)));
+    EXPECT_EQ(colourAt(p.riceX + 20, p.riceY + 1), rgb(digitColour(2)));
+    // 125 s less the 2 gone: 02:03.
+    EXPECT_EQ(colourAt(p.minX + 8, p.timeY + 1), rgb(digitColour(2)));
+    EXPECT_EQ(colourAt(p.colonX + 2, p.timeY + 1), rgb(digitColour(10)));
+    EXPECT_EQ(colourAt(p.secX + 8, p.timeY + 1), rgb(digitColour(3)));
+    EXPECT_EQ(colourAt(p.buttonX + 1, p.buttonY + 1), 0x050505u);
+    EXPECT_EQ(colourAt(p.popupX + 1, p.popupY + 1), 0xFAFAFAu);
+    platform::setTestTicks(102000);
+    carePopupAt = 0;
+    frame();
+    EXPECT_EQ(colourAt(p.backX + 1, p.backY + 1), 0x01015Au);
+    EXPECT_NE(colourAt(p.colonX + 2, p.timeY + 1), rgb(digitColour(10)));
+    clickAt(p.buttonX + 2, p.buttonY + 2);
+    EXPECT_EQ(carePhase, 1);
+    modal = eventGame = carePhase = 0;
+  };
+  check({"dog", 26, 0, 97, 68, 54, 88, 56, 113, 71, 74, 239, 139, true});
+  // The cat's art in place of the dog's.
+  loadSheets({{"V/TakeCareOfEvent/TakeCareOf_Widget_LobbyBg_Cat", 190, 140, {{1, 1, 90, 255}, {1, 1, 91, 255}}},
+              {"V/TakeCareOfEvent/TakeCareOf_Widget_Lobby_ReciveBtn_Cat", 40, 20, {{5, 5, 5, 255}}},
+              {"V/TakeCareOfEvent/TakeCareOf_RiceCount_Cat", 9, 12, digitColours(10)},
+              {"V/TakeCareOfEvent/TakeCareOf_TimeCount_Cat", 6, 10, digitColours(11)},
+              {"V/TakeCareOfEvent/TakeCareOf_LoginEventPopup_Cat", 10, 10, {{250, 250, 250, 255}}}});
+  check({"cat", 5, 2, 14, 85, 111, 64, 113, 93, 128, 131, 241, 145, false});
 }
 
 TEST_F(EventWidgets, IslandIsAskedForAgainFiveSecondsAfterTheLastTry) {
