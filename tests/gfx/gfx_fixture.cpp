@@ -29,23 +29,17 @@ json stripSheet(int n, int w, int h, int ax, int ay) {
 
 void GfxTest::SetUp() {
   DataDirTest::SetUp();
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  gfx = Gfx();
-  gfx.renderer = renderer;
+  ASSERT_TRUE(canvas.open()) << SDL_GetError();
+  surface = canvas.surface;
+  renderer = canvas.renderer;
   gfxSetMaxTexture(-1, -1);
   std::filesystem::create_directories(dataDir());
-  clear();
 }
 
 void GfxTest::TearDown() {
-  gfx = Gfx();
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (surface) SDL_FreeSurface(surface);
-  SDL_Quit();
+  canvas.close();
+  surface = nullptr;
+  renderer = nullptr;
   DataDirTest::TearDown();
 }
 
@@ -64,9 +58,6 @@ bool GfxTest::initWith(const json& manifest, std::vector<mkpack::Entry> entries)
 
 uint32_t GfxTest::pixel(int x, int y) { return zt::readPixel(renderer, x, y); }
 
-void GfxTest::clear() {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-}
+void GfxTest::clear() { canvas.clear(); }
 
 }  // namespace zt

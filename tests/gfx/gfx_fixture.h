@@ -8,6 +8,7 @@
 
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 #include "support/pixel_colours.h"
 
@@ -22,7 +23,7 @@ json frameJson(int l, int t, int r, int b, int ax = 0, int ay = 0);
 // A sheet description whose frames are `n` cells of w x h side by side.
 json stripSheet(int n, int w, int h, int ax = 0, int ay = 0);
 
-// Fresh `gfx`, a 200 x 200 software-rendered surface and pack helpers.
+// Fresh `gfx` on the shared 800 x 600 software canvas, and pack helpers.
 class GfxTest : public DataDirTest {
  protected:
   void SetUp() override;
@@ -40,8 +41,9 @@ class GfxTest : public DataDirTest {
   // Clears the surface to opaque black.
   void clear();
 
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
+  Canvas canvas;
+  SDL_Surface* surface = nullptr;    // the canvas's
+  SDL_Renderer* renderer = nullptr;  // the canvas's
 };
 
 // The alpha channel of an ARGB pixel (the others: support/pixel_colours.h).

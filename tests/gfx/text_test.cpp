@@ -14,15 +14,11 @@ class TextTest : public zt::GfxTest {
  protected:
   void SetUp() override {
     GfxTest::SetUp();
-    ASSERT_EQ(TTF_Init(), 0);
     ASSERT_TRUE(initWith(json::object()));
     platform::setTestTicks(1000);
     ASSERT_TRUE(gfx.font(13, false, false)) << "no system font found";
   }
   void TearDown() override {
-    for (auto& [key, f] : gfx.fontCache)
-      if (f) TTF_CloseFont(f);
-    gfx.fontCache.clear();
     platform::clearTestClock();
     GfxTest::TearDown();
   }

@@ -39,12 +39,13 @@ class Thumbs : public GfxTest {
 
   // The smallest rectangle holding every pixel that is not black.
   SDL_Rect drawnBounds() {
-    std::vector<uint32_t> px(200 * 200);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 200 * 4);
-    int x0 = 200, y0 = 200, x1 = -1, y1 = -1;
-    for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 200; ++x) {
-        if ((px[size_t(y * 200 + x)] & 0xFFFFFF) == 0) continue;
+    const int w = surface->w, h = surface->h;
+    std::vector<uint32_t> px(size_t(w) * h);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if ((px[size_t(y) * w + x] & 0xFFFFFF) == 0) continue;
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
       }
     }
