@@ -15,8 +15,6 @@ BigBox bigBox;
 
 namespace {
 
-constexpr uint32_t kNoticeMs = 3200;
-
 // The game object of an action reply replaces the state; prizes won are
 // kept for the dialog's popup.
 void applyAction(MiniGameState& g, const json& obj) {
@@ -46,9 +44,8 @@ void ptAct(const std::string& op, int idx) {
 void crFeedReply(const json& care) {
   applyAction(careGame, care);
   if (!care.is_object() || !evjson::flag(care, "card", false)) return;
-  toastText = evjson::flag(care, "permNow", false) ? "Đủ 8 thẻ — nhận quà VĨNH VIỄN! Xem ở Cá nhân."
-                                                    : "Đủ 11 lần hôm nay — nhận thêm 1 thẻ!";
-  toastUntil = nowTicks() + kNoticeMs;
+  showNotice(evjson::flag(care, "permNow", false) ? "Đủ 8 thẻ — nhận quà VĨNH VIỄN! Xem ở Cá nhân."
+                                                   : "Đủ 11 lần hôm nay — nhận thêm 1 thẻ!");
 }
 
 void crFeed() {

@@ -23,7 +23,6 @@ constexpr int kRing[23][2] = {{-100, -100}, {109, 129}, {189, 117}, {266, 124}, 
                               {655, 428},   {563, 439}, {472, 463}, {386, 468}, {291, 454}, {198, 456},
                               {111, 445},   {45, 402},  {25, 327},  {36, 253},  {43, 181}};
 constexpr uint32_t kStepMs = 400;
-constexpr uint32_t kRefusalMs = 3200;
 const char* const kExitSheet = "V/Quest/Marble_Dlg_NM-ListBt_Exit";
 const char* const kRollSheet = "V/Quest/Marble_main_Bt_1";
 const char* const kAttractSheet = "V/Quest/Marble_main_Bt_1_1";
@@ -52,10 +51,7 @@ void closeBoard() {
   eventGame = 0;
 }
 
-void refuse(const char* code) {
-  toastText = mgErrText(code);
-  toastUntil = nowTicks() + kRefusalMs;
-}
+void refuse(const char* code) { showNotice(mgErrText(code)); }
 
 void land() {
   MarbleState& m = marble;

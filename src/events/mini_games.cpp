@@ -18,14 +18,8 @@ uint32_t carePopupAt = 0;
 
 namespace {
 
-constexpr uint32_t kGameNoticeMs = 3200;
 constexpr uint32_t kFirstCareRetryMs = 5000;
 constexpr uint32_t kCareRetryMs = 3000;
-
-void notice(const std::string& text) {
-  toastText = text;
-  toastUntil = nowTicks() + kGameNoticeMs;
-}
 
 // The member is the boolean true.
 bool isTrue(const json& obj, const char* key) {
@@ -117,7 +111,7 @@ void mgReply(const std::string& game, const json& reply, const std::function<voi
   // and the state delivered.
   if (isObject && reply.contains("error")) {
     const json& code = reply["error"];
-    notice(mgErrText(code.is_string() ? code.get<std::string>() : std::string()));
+    showNotice(mgErrText(code.is_string() ? code.get<std::string>() : std::string()));
     if (!hasGame) {
       if (cb) cb(nullptr);
       return;
@@ -147,7 +141,7 @@ void ptLoad() {
 
 void ptOpen() {
   if (!loggedIn) {
-    notice("Hãy đăng nhập để trồng cây.");
+    showNotice("Hãy đăng nhập để trồng cây.");
     return;
   }
   modal = 44;
