@@ -106,8 +106,9 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
            guildState.chat.back().text == "Chào cả hội!";
   }));
 
-  // demo answers from the chat tab: the server sends the line back to demo,
-  // and the field is emptied.
+  // demo answers from the chat tab: the line reaches demo2 as a guild chat
+  // line from demo, the server sends it back to demo, and the field is
+  // emptied.
   guildState.guildTab = 2;
   frame();
   guildChatField.text = "Chào bạn mới!";
@@ -118,6 +119,11 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
     return !guildState.chat.empty() && guildState.chat.back().sender == "demo" &&
            guildState.chat.back().text == "Chào bạn mới!";
   }));
+  json heard = guildEventOf(*other, "chat");
+  while (heard.is_object() && heard.value("text", "") != "Chào bạn mới!") heard = guildEventOf(*other, "chat");
+  ASSERT_TRUE(heard.is_object()) << "demo2 never heard demo's line";
+  EXPECT_EQ(heard.value("scope", ""), "guild");
+  EXPECT_EQ(heard.value("from", ""), "demo");
 
   // The master posts a notice from the notice tab; the server keeps it.
   guildState.guildTab = 1;
