@@ -62,6 +62,16 @@ class GuildLink : public zt::GuildTest {
     pendingCalls.clear();
     GuildTest::TearDown();
   }
+  // On the panel's tab `tab`, types `text` into `field` and presses Enter;
+  // the field is emptied as the line goes out.
+  void enterOnTab(int32_t tab, TextField& field, const std::string& text) {
+    guildState.guildTab = tab;
+    frame();
+    field.text = text;
+    focusField = &field;
+    keys(true, false);
+    EXPECT_TRUE(field.text.empty());
+  }
   std::unique_ptr<ts::Protocol> proto;
 };
 
@@ -109,12 +119,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   // demo answers from the chat tab: the line reaches demo2 as a guild chat
   // line from demo, the server sends it back to demo, and the field is
   // emptied.
-  guildState.guildTab = 2;
-  frame();
-  guildChatField.text = "Chào bạn mới!";
-  focusField = &guildChatField;
-  keys(true, false);
-  EXPECT_TRUE(guildChatField.text.empty());
+  enterOnTab(2, guildChatField, "Chào bạn mới!");
   ASSERT_TRUE(zt::pumpUntil([] {
     return !guildState.chat.empty() && guildState.chat.back().sender == "demo" &&
            guildState.chat.back().text == "Chào bạn mới!";
@@ -126,12 +131,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   EXPECT_EQ(heard.value("from", ""), "demo");
 
   // The master posts a notice from the notice tab; the server keeps it.
-  guildState.guildTab = 1;
-  frame();
-  guildNoticeField.text = "Tối nay họp hội lúc 8 giờ.";
-  focusField = &guildNoticeField;
-  keys(true, false);
-  EXPECT_TRUE(guildNoticeField.text.empty());
+  enterOnTab(1, guildNoticeField, "Tối nay họp hội lúc 8 giờ.");
   ASSERT_TRUE(zt::pumpUntil([] { return jsonStr(guildState.myGuild, "notice", "") == "Tối nay họp hội lúc 8 giờ."; }));
   ASSERT_TRUE(zt::pumpUntil([] { return toastText == "Đã đăng thông báo."; }));
 

@@ -27,6 +27,15 @@ class GuildPanel : public GuildTest {
     frame();
   }
   void clickTab(int i, int n) { clickAt(kPx + 212 + i * (336 / n) + 5, kPy + 56); }
+  // `n` frames, each turning the wheel one step down over the members' list.
+  void wheelDownOverList(int n) {
+    in.x = kPx + 300;
+    in.y = kPy + 200;
+    for (int i = 0; i < n; ++i) {
+      in.wheel = -1;
+      frame();
+    }
+  }
   // Whether a plain button covers this panel point (its art is absent).
   bool buttonAt(int x, int y) { return pixel(kPx + x, kPy + y) == zt::kPlainButton; }
 };
@@ -101,12 +110,7 @@ class GuildMembers : public GuildPanel {};
 
 TEST_F(GuildMembers, PagesAndWheelStopAtTheLast) {
   open(guildOf("member", 25));
-  in.x = kPx + 300;
-  in.y = kPy + 200;
-  for (int i = 0; i < 4; ++i) {
-    in.wheel = -1;
-    frame();
-  }
+  wheelDownOverList(4);
   EXPECT_EQ(guildState.guildSearchPage, 2);
 }
 
@@ -117,12 +121,7 @@ TEST_F(GuildMembers, UnderTheMailWindowTheWheelDoesNotPage) {
   TextField kept;
   focusField = &kept;
   modal = 31;
-  in.x = kPx + 300;
-  in.y = kPy + 200;
-  for (int i = 0; i < 4; ++i) {
-    in.wheel = -1;
-    frame();
-  }
+  wheelDownOverList(4);
   EXPECT_EQ(guildState.guildSearchPage, 0);
   EXPECT_EQ(focusField, &kept);
   modal = 0;

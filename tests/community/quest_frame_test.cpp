@@ -42,6 +42,16 @@ class QuestFrame : public zt::ClientFrameTest {
     ClientFrameTest::TearDown();
   }
   static const json& daily(size_t i) { return quests.data["daily"][i]; }
+  // Starts the client, logs in and opens the quest panel from the bottom
+  // bar, waiting for its board of eleven daily entries.
+  void openBoard() {
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && PROF.is_object(); }, 8000));
+    mouseTo(551 + 30, 572 + 12, true);
+    ASSERT_EQ(panel, 2);
+    ASSERT_TRUE(zt::framesUntil([] { return jsonAt(quests.data, "daily").size() == 11; }, 8000));
+  }
   void selectRow(int i) {
     mouseTo(531 + 60, 108 + 34 * i + 21 + 15, true);
     ASSERT_EQ(quests.selected, i);
@@ -50,12 +60,7 @@ class QuestFrame : public zt::ClientFrameTest {
 };
 
 TEST_F(QuestFrame, AttendanceAndARewardClaimedFromThePanel) {
-  ASSERT_EQ(startUp(), -1);
-  startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && PROF.is_object(); }, 8000));
-  mouseTo(551 + 30, 572 + 12, true);
-  ASSERT_EQ(panel, 2);
-  ASSERT_TRUE(zt::framesUntil([] { return jsonAt(quests.data, "daily").size() == 11; }, 8000));
+  ASSERT_NO_FATAL_FAILURE(openBoard());
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(110, 45), 0x1E50AAu) << "the panel's board";
   EXPECT_EQ(canvasPixel(163 + 9 + 62 * 4 + 30, 143 + 41 + 57 * 2 + 50), 0x67027Cu) << "a reward cell";
@@ -94,12 +99,7 @@ TEST_F(QuestFrame, AttendanceAndARewardClaimedFromThePanel) {
 // A board whose minutes and step are at the ends of the 64-bit range: the
 // minutes left and the Sunday bonus cell are worked out without overflow.
 TEST_F(QuestFrame, AttendanceAtTheEndsOfTheRange) {
-  ASSERT_EQ(startUp(), -1);
-  startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && PROF.is_object(); }, 8000));
-  mouseTo(551 + 30, 572 + 12, true);
-  ASSERT_EQ(panel, 2);
-  ASSERT_TRUE(zt::framesUntil([] { return jsonAt(quests.data, "daily").size() == 11; }, 8000));
+  ASSERT_NO_FATAL_FAILURE(openBoard());
   json& stamp = quests.data["daily"][0]["stamp"];
   stamp["mins"] = -9223372036854775807.0 - 2.0;
   stamp["step"] = json(uint64_t{1} << 63);

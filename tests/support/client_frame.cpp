@@ -9,7 +9,6 @@
 #include "demo_entry.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "shell/shell.h"
@@ -47,7 +46,6 @@ void ClientFrameTest::TearDown() {
   endClientRun();
   unlink();
   proto.reset();
-  pendingCalls.clear();
   autoLoginJob.reset();
   platform::clearTestClock();
   DataDirTest::TearDown();
