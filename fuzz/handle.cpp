@@ -23,7 +23,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 # door. The floors are the libraries in the order CMakeLists.txt adds them
 # (zx_add_lib), bottom first; a folder that holds no library (src/match)
 # stands on the floor of the highest library inside it. A folder's door is
-# the header named after it (src/shell/ui/ui.h); the header-only files
+# the header named after it (src/ui/ui.h); the header-only files
 # directly in src/ may be included from anywhere.
 #
 #   scripts/include-graph.sh           folder -> folder include counts; "UP n"

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "shell/shell.h"
+#include "common/common.h"
 #include "app/app.h"
 #include "gfx/gfx.h"
 

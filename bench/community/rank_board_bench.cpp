@@ -13,8 +13,8 @@
 #include "support/draw_replay.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

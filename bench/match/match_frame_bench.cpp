@@ -19,7 +19,7 @@
 #include "match/match.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/match_world.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "gfx/gfx.h"
 #include "screens/maps/map_dialogs.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

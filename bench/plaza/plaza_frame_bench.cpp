@@ -22,8 +22,8 @@
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/draw_replay.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "support/demo_canvas.h"
 #include "mkpack/mkpack.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/demo_canvas.h"
 #include "support/draw_replay.h"
 #include "support/screen_states.h"

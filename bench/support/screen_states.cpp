@@ -7,8 +7,8 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/match_world.h"
 

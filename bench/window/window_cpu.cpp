@@ -21,7 +21,7 @@
 
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/draw_replay.h"
 #include "support/screen_states.h"
 

@@ -4,9 +4,9 @@
 #include "adventure/adventure.h"
 #include "json_num.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "records/records.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "json_num.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "net/net.h"
 
 RqView rqView;

@@ -14,9 +14,9 @@
 #include "json_num.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "adventure/adventure.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "records/records.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "json.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 struct MegaLine;
 

@@ -2,9 +2,9 @@
 // the canvas copied into the window's letterbox rectangle.
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 int32_t cursorState = -1;
 SDL_Point cursorLastPos{-1, -1};

@@ -7,7 +7,7 @@
 #include "modals/modals.h"
 #include "screens/entry/entry.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "community/community.h"
 #include "events/events.h"

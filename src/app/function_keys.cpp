@@ -3,9 +3,9 @@
 // toggles F2, F3 and F4.
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "records/records.h"
 
 int32_t lastSfxVol = 100, lastMusicVol = 100;

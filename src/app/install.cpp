@@ -9,7 +9,7 @@
 #include "shop/shop.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 void installApp() {
   appHooks.goScene = sceneSwitch;

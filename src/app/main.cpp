@@ -1,4 +1,4 @@
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 int main(int argc, char** argv) { return zindraMain(argc, argv); }

@@ -8,8 +8,8 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 uint32_t linkUpAt = 0;
 bool reconnecting = false;

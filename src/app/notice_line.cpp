@@ -2,7 +2,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 static constexpr Color kBox{12, 30, 66, 235};
 

@@ -3,7 +3,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::string reconnectBannerText(uint32_t now) {
   if (!reconnecting || scene == 0 || scene == 6) return {};

@@ -7,8 +7,8 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 void serverSceneLeave(int32_t old) {
   // 1. A join still under way counts: the server may confirm it after we left.

@@ -14,8 +14,8 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 // Files of older installs that must not linger beside the packs.

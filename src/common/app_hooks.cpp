@@ -1,6 +1,6 @@
 // The calls up to the application: each goes through the entry the
 // application filled at start-up.
-#include "shell/shell.h"
+#include "common/common.h"
 
 AppHooks appHooks;
 

@@ -1,5 +1,5 @@
 // The Vietnamese text of every server error code.
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 static_assert(sizeof(FindRecord) == 1052, "FindRecord keeps its 1052-byte layout");
 

@@ -1,5 +1,5 @@
 // The shell's own global state with its defaults.
-#include "shell/shell.h"
+#include "common/common.h"
 
 int32_t scene = 0;
 int32_t modal = 0;

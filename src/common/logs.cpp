@@ -10,7 +10,7 @@
 #include <set>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::string crashPath, bootPath;
 

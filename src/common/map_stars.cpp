@@ -3,7 +3,7 @@
 // spellings that differ only in case are distinct maps.
 #include <cstdio>
 
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The notice line's state and the two ways the shell posts to it.
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::string toastText;
 uint32_t toastUntil = 0;

@@ -1,4 +1,4 @@
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::wstring widen(const std::string& s) {
   std::wstring out;

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/shell.h"
+#include "common/common.h"
 
 int versionCmp(const std::string& a, const std::string& b) {
   std::istringstream sa(a), sb(b);

@@ -5,7 +5,7 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

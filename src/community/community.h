@@ -10,7 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include "records/records.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "community/quests.h"  // the quest panel and the pieces every quest screen shares
 
 // The player's guild and the guild panel's state.

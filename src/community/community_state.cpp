@@ -2,7 +2,7 @@
 // guild panel and the messenger read.
 #include "community/community.h"
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 GuildState guildState;
 TextField guildNameField, guildIntroField, guildSearchField, guildRenameField;

@@ -3,8 +3,8 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "community/community.h"
 #include "net/net.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

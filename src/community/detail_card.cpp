@@ -7,8 +7,8 @@
 #include "records/records.h"
 #include "platform/platform.h"
 #include "community/community.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "json_num.h"
 

@@ -3,7 +3,7 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // panel, the friend window, the plaza and the profile screen.
 #include "community/community.h"
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 void friendSend(const std::string& op, const std::string& name) {
   if (!loggedIn) {

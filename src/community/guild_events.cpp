@@ -6,8 +6,8 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

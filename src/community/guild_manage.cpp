@@ -9,8 +9,8 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "net/net.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 const int32_t kGuildTierCaps[4] = {50, 100, 200, 500};
 

@@ -8,9 +8,9 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 #include "text_util.h"
 

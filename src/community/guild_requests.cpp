@@ -2,8 +2,8 @@
 // dialogs.
 #include "community/community.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

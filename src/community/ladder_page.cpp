@@ -10,9 +10,9 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "json_num.h"
 
 namespace ladpage {

@@ -3,7 +3,7 @@
 #include "community/community.h"
 #include "net/net.h"
 #include "records/records.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 void ladderRevealDone(const json& result) {
   const json& ok = jsonAt(result, "ok");

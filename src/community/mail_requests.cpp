@@ -7,7 +7,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "community/community.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 #include "json_num.h"
 

@@ -7,7 +7,7 @@
 #include "community/quests.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

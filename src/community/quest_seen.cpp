@@ -1,7 +1,7 @@
 // Which daily quests the player has looked at, per user and server day,
 // kept in "quest_seen.txt" beside the other settings files.
 #include "community/community.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::set<std::string> questSeen;
 std::string questSeenKey;

@@ -9,9 +9,9 @@
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 QuestsState quests;
 int32_t dailyClaimable = 0;

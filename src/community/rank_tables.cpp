@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "community/community.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "community/community.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

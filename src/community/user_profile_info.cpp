@@ -10,8 +10,8 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "ui/ui.h"
 
 int32_t recordTab = 0;
 

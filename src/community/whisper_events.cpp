@@ -2,7 +2,7 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "json_num.h"
 
 std::map<std::string, std::vector<ChatLine>> pmLog;

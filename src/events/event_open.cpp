@@ -10,7 +10,7 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 EggBasket eggBasket;

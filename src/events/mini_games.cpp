@@ -9,9 +9,9 @@
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
 
 bool carePopupShown = false;
 uint32_t carePopupAt = 0;

@@ -7,8 +7,8 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

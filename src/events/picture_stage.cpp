@@ -13,9 +13,9 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 std::function<bool(int32_t)> hcgKeyHeld = [](int32_t scancode) {
   int count = 0;

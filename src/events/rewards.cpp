@@ -6,7 +6,7 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "gfx/gfx.h"
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx_internal.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 
-#include "shell/shell.h"
+#include "common/common.h"
 
 Gfx gfx;
 json templates = json::object();

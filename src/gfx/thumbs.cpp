@@ -7,7 +7,7 @@
 
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 SDL_Texture* canvasTex = nullptr;
 SDL_Texture* upscaleTex = nullptr;

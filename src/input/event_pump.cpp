@@ -4,8 +4,8 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 InputSnapshot in;
 int32_t pressX = -1, pressY = -1;

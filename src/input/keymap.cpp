@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "gfx/gfx.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 const KeyTable kDefaultKeyMap = {{
     {80, 4},  {79, 7},  {82, 26}, {81, 22}, {44, 0},  {224, 228}, {30, 89}, {31, 90},

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 bool keyForcedUp[kScancodes];
 bool keyDownWithCmd[kScancodes];

@@ -2,8 +2,8 @@
 // line of the lobby, the waiting room and the match.
 #include "json.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "text_util.h"
 
 std::string macros[kMacroCount];

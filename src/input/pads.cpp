@@ -2,8 +2,8 @@
 // the thirteen pad functions and padmap.txt.
 #include <sstream>
 
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 std::map<int32_t, SDL_GameController*> pads;
 std::set<int32_t> padActive;

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "gfx/gfx.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 bool displayFlagsLoaded = false;
 

@@ -4,8 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 std::string imeText;
 std::string keyEcho;

@@ -2,7 +2,7 @@
 // into the precomposed letter, folding letters to their ASCII base, and the
 // UTF-8 walking every text routine shares.
 #include "net/net.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 // Every pair whose canonical composition (NFC) turns one of the 144
 // Vietnamese vowel letters into another one. Keyboard layouts that send a

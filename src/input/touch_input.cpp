@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 int32_t touchDirX = 0, touchDirY = 0;
 TouchButton touchButtons[2] = {{SDLK_SPACE, "BÓNG"}, {SDLK_LCTRL, "VẬT PHẨM"}};

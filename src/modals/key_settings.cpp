@@ -9,9 +9,9 @@
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 bool ctrlNoticeCheck = false;
 int32_t ctrlNoticeScroll = 0;

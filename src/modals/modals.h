@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "modals/settings_dialogs.h"  // the settings dialogs: options, chat macros, controller
 
 

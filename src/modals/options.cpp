@@ -10,9 +10,9 @@
 #include "modals/settings_dialogs.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 OptionsState optionsState;
 

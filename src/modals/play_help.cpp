@@ -2,9 +2,9 @@
 // the novice course for a logged-in player in the channel or lobby screen.
 #include "gfx/gfx.h"
 #include "modals/modals.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "net/http.h"
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

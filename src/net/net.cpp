@@ -9,7 +9,7 @@
 #include "net/bnet_client.h"
 #include "net/settings.h"
 #include "net/ws.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 #ifdef ZX_TEST_LOGS
 std::deque<json> netSentLog;

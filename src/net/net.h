@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "json.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "net/settings.h"  // endpoint and protocol settings: defaults the environment may replace
 
 

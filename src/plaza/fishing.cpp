@@ -18,8 +18,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 FishingState fishing;
 

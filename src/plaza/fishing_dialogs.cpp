@@ -13,9 +13,9 @@
 #include "json_num.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 
 int32_t boxScroll = 0;

@@ -7,9 +7,9 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "net/net.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 TextField plazaChatField;
 uint32_t sqSelectGen = 0;

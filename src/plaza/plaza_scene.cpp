@@ -18,8 +18,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 std::function<bool(int32_t)> sqKeyHeld = [](int32_t scancode) {
   int count = 0;

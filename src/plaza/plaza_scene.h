@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 struct Pl;
 

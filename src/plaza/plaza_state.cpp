@@ -14,8 +14,8 @@
 #include "match/match.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 SquareState SQS;
 

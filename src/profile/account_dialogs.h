@@ -9,7 +9,7 @@
 #include <string>
 
 #include "json.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 struct HttpJob;
 

@@ -3,8 +3,8 @@
 #include "records/records.h"
 #include "profile/account_dialogs.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "json_num.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "json_num.h"
 

@@ -6,8 +6,8 @@
 #include "records/records.h"
 #include "profile/account_dialogs.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 int32_t birthDay = 1, birthMonth = 1;
 

@@ -11,8 +11,8 @@
 #include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 bool chooserOpen = false;

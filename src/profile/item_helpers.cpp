@@ -8,7 +8,7 @@
 #include "json_num.h"
 #include "match/match.h"
 #include "profile/profile.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace {

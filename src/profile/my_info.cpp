@@ -2,7 +2,7 @@
 // the global bar, the game menu, the shop and the player popups.
 #include "net/net.h"
 #include "profile/profile.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "records/records.h"
 
 void myInfoOpen(int tab) {

@@ -9,8 +9,8 @@
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 json petAsk;
 

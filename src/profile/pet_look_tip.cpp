@@ -4,8 +4,8 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 SDL_Rect petLookTipRect{};
 uint32_t petLookTipAt = 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "json.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "profile/account_dialogs.h"  // the new-account and forgotten-password dialogs
 
 // The sub-page key of the personal-info screen; "lad" opens its ladder page.

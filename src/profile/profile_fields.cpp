@@ -2,8 +2,8 @@
 // the page shown ("bio" until the player picks another; the lobby's ladder
 // button opens "lad").
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 TextField bioField;
 std::string myInfoPage = "bio";

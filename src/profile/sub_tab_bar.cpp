@@ -5,8 +5,8 @@
 #include "adventure/adventure.h"
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "records/records.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "json_num.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "records/records.h"
 
 namespace {

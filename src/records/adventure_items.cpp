@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "json_num.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "records/records.h"
 
 namespace {

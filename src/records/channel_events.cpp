@@ -2,8 +2,8 @@
 // screen and the lobby, and the chat of lobby, room and guild.
 #include "records/records.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "json_num.h"
 
 namespace {

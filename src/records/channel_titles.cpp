@@ -1,8 +1,8 @@
 // Channel titles, grade names, and the entries into the picture game and
 // the adventure channel.
 #include "records/records.h"
-#include "shell/ui/ui.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "common/common.h"
 
 std::string channelTabTitle() {
   static const std::pair<const char*, const char*> kTitles[] = {

@@ -5,7 +5,7 @@
 
 #include "records/records.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::vector<ChatLine> chatLobby;
 std::vector<ChatLine> chatRoom;

@@ -1,7 +1,7 @@
 // The session, channel and room state that the dispatcher writes and the
 // screens read, with its defaults.
 #include "records/records.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 json PROF;
 bool profileSeen = false;

@@ -5,7 +5,7 @@
 
 #include "records/records.h"
 #include "net/net.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 json towerInfo;
 

@@ -2,7 +2,7 @@
 // file per account, so that players sharing a computer keep their own marks.
 #include <cstdlib>
 
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::map<std::string, int64_t> newTags;
 std::map<std::string, int64_t> newTagsNow;

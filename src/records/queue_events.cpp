@@ -1,6 +1,6 @@
 // The matchmaking queue: its size, leaving it and the match it found.
 #include "records/records.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "json_num.h"
 
 namespace {

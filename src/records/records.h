@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "json.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "records/map_json.h"     // tolerant reads of the map catalogues: maps, themes, stages
 #include "records/room_record.h"  // reads of the room picture the server sent last
 

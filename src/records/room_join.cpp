@@ -4,8 +4,8 @@
 
 #include "net/net.h"
 #include "records/records.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 void chatGoRoom(const std::string& text) {
   const std::string code = normRoomCode(text);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "records/records.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "json_num.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "json_num.h"
 

@@ -10,9 +10,9 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"
 

@@ -1,7 +1,7 @@
 // The lucky card after a match and the presents other players send.
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 std::deque<json> pendingGifts;
 

@@ -9,7 +9,7 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "records/records.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"
 

@@ -3,7 +3,7 @@
 // player owns it and how it is described. An item's kind is the first of
 // its keys each rule tests, in that rule's order.
 #include "records/records.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "json.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop/char_tables.h"  // the character art tables the chooser draws from
 
 struct SDL_Texture;

@@ -9,7 +9,7 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 ShopState SHOPS;

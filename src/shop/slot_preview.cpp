@@ -8,7 +8,7 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop/item_json.h"
 #include "shop/shop.h"
 

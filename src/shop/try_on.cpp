@@ -7,8 +7,8 @@
 
 #include "records/records.h"
 #include "match/match.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Buttons and the one-UI-sound-per-frame rule. A button fires on the
 // frame the left button is released over it, wherever the press began.
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
-#include "shell/ui/ui_internal.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
+#include "ui/ui_internal.h"
 
 bool clickTaken = false;
 bool skinAltOnce = false;

@@ -2,10 +2,10 @@
 // field, and drawing of the text with the pending composition and caret.
 // Typed text reaches the field through the text pump, not here.
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
-#include "shell/ui/ui_internal.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
+#include "ui/ui_internal.h"
 
 
 namespace {

@@ -1,6 +1,6 @@
 // Letters-and-digits folding of typed text.
-#include "shell/input/input.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "ui/ui.h"
 
 std::string foldToAlnum(const std::string& s) {
   std::string out;

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <climits>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace {
 

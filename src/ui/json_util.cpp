@@ -1,7 +1,7 @@
 // Reading server data without throwing, and formatting amounts.
 #include <cstdlib>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 std::string jsonStr(const json& j, const std::string& key, const std::string& def) {
   if (j.is_object()) {

@@ -8,8 +8,8 @@
 
 #include "json_num.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "common/common.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
-#include "shell/ui/ui_internal.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
+#include "ui/ui_internal.h"
 
 int32_t scrollHeldId = -1, scrollStep = 0;
 uint32_t scrollRepeatAt = 0;

@@ -1,8 +1,8 @@
 // Breaking texts into lines by pixel width, measured with the client's own
 // font metrics. The lines are worked out on every frame they are drawn;
 // only the measured widths are cached (by the text layer).
-#include "shell/ui/ui.h"
-#include "shell/ui/ui_internal.h"
+#include "ui/ui.h"
+#include "ui/ui_internal.h"
 
 namespace {
 

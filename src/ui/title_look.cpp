@@ -6,7 +6,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/gfx.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "json.h"
 
 // s reduced to letters, digits and "_", Vietnamese letters folded to ASCII.

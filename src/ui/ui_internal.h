@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gfx/gfx.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 // The mouse of the input snapshot lies in r (left and top edges included).
 bool mouseInside(const SDL_Rect& r);

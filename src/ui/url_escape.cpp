@@ -1,5 +1,5 @@
 // Escaping of a text for a request path's query.
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 std::string urlEscape(const std::string& text) {
   static const char kHex[] = "0123456789ABCDEF";

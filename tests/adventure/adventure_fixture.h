@@ -13,7 +13,7 @@
 #include "net/net.h"
 #include "protocol.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/canvas.h"
 #include "support/client_frame.h"
 #include "support/fixture.h"

@@ -7,8 +7,8 @@
 #include "support/lobby_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/canvas.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "match/match.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/fixture.h"
 

@@ -14,8 +14,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "protocol.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 

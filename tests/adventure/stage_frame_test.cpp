@@ -16,7 +16,7 @@
 #include "protocol.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"

@@ -7,8 +7,8 @@
 #include "adventure/adventure.h"
 #include "records/records.h"
 #include "match/figure_fixture.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace zt {

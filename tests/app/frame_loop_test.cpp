@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

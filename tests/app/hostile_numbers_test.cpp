@@ -25,7 +25,7 @@
 #include "profile/profile.h"
 #include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "server.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

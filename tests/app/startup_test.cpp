@@ -12,7 +12,7 @@
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
 #include "screens/maps/maps.h"

@@ -5,9 +5,9 @@
 
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

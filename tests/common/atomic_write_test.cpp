@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace fs = std::filesystem;

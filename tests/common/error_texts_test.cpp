@@ -1,7 +1,7 @@
 // Server error codes to the texts the player sees.
 #include <gtest/gtest.h>
 
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

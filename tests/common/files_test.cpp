@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "platform/frame_pace.h"
 #include "platform/platform.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "platform/platform.h"
 #include "support/fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The notice line and the pack-error report.
 #include <gtest/gtest.h>
 
-#include "shell/shell.h"
+#include "common/common.h"
 #include "platform/platform.h"
 #include "support/fixture.h"
 

@@ -15,7 +15,7 @@
 #include "profile/profile.h"
 #include "protocol.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 #include "app/app.h"

@@ -7,9 +7,9 @@
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "support/overlay_fixture.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/platform.h"
 #include "protocol.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

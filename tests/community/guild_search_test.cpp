@@ -5,7 +5,7 @@
 #include "records/records.h"
 #include "guild_fixture.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

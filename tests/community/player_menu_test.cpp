@@ -7,9 +7,9 @@
 #include "modals/modals.h"
 #include "support/modals_fixture.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/fixture.h"
 

@@ -13,7 +13,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "protocol.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"

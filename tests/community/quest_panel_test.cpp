@@ -10,8 +10,8 @@
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "community/community.h"
 #include "support/lobby_fixture.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

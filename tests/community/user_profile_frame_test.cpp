@@ -9,7 +9,7 @@
 #include "records/records.h"
 #include "modals/modals.h"
 #include "protocol.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 

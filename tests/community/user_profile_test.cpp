@@ -12,9 +12,9 @@
 #include "guild_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/calls.h"
 #include "support/clicks.h"
 

@@ -19,7 +19,7 @@
 #include "plaza/plaza_scene.h"
 #include "protocol.h"
 #include "records/records.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 #include "app/app.h"

@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "protocol.h"
 #include "screens/entry/tutorial.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 #include "app/app.h"

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "protocol.h"
 #include "records/records.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"

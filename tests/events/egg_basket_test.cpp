@@ -7,8 +7,8 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/calls.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/fixture.h"
 

@@ -6,7 +6,7 @@
 #include "events/events.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "match/match.h"
 #include "support/overlay_fixture.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "community/community.h"
 
 namespace {

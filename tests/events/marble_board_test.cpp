@@ -7,9 +7,9 @@
 #include "events/events.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/calls.h"
 
 namespace {

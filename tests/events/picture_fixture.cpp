@@ -9,10 +9,10 @@
 #include "net/net.h"
 #include "net/tls.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/canvas.h"
 #include "support/clicks.h"
 

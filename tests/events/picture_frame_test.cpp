@@ -15,8 +15,8 @@
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "protocol.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 

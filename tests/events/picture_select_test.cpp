@@ -7,8 +7,8 @@
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/clicks.h"
 

@@ -10,8 +10,8 @@
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/calls.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx_internal.h"
 #include "gfx_fixture.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

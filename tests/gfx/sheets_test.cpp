@@ -1,7 +1,7 @@
 // Sprite sheets: frames, the name dispatch, HD twins, failures and repacking.
 #include "support/pixel_colours.h"
 #include "gfx_fixture.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

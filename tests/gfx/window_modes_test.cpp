@@ -3,7 +3,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/display.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // names and the translation of key presses in a match.
 #include <gtest/gtest.h>
 
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

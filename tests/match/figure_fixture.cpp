@@ -4,7 +4,7 @@
 
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace zt {
 

@@ -11,8 +11,8 @@
 #include "support/modals_fixture.h"
 #include "net/net.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

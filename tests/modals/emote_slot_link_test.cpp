@@ -11,7 +11,7 @@
 #include "support/modals_fixture.h"
 #include "net/net.h"
 #include "protocol.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

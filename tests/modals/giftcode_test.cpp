@@ -6,8 +6,8 @@
 #include "modals/modals.h"
 #include "support/modals_fixture.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
 #include "support/modals_fixture.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
 #include "support/modals_fixture.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

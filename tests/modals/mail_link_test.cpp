@@ -13,8 +13,8 @@
 #include "support/modals_fixture.h"
 #include "net/net.h"
 #include "protocol.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "screens/maps/map_dialogs.h"
 #include "support/modals_fixture.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

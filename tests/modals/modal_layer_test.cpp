@@ -9,10 +9,10 @@
 #include "support/modals_fixture.h"
 #include "platform/platform.h"
 #include "screens/room/room_panels.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 #include "match/match.h"
 

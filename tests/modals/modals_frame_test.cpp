@@ -11,8 +11,8 @@
 #include "modals/modals.h"
 #include "net/net.h"
 #include "protocol.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 

@@ -11,8 +11,8 @@
 #include "modals/settings_dialogs.h"
 #include "support/modals_fixture.h"
 #include "platform/display.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "support/modals_fixture.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "support/modals_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "support/modals_fixture.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "app/app.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "plaza/plaza.h"
 #include "plaza_client.h"
 #include "protocol.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/client_frame.h"
 #include "support/plaza_peer.h"

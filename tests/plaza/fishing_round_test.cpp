@@ -7,8 +7,8 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/plaza_peer.h"
 
 namespace {

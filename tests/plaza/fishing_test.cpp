@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/fixture.h"
 

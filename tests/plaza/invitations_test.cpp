@@ -8,9 +8,9 @@
 #include "support/overlay_fixture.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

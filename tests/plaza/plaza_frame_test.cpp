@@ -17,7 +17,7 @@
 #include "plaza/plaza_scene.h"
 #include "plaza_client.h"
 #include "protocol.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/plaza_peer.h"
 #include "support/server_link.h"

@@ -9,8 +9,8 @@
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
 #include "plaza_fixture.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/canvas.h"
 #include "support/fixture.h"
 #include "support/plaza_peer.h"

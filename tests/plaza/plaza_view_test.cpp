@@ -10,8 +10,8 @@
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
 #include "plaza_fixture.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

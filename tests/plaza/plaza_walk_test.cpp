@@ -12,7 +12,7 @@
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
 #include "plaza_fixture.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

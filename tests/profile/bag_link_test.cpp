@@ -6,8 +6,8 @@
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 

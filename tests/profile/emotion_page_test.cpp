@@ -8,8 +8,8 @@
 #include "profile/account_dialogs.h"
 #include "net/net.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

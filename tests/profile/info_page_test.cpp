@@ -11,8 +11,8 @@
 #include "platform/platform.h"
 #include "profile/info_page.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 

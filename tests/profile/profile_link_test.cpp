@@ -10,8 +10,8 @@
 #include "profile/profile.h"
 #include "profile_server.h"
 #include "protocol.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
 

@@ -10,7 +10,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "profile/profile.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/server_link.h"
 
 namespace zt {

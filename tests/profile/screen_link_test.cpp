@@ -14,8 +14,8 @@
 #include "profile/profile.h"
 #include "profile_server.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

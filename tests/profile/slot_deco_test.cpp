@@ -7,8 +7,8 @@
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "profile/title_page.h"
 #include "profile_server.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

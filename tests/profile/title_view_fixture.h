@@ -11,8 +11,8 @@
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile/title_page.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace zt {
 

@@ -5,7 +5,7 @@
 #include "adventure/adventure.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "records/records.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "community/community.h"
 #include "dispatch_support.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "app/app.h"
 #include "events/events.h"
 

@@ -7,7 +7,7 @@
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "plaza/plaza.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "app/app.h"
 
 namespace {

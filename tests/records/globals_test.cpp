@@ -3,9 +3,9 @@
 
 #include "records/records.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/fresh_state.h"
 #include "app/app.h"
 

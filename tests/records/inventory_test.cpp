@@ -6,7 +6,7 @@
 #include "records/records.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/calls.h"
 #include "support/fixture.h"
 

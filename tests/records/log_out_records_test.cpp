@@ -12,7 +12,7 @@
 #include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "social_support.h"
 #include "app/app.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

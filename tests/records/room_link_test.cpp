@@ -17,7 +17,7 @@
 #include "net/net.h"
 #include "protocol.h"
 #include "support/server_link.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "screens/room/room.h"
 
 namespace {

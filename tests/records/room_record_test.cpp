@@ -4,7 +4,7 @@
 
 #include "records/records.h"
 #include "records/room_record.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

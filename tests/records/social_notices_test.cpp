@@ -3,8 +3,8 @@
 
 #include "community/community.h"
 #include "profile/profile.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "social_support.h"
 #include "app/app.h"
 #include "match/match.h"

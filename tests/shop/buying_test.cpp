@@ -9,8 +9,8 @@
 #include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "net/net.h"
 #include "protocol.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/server_link.h"
 

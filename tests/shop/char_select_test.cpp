@@ -6,9 +6,9 @@
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace {

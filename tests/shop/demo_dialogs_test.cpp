@@ -11,8 +11,8 @@
 #include "match/figure_fixture.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "records/records.h"
 #include "match/match.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 

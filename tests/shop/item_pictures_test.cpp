@@ -6,8 +6,8 @@
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "records/records.h"
-#include "shell/input/input.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and its explanations, the balance line, Enter, the duration, and Esc.
 #include <gtest/gtest.h>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop_scene_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop_scene_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "protocol.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"

@@ -3,7 +3,7 @@
 // an item just taken off.
 #include <gtest/gtest.h>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop_scene_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records/records.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop_scene_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 #include "shop/shop_scene.h"
 

@@ -3,7 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "gfx/gfx.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace zt {

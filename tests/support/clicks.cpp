@@ -1,7 +1,7 @@
 #include "support/clicks.h"
 
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 namespace zt {
 

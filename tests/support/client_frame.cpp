@@ -11,7 +11,7 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/canvas.h"
 #include "support/server_link.h"
 #include "app/app.h"

@@ -8,7 +8,7 @@
 
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace zt {
 

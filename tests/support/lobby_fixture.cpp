@@ -14,8 +14,8 @@
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/lobby_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace zt {

@@ -5,10 +5,10 @@
 #include "mkpack/mkpack.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "community/community.h"
 #include "support/clicks.h"
 

@@ -7,8 +7,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/clicks.h"
 
 namespace zt {

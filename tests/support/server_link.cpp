@@ -7,7 +7,7 @@
 
 #include "records/records.h"
 #include "net/bnet_client.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "protocol.h"
 #include "app/app.h"
 

@@ -1,7 +1,7 @@
 // Letters-and-digits folding of typed text.
 #include <gtest/gtest.h>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading server data without throwing, and the amount format.
 #include <gtest/gtest.h>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The scrollbar: thumb size and place, arrow auto-repeat (400 ms, then
 // every 80 ms), paging, dragging, the inverted form and independent ids.
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/ui_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Wrapping by pixel width with the real text layer (DejaVu under test).
-#include "shell/ui/ui.h"
-#include "shell/ui/ui_internal.h"
+#include "ui/ui.h"
+#include "ui/ui_internal.h"
 #include "support/ui_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "support/ui_fixture.h"
 
 namespace {

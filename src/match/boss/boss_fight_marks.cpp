@@ -8,8 +8,8 @@
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"
 #include "match/state/state.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "json_num.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "match/boss/boss_overlay_parts.h"
 #include "match/state/state.h"
 #include "match/field/field.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "json_num.h"
 
 namespace {

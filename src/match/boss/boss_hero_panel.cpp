@@ -11,9 +11,9 @@
 #include "match/state/state.h"
 #include "match/figures/figures.h"
 #include "match/scene/scene.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "records/records.h"
 #include "json_num.h"
 

@@ -13,7 +13,7 @@
 #include "match/boss/boss_overlay_parts.h"
 #include "match/field/field.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/state/state.h"
 #include "json_num.h"
 

@@ -11,7 +11,7 @@
 #include "match/boss/boss_overlay.h"
 #include "match/boss/boss_overlay_parts.h"
 #include "match/state/state.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "json_num.h"
 
 namespace {

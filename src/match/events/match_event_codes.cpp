@@ -11,7 +11,7 @@
 #include "gfx/gfx.h"
 #include "match/scene/scene.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "match/figures/figures.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/modes/modes.h"
 
 namespace {

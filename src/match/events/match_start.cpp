@@ -14,8 +14,8 @@
 #include "match/modes/modes.h"
 #include "match/scene/scene.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/hud/hud.h"
 
 namespace {

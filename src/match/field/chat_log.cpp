@@ -2,7 +2,7 @@
 #include "match/field/chat_log.h"
 
 #include "match/field/pixel_font.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "match/state/state.h"
 #include "match/scene/scene.h"
 #include "match/field/world_pass.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 
 namespace {

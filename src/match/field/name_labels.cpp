@@ -11,8 +11,8 @@
 #include "match/scene/scene.h"
 #include "match/field/overlay_view.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "common/common.h"
 
 std::vector<QueuedEmote> emoteQueue;
 

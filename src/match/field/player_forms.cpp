@@ -9,7 +9,7 @@
 #include "match/figures/figures.h"
 #include "match/modes/modes.h"
 #include "match/field/world_pass.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/scene/scene.h"
 
 bool trapActive(const Pl& p) {

@@ -8,7 +8,7 @@
 #include "gfx/gfx.h"
 #include "match/modes/modes.h"
 #include "match/state/state.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 
 namespace {

@@ -9,7 +9,7 @@
 #include "match/state/state.h"
 #include "match/field/world_pass.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 WorldView worldView;
 WorldOrigin worldOrigin;

@@ -15,7 +15,7 @@
 #include "match/field/overlay_view.h"
 #include "match/field/sight_fog.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 
 namespace {

@@ -15,7 +15,7 @@
 #include "match/figures/figures.h"
 #include "match/scene/scene.h"
 #include "match/field/world_pass.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 #include "json_num.h"
 

@@ -15,7 +15,7 @@
 #include "match/state/state.h"
 #include "match/modes/modes.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::vector<WorldSpark> worldSparks;
 

@@ -11,7 +11,7 @@
 #include "match/figures/sequences.h"
 #include "match/state/state.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "text_util.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "match/modes/modes.h"
 #include "match/figures/room_figures.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "records/records.h"
 #include "match/scene/scene.h"
 #include "json_num.h"

@@ -12,9 +12,9 @@
 #include "match/modes/modes.h"
 #include "match/figures/room_figures.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/scene/scene.h"
 #include "json_num.h"
 

@@ -15,9 +15,9 @@
 #include "match/modes/modes.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/hud/hud.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "match/state/state.h"
 #include "platform/platform.h"
 #include "records/records.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "text_util.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/state/state.h"
 
 

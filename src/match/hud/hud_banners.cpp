@@ -14,8 +14,8 @@
 #include "match/scene/scene.h"
 #include "match/modes/modes.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

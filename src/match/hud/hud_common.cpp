@@ -3,7 +3,7 @@
 #include "match/scene/scene.h"
 #include "match/field/field.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 SDL_Point hudFieldCorner() { return {worldView.field.x, worldView.field.y}; }
 

@@ -12,9 +12,9 @@
 #include "match/hud/hud_state.h"
 #include "match/scene/scene.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/hud/hud.h"
 
 int32_t itemShown = -1;

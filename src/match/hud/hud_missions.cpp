@@ -13,8 +13,8 @@
 #include "match/scene/scene.h"
 #include "match/state/state.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/hud/hud.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/scene/scene.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 void drawMatchItemIcon(int index, float x, float y, float s) {
   if (index < 0 || index >= kItemKinds || s < 0.02f) return;

@@ -14,7 +14,7 @@
 #include "match/modes/modes.h"
 #include "match/figures/figures.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 int32_t timerTickChannel = -1;
 

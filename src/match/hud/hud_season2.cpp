@@ -10,9 +10,9 @@
 #include "match/hud/hud_state.h"
 #include "match/figures/figures.h"
 #include "match/scene/scene.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/state/state.h"
 #include "match/hud/hud.h"
 

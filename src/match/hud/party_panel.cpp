@@ -7,7 +7,7 @@
 #include "match/field/field.h"
 #include "match/figures/figures.h"
 #include "match/state/state.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "match/hud/result_dialog_internal.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "common/common.h"
 #include "text_util.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "gfx/gfx.h"
 #include "match/hud/result_dialog.h"
 #include "match/hud/result_dialog_internal.h"
-#include "shell/ui/ui.h"
-#include "shell/shell.h"
+#include "ui/ui.h"
+#include "common/common.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "match/state/state.h"
 #include "match/hud/result_dialog.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/scene/scene.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "match/modes/mode_records.h"
 #include "match/modes/field_mode_read.h"
 #include "match/state/state.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 using namespace modes2;
 

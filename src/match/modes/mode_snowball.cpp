@@ -7,7 +7,7 @@
 #include "match/modes/field_mode_read.h"
 #include "match/state/state.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 using namespace modes2;
 

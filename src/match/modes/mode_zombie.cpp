@@ -8,7 +8,7 @@
 #include "match/modes/mode_records.h"
 #include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/modes/modes.h"
 #include "match/state/state.h"
 

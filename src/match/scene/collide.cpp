@@ -6,7 +6,7 @@
 
 #include "match/scene/match_scene.h"
 #include "match/modes/modes.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/state/state.h"
 
 int cellOf(float v) { return static_cast<int>(std::floor(v / 40.0f)); }

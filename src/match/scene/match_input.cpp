@@ -9,9 +9,9 @@
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/state/state.h"
 
 uint32_t keyStuckSince[kKeyStates];

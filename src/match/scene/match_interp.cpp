@@ -6,8 +6,8 @@
 
 #include "match/scene/match_scene.h"
 #include "match/scene/scene_helpers.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/state/state.h"
 
 namespace {

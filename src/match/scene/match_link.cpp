@@ -6,7 +6,7 @@
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/state/state.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "match/scene/match_scene.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/input/input.h"
+#include "common/common.h"
+#include "input/input.h"
 #include "match/state/state.h"
 
 int32_t inputSeq = 0;

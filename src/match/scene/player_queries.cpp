@@ -11,8 +11,8 @@
 #include "match/scene/match_scene.h"
 #include "match/state/state.h"
 #include "records/records.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "json_num.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "match/scene/match_scene.h"
 #include "match/modes/modes.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/state/state.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 std::vector<PendingBomb> pendingBombs;
 bool flyOver = false;

@@ -9,7 +9,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/state/state.h"
 
 namespace {

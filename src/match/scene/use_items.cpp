@@ -7,7 +7,7 @@
 
 #include "match/state/state.h"
 #include "json.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "json_num.h"
 
 const char* const ITEM_KEYS[kItemKinds] = {

@@ -11,7 +11,7 @@
 #include "json_num.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 
 BossMap bossMap;

@@ -8,8 +8,8 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "match/state/state.h"
 
 namespace {

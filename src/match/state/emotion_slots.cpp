@@ -1,9 +1,9 @@
 // The profile's emote slots and whether a character can show an emotion.
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "match/state/state.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 bool emoteBar = false;
 

@@ -1,6 +1,6 @@
 #include "records/records.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 // A logged-in player wears the profile's equipped character; a guest the
 // one picked on the login screen.

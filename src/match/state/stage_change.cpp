@@ -9,7 +9,7 @@
 #include "gfx/gfx.h"
 #include "match/state/objects.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 StageState stageState;
 std::vector<PickupFx> pickupFx;

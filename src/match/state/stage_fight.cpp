@@ -8,7 +8,7 @@
 #include "match/state/int_text.h"
 #include "match/state/world.h"
 #include "platform/platform.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 SfgState SFG;
 

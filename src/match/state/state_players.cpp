@@ -10,8 +10,8 @@
 #include "match/state/state_internal.h"
 #include "match/state/state_read.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/input/input.h"
+#include "common/common.h"
+#include "input/input.h"
 #include "match/state/state.h"
 
 namespace {

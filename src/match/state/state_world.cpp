@@ -8,7 +8,7 @@
 #include "match/state/state_internal.h"
 #include "match/state/state_read.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/state/state.h"
 
 namespace {

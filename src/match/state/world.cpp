@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/shell.h"
+#include "common/common.h"
 #include "match/state/state.h"
 
 World W;

@@ -8,7 +8,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 
 int appUpdState = 0;

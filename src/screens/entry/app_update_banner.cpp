@@ -8,8 +8,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

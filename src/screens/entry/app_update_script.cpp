@@ -2,7 +2,7 @@
 // waits for the client to quit, swaps the bundle for the one in the disk
 // image and opens it, or reopens the old one on any failure.
 #include "screens/entry/entry.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "net/net.h"
 #include "screens/entry/tutorial.h"  // the novice course: its record and the pages drawn over the channel screen
 

@@ -6,8 +6,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 std::shared_ptr<HttpJob> loginJob;
 std::string loginAltPassword;

@@ -6,8 +6,8 @@
 #include "profile/profile.h"
 #include "net/net.h"
 #include "screens/entry/entry.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 TextField regUserField, regPwField, regPw2Field;
 std::string regMsg;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "json.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 // The course's record; every field zero when no course runs.
 struct TutRecord {

@@ -6,9 +6,9 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/tutorial.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "screens/entry/entry.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

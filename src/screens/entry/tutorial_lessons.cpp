@@ -11,8 +11,8 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "screens/entry/tutorial.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

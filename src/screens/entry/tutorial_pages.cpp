@@ -10,9 +10,9 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "screens/entry/tutorial.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 TutRecord TUT;
 

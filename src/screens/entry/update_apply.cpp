@@ -8,7 +8,7 @@
 
 #include "gfx/gfx.h"
 #include "screens/entry/entry.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 #include "net/net.h"
 

@@ -9,7 +9,7 @@
 
 #include "net/net.h"
 #include "screens/entry/entry.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

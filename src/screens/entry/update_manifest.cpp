@@ -10,7 +10,7 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "screens/entry/entry.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 
 const char* const kAppVersion = "2.9.5";

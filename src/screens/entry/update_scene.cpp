@@ -6,7 +6,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 int updState = 0;
 std::shared_ptr<HttpJob> updManifestJob;

@@ -4,8 +4,8 @@
 #include "events/events.h"
 #include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 void onChannelOk(const json& ev) {
   const json& id = jsonAt(ev, "id");

@@ -7,7 +7,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "text_util.h"
 
 namespace {

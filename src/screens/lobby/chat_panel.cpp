@@ -8,8 +8,8 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "text_util.h"
 
 std::map<const std::vector<ChatLine>*, ChatView> chatViews;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "json.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 
 struct ChatLine;

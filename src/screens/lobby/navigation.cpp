@@ -5,7 +5,7 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 void goBack() {

@@ -5,7 +5,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 void sendRoomCreate() {
   // 1. The next "room_joined" fills the room with bots and starts it.

@@ -4,7 +4,7 @@
 #include "records/records.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 const ModeFilter MODE_FILTERS[kModeFilterCount] = {
     {"*", "Chọn hết", 4, 0},       {"SEAL", "Tôi là Boss", 18, 0},  {"BASIC", "Cơ bản", 5, 0},

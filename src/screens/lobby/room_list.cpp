@@ -7,8 +7,8 @@
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/lobby_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 int32_t roomListPage = 0;
 int32_t roomHover = -1;

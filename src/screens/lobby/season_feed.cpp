@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 SeasonDoc seasonDoc;
 std::shared_ptr<HttpJob> seasonFeedJob;

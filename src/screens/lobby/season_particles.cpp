@@ -9,7 +9,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 std::vector<SeasonFlake> seasonFlakes;
 int32_t seasonTarget = 0;

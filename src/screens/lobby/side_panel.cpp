@@ -8,8 +8,8 @@
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/side_panel_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 int32_t sideTab = 0;
 int32_t friendPage = 0;

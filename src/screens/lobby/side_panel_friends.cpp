@@ -7,8 +7,8 @@
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/side_panel_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace side {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/side_panel_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace side {
 namespace {

@@ -8,9 +8,9 @@
 #include "screens/maps/chooser_cells.h"
 #include "screens/maps/map_dialogs.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 #include "screens/maps/maps.h"
 

@@ -7,8 +7,8 @@
 #include "net/net.h"
 #include "screens/maps/map_choices_internal.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 namespace {

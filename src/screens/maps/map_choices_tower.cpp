@@ -10,7 +10,7 @@
 #include "screens/maps/map_dialogs.h"
 #include "screens/maps/map_choices_internal.h"
 #include "screens/maps/room_map.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 namespace {

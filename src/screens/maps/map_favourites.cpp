@@ -4,7 +4,7 @@
 
 #include "records/records.h"
 #include "screens/maps/room_map.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "json_num.h"
 
 std::set<std::string> mapFavorites;

@@ -5,9 +5,9 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "screens/maps/room_map.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

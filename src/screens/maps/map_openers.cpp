@@ -5,8 +5,8 @@
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 bool omapsAsked = false;
 

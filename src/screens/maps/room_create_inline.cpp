@@ -10,9 +10,9 @@
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 #include "shop/shop.h"
 

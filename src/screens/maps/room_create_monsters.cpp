@@ -10,8 +10,8 @@
 #include "screens/maps/tower_chapters.h"
 #include "net/net.h"
 #include "screens/maps/room_map.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 
 int32_t monKind = 0, bossPick = 0, monStage = 0, monMapSel = 0;

@@ -13,9 +13,9 @@
 #include "platform/platform.h"
 #include "screens/maps/room_map.h"
 #include "match/match.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 #include "shop/shop.h"
 

@@ -3,8 +3,8 @@
 // difficulty of the same map.
 #include "records/records.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 

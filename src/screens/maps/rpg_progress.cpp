@@ -4,7 +4,7 @@
 
 #include "adventure/adventure.h"
 #include "records/records.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 #include "json_num.h"
 #include "text_num.h"

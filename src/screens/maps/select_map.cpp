@@ -12,9 +12,9 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 
 namespace {

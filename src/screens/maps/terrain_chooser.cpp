@@ -9,9 +9,9 @@
 #include "screens/maps/chooser_cells.h"
 #include "screens/maps/map_dialogs.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 bool mapsAsked = false;
 

@@ -6,9 +6,9 @@
 #include "gfx/gfx.h"
 #include "screens/maps/tower_chapters.h"
 #include "net/net.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 
 int32_t towerStage = 0, towerPage = 0, towerLastChapter = -1, towerChapterTop = 0;

@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "shell/input/input.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "ui/ui.h"
 
 const NpcChar kNpcChars[12] = {
     {"N01", "V/Prepare/AIBattle_SelChara00", "Bông Bông"},

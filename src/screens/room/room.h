@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "json.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "screens/room/room_settings.h"  // what the room settings dialog edits
 
 // Scene 3: the waiting room.

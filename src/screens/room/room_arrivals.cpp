@@ -4,8 +4,8 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 std::map<std::string, uint32_t> roomArrivalAt;
 std::set<std::string> roomArrivalShown;

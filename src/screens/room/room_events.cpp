@@ -3,8 +3,8 @@
 // the waiting room.
 #include "records/records.h"
 #include "net/net.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 #include "screens/room/room.h"
 

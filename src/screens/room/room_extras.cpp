@@ -8,8 +8,8 @@
 #include "match/match.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 uint32_t roomSeenAt = 0, roomSince = 0;
 int32_t stageArtEv = -1;

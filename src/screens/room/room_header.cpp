@@ -8,7 +8,7 @@
 #include "screens/room/room.h"
 #include "records/records.h"
 #include "screens/room/room_scene_internal.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

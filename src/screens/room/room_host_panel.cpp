@@ -6,8 +6,8 @@
 #include "screens/room/room.h"
 #include "records/records.h"
 #include "screens/room/room_scene_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

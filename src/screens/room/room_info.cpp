@@ -7,9 +7,9 @@
 #include "screens/room/room_settings.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/maps.h"
 

@@ -6,9 +6,9 @@
 #include "gfx/gfx.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "json_num.h"
 
 namespace {

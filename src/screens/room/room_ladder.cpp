@@ -18,9 +18,9 @@
 #include "screens/room/room_layouts.h"
 #include "screens/maps/room_map.h"
 #include "screens/room/room_panels.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 
 using namespace roomlayout;

@@ -5,8 +5,8 @@
 #include "gfx/gfx.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 void roomMenuOpen(const json& player, bool canKick) {
   roomMenuFor = playerStr(player, "id", "");

@@ -2,8 +2,8 @@
 #include "screens/room/room_settings.h"
 #include "screens/room/room.h"
 #include "records/records.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/maps.h"
 

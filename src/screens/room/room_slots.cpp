@@ -5,8 +5,8 @@
 #include "screens/room/room.h"
 #include "records/records.h"
 #include "screens/room/room_slots_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "match/match.h"
 
 namespace {

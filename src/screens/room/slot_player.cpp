@@ -13,8 +13,8 @@
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "screens/room/room_slots_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/room/room_layout_pieces.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "match/boss_overlay_support.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace zt {
 namespace {

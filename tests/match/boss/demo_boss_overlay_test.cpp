@@ -15,7 +15,7 @@
 #include "match/match.h"
 #include "mkpack/mkpack.h"
 #include "support/canvas.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 namespace zt {
 namespace {

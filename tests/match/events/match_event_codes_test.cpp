@@ -6,7 +6,7 @@
 #include "records/dispatch_support.h"
 #include "support/canvas.h"
 #include "gfx/gfx.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "app/app.h"
 
 namespace {

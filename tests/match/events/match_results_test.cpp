@@ -5,7 +5,7 @@
 #include "adventure/adventure.h"
 #include "match/match.h"
 #include "records/dispatch_support.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "app/app.h"
 
 namespace {

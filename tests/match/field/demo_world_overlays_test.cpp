@@ -12,8 +12,8 @@
 #include "match/match.h"
 #include "mkpack/mkpack.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "common/common.h"
+#include "ui/ui.h"
 
 namespace zt {
 namespace {

@@ -8,7 +8,7 @@
 #include "adventure/adventure.h"
 #include "match/figure_fixture.h"
 #include "match/match.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace zt {
 namespace {

@@ -8,7 +8,7 @@
 #include "match/match.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace zt {
 namespace {

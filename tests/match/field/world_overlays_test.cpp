@@ -6,9 +6,9 @@
 #include "adventure/adventure.h"
 #include "match/match.h"
 #include "match/figure_fixture.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "screens/lobby/lobby.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace zt {
 namespace {

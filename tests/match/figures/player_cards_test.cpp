@@ -3,9 +3,9 @@
 
 #include "records/records.h"
 #include "match/figure_fixture.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/entry/tutorial.h"
 #include "screens/room/room.h"
 

@@ -9,8 +9,8 @@
 #include "net/net.h"
 #include "support/room_scene_fixture.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "gfx/gfx.h"
 #include "match/match_support.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "adventure/adventure.h"
 #include "match/match.h"
 #include "match/match_support.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "mkpack/mkpack.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace zt {
 namespace {

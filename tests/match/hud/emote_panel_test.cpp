@@ -11,8 +11,8 @@
 #include "platform/platform.h"
 #include "support/room_scene_fixture.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "match/hud/hud_internal.h"
 #include "mkpack/mkpack.h"
 #include "screens/entry/tutorial.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/test_audio.h"
 
 namespace zt {

@@ -10,7 +10,7 @@
 #include "match/hud/result_dialog_internal.h"
 #include "modals/modals.h"
 #include "net/net.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace zt {
 namespace {

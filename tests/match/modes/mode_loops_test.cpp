@@ -11,7 +11,7 @@
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "mkpack/mkpack.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/test_audio.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "match/match_support.h"
 #include "platform/keystate.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "ui/ui.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "match/match.h"
 #include "match/link_support.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "match/match.h"
 #include "match/match_support.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 
 namespace {
 

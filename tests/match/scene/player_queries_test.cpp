@@ -5,7 +5,7 @@
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "profile/profile.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 
 namespace zt {
 namespace {

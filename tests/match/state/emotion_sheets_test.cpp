@@ -8,7 +8,7 @@
 #include "records/dispatch_support.h"
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "records/records.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "support/ui_fixture.h"
 
 namespace {

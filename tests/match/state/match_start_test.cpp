@@ -6,7 +6,7 @@
 #include "gfx/gfx.h"
 #include "screens/room/room.h"
 #include "match/match_support.h"
-#include "shell/ui/ui.h"
+#include "ui/ui.h"
 #include "shop/shop.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/platform.h"
 #include "screens/room/room.h"
 #include "screens/room/room_layouts.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "support/fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app_update_fixture.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 extern char** environ;
 

@@ -8,8 +8,8 @@
 #include "net/http.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "update_service.h"
 
 namespace fs = std::filesystem;

@@ -13,8 +13,8 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "screens/entry/tutorial.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "net/net.h"
 #include "protocol.h"
 #include "screens/entry/entry.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/server_link.h"
 #include "app/app.h"
 

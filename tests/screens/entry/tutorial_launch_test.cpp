@@ -6,9 +6,9 @@
 #include "support/overlay_fixture.h"
 #include "platform/platform.h"
 #include "screens/entry/tutorial.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "screens/entry/tutorial.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/clicks.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Moving downloaded files into place with a way back, and the start-up
 // repair of a swap that was cut short.
-#include "shell/shell.h"
+#include "common/common.h"
 #include "update_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the retry count and its texts, and a folder that cannot be written.
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "update_fixture.h"
 
 namespace {

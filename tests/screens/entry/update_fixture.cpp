@@ -11,8 +11,8 @@
 #include "net/net.h"
 #include "net/tls.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace zt {
 

@@ -7,7 +7,7 @@
 #include "net/net.h"
 #include "net/tls.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/canvas.h"
 #include "support/server_program.h"
 #include "update_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "update_fixture.h"
 
 namespace {

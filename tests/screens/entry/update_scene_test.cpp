@@ -4,8 +4,8 @@
 #include "mkpack/mkpack.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "update_fixture.h"
 
 namespace {

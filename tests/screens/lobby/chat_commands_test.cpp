@@ -8,7 +8,7 @@
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
+#include "input/input.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 

@@ -20,8 +20,8 @@
 #include "protocol.h"
 #include "support/server_link.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "modals/modals.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/lobby_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

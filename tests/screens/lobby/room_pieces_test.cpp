@@ -6,7 +6,7 @@
 #include "support/lobby_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 #include "screens/maps/maps.h"

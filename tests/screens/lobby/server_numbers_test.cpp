@@ -10,7 +10,7 @@
 #include "events/events.h"
 #include "support/lobby_fixture.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

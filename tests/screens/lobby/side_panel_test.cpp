@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

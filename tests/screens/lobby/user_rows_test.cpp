@@ -4,7 +4,7 @@
 
 #include "support/lobby_fixture.h"
 #include "screens/lobby/lobby.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

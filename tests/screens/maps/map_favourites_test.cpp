@@ -4,7 +4,7 @@
 #include "records/records.h"
 #include "support/room_map_fixture.h"
 #include "screens/maps/room_map.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 #include "shop/shop.h"
 

@@ -9,8 +9,8 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 #include "shop/shop.h"
 

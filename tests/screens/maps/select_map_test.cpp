@@ -14,8 +14,8 @@
 #include "net/net.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/clicks.h"
 
 namespace {

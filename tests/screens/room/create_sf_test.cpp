@@ -10,9 +10,9 @@
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "screens/room/room_layouts.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
-#include "shell/ui/ui.h"
+#include "input/input.h"
+#include "common/common.h"
+#include "ui/ui.h"
 #include "screens/maps/maps.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/platform.h"
 #include "screens/room/room.h"
 #include "screens/room/room_layouts.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/fixture.h"
 
 namespace {

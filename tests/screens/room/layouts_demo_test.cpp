@@ -18,8 +18,8 @@
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
 #include "screens/room/room_layouts.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "protocol.h"
 #include "screens/room/room.h"
 #include "screens/room/room_layouts.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

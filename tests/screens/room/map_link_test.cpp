@@ -10,7 +10,7 @@
 #include "protocol.h"
 #include "support/room_map_fixture.h"
 #include "screens/maps/room_map.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

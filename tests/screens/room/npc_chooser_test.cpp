@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

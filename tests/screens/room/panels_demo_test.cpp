@@ -13,8 +13,8 @@
 #include "panels_fixture.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "shop/shop.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "records/records.h"
 #include "records/dispatch_support.h"
 #include "match/match.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "app/app.h"
 
 namespace {

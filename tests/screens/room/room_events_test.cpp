@@ -8,7 +8,7 @@
 #include "records/records.h"
 #include "records/dispatch_support.h"
 #include "gfx/gfx.h"
-#include "shell/shell.h"
+#include "common/common.h"
 #include "app/app.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "support/overlay_fixture.h"
 #include "platform/platform.h"
 #include "app/app.h"
-#include "shell/shell.h"
+#include "common/common.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "net/net.h"
 #include "panels_fixture.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "support/modals_fixture.h"
 #include "net/net.h"
 #include "screens/room/room.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 #include "support/clicks.h"
 

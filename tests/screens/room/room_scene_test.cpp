@@ -9,8 +9,8 @@
 #include "support/room_scene_fixture.h"
 #include "screens/room/room.h"
 #include "screens/room/room_scene_internal.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "modals/modals.h"
 #include "support/room_map_fixture.h"
 #include "screens/maps/room_map.h"
-#include "shell/input/input.h"
-#include "shell/shell.h"
+#include "input/input.h"
+#include "common/common.h"
 #include "screens/maps/maps.h"
 
 namespace {
