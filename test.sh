@@ -7,7 +7,14 @@ scripts/deps.sh
 # The libraries, tools and tests are compiled sixteen files at a time (a unity
 # build): a clean build on a small machine spends most of its time parsing
 # the same headers, and this parses them once per batch.
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON \
+# Ninja schedules the whole tree at once: an object waits only for what it
+# includes, never for another library's archive, so every core has work from
+# the first minute to the last link. A build folder left by another
+# generator is made afresh, since CMake cannot switch one in place.
+if [ -f build/test/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/test/CMakeCache.txt; then
+  rm -rf build/test
+fi
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build build/test -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

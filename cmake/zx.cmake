@@ -26,13 +26,20 @@ function(zx_add_lib name dir)
   set(ZX_LIBS ${ZX_LIBS} zx_${name} CACHE INTERNAL "")
 endfunction()
 
-# zx_add_test(name dir): one GoogleTest binary of every .cpp in dir. ctest
-# runs the binary whole, split into ZX_TEST_SHARDS shards (GoogleTest's own
-# sharding), so every test also runs after the others of its shard: the
-# binary puts the globals back before each test (tests/support/fresh_state.cpp).
-# One test alone: the binary with --gtest_filter.
-set(ZX_TEST_SHARDS 3 CACHE STRING "ctest entries each test binary is split into")
+# zx_add_test(name dir [SHARDS n]): one GoogleTest binary of every .cpp in
+# dir. ctest runs the binary whole, split into n shards (GoogleTest's own
+# sharding; ZX_TEST_SHARDS when not given), so every test also runs after
+# the others of its shard: the binary puts the globals back before each test
+# (tests/support/fresh_state.cpp). A binary whose tests take long gets more
+# shards, so that no ctest entry holds the run up at its end. One test alone:
+# the binary with --gtest_filter.
+set(ZX_TEST_SHARDS 3 CACHE STRING "ctest entries a test binary is split into unless it names its own count")
 function(zx_add_test name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "")
+  set(shards ${ZX_TEST_SHARDS})
+  if(arg_SHARDS)
+    set(shards ${arg_SHARDS})
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT srcs)
     return()
@@ -44,11 +51,11 @@ function(zx_add_test name dir)
   # helpers therefore carry names no other test file of the folder uses.
   target_link_libraries(test_${name} PRIVATE zx_all zx_testsupport GTest::gtest)
   target_precompile_headers(test_${name} REUSE_FROM zx_test_pch)
-  math(EXPR last "${ZX_TEST_SHARDS} - 1")
+  math(EXPR last "${shards} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}/${shard} COMMAND test_${name})
     # The SDL drivers are set by tests/support/main.cpp.
     set_tests_properties(${name}/${shard} PROPERTIES ENVIRONMENT
-      "GTEST_TOTAL_SHARDS=${ZX_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>;ZX_MKPACK=$<TARGET_FILE:mkpack>")
+      "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>;ZX_MKPACK=$<TARGET_FILE:mkpack>")
   endforeach()
 endfunction()

@@ -2,7 +2,7 @@
 # Installs the Debian packages the client, its tests and tools need; only
 # what is missing, so a second run is quick.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config ccache
+pkgs=(build-essential cmake ninja-build pkg-config ccache
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libssl-dev openssl lld
       libgtest-dev libgmock-dev libbenchmark-dev

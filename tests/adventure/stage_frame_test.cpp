@@ -33,6 +33,9 @@ class StageFrame : public zt::ClientFrameTest {
     ts::addDemoRoomLayouts(opts, userOf, idOf, match,
                            [this](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     ts::addDemoAdventureStage(opts);
+    // Stages of eight seconds: the test waits for the second, not for the
+    // demo's 22 s.
+    ts::setAdventureStageSeconds(8);
     ts::addDemoWardrobe(
         opts, userOf, [this](const std::string& user) { return proto && proto->hasAccount(user); },
         [](const std::string&, json&) {});
@@ -43,6 +46,7 @@ class StageFrame : public zt::ClientFrameTest {
   void TearDown() override {
     ClientFrameTest::TearDown();
     match.reset();
+    ts::setAdventureStageSeconds(ts::kDemoStageSeconds);
   }
   std::shared_ptr<ts::DemoMatch> match;
 };
@@ -63,7 +67,7 @@ TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
   EXPECT_EQ(W.mode, "BOSS");
   shot("adventure_stage_one");
   ASSERT_TRUE(zt::framesUntil([] { return bossMap.stageNo == 2 && bossMap.objs.size() == 2; }, 40000))
-      << "the second stage comes after 22 s";
+      << "the second stage comes after the first's 8 s";
   EXPECT_EQ(bossMap.map, "RPG02_2");
   ASSERT_TRUE(framePass());
   shot("adventure_stage_two");

@@ -6,6 +6,7 @@
 // Under the sanitizers an overflowing conversion stops the binary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -82,8 +83,45 @@ std::vector<json> hostileValues() {
           json(-1)};
 }
 
-// The corpus cut into this many tests, so the shards of the binary share it.
-constexpr size_t kSweepParts = 12;
+// The sweep cut into this many tests, so the shards of the binary share it.
+constexpr size_t kSweepParts = 48;
+// At most this many of a message's numbers in one piece of work: the largest
+// messages take half a minute whole, longer than a shard may run.
+constexpr size_t kNumbersAPiece = 12;
+
+// A piece of the sweep: numbers [from, to) of one message.
+struct SweepPiece {
+  size_t message = 0, from = 0, to = 0;
+};
+
+// The pieces of one part of the sweep. The messages are cut into pieces of
+// at most kNumbersAPiece numbers, and the pieces dealt out the largest first,
+// each to the part with the least work so far, so that every part takes
+// about as long.
+std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t part) {
+  std::vector<std::pair<size_t, SweepPiece>> work;  // (cost, piece)
+  for (size_t i = 0; i < corpus.size(); ++i) {
+    std::vector<json::json_pointer> numbers;
+    numberPointers(corpus[i].msg, json::json_pointer(), numbers);
+    for (size_t from = 0; from < numbers.size(); from += kNumbersAPiece) {
+      const size_t to = std::min(numbers.size(), from + kNumbersAPiece);
+      // Entering a message's scene costs about as much as a few numbers.
+      work.push_back({to - from + 3, SweepPiece{i, from, to}});
+    }
+  }
+  std::stable_sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<size_t> load(kSweepParts, 0);
+  std::vector<SweepPiece> mine;
+  for (const auto& [cost, piece] : work) {
+    const size_t least = static_cast<size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+    load[least] += cost;
+    if (least == part) mine.push_back(piece);
+  }
+  std::sort(mine.begin(), mine.end(), [](const SweepPiece& a, const SweepPiece& b) {
+    return a.message != b.message ? a.message < b.message : a.from < b.from;
+  });
+  return mine;
+}
 
 class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamInterface<size_t> {
  protected:
@@ -249,8 +287,8 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
   const std::vector<Recorded> corpus = hostileCorpus();
   ASSERT_FALSE(corpus.empty()) << "no corpus at " << ZX_HOSTILE_CORPUS;
   const std::vector<json> values = hostileValues();
-  for (size_t i = GetParam(); i < corpus.size(); i += kSweepParts) {
-    const Recorded& r = corpus[i];
+  for (const SweepPiece& piece : sweepPart(corpus, GetParam())) {
+    const Recorded& r = corpus[piece.message];
     SCOPED_TRACE(r.kind + " " + r.key);
     std::vector<json::json_pointer> numbers;
     numberPointers(r.msg, json::json_pointer(), numbers);
@@ -260,10 +298,10 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     // Every screen's reply goes to the callback the screen gave; the
     // profile's own request has none: the shared step reads it.
     if (r.kind == "reply" && r.key != "/api/profile") EXPECT_TRUE(callback) << "no screen asked for " << r.key;
-    for (const json::json_pointer& p : numbers)
+    for (size_t n = piece.from; n < piece.to; ++n)
       for (const json& v : values) {
         json variant = r.msg;
-        variant[p] = v;
+        variant[numbers[n]] = v;
         applyAndDraw(r, variant, callback);
         if (HasFatalFailure()) return;
       }

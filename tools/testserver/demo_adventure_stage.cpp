@@ -2,6 +2,7 @@
 #include "demo_adventure_stage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -18,7 +19,8 @@ namespace ts {
 
 namespace {
 
-constexpr double kStageSeconds = 22;
+// How long each of the two stages lasts; tests shorten it.
+std::atomic<double> stageSeconds{kDemoStageSeconds};
 constexpr const char* kAdvMap = "RPG02";
 
 // The boxes of the last stage: player id -> box, and the box each holds.
@@ -109,8 +111,9 @@ std::string advBossBlock(const DemoWorld& w) {
   b.map = std::string(kAdvMap) + "_" + std::to_string(s.stage);
   b.name = "Vua Rừng";
   b.label = "Rừng Mực";
-  const double into = w.clock - (s.stage - 1) * kStageSeconds;
-  b.left = static_cast<int64_t>(std::max(0.0, kStageSeconds - into));
+  const double length = stageSeconds.load();
+  const double into = w.clock - (s.stage - 1) * length;
+  b.left = static_cast<int64_t>(std::max(0.0, length - into));
   int living = 0;
   for (const auto& m : s.mons) {
     living += m.dead ? 0 : 1;
@@ -142,6 +145,8 @@ std::string advBossBlock(const DemoWorld& w) {
 
 bool isAdventureStageRoom(const std::string& code) { return code == "108"; }
 
+void setAdventureStageSeconds(double seconds) { stageSeconds = seconds; }
+
 void adventureStageInit(DemoWorld& w, std::vector<DemoPlayer> players) {
   w.kW = 20;
   w.kH = 12;
@@ -149,7 +154,7 @@ void adventureStageInit(DemoWorld& w, std::vector<DemoPlayer> players) {
   // An open field with a few stones: the monsters need room to walk.
   for (int r = 0; r < w.kH; ++r)
     for (int c = 0; c < w.kW; ++c) w.grid[static_cast<size_t>(r * w.kW + c)] = (c % 6 == 3 && r % 4 == 2) ? 1 : 0;
-  w.length = 2 * kStageSeconds;
+  w.length = 2 * stageSeconds.load();
   w.stage = DemoAdventureStage{};
   w.stage.on = true;
   w.stage.stage = 1;
@@ -165,7 +170,7 @@ void adventureStageStart(const DemoWorld&, bnet::MatchStartRec& m) {
 
 bool adventureStageTick(DemoWorld& w, double dt, std::vector<std::pair<uint16_t, std::string>>& frames) {
   DemoAdventureStage& s = w.stage;
-  if (s.stage == 1 && w.clock >= kStageSeconds) {
+  if (s.stage == 1 && w.clock >= stageSeconds.load()) {
     s.stage = 2;
     advStageMonsters(s);
     bnet::RpgMapRec map;
@@ -188,11 +193,14 @@ void adventureStageState(const DemoWorld& w, bnet::StateFrame& st) {
   r.boss = advBossBlock(w);
   r.stage1 = s.stage;
   r.stage2 = 2;
-  const double into = w.clock - (s.stage - 1) * kStageSeconds;
-  // Before the second stage an exit opens on the right edge.
-  r.hasExits = s.stage == 1 && into > 15;
+  const double length = stageSeconds.load();
+  const double into = w.clock - (s.stage - 1) * length;
+  // Before the second stage an exit opens on the right edge, seven seconds
+  // before the end of a stage of the demo's length.
+  const double exitAt = length * 15 / kDemoStageSeconds;
+  r.hasExits = s.stage == 1 && into > exitAt;
   if (r.hasExits) r.exits.push_back({19, 5, 1, 2, "right"});
-  r.pass = r.hasExits ? std::lround(std::min(3.0, into - 15) * 10) : 0;
+  r.pass = r.hasExits ? std::lround(std::min(3.0, into - exitAt) * 10) : 0;
   for (const DemoPlayer& p : w.players) {
     r.hp.push_back({p.id, 820, 1000});
     bnet::RpgLevel lv;

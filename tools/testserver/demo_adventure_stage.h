@@ -38,6 +38,12 @@ struct DemoAdventureStage {
   int kills = 0, killAll = 0, hits = 0;
 };
 
+// How long each stage of the demo lasts, in seconds.
+constexpr double kDemoStageSeconds = 22;
+// Sets the stages' length (the demo's is kDemoStageSeconds), for the next
+// stage that starts; a test that shortens it sets it back.
+void setAdventureStageSeconds(double seconds);
+
 // The adventure room's number.
 bool isAdventureStageRoom(const std::string& code);
 // The stage's map and its first monsters.
