@@ -113,7 +113,7 @@ constexpr int32_t kShopScene = 5;     // the shop
 constexpr int32_t kUpdateScene = 6;   // the data updater
 constexpr int32_t kPlazaScene = 7;    // the plaza
 constexpr int32_t kPictureScene = 8;  // the picture game
-constexpr int32_t kSceneCount = 9;    // scenes run from 0 to kSceneCount - 1
+constexpr int32_t kSceneCount = kPictureScene + 1;  // the scenes are numbered from 0 to this, less one
 extern int32_t modal;      // open modal dialog, 0 = none
 extern int32_t panel;      // open full-screen panel, 0 = none
 extern bool overlayOpen;   // a dialog or panel lies over the scene
