@@ -82,7 +82,7 @@ bool heroAreaClick(int x, int y, int w, int h) {
 
 void rqIntroDraw() {
   if (!rqHero.introOn) return;
-  if (scene == 4) {
+  if (scene == kMatchScene) {
     rqHero.introOn = false;
     return;
   }
@@ -121,7 +121,7 @@ void rqIntroDraw() {
 
 void rqqPickDraw() {
   if (!rqHero.pickOpen) return;
-  if (scene == 4) {
+  if (scene == kMatchScene) {
     rqHero.pickOpen = false;
     return;
   }

@@ -143,7 +143,7 @@ void rqSay(const std::string& text) {
 void rqDrawIn() {
   // 1.
   if (!rqState.open) return;
-  if (scene == 4) {
+  if (scene == kMatchScene) {
     rqState.open = false;
     rqHero.dragKind = -1;
     return;

@@ -369,7 +369,7 @@ std::vector<std::string> rqqWrap(const std::string& text, int width) {
 
 void rqqDraw() {
   if (!rqHero.boardOpen) return;
-  if (scene == 4) {
+  if (scene == kMatchScene) {
     rqHero.boardOpen = false;
     return;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "json.h"
+#include "common/common.h"
 #include "input/input.h"
 
 struct MegaLine;
@@ -25,9 +26,10 @@ int startUp();
 // Fills the calls up to the application (appHooks) and the other tables
 // the lower floors read; start-up does it first, the tests before each test.
 void installApp();
-// The frame of each scene 0-8, called once per pass with the frame time.
+// The frame of each scene by its number, called once per pass with the
+// frame time.
 using SceneFrame = void (*)(float dt);
-extern SceneFrame sceneFrames[9];
+extern SceneFrame sceneFrames[kSceneCount];
 // Remembers the previous frame's time before the first pass.
 void startFrameLoop();
 // One pass of the frame loop; false when the loop must end.

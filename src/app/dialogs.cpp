@@ -120,8 +120,9 @@ void abilityTooltip() {
 
 // 4. What still holds the scene when neither a dialog nor a panel is open.
 bool sceneHeld() {
-  return shopPending.is_object() || giftPending.is_object() || csdOpen || (scene != 4 && bonusOffer.is_object()) ||
-         (luckyCard.open && luckyCard.openedAt != 0) || isInputBlocked();
+  return shopPending.is_object() || giftPending.is_object() || csdOpen ||
+         (scene != kMatchScene && bonusOffer.is_object()) || (luckyCard.open && luckyCard.openedAt != 0) ||
+         isInputBlocked();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void drawFirstOverlays() {
     drawPlazaInvite();
     // A character dialog left open by a scene change is not kept for later.
     if (csdOpen) {
-      if (scene == 3 || scene == 5)
+      if (scene == kRoomScene || scene == kShopScene)
         csdDraw();
       else
         csdOpen = false;

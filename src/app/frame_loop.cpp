@@ -29,7 +29,7 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 bool anyOverlayOpen() {
   return modal != 0 || panel != 0 || csdOpen || shopPending.is_object() || giftPending.is_object() ||
-         (scene != 4 && bonusOffer.is_object()) || (scene != 4 && !SQS.invite.is_null()) ||
+         (scene != kMatchScene && bonusOffer.is_object()) || (scene != kMatchScene && !SQS.invite.is_null()) ||
          rqWindowsOpen();
 }
 
@@ -46,19 +46,30 @@ bool guarded(const char* tag, F&& body) {
   }
 }
 
-// Scenes 4, 7 and 8 have guards of their own: when they throw, the pass
-// still draws the first overlay group. The others throw into "draw".
-const char* const kOwnGuard[9] = {nullptr, nullptr, nullptr, nullptr, "match",
-                                  nullptr, nullptr, "square",  "hcatch"};
+// The match, the plaza and the picture game have guards of their own: when
+// they throw, the pass still draws the first overlay group. The others throw
+// into "draw".
+const char* ownGuard(int32_t s) {
+  switch (s) {
+    case kMatchScene:
+      return "match";
+    case kPlazaScene:
+      return "square";
+    case kPictureScene:
+      return "hcatch";
+    default:
+      return nullptr;
+  }
+}
 
 void runScene(float dt) {
-  if (scene < 0 || scene > 8) return;
+  if (scene < kLoginScene || scene >= kSceneCount) return;
   SceneFrame frame = sceneFrames[scene];
   // Under a panel, a dialog or a window over them the scene is drawn as it
   // is but reacts to nothing.
   std::optional<CoveredInput> covered;
   if (inputTopLayer() > InputLayer::Scene) covered.emplace();
-  if (const char* tag = kOwnGuard[scene])
+  if (const char* tag = ownGuard(scene))
     guarded(tag, [&] { frame(dt); });
   else
     frame(dt);
@@ -74,19 +85,20 @@ InputLayer inputTopLayer() {
   return InputLayer::Scene;
 }
 
-SceneFrame sceneFrames[9] = {
-    [](float) { sceneLogin(); },
-    [](float) { sceneChannel(); },
-    [](float) { sceneLobby(); },
-    [](float) {
+// In the order of the scene numbers.
+SceneFrame sceneFrames[kSceneCount] = {
+    [](float) { sceneLogin(); },             // kLoginScene
+    [](float) { sceneChannel(); },           // kChannelScene
+    [](float) { sceneLobby(); },             // kLobbyScene
+    [](float) {                              // kRoomScene
       sceneRoom();
       roomExtras();
     },
-    [](float dt) { sceneMatch(dt); },
-    [](float) { sceneShop(); },
-    [](float) { sceneUpdate(); },
-    [](float dt) { scenePlaza(dt); },
-    [](float dt) { pictureGameFrame(dt); },
+    [](float dt) { sceneMatch(dt); },        // kMatchScene
+    [](float) { sceneShop(); },              // kShopScene
+    [](float) { sceneUpdate(); },            // kUpdateScene
+    [](float dt) { scenePlaza(dt); },        // kPlazaScene
+    [](float dt) { pictureGameFrame(dt); },  // kPictureScene
 };
 
 void startFrameLoop() {
@@ -107,7 +119,7 @@ bool framePass() {
   // 3. Per-frame resets.
   inputFrameReset();
   // 4.
-  gfx.inMatch = scene == 4;
+  gfx.inMatch = scene == kMatchScene;
   gfx.frameTick();
   // 5.
   running = true;

@@ -40,8 +40,8 @@ void toggleDisplay(bool& flag, const char* shown, const char* hidden) {
 
 void functionKeys() {
   if (!displayFlagsLoaded) loadDisplayFlags();  // 1
-  if (scene == 0 || scene == 6) return;          // 2
-  bool a = scene == 1 || scene == 2 || scene == 3 || scene == 5;  // 3
+  if (scene == kLoginScene || scene == kUpdateScene) return;  // 2
+  bool a = scene == kChannelScene || scene == kLobbyScene || scene == kRoomScene || scene == kShopScene;  // 3
   bool free = !overlayOpen && !focusField && modal == 0;
   if (pressed(SDLK_F7) && a && !focusField) {  // 4
     toggleVolume(false);
@@ -52,11 +52,11 @@ void functionKeys() {
     showSystemLine(std::string("Nhạc nền: ") + onOff(gfx.musicVol > 0) + " (F8)");
   }
   if (pressed(SDLK_F1) && a && free) modal = 12;  // 6
-  if (pressed(SDLK_F9) && (scene == 2 || scene == 3) && free) {  // 7
+  if (pressed(SDLK_F9) && (scene == kLobbyScene || scene == kRoomScene) && free) {  // 7
     modal = 23;
     macroEditOpen();
   }
-  if (scene == 3 && free && in.enter) {  // 8
+  if (scene == kRoomScene && free && in.enter) {  // 8
     in.enter = false;
     focusField = &chatField;
     SDL_StartTextInput();
@@ -64,11 +64,11 @@ void functionKeys() {
   // 9-10. Focus and dialog are read again: the steps above may have opened
   // one this frame.
   bool quiet = !focusField && modal == 0;
-  if (pressed(SDLK_F4) && (scene == 2 || scene == 3 || scene == 4) && quiet &&
+  if (pressed(SDLK_F4) && (scene == kLobbyScene || scene == kRoomScene || scene == kMatchScene) && quiet &&
       !(SDL_GetModState() & KMOD_ALT))
     toggleDisplay(showDeco, "Đã hiện biểu tượng hội và trang trí trên đầu nhân vật (F4).",
                   "Đã ẩn biểu tượng hội và trang trí trên đầu nhân vật (F4).");
-  if (scene != 4 || !quiet) return;
+  if (scene != kMatchScene || !quiet) return;
   if (pressed(SDLK_F2))
     toggleDisplay(showNames, "Đã hiện tên người chơi khác (F2).", "Đã ẩn tên người chơi khác (F2).");
   if (pressed(SDLK_F3))

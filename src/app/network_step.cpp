@@ -46,7 +46,7 @@ uint32_t retryDelay(int32_t count) {
 
 void onLoss(uint32_t now) {
   // Taken on every screen: a loss seen on the login screen is dropped.
-  if (!net.linkLost.exchange(false) || scene == 0) return;
+  if (!net.linkLost.exchange(false) || scene == kLoginScene) return;
   if (linkUpAt != 0 && now - linkUpAt > kStableMs) retryCount = 0;
   uint32_t delay = retryDelay(retryCount);
   linkUpAt = 0;
@@ -59,24 +59,24 @@ void onLoss(uint32_t now) {
     bootLog("ws: mất kết nối (scene " + std::to_string(scene) + ")");
   }
   if (modal == 14) modal = 0;
-  if (scene == 4) {
+  if (scene == kMatchScene) {
     modeLoopsStop();
-    scene = 2;
+    scene = kLobbyScene;
     gfx.bgm("Menu");
   }
-  if (scene == 7) goScene(2);
+  if (scene == kPlazaScene) goScene(kLobbyScene);
   // The server forgets a room whose player dropped, so nothing of it stays.
-  if (scene == 3 || room.is_object()) {
+  if (scene == kRoomScene || room.is_object()) {
     room = nullptr;
     leaveToLobby = false;
     if (modal == 10) modal = 0;
-    goScene(2);
+    goScene(kLobbyScene);
     showNotice("Mất kết nối — phòng đã đóng, bạn đã về sảnh.");
   }
 }
 
 void retry(uint32_t now) {
-  if (retryAt == 0 || !reconnecting || static_cast<int32_t>(now - retryAt) < 0 || scene == 0) return;
+  if (retryAt == 0 || !reconnecting || static_cast<int32_t>(now - retryAt) < 0 || scene == kLoginScene) return;
   retryAt = 0;
   net.wsConnect();
 }
@@ -122,7 +122,7 @@ void finishCalls() {
 void networkStep() {
   uint32_t now = nowTicks();
   greet(now);
-  if (scene == 0) {  // the login screen never reconnects by itself
+  if (scene == kLoginScene) {  // the login screen never reconnects by itself
     reconnecting = false;
     retryAt = 0;
     retryCount = 0;

@@ -12,13 +12,13 @@
 
 void serverSceneLeave(int32_t old) {
   // 1. A join still under way counts: the server may confirm it after we left.
-  if (old == 7) {
+  if (old == kPlazaScene) {
     if (SQS.joined || SQS.joining) net.send({{"t", "sq_leave"}});
     SQS.joining = false;
     squareReset();
   }
   // 2. Only a running stage has a game the server must close.
-  if (old == 8) {
+  if (old == kPictureScene) {
     if (hcgState.inStage && hcgState.gid != 0)
       apiRequest("POST", "/api/hc", {{"op", "quit"}, {"gid", hcgState.gid}}, {});
     hcgState.inStage = false;
@@ -32,14 +32,14 @@ void serverSceneLeave(int32_t old) {
 void sceneSwitch(int32_t s) {
   int32_t old = scene;
   if (old != s) serverSceneLeave(old);  // 1-2
-  if (old == 4 && s != 4) modeLoopsStop();
+  if (old == kMatchScene && s != kMatchScene) modeLoopsStop();
   // 3.
-  if (s == 8) gfx.bgm("spotdiff_prepare");
+  if (s == kPictureScene) gfx.bgm("spotdiff_prepare");
   // 4. The matchmaking wait lives in the lobby; the match result dialog
   // lives on through the room and the next match.
-  if (s != 2 && modal == 14)
+  if (s != kLobbyScene && modal == 14)
     modal = 0;
-  else if (s != 3 && s != 4 && modal == 10)
+  else if (s != kRoomScene && s != kMatchScene && modal == 10)
     modal = 0;
   // 5. Text input itself keeps running; the next field that takes focus
   // uses it.
@@ -47,21 +47,21 @@ void sceneSwitch(int32_t s) {
   focusField = nullptr;
   // 6.
   switch (s) {
-    case 1:
+    case kChannelScene:
       net.send({{"t", "channel_list"}});
       gfx.bgm("Menu");
       break;
-    case 2:
+    case kLobbyScene:
       net.send({{"t", "room_list"}});
       net.send({{"t", "channel_users"}});
       gfx.bgm("Menu");
       questsLoad();
       friendsRequest();
       break;
-    case 3:
+    case kRoomScene:
       gfx.bgm("Prepare");
       break;
-    case 7:
+    case kPlazaScene:
       gfx.bgm("StageSquare");
       break;
     default:

@@ -32,8 +32,8 @@ void sessionEnd() {
   room = nullptr;
   modal = 0;
   panel = 0;
-  if (scene == 4) modeLoopsStop();
-  scene = 0;
+  if (scene == kMatchScene) modeLoopsStop();
+  scene = kLoginScene;
   gfx.bgm("StageLogin");
 }
 
@@ -62,7 +62,7 @@ void onHelloOk(const json& ev) {
   }
   // The server forgets the channel when the link drops; join it again.
   if (channel.is_object()) net.send({{"t", "channel_join"}, {"id", jsonAt(channel, "id")}});
-  if (scene == 1) net.send({{"t", "channel_list"}});
+  if (scene == kChannelScene) net.send({{"t", "channel_list"}});
 }
 
 // "profile": the server pushes a changed profile.
@@ -91,7 +91,7 @@ void onKicked(const json& ev) {
   showNotice(ev.value("why", std::string()) == "BAN_REFLECT"
                  ? "Người đó có thẻ Phản kick — bạn bị đá ra khỏi phòng!"
                  : "Bạn bị chủ phòng đuổi.");
-  goScene(2);
+  goScene(kLobbyScene);
 }
 
 // "left": the player left the room; the screen that asked changes the scene.

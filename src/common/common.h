@@ -102,8 +102,18 @@ extern std::map<std::string, std::string> errorTexts;
 
 // ---- global state of the shell -----------------------------------------
 
-extern int32_t scene;      // current scene, 0-8
-constexpr int32_t kMatchScene = 4;  // the scene of a running match
+extern int32_t scene;      // current scene, one of the k...Scene below
+// The scenes; the logs write their numbers.
+constexpr int32_t kLoginScene = 0;    // account login
+constexpr int32_t kChannelScene = 1;  // channel and mode select
+constexpr int32_t kLobbyScene = 2;    // the channel's lobby
+constexpr int32_t kRoomScene = 3;     // a waiting room
+constexpr int32_t kMatchScene = 4;    // the scene of a running match
+constexpr int32_t kShopScene = 5;     // the shop
+constexpr int32_t kUpdateScene = 6;   // the data updater
+constexpr int32_t kPlazaScene = 7;    // the plaza
+constexpr int32_t kPictureScene = 8;  // the picture game
+constexpr int32_t kSceneCount = kPictureScene + 1;  // the scenes are numbered from 0 to this, less one
 extern int32_t modal;      // open modal dialog, 0 = none
 extern int32_t panel;      // open full-screen panel, 0 = none
 extern bool overlayOpen;   // a dialog or panel lies over the scene
@@ -167,10 +177,10 @@ struct AppHooks {
 };
 extern AppHooks appHooks;
 
-// Switches to scene s (0-8) with the leave and enter actions: plaza leave,
+// Switches to scene s (a k...Scene) with the leave and enter actions: plaza leave,
 // picture-game quit, dialogs of the old screen, focus, lists and music.
 void goScene(int32_t s);
-// What leaving the plaza (7) or the picture game (8) owes the server: the
+// What leaving the plaza or the picture game owes the server: the
 // plaza is left, a running stage is quit. Nothing for other scenes.
 void leaveServerScene(int32_t old);
 // Forgets the session (the saved token emptied, the link closed, the

@@ -1,7 +1,7 @@
 // The shell's own global state with its defaults.
 #include "common/common.h"
 
-int32_t scene = 0;
+int32_t scene = kLoginScene;
 int32_t modal = 0;
 int32_t panel = 0;
 bool overlayOpen = false;

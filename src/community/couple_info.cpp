@@ -20,7 +20,6 @@ TextField coupleNameField, coupleLetterField, ringNameField;
 namespace {
 
 constexpr int32_t kCoupleDlgModal = 43;
-constexpr int32_t kCoupleMatchScene = 4;
 
 const json& coupleRec() { return recObject(PROF, "couple"); }
 
@@ -92,7 +91,7 @@ void coupleInfo() {
 }
 
 void coupleIncomingPrompt() {
-  if (!loggedIn || modal != 0 || scene == kCoupleMatchScene || !PROF.is_object() || !partnerName().empty()) return;
+  if (!loggedIn || modal != 0 || scene == kMatchScene || !PROF.is_object() || !partnerName().empty()) return;
   const json& incoming = jsonAt(coupleRec(), "incoming");
   if (!incoming.is_array()) return;
   for (const json& n : incoming) {

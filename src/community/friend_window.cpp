@@ -24,7 +24,7 @@ constexpr WindowLayout kRoom{625, 29, 175, 121, "V/NM/Dlg_NM-ListGameRoom", "V/N
 constexpr int kWindowH = 253;
 constexpr int kRows = 8;
 
-const WindowLayout& layout() { return scene == 3 ? kRoom : kLobby; }
+const WindowLayout& layout() { return scene == kRoomScene ? kRoom : kLobby; }
 
 bool inWindow(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
@@ -136,13 +136,13 @@ void friendWindowCapture() {
 
 void drawFriendWindow() {
   if (!friendDlg.open) return;
-  if (scene != 2 && scene != 3) {
+  if (scene != kLobbyScene && scene != kRoomScene) {
     friendDlg.open = false;
     return;
   }
   const WindowLayout& L = layout();
   gfx.drawPivot(L.back, 0, L.x - 1, L.y - 1);
-  if (scene == 3) gfx.text("TIN NHẮN", L.x + 16, L.y + 13, 11, kWhite, true, 0, 0, true);
+  if (scene == kRoomScene) gfx.text("TIN NHẮN", L.x + 16, L.y + 13, 11, kWhite, true, 0, 0, true);
   if (!drawTopButtons(L)) return;
   const std::vector<json> entries = friendEntries();
   const int total = static_cast<int>(entries.size());

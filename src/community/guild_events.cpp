@@ -127,5 +127,5 @@ void onGuildChat(const json& ev) {
   line.sender = "[Hội] " + line.sender;
   line.guild = true;
   line.pid = ev.value("pid", std::string());
-  chatPush(scene == 3 || scene == 4 ? chatRoom : chatLobby, line);
+  chatPush(scene == kRoomScene || scene == kMatchScene ? chatRoom : chatLobby, line);
 }

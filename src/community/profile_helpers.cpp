@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kRoomScene = 3;
 constexpr int32_t kPasswordModal = 9;
 
 }  // namespace

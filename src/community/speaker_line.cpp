@@ -66,16 +66,16 @@ Layout boxed() {
 // the lobby or the match.
 Layout layoutForScene() {
   switch (scene) {
-    case 2:
+    case kLobbyScene:
       return panel != 0 ? Layout{} : ticker({218, 5, 548, 18}, 7, 766, true);
-    case 3: {
+    case kRoomScene: {
       const SDL_Rect r = gfx.findPack("sprites/V/Prepare/XKStage_1.jpg") ? SDL_Rect{32, 4, 400, 21}
                                                                          : SDL_Rect{108, 4, 584, 21};
       return ticker(r, 7, r.x + r.w, true);
     }
-    case 5:
+    case kShopScene:
       return ticker({26, 7, 458, 18}, 10, 484, true);
-    case 4: {
+    case kMatchScene: {
       if (!rpgStage && monS2Stage) return boxed();
       if (panel != 0) return Layout{};
       if (rpgStage) return ticker({143, 5, 569, 18}, 6, 712, false);
@@ -169,11 +169,11 @@ void drawSpeakerLine() {
   const uint32_t now = nowTicks();
   // 1. Lines of players queued before the match are dropped; the server's
   // announcements stay.
-  if (scene == 4)
+  if (scene == kMatchScene)
     while (!megaQueue.empty() && !megaQueue.front().sender.empty()) megaQueue.pop_front();
   // 2.
   if (megaQueue.empty()) return;
-  if (scene == 0 || scene == 1) {
+  if (scene == kLoginScene || scene == kChannelScene) {
     megaQueue.clear();
     return;
   }

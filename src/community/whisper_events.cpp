@@ -16,7 +16,6 @@ constexpr size_t kWhisperKeep = 60;
 constexpr size_t kMegaWaiting = 6;
 constexpr int32_t kWhisperModal = 16;
 constexpr int32_t kInviteModal = 17;
-constexpr int32_t kLobbyScene = 2;
 
 }  // namespace
 

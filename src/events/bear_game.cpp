@@ -623,7 +623,7 @@ void bearRefundReply(bool keep, const json& bear) {
 }
 
 void bearDraw() {
-  if (scene == 3 || scene == 4) {
+  if (scene == kRoomScene || scene == kMatchScene) {
     if (!bearState.blood) modal = 0;
     return;
   }

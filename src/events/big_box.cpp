@@ -57,7 +57,7 @@ void boxFrame(bool held);
 
 void boxDraw() {
   // 1.
-  if (scene == 3 || scene == 4) {
+  if (scene == kRoomScene || scene == kMatchScene) {
     modal = 0;
     return;
   }

@@ -258,7 +258,7 @@ void bingFrame(const evui::InputHold& held) {
 
 void bingDraw() {
   // 1.
-  if (scene == 3 || scene == 4) {
+  if (scene == kRoomScene || scene == kMatchScene) {
     modal = 0;
     return;
   }

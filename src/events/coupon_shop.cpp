@@ -156,7 +156,7 @@ void couponShopOpen() {
 
 void couponShopDraw() {
   // 1.
-  if (scene == 3 || scene == 4) {
+  if (scene == kRoomScene || scene == kMatchScene) {
     modal = 0;
     focusField = nullptr;
     return;

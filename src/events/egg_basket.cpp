@@ -268,7 +268,7 @@ void rewardTip(int hovered, int top) {
 void basketDraw() {
   EggBasket& b = eggBasket;
   // 1.
-  if (scene == 3 || scene == 4) {
+  if (scene == kRoomScene || scene == kMatchScene) {
     modal = 0;
     focusField = nullptr;
     return;

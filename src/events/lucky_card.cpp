@@ -21,7 +21,7 @@ constexpr uint32_t kAutoCloseMs = 2000;
 
 // In a match the dialog waits for the result dialog and shows with it.
 bool waitsForResult(uint32_t now) {
-  if (scene != 4) return false;
+  if (scene != kMatchScene) return false;
   return modal != 10 || static_cast<int32_t>(now - resultShowAt) < 0;
 }
 
@@ -61,7 +61,7 @@ void close() {
 
 void drawLuckyCard() {
   if (!luckyCard.open) return;
-  if (scene == 0) {
+  if (scene == kLoginScene) {
     luckyCard.open = false;
     return;
   }

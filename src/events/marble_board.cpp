@@ -318,7 +318,7 @@ void marbleDraw() {
   MarbleState& m = marble;
   const uint32_t now = nowTicks();
   // 1.
-  if (m.phase == 0 && scene != 2 && scene != 5) {
+  if (m.phase == 0 && scene != kLobbyScene && scene != kShopScene) {
     modal = 0;
     eventGame = 0;
     return;

@@ -204,7 +204,7 @@ void mbLoad(bool popup) {
       marble.pos = jsonnum::numI(jsonAt(state, "pos"), 0);
     }
     // 3. The board opens by itself once per run, on the first reply.
-    if (popup && !marble.popped && isTrue(state, "on") && !isTrue(state, "nopop") && scene == 2 &&
+    if (popup && !marble.popped && isTrue(state, "on") && !isTrue(state, "nopop") && scene == kLobbyScene &&
         modal == 0 && panel == 0) {
       modal = 44;
       eventGame = 3;

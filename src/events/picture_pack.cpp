@@ -149,7 +149,7 @@ void hcgPackDraw() {
     if (textButton({260, 338, 120, 36}, "THỬ LẠI", 5, 13, true, false)) return hcPackFetch();
     if (textButton({420, 338, 120, 36}, "QUAY LẠI", 3, 13, true, false)) {
       g.sub = 0;
-      goScene(1);
+      goScene(kChannelScene);
     }
     return;
   }
@@ -169,7 +169,7 @@ void hcgPackDraw() {
   if (textButton({340, 346, 120, 32}, "HUỶ", 3, 12, true, false)) {  // 5.2
     releaseDownload(g.dlJob);
     g.sub = 0;
-    goScene(1);
+    goScene(kChannelScene);
     return;
   }
   if (!g.dlJob->done) return;
@@ -182,8 +182,8 @@ void spotDiffPrepare() {
     showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
     return;
   }
-  if (scene != 8) goScene(8);
-  // Without its pack the game cannot draw; scene 8 shows the download.
+  if (scene != kPictureScene) goScene(kPictureScene);
+  // Without its pack the game cannot draw; its scene shows the download.
   if (!hcPackEnsure()) {
     hcPackFetch();
     return;

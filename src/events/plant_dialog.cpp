@@ -167,7 +167,7 @@ void plantDraw() {
     marbleDraw();
   } else if (eventGame == 2) {
     careDraw();
-  } else if (eventGame == 1 && (scene == 2 || scene == 5)) {
+  } else if (eventGame == 1 && (scene == kLobbyScene || scene == kShopScene)) {
     treeDialog();
   } else {
     modal = 0;

@@ -32,7 +32,7 @@ constexpr int32_t kKeypadFlag = 0x40000000;
 bool isCmdScancode(int32_t sc) { return sc == SDL_SCANCODE_LGUI || sc == SDL_SCANCODE_RGUI; }
 
 void onQuit(uint32_t now) {
-  if (scene == 4 && quitAt == 0 && (quitNoticeAt == 0 || now - quitNoticeAt >= kQuitConfirmMs)) {
+  if (scene == kMatchScene && quitAt == 0 && (quitNoticeAt == 0 || now - quitNoticeAt >= kQuitConfirmMs)) {
     quitNoticeAt = now ? now : 1;
     showNotice("Đang trong trận — bấm Cmd+Q lần nữa để thoát game");
     return;
@@ -42,7 +42,7 @@ void onQuit(uint32_t now) {
     return;
   }
   quitAt = now ? now : 1;  // 0 means "not quitting"
-  if (scene != 6) {
+  if (scene != kUpdateScene) {
     quitSlowFade = true;
     Mix_HaltMusic();
     gfx.play("Ntc_GameEnd");
@@ -111,7 +111,7 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   if (enterKey) in.enter = true;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
   // 5. The picker takes Alt+Enter as its own Enter.
-  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == 4 && itemPanelOpen)) {
+  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == kMatchScene && itemPanelOpen)) {
     winMode = winMode == 3 ? lastWindowMode : 3;
     applyWindowMode(renderer, true);
     in.enter = false;
@@ -122,7 +122,7 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
     itemPanelOpen = false;
     return;
   }
-  if (code == SDLK_F10 && !repeat && scene != 0 && scene != 6) {  // 7
+  if (code == SDLK_F10 && !repeat && scene != kLoginScene && scene != kUpdateScene) {  // 7
     if (modal == 0 || modal == 11)
       modal = kOptionsModal;
     else if (modal == kOptionsModal)
@@ -134,7 +134,7 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   // match binds them as digits.
   int32_t queued = code;
   if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_8) queued = sc | kKeypadFlag;
-  if (scene == 4) {  // 9
+  if (scene == kMatchScene) {  // 9
     if (!focusField) {
       int32_t mapped = queued;
       int32_t how = mapMatchKey(sc, queued, mapped, mod);
@@ -156,7 +156,7 @@ void onFocusLost() {
   itemPanelOpen = false;
   padReleaseAll();
   touchDirX = touchDirY = 0;
-  if (scene == 4 && (inDx != 0 || inDy != 0)) {
+  if (scene == kMatchScene && (inDx != 0 || inDy != 0)) {
     inDx = inDy = 0;
     net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
   }

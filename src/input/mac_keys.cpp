@@ -93,7 +93,7 @@ int32_t cgKeyStateInit(int32_t sc) {
 }
 
 void watchCtrlArrow(int32_t sc, uint16_t mod) {
-  if (scene != 4 || sc < 1 || sc >= kScancodes) return;
+  if (scene != kMatchScene || sc < 1 || sc >= kScancodes) return;
   bool hit = false;
   if (sc == 224 || sc == 228) {
     int count = 0;
@@ -117,7 +117,7 @@ bool ctrlClickCheck() {
     bootLog("Control kẹt trong SDL (máy báo đã nhả) -> bỏ, bấm chuột trái như thường");
     return false;
   }
-  if (scene == 4) return false;  // 3: in a match a Control-click is a left click
+  if (scene == kMatchScene) return false;  // 3: in a match a Control-click is a left click
   ctrlClickPending = true;
   return true;
 }
@@ -163,7 +163,7 @@ void updateSystemHotKeys() {
     atexit(restoreSystemHotKeys);
   }
   bool focused = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS);
-  setSystemHotKeys(focused && scene == 4 && !focusField ? 1 : 0);
+  setSystemHotKeys(focused && scene == kMatchScene && !focusField ? 1 : 0);
 }
 
 void loadMacCtrl() {

@@ -129,9 +129,9 @@ void padTrigger(int32_t button, int32_t value) {
 }
 
 void padOptions() {
-  if (focusField || (scene == 4 && itemPanelOpen)) {
+  if (focusField || (scene == kMatchScene && itemPanelOpen)) {
     in.keys.push_back(27);
-  } else if (scene == 4 && modal == 0 && panel == 0) {
+  } else if (scene == kMatchScene && modal == 0 && panel == 0) {
     modal = 32;
   } else {
     in.escape = true;
@@ -140,7 +140,7 @@ void padOptions() {
 }
 
 void padChat() {
-  if (scene != 4) return;
+  if (scene != kMatchScene) return;
   if (focusField == &chatField)
     in.keys.push_back(27);
   else if (!focusField && modal == 0)

@@ -109,7 +109,9 @@ TouchLayout touchLayout(int W, int H, int canvasW) {
   return L;
 }
 
-bool touchControlsWanted() { return (scene == 4 || (scene == 8 && pictureTouch)) && modal != kResultDialog; }
+bool touchControlsWanted() {
+  return (scene == kMatchScene || (scene == kPictureScene && pictureTouch)) && modal != kResultDialog;
+}
 
 void touchEvent(const SDL_Event& e) {
   const SDL_TouchFingerEvent& f = e.tfinger;

@@ -38,7 +38,7 @@ constexpr Color kHoverInk{255, 225, 138, 255}, kDisabledInk{120, 140, 170, 255};
 bool mouseIn(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
 
 bool entryEnabled(int i) {
-  if (i == 0) return scene != 3;
+  if (i == 0) return scene != kRoomScene;
   if (i <= 5) return loggedIn;
   return true;
 }
@@ -134,7 +134,7 @@ void globalMenuDraw() {
 }
 
 void tutorialGate() {
-  if (loggedIn && (scene == 1 || scene == 2))
+  if (loggedIn && (scene == kChannelScene || scene == kLobbyScene))
     tutStart(1);
   else if (loggedIn)
     showNotice("Hãy ra sảnh rồi mở lại hướng dẫn.");

@@ -98,11 +98,11 @@ void openBlockList() {
 
 void changeChannel() {
   leaveOptions(0);
-  if (scene == 3) {
+  if (scene == kRoomScene) {
     net.send({{"t", "room_leave"}});
     room = nullptr;
   }
-  goScene(1);
+  goScene(kChannelScene);
 }
 
 void generalTab() {
@@ -113,7 +113,7 @@ void generalTab() {
   }
   rowLabel("Danh sách chặn", 264);
   if (spriteButton("V/Etc/Dlg_OptionBt_RejectionList", 368, 258, blockRepOn)) return openBlockList();
-  const bool outsideMatch = scene != 4;
+  const bool outsideMatch = scene != kMatchScene;
   if (outsideMatch && channel.is_object() && textRow("Vào bằng mã", "Nhập số phòng ›", 289)) {
     leaveOptions(8);
     roomNoField.text.clear();

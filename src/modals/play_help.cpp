@@ -32,7 +32,7 @@ void playHelpDraw() {
     modal = 0;
     return;
   }
-  if (!loggedIn || (scene != 1 && scene != 2)) return;
+  if (!loggedIn || (scene != kChannelScene && scene != kLobbyScene)) return;
   if (textButton({482, 406, 132, 38}, "TÂN BINH", 2, 13, true, true)) {
     in.click = false;
     modal = 0;

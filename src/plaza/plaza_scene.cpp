@@ -214,7 +214,7 @@ void sqWaitingScreen(uint32_t now) {
   if (SQS.joining && now - SQS.joinSentAt > kSqTimeoutMs) {
     SQS.joining = false;
     showNotice("Không vào được quảng trường.");
-    goScene(2);
+    goScene(kLobbyScene);
     return;
   }
   drawGlobalBar();

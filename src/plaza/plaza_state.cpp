@@ -160,7 +160,7 @@ void sqJoin(const json& ev) {
   sys.system = true;
   chatPush(SQS.chat, sys);
   // 16.
-  if (scene != 7) goScene(7);
+  if (scene != kPlazaScene) goScene(kPlazaScene);
 }
 
 void sqMove(const json& ev) {
@@ -199,7 +199,7 @@ std::string sqErrText(const std::string& code) {
 void sqErr(const json& ev) {
   SQS.joining = false;
   showNotice(sqErrText(evjson::str(ev, "code", "")));
-  if (!SQS.joined && scene == 7) goScene(2);
+  if (!SQS.joined && scene == kPlazaScene) goScene(kLobbyScene);
 }
 
 void sqChat(const json& ev) {
@@ -241,7 +241,7 @@ void handleSquare(const json& ev) {
     return;
   }
   if (t == "sq_invite") {
-    if (scene == 4) return;
+    if (scene == kMatchScene) return;
     SQS.invite = ev;
     uiSound(1);
     return;

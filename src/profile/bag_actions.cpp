@@ -51,7 +51,7 @@ void postUse(const json& item, std::function<void(const json&)> onOk) {
 }
 
 void useSign(const json& item) {
-  if (scene == 7 && SQS.joined) {
+  if (scene == kPlazaScene && SQS.joined) {
     // The panel closes so the plaza's sign dialog shows.
     panel = 0;
     openSignDialog(item);

@@ -420,7 +420,7 @@ void blAskCard() {
 }
 
 void bombListDraw() {
-  if (scene == 4) {
+  if (scene == kMatchScene) {
     modal = 0;
     blDrag = -1;
     return;

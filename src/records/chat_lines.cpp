@@ -67,9 +67,9 @@ void showSystemLine(const std::string& text) {
   ChatLine line;
   line.text = text;
   line.system = true;
-  if (scene == 2)
+  if (scene == kLobbyScene)
     chatPush(chatLobby, line);
-  else if (scene == 3 || scene == 4)
+  else if (scene == kRoomScene || scene == kMatchScene)
     chatPush(chatRoom, line);
   else
     showNotice(text);

@@ -26,7 +26,7 @@ void dim() { gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90}); }
 
 // The shop's dialogs close themselves in the waiting room and in a match.
 bool closedByScene() {
-  if (scene != 3 && scene != 4) return false;
+  if (scene != kRoomScene && scene != kMatchScene) return false;
   modal = 0;
   focusField = nullptr;
   return true;

@@ -147,8 +147,8 @@ void shopBagButton() {
 }
 
 void shopEscape() {
-  if (!in.escape || scene != 5 || overlayOpen || modal != 0 || panel != 0 || csdOpen || shopPending.is_object() ||
-      giftPending.is_object())
+  if (!in.escape || scene != kShopScene || overlayOpen || modal != 0 || panel != 0 || csdOpen ||
+      shopPending.is_object() || giftPending.is_object())
     return;
   in.escape = false;
   if (focusField) {
@@ -157,7 +157,7 @@ void shopEscape() {
     return;
   }
   // Only the global bar's Back tells the room that the player left the shop.
-  goScene(room.is_object() ? 3 : channel.is_object() ? 2 : 1);
+  goScene(room.is_object() ? kRoomScene : channel.is_object() ? kLobbyScene : kChannelScene);
 }
 
 void sceneShop() {
@@ -199,7 +199,7 @@ void sceneShop() {
 
 void openShop() {
   // 1.
-  shopRpgMode = loggedIn && ((scene == 3 && isRpgRoom()) || (scene == 2 && rpgChannel));
+  shopRpgMode = loggedIn && ((scene == kRoomScene && isRpgRoom()) || (scene == kLobbyScene && rpgChannel));
   // 2.
   rpgCatReady = false;
   rpgUseDone = false;
@@ -212,10 +212,10 @@ void openShop() {
     SHOPS.cat = "special";
   }
   // 5.
-  if (scene == 3) net.send({{"t", "room_shop"}, {"on", true}});
+  if (scene == kRoomScene) net.send({{"t", "room_shop"}, {"on", true}});
   // 6. The plaza is left as any scene change leaves it: "sq_leave" and its reset.
-  if (scene != 5) leaveServerScene(scene);
-  scene = 5;
+  if (scene != kShopScene) leaveServerScene(scene);
+  scene = kShopScene;
   focusField = nullptr;
   SHOPS.sel = nullptr;
   SHOPS.preview = nullptr;

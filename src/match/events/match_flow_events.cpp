@@ -100,7 +100,7 @@ void onRpgMap(const json& ev) {
   stageMap(ev, now);
   if (part > 1 && cd > 0) {
     monStageChange();
-    if (!omapState.bgm.empty() && scene == 4 && !W.over) gfx.bgm(omapState.bgm);
+    if (!omapState.bgm.empty() && scene == kMatchScene && !W.over) gfx.bgm(omapState.bgm);
   }
   resetMatchForMap(omapState.name.starts_with("MonS2") ? 800 : 600);
   if (cd > 0 && part <= 1) {
@@ -170,7 +170,7 @@ void onScan(const json& ev) {
 
 void onMatchOver(const json& ev) {
   std::string reason = s(ev, "reason", "");
-  if (scene != 4) return;
+  if (scene != kMatchScene) return;
   uint32_t now = nowTicks();
   if ((reason == "lost" || reason == "gone") && !matchHasResult() && modal != 10) {
     matchLostAt = nonZero(now);
@@ -189,7 +189,7 @@ void onMatchLink(const json& ev) {
     showNotice("Đã vào lại trận.");
     return;
   }
-  if (scene != 4 || matchHasResult()) return;
+  if (scene != kMatchScene || matchHasResult()) return;
   relinkAt = nonZero(nowTicks());
   showNotice("Mất kết nối máy trận — đang vào lại…");
 }

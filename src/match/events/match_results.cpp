@@ -138,7 +138,7 @@ Outcome outcomeOf(const json& ev) {
 void onMatchResult(const json& ev) {
   // 1.-2.
   matchLostAt = 0;
-  if (scene != 4) return;
+  if (scene != kMatchScene) return;
   uint32_t now = nowTicks();
   W.over = true;
   resultTextByPid.clear();

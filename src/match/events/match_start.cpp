@@ -179,7 +179,7 @@ void matchStartApply(const json& ev) {
   startBoss(at(ev, "boss"));
   // 9.
   inDx = inDy = 0;
-  scene = 4;
+  scene = kMatchScene;
   focusField = nullptr;
   // 10.
   pred = Prediction{};

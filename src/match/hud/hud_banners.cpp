@@ -182,7 +182,7 @@ void startCountdown(uint32_t now) {
 
 void stageChangeBanner(uint32_t now) {
   if (!stageState.active) return;
-  if (scene != 4) {
+  if (scene != kMatchScene) {
     stageState.active = false;
     return;
   }

@@ -260,9 +260,9 @@ void leaveRoomAfterResult() {
     net.send({{"t", "room_leave"}});
     room = nullptr;
     leaveToLobby = false;
-    goScene(2);
+    goScene(kLobbyScene);
   } else {
-    goScene(3);
+    goScene(kRoomScene);
   }
   apiRequest("GET", "/api/profile", nullptr, nullptr);
 }

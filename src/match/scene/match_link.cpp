@@ -39,11 +39,11 @@ void leaveMatch(uint32_t now) {
   W.blasts.clear();  // 3
   W.bombs.clear();
   tileFx.clear();
-  if (room.is_object() && !leaveToLobby) return goScene(3);  // 4
+  if (room.is_object() && !leaveToLobby) return goScene(kRoomScene);  // 4
   if (room.is_object()) net.send({{"t", "room_leave"}});  // 5
   room = nullptr;
   leaveToLobby = false;
-  goScene(2);
+  goScene(kLobbyScene);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void sendMatchLeave() {
   net.send({{"t", "room_leave"}});
   room = nullptr;
   leaveToLobby = false;
-  goScene(2);
+  goScene(kLobbyScene);
 }
 
 Pl* mySeason2Player() {

@@ -85,7 +85,7 @@ std::string emoteName(const std::string& code) {
 }
 
 bool hiddenGameMaster() {
-  if (scene != 4 || !PROF.is_object()) return false;
+  if (scene != kMatchScene || !PROF.is_object()) return false;
   auto gm = PROF.find("gm");
   return gm != PROF.end() && gm->is_boolean() && gm->get<bool>() && !matchPlayer(myPid);
 }
@@ -112,7 +112,7 @@ void matchExitAsk() {
   const std::string text =
       lad > 0 ? "Thoát trận bây giờ? Trận Siêu cấp sẽ tính THUA." : "Bạn có chắc muốn thoát khỏi trận đấu?";
   askConfirm("", text, "THOÁT", [] {
-    if (scene == 4) sendMatchLeave();
+    if (scene == kMatchScene) sendMatchLeave();
   }, [] {});
   exitAskOpen = true;
 }

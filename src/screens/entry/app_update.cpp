@@ -97,10 +97,10 @@ bool appUpdTakeManifest(const json& m) {
   return true;
 }
 
-bool appUpdPanelShown() { return appUpdState != 0 && scene != 4 && scene != 6; }
+bool appUpdPanelShown() { return appUpdState != 0 && scene != kMatchScene && scene != kUpdateScene; }
 
 void appUpdTick() {
-  if (!appUpdRequested && scene != 6) {  // 1
+  if (!appUpdRequested && scene != kUpdateScene) {  // 1
     appUpdRequested = true;
     appUpdCheckJob = net.request("GET", updateHostUrl("/dl/mac.json"), json());
   }

@@ -270,7 +270,7 @@ void modeButton(uint32_t t) {
   } else if (!loggedIn) {
     showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
   } else if (jsonStr(channel, "tab", "") == "hc") {
-    goScene(2);
+    goScene(kLobbyScene);
     spotDiffPrepare();
   } else {
     net.send({{"t", "channel_join"}, {"id", "hc1"}});
@@ -297,7 +297,7 @@ void sceneChannel() {
   gfx.text(header.description, 420, 233, 12, {58, 34, 0, 255}, true, 0, 360);
   drawChannelList();
   modeButton(t);
-  if (scene != 1) return;
+  if (scene != kChannelScene) return;
 
   if (t - channelListAt > kListEvery) {
     channelListAt = t;

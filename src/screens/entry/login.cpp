@@ -118,7 +118,7 @@ void enterChannels() {
   forgetPassword();
   resetBlockList();
   net.wsConnect();
-  goScene(1);
+  goScene(kChannelScene);
 }
 
 void startGuestPlay() {
@@ -233,11 +233,11 @@ void sceneLogin() {
     modal = 22;
     in.click = false;
   }
-  if (scene != 0) return;
+  if (scene != kLoginScene) return;
   guestPanel();
-  if (scene != 0) return;
+  if (scene != kLoginScene) return;
   if (busy()) drawBusyOverlay();
   finishLogin();
-  if (scene != 0) return;
+  if (scene != kLoginScene) return;
   finishResume();
 }

@@ -28,12 +28,12 @@ bool tutLaunchInTrainingRoom() {
 
 // One branch a frame, in this order.
 void tutLaunchStep(uint32_t now) {
-  if (scene == 1) {
+  if (scene == kChannelScene) {
     if (now - TUT.openAt > kChannelRetryMs) {
       TUT.openAt = now;
       channelList();
     }
-  } else if (scene == 2 && !TUT.roomAsked && !room.is_object()) {
+  } else if (scene == kLobbyScene && !TUT.roomAsked && !room.is_object()) {
     leaveToLobby = true;
     TUT.roomAsked = true;
     TUT.openAt = now;
@@ -47,7 +47,7 @@ void tutLaunchStep(uint32_t now) {
     TUT.botsAsked = true;
     net.send({{"t", "room_add_bot"}});
     net.send({{"t", "room_start"}});
-  } else if (scene == 4) {
+  } else if (scene == kMatchScene) {
     TUT.state = 5;
     TUT.lesson = 0;
     TUT.lessonAt = now;
@@ -91,7 +91,7 @@ void tutorialAutoStart() {
   // 1. The automatic start.
   const json& tut = jsonAt(PROF, "tut");
   const json& gm = jsonAt(PROF, "gm");
-  if (TUT.state == 0 && !TUT.started && loggedIn && scene == 1 && PROF.is_object() && tut.is_number() &&
+  if (TUT.state == 0 && !TUT.started && loggedIn && scene == kChannelScene && PROF.is_object() && tut.is_number() &&
       tutProfileStep() == 0 && modal == 0 && !(gm.is_boolean() && gm.get<bool>()))
     tutStart(0);
   // 2. The launch of the training ground.

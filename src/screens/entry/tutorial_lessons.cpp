@@ -197,7 +197,7 @@ int tutBoxCount() {
 
 void tutLessonsFrame(uint32_t now) {
   // 1. The room was left outside the match: the course ends quietly.
-  if (scene != 4) {
+  if (scene != kMatchScene) {
     if (!room.is_object()) {
       TUT.state = 0;
       TUT.inputCaptured = false;

@@ -134,12 +134,12 @@ void tutChoicePage(uint32_t now) {
     TUT.state = 4;
     TUT.openAt = now;
     TUT.roomAsked = TUT.botsAsked = false;
-    if (scene == 1 || !channel.is_object()) channelList();
+    if (scene == kChannelScene || !channel.is_object()) channelList();
   } else if (veteran || close || in.escape) {
     if (!TUT.replay || step <= 0) tutClaim("__tut1");
     TUT.state = 0;
     TUT.inputCaptured = false;
-    if (scene == 1) {
+    if (scene == kChannelScene) {
       chTab = "free";
       if (!TUT.replay && step <= 0) channelList();
     }
@@ -161,7 +161,7 @@ void tutLeaveForLobby(const std::string& notice) {
   modal = 0;
   TUT.state = 0;
   TUT.inputCaptured = false;
-  goScene(2);
+  goScene(kLobbyScene);
   showNotice(notice);
 }
 

@@ -33,7 +33,7 @@ constexpr uint32_t kManifestWaitMs = 8001;
 void status(const std::string& text) { gfx.text(text, 400, 286, 14, kWhite, true, 1, 0, true); }
 
 void toLogin() {
-  scene = 0;
+  scene = kLoginScene;
   gfx.bgm("StageLogin");
   reportPackError();
 }
@@ -114,7 +114,7 @@ void downloading(uint32_t now) {
     return;
   }
   updDownloadStep(now);
-  if (scene != 6 || updState != 2) return;
+  if (scene != kUpdateScene || updState != 2) return;
   const UpdFile& cur = updFiles[updIndex];  // the next file once one is verified
   status(downloadTitle() + " (" + std::to_string(updIndex + 1) + "/" + std::to_string(updFiles.size()) + ")");  // 2
   int64_t received = updDlJob ? updDlJob->received.load() : 0;  // 3
@@ -186,5 +186,5 @@ void sceneUpdate() {
 
 void enterUpdater() {
   updaterReset();
-  scene = 6;
+  scene = kUpdateScene;
 }

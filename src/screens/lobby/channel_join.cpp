@@ -18,12 +18,12 @@ void onChannelOk(const json& ev) {
   rpgChannel = chTab == "rpg";
   if (rpgChannel && (changed || !wasRpg)) rpgChEnter();
 
-  if (scene == 1) {
-    goScene(2);
+  if (scene == kChannelScene) {
+    goScene(kLobbyScene);
     if (!changed) return;
     showNotice("Đã vào kênh " + channelTabTitle() + " · " + ev.value("name", std::string()));
   }
-  if (changed && scene == 2 && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
+  if (changed && scene == kLobbyScene && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
 }
 
 void rpgChEnter() {

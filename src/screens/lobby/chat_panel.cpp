@@ -155,7 +155,7 @@ void scrollRows(ChatView& v, const std::vector<ChatLine>& lines, const SDL_Rect&
 std::string chatScope(const std::string& sender) {
   if (txt::startsWith(sender, "[Riêng] ")) return "pm";
   if (txt::startsWith(sender, "[Hội] ")) return "guild";
-  return scene == 3 || scene == 4 ? "room" : "lobby";
+  return scene == kRoomScene || scene == kMatchScene ? "room" : "lobby";
 }
 
 void takeNameClick() {

@@ -36,11 +36,14 @@ bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y 
 
 bool inChannel() { return channel.is_object(); }
 
-bool eventAreaExists() { return loggedIn && inChannel() && (scene == 2 || scene == 3 || scene == 5); }
+bool eventAreaExists() {
+  return loggedIn && inChannel() && (scene == kLobbyScene || scene == kRoomScene || scene == kShopScene);
+}
 
 bool rpgContext() {
   if (!loggedIn) return false;
-  return (scene == 3 && isRpgRoom()) || (scene == 2 && rpgChannel) || (scene == 5 && shopRpgMode);
+  return (scene == kRoomScene && isRpgRoom()) || (scene == kLobbyScene && rpgChannel) ||
+         (scene == kShopScene && shopRpgMode);
 }
 
 int64_t intOr(const json& v, int64_t def) {
@@ -60,14 +63,14 @@ void leftButtons() {
   if (sceneButton("V/GlobalUI/BtBack", 101, 572)) goBack();
   if (sceneButton("V/GlobalUI/BtShop", 144, 572)) openShop();
   // 5.
-  if (sceneButton("V/GlobalUI/BtLobby", 222, 572) && scene != 4) {
+  if (sceneButton("V/GlobalUI/BtLobby", 222, 572) && scene != kMatchScene) {
     if (room.is_object()) {
       net.send({{"t", "room_leave"}});
       room = nullptr;
       leaveToLobby = false;
     }
     panel = 0;
-    goScene(inChannel() ? 2 : 1);
+    goScene(inChannel() ? kLobbyScene : kChannelScene);
   }
 }
 
@@ -134,10 +137,11 @@ bool eventArea() {
   const int idx = std::clamp(eventTab, 0, 3);
   // 1-2.
   const bool overButton = inside(kEventButton);
-  if (overButton && scene != 3 && !overlayOpen) eventMenuOpen = true;
-  if (eventMenuOpen && (scene == 3 || overlayOpen || (!overButton && !inside(kEventMenuBox)))) eventMenuOpen = false;
+  if (overButton && scene != kRoomScene && !overlayOpen) eventMenuOpen = true;
+  if (eventMenuOpen && (scene == kRoomScene || overlayOpen || (!overButton && !inside(kEventMenuBox))))
+    eventMenuOpen = false;
   // 3.
-  if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != 3) && scene != 3 && !overlayOpen) {
+  if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != kRoomScene) && scene != kRoomScene && !overlayOpen) {
     openEventGame(idx);
     return true;
   }
@@ -178,7 +182,8 @@ void sessionDuties() {
   if (!loggedIn || !inChannel()) return;
   giftAskPending();
   noteAskUnread();
-  if (!pendingGifts.empty() && modal == 0 && (scene == 2 || scene == 3 || scene == 5)) modal = 30;
+  if (!pendingGifts.empty() && modal == 0 && (scene == kLobbyScene || scene == kRoomScene || scene == kShopScene))
+    modal = 30;
 }
 
 void questButton() {
@@ -226,7 +231,7 @@ void messengerButton() {
     hot.w = s->frames[0].r - s->frames[0].l;
     hot.h = s->frames[0].b - s->frames[0].t;
   }
-  const bool active = loggedIn && inChannel() && (scene == 2 || scene == 3);
+  const bool active = loggedIn && inChannel() && (scene == kLobbyScene || scene == kRoomScene);
   if (!active) {
     gfx.drawPivot(sheet, gfx.frames(sheet) >= 3 ? 2 : 0, 706, 572);
     return;
@@ -286,7 +291,7 @@ void globalBarDraw() {
 void logout() {
   in.click = false;
   uiSound(1);
-  if (scene == 3 && room.is_object()) net.send({{"t", "room_leave"}});
+  if (scene == kRoomScene && room.is_object()) net.send({{"t", "room_leave"}});
   // The saved session is emptied, not deleted: the file stays the player's.
   endSession();
 }

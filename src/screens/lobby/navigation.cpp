@@ -10,28 +10,28 @@
 
 void goBack() {
   switch (scene) {
-    case 1:
-      if (channel.is_object()) goScene(2);
+    case kChannelScene:
+      if (channel.is_object()) goScene(kLobbyScene);
       break;
-    case 2:
-      goScene(1);
+    case kLobbyScene:
+      goScene(kChannelScene);
       break;
-    case 3:
+    case kRoomScene:
       net.send({{"t", "room_leave"}});
       room = nullptr;
-      goScene(2);
+      goScene(kLobbyScene);
       break;
-    case 5:
+    case kShopScene:
       // The shop remembers no return scene: a held room wins.
       if (room.is_object()) {
         net.send({{"t", "room_shop"}, {"on", false}});
-        goScene(3);
+        goScene(kRoomScene);
       } else {
-        goScene(channel.is_object() ? 2 : 1);
+        goScene(channel.is_object() ? kLobbyScene : kChannelScene);
       }
       break;
-    case 7:
-      goScene(2);
+    case kPlazaScene:
+      goScene(kLobbyScene);
       break;
     default:
       break;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int32_t kNumberModal = 8;
 constexpr int32_t kPasswordModal = 9;
-constexpr int32_t kLobbyScene = 2, kShopScene = 5;
 
 bool inInviteBox(int x, int y) { return in.x >= x && in.x < x + 101 && in.y >= y && in.y < y + 29; }
 

@@ -51,5 +51,7 @@ void onRoomUpdate(const json& ev) {
   // 7. Throws for an event without a room object, before any scene change.
   std::string state = incoming.value("state", std::string());
   // 8. A player who stepped into the shop from this room stays there.
-  if (state != "IN_MATCH" && scene != 3 && scene != 4 && !leaveToLobby && (newRoom || scene != 5)) goScene(3);
+  if (state != "IN_MATCH" && scene != kRoomScene && scene != kMatchScene && !leaveToLobby &&
+      (newRoom || scene != kShopScene))
+    goScene(kRoomScene);
 }

@@ -66,7 +66,7 @@ void sceneRoom() {
   const bool npcClick = holdNpcClick();
   // 2.
   if (!room.is_object()) {
-    goScene(2);
+    goScene(kLobbyScene);
     return;
   }
   const json& rec = roomInfo();
