@@ -11,7 +11,7 @@
 # library inside it, and inside it a layer may include any header of the
 # layers below it. A group that has a door of its own (src/match/match.h) is
 # entered from outside through that door only; a group without one
-# (src/bnet, src/screens) only gathers its libraries, each entered through
+# (src/bnet, src/screens) merely gathers its libraries, each entered through
 # its own door. A group holds no file but its door, and every other file
 # under src/ sits in a library's folder (or directly in src/, where only
 # headers and the sources CMake names itself may stand), else no library
@@ -22,7 +22,8 @@
 # compiler does: beside the including file, then in src/; one in angle
 # brackets in src/ only; both are checked against the file they find, so
 # "../app/app.h" and <app/app.h> count as app/app.h. What is found in
-# neither is a system header and not counted.
+# neither is a system header and not counted; a file of the repository
+# outside src/ reached by a relative path is on no floor and reported.
 #
 #   scripts/include-graph.sh           folder -> folder include counts; "UP n"
 #                                      marks the includes that run up
@@ -65,7 +66,7 @@ if [ "$mode" = symbols ]; then
   # are weak ("W", "V") or unique ("u") and may sit in every library that
   # uses them.
   archives=()
-  while read -r name dir; do
+  while read -r name _; do
     a="$build/libzx_$name.a"
     [ -f "$a" ] || a=$(find "$build" -name "libzx_$name.a" -print -quit)
     [ -n "$a" ] || { echo "libzx_$name.a not in $build: build it first" >&2; exit 2; }
