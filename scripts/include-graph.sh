@@ -59,12 +59,12 @@ libs=$(sed -nE 's/^[[:space:]]*zx_add_lib\([[:space:]]*([A-Za-z0-9_]+)[[:space:]
 
 if [ "$mode" = symbols ]; then
   # A static library resolves nothing when it is archived, so a call from a
-  # lower floor into a higher one compiles and even links wherever the
-  # higher library happens to be on the line. nm shows it: a symbol an object
-  # leaves undefined ("U") that only a library above defines. Only strong
-  # definitions count; inline functions, template instances and the like
-  # are weak ("W", "V") or unique ("u") and may sit in every library that
-  # uses them.
+  # lower floor into a higher one compiles, and links as soon as the object
+  # that defines it is pulled in for another reason. nm shows it: a symbol
+  # an object leaves undefined ("U") that only a library above defines.
+  # Only strong definitions count; inline functions, template instances and
+  # the like are weak ("W", "V") or unique ("u") and may sit in every
+  # library that uses them.
   archives=()
   while read -r name _; do
     a="$build/libzx_$name.a"
