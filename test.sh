@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
+# The floors first, before the long build: an include that breaks them is
+# named and stops the run at once.
+scripts/include-graph.sh --check
 # The libraries, tools and tests are compiled sixteen files at a time (a unity
 # build): a clean build on a small machine spends most of its time parsing
 # the same headers, and this parses them once per batch.
@@ -17,6 +20,8 @@ fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build build/test -j"$(nproc)"
+# Calls run downward too: no library uses what only a library above defines.
+scripts/include-graph.sh --symbols build/test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
