@@ -7,9 +7,6 @@ scripts/deps.sh
 # The floors first, before the long build: an include that breaks them is
 # named and stops the run at once.
 scripts/include-graph.sh --check
-# The libraries, tools and tests are compiled sixteen files at a time (a unity
-# build): a clean build on a small machine spends most of its time parsing
-# the same headers, and this parses them once per batch.
 # Ninja schedules the whole tree at once: an object waits only for what it
 # includes, never for another library's archive, so every core has work from
 # the first minute to the last link. A build folder left by another
@@ -17,6 +14,9 @@ scripts/include-graph.sh --check
 if [ -f build/test/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/test/CMakeCache.txt; then
   rm -rf build/test
 fi
+# The libraries, tools and tests are compiled sixteen files at a time (a unity
+# build): a clean build on a small machine spends most of its time parsing
+# the same headers, and this parses them once per batch.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build build/test -j"$(nproc)"
