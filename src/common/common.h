@@ -15,8 +15,6 @@
 
 #include "json.h"
 
-struct HttpJob;
-
 // ---- data folder, logs and file helpers ---------------------------------
 
 // SDL's per-user data folder without trailing separators, or empty.
@@ -134,7 +132,6 @@ extern std::string windowPath, volumePath, loaTranPath, keymapPath, padmapPath, 
     macCtrlPath, seasonFxPath, sessionPath;
 extern std::string packDir;     // data folder + "/": packs and update files
 extern bool mainPackOk;         // false when taffo.dat failed to load
-extern std::shared_ptr<HttpJob> autoLoginJob;  // the saved-session login
 extern std::string packErrors;  // ", "-joined secondary packs that failed
 extern bool speakerLines;       // loudspeaker lines in matches
 extern bool seasonFxOff;        // seasonal decoration switched off
