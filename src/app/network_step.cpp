@@ -64,13 +64,13 @@ void onLoss(uint32_t now) {
     scene = 2;
     gfx.bgm("Menu");
   }
-  if (scene == 7) goScene(2);
+  if (scene == 7) sceneSwitch(2);
   // The server forgets a room whose player dropped, so nothing of it stays.
   if (scene == 3 || room.is_object()) {
     room = nullptr;
     leaveToLobby = false;
     if (modal == 10) modal = 0;
-    goScene(2);
+    sceneSwitch(2);
     showNotice("Mất kết nối — phòng đã đóng, bạn đã về sảnh.");
   }
 }
