@@ -122,9 +122,6 @@ void rqOpen();
 // How pressing a quest of status `st` is: 0 most, 9 never preselected.
 int questUrgency(const json& st);
 
-// Opens the adventure hero pick and asks for the hero data.
-void rqHeroOpen();
-
 // ---- another player's equipment and the adventure bag ---------------------
 
 // Requests a room player's adventure equipment into rqView.

@@ -64,13 +64,13 @@ void onLoss(uint32_t now) {
     scene = kLobbyScene;
     gfx.bgm("Menu");
   }
-  if (scene == kPlazaScene) goScene(kLobbyScene);
+  if (scene == kPlazaScene) sceneSwitch(kLobbyScene);
   // The server forgets a room whose player dropped, so nothing of it stays.
   if (scene == kRoomScene || room.is_object()) {
     room = nullptr;
     leaveToLobby = false;
     if (modal == 10) modal = 0;
-    goScene(kLobbyScene);
+    sceneSwitch(kLobbyScene);
     showNotice("Mất kết nối — phòng đã đóng, bạn đã về sảnh.");
   }
 }

@@ -15,8 +15,6 @@
 
 #include "json.h"
 
-struct HttpJob;
-
 // ---- data folder, logs and file helpers ---------------------------------
 
 // SDL's per-user data folder without trailing separators, or empty.
@@ -144,7 +142,6 @@ extern std::string windowPath, volumePath, loaTranPath, keymapPath, padmapPath, 
     macCtrlPath, seasonFxPath, sessionPath;
 extern std::string packDir;     // data folder + "/": packs and update files
 extern bool mainPackOk;         // false when taffo.dat failed to load
-extern std::shared_ptr<HttpJob> autoLoginJob;  // the saved-session login
 extern std::string packErrors;  // ", "-joined secondary packs that failed
 extern bool speakerLines;       // loudspeaker lines in matches
 extern bool seasonFxOff;        // seasonal decoration switched off
@@ -159,9 +156,11 @@ constexpr int64_t kServerOpensAt = 1795233600;
 // A few calls lead up to what lies above the caller: switching scenes (what
 // leaving and entering a scene owes the server and the screens), ending the
 // session, opening another feature's screen, the bar of buttons drawn inside
-// the shop and the plaza. The application fills this table at start-up
-// (app/install.cpp); a call whose entry is empty does nothing, except that
-// goScene still sets the scene.
+// the shop, the plaza and the channel screen. The application fills this
+// table at start-up (app/install.cpp); a call whose entry is empty does
+// nothing, except that goScene still sets the scene. Only a caller below the
+// target goes through here; one standing above it calls the target by its
+// own name through its door, so a call by a hook's name always runs upward.
 struct AppHooks {
   void (*goScene)(int32_t s) = nullptr;
   void (*leaveServerScene)(int32_t old) = nullptr;

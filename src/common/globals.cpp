@@ -24,7 +24,6 @@ std::string windowPath, volumePath, loaTranPath, keymapPath, padmapPath, macroPa
     seasonFxPath, sessionPath;
 std::string packDir;
 bool mainPackOk = true;
-std::shared_ptr<HttpJob> autoLoginJob;
 std::string packErrors;
 bool speakerLines = false;
 bool seasonFxOff = false;

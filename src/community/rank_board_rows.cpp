@@ -113,7 +113,7 @@ void hoverLook(int X, int y) {
 // 15.
 void openFromRow(const std::string& name) {
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
-  showPlayer(name);
+  userProfileOpen(name);
   rankBoard.profileFromBoard = true;
   if (panel != 3) return;
   const RankRow* sc = rankFind(0, name);

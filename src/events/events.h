@@ -434,4 +434,3 @@ void crTick();
 const CareSkin& crSkin();
 
 extern bool eventMenuOpen;     // the event menu above the event button is open
-extern const char* const EVENT_BUTTONS[4];

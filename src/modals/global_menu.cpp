@@ -6,6 +6,7 @@
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
+#include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "input/input.h"
 #include "common/common.h"
@@ -46,8 +47,8 @@ bool entryEnabled(int i) {
 void runEntry(int i) {
   switch (i) {
     case 0: openShop(); break;
-    case 1: openMyInfo(1); break;
-    case 2: openMyInfo(0); break;
+    case 1: myInfoOpen(1); break;
+    case 2: myInfoOpen(0); break;
     case 3: guildOpen(); break;
     case 4: openQuests(); break;
     case 5: openMessenger(); break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "community/community.h"
 #include "records/records.h"
 #include "profile/account_dialogs.h"
 #include "profile/profile.h"
@@ -89,7 +90,7 @@ void findPlayerDraw() {
     if (!findField.text.empty()) {
       modal = 0;
       focusField = nullptr;
-      showPlayer(findField.text);
+      userProfileOpen(findField.text);
     }
     return;
   }

@@ -358,12 +358,6 @@ std::string fmtDec2(double v);
 extern bool shopRpgMode;         // the shop offers the adventure items
 extern bool rpgCatReady;         // the adventure catalogue answered since the last reload
 extern uint32_t rpgCatAskedAt;   // ticks of the last adventure catalogue request
-extern bool rpgUseDone;          // every page of the adventure "use" list is here
-extern json rpgUseList;          // the adventure "use" list, all pages
-
-// (Re)fetches what the current tab, category, page and search ask for; a
-// call while a request is in flight only asks for one more afterwards.
-void shopLoad();
 
 // ---- joining a room by its number ---------------------------------------------
 

@@ -50,6 +50,11 @@ extern ShopState SHOPS;
 extern bool shopBusy;            // a list request is in flight
 extern bool shopAgain;           // shopLoad was asked for while busy: the answer is dropped
 extern uint32_t shopRetryAt;     // after an error, the earliest next try; 0 none
+extern bool rpgUseDone;          // every page of the adventure "use" list is here
+extern json rpgUseList;          // the adventure "use" list, all pages
+// (Re)fetches what the current tab, category, page and search ask for; a
+// call while a request is in flight only asks for one more afterwards.
+void shopLoad();
 // One page of 200 adventure "use" items from `offset`; chains itself.
 void shopRpgFetch(int64_t offset);
 // Asks the adventure service for its catalogue (logged in only).
@@ -309,6 +314,8 @@ void doEquip(const std::string& slot, const json& itemId, std::function<void()> 
              std::function<void()> onReply = {});
 // Asks the server to send the room the player's new look.
 void sendLook();
+// Opens the adventure hero pick and asks for the hero data.
+void rqHeroOpen();
 
 // ---- entering the shop ---------------------------------------------------------
 

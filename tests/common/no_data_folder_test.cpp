@@ -12,6 +12,7 @@
 
 #include "net/net.h"
 #include "platform/platform.h"
+#include "screens/entry/entry.h"
 #include "input/input.h"
 #include "common/common.h"
 #include "support/fixture.h"

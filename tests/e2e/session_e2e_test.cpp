@@ -16,6 +16,7 @@
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "screens/entry/entry.h"
 #include "protocol.h"
 #include "common/common.h"
 #include "support/canvas.h"

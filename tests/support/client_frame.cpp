@@ -11,6 +11,7 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "screens/entry/entry.h"
 #include "common/common.h"
 #include "support/canvas.h"
 #include "support/server_link.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "bnet/codec/codec.h"
+#include "bnet/frames/frame_records.h"
 
 namespace ts {
 

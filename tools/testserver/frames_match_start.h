@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "bnet/codec/codec.h"
+#include "bnet/frames/frame_records.h"
 
 namespace ts {
 

@@ -1,8 +1,8 @@
-// Records of the lobby, room, match state and match result frames that
-// `from_frame` decodes itself, with their readers. Each reader fills a record
-// whose fields start at their defaults and answers false when a field is cut
-// short or breaks its limit (a record that ends early reads fine). The test
-// server writes the same structures.
+// Records of the lobby, room, match start, match state and match result
+// frames that `from_frame` decodes itself, with their readers. Each reader
+// fills a record whose fields start at their defaults and answers false when
+// a field is cut short or breaks its limit (a record that ends early reads
+// fine). The test server writes the same structures.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -173,6 +173,66 @@ bool read_room_list(RoomListRec& rec, Reader& r);
 bool read_room_info(RoomInfoRec& rec, Reader& r);
 bool read_room_player(RoomPlayerRec& rec, Reader& r);
 bool read_room_update(RoomUpdateRec& rec, Reader& r);
+
+// ---- match start frames ---------------------------------------------------
+
+// One player of the match start.
+struct StartPlayerRec {
+  std::string id, name, cid;
+  std::vector<std::string> deco;
+  uint8_t team = 0;
+  bool bot = false;
+  std::string bomb, title;
+  int64_t ccol = 0, cgr = 0;
+  uint8_t lgrade = 0;
+  std::string slad, slvl;
+};
+
+// Payload of the match start 0x2001.
+struct MatchStartRec {
+  std::string theme;
+  uint8_t w = 0, h = 0;
+  std::string grid;  // one byte a cell, row by row
+  std::string omap;  // JSON text of the object map
+  int32_t cd = 0;    // milliseconds (unsigned on the wire's meaning)
+  std::string mode;
+  uint8_t chain = 0;
+  std::vector<StartPlayerRec> players;
+  uint16_t modeId = 0;
+  std::string modeData;
+};
+
+// Payload of the adventure map 0x2005.
+struct RpgMapRec {
+  uint8_t w = 0, h = 0;
+  std::string grid, omap;
+  uint8_t part = 0, parts = 0;
+  int32_t cd = 0;
+};
+
+// Payload of the loadout 0x2002.
+struct LoadoutRec {
+  std::vector<std::string> keys;
+  std::vector<uint16_t> counts;
+  std::string you;
+  std::vector<std::string> slots;
+  bool hasSlots = false;
+  std::string field;
+  int32_t fseq = 0;
+};
+
+// Record readers: true when read (a record that ends early included), false
+// when a field is cut short or breaks its limit.
+bool read_match_start(MatchStartRec& rec, Reader& r);
+bool read_start_player(StartPlayerRec& rec, Reader& r);
+bool read_rpg_map(RpgMapRec& rec, Reader& r);
+bool read_loadout(LoadoutRec& rec, Reader& r);
+
+// Grid cells (one byte each, row by row) as rows of integers; cells past the
+// end of the text are 1.
+json grid_json(const std::string& cells, int w, int h);
+// Item keys with their counts, matched by position, as one object.
+json counts_json(const std::vector<std::string>& keys, const std::vector<uint16_t>& counts);
 
 // ---- match state ----------------------------------------------------------
 

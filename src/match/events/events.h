@@ -13,6 +13,9 @@ void matchStartApply(const json& ev);
 void stateApply(const json& ev);
 // "pfix": the server's forced position fix of the local player.
 void pfixApply(const json& ev);
+// The "boss" block of a match start or state: the mode handler its first
+// mode key names, or the tower boss when it names none.
+void bossBlockApply(const json& boss);
 
 // Match events outside the state frames:
 void onLoadout(const json& ev);       // "loadout": the player's items for this match

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "match/events/events.h"
 #include "match/state/state.h"
 #include "platform/platform.h"
 #include "match/modes/modes.h"

@@ -10,6 +10,7 @@
 #include "match/scene/scene.h"
 #include "match/modes/modes.h"
 #include "match/field/overlay_view.h"
+#include "match/field/world_pass.h"
 #include "match/field/sight_fog.h"
 #include "platform/platform.h"
 #include "common/common.h"

@@ -19,11 +19,3 @@ extern std::vector<QueuedEmote> emoteQueue;
 bool validLadderGrade(int grade);
 // The colour of another player's name by team.
 Color labelTeamColour(const std::string& mode, int team);
-
-struct Pl;
-// The adventure party: the first three other human players in list order.
-std::vector<Pl*> partyMembers();
-// A member's hero level: the stage's "skl", else the room's "rlv", else 1.
-int partyHeroLevel(const std::string& id);
-// The party hp fill in pixels (69 full).
-int partyHpFill(double hp, double mx);

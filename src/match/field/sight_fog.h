@@ -1,5 +1,5 @@
-// Tile effects, the item-effect frame rule, the zombie stage's fog of war
-// and the result words whose letters drop in.
+// Tile effects, the item-effect frame rule and the zombie stage's fog of
+// war.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,16 +16,6 @@ int itemFxFrame(const FxEntry& e, uint32_t now);
 void revealFog(const Pl& p);
 // The zombie stage's fog, drawn over the field at (ox, oy) when it applies.
 void drawZombieFog(int ox, int oy, uint32_t now);
-
-// The offset added to every banner cell (the map's centre during a match).
-struct BannerOrigin {
-  float x = 0, y = 0;
-};
-extern BannerOrigin bannerOrigin;
-void drawBannerCell(const std::string& sheet, int frame, uint8_t glow, float x, float y, float scale);
-void drawDropInWord(const std::string& sheet, const int* xs, int n, int baseY, bool bounce);
-// Plays the result sound of the banner phase once, `delay` ticks into it.
-void playResultJingle(int delay, const std::string& name);
 
 // Mode overlay rules: the seal skill bar's fill (0-1, full without a
 // cooldown length); the time-bomb holder's mark (1 indicator, 2 steady

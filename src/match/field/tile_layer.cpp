@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "match/field/field.h"
 #include "match/figures/figures.h"
+#include "match/modes/modes.h"
 #include "match/state/state.h"
 #include "match/scene/scene.h"
 #include "platform/platform.h"

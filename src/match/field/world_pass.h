@@ -12,7 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "json.h"
 #include "match/state/state.h"
+
+// ---- tiles ----------------------------------------------------------------------
+
+// The decoration tile layer for the cells colFrom <= c < colTo, rowFrom <= r
+// < rowTo, then every floor object, the map's top-left corner at (x0, y0).
+void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t rowFrom, int32_t rowTo);
+// One element of the lava nest's flame list: in the ground layer (before the
+// players) or the upper one.
+void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool ground);
 
 // ---- camera ---------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "match/figures/player_cards.h"
 #include "match/scene/scene.h"
 #include "match/figures/sequences.h"
+#include "match/modes/modes.h"
 #include "platform/platform.h"
 #include "json_num.h"
 

@@ -3,6 +3,10 @@
 // the result dialog with its numbers and words. The frame calls them through
 // match_scene.h; others reach only the result dialog and the HUD's state.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "match/hud/hud_state.h"      // the HUD's own state (item box, banners, pops) read by tests
 #include "match/hud/result_dialog.h"  // the result dialog that ends every match (modal 10)
 
@@ -41,3 +45,22 @@ void drawCountX(int n);
 void drawKillCount(int n, int firstFrame, float x, float y, float dx);
 // The speech window of the captain stage; side 0 the angel, 1 the dark hero.
 void drawChatWindowFrame(int side, int frame, const std::string& text);
+
+// ---- the party panel and the result words -------------------------------------
+
+// The adventure party: the first three other human players in list order.
+std::vector<Pl*> partyMembers();
+// A member's hero level: the stage's "skl", else the room's "rlv", else 1.
+int partyHeroLevel(const std::string& id);
+// The party hp fill in pixels (69 full).
+int partyHpFill(double hp, double mx);
+
+// The offset added to every banner cell (the map's centre during a match).
+struct BannerOrigin {
+  float x = 0, y = 0;
+};
+extern BannerOrigin bannerOrigin;
+void drawBannerCell(const std::string& sheet, int frame, uint8_t glow, float x, float y, float scale);
+void drawDropInWord(const std::string& sheet, const int* xs, int n, int baseY, bool bounce);
+// Plays the result sound of the banner phase once, `delay` ticks into it.
+void playResultJingle(int delay, const std::string& name);

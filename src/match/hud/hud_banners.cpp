@@ -9,6 +9,7 @@
 #include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/field/field.h"
+#include "match/hud/hud.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
 #include "match/scene/scene.h"

@@ -5,6 +5,7 @@
 #include "records/records.h"
 #include "match/scene/scene.h"
 #include "match/field/field.h"
+#include "match/hud/hud.h"
 #include "match/figures/figures.h"
 #include "match/state/state.h"
 #include "common/common.h"

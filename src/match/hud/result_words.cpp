@@ -3,6 +3,7 @@
 #include "match/state/state.h"
 #include "gfx/gfx.h"
 #include "match/field/field.h"
+#include "match/hud/hud.h"
 #include "platform/platform.h"
 
 BannerOrigin bannerOrigin;

@@ -25,6 +25,23 @@ bool bossSnowfActive();
 // The bula board of the match start's object map ("omap", or {}).
 void onBulaBoard(const json& omap);
 
+// ---- what the figures and the field read of the per-mode records
+
+// The NPC captain stage runs and names its two NPC players.
+bool ncapNpcIds(std::string& first, std::string& second);
+// Survival mode runs and protects this player (its "pr" list).
+bool survProtects(const std::string& pid);
+// The zombie record's stunned set holds the player; since: when it entered (0 unknown).
+bool zombStunnedSince(const std::string& pid, uint32_t& since);
+// The player's zombie flash tick (left the stunned set, or turned stage 2).
+bool zombFlashAt(const std::string& pid, uint32_t& tick);
+// The clover stage's team scores, by team number.
+std::map<int32_t, int32_t> cloverScores();
+// The kart race leader's id (first of the race order), empty when none.
+std::string kartLeaderId();
+// When the lava nest's flame list was last updated (its record's update tick).
+uint32_t magnUpdTick();
+
 // ---- survival, dark hero, time bomb, seal, captain, hedgehog, NPC captain, zombie
 
 #include "match/modes/fight_mode_records.h"

@@ -14,9 +14,6 @@
 
 #include "json.h"
 
-// The "boss" block of a match start or state: the mode handler its first
-// mode key names, or the tower boss when it names none.
-void bossBlockApply(const json& boss);
 // The per-mode handlers the boss block is handed to.
 void onBossNcap(const json& boss);
 void onBossSeal(const json& boss);
@@ -31,8 +28,6 @@ void onBossClov(const json& boss);
 void onBossSnowf(const json& boss);
 void onBossMagn(const json& boss);
 void onBossWrig(const json& boss);
-// A block without any mode key: the boss of a tower floor.
-void onTowerBoss(const json& boss);
 
 // The time-bomb mode's record.
 struct TbState {

@@ -38,21 +38,6 @@ struct FieldView {
 // Marks a monster outside the visible rectangle on the nearest side.
 void drawEdgeMarker(const FieldView& view, const BossObj& monster, const std::string& sheet);
 
-// ---- what the figures read of the per-mode records ------------------------------
-
-// The NPC captain stage runs and names its two NPC players.
-bool ncapNpcIds(std::string& first, std::string& second);
-// Survival mode runs and protects this player (its "pr" list).
-bool survProtects(const std::string& pid);
-// The zombie record's stunned set holds the player; since: when it entered (0 unknown).
-bool zombStunnedSince(const std::string& pid, uint32_t& since);
-// The player's zombie flash tick (left the stunned set, or turned stage 2).
-bool zombFlashAt(const std::string& pid, uint32_t& tick);
-// The clover stage's team scores, by team number.
-std::map<int32_t, int32_t> cloverScores();
-// The kart race leader's id (first of the race order), empty when none.
-std::string kartLeaderId();
-
 // ---- who sees whom ---------------------------------------------------------
 
 // The player is hidden from the local player (targeted, or a hidden enemy).

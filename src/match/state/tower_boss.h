@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "json.h"
+
 struct TowerMob {
   std::string kind;
   std::string facing = "Down";
@@ -33,6 +35,8 @@ struct TowerBoss {
   std::vector<TowerMob> mobs;
 };
 extern TowerBoss towerBoss;
+// A boss block without any mode key: the boss of a tower floor.
+void onTowerBoss(const json& boss);
 
 // The escort is cut to this many monsters; a tower floor has a handful.
 constexpr size_t kTowerMobsMax = 256;

@@ -99,6 +99,9 @@ void tutorialOverlay();
 // The login request in flight, its one retry, or the new-account dialog's
 // registration; empty when idle.
 extern std::shared_ptr<HttpJob> loginJob;
+// The saved session's login, started at start-up and answered on the login
+// screen; empty when there was none or its answer was taken.
+extern std::shared_ptr<HttpJob> autoLoginJob;
 // The other spelling of the password, tried once after a credentials error.
 extern std::string loginAltPassword;
 // The user name as it was when the last login was sent.

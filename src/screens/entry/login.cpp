@@ -10,6 +10,7 @@
 #include "common/common.h"
 
 std::shared_ptr<HttpJob> loginJob;
+std::shared_ptr<HttpJob> autoLoginJob;
 std::string loginAltPassword;
 std::string loginSentUser;
 

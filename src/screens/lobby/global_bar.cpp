@@ -12,6 +12,7 @@
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "input/input.h"
 #include "common/common.h"
@@ -119,12 +120,12 @@ bool eventMenu() {
   static const int kBackFrames[6][2] = {{1, 508}, {1, 528}, {1, 548}, {2, 549}, {0, 508}, {3, 549}};
   for (const auto& f : kBackFrames) gfx.drawPivot("V/GlobalUI/MenuDlg_MMarbleBack", f[0], 465, f[1]);
   if (spriteButton("V/GlobalUI/BtBasket", 469, 513, true, eventTab == 0)) {
-    openEventGame(0);
+    eventGameOpen(0);
     return true;
   }
   if (inside({469, 513, 80, 22})) eventMsg = "ĐẬP TRỨNG — Giỏ trứng + Búa";
   if (spriteButton("V/GlobalUI/BtGachapon", 469, 541, true, eventTab == 3)) {
-    openEventGame(3);
+    eventGameOpen(3);
     return true;
   }
   if (inside({469, 541, 80, 22})) eventMsg = "VARUZIZE — Phiếu VaruZize";
@@ -142,7 +143,7 @@ bool eventArea() {
     eventMenuOpen = false;
   // 3.
   if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != kRoomScene) && scene != kRoomScene && !overlayOpen) {
-    openEventGame(idx);
+    eventGameOpen(idx);
     return true;
   }
   // 4.
@@ -220,7 +221,7 @@ void questButton() {
     if (rpgContext())
       rqqEnter(1);
     else
-      openMyInfo(1);
+      myInfoOpen(1);
   }
 }
 

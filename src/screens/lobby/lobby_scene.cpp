@@ -8,6 +8,7 @@
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "profile/profile.h"
 #include "screens/lobby/lobby.h"
 #include "input/input.h"
 #include "common/common.h"
@@ -138,7 +139,7 @@ void playerCardClick() {
   if (in.x < 28 || in.x >= 178 || in.y < 196 || in.y >= 247) return;
   uiSound(1);
   clickTaken = true;
-  openMyInfo(0);
+  myInfoOpen(0);
 }
 
 }  // namespace
@@ -167,5 +168,5 @@ void sceneLobby() {
     usersPollAt = now;
     net.send({{"t", "channel_users"}});
   }
-  drawGlobalBar();  // 13
+  globalBarDraw();  // 13
 }

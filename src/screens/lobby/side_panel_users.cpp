@@ -22,7 +22,7 @@ bool pressAt(int y0, int y1) { return in.leftPressed && !overlayOpen && in.x >= 
 void openLadderPage(bool top) {
   uiSound(1);
   clickTaken = true;
-  openMyInfo(0);
+  myInfoOpen(0);
   myInfoPage = "lad";
   ladder.showTop = top;
   if (top) ladderTopReq();
@@ -74,7 +74,7 @@ void drawUser(const json& u, int y) {
     if (flag(u, "guest"))
       showNotice("Khách chưa có trang thông tin.");
     else
-      showPlayer(jsonStr(u, "name", ""));
+      userProfileOpen(jsonStr(u, "name", ""));
   }
   if (jsonAt(u, "room").is_string()) gfx.round(r, 3, {80, 165, 255, 70});
   const std::string pid = jsonStr(u, "pid", "");

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "adventure/adventure.h"
+#include "community/community.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
 #include "net/net.h"
@@ -61,7 +62,7 @@ void runAction(int action, const std::string& id, const std::string& name) {
     askConfirm("", "Bạn có chắc muốn đá '" + name + "' ra khỏi phòng không?", "Đá",
                [id] { net.send({{"t", "room_kick"}, {"pid", id}}); }, {});
   } else if (action == kProfile) {
-    showPlayer(name);
+    userProfileOpen(name);
   } else if (action == kGear) {
     ruvOpen(id, name);
   }

@@ -106,7 +106,7 @@ void sceneRoom() {
   if (f.art && roomInfoShown && f.isHost) drawHostInfoPanel(f);
   // 17.
   crTick();
-  drawGlobalBar();
+  globalBarDraw();
   if (npcClick) in.click = true;
   // 18.
   if (f.isAIB && !npcPickFor.empty()) drawNpcChooser(f);

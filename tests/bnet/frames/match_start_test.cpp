@@ -5,6 +5,7 @@
 #include "bnet/codec/codec.h"
 #include "bnet/hex.h"
 #include "bnet/dispatch/dispatch.h"
+#include "bnet/frames/frames.h"
 
 namespace {
 

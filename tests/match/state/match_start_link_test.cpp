@@ -2,7 +2,7 @@
 // the frame codec, applied by the dispatcher, and the client in the match.
 #include <gtest/gtest.h>
 
-#include "bnet/codec/codec.h"
+#include "bnet/frames/frames.h"
 #include "frames_match_start.h"
 #include "match/match.h"
 #include "match/link_support.h"
