@@ -226,6 +226,24 @@ TEST_F(FishDialogs, APriceIsTheBaseGoldPlusOneForEachTwentyCentimetres) {
   EXPECT_TRUE(drew("Cá chép  45 cm"));
 }
 
+TEST_F(FishDialogs, PricesPastTheIntRangeAreHeldToItAndTheirSumFits) {
+  struct Case {
+    json base;
+    const char *one, *all;
+  } cases[] = {
+      {1e300, "Thả +2147483649", "THẢ HẾT +4.294.967.298 vàng"},
+      {json(uint64_t{1} << 63), "Thả +2147483649", "THẢ HẾT +4.294.967.298 vàng"},
+      {-1e300, "Thả +-2147483646", "THẢ HẾT +-4.294.967.292 vàng"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.dump());
+    fishing.box = {{"box", json::array({{"chep", 45}, {"chep", 45}})}, {"gold", {{"chep", c.base}}}};
+    frame();
+    EXPECT_TRUE(drew(c.one));
+    EXPECT_TRUE(drew(c.all));
+  }
+}
+
 TEST_F(FishDialogs, TwelveFishFitAndAThirteenthScrollsOneRow) {
   struct Case {
     int fish, wheel, first;

@@ -54,6 +54,20 @@ TEST_F(MapTitles, TitlesWithoutCatalogue) {
   for (const Case& c : cases) EXPECT_EQ(vmapTitle(c.id), c.title) << c.id;
 }
 
+TEST_F(MapTitles, NumbersPastTheIntRangeStickAtItsEnds) {
+  struct Case {
+    const char* id;
+    const char* title;
+  } cases[] = {
+      {"RPG01@4294967297", "Phiêu lưu · Anh hùng"},
+      {"RPG01@-4294967295", "Phiêu lưu · Thường"},
+      {"MonS2Sand4294967297Boss", "Mùa 2 · Vua cát 2147483647"},
+      {"MonS2Fire4294967299", "Mùa 2 · Hỏa thần 1073741823"},
+      {"MonS2Fire-4294967296", "Mùa 2 · Hang lửa -2147483648"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(vmapTitle(c.id), c.title) << c.id;
+}
+
 TEST_F(MapTitles, CatalogueNamesStagesAndFamilies) {
   towerInfo = json::parse(R"({
     "rpg": [{"id": "RPG01", "name": "Rừng xanh"}, {"id": "RPG02", "name": "Hang tối"},

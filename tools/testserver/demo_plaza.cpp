@@ -112,6 +112,11 @@ size_t DemoPlaza::visitors() {
   return stays.size();
 }
 
+bool DemoPlaza::ticking() {
+  std::lock_guard<std::mutex> hold(mu);
+  return clock.joinable();
+}
+
 void DemoPlaza::onClose(int peer) {
   std::lock_guard<std::mutex> hold(mu);
   stays.erase(peer);

@@ -44,6 +44,8 @@ class DemoPlaza {
   bool inPlaza(int peer);
   // How many connections are in the plaza.
   size_t visitors();
+  // Whether the clock was started, for tests.
+  bool ticking();
 
   // How often the people move, in milliseconds.
   static constexpr int kTickMs = 200;
