@@ -148,6 +148,7 @@ TEST_F(HeroPanelTest, SlotLayouts) {
 TEST_F(HeroPanelTest, ItemNumbersPastEveryRangeStillDrawTheItem) {
   loadPanel();
   rpgStage = true;
+  bossMap.skl = {{"me", {{"lv", 7}}}};
   for (const json& v : {json(1e300), json(-1e300), json(uint64_t{1} << 63), json(4294967301.0)}) {
     SCOPED_TRACE(v.dump());
     clear();
