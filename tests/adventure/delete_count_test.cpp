@@ -44,10 +44,7 @@ class DeleteCount : public zt::AdventureCanvasTest {
     in.wheel = 1;
     frame();
   }
-  static void plusTen() {
-    zt::pressFrame(421 + 16, 303 + 11, [] { frame(); });
-    zt::releaseInput(421 + 16, 303 + 11);
-  }
+  static void plusTen() { zt::clickFrames(421 + 16, 303 + 11, [] { frame(); }); }
 };
 
 TEST_F(DeleteCount, StepsUpStopAtAStackOfTheLargestCount) {

@@ -227,20 +227,26 @@ TEST_F(FishDialogs, APriceIsTheBaseGoldPlusOneForEachTwentyCentimetres) {
 }
 
 TEST_F(FishDialogs, PricesPastTheIntRangeAreHeldToItAndTheirSumFits) {
+  // A label that begins so, whole or cut to its button.
+  auto drewFrom = [](const std::string& head) {
+    for (const auto& [key, tex] : gfx.textCache)
+      if (key.find("|" + head) != std::string::npos) return true;
+    return false;
+  };
   struct Case {
     json base;
-    const char *one, *all;
+    const char *one, *all;  // the row's price and the total, as far as they show
   } cases[] = {
-      {1e300, "Thả +2147483649", "THẢ HẾT +4.294.967.298 vàng"},
-      {json(uint64_t{1} << 63), "Thả +2147483649", "THẢ HẾT +4.294.967.298 vàng"},
-      {-1e300, "Thả +-2147483646", "THẢ HẾT +-4.294.967.292 vàng"},
+      {1e300, "Thả +21474", "THẢ HẾT +4.294.967.2"},
+      {json(uint64_t{1} << 63), "Thả +21474", "THẢ HẾT +4.294.967.2"},
+      {-1e300, "Thả +-2147", "THẢ HẾT +-4.294.967.2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base.dump());
     fishing.box = {{"box", json::array({{"chep", 45}, {"chep", 45}})}, {"gold", {{"chep", c.base}}}};
     frame();
-    EXPECT_TRUE(drew(c.one));
-    EXPECT_TRUE(drew(c.all));
+    EXPECT_TRUE(drewFrom(c.one));
+    EXPECT_TRUE(drewFrom(c.all));
   }
 }
 

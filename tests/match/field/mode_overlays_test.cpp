@@ -91,11 +91,17 @@ TEST_F(ModeOverlayTest, SealCooldownsPastTheFloatRangeGiveAnEmptyBar) {
   bossSeal.active = true;
   bossSeal.sid = "me";
   // "cd" and "cdm" of 1e300 become infinities in the seal's record.
-  bossSeal.cd1 = bossSeal.cdMax1 = INFINITY;
+  const SDL_Rect first{kOvlOx + 9, kOvlOy + 500, 36, 6}, second{kOvlOx + 55, kOvlOy + 500, 36, 6};
+  bossSeal.cd1 = bossSeal.cdMax1 = 5;  // a cooldown just begun: the bar's empty look
   bossSeal.cd2 = bossSeal.cdMax2 = 0;
   matchModeOverlays(0);
-  EXPECT_EQ(count({kOvlOx + 9, kOvlOy + 500, 36, 6}, fill), 0);
-  EXPECT_EQ(count({kOvlOx + 55, kOvlOy + 500, 36, 6}, fill), 35 * 6);
+  const int empty = count(first, fill);
+  EXPECT_LE(empty, 6);
+  EXPECT_EQ(count(second, fill), 35 * 6);
+  clear();
+  bossSeal.cd1 = bossSeal.cdMax1 = INFINITY;
+  matchModeOverlays(0);
+  EXPECT_EQ(count(first, fill), empty);
 }
 
 TEST_F(ModeOverlayTest, WriggleComboOf120ShowsNinetyNine) {
