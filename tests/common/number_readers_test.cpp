@@ -125,7 +125,9 @@ TEST(NumberReaders, IntegersOfATextAsScanfReadsThem) {
     int32_t out[3] = {-5, -5, -5};
     ASSERT_EQ(textnum::scanI(c.text, 3, out), c.got);
     for (int i = 0; i < c.got; ++i) EXPECT_EQ(out[i], c.values[static_cast<size_t>(i)]) << i;
-    if (c.got < 3) EXPECT_EQ(out[c.got], -5) << "nothing past the last number";
+    if (c.got < 3) {
+      EXPECT_EQ(out[c.got], -5) << "nothing past the last number";
+    }
   }
   int32_t two[2];
   EXPECT_EQ(textnum::scanI("1 2 3", 2, two), 2) << "no more than asked";

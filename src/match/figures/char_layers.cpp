@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "ui/ui.h"
 #include "text_util.h"
+#include "text_num.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void petOf(const std::string& entry, size_t prefix, std::string& id, int& level)
   const std::string rest = entry.substr(prefix);
   const size_t at = rest.find('@');
   id = rest.substr(0, at);
-  level = at == std::string::npos ? 0 : std::atoi(rest.c_str() + at + 1);
+  level = at == std::string::npos ? 0 : textnum::atoI(std::string_view(rest).substr(at + 1));
 }
 
 bool isDecoration(const std::string& e) {
