@@ -50,10 +50,13 @@ class EventWidgets : public zt::LobbyTest {
     pendingCalls.clear();
     LobbyTest::TearDown();
   }
+  // The widget and, as the lobby draws it at the end of its frame, the
+  // care login popup.
   void frame() {
     nextFrame();
     clear();
     drawLobbyEventWidget();
+    drawLobbyCarePopup();
   }
   void clickAt(int x, int y) {
     nextFrame();
