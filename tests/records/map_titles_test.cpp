@@ -48,22 +48,14 @@ TEST_F(MapTitles, TitlesWithoutCatalogue) {
       {"MonS2Fire3", "Mùa 2 · Hỏa thần 1"},
       {"MonS2Fire4", "Mùa 2 · Hang lửa 4"},
       {"MonS2Fire1", "Mùa 2 · Hang lửa 1"},
-      {"Village01", "Village01"},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(vmapTitle(c.id), c.title) << c.id;
-}
-
-TEST_F(MapTitles, NumbersPastTheIntRangeStickAtItsEnds) {
-  struct Case {
-    const char* id;
-    const char* title;
-  } cases[] = {
+      // Numbers past the int range stick at its ends.
       {"RPG01@4294967297", "Phiêu lưu · Anh hùng"},
       {"RPG01@-4294967295", "Phiêu lưu · Thường"},
       {"MonS2Sand4294967297Boss", "Mùa 2 · Vua cát 2147483647"},
       {"MonS2Fire4294967299", "Mùa 2 · Hỏa thần 1073741823"},
       {"MonS2Fire-4294967296", "Mùa 2 · Hang lửa -2147483648"},
+      {"Village01", "Village01"},
+      {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(vmapTitle(c.id), c.title) << c.id;
 }
