@@ -78,4 +78,17 @@ inline int scanI(std::string_view s, int n, int32_t* out) {
   return got;
 }
 
+// Two integers joined by `sep`, as sscanf with "%d<sep>%d" reads them: the
+// separator right after the first number's digits, blanks and a sign
+// allowed before each number. Saturated to int32; false unless both read.
+inline bool pairI(std::string_view s, char sep, int32_t& a, int32_t& b) {
+  const Lead first = leadI64(s);
+  if (!first.digits || first.end >= s.size() || s[first.end] != sep) return false;
+  const Lead second = leadI64(s.substr(first.end + 1));
+  if (!second.digits) return false;
+  a = toI32(first.value);
+  b = toI32(second.value);
+  return true;
+}
+
 }  // namespace textnum

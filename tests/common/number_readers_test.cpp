@@ -133,4 +133,22 @@ TEST(NumberReaders, IntegersOfATextAsScanfReadsThem) {
   EXPECT_EQ(textnum::scanI("1 2 3", 2, two), 2) << "no more than asked";
 }
 
+TEST(NumberReaders, TwoIntegersJoinedAsScanfReadsThem) {
+  struct Case {
+    const char* text;
+    bool read;
+    int32_t a, b;
+  } cases[] = {
+      {"12/5", true, 12, 5},          {" 7/ -3", true, 7, -3},  {"4294967297/5", true, kI32Max, 5},
+      {"1/-99999999999", true, 1, kI32Min}, {"12 /5", false, 0, 0}, {"12/", false, 0, 0},
+      {"/5", false, 0, 0},            {"12", false, 0, 0},      {"", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int32_t a = 0, b = 0;
+    EXPECT_EQ(textnum::pairI(c.text, '/', a, b), c.read) << c.text;
+    EXPECT_EQ(a, c.a) << c.text;
+    EXPECT_EQ(b, c.b) << c.text;
+  }
+}
+
 }  // namespace
