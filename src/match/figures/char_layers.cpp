@@ -125,7 +125,7 @@ void drawCharLayers(const std::string& cid, const DecoList& deco, float x, float
   DecoList body, heads;
   for (const std::string& e : deco)
     if (isDecoration(e)) (!e.empty() && (e[0] == 'A' || e[0] == 'B') ? heads : body).push_back(e);
-  const int team = suffix.size() >= 3 ? std::atoi(suffix.c_str() + 2) : 0;
+  const int team = suffix.size() >= 3 ? textnum::atoI(std::string_view(suffix).substr(2)) : 0;
   const double now = nowTicks() / 1000.0;
   const float lift = head + gfx.headDy(vcid);
   // 8.
