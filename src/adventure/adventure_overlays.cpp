@@ -49,9 +49,11 @@ void delQuantityRow(int32_t& q, int32_t n) {
     q = static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(v, n)));
     if (focusField == &rqDelAsk && v > n) rqDelAsk.text = std::to_string(n);
   }
-  if (textButton({421, 303, 32, 22}, "+10", 0, 10, q < n, true)) q = std::min(q + 10, n);
+  // Stepped in int64: a stack of the largest count leaves no room above q.
+  if (textButton({421, 303, 32, 22}, "+10", 0, 10, q < n, true))
+    q = jsonnum::toI32(std::min<int64_t>(int64_t{q} + 10, n));
   if (textButton({457, 303, 26, 22}, "+", 0, 13, q < n, true)) q += 1;
-  if (in.wheel > 0) q = std::min(q + 1, n);
+  if (in.wheel > 0) q = jsonnum::toI32(std::min<int64_t>(int64_t{q} + 1, n));
   if (in.wheel < 0) q = std::max(q - 1, 1);
   if (q != before && focusField == &rqDelAsk) rqDelAsk.text = std::to_string(q);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/common.h"
+#include "text_num.h"
 
 int versionCmp(const std::string& a, const std::string& b) {
   std::istringstream sa(a), sb(b);
@@ -16,7 +17,7 @@ int versionCmp(const std::string& a, const std::string& b) {
     bool ra = static_cast<bool>(std::getline(sa, pa, '.'));
     bool rb = static_cast<bool>(std::getline(sb, pb, '.'));
     if (!ra && !rb) return 0;
-    long va = ra ? std::atol(pa.c_str()) : 0, vb = rb ? std::atol(pb.c_str()) : 0;
+    const int64_t va = ra ? textnum::atoI64(pa) : 0, vb = rb ? textnum::atoI64(pb) : 0;
     if (va != vb) return va < vb ? -1 : 1;
   }
 }

@@ -11,6 +11,7 @@
 #include "common/common.h"
 #include "shop/shop.h"
 #include "json_num.h"
+#include "text_num.h"
 
 namespace {
 
@@ -26,10 +27,9 @@ bool validGrade(const json& g) {
   return (v >= 1 && v <= 10) || (v >= 101 && v <= 105);
 }
 
-// "%d/%d" as the C library reads it: blanks and a sign before each number.
-bool parseDayMonth(const std::string& text, int& day, int& month) {
-  return std::sscanf(text.c_str(), "%d/%d", &day, &month) == 2;
-}
+// "%d/%d" as the C library reads it: blanks and a sign before each number;
+// digits past the int range stick at its ends.
+bool parseDayMonth(const std::string& text, int& day, int& month) { return textnum::pairI(text, '/', day, month); }
 
 std::string shownBirthday(const std::string& stored) {
   int d = 0, m = 0;

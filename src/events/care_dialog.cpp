@@ -98,10 +98,11 @@ void mainDialog(const CareSkin& skin, const CareLayout& lay) {
     gfx.drawPivot(skin.coupon, 0, static_cast<float>(b.x + lay.cols[i % 4]), static_cast<float>(b.y + lay.rows[i / 4]));
   if (cards >= 8)
     gfx.drawPivot(skin.rewardUpperBack, 0, static_cast<float>(b.x + lay.fullAt.x), static_cast<float>(b.y + lay.fullAt.y));
-  const int64_t used = evjson::int64(st, "used", 0), max = evjson::int64(st, "max", 11);
+  // The counters are ints; what is left is worked out wide.
+  const int32_t used = evjson::int32(st, "used", 0), max = evjson::int32(st, "max", 11);
   gfx.text(careDigits(used), b.x + lay.usedAt.x, b.y + lay.usedAt.y - 2, 12, lay.usedInk, true, 0, 0, true);
-  gfx.text(careDigits(std::max<int64_t>(0, max - used)), b.x + lay.leftAt.x, b.y + lay.leftAt.y - 2, 12, lay.leftInk,
-           true, 0, 0, true);
+  const int32_t left = jsonnum::toI32(std::max<int64_t>(0, int64_t{max} - used));
+  gfx.text(careDigits(left), b.x + lay.leftAt.x, b.y + lay.leftAt.y - 2, 12, lay.leftInk, true, 0, 0, true);
   const int64_t rice = evjson::int64(st, "rice", 0);
   if (rice > 0) {
     const int fx = b.x + lay.feedAt.x, fy = b.y + lay.feedAt.y;

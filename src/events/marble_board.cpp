@@ -102,14 +102,15 @@ void phaseClock(uint32_t now) {
 // 5.
 void counters() {
   const MarbleState& m = marble;
-  int64_t dice = evjson::int64(m.state, "dice", 0), chests = evjson::int64(m.state, "chests", 0);
+  // The counts are ints; the winnings are taken off wide.
+  int64_t dice = evjson::int32(m.state, "dice", 0), chests = evjson::int32(m.state, "chests", 0);
   if (m.phase >= 1 && m.phase <= 3) {
     const json& gain = evjson::at(m.roll, "gain");
     if (!m.roll.is_object()) {
       dice -= 1;
     } else if (gain.is_object()) {
-      dice -= evjson::int64(gain, "dice", 0);
-      chests -= evjson::int64(gain, "chest", 0);
+      dice -= evjson::int32(gain, "dice", 0);
+      chests -= evjson::int32(gain, "chest", 0);
     }
   }
   mbDrawCount(static_cast<int32_t>(std::clamp<int64_t>(dice, 0, 99)), 635, 657, 290);

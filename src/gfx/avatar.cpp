@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "gfx/gfx.h"
+#include "text_num.h"
 #include "gfx/avatar_internal.h"
 #include "gfx/gfx_internal.h"
 #include "common/common.h"
@@ -331,7 +332,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   std::string work = desc;
   size_t hash = desc.rfind("#c");
   if (hash != std::string::npos && hash + 2 < desc.size() && std::isdigit(static_cast<unsigned char>(desc[hash + 2]))) {
-    team = std::atoi(desc.c_str() + hash + 2);
+    team = textnum::atoI(std::string_view(desc).substr(hash + 2));
     work = desc.substr(0, hash);
   }
   // 2.

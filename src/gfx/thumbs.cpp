@@ -9,6 +9,7 @@
 #include "gfx/gfx_internal.h"
 #include "common/common.h"
 #include "text_util.h"
+#include "text_num.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string Gfx::petSheetOf(const std::vector<std::string>& items) {
     int level = 0;
     size_t at = pet.find('@');
     if (at != std::string::npos) {
-      level = std::atoi(pet.c_str() + at + 1);
+      level = textnum::atoI(std::string_view(pet).substr(at + 1));
       pet.resize(at);
     }
     const std::string grown = "Pet/" + pet + "_03_Blink";

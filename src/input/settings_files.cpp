@@ -7,6 +7,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_num.h"
 
 bool displayFlagsLoaded = false;
 
@@ -20,18 +21,18 @@ bool openSettingsFile(const std::string& path, const char* format, std::istrings
 
 void loadStartSettings() {
   std::string content;  // 15
-  speakerLines = readWholeFile(loaTranPath, content) && atoi(content.c_str()) == 1;
+  speakerLines = readWholeFile(loaTranPath, content) && textnum::atoI(content) == 1;
   // An empty file reads as 0 and so switches the effects off too.
-  seasonFxOff = readWholeFile(seasonFxPath, content) && atoi(content.c_str()) == 0;
+  seasonFxOff = readWholeFile(seasonFxPath, content) && textnum::atoI(content) == 0;
 
-  int musicV, sfxV;  // 16
-  if (readWholeFile(volumePath, content) && sscanf(content.c_str(), "%d %d", &musicV, &sfxV) == 2) {
-    gfx.setMusicVol(musicV);
-    gfx.setSfxVol(sfxV);
+  int32_t volumes[2];  // 16
+  if (readWholeFile(volumePath, content) && textnum::scanI(content, 2, volumes) == 2) {
+    gfx.setMusicVol(volumes[0]);
+    gfx.setSfxVol(volumes[1]);
   }
 
   if (readWholeFile(windowPath, content)) {  // 17
-    int m = atoi(content.c_str());
+    const int m = textnum::atoI(content);
     if (m >= 0 && m <= 5) winMode = m;
   } else {
     winMode = 5;
@@ -54,10 +55,10 @@ void loadDisplayFlags() {
   displayFlagsLoaded = true;
   std::string content;
   if (!readWholeFile(hienthiPath(), content)) return;
-  int v[3] = {1, 1, 1};
+  int32_t v[3] = {1, 1, 1};
   // Two numbers are enough: a file from before the third switch keeps
   // decorations on.
-  if (sscanf(content.c_str(), "%d %d %d", &v[0], &v[1], &v[2]) < 2) return;
+  if (textnum::scanI(content, 3, v) < 2) return;
   showNames = v[0] != 0;
   showMyName = v[1] != 0;
   showDeco = v[2] != 0;

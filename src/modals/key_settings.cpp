@@ -74,18 +74,10 @@ void keysBackToOptions() {
   modal = 32;
 }
 
-// A font wider than the art was made for gets a smaller size, not a cut
-// line; too wide even then, the line wraps upwards into the free space
-// under the last row.
+// One line: a font wider than the art was made for gets up to two sizes
+// smaller, and past that the line is cut.
 void hintLine(const char* text, int y, Color ink) {
-  const int size = fitTextSize(text, 10, false, 496);
-  if (gfx.textW(text, size, false) <= 496) {
-    gfx.text(text, 400, y, size, ink, false, 1, 496, true);
-    return;
-  }
-  const std::vector<std::string> lines = wrapText(text, size, 496);
-  const int n = std::min(static_cast<int>(lines.size()), 2);
-  for (int i = 0; i < n; ++i) gfx.text(lines[i], 400, y - 12 * (n - 1 - i), size, ink, false, 1, 496, true);
+  gfx.text(text, 400, y, fitTextSize(text, 10, false, 496, 8), ink, false, 1, 496, true);
 }
 
 void keyButtons() {

@@ -224,8 +224,9 @@ std::vector<BasketFish> basketFish(const json& box) {
   return out;
 }
 
+// The base price is an int; with the length's share it is summed wide.
 int64_t fishPrice(const json& gold, const BasketFish& f) {
-  return jsonnum::numI64(evjson::at(gold, f.sp.c_str()), 0) + f.len / 20;
+  return int64_t{jsonnum::numI(evjson::at(gold, f.sp.c_str()), 0)} + f.len / 20;
 }
 
 void basket() {
@@ -244,7 +245,7 @@ void basket() {
   boxScroll = std::clamp(boxScroll, 0, maxFirst);
   // 4.
   int64_t total = 0;
-  for (const BasketFish& f : fish) total += fishPrice(gold, f);
+  for (const BasketFish& f : fish) total = jsonnum::addSat(total, fishPrice(gold, f));
   // 5. Newest first.
   for (int i = 0; i < kBasketRows && boxScroll + i < n; ++i) {
     const BasketFish& f = fish[static_cast<size_t>(n - 1 - boxScroll - i)];

@@ -230,6 +230,10 @@ void sqFix(const json& ev) {
 
 void handleSquare(const json& ev) {
   const std::string t = evjson::str(ev, "t", "");
+  // Outside the plaza only what lets the player in counts: the join, an
+  // invitation and the refusal of a follow. A late message of the area
+  // just left would fill the world again after its reset.
+  if (!SQS.joined && t != "sq_join" && t != "sq_invite" && t != "sq_err") return;
   if (t == "fish" || t.starts_with("fish_")) return onFishMessage(ev);
   if (t == "sq_join") return sqJoin(ev);
   if (t == "sq_user") return sqUserUpsert(evjson::at(ev, "u"));

@@ -9,6 +9,7 @@
 #include "profile/profile.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_num.h"
 
 int32_t birthDay = 1, birthMonth = 1;
 
@@ -107,8 +108,8 @@ constexpr int32_t kBirthdayModal = 41;
 // The dialog starts at a real date only: 31/02 would have no day to step from.
 void openBirthdayDialog(const std::string& stored) {
   static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int d = 0, m = 0;
-  const bool ok = std::sscanf(stored.c_str(), "%d/%d", &d, &m) == 2 && d >= 1 && m >= 1 && m <= 12 && d <= kDays[m - 1];
+  int32_t d = 0, m = 0;
+  const bool ok = textnum::pairI(stored, '/', d, m) && d >= 1 && m >= 1 && m <= 12 && d <= kDays[m - 1];
   birthDay = ok ? d : 1;
   birthMonth = ok ? m : 1;
   modal = kBirthdayModal;

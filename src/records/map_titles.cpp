@@ -6,6 +6,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "ui/ui.h"
+#include "text_num.h"
 
 json towerInfo;
 
@@ -109,7 +110,7 @@ namespace {
 std::string rpgTitle(const std::string& id) {
   size_t at = id.find('@');
   std::string stage = id.substr(0, at);
-  int difficulty = at == std::string::npos ? 0 : std::atoi(id.c_str() + at + 1);
+  int difficulty = at == std::string::npos ? 0 : textnum::atoI(std::string_view(id).substr(at + 1));
   std::string name = "Phiêu lưu";
   const json& rpg = jsonAt(towerInfo, "rpg");
   if (rpg.is_array())
@@ -141,9 +142,9 @@ bool patternTitle(const std::string& id, std::string& title) {
   } else if (id.starts_with("MonHorde")) {
     title = "Bầy quái " + id.substr(8);
   } else if (id.starts_with("MonS2Sand") && id.find("Boss") != std::string::npos) {
-    title = "Mùa 2 · Vua cát " + std::to_string(std::atoi(id.c_str() + 9));
+    title = "Mùa 2 · Vua cát " + std::to_string(textnum::atoI(std::string_view(id).substr(9)));
   } else if (id.starts_with("MonS2Fire")) {
-    int v = std::atoi(id.c_str() + 9);
+    const int v = textnum::atoI(std::string_view(id).substr(9));
     title = v % 2 != 0 && v >= 3 ? "Mùa 2 · Hỏa thần " + std::to_string((v - 1) / 2)
                                  : "Mùa 2 · Hang lửa " + std::to_string(v);
   } else {

@@ -26,6 +26,12 @@ const char* const kLoginToBuy = "Hãy đăng nhập để mua đồ.";
 const Color kPriceGold{255, 225, 138, 255}, kShortRed{255, 138, 138, 255};
 
 int64_t num(const json& item, const char* key) { return mread::numI64(mread::at(item, key), 0); }
+// Whether the item is a pet's goods: the catalogue sends "petuse" as a
+// number or as a bool.
+bool petUse(const json& item) {
+  const json& v = mread::at(item, "petuse");
+  return v.is_boolean() ? v.get<bool>() : num(item, "petuse") != 0;
+}
 
 // A product that saturates instead of overflowing: a total no balance can reach.
 int64_t times(int64_t a, int64_t b) {
@@ -128,7 +134,7 @@ void shopBtn(const json& item, SDL_Rect box) {
   }
   // 6. Stackable goods.
   if (itemHasStr(item, "use") || itemHasStr(item, "cons") || itemHasStr(item, "prem") ||
-      mread::at(item, "bag").is_number() || num(item, "petuse") != 0) {
+      mread::at(item, "bag").is_number() || petUse(item)) {
     int64_t count = 0;
     const json& inv = mread::at(PROF, "inventory");
     if (inv.is_object()) {
@@ -188,8 +194,8 @@ void doBuyNow(const json& item, int xu) {
     return;
   }
   // 2.
-  const bool isCard = itemHasStr(item, "cons") || itemHasStr(item, "use") || itemHasStr(item, "prem") ||
-                      num(item, "petuse") != 0;
+  const bool isCard =
+      itemHasStr(item, "cons") || itemHasStr(item, "use") || itemHasStr(item, "prem") || petUse(item);
   const json& bag = mread::at(item, "bag");
   const bool isBag = bag.is_number() || bag == true;
   const bool isRing = mread::at(item, "cgrade").is_number();

@@ -15,6 +15,7 @@
 #include "shop/item_json.h"
 #include "shop/shop.h"
 #include "text_util.h"
+#include "json_num.h"
 
 ItemPopup itemPopup;
 
@@ -52,14 +53,14 @@ std::string giftBlockReason() {
   const int64_t minDays = mread::numI64(mread::at(req, "days"), 20);
   const int64_t level = mread::numI64(mread::at(PROF, "level"), 1);
   const int64_t createdAt = mread::numI64(mread::at(PROF, "createdAt"), 0);
-  const int64_t days = createdAt > 0 ? (nowUnix() - createdAt) / 86400 : 0;
+  const int64_t days = createdAt > 0 ? jsonnum::subSat(nowUnix(), createdAt) / 86400 : 0;
   // 3-5.
   if (level < minLevel)
     return "Cần cấp " + std::to_string(minLevel) + " trở lên mới tặng quà được (bạn đang cấp " +
            std::to_string(level) + ").";
   if (createdAt > 0 && days >= minDays) return "";
   return "Tài khoản cần tạo đủ " + std::to_string(minDays) + " ngày mới tặng quà được (còn " +
-         std::to_string(std::max<int64_t>(1, minDays - days)) + " ngày nữa).";
+         std::to_string(std::max<int64_t>(1, jsonnum::subSat(minDays, days))) + " ngày nữa).";
 }
 
 void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, int backModal,

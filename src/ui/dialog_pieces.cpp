@@ -76,8 +76,8 @@ void askConfirm(const std::string& title, const std::string& text, const std::st
   in.click = false;  // the click that asked cannot answer
 }
 
-int fitTextSize(const std::string& text, int size, bool bold, int maxW) {
-  while (size > 9 && gfx.textW(text, size, bold) > maxW) --size;
+int fitTextSize(const std::string& text, int size, bool bold, int maxW, int smallest) {
+  while (size > smallest && gfx.textW(text, size, bold) > maxW) --size;
   return size;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "ui/ui.h"
 #include "common/common.h"
+#include "text_num.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void drawGradeBadge(int grade, const std::string& prefix, bool big, float x, flo
     std::snprintf(name, sizeof name, "%s_%02d", prefix.c_str(), grade);
     if (usable(name)) {
       const int xoff = big && usable("V/Ladder/Big_LD") ? 14 : 1;
-      const int k = std::atoi(prefix.c_str() + 25);
+      const int k = textnum::atoI(std::string_view(prefix).substr(25));
       const uint32_t every = k < 4 ? 150 : 120;
       gfx.drawPivot(name, static_cast<int>((nowTicks() / every) % gfx.frames(name)), x + xoff, y, 255);
       drawLadderBadge(grade, big, x, y);

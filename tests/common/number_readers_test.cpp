@@ -1,8 +1,9 @@
 // The saturating readers of numbers from outside: JSON members and the
-// leading integer of a text.
+// leading integers of a text.
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,18 +77,20 @@ TEST(NumberReaders, LeadingIntegerOfAText) {
     const char* text;
     int64_t value;
     bool digits, fits;
+    size_t end;
   } cases[] = {
-      {"200 OK", 200, true, true},
-      {"   12", 12, true, true},
-      {"-7x", -7, true, true},
-      {"+3", 3, true, true},
-      {"abc", 0, false, true},
-      {"", 0, false, true},
-      {"9223372036854775807", kI64Max, true, true},
-      {"9223372036854775808", kI64Max, true, false},
-      {"-9223372036854775808", kI64Min, true, true},
-      {"-9223372036854775809", kI64Min, true, false},
-      {"99999999999999999999999", kI64Max, true, false},
+      {"200 OK", 200, true, true, 3},
+      {"   12", 12, true, true, 5},
+      {"-7x", -7, true, true, 2},
+      {"+3", 3, true, true, 2},
+      {"abc", 0, false, true, 0},
+      {"", 0, false, true, 0},
+      {" -", 0, false, true, 0},
+      {"9223372036854775807", kI64Max, true, true, 19},
+      {"9223372036854775808", kI64Max, true, false, 19},
+      {"-9223372036854775808", kI64Min, true, true, 20},
+      {"-9223372036854775809", kI64Min, true, false, 20},
+      {"99999999999999999999999", kI64Max, true, false, 23},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -95,9 +98,57 @@ TEST(NumberReaders, LeadingIntegerOfAText) {
     EXPECT_EQ(l.value, c.value);
     EXPECT_EQ(l.digits, c.digits);
     EXPECT_EQ(l.fits, c.fits);
+    EXPECT_EQ(l.end, c.end);
   }
   EXPECT_EQ(textnum::atoI("4294967496"), kI32Max);
   EXPECT_EQ(textnum::atoI("-4294967496"), kI32Min);
+}
+
+TEST(NumberReaders, IntegersOfATextAsScanfReadsThem) {
+  struct Case {
+    const char* text;
+    int got;
+    std::vector<int32_t> values;
+  } cases[] = {
+      {"0 1 1\n", 3, {0, 1, 1}},
+      {"30 0", 2, {30, 0}},
+      {"12-3", 2, {12, -3}},  // a sign ends the number before it
+      {"4294967296 1", 2, {kI32Max, 1}},
+      {" -99999999999\t7", 2, {kI32Min, 7}},
+      {"7 x 9", 1, {7}},
+      {"- 1", 0, {}},
+      {"abc", 0, {}},
+      {"", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int32_t out[3] = {-5, -5, -5};
+    ASSERT_EQ(textnum::scanI(c.text, 3, out), c.got);
+    for (int i = 0; i < c.got; ++i) EXPECT_EQ(out[i], c.values[static_cast<size_t>(i)]) << i;
+    if (c.got < 3) {
+      EXPECT_EQ(out[c.got], -5) << "nothing past the last number";
+    }
+  }
+  int32_t two[2];
+  EXPECT_EQ(textnum::scanI("1 2 3", 2, two), 2) << "no more than asked";
+}
+
+TEST(NumberReaders, TwoIntegersJoinedAsScanfReadsThem) {
+  struct Case {
+    const char* text;
+    bool read;
+    int32_t a, b;
+  } cases[] = {
+      {"12/5", true, 12, 5},          {" 7/ -3", true, 7, -3},  {"4294967297/5", true, kI32Max, 5},
+      {"1/-99999999999", true, 1, kI32Min}, {"12 /5", false, 0, 0}, {"12/", false, 0, 0},
+      {"/5", false, 0, 0},            {"12", false, 0, 0},      {"", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int32_t a = 0, b = 0;
+    EXPECT_EQ(textnum::pairI(c.text, '/', a, b), c.read) << c.text;
+    EXPECT_EQ(a, c.a) << c.text;
+    EXPECT_EQ(b, c.b) << c.text;
+  }
 }
 
 }  // namespace

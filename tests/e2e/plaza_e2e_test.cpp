@@ -1,13 +1,17 @@
 // The plaza end to end, the whole client headless against the loopback test
 // server: "!quangtruong" in the lobby chat brings the player into the demo
 // area, whose people walk and talk from the server's clock; the player
-// walks with the arrow keys, talks in the square, tries a cast (which the
-// protocol cannot carry) and goes back to the lobby through the global bar.
+// walks with the arrow keys, talks in the square and is answered, tries a
+// cast (which the protocol cannot carry) and goes back to the lobby through
+// the global bar; only the fishing catalogue of the shop keeps the stay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "demo_chat.h"
 #include "demo_plaza.h"
@@ -42,9 +46,15 @@ class PlazaE2E : public zt::ClientFrameTest {
     ts::addDemoChat(opts, userOf, idOf, [this](uint16_t op, std::string payload) {
       if (proto) proto->toLobby(op, std::move(payload));
     });
-    plaza = ts::addDemoPlaza(opts, userOf, idOf, [this](std::function<void(ts::Peer&)> step) {
-      if (proto) proto->server().post(std::move(step));
-    });
+    plaza = ts::addDemoPlaza(
+        opts, userOf, idOf,
+        [this](std::function<void(ts::Peer&)> step) {
+          if (proto) proto->server().post(std::move(step));
+        },
+        [this](const std::string& line) {
+          std::lock_guard<std::mutex> hold(logMu);
+          serverLog.push_back(line);
+        });
     serve();
     json profile = json::parse(ts::wardrobeProfile("sondong", "C00"));
     addGear(profile);
@@ -93,7 +103,17 @@ class PlazaE2E : public zt::ClientFrameTest {
     ASSERT_TRUE(zt::framesUntil([] { return scene == 7 && SQS.joined; }, 8000));
   }
 
+  // Whether the plaza logged a line that ends with `tail` (its lines are
+  // written on the server thread).
+  bool logged(const std::string& tail) {
+    std::lock_guard<std::mutex> hold(logMu);
+    return std::any_of(serverLog.begin(), serverLog.end(),
+                       [&](const std::string& l) { return l.size() >= tail.size() && l.ends_with(tail); });
+  }
+
   std::shared_ptr<ts::DemoPlaza> plaza;
+  std::mutex logMu;
+  std::vector<std::string> serverLog;
   std::set<int32_t> held;
   std::function<bool(int32_t)> ownKeyHeld;
 };
@@ -150,7 +170,9 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   ASSERT_TRUE(zt::framesUntil([] { return chatHas("Xin chào cả nhà", true); }, 8000));
   EXPECT_TRUE(SQS.bubbles.count(myPid));
   EXPECT_EQ(scene, 7);
-  ASSERT_TRUE(zt::framesUntil([] { return SQS.bubbles.count("sq-may") > 0; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return chatHas("Chào bạn, ghé Giếng Ngọc chơi thường nhé!", false); }, 8000));
+  EXPECT_EQ(SQS.chat.back().sender, "Mây Chiều");
+  EXPECT_TRUE(SQS.bubbles.count("sq-may"));
   shot("plaza-e2e-chat");
 
   // Space at the water opens the tool box; the cast has no frame to travel in.
@@ -193,6 +215,24 @@ TEST_F(PlazaE2E, TheShopButtonLeavesTheSquare) {
   EXPECT_EQ(leaves, 1u);
   // The shop's first page tells the test server that the player left.
   ASSERT_TRUE(zt::framesUntil([this] { return plaza->visitors() == 0; }, 8000));
+}
+
+// The fishing catalogue keeps the stay; any other page of the shop, its
+// own use items included, ends it.
+TEST_F(PlazaE2E, OnlyTheFishingCatalogueIsAShopRequestOfThePlaza) {
+  ASSERT_NO_FATAL_FAILURE(enterPlaza());
+  ASSERT_TRUE(zt::framesUntil([] { return fishing.catalog.is_object(); }, 8000));
+  EXPECT_EQ(plaza->visitors(), 1u);
+  apiRequest("GET", "/api/shop?type=use&offset=0&limit=60", nullptr, [](const json&) {});
+  ASSERT_TRUE(zt::framesUntil([this] { return plaza->visitors() == 0; }, 8000));
+  EXPECT_TRUE(logged(" về sảnh (cửa hàng)"));
+}
+
+// A stopped plaza lets a player in but keeps no clock for him.
+TEST_F(PlazaE2E, AStoppedPlazaStartsNoClock) {
+  plaza->stop();
+  ASSERT_NO_FATAL_FAILURE(enterPlaza());
+  EXPECT_FALSE(plaza->ticking());
 }
 
 }  // namespace

@@ -215,6 +215,32 @@ TEST_F(MarbleBoard, CellNamesOnlyForTheirStrings) {
   }
 }
 
+TEST_F(MarbleBoard, CountersOfAnySizeDuringARollStayOnTheirTwoDigits) {
+  struct Case {
+    json dice, chests, roll;
+    int diceShown, chestsShown;
+  } cases[] = {
+      {-1e300, 2, nullptr, 0, 2},  // the die in play taken off the lowest count
+      {-1e300, 1e300, {{"gain", {{"dice", 1e300}, {"chest", -1e300}}}}, 0, 99},
+      {1e300, -1e300, {{"gain", {{"dice", -1e300}, {"chest", 1e300}}}}, 99, 0},
+      {json(uint64_t{1} << 63), 5, {{"gain", {{"dice", json(-9223372036854775807LL - 1)}}}}, 99, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dice.dump() + " " + c.roll.dump());
+    marble.state["dice"] = c.dice;
+    marble.state["chests"] = c.chests;
+    marble.roll = c.roll;
+    marble.phase = 1;
+    marble.phaseStart = kMarbleT0;
+    at(kMarbleT0 + 50);
+    EXPECT_EQ(digitAt(635, 290, 51), c.diceShown / 10);
+    EXPECT_EQ(digitAt(657, 290, 51), c.diceShown % 10);
+    EXPECT_EQ(digitAt(269, 301, 51), c.chestsShown / 10);
+    EXPECT_EQ(digitAt(291, 301, 51), c.chestsShown % 10);
+  }
+  marble.phase = 0;
+}
+
 TEST_F(MarbleBoard, ClosesOutsideTheLobbyOnlyWhenIdle) {
   scene = 3;
   marble.phase = 3;

@@ -2,6 +2,9 @@
 // download when current, fetched and installed when not, with the manifest's
 // errors, the progress bar, cancel and resume, retries and the digest check.
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "events/events.h"
 #include "net/net.h"
@@ -85,8 +88,14 @@ TEST_F(PicturePack, ManifestWithoutAUsableEntryShowsTheError) {
     EXPECT_EQ(hcgState.packError, kManifestError);
     EXPECT_EQ(fileRequests(), 0u);
     frame();
-    EXPECT_TRUE(drawn(kManifestError, fitTextSize(kManifestError, 12, true, 370), kPackErrorInk, true))
-        << "shrunk to fit whole";
+    // Two sizes smaller at most, then cut: one text within 370 pixels.
+    std::vector<std::pair<int, std::string>> shown;
+    for (int size = 8; size <= 12; ++size)
+      for (const std::string& t : zt::cachedTexts(size, kPackErrorInk, true)) shown.push_back({size, t});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_GE(shown[0].first, 10);
+    EXPECT_LE(gfx.textW(shown[0].second, shown[0].first, true), 370);
+    EXPECT_EQ(shown[0].second.rfind("Máy chủ tải chưa có gói tranh", 0), 0u) << shown[0].second;
   }
   // "QUAY LẠI" leaves for the channel screen.
   click(420 + 60, 338 + 18);

@@ -156,6 +156,26 @@ TEST_F(CareDialog, CardsCountersAndNoFeedWithoutRice) {
   EXPECT_EQ(lastBody("/api/gacha"), (json{{"game", "care"}, {"op", "feed"}}));
 }
 
+TEST_F(CareDialog, CountersOfAnySizeStayWithinTheIntRange) {
+  struct Case {
+    json used, max;
+    const char *today, *left;
+  } cases[] = {
+      {-1e300, 11, "-2147483648", "2147483647"},
+      {1e300, -1e300, "2147483647", "00"},
+      {4, 1e300, "04", "2147483643"},
+      {json(9223372036854775807LL), json(-9223372036854775807LL - 1), "2147483647", "00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.used.dump() + " of " + c.max.dump());
+    careGame.state["used"] = c.used;
+    careGame.state["max"] = c.max;
+    frame();
+    EXPECT_TRUE(zt::textCached(c.today, 12, Color{196, 235, 0, 255}, true));
+    EXPECT_TRUE(zt::textCached(c.left, 12, Color{255, 121, 43, 255}, true));
+  }
+}
+
 TEST_F(CareDialog, TheWaitingRoomUsesItsOwnOrigin) {
   scene = 3;
   careGame.state["type"] = "cat";

@@ -215,6 +215,9 @@ TEST_F(Avatars, DescriptionsThatCannotComposeFallBackToThePlainSheet) {
   // With a team no alias is stored.
   gfx.composeAvatar("Character/C06~A06_10_0001-RunLayerStatic#c2");
   EXPECT_EQ(gfx.sheetAlias.count("Character/C06~A06_10_0001-RunLayerStatic#c2"), 0u);
+  // Nor with a team number past the int range, which is no team 0.
+  gfx.composeAvatar("Character/C06~A06_10_0001-RunLayerStatic#c4294967296");
+  EXPECT_EQ(gfx.sheetAlias.count("Character/C06~A06_10_0001-RunLayerStatic#c4294967296"), 0u);
   // A ready-made sheet stands in for some item sets.
   gfx.spriteManifest["Character/C06PK-WalkLayerStatic"] = zt::stripSheet(1, 4, 4);
   gfx.composeAvatar("Character/C06~A06_21_9001+A08_21_9001-WalkLayerStatic");

@@ -125,6 +125,21 @@ TEST_F(Thumbs, AGrownPetUsesItsOwnArtWhenThereIsSome) {
   gfx.sheetCache.erase("Pet/P13_Blink");  // shares P12's texture
 }
 
+TEST_F(Thumbs, APetLevelPastTheIntRangeSticksAtItsEnds) {
+  struct Case {
+    const char* pet;
+    uint32_t colour;
+  } cases[] = {{"PET:P12@99999999999999999999", 0xFF00FF00u},
+               {"PET:P12@4294967298", 0xFF00FF00u},
+               {"PET:P12@-4294967293", 0xFFFFFFFFu}};
+  for (const Case& c : cases) {
+    nextFrame();
+    clear();
+    gfx.drawCharThumb("C06", {c.pet}, {0, 0, 48, 20}, 1, true);
+    EXPECT_EQ(pixel(44, 17), c.colour) << c.pet;
+  }
+}
+
 TEST_F(Thumbs, AtMostThreeAreBuiltInOneFrame) {
   auto drawRow = [&] {
     clear();

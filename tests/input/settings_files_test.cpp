@@ -64,6 +64,30 @@ TEST_F(SettingsFilesTest, DisplayFileNeedsTwoNumbers) {
   }
 }
 
+TEST_F(SettingsFilesTest, NumbersPastTheIntRangeStickAtItsEnds) {
+  zt::writeText(home / "hienthi.txt", "4294967296 1 -4294967296\n");
+  loadDisplayFlags();
+  EXPECT_TRUE(showNames) << "not 0";
+  EXPECT_TRUE(showDeco);
+  loaTranPath = (home / "loa.txt").string();
+  seasonFxPath = (home / "season.txt").string();
+  windowPath = (home / "window.txt").string();
+  zt::writeText(loaTranPath, "4294967297");
+  zt::writeText(seasonFxPath, "4294967296");
+  zt::writeText(volumePath, "4294967306 -4294967196\n");
+  zt::writeText(windowPath, "4294967299");
+  winMode = 1;
+  loadStartSettings();
+  EXPECT_FALSE(speakerLines) << "not 1";
+  EXPECT_FALSE(seasonFxOff) << "not 0";
+  EXPECT_EQ(gfx.musicVol, 100);
+  EXPECT_EQ(gfx.sfxVol, 0);
+  EXPECT_EQ(winMode, 1) << "no window mode";
+  loaTranPath.clear();
+  seasonFxPath.clear();
+  windowPath.clear();
+}
+
 TEST_F(SettingsFilesTest, SavedFilesReadBack) {
   showNames = false;
   saveDisplayFlags();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
@@ -52,6 +55,26 @@ TEST_F(KeySettingsDialog, ABoundKeyLeavesItsOldActionAndTheDefaultsComeBack) {
   EXPECT_EQ(keyMap, kDefaultKeyMap);
   EXPECT_EQ(toastText, "Đã trả bàn phím về mặc định.");
   EXPECT_EQ(modal, 46);
+}
+
+TEST_F(KeySettingsDialog, TheFixedKeysAndTheHintAreOneLineEach) {
+  const std::string fixedKeys =
+      "Cố định: Return = Trò chuyện · Esc / F10 = Tùy chọn · Option + số = Câu lệnh nhanh · Cmd = Dùng vật phẩm";
+  const std::string hint = "Bấm ô rồi bấm phím muốn dùng · chuột phải = bỏ trống · áp dụng trong trận";
+  frame();
+  for (const auto& [line, ink] : {std::pair{fixedKeys, Color{190, 220, 255, 255}}, std::pair{hint, Color{159, 196, 240, 255}}}) {
+    SCOPED_TRACE(line);
+    // At most two sizes below 10, then cut: one text, and within 496 pixels.
+    std::vector<std::pair<int, std::string>> drawnLines;
+    for (int size = 7; size <= 10; ++size)
+      for (const std::string& t : zt::cachedTexts(size, ink, false)) drawnLines.push_back({size, t});
+    ASSERT_EQ(drawnLines.size(), 1u);
+    const auto& [size, text] = drawnLines[0];
+    EXPECT_GE(size, 8);
+    EXPECT_LE(gfx.textW(text, size, false), 496);
+    const std::string head = text.substr(0, text.size() >= 3 && text.compare(text.size() - 3, 3, "…") == 0 ? text.size() - 3 : text.size());
+    EXPECT_EQ(line.compare(0, head.size(), head), 0) << text;
+  }
 }
 
 TEST_F(KeySettingsDialog, AWaitEndsByItsCellEscapeOrEmptyingWithoutClosing) {

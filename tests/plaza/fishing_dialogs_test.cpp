@@ -226,6 +226,30 @@ TEST_F(FishDialogs, APriceIsTheBaseGoldPlusOneForEachTwentyCentimetres) {
   EXPECT_TRUE(drew("Cá chép  45 cm"));
 }
 
+TEST_F(FishDialogs, PricesPastTheIntRangeAreHeldToItAndTheirSumFits) {
+  // A label that begins so, whole or cut to its button.
+  auto drewFrom = [](const std::string& head) {
+    for (const auto& [key, tex] : gfx.textCache)
+      if (key.find("|" + head) != std::string::npos) return true;
+    return false;
+  };
+  struct Case {
+    json base;
+    const char *one, *all;  // the row's price and the total, as far as they show
+  } cases[] = {
+      {1e300, "Thả +21474", "THẢ HẾT +4.294.967.2"},
+      {json(uint64_t{1} << 63), "Thả +21474", "THẢ HẾT +4.294.967.2"},
+      {-1e300, "Thả +-2147", "THẢ HẾT +-4.294.967.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.dump());
+    fishing.box = {{"box", json::array({{"chep", 45}, {"chep", 45}})}, {"gold", {{"chep", c.base}}}};
+    frame();
+    EXPECT_TRUE(drewFrom(c.one));
+    EXPECT_TRUE(drewFrom(c.all));
+  }
+}
+
 TEST_F(FishDialogs, TwelveFishFitAndAThirteenthScrollsOneRow) {
   struct Case {
     int fish, wheel, first;

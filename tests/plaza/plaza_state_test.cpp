@@ -300,4 +300,46 @@ TEST_F(PlazaState, LeavingThePlazaResetsAllButTheChatAndTheCatalogue) {
   EXPECT_TRUE(SQS.chat.empty());
 }
 
+TEST_F(PlazaState, OutsideThePlazaOnlyAJoinAnInvitationOrAnErrorCounts) {
+  peer.join({{"users", json::array({userOf("p-lan")})}});
+  goScene(2);
+  ASSERT_FALSE(SQS.joined);
+  PROF = {{"coins", 3}};
+  toastText.clear();
+  const size_t lines = SQS.chat.size();
+  const std::vector<int32_t> counts = SQS.counts;
+  const int32_t nusers = SQS.nusers;
+  // What the server sent before it heard that the player left.
+  peer.push({{"t", "sq_user"}, {"u", userOf("p-lan")}});
+  peer.push({{"t", "sq_move"}, {"id", "p-lan"}, {"x", 200}, {"y", 80}});
+  peer.push({{"t", "sq_counts"}, {"counts", {1, 2, 3}}, {"nusers", 40}});
+  peer.push({{"t", "sq_info"}, {"text", "Ao cá đã đầy."}});
+  peer.push({{"t", "sq_items"}, {"name", "Lục Bình"}, {"items", json::array()}});
+  peer.push({{"t", "sq_fix"}, {"x", 10}, {"y", 10}});
+  peer.push({{"t", "chat"}, {"scope", "square"}, {"from", "Lục Bình"}, {"pid", "p-lan"}, {"text", "Còn đó không?"}});
+  peer.push({{"t", "fish_box"}, {"box", json::array()}, {"got", 5}, {"n", 1}, {"coins", 9}});
+  peer.push({{"t", "fish"}, {"k", "gold"}, {"n", 50}, {"coins", 53}});
+  EXPECT_TRUE(W.players.empty());
+  EXPECT_EQ(SQS.counts, counts);
+  EXPECT_EQ(SQS.nusers, nusers);
+  EXPECT_TRUE(SQS.items.is_null());
+  EXPECT_EQ(SQS.chat.size(), lines);
+  EXPECT_TRUE(SQS.bubbles.empty());
+  EXPECT_TRUE(fishing.box.is_null());
+  EXPECT_TRUE(fishing.result.is_null());
+  EXPECT_EQ(PROF["coins"], 3);
+  EXPECT_EQ(toastText, "");
+  EXPECT_EQ(scene, 2);
+  // An invitation still reaches the player, its refusal still tells, and a
+  // join still enters.
+  const json inv = {{"t", "sq_invite"}, {"from", "Lục Bình"}, {"aname", "Chợ Phiên"}, {"fid", 9}};
+  peer.push(inv);
+  EXPECT_EQ(SQS.invite, inv);
+  peer.push({{"t", "sq_err"}, {"code", "SQUARE_BUSY"}});
+  EXPECT_EQ(toastText, "Người này đang ở trong phòng / trận.");
+  peer.join();
+  EXPECT_TRUE(SQS.joined);
+  EXPECT_EQ(scene, 7);
+}
+
 }  // namespace

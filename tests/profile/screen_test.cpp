@@ -211,11 +211,19 @@ TEST_F(MyInfoScreen, OwnCardBirthdayGradeAndWinRate) {
     int day, month;
   };
   const Case cases[] = {{"31/02", "31/02", 1, 1}, {"5/13", "5/13", 1, 1}, {"7/3", "07/03", 7, 3},
-                        {"29/2", "29/02", 29, 2}, {"hôm qua", "hôm qua", 1, 1}};
+                        {"29/2", "29/02", 29, 2}, {"hôm qua", "hôm qua", 1, 1},
+                        // Digits past the int range are no day of any month (not day 1);
+                        // the card shows them as they came, cut to its width.
+                        {"4294967297/5", nullptr, 1, 1}, {"3/4294967300", nullptr, 1, 1}};
   for (const Case& c : cases) {
     modal = 0;
     card(c.stored, 0);
-    EXPECT_TRUE(zt::textCached(c.shown, 11, kOwnInk, true)) << c.stored;
+    if (c.shown) {
+      EXPECT_TRUE(zt::textCached(c.shown, 11, kOwnInk, true)) << c.stored;
+    } else {
+      EXPECT_FALSE(zt::textCached("01/05", 11, kOwnInk, true)) << c.stored;
+      EXPECT_FALSE(zt::textCached("03/04", 11, kOwnInk, true)) << c.stored;
+    }
     in = clickAt(300, 384);
     card(c.stored, 0);
     EXPECT_EQ(modal, 41) << c.stored;

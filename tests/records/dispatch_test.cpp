@@ -38,6 +38,7 @@ TEST_F(HandleTest, PlazaTypesLeaveBeforeAnyOtherTest) {
       {{{"t", "chat"}, {"scope", "room"}, {"from", "An"}, {"text", "hi"}}, false},
       {{{"t", "chat"}, {"from", "An"}, {"text", "hi"}}, false},
   };
+  SQS.joined = true;  // in the plaza, where its messages count
   for (const Case& c : cases) {
     SQS.chat.clear();
     fishReset();

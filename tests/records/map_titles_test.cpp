@@ -48,6 +48,12 @@ TEST_F(MapTitles, TitlesWithoutCatalogue) {
       {"MonS2Fire3", "Mùa 2 · Hỏa thần 1"},
       {"MonS2Fire4", "Mùa 2 · Hang lửa 4"},
       {"MonS2Fire1", "Mùa 2 · Hang lửa 1"},
+      // Numbers past the int range stick at its ends.
+      {"RPG01@4294967297", "Phiêu lưu · Anh hùng"},
+      {"RPG01@-4294967295", "Phiêu lưu · Thường"},
+      {"MonS2Sand4294967297Boss", "Mùa 2 · Vua cát 2147483647"},
+      {"MonS2Fire4294967299", "Mùa 2 · Hỏa thần 1073741823"},
+      {"MonS2Fire-4294967296", "Mùa 2 · Hang lửa -2147483648"},
       {"Village01", "Village01"},
       {"", ""},
   };

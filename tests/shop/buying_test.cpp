@@ -125,6 +125,10 @@ TEST_F(ShopBuying, OneStepPurchaseSaysWhatWasBought) {
       {{{"id", "bag:1"}, {"bag", 1}}, 0, "Đã mở thêm 1 khối 4 ô vật phẩm ở Cá nhân > Vật phẩm > Trang bị."},
       {{{"id", "item:use1"}, {"use", "misc"}}, 1, "Đã mua! Xem ở Cá nhân > Vật phẩm."},
       {{{"id", "deco:h01"}, {"deco", "h01"}}, 1, "Đã mua! Bấm MẶC để mặc ngay."},
+      // A pet's goods: "petuse" as a number or as a bool.
+      {{{"id", "item:food1"}, {"petuse", true}}, 0, "Đã mua! Xem ở Cá nhân > Vật phẩm."},
+      {{{"id", "item:food2"}, {"petuse", 2}}, 0, "Đã mua! Xem ở Cá nhân > Vật phẩm."},
+      {{{"id", "item:food3"}, {"petuse", false}}, 0, "Đã mua! Bấm MẶC để mặc ngay."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
@@ -276,6 +280,27 @@ TEST_F(ShopBuying, GiftRules) {
   EXPECT_EQ(giftBlockReason(), "");
   loggedIn = false;
   EXPECT_EQ(giftBlockReason(), "Hãy đăng nhập để tặng quà.");
+}
+
+TEST_F(ShopBuying, GiftAgeRulesOfAnySize) {
+  platform::setTestUnix(1'800'000'000);
+  PROF["level"] = 16;
+  struct Case {
+    json days, createdAt;
+    const char* reason;
+  } cases[] = {
+      {1e300, 1e300,
+       "Tài khoản cần tạo đủ 9223372036854775807 ngày mới tặng quà được (còn 9223372036854775807 ngày nữa)."},
+      {1e300, 1, "Tài khoản cần tạo đủ 9223372036854775807 ngày mới tặng quà được (còn 9223372036854754974 ngày nữa)."},
+      {-1e300, 1, ""},
+      {-1e300, 1e300, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.days.dump() + " " + c.createdAt.dump());
+    PROF["giftReq"] = {{"days", c.days}};
+    PROF["createdAt"] = c.createdAt;
+    EXPECT_EQ(giftBlockReason(), c.reason);
+  }
 }
 
 TEST_F(ShopBuying, GiftFlowSendsWhatWasTypedAfterItsChecks) {

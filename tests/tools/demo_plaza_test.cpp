@@ -1,7 +1,12 @@
 // The test server's plaza area: its people keep to free ground, the player
-// starts on it, and the water, doors and anglers' board are where the
-// client looks for them; the fishing gear its shop lists can be bought.
+// starts on it, no two walk the same cells, and the water, doors and
+// anglers' board are where the client looks for them; the fishing gear its
+// shop lists can be bought.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "demo_fishing.h"
 #include "demo_plaza.h"
@@ -41,6 +46,29 @@ TEST(DemoPlaza, PeopleWalkAndStandOnFreeGround) {
       }
     }
   }
+}
+
+// Every cell a round passes, corners and the walks between them included.
+std::set<std::pair<int, int>> roundCells(const std::vector<std::pair<int, int>>& round) {
+  std::set<std::pair<int, int>> cells;
+  for (size_t k = 0; k < round.size(); ++k) {
+    auto [c, r] = round[k];
+    const auto [tc, tr] = round[(k + 1) % round.size()];
+    cells.insert({c, r});
+    while (c != tc) cells.insert({c += tc > c ? 1 : -1, r});
+    while (r != tr) cells.insert({c, r += tr > r ? 1 : -1});
+  }
+  return cells;
+}
+
+TEST(DemoPlaza, NoTwoRoundsShareACellSoNamesNeverMeet) {
+  const auto rounds = ts::demoPlazaRounds();
+  for (size_t a = 0; a < rounds.size(); ++a)
+    for (size_t b = a + 1; b < rounds.size(); ++b) {
+      const auto one = roundCells(rounds[a]), two = roundCells(rounds[b]);
+      for (const auto& cell : one)
+        EXPECT_EQ(two.count(cell), 0u) << "rounds " << a << " and " << b << " at " << cell.first << "," << cell.second;
+    }
 }
 
 TEST(DemoPlaza, WaterDoorsAndBoardLieWhereTheClientLooks) {

@@ -10,6 +10,8 @@ namespace ts {
 namespace {
 
 constexpr uint16_t kSqChat = 0x0209, kSqPush = 0x0315, kSqShopList = 0x0501;
+// The page size of the fishing catalogue's shop request.
+constexpr int64_t kSqFishCatalogue = 400;
 constexpr uint16_t kSqRoomCreate = 0x0301, kSqRoomJoin = 0x0302, kSqRoomLeave = 0x0304;
 // The lobby's own requests: a client that sends one is no longer in the plaza.
 constexpr uint16_t kSqLobbyAsks[] = {0x0201, 0x0203, 0x0205, 0x0207, kSqRoomCreate, kSqRoomJoin, 0x0310};
@@ -95,11 +97,20 @@ DemoPlaza::DemoPlaza(std::function<std::string(int)> userOf, std::function<std::
 DemoPlaza::~DemoPlaza() { stop(); }
 
 void DemoPlaza::stop() {
+  // The clock is taken out under the lock: the server thread may be about
+  // to start it in enter(), which holds the lock too and, once stopping is
+  // set, starts none.
+  std::thread ticks;
   {
     std::lock_guard<std::mutex> hold(mu);
     stopping = true;
+    ticks = std::move(clock);
   }
-  if (clock.joinable() && clock.get_id() != std::this_thread::get_id()) clock.join();
+  if (!ticks.joinable()) return;
+  if (ticks.get_id() == std::this_thread::get_id())
+    ticks.detach();  // its loop returns at its next look at stopping
+  else
+    ticks.join();
 }
 
 bool DemoPlaza::inPlaza(int peer) {
@@ -110,6 +121,11 @@ bool DemoPlaza::inPlaza(int peer) {
 size_t DemoPlaza::visitors() {
   std::lock_guard<std::mutex> hold(mu);
   return stays.size();
+}
+
+bool DemoPlaza::ticking() {
+  std::lock_guard<std::mutex> hold(mu);
+  return clock.joinable();
 }
 
 void DemoPlaza::onClose(int peer) {
@@ -143,8 +159,10 @@ const std::vector<SqStart>& sqStarts() {
   return kStarts;
 }
 
-// The passer-by's walk: in at the west gate and round the south lawn.
-const std::vector<std::pair<int, int>> kSqVisitorRound = {{1, 7}, {6, 7}, {6, 10}, {9, 10}};
+// The passer-by's walk: in at the west gate, down the west lawn and along
+// the south hedge, off the cells of every other round, so that two names
+// are never drawn over each other.
+const std::vector<std::pair<int, int>> kSqVisitorRound = {{1, 7}, {2, 7}, {2, 12}, {9, 12}};
 
 }  // namespace
 
@@ -227,7 +245,7 @@ void DemoPlaza::enter(Peer& p) {
   bnet::put_str(push, join.dump(), 4194000);
   p.send(kSqPush, push);
   if (log_) log_("quảng trường: kết nối " + std::to_string(p.id()) + " vào " + kSqAreaNames[kSqArea]);
-  if (!clock.joinable()) clock = std::thread([this] { loop(); });
+  if (!stopping && !clock.joinable()) clock = std::thread([this] { loop(); });
 }
 
 bool DemoPlaza::onFrame(Peer& p, const Frame& f) {
@@ -238,11 +256,16 @@ bool DemoPlaza::onFrame(Peer& p, const Frame& f) {
   if (f.opcode == kSqRoomCreate || f.opcode == kSqRoomJoin) inRoom[p.id()] = true;
   if (f.opcode == kSqRoomLeave || f.opcode == 0x0205 || f.opcode == 0x0207) inRoom.erase(p.id());
   if (f.opcode == kSqShopList && stays.count(p.id())) {
-    // The fishing catalogue asks for the use items; any other page is the shop.
+    // The fishing catalogue asks for the use items, 400 at once; the shop's
+    // own "Vật phẩm" page asks for them too, a page at a time.
     bnet::Reader rd = bnet::reader(f.payload);
     uint32_t id = 0;
-    std::string type;
-    if (bnet::read_fixed(rd, id) && bnet::read_str(rd, type, 48) && type != "use") stays.erase(p.id());
+    std::string type, query;
+    int64_t limit = 0;
+    const bool read = bnet::read_fixed(rd, id) && bnet::read_str(rd, type, 48) && bnet::read_str(rd, query, 128) &&
+                      bnet::read_zigzag(rd, limit);
+    if (read && !(type == "use" && limit == kSqFishCatalogue) && stays.erase(p.id()) && log_)
+      log_("quảng trường: kết nối " + std::to_string(p.id()) + " về sảnh (cửa hàng)");
   }
   if (f.opcode != kSqChat) return false;
   bnet::Reader rd = bnet::reader(f.payload);

@@ -7,8 +7,9 @@
 // the plaza's chat and comes back with the scope "square". The client's
 // own plaza requests have no frame in this protocol, so the server learns
 // that the player left only from the lobby's own requests (channels, room
-// list, channel users, a room, the queue, a shop page other than the use
-// items) or from the connection going away.
+// list, channel users, a room, the queue, a shop page other than the
+// fishing catalogue) or from the connection going away. Each connection
+// has a stay of its own: two clients never see each other there.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,8 @@ class DemoPlaza {
   bool inPlaza(int peer);
   // How many connections are in the plaza.
   size_t visitors();
+  // Whether the clock was started, for tests.
+  bool ticking();
 
   // How often the people move, in milliseconds.
   static constexpr int kTickMs = 200;

@@ -227,7 +227,7 @@ bool drawHeroPanel(const OverlayOrigin& o) {
         if (slotD < 0 || slotD >= 8) continue;
         const int slot = static_cast<int>(slotD);
         hp.slotFrame(slot, false);
-        std::string icon = rqItemIcon(static_cast<int64_t>(heroNum(it, "sn", 0)));
+        std::string icon = rqItemIcon(jsonnum::dblI64(heroNum(it, "sn", 0), 0));
         if (icon.empty() || !gfx.sheet(icon)) {
           static const char* const kindIcons[7] = {
               "V/Item/NeedleRPG", "V/Item/ResurrectionItemRPG", "V/Item/ItemWildGinsengRPG",
@@ -250,7 +250,7 @@ bool drawHeroPanel(const OverlayOrigin& o) {
         }
         gfx.text(heroInt(n), static_cast<int>(hp.slotX(slot) + 34), static_cast<int>(PY + 15), 10,
                  n < 1 ? Color{255, 120, 120, 255} : kWhite, true, 2, 0, true);
-        if (static_cast<int>(autoK) == slot && autoK == std::floor(autoK))
+        if (jsonnum::dblI(autoK, -1) == slot && autoK == std::floor(autoK))
           gfx.rect({static_cast<int>(hp.slotX(slot) - 1), static_cast<int>(PY - 1), 39, 39},
                    (o.now / 250) % 2 ? Color{255, 230, 80, 255} : Color{255, 230, 80, 120});
       }

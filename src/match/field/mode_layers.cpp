@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gfx/gfx.h"
+#include "text_num.h"
 #include "json_num.h"
 #include "match/modes/modes.h"
 #include "match/state/state.h"
@@ -81,7 +82,7 @@ void drawKartTiles(int ox, int oy, uint32_t now) {
       int n = -1;
       const size_t lap = name.find("Tile12/LapTile");
       if (lap != std::string::npos)
-        n = std::atoi(name.c_str() + lap + 14);
+        n = textnum::atoI(std::string_view(name).substr(lap + 14));
       else if (name.find("Tile12/Start_") != std::string::npos)
         n = 0;
       if (n < 0) continue;

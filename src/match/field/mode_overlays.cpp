@@ -333,7 +333,10 @@ void drawSnowAvalanche(uint32_t now) {
 
 float sealSkillRatio(float cd, float cdm) {
   if (cdm == 0) return 1;
-  return std::clamp(1 - cd / cdm, 0.f, 1.f);
+  // Two infinite cooldowns give NaN, which std::clamp passes through; it
+  // counts as a bar still empty.
+  const float r = 1 - cd / cdm;
+  return r >= 1 ? 1.f : r > 0 ? r : 0.f;
 }
 
 int timeBombHeldMark(int64_t heldMs, uint32_t now) {

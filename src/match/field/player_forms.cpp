@@ -11,6 +11,7 @@
 #include "match/field/world_pass.h"
 #include "common/common.h"
 #include "match/scene/scene.h"
+#include "json_num.h"
 
 bool trapActive(const Pl& p) {
   const int col = static_cast<int>(std::floor(p.x / 40)), row = static_cast<int>(std::floor(p.y / 40));
@@ -208,8 +209,8 @@ void drawZombieMarks(const Pl& p, int ox, int oy, uint32_t now) {
   }
   auto zi = bossZomb.zi.find(p.id);
   if (zi != bossZomb.zi.end())
-    gfx.text(std::to_string(static_cast<int>(std::ceil(zi->second))), static_cast<int>(zx), static_cast<int>(zy - 74), 16,
-             Color{255, 138, 138, 255}, true, 1, 0, true);
+    gfx.text(std::to_string(jsonnum::dblI(std::ceil(zi->second), 0)), static_cast<int>(zx), static_cast<int>(zy - 74),
+             16, Color{255, 138, 138, 255}, true, 1, 0, true);
 }
 
 void drawMarks(const Pl& p, int ox, int oy, uint32_t now) {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "ui/ui.h"
 #include "text_util.h"
+#include "text_num.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void petOf(const std::string& entry, size_t prefix, std::string& id, int& level)
   const std::string rest = entry.substr(prefix);
   const size_t at = rest.find('@');
   id = rest.substr(0, at);
-  level = at == std::string::npos ? 0 : std::atoi(rest.c_str() + at + 1);
+  level = at == std::string::npos ? 0 : textnum::atoI(std::string_view(rest).substr(at + 1));
 }
 
 bool isDecoration(const std::string& e) {
@@ -124,7 +125,7 @@ void drawCharLayers(const std::string& cid, const DecoList& deco, float x, float
   DecoList body, heads;
   for (const std::string& e : deco)
     if (isDecoration(e)) (!e.empty() && (e[0] == 'A' || e[0] == 'B') ? heads : body).push_back(e);
-  const int team = suffix.size() >= 3 ? std::atoi(suffix.c_str() + 2) : 0;
+  const int team = suffix.size() >= 3 ? textnum::atoI(std::string_view(suffix).substr(2)) : 0;
   const double now = nowTicks() / 1000.0;
   const float lift = head + gfx.headDy(vcid);
   // 8.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gfx/gfx.h"
+#include "text_num.h"
 #include "json.h"
 #include "match/figures/auras.h"
 #include "match/figures/char_anim.h"
@@ -68,7 +69,7 @@ void drawFootprints(const Pl& p, const std::string& name, int ox, int oy) {
   // 1.
   int N = 0;
   const size_t at = name.find("FloorEffect");
-  if (name.size() >= 11 && at != std::string::npos) N = std::atoi(name.c_str() + at + 11);
+  if (name.size() >= 11 && at != std::string::npos) N = textnum::atoI(std::string_view(name).substr(at + 11));
   auto marks = trailMarks.find(p.id);
   if (marks == trailMarks.end()) return;
   const uint32_t now = nowTicks();

@@ -399,7 +399,7 @@ std::string rabbitKind() {
 int zombieGaugePercent(int32_t state) {
   const int full = state == 3 ? 200 : 266;
   auto it = bossZomb.zi.find(myPid);
-  const int v = it == bossZomb.zi.end() ? 0 : static_cast<int>(it->second);
+  const int v = it == bossZomb.zi.end() ? 0 : mread::dblI(it->second, 0);
   if (v <= 0) return 100;
   return ((full - std::min(v, full)) * 500 / full) / 5;
 }

@@ -14,6 +14,7 @@
 #include "common/common.h"
 #include "ui/ui.h"
 #include "json_num.h"
+#include "text_num.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ std::string petOfPlayer(const std::string& id, int* level) {
     const std::string rest = e.substr(4);
     const size_t at = rest.find('@');
     if (at == std::string::npos) return rest;
-    if (level) *level = std::atoi(rest.c_str() + at + 1);
+    if (level) *level = textnum::atoI(std::string_view(rest).substr(at + 1));
     return rest.substr(0, at);
   }
   return {};

@@ -10,6 +10,7 @@
 #include "net/net.h"
 #include "screens/entry/entry.h"
 #include "common/common.h"
+#include "json_num.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void failHttp(const UpdFile& e, const std::string& err) {
 void fileVerified() {
   // The ".part.sha" stays until applyUpdate moves the file in, so a client
   // stopped before that keeps the finished download.
-  updDone += updFiles[updIndex].size;
+  updDone = jsonnum::addSat(updDone, updFiles[updIndex].size);
   releaseDownload(updDlJob);
   updRetries = 0;
   updIndex += 1;

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
 #include "common/common.h"
+#include "json_num.h"
 
 int updState = 0;
 std::shared_ptr<HttpJob> updManifestJob;
@@ -79,7 +80,8 @@ void checkingFiles() {
     return finishUpdater();
   }
   updTotal = 0;
-  for (const UpdFile& f : updFiles) updTotal += f.size;
+  // Each size fits int64, their sum need not.
+  for (const UpdFile& f : updFiles) updTotal = jsonnum::addSat(updTotal, f.size);
   updIndex = 0;
   updDone = 0;
   updState = 2;
@@ -95,7 +97,7 @@ void drawBar(double fraction, const std::string& label) {
 }
 
 double fractionOf(int64_t received) {
-  return updTotal == 0 ? 0.0 : static_cast<double>(received + updDone) / static_cast<double>(updTotal);
+  return updTotal == 0 ? 0.0 : static_cast<double>(jsonnum::addSat(received, updDone)) / static_cast<double>(updTotal);
 }
 
 std::string downloadTitle() {
@@ -119,7 +121,8 @@ void downloading(uint32_t now) {
   status(downloadTitle() + " (" + std::to_string(updIndex + 1) + "/" + std::to_string(updFiles.size()) + ")");  // 2
   int64_t received = updDlJob ? updDlJob->received.load() : 0;  // 3
   char amounts[64];
-  std::snprintf(amounts, sizeof amounts, "%.1f / %.1f MB", (received + updDone) / 1048576.0, updTotal / 1048576.0);
+  std::snprintf(amounts, sizeof amounts, "%.1f / %.1f MB", jsonnum::addSat(received, updDone) / 1048576.0,
+                updTotal / 1048576.0);
   drawBar(fractionOf(received), cur.name + " · " + amounts);  // 4
 }
 

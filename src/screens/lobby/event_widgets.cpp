@@ -124,11 +124,13 @@ int32_t stepWidget(const std::array<bool, kWidgets>& avail, int32_t sel, int ste
   return sel;
 }
 
+}  // namespace
+
 // The popup fades in over about a second in 30 ms steps, stays until 3 s,
 // fades out and ends at 4.02 s.
-void drawCarePopup(uint32_t now) {
-  if (carePopupAt == 0) return;
-  const uint32_t t = now - carePopupAt;
+void drawLobbyCarePopup() {
+  if (carePopupAt == 0 || !loggedIn || !channel.is_object()) return;
+  const uint32_t t = nowTicks() - carePopupAt;
   if (t >= 4020) {
     carePopupAt = 0;
     return;
@@ -136,8 +138,6 @@ void drawCarePopup(uint32_t now) {
   const CareSkin& skin = crSkin();
   gfx.drawPivot(skin.loginPopup, 0, skin.popupX, skin.popupY, carePopupAlpha(t));
 }
-
-}  // namespace
 
 uint8_t carePopupAlpha(uint32_t t) {
   const int q = static_cast<int>(t / 30);
@@ -172,7 +172,7 @@ void drawLobbyEventWidget() {
     if (sceneButton("V/Etc/HScroll_BtLeft", 2, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, -1);
     if (sceneButton("V/Etc/HScroll_BtRight", 176, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, 1);
   }
-  // 7-8.
-  drawCarePopup(now);
+  // 7. The login popup is drawn at the end of the lobby's frame
+  // (drawLobbyCarePopup): here the room list would cover it. 8.
   if (!overlayOpen && !eventMsg.empty()) drawTooltip();
 }

@@ -210,6 +210,8 @@ void drawModeMenu();
 void freeSlotCreate();
 // The event widget at the top left.
 void drawLobbyEventWidget();
+// The care event's login popup, over everything else the lobby draws.
+void drawLobbyCarePopup();
 // The chat panel of the lobby and the room.
 void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
                    const std::string& captionText, bool lobbyMode);

@@ -169,4 +169,6 @@ void sceneLobby() {
     net.send({{"t", "channel_users"}});
   }
   globalBarDraw();  // 13
+  // Drawn with the widget (2), the room list would cover it whole.
+  drawLobbyCarePopup();
 }

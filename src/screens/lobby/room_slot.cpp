@@ -10,6 +10,7 @@
 #include "screens/lobby/lobby_internal.h"
 #include "screens/maps/maps.h"
 #include "json_num.h"
+#include "text_num.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void drawPhone(int x, int y) {
 int difficultyOf(const std::string& vmap) {
   size_t at = vmap.find('@');
   if (at == std::string::npos) return 0;
-  int d = std::atoi(vmap.c_str() + at + 1);
+  const int d = textnum::atoI(std::string_view(vmap).substr(at + 1));
   return d < 1 ? 0 : d > 2 ? 3 : d;
 }
 

@@ -1,13 +1,13 @@
 // What the room shows of its map: the thumbnail and the lines "Người",
 // "Cấp" and "Sao".
 #include <algorithm>
-#include <cstdlib>
 
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "ui/ui.h"
 #include "screens/maps/room_map.h"
 #include "common/common.h"
+#include "text_num.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ void adventureInfo(const std::string& vmap, RoomMapInfo& out) {
   if (!rpg.is_array()) return;
   size_t at = vmap.find('@');
   std::string id = vmap.substr(0, at);
-  int d = std::max(0, std::atoi(vmap.c_str() + at + 1));
+  // Any difficulty from 4 up gives the top star count: held there, the sum
+  // below cannot overflow however many digits the server sent.
+  const int d = std::clamp(textnum::atoI(std::string_view(vmap).substr(at + 1)), 0, 4);
   for (size_t i = 0; i < rpg.size(); ++i) {
     if (!mapjson::at(rpg[i], "id").is_string() || mapjson::str(rpg[i], "id") != id) continue;
     out.players = "4";

@@ -7,6 +7,7 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "text_num.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -48,9 +49,8 @@ RpgStageKey rpgStageKey(const std::string& vmap) {
     return key;
   }
   key.stage = vmap.substr(0, at);
-  long n = 0;
-  const std::string tail = vmap.substr(at + 1);
-  if (!tail.empty() && std::sscanf(tail.c_str(), "%ld", &n) == 1) key.diff = static_cast<int>(std::clamp(n, 0L, 3L));
+  const textnum::Lead n = textnum::leadI64(std::string_view(vmap).substr(at + 1));
+  if (n.digits) key.diff = static_cast<int>(std::clamp<int64_t>(n.value, 0, 3));
   return key;
 }
 

@@ -145,6 +145,20 @@ TEST_F(HeroPanelTest, SlotLayouts) {
   EXPECT_EQ(iconAt(3), 203u);
 }
 
+TEST_F(HeroPanelTest, ItemNumbersPastEveryRangeStillDrawTheItem) {
+  loadPanel();
+  rpgStage = true;
+  bossMap.skl = {{"me", {{"lv", 7}}}};
+  for (const json& v : {json(1e300), json(-1e300), json(uint64_t{1} << 63), json(4294967301.0)}) {
+    SCOPED_TRACE(v.dump());
+    clear();
+    // The auto slot and the item number past the int and int64 ranges.
+    bossMap.fi = {{{"pid", "me"}, {"auto_k", v}, {"it", {{{"k", 0}, {"sn", v}, {"fx", 0}, {"n", 1}}}}}};
+    drawHeroPanel(origin());
+    EXPECT_EQ(iconAt(5), 203u) << "no icon for that number: the kind's own";
+  }
+}
+
 TEST_F(HeroPanelTest, PlainPanelWithoutArt) {
   loadSheets({});
   bossMap.skl = {{"me", {{"lv", 7}}}};

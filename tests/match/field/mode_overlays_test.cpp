@@ -5,6 +5,8 @@
 // input's visible tail.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "adventure/adventure.h"
 #include "match/figure_fixture.h"
 #include "match/match.h"
@@ -77,6 +79,29 @@ TEST_F(ModeOverlayTest, SealClockTurnsLightRedAtTenSecondsLeft) {
   bossSeal.scores = {{"me", 1e15}};  // a wild score is held to the int range
   matchModeOverlays(0);
   EXPECT_GT(count(clock, warn), 0);
+}
+
+TEST_F(ModeOverlayTest, SealCooldownsPastTheFloatRangeGiveAnEmptyBar) {
+  const SDL_Color fill{80, 200, 255, 255};
+  struct Case {
+    float cd, cdm, ratio;
+  } ratios[] = {{INFINITY, INFINITY, 0}, {0, 0, 1}, {1, 2, 0.5f}, {3, 2, 0}, {-INFINITY, INFINITY, 0}, {-1, 2, 1}};
+  for (const Case& c : ratios) EXPECT_EQ(sealSkillRatio(c.cd, c.cdm), c.ratio) << c.cd << " / " << c.cdm;
+  myPid = "me";
+  bossSeal.active = true;
+  bossSeal.sid = "me";
+  // "cd" and "cdm" of 1e300 become infinities in the seal's record.
+  const SDL_Rect first{kOvlOx + 9, kOvlOy + 500, 36, 6}, second{kOvlOx + 55, kOvlOy + 500, 36, 6};
+  bossSeal.cd1 = bossSeal.cdMax1 = 5;  // a cooldown just begun: the bar's empty look
+  bossSeal.cd2 = bossSeal.cdMax2 = 0;
+  matchModeOverlays(0);
+  const int empty = count(first, fill);
+  EXPECT_LE(empty, 6);
+  EXPECT_EQ(count(second, fill), 35 * 6);
+  clear();
+  bossSeal.cd1 = bossSeal.cdMax1 = INFINITY;
+  matchModeOverlays(0);
+  EXPECT_EQ(count(first, fill), empty);
 }
 
 TEST_F(ModeOverlayTest, WriggleComboOf120ShowsNinetyNine) {

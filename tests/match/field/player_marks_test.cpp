@@ -1,6 +1,9 @@
 // The item mark over a living player: a rooted player shows the trap, or
-// the bond while the trap that holds it still lies on its cell.
+// the bond while the trap that holds it still lies on its cell; the zombie
+// countdown over a player, however far the server sends it.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "match/figure_fixture.h"
 #include "match/match.h"
@@ -54,6 +57,22 @@ TEST_F(PlayerMarkTest, RootShowsTheTrapUntilItsTrapStillRuns) {
   EXPECT_EQ(markShown(), "bond");
   p.trapped = true;
   EXPECT_EQ(markShown(), "") << "inside a bubble no mark is drawn";
+}
+
+TEST_F(PlayerMarkTest, AZombieCountdownPastTheIntRangeShowsTheRangeEnd) {
+  bossZomb.active = true;
+  const Color ink{255, 138, 138, 255};
+  struct Case {
+    float left;  // seconds, as the mode handler keeps a number too large for a float
+    const char* shown;
+  } cases[] = {{INFINITY, "2147483647"}, {3e9f, "2147483647"}, {-INFINITY, "-2147483648"}, {2.2f, "3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    bossZomb.zi["kesa"] = c.left;
+    markShown();
+    EXPECT_TRUE(textCached(c.shown, 16, ink, true));
+  }
+  bossZomb = ZombState();
 }
 
 }  // namespace

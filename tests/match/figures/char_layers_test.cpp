@@ -88,6 +88,20 @@ TEST_F(CharLayersTest, PetAndRealPetBadge) {
   EXPECT_FALSE(is(211, 138, kWhitePx));
 }
 
+TEST_F(CharLayersTest, APetLevelPastTheIntRangeHasNoUpgradeGlow) {
+  const SDL_Color glow{0, 200, 0, 255};
+  loadSheets({{"Pet/Dog_Blink", 10, 10, {kRed, kBlue}, json::object(), 0, 0},
+              {"V/Pet/Pet_Upgrade01", 10, 10, {glow}, json::object(), 0, 0}});
+  at(100050);
+  drawPetSprite({"PET:Dog@1"}, 200, 100);
+  EXPECT_TRUE(is(193, 196, glow)) << "level 1 glows";
+  for (const char* pet : {"PET:Dog@4294967297", "PET:Dog@-4294967295"}) {
+    clear();
+    drawPetSprite({pet}, 200, 100);
+    EXPECT_TRUE(is(193, 196, kRed)) << pet;
+  }
+}
+
 TEST_F(CharLayersTest, FlagTintFollowsTeamModEight) {
   EXPECT_EQ(flagTeamColor(9).r, flagTeamColor(1).r);
   EXPECT_EQ(flagTeamColor(9).g, 83);

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <tuple>
@@ -312,6 +313,18 @@ TEST_F(MatchHudTest, ModeCountersNameTheRabbitAndFillTheGauges) {
   EXPECT_EQ(zombieGaugePercent(2), 0) << "above full: empty";
   bossZomb.zi["me"] = 100;
   EXPECT_EQ(zombieGaugePercent(3), 50);
+}
+
+TEST_F(MatchHudTest, ZombieCountdownsPastTheIntRangeEmptyOrFillTheGauge) {
+  struct Case {
+    float left;
+    int percent;
+  } cases[] = {{INFINITY, 0}, {3e9f, 0}, {-INFINITY, 100}, {-3e9f, 100}, {133, 50}};
+  for (const Case& c : cases) {
+    bossZomb.zi[myPid] = c.left;
+    EXPECT_EQ(zombieGaugePercent(2), c.percent) << c.left;
+  }
+  bossZomb.zi.clear();
 }
 
 TEST_F(MatchHudTest, SurvivalWithThreePlayersShowsFiveEmptyRows) {

@@ -50,6 +50,19 @@ TEST_F(PlayerQueriesTest, PetOfALook) {
   EXPECT_EQ(petOfPlayer("a", nullptr), "12");
 }
 
+TEST_F(PlayerQueriesTest, APetLevelPastTheIntRangeSticksAtItsEnds) {
+  struct Case {
+    const char* entry;
+    int level;
+  } cases[] = {{"PET:12@4294967299", INT32_MAX}, {"PET:12@-99999999999999999999", INT32_MIN}, {"PET:12@7x", 7}};
+  for (const Case& c : cases) {
+    W.looks["d"] = {c.entry};
+    int level = 0;
+    EXPECT_EQ(petOfPlayer("d", &level), "12") << c.entry;
+    EXPECT_EQ(level, c.level) << c.entry;
+  }
+}
+
 TEST_F(PlayerQueriesTest, EmoteNames) {
   myInfo.items = {{{"emote", "E1"}, {"name", "Cười"}}, 5, {{"name", "không"}}};
   EXPECT_EQ(emoteName("E1"), "Cười");

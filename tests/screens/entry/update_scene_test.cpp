@@ -1,6 +1,10 @@
 // The updater screen: its texts and bar in each state, the failure panel's
 // buttons, and whole updates against the loopback update host, one of them
-// cut off mid-file and resumed by the next start.
+// cut off mid-file and resumed by the next start, one whose sizes add up
+// past the int64 range.
+#include <algorithm>
+#include <cstdint>
+
 #include "mkpack/mkpack.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -131,6 +135,31 @@ TEST_F(SceneTest, FirstRunFetchesThePacksAndLaterRunsFindNothingToDo) {
   EXPECT_EQ(scene, 0);
   EXPECT_EQ(fileRequests(), packs.size());
   EXPECT_EQ(updState, 0);  // no check was even needed
+}
+
+TEST_F(SceneTest, SizesThatSumPastTheInt64RangeStillUpdate) {
+  serve();
+  const std::string pack = mkpack::build(mkpack::demoEntries()), extra = "thêm";
+  json list = json::array();
+  for (const auto& [name, bytes] : {std::pair{"taffo.dat", pack}, std::pair{"bonus.dat", extra}}) {
+    json e = zt::entryFor(name, bytes);
+    e["size"] = 5e18;  // sizes play no part in the check, only in the bar
+    list.push_back(e);
+    server->file("/client/update/files/" + zt::sha256Hex(bytes), bytes);
+  }
+  server->file("/manifest.json", json{{"version", "2.9.7"}, {"files", list}}.dump());
+  mainPackOk = false;
+  int64_t total = 0, done = 0;
+  ASSERT_TRUE(runUntil([&] {
+    total = std::max(total, updTotal);
+    done = std::max(done, updDone);
+    return scene != 6 || updState == 3;
+  }));
+  ASSERT_EQ(scene, 0) << updError;
+  EXPECT_EQ(total, INT64_MAX);
+  EXPECT_GE(done, 5'000'000'000'000'000'000);
+  EXPECT_EQ(get("taffo.dat"), pack);
+  EXPECT_EQ(get("bonus.dat"), extra);
 }
 
 TEST_F(SceneTest, UpdateCutOffMidFileResumesAtTheNextStart) {

@@ -50,10 +50,13 @@ class EventWidgets : public zt::LobbyTest {
     pendingCalls.clear();
     LobbyTest::TearDown();
   }
+  // The widget and, as the lobby draws it at the end of its frame, the
+  // care login popup.
   void frame() {
     nextFrame();
     clear();
     drawLobbyEventWidget();
+    drawLobbyCarePopup();
   }
   void clickAt(int x, int y) {
     nextFrame();
@@ -244,6 +247,20 @@ TEST_F(EventWidgets, HoverExplainsTheButtonsPerGameAndPet) {
   mouse(20, 90);
   drawLobbyEventWidget();
   EXPECT_TRUE(drawn("NUÔI MÈO" + tail, 11, white, false));
+}
+
+TEST_F(EventWidgets, TheLoginPopupLiesOverTheRoomList) {
+  // The first room slot covers the dog's popup place whole.
+  loadSheets({{"V/Lobby/LB_DlgTakeCareOfDog", 190, 140, {{1, 1, 90, 255}}},
+              {"V/Lobby/LB_dlg_TakeCareOfDogPopUp", 10, 10, {{250, 250, 250, 255}}},
+              {"V/Lobby/LB_Bt_SessionSlot", 272, 82, std::vector<SDL_Color>(4, {10, 200, 10, 255})}});
+  offer(true, false, false);
+  carePopupAt = nowTicks() - 2000;
+  nextFrame();
+  clear();
+  sceneLobby();
+  EXPECT_EQ(colourAt(241, 141), 0xFAFAFAu);
+  EXPECT_EQ(colourAt(400, 200), 0x0AC80Au) << "the room list itself is drawn";
 }
 
 // Each pet's widget has its own places, and only the dog's back moves.

@@ -290,4 +290,21 @@ TEST_F(RoomList, AdventureRoomsShowTheirHeroLevelRangeInsteadOfAState) {
   EXPECT_EQ(frameAtPx(218 + 87), 0);
 }
 
+TEST_F(RoomList, ADifficultyPastTheIntRangeIsTheHighest) {
+  rpgChannel = true;
+  towerInfo = json::parse(R"({"rpg": [{"id": "RPG02"}],
+    "ul": {"rpgo": {"RPG02": [0, 1, 2, 3]}, "rpgs": {"RPG02": {"2": [15, 19], "3": [30, 41]}}}})");
+  json adv = zt::roomRow("5", "BOSS");
+  adv["vmap"] = "RPG02@4294967298";
+  roomList = json::array({adv});
+  rqState.rpg = {{"hero_lv", 35}};
+  frameAt(0, 0);
+  auto frameAtPx = [&](int x) { return static_cast<int>(zt::redOf(pixel(x + 1, 125 + 55 + 1))); };
+  // 30~41, the hero inside the range.
+  EXPECT_EQ(frameAtPx(218 + 110), 3 + 1);
+  EXPECT_EQ(frameAtPx(218 + 120), 0 + 1);
+  EXPECT_EQ(frameAtPx(218 + 140), 4 + 1);
+  EXPECT_EQ(frameAtPx(218 + 150), 1 + 1);
+}
+
 }  // namespace
