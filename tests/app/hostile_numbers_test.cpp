@@ -10,6 +10,9 @@
 // steps a value. Under the sanitizers an overflowing conversion stops the
 // binary; atoi and sscanf, whose overflow no sanitizer sees, are checked here.
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <algorithm>
 #include <cstdarg>
@@ -68,6 +71,9 @@ bool digitsPastInt(std::string_view s) {
 
 [[noreturn]] void stopPastInt(const char* call, const char* text) {
   std::fprintf(stderr, "%s of digits past the int range: \"%.60s\"\n", call, text);
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_print_stack_trace();
+#endif
   std::abort();
 }
 
@@ -147,16 +153,17 @@ void textNumberPointers(const json& j, const json::json_pointer& at, const std::
   }
 }
 
-// `t` with every run of digits replaced by `digits`.
-std::string withDigits(const std::string& t, const std::string& digits) {
-  std::string out;
+// Where each run of digits in `t` starts and ends.
+std::vector<std::pair<size_t, size_t>> digitRuns(const std::string& t) {
+  std::vector<std::pair<size_t, size_t>> out;
   for (size_t i = 0; i < t.size();) {
-    if (t[i] >= '0' && t[i] <= '9') {
-      out += digits;
-      while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
-    } else {
-      out += t[i++];
+    if (t[i] < '0' || t[i] > '9') {
+      ++i;
+      continue;
     }
+    const size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    out.push_back({from, i});
   }
   return out;
 }
@@ -190,20 +197,28 @@ std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole
   if (!whole) return out;
   // Every number at once: two that only overflow together (a sum, a
   // difference, a ratio) are hostile in the same frame.
+  std::vector<json> together = values;
+  // Each within int64, their sum not: the sizes of a manifest.
+  together.push_back(json(5e18));
   if (numbers.size() > 1)
-    for (const json& v : values) {
+    for (const json& v : together) {
       json variant = msg;
       for (const json::json_pointer& at : numbers) variant[at] = v;
       out.push_back(std::move(variant));
     }
   std::vector<json::json_pointer> texts;
   textNumberPointers(msg, json::json_pointer(), "", texts);
-  for (const json::json_pointer& at : texts)
-    for (const char* digits : kHostileDigits) {
-      json variant = msg;
-      variant[at] = withDigits(msg[at].get<std::string>(), digits);
-      out.push_back(std::move(variant));
-    }
+  // Each number of a text in turn: "RPG02@1" is read as a map id and a
+  // difficulty.
+  for (const json::json_pointer& at : texts) {
+    const std::string& t = msg[at].get_ref<const std::string&>();
+    for (const auto& [from, to] : digitRuns(t))
+      for (const char* digits : kHostileDigits) {
+        json variant = msg;
+        variant[at] = t.substr(0, from) + digits + t.substr(to);
+        out.push_back(std::move(variant));
+      }
+  }
   return out;
 }
 
@@ -290,6 +305,7 @@ struct View {
 // The views besides the recorded one, by what a message holds.
 enum class Extra {
   RoomScene,        // the room, its map box reading the tower's adventure stages
+  AdventureLobby,   // the room list of the adventure channel, with the heroes' levels
   AdventureWindow,  // the adventure info window over the lobby
   DeleteQuestion,   // its delete question on the first stack, one wheel turn up
   PlantDialog,      // the mini-game dialog with each of its games
@@ -308,6 +324,8 @@ enum class Extra {
 std::vector<Extra> extraViews(const Recorded& r) {
   const json& m = r.msg;
   if (r.kind == "event" && (r.key == "room_update" || r.key == "room_joined")) return {Extra::RoomScene};
+  if (r.kind == "event" && r.key == "room_list" && m.dump().find("\"RPG") != std::string::npos)
+    return {Extra::AdventureLobby};
   if (r.kind == "event" && r.key == "fish_box") return {Extra::FishBasketWheel};
   if (r.kind == "event" && r.key == "fish_rank") return {Extra::FishRankLengths};
   if (r.kind != "reply") return {};
@@ -458,6 +476,14 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     }
   }
 
+  // The windows a former piece's message may have left open over every
+  // screen (the adventure's, which take the input from the dialogs below).
+  static void closeCovers() {
+    rqState.open = rqState.delOpen = rqState.boxOpen = false;
+    rqHero.pickOpen = rqHero.introOn = rqHero.boardOpen = false;
+    rqView.open = false;
+  }
+
   // The callback the screen itself gives the request of a recorded reply:
   // the client enters the recorded scene, dialog and panel, and the screen's
   // request (asked on entering, or through screenRequests) is taken out of
@@ -473,6 +499,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       return nullptr;
     };
     pendingCalls.clear();
+    closeCovers();
     goScene(r.scene);
     modal = r.modal;
     panel = r.panel;
@@ -515,6 +542,10 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
           towerInfo["rpg"] = json::array({json{{"id", "RPG00"}, {"level", 1}}, json{{"id", "RPG01"}, {"level", 2}},
                                           json{{"id", "RPG03"}, {"level", 3}}, json{{"id", "RPG02"}, {"level", 4}}});
         };
+        break;
+      case Extra::AdventureLobby:
+        v.prepare = [] { rpgChannel = true; };
+        v.leave = [] { rpgChannel = false; };
         break;
       case Extra::AdventureWindow:
         v.prepare = [] {
@@ -584,10 +615,10 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       case Extra::GiftAsk:
         v.scene = kShopScene;
         v.prepare = [] {
-          giftPending = json{{"id", "deco:h01"}, {"name", "Mũ Thử"}, {"price", 800}, {"xprice", 5}};
+          giftPending = json{{"id", "deco:h01"}, {"name", "Mũ Thử"}, {"xprice", 5}, {"xuonly", 1}};
         };
         // The gift button: its refusal reads the account's age and level.
-        v.step = [] { clickSlow(350, 435); };
+        v.step = [] { clickSlow(329 + 30, 423 + 12); };
         v.leave = [] { giftPending = nullptr; };
         break;
     }
@@ -661,6 +692,7 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
   for (const SweepPiece& piece : only ? onlyPieces(corpus, GetParam(), only) : sweepPart(corpus, GetParam())) {
     const Recorded& r = corpus[piece.message];
     SCOPED_TRACE(r.kind + " " + r.key + " " + r.msg.dump().substr(0, 120));
+    closeCovers();
     const std::function<void(const json&)> callback = r.kind == "reply" ? ownCallback(r) : nullptr;
     if (std::getenv("ZX_SWEEP_REPORT") && r.kind == "reply")
       std::printf("reply %s: %s\n", r.key.c_str(), callback ? "own callback" : "shared step only");
