@@ -400,6 +400,8 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     } else if (path == "/api/shop?type=use&offset=0&limit=400") {
       fishCatalog();
     } else if (path == "/api/shop?type=character&limit=100") {
+      // Asked once a run otherwise; a former piece may have drawn a name.
+      charCatalogLoaded = false;
       charNameOf("C-sweep");
     } else if (path.rfind("/api/shop?type=", 0) == 0) {
       // A page of the shop's catalogue: its category, page and search.
