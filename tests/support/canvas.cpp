@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include <algorithm>
-
 #include "gfx/gfx.h"
 #include "common/common.h"
 #include "support/fixture.h"
@@ -82,26 +80,10 @@ bool openPack(const std::filesystem::path& dir, SDL_Renderer* renderer, const st
 
 namespace {
 
-// (file name, bytes) of each demo pack, the main pack first. The build
-// writes them once (zx_demo_packs): made here, they cost every test process
-// seconds under the sanitizers.
+// (file name, bytes) of each demo pack, the main pack first.
 const std::vector<std::pair<std::string, std::string>>& demoPackFiles() {
   static const std::vector<std::pair<std::string, std::string>> files = [] {
     std::vector<std::pair<std::string, std::string>> out;
-#ifdef ZX_DEMO_PACKS
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(ZX_DEMO_PACKS, ec)) {
-      std::string bytes = readText(e.path());
-      if (bytes.empty()) {
-        out.clear();
-        break;
-      }
-      out.emplace_back(e.path().filename().string(), std::move(bytes));
-    }
-    std::stable_partition(out.begin(), out.end(), [](const auto& f) { return f.first == "taffo.dat"; });
-    if (!out.empty() && out.front().first == "taffo.dat") return out;
-    out.clear();
-#endif
     for (const auto& [file, entries] : mkpack::demoPacks()) out.emplace_back(file, mkpack::build(entries));
     return out;
   }();
@@ -113,7 +95,8 @@ const std::vector<std::pair<std::string, std::string>>& demoPackFiles() {
 bool openDemoPack(const std::filesystem::path& dir, SDL_Renderer* renderer) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "taffo.dat").string();
-  return mkpack::writeFile(path, demoPackFiles().front().second) && gfx.init(renderer, path);
+  static const std::string mainPack = mkpack::build(mkpack::demoEntries());
+  return mkpack::writeFile(path, mainPack) && gfx.init(renderer, path);
 }
 
 bool writeDemoPacks(const std::filesystem::path& dir) {
