@@ -1,4 +1,4 @@
-// The shell, the ground every other folder stands on: the data folder,
+// The ground every other folder stands on: the data folder,
 // logs and files, notices, server error texts, the global records of the
 // client (scene, dialog, panel, the player's names, the window and paths)
 // and the calls up to the application.
@@ -111,7 +111,7 @@ constexpr int32_t kShopScene = 5;     // the shop
 constexpr int32_t kUpdateScene = 6;   // the data updater
 constexpr int32_t kPlazaScene = 7;    // the plaza
 constexpr int32_t kPictureScene = 8;  // the picture game
-constexpr int32_t kSceneCount = kPictureScene + 1;  // the scenes are numbered from 0 to this, less one
+constexpr int32_t kSceneCount = kPictureScene + 1;  // how many scenes there are
 extern int32_t modal;      // open modal dialog, 0 = none
 extern int32_t panel;      // open full-screen panel, 0 = none
 extern bool overlayOpen;   // a dialog or panel lies over the scene

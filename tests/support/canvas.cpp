@@ -80,10 +80,23 @@ bool openPack(const std::filesystem::path& dir, SDL_Renderer* renderer, const st
 
 namespace {
 
-// (file name, bytes) of each demo pack, the main pack first.
+// (file name, bytes) of each demo pack, the main pack first. The build
+// writes them once with the pack writer (drawing them costs a sanitized
+// process seconds, which every test binary's shard paid again); a binary
+// started without that folder draws them itself.
 const std::vector<std::pair<std::string, std::string>>& demoPackFiles() {
   static const std::vector<std::pair<std::string, std::string>> files = [] {
     std::vector<std::pair<std::string, std::string>> out;
+#ifdef ZX_DEMO_PACKS_DIR
+    const std::vector<std::string> packs = mkpack::demoPackNames();
+    for (const std::string& file : packs) {
+      std::string bytes;
+      if (!readWholeFile(std::string(ZX_DEMO_PACKS_DIR) + "/" + file, bytes)) break;
+      out.emplace_back(file, std::move(bytes));
+    }
+    if (out.size() == packs.size()) return out;
+    out.clear();
+#endif
     for (const auto& [file, entries] : mkpack::demoPacks()) out.emplace_back(file, mkpack::build(entries));
     return out;
   }();
@@ -95,8 +108,7 @@ const std::vector<std::pair<std::string, std::string>>& demoPackFiles() {
 bool openDemoPack(const std::filesystem::path& dir, SDL_Renderer* renderer) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "taffo.dat").string();
-  static const std::string mainPack = mkpack::build(mkpack::demoEntries());
-  return mkpack::writeFile(path, mainPack) && gfx.init(renderer, path);
+  return mkpack::writeFile(path, demoPackFiles().front().second) && gfx.init(renderer, path);
 }
 
 bool writeDemoPacks(const std::filesystem::path& dir) {

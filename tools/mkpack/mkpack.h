@@ -62,6 +62,8 @@ std::vector<Entry> pictureGamePackEntries();
 // The demo packs by file name: "taffo.dat" and the secondary packs the
 // client loads beside it, each with its (empty) manifest.
 std::vector<std::pair<std::string, std::vector<Entry>>> demoPacks();
+// The file names of demoPacks(), in its order, without drawing them.
+std::vector<std::string> demoPackNames();
 // What writeDemo did.
 enum class DemoResult { written, kept, failed };
 // Writes the demo packs into `folder`; a pack already there is left as it

@@ -289,14 +289,36 @@ std::vector<Entry> demoEntries() {
   return out;
 }
 
+namespace {
+
+// The demo packs: the file and what fills it. Each secondary pack carries
+// the manifest the client merges from it, so the demo loads without a
+// missing-pack notice.
+struct DemoPack {
+  const char* file;
+  std::vector<Entry> (*entries)();
+};
+const DemoPack kDemoPacks[] = {
+    {"taffo.dat", demoEntries},
+    {"avatar.dat", [] { return std::vector<Entry>{{"avatar/parts.json", "{}"}}; }},
+    {"extra.dat", [] { return std::vector<Entry>{{"extra/manifest.json", "{}"}}; }},
+    {"omap.dat", [] { return std::vector<Entry>{{"omap/manifest.json", "{}"}}; }},
+    {"qel.dat", [] { return std::vector<Entry>{{"qel/manifest.json", "{}"}}; }},
+    {"rpgeq.dat", adventurePackEntries},
+};
+
+}  // namespace
+
+std::vector<std::string> demoPackNames() {
+  std::vector<std::string> out;
+  for (const DemoPack& p : kDemoPacks) out.emplace_back(p.file);
+  return out;
+}
+
 std::vector<std::pair<std::string, std::vector<Entry>>> demoPacks() {
-  // Each secondary pack carries the manifest the client merges from it, so
-  // the demo loads without a missing-pack notice.
-  return {{"taffo.dat", demoEntries()},
-          {"avatar.dat", {{"avatar/parts.json", "{}"}}},
-          {"extra.dat", {{"extra/manifest.json", "{}"}}},
-          {"omap.dat", {{"omap/manifest.json", "{}"}}},
-          {"qel.dat", {{"qel/manifest.json", "{}"}}}, {"rpgeq.dat", adventurePackEntries()}};
+  std::vector<std::pair<std::string, std::vector<Entry>>> out;
+  for (const DemoPack& p : kDemoPacks) out.emplace_back(p.file, p.entries());
+  return out;
 }
 
 DemoResult writeDemo(const std::string& folder) {
