@@ -2,13 +2,14 @@
 // server sends in the whole-client tests (recorded in hostile_corpus.jsonl,
 // see record_hostile_corpus.sh, with the hand-written ones of
 // hostile_extra.jsonl) are replayed with their numbers replaced by values no
-// reader may convert blindly: each number in turn, then all of a message's
-// numbers at once, then the digits inside its map ids and codes. Each
-// variant is applied where the client applies it and drawn in every view
-// that shows its state (the screen it was recorded on, and the scenes,
-// panels and dialogs listed for its type), with one input step where a view
-// steps a value. Under the sanitizers an overflowing conversion stops the
-// binary; atoi and sscanf, whose overflow no sanitizer sees, are checked here.
+// reader may convert blindly: each number in turn (of a list's rows, one of
+// each shape), then all of a message's numbers at once, then the digits
+// inside its map ids and codes. Each variant is applied where the client
+// applies it and drawn in every view that shows its state (the screen it was
+// recorded on, and the scenes, panels and dialogs listed for its type), with
+// one input step where a view steps a value. Under the sanitizers an
+// overflowing conversion stops the binary; atoi and sscanf, whose overflow no
+// sanitizer sees, are checked here.
 #include <gtest/gtest.h>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -123,14 +124,40 @@ std::vector<Recorded> hostileCorpus() {
   return out;
 }
 
-// The JSON pointers of every number inside `j`.
-void numberPointers(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
+// The structure of `j`: its members' names and kinds, without the values.
+std::string shapeOf(const json& j) {
+  if (j.is_object()) {
+    std::string out = "{";
+    for (auto it = j.begin(); it != j.end(); ++it) out += it.key() + ":" + shapeOf(it.value()) + ",";
+    return out + "}";
+  }
+  if (j.is_array()) {
+    std::string out = "[";
+    for (const json& e : j) out += shapeOf(e) + ",";
+    return out + "]";
+  }
+  return j.type_name();
+}
+
+// The JSON pointers of every number inside `j`. With `distinct`, a list's
+// entry shaped like an earlier entry of the list is left out: the rows of a
+// list go through the same reader, and one hostile row shows what any would.
+void numberPointers(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out,
+                    bool distinct = false) {
   if (j.is_number()) {
     out.push_back(at);
   } else if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) numberPointers(it.value(), at / it.key(), out);
+    for (auto it = j.begin(); it != j.end(); ++it) numberPointers(it.value(), at / it.key(), out, distinct);
   } else if (j.is_array()) {
-    for (size_t i = 0; i < j.size(); ++i) numberPointers(j[i], at / i, out);
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (distinct && j[i].is_structured()) {
+        std::string shape = shapeOf(j[i]);
+        if (std::find(seen.begin(), seen.end(), shape) != seen.end()) continue;
+        seen.push_back(std::move(shape));
+      }
+      numberPointers(j[i], at / i, out, distinct);
+    }
   }
 }
 
@@ -185,13 +212,14 @@ const char* const kHostileDigits[] = {"2147483647", "99999999999999999999"};
 // The variants of one message a piece of the sweep applies.
 std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole) {
   std::vector<json> out;
-  std::vector<json::json_pointer> numbers;
+  std::vector<json::json_pointer> distinct, numbers;
+  numberPointers(msg, json::json_pointer(), distinct, true);
   numberPointers(msg, json::json_pointer(), numbers);
   const std::vector<json> values = hostileValues();
   for (size_t n = from; n < to; ++n)
     for (const json& v : values) {
       json variant = msg;
-      variant[numbers[n]] = v;
+      variant[distinct[n]] = v;
       out.push_back(std::move(variant));
     }
   if (!whole) return out;
@@ -222,6 +250,16 @@ std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole
   return out;
 }
 
+// How many variants the all-at-once and text passes give, without making them.
+size_t wholeVariantCount(const json& msg) {
+  std::vector<json::json_pointer> numbers, texts;
+  numberPointers(msg, json::json_pointer(), numbers);
+  textNumberPointers(msg, json::json_pointer(), "", texts);
+  size_t n = numbers.size() > 1 ? hostileValues().size() + 1 : 0;
+  for (const json::json_pointer& at : texts) n += digitRuns(msg[at].get_ref<const std::string&>()).size() * std::size(kHostileDigits);
+  return n;
+}
+
 // How many views draw the messages of a type (see HostileNumbers::viewsOf);
 // the pieces are weighed by it.
 size_t viewCount(const Recorded& r);
@@ -249,11 +287,11 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
   std::vector<std::pair<size_t, SweepPiece>> work;  // (cost, piece)
   for (size_t i = 0; i < corpus.size(); ++i) {
     std::vector<json::json_pointer> numbers;
-    numberPointers(corpus[i].msg, json::json_pointer(), numbers);
+    numberPointers(corpus[i].msg, json::json_pointer(), numbers, true);
     const size_t views = viewCount(corpus[i]);
     const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
     // Entering a message's screen costs about as much as a few frames.
-    const size_t whole = variantsOf(corpus[i].msg, 0, 0, true).size();
+    const size_t whole = wholeVariantCount(corpus[i].msg);
     work.push_back({whole * views + 20, SweepPiece{i, 0, 0, true}});
     for (size_t from = 0; from < numbers.size(); from += numbersAPiece) {
       const size_t to = std::min(numbers.size(), from + numbersAPiece);
@@ -287,7 +325,7 @@ std::vector<SweepPiece> onlyPieces(const std::vector<Recorded>& corpus, size_t p
   for (size_t i = 0; i < corpus.size(); ++i) {
     if (corpus[i].key != key || (++seen != nth && nth >= 0)) continue;
     std::vector<json::json_pointer> numbers;
-    numberPointers(corpus[i].msg, json::json_pointer(), numbers);
+    numberPointers(corpus[i].msg, json::json_pointer(), numbers, true);
     out.push_back({i, 0, numbers.size(), true});
   }
   return out;
@@ -306,8 +344,8 @@ struct View {
 enum class Extra {
   RoomScene,        // the room, its map box reading the tower's adventure stages
   AdventureLobby,   // the room list of the adventure channel, with the heroes' levels
-  AdventureWindow,  // the adventure info window over the lobby
-  DeleteQuestion,   // its delete question on the first stack, one wheel turn up
+  DeleteQuestion,   // the adventure window's delete question on the first
+                    // stack, one wheel turn up
   PlantDialog,      // the mini-game dialog with each of its games
   CareDialog,
   MarbleBoard,
@@ -315,10 +353,8 @@ enum class Extra {
   BingDialog,
   FishBasketWheel,  // the fish basket scrolled by one wheel turn
   FishRankLengths,  // the fishing ranking on a length tab
-  LobbyBar,         // the player's own records: the lobby's bar, the info panel,
-  MyInfo,           // the shop, and the purchase dialog's gift button pressed
-  ShopScene,
-  GiftAsk,
+  MyInfo,           // the player's own records: the info panel over the lobby,
+  GiftAsk,          // the purchase dialog over the shop, its gift button pressed
 };
 
 std::vector<Extra> extraViews(const Recorded& r) {
@@ -329,15 +365,17 @@ std::vector<Extra> extraViews(const Recorded& r) {
   if (r.kind == "event" && r.key == "fish_box") return {Extra::FishBasketWheel};
   if (r.kind == "event" && r.key == "fish_rank") return {Extra::FishRankLengths};
   if (r.kind != "reply") return {};
-  if (r.key == "/api/rpgeq" && m.contains("rpg")) return {Extra::AdventureWindow, Extra::DeleteQuestion};
+  // The delete question is drawn over the adventure window.
+  if (r.key == "/api/rpgeq" && m.contains("rpg")) return {Extra::DeleteQuestion};
   if (r.key == "/api/gacha") {
     if (m.contains("care")) return {Extra::CareDialog};
     if (m.contains("marble")) return {Extra::MarbleBoard, Extra::MarbleRolling};
     if (m.contains("bing")) return {Extra::BingDialog};
     if (m.contains("plant")) return {Extra::PlantDialog};
   }
-  if (r.key == "/api/profile" && m.contains("profile"))
-    return {Extra::LobbyBar, Extra::MyInfo, Extra::ShopScene, Extra::GiftAsk};
+  // The info panel is drawn over the lobby and the purchase dialog over the
+  // shop: one frame shows both.
+  if (r.key == "/api/profile" && m.contains("profile")) return {Extra::MyInfo, Extra::GiftAsk};
   return {};
 }
 
@@ -549,13 +587,6 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         v.prepare = [] { rpgChannel = true; };
         v.leave = [] { rpgChannel = false; };
         break;
-      case Extra::AdventureWindow:
-        v.prepare = [] {
-          rqState.busy = false;
-          rqState.open = true;
-        };
-        v.leave = [] { rqState.open = false; };
-        break;
       case Extra::DeleteQuestion:
         v.prepare = [] {
           rqState.busy = false;
@@ -606,13 +637,8 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         v.prepare = [] { fishing.rankTab = 3; };
         v.leave = [] { fishing.rankTab = 0; };
         break;
-      case Extra::LobbyBar:
-        break;
       case Extra::MyInfo:
         v.panel = 1;
-        break;
-      case Extra::ShopScene:
-        v.scene = kShopScene;
         break;
       case Extra::GiftAsk:
         v.scene = kShopScene;
