@@ -99,8 +99,9 @@ extern "C" int __isoc99_sscanf(const char* s, const char* format, ...) noexcept 
 
 namespace {
 
-// One message: a server event, the reply to a REST path, or the update
-// manifest, with the scene, dialog and panel that were up when it arrived.
+// One message: a server event, the reply to a REST path, the update
+// manifest or the settings files, with the scene, dialog and panel that were
+// up when it arrived.
 struct Recorded {
   std::string kind, key;
   int32_t scene = 0, modal = 0, panel = 0;
@@ -164,19 +165,21 @@ void numberPointers(const json& j, const json::json_pointer& at, std::vector<jso
 // The JSON pointers of the strings inside `j` that carry a number in their
 // text: map ids ("RPG02@1", "MonS2Sand3"), looks ("PET:P01@2") and the
 // match's event codes ("AIR:3,4").
+// With `every`, each string that holds a digit (a settings file's text).
 void textNumberPointers(const json& j, const json::json_pointer& at, const std::string& key,
-                        std::vector<json::json_pointer>& out) {
+                        std::vector<json::json_pointer>& out, bool every = false) {
   if (j.is_string()) {
     const std::string& t = j.get_ref<const std::string&>();
     if (t.find_first_of("0123456789") == std::string::npos) return;
     const size_t colon = t.find(':');
-    if (t.find('@') != std::string::npos || key == "vmap" || key == "omap" || key == "map" || key == "maps" ||
-        (key == "name" && colon != std::string::npos && colon + 1 < t.size() && t[colon + 1] != ' '))
+    if (every || t.find('@') != std::string::npos || key == "vmap" || key == "omap" || key == "map" ||
+        key == "maps" || (key == "name" && colon != std::string::npos && colon + 1 < t.size() && t[colon + 1] != ' '))
       out.push_back(at);
   } else if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) textNumberPointers(it.value(), at / it.key(), it.key(), out);
+    for (auto it = j.begin(); it != j.end(); ++it)
+      textNumberPointers(it.value(), at / it.key(), it.key(), out, every);
   } else if (j.is_array()) {
-    for (size_t i = 0; i < j.size(); ++i) textNumberPointers(j[i], at / i, key, out);
+    for (size_t i = 0; i < j.size(); ++i) textNumberPointers(j[i], at / i, key, out, every);
   }
 }
 
@@ -210,7 +213,7 @@ std::vector<json> hostileValues() {
 const char* const kHostileDigits[] = {"2147483647", "99999999999999999999"};
 
 // The variants of one message a piece of the sweep applies.
-std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole) {
+std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole, bool everyText) {
   std::vector<json> out;
   std::vector<json::json_pointer> distinct, numbers;
   numberPointers(msg, json::json_pointer(), distinct, true);
@@ -235,7 +238,7 @@ std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole
       out.push_back(std::move(variant));
     }
   std::vector<json::json_pointer> texts;
-  textNumberPointers(msg, json::json_pointer(), "", texts);
+  textNumberPointers(msg, json::json_pointer(), "", texts, everyText);
   // Each number of a text in turn: "RPG02@1" is read as a map id and a
   // difficulty.
   for (const json::json_pointer& at : texts) {
@@ -251,10 +254,10 @@ std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole
 }
 
 // How many variants the all-at-once and text passes give, without making them.
-size_t wholeVariantCount(const json& msg) {
+size_t wholeVariantCount(const json& msg, bool everyText) {
   std::vector<json::json_pointer> numbers, texts;
   numberPointers(msg, json::json_pointer(), numbers);
-  textNumberPointers(msg, json::json_pointer(), "", texts);
+  textNumberPointers(msg, json::json_pointer(), "", texts, everyText);
   size_t n = numbers.size() > 1 ? hostileValues().size() + 1 : 0;
   for (const json::json_pointer& at : texts) n += digitRuns(msg[at].get_ref<const std::string&>()).size() * std::size(kHostileDigits);
   return n;
@@ -291,7 +294,7 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
     const size_t views = viewCount(corpus[i]);
     const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
     // Entering a message's screen costs about as much as a few frames.
-    const size_t whole = wholeVariantCount(corpus[i].msg);
+    const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files");
     work.push_back({whole * views + 20, SweepPiece{i, 0, 0, true}});
     for (size_t from = 0; from < numbers.size(); from += numbersAPiece) {
       const size_t to = std::min(numbers.size(), from + numbersAPiece);
@@ -686,6 +689,20 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       modal = v.modal;
       panel = v.panel;
       if (v.prepare) v.prepare();
+      if (r.kind == "files") {
+        // The settings files start-up reads, then a frame with what they set.
+        const std::pair<const char*, std::string> files[] = {{"loa_tran", loaTranPath},
+                                                             {"hieuung_mua", seasonFxPath},
+                                                             {"volume", volumePath},
+                                                             {"window", windowPath},
+                                                             {"hienthi", hienthiPath()}};
+        for (const auto& [name, path] : files)
+          if (variant.contains(name)) zt::writeText(path, variant[name].get<std::string>());
+        loadStartSettings();
+        loadDisplayFlags();
+        ASSERT_TRUE(framePass());
+        continue;
+      }
       if (r.kind == "manifest") {
         // The sizes are summed once the files are checked (on a thread of
         // the updater's own); nothing is fetched, the updater starts afresh.
@@ -728,7 +745,7 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     // profile's own request has none: the shared step reads it.
     if (r.kind == "reply" && r.key != "/api/profile") EXPECT_TRUE(callback) << "no screen asked for " << r.key;
     const std::vector<View> views = viewsOf(r);
-    for (const json& variant : variantsOf(r.msg, piece.from, piece.to, piece.whole)) {
+    for (const json& variant : variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files")) {
       applyAndDraw(r, variant, callback, views);
       if (HasFatalFailure()) return;
     }
@@ -781,6 +798,7 @@ TEST(HostileCorpus, HoldsWhatTheHandlersAndScreensRead) {
       {"reply", "/api/profile", "item:eggbasket"}, {"reply", "/api/profile", "item:nickcard"},
       {"event", "room_update", "\"imp\":1"},      {"reply", "/api/hc", "\"found\":[1"},
       {"reply", "/api/rpgeq", "\"it\":{\""},       {"manifest", "", "\"size\":"},
+      {"files", "", "\"volume\":"},
   };
   for (const auto& [kind, key, text] : kinds) {
     const bool held = std::any_of(corpus.begin(), corpus.end(), [&](const Recorded& r) {
