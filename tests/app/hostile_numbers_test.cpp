@@ -743,7 +743,9 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
       std::printf("reply %s: %s\n", r.key.c_str(), callback ? "own callback" : "shared step only");
     // Every screen's reply goes to the callback the screen gave; the
     // profile's own request has none: the shared step reads it.
-    if (r.kind == "reply" && r.key != "/api/profile") EXPECT_TRUE(callback) << "no screen asked for " << r.key;
+    if (r.kind == "reply" && r.key != "/api/profile") {
+      EXPECT_TRUE(callback) << "no screen asked for " << r.key;
+    }
     const std::vector<View> views = viewsOf(r);
     for (const json& variant : variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files")) {
       applyAndDraw(r, variant, callback, views);
