@@ -288,6 +288,47 @@ def seeds_modes_one():
     return {"modes_one_%d" % m: b"\x01" + body + bytes([m, 24]) for m in range(8)}
 
 
+# The hostile-number sweep's messages, recorded from the whole-client tests
+# and written by hand in the shape their handlers read.
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "app", "hostile_corpus.jsonl")
+# The dialog numbers of draw.cpp's kDialogs, in its order.
+DRAW_DIALOGS = [0, 1, 4, 6, 10, 13, 15, 16, 17, 25, 26, 28, 30, 31, 35, 36, 37, 38, 39, 40, 43, 44]
+
+
+def seeds_draw():
+    """One seed per message of the sweep's corpus, in the scene, dialog and
+    panel it was recorded in, and the same message with all its numbers
+    1e300."""
+
+    def hostile(j):
+        if isinstance(j, bool):
+            return j
+        if isinstance(j, (int, float)):
+            return 1e300
+        if isinstance(j, dict):
+            return {k: hostile(v) for k, v in j.items()}
+        if isinstance(j, list):
+            return [hostile(v) for v in j]
+        return j
+
+    out = {}
+    with open(CORPUS, encoding="utf-8") as f:
+        for n, raw in enumerate(f):
+            if not raw.strip():
+                continue
+            line = json.loads(raw)
+            modal = line.get("modal", 0)
+            dialog = DRAW_DIALOGS.index(modal) if modal in DRAW_DIALOGS else 0
+            view = bytes([line.get("scene", 2) % 9, dialog, line.get("panel", 0) % 6])
+            for tag, msg in (("", line["msg"]), ("_hostile", hostile(line["msg"]))):
+                if line["kind"] == "reply":
+                    text = json.dumps({"path": line.get("path", ""), "reply": msg}, ensure_ascii=False)
+                else:
+                    text = json.dumps(msg, ensure_ascii=False)
+                out["corpus_%03d%s" % (n, tag)] = view + text.encode() + b"\n"
+    return out
+
+
 def seeds_from_frame_all():
     return {**seeds_from_frame(), **seeds_modes_one()}
 
@@ -302,17 +343,19 @@ TARGETS = {
     "bnet_client": seeds_bnet_client,
     "avatar": seeds_avatar,
     "frames": seeds_frames,
+    "draw": seeds_draw,
 }
 
 
 def write_dict(root):
-    """A libFuzzer dictionary for handle: every routed type and the hostile
+    """A libFuzzer dictionary for handle and draw: every routed type and the hostile
     numbers, so mutations reach them without guessing."""
     lines = ['t_%s="\\"%s\\""' % (t, t) for t in ROUTED]
     lines += ['n_%d="%s"' % (i, n) for i, n in enumerate(HOSTILE)]
     lines += ['k_t="\\"t\\":"']
-    with open(os.path.join(root, "handle.dict"), "w") as f:
-        f.write("\n".join(lines) + "\n")
+    for target in ("handle", "draw"):
+        with open(os.path.join(root, target + ".dict"), "w") as f:
+            f.write("\n".join(lines) + "\n")
 
 
 def main():

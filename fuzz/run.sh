@@ -3,8 +3,9 @@
 # seeds of make_seeds.py (and its dictionary, when it writes one for the
 # target), its corpus kept in build/fuzz/corpus/<target>:
 #   fuzz/run.sh <target> [seconds] [max runs]
-# Undefined behaviour stops the run like a crash does. The BNet target runs
-# without a network (it opens links to whatever host a frame names).
+# Undefined behaviour stops the run like a crash does. The BNet and drawing
+# targets run without a network (the one opens links to whatever host a frame
+# names, the other's screens ask the web host for what they show).
 set -e
 cd "$(dirname "$0")/.."
 t=$1
@@ -20,7 +21,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=0
 wrap=
-[ "$t" = bnet_client ] && wrap="unshare -n"
+case $t in bnet_client | draw) wrap="unshare -n" ;; esac
 dict=
 [ -f build/fuzz/seeds/$t.dict ] && dict="-dict=build/fuzz/seeds/$t.dict"
 exec $wrap "$bin" -max_total_time="$secs" -runs="$runs" -rss_limit_mb=2560 -timeout=20 -print_final_stats=1 \

@@ -6,6 +6,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "input/input.h"
+#include "json_num.h"
 #include "common/common.h"
 #include "ui/ui.h"
 #include "shop/item_json.h"
@@ -78,7 +79,7 @@ void purchaseDialog() {
   }
   // 12.
   gfx.text(std::string(xu ? "Xu hiện có: " : "Vàng hiện có: ") + fmtThousands(B) + " · sau khi mua: " +
-               fmtThousands(std::max<int64_t>(B - P, 0)),
+               fmtThousands(std::max<int64_t>(jsonnum::subSat(B, P), 0)),
            399, 376, 11, kWhite, true, 1, 340, true);
   // 13.
   const bool canBuy = P > 0 && B >= P;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Cuts a recording of incoming messages (one JSON line each: kind, scene,
 modal, panel, msg, path) down to the hostile-number sweep's corpus: per
-event type or REST path the first two distinct messages that hold numbers
-and the one with the most numbers up to a bound, session tokens blanked;
-then the lines of the extra file for keys the recording lacks.
+event type or REST path (a match state also by its mode block, a match
+event by its code) the first two distinct messages that hold numbers and
+the one with the most numbers up to a bound, session tokens blanked; then
+every line of the extra file, the messages written by hand in the shape
+their handlers read.
 
     hostile_corpus.py recording.jsonl extra.jsonl > hostile_corpus.jsonl
 """
@@ -11,6 +13,9 @@ import json
 import sys
 
 MAX_NUMBERS = 60   # a bigger message is cut to its first numbers' worth
+# The members of a match state's "boss" block that name its mode.
+MODE_KEYS = ("seal", "surv", "tb", "hg", "capt", "zomb", "kart", "rabb", "bula", "clov", "snowf", "magn", "wrig",
+             "qel", "rpg")
 
 
 def numbers(j):
@@ -64,7 +69,14 @@ def key(line):
     """An event's type, or a reply's path without its query but for the
     shop's "type", which picks what the reply holds."""
     if line["kind"] == "event":
-        return ("event", line["msg"].get("t", ""))
+        msg = line["msg"]
+        t = msg.get("t", "")
+        if t == "state" and isinstance(msg.get("boss"), dict):
+            modes = sorted(k for k in msg["boss"] if k in MODE_KEYS)
+            return ("event", t, modes[0] if modes else "")
+        if t == "event" and isinstance(msg.get("name"), str):
+            return ("event", t, msg["name"].split(":")[0])
+        return ("event", t)
     path, _, query = str(line.get("path", "")).partition("?")
     kind = [q for q in query.split("&") if q.startswith("type=")]
     return ("reply", path + ("?" + kind[0] if kind else ""))
@@ -101,7 +113,8 @@ def main():
             for raw in f:
                 if raw.strip():
                     line = json.loads(raw)
-                    if key(line) not in kept:
+                    text = json.dumps(line["msg"], sort_keys=True)
+                    if not any(json.dumps(x["msg"], sort_keys=True) == text for x in kept.get(key(line), [])):
                         kept.setdefault(("extra",) + key(line), []).append(line)
     for k in sorted(kept, key=lambda x: x[1:] if x[0] == "extra" else x):
         for line in kept[k]:

@@ -1,18 +1,31 @@
 // Every number a server can send, made hostile: the messages the test
 // server sends in the whole-client tests (recorded in hostile_corpus.jsonl,
-// see record_hostile_corpus.sh) are replayed with each of their numbers
-// replaced in turn by values no reader may convert blindly, each variant
-// applied where the client applies it and the screen it met drawn once.
-// Under the sanitizers an overflowing conversion stops the binary.
+// see record_hostile_corpus.sh, with the hand-written ones of
+// hostile_extra.jsonl) are replayed with their numbers replaced by values no
+// reader may convert blindly: each number in turn (of a list's rows, one of
+// each shape), then all of a message's numbers at once, then the digits
+// inside its map ids and codes. Each variant is applied where the client
+// applies it and drawn in every view that shows its state (the screen it was
+// recorded on, and the scenes, panels and dialogs listed for its type), with
+// one input step where a view steps a value. Under the sanitizers an
+// overflowing conversion stops the binary; atoi and sscanf, whose overflow no
+// sanitizer sees, are checked here.
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -25,19 +38,70 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "records/records.h"
+#include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
 #include "common/common.h"
 #include "shop/shop.h"
+#include "text_num.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 #include "support/fixture.h"
 #include "demo_entry.h"
 #include "protocol.h"
 
+// ---- atoi and sscanf, checked -------------------------------------------
+//
+// Digits past the int range are undefined behaviour for atoi and for
+// sscanf's %d, and no sanitizer sees it. In this binary both stop the run on
+// such a text, as an overflowing conversion does; the code under test calls
+// them by these names (glibc's sscanf is __isoc99_sscanf), so its calls bind
+// here.
 namespace {
 
-// One recorded message: a server event or the reply to a REST path, with
-// the scene, dialog and panel that were up when it arrived.
+// True when some run of digits in `s`, with its sign, lies outside int.
+bool digitsPastInt(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') continue;
+    const size_t from = i > 0 && (s[i - 1] == '-' || s[i - 1] == '+') ? i - 1 : i;
+    const textnum::Lead v = textnum::leadI64(s.substr(from));
+    if (!v.fits || v.value < INT32_MIN || v.value > INT32_MAX) return true;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+  }
+  return false;
+}
+
+[[noreturn]] void stopPastInt(const char* call, const char* text) {
+  std::fprintf(stderr, "%s of digits past the int range: \"%.60s\"\n", call, text);
+#if defined(__SANITIZE_ADDRESS__)
+  __sanitizer_print_stack_trace();
+#endif
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int atoi(const char* s) noexcept {
+  const textnum::Lead v = textnum::leadI64(s);
+  if (!v.fits || v.value < INT32_MIN || v.value > INT32_MAX) stopPastInt("atoi", s);
+  return static_cast<int>(v.value);
+}
+
+extern "C" int __isoc99_sscanf(const char* s, const char* format, ...) noexcept {
+  // Only the plain %d conversions read into an int.
+  for (const char* f = format; (f = std::strchr(f, '%')) != nullptr; ++f)
+    if (f[1] == 'd' && digitsPastInt(s)) stopPastInt("sscanf", s);
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsscanf(s, format, args);
+  va_end(args);
+  return n;
+}
+
+namespace {
+
+// One message: a server event, the reply to a REST path, the update
+// manifest or the settings files, with the scene, dialog and panel that were
+// up when it arrived.
 struct Recorded {
   std::string kind, key;
   int32_t scene = 0, modal = 0, panel = 0;
@@ -61,15 +125,77 @@ std::vector<Recorded> hostileCorpus() {
   return out;
 }
 
-// The JSON pointers of every number inside `j`.
-void numberPointers(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
+// The structure of `j`: its members' names and kinds, without the values.
+std::string shapeOf(const json& j) {
+  if (j.is_object()) {
+    std::string out = "{";
+    for (auto it = j.begin(); it != j.end(); ++it) out += it.key() + ":" + shapeOf(it.value()) + ",";
+    return out + "}";
+  }
+  if (j.is_array()) {
+    std::string out = "[";
+    for (const json& e : j) out += shapeOf(e) + ",";
+    return out + "]";
+  }
+  return j.type_name();
+}
+
+// The JSON pointers of every number inside `j`. With `distinct`, a list's
+// entry shaped like an earlier entry of the list is left out: the rows of a
+// list go through the same reader, and one hostile row shows what any would.
+void numberPointers(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out,
+                    bool distinct = false) {
   if (j.is_number()) {
     out.push_back(at);
   } else if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) numberPointers(it.value(), at / it.key(), out);
+    for (auto it = j.begin(); it != j.end(); ++it) numberPointers(it.value(), at / it.key(), out, distinct);
   } else if (j.is_array()) {
-    for (size_t i = 0; i < j.size(); ++i) numberPointers(j[i], at / i, out);
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (distinct && j[i].is_structured()) {
+        std::string shape = shapeOf(j[i]);
+        if (std::find(seen.begin(), seen.end(), shape) != seen.end()) continue;
+        seen.push_back(std::move(shape));
+      }
+      numberPointers(j[i], at / i, out, distinct);
+    }
   }
+}
+
+// The JSON pointers of the strings inside `j` that carry a number in their
+// text: map ids ("RPG02@1", "MonS2Sand3"), looks ("PET:P01@2") and the
+// match's event codes ("AIR:3,4").
+// With `every`, each string that holds a digit (a settings file's text).
+void textNumberPointers(const json& j, const json::json_pointer& at, const std::string& key,
+                        std::vector<json::json_pointer>& out, bool every = false) {
+  if (j.is_string()) {
+    const std::string& t = j.get_ref<const std::string&>();
+    if (t.find_first_of("0123456789") == std::string::npos) return;
+    const size_t colon = t.find(':');
+    if (every || t.find('@') != std::string::npos || key == "vmap" || key == "omap" || key == "map" ||
+        key == "maps" || (key == "name" && colon != std::string::npos && colon + 1 < t.size() && t[colon + 1] != ' '))
+      out.push_back(at);
+  } else if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+      textNumberPointers(it.value(), at / it.key(), it.key(), out, every);
+  } else if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) textNumberPointers(j[i], at / i, key, out, every);
+  }
+}
+
+// Where each run of digits in `t` starts and ends.
+std::vector<std::pair<size_t, size_t>> digitRuns(const std::string& t) {
+  std::vector<std::pair<size_t, size_t>> out;
+  for (size_t i = 0; i < t.size();) {
+    if (t[i] < '0' || t[i] > '9') {
+      ++i;
+      continue;
+    }
+    const size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    out.push_back({from, i});
+  }
+  return out;
 }
 
 // 1e300, −1e300, 2^63, −2^63−1 as a double, 2^64, one half and −1.
@@ -83,30 +209,96 @@ std::vector<json> hostileValues() {
           json(-1)};
 }
 
+// Digits for a number in text: the largest int, and past every int.
+const char* const kHostileDigits[] = {"2147483647", "99999999999999999999"};
+
+// The variants of one message a piece of the sweep applies.
+std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole, bool everyText) {
+  std::vector<json> out;
+  std::vector<json::json_pointer> distinct, numbers;
+  numberPointers(msg, json::json_pointer(), distinct, true);
+  numberPointers(msg, json::json_pointer(), numbers);
+  const std::vector<json> values = hostileValues();
+  for (size_t n = from; n < to; ++n)
+    for (const json& v : values) {
+      json variant = msg;
+      variant[distinct[n]] = v;
+      out.push_back(std::move(variant));
+    }
+  if (!whole) return out;
+  // Every number at once: two that only overflow together (a sum, a
+  // difference, a ratio) are hostile in the same frame.
+  std::vector<json> together = values;
+  // Each within int64, their sum not: the sizes of a manifest.
+  together.push_back(json(5e18));
+  if (numbers.size() > 1)
+    for (const json& v : together) {
+      json variant = msg;
+      for (const json::json_pointer& at : numbers) variant[at] = v;
+      out.push_back(std::move(variant));
+    }
+  std::vector<json::json_pointer> texts;
+  textNumberPointers(msg, json::json_pointer(), "", texts, everyText);
+  // Each number of a text in turn: "RPG02@1" is read as a map id and a
+  // difficulty.
+  for (const json::json_pointer& at : texts) {
+    const std::string& t = msg[at].get_ref<const std::string&>();
+    for (const auto& [from, to] : digitRuns(t))
+      for (const char* digits : kHostileDigits) {
+        json variant = msg;
+        variant[at] = t.substr(0, from) + digits + t.substr(to);
+        out.push_back(std::move(variant));
+      }
+  }
+  return out;
+}
+
+// How many variants the all-at-once and text passes give, without making them.
+size_t wholeVariantCount(const json& msg, bool everyText) {
+  std::vector<json::json_pointer> numbers, texts;
+  numberPointers(msg, json::json_pointer(), numbers);
+  textNumberPointers(msg, json::json_pointer(), "", texts, everyText);
+  size_t n = numbers.size() > 1 ? hostileValues().size() + 1 : 0;
+  for (const json::json_pointer& at : texts) n += digitRuns(msg[at].get_ref<const std::string&>()).size() * std::size(kHostileDigits);
+  return n;
+}
+
+// How many views draw the messages of a type (see HostileNumbers::viewsOf);
+// the pieces are weighed by it.
+size_t viewCount(const Recorded& r);
+
 // The sweep cut into this many tests, so the shards of the binary share it.
 constexpr size_t kSweepParts = 48;
-// At most this many of a message's numbers in one piece of work: the largest
-// messages take half a minute whole, longer than a shard may run.
-constexpr size_t kNumbersAPiece = 12;
+// At most this many variants of a message in one piece of work, over all
+// of its views: the largest messages take half a minute whole, longer than
+// a shard may run.
+constexpr size_t kFramesAPiece = 120;
 
-// A piece of the sweep: numbers [from, to) of one message.
+// A piece of the sweep: numbers [from, to) of one message, one at a time;
+// `whole` adds its all-at-once and text variants.
 struct SweepPiece {
   size_t message = 0, from = 0, to = 0;
+  bool whole = false;
 };
 
 // The pieces of one part of the sweep. The messages are cut into pieces of
-// at most kNumbersAPiece numbers, and the pieces dealt out the largest first,
+// at most kFramesAPiece frames, and the pieces dealt out the largest first,
 // each to the part with the least work so far, so that every part takes
 // about as long.
 std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t part) {
+  const size_t values = hostileValues().size();
   std::vector<std::pair<size_t, SweepPiece>> work;  // (cost, piece)
   for (size_t i = 0; i < corpus.size(); ++i) {
     std::vector<json::json_pointer> numbers;
-    numberPointers(corpus[i].msg, json::json_pointer(), numbers);
-    for (size_t from = 0; from < numbers.size(); from += kNumbersAPiece) {
-      const size_t to = std::min(numbers.size(), from + kNumbersAPiece);
-      // Entering a message's scene costs about as much as a few numbers.
-      work.push_back({to - from + 3, SweepPiece{i, from, to}});
+    numberPointers(corpus[i].msg, json::json_pointer(), numbers, true);
+    const size_t views = viewCount(corpus[i]);
+    const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
+    // Entering a message's screen costs about as much as a few frames.
+    const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files");
+    work.push_back({whole * views + 20, SweepPiece{i, 0, 0, true}});
+    for (size_t from = 0; from < numbers.size(); from += numbersAPiece) {
+      const size_t to = std::min(numbers.size(), from + numbersAPiece);
+      work.push_back({(to - from) * values * views + 20, SweepPiece{i, from, to, false}});
     }
   }
   std::stable_sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -121,6 +313,80 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
     return a.message != b.message ? a.message < b.message : a.from < b.from;
   });
   return mine;
+}
+
+// ZX_SWEEP_ONLY=<type or path>[#n] runs every piece of the matching messages
+// (of the n-th only, counted from 0) in the first part and nothing in the
+// others: to see which message stops.
+std::vector<SweepPiece> onlyPieces(const std::vector<Recorded>& corpus, size_t part, const std::string& only) {
+  std::vector<SweepPiece> out;
+  if (part != 0) return out;
+  const size_t hash = only.find('#');
+  const std::string key = only.substr(0, hash);
+  const int64_t nth = hash == std::string::npos ? -1 : textnum::atoI64(only.substr(hash + 1));
+  int64_t seen = -1;
+  for (size_t i = 0; i < corpus.size(); ++i) {
+    if (corpus[i].key != key || (++seen != nth && nth >= 0)) continue;
+    std::vector<json::json_pointer> numbers;
+    numberPointers(corpus[i].msg, json::json_pointer(), numbers, true);
+    out.push_back({i, 0, numbers.size(), true});
+  }
+  return out;
+}
+
+// A place where a message's state is drawn: a scene with a dialog and a
+// panel over it, what the client must hold there besides the message
+// (prepare), one input that steps a value shown (step), and what goes back
+// once the frame is drawn (leave).
+struct View {
+  int32_t scene = 0, modal = 0, panel = 0;
+  std::function<void()> prepare, step, leave;
+};
+
+// The views besides the recorded one, by what a message holds.
+enum class Extra {
+  RoomScene,        // the room, its map box reading the tower's adventure stages
+  AdventureLobby,   // the room list of the adventure channel, with the heroes' levels
+  DeleteQuestion,   // the adventure window's delete question on the first
+                    // stack, one wheel turn up
+  PlantDialog,      // the mini-game dialog with each of its games
+  CareDialog,
+  MarbleBoard,
+  MarbleRolling,    // the board while the die rolls
+  BingDialog,
+  FishBasketWheel,  // the fish basket scrolled by one wheel turn
+  FishRankLengths,  // the fishing ranking on a length tab
+  MyInfo,           // the player's own records: the info panel over the lobby,
+  GiftAsk,          // the purchase dialog over the shop, its gift button pressed
+};
+
+std::vector<Extra> extraViews(const Recorded& r) {
+  const json& m = r.msg;
+  if (r.kind == "event" && (r.key == "room_update" || r.key == "room_joined")) return {Extra::RoomScene};
+  if (r.kind == "event" && r.key == "room_list" && m.dump().find("\"RPG") != std::string::npos)
+    return {Extra::AdventureLobby};
+  if (r.kind == "event" && r.key == "fish_box") return {Extra::FishBasketWheel};
+  if (r.kind == "event" && r.key == "fish_rank") return {Extra::FishRankLengths};
+  if (r.kind != "reply") return {};
+  // The delete question is drawn over the adventure window.
+  if (r.key == "/api/rpgeq" && m.contains("rpg")) return {Extra::DeleteQuestion};
+  if (r.key == "/api/gacha") {
+    if (m.contains("care")) return {Extra::CareDialog};
+    if (m.contains("marble")) return {Extra::MarbleBoard, Extra::MarbleRolling};
+    if (m.contains("bing")) return {Extra::BingDialog};
+    if (m.contains("plant")) return {Extra::PlantDialog};
+  }
+  // The info panel is drawn over the lobby and the purchase dialog over the
+  // shop: one frame shows both.
+  if (r.key == "/api/profile" && m.contains("profile")) return {Extra::MyInfo, Extra::GiftAsk};
+  return {};
+}
+
+size_t viewCount(const Recorded& r) {
+  size_t n = 1;
+  for (Extra e : extraViews(r))
+    n += e == Extra::DeleteQuestion || e == Extra::FishBasketWheel || e == Extra::GiftAsk ? 2 : 1;
+  return n;
 }
 
 class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamInterface<size_t> {
@@ -165,12 +431,18 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     } else if (path == "/api/tower") {
       requestTower();
     } else if (path == "/api/hc") {
-      hcgInfo(nullptr);
+      hcgState.busy = false;
+      if (jsonAt(msg, "hc").contains("game"))
+        hcgStart(1);
+      else
+        hcgInfo(nullptr);
     } else if (path == "/api/notes") {
       noteReq({{"op", "list"}}, nullptr);
     } else if (path == "/api/shop?type=use&offset=0&limit=400") {
       fishCatalog();
     } else if (path == "/api/shop?type=character&limit=100") {
+      // Asked once a run otherwise; a former piece may have drawn a name.
+      charCatalogLoaded = false;
       charNameOf("C-sweep");
     } else if (path.rfind("/api/shop?type=", 0) == 0) {
       // A page of the shop's catalogue: its category, page and search.
@@ -186,10 +458,19 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     } else if (path == "/api/bomblist") {
       blCall({{"op", "list"}});
     } else if (path == "/api/gacha") {
-      if (msg.contains("bear"))
+      if (msg.contains("bear")) {
         bearApi({{"game", "bear"}, {"op", "info"}}, nullptr);
-      else
+      } else if (msg.contains("care")) {
+        careGame.busy = false;
+        crLoad();
+      } else if (msg.contains("marble")) {
+        marble.busy = false;
+        mbLoad(false);
+      } else if (msg.contains("bing")) {
+        eventGameOpen(1);
+      } else {
         mgApi("plant", {{"op", "info"}}, nullptr);
+      }
     } else if (path == "/api/basket") {
       eventGameOpen(0);
     } else if (path == "/api/couple") {
@@ -238,6 +519,14 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     }
   }
 
+  // The windows a former piece's message may have left open over every
+  // screen (the adventure's, which take the input from the dialogs below).
+  static void closeCovers() {
+    rqState.open = rqState.delOpen = rqState.boxOpen = false;
+    rqHero.pickOpen = rqHero.introOn = rqHero.boardOpen = false;
+    rqView.open = false;
+  }
+
   // The callback the screen itself gives the request of a recorded reply:
   // the client enters the recorded scene, dialog and panel, and the screen's
   // request (asked on entering, or through screenRequests) is taken out of
@@ -253,6 +542,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       return nullptr;
     };
     pendingCalls.clear();
+    closeCovers();
     goScene(r.scene);
     modal = r.modal;
     panel = r.panel;
@@ -261,50 +551,206 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     return take();
   }
 
-  // Applies one variant where the client applies it (an event to `handle`, a
-  // reply to the callback of its request through the frame loop's reply
-  // step), then draws one whole frame of the screen it met. An exception out
-  // of the handler fails the test.
-  void applyAndDraw(const Recorded& r, const json& variant, const std::function<void(const json&)>& callback) {
-    scene = r.scene;
-    modal = r.modal;
-    panel = r.panel;
-    if (r.kind == "event") {
-      EXPECT_NO_THROW(handle(variant)) << variant.dump();
-    } else {
-      auto job = std::make_shared<HttpJob>();
-      job->status = 200;
-      job->result = variant;
-      job->done = true;
-      pendingCalls.push_back({job, callback, "", r.key});
-    }
+  // One mouse wheel turn over (x, y), up for a positive `turn`.
+  static void wheelAt(int x, int y, int turn) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = turn;
+    SDL_PushEvent(&e);
     ASSERT_TRUE(framePass());
   }
 
+  // The first stack number of the adventure bag, 0 when there is none.
+  static int firstStack() {
+    const json& it = jsonAt(rqState.rpg, "it");
+    if (!it.is_object() || it.empty()) return 0;
+    return textnum::atoI(it.begin().key());
+  }
+
+  View viewOf(Extra e) {
+    View v;
+    v.scene = kLobbyScene;
+    switch (e) {
+      case Extra::RoomScene:
+        v.scene = kRoomScene;
+        v.prepare = [] {
+          // The stage list of the adventure maps, with "RPG02" far enough
+          // down that its stars add to the room's difficulty.
+          if (!towerInfo.is_object()) towerInfo = json::object();
+          towerInfo["rpg"] = json::array({json{{"id", "RPG00"}, {"level", 1}}, json{{"id", "RPG01"}, {"level", 2}},
+                                          json{{"id", "RPG03"}, {"level", 3}}, json{{"id", "RPG02"}, {"level", 4}}});
+        };
+        break;
+      case Extra::AdventureLobby:
+        v.prepare = [] { rpgChannel = true; };
+        v.leave = [] { rpgChannel = false; };
+        break;
+      case Extra::DeleteQuestion:
+        v.prepare = [] {
+          rqState.busy = false;
+          rqState.open = true;
+          rqState.delOpen = false;
+          rqHero.pickOpen = rqHero.introOn = false;
+          rqDelAskOpen(0, firstStack());
+        };
+        v.step = [] { wheelAt(400, 300, 1); };
+        v.leave = [] {
+          rqState.delOpen = false;
+          rqState.open = false;
+        };
+        break;
+      case Extra::PlantDialog:
+      case Extra::CareDialog:
+      case Extra::MarbleBoard:
+        v.modal = 44;
+        v.prepare = [e] {
+          eventGame = e == Extra::PlantDialog ? 1 : e == Extra::CareDialog ? 2 : 3;
+          carePhase = 0;
+          marble.phase = 0;
+        };
+        v.leave = [] { eventGame = 0; };
+        break;
+      case Extra::MarbleRolling:
+        v.modal = 44;
+        v.prepare = [] {
+          eventGame = 3;
+          marble.phase = 1;
+          marble.phaseStart = nowTicks();
+          marble.roll = nullptr;
+        };
+        v.leave = [] {
+          marble.phase = 0;
+          eventGame = 0;
+        };
+        break;
+      case Extra::BingDialog:
+        v.modal = 37;
+        break;
+      case Extra::FishBasketWheel:
+        v.scene = kPlazaScene;
+        v.step = [] { wheelAt(400, 300, -1); };
+        break;
+      case Extra::FishRankLengths:
+        v.scene = kPlazaScene;
+        v.prepare = [] { fishing.rankTab = 3; };
+        v.leave = [] { fishing.rankTab = 0; };
+        break;
+      case Extra::MyInfo:
+        v.panel = 1;
+        break;
+      case Extra::GiftAsk:
+        v.scene = kShopScene;
+        v.prepare = [] {
+          giftPending = json{{"id", "deco:h01"}, {"name", "Mũ Thử"}, {"xprice", 5}, {"xuonly", 1}};
+        };
+        // The gift button: its refusal reads the account's age and level.
+        v.step = [] { clickSlow(329 + 30, 423 + 12); };
+        v.leave = [] { giftPending = nullptr; };
+        break;
+    }
+    return v;
+  }
+
+  // The recorded view first, then the others that show the message's state.
+  // The plaza is drawn, and its messages handled, only once it is joined:
+  // its views join it with the corpus's first "sq_join" when it is not.
+  std::vector<View> viewsOf(const Recorded& r) {
+    std::vector<View> out{View{r.scene, r.modal, r.panel, nullptr, nullptr, nullptr}};
+    for (Extra e : extraViews(r)) out.push_back(viewOf(e));
+    static const json join = [] {
+      for (const Recorded& c : hostileCorpus())
+        if (c.kind == "event" && c.key == "sq_join") return c.msg;
+      return json();
+    }();
+    for (View& v : out)
+      if (v.scene == kPlazaScene && r.key != "sq_join")
+        v.prepare = [inner = v.prepare] {
+          if (!SQS.joined) handle(join);
+          if (inner) inner();
+        };
+    return out;
+  }
+
+  // Applies one variant where the client applies it (an event to `handle`, a
+  // reply to the callback of its request through the frame loop's reply
+  // step) in the recorded view, then draws one whole frame in each view, and
+  // the views that step a value take their step. An exception out of the
+  // handler fails the test.
+  void applyAndDraw(const Recorded& r, const json& variant, const std::function<void(const json&)>& callback,
+                    const std::vector<View>& views) {
+    for (size_t i = 0; i < views.size(); ++i) {
+      const View& v = views[i];
+      scene = v.scene;
+      modal = v.modal;
+      panel = v.panel;
+      if (v.prepare) v.prepare();
+      if (r.kind == "files") {
+        // The settings files start-up reads, then a frame with what they set.
+        const std::pair<const char*, std::string> files[] = {{"loa_tran", loaTranPath},
+                                                             {"hieuung_mua", seasonFxPath},
+                                                             {"volume", volumePath},
+                                                             {"window", windowPath},
+                                                             {"hienthi", hienthiPath()}};
+        for (const auto& [name, path] : files)
+          if (variant.contains(name)) zt::writeText(path, variant[name].get<std::string>());
+        loadStartSettings();
+        loadDisplayFlags();
+        ASSERT_TRUE(framePass());
+        continue;
+      }
+      if (r.kind == "manifest") {
+        // The sizes are summed once the files are checked (on a thread of
+        // the updater's own); nothing is fetched, the updater starts afresh.
+        updaterReset();
+        scene = kUpdateScene;
+        takeManifest(variant);
+        ASSERT_TRUE(zt::framesUntil([] { return updState != 1; }, 20000));
+        updaterReset();
+        continue;
+      }
+      if (i == 0 && r.kind == "event") {
+        EXPECT_NO_THROW(handle(variant)) << variant.dump();
+      } else if (i == 0) {
+        auto job = std::make_shared<HttpJob>();
+        job->status = 200;
+        job->result = variant;
+        job->done = true;
+        pendingCalls.push_back({job, callback, "", r.key});
+      }
+      ASSERT_TRUE(framePass());
+      if (v.step) v.step();
+      if (v.leave) v.leave();
+      if (HasFatalFailure()) return;
+    }
+  }
 };
 
 TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
   const std::vector<Recorded> corpus = hostileCorpus();
   ASSERT_FALSE(corpus.empty()) << "no corpus at " << ZX_HOSTILE_CORPUS;
-  const std::vector<json> values = hostileValues();
-  for (const SweepPiece& piece : sweepPart(corpus, GetParam())) {
+  const char* only = std::getenv("ZX_SWEEP_ONLY");
+  for (const SweepPiece& piece : only ? onlyPieces(corpus, GetParam(), only) : sweepPart(corpus, GetParam())) {
     const Recorded& r = corpus[piece.message];
-    SCOPED_TRACE(r.kind + " " + r.key);
-    std::vector<json::json_pointer> numbers;
-    numberPointers(r.msg, json::json_pointer(), numbers);
+    SCOPED_TRACE(r.kind + " " + r.key + " " + r.msg.dump().substr(0, 120));
+    closeCovers();
     const std::function<void(const json&)> callback = r.kind == "reply" ? ownCallback(r) : nullptr;
     if (std::getenv("ZX_SWEEP_REPORT") && r.kind == "reply")
       std::printf("reply %s: %s\n", r.key.c_str(), callback ? "own callback" : "shared step only");
     // Every screen's reply goes to the callback the screen gave; the
     // profile's own request has none: the shared step reads it.
-    if (r.kind == "reply" && r.key != "/api/profile") EXPECT_TRUE(callback) << "no screen asked for " << r.key;
-    for (size_t n = piece.from; n < piece.to; ++n)
-      for (const json& v : values) {
-        json variant = r.msg;
-        variant[numbers[n]] = v;
-        applyAndDraw(r, variant, callback);
-        if (HasFatalFailure()) return;
-      }
+    if (r.kind == "reply" && r.key != "/api/profile") {
+      EXPECT_TRUE(callback) << "no screen asked for " << r.key;
+    }
+    const std::vector<View> views = viewsOf(r);
+    for (const json& variant : variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files")) {
+      applyAndDraw(r, variant, callback, views);
+      if (HasFatalFailure()) return;
+    }
   }
 }
 
@@ -325,6 +771,43 @@ TEST(HostileCorpus, CoversEveryRoutedEventType) {
       "bonus_result", "tower_result", "kicked", "left", "error", "sq_join", "sq_user", "sq_move", "sq_fix",
       "sq_gone", "sq_counts", "sq_info", "sq_items", "sq_invite", "sq_err", "fish", "fish_box", "fish_rank"};
   for (const char* t : routed) EXPECT_TRUE(seen.count(t)) << t;
+}
+
+// The hand-written messages carry every member their handlers read, and
+// the corpus holds a message of each kind the screens draw from.
+TEST(HostileCorpus, HoldsWhatTheHandlersAndScreensRead) {
+  const std::vector<Recorded> corpus = hostileCorpus();
+  const std::map<std::string, std::vector<const char*>> reads = {
+      {"dart", {"c0", "r0", "c1", "r1", "ms"}},
+      {"fish_box", {"box", "gold", "max", "pts", "got"}},
+      {"fish_rank", {"month", "king", "tue", "chep", "luon", "map"}},
+      {"lcard", {"reward"}},
+  };
+  for (const auto& [type, keys] : reads) {
+    const bool whole = std::any_of(corpus.begin(), corpus.end(), [&](const Recorded& r) {
+      return r.kind == "event" && r.key == type &&
+             std::all_of(keys.begin(), keys.end(), [&](const char* k) { return r.msg.contains(k); });
+    });
+    EXPECT_TRUE(whole) << type;
+  }
+  // (kind, key, a text its message holds)
+  const char* const kinds[][3] = {
+      {"reply", "/api/gacha", "\"care\":{"},     {"reply", "/api/gacha", "\"marble\":{"},
+      {"reply", "/api/gacha", "\"bing\":{"},     {"event", "state", "\"fi\":[{"},
+      {"event", "state", "\"bombs\":[{"},        {"event", "state", "\"objs\":[{"},
+      {"event", "state", "\"seal\":"},           {"event", "state", "\"zi\":{\""},
+      {"event", "event", "AIR:"},                 {"event", "event", "RVT:"},
+      {"reply", "/api/profile", "item:eggbasket"}, {"reply", "/api/profile", "item:nickcard"},
+      {"event", "room_update", "\"imp\":1"},      {"reply", "/api/hc", "\"found\":[1"},
+      {"reply", "/api/rpgeq", "\"it\":{\""},       {"manifest", "", "\"size\":"},
+      {"files", "", "\"volume\":"},
+  };
+  for (const auto& [kind, key, text] : kinds) {
+    const bool held = std::any_of(corpus.begin(), corpus.end(), [&](const Recorded& r) {
+      return r.kind == kind && r.key == key && r.msg.dump().find(text) != std::string::npos;
+    });
+    EXPECT_TRUE(held) << kind << " " << key << " " << text;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 # (hostile_numbers_test.cpp): runs the test binaries whose tests drive the
 # whole client against the test server with ZX_RECORD_MESSAGES set, so every
 # server event polled and every REST reply handed to a callback is logged,
-# then keeps a few distinct messages of each event type and REST path, and
-# adds the hand-written messages of hostile_extra.jsonl for the types the
-# recorded runs never receive.
+# then keeps a few distinct messages of each event type and REST path (of
+# each mode of a match state, each code of a match event), and adds the
+# hand-written messages of hostile_extra.jsonl: the types the recorded runs
+# never receive, and the shapes and kinds they do not bring (a mode block, a
+# mini-game's reply, the update manifest).
 #   tests/app/record_hostile_corpus.sh [build dir, default build/test]
 set -eu
 cd "$(dirname "$0")/../.."

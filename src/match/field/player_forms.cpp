@@ -39,7 +39,9 @@ void drawSealForm(const Pl& p, int ox, int oy, uint32_t now) {
   gfx.drawPivot("V/IamBoss/B01_gaugebar", 0, gx, gy);
   const int hp = bossSeal.hp, mx = bossSeal.hpMax;
   if (hp >= 1 || hp >= mx) {
-    const int frame = 3 * hp > 2 * mx ? 3 : 3 * hp > mx ? 2 : 1;
+    // Wide: the server's hit points may be any int.
+    const int64_t hp3 = 3 * int64_t{hp}, mx1 = mx;
+    const int frame = hp3 > 2 * mx1 ? 3 : hp3 > mx1 ? 2 : 1;
     const int w = sealGaugeWidth(hp, mx);
     SDL_Rect old{0, 0, 0, 0};
     const bool had = gfx.renderer && SDL_RenderIsClipEnabled(gfx.renderer);

@@ -27,7 +27,7 @@ int gridCell(int col, int row) {
   return col >= 0 && col < static_cast<int>(r.size()) ? r[static_cast<size_t>(col)] : 0;
 }
 
-int wrap(int v, int n) { return ((v % n) + n) % n; }
+int wrap(int64_t v, int n) { return static_cast<int>(((v % n) + n) % n); }
 
 float wrapCell(float v, int size) {
   float m = std::fmod(v + 0.5f, static_cast<float>(size));
@@ -38,12 +38,15 @@ float wrapCell(float v, int size) {
 // The path of a bomb thrown in direction (fdx, fdy): distance and height points.
 std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
   const int N = b.fdx != 0 ? C : R;
-  const int T = b.fdx != 0 ? wrap((b.col - b.fc) * b.fdx, C) : wrap((b.row - b.fr) * b.fdy, R);
+  // A direction is one step; cells are summed wide, as the server may send
+  // any int.
+  const int64_t dx = std::clamp(b.fdx, -1, 1), dy = std::clamp(b.fdy, -1, 1);
+  const int T = b.fdx != 0 ? wrap((int64_t{b.col} - b.fc) * dx, C) : wrap((int64_t{b.row} - b.fr) * dy, R);
   // 2. The first block within six cells ahead.
   bool open = true;
   float E = 0;
   for (int k = 1; k <= 6; ++k) {
-    if (gridCell(wrap(b.fc + k * b.fdx, C), wrap(b.fr + k * b.fdy, R)) != 1) continue;
+    if (gridCell(wrap(b.fc + k * dx, C), wrap(b.fr + k * dy, R)) != 1) continue;
     if (k <= 5) E = 40.f * k;
     else E = 240;
     open = false;
@@ -80,7 +83,8 @@ BombPos thrownPos(const Bomb& b, int C, int R) {
   const std::vector<PathPoint> pts = throwPath(b, C, R);
   // 6.
   const int S = static_cast<int>(pts.size()) - 1;
-  const float p = std::min(b.ft, 1.f) * static_cast<float>(S);
+  // The flight's share done, held to 0..1 (a share that is no number is none).
+  const float p = (b.ft > 0.f ? std::min(b.ft, 1.f) : 0.f) * static_cast<float>(S);
   const int i = std::clamp(static_cast<int>(std::floor(p)), 0, S);
   const PathPoint& a = pts[static_cast<size_t>(i)];
   const PathPoint& z = pts[static_cast<size_t>(std::min(i + 1, S))];
@@ -114,7 +118,7 @@ BombPos bombScreenPos(const Bomb& b) {
     // 2.
     if ((b.fdx == 0 && b.fdy == 0) || R == 0 || C == 0) {
       const float u = std::min(b.ft, 1.f);
-      const bool near = std::abs(b.col - b.fc) <= 4 && std::abs(b.row - b.fr) <= 4;
+      const bool near = std::abs(int64_t{b.col} - b.fc) <= 4 && std::abs(int64_t{b.row} - b.fr) <= 4;
       const float sc = near ? float(b.fc) : float(b.col), sr = near ? float(b.fr) : float(b.row);
       out.x = ((b.col - sc) * u + sc) * 40 + 20;
       out.y = ((b.row - sr) * u + sr + 1) * 40;
@@ -229,7 +233,9 @@ void drawBlast(const Blast& b, const FireSheets& fs, float fx, float fy, uint32_
     auto br = blockBreakAt.find({b.col, b.row});
     if (br != blockBreakAt.end() && now - br->second < 1500) return;
   }
-  const float T = std::max(b.t, 0.f);
+  // The blast's age, held to a minute: an endless one is long over, and its
+  // frame numbers stay in range.
+  const float T = b.t > 0.f ? std::min(b.t, 60.f) : 0.f;
   const float e = static_cast<float>(0.65 - static_cast<double>(T));
   const float X = fx + 40.f * b.col + 20, Y = fy + 40.f * b.row + 20;
   const int s30 = static_cast<int>(std::floor((0.65 - static_cast<double>(T)) * 1000 / 30));

@@ -91,7 +91,7 @@ void drawPlayerCard() {
   const json& statsIn = jsonAt(PROF, "stats");
   const json stats = statsIn.is_object() ? statsIn : json::object();
   const int64_t wins = profileInt(stats, "wins", 0), played = profileInt(stats, "played", 0);
-  const int64_t level = profileInt(PROF, "level", wins + 1);
+  const int64_t level = profileInt(PROF, "level", jsonnum::addSat(wins, 1));
   // 2.
   const json& slotIn = jsonAt(PROF, "slot");
   const json slot = slotIn.is_object() ? slotIn : json::object();
