@@ -84,8 +84,7 @@ TEST_F(InvitationsTest, TheSentNoticeClosesByItsButtonAndHoldsEveryOtherClick) {
   SQS.invite = nullptr;
   friendDlg.inviteSentTo = "Minh";
   clickAt(100, 100);
-  friendWindowCapture();
-  EXPECT_FALSE(in.click) << "the scene gets no click while the notice is up";
+  EXPECT_EQ(inputOwner(InputAspect::Buttons), LayerId::InviteSent) << "the scene gets no click while the notice is up";
   drawFirstOverlays();
   EXPECT_EQ(friendDlg.inviteSentTo, "Minh");
   clickAt(400, 380);
