@@ -133,6 +133,7 @@ class LayerTurn {
   InputSnapshot saved_;
   bool overlay_;
   int32_t layer_;
+  TextField* focus_;
   bool buttons_ = false, wheel_ = false, keys_ = false;
 };
 // The hero screen with its dialogs and the dragged icon, each in its turn.

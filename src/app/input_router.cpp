@@ -201,7 +201,8 @@ void routeInput() {
   std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });
 }
 
-LayerTurn::LayerTurn(LayerId id) : saved_(in), overlay_(overlayOpen), layer_(inputLayerNow) {
+LayerTurn::LayerTurn(LayerId id)
+    : saved_(in), overlay_(overlayOpen), layer_(inputLayerNow), focus_(focusField) {
   const Grant g = grantFor(id);
   buttons_ = g.buttons;
   wheel_ = g.wheel;
@@ -268,4 +269,6 @@ LayerTurn::~LayerTurn() {
   in = std::move(saved_);
   overlayOpen = overlay_;
   inputLayerNow = layer_;
+  // A layer without the keyboard cannot take the focus either.
+  if (!keys_) focusField = focus_;
 }

@@ -1,5 +1,5 @@
 // The invitation-sent notice and the plaza invitation: what accepting
-// sends and in which order, what refusing does, and who sees Enter first.
+// sends and in which order, what refusing does, and that Enter is the top one's.
 #include <gtest/gtest.h>
 
 #include "community/community.h"
@@ -71,13 +71,18 @@ TEST_F(InvitationsTest, APendingInvitationWaitsUnseenDuringAMatch) {
   EXPECT_EQ(sentTypes(), std::vector<std::string>{"sq_follow"});
 }
 
-TEST_F(InvitationsTest, EnterClosesTheSentNoticeWithoutAcceptingThePlazaInvitation) {
+// The plaza invitation is drawn over the notice: one Enter is the
+// invitation's alone, and the notice under it waits for the next.
+TEST_F(InvitationsTest, OneEnterAcceptsThePlazaInvitationOverTheSentNoticeOnly) {
   friendDlg.inviteSentTo = "Minh";
   in.enter = true;
   frame();
+  EXPECT_EQ(friendDlg.inviteSentTo, "Minh");
+  EXPECT_TRUE(SQS.invite.is_null());
+  EXPECT_EQ(sentTypes(), std::vector<std::string>{"sq_follow"});
+  in.enter = true;
+  frame();
   EXPECT_TRUE(friendDlg.inviteSentTo.empty());
-  EXPECT_TRUE(SQS.invite.is_object());
-  EXPECT_TRUE(netSentLog.empty());
 }
 
 TEST_F(InvitationsTest, TheSentNoticeClosesByItsButtonAndHoldsEveryOtherClick) {
