@@ -135,6 +135,27 @@ Grant grantFor(LayerId id) {
   return g;
 }
 
+// The three parts of the input a layer may get, copied between the real
+// snapshot and the layer's view.
+void copyButtons(InputSnapshot& to, const InputSnapshot& from) {
+  to.click = from.click;
+  to.leftPressed = from.leftPressed;
+  to.doubleClick = from.doubleClick;
+  to.leftHeld = from.leftHeld;
+}
+
+void copyWheel(InputSnapshot& to, const InputSnapshot& from) {
+  to.wheel = from.wheel;
+  to.rightClick = from.rightClick;
+}
+
+void copyKeys(InputSnapshot& to, const InputSnapshot& from) {
+  to.enter = from.enter;
+  to.escape = from.escape;
+  to.text = from.text;
+  to.keys = from.keys;
+}
+
 }  // namespace
 
 std::vector<Layer> openLayers() {
@@ -193,7 +214,7 @@ void routeInput() {
   const int field = focusField ? fieldLayer(focusField) : -1;
   const bool fieldTyped = focusField && (field < 0 || static_cast<LayerId>(field) == keyLayer(v));
   if (!fieldTyped) {
-    in.text.clear();
+    if (focusField) in.text.clear();
     return;
   }
   textPump();
@@ -214,21 +235,10 @@ LayerTurn::LayerTurn(LayerId id)
     view.x = saved_.x;
     view.y = saved_.y;
   }
-  if (g.buttons) {
-    view.click = saved_.click;
-    view.leftPressed = saved_.leftPressed;
-    view.doubleClick = saved_.doubleClick;
-    view.leftHeld = saved_.leftHeld;
-  }
-  if (g.wheel) {
-    view.wheel = saved_.wheel;
-    view.rightClick = saved_.rightClick;
-  }
+  if (g.buttons) copyButtons(view, saved_);
+  if (g.wheel) copyWheel(view, saved_);
   if (g.keys) {
-    view.enter = saved_.enter;
-    view.escape = saved_.escape;
-    view.text = saved_.text;
-    view.keys = saved_.keys;
+    copyKeys(view, saved_);
   } else if (g.liveKeys) {
     for (int32_t k : saved_.keys)
       if (!keptFromLiveMatch(k)) view.keys.push_back(k);
@@ -250,22 +260,9 @@ LayerTurn::LayerTurn(LayerId id)
 
 LayerTurn::~LayerTurn() {
   // What the layer used of its own input is gone for the layers after it.
-  if (buttons_) {
-    saved_.click = in.click;
-    saved_.leftPressed = in.leftPressed;
-    saved_.doubleClick = in.doubleClick;
-    saved_.leftHeld = in.leftHeld;
-  }
-  if (wheel_) {
-    saved_.wheel = in.wheel;
-    saved_.rightClick = in.rightClick;
-  }
-  if (keys_) {
-    saved_.enter = in.enter;
-    saved_.escape = in.escape;
-    saved_.text = std::move(in.text);
-    saved_.keys = std::move(in.keys);
-  }
+  if (buttons_) copyButtons(saved_, in);
+  if (wheel_) copyWheel(saved_, in);
+  if (keys_) copyKeys(saved_, in);
   in = std::move(saved_);
   overlayOpen = overlay_;
   inputLayerNow = layer_;

@@ -61,12 +61,15 @@ class InputRouter : public zt::DataDirTest {
     ASSERT_TRUE(framePass());
   }
   static void push(SDL_Event e) { SDL_PushEvent(&e); }
-  static void button(Uint32 type, int x, int y) {
+  static void motion(int x, int y) {
     SDL_Event m{};
     m.type = SDL_MOUSEMOTION;
     m.motion.x = x;
     m.motion.y = y;
     push(m);
+  }
+  static void button(Uint32 type, int x, int y) {
+    motion(x, y);
     SDL_Event e{};
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
@@ -102,11 +105,7 @@ class InputRouter : public zt::DataDirTest {
     pass();
   }
   static void wheel(int x, int y, int dy) {
-    SDL_Event m{};
-    m.type = SDL_MOUSEMOTION;
-    m.motion.x = x;
-    m.motion.y = y;
-    push(m);
+    motion(x, y);
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = dy;
