@@ -99,7 +99,7 @@ enum class LayerId : int32_t {
   GearViewer,      // another player's adventure equipment
   UpdatePanel,     // the application update offer
   BonusOffer,      // the bonus-stage key offer
-  Notices,         // the notice line and banners; they take nothing
+  Notices,         // the notice line and banners; they take nothing and are never listed
 };
 // One open layer. A modal layer takes every input; a window takes the
 // pointer inside its rectangle and the keys while one of its fields has the

@@ -105,7 +105,7 @@ LayerId buttonLayer(const std::vector<Layer>& v) {
   if (pressOwned) {
     const int at = indexOf(v, pressOwner);
     if (at >= 0 && (at >= topModal(v) || pointerLayer(v, in.x, in.y) == pressOwner)) return pressOwner;
-    return LayerId::Notices;  // nobody: the layer that got the press is gone or covered
+    return LayerId::Notices;  // nobody: the layer that got the press is gone or covered (never listed)
   }
   return pointerLayer(v, in.x, in.y);
 }
@@ -186,7 +186,8 @@ std::vector<Layer> openLayers() {
   add(LayerId::GearViewer, rqView.open, true);
   add(LayerId::UpdatePanel, appUpdPanelShown(), true);
   add(LayerId::BonusOffer, bonusOffer.is_object() && scene != kMatchScene, true);
-  add(LayerId::Notices, true, false);
+  // The notices take nothing: they are never in the list, so their turn is
+  // drawn without input, and a press whose layer is gone goes nowhere.
   return v;
 }
 
