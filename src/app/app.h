@@ -109,6 +109,10 @@ struct Layer {
   bool modal;
   SDL_Rect rect;
 };
+// The layer that got the left press keeps the held button, the drag and
+// the release; the frame's routing step sets them.
+extern LayerId pressOwner;
+extern bool pressOwned;
 // The open layers of this moment, bottom to top.
 std::vector<Layer> openLayers();
 // Who gets what of the input: the pointer (hover, wheel), the left button

@@ -17,17 +17,15 @@
 #include "common/common.h"
 #include "ui/ui.h"
 
+LayerId pressOwner = LayerId::Scene;
+bool pressOwned = false;
+
 namespace {
 
 constexpr int32_t kCtrlKeyNotice = 47;
 constexpr int32_t kExitQuestion = 24;
 constexpr int32_t kMatchResult = 10;
 constexpr int32_t kPlayerProfile = 3;
-
-// The layer that got the left press keeps the held button, the drag and
-// the release; set by the routing step of the frame.
-LayerId pressOwner = LayerId::Scene;
-bool pressOwned = false;
 
 bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 

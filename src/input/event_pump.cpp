@@ -264,9 +264,7 @@ void pumpEvents() {
 
 int32_t inputLayerNow = -1;
 
-namespace {
 std::map<const TextField*, int32_t> fieldLayers;
-}
 
 void noteFieldDrawn(const TextField* f) {
   if (f) fieldLayers[f] = inputLayerNow;

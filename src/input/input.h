@@ -75,6 +75,8 @@ extern InputSnapshot in;
 
 // The layer being drawn, as the router numbers them; -1 outside its turns.
 extern int32_t inputLayerNow;
+// The layer each field's widget was last drawn in.
+extern std::map<const TextField*, int32_t> fieldLayers;
 // A field's widget was drawn: it belongs to the layer being drawn.
 void noteFieldDrawn(const TextField* f);
 // The layer a field was last drawn in; -1 when it never was.
