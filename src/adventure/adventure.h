@@ -26,8 +26,12 @@ std::vector<std::string> rqqWrap(const std::string& text, int width);
 // ---- the hero screen --------------------------------------------------------
 
 // The hero screen: stats, equipment, shortcut slots and the four tabs; one
-// frame, drawn and acted on.
+// frame, drawn and acted on. Its two dialogs and the dragged icon are
+// drawn after it, each in its own turn of the frame's input.
 void rqDrawIn();
+void rqDrawStrengthenDialog();
+void rqDrawSkillListDialog();
+void rqDrawDragIcon();
 // The bag tab of the hero screen (the arguments are unused).
 void rqDrawItemTab(int, int);
 // True when uid is a piece the hero wears.

@@ -62,11 +62,8 @@ void delQuantityRow(int32_t& q, int32_t n) {
 
 void drawRqMyInfo() {
   if (!rqState.open) return;
-  if (!rqHero.pickOpen && !rqHero.introOn && !rqState.delOpen) return rqDrawIn();
-  // Under the question the screen is drawn without input, and a drag that
-  // was held ends.
-  rqHero.dragKind = -1;
-  CoveredInput covered;
+  // Under the question a drag that was held ends.
+  if (rqHero.pickOpen || rqHero.introOn || rqState.delOpen) rqHero.dragKind = -1;
   rqDrawIn();
 }
 

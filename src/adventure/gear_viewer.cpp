@@ -204,9 +204,6 @@ void ruvDraw() {
     return;
   }
   if (!tip.empty()) drawTextListBox(tip);
-  // The waiting room underneath must not see this frame's mouse.
-  in.click = false;
-  in.leftPressed = false;
 }
 
 bool isInputBlocked() {

@@ -148,10 +148,6 @@ void rqDrawIn() {
     rqHero.dragKind = -1;
     return;
   }
-  // The strengthen dialog covers the whole screen: what lies under it is
-  // drawn without input.
-  std::optional<CoveredInput> covered;
-  if (rqState.strengthenOpen) covered.emplace();
   // 2.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Stage", 0, 40, 27);
@@ -199,11 +195,19 @@ void rqDrawIn() {
   }
   // 12-14.
   if (!rqState.strengthenOpen && !rqHero.skillListOpen) drawTextListBox(tip);
-  covered.reset();
-  if (rqState.strengthenOpen) rqDrawStrengthen();
-  if (rqHero.skillListOpen) rqDrawSkillList();
+}
+
+void rqDrawStrengthenDialog() {
+  if (rqState.open && rqState.strengthenOpen) rqDrawStrengthen();
+}
+
+void rqDrawSkillListDialog() {
+  if (rqState.open && rqHero.skillListOpen) rqDrawSkillList();
+}
+
+void rqDrawDragIcon() {
   // 15.
-  heroDragIcon();
+  if (rqState.open) heroDragIcon();
 }
 
 void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bool selected, bool dim) {

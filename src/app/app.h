@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "json.h"
 #include "common/common.h"
@@ -73,10 +74,75 @@ void forgetAccountRecords();
 
 // ---- panels and dialogs ------------------------------------------------------
 
-// The topmost open layer of the frame, the only one that gets the mouse
-// and the keys: the update panel, then the adventure windows, the dialog,
-// the panel, the scene.
-InputLayer inputTopLayer();
+// ---- who gets the input ------------------------------------------------------
+
+// Everything that can lie over the scene, in the order the frame draws it.
+enum class LayerId : int32_t {
+  Scene,           // the scene and what it draws itself
+  Panel,           // the open full-screen panel
+  Dialog,          // the open modal dialog
+  Tutorial,        // the novice course
+  LuckyCard,       // the lucky card dialog
+  FriendWindow,    // the friend window of the lobby and the room
+  FriendMenu,      // the popup menu on a friend
+  InviteSent,      // the notice that a room invitation went out
+  PlazaInvite,     // the question whether to follow into the plaza
+  CharDialog,      // the character select dialog
+  HeroScreen,      // the adventure hero screen
+  HeroStrengthen,  // its strengthen dialog
+  HeroSkillList,   // its all-skills dialog
+  DeleteQuestion,  // the adventure item delete question
+  RewardBoxes,     // the adventure reward boxes
+  QuestBoard,      // the adventure quest board
+  HeroIntro,       // the hero introduction
+  HeroPick,        // the hero selection
+  GearViewer,      // another player's adventure equipment
+  UpdatePanel,     // the application update offer
+  BonusOffer,      // the bonus-stage key offer
+  Notices,         // the notice line and banners; they take nothing and are never listed
+};
+// One open layer. A modal layer takes every input; a window takes the
+// pointer inside its rectangle and the keys while one of its fields has the
+// focus.
+struct Layer {
+  LayerId id;
+  bool modal;
+  SDL_Rect rect;
+};
+// The layer that got the left press keeps the held button, the drag and
+// the release; the frame's routing step sets them.
+extern LayerId pressOwner;
+extern bool pressOwned;
+// The open layers of this moment, bottom to top.
+std::vector<Layer> openLayers();
+// Who gets what of the input: the pointer (hover, wheel), the left button
+// (press, held, drag, release: the layer that got the press) and the keys
+// (keys, Enter, Escape, typed text, held keys).
+enum class InputAspect { Pointer, Buttons, Keys };
+LayerId inputOwner(InputAspect a);
+// The frame's input step after the pump: notes which layer got the press
+// and lets the typed text into the focused field only when its layer has
+// the keys.
+void routeInput();
+// While one lives, `in` is what this layer gets of the frame's input; what
+// the layer used of it is gone for the layers drawn after it.
+class LayerTurn {
+ public:
+  explicit LayerTurn(LayerId id);
+  ~LayerTurn();
+  LayerTurn(const LayerTurn&) = delete;
+  LayerTurn& operator=(const LayerTurn&) = delete;
+
+ private:
+  InputSnapshot saved_;
+  bool overlay_;
+  int32_t layer_;
+  TextField* focus_;
+  bool buttons_ = false, wheel_ = false, keys_ = false;
+};
+// The hero screen with its dialogs and the dragged icon, each in its turn.
+void heroScreenLayers();
+
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();
 // Draws the dialog of the current `modal` id; a new dialog gets a row in

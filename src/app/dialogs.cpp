@@ -55,26 +55,6 @@ void drawPanel() {
     closeUnknown(panel);
 }
 
-// Draws the panel or the dialog: covered by a higher layer it sees only the
-// neutral input; on top it gets the real input, and its own controls are
-// not held back by the flag that keeps the scene's dead.
-template <class F>
-void drawLayer(InputLayer layer, F&& draw) {
-  if (inputTopLayer() > layer) {
-    CoveredInput covered;
-    draw();
-    return;
-  }
-  overlayOpen = false;
-  try {
-    draw();
-  } catch (...) {
-    overlayOpen = true;
-    throw;
-  }
-  overlayOpen = true;
-}
-
 // 1. The Control-key notice waits for a moment with no dialog.
 void raiseCtrlNotice() {
   if (modal != 0 || !ctrlNoticeDue) return;
@@ -189,18 +169,16 @@ void modals() {
   }
   raiseCtrlNotice();
   abilityTooltip();
-  if (modal != 0) {  // 3: the panel under a dialog is seen, never used
+  if (modal != 0 || panel != 0) {  // 3-4: the panel under a dialog is seen, never used
     overlayOpen = true;
     if (panel != 0) {
-      CoveredInput covered;
+      LayerTurn turn(LayerId::Panel);
       drawPanel();
     }
-    drawLayer(InputLayer::Dialog, modalDraw);
-    return;
-  }
-  if (panel != 0) {  // 4
-    overlayOpen = true;
-    drawLayer(InputLayer::Panel, drawPanel);
+    if (modal != 0) {
+      LayerTurn turn(LayerId::Dialog);
+      modalDraw();
+    }
     return;
   }
   overlayOpen = sceneHeld();

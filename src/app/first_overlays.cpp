@@ -1,8 +1,6 @@
 // The first overlay group. Its order decides what covers what and who
 // sees a click, Enter or Escape first: each dialog clears what it used, so
 // the ones after it no longer see it.
-#include <optional>
-
 #include "adventure/adventure.h"
 #include "modals/modals.h"
 #include "screens/entry/entry.h"
@@ -14,34 +12,45 @@
 #include "plaza/plaza.h"
 #include "records/records.h"
 
+namespace {
+
+template <class F>
+void turn(LayerId id, F&& draw) {
+  LayerTurn t(id);
+  draw();
+}
+
+}  // namespace
+
+void heroScreenLayers() {
+  if (!rqState.open) return;
+  turn(LayerId::HeroScreen, drawRqMyInfo);
+  turn(LayerId::HeroStrengthen, rqDrawStrengthenDialog);
+  turn(LayerId::HeroSkillList, rqDrawSkillListDialog);
+  // The icon follows the pointer of the drag the screen got the press of.
+  turn(LayerId::HeroScreen, rqDrawDragIcon);
+  turn(LayerId::DeleteQuestion, rqDelDraw);
+}
+
 void drawFirstOverlays() {
   modals();
-  {
-    // The windows that follow the dialog share its layer; the adventure
-    // windows after them cover them all.
-    std::optional<CoveredInput> covered;
-    if (inputTopLayer() > InputLayer::Dialog) covered.emplace();
-    tutorialOverlay();
-    drawLuckyCard();
-    drawFriendWindow();
-    drawFriendMenu();
-    drawInviteSent();
-    drawPlazaInvite();
-    // A character dialog left open by a scene change is not kept for later.
-    if (csdOpen) {
-      if (scene == kRoomScene || scene == kShopScene)
-        csdDraw();
-      else
-        csdOpen = false;
-    }
+  turn(LayerId::Tutorial, tutorialOverlay);
+  turn(LayerId::LuckyCard, drawLuckyCard);
+  turn(LayerId::FriendWindow, drawFriendWindow);
+  turn(LayerId::FriendMenu, drawFriendMenu);
+  turn(LayerId::InviteSent, drawInviteSent);
+  turn(LayerId::PlazaInvite, drawPlazaInvite);
+  // A character dialog left open by a scene change is not kept for later.
+  if (csdOpen) {
+    if (scene == kRoomScene || scene == kShopScene)
+      turn(LayerId::CharDialog, csdDraw);
+    else
+      csdOpen = false;
   }
-  if (rqState.open) {
-    drawRqMyInfo();
-    rqDelDraw();
-  }
-  rqBoxDraw();
-  rqqDraw();
-  rqIntroDraw();
-  rqqPickDraw();
-  ruvDraw();
+  heroScreenLayers();
+  turn(LayerId::RewardBoxes, rqBoxDraw);
+  turn(LayerId::QuestBoard, rqqDraw);
+  turn(LayerId::HeroIntro, rqIntroDraw);
+  turn(LayerId::HeroPick, rqqPickDraw);
+  turn(LayerId::GearViewer, ruvDraw);
 }

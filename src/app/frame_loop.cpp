@@ -66,9 +66,8 @@ void runScene(float dt) {
   if (scene < kLoginScene || scene >= kSceneCount) return;
   SceneFrame frame = sceneFrames[scene];
   // Under a panel, a dialog or a window over them the scene is drawn as it
-  // is but reacts to nothing.
-  std::optional<CoveredInput> covered;
-  if (inputTopLayer() > InputLayer::Scene) covered.emplace();
+  // is but reacts only to what the router leaves it.
+  LayerTurn turn(LayerId::Scene);
   if (const char* tag = ownGuard(scene))
     guarded(tag, [&] { frame(dt); });
   else
@@ -76,14 +75,6 @@ void runScene(float dt) {
 }
 
 }  // namespace
-
-InputLayer inputTopLayer() {
-  if (appUpdPanelShown()) return InputLayer::Notice;
-  if (isInputBlocked()) return InputLayer::OverDialog;
-  if (modal != 0) return InputLayer::Dialog;
-  if (panel != 0) return InputLayer::Panel;
-  return InputLayer::Scene;
-}
 
 // In the order of the scene numbers.
 SceneFrame sceneFrames[kSceneCount] = {
@@ -128,8 +119,7 @@ bool framePass() {
   updateSystemHotKeys();
   // 7. While a field has focus, typing never triggers shortcuts.
   textInputUpkeep();
-  if (focusField)
-    std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });
+  routeInput();
   // 8. The unsigned difference survives the tick counter wrapping.
   uint32_t now = nowTicks();
   float dt = std::min(static_cast<uint32_t>(now - prevTicks) / 1000.0f, 0.05f);
@@ -143,13 +133,10 @@ bool framePass() {
   gfx.thumbsThisFrame = 0;
   SDL_SetRenderDrawColor(renderer, 6, 15, 34, 255);
   SDL_RenderClear(renderer);
-  // 12. The application update; while its panel shows, everything drawn
-  // under it gets no input.
+  // 12.
   appUpdTick();
-  std::optional<CoveredInput> underUpdate;
-  if (appUpdPanelShown()) underUpdate.emplace();
   // 13.
-  friendWindowCapture();
+  friendWindowUpkeep();
   // 14-18 under "draw"; a scene that throws skips to the loudspeaker line.
   if (!guarded("draw", [&] {
         tutorialAutoStart();
@@ -160,17 +147,25 @@ bool framePass() {
         seasonParticles();
       }))
     SDL_RenderSetClipRect(renderer, nullptr);
-  // 19-22.
-  drawSpeakerLine();
-  drawPetLookTip();
-  underUpdate.reset();
-  const bool updatePanel = appUpdPanelShown();
-  drawAppUpdateBanner();
-  if (updatePanel) underUpdate.emplace();
-  drawNoticeLine();
-  drawReconnectBanner();
-  drawBonusKey();
-  underUpdate.reset();
+  // 19-22. The loudspeaker line answers only where the scene has the pointer.
+  {
+    LayerTurn turn(LayerId::Scene);
+    drawSpeakerLine();
+    drawPetLookTip();
+  }
+  {
+    LayerTurn turn(LayerId::UpdatePanel);
+    drawAppUpdateBanner();
+  }
+  {
+    LayerTurn turn(LayerId::Notices);
+    drawNoticeLine();
+    drawReconnectBanner();
+  }
+  {
+    LayerTurn turn(LayerId::BonusOffer);
+    drawBonusKey();
+  }
   bool endAfterPass = quitForUpdate;
   drawFadeOrPointer();
   // 23-25.

@@ -42,7 +42,8 @@ void functionKeys() {
   if (!displayFlagsLoaded) loadDisplayFlags();  // 1
   if (scene == kLoginScene || scene == kUpdateScene) return;  // 2
   bool a = scene == kChannelScene || scene == kLobbyScene || scene == kRoomScene || scene == kShopScene;  // 3
-  bool free = !overlayOpen && !focusField && modal == 0;
+  // The scene's own keys: nothing over it has the keyboard.
+  bool free = !overlayOpen && !focusField && modal == 0 && inputOwner(InputAspect::Keys) == LayerId::Scene;
   if (pressed(SDLK_F7) && a && !focusField) {  // 4
     toggleVolume(false);
     showSystemLine(std::string("Âm thanh hiệu ứng: ") + onOff(gfx.sfxVol > 0) + " (F7)");
@@ -65,7 +66,7 @@ void functionKeys() {
   // one this frame.
   bool quiet = !focusField && modal == 0;
   if (pressed(SDLK_F4) && (scene == kLobbyScene || scene == kRoomScene || scene == kMatchScene) && quiet &&
-      !(SDL_GetModState() & KMOD_ALT))
+      !(in.mod & KMOD_ALT))
     toggleDisplay(showDeco, "Đã hiện biểu tượng hội và trang trí trên đầu nhân vật (F4).",
                   "Đã ẩn biểu tượng hội và trang trí trên đầu nhân vật (F4).");
   if (scene != kMatchScene || !quiet) return;

@@ -75,8 +75,6 @@ struct FriendDlg {
   json menuFriend;          // that friend's list entry
   int32_t menuX = 0, menuY = 0;  // where the popup is drawn
   std::string inviteSentTo; // the "invitation sent" box shows while not empty
-  bool windowClick = false; // this frame's click was taken by the window, before the scene
-  bool menuClick = false;   // ... for the popup menu or the invitation-sent box
 };
 extern FriendDlg friendDlg;
 // The partner of the open whisper dialog (modal 16).
@@ -341,8 +339,11 @@ void friendsRequest();
 
 // ---- the friend window and the loudspeaker line ----------------------------
 
-// The friend window's click capture before the scene.
-void friendWindowCapture();
+// Before the scene: the window closes when a dialog or panel opens over it
+// while no friend menu is up.
+void friendWindowUpkeep();
+// The window's rectangle in the current scene; it takes the pointer there.
+SDL_Rect friendWindowRect();
 // The friend window of the lobby and the waiting room, then its popup menu.
 void drawFriendWindow();
 void drawFriendMenu();

@@ -73,20 +73,21 @@ void drawFriendMenu() {
       drawSlice(s, 0, mx + 4, y, 12, 19);
       drawSlice(s, 2, mx + 16, y, 78, 19);
       drawSlice(s, 3, mx + 94, y, 12, 19);
-      if (friendDlg.menuClick) chosen = k;
+      if (in.click) chosen = k;
     }
     const bool dark = enabled[k] && (k != 0 || online);
     gfx.text(kLabels[k], mx + 14, my + 7 + 21 * k, 11, dark ? Color{20, 50, 100, 255} : Color{160, 170, 185, 255},
              false, 0, 90, true);
   }
   if (chosen >= 0) {
+    in.click = false;
     friendDlg.menuName.clear();
     in.escape = false;
     choose(chosen, online, name);
     return;
   }
-  if (in.escape || (friendDlg.menuClick && !inMenu(mx, my, kMenuW, kMenuH))) {
+  if (in.escape || (in.click && !inMenu(mx, my, kMenuW, kMenuH))) {
     friendDlg.menuName.clear();
-    in.escape = false;
+    in.escape = in.click = false;
   }
 }

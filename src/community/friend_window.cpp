@@ -1,6 +1,6 @@
 // The friend window (messenger) of the lobby and the waiting room and the
-// popup menu on a friend. The window takes its clicks before the scene
-// runs, so that nothing under it reacts to them.
+// popup menu on a friend. The frame's router gives the window the clicks
+// that land on it, so nothing under it reacts to them.
 #include <algorithm>
 #include <vector>
 
@@ -45,11 +45,6 @@ bool online(const json& entry) {
   return z.is_boolean() && z.get<bool>();
 }
 
-void takeClick() {
-  in.click = false;
-  friendDlg.windowClick = friendDlg.menuClick = true;
-}
-
 // The mail dialog opens on its first page with empty fields and asks for
 // the letters.
 void openMail() {
@@ -64,7 +59,7 @@ bool drawTopButtons(const WindowLayout& L) {
   const int right = L.x + L.w;
   const bool onClose = inWindow(right - 31, L.y + 9, 23, 20);
   gfx.drawPivot("V/NM/Dlg_NM-ListBt_Close", onClose ? 3 : 0, right - 32, L.y + 8);
-  const bool free = friendDlg.windowClick && friendDlg.menuName.empty();
+  const bool free = in.click && friendDlg.menuName.empty();
   if (free && onClose) {
     friendDlg.open = false;
     return false;
@@ -115,23 +110,23 @@ void drawRow(const WindowLayout& L, const json& entry, int rowY) {
   gfx.drawPivot(statusIcon(entry), 0, L.x + 18, rowY + 2);
   const bool on = online(entry);
   gfx.text(name, L.x + 38, rowY + 3, 11, on ? kWhite : Color{150, 175, 210, 255}, on, 0, L.r - 26, true);
-  if (friendDlg.windowClick && friendDlg.menuName.empty() && over) {
+  if (in.click && friendDlg.menuName.empty() && over) {
     friendMenuOpen(entry, in.x, in.y);
     // The click that opened the menu must not also choose from it.
-    friendDlg.menuClick = false;
+    in.click = false;
   }
 }
 
 }  // namespace
 
-void friendWindowCapture() {
+void friendWindowUpkeep() {
   FriendDlg& d = friendDlg;
   if (d.open && d.menuName.empty() && (modal != 0 || panel != 0)) d.open = false;
-  d.windowClick = d.menuClick = false;
-  if (!in.click) return;
-  if (!d.inviteSentTo.empty() || !d.menuName.empty()) return takeClick();
+}
+
+SDL_Rect friendWindowRect() {
   const WindowLayout& L = layout();
-  if (d.open && inWindow(L.x, L.y, L.w, kWindowH)) takeClick();
+  return {L.x, L.y, L.w, kWindowH};
 }
 
 void drawFriendWindow() {

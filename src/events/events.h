@@ -369,6 +369,9 @@ void boxDraw();
 void pictureGameFrame(float dt);
 // The lucky card dialog, while luckyCard.open is set.
 void drawLuckyCard();
+// The lucky card dialog is on screen this frame (open, and not waiting
+// for the match result).
+bool luckyCardShown();
 
 // ---- the picture game's entry and the lucky card's opening ------------------
 

@@ -95,3 +95,5 @@ void openLuckyCard(const json& ev) {
   luckyCard.openedAt = luckyCard.pickedAt = 0;
   luckyCard.picked = -1;
 }
+
+bool luckyCardShown() { return luckyCard.open && scene != kLoginScene && !waitsForResult(nowTicks()); }

@@ -126,9 +126,7 @@ void placeView(const HcgView& v) {
 }
 
 int scrollDirection() {
-  int count = 0;
-  const Uint8* keys = SDL_GetKeyboardState(&count);
-  auto held = [&](SDL_Scancode k) { return keys && k < count && keys[k] != 0; };
+  auto held = [](SDL_Scancode k) { return in.held[static_cast<size_t>(k)]; };
   int dir = 0;
   const bool band = in.x >= 121 && in.x <= 519;
   if (held(SDL_SCANCODE_UP) || (in.y <= 29 && band)) dir = -1;

@@ -18,9 +18,7 @@
 #include "ui/ui.h"
 
 std::function<bool(int32_t)> hcgKeyHeld = [](int32_t scancode) {
-  int count = 0;
-  const Uint8* keys = SDL_GetKeyboardState(&count);
-  return keys && scancode >= 0 && scancode < count && keys[scancode] != 0;
+  return scancode >= 0 && scancode < kScancodes && in.held[static_cast<size_t>(scancode)];
 };
 
 namespace {

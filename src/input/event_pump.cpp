@@ -67,7 +67,7 @@ void mapMouse(int32_t ex, int32_t ey) {
 
 void onButtonDown(const SDL_MouseButtonEvent& b, uint32_t now) {
   if (b.button != SDL_BUTTON_LEFT) return;
-  if ((SDL_GetModState() & KMOD_CTRL) && ctrlClickCheck()) {
+  if ((platform::sdlKeyMods() & KMOD_CTRL) && ctrlClickCheck()) {
     mapMouse(b.x, b.y);
     return;
   }
@@ -255,11 +255,30 @@ void inputFrameReset() {
 void pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) onEvent(e, nowTicks());
+  // The held keys travel with the snapshot, so that a layer drawn without
+  // the keyboard sees none held.
+  for (int sc = 0; sc < kScancodes; ++sc) in.held[static_cast<size_t>(sc)] = platform::sdlKeyDown(sc);
+  in.mod = platform::sdlKeyMods();
+  in.keysLive = true;
+}
+
+int32_t inputLayerNow = -1;
+
+std::map<const TextField*, int32_t> fieldLayers;
+
+void noteFieldDrawn(const TextField* f) {
+  if (f) fieldLayers[f] = inputLayerNow;
+}
+
+int32_t fieldLayer(const TextField* f) {
+  auto it = fieldLayers.find(f);
+  return it == fieldLayers.end() ? -1 : it->second;
 }
 
 CoveredInput::CoveredInput() : saved_(std::move(in)), focus_(focusField) {
   in = InputSnapshot{};
   in.x = in.y = kParkedPointer;
+  in.keysLive = false;
 }
 
 CoveredInput::~CoveredInput() {

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -47,6 +48,8 @@ extern const char* clickSoundOverride;
 // frame wins.
 void uiSound(int kind);
 
+constexpr int kScancodes = 512;
+
 // What the player did this frame, in canvas coordinates.
 struct InputSnapshot {
   int x = 0, y = 0;  // mouse on the 800x600 canvas
@@ -60,6 +63,9 @@ struct InputSnapshot {
   bool escape = false;
   std::string text;           // UTF-8 typed this frame, 0x08 = backspace
   std::vector<int32_t> keys;  // SDL key codes pressed this frame
+  std::bitset<kScancodes> held;  // keys down by scancode, as the input step read them
+  uint16_t mod = 0;              // modifier keys down (SDL KMOD_ bits)
+  bool keysLive = true;          // this view carries the keyboard
 };
 
 // The input snapshot of the current frame.
@@ -67,21 +73,20 @@ extern InputSnapshot in;
 
 // ---- who gets the input -----------------------------------------------------
 
-// The frame's layers, bottom to top. Only the topmost open layer gets the
-// mouse and the keys; every layer under it is drawn with a neutral input.
-enum class InputLayer : int32_t {
-  Scene = 0,       // the scene function and what it draws itself
-  Panel = 1,       // the open full-screen panel
-  Dialog = 2,      // the open modal dialog and the windows drawn right over it
-  OverDialog = 3,  // the adventure windows drawn over every dialog
-  Notice = 4,      // the application update panel
-};
+// The layer being drawn, as the router numbers them; -1 outside its turns.
+extern int32_t inputLayerNow;
+// The layer each field's widget was last drawn in.
+extern std::map<const TextField*, int32_t> fieldLayers;
+// A field's widget was drawn: it belongs to the layer being drawn.
+void noteFieldDrawn(const TextField* f);
+// The layer a field was last drawn in; -1 when it never was.
+int32_t fieldLayer(const TextField* f);
 
 // Where the pointer rests while a covered layer is drawn: off the canvas.
 inline constexpr int kParkedPointer = -10000;
 
 // While one lives, `in` is a neutral snapshot: no press, release, held
-// button, wheel, keys or text, and the pointer parked off the canvas; the
+// button, wheel, keys, held keys or text, and the pointer parked off the canvas; the
 // focused field is kept as it was. The real input comes back when it ends,
 // also when the covered drawing throws.
 class CoveredInput {
@@ -262,7 +267,6 @@ void padAxisEvent(int32_t instanceId, int32_t axis, int32_t value);
 
 // ---- macOS keyboard state and system hot keys ---------------------------
 
-constexpr int kScancodes = 512;
 // Treat the key as released although SDL reports it held.
 extern bool keyForcedUp[kScancodes];
 // The key went down while a Cmd key was held.
@@ -386,7 +390,8 @@ void textKeyNote(int32_t keyCode, uint16_t mod);
 void textEvent(const SDL_Event& e);
 // The window got focus back or was shown while a box has focus.
 void textFocusGained();
-// After the event queue is empty: restarts lost text input, then textPump.
+// After the event queue is empty: restarts lost text input. The router
+// runs textPump once it knows whether the focused field has the keys.
 void textInputUpkeep();
 // Applies this frame's text to the focused box.
 void textPump();

@@ -50,12 +50,10 @@ bool isModifierOrCapsLock(int32_t sc) { return (sc >= 224 && sc <= 231) || sc ==
 // those SDL still reports held are treated as released, unless the
 // hardware check has proven itself and will tell the truth instead.
 void releaseKeysPressedWithCmd() {
-  int count = 0;
-  const Uint8* held = SDL_GetKeyboardState(&count);
   for (int sc = 1; sc < kScancodes; ++sc) {
     if (!keyDownWithCmd[sc]) continue;
     keyDownWithCmd[sc] = false;
-    if (realKeyCheck != 1 && sc < count && held[sc]) keyForcedUp[sc] = true;
+    if (realKeyCheck != 1 && platform::sdlKeyDown(sc)) keyForcedUp[sc] = true;
   }
 }
 
@@ -96,9 +94,7 @@ void watchCtrlArrow(int32_t sc, uint16_t mod) {
   if (scene != kMatchScene || sc < 1 || sc >= kScancodes) return;
   bool hit = false;
   if (sc == 224 || sc == 228) {
-    int count = 0;
-    const Uint8* held = SDL_GetKeyboardState(&count);
-    for (int arrow = 79; arrow <= 82 && arrow < count; ++arrow) hit = hit || held[arrow];
+    for (int arrow = 79; arrow <= 82; ++arrow) hit = hit || platform::sdlKeyDown(arrow);
   } else if (isArrowKey(sc)) {
     hit = (mod & kCtrlMods) != 0;
   }
@@ -113,7 +109,7 @@ bool ctrlClickCheck() {
     cgFlagsFn = platform::findCgFlagsState();
   }
   if (cgFlagsFn && !(cgFlagsFn(kCombinedSessionState) & kCgControlFlag)) {  // 2
-    SDL_SetModState(static_cast<SDL_Keymod>(SDL_GetModState() & ~kCtrlMods));
+    platform::setSdlKeyMods(static_cast<uint16_t>(platform::sdlKeyMods() & ~kCtrlMods));
     bootLog("Control kẹt trong SDL (máy báo đã nhả) -> bỏ, bấm chuột trái như thường");
     return false;
   }

@@ -266,8 +266,6 @@ void textInputUpkeep() {
     textMisses = 0;
     missedText.clear();
   }
-  // 4.
-  textPump();
 }
 
 void textPump() {
@@ -284,7 +282,7 @@ void textPump() {
   // 4.
   std::string input = in.text;
   for (int32_t k : in.keys) {
-    if (k != SDLK_v || !(SDL_GetModState() & kCtrlOrCmd)) continue;
+    if (k != SDLK_v || !(in.mod & kCtrlOrCmd)) continue;
     if (char* clip = SDL_GetClipboardText()) {
       input += clip;
       SDL_free(clip);

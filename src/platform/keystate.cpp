@@ -1,5 +1,7 @@
 #include "platform/keystate.h"
 
+#include <SDL2/SDL.h>
+
 #if defined(__APPLE__)
 #include <dlfcn.h>
 #endif
@@ -54,5 +56,15 @@ CgsHotKeyModeFn findCgsHotKeyMode() {
 }
 
 void setMacKeyFnsForTest(const MacKeyFns* fns) { g_testFns = fns; }
+
+bool sdlKeyDown(int32_t scancode) {
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&count);
+  return keys && scancode >= 0 && scancode < count && keys[scancode] != 0;
+}
+
+uint16_t sdlKeyMods() { return static_cast<uint16_t>(SDL_GetModState()); }
+
+void setSdlKeyMods(uint16_t mods) { SDL_SetModState(static_cast<SDL_Keymod>(mods)); }
 
 }  // namespace platform

@@ -7,6 +7,13 @@
 
 namespace platform {
 
+// SDL's keyboard as the window last saw it: whether the key with this
+// scancode is down (false past SDL's table), and the modifier bits.
+bool sdlKeyDown(int32_t scancode);
+uint16_t sdlKeyMods();
+// Overwrites SDL's modifier bits (to drop a Control it holds by mistake).
+void setSdlKeyMods(uint16_t mods);
+
 // CGEventSourceKeyState(state id, Apple virtual key code): key really down.
 using CgKeyStateFn = bool (*)(int32_t stateId, uint16_t keyCode);
 // CGEventSourceFlagsState(state id): the real modifier flags.

@@ -47,10 +47,10 @@ void drawInviteSent() {
   const SDL_Rect box{349, 364, 102, 30};
   const bool over = inInvite(box);
   gfx.drawPivot("V/Etc/BtClose", over ? (in.leftHeld ? 1 : 3) : 0, 349, 364);
-  // While the notice shows, the friend window's capture holds every click.
-  if ((friendDlg.menuClick && over) || in.enter || in.escape) {
+  // While the notice shows it takes every click.
+  if ((in.click && over) || in.enter || in.escape) {
     friendDlg.inviteSentTo.clear();
-    in.enter = in.escape = false;
+    in.click = in.enter = in.escape = false;
   }
 }
 

@@ -22,9 +22,7 @@
 #include "common/common.h"
 
 std::function<bool(int32_t)> sqKeyHeld = [](int32_t scancode) {
-  int count = 0;
-  const Uint8* keys = SDL_GetKeyboardState(&count);
-  return keys && scancode >= 0 && scancode < count && keys[scancode] != 0;
+  return scancode >= 0 && scancode < kScancodes && in.held[static_cast<size_t>(scancode)];
 };
 std::function<int()> sqRand = [] { return std::rand(); };
 

@@ -25,9 +25,7 @@
 
 ShopWalk SW_;
 std::function<bool(SDL_Scancode)> shopWalkKeyHeld = [](SDL_Scancode k) {
-  int n = 0;
-  const Uint8* keys = SDL_GetKeyboardState(&n);
-  return keys && k < n && keys[k] != 0;
+  return k >= 0 && k < kScancodes && in.held[static_cast<size_t>(k)];
 };
 
 namespace {

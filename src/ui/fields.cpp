@@ -39,6 +39,9 @@ void releaseFocus(TextField* from) {
 }
 
 void focusByClick(TextField& f, const SDL_Rect& area, bool force) {
+  // The field belongs to the layer that draws it: only that layer's keys
+  // may type into it.
+  noteFieldDrawn(&f);
   if (!in.click || (!force && overlayOpen)) return;
   if (mouseInside(area)) {
     if (focusField && focusField != &f) releaseFocus(focusField);

@@ -3,6 +3,8 @@
 // actions and delete button, and the delete request's reply.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+
 #include "adventure/adventure.h"
 #include "adventure_fixture.h"
 #include "records/records.h"
@@ -54,10 +56,11 @@ class HeroScreen : public zt::AdventureCanvasTest {
                    {"bag", json::array({{{"u", 7}, {"sn", 301000}, {"lvl", 2}, {"g0", 12}}})},
                    {"it", {{"300000", 3}, {"302003", 4}}}};
   }
-  // One frame of the screen; the frame's input is used up afterwards.
+  // One frame of the screen with its dialogs; the frame's input is used up
+  // afterwards.
   void frame() {
     canvas.clear();
-    rqDrawIn();
+    heroScreenLayers();
     in.click = in.escape = in.doubleClick = in.rightClick = in.leftPressed = false;
     in.wheel = 0;
     in.keys.clear();

@@ -2,6 +2,8 @@
 // and its percent, the hit points in sprite digits, and when it closes.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+
 #include <limits>
 
 #include "adventure/adventure.h"
@@ -126,7 +128,7 @@ TEST_F(ViewerTest, ClosesOnLeavingTheRoomTheButtonOrEscape) {
   in.x = 300, in.y = 300, in.click = true;
   ruvDraw();
   EXPECT_TRUE(rqView.open);
-  EXPECT_FALSE(in.click) << "the waiting room beneath does not see the click";
+  EXPECT_EQ(inputOwner(InputAspect::Buttons), LayerId::GearViewer) << "the waiting room beneath gets no click";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The first overlay group: its order decides who gets a click or a key,
-// and the character dialog does not outlive the scenes it belongs to.
+// The first overlay group: its order decides what covers what, the one on
+// top gets the click or the key, and the character dialog does not outlive
+// the scenes it belongs to.
 #include <gtest/gtest.h>
 
 #include "records/records.h"
@@ -26,26 +27,26 @@ class FirstOverlaysTest : public zt::OverlayTest {
   }
 };
 
-TEST_F(FirstOverlaysTest, TheLuckyCardSeesAClickBeforeThePlazaInvitationBelowIt) {
-  clickAt(350, 370);  // over the second card and over "ĐI"
+TEST_F(FirstOverlaysTest, ThePlazaInvitationDrawnOverTheLuckyCardTakesTheClick) {
+  clickAt(350, 370);  // over "ĐI" and over the second card below it
   frame();
-  EXPECT_EQ(luckyCard.picked, 1);
-  EXPECT_TRUE(SQS.invite.is_object());
-  EXPECT_TRUE(netSentLog.empty());
+  EXPECT_EQ(luckyCard.picked, -1) << "the card under the invitation saw the click";
+  EXPECT_TRUE(SQS.invite.is_null());
+  EXPECT_EQ(sent("sq_follow").size(), 1u);
 }
 
-TEST_F(FirstOverlaysTest, TheEnterThatClosesTheLuckyCardDoesNotAcceptTheInvitation) {
+TEST_F(FirstOverlaysTest, OneEnterIsTheTopDialogsOnly) {
   frame();
   luckyCard.picked = 2;
   luckyCard.pickedAt = nowTicks();
   in.enter = true;
   frame();
-  EXPECT_FALSE(luckyCard.open);
-  EXPECT_TRUE(SQS.invite.is_object());
+  EXPECT_TRUE(SQS.invite.is_null()) << "the invitation on top took Enter";
+  EXPECT_EQ(sent("sq_follow").size(), 1u);
+  EXPECT_TRUE(luckyCard.open) << "and the card under it did not";
   in.enter = true;
   frame();
-  EXPECT_TRUE(SQS.invite.is_null());
-  EXPECT_EQ(sent("sq_follow").size(), 1u);
+  EXPECT_FALSE(luckyCard.open);
 }
 
 TEST_F(FirstOverlaysTest, TheCharacterDialogIsClosedOutsideTheRoomAndTheShop) {

@@ -176,11 +176,11 @@ TEST_F(FunctionKeysTest, F4TogglesDecorationsInLobbyRoomAndMatch) {
     EXPECT_TRUE(showDeco) << s;
   }
   scene = 3;
-  SDL_SetModState(KMOD_RALT);
+  in.mod = KMOD_RALT;  // as the input step read it
   press({SDLK_F4});
   EXPECT_TRUE(showDeco);
   modal = 23;  // a dialog opened this frame also blocks it
-  SDL_SetModState(KMOD_NONE);
+  in.mod = 0;
   press({SDLK_F4});
   EXPECT_TRUE(showDeco);
 }

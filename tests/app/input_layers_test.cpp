@@ -46,6 +46,8 @@ void noteLeak(const char* who) {
 }
 
 void spyScene(float) {
+  // The match keeps its keys under the Control-key notice, and only them.
+  if (scene == kMatchScene && modal == 47) in.keys.clear();
   if (modal != 0 || panel != 0) noteLeak("the scene");
   sceneSawInput = sceneSawInput || anyInput();
 }
@@ -170,7 +172,7 @@ TEST_F(InputLayers, TheLayerOnTopGetsItAllAndTheOnesUnderItGetItBack) {
   ASSERT_TRUE(pass());
   EXPECT_FALSE(sceneSawInput) << "under a panel the scene gets nothing";
   EXPECT_TRUE(panelSawInput) << "the panel on top gets it all";
-  EXPECT_EQ(inputTopLayer(), InputLayer::Panel);
+  EXPECT_EQ(inputOwner(InputAspect::Keys), LayerId::Panel);
 
   panel = 0;
   sceneSawInput = false;
@@ -184,7 +186,7 @@ TEST_F(InputLayers, WindowsOverTheDialogsAndTheUpdatePanelCoverEverythingUnderTh
   panel = 1;
   modal = 32;
   rqHero.introOn = true;
-  EXPECT_EQ(inputTopLayer(), InputLayer::OverDialog);
+  EXPECT_EQ(inputOwner(InputAspect::Keys), LayerId::HeroIntro);
   mouse(SDL_MOUSEMOTION, 400, 300);
   mouse(SDL_MOUSEBUTTONDOWN, 400, 300);
   ASSERT_TRUE(pass());
@@ -205,7 +207,7 @@ TEST_F(InputLayers, WindowsOverTheDialogsAndTheUpdatePanelCoverEverythingUnderTh
   rqHero = RqHero{};
   scene = 2;
   ASSERT_TRUE(appUpdTakeManifest({{"version", "3.0"}, {"url", "https://h/z.dmg"}}));
-  EXPECT_EQ(inputTopLayer(), InputLayer::Notice);
+  EXPECT_EQ(inputOwner(InputAspect::Keys), LayerId::UpdatePanel);
   sceneSawInput = false;
   mouse(SDL_MOUSEMOTION, 400, 300);
   mouse(SDL_MOUSEBUTTONDOWN, 400, 300);

@@ -1,4 +1,4 @@
-// The friend window and its popup menu: the clicks the window takes before
+// The friend window and its popup menu: the pointer the window takes from
 // the scene, its scroll range, the menu's placement and the rule for "Mời".
 #include <gtest/gtest.h>
 
@@ -58,21 +58,14 @@ TEST_F(FriendWindowTest, EightRowsShowAndTheScrollRangeCoversTheRest) {
   EXPECT_EQ(friendDlg.scroll, 2);
 }
 
-TEST_F(FriendWindowTest, TheWindowTakesItsClicksBeforeTheScene) {
-  clickAt(600, 400);
-  friendWindowCapture();
-  EXPECT_FALSE(in.click);
-  EXPECT_TRUE(friendDlg.windowClick && friendDlg.menuClick);
-  clickAt(100, 400);
-  friendWindowCapture();
-  EXPECT_TRUE(in.click) << "a click beside the window stays the scene's";
-  EXPECT_FALSE(friendDlg.windowClick || friendDlg.menuClick);
-  // While a menu is up every click is taken, wherever it falls.
+TEST_F(FriendWindowTest, ThePointerOnTheWindowIsTheWindowsAndBesideItTheScenes) {
+  in.x = 600, in.y = 400;
+  EXPECT_EQ(inputOwner(InputAspect::Pointer), LayerId::FriendWindow);
+  in.x = 100;
+  EXPECT_EQ(inputOwner(InputAspect::Pointer), LayerId::Scene) << "beside the window the scene has it";
+  // While a menu is up every click is the menu's, wherever it falls.
   friendDlg.menuName = "Bạn 0";
-  clickAt(100, 100);
-  friendWindowCapture();
-  EXPECT_FALSE(in.click);
-  EXPECT_TRUE(friendDlg.menuClick);
+  EXPECT_EQ(inputOwner(InputAspect::Pointer), LayerId::FriendMenu);
 }
 
 TEST_F(FriendWindowTest, ALowRowOpensItsMenuAboveTheMouseAndTheMenuStays) {
@@ -152,10 +145,10 @@ TEST_F(FriendWindowTest, MenuPlacementStaysOnTheCanvas) {
 TEST_F(FriendWindowTest, AModalClosesTheWindowUnlessAMenuIsUp) {
   friendDlg.menuName = "Lan";
   modal = 24;
-  friendWindowCapture();
+  friendWindowUpkeep();
   EXPECT_TRUE(friendDlg.open);
   friendDlg.menuName.clear();
-  friendWindowCapture();
+  friendWindowUpkeep();
   EXPECT_FALSE(friendDlg.open);
 }
 

@@ -107,7 +107,7 @@ TEST_F(LuckyCardTest, EnterClosesOnlyAfterAPick) {
   platform::advanceTestTicks(20);
   in.enter = true;
   uiSoundLatch = 0;
-  friendWindowCapture();
+  friendWindowUpkeep();
   drawLuckyCard();
   EXPECT_FALSE(luckyCard.open);
   EXPECT_FALSE(in.enter) << "the Enter that closed the dialog reaches nothing after it";

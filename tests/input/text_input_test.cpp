@@ -60,9 +60,11 @@ class TextInputTest : public zt::DataDirTest {
     snprintf(e.text.text, sizeof e.text.text, "%s", text);
     textEvent(e);
   }
-  // The end of one frame's drain, then the next frame's head.
+  // The end of one frame's drain (the router lets the text into the
+  // focused field), then the next frame's head.
   void endFrame() {
     textInputUpkeep();
+    textPump();
     inputFrameReset();
   }
   std::string bootText() { return zt::readText(settingsDir() / "boot.txt"); }
@@ -322,6 +324,7 @@ TEST_F(TextInputTest, ControlVPastesTheClipboard) {
   focusField = &chat;
   ASSERT_EQ(SDL_SetClipboardText("xin chào"), 0) << SDL_GetError();
   SDL_SetModState(KMOD_LCTRL);
+  in.mod = KMOD_LCTRL;  // as the input step reads it
   press(SDLK_v, KMOD_LCTRL);
   endFrame();
   EXPECT_EQ(chat.text, "xin chào");
@@ -332,6 +335,7 @@ TEST_F(TextInputTest, ControlVPastesTheClipboard) {
   EXPECT_EQ(chat.text, "xin chào");
 
   SDL_SetModState(KMOD_NONE);  // a plain "v" is typed text, not a paste
+  in.mod = 0;
   SDL_SetClipboardText("zzz");
   press(SDLK_v);
   committed("v");

@@ -17,8 +17,12 @@
 
 namespace zt {
 
-// Holds or lets go of a key in SDL's keyboard state, as the match reads it.
-inline void sdlHeld(int sc, bool held) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = held; }
+// Holds or lets go of a key in SDL's keyboard state, and in this frame's
+// snapshot as the input step would have read it.
+inline void sdlHeld(int sc, bool held) {
+  const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = held;
+  in.held[static_cast<size_t>(sc)] = held;
+}
 
 class MatchTest : public DataDirTest {
  protected:

@@ -1,5 +1,5 @@
 // The invitation-sent notice and the plaza invitation: what accepting
-// sends and in which order, what refusing does, and who sees Enter first.
+// sends and in which order, what refusing does, and that Enter is the top one's.
 #include <gtest/gtest.h>
 
 #include "community/community.h"
@@ -71,21 +71,25 @@ TEST_F(InvitationsTest, APendingInvitationWaitsUnseenDuringAMatch) {
   EXPECT_EQ(sentTypes(), std::vector<std::string>{"sq_follow"});
 }
 
-TEST_F(InvitationsTest, EnterClosesTheSentNoticeWithoutAcceptingThePlazaInvitation) {
+// The plaza invitation is drawn over the notice: one Enter is the
+// invitation's alone, and the notice under it waits for the next.
+TEST_F(InvitationsTest, OneEnterAcceptsThePlazaInvitationOverTheSentNoticeOnly) {
   friendDlg.inviteSentTo = "Minh";
   in.enter = true;
   frame();
+  EXPECT_EQ(friendDlg.inviteSentTo, "Minh");
+  EXPECT_TRUE(SQS.invite.is_null());
+  EXPECT_EQ(sentTypes(), std::vector<std::string>{"sq_follow"});
+  in.enter = true;
+  frame();
   EXPECT_TRUE(friendDlg.inviteSentTo.empty());
-  EXPECT_TRUE(SQS.invite.is_object());
-  EXPECT_TRUE(netSentLog.empty());
 }
 
 TEST_F(InvitationsTest, TheSentNoticeClosesByItsButtonAndHoldsEveryOtherClick) {
   SQS.invite = nullptr;
   friendDlg.inviteSentTo = "Minh";
   clickAt(100, 100);
-  friendWindowCapture();
-  EXPECT_FALSE(in.click) << "the scene gets no click while the notice is up";
+  EXPECT_EQ(inputOwner(InputAspect::Buttons), LayerId::InviteSent) << "the scene gets no click while the notice is up";
   drawFirstOverlays();
   EXPECT_EQ(friendDlg.inviteSentTo, "Minh");
   clickAt(400, 380);

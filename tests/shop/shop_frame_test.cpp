@@ -88,8 +88,9 @@ TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
 }
 
 // A present pushed while the quantity question of a purchase is open: the
-// present's dialog lies over the shop, so Enter is the present's and the
-// purchase under it buys nothing; Escape is the question's again after.
+// present's dialog lies over the shop, so Enter and Escape are the
+// present's and the purchase under it buys nothing and stays; Escape is the
+// question's again after.
 TEST_F(ShopFrame, EnterUnderAPushedPresentAcceptsThePresentAndBuysNothing) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
@@ -124,6 +125,14 @@ TEST_F(ShopFrame, EnterUnderAPushedPresentAcceptsThePresentAndBuysNothing) {
   EXPECT_TRUE(pendingGifts.empty());
   EXPECT_TRUE(shopPending.is_object()) << "the purchase under it stays open";
   for (const json& r : netRequestLog) EXPECT_NE(r.value("url", ""), "/api/shop/buy") << r.dump();
+
+  // Escape while both are open is the present's too: it closes, the
+  // question under it stays.
+  proto->toLobby(0x0C02, ts::write_gift_notice(R"({"from":"Vanh","item":{"name":"Hộp quà"},"msg":"Lần hai"})"));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == 30; }, 8000));
+  pressKey(SDLK_ESCAPE);
+  EXPECT_NE(modal, 30) << "Escape closed the present";
+  EXPECT_TRUE(shopPending.is_object()) << "and the purchase question under it stays";
 
   pressKey(SDLK_ESCAPE);
   EXPECT_TRUE(shopPending.is_null()) << "on top again, the question takes Escape";

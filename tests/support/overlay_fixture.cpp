@@ -36,7 +36,7 @@ void OverlayTest::TearDown() {
 
 void OverlayTest::frame() {
   uiSoundLatch = 0;
-  friendWindowCapture();
+  friendWindowUpkeep();
   drawFirstOverlays();
   in.click = in.leftPressed = in.enter = in.escape = false;
   in.wheel = 0;

@@ -19,7 +19,7 @@ class OverlayTest : public DataDirTest {
   void TearDown() override;
 
   // One pass of the overlays as the frame loop runs them: the friend
-  // window's capture, then the first overlay group; the frame's input is
+  // window's upkeep, then the first overlay group; the frame's input is
   // cleared afterwards.
   void frame();
   // A click at (x, y): one pass runs with the press, and the release is

@@ -205,9 +205,9 @@ void useKey() {
 }
 
 void oneKey(int32_t key) {
-  if (modal != 0 || panel != 0) {  // 2
-    if (key == kEscape || key == 'e' || isAlt(key)) return;
-  } else if (emoteBar && !itemPanelOpen && key == kEscape) {  // 3
+  // 2: under an overlay that leaves the match its keys, the router keeps
+  // Escape, "e" and Alt for the overlay.
+  if (emoteBar && !itemPanelOpen && key == kEscape) {  // 3
     emoteBar = false;
     return;
   }

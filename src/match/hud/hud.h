@@ -34,6 +34,9 @@ void matchHud();
 void matchMissionDialogs();
 void matchItemBar();
 void matchBanners();
+// Where the match's way out (exit button, adventure or season-2 back
+// button) lies on the screen; empty when it has no art.
+SDL_Rect matchExitRect();
 void matchLastLayer(bool hadFocus);
 
 // Small drawings of the HUD.

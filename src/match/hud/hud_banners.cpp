@@ -55,17 +55,14 @@ SDL_Point mapToScreen(float px, float py) {
           c.y - static_cast<int>(matchCam.roundY) + static_cast<int>(py)};
 }
 
+// An adventure stage without its own back art still needs a way out. The
+// router hands the button the pointer under the result dialog.
 void exitButton() {
-  const bool keepUsable = modal == 10 && panel == 0 && (!luckyCard.open || luckyCard.picked < 0);
-  const bool saved = overlayOpen;
-  if (keepUsable) overlayOpen = false;
-  // An adventure stage without its own back art still needs a way out.
   bool clicked = false;
   if (rpgStage && gfx.sheet("V/RPG/RPG_BtBack"))
     clicked = sceneButton("V/RPG/RPG_BtBack", 751, 540);
   else if (!monS2Stage)
     clicked = sceneButton("V/Game/BtExit", 647, 561);
-  overlayOpen = saved;
   if (clicked) matchExitAsk();
 }
 
@@ -372,4 +369,15 @@ void matchBanners() {
   banners(now);
   pruneEffectLists(now);
   stageFightLayers(now);
+}
+
+SDL_Rect matchExitRect() {
+  // The season-2 stages have their back button in the HUD instead.
+  if (monS2Stage) return {750, 560, 34, 34};
+  const bool back = rpgStage && gfx.sheet("V/RPG/RPG_BtBack");
+  const char* name = back ? "V/RPG/RPG_BtBack" : "V/Game/BtExit";
+  const Sheet* sh = gfx.sheet(name);
+  if (!sh || sh->frames.empty()) return {};
+  const Frame& f = sh->frames[0];
+  return back ? SDL_Rect{751, 540, f.r - f.l, f.b - f.t} : SDL_Rect{647, 561, f.r - f.l, f.b - f.t};
 }

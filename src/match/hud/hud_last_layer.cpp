@@ -36,7 +36,7 @@ SDL_Point lastLayerLineAt(int normalY, int stageDy) {
 }
 
 bool playerClickAllowed(bool hadFocus) {
-  if (!in.click || (SDL_GetModState() & KMOD_CTRL) != 0) return false;
+  if (!in.click || (in.mod & KMOD_CTRL) != 0) return false;
   if (clickTaken || overlayOpen || hadFocus || focusField != nullptr) return false;
   if (itemPanelOpen || emoteBar || luckyCard.open || windowOverMatch()) return false;
   const SDL_Point c = hudFieldCorner();

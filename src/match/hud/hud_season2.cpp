@@ -90,9 +90,7 @@ void drawS2Skill(const Pl& me) {
 void drawS2Back() {
   const bool hover = hudMouseIn(750, 560, 783, 593);
   gfx.drawPivot(s2Sheet("UI_Mon2_BtBack"), s2ButtonFrame(hover), 750, 560);
-  if (!hover || !in.click) return;
-  const bool resultShowing = modal == 10 && panel == 0 && (!luckyCard.open || luckyCard.picked < 0);
-  if (overlayOpen && !resultShowing) return;
+  if (!hover || !in.click || overlayOpen) return;
   uiSound(1);
   clickTaken = true;
   matchExitAsk();

@@ -24,13 +24,11 @@ namespace {
 // Before the hardware has once agreed with SDL, this long of disagreement
 // means its answers cannot be trusted here.
 constexpr uint32_t kUnprovenMs = 1501;
-constexpr int32_t kCtrlNoticeModal = 47;
-constexpr int32_t kProfilePanel = 3;
 
 bool isModifierOrCapsLock(int sc) { return (sc >= 224 && sc <= 231) || sc == 57; }
 
-bool scancodeHeld(int sc, const Uint8* sdl, int count) {
-  if (sc >= count || !sdl[sc]) {  // 1
+bool scancodeHeld(int sc) {
+  if (sc >= kScancodes || !in.held[static_cast<size_t>(sc)]) {  // 1
     keyStuckSince[sc] = 0;
     keyStuckLogged[sc] = false;
     return false;
@@ -67,22 +65,13 @@ bool scancodeHeld(int sc, const Uint8* sdl, int count) {
 
 void sendDirection() { net.send({{"t", "input"}, {"dx", inDx}, {"dy", inDy}}); }
 
-// The overlays that leave the controls live in a match.
-bool controlsStayLive() {
-  if (modal == kCtrlNoticeModal) return true;
-  if (modal == kConfirmModal && exitAskOpen) return true;
-  return modal == 0 && (panel == 0 || panel == kProfilePanel);
-}
-
 }  // namespace
 
 bool actionKeyHeld(int action) {
   if (action < 0 || action >= kKeyRows) return false;
-  int count = 0;
-  const Uint8* sdl = SDL_GetKeyboardState(&count);
   for (int32_t sc : keyMap[static_cast<size_t>(action)]) {
-    if (sc < 1 || sc >= kKeyStates || !sdl) continue;
-    if (scancodeHeld(sc, sdl, count)) return true;
+    if (sc < 1 || sc >= kKeyStates) continue;
+    if (scancodeHeld(sc)) return true;
   }
   return false;
 }
@@ -141,7 +130,9 @@ bool matchChatOpen() {
 }
 
 bool matchControlsLive(bool frozen) {
-  if (focusField == nullptr && controlsStayLive() && !frozen) return true;
+  // Whether the keyboard is the match's under an overlay is the frame's
+  // router's decision; the snapshot says.
+  if (focusField == nullptr && in.keysLive && !frozen) return true;
   matchStopMoving();
   return false;
 }

@@ -93,6 +93,11 @@ void applyUpdate();
 int recoverInterruptedUpdate();
 // The novice course drawn over the scene.
 void tutorialOverlay();
+// The course is up; its page takes the whole input (else only the skip
+// button of the lessons, in tutorialSkipRect, is its own).
+bool tutorialOpen();
+bool tutorialTakesInput();
+SDL_Rect tutorialSkipRect();
 
 // ---- login and channel select ---------------------------------------------
 

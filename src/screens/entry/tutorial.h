@@ -29,8 +29,7 @@ struct TutRecord {
   int32_t startNeedles = 0;
   json gift;                // the starter gift: [{"cid", "n"}, ...]
   bool tut2Claimed = false;
-  InputSnapshot savedInput;    // the frame's input, kept from the scenes
-  bool inputCaptured = false;  // savedInput holds this frame's input
+  bool inputCaptured = false;  // the page on show takes the whole input
 };
 extern TutRecord TUT;
 

@@ -97,13 +97,7 @@ void tutorialAutoStart() {
   // 2. The launch of the training ground.
   const uint32_t now = nowTicks();
   if (TUT.state == 4) tutLaunchStep(now);
-  // 3. The input of a course page is the overlay's.
-  const bool capture = (TUT.state >= 1 && TUT.state <= 4) || (TUT.state == 6 && now - TUT.stateAt >= kCompletionInputMs);
-  TUT.inputCaptured = capture;
-  if (!capture) return;
-  TUT.savedInput = in;
-  in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
-  in.keys.clear();
-  in.wheel = 0;
-  in.x = in.y = -9999;
+  // 3. A course page takes the whole input; the frame's router reads this.
+  TUT.inputCaptured =
+      (TUT.state >= 1 && TUT.state <= 4) || (TUT.state == 6 && now - TUT.stateAt >= kCompletionInputMs);
 }

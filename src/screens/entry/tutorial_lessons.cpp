@@ -274,3 +274,12 @@ void tutClaim(const std::string& id) { apiRequest("POST", "/api/quests/claim", {
 
 // ---- sprite slices --------------------------------------------------------------
 
+bool tutorialOpen() { return TUT.state != 0; }
+
+bool tutorialTakesInput() { return TUT.state != 0 && TUT.inputCaptured; }
+
+SDL_Rect tutorialSkipRect() {
+  if (TUT.state != 5 || scene != kMatchScene) return {};
+  const TutOrigin o = tutOrigin();
+  return {o.x + 500, o.y + 6, 92, 22};
+}

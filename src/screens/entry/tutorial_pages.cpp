@@ -198,8 +198,6 @@ void tutSkipToLobby() { tutLeaveForLobby("Đã bỏ qua hướng dẫn — học
 
 void tutorialOverlay() {
   if (TUT.state == 0) return;
-  const bool captured = TUT.inputCaptured;
-  if (captured) in = TUT.savedInput;
   const uint32_t now = nowTicks();
   switch (TUT.state) {
     case 1:
@@ -223,10 +221,5 @@ void tutorialOverlay() {
     default:
       TUT.state = 0;
       break;
-  }
-  // What the page saw is no later overlay's.
-  if (captured) {
-    in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
-    in.keys.clear();
   }
 }

@@ -3,6 +3,8 @@
 // banners, and the click on a player.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+
 #include <SDL2/SDL_mixer.h>
 
 #include <cmath>
@@ -166,6 +168,7 @@ TEST_F(MatchHudTest, TheSeasonTwoUserToggleStandsBelowTheOpenList) {
 }
 
 TEST_F(MatchHudTest, TheSeasonTwoBackButtonWorksUnderTheResultDialogOnly) {
+  scene = kMatchScene;
   monS2Stage = true;
   W.players.resize(1);
   W.players[0].id = "me";
@@ -187,8 +190,12 @@ TEST_F(MatchHudTest, TheSeasonTwoBackButtonWorksUnderTheResultDialogOnly) {
     modal = c.modalNow;
     panel = c.panelNow;
     clickTaken = false;
-    in.click = true;
-    drawSeason2Hud(HudTime{});
+    in.click = in.leftPressed = true;
+    {
+      // The frame's router decides whether the button has the pointer.
+      LayerTurn turn(LayerId::Scene);
+      drawSeason2Hud(HudTime{});
+    }
     EXPECT_EQ(clickTaken, c.taken) << c.what;
   }
   overlayOpen = false;

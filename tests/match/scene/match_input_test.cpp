@@ -3,6 +3,8 @@
 // and the stop while something else has the controls.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+
 #include <cstdlib>
 
 #include "match/match.h"
@@ -160,6 +162,8 @@ TEST_F(MatchInput, OnlySomeOverlaysLeaveTheControlsLive) {
     exitAskOpen = c.exitAsk;
     inDx = 1;
     netSentLog.clear();
+    // Whether the match keeps its keys is the frame's router's to say.
+    LayerTurn turn(LayerId::Scene);
     EXPECT_EQ(matchControlsLive(c.frozen), c.live) << c.modal << " " << c.panel;
     EXPECT_EQ(inDx, c.live ? 1 : 0);
     EXPECT_EQ(zt::sentOfType("input").size(), c.live ? 0u : 1u);

@@ -198,7 +198,7 @@ TEST_F(TutorialLaunch, AStaleRoomInTheLobbyAsksNothingAndNeverTimesOut) {
   EXPECT_TRUE(netSentLog.empty());
 }
 
-TEST_F(TutorialLaunch, CoursePagesTakeTheInputButLeaveTypedTextAndTheHeldButton) {
+TEST_F(TutorialLaunch, CoursePagesTakeTheWholeInputFromTheSceneUnderThem) {
   auto frameInput = [] {
     in = InputSnapshot{};
     in.x = 300;
@@ -208,6 +208,12 @@ TEST_F(TutorialLaunch, CoursePagesTakeTheInputButLeaveTypedTextAndTheHeldButton)
     in.keys = {SDLK_LEFT};
     in.text = "a";
   };
+  // What the scene under the course gets of this frame's input.
+  auto sceneSees = [] {
+    LayerTurn turn(LayerId::Scene);
+    return in.click || in.leftPressed || in.enter || in.escape || in.wheel != 0 || !in.keys.empty() ||
+           !in.text.empty() || in.x >= 0;
+  };
   PROF = {{"tut", 1}};
   at(10000);
   TUT.stateAt = 9000;
@@ -216,16 +222,11 @@ TEST_F(TutorialLaunch, CoursePagesTakeTheInputButLeaveTypedTextAndTheHeldButton)
     frameInput();
     tutorialAutoStart();
     EXPECT_TRUE(TUT.inputCaptured) << state;
-    EXPECT_FALSE(in.click || in.leftPressed || in.doubleClick || in.rightClick || in.enter || in.escape) << state;
-    EXPECT_TRUE(in.keys.empty());
-    EXPECT_EQ(in.wheel, 0);
-    EXPECT_EQ(in.x, -9999);
-    EXPECT_EQ(in.y, -9999);
-    EXPECT_EQ(in.text, "a");
-    EXPECT_TRUE(in.leftHeld);
-    EXPECT_TRUE(TUT.savedInput.click && TUT.savedInput.enter);
-    EXPECT_EQ(TUT.savedInput.x, 300);
-    EXPECT_EQ(TUT.savedInput.keys, std::vector<int32_t>{SDLK_LEFT});
+    EXPECT_EQ(inputOwner(InputAspect::Keys), LayerId::Tutorial) << state;
+    EXPECT_EQ(inputOwner(InputAspect::Buttons), LayerId::Tutorial) << state;
+    EXPECT_FALSE(sceneSees()) << state;
+    LayerTurn turn(LayerId::Tutorial);
+    EXPECT_TRUE(in.click && in.enter && in.text == "a") << "the page has it all";
   }
   struct Case {
     int state;
@@ -239,8 +240,9 @@ TEST_F(TutorialLaunch, CoursePagesTakeTheInputButLeaveTypedTextAndTheHeldButton)
     frameInput();
     tutorialAutoStart();
     EXPECT_EQ(TUT.inputCaptured, c.taken) << c.state << " at " << c.now;
-    EXPECT_EQ(in.click, !c.taken);
+    EXPECT_EQ(sceneSees(), !c.taken) << c.state << " at " << c.now;
   }
+  TUT.state = 0;
 }
 
 }  // namespace

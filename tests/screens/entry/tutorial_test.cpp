@@ -49,10 +49,18 @@ class Tutorial : public zt::EntryTest {
   }
   // A frame as the frame loop runs the course: the shell's step, the
   // scene, then the overlay.
+  // One frame as the frame loop draws it: the scene and the course each in
+  // its turn of the input.
   static void tutFrame() {
     tutorialAutoStart();
-    if (scene == 1) sceneChannel();
-    tutorialOverlay();
+    if (scene == 1) {
+      LayerTurn turn(LayerId::Scene);
+      sceneChannel();
+    }
+    {
+      LayerTurn turn(LayerId::Tutorial);
+      tutorialOverlay();
+    }
     in = InputSnapshot{};
   }
   // A click at (x, y) through tutorial frames: the press, then the release.

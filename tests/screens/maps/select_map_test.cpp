@@ -70,17 +70,29 @@ TEST_F(SelectMap, TheScrollRangeEndsWhereTheLastPageFits) {
   }
 }
 
-TEST_F(SelectMap, TheBookmarkColumnRewritesTheFileAtOnce) {
+TEST_F(SelectMap, TheBookmarkColumnAndTheHeadersActOnThePressAndTheBookmarkRewritesTheFile) {
   omapsCat = json::array({familyOf("Bay", 3)});
   selMapOpen = {"F:Bay"};
-  clickAt(kSx + 444, rowY(4));  // Bay1's bookmark
+  const auto run = [this] { frame(); };
+  zt::releaseFrame(kSx + 444, rowY(4), run);
+  EXPECT_TRUE(mapFavorites.empty()) << "a release alone does nothing";
+  zt::pressFrame(kSx + 444, rowY(4), run);  // Bay1's bookmark
   EXPECT_EQ(mapFavorites, (std::set<std::string>{"Bay1"}));
   EXPECT_EQ(favouritesFile(), "Bay1\r\n");
   EXPECT_TRUE(selMapKey.empty()) << "the bookmark does not select the row";
-  clickAt(kSx + 444, rowY(4));
+  zt::releaseFrame(kSx + 444, rowY(4), run);
+  EXPECT_EQ(mapFavorites, (std::set<std::string>{"Bay1"})) << "its release does not toggle it back";
+  zt::pressFrame(kSx + 444, rowY(4), run);
   EXPECT_TRUE(mapFavorites.empty());
   ASSERT_TRUE(std::filesystem::exists(mapFavoritesPath()));
   EXPECT_EQ(favouritesFile(), "");
+  // The group header folds on the press, and its release leaves it folded.
+  zt::releaseFrame(kSx + 260, rowY(2), run);
+  EXPECT_EQ(selMapOpen.count("F:Bay"), 1u);
+  zt::pressFrame(kSx + 260, rowY(2), run);
+  EXPECT_EQ(selMapOpen.count("F:Bay"), 0u);
+  zt::releaseFrame(kSx + 260, rowY(2), run);
+  EXPECT_EQ(selMapOpen.count("F:Bay"), 0u);
 }
 
 TEST_F(SelectMap, ARowClickSelectsAndEnterSendsItsRequest) {

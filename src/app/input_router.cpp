@@ -1,0 +1,270 @@
+// Who gets the input. Each frame the open layers are listed in the order
+// they are drawn; the real mouse, keys and text go to one of them and every
+// other layer is drawn with the neutral snapshot. Only this file decides.
+#include <algorithm>
+#include <vector>
+
+#include "app/app.h"
+#include "adventure/adventure.h"
+#include "community/community.h"
+#include "events/events.h"
+#include "input/input.h"
+#include "match/match.h"
+#include "plaza/plaza.h"
+#include "records/records.h"
+#include "screens/entry/entry.h"
+#include "shop/shop.h"
+#include "common/common.h"
+#include "ui/ui.h"
+
+LayerId pressOwner = LayerId::Scene;
+bool pressOwned = false;
+
+namespace {
+
+constexpr int32_t kCtrlKeyNotice = 47;
+constexpr int32_t kExitQuestion = 24;
+constexpr int32_t kMatchResult = 10;
+constexpr int32_t kPlayerProfile = 3;
+
+bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
+
+// ---- what a layer under another still gets --------------------------------
+
+bool resultLeavesTheWayOut() {
+  return scene == kMatchScene && modal == kMatchResult && panel == 0 && (!luckyCard.open || luckyCard.picked < 0);
+}
+
+struct LiveUnder {
+  LayerId under;
+  bool (*when)();
+  bool keys;               // the match's keys and held keys, not Enter, Escape or text
+  SDL_Rect (*pointer)();   // the pointer, pressed or not, while it lies here
+};
+
+// The pairs where controls of a layer stay live under a layer over it.
+const LiveUnder kLiveUnder[] = {
+    // The Control-key notice only explains a key: the match goes on under it.
+    {LayerId::Scene, [] { return scene == kMatchScene && modal == kCtrlKeyNotice; }, true, nullptr},
+    // Asking whether to leave must not freeze the player in a running match.
+    {LayerId::Scene, [] { return scene == kMatchScene && modal == kExitQuestion && exitAskOpen; }, true, nullptr},
+    // Another player's profile is looked at while playing.
+    {LayerId::Scene, [] { return scene == kMatchScene && modal == 0 && panel == kPlayerProfile; }, true, nullptr},
+    // While the result shows, the exit and back buttons are the way to the
+    // lobby before the result closes by itself.
+    {LayerId::Scene, resultLeavesTheWayOut, false, matchExitRect},
+};
+
+// Keys a live match under an overlay leaves to the overlay: Escape closes
+// it, and "e" and Alt would open the match's own panels behind it.
+bool keptFromLiveMatch(int32_t k) { return k == SDLK_ESCAPE || k == 'e' || k == SDLK_LALT || k == SDLK_RALT; }
+
+// ---- the layer list ----------------------------------------------------------
+
+int indexOf(const std::vector<Layer>& v, LayerId id) {
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
+int topModal(const std::vector<Layer>& v) {
+  for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i)
+    if (v[static_cast<size_t>(i)].modal) return i;
+  return 0;
+}
+
+// The layer under the pointer: the topmost modal one or the topmost window
+// holding it, unless a live pair gives this spot to the layer beneath.
+LayerId pointerLayer(const std::vector<Layer>& v, int x, int y) {
+  for (const LiveUnder& l : kLiveUnder)
+    if (l.pointer && l.when() && inside(l.pointer(), x, y)) return l.under;
+  for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+    const Layer& L = v[static_cast<size_t>(i)];
+    if (L.modal || inside(L.rect, x, y)) return L.id;
+  }
+  return LayerId::Scene;
+}
+
+// The layer the keys and typed text go to: the one whose field has the
+// focus when nothing modal lies over it, else the top modal one.
+LayerId keyLayer(const std::vector<Layer>& v) {
+  const int top = topModal(v);
+  const int field = focusField ? fieldLayer(focusField) : -1;
+  if (field >= 0) {
+    const int at = indexOf(v, static_cast<LayerId>(field));
+    if (at >= top) return v[static_cast<size_t>(at)].id;
+  }
+  return v[static_cast<size_t>(top)].id;
+}
+
+// The press owner keeps the button while it is still open and nothing
+// modal has opened over it since, or a live pair still gives it this spot.
+LayerId buttonLayer(const std::vector<Layer>& v) {
+  if (pressOwned) {
+    const int at = indexOf(v, pressOwner);
+    if (at >= 0 && (at >= topModal(v) || pointerLayer(v, in.x, in.y) == pressOwner)) return pressOwner;
+    return LayerId::Notices;  // nobody: the layer that got the press is gone or covered (never listed)
+  }
+  return pointerLayer(v, in.x, in.y);
+}
+
+struct Grant {
+  bool pointer = false;  // position, hover
+  bool buttons = false;  // press, double click, held button, release
+  bool wheel = false;    // wheel and right click
+  bool keys = false;     // keys, Enter, Escape, text, held keys
+  bool liveKeys = false; // the keys of a live pair
+};
+
+Grant grantFor(LayerId id) {
+  const std::vector<Layer> v = openLayers();
+  Grant g;
+  if (indexOf(v, id) < 0) return g;  // a closed layer is drawn without input
+  const LayerId hover = pointerLayer(v, in.x, in.y);
+  const LayerId button = buttonLayer(v);
+  const bool dragging = pressOwned && in.leftHeld;
+  g.pointer = dragging ? id == button : id == hover;
+  g.buttons = id == button;
+  g.wheel = id == hover;
+  g.keys = id == keyLayer(v);
+  if (!g.keys)
+    for (const LiveUnder& l : kLiveUnder)
+      if (l.under == id && l.keys && l.when()) g.liveKeys = true;
+  return g;
+}
+
+// The three parts of the input a layer may get, copied between the real
+// snapshot and the layer's view.
+void copyButtons(InputSnapshot& to, const InputSnapshot& from) {
+  to.click = from.click;
+  to.leftPressed = from.leftPressed;
+  to.doubleClick = from.doubleClick;
+  to.leftHeld = from.leftHeld;
+}
+
+void copyWheel(InputSnapshot& to, const InputSnapshot& from) {
+  to.wheel = from.wheel;
+  to.rightClick = from.rightClick;
+}
+
+void copyKeys(InputSnapshot& to, const InputSnapshot& from) {
+  to.enter = from.enter;
+  to.escape = from.escape;
+  to.text = from.text;
+  to.keys = from.keys;
+}
+
+}  // namespace
+
+std::vector<Layer> openLayers() {
+  std::vector<Layer> v;
+  auto add = [&v](LayerId id, bool open, bool modal, SDL_Rect r = SDL_Rect{}) {
+    if (open) v.push_back(Layer{id, modal, r});
+  };
+  add(LayerId::Scene, true, true);
+  add(LayerId::Panel, panel != 0, true);
+  add(LayerId::Dialog, modal != 0, true);
+  add(LayerId::Tutorial, tutorialOpen(), tutorialTakesInput(), tutorialSkipRect());
+  add(LayerId::LuckyCard, luckyCardShown(), true);
+  add(LayerId::FriendWindow, friendDlg.open && (scene == kLobbyScene || scene == kRoomScene), false, friendWindowRect());
+  add(LayerId::FriendMenu, !friendDlg.menuName.empty(), true);
+  add(LayerId::InviteSent, !friendDlg.inviteSentTo.empty(), true);
+  add(LayerId::PlazaInvite, SQS.invite.is_object() && scene != kMatchScene, true);
+  add(LayerId::CharDialog, csdOpen && (scene == kRoomScene || scene == kShopScene), true);
+  const bool hero = rqState.open && scene != kMatchScene;
+  add(LayerId::HeroScreen, hero, true);
+  add(LayerId::HeroStrengthen, hero && rqState.strengthenOpen, true);
+  add(LayerId::HeroSkillList, hero && rqHero.skillListOpen, true);
+  add(LayerId::DeleteQuestion, hero && rqState.delOpen && !rqHero.pickOpen && !rqHero.introOn, true);
+  // Over the match result the boxes wait: the result owns the screen.
+  add(LayerId::RewardBoxes, rqState.boxOpen, !(scene == kMatchScene && modal == kMatchResult));
+  add(LayerId::QuestBoard, rqHero.boardOpen, true);
+  add(LayerId::HeroIntro, rqHero.introOn, true);
+  add(LayerId::HeroPick, rqHero.pickOpen, true);
+  add(LayerId::GearViewer, rqView.open, true);
+  add(LayerId::UpdatePanel, appUpdPanelShown(), true);
+  add(LayerId::BonusOffer, bonusOffer.is_object() && scene != kMatchScene, true);
+  // The notices take nothing: they are never in the list, so their turn is
+  // drawn without input, and a press whose layer is gone goes nowhere.
+  return v;
+}
+
+LayerId inputOwner(InputAspect a) {
+  const std::vector<Layer> v = openLayers();
+  switch (a) {
+    case InputAspect::Pointer: return pointerLayer(v, in.x, in.y);
+    case InputAspect::Buttons: return buttonLayer(v);
+    case InputAspect::Keys: return keyLayer(v);
+  }
+  return LayerId::Scene;
+}
+
+void routeInput() {
+  const std::vector<Layer> v = openLayers();
+  // 1. The press picks the layer that keeps the button until its release.
+  if (in.leftPressed || in.doubleClick) {
+    pressOwner = pointerLayer(v, in.x, in.y);
+    pressOwned = true;
+  } else if (!in.leftHeld && !in.click) {
+    pressOwned = false;
+  }
+  // 2. Typed text reaches the focused field only when its layer has the
+  // keys; a field under a modal layer keeps what it had.
+  const int field = focusField ? fieldLayer(focusField) : -1;
+  const bool fieldTyped = focusField && (field < 0 || static_cast<LayerId>(field) == keyLayer(v));
+  if (!fieldTyped) {
+    if (focusField) in.text.clear();
+    return;
+  }
+  textPump();
+  // 3. Typing never triggers shortcuts.
+  std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });
+}
+
+LayerTurn::LayerTurn(LayerId id)
+    : saved_(in), overlay_(overlayOpen), layer_(inputLayerNow), focus_(focusField) {
+  const Grant g = grantFor(id);
+  buttons_ = g.buttons;
+  wheel_ = g.wheel;
+  keys_ = g.keys;
+  InputSnapshot view;
+  view.x = view.y = kParkedPointer;
+  view.keysLive = false;
+  if (g.pointer) {
+    view.x = saved_.x;
+    view.y = saved_.y;
+  }
+  if (g.buttons) copyButtons(view, saved_);
+  if (g.wheel) copyWheel(view, saved_);
+  if (g.keys) {
+    copyKeys(view, saved_);
+  } else if (g.liveKeys) {
+    for (int32_t k : saved_.keys)
+      if (!keptFromLiveMatch(k)) view.keys.push_back(k);
+  }
+  if (g.keys || g.liveKeys) {
+    view.held = saved_.held;
+    view.mod = saved_.mod;
+    view.keysLive = true;
+  }
+  in = std::move(view);
+  inputLayerNow = static_cast<int32_t>(id);
+  // Over the scene a layer's own controls answer while it holds the pointer;
+  // the scene keeps the frame's flag, except on the spot a live pair hands it.
+  if (id != LayerId::Scene)
+    overlayOpen = !g.pointer;
+  else if (g.pointer && topModal(openLayers()) != 0)
+    overlayOpen = false;
+}
+
+LayerTurn::~LayerTurn() {
+  // What the layer used of its own input is gone for the layers after it.
+  if (buttons_) copyButtons(saved_, in);
+  if (wheel_) copyWheel(saved_, in);
+  if (keys_) copyKeys(saved_, in);
+  in = std::move(saved_);
+  overlayOpen = overlay_;
+  inputLayerNow = layer_;
+  // A layer without the keyboard cannot take the focus either.
+  if (!keys_) focusField = focus_;
+}

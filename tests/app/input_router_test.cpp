@@ -1,0 +1,469 @@
+// Who gets the input, through whole frame-loop passes of the real screens
+// with the demo art: the press goes to the layer under the pointer and the
+// release to the one that got the press, the keys and typed text to the top
+// modal layer, held keys travel with the input, and the match keeps the
+// controls its overlays leave it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "adventure/adventure.h"
+#include "app/app.h"
+#include "community/community.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "input/input.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "plaza/plaza.h"
+#include "plaza/plaza_scene.h"
+#include "records/records.h"
+#include "screens/entry/entry.h"
+#include "screens/lobby/lobby.h"
+#include "shop/shop.h"
+#include "shop/try_on_walk.h"
+#include "common/common.h"
+#include "support/calls.h"
+#include "support/canvas.h"
+#include "support/fixture.h"
+#include "support/lobby_fixture.h"
+
+namespace {
+
+class InputRouter : public zt::DataDirTest {
+ protected:
+  void SetUp() override {
+    DataDirTest::SetUp();
+    platform::setTestTicks(100000);
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
+    zt::writeText(dataDir() / "BAN_THU.txt", "");
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    appUpdRequested = true;  // no update check goes out
+    netSentLog.clear();
+  }
+  void TearDown() override {
+    for (int sc = 0; sc < kScancodes; ++sc) hold(sc, false);
+    focusField = nullptr;
+    for (auto& [key, f] : gfx.fontCache)
+      if (f) TTF_CloseFont(f);
+    gfx = Gfx();
+    zt::endClientRun();
+    DataDirTest::TearDown();
+  }
+
+  static void pass() {
+    platform::advanceTestTicks(16);
+    ASSERT_TRUE(framePass());
+  }
+  static void push(SDL_Event e) { SDL_PushEvent(&e); }
+  static void motion(int x, int y) {
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = x;
+    m.motion.y = y;
+    push(m);
+  }
+  static void button(Uint32 type, int x, int y) {
+    motion(x, y);
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+  }
+  // A click as a player makes it: the press in one pass, the release in the next.
+  static void click(int x, int y) {
+    button(SDL_MOUSEBUTTONDOWN, x, y);
+    pass();
+    button(SDL_MOUSEBUTTONUP, x, y);
+    pass();
+  }
+  static void type(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+    push(e);
+    pass();
+  }
+  static void keyDown(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+    e.key.state = SDL_PRESSED;
+    push(e);
+  }
+  static void key(SDL_Keycode k) {
+    keyDown(k);
+    pass();
+  }
+  static void wheel(int x, int y, int dy) {
+    motion(x, y);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = dy;
+    push(e);
+    pass();
+  }
+  // Holds or lets go of a key as the keyboard does, in SDL's own state.
+  static void hold(int sc, bool down) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = down; }
+  static size_t sent(const std::string& t) { return zt::sentOfType(t).size(); }
+
+  // The lobby of a channel with six listed rooms and the chat focused.
+  static void lobby() {
+    scene = kLobbyScene;
+    loggedIn = true;
+    myName = "Tôi";
+    channel = {{"id", "f1"}, {"tab", "free"}, {"name", "Tự do 1"}};
+    roomList = json::array();
+    for (int i = 1; i <= 6; ++i) roomList.push_back(zt::roomRow(std::to_string(100 + i), "FFA"));
+    chatField.text.clear();
+    focusField = &chatField;
+    SDL_StartTextInput();
+  }
+  // A running match: the player alone on an open field.
+  static void match() {
+    scene = kMatchScene;
+    myPid = "me";
+    Pl me;
+    me.id = "me";
+    me.x = me.y = 60;
+    W.players = {me};
+    W.grid.assign(13, std::vector<int32_t>(15, 0));
+    W.mode = "FFA";
+    room = {{"room", {{"code", "R1"}, {"vmap", ""}}}};
+  }
+  // The plaza, joined, with the player standing in it.
+  static void plaza() {
+    scene = kPlazaScene;
+    myPid = "me";
+    loggedIn = true;
+    SQS.joined = true;
+    Pl me;
+    me.id = "me";
+    me.x = me.y = me.drawX = me.drawY = 300;
+    W.players = {me};
+    W.grid.assign(13, std::vector<int32_t>(15, 0));
+  }
+  static const Pl& me() { return W.players.at(0); }
+  // The hero screen's bag with sixteen stacks, on the item tab.
+  static void heroBag() {
+    rqState.open = true;
+    rqState.tab = 2;
+    json it = json::object();
+    for (int i = 0; i < 16; ++i) it[std::to_string(300000 + i)] = 1;
+    rqState.rpg = {{"hero_lv", 3}, {"eq", json::array({0, 0, 0})}, {"bag", json::array()}, {"it", it}};
+  }
+  // One Space press with the key held over the pass, then released.
+  static void space() {
+    hold(SDL_SCANCODE_SPACE, true);
+    key(SDLK_SPACE);
+    hold(SDL_SCANCODE_SPACE, false);
+    pass();
+  }
+};
+
+// ---- the press, the release and the windows ---------------------------------
+
+TEST_F(InputRouter, AClickOnTheFriendWindowIsTheWindowsAndNotTheRoomUnderIt) {
+  lobby();
+  focusField = nullptr;
+  friendDlg.open = true;
+  pass();
+  click(740, 332);  // the mail button, over the sixth room of the list
+  EXPECT_EQ(sent("room_join"), 0u) << "the room under the window took the press";
+  EXPECT_EQ(modal, 31) << "the window's mail button opens the mailbox";
+  EXPECT_EQ(scene, kLobbyScene);
+
+  // Left open under the hero screen, the window takes nothing from it.
+  modal = 0;
+  friendDlg.open = true;
+  heroBag();
+  pass();
+  click(669, 333);  // bag cell 15, over the window
+  EXPECT_EQ(rqState.selSn, 300015);
+}
+
+TEST_F(InputRouter, TypedTextStaysOutOfAFieldUnderADialog) {
+  lobby();
+  pass();
+  type("abc");
+  ASSERT_EQ(chatField.text, "abc") << "modal " << modal << " panel " << panel << " focus " << (focusField == &chatField);
+  key(SDLK_F10);
+  ASSERT_EQ(modal, 32);
+  type("xyz");
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(chatField.text, "abc") << "the options dialog had the keys";
+  EXPECT_EQ(focusField, &chatField) << "the field keeps its focus";
+
+  // An invitation over the focused chat: its Enter, and the letters too.
+  modal = 0;
+  invite = {{"from", "Lan"}, {"code", "R7"}, {"rname", "Vui"}};
+  modal = 17;
+  type("q");
+  key(SDLK_RETURN);
+  EXPECT_EQ(chatField.text, "abc");
+  EXPECT_EQ(sent("room_join"), 1u);
+  EXPECT_EQ(sent("chat"), 0u);
+
+  // A key bound in the key settings does not type into the chat either.
+  modal = 46;
+  keyCaptureRow = 0;
+  keyCaptureSlot = 0;
+  keyDown(SDLK_k);
+  type("k");
+  EXPECT_EQ(keyMap[0][0], SDL_SCANCODE_K);
+  EXPECT_EQ(chatField.text, "abc");
+  keyCaptureRow = -1;
+  loadKeyMap();
+}
+
+// ---- the match's live controls --------------------------------------------------
+
+TEST_F(InputRouter, TheMatchKeepsItsControlsUnderTheOverlaysThatLeaveThemLive) {
+  match();
+  pass();
+  matchExitAsk();  // the exit question
+  ASSERT_EQ(modal, 24);
+  netSentLog.clear();
+  space();
+  EXPECT_EQ(sent("bomb"), 1u) << "under the exit question";
+  // The held arrow walks there too.
+  hold(SDL_SCANCODE_RIGHT, true);
+  pass();
+  EXPECT_EQ(inDx, 1);
+  hold(SDL_SCANCODE_RIGHT, false);
+  pass();
+
+  modal = 47;  // the Control-key notice
+  exitAskOpen = false;
+  netSentLog.clear();
+  space();
+  EXPECT_EQ(sent("bomb"), 1u) << "under the Control-key notice";
+
+  modal = 0;
+  panel = 3;  // another player's profile
+  netSentLog.clear();
+  space();
+  EXPECT_EQ(sent("bomb"), 1u) << "under a player's profile";
+
+  panel = 0;
+  modal = 32;  // the options dialog takes them
+  netSentLog.clear();
+  space();
+  EXPECT_EQ(sent("bomb"), 0u) << "under the options dialog";
+  modal = 0;
+}
+
+TEST_F(InputRouter, TheExitButtonStaysUsableUnderTheResult) {
+  match();
+  pass();
+  modal = 10;
+  resultShowAt = nowTicks();
+  const SDL_Rect exit = matchExitRect();
+  ASSERT_GT(exit.w, 0) << "the demo art has the exit button";
+  netSentLog.clear();
+  click(exit.x + exit.w / 2, exit.y + exit.h / 2);
+  // Over a finished match the way out asks nothing: the player leaves.
+  EXPECT_EQ(sent("room_leave"), 1u) << "the exit button under the result is dead";
+  // Elsewhere the press is the result dialog's, never the match's.
+  match();
+  modal = 10;
+  netSentLog.clear();
+  click(exit.x - 200, exit.y + exit.h / 2);
+  EXPECT_EQ(sent("room_leave"), 0u);
+  modal = 0;
+}
+
+// ---- Enter, held keys, and windows no layer knew ---------------------------------
+
+TEST_F(InputRouter, OneEnterActsOnceInThePlazaWhenAnInvitationArrives) {
+  plaza();
+  focusField = &plazaChatField;
+  SDL_StartTextInput();
+  pass();
+  type("chào");
+  SQS.invite = {{"from", "Lan"}, {"aname", "Bến cảng"}, {"fid", 4}};
+  key(SDLK_RETURN);
+  EXPECT_EQ(sent("sq_follow"), 1u);
+  EXPECT_EQ(sent("chat"), 0u) << "the chat under the invitation keeps its line";
+  EXPECT_EQ(plazaChatField.text, "chào");
+}
+
+TEST_F(InputRouter, TheHeroScreenUnderItsAllSkillsDialogTakesNothing) {
+  lobby();
+  focusField = nullptr;
+  heroBag();
+  rqState.tab = 3;
+  rqHero.rpgq = {{"hero", 5}, {"skills", json::array({{{"sid", 0}, {"sn", 1}, {"learned", true}, {"lv", 1}}})}};
+  rqHero.skillListOpen = true;
+  pass();
+  click(333, 121);  // "ĐỔI ANH HÙNG" under the dialog's top
+  EXPECT_FALSE(rqHero.pickOpen);
+  key(SDLK_ESCAPE);
+  EXPECT_FALSE(rqHero.skillListOpen) << "the dialog on top takes Escape";
+  EXPECT_TRUE(rqState.open) << "and the screen under it does not";
+}
+
+TEST_F(InputRouter, HeldKeysWalkNobodyUnderTheUpdateOffer) {
+  plaza();
+  pass();
+  appUpdState = 1;
+  const float x0 = me().x;
+  hold(SDL_SCANCODE_RIGHT, true);
+  for (int i = 0; i < 4; ++i) pass();
+  EXPECT_FLOAT_EQ(me().x, x0) << "the plaza walk under the offer";
+  appUpdState = 0;
+  for (int i = 0; i < 4; ++i) pass();
+  EXPECT_GT(me().x, x0) << "and without it the player walks";
+  hold(SDL_SCANCODE_RIGHT, false);
+
+  // The shop's try-on stage.
+  scene = kShopScene;
+  pass();
+  appUpdState = 1;
+  const float sx = SW_.x;
+  hold(SDL_SCANCODE_LEFT, true);
+  for (int i = 0; i < 4; ++i) pass();
+  EXPECT_FLOAT_EQ(SW_.x, sx) << "the try-on walk under the offer";
+  appUpdState = 0;
+  hold(SDL_SCANCODE_LEFT, false);
+}
+
+TEST_F(InputRouter, TheLuckyCardOverAPanelAndTheBonusOfferOverTheLobbyTakeTheKeys) {
+  lobby();
+  focusField = nullptr;
+  panel = 5;
+  openLuckyCard({{"reward", {{"name", "Kem"}}}});
+  pass();
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(panel, 5) << "Escape is not the panel's under the card";
+  EXPECT_TRUE(overlayOpen);
+  luckyCard.open = false;
+  panel = 0;
+
+  focusField = &chatField;
+  type("hey");
+  bonusOffer = {{"keys", 2}, {"vmap", "B1"}};
+  key(SDLK_RETURN);
+  EXPECT_EQ(sent("chat"), 0u) << "Enter is the offer's";
+  EXPECT_EQ(chatField.text, "hey");
+  key(SDLK_ESCAPE);
+  EXPECT_TRUE(bonusOffer.is_null()) << "and so is Escape";
+}
+
+// ---- the table: every window over every screen -------------------------------
+
+struct Screen {
+  const char* name;
+  std::function<void()> open;
+};
+struct Over {
+  const char* name;
+  std::function<void()> open;
+  std::function<bool()> isOpen;
+  SDL_Point at{400, 300};  // a spot of the layer that closes nothing
+};
+
+TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
+  const Screen screens[] = {
+      {"lobby", [] { lobby(); }},
+      {"room",
+       [] {
+         lobby();
+         scene = kRoomScene;
+         room = {{"room", {{"code", "R1"}, {"mode", "FFA"}}}, {"players", json::array()}};
+       }},
+      {"match", [] { match(); }},
+      {"plaza",
+       [] {
+         plaza();
+         focusField = &plazaChatField;
+       }},
+      {"hero screen",
+       [] {
+         lobby();
+         focusField = nullptr;
+         heroBag();
+       }},
+      {"shop",
+       [] {
+         lobby();
+         scene = kShopScene;
+       }},
+  };
+  const Over overs[] = {
+      {"options dialog", [] { modal = 32; }, [] { return modal == 32; }},
+      {"friend menu",
+       [] {
+         friendDlg.menuName = "Lan";
+         friendDlg.menuFriend = {{"name", "Lan"}, {"zedire", true}};
+         friendDlg.menuX = friendDlg.menuY = 100;
+       },
+       [] { return !friendDlg.menuName.empty(); },
+       {102, 150}},
+      {"invitation sent", [] { friendDlg.inviteSentTo = "Lan"; }, [] { return !friendDlg.inviteSentTo.empty(); }},
+      {"plaza invitation", [] { SQS.invite = {{"from", "Lan"}, {"aname", "A"}, {"fid", 1}}; },
+       [] { return SQS.invite.is_object(); }},
+      {"bonus offer", [] { bonusOffer = {{"keys", 1}}; }, [] { return bonusOffer.is_object(); }},
+      {"quest board", [] { rqHero.boardOpen = true; }, [] { return rqHero.boardOpen; }},
+      {"hero selection", [] { rqHero.pickOpen = true; }, [] { return rqHero.pickOpen; }},
+  };
+  for (const Screen& s : screens) {
+    for (const Over& o : overs) {
+      // The match hides the plaza invitation and the bonus offer, and
+      // closes the adventure windows.
+      if (std::string(s.name) == "match" && std::string(o.name) != "options dialog" &&
+          std::string(o.name) != "friend menu" && std::string(o.name) != "invitation sent")
+        continue;
+      // The hero screen lies over the dialog and the windows drawn with it.
+      if (std::string(s.name) == "hero screen" && std::string(o.name) != "bonus offer" &&
+          std::string(o.name) != "quest board" && std::string(o.name) != "hero selection")
+        continue;
+      SCOPED_TRACE(std::string(o.name) + " over the " + s.name);
+      s.open();
+      const std::string chat = focusField ? focusField->text : "";
+      TextField* const field = focusField;
+      const int32_t sceneBefore = scene;
+      pass();
+      o.open();
+      netSentLog.clear();
+      // Everything a player can do: press and release in one place, wheel,
+      // type, hold a key, Enter.
+      click(o.at.x, o.at.y);
+      wheel(o.at.x, o.at.y, -2);
+      type("zz");
+      hold(SDL_SCANCODE_RIGHT, true);
+      pass();
+      hold(SDL_SCANCODE_RIGHT, false);
+      key(SDLK_TAB);
+      EXPECT_EQ(scene, sceneBefore);
+      if (field) EXPECT_EQ(field->text, chat) << "a field under the top layer took text";
+      for (const char* t : {"chat", "room_join", "bomb", "input", "sq_area", "room_map", "room_ready"})
+        EXPECT_EQ(sent(t), 0u) << t;
+      if (s.name == std::string("plaza")) EXPECT_FLOAT_EQ(me().x, 300.0f) << "the plaza walked";
+      // The top layer has them: Escape closes it.
+      key(SDLK_ESCAPE);
+      EXPECT_FALSE(o.isOpen()) << "the top layer did not get Escape";
+      // Back to a clean start.
+      modal = panel = 0;
+      friendDlg = FriendDlg{};
+      SQS.invite = nullptr;
+      bonusOffer = nullptr;
+      rqHero.boardOpen = rqHero.pickOpen = false;
+      rqState.open = false;
+      room = nullptr;
+      focusField = nullptr;
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+  }
+}
+
+}  // namespace
