@@ -8,6 +8,7 @@
 #include "gfx/gfx.h"
 #include "json_num.h"
 #include "platform/platform.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
 #include "input/input.h"
 #include "common/common.h"
