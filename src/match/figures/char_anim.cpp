@@ -101,11 +101,16 @@ void preloadStep(const Pl& p, const std::string& tag) {
 
 float jumpLift(const Pl& p) {
   if (p.jump <= 0) return 0;
-  const float T = p.jt > 0 ? p.jt : 0.35f;
-  const int n = static_cast<int>(std::floor(T / 0.03f + 0.5f));
+  // The server's duration: an infinite one counts as none given, so the
+  // frame count below stays a number an int holds.
+  const float T = p.jt > 0 && std::isfinite(p.jt) ? p.jt : 0.35f;
+  const int n = jsonnum::dblI(std::floor(T / 0.03f + 0.5f), 0);
   const int k = n < 14 ? 1 : n < 20 ? 2 : 3;
   const int u = p.facing == "Up" ? 7 : 6;
-  const float q = 1 - std::min(p.jump / T, 1.f);
+  // The share of the jump done; also 1 for a NaN or endless time in it.
+  float done = p.jump / T;
+  if (!(done < 1.f)) done = 1.f;
+  const float q = 1 - done;
   return (1 - (2 * q - 1) * (2 * q - 1)) * 5 * (u + k) + 4;
 }
 

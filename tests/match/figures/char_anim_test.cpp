@@ -2,6 +2,8 @@
 // the trap bubble, the season-2 facing and the sheet preload.
 #include "match/match.h"
 
+#include <cmath>
+
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "gfx/gfx.h"
@@ -69,7 +71,10 @@ TEST_F(CharAnimTest, JumpLiftFollowsItsLength) {
   struct Case {
     float jt, jump;
     int lift;
-  } cases[] = {{0.35f, 0.175f, 39}, {0.6f, 0.3f, 49}, {0, 0.35f, 4}, {0.35f, 0, 0}};
+  } cases[] = {{0.35f, 0.175f, 39}, {0.6f, 0.3f, 49}, {0, 0.35f, 4}, {0.35f, 0, 0},
+               // A server's endless or missing length: the default length; an
+               // endless or NaN time into the jump: the jump done.
+               {INFINITY, 0.175f, 39}, {0.35f, INFINITY, 4}, {0.35f, NAN, 4}};
   for (const Case& c : cases) {
     clear();
     Pl p = figure();
