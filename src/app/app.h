@@ -76,11 +76,22 @@ void forgetAccountRecords();
 
 // ---- who gets the input ------------------------------------------------------
 
+// The personal info screen's panel number; its pet dialogs lie over it.
+inline constexpr int32_t kMyInfoPanel = 1;
+
 // Everything that can lie over the scene, in the order the frame draws it.
 enum class LayerId : int32_t {
   Scene,           // the scene and what it draws itself
+  PlazaWornItems,  // the plaza's dialogs over it, in the order of PlazaDialog
+  PlazaSign,
+  FishTools,
+  FishCatch,
+  FishRanks,
+  FishBasket,
   Panel,           // the open full-screen panel
+  PetDialog,       // the pet question or pet skin dialog over the personal info screen
   Dialog,          // the open modal dialog
+  BuyQuestion,     // the shop's buy dialog over an event game
   Tutorial,        // the novice course
   LuckyCard,       // the lucky card dialog
   FriendWindow,    // the friend window of the lobby and the room
@@ -115,6 +126,10 @@ extern LayerId pressOwner;
 extern bool pressOwned;
 // The open layers of this moment, bottom to top.
 std::vector<Layer> openLayers();
+// The layer of a plaza dialog (a PlazaDialog value).
+inline LayerId plazaLayer(int dialog) {
+  return static_cast<LayerId>(static_cast<int32_t>(LayerId::PlazaWornItems) + dialog);
+}
 // Who gets what of the input: the pointer (hover, wheel), the left button
 // (press, held, drag, release: the layer that got the press) and the keys
 // (keys, Enter, Escape, typed text, held keys).
@@ -142,6 +157,8 @@ class LayerTurn {
 };
 // The hero screen with its dialogs and the dragged icon, each in its turn.
 void heroScreenLayers();
+// The plaza's dialogs over the plaza, each in its turn.
+void plazaDialogLayers();
 
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();

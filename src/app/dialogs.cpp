@@ -172,12 +172,26 @@ void modals() {
   if (modal != 0 || panel != 0) {  // 3-4: the panel under a dialog is seen, never used
     overlayOpen = true;
     if (panel != 0) {
-      LayerTurn turn(LayerId::Panel);
-      drawPanel();
+      {
+        LayerTurn turn(LayerId::Panel);
+        drawPanel();
+      }
+      if (panel == kMyInfoPanel) {
+        LayerTurn turn(LayerId::PetDialog);
+        petAskDraw();
+      }
     }
     if (modal != 0) {
-      LayerTurn turn(LayerId::Dialog);
-      modalDraw();
+      // A buy dialog the game opens on this frame's click shows from the next.
+      const bool buyOver = eventBuyQuestionOpen();
+      {
+        LayerTurn turn(LayerId::Dialog);
+        modalDraw();
+      }
+      if (buyOver && eventBuyQuestionOpen()) {
+        LayerTurn turn(LayerId::BuyQuestion);
+        buyQtyDialog();
+      }
     }
     return;
   }

@@ -32,6 +32,11 @@ void heroScreenLayers() {
   turn(LayerId::DeleteQuestion, rqDelDraw);
 }
 
+void plazaDialogLayers() {
+  for (int i = 0; i < kPlazaDialogCount; ++i)
+    turn(plazaLayer(i), [i] { plazaDialogDraw(static_cast<PlazaDialog>(i)); });
+}
+
 void drawFirstOverlays() {
   modals();
   turn(LayerId::Tutorial, tutorialOverlay);

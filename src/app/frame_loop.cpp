@@ -65,13 +65,21 @@ const char* ownGuard(int32_t s) {
 void runScene(float dt) {
   if (scene < kLoginScene || scene >= kSceneCount) return;
   SceneFrame frame = sceneFrames[scene];
-  // Under a panel, a dialog or a window over them the scene is drawn as it
-  // is but reacts only to what the router leaves it.
-  LayerTurn turn(LayerId::Scene);
-  if (const char* tag = ownGuard(scene))
-    guarded(tag, [&] { frame(dt); });
+  const int32_t drawn = scene;
+  auto body = [&] {
+    {
+      // Under a panel, a dialog or a window over them the scene is drawn as
+      // it is but reacts only to what the router leaves it.
+      LayerTurn turn(LayerId::Scene);
+      frame(dt);
+    }
+    // The plaza's own dialogs lie over it, each in its turn.
+    if (drawn == kPlazaScene) plazaDialogLayers();
+  };
+  if (const char* tag = ownGuard(drawn))
+    guarded(tag, body);
   else
-    frame(dt);
+    body();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "input/input.h"
 #include "match/match.h"
 #include "plaza/plaza.h"
+#include "profile/profile.h"
 #include "records/records.h"
 #include "screens/entry/entry.h"
 #include "shop/shop.h"
@@ -162,8 +163,12 @@ std::vector<Layer> openLayers() {
     if (open) v.push_back(Layer{id, modal, r});
   };
   add(LayerId::Scene, true, true);
+  for (int i = 0; i < kPlazaDialogCount; ++i)
+    add(plazaLayer(i), plazaDialogOpen(static_cast<PlazaDialog>(i)), true);
   add(LayerId::Panel, panel != 0, true);
+  add(LayerId::PetDialog, panel == kMyInfoPanel && petDialogOpen(), true);
   add(LayerId::Dialog, modal != 0, true);
+  add(LayerId::BuyQuestion, eventBuyQuestionOpen(), true);
   add(LayerId::Tutorial, tutorialOpen(), tutorialTakesInput(), tutorialSkipRect());
   add(LayerId::LuckyCard, luckyCardShown(), true);
   add(LayerId::FriendWindow, friendDlg.open && (scene == kLobbyScene || scene == kRoomScene), false, friendWindowRect());

@@ -627,10 +627,6 @@ void bearDraw() {
     if (!bearState.blood) modal = 0;
     return;
   }
-  const bool buying = shopPending.is_object();
-  {
-    const evui::InputHold held(buying);
-    bearFrame(buying);
-  }
-  if (buying) buyQtyDialog();
+  // The buy dialog over the game is drawn after it and takes the input.
+  bearFrame(shopPending.is_object());
 }

@@ -55,6 +55,12 @@ void boxFrame(bool held);
 
 }  // namespace
 
+bool eventBuyQuestionOpen() {
+  // The three games close themselves in the waiting room and the match.
+  const bool buysOver = modal == 36 || modal == 37 || modal == 38;
+  return buysOver && shopPending.is_object() && scene != kRoomScene && scene != kMatchScene;
+}
+
 void boxDraw() {
   // 1.
   if (scene == kRoomScene || scene == kMatchScene) {
@@ -62,12 +68,8 @@ void boxDraw() {
     return;
   }
   // 2.
-  const bool held = shopPending.is_object();
-  {
-    const evui::InputHold hold(held);
-    boxFrame(held);
-  }
-  if (held) buyQtyDialog();
+  // The buy dialog over the box is drawn after it and takes the input.
+  boxFrame(shopPending.is_object());
 }
 
 namespace {

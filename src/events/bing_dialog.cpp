@@ -176,7 +176,7 @@ void closeBing() {
 }
 
 // Steps 3 to 13 of a frame.
-void bingFrame(const evui::InputHold& held) {
+void bingFrame(bool buying) {
   BingState& s = bingState;
   const uint32_t now = nowTicks();
   // 3.
@@ -205,7 +205,7 @@ void bingFrame(const evui::InputHold& held) {
   }
   drawWrappedText(s.message, 286, 228, 220, 11, kBingInk, 14, 3);
   // 8.
-  cards(now, w, s.phase != 0 || s.fiveAsk || held.held(), tickets);
+  cards(now, w, s.phase != 0 || s.fiveAsk || buying, tickets);
   // 9.
   if (s.phase == 3) {
     static const int kShutter[14] = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0};
@@ -263,10 +263,6 @@ void bingDraw() {
     return;
   }
   // 2.
-  const bool buying = shopPending.is_object();
-  {
-    const evui::InputHold held(buying);
-    bingFrame(held);
-  }
-  if (buying) buyQtyDialog();
+  // The buy dialog over the game is drawn after it and takes the input.
+  bingFrame(shopPending.is_object());
 }

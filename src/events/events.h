@@ -362,6 +362,9 @@ std::pair<int, int> mbCellPoint(int32_t cell);
 std::pair<int, int> mbHorsePoint(uint32_t now);
 void bingDraw();
 void boxDraw();
+// The shop's buy dialog lies over the bear game, VaruZize or the big box;
+// it is drawn after the game in a turn of its own.
+bool eventBuyQuestionOpen();
 
 // ---- the picture game's frame and the lucky card ---------------------------
 

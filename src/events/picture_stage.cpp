@@ -17,11 +17,10 @@
 #include "common/common.h"
 #include "ui/ui.h"
 
-std::function<bool(int32_t)> hcgKeyHeld = [](int32_t scancode) {
-  return scancode >= 0 && scancode < kScancodes && in.held[static_cast<size_t>(scancode)];
-};
-
 namespace {
+
+// The keys this layer holds, as the frame's snapshot carries them.
+bool keyHeld(int32_t scancode) { return scancode >= 0 && scancode < kScancodes && in.held[static_cast<size_t>(scancode)]; }
 
 constexpr SDL_Rect kPictures[2] = {{17, 38, 381, 436}, {402, 38, 381, 436}};
 constexpr int32_t kFxFrame[10] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2};
@@ -101,7 +100,7 @@ void drawMagnifier(uint32_t now) {
 void steer(Pl& me, bool live, float dt) {
   int32_t dx = 0, dy = 0;
   if (live) {
-    auto held = [](int32_t scancode, int pad) { return hcgKeyHeld(scancode) || padDirHeld[pad]; };
+    auto held = [](int32_t scancode, int pad) { return keyHeld(scancode) || padDirHeld[pad]; };
     dx = (held(SDL_SCANCODE_RIGHT, 1) ? 1 : 0) - (held(SDL_SCANCODE_LEFT, 0) ? 1 : 0);
     dy = (held(SDL_SCANCODE_DOWN, 3) ? 1 : 0) - (held(SDL_SCANCODE_UP, 2) ? 1 : 0);
     if (touchDirX != 0 || touchDirY != 0) {

@@ -12,9 +12,6 @@
 // negative.
 inline int32_t hcgSince(uint32_t now, uint32_t at) { return static_cast<int32_t>(now - at); }
 
-// Whether a key (SDL scancode) is held; tests put a stand-in here.
-extern std::function<bool(int32_t scancode)> hcgKeyHeld;
-
 // Milliseconds left on the clock at `now`.
 int64_t hcgRemaining(uint32_t now);
 // The magnifier gauge's value at `now`.

@@ -136,8 +136,6 @@ void plantPrizes(uint32_t now) {
 void treeDialog() {
   MiniGameState& g = plantGame;
   const uint32_t now = nowTicks();
-  // 1, 11.
-  const evui::InputHold hold(shopPending.is_object());
   // 2-3.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Dialog/DlgPlantTree_back", 0, kOx, kOy);

@@ -274,14 +274,3 @@ int32_t fieldLayer(const TextField* f) {
   auto it = fieldLayers.find(f);
   return it == fieldLayers.end() ? -1 : it->second;
 }
-
-CoveredInput::CoveredInput() : saved_(std::move(in)), focus_(focusField) {
-  in = InputSnapshot{};
-  in.x = in.y = kParkedPointer;
-  in.keysLive = false;
-}
-
-CoveredInput::~CoveredInput() {
-  in = std::move(saved_);
-  focusField = focus_;
-}

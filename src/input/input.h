@@ -82,24 +82,8 @@ void noteFieldDrawn(const TextField* f);
 // The layer a field was last drawn in; -1 when it never was.
 int32_t fieldLayer(const TextField* f);
 
-// Where the pointer rests while a covered layer is drawn: off the canvas.
+// Where the pointer rests while a layer without it is drawn: off the canvas.
 inline constexpr int kParkedPointer = -10000;
-
-// While one lives, `in` is a neutral snapshot: no press, release, held
-// button, wheel, keys, held keys or text, and the pointer parked off the canvas; the
-// focused field is kept as it was. The real input comes back when it ends,
-// also when the covered drawing throws.
-class CoveredInput {
- public:
-  CoveredInput();
-  ~CoveredInput();
-  CoveredInput(const CoveredInput&) = delete;
-  CoveredInput& operator=(const CoveredInput&) = delete;
-
- private:
-  InputSnapshot saved_;
-  TextField* focus_;
-};
 
 // Canvas position and ticks of the last left press (-1, -1 before any),
 // for telling drags from clicks.

@@ -265,6 +265,8 @@ void basket() {
   }
 }
 
+}  // namespace
+
 bool fishDialogOpen(int i) {
   switch (i) {
     case 0:
@@ -278,31 +280,8 @@ bool fishDialogOpen(int i) {
   }
 }
 
-}  // namespace
-
-void fishDialogs() {
-  // A dialog under another one sees no input: the player's click, key or
-  // wheel belongs to the dialog on top, whose buttons may lie over the
-  // lower one's (the basket's "ĐÓNG" over the board's).
-  int top = -1;
-  for (int i = 0; i < 4; ++i)
-    if (fishDialogOpen(i)) top = i;
+void fishDialogDraw(int i) {
   void (*const draw[4])() = {toolBox, catchNotice, rankBoard, basket};
-  for (int i = 0; i < 4; ++i) {
-    // Tested again: a dialog drawn earlier may have closed this one.
-    if (!fishDialogOpen(i)) continue;
-    if (i >= top) {
-      draw[i]();
-      continue;
-    }
-    const InputSnapshot held = in;
-    in.click = in.leftPressed = in.enter = in.escape = false;
-    in.wheel = 0;
-    draw[i]();
-    in.click = held.click;
-    in.leftPressed = held.leftPressed;
-    in.enter = held.enter;
-    in.escape = held.escape;
-    in.wheel = held.wheel;
-  }
+  // Tested again: a dialog drawn earlier may have closed this one.
+  if (i >= 0 && i < 4 && fishDialogOpen(i)) draw[i]();
 }

@@ -146,9 +146,18 @@ void drawFishingRod(const Pl& p, int32_t rod, int32_t cellX, int32_t cellY, cons
 
 // The first visible row of the fish basket.
 extern int32_t boxScroll;
-// Draws the open fishing dialogs (tool box, catch notice, ranking board,
-// basket) and handles their input.
-void fishDialogs();
+
+// ---- the plaza's dialogs ---------------------------------------------------------
+
+// The dialogs over the plaza, bottom to top: the worn items, the electric
+// sign, then the fishing tool box, catch notice, ranking board and basket.
+// Each is drawn after the scene in a turn of its own.
+enum class PlazaDialog : int32_t { WornItems, Sign, FishTools, FishCatch, FishRanks, FishBasket };
+inline constexpr int kPlazaDialogCount = 6;
+// Open over the joined plaza.
+bool plazaDialogOpen(PlazaDialog d);
+// Draws it and handles its input while it is open.
+void plazaDialogDraw(PlazaDialog d);
 
 // ---- invitations over every scene ------------------------------------------
 

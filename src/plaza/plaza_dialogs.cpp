@@ -138,9 +138,23 @@ void sqSignDialog() {
 
 }  // namespace
 
-void plazaDialogs() {
-  if (SQS.items.is_object()) sqWornItems();
-  if (SQS.signItem.is_object()) sqSignDialog();
+bool plazaDialogOpen(PlazaDialog d) {
+  if (scene != kPlazaScene || !SQS.joined) return false;
+  switch (d) {
+    case PlazaDialog::WornItems: return SQS.items.is_object();
+    case PlazaDialog::Sign: return SQS.signItem.is_object();
+    default: return fishDialogOpen(static_cast<int>(d) - static_cast<int>(PlazaDialog::FishTools));
+  }
+}
+
+void plazaDialogDraw(PlazaDialog d) {
+  if (!plazaDialogOpen(d)) return;
+  if (d == PlazaDialog::WornItems)
+    sqWornItems();
+  else if (d == PlazaDialog::Sign)
+    sqSignDialog();
+  else
+    fishDialogDraw(static_cast<int>(d) - static_cast<int>(PlazaDialog::FishTools));
 }
 
 void openSignDialog(const json& item) {

@@ -221,17 +221,9 @@ void sqPlayerMenu() {
 }  // namespace
 
 void plazaPanels(uint32_t now) {
-  const bool mask = sqDialogOpen();
-  const bool click = in.click, pressed = in.leftPressed, escape = in.escape;
-  if (mask) in.click = in.leftPressed = in.escape = false;
   sqLeftPanel();
   sqMiniMap(now);
   sqChat();
   sqPlayerMenu();
   drawGlobalBar();
-  if (mask) {
-    in.click = click;
-    in.leftPressed = pressed;
-    in.escape = escape;
-  }
 }

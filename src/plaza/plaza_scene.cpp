@@ -21,9 +21,6 @@
 #include "input/input.h"
 #include "common/common.h"
 
-std::function<bool(int32_t)> sqKeyHeld = [](int32_t scancode) {
-  return scancode >= 0 && scancode < kScancodes && in.held[static_cast<size_t>(scancode)];
-};
 std::function<int()> sqRand = [] { return std::rand(); };
 
 namespace {
@@ -36,20 +33,23 @@ constexpr uint32_t kSqTimeoutMs = 8000;
 constexpr uint32_t kSqDoorGuardMs = 1200;
 const Color kSqWhite{255, 255, 255, 255};
 
+// The keys this layer holds, as the frame's snapshot carries them.
+bool keyHeld(SDL_Scancode sc) { return in.held[static_cast<size_t>(sc)]; }
+
 int32_t sqTileOf(float v) { return static_cast<int32_t>(std::floor(v / kSqWalkTile)); }
 
 bool sqMovementLocked() {
-  return focusField || overlayOpen || panel != 0 || sqDialogOpen();
+  return focusField || overlayOpen || panel != 0;
 }
 
 // One step of the local player.
 void sqWalk(Pl& me, float dt) {
   int32_t dx = 0, dy = 0;
   if (!sqMovementLocked()) {
-    dx = (sqKeyHeld(SDL_SCANCODE_RIGHT) || sqKeyHeld(SDL_SCANCODE_D) ? 1 : 0) -
-         (sqKeyHeld(SDL_SCANCODE_LEFT) || sqKeyHeld(SDL_SCANCODE_A) ? 1 : 0);
-    dy = (sqKeyHeld(SDL_SCANCODE_DOWN) || sqKeyHeld(SDL_SCANCODE_S) ? 1 : 0) -
-         (sqKeyHeld(SDL_SCANCODE_UP) || sqKeyHeld(SDL_SCANCODE_W) ? 1 : 0);
+    dx = (keyHeld(SDL_SCANCODE_RIGHT) || keyHeld(SDL_SCANCODE_D) ? 1 : 0) -
+         (keyHeld(SDL_SCANCODE_LEFT) || keyHeld(SDL_SCANCODE_A) ? 1 : 0);
+    dy = (keyHeld(SDL_SCANCODE_DOWN) || keyHeld(SDL_SCANCODE_S) ? 1 : 0) -
+         (keyHeld(SDL_SCANCODE_UP) || keyHeld(SDL_SCANCODE_W) ? 1 : 0);
     if (dx != 0) dy = 0;
   }
   me.moving = dx != 0 || dy != 0;
@@ -142,9 +142,7 @@ bool sqOwnsAny(std::initializer_list<const char*> keys) {
 
 void sqFishingKeys(const Pl& me) {
   if (std::find(in.keys.begin(), in.keys.end(), 32) == in.keys.end()) return;
-  if (focusField || fishing.boxOpen || fishing.result.is_object() || fishing.box.is_object() ||
-      fishing.rank.is_object() || overlayOpen || panel != 0)
-    return;
+  if (focusField || overlayOpen || panel != 0) return;
   if (fishing.active) {
     net.send({{"t", "fish_pull"}});
     fishing.phase = "pull";
@@ -220,11 +218,6 @@ void sqWaitingScreen(uint32_t now) {
 
 }  // namespace
 
-bool sqDialogOpen() {
-  return SQS.items.is_object() || SQS.signItem.is_object() || fishing.boxOpen || fishing.result.is_object() ||
-         fishing.box.is_object() || fishing.rank.is_object();
-}
-
 void scenePlaza(float dt) {
   gfx.fill({0, 0, 800, 566}, Color{0, 0, 0, 255});
   const uint32_t now = nowTicks();
@@ -245,7 +238,6 @@ void scenePlaza(float dt) {
     gfx.text("Đang chuyển khu…", 400, 250, 14, kSqWhite, true, 1, 0, true);
     if (now - SQS.joinSentAt > kSqTimeoutMs && now - SQS.areaAt > kSqTimeoutMs) SQS.joining = false;
   }
+  // The plaza's dialogs follow over it, each in a turn of its own.
   plazaPanels(now);
-  plazaDialogs();
-  fishDialogs();
 }

@@ -17,13 +17,9 @@ extern TextField plazaChatField;
 extern TextField signField;
 // Counts the selections of a player, so the menu knows the click that opened it.
 extern uint32_t sqSelectGen;
-// Whether a scancode is held now; tests replace it.
-extern std::function<bool(int32_t)> sqKeyHeld;
 // The plaza's random source (pet walks, the water sound); tests replace it.
 extern std::function<int()> sqRand;
 
-// A plaza or fishing dialog is open: the map and the panels leave the mouse alone.
-bool sqDialogOpen();
 // The map, everything on it and the clicks on players and boards; `me` is the
 // local player or null.
 void plazaView(const Pl* me, uint32_t now);
@@ -32,7 +28,9 @@ void plazaView(const Pl* me, uint32_t now);
 std::vector<std::pair<int, size_t>> plazaDepthOrder(const Pl* me);
 // The side panels, the minimap, the chat and the player menu, then the global bar.
 void plazaPanels(uint32_t now);
-// The worn-items dialog and the electric-sign dialog.
-void plazaDialogs();
+// The fishing dialogs by their place in the stack (0 tool box, 1 catch
+// notice, 2 ranking board, 3 basket).
+bool fishDialogOpen(int i);
+void fishDialogDraw(int i);
 // Opens the electric-sign dialog for a bag item.
 void openSignDialog(const json& item);

@@ -145,7 +145,6 @@ void sqFishingMarks(uint32_t now) {
 }
 
 void sqFishingBoards() {
-  if (sqDialogOpen()) return;
   for (const json& b : fishing.boards) {
     if (!b.is_array() || b.size() < 2 || !b[0].is_number() || !b[1].is_number()) continue;
     // A board off the map by more than a screen is never under the mouse.
@@ -191,8 +190,6 @@ void sqDrawBalloon(const PlazaBubble& b, int sx, int sy, bool lifted) {
 }
 
 void sqPlayerOverlays(uint32_t now) {
-  const bool fishDialog = fishing.boxOpen || fishing.result.is_object() || fishing.box.is_object() ||
-                          fishing.rank.is_object();
   for (const Pl& p : W.players) {
     const int sx = static_cast<int>(std::trunc(p.drawX) - camX), sy = static_cast<int>(std::trunc(p.drawY) - camY);
     const bool mine = p.id == myPid;
@@ -204,7 +201,7 @@ void sqPlayerOverlays(uint32_t now) {
     if (signed_) sqDrawSign(SQS.signs[p.id], sx, sy, now);
     auto bubble = SQS.bubbles.find(p.id);
     if (bubble != SQS.bubbles.end() && now - bubble->second.at <= 4999) sqDrawBalloon(bubble->second, sx, sy, signed_);
-    if (mine || SQS.items.is_object() || fishDialog || !in.click || overlayOpen) continue;
+    if (mine || !in.click || overlayOpen) continue;
     if (in.x < sx - 18 || in.x >= sx + 18 || in.y < sy - 46 || in.y >= sy + 20) continue;
     uiSound(1);
     clickTaken = true;

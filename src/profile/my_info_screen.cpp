@@ -262,19 +262,13 @@ void frameBody(bool& exited) {
 
 void drawMyInfo() {
   bool exited = false;
-  {
-    // 1. While a pet dialog is up nothing below it may react.
-    std::optional<CoveredInput> covered;
-    if (!petAsk.is_null() || petSkinOpen) covered.emplace();
-    try {
-      frameBody(exited);
-    } catch (const std::exception& e) {
-      logCaught("myinfo", e);
-      // A page that fails must not leave the player stuck on the screen.
-      if (!exited) exitControl();
-    }
-    // 14.
-    petTipDraw();
+  try {
+    frameBody(exited);
+  } catch (const std::exception& e) {
+    logCaught("myinfo", e);
+    // A page that fails must not leave the player stuck on the screen.
+    if (!exited) exitControl();
   }
-  petAskDraw({});
+  // 14. The pet dialogs follow in a turn of their own, over the screen.
+  petTipDraw();
 }

@@ -56,15 +56,6 @@ void askYes() {
   in.click = in.enter = false;
 }
 
-void restoreHeld(const HeldInput& held) {
-  in.click = in.click || held.click;
-  in.leftPressed = in.leftPressed || held.leftPressed;
-  in.doubleClick = in.doubleClick || held.doubleClick;
-  in.rightClick = in.rightClick || held.rightClick;
-  in.enter = in.enter || held.enter;
-  in.escape = in.escape || held.escape;
-}
-
 std::vector<NoticeLine> questionLines(const std::string& q) {
   std::vector<NoticeLine> lines;
   size_t start = 0;
@@ -193,9 +184,9 @@ void usePetItem(const json& item) {
   }
 }
 
-void petAskDraw(const HeldInput& held) {
-  // 1.
-  restoreHeld(held);
+bool petDialogOpen() { return petAsk.is_object() || petSkinOpen; }
+
+void petAskDraw() {
   // 2.
   if (!petAsk.is_object()) {
     drawPetSkinDialog();

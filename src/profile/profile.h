@@ -64,18 +64,17 @@ std::string chooserPortraitNo(const std::string& cid);
 extern json bagSelItem;
 extern std::string bagSelKey;
 // The pending pet question (null = none) and the open pet skin dialog: while
-// either is up the screen below gets none of the frame's clicks and keys.
+// either is up it lies over the screen and takes the frame's input.
 extern json petAsk;
 extern bool petSkinOpen;
-// The frame's click and key flags the screen withheld from everything below
-// the pet dialogs, handed back to them.
-struct HeldInput {
-  bool click = false, leftPressed = false, doubleClick = false, rightClick = false, enter = false, escape = false;
-};
-// The pet column, its tooltip and the pet dialogs.
+// A pet question or the pet skin dialog lies over the screen.
+bool petDialogOpen();
+// The pet column and its tooltip.
 void petPanel(int x, int y, const json& pets, const std::string& equippedId);
 void petTipDraw();
-void petAskDraw(const HeldInput& held);
+// The pet question and the pet skin dialog, drawn over the screen after it
+// in a turn of their own.
+void petAskDraw();
 // The pages of the two tabs, the bag and its action bar.
 void infoPagePass();
 void equipPagePass();

@@ -5,6 +5,7 @@
 // controls its overlays leave it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
+#include "profile/profile.h"
 #include "records/records.h"
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
@@ -370,6 +372,7 @@ struct Over {
   std::function<void()> open;
   std::function<bool()> isOpen;
   SDL_Point at{400, 300};  // a spot of the layer that closes nothing
+  std::vector<std::string> on = {};  // the screens it lies over; none: the rules below
 };
 
 TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
@@ -415,18 +418,38 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       {"bonus offer", [] { bonusOffer = {{"keys", 1}}; }, [] { return bonusOffer.is_object(); }},
       {"quest board", [] { rqHero.boardOpen = true; }, [] { return rqHero.boardOpen; }},
       {"hero selection", [] { rqHero.pickOpen = true; }, [] { return rqHero.pickOpen; }},
+      {"character dialog", [] { csdOpen = true; }, [] { return csdOpen; }, {400, 300}, {"room", "shop"}},
+      {"pet question",
+       [] {
+         panel = kMyInfoPanel;
+         petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", "Mở phong ấn cho Mèo Mun?"}};
+       },
+       [] { return petAsk.is_object(); }, {400, 300}, {"lobby", "room", "plaza", "shop"}},
+      {"buy dialog over the bear game",
+       [] {
+         modal = 36;
+         shopPending = {{"id", "item:bearkey"}, {"name", "Chìa gấu"}, {"price", 10}};
+       },
+       [] { return shopPending.is_object(); }, {400, 300}, {"lobby", "plaza", "shop"}},
+      {"worn items", [] { SQS.items = {{"name", "Lan"}, {"items", json::array()}}; },
+       [] { return SQS.items.is_object(); }, {400, 300}, {"plaza"}},
+      {"fish basket", [] { fishing.box = {{"box", json::array()}}; }, [] { return fishing.box.is_object(); },
+       {300, 200}, {"plaza"}},
   };
   for (const Screen& s : screens) {
     for (const Over& o : overs) {
-      // The match hides the plaza invitation and the bonus offer, and
-      // closes the adventure windows.
-      if (std::string(s.name) == "match" && std::string(o.name) != "options dialog" &&
-          std::string(o.name) != "friend menu" && std::string(o.name) != "invitation sent")
+      if (!o.on.empty()) {
+        if (std::find(o.on.begin(), o.on.end(), s.name) == o.on.end()) continue;
+      } else if (std::string(s.name) == "match" && std::string(o.name) != "options dialog" &&
+                 std::string(o.name) != "friend menu" && std::string(o.name) != "invitation sent") {
+        // The match hides the plaza invitation and the bonus offer, and
+        // closes the adventure windows.
         continue;
-      // The hero screen lies over the dialog and the windows drawn with it.
-      if (std::string(s.name) == "hero screen" && std::string(o.name) != "bonus offer" &&
-          std::string(o.name) != "quest board" && std::string(o.name) != "hero selection")
+      } else if (std::string(s.name) == "hero screen" && std::string(o.name) != "bonus offer" &&
+                 std::string(o.name) != "quest board" && std::string(o.name) != "hero selection") {
+        // The hero screen lies over the dialog and the windows drawn with it.
         continue;
+      }
       SCOPED_TRACE(std::string(o.name) + " over the " + s.name);
       s.open();
       const std::string chat = focusField ? focusField->text : "";
@@ -459,6 +482,11 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       bonusOffer = nullptr;
       rqHero.boardOpen = rqHero.pickOpen = false;
       rqState.open = false;
+      csdOpen = false;
+      petAsk = nullptr;
+      shopPending = nullptr;
+      SQS.items = nullptr;
+      fishing.box = nullptr;
       room = nullptr;
       focusField = nullptr;
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

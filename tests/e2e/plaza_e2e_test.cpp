@@ -60,11 +60,9 @@ class PlazaE2E : public zt::ClientFrameTest {
     addGear(profile);
     proto->addAccount("sondong", "secret1", profile.dump());
     saveSession("sondong");
-    ownKeyHeld = sqKeyHeld;
-    sqKeyHeld = [this](int32_t sc) { return held.count(sc) > 0; };
   }
   void TearDown() override {
-    sqKeyHeld = ownKeyHeld;
+    held.clear();
     ClientFrameTest::TearDown();
     plaza.reset();
   }
@@ -114,8 +112,7 @@ class PlazaE2E : public zt::ClientFrameTest {
   std::shared_ptr<ts::DemoPlaza> plaza;
   std::mutex logMu;
   std::vector<std::string> serverLog;
-  std::set<int32_t> held;
-  std::function<bool(int32_t)> ownKeyHeld;
+  zt::HeldKeys held;
 };
 
 TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/app.h"
 #include "events/events.h"
 #include "mkpack/mkpack.h"
 #include "net/http.h"
@@ -80,7 +81,12 @@ void PictureTest::publishLazy(const json& entry) {
 void PictureTest::frame() {
   ::renderer = canvas;
   clickTaken = false;
-  pictureGameFrame(0.016f);
+  in.held.reset();
+  for (int32_t sc : held) in.held[static_cast<size_t>(sc)] = true;
+  {
+    LayerTurn turn(LayerId::Scene);
+    pictureGameFrame(0.016f);
+  }
   in.click = in.leftPressed = in.enter = in.escape = false;
   in.wheel = 0;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "gfx/gfx.h"
@@ -29,7 +30,8 @@ class PictureTest : public DataDirTest {
   ts::WebServer& serve();
   // Serves a manifest whose "lazy" list holds `entry` at "/manifest.json".
   void publishLazy(const json& entry);
-  // One pass of scene 8 at the test clock's time; the click is consumed.
+  // One pass of scene 8 at the test clock's time, in the scene's turn with
+  // `held` held; the click is consumed.
   void frame();
   // Frames, the clock stepping `stepMs`, until `done`; false after 60 s.
   bool runUntil(const std::function<bool()>& done, uint32_t stepMs = 16);
@@ -42,6 +44,7 @@ class PictureTest : public DataDirTest {
   std::string packFile(const std::string& name) const { return (dataDir() / name).string(); }
 
   std::unique_ptr<ts::WebServer> server;
+  std::set<int32_t> held;          // scancodes held, as the input step reads them
   Canvas board;                    // the shared software canvas
   SDL_Renderer* canvas = nullptr;  // its renderer
 };

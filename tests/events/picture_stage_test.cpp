@@ -10,6 +10,7 @@
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "platform/platform.h"
+#include "screens/entry/entry.h"
 #include "input/input.h"
 #include "common/common.h"
 #include "support/calls.h"
@@ -24,15 +25,12 @@ class PictureStage : public zt::PictureTest {
     myPid = "p3";
     myName = "Lam Ngọc";
     hcgState = HcgState{};
-    savedKeys = hcgKeyHeld;
-    hcgKeyHeld = [this](int32_t sc) { return held.count(sc) > 0; };
     hcgStart(0);
     zt::answerNewestCall({{"ok", true}, {"hc", {{"themes", json::array({json::object()})}, {"coin", 2}, {"game", game()}}}});
     ASSERT_EQ(hcgState.sub, 3);
     platform::advanceTestTicks(3000);  // past the opening banner
   }
   void TearDown() override {
-    hcgKeyHeld = savedKeys;
     touchDirX = touchDirY = 0;
     hcgState = HcgState{};
     PictureTest::TearDown();
@@ -55,8 +53,6 @@ class PictureStage : public zt::PictureTest {
       if (c["body"].value("op", "") == op) out.push_back(c["body"]);
     return out;
   }
-  std::set<int32_t> held;
-  std::function<bool(int32_t)> savedKeys;
 };
 
 TEST_F(PictureStage, BombPositionsNameTheSamePicturePointOnBothPictures) {
@@ -123,6 +119,20 @@ TEST_F(PictureStage, ArrowsWalkInFourDirectionsWithinTheField) {
   touchDirY = 0;
   frame();
   EXPECT_FALSE(me().moving);
+}
+
+// The held keys travel with the frame's input: under the update offer the
+// stage gets none and nobody walks.
+TEST_F(PictureStage, HeldArrowsWalkNobodyUnderTheUpdateOffer) {
+  scene = kPictureScene;
+  appUpdState = 1;
+  held = {SDL_SCANCODE_UP};
+  frame();
+  EXPECT_FLOAT_EQ(me().drawY, 260);
+  EXPECT_FALSE(me().moving);
+  appUpdState = 0;
+  frame();
+  EXPECT_LT(me().drawY, 260) << "and without it the player walks";
 }
 
 TEST_F(PictureStage, NothingMovesOrDropsWhileTheStageIsNotLive) {

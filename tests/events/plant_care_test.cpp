@@ -112,20 +112,15 @@ TEST_F(PlantDialog, ThePrizePopupSizesItselfAndGoes) {
   EXPECT_EQ(at(120 + 559, 300), rgb(30, 90, 30)) << "gone";
 }
 
-TEST_F(PlantDialog, InputPassesThroughUnderTheBuyDialog) {
+// No buy dialog is drawn over the tree: a pending buy must not leave the
+// player before a dialog that answers nothing.
+TEST_F(PlantDialog, APendingBuyLeavesTheTreeItsInput) {
   plantGame.state = {{"st", {1, 1}}};
   shopPending = {{"id", "item:seed"}};
-  nextFrame();
-  in.x = 200, in.y = 490;
-  in.click = in.escape = true;
-  frame();
-  EXPECT_EQ(modal, 44);
-  EXPECT_TRUE(in.escape);
-  EXPECT_TRUE(zt::requestsTo("/api/gacha").empty());
-  shopPending = nullptr;
   escape();
   EXPECT_EQ(modal, 0);
   EXPECT_EQ(eventGame, 0);
+  shopPending = nullptr;
 }
 
 class CareDialog : public PlantDialog {

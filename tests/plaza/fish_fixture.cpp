@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
@@ -50,7 +51,8 @@ void FishDialogTest::SetUp() {
   canvasRect = SDL_Rect{0, 0, 800, 600};
   ASSERT_TRUE(openPack(dataDir(), canvas.renderer, colourSheetEntries(fishSheets())));
   platform::setTestTicks(100000);
-  scene = 7;
+  scene = kPlazaScene;
+  SQS.joined = true;
   loggedIn = true;
   myName = "Cò Trắng";
   myPid = "p-me";
@@ -78,7 +80,8 @@ void FishDialogTest::nextFrame() {
 
 void FishDialogTest::pass() {
   canvas.clear();
-  fishDialogs();
+  // Each dialog in its turn, as the frame draws them over the plaza.
+  plazaDialogLayers();
 }
 
 void FishDialogTest::frame() {

@@ -1,5 +1,6 @@
 #include "plaza_fixture.h"
 
+#include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
@@ -47,10 +48,8 @@ void PlazaSceneTest::SetUp() {
   PROF = {{"coins", 1000}, {"inventory", json::object()}};
   // The catalogue is there, so a join asks for nothing over the link.
   fishing.catalog = json::object();
-  // The scene's own key state and random source come back in TearDown.
-  ownKeyHeld = sqKeyHeld;
+  // The scene's own random source comes back in TearDown.
   ownRand = sqRand;
-  sqKeyHeld = [this](int32_t sc) { return held.count(sc) > 0; };
   randoms = {0};
   sqRand = [this] { return randoms[randomAt++ % randoms.size()]; };
   in = InputSnapshot{};
@@ -58,7 +57,6 @@ void PlazaSceneTest::SetUp() {
 }
 
 void PlazaSceneTest::TearDown() {
-  sqKeyHeld = ownKeyHeld;
   sqRand = ownRand;
   plazaChatField = TextField{};
   signField = TextField{};
@@ -72,7 +70,15 @@ void PlazaSceneTest::TearDown() {
 void PlazaSceneTest::frame(float dt) {
   canvas.clear();
   uiSoundLatch = 0;
-  scenePlaza(dt);
+  // The held keys as the input step reads them, then the scene and its
+  // dialogs in their turns, as the frame draws them.
+  in.held.reset();
+  for (int32_t sc : held) in.held[static_cast<size_t>(sc)] = true;
+  {
+    LayerTurn turn(LayerId::Scene);
+    scenePlaza(dt);
+  }
+  plazaDialogLayers();
   in.click = in.leftPressed = in.doubleClick = in.rightClick = in.enter = in.escape = false;
   in.wheel = 0;
   in.text.clear();

@@ -55,7 +55,6 @@ class PlazaSceneTest : public DataDirTest {
   size_t randomAt = 0;
 
  private:
-  std::function<bool(int32_t)> ownKeyHeld;
   std::function<int()> ownRand;
 };
 

@@ -31,11 +31,9 @@ class PlazaFrame : public zt::PlazaClientTest {
   void SetUp() override {
     PlazaClientTest::SetUp();
     serveWithGear(kTownGear, "camlinh");
-    ownKeyHeld = sqKeyHeld;
-    sqKeyHeld = [this](int32_t sc) { return held.count(sc) > 0; };
   }
   void TearDown() override {
-    sqKeyHeld = ownKeyHeld;
+    held.clear();
     ClientFrameTest::TearDown();
   }
   // Whole frames while the peer's players stroll, the clock moving 50 ms a frame.
@@ -48,8 +46,7 @@ class PlazaFrame : public zt::PlazaClientTest {
   }
   static bool lit(int x, int y) { return canvasPixel(x, y) != 0; }
   zt::PlazaPeer peer;
-  std::set<int32_t> held;
-  std::function<bool(int32_t)> ownKeyHeld;
+  zt::HeldKeys held;
 };
 
 TEST_F(PlazaFrame, AWalkThroughTheSquare) {

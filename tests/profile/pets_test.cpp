@@ -245,7 +245,7 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
                     "quanh chủ.");
   EXPECT_EQ(q["lv"], 1);
   petAsk = q;
-  petAskDraw({});
+  petAskDraw();
   // The first line may wrap; each of its pieces is white.
   bool whiteHead = false;
   for (const std::string& t : zt::cachedTexts(12, kWhite, true)) whiteHead = whiteHead || t.rfind("Mèo — nâng", 0) == 0;
@@ -255,7 +255,7 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
   std::string many = "dòng 0";
   for (int i = 1; i < 10; ++i) many += "\ndòng " + std::to_string(i);
   petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", many}};
-  petAskDraw({});
+  petAskDraw();
   EXPECT_TRUE(zt::textCached("dòng 6", 12, kQuestionYellow, true));
   EXPECT_FALSE(zt::textCached("dòng 7", 12, kQuestionYellow, true));
 }
@@ -275,9 +275,8 @@ TEST_F(PetColumn, EnterAnswersYesAndEscapeNo) {
     netRequestLog.clear();
     petAsk = c.ask;
     in = InputSnapshot();
-    HeldInput held;
-    held.enter = true;
-    petAskDraw(held);
+    in.enter = true;
+    petAskDraw();
     EXPECT_TRUE(petAsk.is_null());
     EXPECT_FALSE(in.enter);
     const std::vector<json> calls = sent(c.url);
@@ -289,10 +288,9 @@ TEST_F(PetColumn, EnterAnswersYesAndEscapeNo) {
 
   netRequestLog.clear();
   petAsk = petUnsealAsk("pet:a", "Mèo", false);
-  HeldInput esc;
-  esc.escape = true;
   in = InputSnapshot();
-  petAskDraw(esc);
+  in.escape = true;
+  petAskDraw();
   EXPECT_TRUE(petAsk.is_null());
   EXPECT_FALSE(in.escape);
   EXPECT_TRUE(netRequestLog.empty());
@@ -310,7 +308,7 @@ class PetSkinDialog : public PetColumn {
   void dialogFrame(InputSnapshot input = {}) {
     clear();
     in = input;
-    petAskDraw({});
+    petAskDraw();
   }
   static InputSnapshot key(int32_t code) {
     InputSnapshot s;

@@ -40,6 +40,18 @@ void DataDirTest::TearDown() {
 std::filesystem::path DataDirTest::dataDir() const { return home / "Korvane" / "data"; }
 std::filesystem::path DataDirTest::settingsDir() const { return dataDir() / "Korvane"; }
 
+HeldKeys& HeldKeys::operator=(std::initializer_list<SDL_Scancode> keys) {
+  clear();
+  down_.assign(keys.begin(), keys.end());
+  for (SDL_Scancode sc : down_) const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = 1;
+  return *this;
+}
+
+void HeldKeys::clear() {
+  for (SDL_Scancode sc : down_) const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = 0;
+  down_.clear();
+}
+
 void endClientRun() {
   // Fonts opened by the run's first frames would otherwise be lost when the
   // next test starts from a fresh Gfx, and reported as leaks at exit.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,6 +32,22 @@ class DataDirTest : public ::testing::Test {
   std::filesystem::path dataDir() const;
   // The settings and log folder inside it.
   std::filesystem::path settingsDir() const;
+};
+
+// Keys held down in SDL's own keyboard state, as the keyboard holds them:
+// the input step reads them into the frame's snapshot. A new set lets go of
+// the old one; all are let go when this goes.
+class HeldKeys {
+ public:
+  HeldKeys() = default;
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+  ~HeldKeys() { clear(); }
+  HeldKeys& operator=(std::initializer_list<SDL_Scancode> keys);
+  void clear();
+
+ private:
+  std::vector<SDL_Scancode> down_;
 };
 
 // Frees the client's window, renderer and canvas and quits SDL, so a test
