@@ -76,9 +76,6 @@ void forgetAccountRecords();
 
 // ---- who gets the input ------------------------------------------------------
 
-// The personal info screen's panel number; its pet dialogs lie over it.
-inline constexpr int32_t kMyInfoPanel = 1;
-
 // Everything that can lie over the scene, in the order the frame draws it.
 enum class LayerId : int32_t {
   Scene,           // the scene and what it draws itself
@@ -89,6 +86,7 @@ enum class LayerId : int32_t {
   FishRanks,
   FishBasket,
   Panel,           // the open full-screen panel
+  CharChooser,     // the character chooser of the personal info screen
   PetDialog,       // the pet question or pet skin dialog over the personal info screen
   Dialog,          // the open modal dialog
   BuyQuestion,     // the shop's buy dialog over an event game
@@ -114,11 +112,12 @@ enum class LayerId : int32_t {
 };
 // One open layer. A modal layer takes every input; a window takes the
 // pointer inside its rectangle and the keys while one of its fields has the
-// focus.
+// focus, or all the time when it holds the keys.
 struct Layer {
   LayerId id;
   bool modal;
   SDL_Rect rect;
+  bool holdsKeys = false;
 };
 // The layer that got the left press keeps the held button, the drag and
 // the release; the frame's routing step sets them.

@@ -176,6 +176,10 @@ void modals() {
         LayerTurn turn(LayerId::Panel);
         drawPanel();
       }
+      if (charChooserShown()) {
+        LayerTurn turn(LayerId::CharChooser);
+        drawChooser();
+      }
       if (panel == kMyInfoPanel) {
         LayerTurn turn(LayerId::PetDialog);
         petAskDraw();

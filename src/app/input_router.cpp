@@ -86,10 +86,18 @@ LayerId pointerLayer(const std::vector<Layer>& v, int x, int y) {
   return LayerId::Scene;
 }
 
+// The topmost layer that takes the keys: a modal one or a window holding them.
+int topKeys(const std::vector<Layer>& v) {
+  for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i)
+    if (v[static_cast<size_t>(i)].modal || v[static_cast<size_t>(i)].holdsKeys) return i;
+  return 0;
+}
+
 // The layer the keys and typed text go to: the one whose field has the
-// focus when nothing modal lies over it, else the top modal one.
+// focus when nothing that takes the keys lies over it, else the topmost
+// one that takes them.
 LayerId keyLayer(const std::vector<Layer>& v) {
-  const int top = topModal(v);
+  const int top = topKeys(v);
   const int field = focusField ? fieldLayer(focusField) : -1;
   if (field >= 0) {
     const int at = indexOf(v, static_cast<LayerId>(field));
@@ -159,13 +167,15 @@ void copyKeys(InputSnapshot& to, const InputSnapshot& from) {
 
 std::vector<Layer> openLayers() {
   std::vector<Layer> v;
-  auto add = [&v](LayerId id, bool open, bool modal, SDL_Rect r = SDL_Rect{}) {
-    if (open) v.push_back(Layer{id, modal, r});
+  auto add = [&v](LayerId id, bool open, bool modal, SDL_Rect r = SDL_Rect{}, bool keys = false) {
+    if (open) v.push_back(Layer{id, modal, r, keys});
   };
   add(LayerId::Scene, true, true);
   for (int i = 0; i < kPlazaDialogCount; ++i)
     add(plazaLayer(i), plazaDialogOpen(static_cast<PlazaDialog>(i)), true);
   add(LayerId::Panel, panel != 0, true);
+  // The chooser lies over the screen's middle; Escape closes it first.
+  add(LayerId::CharChooser, charChooserShown(), false, charChooserRect(), true);
   add(LayerId::PetDialog, panel == kMyInfoPanel && petDialogOpen(), true);
   add(LayerId::Dialog, modal != 0, true);
   add(LayerId::BuyQuestion, eventBuyQuestionOpen(), true);

@@ -163,6 +163,8 @@ void chooserOpener() {
   chooserScroll = 0;
 }
 
+SDL_Rect charChooserRect() { return kChooserBox; }
+
 void drawChooser() {
   // 1.
   gfx.round(kChooserBox, 6, {8, 74, 160, 255});

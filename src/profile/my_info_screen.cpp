@@ -35,7 +35,6 @@ constexpr int kItemsTab = 1, kGuildTab = 2;
 constexpr uint32_t kRevisitMs = 500;
 constexpr int64_t kMaxCoins = 9999999999999;
 constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
-constexpr SDL_Rect kChooserArea{203, 86, 204, 412};
 
 uint32_t lastFrameAt = 0;
 std::string lastSubTab;
@@ -101,31 +100,6 @@ void topTabs() {
   }
 }
 
-// The frame's mouse, hidden from the widgets under the open chooser and put
-// back however the step ends.
-class HiddenMouse {
- public:
-  HiddenMouse() : saved_(in) {
-    in.x = -10000;
-    in.wheel = 0;
-    in.click = in.leftHeld = in.leftPressed = in.doubleClick = in.rightClick = false;
-  }
-  ~HiddenMouse() {
-    in.x = saved_.x;
-    in.wheel = saved_.wheel;
-    in.click = saved_.click;
-    in.leftHeld = saved_.leftHeld;
-    in.leftPressed = saved_.leftPressed;
-    in.doubleClick = saved_.doubleClick;
-    in.rightClick = saved_.rightClick;
-  }
-  HiddenMouse(const HiddenMouse&) = delete;
-  HiddenMouse& operator=(const HiddenMouse&) = delete;
-
- private:
-  InputSnapshot saved_;
-};
-
 void drawCoins() {
   static const int kX[13] = {233, 247, 257, 267, 281, 291, 301, 315, 325, 335, 349, 359, 369};
   const int64_t coins = std::clamp<int64_t>(jsonnum::numI64(jsonAt(PROF, "coins"), 0), 0, kMaxCoins);
@@ -140,9 +114,7 @@ void drawCoins() {
 void stageAndCard(int level, double winRate) {
   // 1.
   const std::string guildName = jsonStr(PROF, "guild", "");
-  // 2.
-  std::optional<HiddenMouse> hidden;
-  if (chooserOpen && prof::mouseIn(kChooserArea)) hidden.emplace();
+  // 2. Over the open chooser the pointer is the chooser's.
   // 3.
   const uint32_t now = nowTicks();
   if (myInfo.tab != kItemsTab || now - lastFrameAt > kRevisitMs) {
@@ -251,7 +223,7 @@ void frameBody(bool& exited) {
   // 12.
   exited = true;
   if (exitControl()) return;
-  if (chooserOpen) drawChooser();
+  // The open chooser follows over the page in a turn of its own.
   if (myInfo.tab == kItemsTab)
     itemsTab();
   else
@@ -259,6 +231,8 @@ void frameBody(bool& exited) {
 }
 
 }  // namespace
+
+bool charChooserShown() { return panel == kMyInfoPanel && chooserOpen && myInfo.tab != kGuildTab; }
 
 void drawMyInfo() {
   bool exited = false;

@@ -39,6 +39,7 @@ bool repeatButton(int x, int y, const std::string& sheet);
 // ---- the screen ------------------------------------------------------------------
 
 // The personal-info screen, panel 1.
+inline constexpr int32_t kMyInfoPanel = 1;
 void drawMyInfo();
 
 // The character column: the try-on preview and the character chooser.
@@ -53,8 +54,11 @@ extern int32_t chooserScroll;
 StagePreview stagePreview();
 // The button under the stage that opens the chooser (drawn while closed).
 void chooserOpener();
-// The open chooser.
+// The open chooser, drawn over the screen in a turn of its own: it takes the
+// pointer over its box, and the keys.
 void drawChooser();
+bool charChooserShown();
+SDL_Rect charChooserRect();
 // A chooser cell's portrait number, the overrides applied.
 std::string chooserPortraitNo(const std::string& cid);
 

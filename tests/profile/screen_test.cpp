@@ -289,6 +289,22 @@ TEST_F(MyInfoScreen, ChooserScrollsOnlyPastTenAndSkipsTheWornCharacter) {
   EXPECT_EQ(netRequestLog.back()["body"]["itemId"], "char:C01");
 }
 
+// The open chooser lies over the card's guild line: a click there is the
+// chooser's close bar, never the line's guild tab; beside the chooser the
+// screen still answers.
+TEST_F(MyInfoScreen, TheOpenChooserTakesThePointerOverItsBox) {
+  loggedIn = true;
+  chooserOpen = true;
+  frame(clickAt(300, 465));
+  EXPECT_FALSE(chooserOpen);
+  EXPECT_EQ(myInfo.tab, 0) << "the guild line under the chooser took the click";
+
+  chooserOpen = true;
+  frame(clickAt(250, 515));  // the exit button beside it
+  EXPECT_EQ(panel, 0);
+  EXPECT_FALSE(chooserOpen);
+}
+
 TEST_F(MyInfoScreen, TheStageWearsTheSelectedItem) {
   PROF["equipped"]["character"] = "C17";  // an advanced character of base C06
   PROF["deco"] = json::array({"h01", "b02", "PET:P01"});
