@@ -59,8 +59,8 @@ bool drawTopButtons(const WindowLayout& L) {
   const int right = L.x + L.w;
   const bool onClose = inWindow(right - 31, L.y + 9, 23, 20);
   gfx.drawPivot("V/NM/Dlg_NM-ListBt_Close", onClose ? 3 : 0, right - 32, L.y + 8);
-  const bool free = in.click && friendDlg.menuName.empty();
-  if (free && onClose) {
+  // While the friend menu is up the router gives the window no click.
+  if (in.click && onClose) {
     friendDlg.open = false;
     return false;
   }
@@ -72,7 +72,7 @@ bool drawTopButtons(const WindowLayout& L) {
     gfx.round({right - 45, L.y + 3, 14, 13}, 6, {255, 59, 59, 255});
     gfx.text(std::to_string(std::min(unread, 99)), right - 38, L.y + 3, 9, kWhite, true, 1, 0, false);
   }
-  if (free && onMail) {
+  if (in.click && onMail) {
     openMail();
     return false;
   }
@@ -110,7 +110,7 @@ void drawRow(const WindowLayout& L, const json& entry, int rowY) {
   gfx.drawPivot(statusIcon(entry), 0, L.x + 18, rowY + 2);
   const bool on = online(entry);
   gfx.text(name, L.x + 38, rowY + 3, 11, on ? kWhite : Color{150, 175, 210, 255}, on, 0, L.r - 26, true);
-  if (in.click && friendDlg.menuName.empty() && over) {
+  if (in.click && over) {
     friendMenuOpen(entry, in.x, in.y);
     // The click that opened the menu must not also choose from it.
     in.click = false;
