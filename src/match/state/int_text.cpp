@@ -5,26 +5,17 @@
 #include <limits>
 #include <string>
 
+#include "text_num.h"
+
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-// Reads one integer at `pos`; false when no digit follows the optional sign.
+// Reads one integer at `pos` with the shared reader of outside digits;
+// false when no digit follows the optional sign.
 bool readInt(std::string_view text, size_t& pos, int32_t& out) {
-  size_t i = pos;
-  while (i < text.size() && isSpace(text[i])) ++i;
-  bool neg = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
-  if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;
-  int64_t v = 0;
-  constexpr int64_t kCap = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    if (v < kCap) v = v * 10 + (text[i] - '0');
-  if (neg) v = -v;
-  if (v > std::numeric_limits<int32_t>::max()) v = std::numeric_limits<int32_t>::max();
-  if (v < std::numeric_limits<int32_t>::min()) v = std::numeric_limits<int32_t>::min();
-  out = static_cast<int32_t>(v);
-  pos = i;
+  const textnum::Lead lead = textnum::leadI64(text.substr(pos));
+  if (!lead.digits) return false;
+  out = textnum::toI32(lead.value);
+  pos += lead.end;
   return true;
 }
 
