@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "demo_events.h"
+#include "demo_shop.h"
 
 namespace ts {
 
@@ -23,14 +24,18 @@ const char* const kCellNames[22] = {
 
 json bearErr(const std::string& code) { return {{"ok", false}, {"error", code}}; }
 
-const json kBearKey = {{"id", "item:bearkey"}, {"name", "Chìa gấu"}, {"vspr", "Item/BearKey"}, {"price", 30}};
+// The key as the shop sells it, for the game's MUA NGAY.
+const json& bearKey() {
+  static const json key = demoShopItem("item:bearkey");
+  return key;
+}
 
 }  // namespace
 
 json DemoEvents::bear(Account& a) {
   const Bear& b = a.bear;
   return {{"gauge", b.gauge}, {"gmax", b.gmax},     {"mode", b.mode},      {"blood", b.blood},
-          {"hits", b.hits},   {"pvLeft", b.pvLeft}, {"keyItem", kBearKey}, {"lucky", b.lucky}};
+          {"hits", b.hits},   {"pvLeft", b.pvLeft}, {"keyItem", bearKey()}, {"lucky", b.lucky}};
 }
 
 json DemoEvents::luckyList(Account& a) {

@@ -1,9 +1,11 @@
 #include "demo_events.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
+#include "demo_shop.h"
 
 namespace ts {
 
@@ -27,10 +29,12 @@ const json kPrizes = json::parse(R"([
   {"kind": "item", "id": "item:cp_scarf", "name": "Khăn quàng gió", "qty": 1, "vspr": "Item/CouponScarf", "grade": 0}
 ])");
 
-const json kTickets = json::parse(R"([
-  {"id": "item:bbticket", "name": "Phiếu VaruZize", "vspr": "Item/LotTicket"},
-  {"id": "item:bbticket_gold", "name": "Phiếu VaruZize vàng", "vspr": "Item/LotTicketGold"}
-])");
+// The ticket kinds as the shop sells them, so that the dialog's MUA hands
+// the buy dialog a priced item.
+const json& tickets() {
+  static const json list = json::array({demoShopItem("item:bbticket"), demoShopItem("item:bbticket_gold")});
+  return list;
+}
 
 json err(const std::string& code) { return {{"ok", false}, {"error", code}}; }
 
@@ -59,13 +63,30 @@ void DemoEvents::useCat(bool on) {
 
 DemoEvents::Account& DemoEvents::account(const std::string& user) { return accounts[user]; }
 
+int* DemoEvents::countOf(Account& a, const std::string& itemId) {
+  if (itemId == "item:bbticket") return &a.tickets;
+  if (itemId == "item:bbticket_gold") return &a.goldTickets;
+  if (itemId == "item:bearkey") return &a.bearKeys;
+  if (itemId == "item:bigbox") return &a.boxes;
+  return nullptr;
+}
+
+bool DemoEvents::receive(const std::string& user, const std::string& itemId, int64_t qty) {
+  std::lock_guard<std::mutex> g(mu);
+  int* count = countOf(account(user), itemId);
+  if (!count) return false;
+  // Held below the counter's top, however often an account buys.
+  *count = static_cast<int>(std::clamp<int64_t>(int64_t{*count} + std::max<int64_t>(qty, 0), 0, INT_MAX));
+  return true;
+}
+
 void DemoEvents::overlay(const std::string& user, json& profile) {
   std::lock_guard<std::mutex> g(mu);
   const Account& a = account(user);
   json& inv = profile["inventory"];
   if (!inv.is_object()) inv = json::object();
   inv["item:bbticket"] = a.tickets;
-  inv["item:bbticket_gold"] = 1;
+  inv["item:bbticket_gold"] = a.goldTickets;
   inv["item:bigbox"] = a.boxes;
   inv["item:bearkey"] = a.bearKeys;
   profile["gcoupon"] = a.coupons;
@@ -150,18 +171,21 @@ json DemoEvents::careOp(Account& a, const std::string& op) {
 }
 
 json DemoEvents::bing(Account& a) {
-  json item = kTickets[0];
-  for (const json& t : kTickets)
+  json item = tickets()[0];
+  for (const json& t : tickets())
     if (t["id"] == a.sel) item = t;
-  return {{"ticketItem", item}, {"list", kTickets}, {"sel", a.sel}};
+  return {{"ticketItem", item}, {"list", tickets()}, {"sel", a.sel}};
 }
 
 json DemoEvents::bingOp(Account& a, const std::string& op, int n, const std::string& itemId) {
   if (op == "open" || op == "close") return {{"ok", true}, {"bing", bing(a)}};
   if (op != "draw" || (n != 1 && n != 5)) return err("BAD_OP");
   if (!itemId.empty()) a.sel = itemId;
-  if (a.sel == "item:bbticket" && a.tickets < n) return err("NO_TICKET");
-  if (a.sel == "item:bbticket") a.tickets -= n;
+  if (a.sel == "item:bbticket" || a.sel == "item:bbticket_gold") {
+    int& count = *countOf(a, a.sel);
+    if (count < n) return err("NO_TICKET");
+    count -= n;
+  }
   json got = json::array(), rest = json::array();
   for (int i = 0; i < n; ++i) got.push_back(prize(a));
   if (n == 1)
@@ -220,6 +244,18 @@ json DemoEvents::answer(const std::string& user, const std::string& game, const 
   if (game == "bear") return bearOp(a, op, idx, flag);
   if (game == "marble") return marbleOp(a, op, idx);
   return err("BAD_GAME");
+}
+
+WardrobeHooks withDemoEvents(WardrobeHooks hooks, std::weak_ptr<DemoEvents> events) {
+  hooks.finish = [finish = std::move(hooks.finish), events](const std::string& user, json& profile) {
+    if (finish) finish(user, profile);
+    if (auto ev = events.lock()) ev->overlay(user, profile);
+  };
+  hooks.kept = [events](const std::string& user, const std::string& itemId, int64_t qty) {
+    auto ev = events.lock();
+    return ev && ev->receive(user, itemId, qty);
+  };
+  return hooks;
 }
 
 void addDemoEvents(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,

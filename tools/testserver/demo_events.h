@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "demo_wardrobe.h"
 #include "json.h"
 #include "protocol.h"
 
@@ -27,6 +28,9 @@ class DemoEvents {
   void useCat(bool cat);
   // Lays the lottery tickets, luck boxes and bear keys over a profile's inventory.
   void overlay(const std::string& user, json& profile);
+  // Adds `qty` bought units of one of those goods to the account's count;
+  // false for any other item.
+  bool receive(const std::string& user, const std::string& itemId, int64_t qty);
   // One request: the reply body, or null to send nothing.
   json answer(const std::string& user, const std::string& game, const std::string& op, int idx, int n,
               const std::string& itemId, int flag = 0);
@@ -58,11 +62,12 @@ class DemoEvents {
     int bearKeys = 12;
     int seeds = 1;
     int riceFed = 0, used = 0, cards = 0;
-    int tickets = 7, boxes = 2, coupons = 0;
+    int tickets = 7, goldTickets = 1, boxes = 2, coupons = 0;
     std::string sel = "item:bbticket";
     int round = 0;  // the prize rotation
   };
   Account& account(const std::string& user);
+  static int* countOf(Account& a, const std::string& itemId);
   json plant(Account& a);
   json care(Account& a);
   json bing(Account& a);
@@ -86,6 +91,12 @@ class DemoEvents {
   bool cat = false;
   std::function<json(const std::string& user)> profileOf;
 };
+
+// The wardrobe's hooks with the event goods added: their counts laid over
+// every profile it sends, and what its shop sells of them handed to the
+// games. The games hold the wardrobe's profile maker, so the hooks hold
+// them weakly.
+WardrobeHooks withDemoEvents(WardrobeHooks hooks, std::weak_ptr<DemoEvents> events);
 
 // Hooks the mini-game request (0x0F01) into a responder's options, in front
 // of any request answerer already set.

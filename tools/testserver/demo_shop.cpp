@@ -290,9 +290,24 @@ int64_t product(int64_t a, int64_t b) {
   return __builtin_mul_overflow(a, b, &out) ? INT64_MAX : out;
 }
 
+// The event games' goods, cheap beside the demo balance so that a newcomer
+// can buy a stack; the gold ticket sells for Xu only.
+const json& eventGoods() {
+  static const json goods = json::parse(R"([
+    {"id": "item:bbticket", "name": "Phiếu VaruZize", "vspr": "Item/LotTicket", "price": 500, "xprice": 5},
+    {"id": "item:bbticket_gold", "name": "Phiếu VaruZize vàng", "vspr": "Item/LotTicketGold", "price": 0,
+     "xprice": 20, "xuonly": 1},
+    {"id": "item:bearkey", "name": "Chìa gấu", "vspr": "Item/BearKey", "price": 30},
+    {"id": "item:bigbox", "name": "Hộp quà lớn", "vspr": "Icon/ItemBigLuckBox00", "price": 2000, "xprice": 40}
+  ])");
+  return goods;
+}
+
 }  // namespace
 
 json demoShopItem(const std::string& id) {
+  for (const json& e : eventGoods())
+    if (e["id"] == id) return e;
   for (const json& e : everything())
     if (e["id"] == id) return e;
   // The fishing gear heads the use items' list, so it is sold like them.
@@ -305,8 +320,9 @@ json demoShopItem(const std::string& id) {
   return nullptr;
 }
 
-DemoShop::DemoShop(std::function<json(const std::string&)> base, std::function<bool(const std::string&)> exists)
-    : base(std::move(base)), exists(std::move(exists)) {}
+DemoShop::DemoShop(std::function<json(const std::string&)> base, std::function<bool(const std::string&)> exists,
+                   KeptGoods kept)
+    : base(std::move(base)), exists(std::move(exists)), kept(std::move(kept)) {}
 
 DemoShop::Account& DemoShop::account(const std::string& user) {
   Account& a = accounts[user];
@@ -398,13 +414,10 @@ json DemoShop::buy(const std::string& user, const std::string& itemId, int64_t q
     return json::object();
   }
   balance -= total;
-  if (gift) {
-    Account& them = account(to);
-    them.inventory[itemId] = numberOf(them.inventory, itemId.c_str(), 0) + qty;
-    them.gifts.push_back({{"item", item}, {"from", user}, {"msg", msg}, {"qty", qty}});
-  } else {
-    me.inventory[itemId] = numberOf(me.inventory, itemId.c_str(), 0) + qty;
-  }
+  Account& owner = gift ? account(to) : me;
+  if (!kept || !kept(gift ? to : user, itemId, qty))
+    owner.inventory[itemId] = numberOf(owner.inventory, itemId.c_str(), 0) + qty;
+  if (gift) owner.gifts.push_back({{"item", item}, {"from", user}, {"msg", msg}, {"qty", qty}});
   return {{"ok", true}, {"profile", profileLocked(user)}};
 }
 

@@ -28,16 +28,25 @@ json demoShopList(const std::string& type, const std::string& q, int64_t limit, 
 json demoAdventureCatalogue();
 // Every item key the demo profile holds, with its count.
 json demoInventory();
-// The demo catalogue's entry of an item key, or null.
+// The demo catalogue's entry of an item key, or null. The event games'
+// goods (the lottery tickets, the bear key, the big luck box) are sold
+// too, though no category lists them: the games hand them to the buy dialog.
 json demoShopItem(const std::string& id);
+
+// Hands `qty` bought units of itemId to the service that keeps their count
+// for `user` (the event games keep their tickets, keys and boxes); false
+// when no service does, and the shop's inventory keeps them.
+using KeptGoods = std::function<bool(const std::string& user, const std::string& itemId, int64_t qty)>;
 
 // What each demo account owns, wears and holds, changed by its purchases,
 // equips and the gifts it receives, as a real server keeps it. Thread-safe.
 class DemoShop {
  public:
   // `base` gives an account's profile before any change; `exists` tells
-  // whether a name is an account (gifts to anyone else are refused).
-  DemoShop(std::function<json(const std::string& user)> base, std::function<bool(const std::string&)> exists);
+  // whether a name is an account (gifts to anyone else are refused);
+  // `kept` takes the goods whose count another service keeps.
+  DemoShop(std::function<json(const std::string& user)> base, std::function<bool(const std::string&)> exists,
+           KeptGoods kept = {});
   // The account's profile as it stands.
   json profile(const std::string& user);
   // The character the account wears.
@@ -77,6 +86,7 @@ class DemoShop {
 
   std::function<json(const std::string&)> base;
   std::function<bool(const std::string&)> exists;
+  KeptGoods kept;
   std::mutex mu;
   std::map<std::string, Account> accounts;
   std::map<uint32_t, std::pair<int64_t, int64_t>> adventurePrices;

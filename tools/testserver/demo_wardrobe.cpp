@@ -57,7 +57,7 @@ struct Wardrobe {
               if (overlay) overlay(user, p);
               return p;
             },
-            std::move(exists)),
+            std::move(exists), hooks.kept),
         adventure(hooks.adventure ? hooks.adventure : std::make_shared<DemoAdventure>()) {
     adventure->addCoins = [this](const std::string& user, int64_t delta) { return shop.addCoins(user, delta); };
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "demo_shop.h"
 #include "json.h"
 #include "protocol.h"
 
@@ -37,6 +38,8 @@ struct WardrobeHooks {
   // The adventure heroes behind the adventure requests; the wardrobe makes
   // its own when none is given.
   std::shared_ptr<DemoAdventure> adventure;
+  // The goods the shop sells whose count another service keeps.
+  KeptGoods kept;
 };
 std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& opts,
                                                              std::function<std::string(int peer)> userOf,

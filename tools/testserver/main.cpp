@@ -235,14 +235,14 @@ int main(int argc, char** argv) {
     auto profileOf = ts::addDemoWardrobe(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        // The events keep this wardrobe's profile maker; a plain pointer back
-        // keeps the two from holding each other alive.
-        [profiles, couples, ev = events.get()](const std::string& user, json& profile) {
+        [profiles, couples](const std::string& user, json& profile) {
           profiles->overlay(user, profile);
           couples->finish(user, profile);
-          ev->overlay(user, profile);
         },
-        ts::withDemoBombLists(ts::withDemoBag(adventureHooks(ts::petHooks(pets), adventure), bag), bombLists));
+        // The event goods' counts come before the bag takes its discards off.
+        ts::withDemoBombLists(
+            ts::withDemoBag(ts::withDemoEvents(adventureHooks(ts::petHooks(pets), adventure), events), bag),
+            bombLists));
     events->setProfileOf(profileOf);
     ts::addDemoBag(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
