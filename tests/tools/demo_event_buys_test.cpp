@@ -104,19 +104,19 @@ TEST_F(EventBuysLink, BoughtTicketsKeysAndBoxesArePaidForCountedAndSpent) {
   EXPECT_EQ(held("item:bbticket"), 7 + 5);
   EXPECT_EQ(held("item:bigbox"), 2 + 1);
 
-  // Two rounds of five need the bought tickets; the profile follows the draws.
+  // Two rounds of five need the bought tickets; the replies bring the
+  // profile, so the dialog's counts follow the draws.
   for (int round = 0; round < 2; ++round)
     EXPECT_EQ(eventGacha({{"game", "bing"}, {"op", "draw"}, {"n", 5}, {"itemId", "item:bbticket"}})["ok"], true);
+  EXPECT_EQ(held("item:bbticket"), 2);
   EXPECT_EQ(eventGacha({{"game", "bing"}, {"op", "draw"}, {"n", 5}, {"itemId", "item:bbticket"}})["error"],
             "NO_TICKET");
   EXPECT_EQ(eventGacha({{"game", "bing"}, {"op", "draw"}, {"n", 1}, {"itemId", "item:bbticket_gold"}})["ok"], true);
-  apiRequest("GET", "/api/profile", nullptr, {});
-  ASSERT_TRUE(settleEventBuys());
-  EXPECT_EQ(held("item:bbticket"), 2);
   EXPECT_EQ(held("item:bbticket_gold"), 1 + 2 - 1);
   // The bought box opens as the third; a hit takes a key off the bought ones.
   for (int box = 0; box < 3; ++box) EXPECT_EQ(eventGacha({{"game", "box"}, {"op", "use"}})["ok"], true);
   EXPECT_EQ(eventGacha({{"game", "box"}, {"op", "use"}})["error"], "NO_ITEM");
+  EXPECT_EQ(held("item:bigbox"), 0);
   EXPECT_EQ(eventGacha({{"game", "bear"}, {"op", "hit"}})["ok"], true);
   EXPECT_EQ(held("item:bearkey"), 12 + 10 - 1);
 }

@@ -274,7 +274,7 @@ void addDemoEvents(ProtocolOptions& opts, std::function<std::string(int peer)> u
     bnet::Fields(r).byte(idx).byte(n).byte(flag).str(itemId, 32);
     json body = events->answer(who, game, op, idx, n, itemId, flag);
     if (body.is_null()) return true;
-    if (game == "bear") {
+    if (game == "bear" || game == "bing" || game == "box") {
       const json profile = events->profileFor(who);
       if (profile.is_object()) body["profile"] = profile;
     }

@@ -34,8 +34,9 @@ class DemoEvents {
   // One request: the reply body, or null to send nothing.
   json answer(const std::string& user, const std::string& game, const std::string& op, int idx, int n,
               const std::string& itemId, int flag = 0);
-  // The whole profile of an account, sent along with the bear game's replies
-  // so that the client's key count follows the keys spent.
+  // The whole profile of an account, sent along with the replies of the
+  // games that spend goods (the bear game, the lottery, the box) so that the
+  // client's keys, tickets and boxes follow what is spent.
   void setProfileOf(std::function<json(const std::string& user)> f);
   json profileFor(const std::string& user);
 
