@@ -1,6 +1,7 @@
 // Community: guilds, couples, friends, blocking and reports, rankings and
 // ladder, daily quests and mail.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <set>

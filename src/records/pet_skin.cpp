@@ -1,5 +1,9 @@
 // A pet skin shows in place of the pet: the look list keeps one "PET:" entry,
 // the skin, and the real pet only when the player asked to keep it visible.
+#include <string>
+#include <vector>
+
+#include "records/records.h"
 #include "text_util.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "adventure/adventure.h"
 #include "support/lobby_fixture.h"
 #include "net/net.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
 #include "input/input.h"
 #include "common/common.h"

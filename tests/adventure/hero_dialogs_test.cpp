@@ -9,6 +9,7 @@
 #include "input/input.h"
 #include "app/app.h"
 #include "common/common.h"
+#include "records/records.h"
 #include "support/calls.h"
 #include "support/canvas.h"
 #include "support/fixture.h"

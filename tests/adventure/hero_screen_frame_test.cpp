@@ -7,6 +7,7 @@
 
 #include "adventure/adventure.h"
 #include "adventure_fixture.h"
+#include "app/app.h"
 #include "demo_adventure.h"
 #include "demo_wardrobe.h"
 #include "records/records.h"

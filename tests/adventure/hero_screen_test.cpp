@@ -14,6 +14,7 @@
 #include "screens/lobby/lobby.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "shop/shop.h"
 #include "ui/ui.h"
 #include "support/calls.h"
 #include "support/canvas.h"

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "records/records.h"
 #include "support/calls.h"
 #include "support/fixture.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
+#include "app/app.h"
 #include "demo_adventure_stage.h"
 #include "demo_match.h"
 #include "demo_room_layouts.h"

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "app/app.h"
 #include "platform/platform.h"
 #include "common/common.h"
 #include "support/fixture.h"

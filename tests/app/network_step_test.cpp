@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/app.h"
 #include "records/records.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"

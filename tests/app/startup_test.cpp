@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"

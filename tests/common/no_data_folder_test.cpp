@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/app.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"

@@ -1,5 +1,6 @@
 #include "guild_fixture.h"
 
+#include "app/app.h"
 #include "community/community.h"
 #include "records/records.h"
 #include "modals/modals.h"

@@ -4,6 +4,7 @@
 // board and a plain quest shown, each drawn in the demo art.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "community/community.h"
 #include "community/quests.h"
 #include "demo_bag.h"

@@ -3,6 +3,7 @@
 // and both layouts of the couple page, drawn with the demo art.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "community/community.h"
 #include "demo_players.h"
 #include "demo_social.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/app.h"
 #include "community/community.h"
 #include "community/user_profile_parts.h"
 #include "records/records.h"

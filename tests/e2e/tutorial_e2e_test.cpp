@@ -19,6 +19,7 @@
 #include "protocol.h"
 #include "screens/entry/tutorial.h"
 #include "common/common.h"
+#include "ui/ui.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 #include "app/app.h"

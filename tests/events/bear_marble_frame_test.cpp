@@ -9,6 +9,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "protocol.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
 #include "common/common.h"
 #include "support/client_frame.h"

@@ -3,6 +3,7 @@
 // closing sends.
 #include <gtest/gtest.h>
 
+#include "events/events.h"
 #include "records/records.h"
 #include "match/match.h"
 #include "support/overlay_fixture.h"

@@ -6,6 +6,7 @@
 // timeout with a coin spent on more time, and the result dialog.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "match/match.h"
 #include "platform/platform.h"
 

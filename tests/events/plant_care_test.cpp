@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "records/records.h"
 #include "ui/ui.h"
 #include "shop/shop.h"
 #include "support/calls.h"

@@ -2,6 +2,7 @@
 // of the input layer being in effect once start-up is done.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"

@@ -5,6 +5,8 @@
 // F10, a key rebound in the keyboard settings, and the log-out row.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+#include "community/community.h"
 #include "demo_giftcode.h"
 #include "demo_social.h"
 #include "records/records.h"

@@ -9,6 +9,7 @@
 #include "gfx/gfx.h"
 #include "modals/modals.h"
 #include "modals/settings_dialogs.h"
+#include "screens/lobby/lobby.h"
 #include "support/modals_fixture.h"
 #include "platform/display.h"
 #include "input/input.h"

@@ -3,6 +3,7 @@
 // question replacing an open one, and Yes winning over Escape when quitting.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "modals/modals.h"
 #include "support/modals_fixture.h"
 #include "platform/platform.h"

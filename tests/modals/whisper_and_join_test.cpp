@@ -5,6 +5,7 @@
 #include "community/community.h"
 #include "records/records.h"
 #include "modals/modals.h"
+#include "screens/lobby/lobby.h"
 #include "support/modals_fixture.h"
 #include "net/net.h"
 #include "input/input.h"

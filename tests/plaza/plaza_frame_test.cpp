@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "app/app.h"
 #include "demo_wardrobe.h"
 #include "records/records.h"
 #include "match/match.h"

@@ -2,6 +2,7 @@
 // players, errors, invitations, walls and the wandering pets.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"

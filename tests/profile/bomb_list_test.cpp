@@ -3,6 +3,7 @@
 // and their refusals, and closing.
 #include <gtest/gtest.h>
 
+#include "profile/profile.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "modals/modals.h"

@@ -5,6 +5,7 @@
 // bag by the decoration kind clicked and the info tab's bio switch toggles.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "demo_bomblist.h"
 #include "records/records.h"
 #include "modals/modals.h"

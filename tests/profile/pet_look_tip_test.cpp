@@ -2,6 +2,7 @@
 // in the lobby or over a panel, below the control.
 #include <gtest/gtest.h>
 
+#include "profile/profile.h"
 #include "support/second_overlay_fixture.h"
 #include "app/app.h"
 

@@ -1,5 +1,6 @@
 #include "profile_server.h"
 
+#include "app/app.h"
 #include "demo_bag.h"
 #include "demo_emoslot.h"
 #include "demo_info_page.h"

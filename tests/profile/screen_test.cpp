@@ -2,6 +2,7 @@
 // reload, the player's card, the character column and the arrow button.
 #include <gtest/gtest.h>
 
+#include "community/community.h"
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"
@@ -10,6 +11,7 @@
 #include "profile/profile.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "shop/shop.h"
 
 namespace {
 

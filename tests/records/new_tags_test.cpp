@@ -4,6 +4,7 @@
 
 #include "adventure/adventure.h"
 #include "common/common.h"
+#include "records/records.h"
 #include "support/fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/app.h"
 #include "demo_shop.h"
 #include "demo_wardrobe.h"
 #include "records/records.h"

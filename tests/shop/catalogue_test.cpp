@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "common/common.h"
+#include "records/records.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 

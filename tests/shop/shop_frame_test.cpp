@@ -5,6 +5,7 @@
 // present pushed over an open purchase takes the keys from it.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "demo_wardrobe.h"
 #include "frames_event_features.h"
 #include "records/records.h"

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "match/state/state.h"
 
 bool isCoreMode(const std::string& mode) {
   for (const char* m : {"FFA", "TEAM", "SURV", "TBOMB", "HEDGE", "CAPT", "AIB", "SF"})

@@ -2,6 +2,7 @@
 // request and the settings dialog preset from the room.
 #include <gtest/gtest.h>
 
+#include "match/match.h"
 #include "records/records.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "match/match.h"
 #include "records/records.h"
 #include "records/dispatch_support.h"
 #include "gfx/gfx.h"

@@ -1,6 +1,7 @@
 // The profile's emote slots and the test whether an emotion can be shown.
 #include <gtest/gtest.h>
 
+#include "match/match.h"
 #include "records/records.h"
 #include "ui/ui.h"
 #include "support/ui_fixture.h"

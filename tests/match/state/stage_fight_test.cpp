@@ -6,6 +6,7 @@
 
 #include "match/match.h"
 #include "match/match_support.h"
+#include "ui/ui.h"
 
 namespace {
 

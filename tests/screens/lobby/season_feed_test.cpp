@@ -15,6 +15,7 @@
 #include "net/tls.h"
 #include "support/second_overlay_fixture.h"
 #include "app/app.h"
+#include "screens/lobby/lobby.h"
 #include "web_server.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // room's greeting.
 #include <gtest/gtest.h>
 
+#include "screens/lobby/lobby.h"
 #include "support/second_overlay_fixture.h"
 #include "app/app.h"
 

@@ -9,6 +9,7 @@
 #include "community/community.h"
 #include "demo_social.h"
 #include "records/records.h"
+#include "shop/shop.h"
 #include "support/lobby_fixture.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

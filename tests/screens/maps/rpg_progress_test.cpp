@@ -4,6 +4,7 @@
 
 #include "adventure/adventure.h"
 #include "records/records.h"
+#include "screens/maps/maps.h"
 #include "support/lobby_fixture.h"
 #include "screens/lobby/lobby.h"
 

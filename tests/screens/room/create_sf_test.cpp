@@ -12,6 +12,7 @@
 #include "screens/room/room_layouts.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "shop/shop.h"
 #include "ui/ui.h"
 #include "screens/maps/maps.h"
 

@@ -7,6 +7,7 @@
 #include "match/match.h"
 #include "common/common.h"
 #include "app/app.h"
+#include "screens/room/room.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "screens/room/room.h"
 #include "support/overlay_fixture.h"
 #include "platform/platform.h"
 #include "app/app.h"

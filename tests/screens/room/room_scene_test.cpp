@@ -3,6 +3,7 @@
 // looks, and the host's controls on the slots.
 #include <gtest/gtest.h>
 
+#include "match/match.h"
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
