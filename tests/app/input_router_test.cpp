@@ -468,10 +468,14 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       hold(SDL_SCANCODE_RIGHT, false);
       key(SDLK_TAB);
       EXPECT_EQ(scene, sceneBefore);
-      if (field) EXPECT_EQ(field->text, chat) << "a field under the top layer took text";
+      if (field) {
+        EXPECT_EQ(field->text, chat) << "a field under the top layer took text";
+      }
       for (const char* t : {"chat", "room_join", "bomb", "input", "sq_area", "room_map", "room_ready"})
         EXPECT_EQ(sent(t), 0u) << t;
-      if (s.name == std::string("plaza")) EXPECT_FLOAT_EQ(me().x, 300.0f) << "the plaza walked";
+      if (s.name == std::string("plaza")) {
+        EXPECT_FLOAT_EQ(me().x, 300.0f) << "the plaza walked";
+      }
       // The top layer has them: Escape closes it.
       key(SDLK_ESCAPE);
       EXPECT_FALSE(o.isOpen()) << "the top layer did not get Escape";
