@@ -126,11 +126,10 @@ void placeView(const HcgView& v) {
 }
 
 int scrollDirection() {
-  auto held = [](SDL_Scancode k) { return in.held[static_cast<size_t>(k)]; };
   int dir = 0;
   const bool band = in.x >= 121 && in.x <= 519;
-  if (held(SDL_SCANCODE_UP) || (in.y <= 29 && band)) dir = -1;
-  if (held(SDL_SCANCODE_DOWN) || (in.y >= 571 && band)) dir = 1;
+  if (keyHeld(SDL_SCANCODE_UP) || (in.y <= 29 && band)) dir = -1;
+  if (keyHeld(SDL_SCANCODE_DOWN) || (in.y >= 571 && band)) dir = 1;
   return dir;
 }
 

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The keys this layer holds, as the frame's snapshot carries them.
-bool keyHeld(int32_t scancode) { return scancode >= 0 && scancode < kScancodes && in.held[static_cast<size_t>(scancode)]; }
-
 constexpr SDL_Rect kPictures[2] = {{17, 38, 381, 436}, {402, 38, 381, 436}};
 constexpr int32_t kFxFrame[10] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2};
 constexpr int32_t kRise[10] = {0, -2, -3, -3, -4, -6, -11, -13, -16, -21};

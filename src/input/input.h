@@ -70,6 +70,11 @@ struct InputSnapshot {
 
 // The input snapshot of the current frame.
 extern InputSnapshot in;
+// Whether the layer being drawn holds this key (SDL scancode) down; a layer
+// without the keyboard holds none.
+inline bool keyHeld(int32_t scancode) {
+  return scancode >= 0 && scancode < kScancodes && in.held[static_cast<size_t>(scancode)];
+}
 
 // ---- who gets the input -----------------------------------------------------
 

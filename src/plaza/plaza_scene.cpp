@@ -33,9 +33,6 @@ constexpr uint32_t kSqTimeoutMs = 8000;
 constexpr uint32_t kSqDoorGuardMs = 1200;
 const Color kSqWhite{255, 255, 255, 255};
 
-// The keys this layer holds, as the frame's snapshot carries them.
-bool keyHeld(SDL_Scancode sc) { return in.held[static_cast<size_t>(sc)]; }
-
 int32_t sqTileOf(float v) { return static_cast<int32_t>(std::floor(v / kSqWalkTile)); }
 
 bool sqMovementLocked() {

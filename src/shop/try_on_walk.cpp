@@ -24,9 +24,7 @@
 #include "shop/shop_scene.h"
 
 ShopWalk SW_;
-std::function<bool(SDL_Scancode)> shopWalkKeyHeld = [](SDL_Scancode k) {
-  return k >= 0 && k < kScancodes && in.held[static_cast<size_t>(k)];
-};
+std::function<bool(SDL_Scancode)> shopWalkKeyHeld = [](SDL_Scancode k) { return keyHeld(k); };
 
 namespace {
 
