@@ -125,8 +125,7 @@ struct Grant {
   bool liveKeys = false; // the keys of a live pair
 };
 
-Grant grantFor(LayerId id) {
-  const std::vector<Layer> v = openLayers();
+Grant grantFor(const std::vector<Layer>& v, LayerId id) {
   Grant g;
   if (indexOf(v, id) < 0) return g;  // a closed layer is drawn without input
   const LayerId hover = pointerLayer(v, in.x, in.y);
@@ -238,7 +237,8 @@ void routeInput() {
 
 LayerTurn::LayerTurn(LayerId id)
     : saved_(in), overlay_(overlayOpen), layer_(inputLayerNow), focus_(focusField) {
-  const Grant g = grantFor(id);
+  const std::vector<Layer> open = openLayers();
+  const Grant g = grantFor(open, id);
   buttons_ = g.buttons;
   wheel_ = g.wheel;
   keys_ = g.keys;
@@ -268,7 +268,7 @@ LayerTurn::LayerTurn(LayerId id)
   // the scene keeps the frame's flag, except on the spot a live pair hands it.
   if (id != LayerId::Scene)
     overlayOpen = !g.pointer;
-  else if (g.pointer && topModal(openLayers()) != 0)
+  else if (g.pointer && topModal(open) != 0)
     overlayOpen = false;
 }
 
