@@ -115,7 +115,7 @@ class InputRouter : public zt::DataDirTest {
     pass();
   }
   // Holds or lets go of a key as the keyboard does, in SDL's own state.
-  static void hold(int sc, bool down) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = down; }
+  static void hold(int sc, bool down) { zt::holdSdlKey(sc, down); }
   static size_t sent(const std::string& t) { return zt::sentOfType(t).size(); }
 
   // The lobby of a channel with six listed rooms and the chat focused.

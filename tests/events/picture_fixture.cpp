@@ -81,8 +81,7 @@ void PictureTest::publishLazy(const json& entry) {
 void PictureTest::frame() {
   ::renderer = canvas;
   clickTaken = false;
-  in.held.reset();
-  for (int32_t sc : held) in.held[static_cast<size_t>(sc)] = true;
+  holdInSnapshot(held);
   {
     LayerTurn turn(LayerId::Scene);
     pictureGameFrame(0.016f);

@@ -34,9 +34,7 @@ int32_t fakeHotKeyMode(int32_t conn, int32_t mode) {
 
 const platform::MacKeyFns kFakeMac{fakeKeyState, fakeFlags, fakeConnection, fakeHotKeyMode};
 
-// SDL keeps its keyboard state in a table it hands out read-only; the
-// tests write it to play a key that SDL believes held.
-void sdlHeld(int sc, bool held) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = held; }
+void sdlHeld(int sc, bool held) { zt::holdSdlKey(sc, held); }
 
 class MacKeysTest : public zt::DataDirTest {
  protected:

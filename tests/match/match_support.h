@@ -20,7 +20,7 @@ namespace zt {
 // Holds or lets go of a key in SDL's keyboard state, and in this frame's
 // snapshot as the input step would have read it.
 inline void sdlHeld(int sc, bool held) {
-  const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = held;
+  holdSdlKey(sc, held);
   in.held[static_cast<size_t>(sc)] = held;
 }
 

@@ -72,8 +72,7 @@ void PlazaSceneTest::frame(float dt) {
   uiSoundLatch = 0;
   // The held keys as the input step reads them, then the scene and its
   // dialogs in their turns, as the frame draws them.
-  in.held.reset();
-  for (int32_t sc : held) in.held[static_cast<size_t>(sc)] = true;
+  zt::holdInSnapshot(held);
   {
     LayerTurn turn(LayerId::Scene);
     scenePlaza(dt);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "common/common.h"
 
@@ -40,15 +41,23 @@ void DataDirTest::TearDown() {
 std::filesystem::path DataDirTest::dataDir() const { return home / "Korvane" / "data"; }
 std::filesystem::path DataDirTest::settingsDir() const { return dataDir() / "Korvane"; }
 
+void holdInSnapshot(const std::set<int32_t>& scancodes) {
+  in.held.reset();
+  for (int32_t sc : scancodes)
+    if (sc >= 0 && sc < kScancodes) in.held[static_cast<size_t>(sc)] = true;
+}
+
+void holdSdlKey(int scancode, bool down) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[scancode] = down; }
+
 HeldKeys& HeldKeys::operator=(std::initializer_list<SDL_Scancode> keys) {
   clear();
   down_.assign(keys.begin(), keys.end());
-  for (SDL_Scancode sc : down_) const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = 1;
+  for (SDL_Scancode sc : down_) holdSdlKey(sc, true);
   return *this;
 }
 
 void HeldKeys::clear() {
-  for (SDL_Scancode sc : down_) const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[sc] = 0;
+  for (SDL_Scancode sc : down_) holdSdlKey(sc, false);
   down_.clear();
 }
 

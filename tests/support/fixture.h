@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,14 @@ class DataDirTest : public ::testing::Test {
   // The settings and log folder inside it.
   std::filesystem::path settingsDir() const;
 };
+
+// Holds or lets go of a key in SDL's own keyboard state. SDL hands the table
+// out read-only; a test writes it to play a key SDL believes held.
+void holdSdlKey(int scancode, bool down);
+
+// The frame's snapshot holds exactly these keys (scancodes), as the input
+// step would have read them; for fixtures that draw a scene without it.
+void holdInSnapshot(const std::set<int32_t>& scancodes);
 
 // Keys held down in SDL's own keyboard state, as the keyboard holds them:
 // the input step reads them into the frame's snapshot. A new set lets go of
