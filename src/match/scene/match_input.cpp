@@ -28,7 +28,7 @@ constexpr uint32_t kUnprovenMs = 1501;
 bool isModifierOrCapsLock(int sc) { return (sc >= 224 && sc <= 231) || sc == 57; }
 
 bool scancodeHeld(int sc) {
-  if (sc >= kScancodes || !in.held[static_cast<size_t>(sc)]) {  // 1
+  if (!keyHeld(sc)) {  // 1
     keyStuckSince[sc] = 0;
     keyStuckLogged[sc] = false;
     return false;
