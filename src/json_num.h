@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "json.h"
+#include "text_num.h"
 
 namespace jsonnum {
 
@@ -135,11 +136,7 @@ inline int64_t mulSat(int64_t a, int64_t b) {
   if (!__builtin_mul_overflow(a, b, &r)) return r;
   return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
-// An int64 held to the int32 range.
-inline int32_t toI32(int64_t n) {
-  return n > std::numeric_limits<int32_t>::max()   ? std::numeric_limits<int32_t>::max()
-         : n < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
-                                                   : static_cast<int32_t>(n);
-}
+// An int64 held to the int32 range: the text reader's own.
+using textnum::toI32;
 
 }  // namespace jsonnum

@@ -21,11 +21,7 @@ bool readInt(std::string_view text, size_t& pos, int32_t& out) {
 
 }  // namespace
 
-int32_t textInt(std::string_view text) {
-  size_t pos = 0;
-  int32_t v = 0;
-  return readInt(text, pos, v) ? v : 0;
-}
+int32_t textInt(std::string_view text) { return textnum::atoI(text); }
 
 float textFloat(std::string_view text) {
   std::string s(text);
