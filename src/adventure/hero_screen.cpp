@@ -4,7 +4,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 

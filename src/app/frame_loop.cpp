@@ -1,8 +1,6 @@
 // One pass of the frame loop: input, network, scene, overlays, present.
 #include "app/app.h"
 
-#include <optional>
-
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"

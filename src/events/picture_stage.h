@@ -3,7 +3,6 @@
 // edge values can be checked alone.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,7 +2,6 @@
 // player's card, the top tabs and the page of the chosen tab. It loads what
 // it shows and closes by its exit button or Escape.
 #include <algorithm>
-#include <optional>
 
 #include "community/community.h"
 #include "records/records.h"
@@ -27,7 +26,6 @@ namespace {
 
 // The own card's controls: rename, birthday and the gender chips.
 const OwnCardActions kOwnCard{openNickDialog, openBirthdayDialog, infoSave};
-
 
 constexpr int32_t kFindPlayerModal = 21;
 constexpr int kItemsTab = 1, kGuildTab = 2;

@@ -4,6 +4,8 @@
 // dialogs.
 #include <SDL.h>
 
+#include <functional>
+
 #include "events/events.h"
 #include "events/picture_stage.h"
 #include "match/match.h"
