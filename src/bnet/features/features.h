@@ -37,7 +37,7 @@ std::string info_text(const json& value);
 // At most `n` bytes, cut only where a UTF-8 character begins.
 std::string utf8_cut(std::string_view text, size_t n);
 
-// ---- the friend list kept between presence pushes (I/O thread) -----------
+// ---- the friend list kept between presence pushes (I/O threads, locked) --
 
 // The last friend list object the server sent; null before the first.
 extern json friend_cache;

@@ -3,6 +3,7 @@
 // last friend list so that one friend's presence can be merged into it and
 // the whole list handed to the screens again in display order.
 #include <algorithm>
+#include <mutex>
 
 #include "bnet/codec/codec.h"
 #include "bnet/features/lobby_feature_records.h"
@@ -16,6 +17,11 @@ namespace {
 
 // The account the kept list belongs to; empty before the first login.
 std::string friend_owner;
+
+// The list is kept once for the process, and every client decodes on its own
+// I/O thread: two clients in one process (a test's second player) would
+// otherwise replace the list under each other's walk.
+std::mutex friend_mutex;
 
 // A body text cut to `cap` bytes without splitting a character; the frame
 // writer's cap then cuts nothing further.
@@ -44,6 +50,7 @@ void friend_list(std::string_view payload, std::vector<json>& events) {
   }
   json list = parse_or_null(text);
   if (!list.is_object()) return;
+  std::lock_guard<std::mutex> hold(friend_mutex);
   friend_cache = list;
   list["t"] = "friends";
   events.push_back(std::move(list));
@@ -52,6 +59,7 @@ void friend_list(std::string_view payload, std::vector<json>& events) {
 void presence(std::string_view payload, std::vector<json>& events) {
   PresenceRec rec;
   if (!read_payload(payload, rec, read_presence)) return;
+  std::lock_guard<std::mutex> hold(friend_mutex);
   if (!friend_cache.is_object()) return;
   auto it = friend_cache.find("friends");
   if (it == friend_cache.end() || !it->is_array()) return;
@@ -123,11 +131,13 @@ std::string utf8_cut(std::string_view text, size_t n) {
 }
 
 void forget_friends() {
+  std::lock_guard<std::mutex> hold(friend_mutex);
   friend_cache = nullptr;
   friend_owner.clear();
 }
 
 void friends_for(const std::string& account) {
+  std::lock_guard<std::mutex> hold(friend_mutex);
   if (account == friend_owner && !account.empty()) return;
   friend_cache = nullptr;
   friend_owner = account;

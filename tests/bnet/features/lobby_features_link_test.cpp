@@ -121,4 +121,33 @@ TEST_F(LobbyFeaturesLink, FriendListOutlivesTheSessionsOfItsAccountOnly) {
   EXPECT_TRUE(never([&] { return friendsEvents() > 2; }));
 }
 
+// Two clients in one process decode their friend lists and presences on
+// their own I/O threads at once; the kept list is shared and stays whole.
+TEST_F(LobbyFeaturesLink, TwoClientsDecodeFriendListsAtOnce) {
+  startCanned();
+  proto->addAccount("bo", "secret2");
+  BNetEndpoint ep;
+  ep.lobbyHost = "127.0.0.1";
+  ep.lobbyPort = proto->port();
+  ep.pin = proto->pin();
+  ep.openLimit = std::chrono::milliseconds(3000);
+  Net second(ep);
+  auto job = second.request("POST", "/api/login", {{"username", "bo"}, {"password", "secret2"}});
+  ASSERT_TRUE(done(job));
+  ASSERT_EQ(job->status, 200);
+  constexpr size_t kRounds = 200;
+  for (size_t i = 0; i < kRounds; ++i) {
+    proto->toLobby(0x0402, ts::write_friend_list(kList));
+    proto->toLobby(0x0406, ts::write_presence({"Bob", i % 2 == 0, "", "R1", false, "c1", 0}));
+  }
+  size_t secondLists = 0;
+  ASSERT_TRUE(pump([&] {
+    json ev;
+    while (second.poll(ev))
+      if (ev.value("t", "") == "friends") ++secondLists;
+    return friendsEvents() == 2 * kRounds && secondLists == 2 * kRounds;
+  }, 30000)) << friendsEvents() << " " << secondLists;
+  for (const json& list : eventsOf("friends")) EXPECT_EQ(list["friends"].size(), 2u);
+}
+
 }  // namespace
