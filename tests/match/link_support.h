@@ -50,6 +50,7 @@ class DemoMatchLinkTest : public MatchTest {
   }
   void TearDown() override {
     unlink();
+    if (proto) proto->stop();  // the hooks read `proto`
     proto.reset();
     match.reset();
     MatchTest::TearDown();

@@ -46,6 +46,7 @@ void ClientFrameTest::TearDown() {
   gfx = Gfx();
   endClientRun();
   unlink();
+  if (proto) proto->stop();  // the hooks read `proto`
   proto.reset();
   autoLoginJob.reset();
   platform::clearTestClock();

@@ -148,8 +148,17 @@ Protocol::Protocol(ProtocolOptions o, Options server) : opts(std::move(o)) {
   srv = std::make_unique<Server>(std::move(server));
 }
 
-Protocol::~Protocol() {
+void Protocol::stop() {
+  if (stopped) return;
+  stopped = true;
   if (opts.onStop) opts.onStop();
+  // The hooks may post to the server through server(): they stop while
+  // srv still points at it.
+  srv->halt();
+}
+
+Protocol::~Protocol() {
+  stop();
   srv.reset();
 }
 

@@ -78,6 +78,11 @@ class Protocol {
   Protocol(const Protocol&) = delete;
   Protocol& operator=(const Protocol&) = delete;
 
+  // Runs onStop and stops the server thread; no hook runs after it. The
+  // destructor does it too; an owner whose hooks read the owner's pointer to
+  // this responder calls it before letting the pointer go.
+  void stop();
+
   Server& server() { return *srv; }
   int port() const { return srv->port(); }
   const std::string& pin() const { return srv->pin(); }
@@ -144,6 +149,7 @@ class Protocol {
   std::vector<ClientHello> hellos_;
   int proofsOk_ = 0, proofsBad_ = 0, logins_ = 0, joins_ = 0, nextUser = 1;
   bool refuse = false;
+  bool stopped = false;  // the owner's thread only
   std::unique_ptr<Server> srv;  // last: its thread stops before the rest goes
 };
 

@@ -185,10 +185,14 @@ Server::Server(Options o) : opts(std::move(o)) {
   thread = std::thread(&Server::loop, this);
 }
 
-Server::~Server() {
+void Server::halt() {
   stop = true;
   (void)!::write(wake[1], "x", 1);
   if (thread.joinable()) thread.join();
+}
+
+Server::~Server() {
+  halt();
   for (auto& [id, p] : peers) {
     SSL_free(p->ssl);
     ::close(p->fd);

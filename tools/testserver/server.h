@@ -83,6 +83,11 @@ class Server {
   // Its self-signed certificate (CA, localhost and 127.0.0.1) as PEM.
   const std::string& certPem() const { return certPem_; }
 
+  // Stops the server thread and waits for it: no hook runs after. The
+  // destructor does it too; an owner whose hooks reach this server through
+  // the owner calls it first, while the server can still be reached.
+  void halt();
+
   // Runs `step` on the server thread for every live connection.
   void post(std::function<void(Peer&)> step);
   // Every frame received so far, in arrival order.

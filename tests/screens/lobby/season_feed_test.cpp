@@ -3,6 +3,7 @@
 // the screens, and a fetch that never answers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -141,7 +142,7 @@ TEST_F(SeasonFeed, NoHostAnsweringWaitsFiveMinutes) {
 }
 
 TEST_F(SeasonFeed, AFetchThatNeverAnswersIsGivenUpAfterAMinute) {
-  int calls = 0;
+  std::atomic<int> calls{0};  // each connection is answered on its own thread
   serve([&calls] {
     ts::WebReply r = ts::WebReply::make(200, R"({"fx":"snow"})");
     if (++calls == 1) r.stallAfter = 0;  // the first answer never comes

@@ -45,6 +45,7 @@ class RoomLink : public zt::RoomSceneTest {
   }
   void TearDown() override {
     zt::unlink();
+    if (proto) proto->stop();  // the hooks read `proto`
     proto.reset();
     room = nullptr;
     chatClear(chatRoom);
