@@ -24,7 +24,6 @@
 #include "shop/shop_scene.h"
 
 ShopWalk SW_;
-std::function<bool(SDL_Scancode)> shopWalkKeyHeld = [](SDL_Scancode k) { return keyHeld(k); };
 
 namespace {
 
@@ -36,7 +35,7 @@ const char* const kBubble = "Bomb/Bubble00";
 bool walkDemoLeft = false;
 uint32_t walkKeyAt = 0;
 
-bool held(SDL_Scancode a, SDL_Scancode b) { return shopWalkKeyHeld(a) || shopWalkKeyHeld(b); }
+bool held(SDL_Scancode a, SDL_Scancode b) { return keyHeld(a) || keyHeld(b); }
 
 bool onStage(int c, int r) { return c >= 0 && c < 7 && r >= 0 && r < 5; }
 

@@ -4,7 +4,6 @@
 #include <SDL2/SDL_scancode.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,6 @@ struct ShopWalk {
   float dieX = 0, dieY = 0;
 };
 extern ShopWalk SW_;
-// Whether a key is held; the keyboard by default, replaced in tests.
-extern std::function<bool(SDL_Scancode)> shopWalkKeyHeld;
 
 // The stage cell of a canvas point.
 int walkCellCol(float px);

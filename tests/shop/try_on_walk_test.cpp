@@ -9,6 +9,7 @@
 
 #include "records/records.h"
 #include "match/figure_fixture.h"
+#include "support/fixture.h"
 #include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
@@ -28,11 +29,9 @@ class TryOnWalk : public zt::FigureTest {
     SW_ = ShopWalk();
     SHOPS = ShopState();
     held.clear();
-    shopWalkKeyHeld = [this](SDL_Scancode k) { return held.count(k) != 0; };
     in = InputSnapshot();
   }
   void TearDown() override {
-    shopWalkKeyHeld = savedReader;
     SW_ = ShopWalk();
     SHOPS = ShopState();
     emoteShow.clear();
@@ -40,19 +39,20 @@ class TryOnWalk : public zt::FigureTest {
     focusField = nullptr;
     FigureTest::TearDown();
   }
-  // One stage frame `ms` after the last, with Space pressed `spaces` times.
-  static void step(uint32_t ms = 50, int spaces = 0) {
+  // One stage frame `ms` after the last, with the keys of `held` held and
+  // Space pressed `spaces` times.
+  void step(uint32_t ms = 50, int spaces = 0) {
     platform::advanceTestTicks(ms);
     in = InputSnapshot();
+    zt::holdInSnapshot(held);
     for (int i = 0; i < spaces; ++i) in.keys.push_back(SDLK_SPACE);
     shopTryOnWalk();
   }
   // Frames of 50 ms for `ms` in all.
-  static void run(uint32_t ms) {
+  void run(uint32_t ms) {
     for (uint32_t t = 0; t < ms; t += 50) step(50);
   }
-  std::set<SDL_Scancode> held;
-  std::function<bool(SDL_Scancode)> savedReader = shopWalkKeyHeld;
+  std::set<int32_t> held;  // scancodes
 };
 
 TEST_F(TryOnWalk, HeldKeysMoveAlongOneAxisOnly) {
