@@ -39,10 +39,7 @@ bool ProfileServer::start(const std::filesystem::path& settings) {
   proto_->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
   proto_->addAccount("tuyet", "secret1", ts::wardrobeProfile("tuyet", "C00"));
   linkTo(*proto_);
-  auto job = logInCall("lanvi", "secret1");
-  if (job->status != 200) return false;
-  PROF = job->result["profile"];
-  loggedIn = true;
+  if (!logInAs("lanvi", "secret1")) return false;
   myName = "lanvi";
   return true;
 }

@@ -31,10 +31,7 @@ class ShopLink : public zt::DataDirTest {
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("lanvi", "secret1", ts::wardrobeProfile("lanvi", "C00"));
     zt::linkTo(*proto);
-    auto job = zt::logInCall("lanvi", "secret1");
-    ASSERT_EQ(job->status, 200) << job->result.dump();
-    PROF = job->result["profile"];
-    loggedIn = true;
+    ASSERT_TRUE(zt::logInAs("lanvi", "secret1"));
   }
   void TearDown() override {
     zt::unlink();

@@ -59,10 +59,7 @@ class CharSelectLink : public zt::FigureTest {
 };
 
 TEST_F(CharSelectLink, TheRoomsChooserBuysAndWearsACharacter) {
-  auto job = zt::logInCall("hoamy", "secret1");
-  ASSERT_EQ(job->status, 200) << job->result.dump();
-  PROF = job->result["profile"];
-  loggedIn = true;
+  ASSERT_TRUE(zt::logInAs("hoamy", "secret1"));
   scene = 3;
   const int64_t coins = PROF.value("coins", int64_t{0});
   // The info panel of the chooser opens the dialog.

@@ -76,6 +76,15 @@ std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& p
   return job;
 }
 
+::testing::AssertionResult logInAs(const std::string& user, const std::string& password) {
+  auto job = logInCall(user, password);
+  if (!job->done.load()) return ::testing::AssertionFailure() << "no answer to the login of " << user;
+  if (job->status != 200) return ::testing::AssertionFailure() << job->status << " " << job->result.dump();
+  PROF = job->result["profile"];
+  loggedIn = true;
+  return ::testing::AssertionSuccess();
+}
+
 std::unique_ptr<Net> otherClient(ts::Protocol& proto, const std::string& user, const std::string& password) {
   auto other = std::make_unique<Net>(endpointOf(proto));
   auto job = other->request("POST", "/api/login", {{"username", user}, {"password", password}});

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "net/net.h"
 
 namespace ts {
@@ -28,6 +30,9 @@ bool pumpUntil(const std::function<bool()>& pred);
 bool framesUntil(const std::function<bool()>& pred, int ms);
 // Sends POST "/api/login" and waits for it; the job, done or not.
 std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& password);
+// Logs in as the client does: the call answered 200, its profile in PROF
+// and the session marked logged in; the reply on failure.
+::testing::AssertionResult logInAs(const std::string& user, const std::string& password);
 
 // Another player's client on `proto`, beside the client under test, logged
 // in as `user`; null when the login failed. Its links close when it goes.

@@ -36,10 +36,7 @@ class EventBuysLink : public zt::DataDirTest {
     games->overlay("haiyen", profile);
     proto->addAccount("haiyen", "secret1", profile.dump());
     zt::linkTo(*proto);
-    auto job = zt::logInCall("haiyen", "secret1");
-    ASSERT_EQ(job->status, 200) << job->result.dump();
-    PROF = job->result["profile"];
-    loggedIn = true;
+    ASSERT_TRUE(zt::logInAs("haiyen", "secret1"));
   }
   void TearDown() override {
     zt::unlink();

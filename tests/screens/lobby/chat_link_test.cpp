@@ -52,11 +52,7 @@ class ChatLink : public zt::LobbyTest {
   }
   bool until(const std::function<bool()>& pred) { return zt::pumpUntil(pred); }
   void logInToLobby() {
-    auto job = zt::logInCall("an", "secret1");
-    ASSERT_TRUE(job->done.load());
-    ASSERT_EQ(job->status, 200) << job->result.dump();
-    PROF = job->result["profile"];
-    loggedIn = true;
+    ASSERT_TRUE(zt::logInAs("an", "secret1"));
     myName = "an";
     net.send({{"t", "hello"}});  // the shell's greeting: the link answers with the player's id
     ASSERT_TRUE(until([] { return !myPid.empty(); }));  // the echo is known as own by this id

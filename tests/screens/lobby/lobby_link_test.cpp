@@ -48,11 +48,7 @@ class LobbyLink : public zt::LobbyTest {
   }
   bool until(const std::function<bool()>& pred) { return zt::pumpUntil(pred); }
   void logIn() {
-    auto job = zt::logInCall("an", "secret1");
-    ASSERT_TRUE(job->done.load());
-    ASSERT_EQ(job->status, 200) << job->result.dump();
-    PROF = job->result["profile"];
-    loggedIn = true;
+    ASSERT_TRUE(zt::logInAs("an", "secret1"));
     myName = "An";
     channel = {{"id", "1"}, {"tab", "free"}, {"name", "Kênh 1"}};
   }

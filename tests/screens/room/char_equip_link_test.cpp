@@ -49,10 +49,7 @@ class EquipLink : public zt::PanelsTest {
 };
 
 TEST_F(EquipLink, ACharacterChangeReachesTheServerAndComesBackInTheProfile) {
-  auto job = zt::logInCall("an", "secret1");
-  ASSERT_EQ(job->status, 200) << job->result.dump();
-  PROF = job->result["profile"];
-  loggedIn = true;
+  ASSERT_TRUE(zt::logInAs("an", "secret1"));
   charGrid();
   ASSERT_TRUE(settle([] { return charCatalog.is_object() && !charCatalog.empty(); }));
   EXPECT_EQ(charKeyName("char:C05"), "Mít");
