@@ -78,11 +78,11 @@ if [ "$mode" = symbols ]; then
   # lower floor into a higher one compiles, and links as soon as the object
   # that defines it is pulled in for another reason. nm shows it: a symbol
   # an object leaves undefined ("U") that only a library above defines.
-  # A strong definition settles where a symbol lives. One with none is an
-  # inline function, a template instance or the like ("W", "V", "u"), which
-  # every object that sees its definition makes for itself: an object that
-  # leaves it undefined saw only a declaration, so the lowest library that
-  # makes it is where it is used from, and one below that calls up.
+  # A strong definition settles where a symbol lives. A symbol with none is
+  # an inline function, a template instance or the like ("W", "V", "u"),
+  # which every object that sees its definition makes for itself; an object
+  # that leaves one undefined saw only a declaration of it, and when only
+  # libraries above make it, the call runs up.
   archives=()
   while read -r name _; do
     a="$build/libzx_$name.a"
