@@ -20,7 +20,10 @@ fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build build/test -j"$(nproc)"
-# Calls run downward too: no library uses what only a library above defines.
+# What the compiler opened keeps to the floors too, however an include was
+# written; and calls run downward: no library uses, or declares, what only
+# a library above defines.
+scripts/include-graph.sh --opened build/test
 scripts/include-graph.sh --symbols build/test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

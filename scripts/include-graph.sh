@@ -25,33 +25,49 @@
 # neither is a system header and not counted; a file of the repository
 # outside src/ reached by a relative path is on no floor and reported.
 #
+# A link under src/ is refused: the text is read file by file as it stands,
+# while the compiler follows a link to wherever it points.
+#
 #   scripts/include-graph.sh           folder -> folder include counts; "UP n"
 #                                      marks the includes that run up
 #   scripts/include-graph.sh --top     the same by top folder (common, match …);
 #                                      "BOTH" marks pairs that run both ways
 #   scripts/include-graph.sh --check   only what breaks the rule, one line a
 #                                      fault; exits 1 when anything does
+#   scripts/include-graph.sh --opened BUILD_DIR
+#                                      after a build: the headers the compiler
+#                                      opened for each library's objects
+#                                      (Ninja's dependency lists), each on a
+#                                      floor the object may reach and reached
+#                                      by include lines the text shows; exits
+#                                      1 when one is not
 #   scripts/include-graph.sh --symbols BUILD_DIR
 #                                      after a build: every object of a
 #                                      library that uses a symbol defined
-#                                      only in a library above it; exits 1
-#                                      when any does
+#                                      only in a library above it (weak and
+#                                      template ones too), every name such a
+#                                      library defines that a lower file
+#                                      names, and every call through the
+#                                      hook table that does not run up;
+#                                      exits 1 when any is found
 set -euo pipefail
 
-usage() { echo "usage: $0 [--top|--check|--symbols BUILD_DIR]" >&2; exit 2; }
+usage() { echo "usage: $0 [--top|--check|--opened BUILD_DIR|--symbols BUILD_DIR]" >&2; exit 2; }
 mode=libs
 case "${1:-}" in
   "") ;;
   --top) mode=top ;;
   --check) mode=check ;;
   --symbols) mode=symbols; [ $# -eq 2 ] || usage; build=$2 ;;
+  --opened) mode=opened; [ $# -eq 2 ] || usage; build=$2 ;;
   *) usage ;;
 esac
-[ "$mode" = symbols ] || [ $# -le 1 ] || usage
-if [ "$mode" = symbols ]; then
-  build=$(cd "$build" 2>/dev/null && pwd) || { echo "no build folder $2" >&2; exit 2; }
-fi
+case $mode in symbols|opened) ;; *) [ $# -le 1 ] || usage ;; esac
+case $mode in
+  symbols|opened) build=$(cd "$build" 2>/dev/null && pwd) || { echo "no build folder $2" >&2; exit 2; } ;;
+esac
 cd "$(dirname "$0")/.."
+root=$(pwd)
 
 # "name dir" of every library, bottom floor first.
 libs=$(sed -nE 's/^[[:space:]]*zx_add_lib\([[:space:]]*([A-Za-z0-9_]+)[[:space:]]+src\/([^ )]+)\).*/\1 \2/p' CMakeLists.txt)
@@ -62,9 +78,11 @@ if [ "$mode" = symbols ]; then
   # lower floor into a higher one compiles, and links as soon as the object
   # that defines it is pulled in for another reason. nm shows it: a symbol
   # an object leaves undefined ("U") that only a library above defines.
-  # Only strong definitions count; inline functions, template instances and
-  # the like are weak ("W", "V") or unique ("u") and may sit in every
-  # library that uses them.
+  # A strong definition settles where a symbol lives. A symbol with none is
+  # an inline function, a template instance or the like ("W", "V", "u"),
+  # which every object that sees its definition makes for itself; an object
+  # that leaves one undefined saw only a declaration of it, and when only
+  # libraries above make it, the call runs up.
   archives=()
   while read -r name _; do
     a="$build/libzx_$name.a"
@@ -75,7 +93,7 @@ if [ "$mode" = symbols ]; then
   # -P prints "archive[object]: symbol type …"; the symbols stay mangled,
   # with no blanks, until the offenders' lines are demangled.
   rc=0
-  found=$(nm -A -P "${archives[@]}" 2>/dev/null | LC_ALL=C awk -v libs="$libs" '
+  table=$(nm -A -P "${archives[@]}" 2>/dev/null | LC_ALL=C awk -v libs="$libs" '
     BEGIN {
       n = split(libs, list, "\n")
       for (i = 1; i <= n; i++) { split(list[i], f, " "); floor["libzx_" f[1] ".a"] = i; lname[i] = f[1] }
@@ -83,24 +101,175 @@ if [ "$mode" = symbols ]; then
     {
       where = $1; sub(/:$/, "", where)
       obj = where; sub(/^.*\[/, "", obj); sub(/\]$/, "", obj)
-      lib = where; sub(/\[.*$/, "", lib); sub(/^.*\//, "", lib)
+      ar = where; sub(/\[.*$/, "", ar)
+      lib = ar; sub(/^.*\//, "", lib)
       fl = floor[lib]; sym = $2; t = $3
-      if (t == "U") { uses[++nu] = fl SUBSEP obj SUBSEP sym; next }
-      if (t ~ /^[ABCDGRST]$/ || t == "i")
+      if (t == "U") { uses[++nu] = fl SUBSEP ar SUBSEP obj SUBSEP sym; next }
+      if (t ~ /^[ABCDGRST]$/ || t == "i") {
         if (!(sym in low) || fl < low[sym]) low[sym] = fl
+      } else if (t ~ /^[VWu]$/)
+        if (!(sym in weak) || fl < weak[sym]) weak[sym] = fl
     }
     END {
       for (k = 1; k <= nu; k++) {
         split(uses[k], u, SUBSEP)
-        if (!(u[3] in low) || low[u[3]] <= u[1] + 0) continue
-        line = "CALLS UP " u[2] " (" lname[u[1]] ") uses " u[3] ", defined in " lname[low[u[3]]]
+        if (u[4] in low) { at = low[u[4]]; kind = "" }
+        else if (u[4] in weak) { at = weak[u[4]]; kind = " (weak: an inline function or template instance whose definition the caller did not see)" }
+        else continue
+        if (at <= u[1] + 0) continue
+        line = "UP\t" u[2] "\t" u[3] "\t" lname[u[1]] "\t" u[4] "\t" lname[at] kind
         if (!(line in seen)) { seen[line] = 1; print line }
       }
+      # The plain names the libraries define (functions and variables at
+      # namespace scope, which the headers declare under that name), each
+      # with the lowest floor that defines it.
+      for (sym in low) {
+        name = ""
+        if (match(sym, /^_Z[0-9]+/)) name = substr(sym, RLENGTH + 1, substr(sym, 3, RLENGTH - 2) + 0)
+        else if (sym ~ /^[A-Za-z][A-Za-z0-9_]*$/) name = sym
+        if (name == "" || name == "main") continue
+        if (!(name in at2) || low[sym] < at2[name]) at2[name] = low[sym]
+      }
+      for (name in at2) print "DEF\t" name "\t" at2[name]
     }
-  ' | LC_ALL=C sort) || rc=$?
+  ') || rc=$?
   [ $rc -eq 0 ] || { echo "nm failed on the libraries in $build" >&2; exit 2; }
+  found=""
+  # Each offending object is named by the sources of its lines that use the
+  # symbol (a unity object holds a dozen files): its relocations against
+  # the symbol, looked up in its line table.
+  tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+  while IFS=$'\t' read -r _ ar obj lib sym at kind; do
+    ar p "$ar" "$obj" > "$tmp/o" 2>/dev/null || true
+    where=$(objdump -r "$tmp/o" 2>/dev/null | awk -v s="$sym" '
+      /^RELOCATION RECORDS FOR \[/ { sec = $4; gsub(/[\[\]:]/, "", sec); next }
+      $3 == s || index($3, s "+") == 1 || index($3, s "-") == 1 { offs[sec] = offs[sec] " 0x" $1 }
+      END { for (sec in offs) print sec offs[sec] }' |
+      while read -r sec offs; do
+        # shellcheck disable=SC2086
+        addr2line -e "$tmp/o" -j "$sec" $offs 2>/dev/null || true
+      done | sed -E "s| \(discriminator [0-9]+\)||; s|^$root/src/||" | grep -v '^??' | LC_ALL=C sort -u | paste -sd' ' -)
+    [ -n "$where" ] || where=$obj
+    found+="CALLS UP $where ($lib) uses $(printf '%s' "$sym" | c++filt), defined in $at$kind"$'\n'
+  done < <(printf '%s\n' "$table" | grep '^UP' || true)
+
+  # The text of the sources, against the names the libraries define. A
+  # name declared in a lower file (a door, most often) that only a library
+  # above defines is a call up waiting for its caller: nm sees nothing
+  # until one is written. And the hook table: the application fills it
+  # (app/install.cpp, "up.X = X;"), a caller below X's floor calls "up.X",
+  # one on or above it calls X by its own name. The older form, where the
+  # table "appHooks" has members named apart from their targets
+  # ("appHooks.goScene = sceneSwitch;") and a function by the member's name
+  # calls through it, is read the same way.
+  found+=$(find src -type f | LC_ALL=C sort | { printf '%s\n' "$table" | grep '^DEF' || true; cat; } |
+    LC_ALL=C awk -v libs="$libs" -v sq="'" '
+    function folder(p) { if (p !~ /\//) return ""; sub(/\/[^\/]*$/, "", p); return p }
+    function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
+    # The line without its comments, strings and character literals.
+    function strip(line,   out, tok, q, c) {
+      out = ""
+      while (line != "") {
+        if (inblock) {
+          if (!(c = index(line, "*/"))) return out
+          line = substr(line, c + 2); inblock = 0; out = out " "; continue
+        }
+        if (!match(line, "//|/\\*|\"|" sq)) return out line
+        out = out substr(line, 1, RSTART - 1); tok = substr(line, RSTART, RLENGTH)
+        line = substr(line, RSTART + RLENGTH)
+        if (tok == "//") return out
+        if (tok == "/*") { inblock = 1; continue }
+        while (line != "") {
+          c = substr(line, 1, 1); line = substr(line, 2)
+          if (c == "\\") { line = substr(line, 2); continue }
+          if (c == tok) break
+        }
+        out = out " 0 "
+      }
+      return out
+    }
+    BEGIN {
+      n = split(libs, list, "\n")
+      for (i = 1; i <= n; i++) { split(list[i], f, " "); floor[f[2]] = i; lname[i] = f[1] }
+      for (d in floor)
+        for (g = folder(d); g != ""; g = folder(g))
+          if (!(g in floor) && floor[d] > group[g]) group[g] = floor[d]
+    }
+    /^DEF\t/ { split($0, f, "\t"); at[f[2]] = f[3] + 0; next }
+    { files[++nf] = $0 }
+    END {
+      inst = "src/app/install.cpp"
+      while ((getline line < inst) > 0)
+        if (match(line, /^[ \t]*(up|appHooks)[ \t]*\.[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*;/)) {
+          s = substr(line, RSTART, RLENGTH); gsub(/[ \t;]/, "", s)
+          split(s, f, /[.=]/)
+          if (f[3] in at) { target[f[1] SUBSEP f[2]] = f[3]; hook[f[2]] = f[1] }
+        }
+      close(inst)
+      for (i = 1; i <= nf; i++) {
+        p = substr(files[i], 5); fl = floorOf(folder(p))
+        if (fl < 0) continue
+        ln = 0; inblock = 0; table = 0; depth = 0
+        # Braces: sp is the stack of open ones, each "n" (that of a named
+        # namespace, whose names stay at namespace scope), "a" (that of the
+        # anonymous namespace) or "b" (any other); hidden counts the open
+        # ones not "n"; stmt is the statement at namespace scope so far.
+        sp = 0; hidden = 0; paren = 0; stmt = ""
+        while ((getline line < files[i]) > 0) {
+          ln++
+          if (files[i] == inst && line ~ /^[ \t]*(up|appHooks)[ \t]*\.[A-Za-z0-9_ \t]*=/) continue
+          s = strip(line)
+          if (s ~ /^[ \t]*#/) continue
+          # The hook table itself names every target as a member.
+          if (!table && s ~ /struct[ \t]+UpCalls[^;]*\{/) table = 1
+          if (table) {
+            t = s; depth += gsub(/\{/, "", t); t = s; depth -= gsub(/\}/, "", t)
+            if (depth <= 0) { table = 0; depth = 0 }
+            continue
+          }
+          done = ""
+          while (match(s, /[A-Za-z_][A-Za-z0-9_]*|[{}();]/)) {
+            tok = substr(s, RSTART, RLENGTH); before = done substr(s, 1, RSTART - 1)
+            done = before tok; s = substr(s, RSTART + RLENGTH)
+            if (tok == "{") {
+              k = "b"
+              if (stmt ~ /namespace[ \t]*$/) k = "a"
+              else if (stmt ~ /(namespace[ \t]+[A-Za-z0-9_:]+|extern[ \t]+0)[ \t]*$/) k = "n"
+              kind[++sp] = k; if (k != "n") hidden++
+              stmt = ""; continue
+            }
+            if (tok == "}") { if (sp > 0 && kind[sp--] != "n") hidden--; stmt = ""; continue }
+            if (tok == ";") { if (!paren) stmt = ""; continue }
+            if (tok == "(") { paren++; continue }
+            if (tok == ")") { if (paren) paren--; continue }
+            sub(/[ \t]+$/, "", before)
+            member = before ~ /(\.|->)$/
+            qualified = before ~ /[A-Za-z0-9_>]::$/
+            if (member && (tok in hook) && match(before, /(^|[^A-Za-z0-9_.>:])(up|appHooks)[ \t]*\.$/)) {
+              tb = substr(before, RSTART, RLENGTH); gsub(/[^A-Za-z]/, "", tb)
+              if ((tb SUBSEP tok) in target) {
+                x = target[tb SUBSEP tok]
+                if (fl >= at[x]) print "HOOK    " p ":" ln " calls " tb "." tok ", but " x " stands in " lname[at[x]] ", on or below this floor: call " x " itself"
+              }
+            } else if (!member && !qualified && (tok in hook) && hook[tok] == "appHooks" && s ~ /^[ \t]*\(/ && (("appHooks" SUBSEP tok) in target)) {
+              x = target["appHooks" SUBSEP tok]
+              if (x != tok && fl >= at[x]) print "HOOK    " p ":" ln " calls " tok ", the hook to " x ", which stands in " lname[at[x]] ", on or below this floor: call " x " itself"
+            }
+            # A declaration at namespace scope: the name of a function before its
+            # parameters, or an extern variable; a static one or one in the
+            # anonymous namespace belongs to its file alone.
+            if (!hidden && !paren && !member && !qualified && (tok in at) && at[tok] > fl && \
+                stmt !~ /(^|[^A-Za-z0-9_])static[^A-Za-z0-9_]/ && \
+                (s ~ /^[ \t]*\(/ || (stmt ~ /(^|[^A-Za-z0-9_])extern[^A-Za-z0-9_]/ && s ~ /^[ \t]*([;,=\[{]|$)/)))
+              print "DECLARES " p ":" ln " declares " tok ", which only " lname[at[tok]] ", above, defines"
+            if (!paren) stmt = stmt " " tok
+          }
+        }
+        close(files[i])
+      }
+    }' | LC_ALL=C sort -u)
   [ -n "$found" ] || exit 0
-  printf '%s\n' "$found" | c++filt
+  printf '%s\n' "$found" | sed '/^$/d'
   exit 1
 fi
 
@@ -108,7 +277,39 @@ fi
 # header's own), which may stand there beside the headers.
 named=$(grep -hoE 'src/[A-Za-z0-9_.-]+\.(cpp|cc|cxx|c)\b' CMakeLists.txt cmake/*.cmake 2>/dev/null | sed 's|^src/||' | LC_ALL=C sort -u || true)
 
-find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" -v named="$named" '
+# A link stands for a file or folder elsewhere: the checks below would read
+# it as the file it is not (or, a folder, not at all), the compiler opens
+# the file it points to.
+links=""
+case $mode in
+  check|opened)
+    links=$(find src -type l | LC_ALL=C sort | while read -r l; do
+      echo "LINK    $l -> $(readlink "$l") (a link under src/ is refused: put the file itself there)"; done) ;;
+esac
+[ -z "$links" ] || printf '%s\n' "$links"
+
+# What the compiler opened for each object of a library, as Ninja recorded
+# it from the compiler's own dependency output: every file a preprocessor
+# reached, however the include was written, in the order first opened.
+depsfile=/dev/null
+if [ "$mode" = opened ]; then
+  command -v ninja >/dev/null || { echo "--opened reads Ninja's dependency lists: no ninja" >&2; exit 2; }
+  [ -f "$build/build.ninja" ] || { echo "$build was not generated for Ninja" >&2; exit 2; }
+  tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+  depsfile=$tmp/deps
+  # shellcheck disable=SC2046
+  ninja -C "$build" -t targets all | LC_ALL=C awk -v libs="$libs" '
+    BEGIN { n = split(libs, list, "\n"); for (i = 1; i <= n; i++) { split(list[i], f, " "); lib["zx_" f[1]] = 1 } }
+    { o = $0; sub(/: .*/, "", o) }
+    o ~ /^CMakeFiles\/zx_[A-Za-z0-9_]+\.dir\/.*\.o$/ { l = o; sub(/^CMakeFiles\//, "", l); sub(/\.dir\/.*/, "", l); if (l in lib) print o }
+  ' > "$tmp/objects"
+  [ -s "$tmp/objects" ] || { echo "no library objects in $build" >&2; exit 2; }
+  xargs ninja -C "$build" -t deps < "$tmp/objects" > "$depsfile"
+fi
+
+rc=0
+find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" -v named="$named" \
+  -v depsfile="$depsfile" -v root="$root" -v build="${build:-}" '
   function folder(path,   d) {
     d = path
     if (d !~ /\//) return ""
@@ -141,10 +342,130 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
   # The floor of a folder: its library, else the highest library inside it
   # (a group); src/ itself is below every floor; -1 for any other folder.
   function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
-  function fault(kind, msg) { if (mode == "check") print kind msg; bad = 1 }
+  # Every include line of one file (from the repository root), each to the
+  # file it finds; --opened keeps them as the graph the text shows.
+  function scan(path,   ln, line, quoted, written, to, c) {
+    scanned[path] = 1
+    ln = 0
+    while ((getline line < path) > 0) {
+      ln++
+      if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) continue
+      sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+      quoted = substr(line, 1, 1) == "\""
+      written = substr(line, 2)
+      if (!sub(quoted ? "\".*" : ">.*", "", written)) continue
+      # As the compiler looks: beside the file (quoted only), then in src/.
+      to = ""
+      if (quoted) {
+        c = clean(folder(path) "/" written)
+        if (exists(c)) to = c
+      }
+      if (to == "") {
+        c = clean("src/" written)
+        if (exists(c)) to = c
+      }
+      if (to == "") continue
+      if (mode == "opened") { adj[path] = adj[path] SUBSEP to; continue }
+      edge(substr(path, 5) ":" ln, substr(path, 5), to, \
+           (quoted ? "\"" written "\"" : "<" written ">"))
+    }
+    close(path)
+  }
+  # The files the include lines lead to from s, transitively: reach[s, f].
+  function closure(s,   stack, n, x, part, m, k) {
+    if (s in closed) return
+    closed[s] = 1
+    if (!(s in scanned)) scan(s)
+    n = 1; stack[1] = s
+    while (n > 0) {
+      x = stack[n--]
+      m = split(adj[x], part, SUBSEP)
+      for (k = 1; k <= m; k++)
+        if (part[k] != "" && !((s SUBSEP part[k]) in reach)) {
+          reach[s SUBSEP part[k]] = 1
+          if (!(part[k] in scanned)) scan(part[k])
+          stack[++n] = part[k]
+        }
+    }
+  }
+  # A path from the compiler, from the repository root when inside it.
+  function rel(f) { return index(f, root "/") == 1 ? clean(substr(f, length(root) + 2)) : f }
+  # Ninja lists each object, then the files it opened, indented, in the
+  # order first opened: a header belongs to the source opened last before
+  # it (a unity object holds many). What a source opened must lie on a floor
+  # its library may reach and be reached by include lines from it; a file
+  # it opened through an include the text does not show (a macro, a line
+  # continued, a comment inside the directive, #include_next) is named with
+  # the rule it breaks, or as unseen when it breaks none.
+  function opened(   line, obj, lib, lf, u, l2, f, r, q, cur, who, shown, seen, fd, ff, from, kind, msg, g, ok, nd, srcs, buildrel, stale) {
+    buildrel = rel(build)
+    while ((getline line < depsfile) > 0) {
+      if (line !~ /^[ \t]/) {
+        if (line == "") continue
+        obj = line; sub(/: .*/, "", obj)
+        if (line !~ /\(VALID\)[ \t]*$/) { print "no current dependency list for " obj ": build first" > "/dev/stderr"; stale = 1 }
+        lib = obj; sub(/^CMakeFiles\/zx_/, "", lib); sub(/\.dir\/.*/, "", lib)
+        lf = libfloor[lib]; from = libdir[lib]
+        for (f in srcs) delete srcs[f]
+        if (obj ~ /\/Unity\/[^\/]*\.o$/) {
+          u = build "/" obj; sub(/\.o$/, "", u)
+          while ((getline l2 < u) > 0)
+            if (match(l2, /^#include "[^"]*"/)) srcs[rel(substr(l2, 11, RLENGTH - 11))] = 1
+          close(u)
+        } else {
+          u = obj; sub(/^CMakeFiles\/[^\/]*\.dir\//, "", u); sub(/\.o$/, "", u)
+          srcs[exists(clean(u)) ? clean(u) : clean(buildrel "/" u)] = 1
+        }
+        cur = "src/pch.h"
+        continue
+      }
+      f = line; sub(/^[ \t]+/, "", f); f = rel(f)
+      if (f in srcs) { cur = f; continue }
+      if (index(f, "/") == 1 || index(f, "../") == 1) continue
+      if (index(f, "src/") != 1) {
+        if (!inside(f, buildrel)) fault("OUTSIDE ", cur " opens " f " (outside src/)")
+        continue
+      }
+      closure(cur)
+      who = index(cur, "src/") == 1 ? substr(cur, 5) : cur
+      shown = substr(f, 5); seen = (cur SUBSEP f) in reach
+      # A file reached through a link is judged where it lies.
+      if (!seen) {
+        r = f; q = f; gsub(/\x27/, "\x27\\\x27\x27", q)
+        if ((("realpath -m --relative-to=. \x27" q "\x27") | getline r) > 0 && r != f) {
+          shown = shown " (a link to " r ")"
+          if (index(r, "src/") != 1) { fault("OUTSIDE ", who " opens " shown); continue }
+          f = r
+        }
+        close("realpath -m --relative-to=. \x27" q "\x27")
+      }
+      fd = folder(substr(f, 5)); ff = floorOf(fd)
+      if (ff < 0) {
+        if (!seen) fault("NO FLOOR ", who " opens " shown " (no library is built from " fd "/)")
+        continue
+      }
+      kind = ""
+      if (ff > lf) kind = "UP      "
+      if (!seen) {
+        # The door rule as for an include line (see edge()).
+        if (kind == "" && fd != from && fd != "") {
+          nd = 0; ok = 0
+          for (g in door) if (inside(fd, g) && !inside(from, g) && substr(f, 5) != door[g]) nd = 1
+          for (g in group) if (inside(from, g) && inside(fd, g)) ok = 1
+          if (nd || (!ok && substr(f, 5) != fd "/" base(fd) ".h")) kind = "NO DOOR "
+        }
+        if (kind == "") kind = "UNSEEN  "
+        msg = who " opens " shown ", which no include line read from it leads to"
+      } else msg = who " opens " shown
+      if (kind != "" && !((kind msg) in told)) { told[kind msg] = 1; fault(kind, msg) }
+    }
+    close(depsfile)
+    if (stale) exit 2
+  }
+  function fault(kind, msg) { if (mode == "check" || mode == "opened") print kind msg; bad = 1 }
   BEGIN {
     n = split(libs, list, "\n")
-    for (i = 1; i <= n; i++) { split(list[i], f, " "); floor[f[2]] = i }
+    for (i = 1; i <= n; i++) { split(list[i], f, " "); floor[f[2]] = i; libfloor[f[1]] = i; libdir[f[1]] = f[2] }
     # Every folder above a library that is no library itself is a group.
     for (d in floor)
       for (g = folder(d); g != ""; g = folder(g))
@@ -164,31 +485,8 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
                            : (d in group) ? " (" d "/ only gathers libraries: it may hold its door, " d "/" base(d) ".h, and nothing else)" \
                            : " (no library is built from " d "/)"))
     }
-    for (i = 1; i <= nf; i++) {
-      ln = 0
-      while ((getline line < files[i]) > 0) {
-        ln++
-        if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) continue
-        sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
-        quoted = substr(line, 1, 1) == "\""
-        written = substr(line, 2)
-        if (!sub(quoted ? "\".*" : ">.*", "", written)) continue
-        # As the compiler looks: beside the file (quoted only), then in src/.
-        to = ""
-        if (quoted) {
-          c = clean(folder(files[i]) "/" written)
-          if (exists(c)) to = c
-        }
-        if (to == "") {
-          c = clean("src/" written)
-          if (exists(c)) to = c
-        }
-        if (to == "") continue
-        edge(substr(files[i], 5) ":" ln, substr(files[i], 5), to, \
-             (quoted ? "\"" written "\"" : "<" written ">"))
-      }
-      close(files[i])
-    }
+    for (i = 1; i <= nf; i++) scan(files[i])
+    if (mode == "opened") { opened(); exit bad }
     if (mode == "check") exit bad
     for (k in count) {
       split(k, ends, " -> ")
@@ -247,4 +545,6 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     count[key]++
     if (up) upc[key]++
   }
-' | { if [ "$mode" = check ]; then cat; else LC_ALL=C sort -k2,2 -k4,4; fi; }
+' | { if [ "$mode" = check ] || [ "$mode" = opened ]; then cat; else LC_ALL=C sort -k2,2 -k4,4; fi; } || rc=$?
+[ "$rc" -ne 0 ] || [ -z "$links" ] || rc=1
+exit "$rc"
