@@ -192,9 +192,6 @@ std::string installerScript(const InstallerTools& tools = {});
 std::string installerCommand(const std::string& script, long pid, const std::string& dmg, const std::string& app,
                              const std::string& version, const std::string& sha256, const std::string& log);
 
-// ---- the joined channel -----------------------------------------------------
-
-
 // ---- the new-account dialog and the forgotten-password note ---------------------
 
 extern TextField regUserField, regPwField, regPw2Field;
