@@ -48,6 +48,10 @@ ca=build/release/testserver-ca.pem
 # ZX_APP_VERSION=3.0.0 ./run.sh has the server announce a newer client build.
 app_args=()
 [ -n "${ZX_APP_VERSION:-}" ] && app_args=(--app-version "$ZX_APP_VERSION")
+# ZX_SERVER_ARGS="--basket-event --care-cat" ./run.sh hands the test server
+# more of its demo options (split on spaces).
+read -r -a extra_args <<<"${ZX_SERVER_ARGS:-}"
+app_args+=("${extra_args[@]}")
 build/release/tools/testserver/zx_testserver --account demo:demo1234 --account demo2:demo1234 --fixed-keys demo2 "${token_args[@]}" \
   --update-dir "$packs" --update-pause 1500 "${app_args[@]}" --ca-out "$ca" >"$log" 2>&1 &
 server=$!

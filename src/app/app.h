@@ -14,8 +14,6 @@
 #include "common/common.h"
 #include "input/input.h"
 
-struct MegaLine;
-
 // ---- start-up, frame loop, shutdown -------------------------------------
 
 // The whole program: start-up, the frame loop until the window closes, and
@@ -71,8 +69,6 @@ void handle(const json& event);
 // Empties what belongs to the logged-in account: profile, quests, guild,
 // couple, mail, whispers, invitation, presents, friends and blocks.
 void forgetAccountRecords();
-
-// ---- panels and dialogs ------------------------------------------------------
 
 // ---- who gets the input ------------------------------------------------------
 

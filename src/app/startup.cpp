@@ -54,7 +54,7 @@ int startUp() {
   installApp();
   std::set_terminate(onTerminate);  // 1
   setupLogs();                      // 2
-  bootLog("start 2.9.5");           // 3
+  bootLog(std::string("start ") + kAppVersion);           // 3
   bootLog("dpi 96");
 
   SDL_SetHint("SDL_MAC_CTRL_CLICK_EMULATE_RIGHT_CLICK", "1");  // 4
@@ -94,7 +94,7 @@ int startUp() {
   seasonFxPath = settingsFile(settings, L"hieuung_mua.txt");
   loadStartSettings();  // 15-17
 
-  window = SDL_CreateWindow("Zindra Zedire 2.9.5", SDL_WINDOWPOS_CENTERED,  // 18
+  window = SDL_CreateWindow((std::string("Zindra Zedire ") + kAppVersion).c_str(), SDL_WINDOWPOS_CENTERED,  // 18
                             SDL_WINDOWPOS_CENTERED, 800, 600, 0);
   std::string windowState = window ? "ok" : sdlError();
   std::string rendererState;
@@ -166,7 +166,7 @@ int startUp() {
     autoLoginJob = net.request("GET", "/api/profile", nullptr);
   }
 
-  bootLog("init ok 2.9.5");  // 34
+  bootLog(std::string("init ok ") + kAppVersion);  // 34
 
   for (const char* name : kObsoleteFiles)  // 35
     if (haveData && fileExists(packDir + name)) deleteFile(widen(packDir + name));

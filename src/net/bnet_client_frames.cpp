@@ -164,7 +164,7 @@ std::string reply(const std::string& challenge, const std::string& deviceId) {
   AnswerRec rec;
   rec.tag = netSettings().challengeTag;
   rec.platform = "mac";
-  rec.version = "2.9.5";
+  rec.version = kAppVersion;
   rec.deviceId = deviceId.substr(0, 64);
   rec.reserved = 0;
 

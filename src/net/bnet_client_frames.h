@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bnet/codec/codec.h"
+#include "platform/platform.h"
 #include "bnet/frames/frames.h"
 
 namespace bnet {
@@ -17,7 +18,7 @@ namespace bnet {
 // Payload of the client hello 0x0001.
 struct HelloRecord {
   uint16_t kind = 1;
-  std::string version = "2.9.5";
+  std::string version = kAppVersion;
   std::string platform = "macos";
   std::string language = "vi";
   uint32_t protocol = 15;

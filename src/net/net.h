@@ -140,7 +140,8 @@ class Net {
   int port = 443;
   bool tls = true;
   std::string cookie;
-  std::wstring userAgent = L"KorvaneApp/2.9.5 (Windows)";
+  // kAppVersion's own macro, so that the wide text is one literal.
+  std::wstring userAgent = L"KorvaneApp/" ZX_APP_VERSION " (Windows)";
   std::string token;  // session token; never logged
   size_t replyMax = 0;  // largest full-URL reply body taken, in bytes
 

@@ -11,6 +11,11 @@
 #include "platform/frame_pace.h"  // pacing of the frame loop where presenting does not wait
 #include "platform/keystate.h"    // the system keyboard calls the input layer uses where it has them
 
+// The client's version ("2.9.5"), from the project's build files: the window
+// title, the boot log, the user agent, the login record and both updaters
+// read it here.
+inline constexpr const char* kAppVersion = ZX_APP_VERSION;
+
 // Milliseconds since the timer started (SDL_GetTicks), or the test clock.
 uint32_t nowTicks();
 // Calendar time in Unix seconds (time()), or the test value.

@@ -13,9 +13,6 @@
 
 struct HttpJob;
 
-// ---- new account -------------------------------------------------------------
-
-
 // ---- password and rename -----------------------------------------------------
 void drawPassModal();
 void drawNickModal();

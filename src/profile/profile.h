@@ -15,10 +15,6 @@ extern std::string myInfoPage;
 // The bio edit box of the personal-info screen.
 extern TextField bioField;
 
-// ---- inventory and new-item marks -------------------------------------------
-
-
-
 // ---- profile edits ------------------------------------------------------------
 
 // POST "/api/profile/info" with some profile fields; `notice` on success.

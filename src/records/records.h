@@ -98,11 +98,6 @@ void megaQueuePush(MegaLine&& line);
 // A system message: into the lobby or room chat, else the notice line.
 void showSystemLine(const std::string& text);
 
-// ---- social state: whispers, invitations, presents -------------------------
-
-
-
-
 // ---- channel titles, grade names and mode entries --------------------------
 
 // The Vietnamese title of `chTab`.

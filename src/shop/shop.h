@@ -262,8 +262,6 @@ int64_t itemExpiry(const json& item);
 // The profile's quick item slots hold the value.
 bool inItemSlots(const std::string& value);
 
-// ---- the water-bomb list (dialog 35) ---------------------------------------------
-
 // ---- presents received ------------------------------------------------------
 
 // Received presents waiting for the present popup, oldest first.

@@ -4,7 +4,8 @@
 //   zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE]
 //                 [--stall-tcp | --stall-tls]
 //                 [--account USER:PASSWORD]... [--challenge]
-//                 [--token-file FILE]
+//                 [--token-file FILE] [--basket-event] [--care-cat]
+//                 [--fixed-keys USER]
 //                 [--update-dir DIR [--update-version V] [--ca-out FILE]
 //                  [--update-ranges ranges|no-ranges|416] [--update-stall]
 //                  [--update-pause MS] [--update-wrong-digest]
@@ -16,7 +17,10 @@
 // accounts (challenged first with --challenge), registration, resume,
 // requests and the match link. --token-file lets the first account resume
 // with the session token held on the first line of FILE (read from a file so
-// that the token never shows in the process list). --update-dir also starts
+// that the token never shows in the process list). --basket-event runs the
+// egg basket's event; --care-cat makes the pet care's pet a cat instead of a
+// dog; --fixed-keys gives USER's adventure hero the older bar of five fixed
+// skills and three item keys. --update-dir also starts
 // the HTTPS update host (update_service.h) publishing the packs in DIR; it
 // prints "WEB <port>" and writes its test authority to the --ca-out FILE.
 // --app-version also announces an application build V at "/dl/mac.json".

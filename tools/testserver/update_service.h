@@ -11,13 +11,14 @@
 #include <set>
 #include <string>
 
+#include "platform/platform.h"
 #include "web_server.h"
 
 namespace ts {
 
 struct UpdateOptions {
   std::string folder;             // the packs: every regular file in it
-  std::string version = "2.9.5";  // the manifest's data version
+  std::string version = kAppVersion;  // the manifest's data version
   // How a ranged request is answered: "ranges" (206), "no-ranges" (the
   // whole file with 200), "416" (refused).
   std::string rangeMode = "ranges";

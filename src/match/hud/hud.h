@@ -1,7 +1,8 @@
 // The screen-fixed layers of the match: HUD pieces and the item bar, mission
 // dialogs, banners, the stage-fight and season-2 layers, the party panel and
-// the result dialog with its numbers and words. The frame calls them through
-// match_scene.h; others reach only the result dialog and the HUD's state.
+// the result dialog with its numbers and words. The match's frame layer
+// (match/frame) draws them through this door; outside the match only the
+// result dialog and the HUD's state are reached, through match/match.h.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -64,9 +64,6 @@ extern int64_t updTotal, updDone;
 extern int updRetries;
 extern uint32_t updRetryAt;  // ticks a waiting retry starts, 0 = none
 
-// The application version the data manifest is compared with.
-extern const char* const kAppVersion;
-
 // The data version of the last complete update ("update_ok.txt"), or "".
 std::string readUpdateMarker();
 // Writes updNewVersion into the marker.
@@ -194,9 +191,6 @@ std::string installerScript(const InstallerTools& tools = {});
 // appended to `log`.
 std::string installerCommand(const std::string& script, long pid, const std::string& dmg, const std::string& app,
                              const std::string& version, const std::string& sha256, const std::string& log);
-
-// ---- the joined channel -----------------------------------------------------
-
 
 // ---- the new-account dialog and the forgotten-password note ---------------------
 

@@ -11,9 +11,9 @@
 #include "net/net.h"
 #include "screens/entry/entry.h"
 #include "common/common.h"
+#include "platform/platform.h"
 #include "text_util.h"
 
-const char* const kAppVersion = "2.9.5";
 
 namespace {
 

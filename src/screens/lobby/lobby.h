@@ -1,6 +1,8 @@
-// Lobby: the lobby scene with its room list, the room-list pieces that other
-// screens share (room numbers, theme banners, the practice room, the
-// character's name), the adventure map progress, and the navigation openers.
+// Lobby: the lobby scene, its room filters and room list, the room numbers
+// and the practice room, quick join, the chat panel and chat commands that
+// the waiting room shares, the global bar along the bottom edge, the side
+// panel, the event widgets, the seasonal decoration, the join prompts and
+// the joining of a channel.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -84,10 +86,6 @@ std::string practiceTipPath();
 // The practice tip is switched off.
 bool practiceTipOff();
 
-// ---- adventure map progress ------------------------------------------------------
-
-
-
 // ---- toolbar, room creation and quick join -----------------------------------------
 
 
@@ -167,9 +165,6 @@ void openMessenger();
 // closes the link.
 void logout();
 
-// ---- friend, guild and ladder requests ----------------------------------------------
-
-
 // ---- the side panel ------------------------------------------------------------------
 
 // The left column's tabs and lists: channel users with the ladder
@@ -181,26 +176,13 @@ extern int32_t friendPage;  // page of the friend list
 extern int32_t memberPage;  // page of the guild's members
 extern int32_t usersPage;   // page of the channel's users
 
-// ---- event mini-game openers ------------------------------------------------------
-
-
-
 // ---- event widgets ------------------------------------------------------------------
 
 extern int32_t eventWidgetSel;  // widget shown: 0 pet care, 1 plant tree, 2 treasure island
 // The care login popup's alpha t ms after it started.
 uint8_t carePopupAlpha(uint32_t t);
 
-// ---- adventure openers ------------------------------------------------------------------
-
-
-// ---- daily-quest seen marks ----------------------------------------------------------------
-
-
-// ---- rankings download ---------------------------------------------------------------------
-
-
-// ---- parts of the lobby built later ---------------------------------------------------
+// ---- the lobby's drawn parts: toolbar, mode menu, widgets, chat, global bar ----
 
 // The toolbar above the room list (create, quick join, filters, practice).
 void drawLobbyToolbar();

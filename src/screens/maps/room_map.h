@@ -14,8 +14,6 @@
 
 #include "json.h"
 
-// ---- catalogue, thumbnail, information box -------------------------------------
-
 // ---- theme banners and the adventure map progress -------------------------------
 
 // The banner sprite of a room, from the room record's values.

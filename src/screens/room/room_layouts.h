@@ -38,6 +38,3 @@ struct RpgStageKey {
 RpgStageKey rpgStageKey(const std::string& vmap);
 // "Thường", "Vừa", "Khó" or "Anh hùng".
 const char* rpgDiffName(int diff);
-
-// ---- extended room-create dialog ----------------------------------------------
-

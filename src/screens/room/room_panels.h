@@ -11,12 +11,6 @@
 
 #include "json.h"
 
-// ---- character chooser ---------------------------------------------------------
-
-
-
-
-
 // ---- player popup -------------------------------------------------------------------
 
 // The popup's target beside roomMenuFor (room.h): its name, whether the

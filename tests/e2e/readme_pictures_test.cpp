@@ -1,0 +1,111 @@
+// The lobby and a match as a player first sees them: the whole client,
+// headless, with the demo packs, against the zx_testserver program that
+// ./run.sh starts (every demo service, not a fixture's few). The client
+// resumes a saved session, takes the first channel, shows the lobby, joins
+// the first demo room and plays its scripted match for a moment with an
+// arrow held and a bomb dropped. With ZX_SHOT_DIR set the two canvases are saved there as
+// lobby.png and match.png: scripts/readme-pictures.sh makes the README's
+// pictures this way.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "app/app.h"
+#include "common/common.h"
+#include "match/match.h"
+#include "net/bnet_client.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "records/records.h"
+#include "support/canvas.h"
+#include "support/client_frame.h"
+#include "support/fixture.h"
+#include "support/server_program.h"
+#include "support/server_link.h"
+
+namespace {
+
+class ReadmePictures : public zt::ClientFrameTest {
+ protected:
+  void SetUp() override {
+    ClientFrameTest::SetUp();
+    ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);
+    const auto tokenFile = home / "server-token.txt";
+    zt::writeText(tokenFile, "tok-pictures\n");
+    server = std::make_unique<zt::ServerProgram>(
+        std::vector<std::string>{"--account", "demo:demo1234", "--token-file", tokenFile.string()});
+    const std::string port = server->value("PORT ");
+    const std::string pin = server->value("PIN ");
+    ASSERT_FALSE(port.empty());
+    ASSERT_FALSE(pin.empty());
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = static_cast<uint16_t>(std::stoi(port));
+    ep.pin = pin;
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
+    zt::writeText(dataDir() / "BAN_THU.txt", "");
+    zt::writeText(settingsDir() / "session.txt", "tok-pictures\n");
+  }
+  void TearDown() override {
+    held.clear();
+    ClientFrameTest::TearDown();
+    server.reset();
+  }
+  // Whole frames with the test clock moving 50 ms a frame and the real
+  // clock a little, so that the server's pushes keep arriving.
+  static bool play(const std::function<bool()>& pred, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (pred()) return true;
+      platform::advanceTestTicks(50);
+      if (!framePass()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return pred();
+  }
+
+  std::unique_ptr<zt::ServerProgram> server;
+  zt::HeldKeys held;
+};
+
+TEST_F(ReadmePictures, TheLobbyAndAMatchOfTheDemo) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == kChannelScene && !channels.empty(); }, 15000));
+  clickSlow(510, 300);  // the first channel
+  ASSERT_TRUE(zt::framesUntil([] { return scene == kLobbyScene && roomList.is_array() && roomList.size() >= 7; },
+                              15000));
+  // The friends' greeting and the chat have a moment to arrive.
+  ASSERT_TRUE(zt::framesUntil([] { return modal == 30; }, 15000)) << "the friends' present";
+  clickSlow(400, 473);  // "Nhận"
+  mouseTo(10, 590, false);
+  play([] { return false; }, 40);
+  EXPECT_EQ(scene, kLobbyScene);
+  shot("lobby");
+
+  clickSlow(300, 160);  // the first room of the list: "101", waiting, open
+  ASSERT_TRUE(zt::framesUntil([] { return scene == kRoomScene && room.is_object(); }, 15000));
+  net.send({{"t", "chat"}, {"text", "!tran choi"}});
+  ASSERT_TRUE(zt::framesUntil([] { return scene == kMatchScene && W.players.size() >= 2 && !W.grid.empty(); },
+                              15000))
+      << "scene " << scene;
+  play([] { return false; }, 20);
+  const float startX = W.players.empty() ? 0.0f : pred.x;
+  held = {SDL_SCANCODE_LEFT};
+  play([] { return false; }, 12);
+  held.clear();
+  pressKey(SDLK_SPACE);  // a water bomb where the player stands
+  held = {SDL_SCANCODE_UP};
+  play([] { return false; }, 10);
+  held.clear();
+  play([] { return false; }, 6);
+  EXPECT_NE(pred.x, startX) << "the held arrow walked the player";
+  EXPECT_EQ(scene, kMatchScene);
+  shot("match");
+}
+
+}  // namespace
