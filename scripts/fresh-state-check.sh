@@ -7,13 +7,14 @@
 # keeps: a test binary started with --fresh-state-names prints it.
 #
 # Writable means a data object (nm's B, D, b, d, and the shared copies of
-# inline variables and static members, u and V) outside the read-only
-# sections; what the compiler makes for itself (vtables, type information,
-# guard variables, the sanitizers' records) and what the standard library
-# and the json library define are not the client's state. File-local
-# variables (b, d) count as well: a function's own static and an anonymous
-# namespace's variable leak between tests like any other. A function's
-# parameter list is written "()" in the names, so a name stays one line.
+# inline variables and static members, u and V; thread-local ones too)
+# outside the read-only sections; what the compiler makes for itself
+# (vtables, type information, guard variables, the sanitizers' records) and
+# what the standard library and the json library define are not the
+# client's state. File-local variables (b, d) count as well: a function's
+# own static and an anonymous namespace's variable leak between tests like
+# any other. A function's parameter list is written "()" in the names, so a
+# name stays one line.
 #
 #   scripts/fresh-state-check.sh BUILD_DIR   after a build; names each
 #                                            variable neither restored nor
@@ -46,7 +47,7 @@ for lib in "${libs[@]}"; do
     {
       cls = $3; gsub(/ /, "", cls); type = $4; gsub(/ /, "", type); sect = $7; gsub(/ /, "", sect)
       name = $1; sub(/ +$/, "", name)
-      if (type != "OBJECT" || cls !~ /^[BDuVbd]$/) next
+      if ((type != "OBJECT" && type != "TLS") || cls !~ /^[BDuVbd]$/) next
       if (sect ~ /^\.(rodata|data\.rel\.ro)/) next
       if (name ~ /^(guard variable for|vtable for|typeinfo|VTT for|construction vtable for|DW\.ref\.|__asan|___asan|__odr_asan|__sancov|\.L)/) next
       if (name ~ /^(std|nlohmann|__gnu_cxx|__cxxabiv1)::/) next
