@@ -405,6 +405,8 @@ void keepAll() {
   noteNames("(anonymous namespace)::g_fakeUnix, (anonymous namespace)::g_ticks, (anonymous namespace)::g_unix");
   restoredBy("platform::(anonymous namespace)::g_root", [] { platform::setDeviceRoot(deviceRoot); });
   restoredBy("bnet::(anonymous namespace)::kept()::k", bnet::forget_device_identity);
+  // The friend list is kept for one account; before main it is for none.
+  restoredBy("bnet::(anonymous namespace)::friend_owner", bnet::forget_friends);
   // Tests shorten the web limits and name their own authority.
   keepValue(httpLimits().connectMs);
   keepValue(httpLimits().handshakeMs);
