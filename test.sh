@@ -25,6 +25,9 @@ cmake --build build/test -j"$(nproc)"
 # a library above defines.
 scripts/include-graph.sh --opened build/test
 scripts/include-graph.sh --symbols build/test
+# Every writable variable of the libraries is put back before each test or
+# is named as state no test can change.
+scripts/fresh-state-check.sh build/test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -2,6 +2,12 @@
 // values the global initialiser gave are copied once, before the first
 // test, and put back before each test. A whole test binary then runs as one
 // process just as each test does alone.
+//
+// Each global is kept under the name it is written with, and a test binary
+// started with --fresh-state-names prints those names: after every build
+// scripts/fresh-state-check.sh compares them with the writable variables in
+// the libraries' symbol tables, so a global no test support knows of stops
+// the run instead of leaking from one test into the next.
 #include "support/fresh_state.h"
 
 #include "support/fixture.h"
@@ -12,6 +18,14 @@
 
 #include "adventure/adventure.h"
 #include "bnet/codec/translators.h"
+#include "bnet/modes/mode_views.h"
+#include "match/state/boss_map.h"
+#include "modals/settings_dialogs.h"
+#include "plaza/plaza_scene.h"
+#include "profile/account_dialogs.h"
+#include "profile/title_page.h"
+#include "screens/lobby/lobby_internal.h"
+#include "shop/try_on_walk.h"
 #include "community/community.h"
 #include "records/records.h"
 #include "events/events.h"
@@ -21,8 +35,13 @@
 #include "modals/modals.h"
 #include "screens/room/room_settings.h"
 #include "net/bnet_client_frames.h"
+#include "net/http.h"
 #include "net/net.h"
+#include "net/tls.h"
 #include "platform/device.h"
+#include "platform/display.h"
+#include "platform/frame_pace.h"
+#include "platform/keystate.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "plaza/plaza.h"
@@ -45,28 +64,56 @@ namespace zt {
 namespace {
 
 std::vector<std::function<void()>> restorers;
+// The globals the restorers put back, as the symbol tables name them.
+std::vector<std::string> keptNames;
 // Stands in for the machine's /sys, /proc and /etc.
 std::string deviceRoot;
 
 template <class T>
-void keep(T& global) {
+void keepValue(T& global) {
   restorers.push_back([&global, initial = global] { global = initial; });
 }
 
 template <class T>
-void keep(std::atomic<T>& global) {
+void keepValue(std::atomic<T>& global) {
   restorers.push_back([&global, initial = global.load()] { global = initial; });
 }
 
 template <class T, size_t N>
-void keep(T (&globals)[N]) {
-  for (T& g : globals) keep(g);
+void keepValue(T (&globals)[N]) {
+  for (T& g : globals) keepValue(g);
 }
 
-template <class T, class... More>
-void keep(T& first, More&... more) {
-  keep(first);
-  (keep(more), ...);
+// Notes each name of a comma-separated list: a member ("net.host") counts
+// for the object that holds it.
+void noteNames(const char* list) {
+  std::string names(list);
+  size_t at = 0;
+  while (at <= names.size()) {
+    size_t end = names.find(',', at);
+    if (end == std::string::npos) end = names.size();
+    std::string name = names.substr(at, end - at);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    keptNames.push_back(name.substr(0, name.find('.')));
+    at = end + 1;
+  }
+}
+
+template <class... T>
+void keepNamed(const char* names, T&... globals) {
+  noteNames(names);
+  (keepValue(globals), ...);
+}
+
+// Keeps each global given and records its name as written, so the list of
+// what is restored cannot drift from what is restored.
+#define keep(...) keepNamed(#__VA_ARGS__, __VA_ARGS__)
+
+// A global put back by a call of its own rather than by copying its value.
+void restoredBy(const char* name, std::function<void()> restore) {
+  keptNames.push_back(name);
+  restorers.push_back(std::move(restore));
 }
 
 void keepShell() {
@@ -254,42 +301,137 @@ void keepMatchHud() {
   keep(timerTickChannel, s2UsersOpen, s2CardFn, itemShown, itemFlash, itemFlashAt, itemSwapStep, itemSwapAt);
 }
 
+// The calls handed up and down at start-up, and the panels' layout.
+void keepHooks() {
+  keep(appHooks, panelLayoutX, panelLayoutY, padIdentity, bnet::qel_s2_pmx, bnet::qel_s2_view, sqRand);
+}
+
+// The entry screens: login, registration, the updater and the channel list.
+void keepEntry() {
+  keep(loginJob, loginAltPassword, loginSentUser, nameCheckJob, regCheckedName, regMsg, regMsgColor,
+       regUserField, regPwField, regPw2Field, hcMode, channelPage, channelListAt, modeSwitchAt);
+  keep(updState, updTotal, updDone, updIndex, updRetries, updRetryAt, updRelative, updStartTick, updCheckDone,
+       updDlJob, updManifestJob, updPartCheck, updNewVersion, updBase, updError, updStatus, updFiles, updList);
+}
+
+// The lobby's room list and its prompts.
+void keepLobby() {
+  keep(roomSel, roomHover, roomJoinFocusFor, roomNoField, lastMouse, modeMenuRect, usersPollAt, menuPressTaken);
+}
+
+// The bag, the bomb list, the pet and the account's own dialogs.
+void keepProfile() {
+  keep(bagList, bagListKey, bagSelItem, bagSelKey, bagHint, bagLastSubTab, bagMarks, bagMultiSelect, myItemsById,
+       slotTipItem, slotTipRect, petTip, petTipRect, petAsk, petPage, petSkinIdx, petSkinOpen);
+  keep(blItems, blBusy, blHelpOpen, blDrag, blDragX, blDragY, blPage, blSel, chooserOpen, chooserScroll, birthDay,
+       birthMonth, bioField, nickField, findField, pwOldField, pwNewField, pwNew2Field, emoWords, emoWordsField,
+       TT, titleQuestsAskedAt);
+}
+
+// The community windows' fields, tabs and the partner view.
+void keepCommunity() {
+  keep(partnerView, blockAddField, reportNoteField, coupleNameField, coupleLetterField, ringNameField,
+       coupleIntroField, coupleNoteField, guildChatField, guildMemberSearchField, guildNoticeField, pmField,
+       questClaimableAch, recordTab, bxhLimitMs);
+}
+
+// The shop's character dialog and the try-on walk.
+void keepShop() { keep(csdAsked, csdFilter, csdScroll, csdList, csdSel, SW_); }
+
+// The event games, the plaza and the adventure.
+void keepEventsPlaza() {
+  keep(bigBox, hcgSel, bingShuffleSeed, bingShuffleSeeded, plazaChatField, signField, camX, camY, sqSelectGen,
+       rqDelAsk);
+}
+
+// What the server's records hold: owned counts and consumable names.
+void keepRecords() { keep(ownedCounts, ownedCountsVersion, consNames, invLoadedAt); }
+
+// The boss map's per-object records.
+void keepBossState() { keep(bossAngry, bossMotion, bossObjMarks, bossSk, bossSkAt, bossPrevLeft); }
+
+// The settings dialogs.
+void keepModals() { keep(optionsState); }
+
+
+// Keeps every global, once: the listener does it before the first test, and
+// --fresh-state-names before it lists them.
+void keepAll() {
+  if (!keptNames.empty()) return;
+  keepShell();
+  keepUi();
+  keepInput();
+  keepSession();
+  keepScreens();
+  keepSocial();
+  keepLobbyPeriphery();
+  keepAppUpdate();
+  keepRoomEvents();
+  keepRoomScene();
+  keepRoomMap();
+  keepRoomPanels();
+  keepRoomLayouts();
+  keepRoomCreate();
+  keepMatchWorld();
+  keepMatchFlow();
+  keepMatchStart();
+  keepMatchScene();
+  keepMatchFigures();
+  keepOverlaysFirst();
+  keepOverlaysSecond();
+  keepSeasonFeed();
+  keepModesOne();
+  keepModesTwo();
+  keepBossViews();
+  keepKeyActions();
+  keepSceneVisuals();
+  keepWorldPass();
+  keepBossOverlay();
+  keepMatchHud();
+  keepHooks();
+  keepEntry();
+  keepLobby();
+  keepProfile();
+  keepCommunity();
+  keepShop();
+  keepEventsPlaza();
+  keepRecords();
+  keepBossState();
+  keepModals();
+  // Textures and fonts belong to a renderer an earlier test may have freed.
+  restoredBy("gfx", [] { gfx = Gfx(); });
+  // The test clock's set times count only while the clock runs.
+  restoredBy("(anonymous namespace)::g_fakeTicks", platform::clearTestClock);
+  noteNames("(anonymous namespace)::g_fakeUnix, (anonymous namespace)::g_ticks, (anonymous namespace)::g_unix");
+  restoredBy("platform::(anonymous namespace)::g_root", [] { platform::setDeviceRoot(deviceRoot); });
+  restoredBy("bnet::(anonymous namespace)::kept()::k", bnet::forget_device_identity);
+  // The friend list is kept for one account; before main it is for none.
+  restoredBy("bnet::(anonymous namespace)::friend_owner", bnet::forget_friends);
+  // Tests shorten the web limits and name their own authority.
+  keepValue(httpLimits().connectMs);
+  keepValue(httpLimits().handshakeMs);
+  keepValue(httpLimits().readMs);
+  noteNames("httpLimits()::limits");
+  restoredBy("tls::(anonymous namespace)::extraCaOverride",
+             [initial = tls::extraCaFile()] { tls::setExtraCaFile(initial); });
+  noteNames("tls::(anonymous namespace)::extraCaSet");
+  // The stand-ins a test puts in the platform's place.
+  restoredBy("platform::(anonymous namespace)::messageBoxHook()::hook", [] { platform::setMessageBoxHook(nullptr); });
+  restoredBy("platform::(anonymous namespace)::fileAccessHook()::hook", [] { platform::setFileAccessHook(nullptr); });
+  restoredBy("platform::(anonymous namespace)::openUrlHook()::hook", [] { platform::setOpenUrlHook(nullptr); });
+  restoredBy("platform::(anonymous namespace)::shellCommandHook()::hook",
+             [] { platform::setShellCommandHook(nullptr); });
+  restoredBy("platform::(anonymous namespace)::sleepHook()::hook", [] { platform::setSleepHook(nullptr); });
+  restoredBy("platform::fakeDisplay", [] { platform::setTestDisplay(nullptr); });
+  restoredBy("platform::testMouseFocus", [] { platform::setTestMouseFocus(std::nullopt); });
+  restoredBy("platform::(anonymous namespace)::g_testFns", [] { platform::setMacKeyFnsForTest(nullptr); });
+}
+
 // Copies the initial values before the first test and puts them back before
 // every test, ahead of the fixture's own set-up.
 class FreshState : public ::testing::EmptyTestEventListener {
  public:
-  void OnTestProgramStart(const ::testing::UnitTest&) override {
-    keepShell();
-    keepUi();
-    keepInput();
-    keepSession();
-    keepScreens();
-    keepSocial();
-    keepLobbyPeriphery();
-    keepAppUpdate();
-    keepRoomEvents();
-    keepRoomScene();
-    keepRoomMap();
-    keepRoomPanels();
-    keepRoomLayouts();
-    keepRoomCreate();
-    keepMatchWorld();
-    keepMatchFlow();
-    keepMatchStart();
-    keepMatchScene();
-    keepMatchFigures();
-    keepOverlaysFirst();
-    keepOverlaysSecond();
-    keepSeasonFeed();
-    keepModesOne();
-    keepModesTwo();
-    keepBossViews();
-    keepKeyActions();
-    keepSceneVisuals();
-    keepWorldPass();
-    keepBossOverlay();
-    keepMatchHud();
-  }
+  void OnTestProgramStart(const ::testing::UnitTest&) override { keepAll(); }
   void OnTestStart(const ::testing::TestInfo&) override { restoreInitialState(); }
 };
 
@@ -304,13 +446,13 @@ void restoreInitialState() {
   // own server is refused at once by a closed loopback port.
   bxhHost = "127.0.0.1";
   bxhPort = 1;
-  // Textures and fonts belong to a renderer an earlier test may have freed.
-  gfx = Gfx();
-  platform::clearTestClock();
-  platform::setDeviceRoot(deviceRoot);
-  bnet::forget_device_identity();
   // The calls up to the screens, as the program's start-up hands them down.
   installApp();
+}
+
+const std::vector<std::string>& keptGlobalNames() {
+  keepAll();
+  return keptNames;
 }
 
 void installFreshState(const std::filesystem::path& runFolder) {

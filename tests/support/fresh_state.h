@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace zt {
 
@@ -14,5 +16,8 @@ void installFreshState(const std::filesystem::path& runFolder);
 // graphics caches and the test clock, and points the machine identity at
 // the stand-in folder.
 void restoreInitialState();
+// The globals restoreInitialState puts back, by the names the libraries'
+// symbol tables give them (a member kept alone counts for its object).
+const std::vector<std::string>& keptGlobalNames();
 
 }  // namespace zt

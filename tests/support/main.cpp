@@ -6,11 +6,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
+#include <string>
 
 #include "support/fixture.h"
 #include "support/fresh_state.h"
 
 int main(int argc, char** argv) {
+  // scripts/fresh-state-check.sh compares this list with the libraries.
+  if (argc == 2 && std::string(argv[1]) == "--fresh-state-names") {
+    for (const std::string& name : zt::keptGlobalNames()) std::cout << name << '\n';
+    return 0;
+  }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   // ctest passes the same paths; a binary run by hand falls back to the
