@@ -62,7 +62,7 @@ void functionKeys() {
     focusField = &chatField;
     SDL_StartTextInput();
   }
-  // 9-10. Focus and dialog are read again: the steps above may have opened
+  // Focus and dialog are read again: the steps above may have opened
   // one this frame.
   bool quiet = !focusField && modal == 0;
   if (pressed(SDLK_F4) && (scene == kLobbyScene || scene == kRoomScene || scene == kMatchScene) && quiet &&

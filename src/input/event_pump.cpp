@@ -103,14 +103,14 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   keyTrack(true, sc, mod, repeat);
   watchCtrlArrow(sc, mod);
   if (focusField) textKeyNote(code, mod);
-  if (modal == kKeyCaptureModal && keyCaptureRow >= 0) {  // 3: the press belongs to the capture
+  if (modal == kKeyCaptureModal && keyCaptureRow >= 0) {  // the press belongs to the capture
     if (!repeat && (isCmdScancode(sc) || !(mod & KMOD_GUI))) rebindKey(sc);
     return;
   }
   const bool enterKey = code == SDLK_RETURN || code == SDLK_KP_ENTER;
   if (enterKey) in.enter = true;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
-  // 5. The picker takes Alt+Enter as its own Enter.
+  // The picker takes Alt+Enter as its own Enter.
   if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == kMatchScene && itemPanelOpen)) {
     winMode = winMode == 3 ? lastWindowMode : 3;
     applyWindowMode(renderer, true);
@@ -130,7 +130,7 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
     itemPanelOpen = false;
     return;
   }
-  // 8. With Num Lock off the keypad digits give arrows and Home/End; the
+  // With Num Lock off the keypad digits give arrows and Home/End; the
   // match binds them as digits.
   int32_t queued = code;
   if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_8) queued = sc | kKeypadFlag;

@@ -113,7 +113,7 @@ bool ctrlClickCheck() {
     bootLog("Control kẹt trong SDL (máy báo đã nhả) -> bỏ, bấm chuột trái như thường");
     return false;
   }
-  if (scene == kMatchScene) return false;  // 3: in a match a Control-click is a left click
+  if (scene == kMatchScene) return false;  // in a match a Control-click is a left click
   ctrlClickPending = true;
   return true;
 }

@@ -276,7 +276,7 @@ void padAxisEvent(int32_t instanceId, int32_t axis, int32_t value) {
   if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) return padTrigger(kLeftTrigger, value);
   if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return padTrigger(kRightTrigger, value);
   if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
-  // 4. A stick off-centre at activation stays ignored until it comes back.
+  // A stick off-centre at activation stays ignored until it comes back.
   int32_t bit = axis == SDL_CONTROLLER_AXIS_LEFTX ? 1 : 2;
   int32_t& centred = padCentred[instanceId];
   if (std::abs(value) <= kCentre) centred |= bit;

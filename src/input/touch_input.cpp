@@ -115,7 +115,7 @@ bool touchControlsWanted() {
 
 void touchEvent(const SDL_Event& e) {
   const SDL_TouchFingerEvent& f = e.tfinger;
-  // 1. Trackpads send finger events too; only a touch screen drives the controls.
+  // Trackpads send finger events too; only a touch screen drives the controls.
   if (touchDeviceType(f.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
   touchSeen = true;
   if (!touchControlsWanted()) {

@@ -79,7 +79,7 @@ void cycleItem(int32_t step) {
 
 // ---- the keys, in order --------------------------------------------------------
 
-// 1. A hidden game master leaves with Escape; true drops the frame's keys.
+// A hidden game master leaves with Escape; true drops the frame's keys.
 bool hiddenSpectatorLeaves(int32_t key) {
   if (key != kEscape || !hiddenGameMaster() || modal != 0 || itemPanelOpen) return false;
   showNotice("GM: đã thôi xem trận.");
@@ -95,7 +95,7 @@ void openItemPanel() {
   itemPanelOpenedAt = nowTicks();
 }
 
-// 4. The panel's own keys while it is open.
+// The panel's own keys while it is open.
 Step panelKey(int32_t key) {
   auto move = [](int32_t dc, int32_t dr) {
     itemPanelCell.first = std::clamp(itemPanelCell.first + dc, -2, 2);
@@ -124,7 +124,7 @@ Step panelKey(int32_t key) {
   return Step::on;
 }
 
-// 5. The emote key opens the room-style emote panel, or says why not.
+// The emote key opens the room-style emote panel, or says why not.
 void emoteKey() {
   const json& emotes = jsonAt(PROF, "emotes");
   if (loggedIn && emotes.is_array() && !emotes.empty()) {
@@ -137,7 +137,7 @@ void emoteKey() {
   useNoticeUntil = nowTicks() + kEmoteNoticeMs;
 }
 
-// 8. Adventure stages: digits and Ctrl are skills.
+// Adventure stages: digits and Ctrl are skills.
 Step adventureKey(int32_t key) {
   const int32_t d = keyDigit(key);
   if (d >= 1 && d <= 5) {
@@ -159,7 +159,7 @@ Step adventureKey(int32_t key) {
   return d || isCtrl(key) || isAlt(key) ? Step::next : Step::on;
 }
 
-// 9. Item slots: an item is pinned and used when some remains; an emote plays.
+// Item slots: an item is pinned and used when some remains; an emote plays.
 void slotKey(int32_t digit) {
   const size_t j = static_cast<size_t>(digit - 1);
   const std::vector<int32_t> kinds = itemSlotKinds();
@@ -172,7 +172,7 @@ void slotKey(int32_t digit) {
   }
 }
 
-// 10. Ctrl while the revive prompt is up uses the revive it offers.
+// Ctrl while the revive prompt is up uses the revive it offers.
 bool reviveKey() {
   if (!reviveOffered || W.over) return false;
   const int32_t k = itemKindOf(reviveKind == 2 ? "revive_aib" : "revive");
@@ -182,7 +182,7 @@ bool reviveKey() {
   return true;
 }
 
-// 12. The use key.
+// The use key.
 void useKey() {
   if (const Pl* s2 = mySeason2Player()) {
     const int32_t spanner = itemKindOf("spanner");
@@ -205,7 +205,7 @@ void useKey() {
 }
 
 void oneKey(int32_t key) {
-  // 2: under an overlay that leaves the match its keys, the router keeps
+  // Under an overlay that leaves the match its keys, the router keeps
   // Escape, "e" and Alt for the overlay.
   if (emoteBar && !itemPanelOpen && key == kEscape) {
     emoteBar = false;
@@ -216,7 +216,7 @@ void oneKey(int32_t key) {
     emoteKey();
     return;
   }
-  // 6: Space is the bomb key's, which ran before.
+  // Space is the bomb key's, which ran before.
   spectateKey(key);
   const int32_t digit = keyDigit(key);
   if (bossMap.active && bossMap.rpg) {

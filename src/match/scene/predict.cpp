@@ -57,7 +57,7 @@ bool movingBombIn(const PendingBomb& p) {
   return false;
 }
 
-// 2. Bombs sent but not yet seen expire, or go once the server has them.
+// Bombs sent but not yet seen expire, or go once the server has them.
 void prunePending(const Pl& me, uint32_t now) {
   auto keep = [&](const PendingBomb& p) {
     if (static_cast<int32_t>(now - p.expiresAt) > 0 || me.ride != "tank" || standingOn(p.col, p.row)) return false;
@@ -72,7 +72,7 @@ void toServer(const Pl& me) {
   pred.y = me.y;
 }
 
-// 3. A trapped player snaps to the server's place.
+// A trapped player snaps to the server's place.
 void trapSnap(const Pl& me) {
   const float d = std::hypot(pred.x - me.x, pred.y - me.y);
   ++trapSnapCount;
@@ -86,7 +86,7 @@ void trapSnap(const Pl& me) {
   moveSamples.clear();
 }
 
-// 4. A dead, trapped or jumping player follows the server.
+// A dead, trapped or jumping player follows the server.
 void followServer(Pl& me, float dt) {
   pred.trapSnapped = me.trapped;
   pred.fireFreezeTicks = 0;
@@ -105,7 +105,7 @@ void followServer(Pl& me, float dt) {
   moveSamples.clear();
 }
 
-// 8. The speed of this player now.
+// The speed of this player now.
 float speedOf(const Pl& me) {
   if (me.trapped) return kTrappedSpeed;
   if (me.mpx > 0) return me.mpx;
@@ -122,7 +122,7 @@ float speedOf(const Pl& me) {
   return std::max(level, 1) * 100.0f / 3.0f;
 }
 
-// 15. Riding a vehicle the player walks onto.
+// Riding a vehicle the player walks onto.
 void vehiclePickup(const Pl& me, uint32_t now) {
   if (!me.ride.empty() || me.trapped || me.hg || me.s2hp >= 0 || me.gof || me.chgAt != 0 || bossMap.active) return;
   const int c = cellOf(pred.x), r = cellOf(pred.y + 4);
@@ -142,7 +142,7 @@ void vehiclePickup(const Pl& me, uint32_t now) {
   }
 }
 
-// 17: true while the player stands frozen in fire.
+// True while the player stands frozen in fire.
 bool fireFreeze(const Pl& me, uint32_t now) {
   const bool shieldUsed = shieldUseTicks != 0 && now - shieldUseTicks < rttGrace(800);
   const bool sealBoss = bossSeal.active && !myPid.empty() && bossSeal.sid == myPid;
@@ -255,7 +255,7 @@ void straightSubStep(int dx, int dy, float s) {
   }
 }
 
-// 18. Walk in short steps so no wall is skipped.
+// Walk in short steps so no wall is skipped.
 void walk(int dx, int dy, float dist, bool slip) {
   const int n = std::max(1, static_cast<int>(std::ceil(dist / kStep)));
   const float s = dist / n;
@@ -280,7 +280,7 @@ void pushOwnHistory() {
   while (posFix.size() > 2 && t - posFix.front().t > 1.5) posFix.pop_front();
 }
 
-// 21, 22. Conveyor cells carry the player along.
+// Conveyor cells carry the player along.
 void conveyor(const Pl& me, float dt) {
   const bool usable = !omapState.flowMap.empty() && !me.trapped && me.jump <= 0;
   int32_t dir = -1;
