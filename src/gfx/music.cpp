@@ -30,7 +30,7 @@ void Gfx::bgm(const std::string& name) {
     Mix_FreeMusic(music);
     music = nullptr;
   }
-  // 3-4. The menu plays the channel music; festive tracks have their own file.
+  // 3-4. The menu plays the channel music; a Christmas track is one of four carols, at random.
   std::string n = name == "Menu" ? "stagechannel" : name;
   std::string l = n;
   for (char& c : l) c = (char)std::tolower((unsigned char)c);

@@ -14,6 +14,5 @@ DecoList parseDeco(const json& player) {
   }
   // 3. A pet skin replaces the pet it covers.
   applyPetSkin(out);
-  // 4. The list.
   return out;
 }

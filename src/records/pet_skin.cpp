@@ -38,6 +38,5 @@ void applyPetSkin(std::vector<std::string>& list) {
   out.push_back("PET:" + skin);
   // 5. The real pet, when it stays and differs.
   if (keepReal && !realPet.empty() && realPet != skin) out.push_back("PETREAL:" + realPet);
-  // 6. Keep the new list.
   list = std::move(out);
 }

@@ -56,7 +56,7 @@ void mapObjectsStep(uint32_t now) {
   // player's first frame shakes nothing.
   const bool reset = now - watchLastRun > 1000;
   if (reset) lastCellOf.clear();
-  // 2. Note the cell each living player stands in.
+  // 2. A player stepping into a new cell shakes the objects there.
   if (omapState.active) {
     for (const Pl& p : W.players) {
       if (!p.alive) continue;

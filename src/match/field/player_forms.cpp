@@ -277,7 +277,7 @@ void drawPlayerEntry(size_t index, int ox, int oy, uint32_t now) {
     drawSealForm(p, ox, oy, now);
     return;
   }
-  // 2. A hedgehog, or a captive of the captain mode, draws as a hedgehog.
+  // 2. A hedgehog, or a player the captain mode shows as one, draws as a hedgehog.
   if ((p.hg || (bossCapt.active && bossCapt.fk.count(p.id))) && !p.dead) {
     drawHedgehogForm(p, ox, oy, now);
     return;

@@ -285,7 +285,7 @@ void matchWorldPass(float dt) {
   const uint32_t now = nowTicks();
   const WorldView& v = worldView;
   const int ox = worldOrigin.x, oy = worldOrigin.y;
-  // 1. Clear the field when the map is smaller than the view, and clip to it.
+  // 1. A map of another size than the view leaves black around it; drawing is clipped to the field.
   const int cols = W.grid.empty() || W.grid[0].empty() ? 15 : static_cast<int>(W.grid[0].size());
   const int rows = W.grid.empty() ? 13 : static_cast<int>(W.grid.size());
   if (cols != gridW || rows != gridH) gfx.fill(v.field, Color{0, 0, 0, 255});

@@ -52,7 +52,7 @@ std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
     open = false;
     break;
   }
-  // 3. The first hops, sixteen pixels apart.
+  // 3. The first hops, sixteen pixels apart, stopping at a block.
   std::vector<PathPoint> pts;
   float d = 0;
   for (int h : kFirstHeights) {
@@ -66,7 +66,7 @@ std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
       break;
     }
   }
-  // 4. Over a closed cell the bomb hops on, then bounces.
+  // 4. A bomb that met a block hops over it; then twelve small bounces.
   if (!open)
     for (int h : kHop) pts.push_back({d += 10, float(h)});
   for (int i = 0; i < 12; ++i) pts.push_back({d += 10, float(kBounce[i % 4])});

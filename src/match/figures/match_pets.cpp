@@ -114,7 +114,7 @@ void drawMatchPet(Pl& p, int ox, int oy, int layer) {
 }
 
 void drawFlagCarrier(const Pl& p, float x, float y) {
-  // 1. Only the two captives of the captain mode carry the flag.
+  // 1. Only the two computer captains carry the flag.
   std::string a, b;
   if (p.id.empty() || !ncapNpcIds(a, b) || (p.id != a && p.id != b)) return;
   // 2-3. Lifted on a ride, faded when hidden.

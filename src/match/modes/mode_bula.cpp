@@ -45,10 +45,10 @@ void onBossBula(const json& boss) {
     // 4. The team scores.
     b.sc.clear();
     readTeamScores(member(boss, "sc"), b.sc);
-    // 5. The last drop.
+    // 5. The dots' colours, one character per dot.
     const json& dd = member(boss, "dd");
     if (dd.is_string()) b.dd = dd.get<std::string>();
-    // 6. Who owns what.
+    // 6. Which team owns each treasure box.
     readOwners(member(boss, "own"));
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.

@@ -40,14 +40,14 @@ void onBossCapt(const json& boss) {
     bossCapt.active = true;
     bossCapt.isHedgehog = boss.contains("hg");
     bossCapt.isCaptain = boss.contains("capt");
-    // 3.-4. The stunned, the spawning, the captains and the captives.
+    // 3.-4. The fainted, the sliding, the captains and those shown as hedgehogs.
     const std::set<std::string> oldSt = bossCapt.st, oldFk = bossCapt.fk;
     readIdSet(boss, "st", bossCapt.st);
     readIdSet(boss, "sp", bossCapt.sp);
     readIdSet(boss, "caps", bossCapt.caps);
     readIdSet(boss, "fk", bossCapt.fk);
     readIdSet(boss, "wh", bossCapt.wh);
-    // 5.-6. Stamp those newly caught or stunned.
+    // 5.-6. Stamp when each newly turned into a hedgehog or fainted.
     stampEntries(bossCapt.fk, oldFk, &Pl::hgAt);
     stampEntries(bossCapt.st, oldSt, &Pl::faintAt);
     // 7. Note when the mode began.

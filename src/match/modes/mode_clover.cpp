@@ -99,7 +99,7 @@ void cloverEvent(const json& e, uint32_t now) {
   }
 }
 
-// 1.-4. The scores, starting the clock on the first block.
+// 1.-4. Time left, the team scores and the clovers each player carries; the first block starts the clock.
 void applyScores(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
   if (!c.active) {
@@ -114,7 +114,7 @@ void applyScores(const json& boss, uint32_t now) {
   mergeCarried(member(boss, "ps"), now);
 }
 
-// 5.-8. The clovers and the field.
+// 5.-8. The clovers on the field, the boosted teams and the effects.
 void applyField(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
   c.cl = mread::has(boss, "cl") ? member(boss, "cl") : json::array();

@@ -50,7 +50,7 @@ void onBossSeal(const json& boss) {
     bossSeal.inv = boss.contains("inv") ? at(boss, "inv").get<bool>() : false;
     // 8. The cooldowns.
     sealCooldowns(boss);
-    // 9. A new turn is stamped when it changes.
+    // 9. The transform counter; a change is stamped for the transform's animation.
     const int32_t t = intAt(boss, "tr", 0);
     if (t != bossSeal.tr) {
       bossSeal.tr = t;

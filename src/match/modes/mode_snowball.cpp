@@ -126,7 +126,7 @@ void onBossSnowf(const json& boss) {
     s.updTick = now;
     // 2. The players' states.
     s.st = mread::has(boss, "st") ? member(boss, "st") : json::object();
-    // 3. The avalanche's progress.
+    // 3. The avalanche's clock, -1 while none is coming.
     s.av = mread::has(boss, "av") ? toFloat(member(boss, "av")) : -1.0f;
     s.avTick = now;
     // 4. Notice changed states.

@@ -42,7 +42,7 @@ void onBossSurv(const json& boss) {
     bossSurv.kills = k.is_object() ? k : json::object();
     const json& rv = at(boss, "rv");
     bossSurv.revives = rv.is_object() ? rv : json::object();
-    // 5. Players blinking after a respawn.
+    // 5. The players drawn blinking.
     bossSurv.blink.clear();
     for (const json& id : listAt(boss, "pr"))
       if (id.is_string()) bossSurv.blink.insert(id.get<std::string>());
@@ -67,13 +67,13 @@ void onBossNcap(const json& boss) {
       bossNcap.active = true;
       bossNcap.startTicks = nowTicks();
     }
-    // 2. The two captive NPCs.
+    // 2. The two computer captains.
     const json& npc = at(boss, "npc");
     if (npc.is_array() && !npc.empty()) {
       bossNcap.npc1 = npc[0].is_string() ? npc[0].get<std::string>() : std::string();
       if (npc.size() >= 2) bossNcap.npc2 = npc[1].is_string() ? npc[1].get<std::string>() : std::string();
     }
-    // 3. The second team.
+    // 3. The second captain's team.
     const json& st = at(boss, "st");
     if (st.is_array() && st.size() >= 2) bossNcap.team2 = st[1].is_number() ? intOf(st[1]) : 1;
     // 4. The first decision stands for the rest of the match.

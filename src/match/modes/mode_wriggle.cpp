@@ -96,9 +96,9 @@ void onBossWrig(const json& boss) {
     }
     // 3. The mode is on.
     bossWrig.active = true;
-    // 4. The game mode, four unless the block says.
+    // 4. The most worms a side may hold, four unless the block says.
     bossWrig.gm = boss.contains("gm") ? toI32(boss["gm"]) : 4;
-    // 5. Scores, goals and combos.
+    // 5. Each side's counts.
     wrigIntPair(boss, "sc", bossWrig.sc);
     wrigIntPair(boss, "gg", bossWrig.gg);
     wrigIntPair(boss, "cb", bossWrig.cb);

@@ -36,7 +36,7 @@ void zombStunned(const json& v) {
     if (e.is_string()) bossZomb.st.insert(e.get<std::string>());
 }
 
-// 10. The boosters; those newly taken are stamped.
+// 10. The boosters; one that turns to "go" is stamped, except on the first block.
 void zombBoosters(const json& v, bool first, uint32_t now) {
   std::map<std::string, std::string> next;
   if (v.is_object())
@@ -98,7 +98,7 @@ void onBossZomb(const json& boss) {
       bossZomb.stOffAt.clear();
       stopInfectionLoop();
     }
-    // 3.-5. Time left and the counts.
+    // 3.-5. Time left and the players still in play.
     const std::set<std::string> oldSt = std::move(bossZomb.st);
     bossZomb.st.clear();
     bossZomb.left = intAt(boss, "left", 0);
@@ -106,12 +106,12 @@ void onBossZomb(const json& boss) {
     bossZomb.zs.clear();
     bossZomb.zi.clear();
     bossZomb.bc.clear();
-    // 6.-7. Zombie states and their infection.
+    // 6.-7. Each player's stage and infection time left.
     if (const json& zs = at(boss, "zs"); zs.is_object())
       for (auto it = zs.begin(); it != zs.end(); ++it) bossZomb.zs[it.key()] = intOf(*it);
     if (const json& zi = at(boss, "zi"); zi.is_object())
       for (auto it = zi.begin(); it != zi.end(); ++it) bossZomb.zi[it.key()] = floatOf(*it);
-    // 8.-9. The stunned and the bites.
+    // 8.-9. The stunned players and the booster cooldowns.
     zombStunned(at(boss, "st"));
     if (const json& bc = at(boss, "bc"); bc.is_object())
       for (auto it = bc.begin(); it != bc.end(); ++it)

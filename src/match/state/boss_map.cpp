@@ -159,7 +159,7 @@ void seasonTwoIntro(const json& boss, uint32_t now) {
   if (fin) gfx.play(sand ? "M2_Sand_SandKing_InEffect" : "MonSeason2_BossFirstAppear");
 }
 
-// 11. The monsters, missiles and marks of this block.
+// 11. The hazard lists the boss overlay draws, each rebuilt from this block.
 void bossLists(const json& boss, uint32_t now) {
   BossMap& b = bossMap;
   b.ms.clear();
