@@ -189,7 +189,7 @@ EmoteIconPose emoteIconPose(uint32_t elapsed, float cx, float baseY) {
     hop = -6 * std::fabs(std::sin(pi * p));
     if (elapsed > 1950) pose.alpha = static_cast<int>(std::max<int64_t>(2200 - int64_t(elapsed), 0) * 255 / 250);
   }
-  // 3-4. The box the figure fills.
+  // 3-4. The icon's box, standing on the base line and lifted by the hop.
   const int iw = static_cast<int>(w), ih = static_cast<int>(h);
   if (iw <= 0 || ih <= 0) return pose;
   const float base = std::max(baseY, 79.f);

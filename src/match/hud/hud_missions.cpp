@@ -305,14 +305,14 @@ void snowballHud(uint32_t now) {
   const char* ui = "V/Game/SnowBallFightPlayerUI";
   int stat[7] = {0, 0, 0, 0, 0, 1, 0};
   for (int i = 1; i <= 6; ++i) stat[i] = snowfStat(myPid, i, i == 5 ? 1 : 0);
-  // 1. The frame and the lives left.
+  // 1. The panel and its row of marks.
   gfx.drawPivot(ui, 0, 20, 505);
   for (int k = 0; k < std::min(stat[3], 4); ++k) gfx.drawPivot(ui, 25, static_cast<float>(55 + 23 * k), 514);
   if (stat[5] <= 3)
     for (int k = 0; k < std::min(4 - stat[5], 4); ++k) gfx.drawPivot(ui, 26, static_cast<float>(124 - 23 * k), 514);
   const int from = 124 - 23 * std::max(4 - stat[5], 0);
   for (int k = 0; k < std::min(stat[4], 4); ++k) gfx.drawPivot(ui, 27, static_cast<float>(from - 23 * k), 514);
-  // 2. The count and the charge bar.
+  // 2. The snowball count and the charge bar.
   gfx.drawPivot(ui, 15 + std::clamp(stat[2], 0, 9), 31, 540);
   if (stat[1] > 0) {
     const SDL_Rect clip{54, 543, std::min(stat[1], 100) * 90 / 100, 13};

@@ -155,7 +155,7 @@ bool fogDarkAt(int fx, int fy) {
 }
 
 bool isHiddenFromMe(const Pl& p) {
-  // 1. A teammate hidden as a target shows only to themselves.
+  // 1. A targeted player is hidden from everyone else.
   if (p.tg && p.id != myPid) return true;
   // 2. Not hidden, or ourselves: shown.
   if (!p.hid || p.id == myPid) return false;
