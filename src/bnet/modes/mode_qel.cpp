@@ -117,7 +117,6 @@ bool view_qel(uint16_t opcode, std::string_view bytes, json& out) {
   // 5. Members the record carries as text are merged over it.
   json extra;
   if (!m.extra.empty() && parse_json(m.extra, extra) && extra.is_object()) mergeInto(v, extra);
-  // 6. The finished block.
   out = std::move(v);
   return true;
 }

@@ -87,7 +87,6 @@ bool view_rpg(uint16_t opcode, std::string_view bytes, json& out) {
   }
   // 4, 5. With the adventure's own members added.
   addAdventure(v, a);
-  // 6. The finished block.
   out = std::move(v);
   return true;
 }

@@ -56,7 +56,6 @@ bool view_wriggle(uint16_t opcode, std::string_view bytes, json& out) {
   for (const WrigFxEntry& e : w.wfx) fx.push_back(fxJson(e));
   v["wfx"] = std::move(fx);
   v["ld"] = optInt(w.ld);
-  // 4. The finished block.
   out = std::move(v);
   return true;
 }

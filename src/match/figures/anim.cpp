@@ -241,7 +241,6 @@ int motionFrameAt(const std::string& key, int index, int ms, bool loop) {
     tick -= std::max<int64_t>(1, delay);
     if (tick < 0) return static_cast<int>(frame);
   }
-  // 5. No step found.
   return -1;
 }
 

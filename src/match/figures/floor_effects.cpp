@@ -56,7 +56,6 @@ bool drawFxAnim(const std::string& name, int index, uint32_t start, bool loop, b
       break;
     }
   }
-  // 7. Draw it.
   gfx.drawPivot(row[1].get<std::string>(), frame, x, y, 255);
   return true;
 }

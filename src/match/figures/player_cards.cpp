@@ -137,7 +137,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   if (ring && gfx.sheet("V/Game/IconCoupleMatch"))
     gfx.drawPivot("V/Game/IconCoupleMatch", ccol->second % 4,
                   float(std::min(ox + 781, ox + 704 + gfx.textW(player.name, 9, true))), oy + 28.f);
-  // 9. The player's result.
+  // 9. The player's result, which picks the portrait's pose.
   const std::string res = resultOf(player.id);
   const bool win = res == "win", lose = res == "lose", down = !player.alive || player.dead;
   // 10. The portrait: an emote, or the figure by its result.
@@ -180,7 +180,7 @@ void drawPortrait(Pl& player, SDL_Rect clip, float x, float y) {
                faintFrameOf(static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000)), x, y, false);
   else
     drawLayers(player, "-PortraitLayer", blinkFrameOf(player.id, nowTicks(), true), x, y, false);
-  // 3. Restore the clip.
+  // 3. Put back the caller's clip.
   SDL_RenderSetClipRect(gfx.renderer, saved.w > 0 ? &saved : nullptr);
 }
 

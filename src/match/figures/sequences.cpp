@@ -71,7 +71,6 @@ int64_t unitsOf(float t) {
 }  // namespace
 
 int animSeqFrame(const std::string& sheet, bool loop, float t) {
-  // 1. The last frame.
   const int last = std::max(gfx.frames(sheet), 1) - 1;
   const json* seq = seqOf(sheet);
   // 2. Without a sequence, twelve frames a second.

@@ -113,7 +113,7 @@ void loadStageArt(Keys& keys) {
 }
 
 void onMatchStart(const json& players) {
-  // 1. Start a new queue after two frames.
+  // 1. A fresh queue; loading from it waits two frames.
   preloadQueue.clear();
   preloadDelay = 2;
   Keys keys;

@@ -218,6 +218,5 @@ void drawEdgeMarker(const FieldView& view, const BossObj& m, const std::string& 
   const float hw = (f.r - f.l) / 2.f, hh = (f.b - f.t) / 2.f;
   px = std::clamp(px, left + hw, std::max(left + hw, right - hw));
   py = std::clamp(py, top + hh, std::max(top + hh, bottom - hh));
-  // 6. Draw it.
   gfx.drawCentered(sheet, side, px, py, 1, 255);
 }

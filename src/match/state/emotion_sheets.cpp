@@ -120,7 +120,6 @@ std::string emotionSheet(const std::string& avatarId, const std::string& code) {
       if (sheetExists(name)) return name;
     }
   }
-  // 6. No sheet.
   return {};
 }
 
@@ -150,18 +149,18 @@ uint32_t emotionDurationMs(const std::string& sheet) {
 }
 
 std::string playerCid(const std::string& pid) {
-  // 1. The match's record.
+  // 1. In a match, the character its record gives.
   std::string cid;
   if (scene == kMatchScene && matchPlayerCid(pid, cid)) return cid;
-  // 2. The room's record.
+  // 2. Otherwise the room's player list.
   const json& players = jsonAt(room, "players");
   if (room.is_object() && players.is_array()) {
     for (const json& p : players) {
       if (p.is_object() && jsonAt(p, "id") == pid) return normCharId(jsonStr(p, "cid", "C00"));
     }
   }
-  // 3. Ourselves.
+  // 3. Our own character, when the player is us.
   if (pid == myPid) return myCharId();
-  // 4. The default character.
+  // 4. The default character when nobody knows better.
   return "C00";
 }

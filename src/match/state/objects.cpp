@@ -208,7 +208,7 @@ void onObjectMap(const json& msg) {
 }
 
 void objectsSync() {
-  // 1. The objects this frame.
+  // 1. Rebuild the objects' states from this frame's items.
   uint32_t now = nowTicks();
   std::map<int64_t, ObjState> fresh;
   // 2. Each item keeps its state, or starts a new one.
@@ -226,7 +226,6 @@ void objectsSync() {
   // 3. Objects that were shown and are gone vanish.
   for (const auto& [key, o] : objStates)
     if (o.state == 2 && !fresh.count(key)) vanishList.push_back({key, now});
-  // 4. Keep them.
   objStates = std::move(fresh);
   objSynced = true;
 }
