@@ -115,13 +115,13 @@ bool framePass() {
   lastModal = modal;
   // 3. Per-frame resets.
   inputFrameReset();
-  // 4.
+  // 4. The renderer learns whether a match is on screen and counts the frame.
   gfx.inMatch = scene == kMatchScene;
   gfx.frameTick();
-  // 5.
+  // 5. Read this frame's events; a quit event clears the running flag.
   running = true;
   pumpEvents();
-  // 6.
+  // 6. The system hot keys follow the scene.
   updateSystemHotKeys();
   // 7. While a field has focus, typing never triggers shortcuts.
   textInputUpkeep();
@@ -129,21 +129,22 @@ bool framePass() {
   // 8. The unsigned difference survives the tick counter wrapping.
   uint32_t now = nowTicks();
   float dt = std::min(static_cast<uint32_t>(now - prevTicks) / 1000.0f, 0.05f);
-  // 9.
+  // 9. Read and send network traffic before anything draws.
   networkStep();
-  // 10.
+  // 10. Whether an overlay covers the scene this frame.
   overlayOpen = anyOverlayOpen();
-  // 11.
+  // 11. Draw into the canvas at the interface scale, from a cleared background.
   SDL_SetRenderTarget(renderer, canvasTex);
   SDL_RenderSetScale(renderer, gfx.uiScale, gfx.uiScale);
   gfx.thumbsThisFrame = 0;
   SDL_SetRenderDrawColor(renderer, 6, 15, 34, 255);
   SDL_RenderClear(renderer);
-  // 12.
+  // 12. The application update's progress.
   appUpdTick();
-  // 13.
+  // 13. The friend window's own timers.
   friendWindowUpkeep();
-  // 14-18 under "draw"; a scene that throws skips to the loudspeaker line.
+  // 14-18. The scene and the first overlays, under one guard; a scene that throws skips to the
+  // loudspeaker line.
   if (!guarded("draw", [&] {
         tutorialAutoStart();
         functionKeys();
@@ -174,12 +175,12 @@ bool framePass() {
   }
   bool endAfterPass = quitForUpdate;
   drawFadeOrPointer();
-  // 23-25.
+  // 23-25. Show the canvas, the touch controls on top, and wait for the next frame.
   presentCanvas();
   drawTouchControls();
   SDL_RenderPresent(renderer);
   platform::paceFrame(pace);
-  // 26.
+  // 26. The next frame measures its time from here.
   prevTicks = now;
   return running && !endAfterPass;
 }

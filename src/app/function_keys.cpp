@@ -39,30 +39,30 @@ void toggleDisplay(bool& flag, const char* shown, const char* hidden) {
 }  // namespace
 
 void functionKeys() {
-  if (!displayFlagsLoaded) loadDisplayFlags();  // 1
-  if (scene == kLoginScene || scene == kUpdateScene) return;  // 2
-  bool a = scene == kChannelScene || scene == kLobbyScene || scene == kRoomScene || scene == kShopScene;  // 3
+  if (!displayFlagsLoaded) loadDisplayFlags();
+  if (scene == kLoginScene || scene == kUpdateScene) return;
+  bool a = scene == kChannelScene || scene == kLobbyScene || scene == kRoomScene || scene == kShopScene;
   // The scene's own keys: nothing over it has the keyboard.
   bool free = !overlayOpen && !focusField && modal == 0 && inputOwner(InputAspect::Keys) == LayerId::Scene;
-  if (pressed(SDLK_F7) && a && !focusField) {  // 4
+  if (pressed(SDLK_F7) && a && !focusField) {
     toggleVolume(false);
     showSystemLine(std::string("Âm thanh hiệu ứng: ") + onOff(gfx.sfxVol > 0) + " (F7)");
   }
-  if (pressed(SDLK_F8) && a && !focusField) {  // 5
+  if (pressed(SDLK_F8) && a && !focusField) {
     toggleVolume(true);
     showSystemLine(std::string("Nhạc nền: ") + onOff(gfx.musicVol > 0) + " (F8)");
   }
-  if (pressed(SDLK_F1) && a && free) modal = 12;  // 6
-  if (pressed(SDLK_F9) && (scene == kLobbyScene || scene == kRoomScene) && free) {  // 7
+  if (pressed(SDLK_F1) && a && free) modal = 12;
+  if (pressed(SDLK_F9) && (scene == kLobbyScene || scene == kRoomScene) && free) {
     modal = 23;
     macroEditOpen();
   }
-  if (scene == kRoomScene && free && in.enter) {  // 8
+  if (scene == kRoomScene && free && in.enter) {
     in.enter = false;
     focusField = &chatField;
     SDL_StartTextInput();
   }
-  // 9-10. Focus and dialog are read again: the steps above may have opened
+  // Focus and dialog are read again: the steps above may have opened
   // one this frame.
   bool quiet = !focusField && modal == 0;
   if (pressed(SDLK_F4) && (scene == kLobbyScene || scene == kRoomScene || scene == kMatchScene) && quiet &&

@@ -31,9 +31,9 @@ void serverSceneLeave(int32_t old) {
 
 void sceneSwitch(int32_t s) {
   int32_t old = scene;
-  if (old != s) serverSceneLeave(old);  // 1-2
+  if (old != s) serverSceneLeave(old);
   if (old == kMatchScene && s != kMatchScene) modeLoopsStop();
-  // 3.
+  // 3. The picture game has its own music from the moment it opens.
   if (s == kPictureScene) gfx.bgm("spotdiff_prepare");
   // 4. The matchmaking wait lives in the lobby; the match result dialog
   // lives on through the room and the next match.
@@ -45,7 +45,7 @@ void sceneSwitch(int32_t s) {
   // uses it.
   scene = s;
   focusField = nullptr;
-  // 6.
+  // 6. Each scene asks the server for what it shows and starts its music.
   switch (s) {
     case kChannelScene:
       net.send({{"t", "channel_list"}});

@@ -52,81 +52,81 @@ std::string sdlError() { return SDL_GetError(); }
 
 int startUp() {
   installApp();
-  std::set_terminate(onTerminate);  // 1
-  setupLogs();                      // 2
-  bootLog(std::string("start ") + kAppVersion);           // 3
+  std::set_terminate(onTerminate);
+  setupLogs();
+  bootLog(std::string("start ") + kAppVersion);
   bootLog("dpi 96");
 
-  SDL_SetHint("SDL_MAC_CTRL_CLICK_EMULATE_RIGHT_CLICK", "1");  // 4
+  SDL_SetHint("SDL_MAC_CTRL_CLICK_EMULATE_RIGHT_CLICK", "1");
   SDL_SetHint("SDL_IME_SHOW_UI", "1");
   SDL_SetHint("SDL_IME_SUPPORT_EXTENDED_TEXT", "1");
 
-  if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0) {  // 5
+  if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0) {
     std::string err = sdlError();
     bootLog("SDL_Init FAIL: " + err);
     platform::showMessageBox(true, kTitle, err);
     return 1;
   }
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)  // 6
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     bootLog("tay cầm: SDL_INIT_GAMECONTROLLER lỗi: " + sdlError());
-  bootLog("sdl ok");  // 7
+  bootLog("sdl ok");
 
-  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);  // 8
+  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   TTF_Init();
   Mix_OpenAudio(44100, AUDIO_S16LSB, 2, 1024);
   Mix_Init(MIX_INIT_MP3);
   Mix_AllocateChannels(32);
 
-  const std::wstring settings = settingsFolder();  // 9
+  const std::wstring settings = settingsFolder();
   makeSettingsFolder(settings);
   windowPath = settingsFile(settings, L"window.txt");
-  macroPath = settingsFile(settings, L"macro.txt");  // 10
+  macroPath = settingsFile(settings, L"macro.txt");
   loadMacros();
-  padmapPath = settingsFile(settings, L"padmap.txt");  // 11
+  padmapPath = settingsFile(settings, L"padmap.txt");
   loadPadMap();
-  keymapPath = settingsFile(settings, L"keymap.txt");  // 12
+  keymapPath = settingsFile(settings, L"keymap.txt");
   loadKeyMap();
-  macCtrlPath = settingsFile(settings, L"macctrl.txt");  // 13
+  macCtrlPath = settingsFile(settings, L"macctrl.txt");
   loadMacCtrl();
-  volumePath = settingsFile(settings, L"volume.txt");  // 14
+  volumePath = settingsFile(settings, L"volume.txt");
 
-  loaTranPath = settingsFile(settings, L"loa_tran.txt");  // 15
+  loaTranPath = settingsFile(settings, L"loa_tran.txt");
   seasonFxPath = settingsFile(settings, L"hieuung_mua.txt");
-  loadStartSettings();  // 15-17
+  loadStartSettings();
 
-  window = SDL_CreateWindow((std::string("Zindra Zedire ") + kAppVersion).c_str(), SDL_WINDOWPOS_CENTERED,  // 18
+  window = SDL_CreateWindow((std::string("Zindra Zedire ") + kAppVersion).c_str(), SDL_WINDOWPOS_CENTERED,
                             SDL_WINDOWPOS_CENTERED, 800, 600, 0);
   std::string windowState = window ? "ok" : sdlError();
   std::string rendererState;
-  if (window) {  // 19
+  if (window) {
     renderer = SDL_CreateRenderer(
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
       renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   rendererState = renderer ? "ok" : sdlError();
-  bootLog("window " + windowState + " renderer " + rendererState + " winMode " +  // 20
+  bootLog("window " + windowState + " renderer " + rendererState + " winMode " +
           std::to_string(winMode));
-  if (!window || !renderer) {  // 21
+  if (!window || !renderer) {
     messageBox(nullptr,
                L"Không mở được cửa sổ vẽ (card màn hình / driver). Hãy cập nhật driver rồi thử lại.",
                widen(kTitle), 0x10);
     return 1;
   }
 
-  resetRenderScale(renderer);  // 22
+  resetRenderScale(renderer);
   if (winMode != 0) applyWindowMode(renderer, false);
 
-  // 23. Without a data folder packDir stays empty: no pack is looked for
+  // Without a data folder packDir stays empty: no pack is looked for
   // and nothing is repaired or deleted, least of all in the root folder.
   std::wstring data = dataFolder();
   packDir = data.empty() ? std::string() : narrow(data) + "/";
   const bool haveData = !packDir.empty();
   bootLog("pack " + packDir);
-  if (haveData) recoverInterruptedUpdate();  // 24
-  bool marker = haveData && fileExists(packDir + "BAN_THU.txt");  // 25
+  if (haveData) recoverInterruptedUpdate();
+  bool marker = haveData && fileExists(packDir + "BAN_THU.txt");  // an install the updater finished
 
-  if (!gfx.init(renderer, haveData ? packDir + "taffo.dat" : std::string())) {  // 26
+  if (!gfx.init(renderer, haveData ? packDir + "taffo.dat" : std::string())) {
     bootLog(std::string("pack FAIL taffo.dat ") +
             (haveData && fileExists(packDir + "taffo.dat") ? "(hỏng)" : "(thiếu)"));
     mainPackOk = false;
@@ -139,39 +139,39 @@ int startUp() {
     }
   }
 
-  for (const std::string& fail : gfx.packFails) {  // 27
+  for (const std::string& fail : gfx.packFails) {
     if (!packErrors.empty()) packErrors += ", ";
     packErrors += fail;
   }
 
-  Sheet* revive = gfx.sheet("V/Item/ResurrectionItemAIBattle");  // 28
+  Sheet* revive = gfx.sheet("V/Item/ResurrectionItemAIBattle");  // older packs lack this one
   if (!revive || revive->frames.empty()) setItemSprite("revive_aib", "V/Item/ResurrectionItem");
 
-  resetRenderScale(renderer);  // 29
+  resetRenderScale(renderer);
 
-  char scaleText[32];  // 30
+  char scaleText[32];
   snprintf(scaleText, sizeof scaleText, "%.6f", gfx.uiScale);
   bootLog("gói nét cao: " +
           (gfx.hdPacks.empty() ? std::string("không có") : std::to_string(gfx.hdPacks.size()) + " gói") +
           " · hệ số vẽ " + scaleText);
-  if (!packErrors.empty()) bootLog("pack phụ lỗi: " + packErrors);  // 31
+  if (!packErrors.empty()) bootLog("pack phụ lỗi: " + packErrors);
 
-  const std::wstring settingsAgain = settingsFolder();  // 32
+  const std::wstring settingsAgain = settingsFolder();
   makeSettingsFolder(settingsAgain);
   sessionPath = settingsFile(settingsAgain, L"session.txt");
   std::string token = readSavedToken();
 
-  if (!token.empty() && nowUnix() >= kServerOpensAt) {  // 33
+  if (!token.empty() && nowUnix() >= kServerOpensAt) {  // a saved session logs in by itself
     net.token = token;
     autoLoginJob = net.request("GET", "/api/profile", nullptr);
   }
 
-  bootLog(std::string("init ok ") + kAppVersion);  // 34
+  bootLog(std::string("init ok ") + kAppVersion);
 
-  for (const char* name : kObsoleteFiles)  // 35
+  for (const char* name : kObsoleteFiles)
     if (haveData && fileExists(packDir + name)) deleteFile(widen(packDir + name));
 
-  if (!marker) {  // 36
+  if (!marker) {
     enterUpdater();
     bootLog("vào màn cập nhật");
   } else {
@@ -180,7 +180,7 @@ int startUp() {
     bootLog("vào màn đăng nhập (không tự cập nhật)");
   }
 
-  loginPwField.password = true;  // 37
+  loginPwField.password = true;
   chatField.maxLen = 120;
   roomNameField.maxLen = 30;
   roomPwField.maxLen = 8;
@@ -201,7 +201,7 @@ int shutDown() {
 int zindraMain(int, char**) {
   int rc = startUp();
   if (rc >= 0) return rc;
-  startFrameLoop();  // 38
+  startFrameLoop();
   while (framePass()) {
   }
   return shutDown();

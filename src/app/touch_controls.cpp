@@ -59,15 +59,15 @@ void drawTouchControls() {
   if (!touchSeen || !touchControlsWanted()) return;
   int W = 0, H = 0;
   if (!renderer || SDL_GetRendererOutputSize(renderer, &W, &H) != 0) return;
-  const TouchLayout L = touchLayout(W, H, canvasRect.w);  // 1-2
-  touchButtons[0].x = L.a.x;  // 3
+  const TouchLayout L = touchLayout(W, H, canvasRect.w);
+  touchButtons[0].x = L.a.x;
   touchButtons[0].y = L.a.y;
   touchButtons[0].r = L.ra;
-  touchButtons[1].x = L.b.x;  // 4
+  touchButtons[1].x = L.b.x;
   touchButtons[1].y = L.b.y;
   touchButtons[1].r = L.rb;
-  const SDL_FPoint centre = touchStickOn ? touchStickBase : L.stick;  // 5
-  const int a = L.wide ? 120 : 70;  // 6
+  const SDL_FPoint centre = touchStickOn ? touchStickBase : L.stick;
+  const int a = L.wide ? 120 : 70;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   disc(centre, L.R, {20, 40, 90, alphaOf(a)});
   disc(touchStickOn ? touchStickPos : centre, 0.45f * L.R, {120, 190, 255, alphaOf(a + 60)});

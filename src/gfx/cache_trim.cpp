@@ -77,7 +77,7 @@ bool chunkPlaying(Mix_Chunk* c) {
 }  // namespace
 
 void Gfx::trimCache(bool force) {
-  // 1-2.
+  // 1-2. A default budget; a fail list grown too long starts over.
   if (texBudget == 0) texBudget = 0x14000000;
   if (failStamps.size() > kMaxFailStamps) failStamps.clear();
   // 3. Failed loads are tried again, at most 40 per pass over both caches.
@@ -100,9 +100,9 @@ void Gfx::trimCache(bool force) {
     it = partialSheets.erase(it);
   }
   if (drops > 0) ++trimEvictions;
-  // 5.
+  // 5. Count what was retried.
   trimRetries += retries + drops;
-  // 6.
+  // 6. The bytes held by both caches.
   uint64_t sum = 0;
   for (auto& [n, e] : imageCache) sum += e.bytes;
   for (auto& [n, s] : sheetCache) {

@@ -112,7 +112,7 @@ bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
     slot = chunk;
   }
 
-  // 11.
+  // 11. Without the sprite manifest nothing can be drawn.
   return spriteManifest.is_object();
 }
 

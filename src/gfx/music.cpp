@@ -30,7 +30,7 @@ void Gfx::bgm(const std::string& name) {
     Mix_FreeMusic(music);
     music = nullptr;
   }
-  // 3-4.
+  // 3-4. The menu plays the channel music; a Christmas track is one of four carols, at random.
   std::string n = name == "Menu" ? "stagechannel" : name;
   std::string l = n;
   for (char& c : l) c = (char)std::tolower((unsigned char)c);
@@ -39,10 +39,10 @@ void Gfx::bgm(const std::string& name) {
     std::snprintf(carol, sizeof carol, "carol%02d", std::rand() % 4);
     l = carol;
   }
-  // 5.
+  // 5. No file, no music.
   musicBytes = musicFile(n, l);
   if (musicBytes.empty()) return;
-  // 6.
+  // 6. Load and play it at the music volume.
   SDL_RWops* rw = memReader(musicBytes);
   music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
   if (!music) return;

@@ -55,30 +55,30 @@ uint32_t teamTonePixel(uint32_t argb, int team) {
 }
 
 SDL_Texture* Gfx::hslTex(SDL_Texture* src, int team, bool smooth) {
-  // 1.
+  // 1. Only the seven team colours recolour.
   if (team < 1 || team > 7 || !src) return nullptr;
-  // 2.
+  // 2. Read the texture's pixels back.
   int w = 0, h = 0;
   if (SDL_QueryTexture(src, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
   std::vector<uint32_t> px;
   if (!readBackPixels(renderer, src, w, h, px)) return nullptr;
-  // 3.
+  // 3. Tone each pixel.
   for (uint32_t& p : px) p = teamTonePixel(p, team);
-  // 4.
+  // 4. Upload the result.
   return uploadPixels(renderer, px, w, h, smooth);
 }
 
 SDL_Texture* Gfx::imageTeam(const std::string& name, int team) {
-  // 1.
+  // 1. No team: the plain image.
   if (team < 1 || team > 7) return image(name, false);
-  // 2.
+  // 2. A copy already made is reused.
   const std::string key = name + "#c" + std::to_string(team);
   auto hit = imageCache.find(key);
   if (hit != imageCache.end()) {
     hit->second.lastUse = frameNo;
     return hit->second.tex ? hit->second.tex : image(name, false);
   }
-  // 3.
+  // 3. The plain image first.
   SDL_Texture* base = image(name, false);
   if (!base) return nullptr;
   // 4. The copy keeps its source's logical size.
@@ -103,7 +103,7 @@ Sheet* Gfx::teamSheet(const std::string& name, int team) {
     const std::string alias = resolveAvatarSheet(name);
     return alias.empty() ? sheet(name) : composeAvatar(alias + suffix);
   }
-  // 2.
+  // 2. The plain sheet; no team, no copy.
   Sheet* base = sheet(name);
   if (!base || team < 1 || team > 7) return base;
   // Names such as "Red#c1x" or "Red#c01" reach here without a cache hit
@@ -114,7 +114,7 @@ Sheet* Gfx::teamSheet(const std::string& name, int team) {
     stored->second.lastUse = frameNo;
     return &stored->second;
   }
-  // 3.
+  // 3. Recolour its texture, smoothed when drawn at another scale.
   SDL_Texture* tex = hslTex(base->tex, team, base->scale == 2 || offWholeScale(uiScale));
   if (!tex) return base;
   // 4. The base is copied before the insert, which may move it.

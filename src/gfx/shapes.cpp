@@ -21,7 +21,7 @@ void Gfx::rect(SDL_Rect rc, Color c) {
 }
 
 void Gfx::round(SDL_Rect rc, int radius, Color c) {
-  // 1-2.
+  // 1-2. The radius fits the rectangle; without one this is a fill.
   int r = std::min({radius, rc.w / 2, rc.h / 2});
   if (r <= 0) return fill(rc, c);
   // 3. The straight parts are three rectangles, which the software renderer
@@ -53,7 +53,7 @@ void Gfx::round(SDL_Rect rc, int radius, Color c) {
       idx[m++] = centre + j + 1;
     }
   }
-  // 4.
+  // 4. Draw the corners blended.
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, v, n, idx, m);
 }

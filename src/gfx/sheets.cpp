@@ -247,7 +247,7 @@ Sheet* Gfx::sheet(const std::string& requested) {
 }
 
 SDL_Texture* Gfx::loadSheetTex(const std::string& name, bool smooth, std::vector<Frame>& frames, int scale) {
-  // 1.
+  // 1. How large a texture the device takes.
   askMaxTexture(renderer);
   // 2. The plain loader, unless a PNG exceeds the device.
   if (maxTexW <= 0 || maxTexH <= 0 || frames.empty() || scale < 1) return loadTex(name, smooth);

@@ -144,9 +144,9 @@ void Gfx::dropImagesAndSheets() {
 }
 
 void Gfx::setK(float scale) {
-  // 1.
+  // 1. The same scale changes nothing.
   if (std::fabs(scale - uiScale) < 0.001f) return;
-  // 2-3.
+  // 2-3. The twice-size packs serve scales from 1.15 up to 2.5, when there are any.
   int newK = scale >= 1.15f && scale < 2.5f && !hdPacks.empty() ? 2 : 1;
   uiScale = scale;
   // 4. Text and thumbnails are drawn at the canvas pixel size.

@@ -55,7 +55,7 @@ std::string Gfx::petSheetOf(const std::vector<std::string>& items) {
 
 void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& items, SDL_Rect dst, float maxScale,
                         bool centre) {
-  // 1.
+  // 1. The thumbnail's key: the character and its items.
   const std::string vid = vcid(cid, items);
   std::string key = vid;
   for (const std::string& item : items) key += "|" + item;
@@ -72,7 +72,7 @@ void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& 
     ++thumbsThisFrame;
     if (thumbCache.size() >= kMaxThumbs) evictOldThumbs();
   }
-  // 4.
+  // 4. The box that holds the still frames.
   ThumbBox box;
   Sheet* still = sheet(staticName);
   for (Sheet* s : {adjust, still}) {
@@ -101,7 +101,7 @@ void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& 
   if (!(sizeW > 0 && sizeH > 0)) return;  // nothing of the character to show
   float scale = std::min({dst.h / sizeH, dst.w / sizeW, maxScale});
   if (scale >= 1) scale = std::floor(scale);
-  // 6.
+  // 6. Build the thumbnail the first time.
   auto entry = thumbCache.find(key);
   if (entry == thumbCache.end()) {
     ThumbEntry t = buildThumb(items, box.minX, box.minY, sizeW, sizeH, hd, pet ? petName : std::string(),
@@ -109,7 +109,7 @@ void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& 
     if (!t.tex) return;
     entry = thumbCache.emplace(key, t).first;
   }
-  // 7.
+  // 7. Draw it scaled, centred or standing on the bottom.
   ThumbEntry& t = entry->second;
   t.lastUse = frameNo;
   const float w = t.w * scale, h = t.h * scale;

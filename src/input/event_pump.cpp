@@ -100,17 +100,17 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   const int32_t code = k.keysym.sym;
   const uint16_t mod = k.keysym.mod;
   const bool repeat = k.repeat != 0;
-  keyTrack(true, sc, mod, repeat);  // 1
+  keyTrack(true, sc, mod, repeat);
   watchCtrlArrow(sc, mod);
-  if (focusField) textKeyNote(code, mod);  // 2
-  if (modal == kKeyCaptureModal && keyCaptureRow >= 0) {  // 3: the press belongs to the capture
+  if (focusField) textKeyNote(code, mod);
+  if (modal == kKeyCaptureModal && keyCaptureRow >= 0) {  // the press belongs to the capture
     if (!repeat && (isCmdScancode(sc) || !(mod & KMOD_GUI))) rebindKey(sc);
     return;
   }
-  const bool enterKey = code == SDLK_RETURN || code == SDLK_KP_ENTER;  // 4
+  const bool enterKey = code == SDLK_RETURN || code == SDLK_KP_ENTER;
   if (enterKey) in.enter = true;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
-  // 5. The picker takes Alt+Enter as its own Enter.
+  // The picker takes Alt+Enter as its own Enter.
   if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == kMatchScene && itemPanelOpen)) {
     winMode = winMode == 3 ? lastWindowMode : 3;
     applyWindowMode(renderer, true);
@@ -118,11 +118,11 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
     itemPanelOpen = false;
     return;
   }
-  if (!repeat && modal == 0 && runMacroKey(code, mod)) {  // 6
+  if (!repeat && modal == 0 && runMacroKey(code, mod)) {
     itemPanelOpen = false;
     return;
   }
-  if (code == SDLK_F10 && !repeat && scene != kLoginScene && scene != kUpdateScene) {  // 7
+  if (code == SDLK_F10 && !repeat && scene != kLoginScene && scene != kUpdateScene) {
     if (modal == 0 || modal == 11)
       modal = kOptionsModal;
     else if (modal == kOptionsModal)
@@ -130,11 +130,11 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
     itemPanelOpen = false;
     return;
   }
-  // 8. With Num Lock off the keypad digits give arrows and Home/End; the
+  // With Num Lock off the keypad digits give arrows and Home/End; the
   // match binds them as digits.
   int32_t queued = code;
   if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_8) queued = sc | kKeypadFlag;
-  if (scene == kMatchScene) {  // 9
+  if (scene == kMatchScene) {
     if (!focusField) {
       int32_t mapped = queued;
       int32_t how = mapMatchKey(sc, queued, mapped, mod);
@@ -143,8 +143,8 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
     }
     if (queued == SDLK_LGUI || queued == SDLK_RGUI) queued = SDLK_LCTRL;
   }
-  if (repeat && queued != SDLK_BACKSPACE) return;  // 10
-  in.keys.push_back(queued);  // 11
+  if (repeat && queued != SDLK_BACKSPACE) return;
+  in.keys.push_back(queued);
   if (queued == SDLK_BACKSPACE && imeText.empty()) in.text += '\x08';
 }
 

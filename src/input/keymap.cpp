@@ -94,29 +94,29 @@ void saveKeyMap() {
 }
 
 void rebindKey(int32_t scancode) {
-  if (keyCaptureRow < 0) return;  // 1
+  if (keyCaptureRow < 0) return;
   if (keyCaptureRow >= kKeyRows) {  // a capture of a row that doesn't exist ends
     keyCaptureRow = -1;
     return;
   }
-  if (scancode == 41) {  // 2
+  if (scancode == 41) {
     keyCaptureRow = -1;
     return;
   }
-  if (isCmdKey(scancode)) {  // 3
+  if (isCmdKey(scancode)) {
     showNotice(
         "Phím Cmd là phím hệ thống macOS (trong trận Cmd = Dùng vật phẩm, cố định), không gán "
         "được.");
     return;
   }
-  if (isFixedKey(scancode)) {  // 4
+  if (isFixedKey(scancode)) {
     showNotice("Phím " + keyDisplayName(scancode) +
                " là phím cố định (Return = trò chuyện · Esc / F10 = Tùy chọn), không gán được.");
     return;
   }
   if (validScancode(scancode) == 0) return;  // no key to store; the capture goes on
   int row = keyCaptureRow, slot = keyCaptureSlot ? 1 : 0;
-  const char* lostFrom = nullptr;  // 5
+  const char* lostFrom = nullptr;
   for (int r = 0; r < kKeyRows; ++r) {
     if (r == row) {
       if (keyMap[r][1 - slot] == scancode) keyMap[r][1 - slot] = 0;
@@ -128,11 +128,11 @@ void rebindKey(int32_t scancode) {
       lostFrom = actionNames[r];
     }
   }
-  keyMap[row][slot] = scancode;  // 6
+  keyMap[row][slot] = scancode;
   keyCaptureRow = -1;
   saveKeyMap();
   uiSound(1);
-  if (lostFrom)  // 7
+  if (lostFrom)
     showNotice("Phím " + keyDisplayName(scancode) + " đã bỏ khỏi \"" + lostFrom +
                "\" để dùng cho \"" + actionNames[row] + "\".");
 }
@@ -170,15 +170,15 @@ std::string keyDisplayName(int32_t sc) {
 }
 
 int32_t mapMatchKey(int32_t scancode, int32_t keyCode, int32_t& out, uint16_t mod) {
-  if (isCmdKey(scancode)) return 0;                               // 1
-  if ((mod & kCmdMods) && isCmdShortcut(scancode)) return -1;     // 2
-  if (scancode > 0)                                                // 3
+  if (isCmdKey(scancode)) return 0;
+  if ((mod & kCmdMods) && isCmdShortcut(scancode)) return -1;
+  if (scancode > 0)
     for (int r = 0; r < kKeyRows; ++r)
       if (keyMap[r][0] == scancode || keyMap[r][1] == scancode) {
         out = actionKeys[r];
         return 1;
       }
-  return isDefaultActionKey(keyCode) ? -1 : 0;  // 4
+  return isDefaultActionKey(keyCode) ? -1 : 0;
 }
 
 void uiSound(int kind) {

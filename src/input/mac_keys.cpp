@@ -25,14 +25,14 @@ platform::CgsHotKeyModeFn cgsHotKeyFn = nullptr;
 bool cgsTried = false;
 
 const int32_t macKeyCodes[128] = {
-    4,   22,  7,   9,   11,  10,  29,  27,  6,   25,  100, 5,   20,  26,  8,   21,   // 0-15
-    28,  23,  30,  31,  32,  33,  35,  34,  46,  38,  36,  45,  37,  39,  48,  18,   // 16-31
-    24,  47,  12,  19,  40,  15,  13,  52,  14,  51,  49,  54,  56,  17,  16,  55,   // 32-47
-    43,  44,  53,  42,  88,  41,  231, 227, 225, 57,  226, 224, 229, 230, 228, 231,  // 48-63
-    108, 99,  0,   85,  0,   87,  0,   83,  128, 129, 127, 84,  88,  0,   86,  109,  // 64-79
-    110, 103, 98,  89,  90,  91,  92,  93,  94,  95,  0,   96,  97,  137, 135, 133,  // 80-95
-    62,  63,  64,  60,  65,  66,  145, 68,  144, 70,  107, 71,  0,   67,  101, 69,   // 96-111
-    0,   72,  73,  74,  75,  76,  61,  77,  59,  78,  58,  80,  79,  81,  82,  102,  // 112-127
+    4,   22,  7,   9,   11,  10,  29,  27,  6,   25,  100, 5,   20,  26,  8,   21,   // mac key codes 0-15
+    28,  23,  30,  31,  32,  33,  35,  34,  46,  38,  36,  45,  37,  39,  48,  18,   // mac key codes 16-31
+    24,  47,  12,  19,  40,  15,  13,  52,  14,  51,  49,  54,  56,  17,  16,  55,   // mac key codes 32-47
+    43,  44,  53,  42,  88,  41,  231, 227, 225, 57,  226, 224, 229, 230, 228, 231,  // mac key codes 48-63
+    108, 99,  0,   85,  0,   87,  0,   83,  128, 129, 127, 84,  88,  0,   86,  109,  // mac key codes 64-79
+    110, 103, 98,  89,  90,  91,  92,  93,  94,  95,  0,   96,  97,  137, 135, 133,  // mac key codes 80-95
+    62,  63,  64,  60,  65,  66,  145, 68,  144, 70,  107, 71,  0,   67,  101, 69,   // mac key codes 96-111
+    0,   72,  73,  74,  75,  76,  61,  77,  59,  78,  58,  80,  79,  81,  82,  102,  // mac key codes 112-127
 };
 
 namespace {
@@ -60,9 +60,9 @@ void releaseKeysPressedWithCmd() {
 }  // namespace
 
 void keyTrack(bool down, int32_t sc, uint16_t mod, bool repeat) {
-  if (sc < 1 || sc >= kScancodes) return;  // 1
+  if (sc < 1 || sc >= kScancodes) return;
   keyForcedUp[sc] = false;
-  if (down) {  // 2
+  if (down) {
     if (!repeat && !isMacCmdKey(sc)) keyDownWithCmd[sc] = (mod & kMacCmdMods) != 0;
     // The hardware calling a repeating key released means its answers
     // can't be trusted on this machine.
@@ -73,20 +73,20 @@ void keyTrack(bool down, int32_t sc, uint16_t mod, bool repeat) {
     }
     return;
   }
-  keyDownWithCmd[sc] = false;  // 3
+  keyDownWithCmd[sc] = false;
   if (isMacCmdKey(sc)) releaseKeysPressedWithCmd();
 }
 
 int32_t cgKeyStateInit(int32_t sc) {
-  if (!cgKeyTried) {  // 1
+  if (!cgKeyTried) {
     cgKeyTried = true;
     if (!getenv("TAFFO_NO_CGKEY")) cgKeyFn = platform::findCgKeyState();
     bootLog(std::string("phím thật (CGEventSourceKeyState): ") +
             (cgKeyFn ? "có" : "KHÔNG có -> dùng dự phòng nghi kẹt sau ⌘"));
   }
-  if (!cgKeyFn || sc < 1 || sc >= kScancodes) return -1;  // 2
+  if (!cgKeyFn || sc < 1 || sc >= kScancodes) return -1;
   for (uint16_t code = 0; code < 128; ++code)
-    if (macKeyCodes[code] == sc) return cgKeyFn(kCombinedSessionState, code) ? 1 : 0;  // 3
+    if (macKeyCodes[code] == sc) return cgKeyFn(kCombinedSessionState, code) ? 1 : 0;
   return -1;
 }
 
@@ -104,50 +104,50 @@ void watchCtrlArrow(int32_t sc, uint16_t mod) {
 }
 
 bool ctrlClickCheck() {
-  if (!cgFlagsTried) {  // 1
+  if (!cgFlagsTried) {
     cgFlagsTried = true;
     cgFlagsFn = platform::findCgFlagsState();
   }
-  if (cgFlagsFn && !(cgFlagsFn(kCombinedSessionState) & kCgControlFlag)) {  // 2
+  if (cgFlagsFn && !(cgFlagsFn(kCombinedSessionState) & kCgControlFlag)) {
     platform::setSdlKeyMods(static_cast<uint16_t>(platform::sdlKeyMods() & ~kCtrlMods));
     bootLog("Control kẹt trong SDL (máy báo đã nhả) -> bỏ, bấm chuột trái như thường");
     return false;
   }
-  if (scene == kMatchScene) return false;  // 3: in a match a Control-click is a left click
+  if (scene == kMatchScene) return false;  // in a match a Control-click is a left click
   ctrlClickPending = true;
   return true;
 }
 
 void ctrlArrowFocusLost() {
-  uint32_t t = ctrlArrowAt;  // 1
+  uint32_t t = ctrlArrowAt;
   ctrlArrowAt = 0;
   if (t == 0 || static_cast<uint32_t>(nowTicks() - t) > 1000) return;
-  ++ctrlArrowLosses;  // 2
+  ++ctrlArrowLosses;
   const char* tail = ctrlNoticeOff     ? " — đã chọn không hiện lại"
                      : ctrlNoticeShown ? " — đã nhắc lần này"
                                        : " -> hiện hộp nhắc";
   bootLog(std::string("Control + mũi tên trong trận rồi mất tiêu điểm (phím tắt macOS Mission "
                       "Control / đổi Space)") +
           tail);
-  if (!ctrlNoticeOff && !ctrlNoticeShown) ctrlNoticeDue = true;  // 3
+  if (!ctrlNoticeOff && !ctrlNoticeShown) ctrlNoticeDue = true;
 }
 
 void setSystemHotKeys(int32_t block) {
-  if (block == hotKeyMode) return;  // 1
-  if (!cgsTried) {  // 2
+  if (block == hotKeyMode) return;
+  if (!cgsTried) {
     cgsTried = true;
     cgsConnFn = platform::findCgsConnection();
     cgsHotKeyFn = platform::findCgsHotKeyMode();
     bootLog(std::string("MacCtrl2: chặn phím tắt hệ thống trong trận ") +
             (cgsConnFn && cgsHotKeyFn ? "SẴN SÀNG" : "KHÔNG CÓ hàm (chỉ còn hộp nhắc)"));
   }
-  if (cgsConnFn && cgsHotKeyFn) {  // 3
+  if (cgsConnFn && cgsHotKeyFn) {
     int32_t rc = cgsHotKeyFn(cgsConnFn(), block);
     if (rc != 0 || hotKeyMode == -1)
       bootLog(std::string("MacCtrl2: ") + (block ? "chặn" : "mở") + " phím tắt hệ thống rc=" +
               std::to_string(rc));
   }
-  hotKeyMode = block;  // 4
+  hotKeyMode = block;
 }
 
 void restoreSystemHotKeys() { setSystemHotKeys(0); }

@@ -31,14 +31,14 @@ void loadMacros() {
 }
 
 bool runMacroKey(int32_t keyCode, uint16_t mod) {
-  if (keyCode < '0' || keyCode > '9' || !(mod & kAltMods)) return false;  // 1
+  if (keyCode < '0' || keyCode > '9' || !(mod & kAltMods)) return false;
   if (scene != kLobbyScene && scene != kRoomScene && scene != kMatchScene) return false;
-  const std::string& macro = macros[keyCode == '0' ? 9 : keyCode - '1'];  // 2
+  const std::string& macro = macros[keyCode == '0' ? 9 : keyCode - '1'];
   if (macro.empty()) return false;
-  size_t used = chatField.text.size();  // 3
+  size_t used = chatField.text.size();
   size_t room = chatField.maxLen > used ? static_cast<size_t>(chatField.maxLen - used) : 0;
-  chatField.text += txt::fitBytes(macro, room);  // 4
-  if (focusField != &chatField) {  // 5
+  chatField.text += txt::fitBytes(macro, room);
+  if (focusField != &chatField) {
     focusField = &chatField;
     SDL_StartTextInput();
     if (scene == kMatchScene) {
@@ -50,7 +50,7 @@ bool runMacroKey(int32_t keyCode, uint16_t mod) {
       chatTypingStarts();
     }
   }
-  return true;  // 6
+  return true;
 }
 
 void macroEditOpen() {

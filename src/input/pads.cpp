@@ -211,53 +211,53 @@ void padReleaseAll() {
 }
 
 void padDeviceAdded(int32_t deviceIndex) {
-  if (!SDL_IsGameController(deviceIndex)) return;  // 1
+  if (!SDL_IsGameController(deviceIndex)) return;
   SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
   if (!c) {
     bootLog(std::string("tay cầm: không mở được — ") + SDL_GetError());
     return;
   }
-  int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));  // 2
+  int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
   if (pads.count(id)) {
     SDL_GameControllerClose(c);
     return;
   }
-  const char* name = SDL_GameControllerName(c);  // 3
+  const char* name = SDL_GameControllerName(c);
   std::string desc = describe(c, name);
-  if (looksLikeNonPad(name ? name : "", SDL_GameControllerGetType(c))) {  // 4
+  if (looksLikeNonPad(name ? name : "", SDL_GameControllerGetType(c))) {
     bootLog("tay cầm: BỎ QUA (không phải tay cầm: bàn phím / chuột) — " + desc);
     SDL_GameControllerClose(c);
     return;
   }
-  bootLog("tay cầm: nối " + desc + " — chờ bấm 1 nút để kích hoạt" +  // 5
+  bootLog("tay cầm: nối " + desc + " — chờ bấm 1 nút để kích hoạt" +
           (padOff ? " (tay cầm đang TẮT trong Tùy chọn)" : ""));
-  pads[id] = c;  // 6
+  pads[id] = c;
   lastPadId = id;
   padCentred[id] = 0;
   padActive.erase(id);
-  if (!padOff)  // 7
+  if (!padOff)
     showNotice("Đã nối tay cầm: " + std::string(name ? name : "Tay cầm") +
                " — bấm 1 nút để dùng · Tùy chọn › Tay cầm để đổi nút / tắt.");
 }
 
 void padDeviceRemoved(int32_t instanceId) {
-  auto it = pads.find(instanceId);  // 1
+  auto it = pads.find(instanceId);
   if (it == pads.end()) return;
   SDL_GameControllerClose(it->second);
   pads.erase(it);
   padCentred.erase(instanceId);
   padActive.erase(instanceId);
-  padReleaseAll();  // 2
+  padReleaseAll();
   padCaptureRow = -1;
-  bootLog("tay cầm: rút ra");  // 3
+  bootLog("tay cầm: rút ra");
   showNotice("Đã ngắt tay cầm.");
 }
 
 void padButtonEvent(int32_t instanceId, int32_t button, bool down) {
-  auto it = pads.find(instanceId);  // 1
+  auto it = pads.find(instanceId);
   if (it == pads.end() || padOff) return;
   lastPadId = instanceId;
-  if (down && !padActive.count(instanceId)) {  // 2
+  if (down && !padActive.count(instanceId)) {
     padActive.insert(instanceId);
     int32_t x = SDL_GameControllerGetAxis(it->second, SDL_CONTROLLER_AXIS_LEFTX);
     int32_t y = SDL_GameControllerGetAxis(it->second, SDL_CONTROLLER_AXIS_LEFTY);
@@ -267,37 +267,37 @@ void padButtonEvent(int32_t instanceId, int32_t button, bool down) {
             std::to_string(x) + " y=" + std::to_string(y) +
             (bits == 3 ? "" : " (LỆCH: bỏ qua trục tới khi về giữa)"));
   }
-  padButton(button, down);  // 3
+  padButton(button, down);
 }
 
 void padAxisEvent(int32_t instanceId, int32_t axis, int32_t value) {
-  if (padActive.empty() || padOff || !padActive.count(instanceId)) return;  // 1
+  if (padActive.empty() || padOff || !padActive.count(instanceId)) return;
   lastPadId = instanceId;
-  if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) return padTrigger(kLeftTrigger, value);  // 2
+  if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) return padTrigger(kLeftTrigger, value);
   if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return padTrigger(kRightTrigger, value);
-  if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;  // 3
-  // 4. A stick off-centre at activation stays ignored until it comes back.
+  if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  // A stick off-centre at activation stays ignored until it comes back.
   int32_t bit = axis == SDL_CONTROLLER_AXIS_LEFTX ? 1 : 2;
   int32_t& centred = padCentred[instanceId];
   if (std::abs(value) <= kCentre) centred |= bit;
   if (!(centred & bit)) value = 0;
-  (axis == SDL_CONTROLLER_AXIS_LEFTX ? padAxisX : padAxisY) = value;  // 5
-  bool horizontal = axisActive(padStick[kLeft] || padStick[kRight], padAxisX, padAxisY);  // 6
+  (axis == SDL_CONTROLLER_AXIS_LEFTX ? padAxisX : padAxisY) = value;
+  bool horizontal = axisActive(padStick[kLeft] || padStick[kRight], padAxisX, padAxisY);
   bool vertical = axisActive(padStick[kUp] || padStick[kDown], padAxisY, padAxisX);
   padStick[kLeft] = horizontal && padAxisX < 0;
   padStick[kRight] = horizontal && padAxisX > 0;
   padStick[kUp] = vertical && padAxisY < 0;
   padStick[kDown] = vertical && padAxisY > 0;
-  padArrowKeys();  // 7
+  padArrowKeys();
 }
 
 void padButton(int32_t b, bool down) {
-  if (b < 0 || b >= kPadButtonCount) return;  // 1
+  if (b < 0 || b >= kPadButtonCount) return;
   bool wasDown = padBtnDown[b];
   padBtnDown[b] = down;
   bool newPress = down && !wasDown;
   if (padCaptureRow >= kPadFunctions) padCaptureRow = -1;  // no such function to assign
-  if (padCaptureRow >= 0 && padCaptureRow < kPadFunctions) {  // 2
+  if (padCaptureRow >= 0 && padCaptureRow < kPadFunctions) {
     if (newPress) {
       padCapture(b);
     } else if (!down && isDpadButton(b) && padDpad[dpadDir(b)]) {
@@ -308,13 +308,13 @@ void padButton(int32_t b, bool down) {
     }
     return;
   }
-  if (isDpadButton(b) && padLayout != 1) {  // 3
+  if (isDpadButton(b) && padLayout != 1) {
     padDpad[dpadDir(b)] = down;
     padArrowKeys();
     return;
   }
-  if (!newPress) return;  // 5
-  for (int f = 0; f < kPadFunctions; ++f)  // 4
+  if (!newPress) return;
+  for (int f = 0; f < kPadFunctions; ++f)
     if (padButtons[f] == b) padFunction(f);
 }
 

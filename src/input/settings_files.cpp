@@ -20,18 +20,18 @@ bool openSettingsFile(const std::string& path, const char* format, std::istrings
 }
 
 void loadStartSettings() {
-  std::string content;  // 15
+  std::string content;
   speakerLines = readWholeFile(loaTranPath, content) && textnum::atoI(content) == 1;
   // An empty file reads as 0 and so switches the effects off too.
   seasonFxOff = readWholeFile(seasonFxPath, content) && textnum::atoI(content) == 0;
 
-  int32_t volumes[2];  // 16
+  int32_t volumes[2];
   if (readWholeFile(volumePath, content) && textnum::scanI(content, 2, volumes) == 2) {
     gfx.setMusicVol(volumes[0]);
     gfx.setSfxVol(volumes[1]);
   }
 
-  if (readWholeFile(windowPath, content)) {  // 17
+  if (readWholeFile(windowPath, content)) {
     const int m = textnum::atoI(content);
     if (m >= 0 && m <= 5) winMode = m;
   } else {

@@ -142,7 +142,7 @@ void onCommitted(const char* text) {
       }
     }
   }
-  // 2-3.
+  // 2-3. Compose the diacritics; a letter-filtered box gets the keys that were typed, and remembers the swap.
   std::string c = composeDiacritics(t);
   bool filt = focusField && filtered(*focusField);
   if (filt && !imeText.empty() && keyEchoValid && !keyEcho.empty() && hasNonAscii(c)) {
@@ -160,9 +160,9 @@ void onCommitted(const char* text) {
   } else {
     in.text += c;
   }
-  // 4.
+  // 4. Tell the player once that this box takes no accented letters.
   if (filt && hasNonAscii(c)) noteImeNotice();
-  // 5.
+  // 5. The composition is used up.
   clearComposition();
   keySinceText = false;
   pumpTextSeen = true;
@@ -261,7 +261,7 @@ void textInputUpkeep() {
       }
     }
   } else {
-    // 3.
+    // 3. No box has focus: text input rests.
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     textMisses = 0;
     missedText.clear();
@@ -274,12 +274,12 @@ void textPump() {
     clearComposition();
     lastFocus = focusField;
   }
-  // 2.
+  // 2. Only the focused box takes text.
   TextField* f = focusField;
   if (!f) return;
   // 3. Enter sends what was still being composed.
   if (in.enter && !imeText.empty()) commitPendingText(f);
-  // 4.
+  // 4. The typed text, with the clipboard pasted on Ctrl+V.
   std::string input = in.text;
   for (int32_t k : in.keys) {
     if (k != SDLK_v || !(in.mod & kCtrlOrCmd)) continue;
@@ -288,7 +288,7 @@ void textPump() {
       SDL_free(clip);
     }
   }
-  // 5.
+  // 5. Nothing typed, nothing to insert.
   if (input.empty()) return;
   // 6. Assigning `text` from outside starts `composed` afresh.
   bool filt = filtered(*f);
@@ -297,7 +297,7 @@ void textPump() {
     if (f->composedBase != f->text) f->composed = f->text;
     shadow = applySwaps(input, textSwaps);
   }
-  // 7.
+  // 7. Insert the text under the box's rules.
   insertText(*f, f->text, input);
   // 8. The composed spelling obeys the box's length and space rules but no
   // letter filter.
@@ -311,19 +311,19 @@ void textPump() {
 }
 
 void commitPendingText(TextField* box) {
-  // 1.
+  // 1. Nothing pending, nothing to send.
   if (!box || imeText.empty()) return;
   std::string pending = imeText;
-  // 2.
+  // 2. The composed text; the frame's swaps are set aside.
   std::string c = composeDiacritics(imeText);
   std::vector<TextSwap> savedSwaps = std::move(textSwaps);
   textSwaps.clear();
-  // 3.
+  // 3. A letter-filtered box gets the keys that were typed.
   if (filtered(*box) && keyEchoValid && !keyEcho.empty() && hasNonAscii(imeText)) {
     textSwaps.push_back({keyEcho, c});
     c = keyEcho;
   }
-  // 4.
+  // 4. The composition is used up.
   clearComposition();
   // 5. Run the pump on this box alone, then put the frame's input back.
   std::string savedText = std::move(in.text);
@@ -337,7 +337,7 @@ void commitPendingText(TextField* box) {
   in.text = std::move(savedText);
   in.keys = std::move(savedKeys);
   textSwaps = std::move(savedSwaps);
-  // 6.
+  // 6. The input method may send the same text again a moment later; it is dropped then.
   dropText = pending;
   dropTextUntil = nowTicks() + kDropWindowMs;
 }
@@ -352,7 +352,7 @@ void insertText(const TextField& box, std::string& target, const std::string& in
     if (i + len > input.size()) break;  // a character running past the end
     std::string_view ch(input.data() + i, len);
     i += len;
-    // 1.
+    // 1. Backspace removes the last character.
     if (lead == 0x08) {
       if (!target.empty()) {
         target.resize(lastCodePointAt(target));
@@ -361,7 +361,7 @@ void insertText(const TextField& box, std::string& target, const std::string& in
       continue;
     }
     if (malformed(ch)) continue;
-    // 2.
+    // 2. A combining mark joins the letter before it.
     if (len > 1 && !target.empty()) {
       uint32_t cp = utf8Decode(ch);
       if (isCombiningMark(cp)) {
@@ -381,10 +381,10 @@ void insertText(const TextField& box, std::string& target, const std::string& in
         }
       }
     }
-    // 3-4.
+    // 3-4. Control characters never, and spaces only where the box takes them.
     if (len == 1 && (lead < 32 || lead == 127)) continue;
     if (len == 1 && lead == ' ' && box.noSpace) continue;
-    // 5.
+    // 5. Folded to plain letters and digits, or kept as typed, within the box's length.
     if (foldAll || (foldWide && len > 1)) {
       char a = foldCharToAlnum(ch);
       if (a != 0 && count < box.maxLen) {

@@ -54,7 +54,7 @@ void press(TouchButton& b, SDL_FingerID finger) {
 }
 
 void fingerDown(const SDL_TouchFingerEvent& f, const TouchLayout& L, SDL_FPoint p, int W) {
-  if (hits(L.a, L.ra, p)) {  // 1
+  if (hits(L.a, L.ra, p)) {
     press(touchButtons[0], f.fingerId);
     return;
   }
@@ -62,7 +62,7 @@ void fingerDown(const SDL_TouchFingerEvent& f, const TouchLayout& L, SDL_FPoint 
     press(touchButtons[1], f.fingerId);
     return;
   }
-  if (p.x < W / 2.0f && !touchStickOn) {  // 2
+  if (p.x < W / 2.0f && !touchStickOn) {
     touchStickOn = true;
     touchStickFinger = f.fingerId;
     touchStickBase = touchStickPos = p;
@@ -70,7 +70,7 @@ void fingerDown(const SDL_TouchFingerEvent& f, const TouchLayout& L, SDL_FPoint 
     recomputeDirection(L.R);
     return;
   }
-  touchDirX = touchDirY = 0;  // 3
+  touchDirX = touchDirY = 0;
   if (touchStickOn) recomputeDirection(L.R);
 }
 
@@ -115,18 +115,18 @@ bool touchControlsWanted() {
 
 void touchEvent(const SDL_Event& e) {
   const SDL_TouchFingerEvent& f = e.tfinger;
-  // 1. Trackpads send finger events too; only a touch screen drives the controls.
+  // Trackpads send finger events too; only a touch screen drives the controls.
   if (touchDeviceType(f.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-  touchSeen = true;  // 2
-  if (!touchControlsWanted()) {  // 3
+  touchSeen = true;
+  if (!touchControlsWanted()) {
     touchStickOn = false;
     touchDirX = touchDirY = 0;
     return;
   }
-  int W = 0, H = 0;  // 4
+  int W = 0, H = 0;
   if (!renderer || SDL_GetRendererOutputSize(renderer, &W, &H) != 0) return;
   const TouchLayout L = touchLayout(W, H, canvasRect.w);
-  const SDL_FPoint p{f.x * W, f.y * H};  // 5
+  const SDL_FPoint p{f.x * W, f.y * H};
   if (e.type == SDL_FINGERDOWN)
     fingerDown(f, L, p, W);
   else if (e.type == SDL_FINGERMOTION)

@@ -62,7 +62,7 @@ void runEntry(int i) {
   }
 }
 
-// 1.
+// 1. The menu's background, with the gift strip while logged in.
 void drawBack() {
   if (loggedIn) {
     const SDL_Rect strip{17, kGiftTop, 119, 27};
@@ -110,7 +110,7 @@ void drawEntry(int i, bool enabled, bool hover) {
 void globalMenuDraw() {
   drawBack();
   if (giftcodeRow()) return;
-  // 3.
+  // 3. The entries; a click on an enabled one is taken.
   int chosen = -1;
   for (int i = 0; i < 10; ++i) {
     const MenuEntry& e = kMenuEntries[i];
@@ -119,7 +119,7 @@ void globalMenuDraw() {
     drawEntry(i, enabled, hover);
     if (hover && enabled && in.click) chosen = i;
   }
-  // 4.
+  // 4. The chosen entry opens its window.
   if (chosen >= 0) {
     uiSound(1);
     in.click = false;

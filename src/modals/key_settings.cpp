@@ -138,18 +138,18 @@ void settingsCellBox(SDL_Rect cell, bool lit) {
 }
 
 void keySettingsDraw() {
-  settingsPanel({140, 17, 520, 566}, "CÀI ĐẶT BÀN PHÍM", 500);  // 1-2
+  settingsPanel({140, 17, 520, 566}, "CÀI ĐẶT BÀN PHÍM", 500);
   gfx.text("Phím chính", 426, 61, 11, kSettingsBlue, true, 1, 136, true);
   gfx.text("Phím phụ", 570, 61, 11, kSettingsBlue, true, 1, 136, true);
-  keyRows();  // 3
+  keyRows();
   hintLine("Cố định: Return = Trò chuyện · Esc / F10 = Tùy chọn · Option + số = Câu lệnh nhanh · Cmd = Dùng vật phẩm",
-           485, Color{190, 220, 255, 255});  // 4
+           485, Color{190, 220, 255, 255});
   hintLine(keyCaptureRow >= 0
                ? "Bấm 1 phím để gán (phím đang dùng ở việc khác sẽ bỏ khỏi việc đó) · Esc / bấm lại ô = huỷ"
                : "Bấm ô rồi bấm phím muốn dùng · chuột phải = bỏ trống · áp dụng trong trận",
            503, kSettingsBlue);
-  keyButtons();  // 5
-  if (modal != 46 || !in.escape) return;  // 6
+  keyButtons();
+  if (modal != 46 || !in.escape) return;
   if (keyCaptureRow >= 0) {
     in.escape = false;
     stopWait();
@@ -159,18 +159,18 @@ void keySettingsDraw() {
 }
 
 void macCtrlArrowNotice() {
-  gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});  // 1
+  gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
-  const std::vector<std::string> lines = wrapText(kCtrlNoticeText, 12, 236);  // 2
+  const std::vector<std::string> lines = wrapText(kCtrlNoticeText, 12, 236);
   const int n = static_cast<int>(lines.size());
-  noticeScroll(n);  // 3
-  const int top = 249 + 16 * ((kNoticeRows - std::min(n, kNoticeRows)) / 2);  // 4
+  noticeScroll(n);
+  const int top = 249 + 16 * ((kNoticeRows - std::min(n, kNoticeRows)) / 2);
   for (int i = 0; i < kNoticeRows && ctrlNoticeScroll + i < n; ++i)
     gfx.text(lines[ctrlNoticeScroll + i], 387, top + 16 * i, 12, kWhite, true, 1, 240, true);
   if (n > kNoticeRows)
     gfx.fill({516, 269 + ctrlNoticeScroll * 62 / (n - kNoticeRows), 10, 3}, Color{200, 235, 255, 230});
-  const bool ok = spriteButton("V/Etc/BtOk", 290, 380);  // 5
+  const bool ok = spriteButton("V/Etc/BtOk", 290, 380);
   if (checkBox(415, 387, ctrlNoticeCheck, true)) ctrlNoticeCheck = !ctrlNoticeCheck;
   gfx.text("Không hiện lại", 435, 388, fitTextSize("Không hiện lại", 11, false, 74), kWhite, false, 0, 74, true);
-  if (ok || in.escape) closeNotice();  // 6
+  if (ok || in.escape) closeNotice();
 }

@@ -42,22 +42,22 @@ void saveMacros() {
 }  // namespace
 
 void macroDraw() {
-  gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 90});  // 1
+  gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 90});
   gfx.drawPivot("V/Etc/Dlg_Macro", 0, 244, 98);
   bool enterInField = false;
-  for (int i = 0; i < kMacroCount; ++i) {  // 2
+  for (int i = 0; i < kMacroCount; ++i) {
     const int y = 173 + 27 * i;
     gfx.text("ALT - " + std::to_string((i + 1) % 10), 310, y, 11, Color{207, 228, 255, 255}, true, 1);
     TextField& f = macroFields[i];
     if (textInputBox(f, {358, 170 + 27 * i, 172, 21}, "", true, kWhite, Color{10, 45, 87, 255})) enterInField = true;
     if (f.text.size() > kMacroBytes) f.text = txt::fitBytes(f.text, kMacroBytes);
   }
-  focusNextField();  // 3
-  const bool ok = spriteButton("V/Etc/Dlg_IgnoreList-Bt_Ok", 359, 460);  // 4
+  focusNextField();
+  const bool ok = spriteButton("V/Etc/Dlg_IgnoreList-Bt_Ok", 359, 460);
   if (ok || enterInField || in.enter) {
     in.enter = false;
     saveMacros();
-  } else if (in.escape) {  // 5
+  } else if (in.escape) {
     in.escape = false;
     focusField = nullptr;
     modal = 0;

@@ -232,39 +232,39 @@ int volumeAt(int mouseX, int ox) {
 
 void volumeSlider(int index, int row, int& value, int ox, int oy) {
   if (in.leftPressed && in.x >= ox + 199 && in.x < ox + 368 && in.y >= oy + row - 3 && in.y < oy + row + 20)
-    optionsState.dragged = index;  // 1
+    optionsState.dragged = index;
   const bool mine = optionsState.dragged == index;
-  if (mine && (in.leftHeld || in.leftPressed || in.click)) {  // 2
+  if (mine && (in.leftHeld || in.leftPressed || in.click)) {
     value = volumeAt(in.x, ox);
     if (index == 0)
       gfx.setMusicVol(value);
     else
       gfx.setSfxVol(value);
   }
-  if (mine && !in.leftHeld) {  // 3
+  if (mine && !in.leftHeld) {
     optionsState.dragged = -1;
     if (index == 1) uiSound(1);  // a sample of the new volume
   }
-  gfx.drawPivot("V/Etc/CtrlBar_Ball", 0, ox + 199 + value * 153 / 100, oy + row + 1);  // 4
+  gfx.drawPivot("V/Etc/CtrlBar_Ball", 0, ox + 199 + value * 153 / 100, oy + row + 1);
 }
 
 void optionsDraw() {
   if (!optionsState.open) openOptions();
-  gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});  // 1
-  gfx.drawPivot("V/Etc/Dlg_Option", 0, kOx, kOy);   // 2
-  gfx.text("Nhạc nền", 295, 134, 12, kWhite, true, 1, 120, true);  // 3
+  gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
+  gfx.drawPivot("V/Etc/Dlg_Option", 0, kOx, kOy);
+  gfx.text("Nhạc nền", 295, 134, 12, kWhite, true, 1, 120, true);
   gfx.text("Âm thanh", 295, 160, 12, kWhite, true, 1, 120, true);
-  int music = gfx.musicVol, sfx = gfx.sfxVol;  // 4
+  int music = gfx.musicVol, sfx = gfx.sfxVol;
   volumeSlider(0, 77, music, kOx, kOy);
   volumeSlider(1, 104, sfx, kOx, kOy);
-  drawTab(0, "V/Etc/Dlg_Option_Tab_Normal", 219, "Thông thường", 259);  // 5
+  drawTab(0, "V/Etc/Dlg_Option_Tab_Normal", 219, "Thông thường", 259);
   drawTab(1, "V/Etc/Dlg_Option_Tab_Game", 300, "Trò chơi", 339);
-  if (optionsState.tab == 0)  // 6
+  if (optionsState.tab == 0)
     generalTab();
   else
     gameTab();
   if (modal != 32) return;  // a row led elsewhere
-  const bool ok = spriteButton("V/Etc/BtOk", 290, 498);  // 7
+  const bool ok = spriteButton("V/Etc/BtOk", 290, 498);
   const bool back = spriteButton("V/Etc/BtCancel", 406, 498);
   if (ok || in.enter) {
     in.enter = false;

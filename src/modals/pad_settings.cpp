@@ -135,17 +135,17 @@ void padButtonsRow() {
 }  // namespace
 
 void padSettingsDraw() {
-  settingsPanel({180, 44, 440, 512}, "CÀI ĐẶT TAY CẦM", 420);  // 1
-  status();                                                   // 2
-  onOffSwitch();                                              // 3
-  const int type = shownPadType();                            // 4
+  settingsPanel({180, 44, 440, 512}, "CÀI ĐẶT TAY CẦM", 420);
+  status();
+  onOffSwitch();
+  const int type = shownPadType();
   for (int i = 0; i < kPadFunctions; ++i) functionRow(i, type);
-  layoutRow();  // 5
+  layoutRow();
   gfx.text(padCaptureRow >= 0 ? "Bấm 1 nút trên tay cầm để gán (trùng việc khác thì đổi chỗ) · bấm lại ô để huỷ"
                               : "Bấm ô bên phải rồi bấm nút trên tay cầm · chuột phải = bỏ trống",
-           400, 480, 10, kSettingsBlue, false, 1, 416, true);  // 6
-  padButtonsRow();                                        // 7
-  if (modal != 42 || !in.escape) return;                  // 8
+           400, 480, 10, kSettingsBlue, false, 1, 416, true);
+  padButtonsRow();
+  if (modal != 42 || !in.escape) return;
   if (padCaptureRow >= 0) {
     in.escape = false;
     padCaptureRow = -1;

@@ -171,7 +171,7 @@ void drawFishingRod(const Pl& p, int32_t rod, int32_t cellX, int32_t cellY, cons
     frame = 4;
   else if (mine && now - fishing.castAt < 350)
     frame = 5;
-  // 3.
+  // 3. The rod.
   gfx.drawSprite(rodSheet, frame, px, py, 1, 0, 0, 255);
   // 4. The line and the float only while the rod is held out.
   if (frame == 2 || frame == 3) {

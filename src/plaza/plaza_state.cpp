@@ -105,24 +105,24 @@ PlazaPet sqPet(const json& e) {
 }
 
 void sqJoin(const json& ev) {
-  // 1-2.
+  // 1-2. A fresh square, joined.
   squareReset();
   SQS.joined = true;
   SQS.joining = false;
-  // 3.
+  // 3. The area, its name, doors and neighbours.
   SQS.area = evjson::int32(ev, "area", 0);
   SQS.areaName = evjson::str(ev, "name", "");
   SQS.doors = sqDoors(ev);
   const json& areas = evjson::at(ev, "areas");
   SQS.areas = areas.is_array() ? areas : json::array();
   SQS.nusers = evjson::int32(ev, "nusers", 1);
-  // 4-6.
+  // 4-6. Counts, map objects and the grid.
   sqReadCounts(ev);
   onObjectMap(ev);
   sqReadGrid(ev);
-  // 7.
+  // 7. Our own player.
   sqLocalPlayer(ev);
-  // 8-10.
+  // 8-10. The fish in the pond.
   fishReset();
   const json& fish = evjson::at(ev, "fish");
   if (fish.is_array())
@@ -137,21 +137,21 @@ void sqJoin(const json& ev) {
     fishing.catalog = json::object();
     fishCatalog();
   }
-  // 12.
+  // 12. The other users.
   const json& users = evjson::at(ev, "users");
   if (users.is_array())
     for (const json& u : users) sqUserUpsert(u);
-  // 13.
+  // 13. Their pets.
   const json& pets = evjson::at(ev, "pets");
   if (pets.is_array())
     for (const json& e : pets) {
       PlazaPet p = sqPet(e);
       if (gfx.sheet("Pet/" + p.sheet + "_Blink")) SQS.pets.push_back(std::move(p));
     }
-  // 14.
+  // 14. The area's clock starts; positions are sent afresh.
   SQS.areaAt = nowTicks();
   SQS.posSentFacing.clear();
-  // 15.
+  // 15. Say in chat where we are.
   std::string line = "Bạn đã vào " + SQS.areaName;
   const std::string chName = channel.is_object() ? jsonStr(channel, "name", "") : "";
   if (!chName.empty()) line += " (" + chName + ")";
@@ -159,7 +159,7 @@ void sqJoin(const json& ev) {
   sys.text = line + ".";
   sys.system = true;
   chatPush(SQS.chat, sys);
-  // 16.
+  // 16. Show the plaza.
   if (scene != kPlazaScene) goScene(kPlazaScene);
 }
 
@@ -275,7 +275,7 @@ void squareReset() {
 }
 
 void sqUserUpsert(const json& u) {
-  // 1.
+  // 1. A user without an id is ignored.
   const std::string id = evjson::str(u, "id", "");
   if (id.empty()) return;
   // 2. The end is worked out in 64 bits and held to a day from now.
@@ -288,9 +288,9 @@ void sqUserUpsert(const json& u) {
   } else {
     SQS.signs.erase(id);
   }
-  // 3.
+  // 3. The rest is for other players only.
   if (id == myPid) return;
-  // 4.
+  // 4. An angler's rod and state.
   const json& fish = evjson::at(u, "fish");
   if (fish.is_object()) {
     PlazaAngler a;
@@ -305,11 +305,11 @@ void sqUserUpsert(const json& u) {
   } else {
     fishing.others.erase(id);
   }
-  // 5.
+  // 5. The look and the title.
   DecoList looks = parseDeco(u);
   const json& title = evjson::at(u, "title");
   W.titles[id] = title.is_string() ? title.get<std::string>() : "";
-  // 6.
+  // 6. Add the player, or update the one we have.
   auto it = std::find_if(W.players.begin(), W.players.end(), [&](const Pl& p) { return p.id == id; });
   if (it == W.players.end()) {
     Pl p;

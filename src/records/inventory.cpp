@@ -97,7 +97,7 @@ void myLoad() {
 }
 
 void inventoryReply(const json& result) {
-  // 1.
+  // 1. The load has answered.
   myInfo.loading = false;
   // A failed load keeps the bag the player was looking at: emptying it
   // would also forget every seen mark at the next evaluation.
@@ -105,18 +105,18 @@ void inventoryReply(const json& result) {
     showNotice(errText(jsonStr(result, "error", "NET_ERROR")));
     return;
   }
-  // 2.
+  // 2. The items, versioned so views redraw.
   const json& items = jsonAt(result, "items");
   myInfo.items = items.is_array() ? items : json::array();
   ++myInfo.itemsVersion;
   invLoadedAt = nowTicks();
   profileSeen = false;
-  // 3.
+  // 3. What is equipped.
   const json& equipped = jsonAt(result, "equipped");
   myInfo.equipped = equipped.is_object() ? equipped : json::object();
-  // 4.
+  // 4. Mark the items the player has not seen yet.
   if (items.is_array() && loggedIn && !myName.empty()) newItemEvaluation();
-  // 5.
+  // 5. The character is kept with its prefix.
   const std::string cid = jsonStr(myInfo.equipped, "character", "C00");
   myInfo.equipped["character"] = cid.rfind("char:", 0) == 0 ? cid : "char:" + cid;
 }

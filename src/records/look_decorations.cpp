@@ -2,7 +2,7 @@
 #include "records/records.h"
 
 DecoList parseDeco(const json& player) {
-  // 1.
+  // 1. The player's decorations.
   DecoList out;
   // 2. Whatever is not a string cannot name a part, a pet or a decoration.
   if (player.is_object()) {
@@ -12,8 +12,7 @@ DecoList parseDeco(const json& player) {
         if (e.is_string()) out.push_back(e.get<std::string>());
     }
   }
-  // 3.
+  // 3. A pet skin replaces the pet it covers.
   applyPetSkin(out);
-  // 4.
   return out;
 }

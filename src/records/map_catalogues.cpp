@@ -16,7 +16,7 @@ void fillNames(std::set<std::string>& out, const json& list) {
 void onMaps(const json& ev) { mapsCat = ev.value("maps", json::object()); }
 
 void onOmaps(const json& ev) {
-  // 1.
+  // 1. The map families.
   omapsCat = ev.value("fams", json::array());
   // 2. The hedgehog and captain modes.
   fillNames(gtxMaps, ev.value("gtx", json::array()));

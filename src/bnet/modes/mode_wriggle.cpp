@@ -30,7 +30,7 @@ json fxJson(const WrigFxEntry& e) {
 
 bool view_wriggle(uint16_t opcode, std::string_view bytes, json& out) {
   if (opcode != kWriggle) return false;
-  // 1.
+  // 1. A record that does not read gives no block at all.
   WriggleRecord w;
   if (!read_payload(bytes, w, read_wriggle)) {
     out = nullptr;
@@ -40,7 +40,7 @@ bool view_wriggle(uint16_t opcode, std::string_view bytes, json& out) {
   json v;
   view_qel(0x2200, w.boss, v);
   if (!v.is_object()) v = json::object();
-  // 3.
+  // 3. The wriggle block's members.
   v["wrig"] = 1;
   v["name"] = "Sâu";
   v["tl"] = w.tl;
@@ -56,7 +56,6 @@ bool view_wriggle(uint16_t opcode, std::string_view bytes, json& out) {
   for (const WrigFxEntry& e : w.wfx) fx.push_back(fxJson(e));
   v["wfx"] = std::move(fx);
   v["ld"] = optInt(w.ld);
-  // 4.
   out = std::move(v);
   return true;
 }

@@ -303,13 +303,13 @@ std::string monMissileSheet(int kind, int angle) {
 }
 
 void drawStageHazards(const OverlayOrigin& o) {
-  drawAreaDim(o);       // 2
-  drawZones(o);         // 3
-  drawCellAnims(o);     // 4
-  drawExplosions(o);    // 5
-  drawFalling(o);       // 6
-  drawStuns(o);         // 7
-  drawAvalanche(o);     // 8
-  drawKickEffects(o);   // 9
-  drawMonMissiles(o);   // 10
+  drawAreaDim(o);
+  drawZones(o);
+  drawCellAnims(o);
+  drawExplosions(o);
+  drawFalling(o);
+  drawStuns(o);
+  drawAvalanche(o);
+  drawKickEffects(o);
+  drawMonMissiles(o);
 }

@@ -27,24 +27,24 @@ int (*bossShakeRand)() = bossShakeLibRand;
 
 void drawVOverlay(float mapX, float mapY, float baseX, float baseY) {
   const OverlayOrigin o{mapX, mapY, baseX, baseY, nowTicks()};
-  const BossObj* stageBoss = drawMonsterPass(o);  // 1
-  drawStageHazards(o);                             // 2-10
-  drawSeason2Pieces(o);                            // 11
-  drawMoveRightArrow(o);                           // 12
-  if (stageBoss) drawBigBossGauge(o, *stageBoss);  // 13
-  drawBossIntro(o);                                // 14
-  drawStageMessage(o);                             // 15
-  drawReviveMarker(o);                             // 16
-  drawDamageNumbers(o);                            // 17
+  const BossObj* stageBoss = drawMonsterPass(o);
+  drawStageHazards(o);
+  drawSeason2Pieces(o);
+  drawMoveRightArrow(o);
+  if (stageBoss) drawBigBossGauge(o, *stageBoss);
+  drawBossIntro(o);
+  drawStageMessage(o);
+  drawReviveMarker(o);
+  drawDamageNumbers(o);
   if (bossMap.rpg) {
-    drawRpgMissiles(o);                            // 18
-    drawHeroPanel(o);                              // 19
-    drawBuffIcons(o);                              // 20
-    drawStageExits(o);                             // 21
-    drawMonsterArrows(o);                          // 22
-    drawStageNumber(o);                            // 23
+    drawRpgMissiles(o);
+    drawHeroPanel(o);
+    drawBuffIcons(o);
+    drawStageExits(o);
+    drawMonsterArrows(o);
+    drawStageNumber(o);
   }
-  drawMazeBanner(o);                               // 24
+  drawMazeBanner(o);
 }
 
 // ---- pieces ------------------------------------------------------------------

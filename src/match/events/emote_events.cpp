@@ -14,7 +14,7 @@ void onEmote(const json& ev) {
   if (shown != emoteShow.end() && shown->second.code == code &&
       now - shown->second.start <= emotionDurationMs(emotionSheet(playerCid(pid), code)))
     return;
-  // 2.
+  // 2. The newest emote replaces the one the player was showing.
   emoteShow[pid] = EmoteShow{code, now, jsonnum::valueI(ev, "st", 0)};
   // 3. One emote sound per player at a time.
   auto sfx = emoteSfx.find(pid);

@@ -14,7 +14,7 @@
 void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t rowFrom, int32_t rowTo) {
   const auto& grid = omapState.tileGrid;
   const auto& names = omapState.tileNames;
-  // 1.
+  // Draw the visible tiles, row by row, so that lower rows overlap higher ones.
   for (int32_t r = std::max(rowFrom, 0); r < rowTo && r < static_cast<int32_t>(grid.size()); ++r) {
     const auto& row = grid[static_cast<size_t>(r)];
     for (int32_t c = std::max(colFrom, 0); c < colTo && c < static_cast<int32_t>(row.size()); ++c) {
@@ -56,12 +56,12 @@ int intAt(const json& e, size_t i) {
 
 void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool ground) {
   if (!e.is_array()) return;
-  // 1.
+  // 1. Read the entry's kind, cell, state and age, aged by the time since it arrived.
   const int kind = intAt(e, 1), col = intAt(e, 2), row = intAt(e, 3), state = intAt(e, 4), age = intAt(e, 5);
   const int fromCol = intAt(e, 6), fromRow = intAt(e, 7);
   const int64_t g64 = static_cast<int64_t>(age) + static_cast<int32_t>(now - magnUpdTick());
   const int g = static_cast<int>(std::max<int64_t>(g64, 0));
-  // 2.
+  // 2. Where it stands: tall kinds lift higher above their cell.
   const float x = static_cast<float>(x0 + 40 * col + 3);
   const float lift = kind == 9 ? 75 : kind == 10 ? 115 : 38;
   const float y = static_cast<float>(y0 + 40 * row) + lift;
@@ -74,7 +74,7 @@ void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool gro
     if (!ground) gfx.drawPivot("V/Game/Obj_Magma_01", (g / 300) % 9, x, y, 255);
     return;
   }
-  // 4.
+  // 4. The ground pass draws only the sign and the shadow.
   if (ground) {
     if (state == 3) gfx.drawPivot(base + "Sign", (g / 180) % 6, x, y, 255);
     else if (state == -1) gfx.drawPivot("V/Game/MagFlame_Shadow", kind == 10 ? 0 : kind == 9 ? 2 : 1, x, y, 128);

@@ -38,7 +38,7 @@ struct TrailContext {
   bool rainbowSheet = false;   // "Blur/RainbowBlur" exists
   int charIndex = -1;          // blurCharIndex of the player
   int facing = 3;              // facingIndex of the player
-  int teamColour = 0;          // 0-7
+  int teamColour = 0;          // one of the eight team colours, 0-7
   int offX = 0, offY = 0;      // map origin
   float foot = 20;
   float rideLift = 0;          // -25 while riding

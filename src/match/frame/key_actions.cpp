@@ -47,7 +47,7 @@ bool nonEmpty(const json& v) {
 // ---- item cycling ------------------------------------------------------------
 
 void cycleItem(int32_t step) {
-  std::vector<int32_t> list;  // 1
+  std::vector<int32_t> list;
   for (const std::string& key : slotKeys) {
     const int32_t k = itemKindOf(key.c_str());
     if (k >= 0 && itemCount(k) >= 1 && std::find(list.begin(), list.end(), k) == list.end()) list.push_back(k);
@@ -55,16 +55,16 @@ void cycleItem(int32_t step) {
   const size_t h = list.size();
   for (int32_t k = 0; k < kItemKinds; ++k)
     if (itemCount(k) >= 1 && std::find(list.begin(), list.end(), k) == list.end()) list.push_back(k);
-  if (list.empty()) return;  // 2
+  if (list.empty()) return;
   const int32_t cur = currentUseItem();
   auto at = std::find(list.begin(), list.end(), cur);
   const int32_t n = static_cast<int32_t>(list.size());
-  int32_t pos = 0;  // 3
+  int32_t pos = 0;
   if (at == list.end())
     pos = step < 0 ? n - 1 : 0;
   else
     pos = ((static_cast<int32_t>(at - list.begin()) + step) % n + n) % n;
-  const int32_t v = list[static_cast<size_t>(pos)];  // 4
+  const int32_t v = list[static_cast<size_t>(pos)];
   itemPanelOpen = false;
   pinItem(v);
   if (static_cast<size_t>(pos) >= h) {
@@ -74,12 +74,12 @@ void cycleItem(int32_t step) {
     usePanelPicked = true;
   }
   pickUseItem();
-  gfx.play("Click");  // 5
+  gfx.play("Click");
 }
 
 // ---- the keys, in order --------------------------------------------------------
 
-// 1. A hidden game master leaves with Escape; true drops the frame's keys.
+// A hidden game master leaves with Escape; true drops the frame's keys.
 bool hiddenSpectatorLeaves(int32_t key) {
   if (key != kEscape || !hiddenGameMaster() || modal != 0 || itemPanelOpen) return false;
   showNotice("GM: đã thôi xem trận.");
@@ -95,7 +95,7 @@ void openItemPanel() {
   itemPanelOpenedAt = nowTicks();
 }
 
-// 4. The panel's own keys while it is open.
+// The panel's own keys while it is open.
 Step panelKey(int32_t key) {
   auto move = [](int32_t dc, int32_t dr) {
     itemPanelCell.first = std::clamp(itemPanelCell.first + dc, -2, 2);
@@ -124,7 +124,7 @@ Step panelKey(int32_t key) {
   return Step::on;
 }
 
-// 5. The emote key opens the room-style emote panel, or says why not.
+// The emote key opens the room-style emote panel, or says why not.
 void emoteKey() {
   const json& emotes = jsonAt(PROF, "emotes");
   if (loggedIn && emotes.is_array() && !emotes.empty()) {
@@ -137,7 +137,7 @@ void emoteKey() {
   useNoticeUntil = nowTicks() + kEmoteNoticeMs;
 }
 
-// 8. Adventure stages: digits and Ctrl are skills.
+// Adventure stages: digits and Ctrl are skills.
 Step adventureKey(int32_t key) {
   const int32_t d = keyDigit(key);
   if (d >= 1 && d <= 5) {
@@ -159,7 +159,7 @@ Step adventureKey(int32_t key) {
   return d || isCtrl(key) || isAlt(key) ? Step::next : Step::on;
 }
 
-// 9. Item slots: an item is pinned and used when some remains; an emote plays.
+// Item slots: an item is pinned and used when some remains; an emote plays.
 void slotKey(int32_t digit) {
   const size_t j = static_cast<size_t>(digit - 1);
   const std::vector<int32_t> kinds = itemSlotKinds();
@@ -172,7 +172,7 @@ void slotKey(int32_t digit) {
   }
 }
 
-// 10. Ctrl while the revive prompt is up uses the revive it offers.
+// Ctrl while the revive prompt is up uses the revive it offers.
 bool reviveKey() {
   if (!reviveOffered || W.over) return false;
   const int32_t k = itemKindOf(reviveKind == 2 ? "revive_aib" : "revive");
@@ -182,7 +182,7 @@ bool reviveKey() {
   return true;
 }
 
-// 12. The use key.
+// The use key.
 void useKey() {
   if (const Pl* s2 = mySeason2Player()) {
     const int32_t spanner = itemKindOf("spanner");
@@ -205,39 +205,39 @@ void useKey() {
 }
 
 void oneKey(int32_t key) {
-  // 2: under an overlay that leaves the match its keys, the router keeps
+  // Under an overlay that leaves the match its keys, the router keeps
   // Escape, "e" and Alt for the overlay.
-  if (emoteBar && !itemPanelOpen && key == kEscape) {  // 3
+  if (emoteBar && !itemPanelOpen && key == kEscape) {
     emoteBar = false;
     return;
   }
-  if (itemPanelOpen && panelKey(key) == Step::next) return;  // 4
-  if (key == 'e') {  // 5
+  if (itemPanelOpen && panelKey(key) == Step::next) return;
+  if (key == 'e') {
     emoteKey();
     return;
   }
-  // 6: Space is the bomb key's, which ran before.
-  spectateKey(key);  // 7
+  // Space is the bomb key's, which ran before.
+  spectateKey(key);
   const int32_t digit = keyDigit(key);
-  if (bossMap.active && bossMap.rpg) {  // 8
+  if (bossMap.active && bossMap.rpg) {
     if (adventureKey(key) == Step::next) return;
-  } else if (digit) {  // 9
+  } else if (digit) {
     slotKey(digit);
   }
-  if (isCtrl(key) && reviveKey()) return;  // 10
-  if (bossSeal.active && !myPid.empty() && myPid == bossSeal.sid && (isCtrl(key) || isAlt(key))) {  // 11
+  if (isCtrl(key) && reviveKey()) return;
+  if (bossSeal.active && !myPid.empty() && myPid == bossSeal.sid && (isCtrl(key) || isAlt(key))) {
     sendSkill(isCtrl(key) ? 1 : 2);
     return;
   }
-  if (isCtrl(key)) {  // 12
+  if (isCtrl(key)) {
     useKey();
     return;
   }
-  if (isAlt(key)) {  // 13
+  if (isAlt(key)) {
     openItemPanel();
     return;
   }
-  const Pl* me = ownMatchPlayer();  // 14
+  const Pl* me = ownMatchPlayer();
   if (me && me->trapped && (key == 'a' || key == 'd' || key == 's' || key == 'w' || isArrow(key)))
     net.send({{"t", "mash"}});
 }
@@ -246,15 +246,15 @@ void oneKey(int32_t key) {
 
 void matchSlotPanelKey() {
   if (!itemPanelOpen) return;
-  const bool held = actionKeyHeld(kPanelAction);  // 1
-  if (itemPanelHeld && !held) {                   // 2
+  const bool held = actionKeyHeld(kPanelAction);
+  if (itemPanelHeld && !held) {
     if (itemPanelMoved)
       commitItemPanel();
     else if (nowTicks() - itemPanelOpenedAt >= kPanelTapMs)
       itemPanelOpen = false;
   }
-  itemPanelHeld = held;                           // 3
-  if (itemPanelEnter && itemPanelOpen) commitItemPanel();  // 4
+  itemPanelHeld = held;
+  if (itemPanelEnter && itemPanelOpen) commitItemPanel();
 }
 
 void matchKeyActions() {
@@ -262,7 +262,7 @@ void matchKeyActions() {
   padItemStep = 0;
   const std::vector<int32_t> keys = in.keys;
   for (int32_t key : keys) {
-    if (hiddenSpectatorLeaves(key)) return;  // 1
+    if (hiddenSpectatorLeaves(key)) return;
     oneKey(key);
   }
 }

@@ -112,17 +112,17 @@ void matchBackground() {
 
 void sceneMatch(float dt) {
   const uint32_t now = nowTicks();
-  const bool hadFocus = frameEntry(now);  // 1
-  matchBackground();                      // 2
-  if (matchReturnStep()) return;          // 3
-  const bool frozen = freezeAndClocks(dt, now);  // 4
-  matchPingStep();                        // 5
-  matchInterpolate(dt, frozen);  // 6
-  matchChatOpen();                        // 7
-  if (matchControlsLive(frozen)) liveControls(dt);  // 8-11
-  matchCamera();                          // 12
-  matchWorldPass(dt);                     // 13
-  matchWorldEffects(0);                   // 14
+  const bool hadFocus = frameEntry(now);
+  matchBackground();
+  if (matchReturnStep()) return;
+  const bool frozen = freezeAndClocks(dt, now);
+  matchPingStep();
+  matchInterpolate(dt, frozen);
+  matchChatOpen();
+  if (matchControlsLive(frozen)) liveControls(dt);
+  matchCamera();
+  matchWorldPass(dt);
+  matchWorldEffects(0);
   bossMapOverlay();
   matchModeOverlays(0);
   matchWorldEffects(1);
@@ -132,7 +132,7 @@ void sceneMatch(float dt) {
   matchModeOverlays(2);
   matchChat();
   if (rpgStage) drawPartyPanel();
-  matchHud();                             // 15
+  matchHud();
   matchMissionDialogs();
   matchItemBar();
   matchBanners();

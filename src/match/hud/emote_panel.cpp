@@ -78,20 +78,20 @@ void drawEmotePanel(int x, int y) {
   const int rows = std::clamp((n + kPerRow - 1) / kPerRow, 1, kMaxRows);
   const SDL_Rect r{x, y, kPanelW, rows * kCell + 32};
   emotePanelRect = r;
-  if (matchCloses(r)) return;  // 1
-  gfx.round(r, 8, {120, 190, 255, 255});  // 2
+  if (matchCloses(r)) return;
+  gfx.round(r, 8, {120, 190, 255, 255});
   gfx.round({x + 1, y + 1, r.w - 2, r.h - 2}, 7, {8, 34, 84, 240});
-  gfx.text(n > 0 ? "BIỂU CẢM · bấm để diễn" : "BIỂU CẢM", x + 8, y + 5, 11, kTitle, true, 0, 0, true);  // 3
-  if (textButton({x + 342, y + 4, 18, 16}, "x", 0, 11, true, false)) {  // 4
+  gfx.text(n > 0 ? "BIỂU CẢM · bấm để diễn" : "BIỂU CẢM", x + 8, y + 5, 11, kTitle, true, 0, 0, true);
+  if (textButton({x + 342, y + 4, 18, 16}, "x", 0, 11, true, false)) {
     emoteBar = false;
     return;
   }
-  if (n == 0) {  // 5
+  if (n == 0) {
     gfx.text(loggedIn ? "Chưa có biểu cảm — mua ở Cửa hàng > NHÂN VẬT > Biểu cảm." : "Đăng nhập để dùng biểu cảm.",
              x + 8, y + 26, 11, {255, 255, 255, 255}, false, 0, 348, true);
     return;
   }
-  const std::string cid = ownCharId();  // 6
+  const std::string cid = ownCharId();
   for (int i = 0; i < n && i < kPerRow * kMaxRows && emoteBar; ++i) drawCell(i, emotes[static_cast<size_t>(i)], x, y, cid);
 }
 

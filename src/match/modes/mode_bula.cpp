@@ -34,21 +34,21 @@ void onBossBula(const json& boss) {
   uint32_t now = nowTicks();
   BulaState& b = bossBula;
   try {
-    // 1.
+    // 1. Note when the mode began.
     if (!b.active) b.since = now;
     b.active = true;
-    // 2.
+    // 2. Time left and the hurry flag.
     b.left = intOr(boss, "left", 0);
     b.hurry = intOr(boss, "hurry", 0) != 0;
-    // 3.
+    // 3. The mobs.
     b.mob = mread::has(boss, "mob") ? member(boss, "mob") : json::array();
-    // 4.
+    // 4. The team scores.
     b.sc.clear();
     readTeamScores(member(boss, "sc"), b.sc);
-    // 5.
+    // 5. The dots' colours, one character per dot.
     const json& dd = member(boss, "dd");
     if (dd.is_string()) b.dd = dd.get<std::string>();
-    // 6.
+    // 6. Which team owns each treasure box.
     readOwners(member(boss, "own"));
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.
@@ -59,11 +59,11 @@ void onBossBula(const json& boss) {
 // that are not numbers is skipped rather than thrown: a throw would stop
 // the rest of the match start.
 void onBulaBoard(const json& omap) {
-  // 1.
+  // 1. Start from no dots and no boxes.
   BulaState& b = bossBula;
   b.dots.clear();
   b.box.clear();
-  // 2.
+  // 2. The dots and boxes of the map.
   const json& bl = member(omap, "bl");
   if (!bl.is_object()) return;
   const json& dots = member(bl, "dots");

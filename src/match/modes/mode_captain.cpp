@@ -35,22 +35,22 @@ void stampEntries(const std::set<std::string>& now, const std::set<std::string>&
 
 void onBossCapt(const json& boss) {
   try {
-    // 1.-2.
+    // 1.-2. The mode is on; which variant it is.
     const bool wasActive = bossCapt.active;
     bossCapt.active = true;
     bossCapt.isHedgehog = boss.contains("hg");
     bossCapt.isCaptain = boss.contains("capt");
-    // 3.-4.
+    // 3.-4. The fainted, the sliding, the captains and those shown as hedgehogs.
     const std::set<std::string> oldSt = bossCapt.st, oldFk = bossCapt.fk;
     readIdSet(boss, "st", bossCapt.st);
     readIdSet(boss, "sp", bossCapt.sp);
     readIdSet(boss, "caps", bossCapt.caps);
     readIdSet(boss, "fk", bossCapt.fk);
     readIdSet(boss, "wh", bossCapt.wh);
-    // 5.-6.
+    // 5.-6. Stamp when each newly turned into a hedgehog or fainted.
     stampEntries(bossCapt.fk, oldFk, &Pl::hgAt);
     stampEntries(bossCapt.st, oldSt, &Pl::faintAt);
-    // 7.
+    // 7. Note when the mode began.
     if (!wasActive) bossCapt.startTicks = nowTicks();
   } catch (const std::exception&) {
   }

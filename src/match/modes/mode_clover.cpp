@@ -76,7 +76,7 @@ void trapNotice(const json& e, uint32_t now) {
   notice(std::move(text), now);
 }
 
-// 7.
+// 7. A clover effect, taken once by its stamp.
 void cloverEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number()) return;
   if (!seqFresh(bossClov.lastFx, toInt(e[0]))) return;
@@ -99,7 +99,7 @@ void cloverEvent(const json& e, uint32_t now) {
   }
 }
 
-// 1.-4.
+// 1.-4. Time left, the team scores and the clovers each player carries; the first block starts the clock.
 void applyScores(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
   if (!c.active) {
@@ -114,7 +114,7 @@ void applyScores(const json& boss, uint32_t now) {
   mergeCarried(member(boss, "ps"), now);
 }
 
-// 5.-8.
+// 5.-8. The clovers on the field, the boosted teams and the effects.
 void applyField(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
   c.cl = mread::has(boss, "cl") ? member(boss, "cl") : json::array();
@@ -145,6 +145,6 @@ void onBossClov(const json& boss) {
   } catch (const std::exception&) {
     return;  // the notices are trimmed by the next whole block
   }
-  // 9.
+  // 9. Keep only the newest notices.
   keepNewest(bossClov.notices, kMaxNotices);
 }

@@ -23,7 +23,7 @@ KartProgress progressOf(const json& v) {
   return p;
 }
 
-// 6.
+// 6. The last-lap music once the leader starts the final lap.
 void lastLapMusic() {
   KartState& k = bossKart;
   if (k.rank.empty() || scene != kMatchScene || W.over) return;
@@ -36,18 +36,18 @@ void lastLapMusic() {
 void onBossKart(const json& boss) {
   KartState& k = bossKart;
   try {
-    // 1.-3.
+    // 1.-3. The race's laps and checkpoints.
     k.active = true;
     k.laps = intOr(boss, "laps", 3);
     k.ncp = intOr(boss, "ncp", 4);
     k.rank.clear();
     k.progress.clear();
-    // 4.
+    // 4. The ranking.
     const json& rk = member(boss, "rk");
     if (rk.is_array())
       for (const json& id : rk)
         if (id.is_string()) k.rank.push_back(id.get<std::string>());
-    // 5.
+    // 5. Each racer's progress.
     const json& kk = member(boss, "k");
     if (kk.is_object())
       for (auto it = kk.begin(); it != kk.end(); ++it) k.progress[it.key()] = progressOf(it.value());

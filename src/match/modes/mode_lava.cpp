@@ -12,7 +12,7 @@ MagnState bossMagn;
 
 namespace {
 
-// 1.-5.
+// 1.-5. The points of the lava mode, starting the clock on the first block.
 void applyPoints(const json& boss, uint32_t now) {
   MagnState& m = bossMagn;
   if (!m.active) {

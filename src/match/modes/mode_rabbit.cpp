@@ -28,20 +28,20 @@ void onBossRabb(const json& boss) {
   uint32_t now = nowTicks();
   RabbState& r = bossRabb;
   try {
-    // 1.
+    // 1. Note when the mode began.
     if (!r.active) r.since = now;
     r.active = true;
-    // 2.
+    // 2. Time left and the goal.
     r.left = intOr(boss, "left", 0);
     r.goal = intOr(boss, "goal", 20);
-    // 3.
+    // 3. The rabbits, stamped with when they arrived.
     const json& rb = member(boss, "rb");
     r.rb = mread::has(boss, "rb") ? rb : json::array();
     r.rbAt = now;
-    // 4.
+    // 4. The team scores.
     r.sc.clear();
     readTeamScores(member(boss, "sc"), r.sc);
-    // 5.
+    // 5. The score pops.
     addPops(member(boss, "pop"), now);
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.

@@ -24,7 +24,7 @@ void sealCooldowns(const json& boss) {
   if (cdm.size() >= 2) bossSeal.cdMax2 = floatOf(cdm[1]);
 }
 
-// 10.
+// 10. The nukes on the field.
 void sealNukes(const json& boss) {
   bossSeal.nukes.clear();
   for (const json& n : listAt(boss, "nukes"))
@@ -35,32 +35,32 @@ void sealNukes(const json& boss) {
 
 void onBossSeal(const json& boss) {
   try {
-    // 1.
+    // 1. The mode is on.
     const bool wasActive = bossSeal.active;
     bossSeal.active = true;
     // 2. A block without a boss (null) still carries the rest of the state.
     const json& sid = at(boss, "sid");
     bossSeal.sid = sid.is_null() ? std::string() : sid.get<std::string>();
-    // 3.-7.
+    // 3.-7. The boss's health, time left and the rest of the counts.
     bossSeal.hp = intAt(boss, "hp", 0);
     const int32_t mx = intAt(boss, "mx", 1);
     bossSeal.hpMax = mx < 2 ? 1 : mx;
     bossSeal.left = intAt(boss, "left", 0);
     bossSeal.action = textAt(boss, "a", "");
     bossSeal.inv = boss.contains("inv") ? at(boss, "inv").get<bool>() : false;
-    // 8.
+    // 8. The cooldowns.
     sealCooldowns(boss);
-    // 9.
+    // 9. The transform counter; a change is stamped for the transform's animation.
     const int32_t t = intAt(boss, "tr", 0);
     if (t != bossSeal.tr) {
       bossSeal.tr = t;
       bossSeal.trTicks = nowTicks();
     }
-    // 10.-11.
+    // 10.-11. The nukes and the scores.
     sealNukes(boss);
     const json& scores = at(boss, "scores");
     bossSeal.scores = scores.is_object() ? scores : json::object();
-    // 12.
+    // 12. Note when the mode began.
     if (!wasActive) bossSeal.startTicks = nowTicks();
     // 13. bgm keeps a playing track, so the switch happens once, at 10 s.
     if (scene == kMatchScene && !W.over) gfx.bgm(bossSeal.left <= 10 ? "IamBoss10s" : "IamBoss");

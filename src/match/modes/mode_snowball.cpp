@@ -96,7 +96,7 @@ bool oneCharKind(char kind, const json& e, const std::string& player, uint32_t n
   }
 }
 
-// 5.
+// 5. A snowball effect, taken once by its stamp.
 void snowballEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[2].is_string()) return;
   if (!seqFresh(bossSnowf.lastFx, toInt(e[0]))) return;
@@ -117,21 +117,21 @@ void onBossSnowf(const json& boss) {
   uint32_t now = nowTicks();
   SnowfState& s = bossSnowf;
   try {
-    // 1.
+    // 1. The clock starts on the first block.
     if (!s.active) {
       s.startTick = now;
       s.lastFx = 0;
     }
     s.active = true;
     s.updTick = now;
-    // 2.
+    // 2. The players' states.
     s.st = mread::has(boss, "st") ? member(boss, "st") : json::object();
-    // 3.
+    // 3. The avalanche's clock, -1 while none is coming.
     s.av = mread::has(boss, "av") ? toFloat(member(boss, "av")) : -1.0f;
     s.avTick = now;
-    // 4.
+    // 4. Notice changed states.
     watchStates(now);
-    // 5.
+    // 5. The effects of this block.
     const json& fx = member(boss, "fx");
     if (fx.is_array())
       for (const json& e : fx) snowballEvent(e, now);

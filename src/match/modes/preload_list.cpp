@@ -92,36 +92,36 @@ void preloadSound(Keys& keys, const std::string& name) {
 }
 
 void loadStageArt(Keys& keys) {
-  // 1.
+  // 1. The shadows.
   sheets(keys, {"V/Shadow/Shadow", "Shadow/Shadow"});
-  // 2.
+  // 2. The stage background.
   const std::string bg = "game/bg/Game/XKStage.jpg";
   if (gfx.findPack(bg) && keys.insert("img:" + bg).second) preloadQueue.push_back({0, bg, true});
-  // 3.
+  // 3. The hud art.
   sheets(keys, {"V/Game/Timer", "V/Game/ItemBox00", "V/Game/GameStageItem", "V/GlobalUI/BtMessenger",
                 "V/Game/BtExit", "V/Game/StartIndicator", "V/Game/Start"});
-  // 4.
+  // 4. The start sounds.
   sounds(keys, {"Bt_c_GameStartSuccess", "GameStart_0"});
-  // 5.
+  // 5. The shield, ginseng, fire and lucky art.
   sheets(keys, {"Item/ShieldOn", "V/Item/ShieldFlash", "V/Item/TeamShieldOn", "V/Item/TeamShieldFlash",
                 "V/Item/GinsengEffectStart", "V/Item/GinsengEffectOn", "Bomb/Fire00", "Bomb/Bubble00",
                 "V/Game/LuckyEffectSuperMan"});
-  // 6.
+  // 6. The common match sounds.
   sounds(keys, {"BombExplode", "BombIgnite", "Itm_ShieldOn", "Itm_TeamShieldOn", "Itm_ShieldFlash", "ShieldBlock",
                 "Itm_ShieldProtect", "Itm_Ginseng_Start", "Itm_Ginseng_Start_Sp", "Itm_Ginseng_End", "LockedIn",
                 "Die", "Rescue", "ItemEaten", "ItemPop", "Kick", "Throw", "UseItem", "Itm_Niddle"});
 }
 
 void onMatchStart(const json& players) {
-  // 1.
+  // 1. A fresh queue; loading from it waits two frames.
   preloadQueue.clear();
   preloadDelay = 2;
   Keys keys;
-  // 2.
+  // 2. The stage's art.
   loadStageArt(keys);
-  // 3.
+  // 3. Snow fire on snow maps.
   if (bossSnowfActive() || isSnowBossMap()) preloadSheet(keys, "V/Bomb/SnowFire");
-  // 4.
+  // 4. Each player's art.
   if (!players.is_array()) return;
   for (const json& p : players) {
     std::string pid = mread::s(p, "id", "");

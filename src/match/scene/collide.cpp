@@ -131,25 +131,25 @@ const std::array<int32_t, 5>* edgeAt(int col, int row) {
 }
 
 bool tryMove(float dx, float dy) {
-  const float nx = roundStep(pred.x + dx), ny = roundStep(pred.y + dy);  // 1
-  const CellRange oldR = rangeOf(pred.x, pred.y, kHalf), newR = rangeOf(nx, ny, kHalf);  // 2
-  for (int r = newR.r0; r <= newR.r1; ++r)  // 3
+  const float nx = roundStep(pred.x + dx), ny = roundStep(pred.y + dy);
+  const CellRange oldR = rangeOf(pred.x, pred.y, kHalf), newR = rangeOf(nx, ny, kHalf);
+  for (int r = newR.r0; r <= newR.r1; ++r)
     for (int c = newR.c0; c <= newR.c1; ++c) {
       if (oldR.has(c, r)) continue;
       if (wallCell(c, r) || pendingOn(c, r) || blockingBombOn(c, r)) return false;
     }
-  for (int r = oldR.r0; r <= oldR.r1; ++r)  // 4
+  for (int r = oldR.r0; r <= oldR.r1; ++r)
     for (int c = oldR.c0; c <= oldR.c1; ++c) {
       if (!wallCell(c, r)) continue;
       const float before = wallOverlap(pred.x, pred.y, c, r);
       if (wallOverlap(nx, ny, c, r) > before + 0.01f) return false;
     }
-  const CellRange oldC = rangeOf(pred.x, pred.y, kCentreHalf), newC = rangeOf(nx, ny, kCentreHalf);  // 5
+  const CellRange oldC = rangeOf(pred.x, pred.y, kCentreHalf), newC = rangeOf(nx, ny, kCentreHalf);
   for (int r = newC.r0; r <= newC.r1; ++r)
     for (int c = newC.c0; c <= newC.c1; ++c)
       if (!oldC.has(c, r) && centreBlockedOn(c, r)) return false;
-  if (!cornersOpen(nx, ny)) return false;  // 6
-  pred.x = nx;  // 7
+  if (!cornersOpen(nx, ny)) return false;
+  pred.x = nx;
   pred.y = ny;
   return true;
 }
@@ -192,7 +192,7 @@ bool bombAt(int col, int row) {
 bool boxOverlapsCell(int col, int row, float x, float y) { return rangeOf(x, y, kHalf).has(col, row); }
 
 bool fireHitTest(float x, float y) {
-  float x0 = x - 16, x1 = x + 16, y0 = y + 4, y1 = y + 19, need = 316;  // 1
+  float x0 = x - 16, x1 = x + 16, y0 = y + 4, y1 = y + 19, need = 316;
   if (bossSeal.active && !myPid.empty() && myPid == bossSeal.sid) {
     x0 = x - 20;
     x1 = x + 98;
@@ -200,7 +200,7 @@ bool fireHitTest(float x, float y) {
     y1 = y + 19;
     need = 736;
   }
-  std::set<std::pair<int32_t, int32_t>> seen;  // 2
+  std::set<std::pair<int32_t, int32_t>> seen;
   float sum = 0;
   for (const Blast& b : W.blasts) {
     if (b.t <= 0.25f || b.nt || !seen.insert({b.col, b.row}).second) continue;
@@ -208,7 +208,7 @@ bool fireHitTest(float x, float y) {
     const float h = std::min(y1, b.row * 40.0f + 40) - std::max(y0, b.row * 40.0f);
     if (w > 0 && h > 0) sum += w * h;
   }
-  return sum >= need;  // 3
+  return sum >= need;
 }
 
 void blastsTick(float dt) {

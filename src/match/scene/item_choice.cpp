@@ -41,20 +41,20 @@ int32_t keyDigit(int32_t keycode) {
 }
 
 void sendUseItem(const std::string& kind) {
-  bool rescueOnly = false;  // 1
+  bool rescueOnly = false;
   const Pl* first = nullptr;
   for (const Pl& p : W.players) {
     if (myPid.empty() || p.id != myPid) continue;
     if (!first) first = &p;
     rescueOnly = p.trapped && p.alive && !p.dead;
   }
-  const uint32_t now = nowTicks();  // 2
+  const uint32_t now = nowTicks();
   if (mountTicks != 0 && now - mountTicks < kMountGraceMs) {
     if (!rescueOnly) return;
   } else if (first && first->gof && !rescueOnly) {
     return;
   }
-  json msg = {{"t", "use"}, {"cid", kind}};  // 3
+  json msg = {{"t", "use"}, {"cid", kind}};
   const char* revive = reviveKind == 2 ? "revive_aib" : "revive";
   for (const Pl& p : W.players) {
     if (myPid.empty() || p.id != myPid) continue;
@@ -63,24 +63,24 @@ void sendUseItem(const std::string& kind) {
     }
     msg["f"] = p.facing;
   }
-  usePanelPicked = false;  // 4
+  usePanelPicked = false;
   if (pred.active) matchSendInput("pos");
-  if (kind == "remote") remoteUseTicks = now;  // 5
+  if (kind == "remote") remoteUseTicks = now;
   if (isShield(kind)) shieldUseTicks = now;
-  net.send(msg);  // 6
+  net.send(msg);
 }
 
 int32_t currentUseItem() {
-  const int32_t k = pickUseItem();  // 1
+  const int32_t k = pickUseItem();
   if (k >= 0) return k;
-  if (itemPick2 >= 0) {  // 2
+  if (itemPick2 >= 0) {
     if (itemCount(itemPick2) > 0) {
       if (!usePanelPicked) return itemPick2;
     } else {
       itemPick2 = -1;
     }
   }
-  if (itemPick3 >= 0) {  // 3
+  if (itemPick3 >= 0) {
     if (itemCount(itemPick3) > 0) return itemPick3;
     while (!itemSlots.empty()) {
       const int32_t kind = itemSlots.front();
@@ -94,7 +94,7 @@ int32_t currentUseItem() {
     itemPick3 = itemSel = -1;
     return -1;
   }
-  return itemSel;  // 4
+  return itemSel;
 }
 
 int32_t itemPanelSlot(int32_t x, int32_t y) {
@@ -142,12 +142,12 @@ std::string emoteOfSlot(int32_t slot) {
   if (slot < 0 || static_cast<size_t>(slot) >= slotKeys.size() || !loggedIn) return "";
   const std::string& value = slotKeys[static_cast<size_t>(slot)];
   const std::string cid = ownCharId();
-  const std::string e = emoteKeyFromSlot(value);  // 1
+  const std::string e = emoteKeyFromSlot(value);
   if (!e.empty()) return hasEmotion(cid, e) ? e : "";
-  if (!value.empty()) return "";  // 3
+  if (!value.empty()) return "";
   for (const std::string& v : slotKeys)
     if (v.rfind("emo:", 0) == 0) return "";
-  std::vector<std::string> playable;  // 2
+  std::vector<std::string> playable;
   for (const std::string& code : myEmotes())
     if (hasEmotion(cid, code)) playable.push_back(code);
   size_t n = 0;
@@ -172,21 +172,21 @@ void spectateKey(int32_t keycode) {
 }
 
 void sendEmote(const std::string& code) {
-  if (code.empty()) return;  // 1
-  if (scene == kMatchScene && !myPid.empty()) {  // 2
+  if (code.empty()) return;
+  if (scene == kMatchScene && !myPid.empty()) {
     if (const Pl* me = matchPlayer(myPid);
         me && (me->trapped || me->dead || !me->alive || me->ghost || !me->ride.empty())) {
       showNotice("Không diễn biểu cảm được lúc này.");
       return;
     }
   }
-  if (!hasEmotion(ownCharId(), code)) {  // 3
+  if (!hasEmotion(ownCharId(), code)) {
     showNotice("Nhân vật đang dùng không diễn được biểu cảm này.");
     return;
   }
-  if (scene == kMatchScene && (inDx != 0 || inDy != 0)) {  // 4
+  if (scene == kMatchScene && (inDx != 0 || inDy != 0)) {
     inDx = inDy = 0;
     net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
   }
-  net.send({{"t", "emote"}, {"code", code}});  // 5
+  net.send({{"t", "emote"}, {"code", code}});
 }

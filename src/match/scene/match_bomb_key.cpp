@@ -75,7 +75,7 @@ void heldBomb(const Pl* me, uint32_t now) {
   currentCell(c, r);
   if (pendingTargetOn(c, r) || standingBombOn(c, r)) return;
   const uint32_t wait =
-      me->punch ? 600u : static_cast<uint32_t>(std::clamp(ping * 1000 + 80, 120.0, 500.0));  // 4
+      me->punch ? 600u : static_cast<uint32_t>(std::clamp(ping * 1000 + 80, 120.0, 500.0));
   if (c == bombCellCol && r == bombCellRow && !bombCellSeen && now - bombCellTicks < wait) return;
   bombCellTicks = bombAutoTicks = now;
   bombCellCol = c;
@@ -91,11 +91,11 @@ void bombKeyStep() {
   const bool down = actionKeyHeld(kBombAction) || padBombDown();
   Pl* me = ownMatchPlayer();
   const bool season2 = me && me->s2hp >= 0;
-  if (season2 && !itemPanelOpen && down && now - s2BombTicks >= kS2EveryMs) {  // 1
+  if (season2 && !itemPanelOpen && down && now - s2BombTicks >= kS2EveryMs) {
     s2BombTicks = now;
     sendBomb();
   }
-  if (down && !bombWasDown) {  // 2
+  if (down && !bombWasDown) {
     bombPressTicks = bombCellTicks = now;
     currentCell(bombCellCol, bombCellRow);
     bombCellSeen = false;
@@ -104,15 +104,15 @@ void bombKeyStep() {
     bombHoldBlocked = true;
   }
   bombWasDown = down;
-  if (standingBombOn(bombCellCol, bombCellRow)) bombCellSeen = true;  // 3
+  if (standingBombOn(bombCellCol, bombCellRow)) bombCellSeen = true;
   if (season2) return;
-  bool remoteOut = false;  // 5
+  bool remoteOut = false;
   for (const Bomb& b : W.bombs) remoteOut = remoteOut || (b.rm && remoteBombIds.count(b.id));
   if (actionKeyHeld(kBombAction) && !bombHoldBlocked && !itemPanelOpen && now - bombPressTicks >= kRemoteAfterMs &&
       now - remoteFireTicks >= kRemoteEveryMs && remoteOut && fit(me)) {
     remoteFireTicks = now;
     sendBomb();
   }
-  if (down && !itemPanelOpen) heldBomb(me, now);  // 6
-  if (!itemPanelOpen && std::find(in.keys.begin(), in.keys.end(), kSpace) != in.keys.end()) sendBomb();  // 7
+  if (down && !itemPanelOpen) heldBomb(me, now);
+  if (!itemPanelOpen && std::find(in.keys.begin(), in.keys.end(), kSpace) != in.keys.end()) sendBomb();
 }

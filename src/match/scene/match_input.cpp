@@ -28,13 +28,13 @@ constexpr uint32_t kUnprovenMs = 1501;
 bool isModifierOrCapsLock(int sc) { return (sc >= 224 && sc <= 231) || sc == 57; }
 
 bool scancodeHeld(int sc) {
-  if (!keyHeld(sc)) {  // 1
+  if (!keyHeld(sc)) {
     keyStuckSince[sc] = 0;
     keyStuckLogged[sc] = false;
     return false;
   }
-  if (isModifierOrCapsLock(sc) || realKeyCheck < 0) return !keyForcedUp[sc];  // 2, 3
-  const int32_t os = cgKeyStateInit(sc);  // 4
+  if (isModifierOrCapsLock(sc) || realKeyCheck < 0) return !keyForcedUp[sc];
+  const int32_t os = cgKeyStateInit(sc);
   if (os == 1) {
     if (realKeyCheck == 0) {
       realKeyCheck = 1;
@@ -78,24 +78,24 @@ bool actionKeyHeld(int action) {
 
 void matchDirectionStep() {
   bool held[4];
-  for (int i = 0; i < 4; ++i) held[i] = actionKeyHeld(i) || padDirHeld[i];  // 1
+  for (int i = 0; i < 4; ++i) held[i] = actionKeyHeld(i) || padDirHeld[i];
   dirPressOrder.erase(std::remove_if(dirPressOrder.begin(), dirPressOrder.end(),
                                      [&](int32_t a) { return a < 0 || a > 3 || !held[a]; }),
-                      dirPressOrder.end());  // 2
+                      dirPressOrder.end());
   for (int32_t i = 0; i < 4; ++i)
     if (held[i] && std::find(dirPressOrder.begin(), dirPressOrder.end(), i) == dirPressOrder.end())
       dirPressOrder.push_back(i);
-  static const int32_t kDirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};  // 3
+  static const int32_t kDirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   int32_t dx = 0, dy = 0;
   if (!dirPressOrder.empty()) {
     dx = kDirs[dirPressOrder.back()][0];
     dy = kDirs[dirPressOrder.back()][1];
   }
-  if (touchDirX != 0 || touchDirY != 0) {  // 4
+  if (touchDirX != 0 || touchDirY != 0) {
     dx = touchDirX;
     dy = touchDirY;
   }
-  if (itemPanelOpen) dx = dy = 0;  // 5
+  if (itemPanelOpen) dx = dy = 0;
   if (dx == inDx && dy == inDy) return;
   inDx = dx;
   inDy = dy;

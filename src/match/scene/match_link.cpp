@@ -28,19 +28,19 @@ void watchdog(uint32_t now) {
 }
 
 void leaveMatch(uint32_t now) {
-  matchLostAt = 0;  // 1
+  matchLostAt = 0;
   lastStateAt = 0;
   relinkAt = 0;
   leaveDelayMs = kLeaveDelayMs;
-  toastText = matchLostMsg.empty() ? "Trận đã kết thúc." : matchLostMsg;  // 2
+  toastText = matchLostMsg.empty() ? "Trận đã kết thúc." : matchLostMsg;
   toastUntil = now + kNoticeMs;
   matchLostMsg.clear();
   modal = 0;
-  W.blasts.clear();  // 3
+  W.blasts.clear();
   W.bombs.clear();
   tileFx.clear();
-  if (room.is_object() && !leaveToLobby) return goScene(kRoomScene);  // 4
-  if (room.is_object()) net.send({{"t", "room_leave"}});  // 5
+  if (room.is_object() && !leaveToLobby) return goScene(kRoomScene);
+  if (room.is_object()) net.send({{"t", "room_leave"}});
   room = nullptr;
   leaveToLobby = false;
   goScene(kLobbyScene);

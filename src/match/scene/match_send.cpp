@@ -61,15 +61,15 @@ bool facingStep(const std::string& facing, int& dx, int& dy) {
 // Where the tank's bomb will land, appended as a pending bomb.
 void predictTankShot(const Pl& me) {
   const int c0 = static_cast<int>(std::floor(pred.x / 40)), r0 = static_cast<int>(std::floor((pred.y + 4) / 40));
-  if (!insideGrid(c0, r0) || W.grid[r0][c0] != 0 || bombOrPendingAt(c0, r0)) return;  // 1
+  if (!insideGrid(c0, r0) || W.grid[r0][c0] != 0 || bombOrPendingAt(c0, r0)) return;
   const int32_t acked = std::max(ackSeq, 0);
-  for (const PendingBomb& pb : pendingBombs)  // 2
+  for (const PendingBomb& pb : pendingBombs)
     if (pb.srcCol == c0 && pb.srcRow == r0 && pb.seq > acked) return;
   int dx = 0, dy = 0;
-  if (!facingStep(me.facing, dx, dy)) return;  // 3
+  if (!facingStep(me.facing, dx, dy)) return;
   const size_t steps = W.grid.size() + W.grid.front().size();
   int c = c0, r = r0, landC = c0, landR = r0;
-  for (size_t i = 0; i < steps; ++i) {  // 4
+  for (size_t i = 0; i < steps; ++i) {
     const int nc = c + dx, nr = r + dy;
     if (!insideGrid(nc, nr) || W.grid[nr][nc] != 0 || bombAt(nc, nr) || !canPassEdge(c, r, nc, nr, 1) ||
         playerBlocksStep(c, r, nc, nr))
@@ -82,7 +82,7 @@ void predictTankShot(const Pl& me) {
       landR = r;
     }
   }
-  if (landC == c0 && landR == r0) return;  // 5
+  if (landC == c0 && landR == r0) return;
   const uint32_t life = static_cast<uint32_t>(std::clamp(ping * 1000 + 250, 300.0, 900.0));
   pendingBombs.push_back({landC, landR, nowTicks() + life, inputSeq + 1, c0, r0});
 }
@@ -94,21 +94,21 @@ double roundTenth(double v) { return std::copysign(std::floor(std::fabs(v) * 10 
 void matchSendInput(const char* type) {
   std::string t = type;
   const uint32_t now = nowTicks();
-  if (t == "bomb") {  // 1
+  if (t == "bomb") {
     const Pl* first = ownMatchPlayer();
     if ((mountTicks != 0 && now - mountTicks < kMountGraceMs) || (first && first->gof)) t = "pos";
   }
-  if (t == "bomb") {  // 2
+  if (t == "bomb") {
     const Pl* me = lastMine();
     if (me && me->ride == "tank" && pred.active && !me->trapped && me->alive && !me->dead && me->jump <= 0 &&
         !W.grid.empty() && !W.grid.front().empty())
       predictTankShot(*me);
   }
-  const double x = roundTenth(pred.x), y = roundTenth(pred.y);  // 3
+  const double x = roundTenth(pred.x), y = roundTenth(pred.y);
   ++inputSeq;
   moveSamples.push_back({inputSeq, static_cast<float>(x), static_cast<float>(y)});
   while (moveSamples.size() > kMoveSamplesMax) moveSamples.pop_front();
-  json m = {{"t", t}, {"x", x}, {"y", y}, {"dx", inDx}, {"dy", inDy}, {"q", inputSeq}, {"f", fixNo}};  // 4
+  json m = {{"t", t}, {"x", x}, {"y", y}, {"dx", inDx}, {"dy", inDy}, {"q", inputSeq}, {"f", fixNo}};
   if (serverTs >= 0) m["sts"] = serverTs;
   net.send(m);
 }

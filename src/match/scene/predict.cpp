@@ -57,7 +57,7 @@ bool movingBombIn(const PendingBomb& p) {
   return false;
 }
 
-// 2.
+// Bombs sent but not yet seen expire, or go once the server has them.
 void prunePending(const Pl& me, uint32_t now) {
   auto keep = [&](const PendingBomb& p) {
     if (static_cast<int32_t>(now - p.expiresAt) > 0 || me.ride != "tank" || standingOn(p.col, p.row)) return false;
@@ -72,7 +72,7 @@ void toServer(const Pl& me) {
   pred.y = me.y;
 }
 
-// 3.
+// A trapped player snaps to the server's place.
 void trapSnap(const Pl& me) {
   const float d = std::hypot(pred.x - me.x, pred.y - me.y);
   ++trapSnapCount;
@@ -86,7 +86,7 @@ void trapSnap(const Pl& me) {
   moveSamples.clear();
 }
 
-// 4.
+// A dead, trapped or jumping player follows the server.
 void followServer(Pl& me, float dt) {
   pred.trapSnapped = me.trapped;
   pred.fireFreezeTicks = 0;
@@ -105,7 +105,7 @@ void followServer(Pl& me, float dt) {
   moveSamples.clear();
 }
 
-// 8.
+// The speed of this player now.
 float speedOf(const Pl& me) {
   if (me.trapped) return kTrappedSpeed;
   if (me.mpx > 0) return me.mpx;
@@ -122,7 +122,7 @@ float speedOf(const Pl& me) {
   return std::max(level, 1) * 100.0f / 3.0f;
 }
 
-// 15.
+// Riding a vehicle the player walks onto.
 void vehiclePickup(const Pl& me, uint32_t now) {
   if (!me.ride.empty() || me.trapped || me.hg || me.s2hp >= 0 || me.gof || me.chgAt != 0 || bossMap.active) return;
   const int c = cellOf(pred.x), r = cellOf(pred.y + 4);
@@ -142,7 +142,7 @@ void vehiclePickup(const Pl& me, uint32_t now) {
   }
 }
 
-// 17: true while the player stands frozen in fire.
+// True while the player stands frozen in fire.
 bool fireFreeze(const Pl& me, uint32_t now) {
   const bool shieldUsed = shieldUseTicks != 0 && now - shieldUseTicks < rttGrace(800);
   const bool sealBoss = bossSeal.active && !myPid.empty() && bossSeal.sid == myPid;
@@ -235,16 +235,16 @@ float cornerSlide(int dx, int dy, float rest) {
 void straightSubStep(int dx, int dy, float s) {
   float r = s;
   for (int slides = 0;;) {
-    if (tryMove(r * dx, r * dy)) return;  // 1
+    if (tryMove(r * dx, r * dy)) return;
     float moved = 0;
-    const float gap = gapAhead(dx, dy);  // 2
+    const float gap = gapAhead(dx, dy);
     if (gap >= kMinMove && gap < r && tryMove(gap * dx, gap * dy)) {
       moved = gap;
-    } else {  // 3
+    } else {
       const float best = longestFree(dx, dy, gap >= kMinMove ? std::min(gap, r) : r);
       if (best >= kMinMove && tryMove(best * dx, best * dy)) moved = best;
     }
-    const float rest = r - moved;  // 4
+    const float rest = r - moved;
     if (rest <= kTiny) return;
     const float slide = cornerSlide(dx, dy, rest);
     if (std::fabs(slide) <= kTiny) return;
@@ -255,7 +255,7 @@ void straightSubStep(int dx, int dy, float s) {
   }
 }
 
-// 18.
+// Walk in short steps so no wall is skipped.
 void walk(int dx, int dy, float dist, bool slip) {
   const int n = std::max(1, static_cast<int>(std::ceil(dist / kStep)));
   const float s = dist / n;
@@ -280,7 +280,7 @@ void pushOwnHistory() {
   while (posFix.size() > 2 && t - posFix.front().t > 1.5) posFix.pop_front();
 }
 
-// 21, 22.
+// Conveyor cells carry the player along.
 void conveyor(const Pl& me, float dt) {
   const bool usable = !omapState.flowMap.empty() && !me.trapped && me.jump <= 0;
   int32_t dir = -1;
@@ -315,31 +315,31 @@ void faceTo(Pl& me, int dx, int dy) {
 
 void predictStep(Pl& me, float dt) {
   const uint32_t now = nowTicks();
-  if (!pred.active) {  // 1
+  if (!pred.active) {
     pred.active = true;
     toServer(me);
     moveSamples.clear();
   }
-  prunePending(me, now);  // 2
-  if (me.trapped && me.alive && !me.dead && !pred.trapSnapped) trapSnap(me);  // 3
-  if (!me.alive || me.dead || me.jump > 0) return followServer(me, dt);  // 4
-  if (!me.trapped) pred.trapSnapped = false;  // 5
+  prunePending(me, now);
+  if (me.trapped && me.alive && !me.dead && !pred.trapSnapped) trapSnap(me);
+  if (!me.alive || me.dead || me.jump > 0) return followServer(me, dt);
+  if (!me.trapped) pred.trapSnapped = false;
   if (pred.resync) {
     pred.resync = false;
     posFixApply(me.x - pred.x, me.y - pred.y);
     posFix.clear();
     moveSamples.clear();
   }
-  const float k = std::exp(-16.0f * dt);  // 6
+  const float k = std::exp(-16.0f * dt);
   pred.offX *= k;
   pred.offY *= k;
   if (std::fabs(pred.offX) + std::fabs(pred.offY) < 0.1f) pred.offX = pred.offY = 0;
-  pred.passCells.clear();  // 7
+  pred.passCells.clear();
   if (me.hg)
     for (const Bomb& b : W.bombs) pred.passCells.insert({b.col, b.row});
-  const float speed = speedOf(me);  // 8
-  flyOver = me.ride == "ufo" || me.ride == "ufobroken";  // 9
-  int dx = inDx, dy = inDy;  // 10
+  const float speed = speedOf(me);
+  flyOver = me.ride == "ufo" || me.ride == "ufobroken";
+  int dx = inDx, dy = inDy;
   if (me.cur == "rev") {
     dx = -dx;
     dy = -dy;
@@ -354,8 +354,8 @@ void predictStep(Pl& me, float dt) {
     }
   }
   const float tc = std::min(dt, 0.1f);
-  float dist = speed * tc;  // 11
-  bool slip = false;  // 12
+  float dist = speed * tc;
+  bool slip = false;
   if (me.slipCol == 0 && me.slipRow == 0) {
     slipDone = false;
   } else if (!slipDone) {
@@ -364,24 +364,24 @@ void predictStep(Pl& me, float dt) {
     dy = me.slipRow;
     dist = kSlipSpeed * tc;
   }
-  if (!me.lostRide.empty() && (now - me.lostRideAt > kLostRideMs || me.trapped || me.dead || !me.ride.empty()))  // 13
+  if (!me.lostRide.empty() && (now - me.lostRideAt > kLostRideMs || me.trapped || me.dead || !me.ride.empty()))
     me.lostRide.clear();
-  if (mountTicks != 0 && me.ride.empty() && now - mountTicks > rttGrace(1200)) mountTicks = 0;  // 14
-  vehiclePickup(me, now);  // 15
-  if (me.root || me.chgAt != 0 || me.gof || (!me.lostRide.empty() && me.lostRide != "kart") ||  // 16
+  if (mountTicks != 0 && me.ride.empty() && now - mountTicks > rttGrace(1200)) mountTicks = 0;
+  vehiclePickup(me, now);
+  if (me.root || me.chgAt != 0 || me.gof || (!me.lostRide.empty() && me.lostRide != "kart") ||
       (mountTicks != 0 && now - mountTicks < kMountGraceMs))
     dx = dy = 0;
-  const bool frozen = fireFreeze(me, now);  // 17
-  if (!frozen && (dx != 0 || dy != 0) && dist > 0) walk(dx, dy, dist, slip);  // 18
-  pushOwnHistory();  // 19
+  const bool frozen = fireFreeze(me, now);
+  if (!frozen && (dx != 0 || dy != 0) && dist > 0) walk(dx, dy, dist, slip);
+  pushOwnHistory();
   me.drawX = pred.x + pred.offX;
   me.drawY = pred.y + pred.offY;
-  matchReports(me);  // 20
-  conveyor(me, dt);  // 21, 22
-  me.moving = (dx != 0 || dy != 0) && !slipDone;  // 23
+  matchReports(me);
+  conveyor(me, dt);
+  me.moving = (dx != 0 || dy != 0) && !slipDone;
   if (me.ride == "tank" && me.moving && now - tankSoundTicks >= kTankSoundMs) {
     tankSoundTicks = now;
     gfx.play("Itm_TankMove");
   }
-  if (!slip && (dx != 0 || dy != 0)) faceTo(me, dx, dy);  // 24
+  if (!slip && (dx != 0 || dy != 0)) faceTo(me, dx, dy);
 }

@@ -40,13 +40,13 @@ void preloadOne(const PreloadItem& item) {
 }  // namespace
 
 void matchPreload() {
-  // 1.
+  // 1. Wait out the queue's delay.
   if (preloadQueue.empty()) return;
   if (preloadDelay > 0) {
     --preloadDelay;
     return;
   }
-  // 2.
+  // 2. A budget of three milliseconds per frame.
   const uint64_t start = SDL_GetPerformanceCounter();
   const uint64_t budget = SDL_GetPerformanceFrequency() * 3 / 1000;
   // 3-4. At least one item, then as many as the budget allows.
@@ -59,7 +59,7 @@ void matchPreload() {
 
 void hitMarkAdd(float x, float y) {
   const uint32_t now = nowTicks();
-  // 1.
+  // 1. Marks older than 1.5 s are gone.
   std::erase_if(hitMarks, [&](const CritMark& m) { return now - m.at > 1500; });
   // 2. The newest unclaimed damage number at that spot takes it.
   for (auto it = bossMap.dmg.rbegin(); it != bossMap.dmg.rend(); ++it) {

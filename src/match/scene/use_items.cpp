@@ -139,18 +139,18 @@ int32_t usableIndex(const char* name) {
 }
 
 void selectItemSlot(int32_t kind) {
-  usePanelPicked = false;  // 1
+  usePanelPicked = false;
   itemPick2 = kind;
-  if (kind < 0) return;  // 2
-  itemPick = -1;         // 3
+  if (kind < 0) return;
+  itemPick = -1;
   itemPick3 = kind;
-  itemSlotsPush(kind);  // 4
-  itemSel = kind;       // 5
-  pickUseItem();        // 6
+  itemSlotsPush(kind);
+  itemSel = kind;
+  pickUseItem();
 }
 
 int32_t pickUseItem() {
-  const Pl* p = lastOwnRecord();  // 1
+  const Pl* p = lastOwnRecord();
   if (!p || W.over) {
     pickMemory.trapped = pickMemory.hg = pickMemory.cur = false;
     pickMemory.ride.clear();
@@ -159,22 +159,22 @@ int32_t pickUseItem() {
   const bool ok = p->alive && !p->dead;
   const bool hasCur = !p->cur.empty();
   if (p->trapped && !pickMemory.trapped) proposeFirst({"needle", "needleplus", "needle_e", "needle_l", "oxygen"});
-  if (!p->trapped && pickMemory.trapped && ok) itemPick = -1;  // 3
-  if (!ok && pickMemory.ok) itemPick = -1;                      // 4
-  if (!ok && reviveOffered) propose(reviveKind == 2 ? "revive_aib" : "revive");  // 5
-  vehicleStep(*p);                                                                // 6
-  if (hasCur && !pickMemory.cur) propose("potion");                              // 7
-  if (p->hg && !pickMemory.hg) propose("superhedge");                            // 8
-  const bool partner = partnerTrapped();                                         // 9
+  if (!p->trapped && pickMemory.trapped && ok) itemPick = -1;
+  if (!ok && pickMemory.ok) itemPick = -1;
+  if (!ok && reviveOffered) propose(reviveKind == 2 ? "revive_aib" : "revive");
+  vehicleStep(*p);
+  if (hasCur && !pickMemory.cur) propose("potion");
+  if (p->hg && !pickMemory.hg) propose("superhedge");
+  const bool partner = partnerTrapped();
   if (partner && !pickMemory.partnerTrapped && ok && !p->trapped) propose("cneedle");
   if (!partner && pickMemory.partnerTrapped && itemPick == itemKindOf("cneedle")) itemPick = -1;
-  pickMemory.partnerTrapped = partner;  // 10
+  pickMemory.partnerTrapped = partner;
   pickMemory.trapped = p->trapped;
   pickMemory.hg = p->hg;
   pickMemory.cur = hasCur;
   pickMemory.ok = ok;
   pickMemory.ride = p->ride;
   pickMemory.s2tk = p->s2tk;
-  if (itemPick >= 0 && itemCount(itemPick) <= 0) itemPick = -1;  // 11
+  if (itemPick >= 0 && itemCount(itemPick) <= 0) itemPick = -1;
   return itemPick;
 }

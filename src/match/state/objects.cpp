@@ -89,15 +89,15 @@ void loadCells(const json& pa, const json& cv) {
 }
 
 void loadObjectMap(const json& m) {
-  // 1.-2.
+  // 1.-2. The tile names and grid.
   loadNames(at(m, "t"));
   const json& g = at(m, "g");
   if (g.is_array())
     for (const json& row : g) omapState.tileGrid.push_back(intRow(row));
-  // 3.-5.
+  // 3.-5. The objects and the cells they cover.
   loadObjects(at(m, "o"));
   loadCells(at(m, "pa"), at(m, "cv"));
-  // 6.-7.
+  // 6.-7. Label, music and name; the map is on once it has tiles.
   omapState.label = s(m, "label", "");
   omapState.bgm = s(m, "bgm", "");
   omapState.name = s(m, "name", "");
@@ -208,10 +208,10 @@ void onObjectMap(const json& msg) {
 }
 
 void objectsSync() {
-  // 1.
+  // 1. Rebuild the objects' states from this frame's items.
   uint32_t now = nowTicks();
   std::map<int64_t, ObjState> fresh;
-  // 2.
+  // 2. Each item keeps its state, or starts a new one.
   for (const MapItem& it : W.items) {
     int64_t key = objKey(it);
     auto old = objStates.find(key);
@@ -223,10 +223,9 @@ void objectsSync() {
     }
     fresh[key] = o;
   }
-  // 3.
+  // 3. Objects that were shown and are gone vanish.
   for (const auto& [key, o] : objStates)
     if (o.state == 2 && !fresh.count(key)) vanishList.push_back({key, now});
-  // 4.
   objStates = std::move(fresh);
   objSynced = true;
 }

@@ -53,9 +53,9 @@ std::string knownItemName(int64_t id, std::string label) {
 }  // namespace
 
 void monStageChange() {
-  // 1.
+  // 1. The map's monster word.
   const char* word = monsterWord(omapState.name);
-  // 2.
+  // 2. The stage change banner.
   stageState = StageState{};
   stageState.active = true;
   stageState.sheet = std::string("V/StageClear/StageChange") + word;
@@ -74,10 +74,10 @@ void onAiBattleReward(const std::string& name) {
   if (comma == std::string::npos) return;
   std::string pid = name.substr(4, comma - 4);
   int64_t id = leadingNumber(std::string_view(name).substr(comma + 1));
-  // 2.
+  // 2. The pickup effect, keeping only the newest.
   pickupFx.push_back({pid, equipIconPath(id), nowTicks()});
   if (pickupFx.size() > kPickupFxMax) pickupFx.erase(pickupFx.begin());
-  // 3.
+  // 3. Our own pickups are said in chat.
   if (pid != myPid) return;
   gfx.play("Ui_AIBattleReward");
   std::string label = knownItemName(id, rqItemName(id));

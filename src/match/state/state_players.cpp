@@ -57,7 +57,7 @@ struct Ctx {
   float maxX, maxY;
 };
 
-// 4.1-4.2.
+// Who the player is.
 void readIdentity(Pl& p, const json& e, bool fresh, const Ctx& c) {
   p.id = s(e, "id", "");
   p.name = s(e, "name", "");
@@ -71,7 +71,7 @@ void readIdentity(Pl& p, const json& e, bool fresh, const Ctx& c) {
   }
 }
 
-// 4.3-4.8.
+// The player's place, facing and life.
 void readLife(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   bool mine = p.id == myPid;
   // The prediction owns the facing while a direction is held.
@@ -106,7 +106,7 @@ void readLife(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   if (!p.trapped) p.trapClock = 0;
 }
 
-// 4.9-4.11.
+// The player's bombs, power and speed.
 void readKit(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   p.maxBombs = i(e, "maxBombs", 1);
   p.power = i(e, "power", 2);
@@ -130,7 +130,7 @@ void readKit(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   p.jt = f(e, "jt", 0);
 }
 
-// 4.12-4.16.
+// The player's states.
 void readStates(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   bool gh = flag(e, "gh", false);
   bool camo = flag(e, "camo", false);
@@ -163,7 +163,7 @@ void readStates(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   p.shT = i(e, "shT", 0);
 }
 
-// 4.17-4.23.
+// The player's effects.
 void readEffects(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   if (!p.shield)
     longShieldIds.erase(p.id);
@@ -204,7 +204,7 @@ void readEffects(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   if (p.s2tk > 0 && p.ride.empty()) p.ride = "s2tank";
 }
 
-// 4.24-4.25.
+// The histories that interpolation and prediction read.
 void feedHistories(const Pl& p, const json& e, const Ctx& c) {
   if (!p.tg) posHistPush("p" + p.id, {c.srv, p.x, p.y, 0});
   if (p.id != myPid) return;
