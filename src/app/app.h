@@ -27,10 +27,12 @@ int startUp();
 // Fills the calls up to the application (appHooks) and the other tables
 // the lower floors read; start-up does it first, the tests before each test.
 void installApp();
-// The frame of each scene by its number, called once per pass with the
-// frame time.
+// The frame of each scene, indexed by the scene, called once per pass with
+// the frame time.
 using SceneFrame = void (*)(float dt);
 extern SceneFrame sceneFrames[kSceneCount];
+// The entry of scene s, which must be one of the scenes.
+SceneFrame& sceneFrameOf(Scene s);
 // Remembers the previous frame's time before the first pass.
 void startFrameLoop();
 // One pass of the frame loop; false when the loop must end.
@@ -42,10 +44,10 @@ int shutDown();
 
 // What goScene does: the leave actions of the old scene, the dialogs that
 // belong to it, focus, and what entering the new one asks for.
-void sceneSwitch(int32_t s);
+void sceneSwitch(Scene s);
 // What leaveServerScene does: the plaza is left, a running picture-game
 // stage is quit.
-void serverSceneLeave(int32_t old);
+void serverSceneLeave(Scene old);
 // What endSession does.
 void sessionEnd();
 
@@ -161,13 +163,15 @@ void plazaDialogLayers();
 
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();
-// Draws the dialog of the current `modal` id; a new dialog gets a row in
-// its switch (app/dialogs.cpp).
+// Draws the open dialog; a new dialog gets a row in its table
+// (app/dialogs.cpp).
 void modalDraw();
-// The full-screen panels 1 to 5 by number (index 0 is panel 1); an empty
-// entry draws nothing.
+// The full-screen panels' draw functions, indexed by the panel (the entry of
+// Panel::None is empty); an empty entry draws nothing.
 using PanelDraw = void (*)();
-extern PanelDraw panelDraws[5];
+extern PanelDraw panelDraws[kPanelCount];
+// The entry of panel p, which must be one of the panels.
+PanelDraw& panelDrawOf(Panel p);
 
 // ---- overlays over every scene -------------------------------------------------
 

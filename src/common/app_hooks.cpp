@@ -4,14 +4,14 @@
 
 AppHooks appHooks;
 
-void goScene(int32_t s) {
+void goScene(Scene s) {
   if (appHooks.goScene)
     appHooks.goScene(s);
   else
     scene = s;
 }
 
-void leaveServerScene(int32_t old) {
+void leaveServerScene(Scene old) {
   if (appHooks.leaveServerScene) appHooks.leaveServerScene(old);
 }
 

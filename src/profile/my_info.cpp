@@ -11,7 +11,7 @@ void myInfoOpen(int tab) {
     return;
   }
   // 1.
-  panel = 1;
+  openPanel(Panel::MyInfo);
   myInfo.tab = tab;
   myInfo.bagPage = 0;
   myInfo.slotFilter.clear();

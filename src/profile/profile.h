@@ -39,7 +39,6 @@ bool repeatButton(int x, int y, const std::string& sheet);
 // ---- the screen ------------------------------------------------------------------
 
 // The personal-info screen, panel 1.
-inline constexpr int32_t kMyInfoPanel = 1;
 void drawMyInfo();
 
 // The character column: the try-on preview and the character chooser.

@@ -147,7 +147,7 @@ void shopBagButton() {
 }
 
 void shopEscape() {
-  if (!in.escape || scene != kShopScene || overlayOpen || modal != 0 || panel != 0 || csdOpen ||
+  if (!in.escape || scene != Scene::Shop || overlayOpen || modal != Dialog::None || panel != Panel::None || csdOpen ||
       shopPending.is_object() || giftPending.is_object())
     return;
   in.escape = false;
@@ -157,7 +157,7 @@ void shopEscape() {
     return;
   }
   // Only the global bar's Back tells the room that the player left the shop.
-  goScene(room.is_object() ? kRoomScene : channel.is_object() ? kLobbyScene : kChannelScene);
+  goScene(room.is_object() ? Scene::Room : channel.is_object() ? Scene::Lobby : Scene::Channel);
 }
 
 void sceneShop() {
@@ -199,7 +199,7 @@ void sceneShop() {
 
 void openShop() {
   // 1.
-  shopRpgMode = loggedIn && ((scene == kRoomScene && isRpgRoom()) || (scene == kLobbyScene && rpgChannel));
+  shopRpgMode = loggedIn && ((scene == Scene::Room && isRpgRoom()) || (scene == Scene::Lobby && rpgChannel));
   // 2.
   rpgCatReady = false;
   rpgUseDone = false;
@@ -212,10 +212,10 @@ void openShop() {
     SHOPS.cat = "special";
   }
   // 5.
-  if (scene == kRoomScene) net.send({{"t", "room_shop"}, {"on", true}});
+  if (scene == Scene::Room) net.send({{"t", "room_shop"}, {"on", true}});
   // 6. The plaza is left as any scene change leaves it: "sq_leave" and its reset.
-  if (scene != kShopScene) leaveServerScene(scene);
-  scene = kShopScene;
+  if (scene != Scene::Shop) leaveServerScene(scene);
+  scene = Scene::Shop;
   focusField = nullptr;
   SHOPS.sel = nullptr;
   SHOPS.preview = nullptr;
@@ -228,8 +228,8 @@ void openShop() {
 }
 
 void openShopSearch(const std::string& text) {
-  modal = 0;
-  panel = 0;
+  closeDialog();
+  closePanel();
   openShop();
   // The search looks in the ordinary catalogue, also from an adventure channel.
   shopRpgMode = false;

@@ -112,12 +112,12 @@ const PanMap kPanMaps[] = {
 }  // namespace
 
 void matchStartClear() {
-  panel = 0;
+  closePanel();
   emoteBar = false;
   itemPanelOpen = false;
   itemPanelCell = {0, 0};
   closeWindowsForMatch();
-  if (modal != 10) modal = 0;
+  if (modal != Dialog::MatchResult) closeDialog();
 }
 
 void resetMatchForMap(int32_t viewW) {
@@ -138,9 +138,9 @@ void resetMatchForMap(int32_t viewW) {
 void matchStartApply(const json& ev) {
   uint32_t now = nowTicks();
   // 1.
-  modal = 0;
+  closeDialog();
   overlayOpen = false;
-  panel = 0;
+  closePanel();
   gfx.play("Bt_c_GameStartSuccess");
   // 2.
   W = World{};
@@ -180,7 +180,7 @@ void matchStartApply(const json& ev) {
   startBoss(at(ev, "boss"));
   // 9.
   inDx = inDy = 0;
-  scene = kMatchScene;
+  scene = Scene::Match;
   focusField = nullptr;
   // 10.
   pred = Prediction{};

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "json.h"
+#include "common/common.h"
 #include "ui/ui.h"
 
 
@@ -279,7 +280,7 @@ void seasonParticles();
 // ---- the join prompts, the practice question and the quick-match wait ---------
 
 extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
-extern int32_t roomJoinFocusFor; // the prompt (8 or 9) that last took the focus, -1 none
+extern Dialog roomJoinFocusFor;  // the prompt that last took the focus, None for none
 // Modal 17: the room invitation question; modals 8 and 9: join by number
 // and the room password.
 void inviteAskDraw();

@@ -73,7 +73,7 @@ void runAction(int action, const std::string& id, const std::string& name) {
 void roomMenuDraw(bool clickPending, const json& players) {
   // 1. The popup closes with its player and under any dialog.
   if (roomMenuFor.empty()) return;
-  if (!findPlayer(players, roomMenuFor) || modal != 0) {
+  if (!findPlayer(players, roomMenuFor) || modal != Dialog::None) {
     roomMenuFor.clear();
     return;
   }

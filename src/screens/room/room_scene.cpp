@@ -66,7 +66,7 @@ void sceneRoom() {
   const bool npcClick = holdNpcClick();
   // 2.
   if (!room.is_object()) {
-    goScene(kLobbyScene);
+    goScene(Scene::Lobby);
     return;
   }
   const json& rec = roomInfo();
