@@ -85,18 +85,18 @@ void runScene(float dt) {
 
 // In the order of the scenes.
 SceneFrame sceneFrames[kSceneCount] = {
-    [](float) { sceneLogin(); },             // kLoginScene
-    [](float) { sceneChannel(); },           // kChannelScene
-    [](float) { sceneLobby(); },             // kLobbyScene
-    [](float) {                              // kRoomScene
+    [](float) { sceneLogin(); },             // Scene::Login
+    [](float) { sceneChannel(); },           // Scene::Channel
+    [](float) { sceneLobby(); },             // Scene::Lobby
+    [](float) {                              // Scene::Room
       sceneRoom();
       roomExtras();
     },
-    [](float dt) { sceneMatch(dt); },        // kMatchScene
-    [](float) { sceneShop(); },              // kShopScene
-    [](float) { sceneUpdate(); },            // kUpdateScene
-    [](float dt) { scenePlaza(dt); },        // kPlazaScene
-    [](float dt) { pictureGameFrame(dt); },  // kPictureScene
+    [](float dt) { sceneMatch(dt); },        // Scene::Match
+    [](float) { sceneShop(); },              // Scene::Shop
+    [](float) { sceneUpdate(); },            // Scene::Update
+    [](float dt) { scenePlaza(dt); },        // Scene::Plaza
+    [](float dt) { pictureGameFrame(dt); },  // Scene::Picture
 };
 
 SceneFrame& sceneFrameOf(Scene s) { return sceneFrames[static_cast<size_t>(s)]; }

@@ -55,7 +55,7 @@ class ModalLayer : public zt::ModalTest {
 
 TEST_F(ModalLayer, APanelUnderADialogIsDrawnButGetsNoInputNorTheFocus) {
   loadSheets();
-  panelDraws[3] = layerTestPanel;
+  panelDrawOf(Panel::Guild) = layerTestPanel;
   openPanel(Panel::Guild);
   TextField sceneField;
   focusField = &sceneField;
