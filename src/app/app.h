@@ -24,7 +24,7 @@ int zindraMain(int argc, char** argv);
 // Start-up up to the first frame. Returns -1 to go on into the frame loop,
 // or the exit code of a fatal start-up failure.
 int startUp();
-// Fills the calls up to the application (appHooks) and the other tables
+// Fills the calls up to the application (up) and the other tables
 // the lower floors read; start-up does it first, the tests before each test.
 void installApp();
 // The frame of each scene, indexed by the scene, called once per pass with
@@ -42,14 +42,23 @@ int shutDown();
 
 // ---- scenes and the session -------------------------------------------------
 
-// What goScene does: the leave actions of the old scene, the dialogs that
+// Switches to scene s: the leave actions of the old scene, the dialogs that
 // belong to it, focus, and what entering the new one asks for.
-void sceneSwitch(Scene s);
-// What leaveServerScene does: the plaza is left, a running picture-game
-// stage is quit.
-void serverSceneLeave(Scene old);
-// What endSession does.
-void sessionEnd();
+void goScene(Scene s);
+// What leaving scene `old` owes the server: the plaza is left, a running
+// picture-game stage is quit.
+void leaveServerScene(Scene old);
+// Forgets the session (the saved token emptied, the link closed, the
+// account's records emptied) and goes back to the login screen; of the
+// scenes' leave actions only what the server is owed runs, before the link
+// closes.
+void endSession();
+// A window of another screen lies over the match and keeps its clicks: the
+// novice course or the friend window.
+bool windowOverMatch();
+// A match starts: the windows of other screens that cannot stay over it
+// close (the shop's quantity dialog, the friend window and its menu).
+void closeWindowsForMatch();
 
 // ---- network servicing ----------------------------------------------------
 

@@ -64,13 +64,13 @@ void onLoss(uint32_t now) {
     scene = Scene::Lobby;
     gfx.bgm("Menu");
   }
-  if (scene == Scene::Plaza) sceneSwitch(Scene::Lobby);
+  if (scene == Scene::Plaza) goScene(Scene::Lobby);
   // The server forgets a room whose player dropped, so nothing of it stays.
   if (scene == Scene::Room || room.is_object()) {
     room = nullptr;
     leaveToLobby = false;
     if (modal == Dialog::MatchResult) closeDialog();
-    sceneSwitch(Scene::Lobby);
+    goScene(Scene::Lobby);
     showNotice("Mất kết nối — phòng đã đóng, bạn đã về sảnh.");
   }
 }

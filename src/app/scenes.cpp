@@ -10,7 +10,7 @@
 #include "common/common.h"
 #include "ui/ui.h"
 
-void serverSceneLeave(Scene old) {
+void leaveServerScene(Scene old) {
   // 1. A join still under way counts: the server may confirm it after we left.
   if (old == Scene::Plaza) {
     if (SQS.joined || SQS.joining) net.send({{"t", "sq_leave"}});
@@ -29,9 +29,9 @@ void serverSceneLeave(Scene old) {
   }
 }
 
-void sceneSwitch(Scene s) {
+void goScene(Scene s) {
   Scene old = scene;
-  if (old != s) serverSceneLeave(old);  // 1-2
+  if (old != s) leaveServerScene(old);  // 1-2
   if (old == Scene::Match && s != Scene::Match) modeLoopsStop();
   // 3.
   if (s == Scene::Picture) gfx.bgm("spotdiff_prepare");

@@ -21,8 +21,8 @@
 #include "screens/lobby/lobby.h"
 #include "adventure/adventure.h"
 
-void sessionEnd() {
-  serverSceneLeave(scene);
+void endSession() {
+  leaveServerScene(scene);
   forgetAccountRecords();
   writeSecretFile(sessionPath, "");
   net.token.clear();
@@ -91,7 +91,7 @@ void onKicked(const json& ev) {
   showNotice(ev.value("why", std::string()) == "BAN_REFLECT"
                  ? "Người đó có thẻ Phản kick — bạn bị đá ra khỏi phòng!"
                  : "Bạn bị chủ phòng đuổi.");
-  sceneSwitch(Scene::Lobby);
+  goScene(Scene::Lobby);
 }
 
 // "left": the player left the room; the screen that asked changes the scene.
@@ -103,7 +103,7 @@ void onLeft(const json&) {
 // The account logged in elsewhere: forget the session and return to the
 // login screen without running any scene's leave actions.
 void loseSession() {
-  sessionEnd();
+  endSession();
   showNotice("Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
 }
 

@@ -240,57 +240,54 @@ constexpr int64_t kServerOpensAt = 1795233600;
 // leaving and entering a scene owes the server and the screens), ending the
 // session, opening another feature's screen, the bar of buttons drawn inside
 // the shop, the plaza and the channel screen. The application fills this
-// table at start-up (app/install.cpp); a call whose entry is empty does
-// nothing, except that goScene still sets the scene. Only a caller below the
-// target goes through here; one standing above it calls the target by its
-// own name through its door, so a call by a hook's name always runs upward.
-struct AppHooks {
-  void (*goScene)(Scene s) = nullptr;
-  void (*leaveServerScene)(Scene old) = nullptr;
-  void (*endSession)() = nullptr;
-  void (*openMyInfo)(int tab) = nullptr;
-  void (*showPlayer)(const std::string& name) = nullptr;
-  void (*openEventGame)(int game) = nullptr;
-  void (*drawGlobalBar)() = nullptr;
-  void (*chatTypingStarts)() = nullptr;
-  void (*openAdventure)(int32_t tab) = nullptr;
-  bool (*windowOverMatch)() = nullptr;
-  void (*closeWindowsForMatch)() = nullptr;
-};
-extern AppHooks appHooks;
+// table at start-up (app/install.cpp), each entry with the function of its
+// name. Only a caller below the target calls up.X(); one standing at or
+// above it calls X() through the target's door.
 
-// Switches to scene s with the leave and enter actions: plaza leave,
-// picture-game quit, dialogs of the old screen, focus, lists and music.
-void goScene(Scene s);
-// What leaving the plaza or the picture game owes the server: the
-// plaza is left, a running stage is quit. Nothing for other scenes.
-void leaveServerScene(Scene old);
-// Forgets the session (the saved token emptied, the link closed, the
-// account's records emptied) and goes back to the login screen; of the
-// scenes' leave actions only what the server is owed runs, before the link
-// closes.
-void endSession();
-// Opens the personal-info screen on a tab (0 = first).
-void openMyInfo(int tab);
-// Opens a player's profile: the personal-info screen for the player's own
-// name, the profile panel for anyone else.
-void showPlayer(const std::string& name);
-// Opens event game n from outside the lobby's event menu.
-void openEventGame(int game);
-// The bar of buttons along the bottom edge.
-void drawGlobalBar();
-// Typing began in the match's chat line: the match stops predicting the
-// local player's walk.
-void chatTypingStarts();
-// The adventure's quest board (0) or hero screen (1), as the bar of buttons
-// opens them in the adventure channel.
-void openAdventure(int32_t tab);
-// A window of another screen lies over the match and keeps its clicks: the
-// novice course or the friend window.
-bool windowOverMatch();
-// A match starts: the windows of other screens that cannot stay over it
-// close (the shop's quantity dialog, the friend window and its menu).
-void closeWindowsForMatch();
+// What an entry does until the application fills it: nothing, except that
+// the scene switch still sets the scene.
+void sceneOnly(Scene s);
+void upNothing();
+void upNothing(int32_t);
+void upNothing(Scene);
+void upNothing(const std::string&);
+bool upNoWindow();
+
+struct UpCalls {
+  // Switches to scene s with the leave and enter actions: plaza leave,
+  // picture-game quit, dialogs of the old screen, focus, lists and music.
+  void (*goScene)(Scene s) = sceneOnly;
+  // What leaving the plaza or the picture game owes the server: the plaza
+  // is left, a running stage is quit. Nothing for other scenes.
+  void (*leaveServerScene)(Scene old) = upNothing;
+  // Forgets the session (the saved token emptied, the link closed, the
+  // account's records emptied) and goes back to the login screen; of the
+  // scenes' leave actions only what the server is owed runs, before the
+  // link closes.
+  void (*endSession)() = upNothing;
+  // Opens the personal-info screen on a tab (0 = first).
+  void (*openMyInfo)(int tab) = upNothing;
+  // Opens a player's profile: the personal-info screen for the player's own
+  // name, the profile panel for anyone else.
+  void (*showPlayer)(const std::string& name) = upNothing;
+  // Opens event game n from outside the lobby's event menu.
+  void (*openEventGame)(int game) = upNothing;
+  // The bar of buttons along the bottom edge.
+  void (*drawGlobalBar)() = upNothing;
+  // Typing began in the match's chat line: the match stops predicting the
+  // local player's walk.
+  void (*chatTypingStarts)() = upNothing;
+  // The adventure's quest board (0) or hero screen (1), as the bar of
+  // buttons opens them in the adventure channel.
+  void (*rqqEnter)(int32_t tab) = upNothing;
+  // A window of another screen lies over the match and keeps its clicks:
+  // the novice course or the friend window.
+  bool (*windowOverMatch)() = upNoWindow;
+  // A match starts: the windows of other screens that cannot stay over it
+  // close (the shop's quantity dialog, the friend window and its menu).
+  void (*closeWindowsForMatch)() = upNothing;
+};
+extern UpCalls up;
 
 // The layout the full-screen panels draw in; the personal-info screen sets
 // both every frame.

@@ -40,7 +40,7 @@ void choose(int item, bool online, const std::string& name) {
       break;
     case 1:
       friendDlg.open = false;
-      userProfileOpen(name);
+      showPlayer(name);
       break;
     case 2:
       sendInvite(name);

@@ -124,6 +124,13 @@ void friendWindowUpkeep() {
   if (d.open && d.menuName.empty() && (modal != Dialog::None || panel != Panel::None)) d.open = false;
 }
 
+bool friendWindowOpen() { return friendDlg.open; }
+
+void closeFriendWindow() {
+  friendDlg.open = false;
+  friendDlg.menuName.clear();
+}
+
 SDL_Rect friendWindowRect() {
   const WindowLayout& L = layout();
   return {L.x, L.y, L.w, kWindowH};

@@ -49,7 +49,7 @@ void runItem(const MenuItem& item) {
         brAskBlock(name, pid);
       break;
     case 2: openWhisper(name); break;
-    case 1: userProfileOpen(name); break;
+    case 1: showPlayer(name); break;
     case 4: openReport(name, pid, brState.playerMenuScope); break;
     default: break;
   }

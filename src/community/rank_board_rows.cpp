@@ -113,7 +113,7 @@ void hoverLook(int X, int y) {
 // 15.
 void openFromRow(const std::string& name) {
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
-  userProfileOpen(name);
+  showPlayer(name);
   rankBoard.profileFromBoard = true;
   if (panel != Panel::Profile) return;
   const RankRow* sc = rankFind(0, name);

@@ -116,7 +116,7 @@ void senderClick(const MegaLine& line, int x, const SDL_Rect& clip) {
   }
   in.rightClick = false;
   uiSound(1);
-  userProfileOpen(line.sender);
+  showPlayer(line.sender);
 }
 
 // Returns true when the line's time is over.

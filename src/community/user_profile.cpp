@@ -201,10 +201,10 @@ void drawUserProfile() {
   }
 }
 
-void userProfileOpen(const std::string& name) {
+void showPlayer(const std::string& name) {
   if (name.empty()) return;
   if (loggedIn && name == myName) {
-    openMyInfo(0);
+    up.openMyInfo(0);
     return;
   }
   openPanel(Panel::Profile);

@@ -109,7 +109,7 @@ void bingOpen() {
 
 }  // namespace
 
-void eventGameOpen(int index) {
+void openEventGame(int index) {
   // 1.
   eventTab = index == 1 || index == 2 ? 3 : index;
   eventMenuOpen = false;

@@ -47,7 +47,7 @@ bool runMacroKey(int32_t keyCode, uint16_t mod) {
         inDx = inDy = 0;
         net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
       }
-      chatTypingStarts();
+      up.chatTypingStarts();
     }
   }
   return true;  // 6

@@ -47,8 +47,8 @@ bool entryEnabled(int i) {
 void runEntry(int i) {
   switch (i) {
     case 0: openShop(); break;
-    case 1: myInfoOpen(1); break;
-    case 2: myInfoOpen(0); break;
+    case 1: openMyInfo(1); break;
+    case 2: openMyInfo(0); break;
     case 3: guildOpen(); break;
     case 4: openQuests(); break;
     case 5: openMessenger(); break;

@@ -102,7 +102,7 @@ void changeChannel() {
     net.send({{"t", "room_leave"}});
     room = nullptr;
   }
-  goScene(Scene::Channel);
+  up.goScene(Scene::Channel);
 }
 
 void generalTab() {

@@ -207,10 +207,10 @@ void sqWaitingScreen(uint32_t now) {
   if (SQS.joining && now - SQS.joinSentAt > kSqTimeoutMs) {
     SQS.joining = false;
     showNotice("Không vào được quảng trường.");
-    goScene(Scene::Lobby);
+    up.goScene(Scene::Lobby);
     return;
   }
-  drawGlobalBar();
+  up.drawGlobalBar();
 }
 
 }  // namespace

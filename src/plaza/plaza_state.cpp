@@ -160,7 +160,7 @@ void sqJoin(const json& ev) {
   sys.system = true;
   chatPush(SQS.chat, sys);
   // 16.
-  if (scene != Scene::Plaza) goScene(Scene::Plaza);
+  if (scene != Scene::Plaza) up.goScene(Scene::Plaza);
 }
 
 void sqMove(const json& ev) {
@@ -199,7 +199,7 @@ std::string sqErrText(const std::string& code) {
 void sqErr(const json& ev) {
   SQS.joining = false;
   showNotice(sqErrText(evjson::str(ev, "code", "")));
-  if (!SQS.joined && scene == Scene::Plaza) goScene(Scene::Lobby);
+  if (!SQS.joined && scene == Scene::Plaza) up.goScene(Scene::Lobby);
 }
 
 void sqChat(const json& ev) {

@@ -91,7 +91,7 @@ void findPlayerDraw() {
     if (!findField.text.empty()) {
       closeDialog();
       focusField = nullptr;
-      userProfileOpen(findField.text);
+      showPlayer(findField.text);
     }
     return;
   }

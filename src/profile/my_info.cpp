@@ -5,7 +5,7 @@
 #include "common/common.h"
 #include "records/records.h"
 
-void myInfoOpen(int tab) {
+void openMyInfo(int tab) {
   if (!loggedIn) {
     showNotice("Hãy đăng nhập để có trang cá nhân.");
     return;

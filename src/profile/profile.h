@@ -248,8 +248,8 @@ void drawPetLookTip();
 
 // ---- opening the screen ---------------------------------------------------------
 
-// Opens the personal-info screen on a tab (0 = first); openMyInfo leads here.
-void myInfoOpen(int tab);
+// Opens the personal-info screen on a tab (0 = first).
+void openMyInfo(int tab);
 
 // ---- the water-bomb list (modal 35) -------------------------------------------
 

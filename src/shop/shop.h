@@ -161,6 +161,8 @@ void openPurchaseDialog(const json& item);
 void doBuyNow(const json& item, int xu);
 // The quantity dialog, each frame while shopPending is an object.
 void buyQtyDialog();
+// Closes the quantity dialog without buying.
+void closeQuantityDialog();
 // An adventure item bought after its price is checked again.
 void rqShopBuy(const json& item, int qty, int cur);
 

@@ -118,7 +118,7 @@ void shopLuckyBox() {
     clickTaken = true;
     in.click = false;
     if (loggedIn)
-      openEventGame(3);
+      up.openEventGame(3);
     else
       showNotice("Hãy đăng nhập để chơi trò quay thưởng.");
   }
@@ -141,9 +141,9 @@ void shopMoneyPanel() {
 void shopBagButton() {
   if (!textButton({636, 307, 136, 24}, "KHO ĐỒ CỦA TÔI", 0, 11, true, false)) return;
   if (shopRpgMode && SHOPS.cat == "use")
-    openAdventure(1);
+    up.rqqEnter(1);
   else
-    openMyInfo(1);
+    up.openMyInfo(1);
 }
 
 void shopEscape() {
@@ -157,7 +157,7 @@ void shopEscape() {
     return;
   }
   // Only the global bar's Back tells the room that the player left the shop.
-  goScene(room.is_object() ? Scene::Room : channel.is_object() ? Scene::Lobby : Scene::Channel);
+  up.goScene(room.is_object() ? Scene::Room : channel.is_object() ? Scene::Lobby : Scene::Channel);
 }
 
 void sceneShop() {
@@ -189,7 +189,7 @@ void sceneShop() {
   // 12.
   shopItemTooltip();
   // 13.
-  drawGlobalBar();
+  up.drawGlobalBar();
   buyQtyDialog();
   // 14.
   if (giftPending.is_object()) purchaseDialog();
@@ -214,7 +214,7 @@ void openShop() {
   // 5.
   if (scene == Scene::Room) net.send({{"t", "room_shop"}, {"on", true}});
   // 6. The plaza is left as any scene change leaves it: "sq_leave" and its reset.
-  if (scene != Scene::Shop) leaveServerScene(scene);
+  if (scene != Scene::Shop) up.leaveServerScene(scene);
   scene = Scene::Shop;
   focusField = nullptr;
   SHOPS.sel = nullptr;

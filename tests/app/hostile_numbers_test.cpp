@@ -473,12 +473,12 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         marble.busy = false;
         mbLoad(false);
       } else if (msg.contains("bing")) {
-        eventGameOpen(1);
+        openEventGame(1);
       } else {
         mgApi("plant", {{"op", "info"}}, nullptr);
       }
     } else if (path == "/api/basket") {
-      eventGameOpen(0);
+      openEventGame(0);
     } else if (path == "/api/couple") {
       if (msg.contains("anniv"))
         coupleInfo();

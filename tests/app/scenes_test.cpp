@@ -1,6 +1,7 @@
 // Scene switching: leave actions, dialogs of the old screen, enter actions.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "net/net.h"

@@ -147,7 +147,7 @@ TEST_F(PlazaWalk, ADoorFiresOnceAndAgainOnlyAfterTheNextAreaChange) {
 }
 
 TEST_F(PlazaWalk, AJoinWithoutAnswerReturnsToTheLobby) {
-  goScene(Scene::Plaza);
+  up.goScene(Scene::Plaza);
   SQS.joining = true;
   SQS.joinSentAt = nowTicks();
   later(8000);

@@ -116,7 +116,7 @@ void matchStartClear() {
   emoteBar = false;
   itemPanelOpen = false;
   itemPanelCell = {0, 0};
-  closeWindowsForMatch();
+  up.closeWindowsForMatch();
   if (modal != Dialog::MatchResult) closeDialog();
 }
 

@@ -260,9 +260,9 @@ void leaveRoomAfterResult() {
     net.send({{"t", "room_leave"}});
     room = nullptr;
     leaveToLobby = false;
-    goScene(Scene::Lobby);
+    up.goScene(Scene::Lobby);
   } else {
-    goScene(Scene::Room);
+    up.goScene(Scene::Room);
   }
   apiRequest("GET", "/api/profile", nullptr, nullptr);
 }

@@ -39,11 +39,11 @@ void leaveMatch(uint32_t now) {
   W.blasts.clear();  // 3
   W.bombs.clear();
   tileFx.clear();
-  if (room.is_object() && !leaveToLobby) return goScene(Scene::Room);  // 4
+  if (room.is_object() && !leaveToLobby) return up.goScene(Scene::Room);  // 4
   if (room.is_object()) net.send({{"t", "room_leave"}});  // 5
   room = nullptr;
   leaveToLobby = false;
-  goScene(Scene::Lobby);
+  up.goScene(Scene::Lobby);
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ void modeButton(uint32_t t) {
   } else if (!loggedIn) {
     showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
   } else if (jsonStr(channel, "tab", "") == "hc") {
-    goScene(Scene::Lobby);
+    up.goScene(Scene::Lobby);
     spotDiffPrepare();
   } else {
     net.send({{"t", "channel_join"}, {"id", "hc1"}});
@@ -303,6 +303,6 @@ void sceneChannel() {
     channelListAt = t;
     net.send({{"t", "channel_list"}});
   }
-  drawGlobalBar();
+  up.drawGlobalBar();
 }
 

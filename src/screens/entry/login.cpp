@@ -119,7 +119,7 @@ void enterChannels() {
   forgetPassword();
   resetBlockList();
   net.wsConnect();
-  goScene(Scene::Channel);
+  up.goScene(Scene::Channel);
 }
 
 void startGuestPlay() {

@@ -161,7 +161,7 @@ void tutLeaveForLobby(const std::string& notice) {
   closeDialog();
   TUT.state = 0;
   TUT.inputCaptured = false;
-  goScene(Scene::Lobby);
+  up.goScene(Scene::Lobby);
   showNotice(notice);
 }
 

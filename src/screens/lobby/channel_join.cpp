@@ -19,7 +19,7 @@ void onChannelOk(const json& ev) {
   if (rpgChannel && (changed || !wasRpg)) rpgChEnter();
 
   if (scene == Scene::Channel) {
-    goScene(Scene::Lobby);
+    up.goScene(Scene::Lobby);
     if (!changed) return;
     showNotice("Đã vào kênh " + channelTabTitle() + " · " + ev.value("name", std::string()));
   }

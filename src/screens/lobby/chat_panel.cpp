@@ -172,7 +172,7 @@ void nameClick(const ChatRow& row, const SDL_Rect& box) {
     if (overlayOpen || !(in.leftPressed || in.click)) return;
     if (in.leftPressed) clickTaken = true;
     takeNameClick();
-    userProfileOpen(name);
+    showPlayer(name);
     return;
   }
   if (row.kind == kChatSystem || row.mine) return;

@@ -71,7 +71,7 @@ void leftButtons() {
       leaveToLobby = false;
     }
     closePanel();
-    goScene(inChannel() ? Scene::Lobby : Scene::Channel);
+    up.goScene(inChannel() ? Scene::Lobby : Scene::Channel);
   }
 }
 
@@ -120,12 +120,12 @@ bool eventMenu() {
   static const int kBackFrames[6][2] = {{1, 508}, {1, 528}, {1, 548}, {2, 549}, {0, 508}, {3, 549}};
   for (const auto& f : kBackFrames) gfx.drawPivot("V/GlobalUI/MenuDlg_MMarbleBack", f[0], 465, f[1]);
   if (spriteButton("V/GlobalUI/BtBasket", 469, 513, true, eventTab == 0)) {
-    eventGameOpen(0);
+    openEventGame(0);
     return true;
   }
   if (inside({469, 513, 80, 22})) eventMsg = "ĐẬP TRỨNG — Giỏ trứng + Búa";
   if (spriteButton("V/GlobalUI/BtGachapon", 469, 541, true, eventTab == 3)) {
-    eventGameOpen(3);
+    openEventGame(3);
     return true;
   }
   if (inside({469, 541, 80, 22})) eventMsg = "VARUZIZE — Phiếu VaruZize";
@@ -143,7 +143,7 @@ bool eventArea() {
     eventMenuOpen = false;
   // 3.
   if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != Scene::Room) && scene != Scene::Room && !overlayOpen) {
-    eventGameOpen(idx);
+    openEventGame(idx);
     return true;
   }
   // 4.
@@ -222,7 +222,7 @@ void questButton() {
     if (rpgContext())
       rqqEnter(1);
     else
-      myInfoOpen(1);
+      openMyInfo(1);
   }
 }
 
@@ -275,7 +275,7 @@ void exitButton() {
 
 }  // namespace
 
-void globalBarDraw() {
+void drawGlobalBar() {
   gfx.drawPivot("V/GlobalUI/Dlg_Back", 0, 0, 566, 255);  // 1
   leftButtons();                                          // 2-5
   const bool area = eventAreaExists();
@@ -295,5 +295,5 @@ void logout() {
   uiSound(1);
   if (scene == Scene::Room && room.is_object()) net.send({{"t", "room_leave"}});
   // The saved session is emptied, not deleted: the file stays the player's.
-  endSession();
+  up.endSession();
 }

@@ -216,8 +216,8 @@ void drawLobbyCarePopup();
 // The chat panel of the lobby and the room.
 void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
                    const std::string& captionText, bool lobbyMode);
-// The bar of buttons along the bottom edge (drawGlobalBar leads here).
-void globalBarDraw();
+// The bar of buttons along the bottom edge.
+void drawGlobalBar();
 
 // ---- seasonal decoration ---------------------------------------------------
 

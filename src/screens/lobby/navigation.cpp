@@ -11,27 +11,27 @@
 void goBack() {
   switch (scene) {
     case Scene::Channel:
-      if (channel.is_object()) goScene(Scene::Lobby);
+      if (channel.is_object()) up.goScene(Scene::Lobby);
       break;
     case Scene::Lobby:
-      goScene(Scene::Channel);
+      up.goScene(Scene::Channel);
       break;
     case Scene::Room:
       net.send({{"t", "room_leave"}});
       room = nullptr;
-      goScene(Scene::Lobby);
+      up.goScene(Scene::Lobby);
       break;
     case Scene::Shop:
       // The shop remembers no return scene: a held room wins.
       if (room.is_object()) {
         net.send({{"t", "room_shop"}, {"on", false}});
-        goScene(Scene::Room);
+        up.goScene(Scene::Room);
       } else {
-        goScene(channel.is_object() ? Scene::Lobby : Scene::Channel);
+        up.goScene(channel.is_object() ? Scene::Lobby : Scene::Channel);
       }
       break;
     case Scene::Plaza:
-      goScene(Scene::Lobby);
+      up.goScene(Scene::Lobby);
       break;
     default:
       break;

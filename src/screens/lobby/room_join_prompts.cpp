@@ -58,7 +58,7 @@ void inviteAskDraw() {
     in.enter = false;
     closeDialog();
     closePanel();
-    if (scene == Scene::Shop) goScene(Scene::Lobby);
+    if (scene == Scene::Shop) up.goScene(Scene::Lobby);
     net.send({{"t", "room_join"}, {"code", jsonStr(invite, "code", "")}});
   } else if (no || in.escape) {
     in.escape = false;

@@ -53,5 +53,5 @@ void onRoomUpdate(const json& ev) {
   // 8. A player who stepped into the shop from this room stays there.
   if (state != "IN_MATCH" && scene != Scene::Room && scene != Scene::Match && !leaveToLobby &&
       (newRoom || scene != Scene::Shop))
-    goScene(Scene::Room);
+    up.goScene(Scene::Room);
 }

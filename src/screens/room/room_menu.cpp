@@ -62,7 +62,7 @@ void runAction(int action, const std::string& id, const std::string& name) {
     askConfirm("", "Bạn có chắc muốn đá '" + name + "' ra khỏi phòng không?", "Đá",
                [id] { net.send({{"t", "room_kick"}, {"pid", id}}); }, {});
   } else if (action == kProfile) {
-    userProfileOpen(name);
+    showPlayer(name);
   } else if (action == kGear) {
     ruvOpen(id, name);
   }

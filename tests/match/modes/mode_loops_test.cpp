@@ -63,7 +63,7 @@ TEST_F(ModeLoops, OneCautionLoopFollowsTheHolder) {
 
   block(tb("d"));
   ASSERT_EQ(Mix_Playing(-1), 1);
-  goScene(Scene::Room);
+  up.goScene(Scene::Room);
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(bossTb.cautionChannel, -1);
 }
@@ -128,7 +128,7 @@ TEST_F(ModeLoops, TheInfectionLoopPlaysWhileTheLocalPlayerIsInfected) {
   W.over = false;
   block(zomb(1));
   ASSERT_EQ(Mix_Playing(-1), 1);
-  goScene(Scene::Room);
+  up.goScene(Scene::Room);
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(bossZomb.loopChannel, -1);
   block(zomb(1));  // in the room: no loop

@@ -57,7 +57,7 @@ class ChatLink : public zt::LobbyTest {
     net.send({{"t", "hello"}});  // the shell's greeting: the link answers with the player's id
     ASSERT_TRUE(until([] { return !myPid.empty(); }));  // the echo is known as own by this id
     channel = {{"id", "1"}, {"tab", "free"}, {"name", "Kênh 1"}};
-    goScene(Scene::Lobby);
+    up.goScene(Scene::Lobby);
     ASSERT_TRUE(until([] { return roomList.is_array() && roomList.size() >= 7; }));
   }
   // One lobby frame with Enter pressed in the focused chat line.

@@ -54,7 +54,7 @@ class LobbyLink : public zt::LobbyTest {
   }
   // Enters the lobby and waits for the demo room list.
   void enterLobby() {
-    goScene(Scene::Lobby);
+    up.goScene(Scene::Lobby);
     ASSERT_TRUE(until([] { return roomList.is_array() && roomList.size() >= 7; })) << roomList.dump();
   }
   void lobbyFrame(int x, int y, bool pressed) {
