@@ -34,8 +34,31 @@
 
 namespace {
 
-// The dialogs that draw what a server message brought; 0 is none.
-constexpr int32_t kDialogs[] = {0, 1, 4, 6, 10, 13, 15, 16, 17, 25, 26, 28, 30, 31, 35, 36, 37, 38, 39, 40, 43, 44};
+// The dialogs that draw what a server message brought, and none.
+constexpr Dialog kDialogs[] = {
+    Dialog::None,
+    Dialog::PlayerMenu,
+    Dialog::RoomInfo,
+    Dialog::SelectMap,
+    Dialog::MatchResult,
+    Dialog::TowerStages,
+    Dialog::ChooseMap,
+    Dialog::Whisper,
+    Dialog::RoomInvite,
+    Dialog::EggBasket,
+    Dialog::CouponShop,
+    Dialog::SendGift,
+    Dialog::PresentReceived,
+    Dialog::Mail,
+    Dialog::BombList,
+    Dialog::BearGame,
+    Dialog::Lottery,
+    Dialog::BigLuckBox,
+    Dialog::EmotionSlot,
+    Dialog::RenameCharacter,
+    Dialog::Couple,
+    Dialog::EventGame,
+};
 
 bool started = false;
 
@@ -68,9 +91,13 @@ void freshSession(const uint8_t* view) {
   myCid = "C00";
   myPid = "p1";
   PROF = json{{"username", "An"}, {"level", 7}, {"gold", 1200}};
-  scene = view[0] % kSceneCount;
-  modal = kDialogs[view[1] % std::size(kDialogs)];
-  panel = (view[2] & 7) % 6;
+  scene = static_cast<Scene>(view[0] % kSceneCount);
+  switchDialog(kDialogs[view[1] % std::size(kDialogs)]);
+  const Panel p = static_cast<Panel>((view[2] & 7) % kPanelCount);
+  if (p == Panel::None)
+    closePanel();
+  else
+    openPanel(p);
   eventGame = 1 + (view[2] >> 3) % 3;
 }
 

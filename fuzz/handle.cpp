@@ -34,7 +34,7 @@ void apply(const json& ev) {
   }
 }
 
-void resetSession(int32_t inScene) {
+void resetSession(Scene inScene) {
   PROF = nullptr;
   profileSeen = false;
   channel = nullptr;
@@ -56,8 +56,8 @@ void resetSession(int32_t inScene) {
   myCid = "C01";
   myPid = "p1";
   scene = inScene;
-  modal = 0;
-  panel = 0;
+  closeDialog();
+  closePanel();
   pendingCalls.clear();
   netSentLog.clear();
   netRequestLog.clear();
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  resetSession(data[1] % 9);
+  resetSession(static_cast<Scene>(data[1] % kSceneCount));
   std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
   if (data[0] % 2 == 0)
     jsonLines(rest);

@@ -55,8 +55,8 @@ void usePads() {
 }
 
 void useMacros() {
-  int32_t oldScene = scene;
-  scene = 2;
+  const Scene oldScene = scene;
+  scene = Scene::Lobby;
   for (int32_t k = '0'; k <= '9'; ++k) (void)runMacroKey(k, KMOD_LALT);
   chatField.text.clear();
   focusField = nullptr;

@@ -20,7 +20,7 @@ namespace {
 
 struct RankBenchCanvas : DemoCanvas {
   RankBenchCanvas() : DemoCanvas("zx_bench_rankings") {
-    scene = 2;
+    scene = Scene::Lobby;
     loggedIn = true;
     myName = "Người 57";
   }
@@ -45,7 +45,7 @@ void BM_RankBoardFrame(benchmark::State& state) {
   rankBoard.data = benchDocument();
   rankBoard.tab = static_cast<int>(state.range(0));
   rankBoard.scroll[rankBoard.tab] = rankBoard.target[rankBoard.tab] = 2200;
-  panel = 5;
+  openPanel(Panel::Rankings);
   in = InputSnapshot();
   in.x = 300;
   in.y = 250;
@@ -64,7 +64,7 @@ void BM_RankBoardOverReplay(benchmark::State& state) {
   rankBoard = RankBoard();
   rankBoard.data = benchDocument();
   rankBoard.scroll[0] = rankBoard.target[0] = 2200;
-  panel = 5;
+  openPanel(Panel::Rankings);
   in = InputSnapshot();
   in.x = 300;
   in.y = 250;

@@ -49,7 +49,7 @@ bool benchSetUp() {
   renderer = soft;
   if (!gfx.init(soft, pack)) return false;
   myPid = "me";
-  scene = 4;
+  scene = Scene::Match;
   platform::setTestTicks(clockMs);
   benchMatchWorld(clockMs);
   return true;

@@ -53,7 +53,7 @@ void SelectMapBench::fillCatalogue() {
   room = {{"room", {{"mode", "FFA"}, {"code", "R001"}}}};
   selMapKey = "M:Fam30_20";
   selMapJump = true;
-  modal = 6;
+  openDialog(Dialog::SelectMap);
 }
 
 void BM_SelectMapFrame(benchmark::State& state) {

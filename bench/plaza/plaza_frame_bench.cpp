@@ -51,7 +51,7 @@ struct PlazaBenchCanvas {
     myPid = "p-me";
     PROF = {{"coins", 5000}, {"inventory", json::object()}};
     fishing.catalog = json::object();
-    scene = 2;
+    scene = Scene::Lobby;
   }
   ~PlazaBenchCanvas() {
     ::renderer = nullptr;

@@ -21,7 +21,7 @@ namespace {
 struct ShopBenchCanvas : DemoCanvas {
   ShopBenchCanvas() : DemoCanvas("zx_bench_shop") {
     sessionPath = (dir / "session.txt").string();
-    scene = 5;
+    scene = Scene::Shop;
     loggedIn = false;  // no profile requests from the bar
     charCatalogLoaded = true;
     charCatalog = {{"char:C06", "Mèo Lửa"}};

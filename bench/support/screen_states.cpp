@@ -22,7 +22,7 @@ void clearCanvas() {
 }
 
 void updateEnter() {
-  scene = 6;
+  scene = Scene::Update;
   updaterReset();
   // The data updater's failure panel: drawn with no transfer running.
   updState = 3;
@@ -30,7 +30,7 @@ void updateEnter() {
 }
 
 void loginEnter() {
-  scene = 0;
+  scene = Scene::Login;
   loginUserField.text = "nguoichoi";
 }
 
@@ -39,7 +39,7 @@ json benchChannel(const std::string& id, const std::string& tab, int count) {
 }
 
 void channelEnter() {
-  scene = 1;
+  scene = Scene::Channel;
   channels = json::array();
   for (int i = 1; i <= 8; ++i) channels.push_back(benchChannel("f" + std::to_string(i), "free", 12 * i));
   channels.push_back(benchChannel("n1", "novice", 30));
@@ -56,7 +56,7 @@ json benchRoomRow(const std::string& code, const std::string& name, const std::s
 
 // The test server's demo rooms, and 100 lines of chat.
 void lobbyEnter() {
-  scene = 2;
+  scene = Scene::Lobby;
   channel = {{"id", "f1"}, {"tab", "free"}, {"name", "Kênh f1"}};
   chTab = "free";
   roomList = json::array({benchRoomRow("101", "Vào chơi vui vẻ nào!", "FFA", 1, 4, "village"),
@@ -87,7 +87,7 @@ void lobbyLeave() {
 }
 
 void roomEnter() {
-  scene = 3;
+  scene = Scene::Room;
   static const char* const kNames[] = {"Tôi", "Lan", "Minh", "Tú", "Hùng", "Mai", "Phong", "Thảo"};
   json players = json::array();
   for (int i = 0; i < 8; ++i)
@@ -104,7 +104,7 @@ void roomEnter() {
 }
 
 void matchEnter() {
-  scene = 4;
+  scene = Scene::Match;
   benchMatchWorld(benchClock);
 }
 
@@ -117,7 +117,7 @@ void matchFrame() {
 }
 
 void shopEnter() {
-  scene = 5;
+  scene = Scene::Shop;
   charCatalogLoaded = true;
   charCatalog = {{"char:C06", "Mèo Lửa"}};
   SHOPS = ShopState();
@@ -182,7 +182,8 @@ void benchScreenBasics(const std::string& dir) {
   in = InputSnapshot();
   in.x = 400;
   in.y = 590;
-  modal = panel = 0;
+  closeDialog();
+  closePanel();
   overlayOpen = false;
   loggedIn = false;  // no profile requests
   myPid = "me";

@@ -154,7 +154,7 @@ int64_t rqExpPerMille(const json& view) {
 void ruvDraw() {
   // 1.
   if (!rqView.open) return;
-  if (scene != kRoomScene || !room.is_object()) {
+  if (scene != Scene::Room || !room.is_object()) {
     rqView.open = false;
     return;
   }
@@ -209,7 +209,7 @@ void ruvDraw() {
 bool isInputBlocked() {
   if (rqState.open || rqHero.boardOpen || rqHero.introOn || rqHero.pickOpen) return true;
   // The match result owns the screen over the reward boxes.
-  if (rqState.boxOpen && !(scene == kMatchScene && modal == 10)) return true;
+  if (rqState.boxOpen && !(scene == Scene::Match && modal == Dialog::MatchResult)) return true;
   return rqView.open;
 }
 

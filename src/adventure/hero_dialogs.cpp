@@ -82,7 +82,7 @@ bool heroAreaClick(int x, int y, int w, int h) {
 
 void rqIntroDraw() {
   if (!rqHero.introOn) return;
-  if (scene == kMatchScene) {
+  if (scene == Scene::Match) {
     rqHero.introOn = false;
     return;
   }
@@ -121,7 +121,7 @@ void rqIntroDraw() {
 
 void rqqPickDraw() {
   if (!rqHero.pickOpen) return;
-  if (scene == kMatchScene) {
+  if (scene == Scene::Match) {
     rqHero.pickOpen = false;
     return;
   }

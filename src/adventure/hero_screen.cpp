@@ -142,7 +142,7 @@ void rqSay(const std::string& text) {
 void rqDrawIn() {
   // 1.
   if (!rqState.open) return;
-  if (scene == kMatchScene) {
+  if (scene == Scene::Match) {
     rqState.open = false;
     rqHero.dragKind = -1;
     return;

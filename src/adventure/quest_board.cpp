@@ -369,7 +369,7 @@ std::vector<std::string> rqqWrap(const std::string& text, int width) {
 
 void rqqDraw() {
   if (!rqHero.boardOpen) return;
-  if (scene == kMatchScene) {
+  if (scene == Scene::Match) {
     rqHero.boardOpen = false;
     return;
   }

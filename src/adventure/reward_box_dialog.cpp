@@ -218,7 +218,7 @@ std::string rqRankMark(int row) {
 void rqBoxDraw() {
   // 1.
   if (!rqState.boxOpen || !rqState.boxMsg.is_object()) return;
-  if (scene == kMatchScene && modal == 10) return;
+  if (scene == Scene::Match && modal == Dialog::MatchResult) return;
   if (luckyCard.open && luckyCard.openedAt != 0) return;
   // 2.
   const uint32_t now = nowTicks();

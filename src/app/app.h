@@ -22,13 +22,15 @@ int zindraMain(int argc, char** argv);
 // Start-up up to the first frame. Returns -1 to go on into the frame loop,
 // or the exit code of a fatal start-up failure.
 int startUp();
-// Fills the calls up to the application (appHooks) and the other tables
+// Fills the calls up to the application (up) and the other tables
 // the lower floors read; start-up does it first, the tests before each test.
 void installApp();
-// The frame of each scene by its number, called once per pass with the
-// frame time.
+// The frame of each scene, indexed by the scene, called once per pass with
+// the frame time.
 using SceneFrame = void (*)(float dt);
 extern SceneFrame sceneFrames[kSceneCount];
+// The entry of scene s, which must be one of the scenes.
+SceneFrame& sceneFrameOf(Scene s);
 // Remembers the previous frame's time before the first pass.
 void startFrameLoop();
 // One pass of the frame loop; false when the loop must end.
@@ -38,14 +40,23 @@ int shutDown();
 
 // ---- scenes and the session -------------------------------------------------
 
-// What goScene does: the leave actions of the old scene, the dialogs that
+// Switches to scene s: the leave actions of the old scene, the dialogs that
 // belong to it, focus, and what entering the new one asks for.
-void sceneSwitch(int32_t s);
-// What leaveServerScene does: the plaza is left, a running picture-game
-// stage is quit.
-void serverSceneLeave(int32_t old);
-// What endSession does.
-void sessionEnd();
+void goScene(Scene s);
+// What leaving scene `old` owes the server: the plaza is left, a running
+// picture-game stage is quit.
+void leaveServerScene(Scene old);
+// Forgets the session (the saved token emptied, the link closed, the
+// account's records emptied) and goes back to the login screen; of the
+// scenes' leave actions only what the server is owed runs, before the link
+// closes.
+void endSession();
+// A window of another screen lies over the match and keeps its clicks: the
+// novice course or the friend window.
+bool windowOverMatch();
+// A match starts: the windows of other screens that cannot stay over it
+// close (the shop's quantity dialog, the friend window and its menu).
+void closeWindowsForMatch();
 
 // ---- network servicing ----------------------------------------------------
 
@@ -157,13 +168,15 @@ void plazaDialogLayers();
 
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();
-// Draws the dialog of the current `modal` id; a new dialog gets a row in
-// its switch (app/dialogs.cpp).
+// Draws the open dialog; a new dialog gets a row in its table
+// (app/dialogs.cpp).
 void modalDraw();
-// The full-screen panels 1 to 5 by number (index 0 is panel 1); an empty
-// entry draws nothing.
+// The full-screen panels' draw functions, indexed by the panel (the entry of
+// Panel::None is empty); an empty entry draws nothing.
 using PanelDraw = void (*)();
-extern PanelDraw panelDraws[5];
+extern PanelDraw panelDraws[kPanelCount];
+// The entry of panel p, which must be one of the panels.
+PanelDraw& panelDrawOf(Panel p);
 
 // ---- overlays over every scene -------------------------------------------------
 

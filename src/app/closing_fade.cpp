@@ -31,7 +31,7 @@ static void drawMousePointer(uint32_t now) {
     if (cursorState == 1) SDL_ShowCursor(SDL_DISABLE);
   }
   // Only a match hides a resting pointer, so that it does not cover play.
-  bool resting = scene == kMatchScene && in.x == cursorLastPos.x && in.y == cursorLastPos.y && !in.leftHeld;
+  bool resting = scene == Scene::Match && in.x == cursorLastPos.x && in.y == cursorLastPos.y && !in.leftHeld;
   if (!resting) {
     cursorLastPos = {in.x, in.y};
     mouseStillSince = now;

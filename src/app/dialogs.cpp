@@ -2,6 +2,7 @@
 // and the character ability tooltip. It decides what of this frame's input
 // the scene and the later overlays still see (overlayOpen).
 #include <algorithm>
+#include <iterator>
 
 #include "community/community.h"
 #include "records/records.h"
@@ -22,47 +23,117 @@
 #include "screens/maps/maps.h"
 
 
-PanelDraw panelDraws[5] = {
-    drawMyInfo,  // 1 personal info
-    questDraw,  // 2 quests
-    drawUserProfile,  // 3 another player's profile
-    drawGuildPanel,  // 4 guild, drawn at (122, 73)
-    rankDraw,  // 5 rankings
+PanelDraw panelDraws[kPanelCount] = {
+    nullptr,          // Panel::None
+    drawMyInfo,       // Panel::MyInfo
+    questDraw,        // Panel::Quests
+    drawUserProfile,  // Panel::Profile
+    drawGuildPanel,   // Panel::Guild, drawn at (122, 73)
+    rankDraw,         // Panel::Rankings
 };
+
+PanelDraw& panelDrawOf(Panel p) { return panelDraws[static_cast<size_t>(p)]; }
 
 namespace {
 
-// The highest dialog id there is; anything outside 0 to it is a fault.
-constexpr int32_t kLastModalId = 48;
-constexpr int32_t kCtrlNoticeModal = 47;
+void drawMapChooser() { terrainView ? terrainChooserDraw() : chooseMapDraw(); }
+
+// Each dialog with what draws it, in the order of the ids.
+struct DialogDraw {
+  Dialog id;
+  void (*draw)();
+};
+constexpr DialogDraw kDialogDraws[] = {
+    {Dialog::None, nullptr},
+    {Dialog::PlayerMenu, playerPopupDraw},
+    {Dialog::BlockList, blockListDraw},
+    {Dialog::Report, brReportDraw},
+    {Dialog::RoomInfo, roomInfoDraw},
+    {Dialog::PracticeAsk, practiceAskDraw},
+    {Dialog::SelectMap, selMapDraw},
+    {Dialog::RoomCreate, roomCreateModal},
+    {Dialog::RoomNumber, roomPwDraw},
+    {Dialog::RoomPassword, roomPwDraw},
+    {Dialog::MatchResult, resultModalDraw},
+    {Dialog::GlobalMenu, globalMenuDraw},
+    {Dialog::PlayHelp, playHelpDraw},
+    {Dialog::TowerStages, towerStageDraw},
+    {Dialog::QuickMatch, quickMatchDraw},
+    {Dialog::ChooseMap, drawMapChooser},
+    {Dialog::Whisper, pmDraw},
+    {Dialog::RoomInvite, inviteAskDraw},
+    {Dialog::GuildCreate, guildMakeDraw},
+    {Dialog::GuildSearch, guildSearchDraw},
+    {Dialog::ChangePassword, drawPassModal},
+    {Dialog::FindPlayer, findPlayerDraw},
+    {Dialog::QuitAsk, quitAskDraw},
+    {Dialog::Macros, macroDraw},
+    {Dialog::Confirm, confirmDraw},
+    {Dialog::EggBasket, basketDraw},
+    {Dialog::CouponShop, couponShopDraw},
+    {Dialog::GiftBuyAsk, giftBuyAsk},
+    {Dialog::SendGift, sendGiftDraw},
+    {Dialog::GiftConfirm, giftConfirmDraw},
+    {Dialog::PresentReceived, presentRecvDraw},
+    {Dialog::Mail, noteDraw},
+    {Dialog::Options, optionsDraw},
+    {Dialog::ForgotPassword, forgotPwDraw},
+    {Dialog::NewAccount, newAccountDraw},
+    {Dialog::BombList, bombListDraw},
+    {Dialog::BearGame, bearDraw},
+    {Dialog::Lottery, bingDraw},
+    {Dialog::BigLuckBox, boxDraw},
+    {Dialog::EmotionSlot, emoSlotDraw},
+    {Dialog::RenameCharacter, drawNickModal},
+    {Dialog::Birthday, birthdayDraw},
+    {Dialog::PadSettings, padSettingsDraw},
+    {Dialog::Couple, drawCoupleDlg},
+    {Dialog::EventGame, plantDraw},
+    {Dialog::GiftCode, giftcodeDraw},
+    {Dialog::KeySettings, keySettingsDraw},
+    {Dialog::CtrlNotice, macCtrlArrowNotice},
+    {Dialog::GuildRename, drawGuildRename},
+};
+static_assert(std::size(kDialogDraws) == kDialogCount, "one entry per dialog");
+
+constexpr bool inIdOrder() {
+  for (size_t i = 0; i < std::size(kDialogDraws); ++i)
+    if (static_cast<size_t>(kDialogDraws[i].id) != i) return false;
+  return true;
+}
+static_assert(inIdOrder(), "the table is indexed by the dialog");
+
+// Outside the table: a value no dialog has.
+bool strayDialog(Dialog d) { return static_cast<int32_t>(d) < 0 || static_cast<int32_t>(d) >= kDialogCount; }
 
 const char* const kAbilitySheet = "V/Prepare/PRE_Ability";
 constexpr Color kAbilityInk{20, 60, 120, 255};
 
 // A panel or dialog id with nothing behind it draws nothing; Escape closes
 // it so that the player is never stuck behind it.
-void closeUnknown(int32_t& id) {
-  if (!in.escape) return;
+bool escapeTaken() {
+  if (!in.escape) return false;
   in.escape = false;
-  id = 0;
+  return true;
 }
 
 void drawPanel() {
-  const PanelDraw draw = panel >= 1 && panel <= 5 ? panelDraws[panel - 1] : nullptr;
+  const int32_t id = static_cast<int32_t>(panel);
+  const PanelDraw draw = id >= 1 && id < kPanelCount ? panelDrawOf(panel) : nullptr;
   if (draw)
     draw();
-  else
-    closeUnknown(panel);
+  else if (escapeTaken())
+    closePanel();
 }
 
 // 1. The Control-key notice waits for a moment with no dialog.
 void raiseCtrlNotice() {
-  if (modal != 0 || !ctrlNoticeDue) return;
+  if (modal != Dialog::None || !ctrlNoticeDue) return;
   ctrlNoticeDue = false;
   ctrlNoticeShown = true;
   ctrlNoticeScroll = 0;
   ctrlNoticeCheck = true;
-  modal = kCtrlNoticeModal;
+  openDialog(Dialog::CtrlNotice);
   in.click = false;  // the click of this frame was not aimed at the notice
 }
 
@@ -91,7 +162,7 @@ void drawAbilityTooltip(const json& levels) {
 // 2. The character grid asks again every frame it is hovered, so the
 // request is used up on every call, drawn or not.
 void abilityTooltip() {
-  if (!hoverCharKey.empty() && modal == 0 && gfx.frames(kAbilitySheet) > 0 && charAbility.is_object()) {
+  if (!hoverCharKey.empty() && modal == Dialog::None && gfx.frames(kAbilitySheet) > 0 && charAbility.is_object()) {
     auto it = charAbility.find(hoverCharKey);
     if (it != charAbility.end() && it->is_array() && it->size() >= 6) drawAbilityTooltip(*it);
   }
@@ -101,77 +172,31 @@ void abilityTooltip() {
 // 4. What still holds the scene when neither a dialog nor a panel is open.
 bool sceneHeld() {
   return shopPending.is_object() || giftPending.is_object() || csdOpen ||
-         (scene != kMatchScene && bonusOffer.is_object()) || (luckyCard.open && luckyCard.openedAt != 0) ||
+         (scene != Scene::Match && bonusOffer.is_object()) || (luckyCard.open && luckyCard.openedAt != 0) ||
          isInputBlocked();
 }
 
 }  // namespace
 
 void modalDraw() {
-  switch (modal) {
-    case 1: playerPopupDraw(); break;
-    case 2: blockListDraw(); break;
-    case 3: brReportDraw(); break;
-    case 4: roomInfoDraw(); break;
-    case 5: practiceAskDraw(); break;
-    case 6: selMapDraw(); break;
-    case 7: roomCreateModal(); break;
-    case 8: roomPwDraw(); break;
-    case 9: roomPwDraw(); break;
-    case 10: resultModalDraw(); break;
-    case 11: globalMenuDraw(); break;
-    case 12: playHelpDraw(); break;
-    case 13: towerStageDraw(); break;
-    case 14: quickMatchDraw(); break;
-    case 15: terrainView ? terrainChooserDraw() : chooseMapDraw(); break;
-    case 16: pmDraw(); break;
-    case 17: inviteAskDraw(); break;
-    case 18: guildMakeDraw(); break;
-    case 19: guildSearchDraw(); break;
-    case 20: drawPassModal(); break;
-    case 21: findPlayerDraw(); break;
-    case 22: quitAskDraw(); break;
-    case 23: macroDraw(); break;
-    case 24: confirmDraw(); break;
-    case 25: basketDraw(); break;
-    case 26: couponShopDraw(); break;
-    case 27: giftBuyAsk(); break;
-    case 28: sendGiftDraw(); break;
-    case 29: giftConfirmDraw(); break;
-    case 30: presentRecvDraw(); break;
-    case 31: noteDraw(); break;
-    case 32: optionsDraw(); break;
-    case 33: forgotPwDraw(); break;
-    case 34: newAccountDraw(); break;
-    case 35: bombListDraw(); break;
-    case 36: bearDraw(); break;
-    case 37: bingDraw(); break;
-    case 38: boxDraw(); break;
-    case 39: emoSlotDraw(); break;
-    case 40: drawNickModal(); break;
-    case 41: birthdayDraw(); break;
-    case 42: padSettingsDraw(); break;
-    case 43: drawCoupleDlg(); break;
-    case 44: plantDraw(); break;
-    case 45: giftcodeDraw(); break;
-    case 46: keySettingsDraw(); break;
-    case 47: macCtrlArrowNotice(); break;
-    case 48: drawGuildRename(); break;
-    default: closeUnknown(modal); break;
-  }
+  const PanelDraw draw = strayDialog(modal) ? nullptr : kDialogDraws[static_cast<size_t>(modal)].draw;
+  if (draw)
+    draw();
+  else if (escapeTaken())
+    closeDialog();
 }
 
 void modals() {
   // A stray id would hold the scene behind a dialog that is never drawn.
-  if (modal < 0 || modal > kLastModalId) {
-    bootLog("modal " + std::to_string(modal) + " không có -> đóng");
-    modal = 0;
+  if (strayDialog(modal)) {
+    bootLog("modal " + std::to_string(static_cast<int>(modal)) + " không có -> đóng");
+    closeDialog();
   }
   raiseCtrlNotice();
   abilityTooltip();
-  if (modal != 0 || panel != 0) {  // 3-4: the panel under a dialog is seen, never used
+  if (modal != Dialog::None || panel != Panel::None) {  // 3-4: the panel under a dialog is seen, never used
     overlayOpen = true;
-    if (panel != 0) {
+    if (panel != Panel::None) {
       {
         LayerTurn turn(LayerId::Panel);
         drawPanel();
@@ -180,12 +205,12 @@ void modals() {
         LayerTurn turn(LayerId::CharChooser);
         drawChooser();
       }
-      if (panel == kMyInfoPanel) {
+      if (panel == Panel::MyInfo) {
         LayerTurn turn(LayerId::PetDialog);
         petAskDraw();
       }
     }
-    if (modal != 0) {
+    if (modal != Dialog::None) {
       // A buy dialog the game opens on this frame's click shows from the next.
       const bool buyOver = eventBuyQuestionOpen();
       {

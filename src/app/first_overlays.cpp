@@ -47,7 +47,7 @@ void drawFirstOverlays() {
   turn(LayerId::PlazaInvite, drawPlazaInvite);
   // A character dialog left open by a scene change is not kept for later.
   if (csdOpen) {
-    if (scene == kRoomScene || scene == kShopScene)
+    if (scene == Scene::Room || scene == Scene::Shop)
       turn(LayerId::CharDialog, csdDraw);
     else
       csdOpen = false;

@@ -26,9 +26,9 @@ platform::FramePace pace;
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w; }
 
 bool anyOverlayOpen() {
-  return modal != 0 || panel != 0 || csdOpen || shopPending.is_object() || giftPending.is_object() ||
-         (scene != kMatchScene && bonusOffer.is_object()) || (scene != kMatchScene && !SQS.invite.is_null()) ||
-         rqWindowsOpen();
+  return modal != Dialog::None || panel != Panel::None || csdOpen || shopPending.is_object() ||
+         giftPending.is_object() || (scene != Scene::Match && bonusOffer.is_object()) ||
+         (scene != Scene::Match && !SQS.invite.is_null()) || rqWindowsOpen();
 }
 
 // Runs `body` under a guard: exceptions of the standard family are logged
@@ -47,13 +47,13 @@ bool guarded(const char* tag, F&& body) {
 // The match, the plaza and the picture game have guards of their own: when
 // they throw, the pass still draws the first overlay group. The others throw
 // into "draw".
-const char* ownGuard(int32_t s) {
+const char* ownGuard(Scene s) {
   switch (s) {
-    case kMatchScene:
+    case Scene::Match:
       return "match";
-    case kPlazaScene:
+    case Scene::Plaza:
       return "square";
-    case kPictureScene:
+    case Scene::Picture:
       return "hcatch";
     default:
       return nullptr;
@@ -61,9 +61,10 @@ const char* ownGuard(int32_t s) {
 }
 
 void runScene(float dt) {
-  if (scene < kLoginScene || scene >= kSceneCount) return;
-  SceneFrame frame = sceneFrames[scene];
-  const int32_t drawn = scene;
+  const int32_t id = static_cast<int32_t>(scene);
+  if (id < 0 || id >= kSceneCount) return;
+  SceneFrame frame = sceneFrameOf(scene);
+  const Scene drawn = scene;
   auto body = [&] {
     {
       // Under a panel, a dialog or a window over them the scene is drawn as
@@ -72,7 +73,7 @@ void runScene(float dt) {
       frame(dt);
     }
     // The plaza's own dialogs lie over it, each in its turn.
-    if (drawn == kPlazaScene) plazaDialogLayers();
+    if (drawn == Scene::Plaza) plazaDialogLayers();
   };
   if (const char* tag = ownGuard(drawn))
     guarded(tag, body);
@@ -82,21 +83,23 @@ void runScene(float dt) {
 
 }  // namespace
 
-// In the order of the scene numbers.
+// In the order of the scenes.
 SceneFrame sceneFrames[kSceneCount] = {
-    [](float) { sceneLogin(); },             // kLoginScene
-    [](float) { sceneChannel(); },           // kChannelScene
-    [](float) { sceneLobby(); },             // kLobbyScene
-    [](float) {                              // kRoomScene
+    [](float) { sceneLogin(); },             // Scene::Login
+    [](float) { sceneChannel(); },           // Scene::Channel
+    [](float) { sceneLobby(); },             // Scene::Lobby
+    [](float) {                              // Scene::Room
       sceneRoom();
       roomExtras();
     },
-    [](float dt) { sceneMatch(dt); },        // kMatchScene
-    [](float) { sceneShop(); },              // kShopScene
-    [](float) { sceneUpdate(); },            // kUpdateScene
-    [](float dt) { scenePlaza(dt); },        // kPlazaScene
-    [](float dt) { pictureGameFrame(dt); },  // kPictureScene
+    [](float dt) { sceneMatch(dt); },        // Scene::Match
+    [](float) { sceneShop(); },              // Scene::Shop
+    [](float) { sceneUpdate(); },            // Scene::Update
+    [](float dt) { scenePlaza(dt); },        // Scene::Plaza
+    [](float dt) { pictureGameFrame(dt); },  // Scene::Picture
 };
+
+SceneFrame& sceneFrameOf(Scene s) { return sceneFrames[static_cast<size_t>(s)]; }
 
 void startFrameLoop() {
   prevTicks = nowTicks();
@@ -111,12 +114,12 @@ bool framePass() {
   hoverRectPrev = hoverRect;
   hoverRect = SDL_Rect{};
   // 2. Dialog sound; the result dialog has its own.
-  if (modal != lastModal && modal != 0 && modal != 10) gfx.play("Pop");
+  if (modal != lastModal && modal != Dialog::None && modal != Dialog::MatchResult) gfx.play("Pop");
   lastModal = modal;
   // 3. Per-frame resets.
   inputFrameReset();
   // 4. The renderer learns whether a match is on screen and counts the frame.
-  gfx.inMatch = scene == kMatchScene;
+  gfx.inMatch = scene == Scene::Match;
   gfx.frameTick();
   // 5. Read this frame's events; a quit event clears the running flag.
   running = true;

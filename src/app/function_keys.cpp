@@ -40,10 +40,10 @@ void toggleDisplay(bool& flag, const char* shown, const char* hidden) {
 
 void functionKeys() {
   if (!displayFlagsLoaded) loadDisplayFlags();
-  if (scene == kLoginScene || scene == kUpdateScene) return;
-  bool a = scene == kChannelScene || scene == kLobbyScene || scene == kRoomScene || scene == kShopScene;
+  if (scene == Scene::Login || scene == Scene::Update) return;
+  bool a = scene == Scene::Channel || scene == Scene::Lobby || scene == Scene::Room || scene == Scene::Shop;
   // The scene's own keys: nothing over it has the keyboard.
-  bool free = !overlayOpen && !focusField && modal == 0 && inputOwner(InputAspect::Keys) == LayerId::Scene;
+  bool free = !overlayOpen && !focusField && modal == Dialog::None && inputOwner(InputAspect::Keys) == LayerId::Scene;
   if (pressed(SDLK_F7) && a && !focusField) {
     toggleVolume(false);
     showSystemLine(std::string("Âm thanh hiệu ứng: ") + onOff(gfx.sfxVol > 0) + " (F7)");
@@ -52,24 +52,24 @@ void functionKeys() {
     toggleVolume(true);
     showSystemLine(std::string("Nhạc nền: ") + onOff(gfx.musicVol > 0) + " (F8)");
   }
-  if (pressed(SDLK_F1) && a && free) modal = 12;
-  if (pressed(SDLK_F9) && (scene == kLobbyScene || scene == kRoomScene) && free) {
-    modal = 23;
+  if (pressed(SDLK_F1) && a && free) openDialog(Dialog::PlayHelp);
+  if (pressed(SDLK_F9) && (scene == Scene::Lobby || scene == Scene::Room) && free) {
+    openDialog(Dialog::Macros);
     macroEditOpen();
   }
-  if (scene == kRoomScene && free && in.enter) {
+  if (scene == Scene::Room && free && in.enter) {
     in.enter = false;
     focusField = &chatField;
     SDL_StartTextInput();
   }
   // Focus and dialog are read again: the steps above may have opened
   // one this frame.
-  bool quiet = !focusField && modal == 0;
-  if (pressed(SDLK_F4) && (scene == kLobbyScene || scene == kRoomScene || scene == kMatchScene) && quiet &&
+  bool quiet = !focusField && modal == Dialog::None;
+  if (pressed(SDLK_F4) && (scene == Scene::Lobby || scene == Scene::Room || scene == Scene::Match) && quiet &&
       !(in.mod & KMOD_ALT))
     toggleDisplay(showDeco, "Đã hiện biểu tượng hội và trang trí trên đầu nhân vật (F4).",
                   "Đã ẩn biểu tượng hội và trang trí trên đầu nhân vật (F4).");
-  if (scene != kMatchScene || !quiet) return;
+  if (scene != Scene::Match || !quiet) return;
   if (pressed(SDLK_F2))
     toggleDisplay(showNames, "Đã hiện tên người chơi khác (F2).", "Đã ẩn tên người chơi khác (F2).");
   if (pressed(SDLK_F3))

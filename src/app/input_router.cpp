@@ -23,17 +23,13 @@ bool pressOwned = false;
 
 namespace {
 
-constexpr int32_t kCtrlKeyNotice = 47;
-constexpr int32_t kExitQuestion = 24;
-constexpr int32_t kMatchResult = 10;
-constexpr int32_t kPlayerProfile = 3;
-
 bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 // ---- what a layer under another still gets --------------------------------
 
 bool resultLeavesTheWayOut() {
-  return scene == kMatchScene && modal == kMatchResult && panel == 0 && (!luckyCard.open || luckyCard.picked < 0);
+  return scene == Scene::Match && modal == Dialog::MatchResult && panel == Panel::None &&
+         (!luckyCard.open || luckyCard.picked < 0);
 }
 
 struct LiveUnder {
@@ -46,11 +42,12 @@ struct LiveUnder {
 // The pairs where controls of a layer stay live under a layer over it.
 const LiveUnder kLiveUnder[] = {
     // The Control-key notice only explains a key: the match goes on under it.
-    {LayerId::Scene, [] { return scene == kMatchScene && modal == kCtrlKeyNotice; }, true, nullptr},
+    {LayerId::Scene, [] { return scene == Scene::Match && modal == Dialog::CtrlNotice; }, true, nullptr},
     // Asking whether to leave must not freeze the player in a running match.
-    {LayerId::Scene, [] { return scene == kMatchScene && modal == kExitQuestion && exitAskOpen; }, true, nullptr},
+    {LayerId::Scene, [] { return scene == Scene::Match && modal == Dialog::Confirm && exitAskOpen; }, true, nullptr},
     // Another player's profile is looked at while playing.
-    {LayerId::Scene, [] { return scene == kMatchScene && modal == 0 && panel == kPlayerProfile; }, true, nullptr},
+    {LayerId::Scene, [] { return scene == Scene::Match && modal == Dialog::None && panel == Panel::Profile; }, true,
+     nullptr},
     // While the result shows, the exit and back buttons are the way to the
     // lobby before the result closes by itself.
     {LayerId::Scene, resultLeavesTheWayOut, false, matchExitRect},
@@ -172,32 +169,33 @@ std::vector<Layer> openLayers() {
   add(LayerId::Scene, true, true);
   for (int i = 0; i < kPlazaDialogCount; ++i)
     add(plazaLayer(i), plazaDialogOpen(static_cast<PlazaDialog>(i)), true);
-  add(LayerId::Panel, panel != 0, true);
+  add(LayerId::Panel, panel != Panel::None, true);
   // The chooser lies over the screen's middle; Escape closes it first.
   add(LayerId::CharChooser, charChooserShown(), false, charChooserRect(), true);
-  add(LayerId::PetDialog, panel == kMyInfoPanel && petDialogOpen(), true);
-  add(LayerId::Dialog, modal != 0, true);
+  add(LayerId::PetDialog, panel == Panel::MyInfo && petDialogOpen(), true);
+  add(LayerId::Dialog, modal != Dialog::None, true);
   add(LayerId::BuyQuestion, eventBuyQuestionOpen(), true);
   add(LayerId::Tutorial, tutorialOpen(), tutorialTakesInput(), tutorialSkipRect());
   add(LayerId::LuckyCard, luckyCardShown(), true);
-  add(LayerId::FriendWindow, friendDlg.open && (scene == kLobbyScene || scene == kRoomScene), false, friendWindowRect());
+  add(LayerId::FriendWindow, friendDlg.open && (scene == Scene::Lobby || scene == Scene::Room), false,
+      friendWindowRect());
   add(LayerId::FriendMenu, !friendDlg.menuName.empty(), true);
   add(LayerId::InviteSent, !friendDlg.inviteSentTo.empty(), true);
-  add(LayerId::PlazaInvite, SQS.invite.is_object() && scene != kMatchScene, true);
-  add(LayerId::CharDialog, csdOpen && (scene == kRoomScene || scene == kShopScene), true);
-  const bool hero = rqState.open && scene != kMatchScene;
+  add(LayerId::PlazaInvite, SQS.invite.is_object() && scene != Scene::Match, true);
+  add(LayerId::CharDialog, csdOpen && (scene == Scene::Room || scene == Scene::Shop), true);
+  const bool hero = rqState.open && scene != Scene::Match;
   add(LayerId::HeroScreen, hero, true);
   add(LayerId::HeroStrengthen, hero && rqState.strengthenOpen, true);
   add(LayerId::HeroSkillList, hero && rqHero.skillListOpen, true);
   add(LayerId::DeleteQuestion, hero && rqState.delOpen && !rqHero.pickOpen && !rqHero.introOn, true);
   // Over the match result the boxes wait: the result owns the screen.
-  add(LayerId::RewardBoxes, rqState.boxOpen, !(scene == kMatchScene && modal == kMatchResult));
+  add(LayerId::RewardBoxes, rqState.boxOpen, !(scene == Scene::Match && modal == Dialog::MatchResult));
   add(LayerId::QuestBoard, rqHero.boardOpen, true);
   add(LayerId::HeroIntro, rqHero.introOn, true);
   add(LayerId::HeroPick, rqHero.pickOpen, true);
   add(LayerId::GearViewer, rqView.open, true);
   add(LayerId::UpdatePanel, appUpdPanelShown(), true);
-  add(LayerId::BonusOffer, bonusOffer.is_object() && scene != kMatchScene, true);
+  add(LayerId::BonusOffer, bonusOffer.is_object() && scene != Scene::Match, true);
   // The notices take nothing: they are never in the list, so their turn is
   // drawn without input, and a press whose layer is gone goes nowhere.
   return v;

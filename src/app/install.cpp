@@ -1,5 +1,5 @@
 // What the application hands down at start-up: the calls up to the screens
-// that the ground and the features make through appHooks.
+// that the ground and the features make through `up`.
 #include "app/app.h"
 #include "community/community.h"
 #include "adventure/adventure.h"
@@ -11,20 +11,23 @@
 #include "screens/lobby/lobby.h"
 #include "common/common.h"
 
+bool windowOverMatch() { return tutorialOpen() || friendWindowOpen(); }
+
+void closeWindowsForMatch() {
+  closeQuantityDialog();
+  closeFriendWindow();
+}
+
 void installApp() {
-  appHooks.goScene = sceneSwitch;
-  appHooks.leaveServerScene = serverSceneLeave;
-  appHooks.endSession = sessionEnd;
-  appHooks.openMyInfo = myInfoOpen;
-  appHooks.showPlayer = userProfileOpen;
-  appHooks.openEventGame = eventGameOpen;
-  appHooks.drawGlobalBar = globalBarDraw;
-  appHooks.chatTypingStarts = [] { pred.active = false; };
-  appHooks.openAdventure = rqqEnter;
-  appHooks.windowOverMatch = [] { return TUT.state != 0 || friendDlg.open; };
-  appHooks.closeWindowsForMatch = [] {
-    shopPending = nullptr;
-    friendDlg.open = false;
-    friendDlg.menuName.clear();
-  };
+  up.goScene = goScene;
+  up.leaveServerScene = leaveServerScene;
+  up.endSession = endSession;
+  up.openMyInfo = openMyInfo;
+  up.showPlayer = showPlayer;
+  up.openEventGame = openEventGame;
+  up.drawGlobalBar = drawGlobalBar;
+  up.chatTypingStarts = chatTypingStarts;
+  up.rqqEnter = rqqEnter;
+  up.windowOverMatch = windowOverMatch;
+  up.closeWindowsForMatch = closeWindowsForMatch;
 }

@@ -46,7 +46,7 @@ uint32_t retryDelay(int32_t count) {
 
 void onLoss(uint32_t now) {
   // Taken on every screen: a loss seen on the login screen is dropped.
-  if (!net.linkLost.exchange(false) || scene == kLoginScene) return;
+  if (!net.linkLost.exchange(false) || scene == Scene::Login) return;
   if (linkUpAt != 0 && now - linkUpAt > kStableMs) retryCount = 0;
   uint32_t delay = retryDelay(retryCount);
   linkUpAt = 0;
@@ -56,27 +56,27 @@ void onLoss(uint32_t now) {
   if (!reconnecting) {
     reconnecting = true;
     showNotice("Mất kết nối máy chủ — đang nối lại…");
-    bootLog("ws: mất kết nối (scene " + std::to_string(scene) + ")");
+    bootLog("ws: mất kết nối (scene " + std::to_string(static_cast<int>(scene)) + ")");
   }
-  if (modal == 14) modal = 0;
-  if (scene == kMatchScene) {
+  if (modal == Dialog::QuickMatch) closeDialog();
+  if (scene == Scene::Match) {
     modeLoopsStop();
-    scene = kLobbyScene;
+    scene = Scene::Lobby;
     gfx.bgm("Menu");
   }
-  if (scene == kPlazaScene) sceneSwitch(kLobbyScene);
+  if (scene == Scene::Plaza) goScene(Scene::Lobby);
   // The server forgets a room whose player dropped, so nothing of it stays.
-  if (scene == kRoomScene || room.is_object()) {
+  if (scene == Scene::Room || room.is_object()) {
     room = nullptr;
     leaveToLobby = false;
-    if (modal == 10) modal = 0;
-    sceneSwitch(kLobbyScene);
+    if (modal == Dialog::MatchResult) closeDialog();
+    goScene(Scene::Lobby);
     showNotice("Mất kết nối — phòng đã đóng, bạn đã về sảnh.");
   }
 }
 
 void retry(uint32_t now) {
-  if (retryAt == 0 || !reconnecting || static_cast<int32_t>(now - retryAt) < 0 || scene == kLoginScene) return;
+  if (retryAt == 0 || !reconnecting || static_cast<int32_t>(now - retryAt) < 0 || scene == Scene::Login) return;
   retryAt = 0;
   net.wsConnect();
 }
@@ -122,7 +122,7 @@ void finishCalls() {
 void networkStep() {
   uint32_t now = nowTicks();
   greet(now);
-  if (scene == kLoginScene) {  // the login screen never reconnects by itself
+  if (scene == Scene::Login) {  // the login screen never reconnects by itself
     reconnecting = false;
     retryAt = 0;
     retryCount = 0;

@@ -6,7 +6,7 @@
 #include "common/common.h"
 
 std::string reconnectBannerText(uint32_t now) {
-  if (!reconnecting || scene == kLoginScene || scene == kUpdateScene) return {};
+  if (!reconnecting || scene == Scene::Login || scene == Scene::Update) return {};
   int32_t d = static_cast<int32_t>(retryAt - now);
   if (retryAt == 0 || d <= 0) return "Đang nối lại máy chủ…";
   // Whole seconds rounded up, so the count never shows 0 before the attempt.

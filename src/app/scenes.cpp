@@ -10,15 +10,15 @@
 #include "common/common.h"
 #include "ui/ui.h"
 
-void serverSceneLeave(int32_t old) {
+void leaveServerScene(Scene old) {
   // 1. A join still under way counts: the server may confirm it after we left.
-  if (old == kPlazaScene) {
+  if (old == Scene::Plaza) {
     if (SQS.joined || SQS.joining) net.send({{"t", "sq_leave"}});
     SQS.joining = false;
     squareReset();
   }
   // 2. Only a running stage has a game the server must close.
-  if (old == kPictureScene) {
+  if (old == Scene::Picture) {
     if (hcgState.inStage && hcgState.gid != 0)
       apiRequest("POST", "/api/hc", {{"op", "quit"}, {"gid", hcgState.gid}}, {});
     hcgState.inStage = false;
@@ -29,39 +29,39 @@ void serverSceneLeave(int32_t old) {
   }
 }
 
-void sceneSwitch(int32_t s) {
-  int32_t old = scene;
-  if (old != s) serverSceneLeave(old);
-  if (old == kMatchScene && s != kMatchScene) modeLoopsStop();
+void goScene(Scene s) {
+  Scene old = scene;
+  if (old != s) leaveServerScene(old);
+  if (old == Scene::Match && s != Scene::Match) modeLoopsStop();
   // 3. The picture game has its own music from the moment it opens.
-  if (s == kPictureScene) gfx.bgm("spotdiff_prepare");
+  if (s == Scene::Picture) gfx.bgm("spotdiff_prepare");
   // 4. The matchmaking wait lives in the lobby; the match result dialog
   // lives on through the room and the next match.
-  if (s != kLobbyScene && modal == 14)
-    modal = 0;
-  else if (s != kRoomScene && s != kMatchScene && modal == 10)
-    modal = 0;
+  if (s != Scene::Lobby && modal == Dialog::QuickMatch)
+    closeDialog();
+  else if (s != Scene::Room && s != Scene::Match && modal == Dialog::MatchResult)
+    closeDialog();
   // 5. Text input itself keeps running; the next field that takes focus
   // uses it.
   scene = s;
   focusField = nullptr;
   // 6. Each scene asks the server for what it shows and starts its music.
   switch (s) {
-    case kChannelScene:
+    case Scene::Channel:
       net.send({{"t", "channel_list"}});
       gfx.bgm("Menu");
       break;
-    case kLobbyScene:
+    case Scene::Lobby:
       net.send({{"t", "room_list"}});
       net.send({{"t", "channel_users"}});
       gfx.bgm("Menu");
       questsLoad();
       friendsRequest();
       break;
-    case kRoomScene:
+    case Scene::Room:
       gfx.bgm("Prepare");
       break;
-    case kPlazaScene:
+    case Scene::Plaza:
       gfx.bgm("StageSquare");
       break;
     default:

@@ -21,8 +21,8 @@
 #include "screens/lobby/lobby.h"
 #include "adventure/adventure.h"
 
-void sessionEnd() {
-  serverSceneLeave(scene);
+void endSession() {
+  leaveServerScene(scene);
   forgetAccountRecords();
   writeSecretFile(sessionPath, "");
   net.token.clear();
@@ -30,10 +30,10 @@ void sessionEnd() {
   loggedIn = false;
   channel = nullptr;
   room = nullptr;
-  modal = 0;
-  panel = 0;
-  if (scene == kMatchScene) modeLoopsStop();
-  scene = kLoginScene;
+  closeDialog();
+  closePanel();
+  if (scene == Scene::Match) modeLoopsStop();
+  scene = Scene::Login;
   gfx.bgm("StageLogin");
 }
 
@@ -62,7 +62,7 @@ void onHelloOk(const json& ev) {
   }
   // The server forgets the channel when the link drops; join it again.
   if (channel.is_object()) net.send({{"t", "channel_join"}, {"id", jsonAt(channel, "id")}});
-  if (scene == kChannelScene) net.send({{"t", "channel_list"}});
+  if (scene == Scene::Channel) net.send({{"t", "channel_list"}});
 }
 
 // "profile": the server pushes a changed profile.
@@ -91,7 +91,7 @@ void onKicked(const json& ev) {
   showNotice(ev.value("why", std::string()) == "BAN_REFLECT"
                  ? "Người đó có thẻ Phản kick — bạn bị đá ra khỏi phòng!"
                  : "Bạn bị chủ phòng đuổi.");
-  sceneSwitch(kLobbyScene);
+  goScene(Scene::Lobby);
 }
 
 // "left": the player left the room; the screen that asked changes the scene.
@@ -103,7 +103,7 @@ void onLeft(const json&) {
 // The account logged in elsewhere: forget the session and return to the
 // login screen without running any scene's leave actions.
 void loseSession() {
-  sessionEnd();
+  endSession();
   showNotice("Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
 }
 
@@ -119,7 +119,7 @@ void onError(const json& ev) {
     joinCode = pendingJoinCode;
     pendingJoinCode.clear();
     roomCodeField.text.clear();
-    modal = 9;
+    openDialog(Dialog::RoomPassword);
     return;
   }
   std::string msg = jsonStr(ev, "msg", "");

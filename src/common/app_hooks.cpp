@@ -1,50 +1,17 @@
-// The calls up to the application: each goes through the entry the
-// application filled at start-up.
+// The calls up to the application, and what each does until the
+// application fills it.
 #include "common/common.h"
 
-AppHooks appHooks;
+UpCalls up;
 
-void goScene(int32_t s) {
-  if (appHooks.goScene)
-    appHooks.goScene(s);
-  else
-    scene = s;
-}
+void sceneOnly(Scene s) { scene = s; }
 
-void leaveServerScene(int32_t old) {
-  if (appHooks.leaveServerScene) appHooks.leaveServerScene(old);
-}
+void upNothing() {}
 
-void endSession() {
-  if (appHooks.endSession) appHooks.endSession();
-}
+void upNothing(int32_t) {}
 
-void openMyInfo(int tab) {
-  if (appHooks.openMyInfo) appHooks.openMyInfo(tab);
-}
+void upNothing(Scene) {}
 
-void showPlayer(const std::string& name) {
-  if (appHooks.showPlayer) appHooks.showPlayer(name);
-}
+void upNothing(const std::string&) {}
 
-void openEventGame(int game) {
-  if (appHooks.openEventGame) appHooks.openEventGame(game);
-}
-
-void drawGlobalBar() {
-  if (appHooks.drawGlobalBar) appHooks.drawGlobalBar();
-}
-
-void chatTypingStarts() {
-  if (appHooks.chatTypingStarts) appHooks.chatTypingStarts();
-}
-
-void openAdventure(int32_t tab) {
-  if (appHooks.openAdventure) appHooks.openAdventure(tab);
-}
-
-bool windowOverMatch() { return appHooks.windowOverMatch && appHooks.windowOverMatch(); }
-
-void closeWindowsForMatch() {
-  if (appHooks.closeWindowsForMatch) appHooks.closeWindowsForMatch();
-}
+bool upNoWindow() { return false; }

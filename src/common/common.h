@@ -100,23 +100,106 @@ extern std::map<std::string, std::string> errorTexts;
 
 // ---- global state of the shell -----------------------------------------
 
-extern int32_t scene;      // current scene, one of the k...Scene below
 // The scenes; the logs write their numbers.
-constexpr int32_t kLoginScene = 0;    // account login
-constexpr int32_t kChannelScene = 1;  // channel and mode select
-constexpr int32_t kLobbyScene = 2;    // the channel's lobby
-constexpr int32_t kRoomScene = 3;     // a waiting room
-constexpr int32_t kMatchScene = 4;    // the scene of a running match
-constexpr int32_t kShopScene = 5;     // the shop
-constexpr int32_t kUpdateScene = 6;   // the data updater
-constexpr int32_t kPlazaScene = 7;    // the plaza
-constexpr int32_t kPictureScene = 8;  // the picture game
-constexpr int32_t kSceneCount = kPictureScene + 1;  // how many scenes there are
-extern int32_t modal;      // open modal dialog, 0 = none
-extern int32_t panel;      // open full-screen panel, 0 = none
+enum class Scene : int32_t {
+  Login = 0,    // account login
+  Channel = 1,  // channel and mode select
+  Lobby = 2,    // the channel's lobby
+  Room = 3,     // a waiting room
+  Match = 4,    // the scene of a running match
+  Shop = 5,     // the shop
+  Update = 6,   // the data updater
+  Plaza = 7,    // the plaza
+  Picture = 8,  // the picture game
+};
+constexpr int32_t kSceneCount = static_cast<int32_t>(Scene::Picture) + 1;  // how many scenes there are
+extern Scene scene;  // current scene
+
+// The modal dialogs, one open at a time; the logs write their numbers.
+enum class Dialog : int32_t {
+  None = 0,              // no dialog is open
+  PlayerMenu = 1,        // a player's pop-up menu
+  BlockList = 2,         // the block list
+  Report = 3,            // report a player
+  RoomInfo = 4,          // room information
+  PracticeAsk = 5,       // the practice question
+  SelectMap = 6,         // the room's map selection
+  RoomCreate = 7,        // room creation
+  RoomNumber = 8,        // join by room number
+  RoomPassword = 9,      // the room password
+  MatchResult = 10,      // the match result
+  GlobalMenu = 11,       // the global menu
+  PlayHelp = 12,         // play help
+  TowerStages = 13,      // the tower stages
+  QuickMatch = 14,       // the quick-match wait
+  ChooseMap = 15,        // the base-map family chooser, or the terrain choosers
+  Whisper = 16,          // private messages
+  RoomInvite = 17,       // a room invitation
+  GuildCreate = 18,      // guild creation
+  GuildSearch = 19,      // guild search
+  ChangePassword = 20,   // change password
+  FindPlayer = 21,       // find a player
+  QuitAsk = 22,          // the quit question
+  Macros = 23,           // chat macros
+  Confirm = 24,          // the yes/no question of askConfirm
+  EggBasket = 25,        // the egg basket
+  CouponShop = 26,       // the coupon shop
+  GiftBuyAsk = 27,       // the buy question with the gift choice
+  SendGift = 28,         // send a gift
+  GiftConfirm = 29,      // the gift confirmation
+  PresentReceived = 30,  // a received present
+  Mail = 31,             // mail
+  Options = 32,          // options
+  ForgotPassword = 33,   // forgotten password
+  NewAccount = 34,       // new account
+  BombList = 35,         // the water-bomb list
+  BearGame = 36,         // the bear game
+  Lottery = 37,          // the lottery
+  BigLuckBox = 38,       // the big luck box
+  EmotionSlot = 39,      // an emotion slot
+  RenameCharacter = 40,  // rename the character
+  Birthday = 41,         // birthday
+  PadSettings = 42,      // controller settings
+  Couple = 43,           // the couple dialogs
+  EventGame = 44,        // plant tree, pet care or marble board, by the event game in play
+  GiftCode = 45,         // gift code
+  KeySettings = 46,      // keyboard settings
+  CtrlNotice = 47,       // the Control-key notice (Control + arrow in a match)
+  GuildRename = 48,      // rename the guild
+};
+constexpr int32_t kDialogCount = static_cast<int32_t>(Dialog::GuildRename) + 1;  // ids 0 to the last
+
+// The full-screen panels; the logs write their numbers.
+enum class Panel : int32_t {
+  None = 0,      // no panel is open
+  MyInfo = 1,    // personal info
+  Quests = 2,    // quests
+  Profile = 3,   // another player's profile
+  Guild = 4,     // the guild
+  Rankings = 5,  // rankings
+};
+constexpr int32_t kPanelCount = static_cast<int32_t>(Panel::Rankings) + 1;  // ids 0 to the last
+
+// The open dialog and panel. Only the calls below change them, so that
+// opening and closing each have one place.
+extern const Dialog& modal;
+extern const Panel& panel;
+// Opens dialog d in place of the open one.
+void openDialog(Dialog d);
+// Closes the open dialog.
+void closeDialog();
+// Opens d, or closes the open dialog when d is None: for a flow that hands
+// back to the dialog it came from, or to none.
+void switchDialog(Dialog d);
+// Opens panel p in place of the open one.
+void openPanel(Panel p);
+// Closes the open panel.
+void closePanel();
+// Opens p, or closes the open panel when p is None.
+void switchPanel(Panel p);
 extern bool overlayOpen;   // a dialog or panel lies over the scene
 extern SDL_Rect hoverRect, hoverRectPrev;
-extern int32_t lastModal;
+extern Dialog lastModal;  // the dialog of the last frame
 extern std::string toastText;  // the notice line
 extern uint32_t toastUntil;
 extern std::string eventMsg;  // tooltip text
@@ -157,57 +240,54 @@ constexpr int64_t kServerOpensAt = 1795233600;
 // leaving and entering a scene owes the server and the screens), ending the
 // session, opening another feature's screen, the bar of buttons drawn inside
 // the shop, the plaza and the channel screen. The application fills this
-// table at start-up (app/install.cpp); a call whose entry is empty does
-// nothing, except that goScene still sets the scene. Only a caller below the
-// target goes through here; one standing above it calls the target by its
-// own name through its door, so a call by a hook's name always runs upward.
-struct AppHooks {
-  void (*goScene)(int32_t s) = nullptr;
-  void (*leaveServerScene)(int32_t old) = nullptr;
-  void (*endSession)() = nullptr;
-  void (*openMyInfo)(int tab) = nullptr;
-  void (*showPlayer)(const std::string& name) = nullptr;
-  void (*openEventGame)(int game) = nullptr;
-  void (*drawGlobalBar)() = nullptr;
-  void (*chatTypingStarts)() = nullptr;
-  void (*openAdventure)(int32_t tab) = nullptr;
-  bool (*windowOverMatch)() = nullptr;
-  void (*closeWindowsForMatch)() = nullptr;
-};
-extern AppHooks appHooks;
+// table at start-up (app/install.cpp), each entry with the function of its
+// name. Only a caller below the target calls up.X(); one standing at or
+// above it calls X() through the target's door.
 
-// Switches to scene s (a k...Scene) with the leave and enter actions: plaza leave,
-// picture-game quit, dialogs of the old screen, focus, lists and music.
-void goScene(int32_t s);
-// What leaving the plaza or the picture game owes the server: the
-// plaza is left, a running stage is quit. Nothing for other scenes.
-void leaveServerScene(int32_t old);
-// Forgets the session (the saved token emptied, the link closed, the
-// account's records emptied) and goes back to the login screen; of the
-// scenes' leave actions only what the server is owed runs, before the link
-// closes.
-void endSession();
-// Opens the personal-info screen on a tab (0 = first).
-void openMyInfo(int tab);
-// Opens a player's profile: the personal-info screen for the player's own
-// name, the profile panel for anyone else.
-void showPlayer(const std::string& name);
-// Opens event game n from outside the lobby's event menu.
-void openEventGame(int game);
-// The bar of buttons along the bottom edge.
-void drawGlobalBar();
-// Typing began in the match's chat line: the match stops predicting the
-// local player's walk.
-void chatTypingStarts();
-// The adventure's quest board (0) or hero screen (1), as the bar of buttons
-// opens them in the adventure channel.
-void openAdventure(int32_t tab);
-// A window of another screen lies over the match and keeps its clicks: the
-// novice course or the friend window.
-bool windowOverMatch();
-// A match starts: the windows of other screens that cannot stay over it
-// close (the shop's quantity dialog, the friend window and its menu).
-void closeWindowsForMatch();
+// What an entry does until the application fills it: nothing, except that
+// the scene switch still sets the scene.
+void sceneOnly(Scene s);
+void upNothing();
+void upNothing(int32_t);
+void upNothing(Scene);
+void upNothing(const std::string&);
+bool upNoWindow();
+
+struct UpCalls {
+  // Switches to scene s with the leave and enter actions: plaza leave,
+  // picture-game quit, dialogs of the old screen, focus, lists and music.
+  void (*goScene)(Scene s) = sceneOnly;
+  // What leaving the plaza or the picture game owes the server: the plaza
+  // is left, a running stage is quit. Nothing for other scenes.
+  void (*leaveServerScene)(Scene old) = upNothing;
+  // Forgets the session (the saved token emptied, the link closed, the
+  // account's records emptied) and goes back to the login screen; of the
+  // scenes' leave actions only what the server is owed runs, before the
+  // link closes.
+  void (*endSession)() = upNothing;
+  // Opens the personal-info screen on a tab (0 = first).
+  void (*openMyInfo)(int tab) = upNothing;
+  // Opens a player's profile: the personal-info screen for the player's own
+  // name, the profile panel for anyone else.
+  void (*showPlayer)(const std::string& name) = upNothing;
+  // Opens event game n from outside the lobby's event menu.
+  void (*openEventGame)(int game) = upNothing;
+  // The bar of buttons along the bottom edge.
+  void (*drawGlobalBar)() = upNothing;
+  // Typing began in the match's chat line: the match stops predicting the
+  // local player's walk.
+  void (*chatTypingStarts)() = upNothing;
+  // The adventure's quest board (0) or hero screen (1), as the bar of
+  // buttons opens them in the adventure channel.
+  void (*rqqEnter)(int32_t tab) = upNothing;
+  // A window of another screen lies over the match and keeps its clicks:
+  // the novice course or the friend window.
+  bool (*windowOverMatch)() = upNoWindow;
+  // A match starts: the windows of other screens that cannot stay over it
+  // close (the shop's quantity dialog, the friend window and its menu).
+  void (*closeWindowsForMatch)() = upNothing;
+};
+extern UpCalls up;
 
 // The layout the full-screen panels draw in; the personal-info screen sets
 // both every frame.

@@ -1,12 +1,43 @@
 // The shell's own global state with its defaults.
 #include "common/common.h"
 
-int32_t scene = kLoginScene;
-int32_t modal = 0;
-int32_t panel = 0;
+Scene scene = Scene::Login;
+
+namespace {
+// Written only by the calls below; everyone else sees them through `modal`
+// and `panel`, which are read-only.
+Dialog openModal = Dialog::None;
+Panel openPanelId = Panel::None;
+}  // namespace
+
+const Dialog& modal = openModal;
+const Panel& panel = openPanelId;
+
+void openDialog(Dialog d) { openModal = d; }
+
+void closeDialog() { openModal = Dialog::None; }
+
+void switchDialog(Dialog d) {
+  if (d == Dialog::None)
+    closeDialog();
+  else
+    openDialog(d);
+}
+
+void openPanel(Panel p) { openPanelId = p; }
+
+void closePanel() { openPanelId = Panel::None; }
+
+void switchPanel(Panel p) {
+  if (p == Panel::None)
+    closePanel();
+  else
+    openPanel(p);
+}
+
 bool overlayOpen = false;
 SDL_Rect hoverRect{}, hoverRectPrev{};
-int32_t lastModal = 0;
+Dialog lastModal = Dialog::None;
 std::string eventMsg;
 bool loggedIn = false;
 std::string myName = "Khách";

@@ -96,7 +96,7 @@ void bootLog(const std::string& text) {
 void crashLog(const std::string& text) {
   if (crashPath.empty()) return;
   char head[48];
-  snprintf(head, sizeof head, "%lu scene %d ", static_cast<unsigned long>(nowTicks()), scene);
+  snprintf(head, sizeof head, "%lu scene %d ", static_cast<unsigned long>(nowTicks()), static_cast<int>(scene));
   appendLine(crashPath, head + text + "\r\n");
 }
 

@@ -88,6 +88,6 @@ void blockListDraw() {
   if (spriteButton("V/Etc/BtClose", 349, 426) || in.escape) {
     in.escape = false;
     focusField = nullptr;
-    modal = 0;
+    closeDialog();
   }
 }

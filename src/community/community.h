@@ -345,6 +345,10 @@ void friendsRequest();
 void friendWindowUpkeep();
 // The window's rectangle in the current scene; it takes the pointer there.
 SDL_Rect friendWindowRect();
+// The friend window is shown.
+bool friendWindowOpen();
+// Closes the friend window and its popup menu.
+void closeFriendWindow();
 // The friend window of the lobby and the waiting room, then its popup menu.
 void drawFriendWindow();
 void drawFriendMenu();
@@ -357,9 +361,8 @@ int speakerLineWidth(const MegaLine& line, int size);
 // centred in rect's height.
 void drawSpeakerLine(const MegaLine& line, int x, SDL_Rect rect, int y, int size);
 
-// Opens a player's profile by name (the own one as personal info);
-// showPlayer leads here.
-void userProfileOpen(const std::string& name);
+// Opens a player's profile by name (the own one as personal info).
+void showPlayer(const std::string& name);
 
 // ---- social records and server events ---------------------------------------
 

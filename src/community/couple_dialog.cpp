@@ -44,7 +44,7 @@ DlgOrigin dlgCentered(const char* sheet, int w, int h) {
 }
 
 void closeCoupleDlg() {
-  modal = 0;
+  closeDialog();
   focusField = nullptr;
 }
 
@@ -81,7 +81,7 @@ void ringNeededMode() {
   if (spriteButton("V/Couple/CC_BtRingUse", o.x + 87, o.y + 199)) {
     closeCoupleDlg();
     // The shop is a scene: a panel left open (the profile that asked) would hide it.
-    panel = 0;
+    closePanel();
     openShop();
     SHOPS.tab = "character";
     SHOPS.cat = "couple";
@@ -111,7 +111,7 @@ void incomingMode() {
       gfx.play("Ntc_CoupleCongratulate");
       couple.mode = 4;
       couple.name = name;
-      modal = 43;
+      openDialog(Dialog::Couple);
       in.click = false;
     });
   } else if (spriteButton("V/Etc/BtNo", o.x + 204, o.y + 260)) {

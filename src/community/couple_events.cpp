@@ -8,26 +8,25 @@
 
 namespace {
 
-constexpr int32_t kCoupleModal = 43;
 constexpr int32_t kProposalMode = 3;
 constexpr int32_t kAcceptedMode = 4;
 
 void coupleAccepted(const std::string& name) {
   gfx.play("Ntc_CoupleCongratulate");
   // Another dialog is busy: the news waits in the notice line instead.
-  if (modal != 0 && modal != kCoupleModal) {
+  if (modal != Dialog::None && modal != Dialog::Couple) {
     showNotice("Bạn và " + name + " đã kết đôi! ♥");
     return;
   }
   couple.mode = kAcceptedMode;
   couple.name = name;
-  modal = kCoupleModal;
+  openDialog(Dialog::Couple);
   // The dialog opening now must not take this frame's click.
   in.click = false;
 }
 
 void coupleBroken(const std::string& name) {
-  if (modal != 0) {
+  if (modal != Dialog::None) {
     showNotice(name + " đã chia tay với bạn.");
     return;
   }
@@ -46,7 +45,7 @@ void onCoupleEvent(const std::string& kind, const std::string& name) {
   } else if (kind == "cp_no") {
     showNotice(name + " đã từ chối lời cầu hôn. Hãy thân thiết hơn rồi thử lại nhé.");
   } else if (kind == "cp_cancel") {
-    if (modal == kCoupleModal && couple.mode == kProposalMode && couple.name == name) modal = 0;
+    if (modal == Dialog::Couple && couple.mode == kProposalMode && couple.name == name) closeDialog();
   } else if (kind == "cp_break") {
     coupleBroken(name);
   } else if (kind == "cp_ring") {

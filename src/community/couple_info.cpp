@@ -19,8 +19,6 @@ TextField coupleNameField, coupleLetterField, ringNameField;
 
 namespace {
 
-constexpr int32_t kCoupleDlgModal = 43;
-
 const json& coupleRec() { return recObject(PROF, "couple"); }
 
 std::string partnerName() { return jsonStr(coupleRec(), "partner", ""); }
@@ -28,7 +26,7 @@ std::string partnerName() { return jsonStr(coupleRec(), "partner", ""); }
 void openCouple(int32_t mode, const std::string& name) {
   couple.mode = mode;
   couple.name = name;
-  modal = kCoupleDlgModal;
+  openDialog(Dialog::Couple);
   in.click = false;
 }
 
@@ -52,7 +50,7 @@ std::string giftText(const json& anniv) {
 // one once, and only over an empty screen so that it never hides another
 // dialog (a later reply brings it again).
 bool showAnniversary(const json& anniv) {
-  if (modal != 0) return false;
+  if (modal != Dialog::None) return false;
   const std::string partner = partnerName();
   const int64_t day = recInt(anniv, "day", 0);
   if (!couple.annivShown.insert(partner + "|" + std::to_string(day)).second) return false;
@@ -91,7 +89,8 @@ void coupleInfo() {
 }
 
 void coupleIncomingPrompt() {
-  if (!loggedIn || modal != 0 || scene == kMatchScene || !PROF.is_object() || !partnerName().empty()) return;
+  if (!loggedIn || modal != Dialog::None || scene == Scene::Match || !PROF.is_object() || !partnerName().empty())
+    return;
   const json& incoming = jsonAt(coupleRec(), "incoming");
   if (!incoming.is_array()) return;
   for (const json& n : incoming) {

@@ -176,7 +176,7 @@ void proposalsLine(const json& rec, int x, int y) {
   if (clickIn(x + 470, y + 412, x + 540, y + 430)) {
     couple.mode = 3;
     couple.name = first;
-    modal = 43;
+    openDialog(Dialog::Couple);
     in.click = false;
   }
 }

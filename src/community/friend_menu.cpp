@@ -22,7 +22,7 @@ bool inMenu(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in
 // A friend can be invited only into a waiting room, and only one who is
 // online in the player's own channel can follow.
 bool canInvite(bool online) {
-  if (scene != kRoomScene || !online) return false;
+  if (scene != Scene::Room || !online) return false;
   const json& mine = jsonAt(channel, "id");
   const bool none = mine.is_null() || (mine.is_string() && mine.get<std::string>().empty());
   return !none && mine == jsonAt(friendDlg.menuFriend, "channel");
@@ -40,7 +40,7 @@ void choose(int item, bool online, const std::string& name) {
       break;
     case 1:
       friendDlg.open = false;
-      userProfileOpen(name);
+      showPlayer(name);
       break;
     case 2:
       sendInvite(name);

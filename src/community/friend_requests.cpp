@@ -23,7 +23,7 @@ void friendMenuOpen(const json& entry, int x, int y) {
 
 void sendInvite(const std::string& name) {
   if (name.empty()) return;
-  if (scene != kRoomScene) return showNotice("Vào phòng chờ rồi mới mời được.");
+  if (scene != Scene::Room) return showNotice("Vào phòng chờ rồi mới mời được.");
   if (name == myName) return showNotice("Không thể mời chính mình.");
   net.send({{"t", "invite"}, {"to", name}});
   friendDlg.inviteSentTo = name;

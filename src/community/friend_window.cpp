@@ -24,7 +24,7 @@ constexpr WindowLayout kRoom{625, 29, 175, 121, "V/NM/Dlg_NM-ListGameRoom", "V/N
 constexpr int kWindowH = 253;
 constexpr int kRows = 8;
 
-const WindowLayout& layout() { return scene == kRoomScene ? kRoom : kLobby; }
+const WindowLayout& layout() { return scene == Scene::Room ? kRoom : kLobby; }
 
 bool inWindow(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
@@ -49,7 +49,7 @@ bool online(const json& entry) {
 // the letters.
 void openMail() {
   friendDlg.open = false;
-  modal = 31;
+  openDialog(Dialog::Mail);
   noteResetWindow();
   noteReq({{"op", "list"}}, nullptr);
 }
@@ -121,7 +121,14 @@ void drawRow(const WindowLayout& L, const json& entry, int rowY) {
 
 void friendWindowUpkeep() {
   FriendDlg& d = friendDlg;
-  if (d.open && d.menuName.empty() && (modal != 0 || panel != 0)) d.open = false;
+  if (d.open && d.menuName.empty() && (modal != Dialog::None || panel != Panel::None)) d.open = false;
+}
+
+bool friendWindowOpen() { return friendDlg.open; }
+
+void closeFriendWindow() {
+  friendDlg.open = false;
+  friendDlg.menuName.clear();
 }
 
 SDL_Rect friendWindowRect() {
@@ -131,13 +138,13 @@ SDL_Rect friendWindowRect() {
 
 void drawFriendWindow() {
   if (!friendDlg.open) return;
-  if (scene != kLobbyScene && scene != kRoomScene) {
+  if (scene != Scene::Lobby && scene != Scene::Room) {
     friendDlg.open = false;
     return;
   }
   const WindowLayout& L = layout();
   gfx.drawPivot(L.back, 0, L.x - 1, L.y - 1);
-  if (scene == kRoomScene) gfx.text("TIN NHẮN", L.x + 16, L.y + 13, 11, kWhite, true, 0, 0, true);
+  if (scene == Scene::Room) gfx.text("TIN NHẮN", L.x + 16, L.y + 13, 11, kWhite, true, 0, 0, true);
   if (!drawTopButtons(L)) return;
   const std::vector<json> entries = friendEntries();
   const int total = static_cast<int>(entries.size());

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kRenameModal = 48;
 constexpr int kColours = 18;
 constexpr Color kNoteInk{110, 130, 160, 255};
 
@@ -52,13 +51,13 @@ void drawGuildMark(MarkRow& row, int y, const char* indexKey, const char* colour
 
 void guildMakeLabel(int y, const std::string& text) { gfx.text(text, 236, y + 63, 11, kWhite, true, 1, 74, true); }
 
-void closeDialog() {
-  modal = 0;
+void closeGuildDialog() {
+  closeDialog();
   focusField = nullptr;
 }
 
 void reopenRename() {
-  modal = kRenameModal;
+  openDialog(Dialog::GuildRename);
   focusField = &guildRenameField;
 }
 
@@ -126,7 +125,7 @@ void guildRenameOpen() {
   guildRenameField.maxLen = 12;
   focusField = &guildRenameField;
   SDL_StartTextInput();
-  modal = kRenameModal;
+  openDialog(Dialog::GuildRename);
   in.leftPressed = false;
   in.click = false;
 }
@@ -187,7 +186,7 @@ void guildMakeDraw() {
   // 11.
   if (spriteButton("V/MyInfo/MP_BtGuildEXIT", 203, 500) || in.escape) {
     in.escape = false;
-    closeDialog();
+    closeGuildDialog();
   }
 }
 
@@ -210,8 +209,8 @@ void drawGuildRename() {
   // 7.
   if (spriteButton("V/Etc/BtOk", 290, 380) || submit) submitRename(current, cards);
   // 8.
-  if (modal == kRenameModal && (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape)) {
+  if (modal == Dialog::GuildRename && (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape)) {
     in.escape = false;
-    closeDialog();
+    closeGuildDialog();
   }
 }

@@ -14,9 +14,6 @@ namespace {
 // The guild log keeps the guild panel's chat tab short.
 constexpr size_t kGuildChatKeep = 60;
 
-
-constexpr int32_t kGuildRenameModal = 48;
-
 // The notice of each own guild operation; built on the first answer.
 const std::map<std::string, std::string>& guildOpTexts() {
   static const std::map<std::string, std::string> texts = {
@@ -91,7 +88,7 @@ void onGuildOk(const json& ev) {
   showNotice(guildOkText(op, name));
   // 2.
   if (op == "create" || op == "join") {
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
     guildNameField.text.clear();
     guildOpen();
@@ -102,7 +99,7 @@ void onGuildOk(const json& ev) {
   if (op == "settings") guildState.guildSettingsDraft = nullptr;
   // 5.
   if (op == "rename") {
-    if (modal == kGuildRenameModal) modal = 0;
+    if (modal == Dialog::GuildRename) closeDialog();
     focusField = nullptr;
     guildRenameField.text.clear();
     guildInfoRequest();
@@ -127,5 +124,5 @@ void onGuildChat(const json& ev) {
   line.sender = "[Hội] " + line.sender;
   line.guild = true;
   line.pid = ev.value("pid", std::string());
-  chatPush(scene == kRoomScene || scene == kMatchScene ? chatRoom : chatLobby, line);
+  chatPush(scene == Scene::Room || scene == Scene::Match ? chatRoom : chatLobby, line);
 }

@@ -87,7 +87,7 @@ void memberRow(int x, int y, const json& m, int k) {
   if (hover && in.click) {
     uiSound(1);
     clickTaken = true;
-    if (name == guildState.selected) userProfileOpen(name);
+    if (name == guildState.selected) showPlayer(name);
     guildState.selected = name;
   }
 }
@@ -123,7 +123,7 @@ void actionBar(int x, int y, const std::vector<const json*>& shown) {
   }
   int cx = x + 542;
   const int by = y + 348;
-  if (guildBtnLeft(cx, by, "Xem", 1, 40)) userProfileOpen(name);
+  if (guildBtnLeft(cx, by, "Xem", 1, 40)) showPlayer(name);
   const bool other = name != myName;
   if (other && isGuildMaster()) {
     if (guildBtnLeft(cx, by, "Nhường chủ", 3, 74)) askHandOver(name);
@@ -198,7 +198,7 @@ void guildApplyTab(int x, int y) {
     drawUserRow(a, {x + 222, r, 150, 23}, kWhite, 110, 255, 10, 10);
     gfx.text("Cấp " + std::to_string(jsonnum::numI64(jsonAt(a, "level"), 1)), x + 396, r + 5, 11, kGuildPale, false,
              2, 0, true);
-    if (textButton({x + 402, r + 1, 48, 21}, "Xem", 0, 10, true, true)) userProfileOpen(name);
+    if (textButton({x + 402, r + 1, 48, 21}, "Xem", 0, 10, true, true)) showPlayer(name);
     json msg = {{"name", name}};
     if (spriteButton("V/MyInfo/MP_BtGuildControl-approval", x + 454, r + 1)) guildSend("accept", msg);
     if (spriteButton("V/MyInfo/MP_BtGuildControl-reject", x + 498, r + 1)) guildSend("reject", msg);

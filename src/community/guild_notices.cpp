@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int32_t kMyInfoPanel = 1;
-constexpr int32_t kProfilePanel = 3;
 constexpr int32_t kGuildTab = 2;
 
 }  // namespace
@@ -19,7 +17,7 @@ void guildOpen() {
     showNotice("Đăng nhập để tham gia hội nhé!");
     return;
   }
-  panel = kMyInfoPanel;
+  openPanel(Panel::MyInfo);
   myInfo.tab = kGuildTab;
   guildState.guildTab = 0;
   guildSearchField.text.clear();
@@ -34,6 +32,6 @@ void guildInfoRequest() {
 }
 
 void socialRefresh() {
-  if (panel == kProfilePanel && !userView.name.empty()) playerLoad();
+  if (panel == Panel::Profile && !userView.name.empty()) playerLoad();
   friendsRequest();
 }

@@ -192,9 +192,9 @@ void drawGuild(int x, int y, bool embedded) {
   // 6.
   leftColumn(x, y);
   // 7.
-  if (spriteButton("V/MyInfo/MP_BtExit", x + 34, y + 417) || (in.escape && modal == 0)) {
+  if (spriteButton("V/MyInfo/MP_BtExit", x + 34, y + 417) || (in.escape && modal == Dialog::None)) {
     in.escape = false;
-    panel = 0;
+    closePanel();
     focusField = nullptr;
     return;
   }

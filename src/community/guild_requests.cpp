@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kGuildCreateModal = 18;
-constexpr int32_t kGuildSearchModal = 19;
 constexpr uint64_t kGuildNameMax = 12;
 constexpr uint64_t kGuildIntroMax = 60;
 
@@ -27,7 +25,7 @@ void guildMakeOpen() {
     return;
   }
   // 2.
-  modal = kGuildCreateModal;
+  openDialog(Dialog::GuildCreate);
   guildNameField.maxLen = kGuildNameMax;
   guildIntroField.maxLen = kGuildIntroMax;
   focusField = &guildNameField;
@@ -38,7 +36,7 @@ void guildMakeOpen() {
 }
 
 void guildSearch() {
-  modal = kGuildSearchModal;
+  openDialog(Dialog::GuildSearch);
   guildState.guildSearchPage = 0;
   net.send({{"t", "guild"}, {"op", "search"}, {"q", guildSearchField.text}});
   in.leftPressed = false;

@@ -105,9 +105,9 @@ void guildSearchDraw() {
   // 12. guildMakeOpen replaces this dialog.
   if (!guildState.myGuild.is_object() && spriteButton("V/MyInfo/MP_BtGuildMake", 482, 498)) guildMakeOpen();
   // 13.
-  if (modal == 19 && (spriteButton("V/MyInfo/MP_BtGuildEXIT", 155, 500) || in.escape)) {
+  if (modal == Dialog::GuildSearch && (spriteButton("V/MyInfo/MP_BtGuildEXIT", 155, 500) || in.escape)) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
   }
 }

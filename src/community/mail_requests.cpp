@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kMailWindowModal = 31;
-
 // A whole number of a reply, clamped into 32 bits; `def` for anything that
 // is not a number, so one odd member cannot throw the whole reply away.
 int32_t replyInt(const json& reply, const char* key, int32_t def) {
@@ -60,5 +58,5 @@ void onNoteNew(int n) {
   notes.unread = std::max(notes.unread, static_cast<int32_t>(n));
   gfx.play("Ui_BasketDisplayItem");
   showNotice("Bạn có thư mới! Mở TIN NHẮN rồi bấm nút thư để đọc.");
-  if (modal == kMailWindowModal) noteReq({{"op", "list"}}, {});
+  if (modal == Dialog::Mail) noteReq({{"op", "list"}}, {});
 }

@@ -222,7 +222,7 @@ void drawCloseAndQuestion() {
   if (!notes.confirmDelAll) {
     if (spriteButton("V/Etc/BtClose", 517, 472) || in.escape) {
       in.escape = false;
-      modal = 0;
+      closeDialog();
       focusField = nullptr;
     }
     return;

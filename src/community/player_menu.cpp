@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t kPmDialog = 16;
-
 struct MenuItem {
   const char* label;
   int action;  // 1 profile, 2 whisper, 3 block or unblock, 4 report
@@ -51,7 +49,7 @@ void runItem(const MenuItem& item) {
         brAskBlock(name, pid);
       break;
     case 2: openWhisper(name); break;
-    case 1: userProfileOpen(name); break;
+    case 1: showPlayer(name); break;
     case 4: openReport(name, pid, brState.playerMenuScope); break;
     default: break;
   }
@@ -85,12 +83,12 @@ void playerPopupDraw() {
   }
   if (in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
     return;
   }
   if (!in.click && !in.rightClick) return;
   in.click = in.rightClick = false;
-  modal = 0;
+  closeDialog();
   if (hovered >= 0) runItem(items[hovered]);
 }
 
@@ -123,7 +121,7 @@ void onBlockReply(const json& reply, const std::string& name, bool add) {
   eraseChatFrom(guildState.chat, name);
   pmLog.erase(name);
   pmUnread.erase(name);
-  if (pmTo == name && modal == kPmDialog) modal = 0;
+  if (pmTo == name && modal == Dialog::Whisper) closeDialog();
   if (pmFrom == name) pmFrom.clear();
   if (invite.is_object() && jsonStr(invite, "from", "") == name) invite = nullptr;
   showNotice("Đã chặn " + name + ".");

@@ -12,12 +12,6 @@
 #include "shop/shop.h"
 #include "json_num.h"
 
-namespace {
-
-constexpr int32_t kPasswordModal = 9;
-
-}  // namespace
-
 std::vector<std::string> userLook(const json& user) {
   std::vector<std::string> look;
   const json& deco = jsonAt(user, "deco");
@@ -42,14 +36,14 @@ void drawUserSlotPreview(const json& user, int x, int y) {
 
 void joinPlayerRoom(const std::string& code, bool needsPassword) {
   if (code.empty()) return;
-  if (scene == kRoomScene && jsonStr(jsonAt(room, "room"), "code", "") == code) {
+  if (scene == Scene::Room && jsonStr(jsonAt(room, "room"), "code", "") == code) {
     showNotice("Bạn đang ở phòng này rồi.");
     return;
   }
-  panel = 0;
+  closePanel();
   if (needsPassword) {
     joinCode = code;
-    modal = kPasswordModal;
+    openDialog(Dialog::RoomPassword);
     roomCodeField.text.clear();
     return;
   }

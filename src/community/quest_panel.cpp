@@ -140,7 +140,7 @@ void questDraw() {
   // 3.
   if (spriteButton("V/MyInfo/MP_BtExit", 156, 521) || in.escape) {
     in.escape = false;
-    panel = 0;
+    closePanel();
     return;
   }
   // 4-5.

@@ -31,7 +31,7 @@ namespace {
 const Color kBoardGold{255, 225, 138, 255}, kBoardPale{159, 196, 240, 255}, kBoardRim{120, 180, 240, 255};
 
 void closeBoard() {
-  panel = 0;
+  closePanel();
   in.escape = false;
   in.click = false;
   rankBoard.thumbDrag = false;

@@ -113,9 +113,9 @@ void hoverLook(int X, int y) {
 // 15.
 void openFromRow(const std::string& name) {
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
-  userProfileOpen(name);
+  showPlayer(name);
   rankBoard.profileFromBoard = true;
-  if (panel != 3) return;
+  if (panel != Panel::Profile) return;
   const RankRow* sc = rankFind(0, name);
   const RankRow* lv = rankFind(1, name);
   if (!sc && !lv) return;

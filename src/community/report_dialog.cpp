@@ -16,8 +16,6 @@ const ReportReason reportReasons[6] = {
 
 namespace {
 
-constexpr int32_t kReportModal = 3;
-
 void drawReason(int i) {
   const int x = i % 2 == 0 ? 269 : 389, y = 267 + 22 * (i / 2);
   const bool chosen = brState.reportReason == i;
@@ -34,7 +32,7 @@ void drawReason(int i) {
 void sendReport() {
   brState.reportSending = true;
   focusField = nullptr;
-  modal = 0;
+  closeDialog();
   const json body = {{"name", brState.reportName},
                      {"pid", brState.reportPid},
                      {"reason", reportReasons[brState.reportReason].code},
@@ -65,7 +63,7 @@ void openReport(const std::string& name, const std::string& pid, const std::stri
   reportNoteField.text.clear();
   reportNoteField.maxLen = 200;
   focusField = nullptr;
-  modal = kReportModal;
+  openDialog(Dialog::Report);
   in.click = false;
 }
 
@@ -84,6 +82,6 @@ void brReportDraw() {
   } else if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
     focusField = nullptr;
-    modal = 0;
+    closeDialog();
   }
 }

@@ -66,18 +66,18 @@ Layout boxed() {
 // the lobby or the match.
 Layout layoutForScene() {
   switch (scene) {
-    case kLobbyScene:
-      return panel != 0 ? Layout{} : ticker({218, 5, 548, 18}, 7, 766, true);
-    case kRoomScene: {
+    case Scene::Lobby:
+      return panel != Panel::None ? Layout{} : ticker({218, 5, 548, 18}, 7, 766, true);
+    case Scene::Room: {
       const SDL_Rect r = gfx.findPack("sprites/V/Prepare/XKStage_1.jpg") ? SDL_Rect{32, 4, 400, 21}
                                                                          : SDL_Rect{108, 4, 584, 21};
       return ticker(r, 7, r.x + r.w, true);
     }
-    case kShopScene:
+    case Scene::Shop:
       return ticker({26, 7, 458, 18}, 10, 484, true);
-    case kMatchScene: {
+    case Scene::Match: {
       if (!rpgStage && monS2Stage) return boxed();
-      if (panel != 0) return Layout{};
+      if (panel != Panel::None) return Layout{};
       if (rpgStage) return ticker({143, 5, 569, 18}, 6, 712, false);
       Layout l = ticker({645, 35, 146, 18}, 36, 791, false);
       l.look = Look::stripTicker;
@@ -116,7 +116,7 @@ void senderClick(const MegaLine& line, int x, const SDL_Rect& clip) {
   }
   in.rightClick = false;
   uiSound(1);
-  userProfileOpen(line.sender);
+  showPlayer(line.sender);
 }
 
 // Returns true when the line's time is over.
@@ -169,11 +169,11 @@ void drawSpeakerLine() {
   const uint32_t now = nowTicks();
   // 1. Lines of players queued before the match are dropped; the server's
   // announcements stay.
-  if (scene == kMatchScene)
+  if (scene == Scene::Match)
     while (!megaQueue.empty() && !megaQueue.front().sender.empty()) megaQueue.pop_front();
   // 2.
   if (megaQueue.empty()) return;
-  if (scene == kLoginScene || scene == kChannelScene) {
+  if (scene == Scene::Login || scene == Scene::Channel) {
     megaQueue.clear();
     return;
   }

@@ -19,7 +19,6 @@ UserView userView;
 
 namespace {
 
-constexpr int32_t kProfilePanel = 3, kBoardPanel = 5;
 // The board reopens as if its fade had already played.
 constexpr uint32_t kBoardFadeMs = 1000;
 constexpr int64_t kCounterMax = 9999999999999;
@@ -144,9 +143,9 @@ void closeUserProfile() {
   rankBoard.profileFromBoard = false;
   if (fromBoard) {
     rankBoard.openedAt = nowTicks() - kBoardFadeMs;
-    panel = kBoardPanel;
+    openPanel(Panel::Rankings);
   } else {
-    panel = 0;
+    closePanel();
   }
 }
 
@@ -165,11 +164,11 @@ void onPlayerReply(const std::string& name, const json& reply) {
     return;
   }
   // 3. The board's made-up record stands in for a player the server does not know.
-  if (panel == kProfilePanel && rankBoard.fakeName == name && recTrue(userView.user, "bxhFake")) return;
+  if (panel == Panel::Profile && rankBoard.fakeName == name && recTrue(userView.user, "bxhFake")) return;
   // 4.
   showNotice(errText(jsonStr(reply, "error", "USER_NOT_FOUND")));
   // 5.
-  if (panel == kProfilePanel) closeUserProfile();
+  if (panel == Panel::Profile) closeUserProfile();
 }
 
 void drawUserProfile() {
@@ -202,13 +201,13 @@ void drawUserProfile() {
   }
 }
 
-void userProfileOpen(const std::string& name) {
+void showPlayer(const std::string& name) {
   if (name.empty()) return;
   if (loggedIn && name == myName) {
-    openMyInfo(0);
+    up.openMyInfo(0);
     return;
   }
-  panel = 3;
+  openPanel(Panel::Profile);
   userView.name = name;
   userView.user = nullptr;
   userView.removeArmedAt = 0;

@@ -31,11 +31,11 @@ bool mouseOver(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in
 // "BÁO CÁO"; it then moves up to the presence line.
 void roomButton(const json& user, const std::string& name, bool online) {
   const std::string theirs = jsonStr(user, "room", "");
-  const bool inMine = scene == kRoomScene && room.is_object() && !theirs.empty() &&
+  const bool inMine = scene == Scene::Room && room.is_object() && !theirs.empty() &&
                       theirs == jsonStr(jsonAt(room, "room"), "code", "");
   const bool besideReport = blockRepOn && name != myName;
   const SDL_Rect box = besideReport ? SDL_Rect{655, 139, 103, 21} : SDL_Rect{523, 242, 103, 21};
-  if (scene == kRoomScene && !inMine) {
+  if (scene == Scene::Room && !inMine) {
     if (textButton(box, "MỜI VÀO PHÒNG", 1, 10, online, true))
       net.send({{"t", "invite"}, {"to", name}});
   } else if (!theirs.empty() && !inMine) {

@@ -14,7 +14,6 @@ TextField pmField;
 
 namespace {
 
-constexpr int32_t kWhisperModal = 16;
 constexpr SDL_Rect kBox{192, 169, 415, 214};
 
 // Restores the clip rectangle however the lines end.
@@ -53,7 +52,7 @@ void openWhisper(const std::string& name) {
   }
   pmTo = name;
   pmUnread[name] = 0;
-  modal = kWhisperModal;
+  openDialog(Dialog::Whisper);
   pmField.maxLen = 120;
   focusField = &pmField;
   SDL_StartTextInput();
@@ -78,7 +77,7 @@ void pmDraw() {
   gfx.text("Mẹo: gõ /r <tin> ở ô chat để trả lời nhanh.", 399, 419, 10, {207, 228, 255, 255}, false, 1, 400, true);
   if (spriteButton("V/Etc/BtClose", 517, 472) || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
   }
 }

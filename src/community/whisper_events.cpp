@@ -14,8 +14,6 @@ namespace {
 
 constexpr size_t kWhisperKeep = 60;
 constexpr size_t kMegaWaiting = 6;
-constexpr int32_t kWhisperModal = 16;
-constexpr int32_t kInviteModal = 17;
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void onPm(const json& ev) {
   // 4. The open conversation is being read already.
   if (!mine) {
     pmFrom = from;
-    if (!(modal == kWhisperModal && pmTo == partner)) ++pmUnread[partner];
+    if (!(modal == Dialog::Whisper && pmTo == partner)) ++pmUnread[partner];
   }
   // 5.
   ChatLine shown;
@@ -58,7 +56,7 @@ void onMega(const json& ev) {
   std::string shown = megaText(from, ev.value("text", std::string()));
   // 2. A match shows only the server's own announcements, and only when
   // the player asked for them.
-  if (scene == kMatchScene && !(from.empty() && speakerLines)) return;
+  if (scene == Scene::Match && !(from.empty() && speakerLines)) return;
   // 3.
   MegaLine line;
   line.sender = from;
@@ -71,11 +69,11 @@ void onMega(const json& ev) {
 void onInvite(const json& ev) {
   // The question can only be answered from the lobby, and never over
   // another dialog.
-  if (scene != kLobbyScene || modal != 0) {
+  if (scene != Scene::Lobby || modal != Dialog::None) {
     showNotice(ev.value("from", std::string()) + " mời bạn vào phòng " + ev.value("code", std::string()) +
                " — ra sảnh mới nhận lời mời được.");
     return;
   }
   invite = ev;
-  modal = kInviteModal;
+  openDialog(Dialog::RoomInvite);
 }

@@ -353,7 +353,7 @@ void closeBear() {
     return;
   }
   apiRequest("POST", "/api/gacha", bearBody("close"), nullptr);
-  modal = 0;
+  closeDialog();
 }
 
 void luckyButtons(bool free) {
@@ -623,8 +623,8 @@ void bearRefundReply(bool keep, const json& bear) {
 }
 
 void bearDraw() {
-  if (scene == kRoomScene || scene == kMatchScene) {
-    if (!bearState.blood) modal = 0;
+  if (scene == Scene::Room || scene == Scene::Match) {
+    if (!bearState.blood) closeDialog();
     return;
   }
   // The buy dialog over the game is drawn after it and takes the input.

@@ -57,14 +57,14 @@ void boxFrame(bool held);
 
 bool eventBuyQuestionOpen() {
   // The three games close themselves in the waiting room and the match.
-  const bool buysOver = modal == 36 || modal == 37 || modal == 38;
-  return buysOver && shopPending.is_object() && scene != kRoomScene && scene != kMatchScene;
+  const bool buysOver = modal == Dialog::BearGame || modal == Dialog::Lottery || modal == Dialog::BigLuckBox;
+  return buysOver && shopPending.is_object() && scene != Scene::Room && scene != Scene::Match;
 }
 
 void boxDraw() {
   // 1.
-  if (scene == kRoomScene || scene == kMatchScene) {
-    modal = 0;
+  if (scene == Scene::Room || scene == Scene::Match) {
+    closeDialog();
     return;
   }
   // 2.
@@ -127,7 +127,7 @@ void boxFrame(bool held) {
   if ((spriteButton("V/Shop/S_DlgBigLuckBox_BtClose", 508, 152, closable) && closable) || (in.escape && closable)) {
     in.escape = false;
     apiRequest("POST", "/api/gacha", {{"game", "box"}, {"op", "close"}}, nullptr);
-    modal = 0;
+    closeDialog();
   }
   // 12.
   ::drawTooltip();

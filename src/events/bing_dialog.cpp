@@ -172,7 +172,7 @@ void ticketArrows(bool free) {
 
 void closeBing() {
   apiRequest("POST", "/api/gacha", {{"game", "bing"}, {"op", "close"}}, nullptr);
-  modal = 0;
+  closeDialog();
 }
 
 // Steps 3 to 13 of a frame.
@@ -258,8 +258,8 @@ void bingFrame(bool buying) {
 
 void bingDraw() {
   // 1.
-  if (scene == kRoomScene || scene == kMatchScene) {
-    modal = 0;
+  if (scene == Scene::Room || scene == Scene::Match) {
+    closeDialog();
     return;
   }
   // 2.

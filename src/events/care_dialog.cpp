@@ -37,7 +37,7 @@ std::string careDigits(int64_t v) {
 }
 
 void closeCare() {
-  modal = 0;
+  closeDialog();
   eventGame = 0;
   carePhase = 0;
 }
@@ -52,7 +52,7 @@ bool overCareFrame(const char* name, int x, int y) {
 // 4.
 void exitQuestion(const CareSkin& skin, const CareLayout& lay) {
   const SDL_Point p = lay.exitAt;
-  gfx.drawPivot(scene == kLobbyScene ? skin.exitBackLobby : skin.exitBackServer, 0, static_cast<float>(p.x),
+  gfx.drawPivot(scene == Scene::Lobby ? skin.exitBackLobby : skin.exitBackServer, 0, static_cast<float>(p.x),
                 static_cast<float>(p.y));
   if (spriteButton(skin.exitOk, p.x + lay.okAt.x, p.y + lay.okAt.y) || in.enter) {
     in.enter = false;
@@ -89,7 +89,7 @@ void carePrizes(SDL_Point b, uint32_t now) {
 // 5.
 void mainDialog(const CareSkin& skin, const CareLayout& lay) {
   const json& st = careGame.state;
-  const bool room = scene == kRoomScene;
+  const bool room = scene == Scene::Room;
   const SDL_Point b = room ? lay.mainRoom : lay.mainLobby;
   gfx.drawPivot(room ? skin.rewardBackRoom : skin.rewardBackLobby, 0, static_cast<float>(b.x),
                 static_cast<float>(b.y));

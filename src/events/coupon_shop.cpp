@@ -29,7 +29,7 @@ constexpr int kCells[kPerPage][2] = {{29, 99}, {258, 99}, {29, 179}, {258, 179},
 constexpr Color kNameInk{255, 236, 160, 255};
 constexpr Color kPriceInk{207, 228, 255, 255};
 
-int backModal() { return couponFromBing ? 37 : 25; }
+Dialog backModal() { return couponFromBing ? Dialog::Lottery : Dialog::EggBasket; }
 
 int64_t balanceOf() {
   return eggBasket.cshop.is_object() ? evjson::int64(eggBasket.cshop, "coupons", 0) : 0;
@@ -98,7 +98,7 @@ bool cell(const json& item, int i, bool front, int64_t balance) {
   const bool can = balance >= price;
   if (!spriteButton("V/Shop/S_BtBuy", x + 209, y + 103, can) || !can) return false;
   const std::string id = evjson::str(item, "id", ""), name = evjson::str(item, "name", "");
-  openItemPopup(item, "Phiếu", price, balance, 26, buyCallback(id, name), giftCallback(id, name));
+  openItemPopup(item, "Phiếu", price, balance, Dialog::CouponShop, buyCallback(id, name), giftCallback(id, name));
   return true;
 }
 
@@ -139,7 +139,7 @@ std::vector<std::pair<int, int>> couponCountLayout(int64_t value) {
 }
 
 void couponShopOpen() {
-  modal = 26;
+  openDialog(Dialog::CouponShop);
   eggBasket.cshopPage = 0;
   eggBasket.cshop = nullptr;
   resetTryOn();
@@ -147,7 +147,7 @@ void couponShopOpen() {
   apiRequest("POST", "/api/basket", {{"op", "cshop"}}, [](const json& reply) {
     if (reply.is_object() && reply.contains("error")) {
       showNotice(errText(evjson::str(reply, "error", "")));
-      modal = backModal();
+      openDialog(backModal());
       return;
     }
     eggBasket.cshop = evjson::at(reply, "cshop");
@@ -156,8 +156,8 @@ void couponShopOpen() {
 
 void couponShopDraw() {
   // 1.
-  if (scene == kRoomScene || scene == kMatchScene) {
-    modal = 0;
+  if (scene == Scene::Room || scene == Scene::Match) {
+    closeDialog();
     focusField = nullptr;
     return;
   }
@@ -201,7 +201,7 @@ void couponShopDraw() {
   // 12.
   if (spriteButton("V/MyInfo/MP_BtExit", 574, 497) || in.escape) {
     in.escape = false;
-    modal = backModal();
+    openDialog(backModal());
     eggBasket.coupons = static_cast<int32_t>(std::clamp<int64_t>(balance, std::numeric_limits<int32_t>::min(),
                                                                   std::numeric_limits<int32_t>::max()));
   }

@@ -268,8 +268,8 @@ void rewardTip(int hovered, int top) {
 void basketDraw() {
   EggBasket& b = eggBasket;
   // 1.
-  if (scene == kRoomScene || scene == kMatchScene) {
-    modal = 0;
+  if (scene == Scene::Room || scene == Scene::Match) {
+    closeDialog();
     focusField = nullptr;
     return;
   }
@@ -325,6 +325,6 @@ void basketDraw() {
   if (close || in.escape) {
     in.escape = false;
     apiRequest("POST", "/api/basket", {{"op", "close"}}, nullptr);
-    modal = 0;
+    closeDialog();
   }
 }

@@ -35,7 +35,7 @@ void basketOpenReply(const json& reply) {
   // 2.
   if (reply.is_object() && reply.contains("error")) {
     showNotice(errText(evjson::str(reply, "error", "")));
-    modal = 0;
+    closeDialog();
     return;
   }
   const json& basket = evjson::at(reply, "basket");
@@ -58,7 +58,7 @@ void basketOpen() {
   }
   EggBasket& b = eggBasket;
   const uint32_t now = nowTicks();
-  modal = 25;
+  openDialog(Dialog::EggBasket);
   b.openedAt = now;
   b.loading = true;
   b.pending = nullptr;
@@ -75,7 +75,7 @@ void bingOpenReply(const json& reply) {
   // 1.
   if (reply.is_object() && reply.contains("error") && !bing.is_object()) {
     showNotice(errText(evjson::str(reply, "error", "")));
-    modal = 0;
+    closeDialog();
     return;
   }
   // 2.
@@ -93,7 +93,7 @@ void bingOpen() {
   }
   BingState& s = bingState;
   const uint32_t now = nowTicks();
-  modal = 37;
+  openDialog(Dialog::Lottery);
   s.phase = 0;
   s.fiveAsk = false;
   s.got = json::array();
@@ -109,7 +109,7 @@ void bingOpen() {
 
 }  // namespace
 
-void eventGameOpen(int index) {
+void openEventGame(int index) {
   // 1.
   eventTab = index == 1 || index == 2 ? 3 : index;
   eventMenuOpen = false;

@@ -162,7 +162,7 @@ extern BingState bingState;
 
 // Opens an event game's dialog (0 egg basket, otherwise VaruZize) and asks
 // for its state.
-void eventGameOpen(int index);
+void openEventGame(int index);
 // Counts, flags and hammer kinds of a basket state.
 void basketApplyState(const json& basket);
 // The five eggs of a basket state.

@@ -21,8 +21,8 @@ constexpr uint32_t kAutoCloseMs = 2000;
 
 // In a match the dialog waits for the result dialog and shows with it.
 bool waitsForResult(uint32_t now) {
-  if (scene != kMatchScene) return false;
-  return modal != 10 || static_cast<int32_t>(now - resultShowAt) < 0;
+  if (scene != Scene::Match) return false;
+  return modal != Dialog::MatchResult || static_cast<int32_t>(now - resultShowAt) < 0;
 }
 
 void drawCountdown(uint32_t now, uint32_t elapsed) {
@@ -61,7 +61,7 @@ void close() {
 
 void drawLuckyCard() {
   if (!luckyCard.open) return;
-  if (scene == kLoginScene) {
+  if (scene == Scene::Login) {
     luckyCard.open = false;
     return;
   }
@@ -96,4 +96,4 @@ void openLuckyCard(const json& ev) {
   luckyCard.picked = -1;
 }
 
-bool luckyCardShown() { return luckyCard.open && scene != kLoginScene && !waitsForResult(nowTicks()); }
+bool luckyCardShown() { return luckyCard.open && scene != Scene::Login && !waitsForResult(nowTicks()); }

@@ -47,7 +47,7 @@ const json& entryOf(const json& state, const char* key, size_t i) {
 
 void closeBoard() {
   in.escape = false;
-  modal = 0;
+  closeDialog();
   eventGame = 0;
 }
 
@@ -319,8 +319,8 @@ void marbleDraw() {
   MarbleState& m = marble;
   const uint32_t now = nowTicks();
   // 1.
-  if (m.phase == 0 && scene != kLobbyScene && scene != kShopScene) {
-    modal = 0;
+  if (m.phase == 0 && scene != Scene::Lobby && scene != Scene::Shop) {
+    closeDialog();
     eventGame = 0;
     return;
   }

@@ -144,7 +144,7 @@ void ptOpen() {
     showNotice("Hãy đăng nhập để trồng cây.");
     return;
   }
-  modal = 44;
+  openDialog(Dialog::EventGame);
   eventGame = 1;
   plantGame.rewards = nullptr;
   in.click = false;
@@ -204,9 +204,9 @@ void mbLoad(bool popup) {
       marble.pos = jsonnum::numI(jsonAt(state, "pos"), 0);
     }
     // 3. The board opens by itself once per run, on the first reply.
-    if (popup && !marble.popped && isTrue(state, "on") && !isTrue(state, "nopop") && scene == kLobbyScene &&
-        modal == 0 && panel == 0) {
-      modal = 44;
+    if (popup && !marble.popped && isTrue(state, "on") && !isTrue(state, "nopop") && scene == Scene::Lobby &&
+        modal == Dialog::None && panel == Panel::None) {
+      openDialog(Dialog::EventGame);
       eventGame = 3;
       marble.gotList = nullptr;
     }

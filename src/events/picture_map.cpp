@@ -108,7 +108,7 @@ void drawNoData() {
   gfx.text(hcgState.busy ? "Đang tải Phòng giải trí…" : "Chưa nhận được dữ liệu — bấm để thử lại", 400, 290, 15,
            kMapInk, true, 1, 0, true);
   if (!hcgState.busy && in.leftPressed) hcgInfo({});
-  if (sceneButton("V/SpotDiff/HC_Theme1_CloseBtn", 734, 35) || in.escape) goScene(kLobbyScene);
+  if (sceneButton("V/SpotDiff/HC_Theme1_CloseBtn", 734, 35) || in.escape) up.goScene(Scene::Lobby);
 }
 
 void placeView(const HcgView& v) {

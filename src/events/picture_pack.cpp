@@ -150,7 +150,7 @@ void hcgPackDraw() {
     if (textButton({260, 338, 120, 36}, "THỬ LẠI", 5, 13, true, false)) return hcPackFetch();
     if (textButton({420, 338, 120, 36}, "QUAY LẠI", 3, 13, true, false)) {
       g.sub = 0;
-      goScene(kChannelScene);
+      up.goScene(Scene::Channel);
     }
     return;
   }
@@ -170,7 +170,7 @@ void hcgPackDraw() {
   if (textButton({340, 346, 120, 32}, "HUỶ", 3, 12, true, false)) {  // 5.2
     releaseDownload(g.dlJob);
     g.sub = 0;
-    goScene(kChannelScene);
+    up.goScene(Scene::Channel);
     return;
   }
   if (!g.dlJob->done) return;
@@ -183,7 +183,7 @@ void spotDiffPrepare() {
     showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
     return;
   }
-  if (scene != kPictureScene) goScene(kPictureScene);
+  if (scene != Scene::Picture) up.goScene(Scene::Picture);
   // Without its pack the game cannot draw; its scene shows the download.
   if (!hcPackEnsure()) {
     hcPackFetch();

@@ -83,12 +83,12 @@ bool startPanel(const HcgView& v) {
   drawCounts(coin);  // 5, 6
   nextCoin(v, coin);    // 7
   if (sceneButton(v.prefix + "_CloseBtn", 734, 35, isFree())) {  // 8
-    goScene(kLobbyScene);
+    up.goScene(Scene::Lobby);
     return false;
   }
   if (in.escape && hcgSel.popup == 0 && !hcgSel.themeListOpen) {  // 9
     in.escape = false;
-    goScene(kLobbyScene);
+    up.goScene(Scene::Lobby);
     return false;
   }
   return true;

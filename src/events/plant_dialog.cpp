@@ -151,7 +151,7 @@ void treeDialog() {
   // 9.
   if (spriteButton("V/Dialog/DlgPlantTree_Bt05", 663, 473) || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
     eventGame = 0;
   }
   // 10.
@@ -165,9 +165,9 @@ void plantDraw() {
     marbleDraw();
   } else if (eventGame == 2) {
     careDraw();
-  } else if (eventGame == 1 && (scene == kLobbyScene || scene == kShopScene)) {
+  } else if (eventGame == 1 && (scene == Scene::Lobby || scene == Scene::Shop)) {
     treeDialog();
   } else {
-    modal = 0;
+    closeDialog();
   }
 }

@@ -25,14 +25,12 @@ constexpr uint32_t kQuitConfirmMs = 2001;
 // A quit request this long after quitting began cuts the fade short; a
 // sooner one is the same request arriving twice.
 constexpr uint32_t kQuitAgainMs = 301;
-constexpr int32_t kKeyCaptureModal = 46;
-constexpr int32_t kOptionsModal = 32;
 constexpr int32_t kKeypadFlag = 0x40000000;
 
 bool isCmdScancode(int32_t sc) { return sc == SDL_SCANCODE_LGUI || sc == SDL_SCANCODE_RGUI; }
 
 void onQuit(uint32_t now) {
-  if (scene == kMatchScene && quitAt == 0 && (quitNoticeAt == 0 || now - quitNoticeAt >= kQuitConfirmMs)) {
+  if (scene == Scene::Match && quitAt == 0 && (quitNoticeAt == 0 || now - quitNoticeAt >= kQuitConfirmMs)) {
     quitNoticeAt = now ? now : 1;
     showNotice("Đang trong trận — bấm Cmd+Q lần nữa để thoát game");
     return;
@@ -42,7 +40,7 @@ void onQuit(uint32_t now) {
     return;
   }
   quitAt = now ? now : 1;  // 0 means "not quitting"
-  if (scene != kUpdateScene) {
+  if (scene != Scene::Update) {
     quitSlowFade = true;
     Mix_HaltMusic();
     gfx.play("Ntc_GameEnd");
@@ -103,7 +101,7 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   keyTrack(true, sc, mod, repeat);
   watchCtrlArrow(sc, mod);
   if (focusField) textKeyNote(code, mod);
-  if (modal == kKeyCaptureModal && keyCaptureRow >= 0) {  // the press belongs to the capture
+  if (modal == Dialog::KeySettings && keyCaptureRow >= 0) {  // the press belongs to the capture
     if (!repeat && (isCmdScancode(sc) || !(mod & KMOD_GUI))) rebindKey(sc);
     return;
   }
@@ -111,22 +109,22 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   if (enterKey) in.enter = true;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
   // The picker takes Alt+Enter as its own Enter.
-  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == kMatchScene && itemPanelOpen)) {
+  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == Scene::Match && itemPanelOpen)) {
     winMode = winMode == 3 ? lastWindowMode : 3;
     applyWindowMode(renderer, true);
     in.enter = false;
     itemPanelOpen = false;
     return;
   }
-  if (!repeat && modal == 0 && runMacroKey(code, mod)) {
+  if (!repeat && modal == Dialog::None && runMacroKey(code, mod)) {
     itemPanelOpen = false;
     return;
   }
-  if (code == SDLK_F10 && !repeat && scene != kLoginScene && scene != kUpdateScene) {
-    if (modal == 0 || modal == 11)
-      modal = kOptionsModal;
-    else if (modal == kOptionsModal)
-      modal = 0;
+  if (code == SDLK_F10 && !repeat && scene != Scene::Login && scene != Scene::Update) {
+    if (modal == Dialog::None || modal == Dialog::GlobalMenu)
+      openDialog(Dialog::Options);
+    else if (modal == Dialog::Options)
+      closeDialog();
     itemPanelOpen = false;
     return;
   }
@@ -134,7 +132,7 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   // match binds them as digits.
   int32_t queued = code;
   if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_8) queued = sc | kKeypadFlag;
-  if (scene == kMatchScene) {
+  if (scene == Scene::Match) {
     if (!focusField) {
       int32_t mapped = queued;
       int32_t how = mapMatchKey(sc, queued, mapped, mod);
@@ -156,7 +154,7 @@ void onFocusLost() {
   itemPanelOpen = false;
   padReleaseAll();
   touchDirX = touchDirY = 0;
-  if (scene == kMatchScene && (inDx != 0 || inDy != 0)) {
+  if (scene == Scene::Match && (inDx != 0 || inDy != 0)) {
     inDx = inDy = 0;
     net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
   }

@@ -91,7 +91,7 @@ int32_t cgKeyStateInit(int32_t sc) {
 }
 
 void watchCtrlArrow(int32_t sc, uint16_t mod) {
-  if (scene != kMatchScene || sc < 1 || sc >= kScancodes) return;
+  if (scene != Scene::Match || sc < 1 || sc >= kScancodes) return;
   bool hit = false;
   if (sc == 224 || sc == 228) {
     for (int arrow = 79; arrow <= 82; ++arrow) hit = hit || platform::sdlKeyDown(arrow);
@@ -113,7 +113,7 @@ bool ctrlClickCheck() {
     bootLog("Control kẹt trong SDL (máy báo đã nhả) -> bỏ, bấm chuột trái như thường");
     return false;
   }
-  if (scene == kMatchScene) return false;  // in a match a Control-click is a left click
+  if (scene == Scene::Match) return false;  // in a match a Control-click is a left click
   ctrlClickPending = true;
   return true;
 }
@@ -159,7 +159,7 @@ void updateSystemHotKeys() {
     atexit(restoreSystemHotKeys);
   }
   bool focused = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS);
-  setSystemHotKeys(focused && scene == kMatchScene && !focusField ? 1 : 0);
+  setSystemHotKeys(focused && scene == Scene::Match && !focusField ? 1 : 0);
 }
 
 void loadMacCtrl() {

@@ -32,7 +32,7 @@ void loadMacros() {
 
 bool runMacroKey(int32_t keyCode, uint16_t mod) {
   if (keyCode < '0' || keyCode > '9' || !(mod & kAltMods)) return false;
-  if (scene != kLobbyScene && scene != kRoomScene && scene != kMatchScene) return false;
+  if (scene != Scene::Lobby && scene != Scene::Room && scene != Scene::Match) return false;
   const std::string& macro = macros[keyCode == '0' ? 9 : keyCode - '1'];
   if (macro.empty()) return false;
   size_t used = chatField.text.size();
@@ -41,13 +41,13 @@ bool runMacroKey(int32_t keyCode, uint16_t mod) {
   if (focusField != &chatField) {
     focusField = &chatField;
     SDL_StartTextInput();
-    if (scene == kMatchScene) {
+    if (scene == Scene::Match) {
       // Typing must not leave the player walking.
       if (inDx != 0 || inDy != 0) {
         inDx = inDy = 0;
         net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
       }
-      chatTypingStarts();
+      up.chatTypingStarts();
     }
   }
   return true;

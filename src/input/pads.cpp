@@ -129,10 +129,10 @@ void padTrigger(int32_t button, int32_t value) {
 }
 
 void padOptions() {
-  if (focusField || (scene == kMatchScene && itemPanelOpen)) {
+  if (focusField || (scene == Scene::Match && itemPanelOpen)) {
     in.keys.push_back(27);
-  } else if (scene == kMatchScene && modal == 0 && panel == 0) {
-    modal = 32;
+  } else if (scene == Scene::Match && modal == Dialog::None && panel == Panel::None) {
+    openDialog(Dialog::Options);
   } else {
     in.escape = true;
     in.keys.push_back(27);
@@ -140,10 +140,10 @@ void padOptions() {
 }
 
 void padChat() {
-  if (scene != kMatchScene) return;
+  if (scene != Scene::Match) return;
   if (focusField == &chatField)
     in.keys.push_back(27);
-  else if (!focusField && modal == 0)
+  else if (!focusField && modal == Dialog::None)
     in.enter = true;  // opens the chat line
 }
 

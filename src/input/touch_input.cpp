@@ -20,7 +20,6 @@ TouchTypeFn touchDeviceType = SDL_GetTouchDeviceType;
 
 namespace {
 
-constexpr int kResultDialog = 10;
 // A touch a little outside the drawn disc still counts: fingers are broad.
 constexpr float kHitSlack = 1.3f;
 // Below this share of the radius the stick is resting under the thumb.
@@ -110,7 +109,7 @@ TouchLayout touchLayout(int W, int H, int canvasW) {
 }
 
 bool touchControlsWanted() {
-  return (scene == kMatchScene || (scene == kPictureScene && pictureTouch)) && modal != kResultDialog;
+  return (scene == Scene::Match || (scene == Scene::Picture && pictureTouch)) && modal != Dialog::MatchResult;
 }
 
 void touchEvent(const SDL_Event& e) {

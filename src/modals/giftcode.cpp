@@ -29,7 +29,7 @@ std::string trimSpaces(const std::string& s) {
 }
 
 void closePrompt() {
-  modal = 0;
+  closeDialog();
   giftcodeField.text.clear();
   focusField = nullptr;
   giftcodeFocused = false;

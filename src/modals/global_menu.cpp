@@ -39,7 +39,7 @@ constexpr Color kHoverInk{255, 225, 138, 255}, kDisabledInk{120, 140, 170, 255};
 bool mouseIn(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
 
 bool entryEnabled(int i) {
-  if (i == 0) return scene != kRoomScene;
+  if (i == 0) return scene != Scene::Room;
   if (i <= 5) return loggedIn;
   return true;
 }
@@ -47,18 +47,18 @@ bool entryEnabled(int i) {
 void runEntry(int i) {
   switch (i) {
     case 0: openShop(); break;
-    case 1: myInfoOpen(1); break;
-    case 2: myInfoOpen(0); break;
+    case 1: openMyInfo(1); break;
+    case 2: openMyInfo(0); break;
     case 3: guildOpen(); break;
     case 4: openQuests(); break;
     case 5: openMessenger(); break;
     case 6:
-      modal = 32;
+      openDialog(Dialog::Options);
       optionsDraw();  // the options show in the frame they were chosen
       break;
-    case 7: modal = 12; break;
+    case 7: openDialog(Dialog::PlayHelp); break;
     case 8: goBack(); break;
-    default: modal = 22; break;
+    default: openDialog(Dialog::QuitAsk); break;
   }
 }
 
@@ -83,7 +83,7 @@ bool giftcodeRow() {
   uiSound(1);
   in.click = false;
   giftcodeField.text.clear();
-  modal = 45;
+  openDialog(Dialog::GiftCode);
   return true;
 }
 
@@ -123,19 +123,19 @@ void globalMenuDraw() {
   if (chosen >= 0) {
     uiSound(1);
     in.click = false;
-    modal = 0;
+    closeDialog();
     runEntry(chosen);
   } else if (in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
   } else if (in.click && !mouseIn(17, 136, loggedIn ? kGiftTop : kMenuTop, kMenuBottom)) {
     in.click = false;
-    modal = 0;
+    closeDialog();
   }
 }
 
 void tutorialGate() {
-  if (loggedIn && (scene == kChannelScene || scene == kLobbyScene))
+  if (loggedIn && (scene == Scene::Channel || scene == Scene::Lobby))
     tutStart(1);
   else if (loggedIn)
     showNotice("Hãy ra sảnh rồi mở lại hướng dẫn.");

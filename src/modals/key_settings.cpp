@@ -71,7 +71,7 @@ void keyRows() {
 void keysBackToOptions() {
   stopWait();
   in.escape = false;
-  modal = 32;
+  openDialog(Dialog::Options);
 }
 
 // One line: a font wider than the art was made for gets up to two sizes
@@ -113,7 +113,7 @@ void noticeScroll(int n) {
 
 void closeNotice() {
   in.escape = false;
-  modal = 0;
+  closeDialog();
   if (!ctrlNoticeCheck || ctrlNoticeOff) return;
   ctrlNoticeOff = true;
   if (!macCtrlPath.empty()) writeFile(macCtrlPath, std::string("MACCTRL1 ") + "1" + "\n");
@@ -149,7 +149,7 @@ void keySettingsDraw() {
                : "Bấm ô rồi bấm phím muốn dùng · chuột phải = bỏ trống · áp dụng trong trận",
            503, kSettingsBlue);
   keyButtons();
-  if (modal != 46 || !in.escape) return;
+  if (modal != Dialog::KeySettings || !in.escape) return;
   if (keyCaptureRow >= 0) {
     in.escape = false;
     stopWait();

@@ -35,7 +35,7 @@ void saveMacros() {
   }
   if (!macroPath.empty()) writeFile(macroPath, file);
   focusField = nullptr;
-  modal = 0;
+  closeDialog();
   showNotice("Đã lưu câu lệnh. Bấm Alt + số để điền vào ô chat, Enter để gửi.");
 }
 
@@ -60,6 +60,6 @@ void macroDraw() {
   } else if (in.escape) {
     in.escape = false;
     focusField = nullptr;
-    modal = 0;
+    closeDialog();
   }
 }

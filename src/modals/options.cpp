@@ -46,9 +46,9 @@ SDL_Rect frameArea(const char* name, int x, int y) {
   return {x, y, f.r - f.l, f.b - f.t};
 }
 
-void leaveOptions(int32_t next) {
+void leaveOptions(Dialog next) {
   optionsState.open = false;
-  modal = next;
+  switchDialog(next);
 }
 
 void openOptions() {
@@ -86,7 +86,7 @@ bool textRow(const char* label, const char* action, int y) {
 }
 
 void openBlockList() {
-  leaveOptions(2);
+  leaveOptions(Dialog::BlockList);
   brState.listScroll = 0;
   brState.listSelected = -1;
   blockAddField.text.clear();
@@ -97,43 +97,43 @@ void openBlockList() {
 }
 
 void changeChannel() {
-  leaveOptions(0);
-  if (scene == kRoomScene) {
+  leaveOptions(Dialog::None);
+  if (scene == Scene::Room) {
     net.send({{"t", "room_leave"}});
     room = nullptr;
   }
-  goScene(kChannelScene);
+  up.goScene(Scene::Channel);
 }
 
 void generalTab() {
   rowLabel("Câu lệnh nhanh", 239);
   if (spriteButton("V/Etc/Dlg_OptionBt_SetMacro", 368, 233)) {
-    leaveOptions(23);
+    leaveOptions(Dialog::Macros);
     macroEditOpen();
   }
   rowLabel("Danh sách chặn", 264);
   if (spriteButton("V/Etc/Dlg_OptionBt_RejectionList", 368, 258, blockRepOn)) return openBlockList();
-  const bool outsideMatch = scene != kMatchScene;
+  const bool outsideMatch = scene != Scene::Match;
   if (outsideMatch && channel.is_object() && textRow("Vào bằng mã", "Nhập số phòng ›", 289)) {
-    leaveOptions(8);
+    leaveOptions(Dialog::RoomNumber);
     roomNoField.text.clear();
     in.click = false;
     return;
   }
   if (outsideMatch && textRow("Đổi kênh", "Về màn chọn kênh ›", 314)) return changeChannel();
   if (outsideMatch && textRow("Đăng xuất", "Thoát tài khoản này ›", 339)) {
-    leaveOptions(0);
+    leaveOptions(Dialog::None);
     logout();
     return;
   }
   if (textRow("Tay cầm", "Cài đặt nút ›", 364)) {
-    leaveOptions(42);
+    leaveOptions(Dialog::PadSettings);
     padCaptureRow = -1;
     in.click = false;
     return;
   }
   if (textRow("Bàn phím", "Cài đặt phím ›", 389)) {
-    leaveOptions(46);
+    leaveOptions(Dialog::KeySettings);
     keyCaptureRow = -1;
     in.click = false;
   }
@@ -211,7 +211,7 @@ void gameTab() {
 }
 
 void confirm() {
-  leaveOptions(0);
+  leaveOptions(Dialog::None);
   saveVolumes();
 }
 
@@ -219,7 +219,7 @@ void cancel() {
   gfx.setMusicVol(optionsState.musicAtOpen);
   gfx.setSfxVol(optionsState.sfxAtOpen);
   if (winMode != optionsState.modeAtOpen) setWindowMode(optionsState.modeAtOpen);
-  leaveOptions(0);
+  leaveOptions(Dialog::None);
 }
 
 }  // namespace
@@ -263,7 +263,7 @@ void optionsDraw() {
     generalTab();
   else
     gameTab();
-  if (modal != 32) return;  // a row led elsewhere
+  if (modal != Dialog::Options) return;  // a row led elsewhere
   const bool ok = spriteButton("V/Etc/BtOk", 290, 498);
   const bool back = spriteButton("V/Etc/BtCancel", 406, 498);
   if (ok || in.enter) {

@@ -113,7 +113,7 @@ void layoutRow() {
 void padBackToOptions() {
   padCaptureRow = -1;
   in.escape = false;
-  modal = 32;
+  openDialog(Dialog::Options);
 }
 
 void padButtonsRow() {
@@ -145,7 +145,7 @@ void padSettingsDraw() {
                               : "Bấm ô bên phải rồi bấm nút trên tay cầm · chuột phải = bỏ trống",
            400, 480, 10, kSettingsBlue, false, 1, 416, true);
   padButtonsRow();
-  if (modal != 42 || !in.escape) return;
+  if (modal != Dialog::PadSettings || !in.escape) return;
   if (padCaptureRow >= 0) {
     in.escape = false;
     padCaptureRow = -1;

@@ -29,13 +29,13 @@ void playHelpDraw() {
     gfx.text(kHelpLines[k], 194, 166 + 24 * k, fitTextSize(kHelpLines[k], 13, false, 420), kWhite, false, 0, 420);
   if (textButton({330, 406, 140, 38}, "ĐÃ HIỂU", 5, 14, true, true) || in.escape || in.enter) {
     in.escape = in.enter = in.click = false;
-    modal = 0;
+    closeDialog();
     return;
   }
-  if (!loggedIn || (scene != kChannelScene && scene != kLobbyScene)) return;
+  if (!loggedIn || (scene != Scene::Channel && scene != Scene::Lobby)) return;
   if (textButton({482, 406, 132, 38}, "TÂN BINH", 2, 13, true, true)) {
     in.click = false;
-    modal = 0;
+    closeDialog();
     tutorialGate();
   }
 }

@@ -43,7 +43,7 @@ void confirmDraw() {
   // at most once, and a callback may open a new question or dialog.
   if (elapsed > kConfirmDelayMs && (a.yes || in.enter)) {
     in.enter = in.click = false;
-    modal = 0;
+    closeDialog();
     std::function<void()> yes = std::move(onConfirm);
     onConfirm = nullptr;
     onCancel = nullptr;
@@ -52,7 +52,7 @@ void confirmDraw() {
   }
   if (a.no || in.escape) {
     in.escape = in.click = false;
-    modal = 0;
+    closeDialog();
     onConfirm = nullptr;
     std::function<void()> no = std::move(onCancel);
     onCancel = nullptr;
@@ -65,12 +65,12 @@ void quitAskDraw() {
   // Yes is asked first: a Yes click with Escape in the same frame quits.
   if (a.yes || in.enter) {
     in.enter = in.click = false;
-    modal = 0;
+    closeDialog();
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
   } else if (a.no || in.escape) {
     in.escape = in.click = false;
-    modal = 0;
+    closeDialog();
   }
 }

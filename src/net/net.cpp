@@ -63,7 +63,11 @@ void recordIncoming(const char* kind, const std::string& path, const json& msg) 
 #ifdef ZX_TEST_LOGS
   static const char* const out = std::getenv("ZX_RECORD_MESSAGES");
   if (!out || !*out) return;
-  json line = {{"kind", kind}, {"scene", scene}, {"modal", modal}, {"panel", panel}, {"msg", msg}};
+  json line = {{"kind", kind},
+               {"scene", static_cast<int>(scene)},
+               {"modal", static_cast<int>(modal)},
+               {"panel", static_cast<int>(panel)},
+               {"msg", msg}};
   if (!path.empty()) line["path"] = path;
   if (FILE* f = std::fopen(out, "ab")) {
     const std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";

@@ -55,7 +55,7 @@ void drawInviteSent() {
 }
 
 void drawPlazaInvite() {
-  if (!SQS.invite.is_object() || scene == kMatchScene) return;
+  if (!SQS.invite.is_object() || scene == Scene::Match) return;
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 110});
   if (gfx.frames(kInviteBack) > 0)
     gfx.drawPivot(kInviteBack, 0, 239, 156);

@@ -139,7 +139,7 @@ void sqSignDialog() {
 }  // namespace
 
 bool plazaDialogOpen(PlazaDialog d) {
-  if (scene != kPlazaScene || !SQS.joined) return false;
+  if (scene != Scene::Plaza || !SQS.joined) return false;
   switch (d) {
     case PlazaDialog::WornItems: return SQS.items.is_object();
     case PlazaDialog::Sign: return SQS.signItem.is_object();

@@ -205,7 +205,7 @@ void sqPlayerMenu() {
   int chosen = -1;
   for (int k = 0; k < 5; ++k)
     if (textButton({x + 6, y + 24 + 22 * k, 116, 20}, kLabels[k], kStyles[k], 10, true, false)) chosen = k;
-  if (chosen == 0) userProfileOpen(name);
+  if (chosen == 0) showPlayer(name);
   else if (chosen == 1) openWhisper(name);
   else if (chosen == 2) friendSend("request", name);
   else if (chosen == 3) net.send({{"t", "sq_items"}, {"id", SQS.selectedId}});
@@ -225,5 +225,5 @@ void plazaPanels(uint32_t now) {
   sqMiniMap(now);
   sqChat();
   sqPlayerMenu();
-  drawGlobalBar();
+  up.drawGlobalBar();
 }

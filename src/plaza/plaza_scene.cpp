@@ -36,7 +36,7 @@ const Color kSqWhite{255, 255, 255, 255};
 int32_t sqTileOf(float v) { return static_cast<int32_t>(std::floor(v / kSqWalkTile)); }
 
 bool sqMovementLocked() {
-  return focusField || overlayOpen || panel != 0;
+  return focusField || overlayOpen || panel != Panel::None;
 }
 
 // One step of the local player.
@@ -139,7 +139,7 @@ bool sqOwnsAny(std::initializer_list<const char*> keys) {
 
 void sqFishingKeys(const Pl& me) {
   if (std::find(in.keys.begin(), in.keys.end(), 32) == in.keys.end()) return;
-  if (focusField || overlayOpen || panel != 0) return;
+  if (focusField || overlayOpen || panel != Panel::None) return;
   if (fishing.active) {
     net.send({{"t", "fish_pull"}});
     fishing.phase = "pull";
@@ -207,10 +207,10 @@ void sqWaitingScreen(uint32_t now) {
   if (SQS.joining && now - SQS.joinSentAt > kSqTimeoutMs) {
     SQS.joining = false;
     showNotice("Không vào được quảng trường.");
-    goScene(kLobbyScene);
+    up.goScene(Scene::Lobby);
     return;
   }
-  drawGlobalBar();
+  up.drawGlobalBar();
 }
 
 }  // namespace

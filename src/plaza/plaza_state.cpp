@@ -160,7 +160,7 @@ void sqJoin(const json& ev) {
   sys.system = true;
   chatPush(SQS.chat, sys);
   // 16. Show the plaza.
-  if (scene != kPlazaScene) goScene(kPlazaScene);
+  if (scene != Scene::Plaza) up.goScene(Scene::Plaza);
 }
 
 void sqMove(const json& ev) {
@@ -199,7 +199,7 @@ std::string sqErrText(const std::string& code) {
 void sqErr(const json& ev) {
   SQS.joining = false;
   showNotice(sqErrText(evjson::str(ev, "code", "")));
-  if (!SQS.joined && scene == kPlazaScene) goScene(kLobbyScene);
+  if (!SQS.joined && scene == Scene::Plaza) up.goScene(Scene::Lobby);
 }
 
 void sqChat(const json& ev) {
@@ -245,7 +245,7 @@ void handleSquare(const json& ev) {
     return;
   }
   if (t == "sq_invite") {
-    if (scene == kMatchScene) return;
+    if (scene == Scene::Match) return;
     SQS.invite = ev;
     uiSound(1);
     return;

@@ -150,7 +150,8 @@ void sqFishingBoards() {
     // A board off the map by more than a screen is never under the mouse.
     const int bx = static_cast<int>(jsonnum::numIn(b[0], 0, -1000, 1000)) * 40 - static_cast<int>(camX),
               by = static_cast<int>(jsonnum::numIn(b[1], 0, -1000, 1000)) * 40 - static_cast<int>(camY);
-    if (in.x < bx - 20 || in.x >= bx + 60 || in.y < by - 100 || in.y >= by + 40 || overlayOpen || panel != 0) continue;
+    if (in.x < bx - 20 || in.x >= bx + 60 || in.y < by - 100 || in.y >= by + 40 || overlayOpen || panel != Panel::None)
+      continue;
     gfx.text("Bảng câu cá — bấm để xem xếp hạng", bx + 20, by - 116, 10, {255, 225, 138, 255}, true, 1, 220, true);
     if (in.click) {
       net.send({{"t", "fish_rank"}});

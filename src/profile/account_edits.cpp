@@ -25,7 +25,7 @@ void focusOn(TextField* f) {
 }
 
 void closeWithoutFocus() {
-  modal = 0;
+  closeDialog();
   focusField = nullptr;
 }
 
@@ -127,7 +127,7 @@ void drawNickModal() {
     submitNick();
   }
   // 7.
-  if (modal != 40) return;
+  if (modal != Dialog::RenameCharacter) return;
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
     closeWithoutFocus();

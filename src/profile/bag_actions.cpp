@@ -51,9 +51,9 @@ void postUse(const json& item, std::function<void(const json&)> onOk) {
 }
 
 void useSign(const json& item) {
-  if (scene == kPlazaScene && SQS.joined) {
+  if (scene == Scene::Plaza && SQS.joined) {
     // The panel closes so the plaza's sign dialog shows.
-    panel = 0;
+    closePanel();
     openSignDialog(item);
     return;
   }
@@ -61,7 +61,7 @@ void useSign(const json& item) {
 }
 
 void useMegaphone() {
-  panel = 0;
+  closePanel();
   focusField = &chatField;
   chatField.text = "/loa ";
   SDL_StartTextInput();

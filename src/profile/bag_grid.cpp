@@ -322,7 +322,7 @@ void bagFinish() {
     in.click = false;
     uiSound(1);
     clickTaken = true;
-    panel = 0;
+    closePanel();
     openShop();
     SHOPS.tab = "special";
     SHOPS.cat = "use";

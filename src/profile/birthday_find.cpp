@@ -31,7 +31,7 @@ void stepRow(const char* label, int y, int32_t& value, int32_t bound) {
 void keepDayInMonth() { birthDay = std::min(birthDay, birthDaysIn(birthMonth)); }
 
 void saveBirthday(const std::string& text, const char* notice) {
-  modal = 0;
+  closeDialog();
   if (!PROF.is_object()) PROF = json::object();
   PROF["birthday"] = text;
   infoSave({{"birthday", text}}, notice);
@@ -73,7 +73,7 @@ void birthdayDraw() {
   // 6.
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
   }
 }
 
@@ -89,21 +89,20 @@ void findPlayerDraw() {
   if (spriteButton("V/Etc/BtOk", 290, 380) || enter) {
     in.enter = false;
     if (!findField.text.empty()) {
-      modal = 0;
+      closeDialog();
       focusField = nullptr;
-      userProfileOpen(findField.text);
+      showPlayer(findField.text);
     }
     return;
   }
   // 4.
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
   }
 }
 
-constexpr int32_t kBirthdayModal = 41;
 
 // The dialog starts at a real date only: 31/02 would have no day to step from.
 void openBirthdayDialog(const std::string& stored) {
@@ -112,6 +111,6 @@ void openBirthdayDialog(const std::string& stored) {
   const bool ok = textnum::pairI(stored, '/', d, m) && d >= 1 && m >= 1 && m <= 12 && d <= kDays[m - 1];
   birthDay = ok ? d : 1;
   birthMonth = ok ? m : 1;
-  modal = kBirthdayModal;
+  openDialog(Dialog::Birthday);
   in.click = false;
 }

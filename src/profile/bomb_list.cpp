@@ -317,7 +317,7 @@ bool blControls(BlFrame& f, int pages) {
   const bool okClicked = overOk && in.click;
   if (okClicked) blClick();
   if (okClicked || in.escape || in.enter) {
-    modal = 0;
+    closeDialog();
     in.enter = in.escape = in.click = false;
     blDrag = -1;
     return false;
@@ -383,7 +383,7 @@ void blLoadInv(int32_t slot) {
     showNotice("Hãy đăng nhập để dùng Danh sách bóng.");
     return;
   }
-  modal = 35;
+  openDialog(Dialog::BombList);
   blSel = slot >= 0 && slot < kBlSlots ? slot : -1;
   blPage = 0;
   blDrag = -1;
@@ -420,8 +420,8 @@ void blAskCard() {
 }
 
 void bombListDraw() {
-  if (scene == kMatchScene) {
-    modal = 0;
+  if (scene == Scene::Match) {
+    closeDialog();
     blDrag = -1;
     return;
   }

@@ -15,7 +15,7 @@ constexpr Color kEmoHoverGold{255, 225, 138, 255};
 // The icon box and the label strip below it; the 3-px gap between them is
 // not part of the cell.
 bool emoCellHovered(int cx, int cy) {
-  if (modal != 0 || in.x < cx || in.x >= cx + 67) return false;
+  if (modal != Dialog::None || in.x < cx || in.x >= cx + 67) return false;
   return (in.y >= cy && in.y < cy + 56) || (in.y >= cy + 59 && in.y < cy + 80);
 }
 

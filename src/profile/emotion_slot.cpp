@@ -94,7 +94,7 @@ void saveEmoSlot() {
   const std::string words = emoWords.code.empty() ? std::string() : emoWordsField.text;
   apiRequest("POST", "/api/emoslot", {{"st", slot}, {"code", emoWords.code}, {"words", words}},
              [slot](const json& result) { emoSlotReply(slot, result); });
-  modal = 0;
+  closeDialog();
   focusField = nullptr;
 }
 
@@ -142,7 +142,7 @@ void emoSlotOpen(int32_t slot) {
   if (!emoWords.code.empty() && it != emotes.end()) emoWords.page = static_cast<int32_t>((it - emotes.begin()) / kEmoPerPage);
   focusField = &emoWordsField;
   SDL_StartTextInput();
-  modal = 39;
+  openDialog(Dialog::EmotionSlot);
 }
 
 void emoSlotDraw() {
@@ -183,7 +183,7 @@ void emoSlotDraw() {
   // 10.
   if (spriteButton("V/Etc/BtCancel", 406, 489) || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
   }
 }

@@ -145,7 +145,7 @@ void passwordButton() {
 void bioPage() {
   gfx.drawPivot("V/MyInfo/MP_BackProfile", 0, 421, 126);
   gfx.text("Kết nối với [Máy chủ Việt Nam]", 443, 140, 12, kWhite, true, 0, 0, true);
-  gfx.text(scene == kRoomScene ? "Đang ở phòng chờ" : "Đang ở sảnh", 443, 158, 11, {191, 230, 255, 255}, false, 0, 0,
+  gfx.text(scene == Scene::Room ? "Đang ở phòng chờ" : "Đang ở sảnh", 443, 158, 11, {191, 230, 255, 255}, false, 0, 0,
            true);
   label("Giới thiệu", 476, 185, 0);
   gfx.fill({520, 240, 217, 23}, {5, 91, 181, 255});
@@ -332,7 +332,7 @@ void infoPagePass() {
   if (myInfoPage == "bio" || myInfoPage == "couple" || myInfoPage == "match") {
     skinAltOnce = true;
     if (textButton({659, 503, 88, 29}, "CỬA HÀNG", 3, 11, true, true)) {
-      panel = 0;
+      closePanel();
       openShop();
     }
   }

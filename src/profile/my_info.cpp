@@ -5,13 +5,13 @@
 #include "common/common.h"
 #include "records/records.h"
 
-void myInfoOpen(int tab) {
+void openMyInfo(int tab) {
   if (!loggedIn) {
     showNotice("Hãy đăng nhập để có trang cá nhân.");
     return;
   }
   // 1.
-  panel = 1;
+  openPanel(Panel::MyInfo);
   myInfo.tab = tab;
   myInfo.bagPage = 0;
   myInfo.slotFilter.clear();

@@ -27,7 +27,6 @@ namespace {
 // The own card's controls: rename, birthday and the gender chips.
 const OwnCardActions kOwnCard{openNickDialog, openBirthdayDialog, infoSave};
 
-constexpr int32_t kFindPlayerModal = 21;
 constexpr int kItemsTab = 1, kGuildTab = 2;
 // Coming back after this long is a new visit: the bag's selection is dropped.
 constexpr uint32_t kRevisitMs = 500;
@@ -64,7 +63,7 @@ void searchButton() {
   if (!over || !in.click) return;
   uiSound(1);
   clickTaken = true;
-  modal = kFindPlayerModal;
+  openDialog(Dialog::FindPlayer);
   findField.text.clear();
   findField.maxLen = 16;
   focusField = &findField;
@@ -151,7 +150,7 @@ bool exitControl() {
   if (!clicked && !(in.escape && !chooserOpen)) return false;
   in.escape = false;
   in.click = false;
-  panel = 0;
+  closePanel();
   chooserOpen = false;
   return true;
 }
@@ -230,7 +229,7 @@ void frameBody(bool& exited) {
 
 }  // namespace
 
-bool charChooserShown() { return panel == kMyInfoPanel && chooserOpen && myInfo.tab != kGuildTab; }
+bool charChooserShown() { return panel == Panel::MyInfo && chooserOpen && myInfo.tab != kGuildTab; }
 
 void drawMyInfo() {
   bool exited = false;

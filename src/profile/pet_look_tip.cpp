@@ -14,7 +14,7 @@ void drawPetLookTip() {
   static const std::string kText = "Ngoại hình hiển thị của Thú Cưng";
   // 1.
   if (petLookTipAt == 0 || nowTicks() - petLookTipAt > 79u) return;
-  if (scene != kLobbyScene && panel == 0) return;
+  if (scene != Scene::Lobby && panel == Panel::None) return;
   // 2. Measured plain, drawn bold: the box is a little tight on purpose.
   const int w = gfx.textW(kText, 11, false) + 20;
   const int x = petLookTipRect.x, y = petLookTipRect.y, h = petLookTipRect.h;

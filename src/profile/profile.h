@@ -35,7 +35,6 @@ bool repeatButton(int x, int y, const std::string& sheet);
 // ---- the screen ------------------------------------------------------------------
 
 // The personal-info screen, panel 1.
-inline constexpr int32_t kMyInfoPanel = 1;
 void drawMyInfo();
 
 // The character column: the try-on preview and the character chooser.
@@ -245,8 +244,8 @@ void drawPetLookTip();
 
 // ---- opening the screen ---------------------------------------------------------
 
-// Opens the personal-info screen on a tab (0 = first); openMyInfo leads here.
-void myInfoOpen(int tab);
+// Opens the personal-info screen on a tab (0 = first).
+void openMyInfo(int tab);
 
 // ---- the water-bomb list (modal 35) -------------------------------------------
 

@@ -9,13 +9,12 @@
 
 namespace {
 
-constexpr int32_t kNickModal = 40;
 constexpr int kArrowW = 29, kArrowH = 22;
 // A held arrow waits this long before it repeats, then steps at most this often.
 constexpr uint32_t kRepeatDelayMs = 400, kRepeatEveryMs = 70;
 
 void focusNickField() {
-  modal = kNickModal;
+  openDialog(Dialog::RenameCharacter);
   focusField = &nickField;
   SDL_StartTextInput();
 }
@@ -74,7 +73,7 @@ void passwordChange(const std::string& oldPassword, const std::string& newPasswo
     showNotice("Đã đổi mật khẩu!");
     // The passwords do not stay in memory once they have served.
     for (TextField* f : {&pwOldField, &pwNewField, &pwNew2Field}) f->text.clear();
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
   });
 }

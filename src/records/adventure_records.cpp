@@ -141,7 +141,7 @@ void rpgReply(const std::string& op, const std::function<void(const json&)>& cb,
   if (code == "XU_OFF" || code == "NOT_ON_SALE" || code == "ITEM_UNKNOWN") {
     rpgCatReady = false;
     rpgCatAskedAt = 0;
-    if (scene == kShopScene && shopRpgMode) text += " Danh sách Phiêu lưu đã tải lại.";
+    if (scene == Scene::Shop && shopRpgMode) text += " Danh sách Phiêu lưu đã tải lại.";
   }
   rqState.msg = text;
   rqState.msgAt = nowTicks();

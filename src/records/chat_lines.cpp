@@ -67,9 +67,9 @@ void showSystemLine(const std::string& text) {
   ChatLine line;
   line.text = text;
   line.system = true;
-  if (scene == kLobbyScene)
+  if (scene == Scene::Lobby)
     chatPush(chatLobby, line);
-  else if (scene == kRoomScene || scene == kMatchScene)
+  else if (scene == Scene::Room || scene == Scene::Match)
     chatPush(chatRoom, line);
   else
     showNotice(text);

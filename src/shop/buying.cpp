@@ -241,6 +241,8 @@ QtyValues qtyValuesOf(const json& item) {
   return v;
 }
 
+void closeQuantityDialog() { shopPending = nullptr; }
+
 void buyQtyDialog() {
   if (!shopPending.is_object()) {
     dropQtyFocus();

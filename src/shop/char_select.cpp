@@ -150,7 +150,7 @@ json csdRows() {
     if (up.is_object() && up.contains(id)) continue;
     const bool isOwned = std::find(owned.begin(), owned.end(), id) != owned.end();
     if (!passesTab(itemNum(e, "price"), isOwned)) continue;
-    if (scene != kShopScene && csdFilter != 0 && !isOwned) continue;
+    if (scene != Scene::Shop && csdFilter != 0 && !isOwned) continue;
     rows.push_back(e);
   }
   return rows;
@@ -165,7 +165,7 @@ void csdDraw() {
     apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, onCharList);
   }
   // 2.
-  if (csdSel.empty()) csdSel = scene == kShopScene ? tryOnChar() : myCharId();
+  if (csdSel.empty()) csdSel = scene == Scene::Shop ? tryOnChar() : myCharId();
   const std::string cid = csdSel.size() > 5 && csdSel.rfind("char:", 0) == 0 ? csdSel.substr(5) : csdSel;
   const std::string key = "char:" + cid;
   const std::vector<std::string> owned = sortedOwnedChars();
@@ -223,7 +223,7 @@ void csdDraw() {
   drawTabs();
   // 11-12.
   const bool buyMode = loggedIn && !isOwned && price > 0;
-  const bool enabled = scene == kShopScene || isOwned || buyMode;
+  const bool enabled = scene == Scene::Shop || isOwned || buyMode;
   const bool mainClick = textButton({290, 530, 105, 33}, buyMode ? "MUA " + fmtThousands(price) : "XÁC NHẬN", 0,
                                     buyMode ? 11 : 13, enabled, true);
   const bool cancelClick = textButton({405, 530, 105, 33}, "HUỶ", 0, 13, true, true);
@@ -237,7 +237,7 @@ void csdDraw() {
       return;
     }
     const std::string name = charNameOf(cid);
-    if (scene == kShopScene) {
+    if (scene == Scene::Shop) {
       SHOPS.pickChar = cid;
       SHOPS.avChar = cid;
       dropTriedOfOtherChars(cid);

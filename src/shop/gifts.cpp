@@ -27,8 +27,8 @@ void dim() { gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90}); }
 
 // The shop's dialogs close themselves in the waiting room and in a match.
 bool closedByScene() {
-  if (scene != kRoomScene && scene != kMatchScene) return false;
-  modal = 0;
+  if (scene != Scene::Room && scene != Scene::Match) return false;
+  closeDialog();
   focusField = nullptr;
   return true;
 }
@@ -63,7 +63,7 @@ std::string giftBlockReason() {
          std::to_string(std::max<int64_t>(1, jsonnum::subSat(minDays, days))) + " ngày nữa).";
 }
 
-void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, int backModal,
+void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, Dialog backModal,
                    std::function<void()> onBuy, std::function<void(const std::string&, const std::string&)> onGift) {
   itemPopup.item = item;
   itemPopup.label = label;
@@ -76,7 +76,7 @@ void openItemPopup(const json& item, const std::string& label, int64_t price, in
   itemPopup.msgField.text.clear();
   itemPopup.toField.maxLen = 12;
   itemPopup.msgField.maxLen = 75;
-  modal = 27;
+  openDialog(Dialog::GiftBuyAsk);
   in.click = false;
 }
 
@@ -87,19 +87,20 @@ void shopGiftOpen(const json& item, int qty, long long total) {
   const std::string id = itemStr(copy, "id"), name = itemStr(copy, "name");
   const int64_t balance = PROF.is_object() ? mread::numI64(mread::at(PROF, "cash"), 0) : 0;
   // 3. 5.
-  openItemPopup(copy, "Xu", total, balance, 0, {}, [id, name, qty](const std::string& to, const std::string& msg) {
-    apiRequest("POST", "/api/shop/buy", {{"itemId", id}, {"qty", qty}, {"cur", 1}, {"to", to}, {"msg", msg}},
-               [name, to](const json& reply) {
-                 if (mread::at(reply, "ok") != true) {
-                   showNotice(errText(jsonStr(reply, "error", "")));
-                   return;
-                 }
-                 showNotice("Đã tặng \"" + name + "\" cho " + to + "!");
-                 apiRequest("GET", "/api/profile", nullptr, {});
-               });
-  });
+  openItemPopup(
+      copy, "Xu", total, balance, Dialog::None, {}, [id, name, qty](const std::string& to, const std::string& msg) {
+        apiRequest("POST", "/api/shop/buy", {{"itemId", id}, {"qty", qty}, {"cur", 1}, {"to", to}, {"msg", msg}},
+                   [name, to](const json& reply) {
+                     if (mread::at(reply, "ok") != true) {
+                       showNotice(errText(jsonStr(reply, "error", "")));
+                       return;
+                     }
+                     showNotice("Đã tặng \"" + name + "\" cho " + to + "!");
+                     apiRequest("GET", "/api/profile", nullptr, {});
+                   });
+      });
   // 4. The form opens directly.
-  modal = 28;
+  openDialog(Dialog::SendGift);
   focusOn(itemPopup.toField);
 }
 
@@ -112,18 +113,18 @@ void giftBuyAsk() {
   gfx.text("Mua \"" + itemStr(itemPopup.item, "name") + "\"?", 239, 371, 11, kWhite, true, 0, 330, false);
   const bool shortOfMoney = itemPopup.balance < itemPopup.price;
   if (spriteButton("V/Shop/S_BtPBuy", 217, 423, !shortOfMoney)) {
-    modal = itemPopup.backModal;
+    switchDialog(itemPopup.backModal);
     if (itemPopup.onBuy) itemPopup.onBuy();
     return;
   }
   if (spriteButton("V/Shop/S_BtPSendGift", 329, 423, static_cast<bool>(itemPopup.onGift) && !shortOfMoney)) {
-    modal = 28;
+    openDialog(Dialog::SendGift);
     focusOn(itemPopup.toField);
     return;
   }
   if (spriteButton("V/Etc/BtCancel", 473, 428) || in.escape) {
     in.escape = false;
-    modal = itemPopup.backModal;
+    switchDialog(itemPopup.backModal);
   }
 }
 
@@ -152,7 +153,7 @@ void sendGiftDraw() {
       showNotice("Không thể tự tặng quà cho mình.");
     } else {
       focusField = nullptr;
-      modal = 29;
+      openDialog(Dialog::GiftConfirm);
     }
     return;
   }
@@ -160,7 +161,7 @@ void sendGiftDraw() {
   if (spriteButton("V/Etc/BtCancel", 406, 456) || in.escape) {
     in.escape = false;
     focusField = nullptr;
-    modal = itemPopup.backModal;
+    switchDialog(itemPopup.backModal);
   }
 }
 
@@ -174,20 +175,20 @@ void giftConfirmDraw() {
   gfx.text("Tặng món này cho \"" + itemPopup.toField.text + "\" nhé?", 239, 372, 11, kWhite, true, 0, 330, false);
   if (spriteButton("V/Etc/BtOk", 290, 415) || in.enter) {
     in.enter = false;
-    modal = itemPopup.backModal;
+    switchDialog(itemPopup.backModal);
     if (itemPopup.onGift) itemPopup.onGift(itemPopup.toField.text, itemPopup.msgField.text);
     return;
   }
   if (spriteButton("V/Etc/BtCancel", 406, 415) || in.escape) {
     in.escape = false;
-    modal = 28;
+    openDialog(Dialog::SendGift);
   }
 }
 
 void presentRecvDraw() {
   // 1.
   if (pendingGifts.empty()) {
-    modal = 0;
+    closeDialog();
     return;
   }
   // 2.
@@ -211,7 +212,7 @@ void presentRecvDraw() {
   if (spriteButton("V/Lobby/Dlg_LB-PresentReceive_BtDown01", 348, 457) || in.enter || in.escape) {
     in.enter = in.escape = false;
     pendingGifts.pop_front();
-    modal = 0;
+    closeDialog();
   }
 }
 

@@ -161,6 +161,8 @@ void openPurchaseDialog(const json& item);
 void doBuyNow(const json& item, int xu);
 // The quantity dialog, each frame while shopPending is an object.
 void buyQtyDialog();
+// Closes the quantity dialog without buying.
+void closeQuantityDialog();
 // An adventure item bought after its price is checked again.
 void rqShopBuy(const json& item, int qty, int cur);
 
@@ -176,7 +178,7 @@ struct ItemPopup {
   std::function<void(const std::string& to, const std::string& msg)> onGift;
   TextField toField;         // receiver ID, 12 characters
   TextField msgField;        // message, 75 characters
-  int backModal = 0;         // modal restored when the flow ends
+  Dialog backModal = Dialog::None;  // the dialog restored when the flow ends
 };
 extern ItemPopup itemPopup;
 
@@ -185,7 +187,7 @@ std::string giftBlockReason();
 // The send-gift form for qty units costing total Xu.
 void shopGiftOpen(const json& item, int qty, long long total);
 // Fills the popup, empties its boxes and opens the buy question (modal 27).
-void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, int backModal,
+void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, Dialog backModal,
                    std::function<void()> onBuy,
                    std::function<void(const std::string&, const std::string&)> onGift);
 // Modals 27 (buy question), 28 (gift form), 29 (gift confirmation) and 30

@@ -118,7 +118,7 @@ void shopLuckyBox() {
     clickTaken = true;
     in.click = false;
     if (loggedIn)
-      openEventGame(3);
+      up.openEventGame(3);
     else
       showNotice("Hãy đăng nhập để chơi trò quay thưởng.");
   }
@@ -141,13 +141,13 @@ void shopMoneyPanel() {
 void shopBagButton() {
   if (!textButton({636, 307, 136, 24}, "KHO ĐỒ CỦA TÔI", 0, 11, true, false)) return;
   if (shopRpgMode && SHOPS.cat == "use")
-    openAdventure(1);
+    up.rqqEnter(1);
   else
-    openMyInfo(1);
+    up.openMyInfo(1);
 }
 
 void shopEscape() {
-  if (!in.escape || scene != kShopScene || overlayOpen || modal != 0 || panel != 0 || csdOpen ||
+  if (!in.escape || scene != Scene::Shop || overlayOpen || modal != Dialog::None || panel != Panel::None || csdOpen ||
       shopPending.is_object() || giftPending.is_object())
     return;
   in.escape = false;
@@ -157,7 +157,7 @@ void shopEscape() {
     return;
   }
   // Only the global bar's Back tells the room that the player left the shop.
-  goScene(room.is_object() ? kRoomScene : channel.is_object() ? kLobbyScene : kChannelScene);
+  up.goScene(room.is_object() ? Scene::Room : channel.is_object() ? Scene::Lobby : Scene::Channel);
 }
 
 void sceneShop() {
@@ -189,7 +189,7 @@ void sceneShop() {
   // 12.
   shopItemTooltip();
   // 13.
-  drawGlobalBar();
+  up.drawGlobalBar();
   buyQtyDialog();
   // 14.
   if (giftPending.is_object()) purchaseDialog();
@@ -199,7 +199,7 @@ void sceneShop() {
 
 void openShop() {
   // 1.
-  shopRpgMode = loggedIn && ((scene == kRoomScene && isRpgRoom()) || (scene == kLobbyScene && rpgChannel));
+  shopRpgMode = loggedIn && ((scene == Scene::Room && isRpgRoom()) || (scene == Scene::Lobby && rpgChannel));
   // 2.
   rpgCatReady = false;
   rpgUseDone = false;
@@ -212,10 +212,10 @@ void openShop() {
     SHOPS.cat = "special";
   }
   // 5.
-  if (scene == kRoomScene) net.send({{"t", "room_shop"}, {"on", true}});
+  if (scene == Scene::Room) net.send({{"t", "room_shop"}, {"on", true}});
   // 6. The plaza is left as any scene change leaves it: "sq_leave" and its reset.
-  if (scene != kShopScene) leaveServerScene(scene);
-  scene = kShopScene;
+  if (scene != Scene::Shop) up.leaveServerScene(scene);
+  scene = Scene::Shop;
   focusField = nullptr;
   SHOPS.sel = nullptr;
   SHOPS.preview = nullptr;
@@ -228,8 +228,8 @@ void openShop() {
 }
 
 void openShopSearch(const std::string& text) {
-  modal = 0;
-  panel = 0;
+  closeDialog();
+  closePanel();
   openShop();
   // The search looks in the ordinary catalogue, also from an adventure channel.
   shopRpgMode = false;

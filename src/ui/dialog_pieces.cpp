@@ -72,7 +72,7 @@ void askConfirm(const std::string& title, const std::string& text, const std::st
   onConfirm = std::move(yes);
   onCancel = std::move(no);
   confirmOpenedAt = nowTicks();
-  modal = 24;
+  openDialog(Dialog::Confirm);
   in.click = false;  // the click that asked cannot answer
 }
 

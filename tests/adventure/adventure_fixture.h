@@ -28,7 +28,7 @@ class AdventureCanvasTest : public DataDirTest {
     DataDirTest::SetUp();
     ASSERT_TRUE(canvas.open()) << SDL_GetError();
     platform::setTestTicks(100000);
-    scene = 2;
+    scene = Scene::Lobby;
   }
   void TearDown() override {
     pendingCalls.clear();

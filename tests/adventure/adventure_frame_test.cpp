@@ -36,7 +36,7 @@ class AdventureFrame : public zt::AdventureClientTest {
 TEST_F(AdventureFrame, ChannelHeroPickIntroductionAndQuestBoard) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   // The hero tab stands first; its channel leads into the adventure lobby.
   mouseTo(401 + 35, 210, true);
   ASSERT_EQ(chTab, "rpg");

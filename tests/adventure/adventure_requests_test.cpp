@@ -166,17 +166,17 @@ TEST_F(AdventureRequests, DeleteRefusalsHaveTheirOwnTexts) {
 TEST_F(AdventureRequests, StaleCatalogueRefusalReloadsTheShopList) {
   struct Case {
     const char* code;
-    int32_t scene;
+    Scene scene;
     bool rpgMode;
     bool reloads;
     std::string text;
   };
   const std::vector<Case> cases{
-      {"ITEM_UNKNOWN", 5, true, true, "Món không có trong bảng. Danh sách Phiêu lưu đã tải lại."},
-      {"ITEM_UNKNOWN", 5, false, true, "Món không có trong bảng."},
-      {"XU_OFF", 2, true, true, "Chưa bán bằng Xu."},
-      {"NOT_ON_SALE", 5, true, true, "Món này không bán. Danh sách Phiêu lưu đã tải lại."},
-      {"NOT_ENOUGH_COINS", 5, true, false, "Không đủ vàng."},
+      {"ITEM_UNKNOWN", Scene::Shop, true, true, "Món không có trong bảng. Danh sách Phiêu lưu đã tải lại."},
+      {"ITEM_UNKNOWN", Scene::Shop, false, true, "Món không có trong bảng."},
+      {"XU_OFF", Scene::Lobby, true, true, "Chưa bán bằng Xu."},
+      {"NOT_ON_SALE", Scene::Shop, true, true, "Món này không bán. Danh sách Phiêu lưu đã tải lại."},
+      {"NOT_ENOUGH_COINS", Scene::Shop, true, false, "Không đủ vàng."},
   };
   for (const Case& c : cases) {
     scene = c.scene;
@@ -187,7 +187,7 @@ TEST_F(AdventureRequests, StaleCatalogueRefusalReloadsTheShopList) {
     EXPECT_EQ(toastText, c.text) << c.code;
     EXPECT_EQ(!rpgCatReady && rpgCatAskedAt == 0, c.reloads) << c.code;
   }
-  scene = 0;
+  scene = Scene::Login;
   shopRpgMode = false;
 }
 

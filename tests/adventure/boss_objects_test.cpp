@@ -30,7 +30,7 @@ class BossObjectsTest : public FigureTest {
     ASSERT_TRUE(mkpack::writePack(dataDir().string() + "/qel.dat", entries));
     loadSheets({});
     ASSERT_NO_FATAL_FAILURE(openTestMixer(32));
-    scene = 4;
+    scene = Scene::Match;
     W.over = false;
   }
   void TearDown() override {
@@ -78,9 +78,9 @@ TEST_F(BossObjectsTest, EachSoundOncePerMessageAndTheRollEnd) {
 
 TEST_F(BossObjectsTest, SilentOutsideTheRunningMatch) {
   struct Case {
-    int scene;
+    Scene scene;
     bool over;
-  } cases[] = {{3, false}, {4, true}};
+  } cases[] = {{Scene::Room, false}, {Scene::Match, true}};
   for (const Case& c : cases) {
     bossMap.active = false;
     scene = c.scene;

@@ -26,7 +26,7 @@ class BoxDialogTest : public FigureTest {
     FigureTest::SetUp();
     loadSheets({{"V/RPG/RPG_Result_Lose", 10, 10, {kLose}},
                 {"V/RPG/RPG_Result_Bt_01", 10, 10, kClosed}});
-    scene = 2;
+    scene = Scene::Lobby;
     myPid = "me";
     rqState.busy = false;
   }

@@ -38,7 +38,7 @@ class HeroDialogs : public zt::DataDirTest {
     entries.push_back({"sprites/V/RPG/RPG_IntroDlg_Hero_002.jpg", zt::plainPng(8, 8, {0xC0, 0x70, 0x30, 255})});
     ASSERT_TRUE(zt::openPack(dataDir(), canvas.renderer, entries));
     platform::setTestTicks(100000);
-    scene = 2;
+    scene = Scene::Lobby;
     loggedIn = true;
   }
   void TearDown() override {
@@ -112,7 +112,7 @@ TEST_F(HeroDialogs, PickOkAndCancel) {
   frame();
   EXPECT_FALSE(rqHero.pickOpen);
   rqHero.pickOpen = true;
-  scene = 4;
+  scene = Scene::Match;
   frame();
   EXPECT_FALSE(rqHero.pickOpen);
 }
@@ -167,7 +167,7 @@ TEST_F(HeroDialogs, IntroductionPagesAndExit) {
   EXPECT_FALSE(rqHero.introOn);
   EXPECT_FALSE(rqHero.boardOpen);
   startIntro(5000);
-  scene = 4;
+  scene = Scene::Match;
   frame();
   EXPECT_FALSE(rqHero.introOn);
 }

@@ -45,7 +45,7 @@ class HeroScreenFrame : public zt::AdventureClientTest {
 TEST_F(HeroScreenFrame, WearTakeOffCraftAndDeletePartOfAStack) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   mouseTo(401 + 35, 210, true);
   clickSlow(510, 300);
   ASSERT_TRUE(zt::framesUntil([] { return rqHero.pickOpen; }, 8000));

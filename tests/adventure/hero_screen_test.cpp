@@ -197,7 +197,7 @@ TEST_F(HeroScreen, TabsCloseAndMatchStart) {
   frame();
   EXPECT_FALSE(rqState.open);
   rqState.open = true;
-  scene = 4;
+  scene = Scene::Match;
   frame();
   EXPECT_FALSE(rqState.open);
 }
@@ -285,7 +285,7 @@ TEST_F(HeroScreen, ADragEndsWhenItsScreenCloses) {
   const SDL_Point c = cellAt(1);
   for (const bool byMatch : {false, true}) {
     SCOPED_TRACE(byMatch ? "a match starts" : "Escape");
-    scene = 2;
+    scene = Scene::Lobby;
     rqState.open = true;
     rqState.rpg["sc"] = json::array({json::object(), json::object(), json::object(), json::object(),
                                      json::object(), json::object(), json::object(), json::object()});
@@ -297,14 +297,14 @@ TEST_F(HeroScreen, ADragEndsWhenItsScreenCloses) {
     frame();
     ASSERT_EQ(rqHero.dragKind, 1);
     if (byMatch)
-      scene = 4;
+      scene = Scene::Match;
     else
       in.escape = true;
     frame();
     ASSERT_FALSE(rqState.open);
     EXPECT_EQ(rqHero.dragKind, -1);
 
-    scene = 2;
+    scene = Scene::Lobby;
     rqState.open = true;
     in.leftHeld = false;
     in.x = 123 + 10;  // over free shortcut slot 1

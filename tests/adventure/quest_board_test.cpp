@@ -191,7 +191,7 @@ TEST_F(QuestBoard, AcceptClaimAndClose) {
   EXPECT_FALSE(in.escape);
   // A match closes it.
   rqHero.boardOpen = true;
-  scene = 4;
+  scene = Scene::Match;
   frame();
   EXPECT_FALSE(rqHero.boardOpen);
 }

@@ -55,13 +55,14 @@ class StageFrame : public zt::ClientFrameTest {
 TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && channels.is_array() && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil(
+      [] { return loggedIn && scene == Scene::Channel && channels.is_array() && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
   net.send({{"t", "room_join"}, {"code", "108"}});
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Room && room.is_object(); }, 8000));
   net.send({{"t", "room_start"}});
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 4 && bossMap.rpg && bossMap.objs.size() == 3; }, 15000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Match && bossMap.rpg && bossMap.objs.size() == 3; }, 15000));
   ASSERT_TRUE(zt::framesUntil([] { return !bossMap.dmg.empty(); }, 8000)) << "the party's hits";
   EXPECT_EQ(bossMap.stageNo, 1);
   EXPECT_EQ(bossMap.stageCount, 2);
@@ -75,7 +76,7 @@ TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
 
   net.send({{"t", "chat"}, {"text", "!tran het 1"}});
   ASSERT_TRUE(zt::framesUntil([] { return rqState.boxOpen; }, 15000))
-      << "scene " << scene << " modal " << modal << " open " << rqState.boxOpen;
+      << "scene " << static_cast<int>(scene) << " modal " << static_cast<int>(modal) << " open " << rqState.boxOpen;
   ASSERT_TRUE(zt::framesUntil([] {
     for (const json& e : rqState.boxMsg["boxes"])
       if (e.value("b", -1) == 2) return true;
@@ -96,7 +97,7 @@ TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
 
   // Back in the room, the gear of a player who just left it.
   platform::advanceTestTicks(12000);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Room && room.is_object(); }, 8000));
   ruvOpen("p42", "Khách lạ");
   ASSERT_TRUE(rqView.open) << toastText;
   ASSERT_TRUE(zt::framesUntil([] { return !rqView.loading; }, 8000));

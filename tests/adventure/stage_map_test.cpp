@@ -26,7 +26,7 @@ class StageMapTest : public FigureTest {
                                    {"qel/bgm/fight10s.ogg", silentWav(10)},
                                    {"qel/manifest.json", "{}"}}));
     loadSheets({});
-    scene = 4;
+    scene = Scene::Match;
     W.over = false;
   }
   // One boss-map message at ticks t.

@@ -21,7 +21,7 @@ class ViewerTest : public FigureTest {
   void SetUp() override {
     FigureTest::SetUp();
     loadSheets({{"V/RPGMyInfo/RPG_MP_Img", 1, 1, ramp(53)}});
-    scene = 3;
+    scene = Scene::Room;
     room = {{"players", {{{"id", "p7"}, {"name", "Lữ khách"}, {"rlv", 4}}}}};
     rqView = RqView{};
     rqView.open = true;
@@ -113,10 +113,10 @@ TEST_F(ViewerTest, StatisticsNamesAndLevels) {
 TEST_F(ViewerTest, ClosesOnLeavingTheRoomTheButtonOrEscape) {
   show({});
   EXPECT_TRUE(rqView.open);
-  scene = 4;
+  scene = Scene::Match;
   show({});
   EXPECT_FALSE(rqView.open) << "leaving the waiting room closes it";
-  scene = 3;
+  scene = Scene::Room;
   rqView.open = true;
   in = InputSnapshot{};
   in.escape = true;

@@ -20,11 +20,11 @@ class AppUpdateFrameTest : public zt::DataDirTest {
     ASSERT_EQ(startUp(), -1);
     startFrameLoop();
     appUpdRequested = true;  // no check goes out
-    sceneFrames[2] = [](float) {
+    sceneFrameOf(Scene::Lobby) = [](float) {
       sceneSawClick = in.click || in.leftPressed;
       sceneSawEnter = in.enter;
     };
-    scene = 2;
+    scene = Scene::Lobby;
   }
   void TearDown() override {
     zt::endClientRun();
@@ -66,15 +66,15 @@ TEST_F(AppUpdateFrameTest, PanelTakesTheClickFromTheScene) {
 
 TEST_F(AppUpdateFrameTest, MatchKeepsItsInputWhileThePanelHides) {
   ASSERT_TRUE(appUpdTakeManifest({{"version", "3.0"}, {"url", "https://h/z.dmg"}}));
-  sceneFrames[4] = sceneFrames[2];
-  scene = 4;
+  sceneFrameOf(Scene::Match) = sceneFrameOf(Scene::Lobby);
+  scene = Scene::Match;
   ASSERT_TRUE(clickPass(485, 385));
   EXPECT_TRUE(sceneSawClick);
   EXPECT_EQ(appUpdState, 1);
 }
 
 TEST_F(AppUpdateFrameTest, StartedInstallerEndsTheLoopAfterThePass) {
-  sceneFrames[2] = [](float) { quitForUpdate = true; };
+  sceneFrameOf(Scene::Lobby) = [](float) { quitForUpdate = true; };
   platform::advanceTestTicks(16);
   EXPECT_FALSE(framePass());
 }

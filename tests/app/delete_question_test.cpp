@@ -33,7 +33,7 @@ class DeleteQuestion : public zt::OverlayTest {
   void SetUp() override {
     OverlayTest::SetUp();
     platform::setTestTicks(100000);
-    scene = 2;
+    scene = Scene::Lobby;
     rqState.open = true;
     rqState.tab = 2;
     rqState.cat = {{"items", {{"302003", {{"name", "Đá Mẻ"}, {"cat", "mat"}}},

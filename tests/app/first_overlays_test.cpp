@@ -21,7 +21,7 @@ class FirstOverlaysTest : public zt::OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    scene = 2;
+    scene = Scene::Lobby;
     openLuckyCard({{"reward", {{"name", "Kem"}}}});
     SQS.invite = {{"from", "Lan"}, {"aname", "Bến cảng"}, {"fid", 1}};
   }
@@ -52,11 +52,11 @@ TEST_F(FirstOverlaysTest, OneEnterIsTheTopDialogsOnly) {
 TEST_F(FirstOverlaysTest, TheCharacterDialogIsClosedOutsideTheRoomAndTheShop) {
   luckyCard.open = false;
   SQS.invite = nullptr;
-  for (int s : {3, 5, 2, 4, 7}) {
+  for (Scene s : {Scene::Room, Scene::Shop, Scene::Lobby, Scene::Match, Scene::Plaza}) {
     scene = s;
     csdOpen = true;
     frame();
-    EXPECT_EQ(csdOpen, s == 3 || s == 5) << s;
+    EXPECT_EQ(csdOpen, s == Scene::Room || s == Scene::Shop) << static_cast<int>(s);
   }
 }
 

@@ -33,8 +33,8 @@ class FrameLoopTest : public zt::DataDirTest {
 float g_lastDt = -1;
 
 TEST_F(FrameLoopTest, SlowFrameIsCappedAtFiftyMilliseconds) {
-  sceneFrames[4] = [](float dt) { g_lastDt = dt; };
-  scene = 4;
+  sceneFrameOf(Scene::Match) = [](float dt) { g_lastDt = dt; };
+  scene = Scene::Match;
   platform::advanceTestTicks(200);
   ASSERT_TRUE(framePass());
   EXPECT_FLOAT_EQ(g_lastDt, 0.05f);
@@ -45,11 +45,12 @@ TEST_F(FrameLoopTest, SlowFrameIsCappedAtFiftyMilliseconds) {
 
 TEST_F(FrameLoopTest, ThrowingSceneIsLoggedOnceAndLoopGoesOn) {
   struct Case {
-    int scene;
+    Scene scene;
     const char* tag;
   };
-  for (Case c : {Case{3, "draw"}, Case{4, "match"}, Case{7, "square"}, Case{8, "hcatch"}}) {
-    sceneFrames[c.scene] = [](float) { throw std::runtime_error("scene broke"); };
+  for (Case c : {Case{Scene::Room, "draw"}, Case{Scene::Match, "match"}, Case{Scene::Plaza, "square"},
+                 Case{Scene::Picture, "hcatch"}}) {
+    sceneFrameOf(c.scene) = [](float) { throw std::runtime_error("scene broke"); };
     scene = c.scene;
     for (int i = 0; i < 3; ++i) {
       platform::advanceTestTicks(16);
@@ -62,7 +63,7 @@ TEST_F(FrameLoopTest, ThrowingSceneIsLoggedOnceAndLoopGoesOn) {
 // A quit starts the closing fade; the loop ends once the fade has run out
 // (4 s outside the updater scene), not at the quit itself.
 TEST_F(FrameLoopTest, QuitEndsTheLoopWhenTheFadeIsDone) {
-  scene = 3;
+  scene = Scene::Room;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);

@@ -22,8 +22,9 @@ class FunctionKeysTest : public zt::DataDirTest {
     gfx.setSfxVol(100);
     gfx.setMusicVol(100);
     lastSfxVol = lastMusicVol = 100;
-    scene = 2;
-    modal = panel = 0;
+    scene = Scene::Lobby;
+    closeDialog();
+    closePanel();
     overlayOpen = false;
     focusField = nullptr;
     chatLobby.clear();
@@ -74,19 +75,20 @@ TEST_F(FunctionKeysTest, VolumeMutedInTheOptionsComesBackAtFull) {
 
 TEST_F(FunctionKeysTest, VolumeKeysWorkOverDialogsButNotEverywhere) {
   struct Case {
-    int32_t scene;
+    Scene scene;
     bool works;
-  } cases[] = {{0, false}, {1, true},  {2, true},  {3, true}, {4, false},
-               {5, true},  {6, false}, {7, false}, {8, false}};
+  } cases[] = {{Scene::Login, false},  {Scene::Channel, true}, {Scene::Lobby, true},
+               {Scene::Room, true},    {Scene::Match, false},  {Scene::Shop, true},
+               {Scene::Update, false}, {Scene::Plaza, false},  {Scene::Picture, false}};
   for (const Case& c : cases) {
     scene = c.scene;
-    modal = 32;
+    openDialog(Dialog::Options);
     overlayOpen = true;
     gfx.setSfxVol(50);
     gfx.setMusicVol(50);
     press({SDLK_F7, SDLK_F8});
-    EXPECT_EQ(gfx.sfxVol, c.works ? 0 : 50) << c.scene;
-    EXPECT_EQ(gfx.musicVol, c.works ? 0 : 50) << c.scene;
+    EXPECT_EQ(gfx.sfxVol, c.works ? 0 : 50) << static_cast<int>(c.scene);
+    EXPECT_EQ(gfx.musicVol, c.works ? 0 : 50) << static_cast<int>(c.scene);
   }
   EXPECT_EQ(toastText, "Nhạc nền: Tắt (F8)");  // the shop has no chat
 }
@@ -97,25 +99,32 @@ TEST_F(FunctionKeysTest, KeysDoNothingWhileTyping) {
   press({SDLK_F7, SDLK_F8, SDLK_F1, SDLK_F9, SDLK_F4});
   EXPECT_EQ(gfx.sfxVol, 100);
   EXPECT_EQ(gfx.musicVol, 100);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(showDeco);
 }
 
 TEST_F(FunctionKeysTest, GuideOpensOnlyWhenNothingCoversTheScene) {
   struct Case {
     const char* what;
-    int32_t scene, modal, panel;
+    Scene scene;
+    Dialog modal;
+    Panel panel;
     bool overlay;
-    int32_t modalAfter;
+    Dialog modalAfter;
   } cases[] = {
-      {"lobby", 2, 0, 0, false, 12},  {"channels", 1, 0, 0, false, 12}, {"shop", 5, 0, 0, false, 12},
-      {"dialog", 2, 24, 0, false, 24}, {"popup", 2, 0, 0, true, 0},      {"match", 4, 0, 0, false, 0},
-      {"plaza", 7, 0, 0, false, 0},   {"picture game", 8, 0, 0, false, 0},
+      {"lobby", Scene::Lobby, Dialog::None, Panel::None, false, Dialog::PlayHelp},
+      {"channels", Scene::Channel, Dialog::None, Panel::None, false, Dialog::PlayHelp},
+      {"shop", Scene::Shop, Dialog::None, Panel::None, false, Dialog::PlayHelp},
+      {"dialog", Scene::Lobby, Dialog::Confirm, Panel::None, false, Dialog::Confirm},
+      {"popup", Scene::Lobby, Dialog::None, Panel::None, true, Dialog::None},
+      {"match", Scene::Match, Dialog::None, Panel::None, false, Dialog::None},
+      {"plaza", Scene::Plaza, Dialog::None, Panel::None, false, Dialog::None},
+      {"picture game", Scene::Picture, Dialog::None, Panel::None, false, Dialog::None},
   };
   for (const Case& c : cases) {
     scene = c.scene;
-    modal = c.modal;
-    panel = c.panel;
+    switchDialog(c.modal);
+    switchPanel(c.panel);
     overlayOpen = c.overlay;
     press({SDLK_F1});
     EXPECT_EQ(modal, c.modalAfter) << c.what;
@@ -125,38 +134,38 @@ TEST_F(FunctionKeysTest, GuideOpensOnlyWhenNothingCoversTheScene) {
 TEST_F(FunctionKeysTest, F1AndF9TogetherLeaveTheMacroEditor) {
   macros[0] = "gg";
   press({SDLK_F1, SDLK_F9});
-  EXPECT_EQ(modal, 23);
+  EXPECT_EQ(modal, Dialog::Macros);
   EXPECT_EQ(macroFields[0].text, "gg");
   EXPECT_EQ(focusField, &macroFields[0]);
 }
 
 TEST_F(FunctionKeysTest, MacroEditorOnlyInLobbyAndRoom) {
-  for (int s : {1, 4, 5}) {
+  for (Scene s : {Scene::Channel, Scene::Match, Scene::Shop}) {
     scene = s;
     press({SDLK_F9});
-    EXPECT_EQ(modal, 0) << s;
+    EXPECT_EQ(modal, Dialog::None) << static_cast<int>(s);
   }
-  scene = 3;
+  scene = Scene::Room;
   press({SDLK_F9});
-  EXPECT_EQ(modal, 23);
+  EXPECT_EQ(modal, Dialog::Macros);
 }
 
 TEST_F(FunctionKeysTest, EnterInTheRoomFocusesTheChatLine) {
-  scene = 3;
+  scene = Scene::Room;
   in.enter = true;
   functionKeys();
   EXPECT_FALSE(in.enter);  // the scene must not see it
   EXPECT_EQ(focusField, &chatField);
 
   focusField = nullptr;
-  modal = 24;
+  openDialog(Dialog::Confirm);
   in.enter = true;
   functionKeys();
   EXPECT_TRUE(in.enter);
   EXPECT_EQ(focusField, nullptr);
 
-  modal = 0;
-  scene = 2;
+  closeDialog();
+  scene = Scene::Lobby;
   functionKeys();
   EXPECT_TRUE(in.enter);
 }
@@ -166,20 +175,20 @@ TEST_F(FunctionKeysTest, F4TogglesDecorationsInLobbyRoomAndMatch) {
   EXPECT_FALSE(showDeco);
   EXPECT_EQ(lastLobbyLine(), "Đã ẩn biểu tượng hội và trang trí trên đầu nhân vật (F4).");
   EXPECT_EQ(zt::readText(home / "hienthi.txt"), "1 1 0\n");
-  scene = 4;
+  scene = Scene::Match;
   press({SDLK_F4});
   EXPECT_TRUE(showDeco);
   EXPECT_EQ(chatRoom.back().text, "Đã hiện biểu tượng hội và trang trí trên đầu nhân vật (F4).");
-  for (int s : {1, 5, 7}) {
+  for (Scene s : {Scene::Channel, Scene::Shop, Scene::Plaza}) {
     scene = s;
     press({SDLK_F4});
-    EXPECT_TRUE(showDeco) << s;
+    EXPECT_TRUE(showDeco) << static_cast<int>(s);
   }
-  scene = 3;
+  scene = Scene::Room;
   in.mod = KMOD_RALT;  // as the input step read it
   press({SDLK_F4});
   EXPECT_TRUE(showDeco);
-  modal = 23;  // a dialog opened this frame also blocks it
+  openDialog(Dialog::Macros);  // a dialog opened this frame also blocks it
   in.mod = 0;
   press({SDLK_F4});
   EXPECT_TRUE(showDeco);
@@ -189,7 +198,7 @@ TEST_F(FunctionKeysTest, F2AndF3OnlyInAMatch) {
   press({SDLK_F2, SDLK_F3});
   EXPECT_TRUE(showNames);
   EXPECT_TRUE(showMyName);
-  scene = 4;
+  scene = Scene::Match;
   press({SDLK_F2});
   EXPECT_FALSE(showNames);
   EXPECT_EQ(chatRoom.back().text, "Đã ẩn tên người chơi khác (F2).");
@@ -202,7 +211,7 @@ TEST_F(FunctionKeysTest, F2AndF3OnlyInAMatch) {
   EXPECT_TRUE(showMyName);
   EXPECT_EQ(chatRoom[chatRoom.size() - 2].text, "Đã hiện tên người chơi khác (F2).");
   EXPECT_EQ(chatRoom.back().text, "Đã hiện tên và mũi tên nhân vật của mình (F3).");
-  modal = 10;
+  openDialog(Dialog::MatchResult);
   press({SDLK_F2});
   EXPECT_TRUE(showNames);
 }
@@ -210,7 +219,7 @@ TEST_F(FunctionKeysTest, F2AndF3OnlyInAMatch) {
 TEST_F(FunctionKeysTest, DisplayFileIsReadOnceOnTheFirstFrame) {
   displayFlagsLoaded = false;
   zt::writeText(home / "hienthi.txt", "0 1");
-  scene = 0;  // even on the login screen
+  scene = Scene::Login;  // even on the login screen
   functionKeys();
   EXPECT_TRUE(displayFlagsLoaded);
   EXPECT_FALSE(showNames);

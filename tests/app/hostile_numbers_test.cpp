@@ -104,7 +104,9 @@ namespace {
 // up when it arrived.
 struct Recorded {
   std::string kind, key;
-  int32_t scene = 0, modal = 0, panel = 0;
+  Scene scene = Scene::Login;
+  Dialog modal = Dialog::None;
+  Panel panel = Panel::None;
   json msg;
 };
 
@@ -118,7 +120,9 @@ std::vector<Recorded> hostileCorpus() {
     Recorded r;
     r.kind = j.value("kind", "");
     r.key = r.kind == "event" ? j["msg"].value("t", "") : j.value("path", "");
-    r.scene = j.value("scene", 0), r.modal = j.value("modal", 0), r.panel = j.value("panel", 0);
+    r.scene = static_cast<Scene>(j.value("scene", 0));
+    r.modal = static_cast<Dialog>(j.value("modal", 0));
+    r.panel = static_cast<Panel>(j.value("panel", 0));
     r.msg = j["msg"];
     out.push_back(std::move(r));
   }
@@ -339,7 +343,9 @@ std::vector<SweepPiece> onlyPieces(const std::vector<Recorded>& corpus, size_t p
 // (prepare), one input that steps a value shown (step), and what goes back
 // once the frame is drawn (leave).
 struct View {
-  int32_t scene = 0, modal = 0, panel = 0;
+  Scene scene = Scene::Login;
+  Dialog modal = Dialog::None;
+  Panel panel = Panel::None;
   std::function<void()> prepare, step, leave;
 };
 
@@ -467,12 +473,12 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         marble.busy = false;
         mbLoad(false);
       } else if (msg.contains("bing")) {
-        eventGameOpen(1);
+        openEventGame(1);
       } else {
         mgApi("plant", {{"op", "info"}}, nullptr);
       }
     } else if (path == "/api/basket") {
-      eventGameOpen(0);
+      openEventGame(0);
     } else if (path == "/api/couple") {
       if (msg.contains("anniv"))
         coupleInfo();
@@ -544,8 +550,8 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     pendingCalls.clear();
     closeCovers();
     goScene(r.scene);
-    modal = r.modal;
-    panel = r.panel;
+    switchDialog(r.modal);
+    switchPanel(r.panel);
     if (auto cb = take()) return cb;
     askLikeTheScreen(r);
     return take();
@@ -574,10 +580,10 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
 
   View viewOf(Extra e) {
     View v;
-    v.scene = kLobbyScene;
+    v.scene = Scene::Lobby;
     switch (e) {
       case Extra::RoomScene:
-        v.scene = kRoomScene;
+        v.scene = Scene::Room;
         v.prepare = [] {
           // The stage list of the adventure maps, with "RPG02" far enough
           // down that its stars add to the room's difficulty.
@@ -607,7 +613,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       case Extra::PlantDialog:
       case Extra::CareDialog:
       case Extra::MarbleBoard:
-        v.modal = 44;
+        v.modal = Dialog::EventGame;
         v.prepare = [e] {
           eventGame = e == Extra::PlantDialog ? 1 : e == Extra::CareDialog ? 2 : 3;
           carePhase = 0;
@@ -616,7 +622,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         v.leave = [] { eventGame = 0; };
         break;
       case Extra::MarbleRolling:
-        v.modal = 44;
+        v.modal = Dialog::EventGame;
         v.prepare = [] {
           eventGame = 3;
           marble.phase = 1;
@@ -629,22 +635,22 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         };
         break;
       case Extra::BingDialog:
-        v.modal = 37;
+        v.modal = Dialog::Lottery;
         break;
       case Extra::FishBasketWheel:
-        v.scene = kPlazaScene;
+        v.scene = Scene::Plaza;
         v.step = [] { wheelAt(400, 300, -1); };
         break;
       case Extra::FishRankLengths:
-        v.scene = kPlazaScene;
+        v.scene = Scene::Plaza;
         v.prepare = [] { fishing.rankTab = 3; };
         v.leave = [] { fishing.rankTab = 0; };
         break;
       case Extra::MyInfo:
-        v.panel = 1;
+        v.panel = Panel::MyInfo;
         break;
       case Extra::GiftAsk:
-        v.scene = kShopScene;
+        v.scene = Scene::Shop;
         v.prepare = [] {
           giftPending = json{{"id", "deco:h01"}, {"name", "Mũ Thử"}, {"xprice", 5}, {"xuonly", 1}};
         };
@@ -668,7 +674,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       return json();
     }();
     for (View& v : out)
-      if (v.scene == kPlazaScene && r.key != "sq_join")
+      if (v.scene == Scene::Plaza && r.key != "sq_join")
         v.prepare = [inner = v.prepare] {
           if (!SQS.joined) handle(join);
           if (inner) inner();
@@ -686,8 +692,8 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     for (size_t i = 0; i < views.size(); ++i) {
       const View& v = views[i];
       scene = v.scene;
-      modal = v.modal;
-      panel = v.panel;
+      switchDialog(v.modal);
+      switchPanel(v.panel);
       if (v.prepare) v.prepare();
       if (r.kind == "files") {
         // The settings files start-up reads, then a frame with what they set.
@@ -707,7 +713,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         // The sizes are summed once the files are checked (on a thread of
         // the updater's own); nothing is fetched, the updater starts afresh.
         updaterReset();
-        scene = kUpdateScene;
+        scene = Scene::Update;
         takeManifest(variant);
         ASSERT_TRUE(zt::framesUntil([] { return updState != 1; }, 20000));
         updaterReset();

@@ -32,7 +32,7 @@ bool anyInput() {
 
 void noteLeak(const char* who) {
   if (!anyInput()) return;
-  std::string what = std::string(who) + " under dialog " + std::to_string(modal) + ":";
+  std::string what = std::string(who) + " under dialog " + std::to_string(static_cast<int>(modal)) + ":";
   if (in.click) what += " release";
   if (in.leftPressed) what += " press";
   if (in.leftHeld) what += " held";
@@ -47,13 +47,13 @@ void noteLeak(const char* who) {
 
 void spyScene(float) {
   // The match keeps its keys under the Control-key notice, and only them.
-  if (scene == kMatchScene && modal == 47) in.keys.clear();
-  if (modal != 0 || panel != 0) noteLeak("the scene");
+  if (scene == Scene::Match && modal == Dialog::CtrlNotice) in.keys.clear();
+  if (modal != Dialog::None || panel != Panel::None) noteLeak("the scene");
   sceneSawInput = sceneSawInput || anyInput();
 }
 
 void spyPanel() {
-  if (modal != 0) noteLeak("the panel");
+  if (modal != Dialog::None) noteLeak("the panel");
   panelSawInput = panelSawInput || anyInput();
 }
 
@@ -102,9 +102,9 @@ class InputLayers : public zt::DataDirTest {
   }
   // The dialog `id` (re)opened before each of four passes at (x, y): the
   // press with the wheel, the release with typed text, Enter, Escape.
-  static void feedDialog(int32_t id, int x, int y) {
+  static void feedDialog(Dialog id, int x, int y) {
     const auto step = [id](auto&& input) {
-      modal = id;
+      switchDialog(id);
       input();
       ASSERT_TRUE(pass());
     };
@@ -128,44 +128,44 @@ class InputLayers : public zt::DataDirTest {
   }
   // Every dialog id over the scene and panel given, each fed at the middle,
   // where every dialog has its body.
-  static void everyDialogOver(int32_t underScene, int32_t underPanel) {
-    for (int32_t id = 1; id <= 48; ++id) {
-      SCOPED_TRACE("dialog " + std::to_string(id) + " over scene " + std::to_string(underScene) + ", panel " +
-                   std::to_string(underPanel));
+  static void everyDialogOver(Scene underScene, Panel underPanel) {
+    for (int32_t id = 1; id < kDialogCount; ++id) {
+      SCOPED_TRACE("dialog " + std::to_string(id) + " over scene " + std::to_string(static_cast<int>(underScene)) +
+                   ", panel " + std::to_string(static_cast<int>(underPanel)));
       scene = underScene;
-      panel = underPanel;
-      feedDialog(id, 400, 300);
+      switchPanel(underPanel);
+      feedDialog(static_cast<Dialog>(id), 400, 300);
       settle();
     }
   }
   // Closes whatever the passes opened, so the next case starts clean.
   static void settle() {
     quitAt = 0;  // the quit question may have been answered
-    modal = 0;
-    panel = 0;
+    closeDialog();
+    closePanel();
     focusField = nullptr;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
 };
 
 TEST_F(InputLayers, NoPanelUnderADialogSeesAnyOfItsInput) {
-  for (int32_t p = 1; p <= 5; ++p) everyDialogOver(2, p);
+  for (int32_t p = 1; p < kPanelCount; ++p) everyDialogOver(Scene::Lobby, static_cast<Panel>(p));
   EXPECT_TRUE(layerLeaks.empty()) << layerLeaks.size() << " leaks, first: " << layerLeaks.front();
 }
 
 TEST_F(InputLayers, NoSceneUnderADialogSeesAnyOfItsInput) {
-  for (int32_t s = 0; s <= 8; ++s) everyDialogOver(s, 0);
+  for (int32_t s = 0; s < kSceneCount; ++s) everyDialogOver(static_cast<Scene>(s), Panel::None);
   EXPECT_TRUE(layerLeaks.empty()) << layerLeaks.size() << " leaks, first: " << layerLeaks.front();
 }
 
 TEST_F(InputLayers, TheLayerOnTopGetsItAllAndTheOnesUnderItGetItBack) {
-  scene = 2;
+  scene = Scene::Lobby;
   mouse(SDL_MOUSEMOTION, 400, 300);
   mouse(SDL_MOUSEBUTTONDOWN, 400, 300);
   ASSERT_TRUE(pass());
   EXPECT_TRUE(sceneSawInput) << "alone, the scene gets the press";
 
-  panel = 5;
+  openPanel(Panel::Rankings);
   sceneSawInput = false;
   mouse(SDL_MOUSEBUTTONUP, 400, 300);
   key(SDLK_RETURN, SDL_SCANCODE_RETURN);
@@ -174,7 +174,7 @@ TEST_F(InputLayers, TheLayerOnTopGetsItAllAndTheOnesUnderItGetItBack) {
   EXPECT_TRUE(panelSawInput) << "the panel on top gets it all";
   EXPECT_EQ(inputOwner(InputAspect::Keys), LayerId::Panel);
 
-  panel = 0;
+  closePanel();
   sceneSawInput = false;
   key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   ASSERT_TRUE(pass());
@@ -182,9 +182,9 @@ TEST_F(InputLayers, TheLayerOnTopGetsItAllAndTheOnesUnderItGetItBack) {
 }
 
 TEST_F(InputLayers, WindowsOverTheDialogsAndTheUpdatePanelCoverEverythingUnderThem) {
-  scene = 3;
-  panel = 1;
-  modal = 32;
+  scene = Scene::Room;
+  openPanel(Panel::MyInfo);
+  openDialog(Dialog::Options);
   rqHero.introOn = true;
   EXPECT_EQ(inputOwner(InputAspect::Keys), LayerId::HeroIntro);
   mouse(SDL_MOUSEMOTION, 400, 300);
@@ -201,11 +201,11 @@ TEST_F(InputLayers, WindowsOverTheDialogsAndTheUpdatePanelCoverEverythingUnderTh
   key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   ASSERT_TRUE(pass());
   EXPECT_FALSE(rqHero.introOn) << "Escape is the introduction's";
-  EXPECT_EQ(modal, 32) << "and not the options dialog's";
+  EXPECT_EQ(modal, Dialog::Options) << "and not the options dialog's";
 
   settle();
   rqHero = RqHero{};
-  scene = 2;
+  scene = Scene::Lobby;
   ASSERT_TRUE(appUpdTakeManifest({{"version", "3.0"}, {"url", "https://h/z.dmg"}}));
   EXPECT_EQ(inputOwner(InputAspect::Keys), LayerId::UpdatePanel);
   sceneSawInput = false;

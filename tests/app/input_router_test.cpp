@@ -120,7 +120,7 @@ class InputRouter : public zt::DataDirTest {
 
   // The lobby of a channel with six listed rooms and the chat focused.
   static void lobby() {
-    scene = kLobbyScene;
+    scene = Scene::Lobby;
     loggedIn = true;
     myName = "Tôi";
     channel = {{"id", "f1"}, {"tab", "free"}, {"name", "Tự do 1"}};
@@ -132,7 +132,7 @@ class InputRouter : public zt::DataDirTest {
   }
   // A running match: the player alone on an open field.
   static void match() {
-    scene = kMatchScene;
+    scene = Scene::Match;
     myPid = "me";
     Pl me;
     me.id = "me";
@@ -144,7 +144,7 @@ class InputRouter : public zt::DataDirTest {
   }
   // The plaza, joined, with the player standing in it.
   static void plaza() {
-    scene = kPlazaScene;
+    scene = Scene::Plaza;
     myPid = "me";
     loggedIn = true;
     SQS.joined = true;
@@ -181,11 +181,11 @@ TEST_F(InputRouter, AClickOnTheFriendWindowIsTheWindowsAndNotTheRoomUnderIt) {
   pass();
   click(740, 332);  // the mail button, over the sixth room of the list
   EXPECT_EQ(sent("room_join"), 0u) << "the room under the window took the press";
-  EXPECT_EQ(modal, 31) << "the window's mail button opens the mailbox";
-  EXPECT_EQ(scene, kLobbyScene);
+  EXPECT_EQ(modal, Dialog::Mail) << "the window's mail button opens the mailbox";
+  EXPECT_EQ(scene, Scene::Lobby);
 
   // Left open under the hero screen, the window takes nothing from it.
-  modal = 0;
+  closeDialog();
   friendDlg.open = true;
   heroBag();
   pass();
@@ -197,18 +197,19 @@ TEST_F(InputRouter, TypedTextStaysOutOfAFieldUnderADialog) {
   lobby();
   pass();
   type("abc");
-  ASSERT_EQ(chatField.text, "abc") << "modal " << modal << " panel " << panel << " focus " << (focusField == &chatField);
+  ASSERT_EQ(chatField.text, "abc") << "modal " << static_cast<int>(modal) << " panel " << static_cast<int>(panel)
+                                   << " focus " << (focusField == &chatField);
   key(SDLK_F10);
-  ASSERT_EQ(modal, 32);
+  ASSERT_EQ(modal, Dialog::Options);
   type("xyz");
   key(SDLK_ESCAPE);
   EXPECT_EQ(chatField.text, "abc") << "the options dialog had the keys";
   EXPECT_EQ(focusField, &chatField) << "the field keeps its focus";
 
   // An invitation over the focused chat: its Enter, and the letters too.
-  modal = 0;
+  closeDialog();
   invite = {{"from", "Lan"}, {"code", "R7"}, {"rname", "Vui"}};
-  modal = 17;
+  openDialog(Dialog::RoomInvite);
   type("q");
   key(SDLK_RETURN);
   EXPECT_EQ(chatField.text, "abc");
@@ -216,7 +217,7 @@ TEST_F(InputRouter, TypedTextStaysOutOfAFieldUnderADialog) {
   EXPECT_EQ(sent("chat"), 0u);
 
   // A key bound in the key settings does not type into the chat either.
-  modal = 46;
+  openDialog(Dialog::KeySettings);
   keyCaptureRow = 0;
   keyCaptureSlot = 0;
   keyDown(SDLK_k);
@@ -233,7 +234,7 @@ TEST_F(InputRouter, TheMatchKeepsItsControlsUnderTheOverlaysThatLeaveThemLive) {
   match();
   pass();
   matchExitAsk();  // the exit question
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   netSentLog.clear();
   space();
   EXPECT_EQ(sent("bomb"), 1u) << "under the exit question";
@@ -244,30 +245,30 @@ TEST_F(InputRouter, TheMatchKeepsItsControlsUnderTheOverlaysThatLeaveThemLive) {
   hold(SDL_SCANCODE_RIGHT, false);
   pass();
 
-  modal = 47;  // the Control-key notice
+  openDialog(Dialog::CtrlNotice);  // the Control-key notice
   exitAskOpen = false;
   netSentLog.clear();
   space();
   EXPECT_EQ(sent("bomb"), 1u) << "under the Control-key notice";
 
-  modal = 0;
-  panel = 3;  // another player's profile
+  closeDialog();
+  openPanel(Panel::Profile);  // another player's profile
   netSentLog.clear();
   space();
   EXPECT_EQ(sent("bomb"), 1u) << "under a player's profile";
 
-  panel = 0;
-  modal = 32;  // the options dialog takes them
+  closePanel();
+  openDialog(Dialog::Options);  // the options dialog takes them
   netSentLog.clear();
   space();
   EXPECT_EQ(sent("bomb"), 0u) << "under the options dialog";
-  modal = 0;
+  closeDialog();
 }
 
 TEST_F(InputRouter, TheExitButtonStaysUsableUnderTheResult) {
   match();
   pass();
-  modal = 10;
+  openDialog(Dialog::MatchResult);
   resultShowAt = nowTicks();
   const SDL_Rect exit = matchExitRect();
   ASSERT_GT(exit.w, 0) << "the demo art has the exit button";
@@ -277,11 +278,11 @@ TEST_F(InputRouter, TheExitButtonStaysUsableUnderTheResult) {
   EXPECT_EQ(sent("room_leave"), 1u) << "the exit button under the result is dead";
   // Elsewhere the press is the result dialog's, never the match's.
   match();
-  modal = 10;
+  openDialog(Dialog::MatchResult);
   netSentLog.clear();
   click(exit.x - 200, exit.y + exit.h / 2);
   EXPECT_EQ(sent("room_leave"), 0u);
-  modal = 0;
+  closeDialog();
 }
 
 // ---- Enter, held keys, and windows no layer knew ---------------------------------
@@ -328,7 +329,7 @@ TEST_F(InputRouter, HeldKeysWalkNobodyUnderTheUpdateOffer) {
   hold(SDL_SCANCODE_RIGHT, false);
 
   // The shop's try-on stage.
-  scene = kShopScene;
+  scene = Scene::Shop;
   pass();
   appUpdState = 1;
   const float sx = SW_.x;
@@ -342,14 +343,14 @@ TEST_F(InputRouter, HeldKeysWalkNobodyUnderTheUpdateOffer) {
 TEST_F(InputRouter, TheLuckyCardOverAPanelAndTheBonusOfferOverTheLobbyTakeTheKeys) {
   lobby();
   focusField = nullptr;
-  panel = 5;
+  openPanel(Panel::Rankings);
   openLuckyCard({{"reward", {{"name", "Kem"}}}});
   pass();
   key(SDLK_ESCAPE);
-  EXPECT_EQ(panel, 5) << "Escape is not the panel's under the card";
+  EXPECT_EQ(panel, Panel::Rankings) << "Escape is not the panel's under the card";
   EXPECT_TRUE(overlayOpen);
   luckyCard.open = false;
-  panel = 0;
+  closePanel();
 
   focusField = &chatField;
   type("hey");
@@ -381,7 +382,7 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       {"room",
        [] {
          lobby();
-         scene = kRoomScene;
+         scene = Scene::Room;
          room = {{"room", {{"code", "R1"}, {"mode", "FFA"}}}, {"players", json::array()}};
        }},
       {"match", [] { match(); }},
@@ -399,11 +400,11 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       {"shop",
        [] {
          lobby();
-         scene = kShopScene;
+         scene = Scene::Shop;
        }},
   };
   const Over overs[] = {
-      {"options dialog", [] { modal = 32; }, [] { return modal == 32; }},
+      {"options dialog", [] { openDialog(Dialog::Options); }, [] { return modal == Dialog::Options; }},
       {"friend menu",
        [] {
          friendDlg.menuName = "Lan";
@@ -421,13 +422,13 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       {"character dialog", [] { csdOpen = true; }, [] { return csdOpen; }, {400, 300}, {"room", "shop"}},
       {"pet question",
        [] {
-         panel = kMyInfoPanel;
+         openPanel(Panel::MyInfo);
          petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", "Mở phong ấn cho Mèo Mun?"}};
        },
        [] { return petAsk.is_object(); }, {400, 300}, {"lobby", "room", "plaza", "shop"}},
       {"buy dialog over the bear game",
        [] {
-         modal = 36;
+         openDialog(Dialog::BearGame);
          shopPending = {{"id", "item:bearkey"}, {"name", "Chìa gấu"}, {"price", 10}};
        },
        [] { return shopPending.is_object(); }, {400, 300}, {"lobby", "plaza", "shop"}},
@@ -454,7 +455,7 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       s.open();
       const std::string chat = focusField ? focusField->text : "";
       TextField* const field = focusField;
-      const int32_t sceneBefore = scene;
+      const Scene sceneBefore = scene;
       pass();
       o.open();
       netSentLog.clear();
@@ -480,7 +481,8 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       key(SDLK_ESCAPE);
       EXPECT_FALSE(o.isOpen()) << "the top layer did not get Escape";
       // Back to a clean start.
-      modal = panel = 0;
+      closeDialog();
+      closePanel();
       friendDlg = FriendDlg{};
       SQS.invite = nullptr;
       bonusOffer = nullptr;

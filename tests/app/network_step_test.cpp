@@ -38,8 +38,8 @@ class NetworkStepTest : public zt::DataDirTest {
     ep.openLimit = std::chrono::milliseconds(60000);
     net.bnet = std::make_unique<BNet>(net, ep);
     net.linkUp = net.linkLost = false;
-    scene = 2;
-    modal = 0;
+    scene = Scene::Lobby;
+    closeDialog();
     room = nullptr;
     loggedIn = false;
     PROF = nullptr;
@@ -130,7 +130,7 @@ TEST_F(NetworkStepTest, GreetingSendsHelloAndAStableLinkRestartsTheDelays) {
 TEST_F(NetworkStepTest, TheLoginScreenIgnoresLossesAndForgetsTheOutage) {
   lose();
   ASSERT_TRUE(reconnecting);
-  scene = 0;
+  scene = Scene::Login;
   toastText.clear();
   lose();
   EXPECT_FALSE(net.linkLost) << "consumed";
@@ -142,35 +142,38 @@ TEST_F(NetworkStepTest, TheLoginScreenIgnoresLossesAndForgetsTheOutage) {
 
 TEST_F(NetworkStepTest, ALostLinkTakesThePlayerBackToTheLobby) {
   struct Case {
-    int scene;
+    Scene scene;
     json room;
-    int modal;
-    int sceneAfter, modalAfter;
+    Dialog modal;
+    Scene sceneAfter;
+    Dialog modalAfter;
     const char* notice;
     bool roomClosed;
   };
   const json aRoom = {{"room", {{"code", "R1"}}}};
   const Case cases[] = {
-      {4, aRoom, 10, 2, 0, kRoomNotice, true},  // a match always has a room
-      {3, aRoom, 14, 2, 0, kRoomNotice, true},
-      {3, nullptr, 0, 2, 0, kRoomNotice, true},
-      {5, aRoom, 10, 2, 0, kRoomNotice, true},
-      {7, nullptr, 14, 2, 0, kLostNotice, false},
-      {2, nullptr, 14, 2, 0, kLostNotice, false},  // the matchmaking wait closes
-      {1, nullptr, 32, 1, 32, kLostNotice, false},
+      // a match always has a room
+      {Scene::Match, aRoom, Dialog::MatchResult, Scene::Lobby, Dialog::None, kRoomNotice, true},
+      {Scene::Room, aRoom, Dialog::QuickMatch, Scene::Lobby, Dialog::None, kRoomNotice, true},
+      {Scene::Room, nullptr, Dialog::None, Scene::Lobby, Dialog::None, kRoomNotice, true},
+      {Scene::Shop, aRoom, Dialog::MatchResult, Scene::Lobby, Dialog::None, kRoomNotice, true},
+      {Scene::Plaza, nullptr, Dialog::QuickMatch, Scene::Lobby, Dialog::None, kLostNotice, false},
+      // the matchmaking wait closes
+      {Scene::Lobby, nullptr, Dialog::QuickMatch, Scene::Lobby, Dialog::None, kLostNotice, false},
+      {Scene::Channel, nullptr, Dialog::Options, Scene::Channel, Dialog::Options, kLostNotice, false},
   };
   for (const Case& c : cases) {
     scene = c.scene;
     room = c.room;
-    modal = c.modal;
+    switchDialog(c.modal);
     leaveToLobby = true;
     reconnecting = false;
     lose();
-    EXPECT_EQ(scene, c.sceneAfter) << c.scene;
-    EXPECT_TRUE(room.is_null()) << c.scene;
-    EXPECT_EQ(modal, c.modalAfter) << c.scene;
-    EXPECT_EQ(toastText, c.notice) << c.scene;
-    EXPECT_EQ(leaveToLobby, !c.roomClosed) << c.scene;
+    EXPECT_EQ(scene, c.sceneAfter) << static_cast<int>(c.scene);
+    EXPECT_TRUE(room.is_null()) << static_cast<int>(c.scene);
+    EXPECT_EQ(modal, c.modalAfter) << static_cast<int>(c.scene);
+    EXPECT_EQ(toastText, c.notice) << static_cast<int>(c.scene);
+    EXPECT_EQ(leaveToLobby, !c.roomClosed) << static_cast<int>(c.scene);
   }
 }
 

@@ -76,7 +76,7 @@ class NoDataFolderTest : public zt::DataDirTest {
   void runAndCheck() {
     ASSERT_TRUE(dataFolder().empty());
     ASSERT_EQ(startUp(), -1);
-    EXPECT_EQ(scene, 6);  // the first scene is reached
+    EXPECT_EQ(scene, Scene::Update);  // the first scene is reached
     EXPECT_TRUE(bootPath.empty());
     EXPECT_TRUE(crashPath.empty());
     EXPECT_TRUE(packDir.empty());

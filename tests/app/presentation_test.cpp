@@ -204,7 +204,7 @@ class PointerTest : public PresentTest {
 };
 
 TEST_F(PointerTest, PointerAnimatesAndHidesWhenRestingInAMatch) {
-  scene = 4;
+  scene = Scene::Match;
   in.x = 300, in.y = 200;
   uint32_t t0 = nowTicks() / 210 * 210;  // start of a 210 ms step
   platform::setTestTicks(t0);
@@ -223,7 +223,7 @@ TEST_F(PointerTest, PointerAnimatesAndHidesWhenRestingInAMatch) {
   in.leftHeld = false;
   in.x = 301;  // so does a movement
   EXPECT_NE(drawnFrame(), -1);
-  scene = 2;  // outside matches it never rests
+  scene = Scene::Lobby;  // outside matches it never rests
   platform::advanceTestTicks(10000);
   EXPECT_NE(drawnFrame(), -1);
 }

@@ -16,7 +16,7 @@ class BannerTest : public zt::DataDirTest {
     platform::setTestTicks(100000);
     reconnecting = true;
     retryAt = 0;
-    scene = 2;
+    scene = Scene::Lobby;
   }
   void TearDown() override {
     reconnecting = false;
@@ -52,11 +52,11 @@ TEST_F(BannerTest, CountdownRoundsUpToWholeSecondsUntilTheAttempt) {
 
 TEST_F(BannerTest, NoBannerOnTheLoginScreenTheUpdaterOrWhileConnected) {
   retryAt = nowTicks() + 4000;
-  for (int s = 0; s <= 8; ++s) {
-    scene = s;
-    EXPECT_EQ(reconnectBannerText(nowTicks()).empty(), s == 0 || s == 6) << s;
+  for (int s = 0; s < kSceneCount; ++s) {
+    scene = static_cast<Scene>(s);
+    EXPECT_EQ(reconnectBannerText(nowTicks()).empty(), scene == Scene::Login || scene == Scene::Update) << s;
   }
-  scene = 2;
+  scene = Scene::Lobby;
   reconnecting = false;
   EXPECT_EQ(reconnectBannerText(nowTicks()), "");
 }
@@ -87,7 +87,7 @@ TEST_F(BannerTest, DrawsARedBoxAtTheTopCentre) {
   EXPECT_EQ(pixel(left - 3, 14) & 0xFFFFFF, 0u) << "nothing beside the box";
   EXPECT_EQ(pixel(400, 40) & 0xFFFFFF, 0u) << "nothing below it";
 
-  scene = 6;
+  scene = Scene::Update;
   draw();
   EXPECT_EQ(pixel(left + 5, 14) & 0xFFFFFF, 0u);
 

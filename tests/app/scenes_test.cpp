@@ -1,6 +1,7 @@
 // Scene switching: leave actions, dialogs of the old screen, enter actions.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
@@ -13,8 +14,8 @@ namespace {
 class SceneSwitchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scene = 2;
-    modal = 0;
+    scene = Scene::Lobby;
+    closeDialog();
     loggedIn = false;
     focusField = nullptr;
     SQS = SquareState{};
@@ -47,11 +48,11 @@ TEST_F(SceneSwitchTest, LeavingThePlazaSendsLeaveWhenJoinedOrStillJoining) {
       {false, false, {}},
   };
   for (const Case& c : cases) {
-    scene = 7;
+    scene = Scene::Plaza;
     SQS.joined = c.joined;
     SQS.joining = c.joining;
     clearNet();
-    goScene(0);
+    goScene(Scene::Login);
     EXPECT_EQ(sentTypes(), c.sent) << c.joined << c.joining;
     EXPECT_FALSE(SQS.joining);
     EXPECT_FALSE(SQS.joined);
@@ -59,20 +60,20 @@ TEST_F(SceneSwitchTest, LeavingThePlazaSendsLeaveWhenJoinedOrStillJoining) {
 }
 
 TEST_F(SceneSwitchTest, StayingInThePlazaKeepsMembership) {
-  scene = 7;
+  scene = Scene::Plaza;
   SQS.joined = true;
-  goScene(7);
+  goScene(Scene::Plaza);
   EXPECT_TRUE(sentTypes().empty());
   EXPECT_TRUE(SQS.joined);
   EXPECT_EQ(gfx.musicName, "StageSquare");
 }
 
 TEST_F(SceneSwitchTest, LeavingThePictureGameQuitsARunningStageOnce) {
-  scene = 8;
+  scene = Scene::Picture;
   hcgState.sub = 3;
   hcgState.inStage = true;
   hcgState.gid = 4000000000u;
-  goScene(1);
+  goScene(Scene::Channel);
   ASSERT_EQ(netRequestLog.size(), 1u);
   EXPECT_EQ(netRequestLog[0]["method"], "POST");
   EXPECT_EQ(netRequestLog[0]["url"], "/api/hc");
@@ -84,8 +85,8 @@ TEST_F(SceneSwitchTest, LeavingThePictureGameQuitsARunningStageOnce) {
   EXPECT_EQ(hcgState.sub, 0);
 
   // Already out of the stage: nothing more is sent.
-  goScene(8);
-  goScene(1);
+  goScene(Scene::Picture);
+  goScene(Scene::Channel);
   EXPECT_EQ(netRequestLog.size(), 1u);
 }
 
@@ -95,25 +96,25 @@ TEST_F(SceneSwitchTest, LeavingThePictureGameOutsideAStageSendsNothing) {
     uint32_t gid;
   } cases[] = {{false, 12}, {true, 0}};
   for (const Case& c : cases) {
-    scene = 8;
+    scene = Scene::Picture;
     hcgState.sub = 2;
     hcgState.inStage = c.inStage;
     hcgState.gid = c.gid;
     clearNet();
-    goScene(2);
+    goScene(Scene::Lobby);
     EXPECT_TRUE(netRequestLog.empty());
     EXPECT_EQ(hcgState.sub, 0);
   }
 }
 
 TEST_F(SceneSwitchTest, LeavingThePictureGameCancelsItsDownloadBeforeLettingGo) {
-  scene = 8;
+  scene = Scene::Picture;
   hcgState.sub = 1;
   auto dl = std::make_shared<DlJob>();
   auto manifest = std::make_shared<HttpJob>();
   hcgState.dlJob = dl;
   hcgState.manifestJob = manifest;
-  goScene(1);
+  goScene(Scene::Channel);
   EXPECT_EQ(hcgState.dlJob, nullptr);
   EXPECT_EQ(hcgState.manifestJob, nullptr);
   // A worker still holding the job sees that it must stop writing, so a
@@ -123,70 +124,77 @@ TEST_F(SceneSwitchTest, LeavingThePictureGameCancelsItsDownloadBeforeLettingGo) 
 
 TEST_F(SceneSwitchTest, DialogsOfTheOldScreenCloseByTarget) {
   struct Case {
-    int32_t modal, to, after;
+    Dialog modal;
+    Scene to;
+    Dialog after;
   } cases[] = {
-      {14, 2, 14},  // the matchmaking wait survives only the lobby
-      {14, 3, 0},  {14, 1, 0},  {14, 4, 0},
-      {10, 3, 10},  // the match result survives the room and the match
-      {10, 4, 10}, {10, 2, 0},  {10, 0, 0},  {10, 7, 0},
-      {32, 1, 32},  // other dialogs are left to their owners
+      {Dialog::QuickMatch, Scene::Lobby, Dialog::QuickMatch},  // the matchmaking wait survives only the lobby
+      {Dialog::QuickMatch, Scene::Room, Dialog::None},
+      {Dialog::QuickMatch, Scene::Channel, Dialog::None},
+      {Dialog::QuickMatch, Scene::Match, Dialog::None},
+      {Dialog::MatchResult, Scene::Room, Dialog::MatchResult},  // the match result survives the room and the match
+      {Dialog::MatchResult, Scene::Match, Dialog::MatchResult},
+      {Dialog::MatchResult, Scene::Lobby, Dialog::None},
+      {Dialog::MatchResult, Scene::Login, Dialog::None},
+      {Dialog::MatchResult, Scene::Plaza, Dialog::None},
+      {Dialog::Options, Scene::Channel, Dialog::Options},  // other dialogs are left to their owners
   };
   for (const Case& c : cases) {
-    scene = 4;
-    modal = c.modal;
+    scene = Scene::Match;
+    switchDialog(c.modal);
     goScene(c.to);
-    EXPECT_EQ(modal, c.after) << "modal " << c.modal << " to " << c.to;
+    EXPECT_EQ(modal, c.after) << "modal " << static_cast<int>(c.modal) << " to " << static_cast<int>(c.to);
   }
 }
 
 TEST_F(SceneSwitchTest, EnteringAScenesAsksForItsListsAndMusic) {
   struct Case {
-    int32_t to;
+    Scene to;
     bool loggedIn;
     Types sent;
     const char* music;
     bool questsAsked;
   } cases[] = {
-      {1, true, {"channel_list"}, "Menu", false},
-      {2, true, {"room_list", "channel_users", "friends"}, "Menu", true},
-      {2, false, {"room_list", "channel_users"}, "Menu", false},
-      {3, true, {}, "Prepare", false},
-      {7, true, {}, "StageSquare", false},
-      {8, true, {}, "spotdiff_prepare", false},
-      {0, true, {}, "", false},
-      {4, true, {}, "", false},
-      {5, true, {}, "", false},
-      {6, true, {}, "", false},
+      {Scene::Channel, true, {"channel_list"}, "Menu", false},
+      {Scene::Lobby, true, {"room_list", "channel_users", "friends"}, "Menu", true},
+      {Scene::Lobby, false, {"room_list", "channel_users"}, "Menu", false},
+      {Scene::Room, true, {}, "Prepare", false},
+      {Scene::Plaza, true, {}, "StageSquare", false},
+      {Scene::Picture, true, {}, "spotdiff_prepare", false},
+      {Scene::Login, true, {}, "", false},
+      {Scene::Match, true, {}, "", false},
+      {Scene::Shop, true, {}, "", false},
+      {Scene::Update, true, {}, "", false},
   };
   for (const Case& c : cases) {
-    scene = 3;
+    scene = Scene::Room;
     loggedIn = c.loggedIn;
     gfx.musicName.clear();
     clearNet();
     goScene(c.to);
     EXPECT_EQ(scene, c.to);
-    EXPECT_EQ(sentTypes(), c.sent) << "scene " << c.to;
-    EXPECT_EQ(gfx.musicName, c.music) << "scene " << c.to;
+    EXPECT_EQ(sentTypes(), c.sent) << "scene " << static_cast<int>(c.to);
+    EXPECT_EQ(gfx.musicName, c.music) << "scene " << static_cast<int>(c.to);
     bool quests = !netRequestLog.empty() && netRequestLog.back()["url"] == "/api/quests" &&
                   netRequestLog.back()["method"] == "GET";
-    EXPECT_EQ(quests, c.questsAsked) << "scene " << c.to;
+    EXPECT_EQ(quests, c.questsAsked) << "scene " << static_cast<int>(c.to);
   }
 }
 
 TEST_F(SceneSwitchTest, SwitchingToTheSameSceneAsksAgain) {
-  scene = 2;
-  goScene(2);
-  goScene(2);
+  scene = Scene::Lobby;
+  goScene(Scene::Lobby);
+  goScene(Scene::Lobby);
   EXPECT_EQ(sentTypes(), (Types{"room_list", "channel_users", "room_list", "channel_users"}));
-  scene = 1;
-  goScene(1);
+  scene = Scene::Channel;
+  goScene(Scene::Channel);
   EXPECT_EQ(sentTypes().back(), "channel_list");
 }
 
 TEST_F(SceneSwitchTest, FocusLeavesEveryTextField) {
   TextField f;
   focusField = &f;
-  goScene(3);
+  goScene(Scene::Room);
   EXPECT_EQ(focusField, nullptr);
 }
 

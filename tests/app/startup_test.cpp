@@ -64,7 +64,7 @@ class StartupTest : public zt::DataDirTest {
 
 TEST_F(StartupTest, WithoutMarkerReachesTheUpdaterEvenWithoutMainPack) {
   ASSERT_EQ(startUp(), -1);
-  EXPECT_EQ(scene, 6);
+  EXPECT_EQ(scene, Scene::Update);
   EXPECT_FALSE(mainPackOk);
   EXPECT_TRUE(boxes.empty());
   ASSERT_NE(window, nullptr);
@@ -206,7 +206,7 @@ TEST_F(StartupTest, WithoutDataFolderStillReachesFirstScene) {
   zt::writeText(home / "file", "x");
   ASSERT_EQ(startUp(), -1);
   EXPECT_TRUE(bootPath.empty());
-  EXPECT_EQ(scene, 6);
+  EXPECT_EQ(scene, Scene::Update);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class TouchControls : public zt::DataDirTest {
     ASSERT_EQ(TTF_Init(), 0);
     platform::setTestTicks(100000);
     touchSeen = true;
-    scene = 4;
-    modal = 0;
+    scene = Scene::Match;
+    closeDialog();
   }
   void TearDown() override {
     closeWindow();
@@ -131,19 +131,22 @@ TEST_F(TouchControls, LabelsFollowTheWindowHeight) {
 TEST_F(TouchControls, DrawnOnlyAfterATouchInMatchesAndThePictureGame) {
   struct Case {
     bool seen;
-    int32_t scene, modal;
+    Scene scene;
+    Dialog modal;
     bool picture, drawn;
   } cases[] = {
-      {false, 4, 0, false, false}, {true, 4, 0, false, true},  {true, 4, 10, false, false},
-      {true, 3, 0, false, false},  {true, 8, 0, false, false}, {true, 8, 0, true, true},
+      {false, Scene::Match, Dialog::None, false, false},       {true, Scene::Match, Dialog::None, false, true},
+      {true, Scene::Match, Dialog::MatchResult, false, false}, {true, Scene::Room, Dialog::None, false, false},
+      {true, Scene::Picture, Dialog::None, false, false},      {true, Scene::Picture, Dialog::None, true, true},
   };
   for (const Case& c : cases) {
     touchSeen = c.seen;
     scene = c.scene;
-    modal = c.modal;
+    switchDialog(c.modal);
     pictureTouch = c.picture;
     draw(800, 600, 800);
-    EXPECT_EQ(pixel(705 + 50, 450) != 0xFF000000u, c.drawn) << c.scene << " " << c.modal;
+    EXPECT_EQ(pixel(705 + 50, 450) != 0xFF000000u, c.drawn)
+        << static_cast<int>(c.scene) << " " << static_cast<int>(c.modal);
   }
 }
 

@@ -61,7 +61,7 @@ TEST_F(LogsTest, CrashLogRotatesOnlyAbove256KiB) {
 TEST_F(LogsTest, LinesCarryTicksAndScene) {
   platform::setTestTicks(1234);
   setupLogs();
-  scene = 3;
+  scene = Scene::Room;
   bootLog("hello");
   crashLog("boom");
   EXPECT_EQ(zt::readText(settingsDir() / "boot.txt"), "1234 hello\r\n");

@@ -53,15 +53,16 @@ class CoupleFrame : public zt::ClientFrameTest {
     saveSession("bo");
   }
   void TearDown() override {
-    modal = panel = 0;
+    closeDialog();
+    closePanel();
     ClientFrameTest::TearDown();
   }
   void shotAndClose(const char* name) {
     ASSERT_TRUE(framePass());
-    EXPECT_EQ(modal, 43) << name;
+    EXPECT_EQ(modal, Dialog::Couple) << name;
     shot(name);
     pressKey(SDLK_ESCAPE);
-    EXPECT_EQ(modal, 0) << name;
+    EXPECT_EQ(modal, Dialog::None) << name;
   }
   static std::string partnerInProfile() { return jsonStr(jsonAt(PROF, "couple"), "partner", ""); }
   std::shared_ptr<ts::DemoCouples> couples;
@@ -70,9 +71,9 @@ class CoupleFrame : public zt::ClientFrameTest {
 TEST_F(CoupleFrame, ProposalAcceptedPagesAnniversaryAndBreakUp) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
 
   // The modes a player opens by hand.
   openCoupleDlg(1, "an");
@@ -89,11 +90,11 @@ TEST_F(CoupleFrame, ProposalAcceptedPagesAnniversaryAndBreakUp) {
   ASSERT_TRUE(other);
   const json sent = coupleCall(*proto, *other, {{"op", "request"}, {"name", "bo"}, {"msg", "Làm người yêu mình nhé?"}});
   ASSERT_EQ(sent.value("ok", false), true) << sent.dump();
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 43 && couple.mode == 3 && couple.name == "an"; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::Couple && couple.mode == 3 && couple.name == "an"; }, 8000));
   ASSERT_TRUE(framePass());
   shot("couple_mode3_incoming");
   clickSlow((800 - 393) / 2 + 95, (600 - 305) / 2 + 265);
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 43 && couple.mode == 4; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::Couple && couple.mode == 4; }, 8000));
   EXPECT_TRUE(zt::otherSaw(*other, "friend_event"));
   shotAndClose("couple_mode4_congrats");
   EXPECT_EQ(partnerInProfile(), "an");
@@ -122,7 +123,7 @@ TEST_F(CoupleFrame, ProposalAcceptedPagesAnniversaryAndBreakUp) {
   // The next look brings the 100th day.
   couples->setAnniversary("bo", {{"day", 100}, {"gift", {{{"name", "Hoa hồng xanh"}, {"n", 1}}}}});
   couple.infoTick = 0;
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 43 && couple.mode == 5; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::Couple && couple.mode == 5; }, 8000));
   EXPECT_EQ(couple.lines.back(), "Quà kỷ niệm: Hoa hồng xanh x1 (đã vào túi đồ).");
   shotAndClose("couple_mode5_day");
 
@@ -130,11 +131,12 @@ TEST_F(CoupleFrame, ProposalAcceptedPagesAnniversaryAndBreakUp) {
   const json broken = coupleCall(*proto, *other, {{"op", "break"}, {"name", ""}, {"msg", ""}});
   ASSERT_EQ(broken.value("ok", false), true) << broken.dump();
   EXPECT_EQ(broken["profile"]["couple"]["partner"], "");
-  ASSERT_TRUE(zt::framesUntil([] { return partnerInProfile().empty() && modal == 43 && couple.mode == 7; }, 8000));
+  ASSERT_TRUE(
+      zt::framesUntil([] { return partnerInProfile().empty() && modal == Dialog::Couple && couple.mode == 7; }, 8000));
   pressKey(SDLK_ESCAPE);
   ASSERT_TRUE(framePass());
   shot("couple_page_single");
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
 }
 
 }  // namespace

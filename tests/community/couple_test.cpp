@@ -64,8 +64,9 @@ class Couples : public zt::GuildTest {
     platform::setTestTicks(100000);
     platform::setTestUnix(kCoupleNow);
     canvasRect = SDL_Rect{0, 0, 800, 600};
-    scene = 2;
-    modal = panel = 0;
+    scene = Scene::Lobby;
+    closeDialog();
+    closePanel();
     myName = "Tester";
     loggedIn = true;
     PROF = json{{"username", "Tester"}, {"couple", json::object()}};
@@ -79,7 +80,7 @@ class Couples : public zt::GuildTest {
   }
   void TearDown() override {
     pendingCalls.clear();
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
     PROF = nullptr;
     loggedIn = false;
@@ -180,10 +181,10 @@ TEST_F(Couples, AnniversaryLinesShownOnceAndNeverOverADialog) {
   };
   int day = 100;
   for (const Case& c : cases) {
-    modal = 0;
+    closeDialog();
     coupleInfo();
     zt::answerNewestCall({{"ok", true}, {"anniv", {{"day", day}, {"gift", c.gift}}}});
-    EXPECT_EQ(modal, 43);
+    EXPECT_EQ(modal, Dialog::Couple);
     EXPECT_EQ(couple.mode, 5);
     EXPECT_EQ(couple.lines, (std::vector<std::string>{"Chúc mừng Tester và Hoa Mơ đã yêu nhau " +
                                                           std::to_string(day) + " ngày!",
@@ -191,39 +192,39 @@ TEST_F(Couples, AnniversaryLinesShownOnceAndNeverOverADialog) {
     ++day;
   }
   // Over another dialog it waits for a later reply; the same day never twice.
-  modal = 24;
+  openDialog(Dialog::Confirm);
   coupleInfo();
   zt::answerNewestCall({{"ok", true}, {"anniv", {{"day", 365}}}});
-  EXPECT_EQ(modal, 24);
-  modal = 0;
+  EXPECT_EQ(modal, Dialog::Confirm);
+  closeDialog();
   coupleInfo();
   zt::answerNewestCall({{"ok", true}, {"anniv", {{"day", 365}}}});
-  EXPECT_EQ(modal, 43);
-  modal = 0;
+  EXPECT_EQ(modal, Dialog::Couple);
+  closeDialog();
   coupleInfo();
   zt::answerNewestCall({{"ok", true}, {"anniv", {{"day", 365}}}});
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(Couples, IncomingProposalsPromptedOnceAndNotInAMatch) {
   PROF["couple"] = {{"incoming", {5, "Nắng"}}};
-  scene = 4;
+  scene = Scene::Match;
   coupleIncomingPrompt();
-  EXPECT_EQ(modal, 0);
-  scene = 2;
+  EXPECT_EQ(modal, Dialog::None);
+  scene = Scene::Lobby;
   coupleInfo();
   zt::answerNewestCall({{"ok", true}});
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_EQ(couple.mode, 3);
   EXPECT_EQ(couple.name, "Nắng");
-  modal = 0;
+  closeDialog();
   coupleIncomingPrompt();
-  EXPECT_EQ(modal, 0) << "prompted once";
+  EXPECT_EQ(modal, Dialog::None) << "prompted once";
   // A partner, or a guest, is never asked.
   couple.prompted.clear();
   PROF["couple"]["partner"] = "Mây";
   coupleIncomingPrompt();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(Couples, OpenersPrepareTheirFields) {
@@ -242,7 +243,7 @@ TEST_F(Couples, OpenersPrepareTheirFields) {
   openCoupleList({"Một", "Hai"});
   EXPECT_EQ(couple.mode, 7);
   EXPECT_EQ(couple.name, "");
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
 }
 
 TEST_F(Couples, ProposalSendsOnlyWithANameAndEnterNeedsALetter) {
@@ -255,16 +256,16 @@ TEST_F(Couples, ProposalSendsOnlyWithANameAndEnterNeedsALetter) {
   EXPECT_EQ(pixel(x + 45, y + 190), coupleArgb(kCoupleRing00));
   EXPECT_EQ(pixel(x + 200, y + 40), 0xFF14A0E6u);
   clickAt(x + 95, y + 255);  // an empty name: nothing
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   coupleNameField.text = "Nắng";
   focusField = &coupleNameField;
   keys(true, false);  // Enter in the name box without a letter
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_TRUE(coupleBodies().empty());
   coupleLetterField.text = "Thương";
   focusField = &coupleNameField;
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(coupleBodies(), (std::vector<json>{json({{"op", "request"}, {"name", "Nắng"}, {"msg", "Thương"}})}));
   zt::answerNewestCall({{"ok", true}});
   EXPECT_EQ(toastText, "Đã gửi lời cầu hôn tới Nắng.");
@@ -278,22 +279,22 @@ TEST_F(Couples, AcceptTurnsIntoTheCongratulationDeclineOffersTheNext) {
   EXPECT_TRUE(textCached("Cùng đi ngắm sao nhé", 12, kFieldInk, false));
   const int x = (800 - 393) / 2, y = (600 - 305) / 2;
   clickAt(x + 210, y + 265);  // no
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(coupleBodies().back(), (json{{"op", "decline"}, {"name", "Nắng"}, {"msg", ""}}));
   zt::answerNewestCall({{"ok", true}});
   EXPECT_EQ(toastText, "Đã từ chối lời cầu hôn.");
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_EQ(couple.name, "Gió");
   frame();
   EXPECT_TRUE(textCached("Gió muốn kết đôi với bạn.", 12, kFieldInk, false));
   clickAt(x + 95, y + 265);  // yes
   EXPECT_EQ(coupleBodies().back(), (json{{"op", "accept"}, {"name", "Gió"}, {"msg", ""}}));
   zt::answerNewestCall({{"ok", true}});
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_EQ(couple.mode, 4);
   EXPECT_EQ(couple.name, "Gió");
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(Couples, CoupleDayMovesByTheWrappedLines) {
@@ -307,7 +308,7 @@ TEST_F(Couples, CoupleDayMovesByTheWrappedLines) {
   };
   couple.lines = {"", "Mm"};
   couple.mode = 5;
-  modal = 43;
+  openDialog(Dialog::Couple);
   frame();
   EXPECT_FALSE(inkAt(y + 120, y + 134));
   EXPECT_TRUE(inkAt(y + 138, y + 150));
@@ -318,20 +319,20 @@ TEST_F(Couples, CoupleDayMovesByTheWrappedLines) {
   frame();
   EXPECT_TRUE(inkAt(y + 170, y + 180));
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(Couples, RingNeededLeadsToTheCoupleShelfOfTheShop) {
-  panel = 3;
+  openPanel(Panel::Profile);
   openCoupleDlg(2, "Nắng");
   clickAt((800 - 393) / 2 + 95, (600 - 245) / 2 + 205);
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(panel, 0);
-  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(panel, Panel::None);
+  EXPECT_EQ(scene, Scene::Shop);
   EXPECT_EQ(SHOPS.tab, "character");
   EXPECT_EQ(SHOPS.cat, "couple");
   EXPECT_EQ(SHOPS.page, 0);
-  scene = 2;
+  scene = Scene::Lobby;
 }
 
 TEST_F(Couples, RingNameSentAsTypedAndOtherModesClose) {
@@ -339,15 +340,15 @@ TEST_F(Couples, RingNameSentAsTypedAndOtherModesClose) {
   openCoupleDlg(6, "");
   ringNameField.text = "";
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(coupleBodies().back(), (json{{"op", "ringname"}, {"name", ""}, {"msg", ""}}));
   zt::answerNewestCall({{"ok", false}, {"error", "RING_NAME_GRADE"}});
   EXPECT_EQ(toastText, "Chỉ nhẫn Bí mật hoa hồng (cấp 15) mới đặt tên được.");
   for (int mode : {0, 8}) {
     couple.mode = mode;
-    modal = 43;
+    openDialog(Dialog::Couple);
     frame();
-    EXPECT_EQ(modal, 0) << mode;
+    EXPECT_EQ(modal, Dialog::None) << mode;
   }
 }
 
@@ -363,12 +364,12 @@ TEST_F(Couples, PageDaysRingGradesAndNameClicks) {
     EXPECT_TRUE(askedAt("Tình yêu của chúng ta đã được " + std::string(c.days) + " ngày~", 214)) << c.since;
   }
   for (int64_t grade : {14, 15, 20}) {
-    modal = 0;
+    closeDialog();
     PROF["couple"] = {{"partner", "Gió"}, {"grade", grade}};
     page();
     EXPECT_EQ(pixel(kPageX + 248, kPageY + 125), coupleArgb(ringFrame(std::min<int>(grade, 15) - 1))) << grade;
     clickPage(kPageX + 400, kPageY + 140);
-    EXPECT_EQ(modal, grade >= 15 ? 43 : 0) << grade;
+    EXPECT_EQ(modal, grade >= 15 ? Dialog::Couple : Dialog::None) << grade;
     if (grade >= 15) {
       EXPECT_EQ(couple.mode, 6);
     }
@@ -394,10 +395,10 @@ TEST_F(Couples, SinglePageProposalsAndTheRefusalSwitch) {
   page();
   EXPECT_TRUE(textCached("3 lời cầu hôn đang chờ bạn", 11, kCouplePink, true));
   clickPage(kPageX + 475, kPageY + 415);
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_EQ(couple.mode, 3);
   EXPECT_EQ(couple.name, "Nắng");
-  modal = 0;
+  closeDialog();
   clickPage(kPageX + 300, kPageY + 435);
   EXPECT_EQ(coupleBodies().back(), (json{{"op", "refuse"}, {"name", ""}, {"msg", "0"}}));
 
@@ -429,7 +430,7 @@ TEST_F(Couples, PageEditsTheNoteAndAsksBeforeTheBreakUp) {
   EXPECT_EQ(toastText, "Đã lưu lời nhắn đôi.");
 
   clickPage(kPageX + 455, kPageY + 378);
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   confirmYes();
   EXPECT_EQ(coupleBodies().back(), (json{{"op", "break"}, {"name", ""}, {"msg", ""}}));
   zt::answerNewestCall({{"ok", true}});

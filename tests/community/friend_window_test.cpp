@@ -27,7 +27,7 @@ class FriendWindowTest : public zt::OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    scene = 2;
+    scene = Scene::Lobby;
     loggedIn = true;
     myName = "Tôi";
     channel = {{"id", "f1"}, {"tab", "free"}, {"name", "Tự do 1"}};
@@ -81,21 +81,22 @@ TEST_F(FriendWindowTest, ALowRowOpensItsMenuAboveTheMouseAndTheMenuStays) {
   frame();
   EXPECT_TRUE(friendDlg.menuName.empty());
   EXPECT_FALSE(friendDlg.open);
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, "Bạn 7");
 }
 
 TEST_F(FriendWindowTest, InviteIsOfferedOnlyInTheRoomForOnlineFriendsOfTheSameChannel) {
   struct Case {
-    int scene;
+    Scene scene;
     bool online;
     const char* theirs;
     json mine;
     bool sent;
   };
   const Case cases[] = {
-      {3, true, "f1", "f1", true},  {2, true, "f1", "f1", false}, {3, false, "f1", "f1", false},
-      {3, true, "f2", "f1", false}, {3, true, "", "", false},     {3, true, "f1", nullptr, false},
+      {Scene::Room, true, "f1", "f1", true},   {Scene::Lobby, true, "f1", "f1", false},
+      {Scene::Room, false, "f1", "f1", false}, {Scene::Room, true, "f2", "f1", false},
+      {Scene::Room, true, "", "", false},      {Scene::Room, true, "f1", nullptr, false},
   };
   for (const Case& c : cases) {
     netSentLog.clear();
@@ -105,7 +106,7 @@ TEST_F(FriendWindowTest, InviteIsOfferedOnlyInTheRoomForOnlineFriendsOfTheSameCh
     friendMenuOpen(pal("Lan", c.online, c.theirs), 200, 200);
     clickAt(220, 200 + 4 + 42 + 8);
     frame();
-    EXPECT_EQ(sent("invite").size(), c.sent ? 1u : 0u) << c.scene << c.online << c.theirs;
+    EXPECT_EQ(sent("invite").size(), c.sent ? 1u : 0u) << static_cast<int>(c.scene) << c.online << c.theirs;
     EXPECT_EQ(friendDlg.inviteSentTo, c.sent ? "Lan" : "");
     EXPECT_EQ(friendDlg.menuName.empty(), c.sent) << "a disabled item keeps the menu";
   }
@@ -144,7 +145,7 @@ TEST_F(FriendWindowTest, MenuPlacementStaysOnTheCanvas) {
 
 TEST_F(FriendWindowTest, AModalClosesTheWindowUnlessAMenuIsUp) {
   friendDlg.menuName = "Lan";
-  modal = 24;
+  openDialog(Dialog::Confirm);
   friendWindowUpkeep();
   EXPECT_TRUE(friendDlg.open);
   friendDlg.menuName.clear();
@@ -161,7 +162,7 @@ TEST_F(FriendWindowTest, TheMailBadgeCountsUpTo99AndTheMailButtonOpensTheMailbox
   clickAt(735, 330);
   frame();
   EXPECT_FALSE(friendDlg.open);
-  EXPECT_EQ(modal, 31);
+  EXPECT_EQ(modal, Dialog::Mail);
   EXPECT_EQ(requested(), std::vector<std::string>{"/api/notes"});
 }
 
@@ -174,7 +175,7 @@ TEST_F(FriendWindowTest, TheCloseButtonClosesAndTheHeaderCountsOnlineFriends) {
   EXPECT_FALSE(friendDlg.open);
   // The window has no place outside the lobby and the room.
   friendDlg.open = true;
-  scene = 5;
+  scene = Scene::Shop;
   frame();
   EXPECT_FALSE(friendDlg.open);
 }

@@ -17,7 +17,7 @@ class GuildCreate : public GuildTest {};
 
 TEST_F(GuildCreate, NameNeedsTwoLettersAndEscapeCloses) {
   guildMakeOpen();
-  ASSERT_EQ(modal, 18);
+  ASSERT_EQ(modal, Dialog::GuildCreate);
   for (const char* one : {"a", "ấ"}) {
     guildNameField.text = one;
     keys(true, false);
@@ -35,9 +35,9 @@ TEST_F(GuildCreate, NameNeedsTwoLettersAndEscapeCloses) {
   EXPECT_EQ(sent[0]["open"], false);
   EXPECT_EQ(sent[0]["intro"], "Vui là chính");
   EXPECT_EQ(sent[0]["mark"], json({{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}}));
-  EXPECT_EQ(modal, 18) << "the server's answer closes the dialog";
+  EXPECT_EQ(modal, Dialog::GuildCreate) << "the server's answer closes the dialog";
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(focusField, nullptr);
 }
 
@@ -65,7 +65,7 @@ class GuildRename : public GuildTest {
 TEST_F(GuildRename, OnlyTheMasterOpensIt) {
   guildState.myGuild["myRole"] = "officer";
   guildRenameOpen();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, errText("GUILD_RENAME_MASTER"));
 }
 
@@ -97,10 +97,10 @@ TEST_F(GuildRename, RefusalsLeaveTheDialogOpenWithoutAQuestion) {
     toastText.clear();
     keys(true, false);
     EXPECT_EQ(toastText, c.notice) << c.typed;
-    EXPECT_EQ(modal, 48) << c.typed;
+    EXPECT_EQ(modal, Dialog::GuildRename) << c.typed;
   }
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(sentGuild("rename").empty());
 }
 
@@ -108,18 +108,18 @@ TEST_F(GuildRename, TwoConfirmationsSendTheTrimmedNameAndCancelReturns) {
   guildRenameOpen();
   guildRenameField.text = "  Bình Minh ";
   keys(true, false);
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmText, "Đổi tên hội \"Sao Mai\" thành \"Bình Minh\"? (tốn 1 Thẻ đổi tên Hội)");
   keys(false, true);  // cancel the first question
-  EXPECT_EQ(modal, 48);
+  EXPECT_EQ(modal, Dialog::GuildRename);
   EXPECT_EQ(focusField, &guildRenameField);
   EXPECT_EQ(guildRenameField.text, "  Bình Minh ");
   keys(true, false);
   confirmYes();
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmTitle, "XÁC NHẬN LẦN 2");
   keys(false, true);  // cancel the second one
-  EXPECT_EQ(modal, 48);
+  EXPECT_EQ(modal, Dialog::GuildRename);
   EXPECT_EQ(guildRenameField.text, "  Bình Minh ");
   keys(true, false);
   confirmYes();

@@ -37,7 +37,7 @@ void GuildTest::SetUp() {
   ASSERT_TRUE(openPack(dataDir(), canvas.renderer, colourSheetEntries(sheets)));
   platform::setTestTicks(100000);
   canvasRect = SDL_Rect{0, 0, 800, 600};
-  scene = 2;
+  scene = Scene::Lobby;
   guildChatField = guildMemberSearchField = guildNoticeField = TextField{};
   guildNameField = guildIntroField = guildSearchField = guildRenameField = TextField{};
   myName = "Tester";

@@ -91,7 +91,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   focusField = &guildNameField;
   keys(true, false);
   ASSERT_TRUE(zt::pumpUntil([] { return jsonStr(guildState.myGuild, "myRole", "") == "master"; }));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   const std::string gid = jsonStr(guildState.myGuild, "id", "");
 
   // demo2 finds it and applies.
@@ -103,7 +103,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   ASSERT_TRUE(zt::pumpUntil([] { return jsonAt(guildState.myGuild, "apply").size() == 1; }));
 
   // demo accepts on the applications tab.
-  panel = 4;
+  openPanel(Panel::Guild);
   guildState.guildTab = 3;
   frame();
   clickAt(kGx + 454 + 5, kGy + 106 + 6);
@@ -147,7 +147,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   }));
   frame();
   clickAt(kGx + 330, kGy + 355);  // "Đuổi" beside "Bãi phó"
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   confirmYes();
   ASSERT_TRUE(zt::pumpUntil([] { return listedMember("demo2") == nullptr; }));
   // demo2's last panel shows no guild.

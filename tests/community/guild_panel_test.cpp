@@ -23,7 +23,7 @@ class GuildPanel : public GuildTest {
  protected:
   void open(const json& guild) {
     guildState.myGuild = guild;
-    panel = 4;
+    openPanel(Panel::Guild);
     frame();
   }
   void clickTab(int i, int n) { clickAt(kPx + 212 + i * (336 / n) + 5, kPy + 56); }
@@ -51,11 +51,11 @@ TEST_F(GuildPanel, NoGuildInvitesAndExitCloses) {
   clickAt(kPx + 410, kPy + 255);
   EXPECT_EQ(sentGuild("cancel").size(), 1u);
   clickAt(kPx + 300, kPy + 415);
-  EXPECT_EQ(modal, 18);
+  EXPECT_EQ(modal, Dialog::GuildCreate);
   keys(false, true);
-  EXPECT_EQ(panel, 4);
+  EXPECT_EQ(panel, Panel::Guild);
   clickAt(kPx + 40, kPy + 420);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 }
 
 TEST_F(GuildPanel, TabsFollowTheRole) {
@@ -78,17 +78,17 @@ TEST_F(GuildPanel, TabsFollowTheRole) {
 TEST_F(GuildPanel, LeaveIsHiddenFromTheMasterOfOthersAndEscapeSparesTheConfirm) {
   open(guildOf("master", 2));
   clickAt(kPx + 440, kPy + 425);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   guildState.myGuild = guildOf("master", 1);
   clickAt(kPx + 440, kPy + 425);
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmTitle, "RỜI HỘI");
   keys(false, true);  // Escape answers the question, not the panel
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(panel, 4);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(panel, Panel::Guild);
   EXPECT_TRUE(sentGuild("leave").empty());
   keys(false, true);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 }
 
 TEST_F(GuildPanel, ChatLineStaysWhenTheLinkIsDown) {
@@ -120,11 +120,11 @@ TEST_F(GuildMembers, UnderTheMailWindowTheWheelDoesNotPage) {
   open(guildOf("member", 25));
   TextField kept;
   focusField = &kept;
-  modal = 31;
+  openDialog(Dialog::Mail);
   wheelDownOverList(4);
   EXPECT_EQ(guildState.guildSearchPage, 0);
   EXPECT_EQ(focusField, &kept);
-  modal = 0;
+  closeDialog();
   focusField = nullptr;
 }
 
@@ -196,7 +196,7 @@ TEST_F(GuildMembers, KickAsksAndClearsTheSelection) {
   EXPECT_EQ(guildState.selected, "Khoa");
   const int kickX = 542 - 43 - 77 - 67 - 47;
   clickAt(kPx + kickX + 10, kPy + 355);
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmText, "Đuổi Khoa ra khỏi hội?");
   confirmYes();
   const auto kicks = sentGuild("kick");
@@ -215,7 +215,7 @@ TEST_F(GuildMembers, AClickOnThePagerUnderTheKickButtonOnlyPages) {
   ASSERT_TRUE(buttonAt(kickX + 5, 351));
   clickAt(kPx + kickX + 5, kPy + 358);  // also page 2's number of the pager
   EXPECT_EQ(guildState.guildSearchPage, 1);
-  EXPECT_EQ(modal, 0) << "no kick question";
+  EXPECT_EQ(modal, Dialog::None) << "no kick question";
   EXPECT_EQ(guildState.selected, "m1");
 }
 

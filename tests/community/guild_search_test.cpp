@@ -23,7 +23,7 @@ class GuildSearch : public GuildTest {};
 
 TEST_F(GuildSearch, PagesFollowTheListAndTheLoadingText) {
   guildSearch();
-  ASSERT_EQ(modal, 19);
+  ASSERT_EQ(modal, Dialog::GuildSearch);
   EXPECT_EQ(sentGuild("search").size(), 1u);
   guildState.guildList = nullptr;
   frame();
@@ -38,7 +38,7 @@ TEST_F(GuildSearch, PagesFollowTheListAndTheLoadingText) {
     EXPECT_EQ(guildState.guildSearchPage, lastPage) << n;
   }
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(GuildSearch, JoinOrApplyOnlyWithRoom) {
@@ -58,7 +58,7 @@ TEST_F(GuildSearch, JoinOrApplyOnlyWithRoom) {
   EXPECT_TRUE(drawn("30/30", 11, {255, 138, 138, 255}, false));
   // The create button hands over to the create dialog.
   clickAt(490, 505);
-  EXPECT_EQ(modal, 18);
+  EXPECT_EQ(modal, Dialog::GuildCreate);
   keys(false, true);
 }
 
@@ -69,11 +69,11 @@ TEST_F(GuildSearch, AMemberSeesOnlyTheOwnGuildMark) {
   guildState.guildList = searchResults(3);
   clickAt(600, 249 - 10);
   clickAt(490, 505);
-  EXPECT_EQ(modal, 19);
+  EXPECT_EQ(modal, Dialog::GuildSearch);
   EXPECT_TRUE(sentGuild("join").empty());
   EXPECT_TRUE(drawn("Hội bạn", 10, {255, 225, 138, 255}, true));
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

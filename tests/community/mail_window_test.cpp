@@ -35,7 +35,7 @@ class MailWindow : public zt::ModalTest {
                 {"V/NM/Dlg_NM-MsgBt_DelAll", 100, 28, {{160, 40, 160, 255}, {}, {}, {}}},
                 {"V/NM/Dlg_NM-MsgBt_Reply", 100, 28, {{40, 40, 160, 255}, {}, {}, {}}}});
     loggedIn = true;
-    modal = 31;
+    openDialog(Dialog::Mail);
     noteResetWindow();
     netRequestLog.clear();
     pendingCalls.clear();
@@ -194,7 +194,7 @@ TEST_F(MailWindow, UnderTheDeleteAllQuestionOnlyItReacts) {
   clickAt(450, 160);  // the write tab
   EXPECT_EQ(notes.tab, 0);
   clickAt(530, 480);  // close
-  EXPECT_EQ(modal, 31);
+  EXPECT_EQ(modal, Dialog::Mail);
   nextFrame();
   in.x = 300;
   in.y = 300;
@@ -203,14 +203,14 @@ TEST_F(MailWindow, UnderTheDeleteAllQuestionOnlyItReacts) {
   EXPECT_EQ(notes.scroll, 0);
   keys(false, true);  // Esc closes just the question
   EXPECT_FALSE(notes.confirmDelAll);
-  EXPECT_EQ(modal, 31);
+  EXPECT_EQ(modal, Dialog::Mail);
   EXPECT_TRUE(notesCalls().empty());
   clickAt(200, 480);
   clickAt(300, 370);  // OK
   ASSERT_EQ(notesCalls().size(), 1u);
   EXPECT_EQ(notesCalls()[0], (json{{"op", "delall"}}));
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class PlayerMenu : public zt::ModalTest {
     brState.playerMenuGuest = pidKnown;
     brState.playerMenuScope = "pm";
     brState.playerMenuAtMouse = true;
-    modal = 1;
+    openDialog(Dialog::PlayerMenu);
     nextFrame();
     in.x = x;
     in.y = y;
@@ -74,7 +74,7 @@ TEST_F(PlayerMenu, ABlockedPlayerIsUnblockedWithoutAQuestion) {
   EXPECT_FALSE(item("Thì thầm"));
   EXPECT_FALSE(item("Xem thông tin"));
   clickAt(brState.playerMenuX + 60, brState.playerMenuY + 10);  // first item
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   ASSERT_EQ(callsTo("/api/block").size(), 1u);
   EXPECT_EQ(callsTo("/api/block")[0], (json{{"op", "del"}, {"name", "Rùa Xanh"}, {"pid", "p9"}}));
 }
@@ -82,7 +82,7 @@ TEST_F(PlayerMenu, ABlockedPlayerIsUnblockedWithoutAQuestion) {
 TEST_F(PlayerMenu, BlockingAsksFirstThenPurgesThePlayerEverywhere) {
   openAt(100, 100, "Rùa Xanh", false);
   clickAt(brState.playerMenuX + 60, brState.playerMenuY + 31);  // "Chặn"
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   EXPECT_TRUE(callsTo("/api/block").empty());
   ASSERT_TRUE(onConfirm);
   onConfirm();
@@ -94,7 +94,7 @@ TEST_F(PlayerMenu, BlockingAsksFirstThenPurgesThePlayerEverywhere) {
   pmFrom = "Rùa Xanh";
   pmTo = "Rùa Xanh";
   invite = {{"from", "Rùa Xanh"}, {"code", "R1"}};
-  modal = 16;
+  openDialog(Dialog::Whisper);
   pendingCalls.back().callback({{"ok", true}, {"blocks", json::array({{{"name", "Rùa Xanh"}, {"pid", "p9"}}})}});
   ASSERT_EQ(chatLobby.size(), 2u);
   EXPECT_TRUE(chatLobby[0].system);
@@ -102,7 +102,7 @@ TEST_F(PlayerMenu, BlockingAsksFirstThenPurgesThePlayerEverywhere) {
   EXPECT_TRUE(guildState.chat.empty());
   EXPECT_FALSE(pmLog.count("Rùa Xanh"));
   EXPECT_FALSE(pmUnread.count("Rùa Xanh"));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(pmFrom.empty());
   EXPECT_TRUE(invite.is_null());
   EXPECT_TRUE(blockedNames.count("Rùa Xanh"));
@@ -111,9 +111,9 @@ TEST_F(PlayerMenu, BlockingAsksFirstThenPurgesThePlayerEverywhere) {
 
 TEST_F(PlayerMenu, BlockingAnotherPlayerLeavesTheWhisperDialogOpen) {
   pmTo = "Sóc";
-  modal = 16;
+  openDialog(Dialog::Whisper);
   onBlockReply({{"ok", true}, {"blocks", json::array()}}, "Rùa Xanh", true);
-  EXPECT_EQ(modal, 16);
+  EXPECT_EQ(modal, Dialog::Whisper);
   onBlockReply({{"ok", false}, {"error", "BLOCK_FULL"}}, "Rùa Xanh", true);
   EXPECT_EQ(toastText, "Danh sách chặn đã đầy (tối đa 200 người).");
 }
@@ -122,7 +122,7 @@ TEST_F(PlayerMenu, TheBlockListScrollsOneRowForSevenNamesAndRefusesOneself) {
   brState.blocks = json::array();
   for (int i = 0; i < 7; ++i) brState.blocks.push_back({{"name", "Tên " + std::to_string(i)}, {"pid", ""}});
   brState.listScroll = 0;
-  modal = 2;
+  openDialog(Dialog::BlockList);
   nextFrame();
   in.x = 400;
   in.y = 300;
@@ -140,20 +140,20 @@ TEST_F(PlayerMenu, TheBlockListScrollsOneRowForSevenNamesAndRefusesOneself) {
   EXPECT_TRUE(blockAddField.text.empty());
   EXPECT_TRUE(callsTo("/api/block").empty());
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(PlayerMenu, AReportCarriesTheReasonCodeTheNoteAndTheScope) {
   openAt(100, 100, "Rùa Xanh", false);
   clickAt(brState.playerMenuX + 60, brState.playerMenuY + 73);  // "Báo cáo"
-  ASSERT_EQ(modal, 3);
+  ASSERT_EQ(modal, Dialog::Report);
   EXPECT_EQ(brState.reportScope, "pm");
   clickAt(300, 380 + 10);
-  EXPECT_EQ(modal, 3) << "no reason: OK is disabled";
+  EXPECT_EQ(modal, Dialog::Report) << "no reason: OK is disabled";
   clickAt(389 + 10, 267 + 44 + 5);  // "Khác"
   EXPECT_EQ(brState.reportReason, 5);
   clickAt(300, 390);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   ASSERT_EQ(callsTo("/api/report").size(), 1u);
   EXPECT_EQ(callsTo("/api/report")[0],
             (json{{"name", "Rùa Xanh"}, {"pid", ""}, {"reason", "other"}, {"scope", "pm"}, {"note", ""}}));

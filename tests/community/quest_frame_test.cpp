@@ -48,9 +48,9 @@ class QuestFrame : public zt::ClientFrameTest {
   void openBoard() {
     ASSERT_EQ(startUp(), -1);
     startFrameLoop();
-    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && PROF.is_object(); }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && PROF.is_object(); }, 8000));
     mouseTo(551 + 30, 572 + 12, true);
-    ASSERT_EQ(panel, 2);
+    ASSERT_EQ(panel, Panel::Quests);
     ASSERT_TRUE(zt::framesUntil([] { return jsonAt(quests.data, "daily").size() == 11; }, 8000));
   }
   void selectRow(int i) {
@@ -94,7 +94,7 @@ TEST_F(QuestFrame, AttendanceAndARewardClaimedFromThePanel) {
   selectRow(10);
   shot("quests_plain");
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 }
 
 // A board whose minutes and step are at the ends of the 64-bit range: the

@@ -39,7 +39,7 @@ class QuestPanel : public zt::FigureTest {
     sessionPath = (settingsDir() / "session.txt").string();
     myName = "An";
     loggedIn = true;
-    panel = 2;
+    openPanel(Panel::Quests);
     quests = QuestsState();
     questSeen.clear();
     questSeenKey.clear();
@@ -50,7 +50,7 @@ class QuestPanel : public zt::FigureTest {
     quests = QuestsState();
     questSeen.clear();
     questSeenKey.clear();
-    panel = 0;
+    closePanel();
     sessionPath.clear();
     FigureTest::TearDown();
   }
@@ -167,7 +167,7 @@ TEST_F(QuestPanel, LoadingUntilDataAndEscapeCloses) {
   in = InputSnapshot();
   in.escape = true;
   questDraw();
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 }
 
 }  // namespace

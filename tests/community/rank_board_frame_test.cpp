@@ -73,13 +73,13 @@ int rowIndex(const std::string& name) {
 TEST_F(RankBoardFrame, BoardRowsPlayerPageAndBack) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
 
   // The global bar's rankings tab opens the board and starts the download.
   clickSlow(378, 583);
-  ASSERT_EQ(panel, 5);
+  ASSERT_EQ(panel, Panel::Rankings);
   ASSERT_TRUE(zt::framesUntil([] { return rankBoard.data.is_object() && !rankBoard.loading; }, 15000));
   platform::setTestTicks(nowTicks() + 1000);  // past the opening slide
   ASSERT_TRUE(framePass());
@@ -102,7 +102,7 @@ TEST_F(RankBoardFrame, BoardRowsPlayerPageAndBack) {
   rankBoard.scroll[0] = rankBoard.target[0] = static_cast<float>(at * 44 - 88);
   ASSERT_TRUE(framePass());
   clickSlow(300, 22 + 102 + 88 + 20);
-  ASSERT_EQ(panel, 3);
+  ASSERT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, "demo2");
   EXPECT_TRUE(rankBoard.profileFromBoard);
   EXPECT_EQ(rankBoard.fakeName, "demo2");
@@ -115,7 +115,7 @@ TEST_F(RankBoardFrame, BoardRowsPlayerPageAndBack) {
 
   // Closing the player page brings the board back at once.
   pressKey(SDLK_ESCAPE);
-  ASSERT_TRUE(zt::framesUntil([] { return panel == 5; }, 4000));
+  ASSERT_TRUE(zt::framesUntil([] { return panel == Panel::Rankings; }, 4000));
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(100, 222), 0x78B4F0u);
   shot("rankings_back");
@@ -130,11 +130,11 @@ TEST_F(RankBoardFrame, SilentHostLoadsThenFallsBackToTheLadderList) {
   });
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
   clickSlow(378, 583);
-  ASSERT_EQ(panel, 5);
+  ASSERT_EQ(panel, Panel::Rankings);
   platform::setTestTicks(nowTicks() + 1000);
   ASSERT_TRUE(framePass());
   EXPECT_TRUE(rankBoard.loading);
@@ -155,7 +155,7 @@ TEST_F(RankBoardFrame, SilentHostLoadsThenFallsBackToTheLadderList) {
 TEST_F(RankBoardFrame, LadderAndSeasonPages) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
   openMyInfo(0);
   myInfo.tab = 0;
   myInfoPage = "lad";

@@ -44,10 +44,10 @@ class RankBoardPanel : public zt::DataDirTest {
     ASSERT_TRUE(canvas.open()) << SDL_GetError();
     platform::setTestTicks(500000);
     canvasRect = SDL_Rect{0, 0, 800, 600};
-    scene = 2;
+    scene = Scene::Lobby;
     loggedIn = true;
     myName = "Tester";
-    panel = 5;
+    openPanel(Panel::Rankings);
     rankBoard.openedAt = 1000;
     idle();
   }
@@ -145,11 +145,11 @@ TEST_F(RankBoardPanel, LargeRanksAreTextInRows) {
 TEST_F(RankBoardPanel, ShortPressClicksLongPressScrolls) {
   rankBoard.data = season(30, "6", 9001);
   pressMoveRelease(300, rowMid(2), -20);
-  EXPECT_EQ(panel, 5);
+  EXPECT_EQ(panel, Panel::Rankings);
   EXPECT_GT(rankBoard.target[0], 0.0f);
   rankBoard.target[0] = rankBoard.scroll[0] = 0;
   pressMoveRelease(300, rowMid(2), 6);
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, "sc2");
   EXPECT_TRUE(rankBoard.profileFromBoard);
   EXPECT_EQ(rankBoard.fakeName, "sc2");
@@ -164,9 +164,9 @@ TEST_F(RankBoardPanel, ShortPressClicksLongPressScrolls) {
 // scrolls, takes the wheel nor opens a profile; alone again it does.
 TEST_F(RankBoardPanel, UnderADialogTheBoardIsStill) {
   rankBoard.data = season(30, "6", 9001);
-  for (const int32_t dialog : {32, 2}) {
-    SCOPED_TRACE(dialog);
-    modal = dialog;
+  for (const Dialog dialog : {Dialog::Options, Dialog::BlockList}) {
+    SCOPED_TRACE(static_cast<int>(dialog));
+    switchDialog(dialog);
     pressMoveRelease(300, rowMid(2), -20);
     idle();
     in.x = 300;
@@ -176,8 +176,8 @@ TEST_F(RankBoardPanel, UnderADialogTheBoardIsStill) {
     idle();
     EXPECT_EQ(rankBoard.target[0], 0.0f);
     EXPECT_EQ(rankBoard.scroll[0], 0.0f);
-    EXPECT_EQ(panel, 5);
-    modal = 0;
+    EXPECT_EQ(panel, Panel::Rankings);
+    closeDialog();
   }
   pressMoveRelease(300, rowMid(2), -20);
   EXPECT_GT(rankBoard.target[0], 0.0f);
@@ -238,12 +238,12 @@ TEST_F(RankBoardPanel, GuestsAreToldToLogInAndEscapeCloses) {
   loggedIn = false;
   rankBoard.data = season(3, "8", 9201);
   pressMoveRelease(300, rowMid(1), 0);
-  EXPECT_EQ(panel, 5);
+  EXPECT_EQ(panel, Panel::Rankings);
   EXPECT_EQ(toastText, "Hãy đăng nhập để xem trang người chơi.");
   rankBoard.listArmed = rankBoard.dragging = true;
   in.escape = true;
   modals();
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_FALSE(rankBoard.listArmed || rankBoard.dragging);
   EXPECT_EQ(uiSoundLatch, 0);  // Escape closes silently
   idle();

@@ -17,8 +17,8 @@ class SpeakerLine : public zt::SecondOverlayTest {
   void SetUp() override {
     SecondOverlayTest::SetUp();
     megaQueue.clear();
-    scene = 2;
-    panel = 0;
+    scene = Scene::Lobby;
+    closePanel();
     overlayOpen = false;
     myName = "Tôi";
   }
@@ -80,14 +80,14 @@ TEST_F(SpeakerLine, LobbyTickerScrollsInFromTheRightAndGoesPastTheLeftEdge) {
 
 TEST_F(SpeakerLine, ShopAndWaitingRoomStrips) {
   withIcon({picture("sprites/V/Prepare/XKStage_1.jpg", 8, 8, {1, 2, 3, 255})});
-  scene = 5;
+  scene = Scene::Shop;
   queue("An", "một");
   frame();
   frame(150);  // x 474 in the shop
   EXPECT_EQ(pixel(475, 10), rgb(255, 0, 0));
   EXPECT_EQ(pixel(485, 10), rgb(0, 0, 0));
   megaQueue.clear();
-  scene = 3;  // the room's stage art is there: {32, 4, 400, 21}
+  scene = Scene::Room;  // the room's stage art is there: {32, 4, 400, 21}
   queue("An", "hai");
   frame();
   frame(150);  // x 422
@@ -99,18 +99,18 @@ TEST_F(SpeakerLine, ALobbyPanelHidesTheLineWithoutStoppingItsClock) {
   withIcon();
   queue("An", "một");
   queue("", "hai");
-  panel = 4;
+  openPanel(Panel::Guild);
   frame(1000);
   EXPECT_EQ(megaQueue.front().shownAt, 0u);  // waits until it is laid out
-  panel = 0;
+  closePanel();
   frame(1000);
   const uint32_t shown = megaQueue.front().shownAt;
   EXPECT_EQ(shown, nowTicks());
-  panel = 4;
+  openPanel(Panel::Guild);
   frame(60000);  // the scroll time passes under the panel
   EXPECT_EQ(megaQueue.size(), 2u);
   EXPECT_EQ(pixel(700, 10), rgb(0, 0, 0));
-  panel = 0;
+  closePanel();
   frame(16);
   ASSERT_EQ(megaQueue.size(), 1u);
   EXPECT_EQ(megaQueue.front().shownAt, 0u);  // the next one starts on the next frame
@@ -124,7 +124,7 @@ TEST_F(SpeakerLine, BoxOnOtherScreensInTheColourOfItsStyle) {
     int r, g, b;
   };
   const Case cases[] = {{0, 214, 40, 60}, {7, 245, 140, 20}, {-1, 210, 60, 150}, {-6, 214, 40, 60}, {3, 40, 110, 220}};
-  scene = 7;
+  scene = Scene::Plaza;
   for (const Case& c : cases) {
     megaQueue.clear();
     queue("Bé", "xin chào", c.style);
@@ -146,17 +146,17 @@ TEST_F(SpeakerLine, BoxOnOtherScreensInTheColourOfItsStyle) {
 }
 
 TEST_F(SpeakerLine, LoginAndChannelScreensEmptyTheQueue) {
-  for (int s : {0, 1}) {
+  for (Scene s : {Scene::Login, Scene::Channel}) {
     scene = s;
     queue("An", "một");
     queue("", "hai");
     frame();
-    EXPECT_TRUE(megaQueue.empty()) << s;
+    EXPECT_TRUE(megaQueue.empty()) << static_cast<int>(s);
   }
 }
 
 TEST_F(SpeakerLine, MatchDropsPlayersLinesAndScrollsAnnouncementsTopRight) {
-  scene = 4;
+  scene = Scene::Match;
   queue("An", "một");
   queue("", "Máy chủ bảo trì lúc 23:00");
   queue("Bình", "ba");
@@ -176,24 +176,24 @@ TEST_F(SpeakerLine, MatchDropsPlayersLinesAndScrollsAnnouncementsTopRight) {
 
 TEST_F(SpeakerLine, MatchLayoutsByStageKind) {
   withIcon({picture("game/bg/Game/XKStage.jpg", 800, 600, {0, 200, 0, 255})});
-  scene = 4;
+  scene = Scene::Match;
   queue("", "thông báo");
   frame();
   EXPECT_EQ(pixel(700, 44), rgb(0, 200, 0));  // the stage art's part
   EXPECT_EQ(pixel(700, 80), rgb(0, 0, 0));
   frame(150);  // x 781 in {645, 35, 146, 18}
   EXPECT_EQ(pixel(782, 40), rgb(255, 0, 0));
-  panel = 2;  // hidden under a panel
+  openPanel(Panel::Quests);  // hidden under a panel
   frame();
   EXPECT_EQ(pixel(782, 40), rgb(0, 0, 0));
-  panel = 0;
+  closePanel();
   rpgStage = true;  // adventure stage: {143, 5, 569, 18} from x 712
   frame();
   EXPECT_EQ(pixel(782, 40), rgb(0, 0, 0));
   EXPECT_EQ(pixel(703, 7), rgb(255, 0, 0));  // 150 ms in: x 702
   rpgStage = false;
   monS2Stage = true;  // a centred box, even under a panel
-  panel = 2;
+  openPanel(Panel::Quests);
   frame();
   EXPECT_EQ(pixel(400, 30), rgb(255, 240, 160));
 }
@@ -218,7 +218,7 @@ TEST_F(SpeakerLine, TheSendersNameOpensTheProfile) {
       {x + tag + name + 4, true, false, false},    // the message
   };
   for (const Case& c : cases) {
-    panel = 0;
+    closePanel();
     userView = UserView{};
     nextFrame();
     in.x = c.mx;
@@ -226,7 +226,7 @@ TEST_F(SpeakerLine, TheSendersNameOpensTheProfile) {
     in.click = c.left;
     in.rightClick = c.right;
     drawSpeakerLine();
-    EXPECT_EQ(panel == 3 && userView.name == "Mèo", c.opens) << c.mx;
+    EXPECT_EQ(panel == Panel::Profile && userView.name == "Mèo", c.opens) << c.mx;
     EXPECT_EQ(clickTaken, c.opens && c.left) << c.mx;
     if (c.opens) {
       EXPECT_FALSE(in.rightClick);
@@ -234,7 +234,7 @@ TEST_F(SpeakerLine, TheSendersNameOpensTheProfile) {
   }
   // Not for one's own line, nor under a dialog.
   for (int k = 0; k < 2; ++k) {
-    panel = 0;
+    closePanel();
     userView = UserView{};
     megaQueue.front().sender = k == 0 ? "Tôi" : "Mèo";
     overlayOpen = k == 1;
@@ -243,7 +243,7 @@ TEST_F(SpeakerLine, TheSendersNameOpensTheProfile) {
     in.y = 12;
     in.click = true;
     drawSpeakerLine();
-    EXPECT_EQ(panel, 0) << k;
+    EXPECT_EQ(panel, Panel::None) << k;
   }
   EXPECT_EQ(megaQueue.size(), 1u);
 }

@@ -50,15 +50,15 @@ class UserProfileFrame : public zt::ClientFrameTest {
 TEST_F(UserProfileFrame, LoadingInfoRecordsAndBothCoupleLayouts) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
 
   // The loading frame: the stage is up before the record arrives.
   showPlayer("bo");
   userView.user = nullptr;
   ASSERT_TRUE(framePass());
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(canvasPixel(190, 16), kStageRim);
   shot("profile_loading");
 
@@ -83,7 +83,7 @@ TEST_F(UserProfileFrame, LoadingInfoRecordsAndBothCoupleLayouts) {
   shot("profile_couple_pair");
 
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 }
 
 }  // namespace

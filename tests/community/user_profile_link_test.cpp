@@ -54,7 +54,7 @@ class ProfileLink : public zt::GuildTest {
                              zt::colourSheetEntries({{"V/MyInfo/UP_BtAddFriends", 60, 24, {green, green, green, green}}})));
     platform::setTestTicks(100000);
     canvasRect = SDL_Rect{0, 0, 800, 600};
-    scene = 2;
+    scene = Scene::Lobby;
     userView = UserView{};
     idle();
     ts::ProtocolOptions opts;
@@ -97,11 +97,11 @@ TEST_F(ProfileLink, RequestAcceptedFromTheProfile) {
   brState.playerMenuName = "demo2";
   brState.playerMenuX = 300;
   brState.playerMenuY = 200;
-  modal = 1;
+  openDialog(Dialog::PlayerMenu);
   frame();
   ASSERT_TRUE(drawn("Xem thông tin", 12, kWhite, true));
   clickAt(362, 200 + 4 + 21 * 2 + 10);
-  ASSERT_EQ(panel, 3);
+  ASSERT_EQ(panel, Panel::Profile);
   ASSERT_EQ(userView.name, "demo2");
   ASSERT_TRUE(profileServedUntil([] { return userView.user.is_object(); }));
   EXPECT_EQ(relOfShown(), "none");

@@ -64,7 +64,7 @@ class UserProfile : public zt::GuildTest {
     platform::setTestTicks(100000);
     platform::setTestUnix(kNowUnix);
     canvasRect = SDL_Rect{0, 0, 800, 600};
-    scene = 2;
+    scene = Scene::Lobby;
     myName = "Tester";
     loggedIn = true;
     userView = UserView{};
@@ -107,21 +107,21 @@ TEST_F(UserProfile, OnlyTheNewestNamesReplyIsShown) {
   playerLoad();
   zt::answerNewestCall({{"ok", true}});
   EXPECT_TRUE(userView.user.is_null());
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
 }
 
 TEST_F(UserProfile, FailuresCloseOrReturnToTheBoard) {
   struct Case {
     const char* what;
     bool fromBoard, fake, openAfter;
-    int32_t panelAfter;
+    Panel panelAfter;
     bool notice;
   };
   const Case cases[] = {
-      {"the board's made-up record stays", true, true, true, 3, false},
-      {"from the board without one: back to it", true, false, true, 5, true},
-      {"opened elsewhere: closed", false, false, true, 0, true},
-      {"closed meanwhile: the notice alone", false, false, false, 2, true},
+      {"the board's made-up record stays", true, true, true, Panel::Profile, false},
+      {"from the board without one: back to it", true, false, true, Panel::Rankings, true},
+      {"opened elsewhere: closed", false, false, true, Panel::None, true},
+      {"closed meanwhile: the notice alone", false, false, false, Panel::Quests, true},
   };
   for (const Case& c : cases) {
     toastText.clear();
@@ -129,15 +129,15 @@ TEST_F(UserProfile, FailuresCloseOrReturnToTheBoard) {
     rankBoard.profileFromBoard = c.fromBoard;
     rankBoard.fakeName = "Sóc";
     if (c.fake) userView.user = {{"bxhFake", true}, {"level", 9}};
-    if (!c.openAfter) panel = 2;
+    if (!c.openAfter) openPanel(Panel::Quests);
     zt::answerNewestCall({{"ok", false}});
     EXPECT_EQ(panel, c.panelAfter) << c.what;
     EXPECT_EQ(toastText, c.notice ? "Không tìm thấy người chơi này." : "") << c.what;
-    if (c.panelAfter == 5) {
+    if (c.panelAfter == Panel::Rankings) {
       EXPECT_FALSE(rankBoard.profileFromBoard);
       EXPECT_EQ(rankBoard.openedAt, nowTicks() - 1000);
     }
-    panel = 0;
+    closePanel();
     rankBoard = RankBoard{};
   }
 }
@@ -204,13 +204,13 @@ TEST_F(UserProfile, TabsEscapeAndAWrongShapedRecord) {
     }
   }
   keys(false, true);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 
   // Escape while loading: back to the board that opened it.
   showPlayer("Mèo Mun");
   rankBoard.profileFromBoard = true;
   keys(false, true);
-  EXPECT_EQ(panel, 5);
+  EXPECT_EQ(panel, Panel::Rankings);
   EXPECT_FALSE(rankBoard.profileFromBoard);
 }
 
@@ -248,7 +248,7 @@ TEST_F(UserProfile, RoomButtonFollowsWhereBothPlayersAre) {
   const SDL_Point roomBtn{570, 250};
   blockRepOn = false;  // the report button would overlap the point clicked
   // In my own room: no button, so a click there sends nothing.
-  scene = 3;
+  scene = Scene::Room;
   room = {{"room", {{"code", "R7"}}}};
   view("Cá Vàng", {{"room", "R7"}, {"zedire", true}});
   clickAt(roomBtn.x, roomBtn.y);
@@ -261,26 +261,26 @@ TEST_F(UserProfile, RoomButtonFollowsWhereBothPlayersAre) {
   // The whisper button explains itself while the player is offline.
   clickAt(480, 510);
   EXPECT_EQ(toastText, "Mèo Mun đang offline — không thì thầm được.");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   // From the lobby into a locked room: the password comes first.
-  scene = 2;
+  scene = Scene::Lobby;
   room = nullptr;
   view("Sóc", {{"room", "R9"}, {"locked", true}});
   clickAt(roomBtn.x, roomBtn.y);
-  EXPECT_EQ(modal, 9);
-  EXPECT_EQ(panel, 0);
-  modal = 0;
+  EXPECT_EQ(modal, Dialog::RoomPassword);
+  EXPECT_EQ(panel, Panel::None);
+  closeDialog();
   // Beside block and report the button moves up to the presence line, clear of "BÁO CÁO".
   blockRepOn = true;
-  panel = 3;
+  openPanel(Panel::Profile);
   view("Sóc", {{"room", "R9"}, {"locked", true}});
   clickAt(roomBtn.x, roomBtn.y);
-  EXPECT_EQ(modal, 3) << "the report form, not the room";
-  modal = 0;
-  panel = 3;
+  EXPECT_EQ(modal, Dialog::Report) << "the report form, not the room";
+  closeDialog();
+  openPanel(Panel::Profile);
   view("Sóc", {{"room", "R9"}, {"locked", true}});
   clickAt(700, 149);
-  EXPECT_EQ(modal, 9);
+  EXPECT_EQ(modal, Dialog::RoomPassword);
 }
 
 TEST_F(UserProfile, RemoveFriendWantsASecondClickWithinThreeSeconds) {
@@ -315,18 +315,18 @@ TEST_F(UserProfile, BlockAndReportButtons) {
   EXPECT_TRUE(zt::requestsTo("/api/block").empty()) << "the profile's buttons act on the press";
   idle();
   clickAt(467, 252);  // "BỎ CHẶN" unblocks at once
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   ASSERT_EQ(zt::requestsTo("/api/block").size(), 1u);
   EXPECT_EQ(zt::requestsTo("/api/block")[0]["body"]["op"], "del");
   view("Mèo Mun", json::object());
   clickAt(467, 252);  // "CHẶN" asks first
-  EXPECT_EQ(modal, 24);
-  modal = 0;
+  EXPECT_EQ(modal, Dialog::Confirm);
+  closeDialog();
   blockRepOn = false;
   view("Sóc", json::object());
   clickAt(467, 252);
   clickAt(541, 252);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(zt::requestsTo("/api/block").size(), 1u);
 }
 
@@ -368,16 +368,16 @@ TEST_F(UserProfile, ProposeButtonByOwnCoupleState) {
     PROF = {{"couple", c.couple}};
     toastText.clear();
     couple = Couple{};
-    modal = 0;
+    closeDialog();
     clickAt(530, 335);
     EXPECT_EQ(toastText, c.notice);
     EXPECT_EQ(couple.mode, c.mode);
-    EXPECT_EQ(modal, c.mode ? 43 : 0);
+    EXPECT_EQ(modal, c.mode ? Dialog::Couple : Dialog::None);
     if (c.mode) {
       EXPECT_EQ(couple.name, "Cá Vàng");
     }
   }
-  modal = 0;
+  closeDialog();
   PROF = nullptr;
 }
 

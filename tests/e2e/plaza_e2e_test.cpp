@@ -91,14 +91,14 @@ class PlazaE2E : public zt::ClientFrameTest {
   void enterPlaza() {
     ASSERT_EQ(startUp(), -1);
     startFrameLoop();
-    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
     clickSlow(510, 300);
-    ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
     clickSlow(500, 537);
     ASSERT_EQ(focusField, &chatField);
     typeText("!quangtruong");
     pressKey(SDLK_RETURN);
-    ASSERT_TRUE(zt::framesUntil([] { return scene == 7 && SQS.joined; }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Plaza && SQS.joined; }, 8000));
   }
 
   // Whether the plaza logged a line that ends with `tail` (its lines are
@@ -166,7 +166,7 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   pressKey(SDLK_RETURN);
   ASSERT_TRUE(zt::framesUntil([] { return chatHas("Xin chào cả nhà", true); }, 8000));
   EXPECT_TRUE(SQS.bubbles.count(myPid));
-  EXPECT_EQ(scene, 7);
+  EXPECT_EQ(scene, Scene::Plaza);
   ASSERT_TRUE(zt::framesUntil([] { return chatHas("Chào bạn, ghé Giếng Ngọc chơi thường nhé!", false); }, 8000));
   EXPECT_EQ(SQS.chat.back().sender, "Mây Chiều");
   EXPECT_TRUE(SQS.bubbles.count("sq-may"));
@@ -185,7 +185,7 @@ TEST_F(PlazaE2E, TheSquareFromTheLobbyChatAndBack) {
   // The global bar's lobby button: back in the lobby, and the server's
   // people leave the player alone.
   clickSlow(265, 584);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
   EXPECT_FALSE(SQS.joined);
   ASSERT_TRUE(zt::framesUntil([this] { return plaza->visitors() == 0; }, 8000));
   // The lobby's chat is the lobby's again.
@@ -204,7 +204,7 @@ TEST_F(PlazaE2E, TheShopButtonLeavesTheSquare) {
   ASSERT_GT(W.players.size(), 1u);
   netSentLog.clear();
   clickSlow(180, 584);
-  ASSERT_EQ(scene, 5);
+  ASSERT_EQ(scene, Scene::Shop);
   EXPECT_FALSE(SQS.joined);
   EXPECT_TRUE(W.players.empty());
   size_t leaves = 0;

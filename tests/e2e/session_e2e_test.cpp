@@ -58,7 +58,7 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
   proto->addToken("tok-e2e", "an");
   zt::writeText(settingsDir() / "session.txt", "tok-e2e\n");
   ASSERT_EQ(startUp(), -1);
-  ASSERT_EQ(scene, 0);
+  ASSERT_EQ(scene, Scene::Login);
   ASSERT_TRUE(autoLoginJob);
   startFrameLoop();
 
@@ -74,7 +74,7 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
 
   // The login screen took the resume and went on to the channel select,
   // which asked for the channel list and shows it.
-  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(scene, Scene::Channel);
   ASSERT_TRUE(frames([] { return channels.size() == ts::demoChannels().size(); }));
 
   // A later profile answer replaces the whole profile.
@@ -93,7 +93,7 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
   proto->refuseConnections(true);
   proto->dropLobby();
   ASSERT_TRUE(frames([] { return reconnecting; }));
-  EXPECT_EQ(scene, 1) << "the channel select stays while the link comes back";
+  EXPECT_EQ(scene, Scene::Channel) << "the channel select stays while the link comes back";
   for (uint32_t delay : {1000u, 2000u, 4000u, 8000u, 16000u, 30000u, 30000u}) {
     ASSERT_NE(retryAt, 0u);
     EXPECT_EQ(retryAt - nowTicks(), delay);
@@ -170,7 +170,7 @@ TEST_F(FloodE2E, PushesAreAppliedFourHundredPerFrame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_TRUE(flood->done);
 
-  scene = 2;
+  scene = Scene::Lobby;
   networkStep();
   networkStep();
   int left = 0;

@@ -62,7 +62,7 @@ TEST_F(TutorialE2E, FromTheChannelSelectThroughTheTrainingMatchToTheLobby) {
   saveSession("tan");
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(frames([] { return loggedIn && scene == 1 && channels.is_array() && !channels.empty(); }));
+  ASSERT_TRUE(frames([] { return loggedIn && scene == Scene::Channel && channels.is_array() && !channels.empty(); }));
 
   // The course starts by itself; the pages are read with the keyboard.
   ASSERT_TRUE(frames([] { return TUT.state == 1; }));
@@ -72,13 +72,13 @@ TEST_F(TutorialE2E, FromTheChannelSelectThroughTheTrainingMatchToTheLobby) {
   EXPECT_EQ(TUT.page, 1);
   pressKey(SDLK_ESCAPE);
   ASSERT_EQ(TUT.state, 3);
-  EXPECT_EQ(scene, 1) << "the channel select saw none of it";
+  EXPECT_EQ(scene, Scene::Channel) << "the channel select saw none of it";
   pressKey(SDLK_RETURN);
   ASSERT_EQ(TUT.state, 4);
 
   // Channel, room, bot and start: the training match begins.
-  ASSERT_TRUE(frames([] { return TUT.state == 5; }, 15000)) << "scene " << scene;
-  EXPECT_EQ(scene, 4);
+  ASSERT_TRUE(frames([] { return TUT.state == 5; }, 15000)) << "scene " << static_cast<int>(scene);
+  EXPECT_EQ(scene, Scene::Match);
   EXPECT_EQ(sentCount("room_create"), 1u);
   EXPECT_EQ(sentCount("room_add_bot"), 1u);
   EXPECT_EQ(sentCount("room_start"), 1u);
@@ -100,7 +100,7 @@ TEST_F(TutorialE2E, FromTheChannelSelectThroughTheTrainingMatchToTheLobby) {
   ASSERT_TRUE(framePass());
   pressKey(SDLK_RETURN);
   EXPECT_EQ(TUT.state, 0);
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_EQ(sentCount("room_leave"), 1u);
   EXPECT_EQ(toastText, "Chào mừng Tân binh! Tạo phòng hoặc Đi tắt để bắt đầu chơi.");
   ASSERT_TRUE(frames([] { return !room.is_object(); }));

@@ -51,13 +51,13 @@ class BasketFrame : public zt::ClientFrameTest {
 TEST_F(BasketFrame, SmashingToAGoldTurnThenSpendingCoupons) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
 
   // The global bar's basket button.
   mouseTo(508, 584, true);
-  ASSERT_EQ(modal, 25);
+  ASSERT_EQ(modal, Dialog::EggBasket);
   ASSERT_TRUE(zt::framesUntil([] { return !eggBasket.loading; }, 8000));
   EXPECT_EQ(eggBasket.baskets, 3);
   EXPECT_EQ(eggBasket.coupons, 12);
@@ -99,21 +99,21 @@ TEST_F(BasketFrame, SmashingToAGoldTurnThenSpendingCoupons) {
   // The coupon shop: its shelf from the server, then a purchase.
   const int32_t coupons = eggBasket.coupons;
   mouseTo(560, kBasketTop + 100, true);
-  ASSERT_EQ(modal, 26);
+  ASSERT_EQ(modal, Dialog::CouponShop);
   ASSERT_TRUE(zt::framesUntil([] { return eggBasket.cshop.is_object(); }, 8000));
   shot("coupon-shop");
   mouseTo(29 + 215, 99 + 108, true);  // the first item's buy button
-  ASSERT_EQ(modal, 27);
+  ASSERT_EQ(modal, Dialog::GiftBuyAsk);
   itemPopup.onBuy();
-  modal = 26;
+  openDialog(Dialog::CouponShop);
   ASSERT_TRUE(zt::framesUntil([coupons] { return eggBasket.coupons == coupons - 8; }, 8000));
   EXPECT_EQ(toastText, "Đã đổi: Mũ lưỡi trai sao — xem trong túi đồ.");
   EXPECT_EQ(eggBasket.cshop["items"][0]["owned"], true);
   // A gift to another account, and one to nobody.
   mouseTo(258 + 215, 99 + 108, true);
-  ASSERT_EQ(modal, 27);
+  ASSERT_EQ(modal, Dialog::GiftBuyAsk);
   itemPopup.onGift("tungdo", "Tặng bạn");
-  modal = 26;
+  openDialog(Dialog::CouponShop);
   ASSERT_TRUE(zt::framesUntil([coupons] { return eggBasket.coupons == coupons - 18; }, 8000));
   EXPECT_EQ(toastText, "Đã tặng \"Khăn quàng gió\" cho tungdo!");
   itemPopup.onGift("khongai", "");
@@ -122,10 +122,10 @@ TEST_F(BasketFrame, SmashingToAGoldTurnThenSpendingCoupons) {
 
   // Back to the basket with the balance, and closed.
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(modal, 25);
+  EXPECT_EQ(modal, Dialog::EggBasket);
   EXPECT_EQ(eggBasket.coupons, coupons - 18);
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class BearDialog : public zt::EventDialogTest {
  protected:
   void SetUp() override {
     EventDialogTest::SetUp();
-    modal = 36;
+    openDialog(Dialog::BearGame);
     bearState.messageAt = kBearT0;
     keys(10);
   }
@@ -115,11 +115,11 @@ TEST_F(BearDialog, ARunningChallengeSkipsTheKeysAndCannotBeClosed) {
   board(false, 6, kBearT0);
   const char* const refusal = "Đang Thách thức thì không đóng được — đập xong 3 con trước nhé.";
   atMouse(kBearT0, 520, 110, true);  // Close
-  EXPECT_EQ(modal, 36);
+  EXPECT_EQ(modal, Dialog::BearGame);
   EXPECT_EQ(bearState.message, refusal);
   bearState.message.clear();
   escape();
-  EXPECT_EQ(modal, 36);
+  EXPECT_EQ(modal, Dialog::BearGame);
   EXPECT_EQ(bearState.message, refusal);
   EXPECT_EQ(gachaCalls(), 0u);
   atMouse(kBearT0 + 10, sixX(2), sixY(2), false);
@@ -128,12 +128,12 @@ TEST_F(BearDialog, ARunningChallengeSkipsTheKeysAndCannotBeClosed) {
   EXPECT_EQ(bearState.phase, 1);
 
   // Rooms and matches leave a running challenge open; otherwise they close it.
-  scene = 3;
+  scene = Scene::Room;
   at(kBearT0 + 30);
-  EXPECT_EQ(modal, 36);
+  EXPECT_EQ(modal, Dialog::BearGame);
   bearState.blood = false;
   at(kBearT0 + 40);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(BearDialog, AHitIsRevealedThenTheSetShrinksWithAShuffle) {
@@ -252,7 +252,7 @@ TEST_F(BearDialog, AHitAnsweredWithoutBearOrErrorFreesTheDialog) {
   EXPECT_EQ(bearState.slots[1].state, 1) << "the bear stands up again";
   at(kBearT0 + 40);
   atMouse(kBearT0 + 50, 520, 110, true);  // Close
-  EXPECT_EQ(modal, 0) << "the dialog closes";
+  EXPECT_EQ(modal, Dialog::None) << "the dialog closes";
 }
 
 // After the third bear the set is replaced by a new one; a challenge's

@@ -35,9 +35,9 @@ class BearMarbleFrame : public zt::ClientFrameTest {
   static void enterLobby() {
     ASSERT_EQ(startUp(), -1);
     startFrameLoop();
-    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
     clickSlow(510, 300);
-    ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
   }
   // Lets the board settle into idle after a reply or a phase.
   static void untilIdle() {
@@ -58,7 +58,7 @@ class BearMarbleFrame : public zt::ClientFrameTest {
 
 TEST_F(BearMarbleFrame, BearBoardsFromTheServer) {
   enterLobby();
-  modal = 36;
+  openDialog(Dialog::BearGame);
   later(50);
   mouseTo(330, 415, true);  // GẤU MỚI lays the first board
   ASSERT_TRUE(zt::framesUntil([] { return bearState.regenReply.is_object() || bearState.phase == 0; }, 8000));
@@ -121,7 +121,7 @@ TEST_F(BearMarbleFrame, BearBoardsFromTheServer) {
   ASSERT_TRUE(zt::framesUntil([] { return !bearState.bonus && bearState.phase == 0; }, 8000));
   later(50);
   mouseTo(520, 110, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(BearMarbleFrame, TheMarbleBoardRollsWalksAndPays) {
@@ -132,7 +132,8 @@ TEST_F(BearMarbleFrame, TheMarbleBoardRollsWalksAndPays) {
         return marble.state.is_object() && !marble.busy;
       },
       8000));
-  modal = 44, eventGame = 3;
+  openDialog(Dialog::EventGame);
+  eventGame = 3;
   later(50);
   shot("marble-board");
   mouseTo(600, 340, true);
@@ -169,7 +170,7 @@ TEST_F(BearMarbleFrame, TheMarbleBoardRollsWalksAndPays) {
   pressKey(SDLK_RETURN);
   ASSERT_TRUE(zt::framesUntil([] { return marble.phase == 0; }, 8000));
   pressKey(SDLK_ESCAPE);
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 0; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::None; }, 8000));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class BingDialog : public zt::EventDialogTest {
  protected:
   void SetUp() override {
     EventDialogTest::SetUp();
-    modal = 37;
+    openDialog(Dialog::Lottery);
     bingState.openedAt = kStart;
     bingState.messageAt = kStart;
     PROF = {{"inventory", {{"item:bbticket", 6}}}, {"gcoupon", 3}};
@@ -119,9 +119,9 @@ TEST_F(BingDialog, EscapeClosesTheQuestionFirst) {
   bingState.fiveAsk = true;
   escape();
   EXPECT_FALSE(bingState.fiveAsk);
-  EXPECT_EQ(modal, 37);
+  EXPECT_EQ(modal, Dialog::Lottery);
   escape();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(lastBody("/api/gacha"), (json{{"game", "bing"}, {"op", "close"}}));
 }
 
@@ -135,7 +135,7 @@ TEST_F(BingDialog, FourTicketsTurnOneCardOnly) {
   mouse(cardX(1) + 5, 340, true);
   EXPECT_EQ(lastBody("/api/gacha"), (json{{"game", "bing"}, {"op", "draw"}, {"n", 1}}));
   escape();
-  EXPECT_EQ(modal, 37) << "no closing while the turn is out";
+  EXPECT_EQ(modal, Dialog::Lottery) << "no closing while the turn is out";
   PROF["inventory"]["item:bbticket"] = 0;
   zt::answerNewestCall({{"error", "NO_TICKET"}});
   EXPECT_EQ(bingState.phase, 0);
@@ -155,7 +155,7 @@ class BoxDialog : public BingDialog {
  protected:
   void SetUp() override {
     BingDialog::SetUp();
-    modal = 38;
+    openDialog(Dialog::BigLuckBox);
     PROF = {{"inventory", {{"item:bigbox", 1}}}};
   }
 };
@@ -176,13 +176,13 @@ TEST_F(BoxDialog, OpeningRunsThroughItsPhases) {
   at(kStart + 2040);
   EXPECT_EQ(lastBody("/api/gacha"), (json{{"game", "box"}, {"op", "use"}}));
   escape();
-  EXPECT_EQ(modal, 38) << "no closing while the box opens";
+  EXPECT_EQ(modal, Dialog::BigLuckBox) << "no closing while the box opens";
   zt::answerNewestCall({{"box", {{"got", gift("Nón", 0)}, {"memo", "Chúc mừng năm mới!"}}}});
   at(kStart + 2100);
   EXPECT_EQ(bigBox.phase, 3);
   EXPECT_TRUE(zt::textCached("Chúc mừng năm mới!", 11, Color{255, 241, 162, 255}, false));
   escape();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(lastBody("/api/gacha"), (json{{"game", "box"}, {"op", "close"}}));
 }
 

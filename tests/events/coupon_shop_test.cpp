@@ -27,7 +27,7 @@ class CouponShop : public zt::EventDialogTest {
  protected:
   void SetUp() override {
     EventDialogTest::SetUp();
-    modal = 26;
+    openDialog(Dialog::CouponShop);
   }
   void stock(const json& items, int64_t balance) { eggBasket.cshop = {{"items", items}, {"coupons", balance}}; }
   uint32_t at(int x, int y) const { return canvas.pixel(x, y) & 0xFFFFFF; }
@@ -36,7 +36,7 @@ class CouponShop : public zt::EventDialogTest {
 TEST_F(CouponShop, OpeningAsksForTheShelfAndAnErrorGoesBack) {
   SHOPS.bare = true;
   couponShopOpen();
-  EXPECT_EQ(modal, 26);
+  EXPECT_EQ(modal, Dialog::CouponShop);
   EXPECT_FALSE(SHOPS.bare);
   EXPECT_EQ(lastBody("/api/basket"), (json{{"op", "cshop"}}));
   zt::answerNewestCall({{"ok", true}, {"cshop", {{"items", shelf(2)}, {"coupons", 7}}}});
@@ -45,7 +45,7 @@ TEST_F(CouponShop, OpeningAsksForTheShelfAndAnErrorGoesBack) {
     couponFromBing = fromBing;
     couponShopOpen();
     zt::answerNewestCall({{"ok", false}, {"error", "LOW_GCOUPON"}});
-    EXPECT_EQ(modal, fromBing ? 37 : 25);
+    EXPECT_EQ(modal, fromBing ? Dialog::Lottery : Dialog::EggBasket);
     EXPECT_EQ(toastText, errText("LOW_GCOUPON"));
   }
 }
@@ -122,11 +122,11 @@ TEST_F(CouponShop, ACellClickTriesTheItemOnButNotOverTheButton) {
 TEST_F(CouponShop, BuyingAndGivingGoThroughThePopupAndUpdateTheBalance) {
   stock(shelf(1, 5), 8);
   mouse(29 + 215, 99 + 108, true);
-  ASSERT_EQ(modal, 27);
+  ASSERT_EQ(modal, Dialog::GiftBuyAsk);
   EXPECT_EQ(itemPopup.label, "Phiếu");
   EXPECT_EQ(itemPopup.price, 5);
   EXPECT_EQ(itemPopup.balance, 8);
-  EXPECT_EQ(itemPopup.backModal, 26);
+  EXPECT_EQ(itemPopup.backModal, Dialog::CouponShop);
   itemPopup.onBuy();
   EXPECT_EQ(lastBody("/api/basket"), (json{{"op", "cbuy"}, {"itemId", "item:cp0"}}));
   zt::answerNewestCall({{"ok", true}, {"cshop", {{"items", shelf(1)}, {"coupons", 3}}}});
@@ -147,16 +147,16 @@ TEST_F(CouponShop, ClosingReturnsToItsOpenerWithTheBalance) {
   stock(shelf(1), 42);
   couponFromBing = true;
   escape();
-  EXPECT_EQ(modal, 37);
+  EXPECT_EQ(modal, Dialog::Lottery);
   EXPECT_EQ(eggBasket.coupons, 42);
-  modal = 26;
+  openDialog(Dialog::CouponShop);
   couponFromBing = false;
   mouse(580, 505, true);
-  EXPECT_EQ(modal, 25);
-  modal = 26;
-  scene = 3;
+  EXPECT_EQ(modal, Dialog::EggBasket);
+  openDialog(Dialog::CouponShop);
+  scene = Scene::Room;
   frame();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class EggBasketDialog : public zt::EventDialogTest {
  protected:
   void SetUp() override {
     EventDialogTest::SetUp();
-    modal = 25;
+    openDialog(Dialog::EggBasket);
     eggBasket.openedAt = 100000;
     eggBasket.messageAt = 100000;
     eggBasket.baskets = 2;
@@ -157,9 +157,9 @@ TEST_F(EggBasketDialog, EscapeClosesEvenMidSmashAndTellsTheServer) {
   // The close button's warning shows while the egg breaks too.
   mouse(360, kTop + 330, false);
   EXPECT_EQ(eggBasket.message, "Thoát thì trứng đang đập dở sẽ bị bỏ hết");
-  EXPECT_EQ(modal, 25);
+  EXPECT_EQ(modal, Dialog::EggBasket);
   escape();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(lastBody("/api/basket"), (json{{"op", "close"}}));
 }
 
@@ -174,9 +174,9 @@ TEST_F(EggBasketDialog, NewEggsDropTheSetAndTheMatchClosesTheDialog) {
   EXPECT_FALSE(eggBasket.loading);
   EXPECT_EQ(eggBasket.baskets, 5);
   EXPECT_EQ(eggBasket.eggs[0].state, 0) << "the new set pops in";
-  scene = 4;
+  scene = Scene::Match;
   frame();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ void EventDialogTest::SetUp() {
   canvasRect = SDL_Rect{0, 0, 800, 600};
   ASSERT_TRUE(openPack(dataDir(), canvas.renderer, colourSheetEntries(eventSheets())));
   platform::setTestTicks(100000);
-  scene = 2;
+  scene = Scene::Lobby;
   loggedIn = true;
   canvas.clear();
   in.x = in.y = 0;

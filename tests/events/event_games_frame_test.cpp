@@ -41,12 +41,12 @@ class EventGamesFrame : public zt::ClientFrameTest {
 TEST_F(EventGamesFrame, PlantingTreesThenTurningCards) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
 
   ptOpen();
-  ASSERT_EQ(modal, 44);
+  ASSERT_EQ(modal, Dialog::EventGame);
   ASSERT_TRUE(zt::framesUntil([] { return plantGame.state.is_object() && !plantGame.busy; }, 8000));
   mouseTo(200, 492, true);
   ASSERT_TRUE(zt::framesUntil([] { return !plantGame.busy && plantGame.state["st"][0] == 2; }, 8000));
@@ -62,10 +62,10 @@ TEST_F(EventGamesFrame, PlantingTreesThenTurningCards) {
   ASSERT_TRUE(zt::framesUntil([] { return !plantGame.busy; }, 8000));
   EXPECT_EQ(toastText, "Chưa có quả chín — chơi thêm một lúc nữa nhé!");
   pressKey(SDLK_ESCAPE);
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 0; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::None; }, 8000));
 
   openEventGame(3);
-  ASSERT_EQ(modal, 37);
+  ASSERT_EQ(modal, Dialog::Lottery);
   ASSERT_TRUE(zt::framesUntil([] { return bingState.ticketItem.is_object(); }, 8000));
   mouseTo(194 + 69 + 10, 350, false);
   mouseTo(194 + 69 + 10, 350, true);
@@ -96,14 +96,15 @@ TEST_F(EventGamesFrame, FeedingTheCatAndOpeningABox) {
   games->useCat(true);
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
   ASSERT_TRUE(zt::framesUntil([] { return careGame.state.is_object() && !careGame.busy; }, 8000));
   ASSERT_EQ(careGame.state["type"], "cat");
 
   // As the care widget's button opens it.
-  modal = 44, eventGame = 2, carePhase = 1;
+  openDialog(Dialog::EventGame);
+  eventGame = 2, carePhase = 1;
   later(50);
   shot("care-cat");
   mouseTo(200 + 131 + 20, 86 + 312 + 10, true);
@@ -117,10 +118,10 @@ TEST_F(EventGamesFrame, FeedingTheCatAndOpeningABox) {
   shot("care-cat-exit");
   // Cancelled, so that the client stays logged in.
   pressKey(SDLK_ESCAPE);
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 0; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::None; }, 8000));
   EXPECT_FALSE(careExitOk);
 
-  modal = 38;
+  openDialog(Dialog::BigLuckBox);
   later(50);
   mouseTo(380, 430, false);
   mouseTo(380, 430, true);

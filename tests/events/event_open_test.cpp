@@ -28,16 +28,16 @@ TEST_F(EventOpen, TheTabPicksTheDialogAndItsFirstRequest) {
   const struct {
     int tab;
     int storedTab;
-    int modalId;
+    Dialog modalId;
     const char* url;
     json body;
-  } cases[] = {{0, 0, 25, "/api/basket", {{"op", "open"}}},
-               {1, 3, 37, "/api/gacha", {{"game", "bing"}, {"op", "open"}}},
-               {2, 3, 37, "/api/gacha", {{"game", "bing"}, {"op", "open"}}},
-               {3, 3, 37, "/api/gacha", {{"game", "bing"}, {"op", "open"}}}};
+  } cases[] = {{0, 0, Dialog::EggBasket, "/api/basket", {{"op", "open"}}},
+               {1, 3, Dialog::Lottery, "/api/gacha", {{"game", "bing"}, {"op", "open"}}},
+               {2, 3, Dialog::Lottery, "/api/gacha", {{"game", "bing"}, {"op", "open"}}},
+               {3, 3, Dialog::Lottery, "/api/gacha", {{"game", "bing"}, {"op", "open"}}}};
   for (const auto& c : cases) {
     netRequestLog.clear();
-    modal = 0;
+    closeDialog();
     eventMenuOpen = true;
     openEventGame(c.tab);
     EXPECT_EQ(eventTab, c.storedTab) << c.tab;
@@ -55,7 +55,7 @@ TEST_F(EventOpen, AGuestIsToldToLogInAndNothingOpens) {
   EXPECT_EQ(toastText, "Hãy đăng nhập để Đập trứng.");
   openEventGame(3);
   EXPECT_EQ(toastText, "Hãy đăng nhập để chơi VaruZize.");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(netRequestLog.empty());
 }
 
@@ -87,13 +87,13 @@ TEST_F(EventOpen, TheBasketReplyShowsABrokenEggAtOnceAndPopsTheOthersIn) {
 TEST_F(EventOpen, AFailedOpenClosesWithTheServersTextAndAnEmptyOneStaysUsable) {
   openEventGame(0);
   zt::answerNewestCall({{"ok", false}, {"error", "NO_BASKET"}});
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, errText("NO_BASKET"));
   // No basket at all: the counts stay and the buttons come back.
   eggBasket.coupons = 7;
   openEventGame(0);
   zt::answerNewestCall({{"ok", true}});
-  EXPECT_EQ(modal, 25);
+  EXPECT_EQ(modal, Dialog::EggBasket);
   EXPECT_FALSE(eggBasket.loading);
   EXPECT_EQ(eggBasket.coupons, 7);
 }

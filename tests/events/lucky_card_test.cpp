@@ -19,7 +19,7 @@ class LuckyCardTest : public zt::OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    scene = 2;
+    scene = Scene::Lobby;
     openLuckyCard({{"t", "lcard"}, {"reward", {{"kind", "item"}, {"name", "Kem"}, {"qty", 1}}}});
   }
   // Frames every 20 ms for `ms` ms.
@@ -61,10 +61,10 @@ TEST_F(LuckyCardTest, AnUntouchedDialogPicksTheFirstCardAfter5sAndClosesItself2s
 }
 
 TEST_F(LuckyCardTest, InAMatchTheCountStartsWhenTheResultDialogShows) {
-  scene = 4;
+  scene = Scene::Match;
   run(8000);  // no result dialog yet
   EXPECT_EQ(luckyCard.openedAt, 0u);
-  modal = 10;
+  openDialog(Dialog::MatchResult);
   resultShowAt = nowTicks() + 3000;
   run(2980);
   EXPECT_EQ(luckyCard.openedAt, 0u);
@@ -116,7 +116,7 @@ TEST_F(LuckyCardTest, EnterClosesOnlyAfterAPick) {
 
 TEST_F(LuckyCardTest, TheLoginScreenClosesItWithoutAskingForTheProfile) {
   frame();
-  scene = 0;
+  scene = Scene::Login;
   frame();
   EXPECT_FALSE(luckyCard.open);
   EXPECT_EQ(profileRequests(), 0);

@@ -21,7 +21,7 @@ class MarbleBoard : public zt::EventDialogTest {
  protected:
   void SetUp() override {
     EventDialogTest::SetUp();
-    modal = 44;
+    openDialog(Dialog::EventGame);
     eventGame = 3;
     marble.state = {{"dice", 3}, {"chests", 2}, {"rounds", 0}, {"rmax", 10}};
   }
@@ -72,7 +72,7 @@ TEST_F(MarbleBoard, ARollOfThreeFromTwentyOneWalksRoundTheRing) {
   at(kMarbleT0 + 2700);
   EXPECT_EQ(mbHorsePoint(kMarbleT0 + 2700), std::make_pair(40, 206)) << "65% of the way to cell 22";
   escape();
-  EXPECT_EQ(modal, 44) << "Escape does nothing mid-walk";
+  EXPECT_EQ(modal, Dialog::EventGame) << "Escape does nothing mid-walk";
   const struct {
     uint32_t t;
     int pos, steps;
@@ -92,7 +92,7 @@ TEST_F(MarbleBoard, ARollOfThreeFromTwentyOneWalksRoundTheRing) {
   EXPECT_EQ(digitAt(657, 290, 85), 1) << "the popup shows the server's count";
   escape();
   EXPECT_EQ(marble.phase, 4);
-  EXPECT_EQ(modal, 44);
+  EXPECT_EQ(modal, Dialog::EventGame);
   nextFrame();
   in.enter = true;
   frame();
@@ -100,7 +100,7 @@ TEST_F(MarbleBoard, ARollOfThreeFromTwentyOneWalksRoundTheRing) {
   EXPECT_EQ(marble.idleSince, kMarbleT0 + 3710);
   EXPECT_TRUE(marble.gotList.is_null());
   escape();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(eventGame, 0);
 }
 
@@ -242,14 +242,14 @@ TEST_F(MarbleBoard, CountersOfAnySizeDuringARollStayOnTheirTwoDigits) {
 }
 
 TEST_F(MarbleBoard, ClosesOutsideTheLobbyOnlyWhenIdle) {
-  scene = 3;
+  scene = Scene::Room;
   marble.phase = 3;
   marble.phaseStart = kMarbleT0;
   at(kMarbleT0 + 10);
-  EXPECT_EQ(modal, 44);
+  EXPECT_EQ(modal, Dialog::EventGame);
   marble.phase = 0;
   at(kMarbleT0 + 20);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(eventGame, 0);
 }
 

@@ -101,13 +101,13 @@ TEST_F(MiniGames, PlantOpenerNeedsALogin) {
   loggedIn = false;
   ptOpen();
   EXPECT_EQ(toastText, "Hãy đăng nhập để trồng cây.");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(calls().empty());
   loggedIn = true;
   plantGame.rewards = json::array({1});
   in.click = true;
   ptOpen();
-  EXPECT_EQ(modal, 44);
+  EXPECT_EQ(modal, Dialog::EventGame);
   EXPECT_EQ(eventGame, 1);
   EXPECT_TRUE(plantGame.rewards.is_null());
   EXPECT_FALSE(in.click);
@@ -193,28 +193,32 @@ TEST_F(MiniGames, MarbleOpensTheBoardOnlyOnTheFirstReplyInAQuietLobby) {
       {"asked without popup", [] {}, {{"on", true}}, false, false},
       {"nopop", [] {}, {{"on", true}, {"nopop", true}}, true, false},
       {"event off", [] {}, {{"on", false}}, true, false},
-      {"dialog open", [] { modal = 12; }, {{"on", true}}, true, false},
-      {"panel open", [] { panel = 5; }, {{"on", true}}, true, false},
-      {"outside the lobby", [] { scene = 3; }, {{"on", true}}, true, false},
+      {"dialog open", [] { openDialog(Dialog::PlayHelp); }, {{"on", true}}, true, false},
+      {"panel open", [] { openPanel(Panel::Rankings); }, {{"on", true}}, true, false},
+      {"outside the lobby", [] { scene = Scene::Room; }, {{"on", true}}, true, false},
   };
   for (const Case& c : cases) {
     marble = MarbleState{};
-    modal = panel = eventGame = 0;
-    scene = 2;
+    closeDialog();
+    closePanel();
+    eventGame = 0;
+    scene = Scene::Lobby;
     c.arrange();
     marble.gotList = json::array();
     mbLoad(c.popup);
     answer({{"marble", c.state}});
-    EXPECT_EQ(modal == 44 && eventGame == 3, c.opens) << c.name;
+    EXPECT_EQ(modal == Dialog::EventGame && eventGame == 3, c.opens) << c.name;
     EXPECT_EQ(marble.gotList.is_null(), c.opens) << c.name;
     EXPECT_EQ(marble.state, c.state) << c.name;
     // Whatever the first reply did, later ones never open the board.
     EXPECT_TRUE(marble.popped) << c.name;
-    modal = panel = eventGame = 0;
-    scene = 2;
+    closeDialog();
+    closePanel();
+    eventGame = 0;
+    scene = Scene::Lobby;
     mbLoad(true);
     answer({{"marble", {{"on", true}}}});
-    EXPECT_EQ(modal, 0) << c.name;
+    EXPECT_EQ(modal, Dialog::None) << c.name;
   }
 }
 

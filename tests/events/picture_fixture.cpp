@@ -35,7 +35,7 @@ void PictureTest::SetUp() {
   platform::setTestTicks(100000);
   in = InputSnapshot{};
   overlayOpen = false;
-  scene = 8;
+  scene = Scene::Picture;
   hcgSel = HcgSel{};
   net.host = L"127.0.0.1";
   net.port = 1;  // refuses at once until a test serves
@@ -60,7 +60,7 @@ void PictureTest::TearDown() {
   board.close();
   canvas = nullptr;
   packDir.clear();
-  scene = 0;
+  scene = Scene::Login;
   DataDirTest::TearDown();
 }
 

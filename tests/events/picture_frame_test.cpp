@@ -51,13 +51,13 @@ class PictureFrame : public zt::ClientFrameTest {
 TEST_F(PictureFrame, FromTheChannelScreenToAStageAndBack) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
 
   // The mode button turns to the picture game, then enters it.
   mouseTo(208, 533, true);
   ASSERT_TRUE(framePass());
   mouseTo(208, 533, true);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 8 && hcgState.sub == 2 && !hcgState.busy; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Picture && hcgState.sub == 2 && !hcgState.busy; }, 8000));
   ASSERT_TRUE(hcgState.info["themes"].is_array()) << hcgState.info.dump();
   EXPECT_EQ(hcgState.info["themes"][0]["max"], 12);
   mouseTo(700, 300, false);
@@ -94,13 +94,13 @@ TEST_F(PictureFrame, FromTheChannelScreenToAStageAndBack) {
         return game->gid == 0;
       },
       8000));
-  EXPECT_EQ(scene, 8);
+  EXPECT_EQ(scene, Scene::Picture);
 }
 
 TEST_F(PictureFrame, AWholeStageWithATimeoutAndAContinue) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
   spotDiffPrepare();
   ASSERT_TRUE(zt::framesUntil([] { return hcgState.sub == 2 && !hcgState.busy; }, 8000));
   hcgStart(0);

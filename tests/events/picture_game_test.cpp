@@ -131,18 +131,18 @@ TEST_F(PictureGame, TimeoutFailsTheStageOnlyInAReplyWithState) {
 }
 
 TEST_F(PictureGame, LeavingTheSceneQuitsARunningStageOnce) {
-  goScene(2);
+  up.goScene(Scene::Lobby);
   EXPECT_TRUE(zt::requestsTo("/api/hc").empty()) << "no stage, nothing sent";
-  scene = 8;
+  scene = Scene::Picture;
   started();
   const size_t sent = zt::requestsTo("/api/hc").size();
-  goScene(2);
+  up.goScene(Scene::Lobby);
   ASSERT_EQ(zt::requestsTo("/api/hc").size(), sent + 1);
   EXPECT_EQ(lastBody(), json({{"op", "quit"}, {"gid", 41}}));
   EXPECT_FALSE(hcgState.inStage);
   EXPECT_EQ(hcgState.sub, 0);
-  scene = 8;
-  goScene(2);
+  scene = Scene::Picture;
+  up.goScene(Scene::Lobby);
   EXPECT_EQ(zt::requestsTo("/api/hc").size(), sent + 1);
 }
 

@@ -100,7 +100,7 @@ TEST_F(PicturePack, ManifestWithoutAUsableEntryShowsTheError) {
   // "QUAY LẠI" leaves for the channel screen.
   click(420 + 60, 338 + 18);
   EXPECT_EQ(hcgState.sub, 0);
-  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(scene, Scene::Channel);
 }
 
 TEST_F(PicturePack, SizeZeroShowsTheNarrowestBarAndNoTotal) {
@@ -145,10 +145,10 @@ TEST_F(PicturePack, CancelKeepsThePartAndTheNextTryResumes) {
   click(340 + 60, 346 + 16);  // "HUỶ"
   EXPECT_EQ(hcgState.dlJob, nullptr);
   EXPECT_EQ(hcgState.sub, 0);
-  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(scene, Scene::Channel);
   EXPECT_TRUE(std::filesystem::exists(packFile("hc.dat.part")));
 
-  scene = 8;
+  scene = Scene::Picture;
   hcPackFetch();
   ASSERT_TRUE(runUntil([&] { return settled(); }));
   EXPECT_EQ(hcgState.sub, 2) << hcgState.packError;

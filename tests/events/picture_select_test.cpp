@@ -161,7 +161,7 @@ TEST_F(PictureSelect, StartQuestionRefusesWhenEveryStageIsPassed) {
   in.escape = true;
   frame();
   EXPECT_EQ(hcgSel.popup, 0);
-  EXPECT_EQ(scene, 8) << "Esc closed the question only";
+  EXPECT_EQ(scene, Scene::Picture) << "Esc closed the question only";
 
   theme0(10, 4, 5, "2345");
   click(547 + 100, 388 + 28);
@@ -170,7 +170,7 @@ TEST_F(PictureSelect, StartQuestionRefusesWhenEveryStageIsPassed) {
   EXPECT_EQ(lastBody(), json({{"op", "start"}, {"theme", 0}, {"stage", 0}}));
   in.escape = true;
   frame();
-  EXPECT_EQ(scene, 2) << "Esc without a question leaves for the lobby";
+  EXPECT_EQ(scene, Scene::Lobby) << "Esc without a question leaves for the lobby";
 }
 
 TEST_F(PictureSelect, WithoutAThemeListTheScreenOffersARetryAndAWayOut) {
@@ -186,7 +186,7 @@ TEST_F(PictureSelect, WithoutAThemeListTheScreenOffersARetryAndAWayOut) {
   EXPECT_TRUE(drawn("Đang tải Phòng giải trí…", 15, kWhiteInk, true));
   in.escape = true;
   frame();
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(PictureStage, ArrowsWalkInFourDirectionsWithinTheField) {
 // The held keys travel with the frame's input: under the update offer the
 // stage gets none and nobody walks.
 TEST_F(PictureStage, HeldArrowsWalkNobodyUnderTheUpdateOffer) {
-  scene = kPictureScene;
+  scene = Scene::Picture;
   appUpdState = 1;
   held = {SDL_SCANCODE_UP};
   frame();

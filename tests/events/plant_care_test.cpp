@@ -21,7 +21,7 @@ class PlantDialog : public zt::EventDialogTest {
  protected:
   void SetUp() override {
     EventDialogTest::SetUp();
-    modal = 44;
+    openDialog(Dialog::EventGame);
     eventGame = 1;
     plantGame.updatedAt = kNow;
     plantGame.loadTriedAt = kNow;
@@ -77,17 +77,17 @@ TEST_F(PlantDialog, AStarTreeWithoutSeedsAsksInsteadOfSending) {
   mouse(470, 490, false);
   EXPECT_TRUE(zt::textCached("Cần 1 Hạt giống ngôi sao (đang có 0)", 11, kWhite, false));
   mouse(470, 490, true);
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmTitle, "HÃY TRỒNG CÂY");
   EXPECT_TRUE(zt::requestsTo("/api/gacha").empty());
   // Confirming goes to the seeds in the shop.
   shopRpgMode = true;
   onConfirm();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_FALSE(shopRpgMode);
   EXPECT_EQ(SHOPS.cat, "use");
   EXPECT_EQ(SHOPS.search, "Hạt giống ngôi sao");
-  modal = 44;
+  openDialog(Dialog::EventGame);
   plantGame.state["seeds"] = 1;
   plantGame.busy = false;
   mouse(470, 490, true);
@@ -119,7 +119,7 @@ TEST_F(PlantDialog, APendingBuyLeavesTheTreeItsInput) {
   plantGame.state = {{"st", {1, 1}}};
   shopPending = {{"id", "item:seed"}};
   escape();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(eventGame, 0);
   shopPending = nullptr;
 }
@@ -173,12 +173,12 @@ TEST_F(CareDialog, CountersOfAnySizeStayWithinTheIntRange) {
 }
 
 TEST_F(CareDialog, TheWaitingRoomUsesItsOwnOrigin) {
-  scene = 3;
+  scene = Scene::Room;
   careGame.state["type"] = "cat";
   frame();
   EXPECT_EQ(at(31, 131), rgb(60, 100, 200));
   escape();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(carePhase, 0);
 }
 
@@ -190,22 +190,24 @@ TEST_F(CareDialog, TheLeaveQuestionTakesEnterAndEscape) {
   in.enter = true;
   frame();
   EXPECT_TRUE(careExitOk);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   careExitOk = false;
-  modal = 44, eventGame = 2, carePhase = 2, scene = 5;
+  openDialog(Dialog::EventGame);
+  eventGame = 2, carePhase = 2, scene = Scene::Shop;
   escape();
   EXPECT_FALSE(careExitOk);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(at(240, 140), rgb(100, 60, 60)) << "the other scenes' popup";
 }
 
 TEST_F(CareDialog, AMissingStateClosesAndMarbleEscapes) {
   careGame.state = nullptr;
   frame();
-  EXPECT_EQ(modal, 0);
-  modal = 44, eventGame = 3;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::EventGame);
+  eventGame = 3;
   escape();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

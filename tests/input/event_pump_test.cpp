@@ -22,8 +22,8 @@ class PumpTest : public zt::DataDirTest {
     platform::setTestTicks(50000);
     ASSERT_EQ(startUp(), -1);
     frame();  // what SDL queued while the window opened
-    scene = 2;
-    modal = 0;
+    scene = Scene::Lobby;
+    closeDialog();
     quitAt = quitNoticeAt = 0;
     quitSlowFade = false;
     running = true;
@@ -96,7 +96,7 @@ TEST_F(PumpTest, QuitOutsideAMatchStartsTheFadeAndOnlyALateSecondQuitEndsTheLoop
 }
 
 TEST_F(PumpTest, QuitInTheUpdaterTakesTheShortFade) {
-  scene = 6;
+  scene = Scene::Update;
   quit();
   frame();
   EXPECT_NE(quitAt, 0u);
@@ -110,7 +110,7 @@ TEST_F(PumpTest, QuitInAMatchWarnsFirstAndQuitsOnlyWithinTwoSeconds) {
     bool quits;
   };
   for (Case c : {Case{2000, true}, Case{2001, false}}) {
-    scene = 4;
+    scene = Scene::Match;
     quitAt = quitNoticeAt = 0;
     toastText.clear();
     quit();
@@ -206,7 +206,7 @@ TEST_F(PumpTest, AltEnterTogglesTheWindowModeOnThePressOnly) {
   frame();
   EXPECT_EQ(winMode, 5);
   // In a match the open item picker takes it as its Enter.
-  scene = 4;
+  scene = Scene::Match;
   itemPanelOpen = true;
   key(SDLK_RETURN, SDL_SCANCODE_RETURN, false, KMOD_LALT);
   frame();
@@ -216,24 +216,29 @@ TEST_F(PumpTest, AltEnterTogglesTheWindowModeOnThePressOnly) {
 
 TEST_F(PumpTest, F10OpensAndClosesTheOptionsOutsideLoginAndUpdater) {
   struct Case {
-    int scene, modalBefore, modalAfter;
+    Scene scene;
+    Dialog modalBefore, modalAfter;
   };
-  const Case cases[] = {{2, 0, 32}, {2, 11, 32}, {2, 32, 0}, {2, 5, 5}, {4, 0, 32}, {0, 0, 0}, {6, 0, 0}};
+  const Case cases[] = {
+      {Scene::Lobby, Dialog::None, Dialog::Options}, {Scene::Lobby, Dialog::GlobalMenu, Dialog::Options},
+      {Scene::Lobby, Dialog::Options, Dialog::None}, {Scene::Lobby, Dialog::PracticeAsk, Dialog::PracticeAsk},
+      {Scene::Match, Dialog::None, Dialog::Options}, {Scene::Login, Dialog::None, Dialog::None},
+      {Scene::Update, Dialog::None, Dialog::None}};
   for (const Case& c : cases) {
     scene = c.scene;
-    modal = c.modalBefore;
+    switchDialog(c.modalBefore);
     itemPanelOpen = true;
     key(SDLK_F10, SDL_SCANCODE_F10);
     frame();
-    EXPECT_EQ(modal, c.modalAfter) << c.scene << "/" << c.modalBefore;
-    bool used = c.scene != 0 && c.scene != 6;
+    EXPECT_EQ(modal, c.modalAfter) << static_cast<int>(c.scene) << "/" << static_cast<int>(c.modalBefore);
+    bool used = c.scene != Scene::Login && c.scene != Scene::Update;
     EXPECT_EQ(itemPanelOpen, !used);
     EXPECT_EQ(in.keys.empty(), used);
   }
 }
 
 TEST_F(PumpTest, KeyCaptureTakesThePressAndNothingElseSeesIt) {
-  modal = 46;
+  openDialog(Dialog::KeySettings);
   keyCaptureRow = 0;
   keyCaptureSlot = 0;
   key(SDLK_z, SDL_SCANCODE_Z);
@@ -244,14 +249,14 @@ TEST_F(PumpTest, KeyCaptureTakesThePressAndNothingElseSeesIt) {
 }
 
 TEST_F(PumpTest, InAMatchCmdQueuesAsLeftControl) {
-  scene = 4;
+  scene = Scene::Match;
   key(SDLK_LGUI, SDL_SCANCODE_LGUI);
   frame();
   EXPECT_EQ(in.keys, (std::vector<int32_t>{SDLK_LCTRL}));
 }
 
 TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
-  scene = 4;
+  scene = Scene::Match;
   inDx = 1;
   inDy = 0;
   in.leftHeld = true;
@@ -273,7 +278,7 @@ TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
   netSentLog.clear();
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   frame();
-  scene = 2;
+  scene = Scene::Lobby;
   inDy = -1;
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   frame();
@@ -286,28 +291,29 @@ TEST(InputBlocked, AdventureOverlaysHoldTheInputExceptBoxesUnderTheMatchResult) 
   struct Case {
     const char* what;
     bool* flag;
-    int32_t scene, modal;
+    Scene scene;
+    Dialog modal;
     bool blocked;
   };
   const Case cases[] = {
-      {"nothing open", nullptr, 3, 0, false},
-      {"info panel", &rqState.open, 3, 0, true},
-      {"quest board", &rqHero.boardOpen, 3, 0, true},
-      {"hero introduction", &rqHero.introOn, 3, 0, true},
-      {"hero selection", &rqHero.pickOpen, 4, 10, true},
-      {"reward boxes", &rqState.boxOpen, 4, 0, true},
-      {"reward boxes under the result", &rqState.boxOpen, 4, 10, false},
-      {"reward boxes, modal 10 outside a match", &rqState.boxOpen, 3, 10, true},
-      {"another player's equipment", &rqView.open, 3, 0, true},
+      {"nothing open", nullptr, Scene::Room, Dialog::None, false},
+      {"info panel", &rqState.open, Scene::Room, Dialog::None, true},
+      {"quest board", &rqHero.boardOpen, Scene::Room, Dialog::None, true},
+      {"hero introduction", &rqHero.introOn, Scene::Room, Dialog::None, true},
+      {"hero selection", &rqHero.pickOpen, Scene::Match, Dialog::MatchResult, true},
+      {"reward boxes", &rqState.boxOpen, Scene::Match, Dialog::None, true},
+      {"reward boxes under the result", &rqState.boxOpen, Scene::Match, Dialog::MatchResult, false},
+      {"reward boxes, modal 10 outside a match", &rqState.boxOpen, Scene::Room, Dialog::MatchResult, true},
+      {"another player's equipment", &rqView.open, Scene::Room, Dialog::None, true},
   };
   for (const Case& c : cases) {
     scene = c.scene;
-    modal = c.modal;
+    switchDialog(c.modal);
     if (c.flag) *c.flag = true;
     EXPECT_EQ(isInputBlocked(), c.blocked) << c.what;
     if (c.flag) *c.flag = false;
   }
-  modal = 0;
+  closeDialog();
 }
 
 }  // namespace

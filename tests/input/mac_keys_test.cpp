@@ -47,7 +47,7 @@ class MacKeysTest : public zt::DataDirTest {
     hwHotKeyRc = 0;
     hotKeyCalls.clear();
     keyCodesAsked.clear();
-    scene = 2;
+    scene = Scene::Lobby;
   }
   void TearDown() override {
     platform::setMacKeyFnsForTest(nullptr);
@@ -164,10 +164,10 @@ TEST_F(MacKeysTest, StaleControlInSdlIsDroppedOnALeftClick) {
 TEST_F(MacKeysTest, RealControlClickIsARightClickOutsideAMatch) {
   platform::setMacKeyFnsForTest(&kFakeMac);
   hwFlags = 0x40000;
-  scene = 4;
+  scene = Scene::Match;
   EXPECT_FALSE(ctrlClickCheck());
   EXPECT_FALSE(ctrlClickPending);
-  scene = 2;
+  scene = Scene::Lobby;
   EXPECT_TRUE(ctrlClickCheck());
   EXPECT_TRUE(ctrlClickPending);
 }
@@ -181,7 +181,7 @@ TEST_F(MacKeysTest, WithoutTheFlagsCallAControlClickIsTakenAsMeant) {
 TEST_F(MacKeysTest, ControlArrowThenFocusLossAsksForTheNoticeOncePerRun) {
   const std::string head =
       "Control + mũi tên trong trận rồi mất tiêu điểm (phím tắt macOS Mission Control / đổi Space)";
-  scene = 4;
+  scene = Scene::Match;
   platform::setTestTicks(5000);
   watchCtrlArrow(kLeft, KMOD_LCTRL);
   EXPECT_EQ(ctrlArrowAt, 5000u);
@@ -208,7 +208,7 @@ TEST_F(MacKeysTest, ControlArrowThenFocusLossAsksForTheNoticeOncePerRun) {
 }
 
 TEST_F(MacKeysTest, FocusLossLongAfterControlArrowIsOrdinary) {
-  scene = 4;
+  scene = Scene::Match;
   platform::setTestTicks(5000);
   watchCtrlArrow(kLeft, KMOD_LCTRL);
   platform::advanceTestTicks(1001);
@@ -222,7 +222,7 @@ TEST_F(MacKeysTest, OnlyControlArrowInAMatchIsWatched) {
   platform::setTestTicks(0);
   watchCtrlArrow(kLeft, KMOD_LCTRL);  // lobby
   EXPECT_EQ(ctrlArrowAt, 0u);
-  scene = 4;
+  scene = Scene::Match;
   watchCtrlArrow(kLeft, 0);       // arrow alone
   watchCtrlArrow(kLeftCtrl, 0);   // Control alone
   watchCtrlArrow(kA, KMOD_LCTRL);  // Control + A
@@ -258,7 +258,7 @@ TEST_F(MacKeysTest, WithoutHotKeyCallsOnlyTheModeIsKept) {
 
 TEST_F(MacKeysTest, HotKeysAreFreeWithoutAFocusedMatchWindow) {
   platform::setMacKeyFnsForTest(&kFakeMac);
-  scene = 4;  // no window in this test
+  scene = Scene::Match;  // no window in this test
   updateSystemHotKeys();
   EXPECT_EQ(hotKeyMode, 0);
 }

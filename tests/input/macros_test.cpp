@@ -20,7 +20,7 @@ class MacroTest : public zt::DataDirTest {
     chatField = TextField{};
     chatField.maxLen = 120;
     focusField = nullptr;
-    scene = 2;
+    scene = Scene::Lobby;
   }
 };
 
@@ -66,11 +66,13 @@ TEST_F(MacroTest, KeysThatAreNotMacrosGoOn) {
   macros[0] = "gg";
   struct Case {
     const char* what;
-    int32_t scene, key;
+    Scene scene;
+    int32_t key;
     uint16_t mod;
   } cases[] = {
-      {"empty macro", 2, '5', kAlt}, {"no Alt", 2, '1', KMOD_LCTRL}, {"not a digit", 2, 'a', kAlt},
-      {"login screen", 0, '1', kAlt}, {"shop", 5, '1', kAlt},      {"plaza", 7, '1', kAlt},
+      {"empty macro", Scene::Lobby, '5', kAlt}, {"no Alt", Scene::Lobby, '1', KMOD_LCTRL},
+      {"not a digit", Scene::Lobby, 'a', kAlt}, {"login screen", Scene::Login, '1', kAlt},
+      {"shop", Scene::Shop, '1', kAlt},         {"plaza", Scene::Plaza, '1', kAlt},
   };
   for (const Case& c : cases) {
     scene = c.scene;
@@ -78,9 +80,9 @@ TEST_F(MacroTest, KeysThatAreNotMacrosGoOn) {
   }
   EXPECT_EQ(chatField.text, "");
   EXPECT_EQ(focusField, nullptr);
-  for (int s : {3, 4}) {
+  for (Scene s : {Scene::Room, Scene::Match}) {
     scene = s;
-    EXPECT_TRUE(runMacroKey('1', kAlt)) << s;
+    EXPECT_TRUE(runMacroKey('1', kAlt)) << static_cast<int>(s);
   }
 }
 
@@ -101,7 +103,7 @@ TEST_F(MacroTest, MacroIsCutToTheChatLineWithoutSplittingLetters) {
 }
 
 TEST_F(MacroTest, MacroInAMatchStopsTheWalkingPlayer) {
-  scene = 4;
+  scene = Scene::Match;
   macros[0] = "gg";
   inDx = 1;
   inDy = -1;

@@ -24,8 +24,9 @@ class PadTest : public zt::DataDirTest {
     padCaptureRow = -1;
     in = InputSnapshot{};
     toastText.clear();
-    scene = 4;
-    modal = panel = 0;
+    scene = Scene::Match;
+    closeDialog();
+    closePanel();
     focusField = nullptr;
   }
   // A controller that was activated with its stick centred.
@@ -211,22 +212,23 @@ TEST_F(PadTest, OptionsButtonDependsOnWhereThePlayerIs) {
   TextField field;
   struct Case {
     const char* what;
-    int32_t scene, modal;
+    Scene scene;
+    Dialog modal;
     bool focus, picker;
-    int32_t modalAfter;
+    Dialog modalAfter;
     bool escape;
     std::vector<int32_t> keys;
   } cases[] = {
-      {"typing", 2, 0, true, false, 0, false, {27}},
-      {"item picker", 4, 0, false, true, 0, false, {27}},
-      {"match", 4, 0, false, false, 32, false, {}},
-      {"match with dialog", 4, 24, false, false, 24, true, {27}},
-      {"lobby", 2, 0, false, false, 0, true, {27}},
+      {"typing", Scene::Lobby, Dialog::None, true, false, Dialog::None, false, {27}},
+      {"item picker", Scene::Match, Dialog::None, false, true, Dialog::None, false, {27}},
+      {"match", Scene::Match, Dialog::None, false, false, Dialog::Options, false, {}},
+      {"match with dialog", Scene::Match, Dialog::Confirm, false, false, Dialog::Confirm, true, {27}},
+      {"lobby", Scene::Lobby, Dialog::None, false, false, Dialog::None, true, {27}},
   };
   for (const Case& c : cases) {
     in = InputSnapshot{};
     scene = c.scene;
-    modal = c.modal;
+    switchDialog(c.modal);
     focusField = c.focus ? &field : nullptr;
     itemPanelOpen = c.picker;
     padButton(kStart, true);
@@ -242,21 +244,22 @@ TEST_F(PadTest, ChatButtonOpensOrClosesTheMatchChat) {
   TextField other;
   struct Case {
     const char* what;
-    int32_t scene, modal;
+    Scene scene;
+    Dialog modal;
     TextField* focus;
     bool enter;
     std::vector<int32_t> keys;
   } cases[] = {
-      {"match", 4, 0, nullptr, true, {}},
-      {"chat open", 4, 0, &chatField, false, {27}},
-      {"other field", 4, 0, &other, false, {}},
-      {"dialog", 4, 32, nullptr, false, {}},
-      {"lobby", 2, 0, nullptr, false, {}},
+      {"match", Scene::Match, Dialog::None, nullptr, true, {}},
+      {"chat open", Scene::Match, Dialog::None, &chatField, false, {27}},
+      {"other field", Scene::Match, Dialog::None, &other, false, {}},
+      {"dialog", Scene::Match, Dialog::Options, nullptr, false, {}},
+      {"lobby", Scene::Lobby, Dialog::None, nullptr, false, {}},
   };
   for (const Case& c : cases) {
     in = InputSnapshot{};
     scene = c.scene;
-    modal = c.modal;
+    switchDialog(c.modal);
     focusField = c.focus;
     padButton(kBack, true);
     padButton(kBack, false);

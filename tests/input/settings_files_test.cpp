@@ -107,22 +107,22 @@ TEST_F(SettingsFilesTest, NoVolumePathNoVolumeFile) {
 
 TEST_F(SettingsFilesTest, SystemLineGoesWhereThePlayerLooks) {
   platform::setTestTicks(1000);
-  scene = 2;
+  scene = Scene::Lobby;
   showSystemLine("sảnh");
   ASSERT_EQ(chatLobby.size(), 1u);
   EXPECT_EQ(chatLobby[0].text, "sảnh");
   EXPECT_EQ(chatLobby[0].sender, "");
   EXPECT_TRUE(chatLobby[0].system);
-  for (int s : {3, 4}) {
+  for (Scene s : {Scene::Room, Scene::Match}) {
     scene = s;
     showSystemLine("phòng");
   }
   EXPECT_EQ(chatRoom.size(), 2u);
   EXPECT_EQ(toastText, "");
-  for (int s : {0, 1, 5, 6, 7, 8}) {
+  for (Scene s : {Scene::Login, Scene::Channel, Scene::Shop, Scene::Update, Scene::Plaza, Scene::Picture}) {
     scene = s;
-    showSystemLine("thông báo " + std::to_string(s));
-    EXPECT_EQ(toastText, "thông báo " + std::to_string(s));
+    showSystemLine("thông báo " + std::to_string(static_cast<int>(s)));
+    EXPECT_EQ(toastText, "thông báo " + std::to_string(static_cast<int>(s)));
     EXPECT_EQ(toastUntil, 4200u);
   }
   EXPECT_EQ(chatLobby.size(), 1u);

@@ -40,8 +40,8 @@ class TouchInput : public ::testing::Test {
     touchDeviceType = fakeDevices;
     platform::setTestTicks(5000);
     in = InputSnapshot{};
-    scene = 4;
-    modal = 0;
+    scene = Scene::Match;
+    closeDialog();
   }
   void finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = kScreen) {
     SDL_Event e{};
@@ -159,18 +159,18 @@ TEST_F(TouchInput, IgnoredOutsideMatchesFromTrackpadsAndUnderTheResultDialog) {
   down(1, 100, 400);
   move(1, 100 + R, 400);
   ASSERT_EQ(dir(), std::make_pair(1, 0));
-  modal = 10;  // the result dialog: the stick lets go
+  openDialog(Dialog::MatchResult);  // the result dialog: the stick lets go
   move(1, 100 + R, 400);
   EXPECT_FALSE(touchStickOn);
   EXPECT_EQ(dir(), std::make_pair(0, 0));
   down(2, 705, 450);
   EXPECT_TRUE(in.keys.empty());
 
-  modal = 0;
-  for (int s : {2, 3, 8}) {
+  closeDialog();
+  for (Scene s : {Scene::Lobby, Scene::Room, Scene::Picture}) {
     scene = s;
     down(2, 705, 450);
-    EXPECT_TRUE(in.keys.empty()) << "scene " << s;
+    EXPECT_TRUE(in.keys.empty()) << "scene " << static_cast<int>(s);
   }
   pictureTouch = true;  // the picture game while a stage is played
   down(2, 705, 450);

@@ -46,7 +46,7 @@ class DemoMatchLinkTest : public MatchTest {
     proto->addAccount("an", "secret1", R"({"username":"an","level":3})");
     linkTo(*proto);
     myPid.clear();
-    scene = 2;
+    scene = Scene::Lobby;
   }
   void TearDown() override {
     unlink();
@@ -71,18 +71,18 @@ class DemoMatchLinkTest : public MatchTest {
   // scene runs.
   void startWithBot() {
     net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
-    ASSERT_TRUE(pumpUntil([] { return scene == 3 && room.is_object(); }));
+    ASSERT_TRUE(pumpUntil([] { return scene == Scene::Room && room.is_object(); }));
     net.send({{"t", "room_add_bot"}});
     ASSERT_TRUE(pumpUntil([] { return room["players"].size() == 2; }));
     net.send({{"t", "room_start"}});
-    ASSERT_TRUE(pumpUntil([] { return scene == 4; }));
+    ASSERT_TRUE(pumpUntil([] { return scene == Scene::Match; }));
   }
   // Frames of the match scene with the clock moving 20 ms a frame, the
   // server's events applied between them, until `pred` holds.
   bool play(const std::function<bool()>& pred) {
     return pumpUntil([&] {
       at(nowTicks() + 20);
-      if (scene == 4) sceneMatch(0.02f);
+      if (scene == Scene::Match) sceneMatch(0.02f);
       return pred();
     });
   }

@@ -51,7 +51,7 @@ class AccountDialogs : public zt::ModalTest {
 };
 
 TEST_F(AccountDialogs, PasswordChangeRefusesDifferingNewPasswordsAndForgetsThemOnCancel) {
-  modal = 20;
+  openDialog(Dialog::ChangePassword);
   EXPECT_TRUE(pwOldField.password && pwNewField.password && pwNew2Field.password);
   pwOldField.text = "cu1234";
   pwNewField.text = "moi123";
@@ -59,15 +59,15 @@ TEST_F(AccountDialogs, PasswordChangeRefusesDifferingNewPasswordsAndForgetsThemO
   clickAt(300, 395);
   EXPECT_EQ(toastText, "Hai lần nhập mật khẩu mới không khớp.");
   EXPECT_TRUE(accountCalls("/api/password").empty());
-  EXPECT_EQ(modal, 20);
+  EXPECT_EQ(modal, Dialog::ChangePassword);
 
   pwNew2Field.text = "moi123";
   clickAt(300, 395);
   EXPECT_EQ(accountCalls("/api/password").size(), 1u);
-  EXPECT_EQ(modal, 20) << "the dialog waits for the reply";
+  EXPECT_EQ(modal, Dialog::ChangePassword) << "the dialog waits for the reply";
 
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(focusField, nullptr);
   EXPECT_TRUE(pwOldField.text.empty() && pwNewField.text.empty() && pwNew2Field.text.empty());
 }
@@ -87,23 +87,23 @@ TEST_F(AccountDialogs, RenameChecksTheNameBeforeAskingAndSendsItTrimmed) {
     nickField.text = refused[i].typed;
     clickAt(300, 390);
     EXPECT_EQ(toastText, refused[i].notice ? refused[i].notice : errText(codes[i])) << refused[i].typed;
-    EXPECT_EQ(modal, 40) << refused[i].typed;
+    EXPECT_EQ(modal, Dialog::RenameCharacter) << refused[i].typed;
   }
 
   openNickDialog();
   nickField.text = "  Sóng_Bạc  ";
   clickAt(300, 390);
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmText, "Đổi tên thành \"Sóng_Bạc\"? (tốn 1 Thẻ đổi tên)");
   EXPECT_EQ(confirmLabel, "ĐỔI");
   // Cancelling the question brings the dialog back with the text.
   keys(false, true);
-  EXPECT_EQ(modal, 40);
+  EXPECT_EQ(modal, Dialog::RenameCharacter);
   EXPECT_EQ(nickField.text, "  Sóng_Bạc  ");
   EXPECT_EQ(focusField, &nickField);
 
   clickAt(300, 390);
-  ASSERT_EQ(modal, 24);
+  ASSERT_EQ(modal, Dialog::Confirm);
   onConfirm();
   const auto calls = accountCalls("/api/profile/nick");
   ASSERT_EQ(calls.size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(AccountDialogs, RenameWithoutFreeChangeOrCardOnlySaysACardIsNeeded) {
   nickField.text = "Sương";
   clickAt(300, 390);
   EXPECT_EQ(toastText, errText("NICK_NEED_CARD"));
-  EXPECT_EQ(modal, 40) << "no question";
+  EXPECT_EQ(modal, Dialog::RenameCharacter) << "no question";
 }
 
 TEST_F(AccountDialogs, TheWidthWarningDoesNotBlockTheRename) {
@@ -130,7 +130,7 @@ TEST_F(AccountDialogs, TheWidthWarningDoesNotBlockTheRename) {
   in.enter = true;
   focusField = &nickField;
   frame();
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmText, "Đổi tên thành \"WWWWWWWWWWWW\"? (lần miễn phí duy nhất)");
 }
 
@@ -139,7 +139,7 @@ TEST_F(AccountDialogs, EmoteSlotPagesTenEmotesAndTheEmptyCellClearsTheSlot) {
   for (int i = 2; i <= 10; ++i) emotes.push_back("E" + std::string(i < 10 ? "0" : "") + std::to_string(i));
   PROF = {{"emotes", emotes}, {"emoSlots", json::array({{{"code", "E10"}, {"words", "Hú!"}}})}};
   emoSlotOpen(0);
-  EXPECT_EQ(modal, 39);
+  EXPECT_EQ(modal, Dialog::EmotionSlot);
   EXPECT_EQ(emoWords.page, 1) << "the page holding the slot's emote";
   EXPECT_EQ(emoWordsField.text, "Hú!");
   frame();
@@ -163,7 +163,7 @@ TEST_F(AccountDialogs, EmoteSlotPagesTenEmotesAndTheEmptyCellClearsTheSlot) {
   const auto calls = accountCalls("/api/emoslot");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0]["body"], (json{{"st", 0}, {"code", ""}, {"words", ""}}));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(AccountDialogs, EmotePreviewFrameFollowsTheSequence) {
@@ -194,7 +194,7 @@ TEST_F(AccountDialogs, BirthdayStepsWrapAndKeepTheDayInTheMonth) {
       {9, 1, dayLeftX, monthY, 9, 12},
   };
   for (const auto& c : cases) {
-    modal = 41;
+    openDialog(Dialog::Birthday);
     birthDay = c.day;
     birthMonth = c.month;
     clickAt(c.x, c.y);
@@ -205,15 +205,15 @@ TEST_F(AccountDialogs, BirthdayStepsWrapAndKeepTheDayInTheMonth) {
 
 TEST_F(AccountDialogs, BirthdaySavesDayFirstAsTwoDigitsOrClears) {
   PROF = json::object();
-  modal = 41;
+  openDialog(Dialog::Birthday);
   birthDay = 5;
   birthMonth = 3;
   clickAt(300, 390);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(PROF["birthday"], "05/03");
-  modal = 41;
+  openDialog(Dialog::Birthday);
   clickAt(480, 247);  // XOÁ
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(PROF["birthday"], "");
   const auto calls = accountCalls("/api/profile/info");
   ASSERT_EQ(calls.size(), 2u);
@@ -222,19 +222,19 @@ TEST_F(AccountDialogs, BirthdaySavesDayFirstAsTwoDigitsOrClears) {
 }
 
 TEST_F(AccountDialogs, FindPlayerLooksTheNameUpAsTyped) {
-  modal = 21;
+  openDialog(Dialog::FindPlayer);
   findField.text.clear();
   clickAt(300, 390);
-  EXPECT_EQ(modal, 21) << "an empty name does nothing";
+  EXPECT_EQ(modal, Dialog::FindPlayer) << "an empty name does nothing";
   findField.text = " Lục";
   clickAt(300, 390);
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, " Lục");
-  panel = 0;
-  modal = 21;
+  closePanel();
+  openDialog(Dialog::FindPlayer);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class BombListFrame : public zt::ClientFrameTest {
     saveSession("demo");
   }
   void TearDown() override {
-    modal = 0;
+    closeDialog();
     blBusy = false;
     ClientFrameTest::TearDown();
   }
@@ -64,10 +64,10 @@ class BombListFrame : public zt::ClientFrameTest {
 TEST_F(BombListFrame, BombsAreRegisteredSwappedAndRemovedAgainstTheServer) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
   blLoadInv(-1);
   ASSERT_TRUE(zt::framesUntil([] { return blItems.size() >= 6 && slot(0) == "bomb:bl01"; }, 20000));
-  EXPECT_EQ(modal, 35);
+  EXPECT_EQ(modal, Dialog::BombList);
   EXPECT_EQ(blItems[0]["id"], "prem:bombslot:1") << "the card first";
   EXPECT_EQ(slot(3), "bomb:bl04");
   mouseTo(10, 10, false);
@@ -98,7 +98,7 @@ TEST_F(BombListFrame, BombsAreRegisteredSwappedAndRemovedAgainstTheServer) {
   EXPECT_EQ(toastText, "Bóng này đã đăng ký ở ô khác rồi (không đăng ký trùng).");
   EXPECT_EQ(slot(6), "");
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(BombListFrame, TheServerRefusesWhatTheListCannotTake) {

@@ -51,9 +51,9 @@ class CommunityFrame : public zt::ClientFrameTest {
   void toLobby() {
     ASSERT_EQ(startUp(), -1);
     startFrameLoop();
-    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
     clickSlow(510, 300);
-    ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
     other = zt::otherClient(*proto, "bo", "secret2");
     ASSERT_TRUE(other);
   }
@@ -73,7 +73,7 @@ TEST_F(CommunityFrame, AChatNameOpensThePlayerMenuAndItsReportForm) {
   // The newest row sits at the log's foot, its name right after the badge.
   const int nameX = 218 + chatBadgeWidth() + 12, nameY = 432 + 86 - 15 + 3;
   clickSlow(nameX, nameY);
-  ASSERT_EQ(modal, 1) << "the name opens the player menu";
+  ASSERT_EQ(modal, Dialog::PlayerMenu) << "the name opens the player menu";
   EXPECT_EQ(brState.playerMenuName, "bo");
   ASSERT_TRUE(framePass());
   const int menuX = brState.playerMenuX, menuY = brState.playerMenuY;
@@ -83,7 +83,7 @@ TEST_F(CommunityFrame, AChatNameOpensThePlayerMenuAndItsReportForm) {
 
   // Its fourth row, "Báo cáo", opens the report form.
   clickSlow(menuX + 60, menuY + 4 + 21 * 3 + 10);
-  ASSERT_EQ(modal, 3);
+  ASSERT_EQ(modal, Dialog::Report);
   EXPECT_EQ(brState.reportName, "bo");
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(240, 260), kPanelEdge) << "the report form's panel";
@@ -97,7 +97,7 @@ TEST_F(CommunityFrame, AChatNameOpensThePlayerMenuAndItsReportForm) {
   ASSERT_TRUE(zt::framesUntil([] { return toastText == "Đã gửi báo cáo. Cảm ơn bạn, chúng tôi sẽ xem xét sớm!"; },
                               5000))
       << toastText;
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(CommunityFrame, AnInvitationIsAskedInTheLobbyAndLeadsIntoTheRoom) {
@@ -105,18 +105,18 @@ TEST_F(CommunityFrame, AnInvitationIsAskedInTheLobbyAndLeadsIntoTheRoom) {
   other->send({{"t", "room_create"}, {"name", "Sân của Bo"}, {"mode", "FFA"}, {"cap", 4}});
   ASSERT_TRUE(zt::otherSaw(*other, "room_joined"));
   other->send({{"t", "invite"}, {"to", "an"}});
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 17; }, 20000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::RoomInvite; }, 20000));
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(240, 260), kPanelEdge) << "the question's panel";
   shot("invitation");
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(modal, 0) << "Escape declines";
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(modal, Dialog::None) << "Escape declines";
+  EXPECT_EQ(scene, Scene::Lobby);
 
   other->send({{"t", "invite"}, {"to", "an"}});
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 17; }, 20000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::RoomInvite; }, 20000));
   pressKey(SDLK_RETURN);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 3 && room.is_object(); }, 20000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Room && room.is_object(); }, 20000));
   EXPECT_EQ(room["room"]["name"], "Sân của Bo");
 }
 
@@ -135,21 +135,21 @@ TEST_F(CommunityFrame, AnInvitationFromABlockedPlayerNeverArrives) {
   third->send({{"t", "chat"}, {"text", "Có ai không?"}});
   ASSERT_TRUE(zt::framesUntil([] { return !chatLobby.empty() && chatLobby.back().text == "Có ai không?"; }, 20000));
   EXPECT_TRUE(invite.is_null());
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(CommunityFrame, TheBlockListShowsWhatTheServerKeeps) {
   toLobby();
   brSet("bo", "", true);
   ASSERT_TRUE(zt::framesUntil([] { return blockedNames.count("bo") > 0; }, 20000));
-  modal = 2;  // the options dialog's block list button
+  openDialog(Dialog::BlockList);  // the options dialog's block list button
   ASSERT_TRUE(framePass());
   ASSERT_TRUE(brState.blocks.is_array());
   ASSERT_EQ(brState.blocks.size(), 1u);
   EXPECT_EQ(canvasPixel(266, 300), kPanelEdge) << "the list's panel";
   shot("block_list");
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

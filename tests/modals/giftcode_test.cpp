@@ -17,10 +17,10 @@ class GiftcodePrompt : public zt::ModalTest {
     ModalTest::SetUp();
     loadSheets({{"V/Lobby/Dlg_LB-RoomPw", 324, 160, {{20, 40, 90, 255}}}});
     loggedIn = true;
-    modal = 45;
+    openDialog(Dialog::GiftCode);
   }
   void expectClosed() {
-    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(modal, Dialog::None);
     EXPECT_TRUE(giftcodeField.text.empty());
     EXPECT_EQ(focusField, nullptr);
     EXPECT_FALSE(giftcodeFocused);
@@ -34,7 +34,7 @@ TEST_F(GiftcodePrompt, OnlySpacesAreTrimmedBeforeTheCodeGoesToTheServiceAccount)
   } cases[] = {{"  AB 12  ", "AB 12"}, {"\tAB12 ", "\tAB12"}, {"XY", "XY"}};
   for (const auto& c : cases) {
     netSentLog.clear();
-    modal = 45;
+    openDialog(Dialog::GiftCode);
     frame();
     EXPECT_EQ(focusField, &giftcodeField) << "the prompt takes the focus";
     giftcodeField.text = c.typed;
@@ -51,7 +51,7 @@ TEST_F(GiftcodePrompt, ABlankCodeIsRefusedAndThePromptStays) {
   for (const char* blank : {"", "    "}) {
     giftcodeField.text = blank;
     clickAt(300, 318);  // OK
-    EXPECT_EQ(modal, 45);
+    EXPECT_EQ(modal, Dialog::GiftCode);
     EXPECT_EQ(toastText, "Hãy nhập giftcode.");
   }
   EXPECT_TRUE(sent("pm").empty());
@@ -73,7 +73,7 @@ TEST_F(GiftcodePrompt, CancelOrEscapeClosesAndForgetsTheCode) {
   frame();
   clickAt(416, 318);
   expectClosed();
-  modal = 45;
+  openDialog(Dialog::GiftCode);
   giftcodeField.text = "QUA";
   keys(false, true);
   expectClosed();

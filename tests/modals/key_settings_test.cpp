@@ -32,7 +32,7 @@ class KeySettingsDialog : public zt::ModalTest {
     macCtrlPath = (settingsDir() / "macctrl.txt").string();
     keyMap = kDefaultKeyMap;
     keyCaptureRow = -1;
-    modal = 46;
+    openDialog(Dialog::KeySettings);
   }
   void clickCell(int row, int slot) {
     const SDL_Point p = keyCellAt(row, slot);
@@ -54,7 +54,7 @@ TEST_F(KeySettingsDialog, ABoundKeyLeavesItsOldActionAndTheDefaultsComeBack) {
   clickAt(200, 548);  // "MẶC ĐỊNH", enabled now
   EXPECT_EQ(keyMap, kDefaultKeyMap);
   EXPECT_EQ(toastText, "Đã trả bàn phím về mặc định.");
-  EXPECT_EQ(modal, 46);
+  EXPECT_EQ(modal, Dialog::KeySettings);
 }
 
 TEST_F(KeySettingsDialog, TheFixedKeysAndTheHintAreOneLineEach) {
@@ -86,13 +86,13 @@ TEST_F(KeySettingsDialog, AWaitEndsByItsCellEscapeOrEmptyingWithoutClosing) {
   clickCell(5, 1);
   keys(false, true);
   EXPECT_EQ(keyCaptureRow, -1);
-  EXPECT_EQ(modal, 46) << "Escape only stopped the wait";
+  EXPECT_EQ(modal, Dialog::KeySettings) << "Escape only stopped the wait";
   clickCell(5, 1);
   clickAt(330, 548);  // "BỎ TRỐNG"
   EXPECT_EQ(keyMap[5][1], 0);
   EXPECT_EQ(keyCaptureRow, -1);
   keys(false, true);
-  EXPECT_EQ(modal, 32) << "with nothing waiting Escape goes back to the options";
+  EXPECT_EQ(modal, Dialog::Options) << "with nothing waiting Escape goes back to the options";
 }
 
 TEST_F(KeySettingsDialog, ARightClickEmptiesACellAndCloseReturnsToTheOptions) {
@@ -107,7 +107,7 @@ TEST_F(KeySettingsDialog, ARightClickEmptiesACellAndCloseReturnsToTheOptions) {
   EXPECT_EQ(keyCaptureRow, -1);
   EXPECT_FALSE(in.rightClick);
   clickAt(570, 548);  // "ĐÓNG"
-  EXPECT_EQ(modal, 32);
+  EXPECT_EQ(modal, Dialog::Options);
 }
 
 class CtrlArrowNotice : public zt::ModalTest {
@@ -118,22 +118,22 @@ class CtrlArrowNotice : public zt::ModalTest {
     std::filesystem::create_directories(settingsDir());
     macCtrlPath = (settingsDir() / "macctrl.txt").string();
     ctrlNoticeDue = true;
-    modal = 0;
+    closeDialog();
     frame();  // the layer opens it
-    ASSERT_EQ(modal, 47);
+    ASSERT_EQ(modal, Dialog::CtrlNotice);
   }
 };
 
 TEST_F(CtrlArrowNotice, TheOptOutIsWrittenOnceAndHoldsWithoutAFile) {
   EXPECT_TRUE(ctrlNoticeCheck) << "opens ticked";
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(ctrlNoticeOff);
   EXPECT_EQ(zt::readText(macCtrlPath), "MACCTRL1 1\n");
 
   ctrlNoticeOff = false;
   macCtrlPath.clear();
-  modal = 47;
+  openDialog(Dialog::CtrlNotice);
   clickAt(300, 390);  // OK
   EXPECT_TRUE(ctrlNoticeOff) << "the run keeps the choice";
 }
@@ -142,7 +142,7 @@ TEST_F(CtrlArrowNotice, UntickedTheNoticeMayComeBack) {
   clickAt(420, 392);  // the box
   EXPECT_FALSE(ctrlNoticeCheck);
   clickAt(300, 390);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_FALSE(ctrlNoticeOff);
   EXPECT_EQ(zt::readText(macCtrlPath), "");
 }
@@ -165,7 +165,7 @@ TEST_F(CtrlArrowNotice, TheTextScrollsWithinItsLines) {
   EXPECT_EQ(ctrlNoticeScroll, std::max(0, last - 1));
   for (int i = 0; i < n + 2; ++i) clickAt(520, 255);  // up arrow
   EXPECT_EQ(ctrlNoticeScroll, 0);
-  EXPECT_EQ(modal, 47);
+  EXPECT_EQ(modal, Dialog::CtrlNotice);
 }
 
 }  // namespace

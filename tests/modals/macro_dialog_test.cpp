@@ -21,14 +21,14 @@ class MacroDialog : public zt::ModalTest {
     std::filesystem::create_directories(settingsDir());
     macroPath = (settingsDir() / "macro.txt").string();
     macroEditOpen();
-    modal = 23;
+    openDialog(Dialog::Macros);
   }
 };
 
 TEST_F(MacroDialog, SavingAllEmptyWritesTenLineEnds) {
   frame();
   clickAt(370, 470);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(zt::readText(macroPath), std::string(10, '\n'));
   EXPECT_EQ(focusField, nullptr);
   EXPECT_EQ(toastText, "Đã lưu câu lệnh. Bấm Alt + số để điền vào ô chat, Enter để gửi.");
@@ -39,7 +39,7 @@ TEST_F(MacroDialog, EnterSavesWhileABoxHasTheFocus) {
   macroFields[9].text = "Tạm biệt";
   focusField = &macroFields[3];
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(macros[3], "Đi nào!");
   EXPECT_EQ(macros[9], "Tạm biệt");
   EXPECT_EQ(zt::readText(macroPath), "\n\n\nĐi nào!\n\n\n\n\n\nTạm biệt\n");
@@ -74,7 +74,7 @@ TEST_F(MacroDialog, EscapeDropsTheEdits) {
   macroEditOpen();
   macroFields[0].text = "mới";
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(macros[0], "cũ");
   EXPECT_EQ(zt::readText(macroPath), "");
   EXPECT_EQ(focusField, nullptr);

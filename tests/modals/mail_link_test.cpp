@@ -88,7 +88,7 @@ TEST_F(MailLink, ALetterAndAWhisperArriveUntilTheSenderIsBlocked) {
   ASSERT_TRUE(other);
 
   // A letter written in the mail window.
-  modal = 31;
+  openDialog(Dialog::Mail);
   noteResetWindow();
   notes.tab = 1;
   notes.toField.text = "demo2";

@@ -32,7 +32,7 @@ class MapChooser : public zt::ModalTest {
     loadSheets({{"V/Prepare/PRE_Bt_TMScrLeft", 29, 22, {kArrowInk, kArrowInk, kArrowInk, kArrowInk}}});
     omapsAsked = true;
     room = {{"room", {{"mode", "FFA"}, {"ofam", "F1"}, {"omap", ""}}}};
-    modal = 15;
+    openDialog(Dialog::ChooseMap);
   }
   bool pagerShown() {
     const uint32_t p = pixel(10, 530);
@@ -98,18 +98,18 @@ TEST_F(MapChooser, PicksGoToTheRoomOrBackToTheCreateDialog) {
   clickAt(46 + 2 * 144 + 60, 78 + 60);  // its second map
   ASSERT_EQ(sent("room_map").size(), 1u);
   EXPECT_EQ(sent("room_map")[0], json({{"t", "room_map"}, {"ofam", "F0"}, {"omap", "F0m2"}}));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 
   chooseMapOpen(true, "");
   clickAt(46 + 50, 78 + 50);  // the random family
   EXPECT_EQ(createOfam, "*");
   EXPECT_EQ(createOmap, "");
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
   EXPECT_EQ(sent("room_map").size(), 1u);
 
   chooseMapOpen(true, "F1");
   keys(false, true);
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
   EXPECT_EQ(omapFamSel, -1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(MapChooser, TheOlderTerrainChooserIsOneButtonAway) {
   clickAt(500, 534);
   EXPECT_TRUE(terrainView);
   EXPECT_EQ(terrainSel, -1);
-  EXPECT_EQ(modal, 15);
+  EXPECT_EQ(modal, Dialog::ChooseMap);
   clickAt(315, 522);  // "< BẢN ĐỒ GỐC"
   EXPECT_FALSE(terrainView);
 }
@@ -130,7 +130,7 @@ class TerrainChooser : public zt::ModalTest {
     loadSheets();
     room = {{"room", {{"map", VILLAGES[2][0]}, {"layout", 4}}}};
     terrainView = true;
-    modal = 15;
+    openDialog(Dialog::ChooseMap);
   }
   void drawFresh() {
     clear();
@@ -183,10 +183,10 @@ TEST_F(TerrainChooser, ACellPicksForTheRoomOrTheCreateDialog) {
   clickAt(68 + 2 * 134 + 60, 92 + 60);  // its second layout
   ASSERT_EQ(sent("room_map").size(), 1u);
   EXPECT_EQ(sent("room_map")[0], json({{"t", "room_map"}, {"map", VILLAGES[2][0]}, {"layout", 1}}));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(terrainSel, -1);
 
-  modal = 15;
+  openDialog(Dialog::ChooseMap);
   pickForCreate = true;
   createOfam = "F1";
   terrainSel = 2;
@@ -194,14 +194,14 @@ TEST_F(TerrainChooser, ACellPicksForTheRoomOrTheCreateDialog) {
   EXPECT_EQ(createTerrain, 2);
   EXPECT_EQ(createLayout, -1);
   EXPECT_TRUE(createOfam.empty());
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
 }
 
 TEST_F(TerrainChooser, EscapeFromTheCreateDialogsMapViewGoesBackToIt) {
   pickForCreate = true;
   terrainSel = 4;
   keys(false, true);
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
   EXPECT_EQ(terrainSel, -1);
 }
 

@@ -29,7 +29,7 @@ class MenuAndHelp : public zt::ModalTest {
 };
 
 TEST_F(MenuAndHelp, AGuestSeesAccountEntriesGreyedAndNoGiftcodeRow) {
-  modal = 11;
+  openDialog(Dialog::GlobalMenu);
   frame();
   for (const char* label : {"Vật phẩm", "Cá nhân", "Hội", "Nhiệm vụ", "Tin nhắn"})
     EXPECT_TRUE(drawn(label, 12, kMenuDisabledInk, true)) << label;
@@ -37,18 +37,18 @@ TEST_F(MenuAndHelp, AGuestSeesAccountEntriesGreyedAndNoGiftcodeRow) {
   EXPECT_FALSE(drawn("Giftcode", 12, kWhite, true));
 
   clickAt(60, menuRowY(63, 25));  // "Cá nhân"
-  EXPECT_EQ(modal, 11);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(modal, Dialog::GlobalMenu);
+  EXPECT_EQ(panel, Panel::None);
   clickAt(20, 280);  // above the menu: a guest has no giftcode row there
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(MenuAndHelp, ALoggedInClickAboveTheMenuOpensTheEmptiedGiftcodePrompt) {
   logIn();
   giftcodeField.text = "CU";
-  modal = 11;
+  openDialog(Dialog::GlobalMenu);
   clickAt(20, 280);
-  EXPECT_EQ(modal, 45);
+  EXPECT_EQ(modal, Dialog::GiftCode);
   EXPECT_TRUE(giftcodeField.text.empty());
   EXPECT_FALSE(in.click);
 }
@@ -57,59 +57,64 @@ TEST_F(MenuAndHelp, EntriesRunTheirActionsAndCloseTheMenu) {
   logIn();
   const struct {
     int dy, h;
-    int32_t scene, modal;
+    Scene scene;
+    Dialog modal;
   } cases[] = {
-      {165, 25, 2, 32},  // "Cài đặt": options in the same frame
-      {190, 25, 2, 12},  // "Hướng dẫn"
-      {243, 25, 2, 22},  // "Thoát game"
-      {0, 37, 3, 11},    // "Siêu thị" is greyed in a room
+      {165, 25, Scene::Lobby, Dialog::Options},  // "Cài đặt": options in the same frame
+      {190, 25, Scene::Lobby, Dialog::PlayHelp},  // "Hướng dẫn"
+      {243, 25, Scene::Lobby, Dialog::QuitAsk},  // "Thoát game"
+      {0, 37, Scene::Room, Dialog::GlobalMenu},    // "Siêu thị" is greyed in a room
   };
   for (const auto& c : cases) {
     scene = c.scene;
-    modal = 11;
+    openDialog(Dialog::GlobalMenu);
     clickAt(60, menuRowY(c.dy, c.h));
     EXPECT_EQ(modal, c.modal) << c.dy;
     EXPECT_EQ(scene, c.scene) << c.dy;
   }
-  modal = 11;
+  openDialog(Dialog::GlobalMenu);
   clickAt(300, 300);  // outside
-  EXPECT_EQ(modal, 0);
-  modal = 11;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::GlobalMenu);
   clickAt(135, 400);  // inside, beside the rows
-  EXPECT_EQ(modal, 11);
+  EXPECT_EQ(modal, Dialog::GlobalMenu);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(MenuAndHelp, TheNoviceButtonShowsOnlyForAccountsInTheChannelOrLobbyScreen) {
   const struct {
     bool account;
-    int32_t scene;
+    Scene scene;
     bool starts;
-  } cases[] = {{true, 1, true}, {true, 2, true}, {true, 3, false}, {true, 4, false}, {false, 2, false}};
+  } cases[] = {{true, Scene::Channel, true},
+               {true, Scene::Lobby, true},
+               {true, Scene::Room, false},
+               {true, Scene::Match, false},
+               {false, Scene::Lobby, false}};
   for (const auto& c : cases) {
     loggedIn = c.account;
     scene = c.scene;
     TUT = TutRecord();
-    modal = 12;
+    openDialog(Dialog::PlayHelp);
     clickAt(548, 425);  // where "TÂN BINH" stands
-    EXPECT_EQ(modal, c.starts ? 0 : 12) << c.scene;
-    EXPECT_EQ(TUT.state, c.starts ? 2 : 0) << c.scene;
-    EXPECT_EQ(TUT.replay, c.starts) << c.scene;
+    EXPECT_EQ(modal, c.starts ? Dialog::None : Dialog::PlayHelp) << static_cast<int>(c.scene);
+    EXPECT_EQ(TUT.state, c.starts ? 2 : 0) << static_cast<int>(c.scene);
+    EXPECT_EQ(TUT.replay, c.starts) << static_cast<int>(c.scene);
   }
-  modal = 12;
+  openDialog(Dialog::PlayHelp);
   keys(true, false);
-  EXPECT_EQ(modal, 0);
-  modal = 12;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::PlayHelp);
   clickAt(400, 425);  // "ĐÃ HIỂU"
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(MenuAndHelp, LabelsTooWideForTheirFontShrinkInsteadOfBeingCut) {
   logIn();
-  modal = 11;
+  openDialog(Dialog::GlobalMenu);
   frame();
-  modal = 12;
+  openDialog(Dialog::PlayHelp);
   frame();
   const auto shownWhole = [](const std::string& text, Color c, bool bold, int from) {
     for (int size = from; size >= 9; --size)
@@ -123,11 +128,11 @@ TEST_F(MenuAndHelp, LabelsTooWideForTheirFontShrinkInsteadOfBeingCut) {
 
 TEST_F(MenuAndHelp, TheGateSaysWhyTheCourseCannotStart) {
   loggedIn = true;
-  scene = 3;
+  scene = Scene::Room;
   tutorialGate();
   EXPECT_EQ(toastText, "Hãy ra sảnh rồi mở lại hướng dẫn.");
   loggedIn = false;
-  scene = 2;
+  scene = Scene::Lobby;
   tutorialGate();
   EXPECT_EQ(toastText, "Hãy đăng nhập tài khoản để học hướng dẫn tân binh.");
   EXPECT_EQ(TUT.state, 0);

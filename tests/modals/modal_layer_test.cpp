@@ -55,8 +55,8 @@ class ModalLayer : public zt::ModalTest {
 
 TEST_F(ModalLayer, APanelUnderADialogIsDrawnButGetsNoInputNorTheFocus) {
   loadSheets();
-  panelDraws[3] = layerTestPanel;
-  panel = 4;
+  panelDrawOf(Panel::Guild) = layerTestPanel;
+  openPanel(Panel::Guild);
   TextField sceneField;
   focusField = &sceneField;
   bool cancelled = false;
@@ -79,7 +79,7 @@ TEST_F(ModalLayer, APanelUnderADialogIsDrawnButGetsNoInputNorTheFocus) {
   EXPECT_FALSE(layerPanelSeen.keys);
   EXPECT_FALSE(layerPanelSeen.pointer) << "no press, held button, wheel or pointer under the question";
   EXPECT_TRUE(cancelled);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   in.leftHeld = false;
   in.wheel = 0;
 
@@ -104,7 +104,7 @@ TEST_F(ModalLayer, WithoutADialogOrPanelTheHoldersOfTheSceneDecideOverlayOpen) {
       {"a gift question", [] { giftPending = json::object(); }, true},
       {"the character dialog", [] { csdOpen = true; }, true},
       {"a bonus offer", [] { bonusOffer = json::object(); }, true},
-      {"a bonus offer in a match", [] { bonusOffer = json::object(); scene = 4; }, false},
+      {"a bonus offer in a match", [] { bonusOffer = json::object(); scene = Scene::Match; }, false},
       {"lucky cards not yet shown", [] { luckyCard.open = true; }, false},
       {"lucky cards on screen", [] { luckyCard.open = true; luckyCard.openedAt = 99000; }, true},
       {"an adventure window", [] { rqView.open = true; }, true},
@@ -113,7 +113,7 @@ TEST_F(ModalLayer, WithoutADialogOrPanelTheHoldersOfTheSceneDecideOverlayOpen) {
     shopPending = giftPending = bonusOffer = nullptr;
     csdOpen = rqView.open = false;
     luckyCard = LuckyCard{};
-    scene = 2;
+    scene = Scene::Lobby;
     overlayOpen = !c.held;
     c.set();
     frame();
@@ -159,55 +159,55 @@ TEST_F(ModalLayer, TheAbilityTooltipShowsForAFullArrayAndLivesAsLongAsTheHover) 
   EXPECT_TRUE(hoverCharKey.empty());
 
   hoverCharKey = "char:K1";  // under a dialog: not drawn, still used up
-  modal = 24;
+  openDialog(Dialog::Confirm);
   confirmOpenedAt = nowTicks();
   frame();
   EXPECT_TRUE(hoverCharKey.empty());
 }
 
 TEST_F(ModalLayer, TheControlNoticeWaitsForNoDialogAndOpensOnceARun) {
-  modal = 24;
+  openDialog(Dialog::Confirm);
   ctrlNoticeDue = true;
   frame();
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
 
-  modal = 0;
+  closeDialog();
   ctrlNoticeCheck = false;
   ctrlNoticeScroll = 3;
   nextFrame();
   in.click = true;
   modals();
-  EXPECT_EQ(modal, 47);
+  EXPECT_EQ(modal, Dialog::CtrlNotice);
   EXPECT_FALSE(in.click) << "this frame's click was not aimed at the notice";
   EXPECT_TRUE(ctrlNoticeShown);
   EXPECT_FALSE(ctrlNoticeDue);
   EXPECT_TRUE(ctrlNoticeCheck);
   EXPECT_EQ(ctrlNoticeScroll, 0);
 
-  modal = 0;  // a second loss of focus in the same run
+  closeDialog();  // a second loss of focus in the same run
   ctrlArrowAt = nowTicks();
   ctrlArrowFocusLost();
   frame();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(ModalLayer, AnIdWithoutADialogNeverHoldsTheSceneForGood) {
   for (int32_t stray : {99, 49, -3}) {
-    modal = stray;
+    switchDialog(static_cast<Dialog>(stray));
     frame();
-    EXPECT_EQ(modal, 0) << stray;
+    EXPECT_EQ(modal, Dialog::None) << stray;
     EXPECT_FALSE(overlayOpen) << stray;
   }
   // Dialogs and panels whose screens are not there yet close on Escape.
-  modal = 31;
+  openDialog(Dialog::Mail);
   frame();
-  EXPECT_EQ(modal, 31);
+  EXPECT_EQ(modal, Dialog::Mail);
   EXPECT_TRUE(overlayOpen);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
-  panel = 2;
+  EXPECT_EQ(modal, Dialog::None);
+  openPanel(Panel::Quests);
   keys(false, true);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 }
 
 }  // namespace

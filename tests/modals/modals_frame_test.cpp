@@ -39,14 +39,14 @@ class ModalsFrame : public zt::ClientFrameTest {
 TEST_F(ModalsFrame, AGiftcodeChosenFromTheMenuIsAnsweredInTheChat) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
 
-  modal = 11;  // what the global bar's menu button does
+  openDialog(Dialog::GlobalMenu);  // what the global bar's menu button does
   ASSERT_TRUE(framePass());
   const uint32_t menuEdge = canvasPixel(18, 300);
   EXPECT_EQ(menuEdge & 0xFFFFFF, 0xFFD66Bu) << "the menu's gold edge";
   mouseTo(40, 282, true);  // the giftcode row above the menu
-  ASSERT_EQ(modal, 45);
+  ASSERT_EQ(modal, Dialog::GiftCode);
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(240, 260) & 0xFFFFFF, 0xFFD66Bu) << "the prompt's frame";
   EXPECT_EQ(focusField, &giftcodeField);
@@ -54,7 +54,7 @@ TEST_F(ModalsFrame, AGiftcodeChosenFromTheMenuIsAnsweredInTheChat) {
   typeText(" QUAVUI2026 ");
   EXPECT_EQ(giftcodeField.text, " QUAVUI2026 ");
   pressKey(SDLK_RETURN);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   bool sentCode = false;
   for (const json& m : netSentLog)
     sentCode = sentCode || m == json{{"t", "pm"}, {"to", "code"}, {"text", ts::kDemoGiftcode}};
@@ -63,12 +63,12 @@ TEST_F(ModalsFrame, AGiftcodeChosenFromTheMenuIsAnsweredInTheChat) {
   EXPECT_TRUE(pmLog.find("code") == pmLog.end()) << "no whisper echo";
 
   // A second try of the same code, and an unknown one, are refused.
-  modal = 45;
+  openDialog(Dialog::GiftCode);
   ASSERT_TRUE(framePass());
   typeText("QUAVUI2026");
   pressKey(SDLK_RETURN);
   ASSERT_TRUE(zt::framesUntil([] { return systemLineHas("đã dùng"); }, 20000));
-  modal = 45;
+  openDialog(Dialog::GiftCode);
   ASSERT_TRUE(framePass());
   typeText("SAI");
   pressKey(SDLK_RETURN);
@@ -78,15 +78,15 @@ TEST_F(ModalsFrame, AGiftcodeChosenFromTheMenuIsAnsweredInTheChat) {
 TEST_F(ModalsFrame, F10OpensTheOptionsWhereAKeyIsReboundAndTheAccountLogsOut) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
   keymapPath = (settingsDir() / "keymap.txt").string();
 
   pressKey(SDLK_F10);
-  ASSERT_EQ(modal, 32);
+  ASSERT_EQ(modal, Dialog::Options);
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(197, 300) & 0xFFFFFF, 0xFFD66Bu) << "the options frame's gold edge";
   mouseTo(420, 395, true);  // "Bàn phím"
-  ASSERT_EQ(modal, 46);
+  ASSERT_EQ(modal, Dialog::KeySettings);
   mouseTo(400, 137, true);  // "Đi lên", primary
   ASSERT_EQ(keyCaptureRow, 2);
   pressKey(SDLK_a);
@@ -94,14 +94,14 @@ TEST_F(ModalsFrame, F10OpensTheOptionsWhereAKeyIsReboundAndTheAccountLogsOut) {
   EXPECT_EQ(keyMap[0][1], 0);
   EXPECT_NE(zt::readText(keymapPath).find(" 4 26 "), std::string::npos);
   mouseTo(570, 548, true);  // "ĐÓNG"
-  ASSERT_EQ(modal, 32);
+  ASSERT_EQ(modal, Dialog::Options);
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 
   pressKey(SDLK_F10);
-  ASSERT_EQ(modal, 32);
+  ASSERT_EQ(modal, Dialog::Options);
   mouseTo(420, 345, true);  // "Đăng xuất"
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_FALSE(loggedIn);
   EXPECT_TRUE(PROF.is_null());
   EXPECT_EQ(zt::readText(settingsDir() / "session.txt"), "");

@@ -42,7 +42,7 @@ class OptionsDialog : public zt::ModalTest {
     display.desktop = SDL_Point{1920, 1080};
     display.usable = SDL_Rect{0, 0, 1920, 1080};
     platform::setTestDisplay(&display);
-    modal = 32;
+    openDialog(Dialog::Options);
   }
   void TearDown() override {
     platform::setTestDisplay(nullptr);
@@ -108,7 +108,7 @@ TEST_F(OptionsDialog, DraggingSetsTheVolumeAtOnceAndEscapeRestoresTheOpeningOnes
   release();
   EXPECT_EQ(gfx.sfxVol, 100);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(gfx.musicVol, 70);
   EXPECT_EQ(gfx.sfxVol, 40);
   EXPECT_FALSE(optionsState.open) << "the next opening saves the volumes afresh";
@@ -120,7 +120,7 @@ TEST_F(OptionsDialog, OkWritesExactlyTheTwoVolumesWhateverTheFileHeld) {
   gfx.setSfxVol(100);
   frame();
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(zt::readText(volumePath), "80 100\n");
 }
 
@@ -128,9 +128,9 @@ TEST_F(OptionsDialog, F10ClosingKeepsTheLatchSoCancelRestoresTheEarlierOpening) 
   gfx.setMusicVol(60);
   openGameTab();
   gfx.setMusicVol(20);
-  modal = 0;  // F10
+  closeDialog();  // F10
   frame();
-  modal = 32;
+  openDialog(Dialog::Options);
   frame();
   EXPECT_EQ(optionsState.tab, 1) << "no fresh opening";
   keys(false, true);
@@ -206,50 +206,53 @@ TEST_F(OptionsDialog, SeasonalEffectsAndFullScreenAreKeptTheMomentTheyChange) {
 TEST_F(OptionsDialog, RowsLeadToTheirDialogsAndAMatchShowsOnlyFour) {
   channel = json{{"id", 1}};
   const struct {
-    int32_t scene;
+    Scene scene;
     int y;  // the row's y
-    int32_t modalAfter;
+    Dialog modalAfter;
   } cases[] = {
-      {2, 289, 8}, {2, 364, 42}, {2, 389, 46}, {4, 289, 32}, {4, 314, 32}, {4, 339, 32}, {4, 364, 42}, {4, 389, 46},
+      {Scene::Lobby, 289, Dialog::RoomNumber},  {Scene::Lobby, 364, Dialog::PadSettings},
+      {Scene::Lobby, 389, Dialog::KeySettings}, {Scene::Match, 289, Dialog::Options},
+      {Scene::Match, 314, Dialog::Options},     {Scene::Match, 339, Dialog::Options},
+      {Scene::Match, 364, Dialog::PadSettings}, {Scene::Match, 389, Dialog::KeySettings},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.scene) + " " + std::to_string(c.y));
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.scene)) + " " + std::to_string(c.y));
     scene = c.scene;
-    modal = 32;
+    openDialog(Dialog::Options);
     optionsState = {};
     roomNoField.text = "12";
     frame();
     clickAt(400, c.y);
     EXPECT_EQ(modal, c.modalAfter);
-    EXPECT_EQ(optionsState.open, c.modalAfter == 32);
-    if (c.modalAfter == 8) {
+    EXPECT_EQ(optionsState.open, c.modalAfter == Dialog::Options);
+    if (c.modalAfter == Dialog::RoomNumber) {
       EXPECT_EQ(roomNoField.text, "");
     }
   }
 }
 
 TEST_F(OptionsDialog, ChannelChangeFromARoomLeavesItFirst) {
-  scene = 3;
+  scene = Scene::Room;
   room = json{{"code", "R1"}};
   frame();
   clickAt(400, 314);
   EXPECT_EQ(sent("room_leave").size(), 1u);
   EXPECT_TRUE(room.is_null());
-  EXPECT_EQ(scene, 1);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(scene, Scene::Channel);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(OptionsDialog, TheBlockListOpensOnlyWhileTheServerOffersIt) {
   blockRepOn = false;
   frame();
   clickAt(370, 262);
-  EXPECT_EQ(modal, 32);
+  EXPECT_EQ(modal, Dialog::Options);
   blockRepOn = true;
   brState.listScroll = 4;
   brState.listSelected = 2;
   blockAddField.text = "Vannor";
   clickAt(370, 262);
-  EXPECT_EQ(modal, 2);
+  EXPECT_EQ(modal, Dialog::BlockList);
   EXPECT_EQ(brState.listScroll, 0);
   EXPECT_EQ(brState.listSelected, -1);
   EXPECT_EQ(blockAddField.text, "");
@@ -260,11 +263,11 @@ TEST_F(OptionsDialog, TheMacroButtonOpensTheMacrosOnTheirCurrentTexts) {
   macros[0] = "Chào cả nhà";
   frame();
   clickAt(370, 235);
-  EXPECT_EQ(modal, 23);
+  EXPECT_EQ(modal, Dialog::Macros);
   EXPECT_EQ(macroFields[0].text, "Chào cả nhà");
   EXPECT_EQ(focusField, &macroFields[0]);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(focusField, nullptr);
 }
 
@@ -275,8 +278,8 @@ TEST_F(OptionsDialog, LoggingOutEndsTheSessionAndGoesToTheLogin) {
   frame();
   clickAt(400, 339);
   EXPECT_FALSE(loggedIn);
-  EXPECT_EQ(scene, 0);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(scene, Scene::Login);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(zt::readText(sessionPath), "");
   EXPECT_FALSE(optionsState.open);
 }

@@ -44,7 +44,7 @@ class PadSettingsDialog : public zt::ModalTest {
     padmapPath = (settingsDir() / "padmap.txt").string();
     savedIdentity = padIdentity;
     padIdentity = fakePadIdentity;
-    modal = 42;
+    openDialog(Dialog::PadSettings);
   }
   void TearDown() override {
     padIdentity = savedIdentity;
@@ -98,9 +98,9 @@ TEST_F(PadSettingsDialog, DefaultsRestoreButtonsAndLayoutAndEscapeStopsAWaitFirs
   clickPoint(padCellAt(3));
   keys(false, true);
   EXPECT_EQ(padCaptureRow, -1);
-  EXPECT_EQ(modal, 42);
+  EXPECT_EQ(modal, Dialog::PadSettings);
   keys(false, true);
-  EXPECT_EQ(modal, 32);
+  EXPECT_EQ(modal, Dialog::Options);
 }
 
 TEST_F(PadSettingsDialog, TheSwitchTurnsUseOffAndOnKeepingTheBindings) {

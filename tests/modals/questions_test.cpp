@@ -39,19 +39,19 @@ TEST_F(Questions, EnterIsRefusedForHalfASecondThenOneEnterConfirmsOnce) {
   for (uint32_t ms : {0u, 250u, 500u}) {
     after(ms);
     keys(true, false);
-    EXPECT_EQ(modal, 24) << ms;
+    EXPECT_EQ(modal, Dialog::Confirm) << ms;
   }
   EXPECT_EQ(yes, 0);
   after(501);
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(yes, 1);
   EXPECT_FALSE(onConfirm);
   EXPECT_FALSE(onCancel);
   EXPECT_TRUE(drawn("Đổi tên", 12, kQuestionTitleInk, true));
   EXPECT_TRUE(drawn("Đổi tên nhân vật thành Bông Gòn?", 12, kWhite, true));
 
-  modal = 24;  // drawn again by mistake: nothing is left to run
+  openDialog(Dialog::Confirm);  // drawn again by mistake: nothing is left to run
   keys(true, false);
   keys(false, true);
   EXPECT_EQ(yes, 1);
@@ -62,23 +62,23 @@ TEST_F(Questions, EscapeOrNoCancelsAtOnceAndAYesClickIsGuardedLikeEnter) {
   ask("", "Chặn Sóc Nâu?");
   after(10);
   clickAt(300, 390);  // Yes, too early
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(no, 1);
   EXPECT_EQ(yes, 0);
 
   ask("", "Chặn Sóc Nâu?");
   after(20);
   clickAt(416, 390);  // No
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(no, 2);
 
   ask("", "Chặn Sóc Nâu?");
   askConfirm("", "Không có gì để chạy", "", {}, {});
   after(600);
   clickAt(300, 390);  // Yes with an empty callback
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(yes + no, 2) << "the replaced question's callbacks never run";
 }
 
@@ -89,10 +89,10 @@ TEST_F(Questions, ANewerQuestionReplacesTheOpenOneAndRestartsTheGuard) {
   askConfirm("", "Rời hội?", "Rời", [&] { ++second; }, {});
   after(600);
   keys(true, false);
-  EXPECT_EQ(modal, 24) << "200 ms after the second question";
+  EXPECT_EQ(modal, Dialog::Confirm) << "200 ms after the second question";
   after(901);
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(yes + no, 0);
 }
@@ -101,37 +101,37 @@ TEST_F(Questions, ACallbackThatAsksAgainKeepsItsNewQuestionOpen) {
   askConfirm("", "Đổi tên?", "Đổi", [this] { ask("", "Tên đã có người dùng. Thử lại?"); }, {});
   after(501);
   keys(true, false);
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmText, "Tên đã có người dùng. Thử lại?");
   EXPECT_TRUE(onConfirm);
 }
 
 TEST_F(Questions, TheQuitQuestionAnswersAtOnceAndYesWinsOverEscape) {
-  modal = 22;
+  openDialog(Dialog::QuitAsk);
   nextFrame();
   in.x = 300;
   in.y = 390;
   in.click = true;
   in.escape = true;
   modals();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(quitPushed());
   std::string shown;
   for (const std::string& piece : zt::cachedTexts(12, kWhite, true)) shown += piece + "|";
   EXPECT_NE(shown.find("Bạn có muốn thoát"), std::string::npos) << shown;
   SDL_FlushEvent(SDL_QUIT);
 
-  modal = 22;
+  openDialog(Dialog::QuitAsk);
   clickAt(416, 390);  // No
-  EXPECT_EQ(modal, 0);
-  modal = 22;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::QuitAsk);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_FALSE(quitPushed());
 
-  modal = 22;
+  openDialog(Dialog::QuitAsk);
   keys(true, false);  // no guard on this one
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(quitPushed());
   SDL_FlushEvent(SDL_QUIT);
 }

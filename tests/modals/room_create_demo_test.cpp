@@ -69,7 +69,7 @@ TEST_F(CreateDemoArt, TheStyledVariantsFitTheirFrames) {
                {"monster", "BOSS", "free", "Mật khẩu"},
                {"ladder", "FFA", "ladder", "Phòng kín"}};
   for (const auto& c : cases) {
-    modal = 7;
+    openDialog(Dialog::RoomCreate);
     createMode = c.mode;
     chTab = c.tab;
     createVillage = 1;
@@ -77,7 +77,7 @@ TEST_F(CreateDemoArt, TheStyledVariantsFitTheirFrames) {
     EXPECT_TRUE(drawn(c.title, 12, std::string(c.title) == "Mật khẩu" ? kWhite : Color{14, 52, 110, 255}, true))
         << c.name;
     // The OK button lies inside the dialog's frame, not under it.
-    EXPECT_EQ(modal, 7);
+    EXPECT_EQ(modal, Dialog::RoomCreate);
   }
   EXPECT_TRUE(painted(400, 300));
 }
@@ -88,7 +88,7 @@ TEST_F(CreateDemoArt, TheInlineDialogShowsEveryType) {
   omapsAsked = true;
   const char* names[3] = {"versus", "monster", "adventure"};
   for (int type = 0; type < 3; ++type) {
-    modal = 7;
+    openDialog(Dialog::RoomCreate);
     createType = type;
     shoot(std::string("inline_") + names[type]);
     EXPECT_TRUE(drawn("TẠO PHÒNG", 17, kWhite, true));
@@ -104,10 +104,10 @@ TEST_F(CreateDemoArt, TheInlineDialogShowsEveryType) {
 TEST_F(CreateDemoArt, TheTowerAndThePracticeQuestion) {
   loadDemoWithout({});
   towerInfo = ts::demoTower();
-  modal = 13;
+  openDialog(Dialog::TowerStages);
   shoot("tower");
   EXPECT_TRUE(drawn("Chương 2: Hải Cẩu", 14, {255, 225, 138, 255}, true));
-  modal = 5;
+  openDialog(Dialog::PracticeAsk);
   shoot("practice");
   EXPECT_TRUE(drawn("Bấm BẮT ĐẦU để vào luyện tập ngay!", 12, {255, 225, 138, 255}, true));
   EXPECT_TRUE(painted(400, 150 + 20));

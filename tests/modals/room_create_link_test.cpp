@@ -90,7 +90,7 @@ class CreateLinkStyled : public CreateLink {
 TEST_F(CreateLinkStyled, TheLadderAndMonsterVariantsMakeTheirRooms) {
   // Ladder: sizes "1 : 1" and "2 : 2".
   chTab = "ladder";
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   nextFrame();
   frame();
   clickAt(192 + 269 + 5, 179 + 103 + 5);
@@ -99,7 +99,7 @@ TEST_F(CreateLinkStyled, TheLadderAndMonsterVariantsMakeTheirRooms) {
     return r["mode"] == "TEAM" && r["cap"] == 4 && r["lad"] == 2 && r["lmask"] == 3 && r["ofam"] == "Ladder";
   })) << room.dump();
   chTab = "free";
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   createMode = "BOSS";
   keys(true, false);
   EXPECT_TRUE(inNewRoom([](const json& r) { return r["mode"] == "BOSS" && r["stage"] == 9999; })) << room.dump();
@@ -107,14 +107,14 @@ TEST_F(CreateLinkStyled, TheLadderAndMonsterVariantsMakeTheirRooms) {
 
 TEST_F(CreateLink, TheServerMakesEachKindOfRoomAsAsked) {
   // A tower stage.
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   createType = 1;
   monKind = 0;
   towerInfo = {{"stage", 4}, {"chapters", json::array({{{"name", "Đồi Gió"}, {"count", 10}}})}};
   clickAt(315, 432);
   EXPECT_TRUE(inNewRoom([](const json& r) { return r["mode"] == "BOSS" && r["stage"] == 5; })) << room.dump();
   // An adventure chapter.
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   createType = 2;
   towerInfo = ts::demoTower();
   rpgChapterSel = 0;
@@ -122,7 +122,7 @@ TEST_F(CreateLink, TheServerMakesEachKindOfRoomAsAsked) {
   clickAt(315, 432);
   EXPECT_TRUE(inNewRoom([](const json& r) { return r["vmap"] == "RPG01@2"; })) << room.dump();
   // A versus room with a password.
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   createType = 0;
   createMode = "FFA";
   createCap = 6;
@@ -133,7 +133,7 @@ TEST_F(CreateLink, TheServerMakesEachKindOfRoomAsAsked) {
 
 TEST_F(CreateLink, ASoloStageStartsWithoutTheWaitingRoom) {
   towerInfo = ts::demoTower();
-  modal = 13;
+  openDialog(Dialog::TowerStages);
   clickAt(421, 386);
   ASSERT_TRUE(startAfterJoin);
   ASSERT_TRUE(zt::pumpUntil([] { return !startAfterJoin; }));
@@ -152,7 +152,7 @@ TEST_F(CreateLink, ASoloStageStartsWithoutTheWaitingRoom) {
 
 TEST_F(CreateLink, ABonusEntrySpendsTheKeyAndAFailedTowerRequestIsAskedAgain) {
   ts::failNextTowerRequests(1);
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   createType = 0;
   clickAt(450, 150);  // "ĐÁNH QUÁI"
   ASSERT_TRUE(towerReplied());
@@ -164,7 +164,7 @@ TEST_F(CreateLink, ABonusEntrySpendsTheKeyAndAFailedTowerRequestIsAskedAgain) {
   monKind = 4;
   monMapSel = 0;
   clickAt(315, 432);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   ASSERT_TRUE(zt::pumpUntil([] { return jsonAt(jsonAt(room, "room"), "vmap") == "MonBonus01"; }));
   ASSERT_TRUE(zt::pumpUntil([] { return towerInfo["bonusKeys"] == 0; }));
   EXPECT_TRUE(sent("room_create").empty());

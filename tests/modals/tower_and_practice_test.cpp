@@ -26,7 +26,7 @@ class TowerStage : public zt::ModalTest {
   void SetUp() override {
     ModalTest::SetUp();
     loadSheets();
-    modal = 13;
+    openDialog(Dialog::TowerStages);
   }
   void drawAgain() {
     clear();
@@ -100,11 +100,11 @@ TEST_F(TowerStage, EveryChapterCanBePickedEightRowsAtATime) {
 TEST_F(TowerStage, ATowerWithoutChaptersIsStillLoading) {
   for (const json& info : {json(), json{{"stage", 4}}, json{{"stage", 4}, {"chapters", json::array()}}}) {
     towerInfo = info;
-    modal = 13;
+    openDialog(Dialog::TowerStages);
     drawAgain();
     EXPECT_TRUE(drawn("Đang tải…", 14, {255, 225, 138, 255}, true)) << info.dump();
     keys(false, true);
-    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(modal, Dialog::None);
   }
   EXPECT_EQ(towerStage, 0);
 }
@@ -114,8 +114,8 @@ TEST_F(TowerStage, AStageStartsAloneOrWithFriends) {
   myName = "Mây Bạc";
   clickAt(421, 386);
   EXPECT_TRUE(startAfterJoin);
-  EXPECT_EQ(modal, 0);
-  modal = 13;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::TowerStages);
   startAfterJoin = false;
   clickAt(599, 386);
   EXPECT_FALSE(startAfterJoin);
@@ -139,7 +139,7 @@ class PracticeAsk : public zt::ModalTest {
                 {"V/Etc/BtCheckBox", 16, 16, {kTipGrey, kTipGrey, kTipGrey, kTipGrey, kTipGrey}}});
     std::filesystem::create_directories(settingsDir());
     sessionPath = (settingsDir() / "session.txt").string();
-    modal = 5;
+    openDialog(Dialog::PracticeAsk);
   }
   void tickBox() { clickAt(240 + 172 + 5, 150 + 259 + 5); }
 };
@@ -154,7 +154,7 @@ TEST_F(PracticeAsk, TheBoxWritesAndDeletesTheMarker) {
   EXPECT_FALSE(practiceTipOff());
   EXPECT_FALSE(std::filesystem::exists(practiceTipPath()));
   clickAt(240 + 201 + 5, 150 + 252 + 5);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(sent("room_create").empty());
 }
 
@@ -168,11 +168,11 @@ TEST_F(PracticeAsk, AMarkerFromBeforeShowsTicked) {
 
 TEST_F(PracticeAsk, EnterAndTheStartButtonStartThePractice) {
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(practiceAfterJoin);
-  modal = 5;
+  openDialog(Dialog::PracticeAsk);
   clickAt(240 + 109 + 50, 150 + 198 + 20);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   const std::vector<json> out = sent("room_create");
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[1]["name"], "__practice");

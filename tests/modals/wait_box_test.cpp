@@ -21,7 +21,7 @@ class WaitBox : public zt::ModalTest {
   void SetUp() override {
     ModalTest::SetUp();
     loadSheets();
-    modal = 14;
+    openDialog(Dialog::QuickMatch);
   }
 };
 
@@ -52,18 +52,18 @@ TEST_F(WaitBox, TheClockShowsTheRunningTimeWithMinutesPastTwoDigits) {
 
 TEST_F(WaitBox, ClosingOnlyHidesItAndAFoundMatchDoesNotBringItBack) {
   clickAt(300, 390);  // cancel
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(netSentLog.empty()) << "the player stays in the queue";
   handle({{"t", "match_found"}});
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, "Đã tìm thấy trận!");
 
-  modal = 14;
+  openDialog(Dialog::QuickMatch);
   clickAt(416, 390);  // close
-  EXPECT_EQ(modal, 0);
-  modal = 14;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::QuickMatch);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(netSentLog.empty());
 }
 

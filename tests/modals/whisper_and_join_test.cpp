@@ -32,7 +32,7 @@ TEST_F(WhisperDialog, ThirtyLinesShowTheNewestAtTheBottomAndNothingCountsUnread)
   }
   pmUnread["Rùa Xanh"] = 4;
   openWhisper("Rùa Xanh");
-  EXPECT_EQ(modal, 16);
+  EXPECT_EQ(modal, Dialog::Whisper);
   EXPECT_EQ(pmUnread["Rùa Xanh"], 0);
   EXPECT_EQ(focusField, &pmField);
   pmUnread["Rùa Xanh"] = 2;  // a line that arrived while open
@@ -63,7 +63,7 @@ TEST_F(WhisperDialog, EnterSendsLikeTheButtonAndEscClosesWithoutSending) {
   EXPECT_EQ(toastText, "Chưa kết nối máy chủ.");
   pmField.text = "chưa gửi";
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(sent("pm").size(), 2u);
   EXPECT_EQ(pmField.text, "chưa gửi") << "closing keeps the typed text";
 }
@@ -71,24 +71,24 @@ TEST_F(WhisperDialog, EnterSendsLikeTheButtonAndEscClosesWithoutSending) {
 TEST_F(WhisperDialog, GuestsAreToldToLogIn) {
   loggedIn = false;
   openWhisper("Rùa Xanh");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, "Hãy đăng nhập để nhắn tin.");
 }
 
 TEST_F(WhisperDialog, JoiningOnesOwnRoomSendsNothing) {
-  scene = 3;
+  scene = Scene::Room;
   room = {{"room", {{"code", "R012"}}}};
   joinPlayerRoom("R012", false);
   EXPECT_EQ(toastText, "Bạn đang ở phòng này rồi.");
   EXPECT_TRUE(sent("room_join").empty());
-  scene = 2;
+  scene = Scene::Lobby;
   room = nullptr;
-  panel = 3;
+  openPanel(Panel::Profile);
   joinPlayerRoom("R012", false);
   ASSERT_EQ(sent("room_join").size(), 1u);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   joinPlayerRoom("R077", true);
-  EXPECT_EQ(modal, 9);
+  EXPECT_EQ(modal, Dialog::RoomPassword);
   EXPECT_EQ(joinCode, "R077");
   EXPECT_EQ(sent("room_join").size(), 1u);
 }
@@ -128,7 +128,7 @@ class JoinPrompts : public zt::ModalTest {
     ModalTest::SetUp();
     loadSheets({{"V/Lobby/Dlg_LB-RoomPw", 324, 160, {{20, 40, 90, 255}}}});
     loggedIn = true;
-    roomJoinFocusFor = -1;
+    roomJoinFocusFor = Dialog::None;
   }
 };
 
@@ -139,7 +139,7 @@ TEST_F(JoinPrompts, TheRoomNumberIsNormalisedAndAnEmptyOneClosesSilently) {
   } cases[] = {{" r 12 ", "R12"}, {"5", "R005"}, {"s7", "S07"}};
   for (const auto& c : cases) {
     netSentLog.clear();
-    modal = 8;
+    openDialog(Dialog::RoomNumber);
     frame();
     EXPECT_EQ(focusField, &roomNoField);
     roomNoField.text = c.typed;
@@ -147,20 +147,20 @@ TEST_F(JoinPrompts, TheRoomNumberIsNormalisedAndAnEmptyOneClosesSilently) {
     ASSERT_EQ(sent("room_join").size(), 1u) << c.typed;
     EXPECT_EQ(sent("room_join")[0], (json{{"t", "room_join"}, {"code", c.code}, {"password", ""}}));
     EXPECT_EQ(pendingJoinCode, c.code);
-    EXPECT_EQ(modal, 0);
-    EXPECT_EQ(roomJoinFocusFor, -1);
+    EXPECT_EQ(modal, Dialog::None);
+    EXPECT_EQ(roomJoinFocusFor, Dialog::None);
   }
   netSentLog.clear();
-  modal = 8;
+  openDialog(Dialog::RoomNumber);
   roomNoField.text = "   ";
   keys(true, false);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(sent("room_join").empty());
   EXPECT_TRUE(toastText.empty());
 }
 
 TEST_F(JoinPrompts, ThePasswordGoesWithTheCodeAndIsForgotten) {
-  modal = 9;
+  openDialog(Dialog::RoomPassword);
   joinCode = "R042";
   pendingJoinCode = "R042";
   frame();
@@ -177,18 +177,18 @@ TEST_F(JoinPrompts, ThePasswordGoesWithTheCodeAndIsForgotten) {
 
 TEST_F(JoinPrompts, AcceptingInTheShopGoesToTheLobbyFirstAndEscDeclines) {
   invite = {{"from", "Cáo Lửa"}, {"code", "R101"}, {"rname", "Vui thôi"}};
-  scene = 5;
-  modal = 17;
+  scene = Scene::Shop;
+  openDialog(Dialog::RoomInvite);
   frame();
   EXPECT_TRUE(sent("room_join").empty());
   keys(true, false);
-  EXPECT_EQ(scene, 2);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(scene, Scene::Lobby);
+  EXPECT_EQ(modal, Dialog::None);
   ASSERT_EQ(sent("room_join").size(), 1u);
   EXPECT_EQ(sent("room_join")[0], (json{{"t", "room_join"}, {"code", "R101"}}));
-  modal = 17;
+  openDialog(Dialog::RoomInvite);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(sent("room_join").size(), 1u);
   EXPECT_TRUE(invite.is_object()) << "declining keeps the invitation";
 }

@@ -51,7 +51,7 @@ void FishDialogTest::SetUp() {
   canvasRect = SDL_Rect{0, 0, 800, 600};
   ASSERT_TRUE(openPack(dataDir(), canvas.renderer, colourSheetEntries(fishSheets())));
   platform::setTestTicks(100000);
-  scene = kPlazaScene;
+  scene = Scene::Plaza;
   SQS.joined = true;
   loggedIn = true;
   myName = "Cò Trắng";

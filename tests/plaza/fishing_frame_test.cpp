@@ -36,12 +36,12 @@ class FishingFrame : public zt::PlazaClientTest {
 TEST_F(FishingFrame, TheFourDialogsOfARound) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
 
   peer.join();
-  ASSERT_EQ(scene, 7);
+  ASSERT_EQ(scene, Scene::Plaza);
   // The catalogue comes over the link once, whatever the joins.
   ASSERT_TRUE(zt::framesUntil([] { return fishing.catalog.size() == 4; }, 8000));
   EXPECT_EQ(fishing.catalog["item:15"]["name"], ts::demoFishingGear()[1]["name"]);

@@ -18,14 +18,14 @@ class InvitationsTest : public zt::OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    scene = 2;
+    scene = Scene::Lobby;
     loggedIn = true;
     SQS.invite = {{"t", "sq_invite"}, {"from", "Lan"}, {"aname", "Bến cảng"}, {"fid", {{"k", 7}}}};
   }
 };
 
 TEST_F(InvitationsTest, AcceptingFromAWaitingRoomLeavesTheRoomBeforeFollowing) {
-  scene = 3;
+  scene = Scene::Room;
   room = {{"room", {{"code", "R101"}}}};
   clickAt(340, 368);  // "ĐI"
   frame();
@@ -60,12 +60,12 @@ TEST_F(InvitationsTest, RefusingSendsNothing) {
 }
 
 TEST_F(InvitationsTest, APendingInvitationWaitsUnseenDuringAMatch) {
-  scene = 4;
+  scene = Scene::Match;
   in.enter = true;
   frame();
   EXPECT_TRUE(SQS.invite.is_object());
   EXPECT_TRUE(netSentLog.empty());
-  scene = 7;  // asked the same way in the plaza itself
+  scene = Scene::Plaza;  // asked the same way in the plaza itself
   in.enter = true;
   frame();
   EXPECT_EQ(sentTypes(), std::vector<std::string>{"sq_follow"});

@@ -106,7 +106,7 @@ TEST_F(PlazaDialogs, WithoutItemsTheListSaysSoAndEscapeCloses) {
   EXPECT_TRUE(drew("Đồ đang mặc của "));
   escape();
   EXPECT_TRUE(SQS.items.is_null());
-  EXPECT_EQ(scene, 7);
+  EXPECT_EQ(scene, Scene::Plaza);
 }
 
 TEST_F(PlazaDialogs, TheSignSendsItsTextWithTheItemIdUnchanged) {

@@ -40,7 +40,7 @@ void PlazaSceneTest::SetUp() {
   platform::setTestUnix(1800000000);
   netSentLog.clear();
   netRequestLog.clear();
-  scene = 2;
+  scene = Scene::Lobby;
   loggedIn = true;
   myName = "Cò Trắng";
   myPid = "p-me";

@@ -53,13 +53,13 @@ class PlazaFrame : public zt::PlazaClientTest {
 TEST_F(PlazaFrame, AWalkThroughTheSquare) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
 
   // A 15 x 13 area, centred; its players talk and one shows a sign.
   peer.enterTown();
-  ASSERT_EQ(scene, 7);
+  ASSERT_EQ(scene, Scene::Plaza);
   strollFrames(12);
   EXPECT_FLOAT_EQ(camX, -100);
   EXPECT_FLOAT_EQ(camY, -23);

@@ -140,10 +140,10 @@ TEST_F(PlazaPanels, EscapeClosesOnlyTheMenu) {
   frame();
   escape();
   EXPECT_TRUE(SQS.selectedId.empty());
-  EXPECT_EQ(scene, 7);
+  EXPECT_EQ(scene, Scene::Plaza);
   EXPECT_TRUE(SQS.leftPanelOpen);
   EXPECT_TRUE(SQS.miniMapOpen);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   // A later click outside the box closes it too, one inside does not.
   SQS.selectedId = "p-hoa";
   frame();
@@ -162,7 +162,7 @@ TEST_F(PlazaPanels, WhisperSetsTheUnreadCountNotTheLines) {
   mouse(300 + 60, 200 + 24 + 22 + 10, true);
   EXPECT_EQ(pmUnread.at("Hoa Sen Nhỏ"), 0);
   EXPECT_EQ(pmLog.count("Hoa Sen Nhỏ"), 0u);
-  EXPECT_EQ(modal, 16);
+  EXPECT_EQ(modal, Dialog::Whisper);
   EXPECT_EQ(pmTo, "Hoa Sen Nhỏ");
   EXPECT_EQ(focusField, &pmField);
   EXPECT_EQ(pmField.maxLen, 120u);

@@ -23,7 +23,7 @@ class PlazaState : public zt::DataDirTest {
     platform::setTestTicks(100000);
     platform::setTestUnix(1800000000);
     netSentLog.clear();
-    scene = 2;
+    scene = Scene::Lobby;
     myPid = "p-me";
     myName = "Cò Trắng";
     channel = {{"id", "3"}, {"name", "Kênh Sóng Xanh"}};
@@ -50,7 +50,7 @@ TEST_F(PlazaState, JoinWithoutUsersLeavesMeAloneAndEntersTheScene) {
   EXPECT_FALSE(SQS.joining);
   EXPECT_EQ(SQS.area, 2);
   EXPECT_EQ(SQS.nusers, 14);
-  EXPECT_EQ(scene, 7);
+  EXPECT_EQ(scene, Scene::Plaza);
   EXPECT_EQ(fishing.fishCells.size(), 3u);
   EXPECT_EQ(fishing.boards, json::array({json::array({9, 2})}));
   ASSERT_EQ(W.grid.size(), 8u);
@@ -153,16 +153,16 @@ TEST_F(PlazaState, ErrorsShowTheirTextAndOnlyANeverJoinedPlazaGoesBack) {
     const char* code;
     bool joined;
     std::string text;
-    int sceneAfter;
+    Scene sceneAfter;
   };
   const Case cases[] = {
-      {"SQUARE_FULL", false, "Quá nhiều người ở khu vực này. Hãy di chuyển lại sau giây lát!", 2},
-      {"SQUARE_OFF", true, "Quảng trường đang đóng.", 7},
-      {"TOKEN_INVALID", true, errText("TOKEN_INVALID"), 7},
-      {"CHUA_TUNG_CO", false, errText("CHUA_TUNG_CO"), 2},
+      {"SQUARE_FULL", false, "Quá nhiều người ở khu vực này. Hãy di chuyển lại sau giây lát!", Scene::Lobby},
+      {"SQUARE_OFF", true, "Quảng trường đang đóng.", Scene::Plaza},
+      {"TOKEN_INVALID", true, errText("TOKEN_INVALID"), Scene::Plaza},
+      {"CHUA_TUNG_CO", false, errText("CHUA_TUNG_CO"), Scene::Lobby},
   };
   for (const Case& c : cases) {
-    scene = 7;
+    scene = Scene::Plaza;
     SQS.joined = c.joined;
     SQS.joining = true;
     peer.push({{"t", "sq_err"}, {"code", c.code}});
@@ -171,19 +171,19 @@ TEST_F(PlazaState, ErrorsShowTheirTextAndOnlyANeverJoinedPlazaGoesBack) {
     EXPECT_FALSE(SQS.joining) << c.code;
   }
   // Outside the plaza scene an error only tells.
-  scene = 2;
+  scene = Scene::Lobby;
   SQS.joined = false;
   peer.push({{"t", "sq_err"}, {"code", "SQUARE_BUSY"}});
   EXPECT_EQ(toastText, "Người này đang ở trong phòng / trận.");
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 }
 
 TEST_F(PlazaState, AnInvitationDuringAMatchIsDropped) {
   const json inv = {{"t", "sq_invite"}, {"from", "Lục Bình"}, {"aname", "Chợ Phiên"}, {"fid", 9}};
-  scene = 4;
+  scene = Scene::Match;
   peer.push(inv);
   EXPECT_TRUE(SQS.invite.is_null());
-  scene = 3;
+  scene = Scene::Room;
   peer.push(inv);
   EXPECT_EQ(SQS.invite, inv);
 }
@@ -283,7 +283,7 @@ TEST_F(PlazaState, LeavingThePlazaResetsAllButTheChatAndTheCatalogue) {
   fishing.boxOpen = true;
   SQS.selectedId = "p-lan";
   const size_t lines = SQS.chat.size();
-  goScene(2);
+  goScene(Scene::Lobby);
   EXPECT_FALSE(SQS.joined);
   EXPECT_EQ(SQS.area, -1);
   EXPECT_TRUE(W.players.empty());
@@ -303,7 +303,7 @@ TEST_F(PlazaState, LeavingThePlazaResetsAllButTheChatAndTheCatalogue) {
 
 TEST_F(PlazaState, OutsideThePlazaOnlyAJoinAnInvitationOrAnErrorCounts) {
   peer.join({{"users", json::array({userOf("p-lan")})}});
-  goScene(2);
+  goScene(Scene::Lobby);
   ASSERT_FALSE(SQS.joined);
   PROF = {{"coins", 3}};
   toastText.clear();
@@ -330,7 +330,7 @@ TEST_F(PlazaState, OutsideThePlazaOnlyAJoinAnInvitationOrAnErrorCounts) {
   EXPECT_TRUE(fishing.result.is_null());
   EXPECT_EQ(PROF["coins"], 3);
   EXPECT_EQ(toastText, "");
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   // An invitation still reaches the player, its refusal still tells, and a
   // join still enters.
   const json inv = {{"t", "sq_invite"}, {"from", "Lục Bình"}, {"aname", "Chợ Phiên"}, {"fid", 9}};
@@ -340,7 +340,7 @@ TEST_F(PlazaState, OutsideThePlazaOnlyAJoinAnInvitationOrAnErrorCounts) {
   EXPECT_EQ(toastText, "Người này đang ở trong phòng / trận.");
   peer.join();
   EXPECT_TRUE(SQS.joined);
-  EXPECT_EQ(scene, 7);
+  EXPECT_EQ(scene, Scene::Plaza);
 }
 
 }  // namespace

@@ -147,16 +147,16 @@ TEST_F(PlazaWalk, ADoorFiresOnceAndAgainOnlyAfterTheNextAreaChange) {
 }
 
 TEST_F(PlazaWalk, AJoinWithoutAnswerReturnsToTheLobby) {
-  goScene(7);
+  up.goScene(Scene::Plaza);
   SQS.joining = true;
   SQS.joinSentAt = nowTicks();
   later(8000);
   frame();
   EXPECT_TRUE(drew("Đang đến quảng trường…"));
-  EXPECT_EQ(scene, 7);
+  EXPECT_EQ(scene, Scene::Plaza);
   later(1);
   frame();
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_FALSE(SQS.joining);
   EXPECT_EQ(toastText, "Không vào được quảng trường.");
 }
@@ -173,7 +173,7 @@ TEST_F(PlazaWalk, AnAreaChangeWithoutAnswerGivesUpSilently) {
   later(1);
   frame();
   EXPECT_FALSE(SQS.joining);
-  EXPECT_EQ(scene, 7);
+  EXPECT_EQ(scene, Scene::Plaza);
   EXPECT_TRUE(toastText.empty());
 }
 

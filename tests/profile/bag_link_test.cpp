@@ -22,7 +22,7 @@ class BagLink : public zt::DataDirTest {
     bagMarks.clear();
     bagMultiSelect = false;
     toastText.clear();
-    modal = 0;
+    closeDialog();
     myLoad();
     ASSERT_TRUE(zt::settleCalls());
   }

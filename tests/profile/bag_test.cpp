@@ -33,9 +33,9 @@ class Bag : public zt::FigureTest {
     forgetBagView();
     bagLastSubTab.clear();
     toastText.clear();
-    modal = 0;
-    panel = 1;
-    scene = 3;
+    closeDialog();
+    openPanel(Panel::MyInfo);
+    scene = Scene::Room;
     in = InputSnapshot();
     platform::setTestTicks(10000);
     platform::setTestUnix(1800000000);
@@ -200,11 +200,11 @@ TEST_F(Bag, MegaphoneAndSignNeedNoRequest) {
   bagEquip({{"id", "m"}, {"use", "mega"}, {"name", "Loa"}});
   EXPECT_EQ(chatField.text, "/loa ");
   EXPECT_EQ(focusField, &chatField);
-  EXPECT_EQ(panel, 0);
-  panel = 1;
+  EXPECT_EQ(panel, Panel::None);
+  openPanel(Panel::MyInfo);
   bagEquip({{"id", "s"}, {"use", "elec"}});
   EXPECT_EQ(toastText, "Biển điện tử dùng ở Quảng trường (nút Q.TRƯỜNG ở sảnh).");
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
   EXPECT_TRUE(netRequestLog.empty());
   chatField.text.clear();
 }
@@ -229,9 +229,9 @@ TEST_F(Bag, PremiumCardsThatCannotBeUsedExplainWhy) {
   EXPECT_TRUE(netRequestLog.empty());
   blSel = 4;
   bagEquip({{"id", "bs"}, {"prem", "bombslot"}});
-  EXPECT_EQ(modal, 35);
+  EXPECT_EQ(modal, Dialog::BombList);
   EXPECT_EQ(blSel, -1);
-  modal = 0;
+  closeDialog();
 }
 
 // A pet item marked 1 or true goes to the pet; with no pet taken along

@@ -55,7 +55,7 @@ class BombList : public zt::ModalTest {
   }
   void TearDown() override {
     pendingCalls.clear();
-    modal = 0;
+    closeDialog();
     ModalTest::TearDown();
   }
   static void list(std::vector<std::string> ids) {
@@ -161,7 +161,7 @@ TEST_F(BombList, DroppingOnAnotherSlotSwapsOnTheGridRemovesElsewhereNothing) {
   press(slotX(1), kSlotY);
   release(400, 520);  // below the confirm button
   EXPECT_EQ(changes().size(), 2u);
-  EXPECT_EQ(modal, 35);
+  EXPECT_EQ(modal, Dialog::BombList);
 }
 
 TEST_F(BombList, GridClicksRegisterIntoTheSelectionOrTheFirstFreeSlot) {
@@ -200,16 +200,16 @@ TEST_F(BombList, ALockedSlotAsksForTheCardAndCancelComesBackToIt) {
   list({"a"});
   blSel = 2;
   release(cellX(1), kCellY);
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_TRUE(changes().empty());
   keys(false, true);  // the question's cancel
-  EXPECT_EQ(modal, 35);
+  EXPECT_EQ(modal, Dialog::BombList);
   EXPECT_EQ(blSel, 2);
   EXPECT_EQ(zt::requestsTo("/api/inventory").size(), 1u);
   // Clicking an empty locked slot asks too.
   blSel = -1;
   release(slotX(5), kSlotY);
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
 }
 
 TEST_F(BombList, RefusalsShowTheirOwnTextsAndOthersTheCommonOne) {
@@ -237,17 +237,17 @@ TEST_F(BombList, RefusalsShowTheirOwnTextsAndOthersTheCommonOne) {
 
 TEST_F(BombList, EscapeEnterAndAMatchCloseIt) {
   for (auto [enter, escape] : {std::pair{true, false}, {false, true}}) {
-    modal = 35;
+    openDialog(Dialog::BombList);
     blDrag = 3;
     keys(enter, escape);
-    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(modal, Dialog::None);
     EXPECT_FALSE(in.enter || in.escape);
     EXPECT_EQ(blDrag, -1);
   }
-  modal = 35;
-  scene = 4;
+  openDialog(Dialog::BombList);
+  scene = Scene::Match;
   at(0, 0);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(BombList, TheInventoryAnswerKeepsBombsAndCardsAndAShrunkListPullsThePageBack) {
@@ -271,10 +271,10 @@ TEST_F(BombList, TheInventoryAnswerKeepsBombsAndCardsAndAShrunkListPullsThePageB
 }
 
 TEST_F(BombList, AGuestGetsANoticeAndNoDialog) {
-  modal = 0;
+  closeDialog();
   loggedIn = false;
   blLoadInv(3);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, "Hãy đăng nhập để dùng Danh sách bóng.");
   EXPECT_TRUE(netRequestLog.empty());
 }

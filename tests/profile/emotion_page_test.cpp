@@ -34,7 +34,7 @@ class EmotionPage : public zt::FigureTest {
     loggedIn = true;
     PROF = json::object();
     myInfo = MyInfo();
-    modal = 0;
+    closeDialog();
     toastText.clear();
     gfx.textCache.clear();
   }
@@ -43,7 +43,7 @@ class EmotionPage : public zt::FigureTest {
     emoWords = EmoWords{};
     emoWordsField = TextField{};
     focusField = nullptr;
-    modal = 0;
+    closeDialog();
     FigureTest::TearDown();
   }
   static void frame(int x, int y, bool click = false) {
@@ -83,9 +83,9 @@ TEST_F(EmotionPage, HoverTextNamesTheEmoteAndQuotesTheWordsButNotUnderADialog) {
   EXPECT_TRUE(zt::textCached("Khi thua trận: Lau mồ hôi — \"Lần sau nhé\"", 11, kEmoGoldText, true));
 
   gfx.textCache.clear();
-  modal = 12;
+  openDialog(Dialog::PlayHelp);
   frame(cx + 5, cy + 5, true);
-  EXPECT_EQ(modal, 12);
+  EXPECT_EQ(modal, Dialog::PlayHelp);
   EXPECT_FALSE(clickTaken);
   EXPECT_FALSE(zt::textCached("Thua", 10, kEmoGoldText, true));
   EXPECT_TRUE(shownFrom("Bấm vào ô để đăng ký", 11, kWhite));
@@ -98,7 +98,7 @@ TEST_F(EmotionPage, AClickOpensTheDialogOnThePageOfTheSlotsEmote) {
                                                          {{"code", "M10"}, {"words", "Ha!"}}})}};
   // Cell 5: second row, column 1.
   frame(kPageX + 17 + 75 + 5, kPageY + 155 + 5, true);
-  EXPECT_EQ(modal, 39);
+  EXPECT_EQ(modal, Dialog::EmotionSlot);
   EXPECT_TRUE(clickTaken);
   EXPECT_EQ(emoWords.slot, 5);
   EXPECT_EQ(emoWords.code, "M10");

@@ -28,8 +28,8 @@ class InfoPage : public zt::FigureTest {
     PROF = json::object();
     myInfo = MyInfo();
     myInfoPage = "bio";
-    panel = 1;
-    modal = 0;
+    openPanel(Panel::MyInfo);
+    closeDialog();
     gfx.textCache.clear();
   }
   void TearDown() override {
@@ -97,15 +97,15 @@ TEST_F(InfoPage, BossAndArenaRanksFallBackAsTheirRecordsAllow) {
 
 TEST_F(InfoPage, TheShopButtonOnlyOnItsPagesAndThePasswordPageOpensOnTheWebHost) {
   for (const std::string page : {"bio", "couple", "match", "title", "lad", "lsn"}) {
-    panel = 1;
+    openPanel(Panel::MyInfo);
     myInfoPage = page;
     frame(700, 515, true);
-    EXPECT_EQ(panel == 0, page == "bio" || page == "couple" || page == "match") << page;
+    EXPECT_EQ(panel == Panel::None, page == "bio" || page == "couple" || page == "match") << page;
   }
   std::vector<std::string> opened;
   platform::setOpenUrlHook([&](const std::string& u) { opened.push_back(u); });
   myInfoPage = "bio";
-  panel = 1;
+  openPanel(Panel::MyInfo);
   frame(490, 510, true);
   ASSERT_EQ(opened.size(), 1u);
   const NetSettings& s = netSettings();

@@ -22,7 +22,7 @@ class InfoPagesLink : public zt::DataDirTest {
     myInfo = MyInfo();
     ladder = LadderState();
     toastText.clear();
-    modal = 0;
+    closeDialog();
   }
   void TearDown() override {
     server.stop();

@@ -187,17 +187,17 @@ TEST_F(ItemMarks, OneTabTakesTheWholeBarAndAClickSelects) {
 }
 
 TEST_F(ItemMarks, ShopSearchLeavesTheScreenForTheItemTab) {
-  scene = 2;
-  panel = 1;
-  modal = 7;
+  scene = Scene::Lobby;
+  openPanel(Panel::MyInfo);
+  openDialog(Dialog::RoomCreate);
   // From the adventure channel the shop would open on its adventure items.
   rpgChannel = true;
   SHOPS = ShopState();
   netRequestLog.clear();
   openShopSearch("Vé nâng cấp");
-  EXPECT_EQ(panel, 0);
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(panel, Panel::None);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(scene, Scene::Shop);
   EXPECT_FALSE(shopRpgMode);
   EXPECT_EQ(SHOPS.tab, "special");
   EXPECT_EQ(SHOPS.cat, "use");
@@ -206,7 +206,7 @@ TEST_F(ItemMarks, ShopSearchLeavesTheScreenForTheItemTab) {
   EXPECT_FALSE(netRequestLog.empty());
   pendingCalls.clear();
   SHOPS = ShopState();
-  scene = 0;
+  scene = Scene::Login;
   rpgChannel = false;
 }
 

@@ -33,7 +33,8 @@ class ItemsPagesFrame : public zt::ClientFrameTest {
     saveSession("demo");
   }
   void TearDown() override {
-    modal = panel = 0;
+    closeDialog();
+    closePanel();
     blBusy = false;
     ClientFrameTest::TearDown();
   }
@@ -42,7 +43,7 @@ class ItemsPagesFrame : public zt::ClientFrameTest {
 TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
   openMyInfo(1);
   myInfo.subTab = "char";
   apiRequest("GET", "/api/profile", nullptr, nullptr);
@@ -50,11 +51,11 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   mouseTo(474, 322, false);
   shot("items_equipment");
   mouseTo(474, 322, true);
-  EXPECT_EQ(modal, 35);
+  EXPECT_EQ(modal, Dialog::BombList);
   ASSERT_TRUE(zt::framesUntil([] { return !blItems.empty(); }, 20000));
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(panel, Panel::MyInfo);
 
   myInfo.subTab = "deco";
   mouseTo(427 + 28 + 10, 132 + 47 + 10, false);  // slot 9, in the first opened block
@@ -92,7 +93,7 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   // A block not bought yet leads to the shop's search for one.
   myInfo.subTab = "deco";
   mouseTo(442 + 40, 283 + 40, true);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_EQ(SHOPS.search, "Slot mở rộng");
 }
 

@@ -39,7 +39,8 @@ class ItemsPages : public zt::FigureTest {
     PROF = json::object();
     myInfo = MyInfo();
     in = InputSnapshot();
-    modal = panel = 0;
+    closeDialog();
+    closePanel();
     blBusy = false;
   }
   void TearDown() override {
@@ -47,7 +48,8 @@ class ItemsPages : public zt::FigureTest {
     newTags.clear();
     newTagsUser.clear();
     newTagsOk = false;
-    modal = panel = 0;
+    closeDialog();
+    closePanel();
     overlayOpen = false;
     FigureTest::TearDown();
   }
@@ -112,7 +114,7 @@ TEST_F(ItemsPages, TheBombSlotExplainsTheCardAndOpensTheList) {
   pass(equipPagePass, eqX(8), eqY(8));
   EXPECT_EQ(bagHint, "Bom nước: danh sách 10 ô — bấm để mở · Thẻ mở Bóng còn 2 ngày · chuột phải: cởi bóng đang mặc");
   pass(equipPagePass, eqX(8), eqY(8), true);
-  EXPECT_EQ(modal, 35);
+  EXPECT_EQ(modal, Dialog::BombList);
   EXPECT_EQ(blSel, -1);
   EXPECT_EQ(zt::requestsTo("/api/inventory").size(), 1u);
 }
@@ -143,7 +145,7 @@ TEST_F(ItemsPages, OpenedBlocksDecideWhichQuickSlotsExist) {
   // A locked block sends the player to the shop's search.
   pass(quickSlotsPage, qsX(16, 67), qsY(16, 161), true);
   EXPECT_EQ(SHOPS.search, "Slot mở rộng");
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_FALSE(in.click);
 }
 

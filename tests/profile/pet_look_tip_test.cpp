@@ -14,8 +14,8 @@ class PetLookTip : public zt::SecondOverlayTest {
  protected:
   void SetUp() override {
     SecondOverlayTest::SetUp();
-    scene = 2;
-    panel = 0;
+    scene = Scene::Lobby;
+    closePanel();
     petLookTipRect = {300, 200, 53, 32};
     petLookTipAt = 0;
   }
@@ -39,12 +39,12 @@ TEST_F(PetLookTip, LastsAtMost80MsAfterTheLastHover) {
 
 TEST_F(PetLookTip, OnlyInTheLobbyOrOverAPanel) {
   petLookTipAt = nowTicks();
-  scene = 3;
+  scene = Scene::Room;
   EXPECT_FALSE(tipShown());
-  panel = 6;
+  openPanel(static_cast<Panel>(6));
   EXPECT_TRUE(tipShown());
-  scene = 2;
-  panel = 0;
+  scene = Scene::Lobby;
+  closePanel();
   EXPECT_TRUE(tipShown());
 }
 

@@ -25,7 +25,7 @@ class ProfileLink : public zt::DataDirTest {
     myInfo = MyInfo();
     consNames = nullptr;
     toastText.clear();
-    modal = 0;
+    closeDialog();
   }
   void TearDown() override {
     server.stop();
@@ -89,14 +89,14 @@ TEST_F(ProfileLink, CardEditsReachTheServersProfile) {
 
 TEST_F(ProfileLink, RenamesAreFreeOnceAndARefusalReturnsToTheDialog) {
   openNickDialog();
-  EXPECT_EQ(modal, 40);
+  EXPECT_EQ(modal, Dialog::RenameCharacter);
   EXPECT_EQ(focusField, &nickField);
   nickField.text = "tuyet";
-  modal = 24;  // the confirmation question
+  openDialog(Dialog::Confirm);  // the confirmation question
   renameConfirmed(nickField.text);
   ASSERT_TRUE(settle());
   EXPECT_EQ(toastText, errText("NICK_TAKEN"));
-  EXPECT_EQ(modal, 40);
+  EXPECT_EQ(modal, Dialog::RenameCharacter);
   EXPECT_EQ(focusField, &nickField);
   EXPECT_EQ(nickField.text, "tuyet");
 
@@ -113,13 +113,13 @@ TEST_F(ProfileLink, RenamesAreFreeOnceAndARefusalReturnsToTheDialog) {
 }
 
 TEST_F(ProfileLink, PasswordChangesCheckTheOldOneAndForgetTheFields) {
-  modal = 20;
+  openDialog(Dialog::ChangePassword);
   pwOldField.text = "wrong1";
   pwNewField.text = pwNew2Field.text = "newpass1";
   passwordChange(pwOldField.text, pwNewField.text);
   ASSERT_TRUE(settle());
   EXPECT_EQ(toastText, errText("BAD_OLD_PASSWORD"));
-  EXPECT_EQ(modal, 20);
+  EXPECT_EQ(modal, Dialog::ChangePassword);
   EXPECT_EQ(pwNewField.text, "newpass1");
   // The request log of the test build never holds a password.
   for (const json& call : netRequestLog) EXPECT_EQ(call.dump().find("wrong1"), std::string::npos);
@@ -129,7 +129,7 @@ TEST_F(ProfileLink, PasswordChangesCheckTheOldOneAndForgetTheFields) {
   passwordChange(pwOldField.text, pwNewField.text);
   ASSERT_TRUE(settle());
   EXPECT_EQ(toastText, "Đã đổi mật khẩu!");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(focusField, nullptr);
   EXPECT_TRUE(pwOldField.text.empty() && pwNewField.text.empty() && pwNew2Field.text.empty());
   // The new password is the one the server now checks.
@@ -156,9 +156,9 @@ TEST_F(ProfileRenamePlain, WithoutANewNameTheOldOneStays) {
 
 TEST_F(ProfileRenamePlain, AGuestCannotOpenTheRenameDialog) {
   loggedIn = false;
-  modal = 0;
+  closeDialog();
   openNickDialog();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, "Chơi khách không đổi tên được.");
 }
 

@@ -59,7 +59,7 @@ TEST_F(MyInfoPicture, OpensWithTheServersBagAndProfileAndEditsTheGender) {
   EXPECT_TRUE(zt::textCached("lanvi", 9, {10, 45, 87, 255}, true));
   EXPECT_TRUE(zt::textCached("46.2%", 10, kWhite, true));
   EXPECT_TRUE(zt::textCached("Chưa gia nhập", 11, kWhite, true));
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
 
   InputSnapshot click;
   click.x = 363, click.y = 412, click.click = true;
@@ -78,7 +78,7 @@ TEST_F(MyInfoPicture, OpensWithTheServersBagAndProfileAndEditsTheGender) {
   InputSnapshot esc;
   esc.escape = true;
   frame(esc);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 }
 
 }  // namespace

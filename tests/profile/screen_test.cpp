@@ -38,8 +38,8 @@ class MyInfoScreen : public zt::FigureTest {
     bagSelItem = nullptr;
     petAsk = nullptr;
     emoteShow.clear();
-    panel = 1;
-    modal = 0;
+    openPanel(Panel::MyInfo);
+    closeDialog();
     in = InputSnapshot();
     platform::setTestTicks(10000);
   }
@@ -103,21 +103,21 @@ TEST_F(MyInfoScreen, ClosesByExitOrEscapeButNotUnderAPetDialog) {
   petAsk = {{"kind", "upgrade"}};
   frame(clickAt(250, 515));
   frame(escape());
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
   petAsk = nullptr;
 
   // Escape closes the open chooser first, then the screen.
   chooserOpen = true;
   frame(escape());
   EXPECT_FALSE(chooserOpen);
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
   frame(escape());
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
 
-  panel = 1;
+  openPanel(Panel::MyInfo);
   chooserOpen = true;
   frame(clickAt(250, 515));
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_FALSE(chooserOpen);
 }
 
@@ -218,7 +218,7 @@ TEST_F(MyInfoScreen, OwnCardBirthdayGradeAndWinRate) {
                         // the card shows them as they came, cut to its width.
                         {"4294967297/5", nullptr, 1, 1}, {"3/4294967300", nullptr, 1, 1}};
   for (const Case& c : cases) {
-    modal = 0;
+    closeDialog();
     card(c.stored, 0);
     if (c.shown) {
       EXPECT_TRUE(zt::textCached(c.shown, 11, kOwnInk, true)) << c.stored;
@@ -228,7 +228,7 @@ TEST_F(MyInfoScreen, OwnCardBirthdayGradeAndWinRate) {
     }
     in = clickAt(300, 384);
     card(c.stored, 0);
-    EXPECT_EQ(modal, 41) << c.stored;
+    EXPECT_EQ(modal, Dialog::Birthday) << c.stored;
     EXPECT_EQ(birthDay, c.day) << c.stored;
     EXPECT_EQ(birthMonth, c.month) << c.stored;
     in = InputSnapshot();
@@ -264,7 +264,7 @@ TEST_F(MyInfoScreen, AnotherPlayersCardOffersNoEdits) {
   myInfoDetail("Tuyet", "C00", {}, json::object(), nullptr, 12, 100, "", "f", "Hội Mây", nullptr, "x");
   EXPECT_FALSE(zt::textCached("đổi", 9, {40, 120, 230, 255}, true));
   EXPECT_TRUE(zt::textCached("Nữ", 11, {198, 247, 255, 255}, true));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_FALSE(is(386, 438, kBarGold));
   EXPECT_TRUE(netRequestLog.empty());
 }
@@ -303,7 +303,7 @@ TEST_F(MyInfoScreen, TheOpenChooserTakesThePointerOverItsBox) {
 
   chooserOpen = true;
   frame(clickAt(250, 515));  // the exit button beside it
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_FALSE(chooserOpen);
 }
 

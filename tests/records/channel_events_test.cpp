@@ -21,25 +21,25 @@ class ChannelEventsTest : public zt::DispatchTest {
 
 TEST_F(ChannelEventsTest, ChannelOkFromTheChannelScreenEntersTheLobby) {
   loggedIn = true;
-  scene = 1;
+  scene = Scene::Channel;
   handle(channelOk(12, "free", "Kênh 1"));
   EXPECT_EQ(channel, (json{{"id", 12}, {"tab", "free"}, {"name", "Kênh 1"}}));
   EXPECT_EQ(chTab, "free");
   EXPECT_FALSE(rpgChannel);
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_EQ(toastText, "Đã vào kênh Tự do · Kênh 1");
 
   // The same channel again (a reconnect): to the lobby, silently.
   toastText.clear();
-  scene = 1;
+  scene = Scene::Channel;
   handle(channelOk(12, "free", "Kênh 1 mới"));
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_TRUE(toastText.empty());
   EXPECT_EQ(channel["name"], "Kênh 1 mới");
 
   // Outside the channel screen a join changes the record only.
   handle(channelOk(13, "novice", "Kênh 2"));
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_TRUE(toastText.empty());
   EXPECT_EQ(chTab, "novice");
 
@@ -51,7 +51,7 @@ TEST_F(ChannelEventsTest, ChannelOkFromTheChannelScreenEntersTheLobby) {
 
 TEST_F(ChannelEventsTest, AdventureChannelIsEnteredOncePerJoin) {
   loggedIn = true;
-  scene = 2;
+  scene = Scene::Lobby;
   rqHero.next = 0;
   roomListPage = 3;
   roomModeFilter = 5;
@@ -97,16 +97,16 @@ TEST_F(ChannelEventsTest, AdventureEntryLiftsTheRequestGuardForItsQueryOnly) {
 
 TEST_F(ChannelEventsTest, PictureChannelGoesThroughTheLobbyIntoTheGame) {
   loggedIn = true;
-  scene = 1;
+  scene = Scene::Channel;
   handle(channelOk("hc1", "hc", "Tìm điểm"));
   EXPECT_EQ(toastText, "Đã vào kênh hc · Tìm điểm");
-  EXPECT_EQ(scene, 8);
+  EXPECT_EQ(scene, Scene::Picture);
 
   // A guest is told to log in and stays in the lobby.
   loggedIn = false;
-  scene = 1;
+  scene = Scene::Channel;
   handle(channelOk("hc2", "hc", "Tìm điểm 2"));
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_EQ(toastText, "Hãy đăng nhập để chơi Tìm điểm khác nhau.");
 }
 
@@ -169,13 +169,13 @@ TEST_F(ChannelEventsTest, AnEmptySenderIdIsNeverThePlayersOwn) {
 
 TEST_F(ChannelEventsTest, GuildChatKeepsItsLogAndCopiesATaggedLine) {
   myPid = "me";
-  for (int sceneNow : {2, 3, 4, 7}) {
+  for (Scene sceneNow : {Scene::Lobby, Scene::Room, Scene::Match, Scene::Plaza}) {
     chatClear(chatLobby);
     chatClear(chatRoom);
     scene = sceneNow;
     handle({{"t", "chat"}, {"scope", "guild"}, {"from", "An"}, {"text", "họp hội"}, {"pid", "me"}});
-    std::vector<ChatLine>& shown = sceneNow == 3 || sceneNow == 4 ? chatRoom : chatLobby;
-    ASSERT_EQ(shown.size(), 1u) << sceneNow;
+    std::vector<ChatLine>& shown = sceneNow == Scene::Room || sceneNow == Scene::Match ? chatRoom : chatLobby;
+    ASSERT_EQ(shown.size(), 1u) << static_cast<int>(sceneNow);
     EXPECT_EQ(shown[0].sender, "[Hội] An");
     EXPECT_TRUE(shown[0].guild);
     EXPECT_TRUE(shown[0].mine);
@@ -259,15 +259,15 @@ TEST_F(ChannelEventsTest, GradeNames) {
 }
 
 TEST_F(ChannelEventsTest, PictureGameEntryAsksAGuestToLogIn) {
-  scene = 2;
+  scene = Scene::Lobby;
   spotDiffPrepare();
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_EQ(toastText, "Hãy đăng nhập để chơi Tìm điểm khác nhau.");
   EXPECT_EQ(toastUntil, nowTicks() + 3200);
 
   loggedIn = true;
   spotDiffPrepare();
-  EXPECT_EQ(scene, 8);
+  EXPECT_EQ(scene, Scene::Picture);
 }
 
 }  // namespace

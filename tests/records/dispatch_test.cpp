@@ -52,16 +52,16 @@ TEST_F(HandleTest, PlazaTypesLeaveBeforeAnyOtherTest) {
 }
 
 TEST_F(HandleTest, UnknownOrMissingTypesChangeNothing) {
-  scene = 2;
-  modal = 3;
+  scene = Scene::Lobby;
+  openDialog(Dialog::Report);
   room = {{"room", {{"code", "R1"}}}};
   PROF = {{"level", 4}};
   for (const json& ev : {json::object(), json{{"t", ""}}, json{{"t", "HELLO_OK"}}, json{{"t", "hello_ok "}},
                          json{{"t", "kick"}}, json{{"t", "room"}}, json{{"t", "errors"}}, json{{"x", "error"}}}) {
     handle(ev);
   }
-  EXPECT_EQ(scene, 2);
-  EXPECT_EQ(modal, 3);
+  EXPECT_EQ(scene, Scene::Lobby);
+  EXPECT_EQ(modal, Dialog::Report);
   EXPECT_EQ(room, (json{{"room", {{"code", "R1"}}}}));
   EXPECT_EQ(PROF, (json{{"level", 4}}));
   EXPECT_TRUE(chatLobby.empty());
@@ -120,15 +120,15 @@ TEST_F(HandleTest, HelloOkMergesTheProfileOfALoggedInPlayerOnly) {
 TEST_F(HandleTest, HelloOkJoinsTheRememberedChannelAgain) {
   struct Case {
     json channel;
-    int scene;
+    Scene scene;
     json joinId;  // null: no channel_join
     bool asksList;
   };
   const Case cases[] = {
-      {{{"id", 12}, {"tab", "free"}, {"name", "Kênh 1"}}, 2, 12, false},
-      {{{"id", "c3"}, {"tab", "rpg"}, {"name", "X"}}, 1, "c3", true},
-      {nullptr, 1, nullptr, true},
-      {nullptr, 0, nullptr, false},
+      {{{"id", 12}, {"tab", "free"}, {"name", "Kênh 1"}}, Scene::Lobby, 12, false},
+      {{{"id", "c3"}, {"tab", "rpg"}, {"name", "X"}}, Scene::Channel, "c3", true},
+      {nullptr, Scene::Channel, nullptr, true},
+      {nullptr, Scene::Login, nullptr, false},
   };
   for (const Case& c : cases) {
     netSentLog.clear();
@@ -206,7 +206,7 @@ TEST_F(HandleTest, KickedLeavesTheRoomForTheLobbyWithItsReason) {
       {nullptr, "Bạn bị chủ phòng đuổi."},
   };
   for (const Case& c : cases) {
-    scene = 3;
+    scene = Scene::Room;
     room = {{"room", {{"code", "R9"}}}};
     json ev = {{"t", "kicked"}};
     if (!c.why.is_null()) ev["why"] = c.why;
@@ -214,18 +214,18 @@ TEST_F(HandleTest, KickedLeavesTheRoomForTheLobbyWithItsReason) {
     EXPECT_TRUE(room.is_null());
     EXPECT_EQ(toastText, c.text);
     EXPECT_EQ(toastUntil, nowTicks() + 3200);
-    EXPECT_EQ(scene, 2);
+    EXPECT_EQ(scene, Scene::Lobby);
   }
 }
 
 TEST_F(HandleTest, LeftEmptiesTheRoomButKeepsTheScene) {
-  scene = 3;
+  scene = Scene::Room;
   room = {{"room", {{"code", "R9"}}}};
   chatPush(chatRoom, zt::chatLine("An", "hi"));
   handle({{"t", "left"}});
   EXPECT_TRUE(room.is_null());
   EXPECT_TRUE(chatRoom.empty());
-  EXPECT_EQ(scene, 3);
+  EXPECT_EQ(scene, Scene::Room);
 }
 
 TEST_F(HandleTest, SessionElsewhereLogsOutToTheLoginScreen) {
@@ -237,9 +237,9 @@ TEST_F(HandleTest, SessionElsewhereLogsOutToTheLoginScreen) {
   loggedIn = true;
   channel = {{"id", 1}, {"tab", "free"}, {"name", "A"}};
   room = {{"room", {{"code", "R1"}}}};
-  scene = 4;
-  modal = 10;
-  panel = 2;
+  scene = Scene::Match;
+  openDialog(Dialog::MatchResult);
+  openPanel(Panel::Quests);
   pendingJoinCode = "R1";
 
   handle({{"t", "error"}, {"code", "SESSION_ELSEWHERE"}, {"msg", "Đăng nhập nơi khác"}});
@@ -252,9 +252,9 @@ TEST_F(HandleTest, SessionElsewhereLogsOutToTheLoginScreen) {
   EXPECT_FALSE(loggedIn);
   EXPECT_TRUE(channel.is_null());
   EXPECT_TRUE(room.is_null());
-  EXPECT_EQ(scene, 0);
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(scene, Scene::Login);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_EQ(gfx.musicName, "StageLogin");
   EXPECT_EQ(toastText, "Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
   EXPECT_EQ(toastUntil, nowTicks() + 3200);
@@ -271,15 +271,15 @@ TEST_F(HandleTest, BadPasswordReopensThePromptForTheLastJoin) {
   EXPECT_EQ(joinCode, "R042");
   EXPECT_TRUE(pendingJoinCode.empty());
   EXPECT_TRUE(roomCodeField.text.empty());
-  EXPECT_EQ(modal, 9);
+  EXPECT_EQ(modal, Dialog::RoomPassword);
   EXPECT_TRUE(toastText.empty());
   EXPECT_TRUE(practiceAfterJoin);
 
   // Without a pending join it is an ordinary error.
-  modal = 0;
+  closeDialog();
   joinCode = "keep";
   handle({{"t", "error"}, {"code", "BAD_PASSWORD"}});
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(joinCode, "keep");
   EXPECT_EQ(toastText, errText("BAD_PASSWORD"));
   EXPECT_FALSE(practiceAfterJoin);

@@ -15,7 +15,7 @@ TEST(Globals, DefaultsBeforeLogin) {
   EXPECT_EQ(myName, "Khách");
   EXPECT_EQ(myCid, "C00");
   EXPECT_FALSE(loggedIn);
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_EQ(winMode, 5);
   EXPECT_EQ(lastWindowMode, 5);
   EXPECT_EQ(canvasRect.w, 800);
@@ -37,13 +37,13 @@ TEST(Globals, MapLevels) {
 // The test binaries run many tests in one process: what one test leaves in
 // the globals is put back to the initialiser's values before the next.
 TEST(Globals, StateLeftByATestIsPutBack) {
-  SceneFrame matchFrame = sceneFrames[4];
-  scene = 4;
+  SceneFrame matchFrame = sceneFrameOf(Scene::Match);
+  scene = Scene::Match;
   myName = "An";
   loggedIn = true;
   toastText = "Đã lưu";
   toastUntil = 9000;
-  sceneFrames[4] = [](float) {};
+  sceneFrameOf(Scene::Match) = [](float) {};
   keyMap[0][0] = 0;
   scrollHeldId = 3;
   chTab = "vip";
@@ -52,12 +52,12 @@ TEST(Globals, StateLeftByATestIsPutBack) {
   net.connected = true;
   mapLevels["MonPen08"] = 2;
   zt::restoreInitialState();
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_EQ(myName, "Khách");
   EXPECT_FALSE(loggedIn);
   EXPECT_TRUE(toastText.empty());
   EXPECT_EQ(toastUntil, 0u);
-  EXPECT_EQ(sceneFrames[4], matchFrame);
+  EXPECT_EQ(sceneFrameOf(Scene::Match), matchFrame);
   EXPECT_EQ(keyMap, kDefaultKeyMap);
   EXPECT_EQ(scrollHeldId, -1);
   EXPECT_EQ(chTab, "free");

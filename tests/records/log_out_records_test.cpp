@@ -76,9 +76,9 @@ void fillAccountRecords() {
 
 TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
   fillAccountRecords();
-  scene = 2;
+  scene = Scene::Lobby;
   logout();
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_TRUE(PROF.is_null());
   EXPECT_TRUE(myInfo.user.is_null());
   EXPECT_TRUE(quests.data.is_null());
@@ -125,14 +125,14 @@ TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
 }
 
 TEST_F(LogOutRecords, ThePlazaAndAPictureStageAreLeftBeforeTheLinkCloses) {
-  scene = 7;
+  scene = Scene::Plaza;
   SQS.joined = true;
   logout();
   EXPECT_EQ(zt::sentOfType("sq_leave").size(), 1u);
   EXPECT_FALSE(SQS.joined);
 
   loggedIn = true;
-  scene = 8;
+  scene = Scene::Picture;
   hcgState.inStage = true;
   hcgState.gid = 41;
   netRequestLog.clear();

@@ -62,7 +62,7 @@ TEST_F(MailBlockTest, NewMailRaisesTheCountAndRefreshesAnOpenMailWindow) {
   EXPECT_EQ(toastText, "Bạn có thư mới! Mở TIN NHẮN rồi bấm nút thư để đọc.");
   EXPECT_TRUE(paths().empty());
 
-  modal = 31;
+  openDialog(Dialog::Mail);
   handle({{"t", "note_new"}});
   EXPECT_EQ(notes.unread, 5);
   handle({{"t", "note_new"}, {"n", 7}});

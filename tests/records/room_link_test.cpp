@@ -33,7 +33,7 @@ class RoomLink : public zt::DispatchTest {
     proto = std::make_unique<ts::Protocol>(opts);
     proto->addAccount("an", "secret1", R"({"username":"an","level":7,"couple":{"partner":"Mai"}})");
     zt::linkTo(*proto);
-    scene = 2;
+    scene = Scene::Lobby;
   }
   void TearDown() override {
     zt::unlink();
@@ -73,7 +73,7 @@ TEST_F(RoomLink, DemoRoomEventsReachTheClient) {
   EXPECT_TRUE(leaveToLobby);
   EXPECT_EQ(ladder.waitSince, nowTicks());
   EXPECT_EQ(room["room"]["code"], "S0777");
-  EXPECT_EQ(scene, 2);  // a room that closes after its match keeps the lobby
+  EXPECT_EQ(scene, Scene::Lobby);  // a room that closes after its match keeps the lobby
   // The player's own arrival, by the id the login gave.
   ASSERT_EQ(room["players"].size(), 2u);
   EXPECT_EQ(room["players"][1]["id"], myPid);

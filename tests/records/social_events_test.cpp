@@ -45,15 +45,15 @@ TEST_F(SocialEventsTest, GuildOkNoticesFollowTheOperationTable) {
 }
 
 TEST_F(SocialEventsTest, GuildOkFollowUpsOfCreateApplySettingsAndRename) {
-  modal = 18;
+  openDialog(Dialog::GuildCreate);
   guildNameField.text = "Rồng";
   focusField = &guildNameField;
   handle({{"t", "guild_ok"}, {"op", "create"}, {"name", "Rồng"}});
   EXPECT_EQ(toastText, "Đã lập hội! Chúc hội ngày càng lớn mạnh. (Rồng)");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(focusField, nullptr);
   EXPECT_TRUE(guildNameField.text.empty());
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
   EXPECT_EQ(myInfo.tab, 2);
   EXPECT_EQ(zt::sentOfType("guild"), (std::vector<json>{{{"t", "guild"}, {"op", "info"}}}));
 
@@ -67,10 +67,10 @@ TEST_F(SocialEventsTest, GuildOkFollowUpsOfCreateApplySettingsAndRename) {
   EXPECT_TRUE(guildState.guildSettingsDraft.is_null());
 
   netSentLog.clear();
-  modal = 48;
+  openDialog(Dialog::GuildRename);
   guildRenameField.text = "Rồng Lửa";
   handle({{"t", "guild_ok"}, {"op", "rename"}, {"name", "Rồng Lửa"}});
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(guildRenameField.text.empty());
   EXPECT_EQ(zt::sentOfType("guild").size(), 1u);
   EXPECT_EQ(guildState.guildInfoAt, 100000u);
@@ -136,7 +136,7 @@ TEST_F(SocialEventsTest, FriendOkAndFriendEventTexts) {
 TEST_F(SocialEventsTest, SocialRefreshReloadsTheViewedProfileOnlyOnItsPanel) {
   // The profile request is not built yet; the friend list is asked for in
   // every case, and a guest asks for nothing.
-  panel = 3;
+  openPanel(Panel::Profile);
   userView.name = "Lan";
   handle({{"t", "friend_ok"}, {"op", "remove"}, {"name", "Lan"}});
   EXPECT_EQ(zt::sentOfType("friends").size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(SocialEventsTest, WhispersAreLoggedCountedAndCopiedToTheChat) {
   EXPECT_TRUE(chatRoom[0].mine);
 
   // The open conversation is not counted as unread.
-  modal = 16;
+  openDialog(Dialog::Whisper);
   pmTo = "Lan";
   handle({{"t", "pm"}, {"from", "Lan"}, {"to", "Me"}, {"text", "đây"}});
   EXPECT_EQ(pmUnread["Lan"], 1);
@@ -207,16 +207,16 @@ TEST_F(SocialEventsTest, WhisperConversationKeepsItsLastSixtyLines) {
 
 TEST_F(SocialEventsTest, MegaphoneInAMatchOnlyForServerLinesWhenSwitchedOn) {
   struct Case {
-    int scene;
+    Scene scene;
     const char* from;
     bool speakerLines;
     bool queued;
   } cases[] = {
-      {2, "Lan", false, true},  {3, "", false, true},  {4, "Lan", true, false},
-      {4, "", false, false},    {4, "", true, true},   {4, "Lan", false, false},
+      {Scene::Lobby, "Lan", false, true},  {Scene::Room, "", false, true},  {Scene::Match, "Lan", true, false},
+      {Scene::Match, "", false, false},    {Scene::Match, "", true, true},   {Scene::Match, "Lan", false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.scene << " '" << c.from << "' " << c.speakerLines);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.scene) << " '" << c.from << "' " << c.speakerLines);
     megaQueue.clear();
     scene = c.scene;
     speakerLines = c.speakerLines;
@@ -233,7 +233,7 @@ TEST_F(SocialEventsTest, MegaphoneInAMatchOnlyForServerLinesWhenSwitchedOn) {
 }
 
 TEST_F(SocialEventsTest, SeventhMegaphoneLinePushesOutTheOldest) {
-  scene = 2;
+  scene = Scene::Lobby;
   for (int i = 1; i <= 7; ++i) handle({{"t", "mega"}, {"from", "P" + std::to_string(i)}, {"text", "x"}});
   ASSERT_EQ(megaQueue.size(), 6u);
   EXPECT_EQ(megaQueue.front().sender, "P2");
@@ -245,23 +245,27 @@ TEST_F(SocialEventsTest, InvitationIsAskedOnlyInTheLobbyWithNoDialogOpen) {
   const json ev = {{"t", "invite"}, {"from", "Lan"}, {"code", "101"}};
   const std::string notice = "Lan mời bạn vào phòng 101 — ra sảnh mới nhận lời mời được.";
   struct Case {
-    int scene, modal;
+    Scene scene;
+    Dialog modal;
     bool asked;
-  } cases[] = {{2, 0, true}, {2, 32, false}, {3, 0, false}, {4, 0, false}};
+  } cases[] = {{Scene::Lobby, Dialog::None, true},
+               {Scene::Lobby, Dialog::Options, false},
+               {Scene::Room, Dialog::None, false},
+               {Scene::Match, Dialog::None, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.scene << " " << c.modal);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.scene) << " " << static_cast<int>(c.modal));
     toastText.clear();
     invite = nullptr;
     scene = c.scene;
-    modal = c.modal;
+    switchDialog(c.modal);
     handle(ev);
-    EXPECT_EQ(modal, c.asked ? 17 : c.modal);
+    EXPECT_EQ(modal, c.asked ? Dialog::RoomInvite : c.modal);
     EXPECT_EQ(invite, c.asked ? ev : json());
     EXPECT_EQ(toastText, c.asked ? "" : notice);
   }
-  modal = 0;
+  closeDialog();
   handle({{"t", "invite_ok"}, {"name", "Lan"}});
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ class SocialNoticesTest : public zt::SocialTest {
 
 TEST_F(SocialNoticesTest, GuildOpenAsAGuestOnlyTellsToLogIn) {
   loggedIn = false;
-  panel = 0;
+  closePanel();
   myInfo.tab = 0;
   guildOpen();
   EXPECT_EQ(toastText, "Đăng nhập để tham gia hội nhé!");
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_EQ(myInfo.tab, 0);
   EXPECT_TRUE(netSentLog.empty());
 
@@ -37,7 +37,7 @@ TEST_F(SocialNoticesTest, GuildOpenAsAGuestOnlyTellsToLogIn) {
   guildState.guildTab = 2;
   guildSearchField.text = "cũ";
   guildOpen();
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
   EXPECT_EQ(myInfo.tab, 2);
   EXPECT_EQ(guildState.guildTab, 0);
   EXPECT_TRUE(guildSearchField.text.empty());
@@ -66,10 +66,10 @@ TEST_F(SocialNoticesTest, CoupleEventNotices) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     toastText.clear();
-    modal = 0;
+    closeDialog();
     coupleEvent(c.kind, "Lan");
     EXPECT_EQ(toastText, c.notice);
-    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(modal, Dialog::None);
   }
 }
 
@@ -80,16 +80,16 @@ TEST_F(SocialNoticesTest, NewProposalIsAskedAboutAgain) {
 }
 
 TEST_F(SocialNoticesTest, AcceptedProposalOpensTheDialogUnlessAnotherIsOpen) {
-  modal = 32;
+  openDialog(Dialog::Options);
   coupleEvent("cp_ok", "Lan");
-  EXPECT_EQ(modal, 32);
+  EXPECT_EQ(modal, Dialog::Options);
   EXPECT_EQ(toastText, "Bạn và Lan đã kết đôi! ♥");
 
   toastText.clear();
-  modal = 0;
+  closeDialog();
   in.click = true;
   coupleEvent("cp_ok", "Lan");
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_EQ(couple.mode, 4);
   EXPECT_EQ(couple.name, "Lan");
   EXPECT_FALSE(in.click);
@@ -97,28 +97,28 @@ TEST_F(SocialNoticesTest, AcceptedProposalOpensTheDialogUnlessAnotherIsOpen) {
 }
 
 TEST_F(SocialNoticesTest, WithdrawnProposalClosesOnlyItsOwnDialog) {
-  modal = 43;
+  openDialog(Dialog::Couple);
   couple.mode = 3;
   couple.name = "Lan";
   coupleEvent("cp_cancel", "Bảo");
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   couple.mode = 4;
   coupleEvent("cp_cancel", "Lan");
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   couple.mode = 3;
   coupleEvent("cp_cancel", "Lan");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(SocialNoticesTest, BreakUpShowsTheListOrANoticeOverADialog) {
-  modal = 32;
+  openDialog(Dialog::Options);
   coupleEvent("cp_break", "Lan");
   EXPECT_EQ(toastText, "Lan đã chia tay với bạn.");
-  EXPECT_EQ(modal, 32);
+  EXPECT_EQ(modal, Dialog::Options);
 
-  modal = 0;
+  closeDialog();
   coupleEvent("cp_break", "Lan");
-  EXPECT_EQ(modal, 43);
+  EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_EQ(couple.lines, (std::vector<std::string>{"Theo yêu cầu của Lan,", "bạn và Lan đã chia tay."}));
 }
 

@@ -305,7 +305,7 @@ TEST_F(ShopBuying, GiftAgeRulesOfAnySize) {
 
 TEST_F(ShopBuying, GiftFlowSendsWhatWasTypedAfterItsChecks) {
   shopGiftOpen({{"id", "pet:P01"}, {"name", "Thú"}, {"xprice", 50}}, 3, 150);
-  EXPECT_EQ(modal, 28);
+  EXPECT_EQ(modal, Dialog::SendGift);
   EXPECT_EQ(itemPopup.item["_qty"], 3);
   EXPECT_EQ(focusField, &itemPopup.toField);
   modals();
@@ -317,51 +317,51 @@ TEST_F(ShopBuying, GiftFlowSendsWhatWasTypedAfterItsChecks) {
   in.enter = true;
   modals();
   EXPECT_EQ(toastText, "Không thể tự tặng quà cho mình.");
-  EXPECT_EQ(modal, 28);
+  EXPECT_EQ(modal, Dialog::SendGift);
   itemPopup.toField.text = " Minh";
   itemPopup.msgField.text = "Chúc vui!";
   in.enter = true;
   modals();
-  EXPECT_EQ(modal, 29);
+  EXPECT_EQ(modal, Dialog::GiftConfirm);
   // Escape on the confirmation goes back to the form with the texts kept.
   in = InputSnapshot();
   in.escape = true;
   modals();
-  EXPECT_EQ(modal, 28);
+  EXPECT_EQ(modal, Dialog::SendGift);
   EXPECT_EQ(itemPopup.toField.text, " Minh");
-  modal = 29;
+  openDialog(Dialog::GiftConfirm);
   in = InputSnapshot();
   in.enter = true;
   modals();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   ASSERT_EQ(calls().size(), 1u);
   EXPECT_EQ(calls()[0]["body"],
             json({{"itemId", "pet:P01"}, {"qty", 3}, {"cur", 1}, {"to", " Minh"}, {"msg", "Chúc vui!"}}));
   answerOldest({{"ok", true}});
   EXPECT_EQ(toastText, "Đã tặng \"Thú\" cho  Minh!");
   // Escape on the form leaves the flow; the shop's dialogs close in a room.
-  modal = 28;
+  openDialog(Dialog::SendGift);
   in = InputSnapshot();
   in.escape = true;
   modals();
-  EXPECT_EQ(modal, 0);
-  modal = 27;
-  scene = 3;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::GiftBuyAsk);
+  scene = Scene::Room;
   modals();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(ShopBuying, PresentsAreShownOneAfterTheOther) {
   pendingGifts.push_back({{"item", {{"name", "Mũ Sao"}}}, {"from", "Minh"}, {"msg", ""}});
   pendingGifts.push_back({{"item", "item:eggbasket"}, {"from", "Bảo"}, {"msg", "Tặng bạn"}});
-  modal = 30;
+  openDialog(Dialog::PresentReceived);
   modals();
   EXPECT_TRUE(zt::textCached("Mũ Sao", 11, kWhite, true));
   in.enter = true;
   modals();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   ASSERT_EQ(pendingGifts.size(), 1u);
-  modal = 30;
+  openDialog(Dialog::PresentReceived);
   in = InputSnapshot();
   modals();
   EXPECT_TRUE(zt::textCached("Bảo", 11, kWhite, true));
@@ -369,7 +369,7 @@ TEST_F(ShopBuying, PresentsAreShownOneAfterTheOther) {
   modals();
   EXPECT_TRUE(pendingGifts.empty());
   modals();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class CharSelectLink : public zt::FigureTest {
 
 TEST_F(CharSelectLink, TheRoomsChooserBuysAndWearsACharacter) {
   ASSERT_TRUE(zt::logInAs("hoamy", "secret1"));
-  scene = 3;
+  scene = Scene::Room;
   const int64_t coins = PROF.value("coins", int64_t{0});
   // The info panel of the chooser opens the dialog.
   in = InputSnapshot();

@@ -20,7 +20,7 @@ class CharSelect : public zt::FigureTest {
     netRequestLog.clear();
     pendingCalls.clear();
     loggedIn = true;
-    scene = 3;
+    scene = Scene::Room;
     in = InputSnapshot();
     toastText.clear();
     PROF = {{"coins", 5000},
@@ -101,23 +101,24 @@ TEST_F(CharSelect, TabsListByPriceOwnershipAndScene) {
   EXPECT_EQ(charAbility["char:C02"].size(), 6u);
   using V = std::vector<std::string>;
   const struct {
-    int scene, filter;
+    Scene scene;
+    int filter;
     V ids;
   } cases[] = {
-      {3, 0, {"C00", "C01", "C02", "C03", "C04", "C05"}},  // buyable ones show in the room's first tab
-      {3, 1, {"C00", "C01"}},
-      {3, 2, {"C03"}},
-      {3, 3, {}},
-      {3, 4, {"C00", "C01", "C03"}},
-      {5, 1, {"C00", "C01", "C05"}},
-      {5, 2, {"C02", "C03"}},
-      {5, 3, {"C04"}},
-      {5, 4, {"C00", "C01", "C03"}},
+      {Scene::Room, 0, {"C00", "C01", "C02", "C03", "C04", "C05"}},  // buyable ones show in the room's first tab
+      {Scene::Room, 1, {"C00", "C01"}},
+      {Scene::Room, 2, {"C03"}},
+      {Scene::Room, 3, {}},
+      {Scene::Room, 4, {"C00", "C01", "C03"}},
+      {Scene::Shop, 1, {"C00", "C01", "C05"}},
+      {Scene::Shop, 2, {"C02", "C03"}},
+      {Scene::Shop, 3, {"C04"}},
+      {Scene::Shop, 4, {"C00", "C01", "C03"}},
   };
   for (const auto& c : cases) {
     scene = c.scene;
     csdFilter = c.filter;
-    EXPECT_EQ(listed(), c.ids) << "scene " << c.scene << " tab " << c.filter;
+    EXPECT_EQ(listed(), c.ids) << "scene " << static_cast<int>(c.scene) << " tab " << c.filter;
   }
 }
 
@@ -211,7 +212,7 @@ TEST_F(CharSelect, ConfirmInTheRoomEquipsOnlyAnotherCharacter) {
 
 TEST_F(CharSelect, ConfirmInTheShopPicksDropsOtherTriedItemsAndReloads) {
   openWith(catalogue());
-  scene = 5;
+  scene = Scene::Shop;
   SHOPS.cat = "av:ahat";
   SHOPS.page = 2;
   SHOPS.tried = json::array({{{"id", "av:C01_7001"}, {"av", "C01_7001"}, {"char", "C01"}, {"type", "dhead"}}});
@@ -234,11 +235,11 @@ TEST_F(CharSelect, ConfirmInTheShopPicksDropsOtherTriedItemsAndReloads) {
 TEST_F(CharSelect, EscapeClosesAndLeavingTheSceneKeepsTheSelection) {
   openWith(catalogue());
   csdSel = "char:C04";
-  scene = 4;
+  scene = Scene::Match;
   frame();
   EXPECT_FALSE(csdOpen);
   EXPECT_EQ(csdSel, "char:C04");
-  scene = 3;
+  scene = Scene::Room;
   csdOpen = true;
   InputSnapshot esc;
   esc.escape = true;

@@ -65,24 +65,24 @@ TEST_F(ShopDemoPictures, GiftFormConfirmationAndPresent) {
   shoot("gift_form");
   EXPECT_TRUE(painted(220, 120));
   EXPECT_TRUE(zt::textCached("Tổng: Xu 50", 11, kWhite, false));
-  modal = 29;
+  openDialog(Dialog::GiftConfirm);
   clear();
   modals();
   shoot("gift_confirm");
   EXPECT_TRUE(zt::textCached("Tặng món này cho \"Minh\" nhé?", 11, kWhite, true));
   in.escape = true;
   modals();
-  EXPECT_EQ(modal, 28);
+  EXPECT_EQ(modal, Dialog::SendGift);
   in = InputSnapshot();
   pendingGifts.push_back({{"item", bottle()}, {"from", "Minh"}, {"msg", "Tặng bạn một bình nhé!"}});
-  modal = 30;
+  openDialog(Dialog::PresentReceived);
   clear();
   modals();
   shoot("present");
   EXPECT_TRUE(painted(300, 120));
   in.enter = true;
   modals();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(ShopDemoPictures, CellsPagerAndCounters) {

@@ -19,7 +19,7 @@ class LookCard : public zt::FigureTest {
   void SetUp() override {
     FigureTest::SetUp();
     loggedIn = true;
-    scene = 5;
+    scene = Scene::Shop;
     overlayOpen = false;
     csdOpen = false;
     SHOPS = ShopState();

@@ -144,7 +144,7 @@ TEST_F(PurchaseDialog, EscClosesOnlyTheDialog) {
   frame(esc);
   EXPECT_TRUE(giftPending.is_null());
   EXPECT_FALSE(in.escape);
-  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(scene, Scene::Shop);
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ class ShopFrame : public zt::ClientFrameTest {
 TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && PROF.is_object(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && PROF.is_object(); }, 8000));
 
   // The global bar's shop button; the featured lists arrive.
   mouseTo(180, 583, true);
-  ASSERT_EQ(scene, 5);
+  ASSERT_EQ(scene, Scene::Shop);
   ASSERT_TRUE(zt::framesUntil([] { return !SHOPS.loading && SHOPS.hot.size() == 6; }, 8000));
   ASSERT_TRUE(framePass());
   EXPECT_EQ(canvasPixel(60, 72), 0xFFC43Cu) << "the selected tab's body";
@@ -83,9 +83,9 @@ TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
   // Esc drops the box's focus first, then leaves for the channel screen.
   focusField = &SHOPS.searchField;
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(scene, Scene::Shop);
   pressKey(SDLK_ESCAPE);
-  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(scene, Scene::Channel);
 }
 
 // A present pushed while the quantity question of a purchase is open: the
@@ -95,12 +95,12 @@ TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
 TEST_F(ShopFrame, EnterUnderAPushedPresentAcceptsThePresentAndBuysNothing) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == 1 && !channels.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));
   clickSlow(510, 300);  // presents are shown to a player in a channel
-  ASSERT_TRUE(zt::framesUntil([] { return scene == 2; }, 8000));
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 0 && pendingGifts.empty(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::None && pendingGifts.empty(); }, 8000));
   mouseTo(180, 583, true);
-  ASSERT_EQ(scene, 5);
+  ASSERT_EQ(scene, Scene::Shop);
   ASSERT_TRUE(zt::framesUntil([] { return !SHOPS.loading && SHOPS.hot.size() == 6; }, 8000));
   mouseTo(140, 60, true);
   ASSERT_TRUE(zt::framesUntil(listed, 8000));
@@ -120,9 +120,9 @@ TEST_F(ShopFrame, EnterUnderAPushedPresentAcceptsThePresentAndBuysNothing) {
   ASSERT_GE(coins, 10);
 
   proto->toLobby(0x0C02, ts::write_gift_notice(R"({"from":"Vanh","item":{"name":"Hộp quà"},"msg":"Chúc vui"})"));
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 30; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::PresentReceived; }, 8000));
   pressKey(SDLK_RETURN);
-  EXPECT_EQ(modal, 0) << "Enter accepted the present";
+  EXPECT_EQ(modal, Dialog::None) << "Enter accepted the present";
   EXPECT_TRUE(pendingGifts.empty());
   EXPECT_TRUE(shopPending.is_object()) << "the purchase under it stays open";
   for (const json& r : netRequestLog) EXPECT_NE(r.value("url", ""), "/api/shop/buy") << r.dump();
@@ -130,14 +130,14 @@ TEST_F(ShopFrame, EnterUnderAPushedPresentAcceptsThePresentAndBuysNothing) {
   // Escape while both are open is the present's too: it closes, the
   // question under it stays.
   proto->toLobby(0x0C02, ts::write_gift_notice(R"({"from":"Vanh","item":{"name":"Hộp quà"},"msg":"Lần hai"})"));
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 30; }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::PresentReceived; }, 8000));
   pressKey(SDLK_ESCAPE);
-  EXPECT_NE(modal, 30) << "Escape closed the present";
+  EXPECT_NE(modal, Dialog::PresentReceived) << "Escape closed the present";
   EXPECT_TRUE(shopPending.is_object()) << "and the purchase question under it stays";
 
   pressKey(SDLK_ESCAPE);
   EXPECT_TRUE(shopPending.is_null()) << "on top again, the question takes Escape";
-  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(scene, Scene::Shop);
   EXPECT_EQ(PROF.value("coins", int64_t{0}), coins);
 }
 

@@ -27,7 +27,7 @@ class ShopSceneTest : public FigureTest {
     loggedIn = true;
     myName = "Lanvi";
     PROF = {{"coins", 5000}, {"cash", 300}, {"level", 20}, {"inventory", json::object()}};
-    scene = 5;
+    scene = Scene::Shop;
     in = InputSnapshot();
     toastText.clear();
   }

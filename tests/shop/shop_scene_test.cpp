@@ -106,7 +106,7 @@ TEST_F(ShopTabs, TheLuckyBoxConsumesItsClickAndAsksForALogin) {
 TEST_F(ShopTabs, TheBagButtonOpensPersonalInfoOnItsItemsTab) {
   in = mouseAt(700, 318, true);
   shopBagButton();
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
 }
 
 class ShopEsc : public zt::ShopSceneTest {};
@@ -114,12 +114,14 @@ class ShopEsc : public zt::ShopSceneTest {};
 TEST_F(ShopEsc, FirstDropsTheSearchFocusThenLeavesQuietly) {
   struct Case {
     json room, channel;
-    int to;
+    Scene to;
   };
-  const Case cases[] = {{{{"room", {{"code", "R1"}}}}, {{"id", "1"}}, 3}, {nullptr, {{"id", "1"}}, 2}, {nullptr, nullptr, 1}};
+  const Case cases[] = {{{{"room", {{"code", "R1"}}}}, {{"id", "1"}}, Scene::Room},
+                        {nullptr, {{"id", "1"}}, Scene::Lobby},
+                        {nullptr, nullptr, Scene::Channel}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.to);
-    scene = 5;
+    SCOPED_TRACE(static_cast<int>(c.to));
+    scene = Scene::Shop;
     room = c.room;
     channel = c.channel;
     netSentLog.clear();
@@ -127,7 +129,7 @@ TEST_F(ShopEsc, FirstDropsTheSearchFocusThenLeavesQuietly) {
     in.escape = true;
     shopEscape();
     EXPECT_EQ(focusField, nullptr);
-    EXPECT_EQ(scene, 5);
+    EXPECT_EQ(scene, Scene::Shop);
     EXPECT_FALSE(in.escape);
     in.escape = true;
     shopEscape();
@@ -140,8 +142,8 @@ TEST_F(ShopEsc, FirstDropsTheSearchFocusThenLeavesQuietly) {
 
 TEST_F(ShopEsc, NeverLeavesFromUnderADialog) {
   const std::function<void(bool)> blockers[] = {
-      [](bool on) { modal = on ? 11 : 0; },
-      [](bool on) { panel = on ? 1 : 0; },
+      [](bool on) { on ? openDialog(Dialog::GlobalMenu) : closeDialog(); },
+      [](bool on) { on ? openPanel(Panel::MyInfo) : closePanel(); },
       [](bool on) { csdOpen = on; },
       [](bool on) { shopPending = on ? json{{"id", "item:use1"}} : json(); },
       [](bool on) { overlayOpen = on; },
@@ -151,7 +153,7 @@ TEST_F(ShopEsc, NeverLeavesFromUnderADialog) {
     blockers[i](true);
     in.escape = true;
     shopEscape();
-    EXPECT_EQ(scene, 5);
+    EXPECT_EQ(scene, Scene::Shop);
     EXPECT_TRUE(in.escape) << "left for the dialog";
     blockers[i](false);
   }

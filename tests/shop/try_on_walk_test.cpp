@@ -25,7 +25,7 @@ class TryOnWalk : public zt::FigureTest {
     FigureTest::SetUp();
     loggedIn = true;
     PROF = {{"level", 20}, {"inventory", json::object()}};
-    scene = 5;
+    scene = Scene::Shop;
     SW_ = ShopWalk();
     SHOPS = ShopState();
     held.clear();

@@ -117,7 +117,11 @@ void restoredBy(const char* name, std::function<void()> restore) {
 }
 
 void keepShell() {
-  keep(scene, modal, panel, overlayOpen, hoverRect, hoverRectPrev, lastModal, toastText, toastUntil,
+  restorers.push_back([] {
+    closeDialog();
+    closePanel();
+  });
+  keep(scene, overlayOpen, hoverRect, hoverRectPrev, lastModal, toastText, toastUntil,
        eventMsg, loggedIn, myName, myCid, myPid, winMode, lastWindowMode, canvasRect);
   keep(showNames, showMyName, showDeco, mapLevels, quitForUpdate, running, window, renderer, crashPath,
        bootPath, windowPath, volumePath, loaTranPath, keymapPath, padmapPath, macroPath, macCtrlPath,

@@ -38,8 +38,9 @@ void resetLobbyState() {
   PROF = nullptr;
   myName.clear();
   myCid.clear();
-  scene = 0;
-  modal = panel = 0;
+  scene = Scene::Login;
+  closeDialog();
+  closePanel();
   overlayOpen = false;
   focusField = nullptr;
   in = InputSnapshot{};
@@ -73,7 +74,7 @@ void LobbyTest::SetUp() {
   renderer = canvas.renderer;
   platform::setTestTicks(100000);
   resetLobbyState();
-  scene = 2;
+  scene = Scene::Lobby;
   clear();
 }
 

@@ -29,7 +29,7 @@ void ModalTest::SetUp() {
   renderer = board.renderer;
   platform::setTestTicks(100000);
   canvasRect = SDL_Rect{0, 0, 800, 600};
-  scene = 2;
+  scene = Scene::Lobby;
   clear();
 }
 

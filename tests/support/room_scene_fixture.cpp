@@ -19,7 +19,7 @@ void RoomSceneTest::SetUp() {
   surface = canvas.surface;
   renderer = canvas.renderer;
   platform::setTestTicks(100000);
-  scene = 3;
+  scene = Scene::Room;
   myPid = "me";
   myName = "Tôi";
   netSentLog.clear();

@@ -23,7 +23,8 @@ class DialogTest : public zt::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    modal = panel = 0;
+    closeDialog();
+    closePanel();
     loggedIn = false;
     myName = "Khách";
     channels = json::array();
@@ -71,7 +72,7 @@ TEST_F(DialogTest, AskConfirmReplacesAnOpenQuestionDroppingItsCallbacksUnrun) {
   std::weak_ptr<int> watch = alive;
   askConfirm("Xoá", "Xoá thư này?", "Xoá", [&ran, alive] { ran += 1; }, [&ran, alive] { ran += 10; });
   alive.reset();
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_FALSE(watch.expired());
   exitAskOpen = true;
   platform::setTestTicks(123456);
@@ -166,22 +167,22 @@ TEST_F(DialogTest, ShopTooltipWithoutItsThirteenFramesIsAPlainFrame) {
 
 TEST_F(DialogTest, ShowPlayerOpensTheProfileViewUnlessItIsTheLoggedInPlayer) {
   showPlayer("");
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   userView.removeArmedAt = 77;
   userView.tab = 1;
   userView.user = json{{"name", "old"}};
   // A guest's own name is just another player's.
   showPlayer("Khách");
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, "Khách");
   EXPECT_TRUE(userView.user.is_null());
   EXPECT_EQ(userView.removeArmedAt, 0u);
   EXPECT_EQ(userView.tab, 0);
-  panel = 0;
+  closePanel();
   loggedIn = true;
   myName = "Mèo";
   showPlayer("Mèo");
-  EXPECT_EQ(panel, 1);  // the personal-info screen instead
+  EXPECT_EQ(panel, Panel::MyInfo);  // the personal-info screen instead
 }
 
 TEST_F(DialogTest, ChannelTabIsOffOnlyWhenNoOpenChannelHasIt) {

@@ -223,7 +223,7 @@ const Prefix kBefore[] = {
     {"RVH:", reviveHint},   {"RVP:", revivePoint},    {"RVT:", reviveTimer},
     {"EMO:", [](Args a) { emoteSlotSend(textInt(a)); }},
     {"BGM:", [](Args a) {
-       if (scene == kMatchScene && !matchHasResult()) gfx.bgm(std::string(a));
+       if (scene == Scene::Match && !matchHasResult()) gfx.bgm(std::string(a));
      }},
     {"OBJ:", objectAnim},   {"AIR:", airStrike},      {"GHS:", ghostState},
     {"GND:", groundAnim},   {"RCRIT:", critical},     {"PFX:", playerEffect},

@@ -100,7 +100,7 @@ void onRpgMap(const json& ev) {
   stageMap(ev, now);
   if (part > 1 && cd > 0) {
     monStageChange();
-    if (!omapState.bgm.empty() && scene == kMatchScene && !W.over) gfx.bgm(omapState.bgm);
+    if (!omapState.bgm.empty() && scene == Scene::Match && !W.over) gfx.bgm(omapState.bgm);
   }
   resetMatchForMap(omapState.name.starts_with("MonS2") ? 800 : 600);
   if (cd > 0 && part <= 1) {
@@ -170,9 +170,9 @@ void onScan(const json& ev) {
 
 void onMatchOver(const json& ev) {
   std::string reason = s(ev, "reason", "");
-  if (scene != kMatchScene) return;
+  if (scene != Scene::Match) return;
   uint32_t now = nowTicks();
-  if ((reason == "lost" || reason == "gone") && !matchHasResult() && modal != 10) {
+  if ((reason == "lost" || reason == "gone") && !matchHasResult() && modal != Dialog::MatchResult) {
     matchLostAt = nonZero(now);
     leaveDelayMs = 1500;
     matchLostMsg = "Mất kết nối máy trận — trận đã dừng, bạn đã về phòng.";
@@ -189,7 +189,7 @@ void onMatchLink(const json& ev) {
     showNotice("Đã vào lại trận.");
     return;
   }
-  if (scene != kMatchScene || matchHasResult()) return;
+  if (scene != Scene::Match || matchHasResult()) return;
   relinkAt = nonZero(nowTicks());
   showNotice("Mất kết nối máy trận — đang vào lại…");
 }

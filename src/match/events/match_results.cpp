@@ -138,7 +138,7 @@ Outcome outcomeOf(const json& ev) {
 void onMatchResult(const json& ev) {
   // 1.-2. The match is over; nothing more to do if we already left its scene.
   matchLostAt = 0;
-  if (scene != kMatchScene) return;
+  if (scene != Scene::Match) return;
   uint32_t now = nowTicks();
   W.over = true;
   resultTextByPid.clear();
@@ -174,7 +174,7 @@ void onMatchResult(const json& ev) {
   matchPractice = flag(ev, "practice", false);
   autoEmote(o.won);
   resultShowAt = now + kResultDialogDelayMs;
-  modal = 10;
+  openDialog(Dialog::MatchResult);
 }
 
 void onStageResult(const json& ev) {

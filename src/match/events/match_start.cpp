@@ -112,12 +112,12 @@ const PanMap kPanMaps[] = {
 }  // namespace
 
 void matchStartClear() {
-  panel = 0;
+  closePanel();
   emoteBar = false;
   itemPanelOpen = false;
   itemPanelCell = {0, 0};
-  closeWindowsForMatch();
-  if (modal != 10) modal = 0;
+  up.closeWindowsForMatch();
+  if (modal != Dialog::MatchResult) closeDialog();
 }
 
 void resetMatchForMap(int32_t viewW) {
@@ -138,9 +138,9 @@ void resetMatchForMap(int32_t viewW) {
 void matchStartApply(const json& ev) {
   uint32_t now = nowTicks();
   // 1. Close whatever window was open over the room.
-  modal = 0;
+  closeDialog();
   overlayOpen = false;
-  panel = 0;
+  closePanel();
   gfx.play("Bt_c_GameStartSuccess");
   // 2. A new world for the map and mode the server chose.
   W = World{};
@@ -180,7 +180,7 @@ void matchStartApply(const json& ev) {
   startBoss(at(ev, "boss"));
   // 9. Enter the match scene with no movement held and no text field focused.
   inDx = inDy = 0;
-  scene = kMatchScene;
+  scene = Scene::Match;
   focusField = nullptr;
   // 10. Start prediction from nothing.
   pred = Prediction{};

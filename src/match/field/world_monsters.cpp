@@ -226,7 +226,7 @@ void drawMinionEntry(size_t index, int ox, int oy, uint32_t now) {
 }
 
 void monsterCheerSounds(uint32_t) {
-  if (scene != kMatchScene || !W.over || resultAt == 0 || monCheerResultAt == resultAt) return;
+  if (scene != Scene::Match || !W.over || resultAt == 0 || monCheerResultAt == resultAt) return;
   monCheerResultAt = resultAt;
   std::set<std::string> played;
   for (const BossObj& m : bossMap.objs) {
@@ -245,7 +245,7 @@ void monsterCheerSounds(uint32_t) {
 }
 
 void monsterLoopSounds() {
-  if (scene != kMatchScene || W.over) {
+  if (scene != Scene::Match || W.over) {
     for (auto& [id, slot] : monLoops) monLoopRelease(slot);
     monLoops.clear();
     return;

@@ -60,7 +60,7 @@ std::string resultOf(const std::string& id) {
 }
 
 bool cardClickOpen() {
-  return in.click && !overlayOpen && !windowOverMatch() && !emoteBar && !luckyCard.open;
+  return in.click && !overlayOpen && !up.windowOverMatch() && !emoteBar && !luckyCard.open;
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
       in.y >= oy && in.y < oy + 42) {
     in.click = false;
     uiSound(1);
-    showPlayer(player.name);
+    up.showPlayer(player.name);
   }
   // 2. The player's room entry and its slot.
   const json* entry = roomEntryOf(player.id);

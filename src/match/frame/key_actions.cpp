@@ -81,7 +81,7 @@ void cycleItem(int32_t step) {
 
 // A hidden game master leaves with Escape; true drops the frame's keys.
 bool hiddenSpectatorLeaves(int32_t key) {
-  if (key != kEscape || !hiddenGameMaster() || modal != 0 || itemPanelOpen) return false;
+  if (key != kEscape || !hiddenGameMaster() || modal != Dialog::None || itemPanelOpen) return false;
   showNotice("GM: đã thôi xem trận.");
   sendMatchLeave();
   return true;

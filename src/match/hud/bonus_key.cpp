@@ -67,5 +67,5 @@ void drawOffer() {
 
 void drawBonusKey() {
   drawKeyNotice();
-  if (bonusOffer.is_object() && scene != kMatchScene) drawOffer();
+  if (bonusOffer.is_object() && scene != Scene::Match) drawOffer();
 }

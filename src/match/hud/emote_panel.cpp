@@ -40,7 +40,7 @@ std::vector<std::string> ownedEmotes() {
 // Step 1 in a match: the mouse over the panel keeps it; a click elsewhere or
 // 4 s without movement over it closes it. True when it closed.
 bool matchCloses(const SDL_Rect& r) {
-  if (scene != kMatchScene) return false;
+  if (scene != Scene::Match) return false;
   if (inside(r)) {
     if (static_cast<int32_t>(lastMouseMoveAt - emotePanelSeen) > 0) emotePanelSeen = lastMouseMoveAt;
   } else if (in.click && !clickTaken) {

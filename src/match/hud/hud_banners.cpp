@@ -180,7 +180,7 @@ void startCountdown(uint32_t now) {
 
 void stageChangeBanner(uint32_t now) {
   if (!stageState.active) return;
-  if (scene != kMatchScene) {
+  if (scene != Scene::Match) {
     stageState.active = false;
     return;
   }

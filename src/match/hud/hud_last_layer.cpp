@@ -38,7 +38,7 @@ SDL_Point lastLayerLineAt(int normalY, int stageDy) {
 bool playerClickAllowed(bool hadFocus) {
   if (!in.click || (in.mod & KMOD_CTRL) != 0) return false;
   if (clickTaken || overlayOpen || hadFocus || focusField != nullptr) return false;
-  if (itemPanelOpen || emoteBar || luckyCard.open || windowOverMatch()) return false;
+  if (itemPanelOpen || emoteBar || luckyCard.open || up.windowOverMatch()) return false;
   const SDL_Point c = hudFieldCorner();
   if (in.x < c.x || in.y < c.y || in.x >= c.x + 40 * gridW || in.y >= c.y + 40 * gridH) return false;
   if (monS2Stage && in.x < 150 && in.y < 230) return false;
@@ -70,6 +70,6 @@ void matchLastLayer(bool hadFocus) {
   const std::string id = playerUnderCursor(in.x, in.y, o.x, o.y);
   if (id.empty()) return;
   uiSound(1);
-  showPlayer(id);
+  up.showPlayer(id);
   clickTaken = true;
 }

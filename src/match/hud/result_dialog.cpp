@@ -255,14 +255,14 @@ void drawMatchResult() {
 }
 
 void leaveRoomAfterResult() {
-  modal = 0;
+  closeDialog();
   if (leaveToLobby) {
     net.send({{"t", "room_leave"}});
     room = nullptr;
     leaveToLobby = false;
-    goScene(kLobbyScene);
+    up.goScene(Scene::Lobby);
   } else {
-    goScene(kRoomScene);
+    up.goScene(Scene::Room);
   }
   apiRequest("GET", "/api/profile", nullptr, nullptr);
 }

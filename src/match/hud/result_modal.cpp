@@ -21,7 +21,7 @@ void resultModalDraw() {
   } catch (const std::exception&) {
     // A broken frame is skipped; the leave below still comes.
   }
-  if (modal != kResultModal) return;
+  if (modal != Dialog::MatchResult) return;
   if (static_cast<int32_t>(nowTicks() - resultShowAt) < kLeaveAfterMs) return;
   // The lucky cards are the player's to turn; the room waits for them.
   if (luckyCard.open) return;

@@ -26,7 +26,7 @@ KartProgress progressOf(const json& v) {
 // 6. The last-lap music once the leader starts the final lap.
 void lastLapMusic() {
   KartState& k = bossKart;
-  if (k.rank.empty() || scene != kMatchScene || W.over) return;
+  if (k.rank.empty() || scene != Scene::Match || W.over) return;
   auto leader = k.progress.find(k.rank[0]);
   if (leader != k.progress.end() && int64_t(k.laps) - leader->second.lap == 1) gfx.bgm("Kartfast");
 }

@@ -63,7 +63,7 @@ void onBossSeal(const json& boss) {
     // 12. Note when the mode began.
     if (!wasActive) bossSeal.startTicks = nowTicks();
     // 13. bgm keeps a playing track, so the switch happens once, at 10 s.
-    if (scene == kMatchScene && !W.over) gfx.bgm(bossSeal.left <= 10 ? "IamBoss10s" : "IamBoss");
+    if (scene == Scene::Match && !W.over) gfx.bgm(bossSeal.left <= 10 ? "IamBoss10s" : "IamBoss");
   } catch (const std::exception&) {
   }
 }

@@ -69,7 +69,7 @@ void zombSound() {
   auto it = bossZomb.zs.find(myPid);
   const bool has = it != bossZomb.zs.end();
   const int32_t mine = has ? it->second : 0;
-  const bool playing = scene == kMatchScene && !W.over;
+  const bool playing = scene == Scene::Match && !W.over;
   if (has && mine == 1) {
     if (bossZomb.loopChannel < 0 && playing) bossZomb.loopChannel = gfx.playLoop("Cha_InfecteeBg");
   } else {

@@ -173,7 +173,7 @@ void spectateKey(int32_t keycode) {
 
 void sendEmote(const std::string& code) {
   if (code.empty()) return;
-  if (scene == kMatchScene && !myPid.empty()) {
+  if (scene == Scene::Match && !myPid.empty()) {
     if (const Pl* me = matchPlayer(myPid);
         me && (me->trapped || me->dead || !me->alive || me->ghost || !me->ride.empty())) {
       showNotice("Không diễn biểu cảm được lúc này.");
@@ -184,7 +184,7 @@ void sendEmote(const std::string& code) {
     showNotice("Nhân vật đang dùng không diễn được biểu cảm này.");
     return;
   }
-  if (scene == kMatchScene && (inDx != 0 || inDy != 0)) {
+  if (scene == Scene::Match && (inDx != 0 || inDy != 0)) {
     inDx = inDy = 0;
     net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});
   }

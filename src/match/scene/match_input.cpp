@@ -111,13 +111,13 @@ void matchStopMoving() {
 
 bool matchChatOpen() {
   itemPanelEnter = false;
-  if (!in.enter || focusField || modal != 0) return false;
+  if (!in.enter || focusField || modal != Dialog::None) return false;
   if (itemPanelOpen) {
     in.enter = false;
     itemPanelEnter = true;
     return false;
   }
-  if (panel != 0) return false;
+  if (panel != Panel::None) return false;
   focusField = &chatField;
   SDL_StartTextInput();
   in.enter = false;

@@ -94,7 +94,7 @@ void kickSlide(float& x, float& y, float tx, float ty, double elapsed) {
 
 void matchInterpolate(float dt, bool frozen) {
   const double renderT = perfSeconds() - clockOffset - kRenderLag;
-  const bool uiHolds = focusField != nullptr || modal != 0;
+  const bool uiHolds = focusField != nullptr || modal != Dialog::None;
   for (Pl& p : W.players) {
     placePlayer(p, dt, frozen, uiHolds, renderT);
     advanceClocks(p, dt);

@@ -20,7 +20,7 @@ constexpr uint32_t kNoticeMs = 3200;
 uint32_t nonZero(uint32_t t) { return t ? t : 1; }
 
 void watchdog(uint32_t now) {
-  if (matchLostAt != 0 || W.over || modal == kResultModal || lastStateAt == 0) return;
+  if (matchLostAt != 0 || W.over || modal == Dialog::MatchResult || lastStateAt == 0) return;
   if (now - lastStateAt <= kWatchdogMs) return;
   matchLostAt = nonZero(now);
   leaveDelayMs = 0;
@@ -35,15 +35,15 @@ void leaveMatch(uint32_t now) {
   toastText = matchLostMsg.empty() ? "Trận đã kết thúc." : matchLostMsg;
   toastUntil = now + kNoticeMs;
   matchLostMsg.clear();
-  modal = 0;
+  closeDialog();
   W.blasts.clear();
   W.bombs.clear();
   tileFx.clear();
-  if (room.is_object() && !leaveToLobby) return goScene(kRoomScene);
+  if (room.is_object() && !leaveToLobby) return up.goScene(Scene::Room);
   if (room.is_object()) net.send({{"t", "room_leave"}});
   room = nullptr;
   leaveToLobby = false;
-  goScene(kLobbyScene);
+  up.goScene(Scene::Lobby);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void leaveMatch(uint32_t now) {
 bool matchReturnStep() {
   const uint32_t now = nowTicks();
   watchdog(now);
-  if (matchLostAt == 0 || modal == kResultModal) return false;
+  if (matchLostAt == 0 || modal == Dialog::MatchResult) return false;
   if (static_cast<int64_t>(now - matchLostAt) <= static_cast<int64_t>(std::max(leaveDelayMs, 0))) return false;
   leaveMatch(now);
   return true;

@@ -9,11 +9,6 @@
 
 #include "match/state/state.h"
 
-// The modal ids the match frame checks: the result dialog and the yes/no
-// question of leaving.
-constexpr int32_t kResultModal = 10;
-constexpr int32_t kConfirmModal = 24;
-
 // ---- frame -------------------------------------------------------------------
 
 extern uint32_t lastMouseMoveAt;   // ticks the mouse last moved in the match

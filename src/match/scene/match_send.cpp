@@ -135,7 +135,7 @@ void sendMatchLeave() {
   net.send({{"t", "room_leave"}});
   room = nullptr;
   leaveToLobby = false;
-  goScene(kLobbyScene);
+  up.goScene(Scene::Lobby);
 }
 
 Pl* mySeason2Player() {

@@ -86,14 +86,14 @@ std::string emoteName(const std::string& code) {
 }
 
 bool hiddenGameMaster() {
-  if (scene != kMatchScene || !PROF.is_object()) return false;
+  if (scene != Scene::Match || !PROF.is_object()) return false;
   auto gm = PROF.find("gm");
   return gm != PROF.end() && gm->is_boolean() && gm->get<bool>() && !matchPlayer(myPid);
 }
 
 void matchExitAsk() {
   // 1. Once the match is over, leaving needs no question.
-  if (W.over || modal == kResultModal) {
+  if (W.over || modal == Dialog::MatchResult) {
     sendMatchLeave();
     return;
   }
@@ -103,7 +103,7 @@ void matchExitAsk() {
     return;
   }
   // 3. The question is already open.
-  if (modal == kConfirmModal && exitAskOpen) return;
+  if (modal == Dialog::Confirm && exitAskOpen) return;
   // 4. Ladder rooms cost points to leave.
   int64_t lad = 0;
   if (room.is_object() && room.contains("room") && room["room"].is_object()) {
@@ -113,7 +113,7 @@ void matchExitAsk() {
   const std::string text =
       lad > 0 ? "Thoát trận bây giờ? Trận Siêu cấp sẽ tính THUA." : "Bạn có chắc muốn thoát khỏi trận đấu?";
   askConfirm("", text, "THOÁT", [] {
-    if (scene == kMatchScene) sendMatchLeave();
+    if (scene == Scene::Match) sendMatchLeave();
   }, [] {});
   exitAskOpen = true;
 }

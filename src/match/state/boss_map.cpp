@@ -119,7 +119,7 @@ void bossMusic(const json& boss) {
   const std::string lower = txt::lowerAscii(name);
   const size_t p = lower.find("warnig");
   if (p != std::string::npos && !qelHas("qel/bgm/" + lower + ".ogg")) name.replace(p, 6, "Warning");
-  if (scene != kMatchScene || W.over || (startFx == 6 && stageClearBanner)) return;
+  if (scene != Scene::Match || W.over || (startFx == 6 && stageClearBanner)) return;
   const std::string fast = name + "10s";
   if (bossMap.left <= 10 && qelHas("qel/bgm/" + txt::lowerAscii(fast) + ".ogg"))
     gfx.bgm(fast);
@@ -445,7 +445,7 @@ void motionSounds(const std::vector<BossObj>& objs) {
 void bossObjects(const json& boss, uint32_t now) {
   std::vector<BossObj> objs;
   for (const json& o : bmList(boss, "objs")) objs.push_back(readObject(o, bossMap.objs, now));
-  if (scene == kMatchScene && !W.over) motionSounds(objs);
+  if (scene == Scene::Match && !W.over) motionSounds(objs);
   bossMap.objs = std::move(objs);
   const size_t limit = bossMap.objs.size() + 64;
   if (bossObjMarks.size() > limit || bossAngry.size() > limit) {

@@ -151,7 +151,7 @@ uint32_t emotionDurationMs(const std::string& sheet) {
 std::string playerCid(const std::string& pid) {
   // 1. In a match, the character its record gives.
   std::string cid;
-  if (scene == kMatchScene && matchPlayerCid(pid, cid)) return cid;
+  if (scene == Scene::Match && matchPlayerCid(pid, cid)) return cid;
   // 2. Otherwise the room's player list.
   const json& players = jsonAt(room, "players");
   if (room.is_object() && players.is_array()) {

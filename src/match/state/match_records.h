@@ -35,6 +35,8 @@ struct Prediction {
   std::set<std::pair<int32_t, int32_t>> passCells;  // cells whose bombs may be walked through
 };
 extern Prediction pred;
+// Typing began in the match's chat line: the walk is no longer predicted.
+void chatTypingStarts();
 // The json of the last bonus-stage offer (null when none).
 extern json bonusOffer;
 // The text of the last bonus-key notice and when it arrived (0 = none).

@@ -28,6 +28,8 @@ uint32_t mountTicks = 0;
 
 Prediction pred;
 
+void chatTypingStarts() { pred.active = false; }
+
 namespace {
 
 // How long the clock keeps samples: its minimum follows the fastest recent delivery.

@@ -97,10 +97,10 @@ bool appUpdTakeManifest(const json& m) {
   return true;
 }
 
-bool appUpdPanelShown() { return appUpdState != 0 && scene != kMatchScene && scene != kUpdateScene; }
+bool appUpdPanelShown() { return appUpdState != 0 && scene != Scene::Match && scene != Scene::Update; }
 
 void appUpdTick() {
-  if (!appUpdRequested && scene != kUpdateScene) {  // 1
+  if (!appUpdRequested && scene != Scene::Update) {  // 1
     appUpdRequested = true;
     appUpdCheckJob = net.request("GET", updateHostUrl("/dl/mac.json"), json());
   }

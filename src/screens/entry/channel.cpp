@@ -101,7 +101,7 @@ void fixTab(const std::array<const ChannelTab*, 5>& tabs) {
 }
 
 void arrowKeys(const std::array<const ChannelTab*, 5>& tabs) {
-  if (focusField || modal != 0 || overlayOpen) return;
+  if (focusField || modal != Dialog::None || overlayOpen) return;
   int at = shownIndex(tabs);
   if (at < 0) return;
   int step = 0;
@@ -270,7 +270,7 @@ void modeButton(uint32_t t) {
   } else if (!loggedIn) {
     showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
   } else if (jsonStr(channel, "tab", "") == "hc") {
-    goScene(kLobbyScene);
+    up.goScene(Scene::Lobby);
     spotDiffPrepare();
   } else {
     net.send({{"t", "channel_join"}, {"id", "hc1"}});
@@ -297,12 +297,12 @@ void sceneChannel() {
   gfx.text(header.description, 420, 233, 12, {58, 34, 0, 255}, true, 0, 360);
   drawChannelList();
   modeButton(t);
-  if (scene != kChannelScene) return;
+  if (scene != Scene::Channel) return;
 
   if (t - channelListAt > kListEvery) {
     channelListAt = t;
     net.send({{"t", "channel_list"}});
   }
-  drawGlobalBar();
+  up.drawGlobalBar();
 }
 

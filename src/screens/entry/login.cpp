@@ -75,7 +75,7 @@ void drawWebAddressAndTable() {
 bool loginFields() {
   bool enterUser = textInput(loginUserField, {403, 416, 91, 19}, 3, 2, false);
   bool enterPw = textInput(loginPwField, {403, 441, 91, 19}, 3, 2, false);
-  if (modal != 0) return false;
+  if (modal != Dialog::None) return false;
   if (focusField != &loginUserField && focusField != &loginPwField)
     moveFocus(&loginUserField);
   else if (!SDL_IsTextInputActive())
@@ -119,7 +119,7 @@ void enterChannels() {
   forgetPassword();
   resetBlockList();
   net.wsConnect();
-  goScene(kChannelScene);
+  up.goScene(Scene::Channel);
 }
 
 void startGuestPlay() {
@@ -182,14 +182,15 @@ void finishLogin() {
     signedIn(result);
     writeSecretFile(sessionPath, net.token);
     // A registration closes its dialog here; its password copies go with it.
-    if (modal == 34) newAccountForget();
-    modal = 0;
+    if (modal == Dialog::NewAccount) newAccountForget();
+    closeDialog();
     focusField = nullptr;
     enterChannels();
     return;
   }
   const std::string code = jsonStr(result, "error", "NET_ERROR");
-  if (!loginAltPassword.empty() && modal != 34 && loginUserField.text == loginSentUser && retryable(code)) {
+  if (!loginAltPassword.empty() && modal != Dialog::NewAccount && loginUserField.text == loginSentUser &&
+      retryable(code)) {
     std::string alt = std::move(loginAltPassword);
     loginAltPassword.clear();
     sendLogin(alt);
@@ -197,7 +198,7 @@ void finishLogin() {
   }
   loginAltPassword.clear();
   // A refused registration is told in the new-account dialog's own line.
-  if (modal == 34)
+  if (modal == Dialog::NewAccount)
     newAccountRefused(code);
   else
     showNotice(errText(code));
@@ -229,16 +230,16 @@ void sceneLogin() {
   }
   if (sceneButton("V/LoginStage/LO_BtLogNewId", 296, 513, !busy())) newAccountOpen(loginUserField.text);
   bool logIn = sceneButton("V/LoginStage/LO_BtLogOk", 405, 513, !busy());
-  if ((logIn || (enterPw && modal == 0)) && !busy()) startLogin();
+  if ((logIn || (enterPw && modal == Dialog::None)) && !busy()) startLogin();
   if (sceneButton("V/LoginStage/LO_BtLogExit", 514, 513, true)) {
-    modal = 22;
+    openDialog(Dialog::QuitAsk);
     in.click = false;
   }
-  if (scene != kLoginScene) return;
+  if (scene != Scene::Login) return;
   guestPanel();
-  if (scene != kLoginScene) return;
+  if (scene != Scene::Login) return;
   if (busy()) drawBusyOverlay();
   finishLogin();
-  if (scene != kLoginScene) return;
+  if (scene != Scene::Login) return;
   finishResume();
 }

@@ -82,7 +82,7 @@ void registerAccount() {
 }
 
 void closeRegDialog() {
-  modal = 0;
+  closeDialog();
   newAccountForget();
   moveFocus(&loginUserField);
 }
@@ -103,7 +103,7 @@ bool regNameValid(const std::string& name) {
 }
 
 void newAccountOpen(const std::string& loginName) {
-  modal = 34;
+  openDialog(Dialog::NewAccount);
   in.click = false;
   regUserField = TextField{};
   regUserField.text = foldToAlnum(loginName).substr(0, 16);
@@ -201,8 +201,8 @@ void forgotPwDraw() {
   const bool ok = spriteButton("V/Etc/BtOk", 290, 360);
   if (ok || in.enter || in.escape) {
     in.enter = in.escape = false;
-    modal = 0;
+    closeDialog();
   } else if (spriteButton("V/Etc/BtCancel", 406, 360)) {
-    modal = 0;
+    closeDialog();
   }
 }

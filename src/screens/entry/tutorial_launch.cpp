@@ -28,12 +28,12 @@ bool tutLaunchInTrainingRoom() {
 
 // One branch a frame, in this order.
 void tutLaunchStep(uint32_t now) {
-  if (scene == kChannelScene) {
+  if (scene == Scene::Channel) {
     if (now - TUT.openAt > kChannelRetryMs) {
       TUT.openAt = now;
       channelList();
     }
-  } else if (scene == kLobbyScene && !TUT.roomAsked && !room.is_object()) {
+  } else if (scene == Scene::Lobby && !TUT.roomAsked && !room.is_object()) {
     leaveToLobby = true;
     TUT.roomAsked = true;
     TUT.openAt = now;
@@ -47,7 +47,7 @@ void tutLaunchStep(uint32_t now) {
     TUT.botsAsked = true;
     net.send({{"t", "room_add_bot"}});
     net.send({{"t", "room_start"}});
-  } else if (scene == kMatchScene) {
+  } else if (scene == Scene::Match) {
     TUT.state = 5;
     TUT.lesson = 0;
     TUT.lessonAt = now;
@@ -91,8 +91,8 @@ void tutorialAutoStart() {
   // 1. The automatic start.
   const json& tut = jsonAt(PROF, "tut");
   const json& gm = jsonAt(PROF, "gm");
-  if (TUT.state == 0 && !TUT.started && loggedIn && scene == kChannelScene && PROF.is_object() && tut.is_number() &&
-      tutProfileStep() == 0 && modal == 0 && !(gm.is_boolean() && gm.get<bool>()))
+  if (TUT.state == 0 && !TUT.started && loggedIn && scene == Scene::Channel && PROF.is_object() && tut.is_number() &&
+      tutProfileStep() == 0 && modal == Dialog::None && !(gm.is_boolean() && gm.get<bool>()))
     tutStart(0);
   // 2. The launch of the training ground.
   const uint32_t now = nowTicks();

@@ -197,7 +197,7 @@ int tutBoxCount() {
 
 void tutLessonsFrame(uint32_t now) {
   // 1. The room was left outside the match: the course ends quietly.
-  if (scene != kMatchScene) {
+  if (scene != Scene::Match) {
     if (!room.is_object()) {
       TUT.state = 0;
       TUT.inputCaptured = false;
@@ -279,7 +279,7 @@ bool tutorialOpen() { return TUT.state != 0; }
 bool tutorialTakesInput() { return TUT.state != 0 && TUT.inputCaptured; }
 
 SDL_Rect tutorialSkipRect() {
-  if (TUT.state != 5 || scene != kMatchScene) return {};
+  if (TUT.state != 5 || scene != Scene::Match) return {};
   const TutOrigin o = tutOrigin();
   return {o.x + 500, o.y + 6, 92, 22};
 }

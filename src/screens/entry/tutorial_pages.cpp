@@ -134,12 +134,12 @@ void tutChoicePage(uint32_t now) {
     TUT.state = 4;
     TUT.openAt = now;
     TUT.roomAsked = TUT.botsAsked = false;
-    if (scene == kChannelScene || !channel.is_object()) channelList();
+    if (scene == Scene::Channel || !channel.is_object()) channelList();
   } else if (veteran || close || in.escape) {
     if (!TUT.replay || step <= 0) tutClaim("__tut1");
     TUT.state = 0;
     TUT.inputCaptured = false;
-    if (scene == kChannelScene) {
+    if (scene == Scene::Channel) {
       chTab = "free";
       if (!TUT.replay && step <= 0) channelList();
     }
@@ -158,10 +158,10 @@ void tutLeaveForLobby(const std::string& notice) {
   if (room.is_object()) net.send({{"t", "room_leave"}});
   room = nullptr;
   leaveToLobby = false;
-  modal = 0;
+  closeDialog();
   TUT.state = 0;
   TUT.inputCaptured = false;
-  goScene(kLobbyScene);
+  up.goScene(Scene::Lobby);
   showNotice(notice);
 }
 

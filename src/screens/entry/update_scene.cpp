@@ -34,7 +34,7 @@ constexpr uint32_t kManifestWaitMs = 8001;
 void status(const std::string& text) { gfx.text(text, 400, 286, 14, kWhite, true, 1, 0, true); }
 
 void toLogin() {
-  scene = kLoginScene;
+  scene = Scene::Login;
   gfx.bgm("StageLogin");
   reportPackError();
 }
@@ -116,7 +116,7 @@ void downloading(uint32_t now) {
     return;
   }
   updDownloadStep(now);
-  if (scene != kUpdateScene || updState != 2) return;
+  if (scene != Scene::Update || updState != 2) return;
   const UpdFile& cur = updFiles[updIndex];  // the next file once one is verified
   status(downloadTitle() + " (" + std::to_string(updIndex + 1) + "/" + std::to_string(updFiles.size()) + ")");  // 2
   int64_t received = updDlJob ? updDlJob->received.load() : 0;  // 3
@@ -189,5 +189,5 @@ void sceneUpdate() {
 
 void enterUpdater() {
   updaterReset();
-  scene = kUpdateScene;
+  scene = Scene::Update;
 }

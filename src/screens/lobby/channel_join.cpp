@@ -18,12 +18,12 @@ void onChannelOk(const json& ev) {
   rpgChannel = chTab == "rpg";
   if (rpgChannel && (changed || !wasRpg)) rpgChEnter();
 
-  if (scene == kChannelScene) {
-    goScene(kLobbyScene);
+  if (scene == Scene::Channel) {
+    up.goScene(Scene::Lobby);
     if (!changed) return;
     showNotice("Đã vào kênh " + channelTabTitle() + " · " + ev.value("name", std::string()));
   }
-  if (changed && scene == kLobbyScene && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
+  if (changed && scene == Scene::Lobby && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
 }
 
 void rpgChEnter() {

@@ -54,7 +54,7 @@ void whoIs(std::vector<ChatLine>& lines, const std::string& T) {
       }
   if (!found) return systemLine(lines, "Không tìm thấy người chơi " + wanted + " trong kênh.");
   if (found->guest) return systemLine(lines, found->name + " là khách — chưa có trang thông tin.");
-  userProfileOpen(found->name);
+  showPlayer(found->name);
 }
 
 bool isWhisper(const std::string& T) {

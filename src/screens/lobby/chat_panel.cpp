@@ -155,7 +155,7 @@ void scrollRows(ChatView& v, const std::vector<ChatLine>& lines, const SDL_Rect&
 std::string chatScope(const std::string& sender) {
   if (txt::startsWith(sender, "[Riêng] ")) return "pm";
   if (txt::startsWith(sender, "[Hội] ")) return "guild";
-  return scene == kRoomScene || scene == kMatchScene ? "room" : "lobby";
+  return scene == Scene::Room || scene == Scene::Match ? "room" : "lobby";
 }
 
 void takeNameClick() {
@@ -172,7 +172,7 @@ void nameClick(const ChatRow& row, const SDL_Rect& box) {
     if (overlayOpen || !(in.leftPressed || in.click)) return;
     if (in.leftPressed) clickTaken = true;
     takeNameClick();
-    userProfileOpen(name);
+    showPlayer(name);
     return;
   }
   if (row.kind == kChatSystem || row.mine) return;
@@ -269,7 +269,7 @@ void openChatPlayerMenu(const std::string& name, const std::string& pid, bool gu
   brState.playerMenuScope = scope;
   brState.playerMenuGuest = guest;
   brState.playerMenuAtMouse = true;
-  modal = 1;
+  openDialog(Dialog::PlayerMenu);
   in.leftPressed = false;
 }
 

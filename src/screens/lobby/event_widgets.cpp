@@ -82,7 +82,7 @@ void drawCareWidget() {
   drawDigit(skin.timeDigits, static_cast<int>(s % 10), l.secondsX + 7, l.timeY);
   // 4.
   if (sceneButton(skin.lobbyButton, l.buttonX, l.buttonY)) {
-    modal = 44;
+    openDialog(Dialog::EventGame);
     eventGame = 2;
     carePhase = 1;
     careGame.rewards = nullptr;
@@ -108,7 +108,7 @@ void drawMarbleWidget() {
            true, 1, 0, true);
   // 6.
   if (sceneButton(kMarbleButton, 57, 106)) {
-    modal = 44;
+    openDialog(Dialog::EventGame);
     eventGame = 3;
     marble.gotList = nullptr;
     takeClick();

@@ -38,13 +38,13 @@ bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y 
 bool inChannel() { return channel.is_object(); }
 
 bool eventAreaExists() {
-  return loggedIn && inChannel() && (scene == kLobbyScene || scene == kRoomScene || scene == kShopScene);
+  return loggedIn && inChannel() && (scene == Scene::Lobby || scene == Scene::Room || scene == Scene::Shop);
 }
 
 bool rpgContext() {
   if (!loggedIn) return false;
-  return (scene == kRoomScene && isRpgRoom()) || (scene == kLobbyScene && rpgChannel) ||
-         (scene == kShopScene && shopRpgMode);
+  return (scene == Scene::Room && isRpgRoom()) || (scene == Scene::Lobby && rpgChannel) ||
+         (scene == Scene::Shop && shopRpgMode);
 }
 
 int64_t intOr(const json& v, int64_t def) {
@@ -56,22 +56,22 @@ int64_t intOr(const json& v, int64_t def) {
 void leftButtons() {
   // 2.
   const char* menu = gfx.frames("V/GlobalUI/BtMenuCD") > 0 ? "V/GlobalUI/BtMenuCD" : "V/GlobalUI/BtMenu";
-  if (sceneButton(menu, 17, 572, true, modal == 11 || modal == 32)) {
-    modal = 11;
+  if (sceneButton(menu, 17, 572, true, modal == Dialog::GlobalMenu || modal == Dialog::Options)) {
+    openDialog(Dialog::GlobalMenu);
     in.click = false;
   }
   // 3-4.
   if (sceneButton("V/GlobalUI/BtBack", 101, 572)) goBack();
   if (sceneButton("V/GlobalUI/BtShop", 144, 572)) openShop();
   // 5.
-  if (sceneButton("V/GlobalUI/BtLobby", 222, 572) && scene != kMatchScene) {
+  if (sceneButton("V/GlobalUI/BtLobby", 222, 572) && scene != Scene::Match) {
     if (room.is_object()) {
       net.send({{"t", "room_leave"}});
       room = nullptr;
       leaveToLobby = false;
     }
-    panel = 0;
-    goScene(inChannel() ? kLobbyScene : kChannelScene);
+    closePanel();
+    up.goScene(inChannel() ? Scene::Lobby : Scene::Channel);
   }
 }
 
@@ -81,7 +81,7 @@ void rankingsTab(bool eventArea) {
   const bool hovered = inside(T) && !overlayOpen;
   // 1-3.
   drawNineSlice("tabon", T);
-  if (panel == 5 || hovered) {
+  if (panel == Panel::Rankings || hovered) {
     SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawColor(gfx.renderer, 60, 50, 20, 255);
     const SDL_Rect glow[3] = {{m - 62, 572, 124, 23}, {m - 64, 574, 2, 19}, {m + 62, 574, 2, 19}};
@@ -105,11 +105,11 @@ void rankingsTab(bool eventArea) {
   if (!hovered || !in.click) return;
   uiSound(1);
   clickTaken = true;
-  if (panel == 5) {
-    panel = 0;
+  if (panel == Panel::Rankings) {
+    closePanel();
     return;
   }
-  panel = 5;
+  openPanel(Panel::Rankings);
   rankBoard.openedAt = nowTicks();
   rankBoard.profileFromBoard = false;
   bxhFetch();
@@ -120,12 +120,12 @@ bool eventMenu() {
   static const int kBackFrames[6][2] = {{1, 508}, {1, 528}, {1, 548}, {2, 549}, {0, 508}, {3, 549}};
   for (const auto& f : kBackFrames) gfx.drawPivot("V/GlobalUI/MenuDlg_MMarbleBack", f[0], 465, f[1]);
   if (spriteButton("V/GlobalUI/BtBasket", 469, 513, true, eventTab == 0)) {
-    eventGameOpen(0);
+    openEventGame(0);
     return true;
   }
   if (inside({469, 513, 80, 22})) eventMsg = "ĐẬP TRỨNG — Giỏ trứng + Búa";
   if (spriteButton("V/GlobalUI/BtGachapon", 469, 541, true, eventTab == 3)) {
-    eventGameOpen(3);
+    openEventGame(3);
     return true;
   }
   if (inside({469, 541, 80, 22})) eventMsg = "VARUZIZE — Phiếu VaruZize";
@@ -138,12 +138,12 @@ bool eventArea() {
   const int idx = std::clamp(eventTab, 0, 3);
   // 1-2.
   const bool overButton = inside(kEventButton);
-  if (overButton && scene != kRoomScene && !overlayOpen) eventMenuOpen = true;
-  if (eventMenuOpen && (scene == kRoomScene || overlayOpen || (!overButton && !inside(kEventMenuBox))))
+  if (overButton && scene != Scene::Room && !overlayOpen) eventMenuOpen = true;
+  if (eventMenuOpen && (scene == Scene::Room || overlayOpen || (!overButton && !inside(kEventMenuBox))))
     eventMenuOpen = false;
   // 3.
-  if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != kRoomScene) && scene != kRoomScene && !overlayOpen) {
-    eventGameOpen(idx);
+  if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != Scene::Room) && scene != Scene::Room && !overlayOpen) {
+    openEventGame(idx);
     return true;
   }
   // 4.
@@ -155,7 +155,7 @@ bool eventArea() {
 void eggBasketArrival() {
   if (!loggedIn || !jsonAt(PROF, "inventory").is_object()) return;
   const int64_t n = intOr(jsonAt(jsonAt(PROF, "inventory"), "item:eggbasket"), 0);
-  if (eggBasket.seenBaskets >= 0 && n > eggBasket.seenBaskets && modal != 25)
+  if (eggBasket.seenBaskets >= 0 && n > eggBasket.seenBaskets && modal != Dialog::EggBasket)
     showNotice("Bạn nhận được Giỏ trứng! Bấm ĐẬP TRỨNG ở thanh dưới để mở.");
   eggBasket.seenBaskets = static_cast<int32_t>(n);
 }
@@ -183,8 +183,9 @@ void sessionDuties() {
   if (!loggedIn || !inChannel()) return;
   giftAskPending();
   noteAskUnread();
-  if (!pendingGifts.empty() && modal == 0 && (scene == kLobbyScene || scene == kRoomScene || scene == kShopScene))
-    modal = 30;
+  if (!pendingGifts.empty() && modal == Dialog::None &&
+      (scene == Scene::Lobby || scene == Scene::Room || scene == Scene::Shop))
+    openDialog(Dialog::PresentReceived);
 }
 
 void questButton() {
@@ -221,7 +222,7 @@ void questButton() {
     if (rpgContext())
       rqqEnter(1);
     else
-      myInfoOpen(1);
+      openMyInfo(1);
   }
 }
 
@@ -232,7 +233,7 @@ void messengerButton() {
     hot.w = s->frames[0].r - s->frames[0].l;
     hot.h = s->frames[0].b - s->frames[0].t;
   }
-  const bool active = loggedIn && inChannel() && (scene == kLobbyScene || scene == kRoomScene);
+  const bool active = loggedIn && inChannel() && (scene == Scene::Lobby || scene == Scene::Room);
   if (!active) {
     gfx.drawPivot(sheet, gfx.frames(sheet) >= 3 ? 2 : 0, 706, 572);
     return;
@@ -257,7 +258,7 @@ void exitButton() {
     const json& on = jsonAt(careGame.state, "on");
     if (careGame.state.is_object() && on.is_boolean() && on.get<bool>() && loggedIn) {
       // The pet-care event asks first; its answer comes back as careExitOk.
-      modal = 44;
+      openDialog(Dialog::EventGame);
       eventGame = 2;
       carePhase = 2;
       careGame.rewards = nullptr;
@@ -274,7 +275,7 @@ void exitButton() {
 
 }  // namespace
 
-void globalBarDraw() {
+void drawGlobalBar() {
   gfx.drawPivot("V/GlobalUI/Dlg_Back", 0, 0, 566, 255);  // 1
   leftButtons();                                          // 2-5
   const bool area = eventAreaExists();
@@ -292,7 +293,7 @@ void globalBarDraw() {
 void logout() {
   in.click = false;
   uiSound(1);
-  if (scene == kRoomScene && room.is_object()) net.send({{"t", "room_leave"}});
+  if (scene == Scene::Room && room.is_object()) net.send({{"t", "room_leave"}});
   // The saved session is emptied, not deleted: the file stays the player's.
-  endSession();
+  up.endSession();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "json.h"
+#include "common/common.h"
 #include "ui/ui.h"
 
 
@@ -197,8 +198,8 @@ void drawLobbyCarePopup();
 // The chat panel of the lobby and the room.
 void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
                    const std::string& captionText, bool lobbyMode);
-// The bar of buttons along the bottom edge (drawGlobalBar leads here).
-void globalBarDraw();
+// The bar of buttons along the bottom edge.
+void drawGlobalBar();
 
 // ---- seasonal decoration ---------------------------------------------------
 
@@ -261,7 +262,7 @@ void seasonParticles();
 // ---- the join prompts, the practice question and the quick-match wait ---------
 
 extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
-extern int32_t roomJoinFocusFor; // the prompt (8 or 9) that last took the focus, -1 none
+extern Dialog roomJoinFocusFor;  // the prompt that last took the focus, None for none
 // Modal 17: the room invitation question; modals 8 and 9: join by number
 // and the room password.
 void inviteAskDraw();

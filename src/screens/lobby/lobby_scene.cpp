@@ -139,7 +139,7 @@ void playerCardClick() {
   if (in.x < 28 || in.x >= 178 || in.y < 196 || in.y >= 247) return;
   uiSound(1);
   clickTaken = true;
-  myInfoOpen(0);
+  openMyInfo(0);
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ void sceneLobby() {
     usersPollAt = now;
     net.send({{"t", "channel_users"}});
   }
-  globalBarDraw();  // 13
+  drawGlobalBar();  // 13
   // Drawn with the widget (2), the room list would cover it whole.
   drawLobbyCarePopup();
 }

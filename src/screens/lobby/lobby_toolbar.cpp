@@ -38,7 +38,7 @@ bool rpgToolbar() {
 }
 
 void openCreateDialog(const char* mode, int32_t kind, bool emptyFields) {
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   createMode = mode;
   createKind = 0;
   createVillage = 0;
@@ -123,7 +123,7 @@ void drawPracticeButton() {
   }
   if (!sceneButton("V/Lobby/LB_Bt_T_PracticeRenew", 675, 57)) return;
   if (hasFrames("V/Lobby/Dlg_LB-PracticeTutorial") && !practiceTipOff())
-    modal = 5;
+    openDialog(Dialog::PracticeAsk);
   else
     sendRoomCreate();
 }

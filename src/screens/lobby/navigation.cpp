@@ -10,28 +10,28 @@
 
 void goBack() {
   switch (scene) {
-    case kChannelScene:
-      if (channel.is_object()) goScene(kLobbyScene);
+    case Scene::Channel:
+      if (channel.is_object()) up.goScene(Scene::Lobby);
       break;
-    case kLobbyScene:
-      goScene(kChannelScene);
+    case Scene::Lobby:
+      up.goScene(Scene::Channel);
       break;
-    case kRoomScene:
+    case Scene::Room:
       net.send({{"t", "room_leave"}});
       room = nullptr;
-      goScene(kLobbyScene);
+      up.goScene(Scene::Lobby);
       break;
-    case kShopScene:
+    case Scene::Shop:
       // The shop remembers no return scene: a held room wins.
       if (room.is_object()) {
         net.send({{"t", "room_shop"}, {"on", false}});
-        goScene(kRoomScene);
+        up.goScene(Scene::Room);
       } else {
-        goScene(channel.is_object() ? kLobbyScene : kChannelScene);
+        up.goScene(channel.is_object() ? Scene::Lobby : Scene::Channel);
       }
       break;
-    case kPlazaScene:
-      goScene(kLobbyScene);
+    case Scene::Plaza:
+      up.goScene(Scene::Lobby);
       break;
     default:
       break;
@@ -43,7 +43,7 @@ void openQuests() {
     showNotice("Hãy đăng nhập để làm nhiệm vụ.");
     return;
   }
-  panel = 2;
+  openPanel(Panel::Quests);
   quests.selected = 0;
   quests.page = 0;
   questsLoad();

@@ -45,7 +45,7 @@ void practiceAskDraw() {
   gfx.text("Bấm BẮT ĐẦU để vào luyện tập ngay!", x + 160, y + 160, 12, {255, 225, 138, 255}, true, 1, 260, true);
   // 4.
   if (spriteButton("V/Lobby/LB_Bt_AdviceQuickjoin", x + 109, y + 198) || in.enter) {
-    modal = 0;
+    closeDialog();
     in.enter = false;
     sendRoomCreate();
     return;
@@ -56,7 +56,7 @@ void practiceAskDraw() {
   if (checkBox(x + 172, y + 259, practiceTipHide, true)) setPracticeTipHidden(!practiceTipHide);
   // 6.
   if (spriteButton("V/Etc/BtClose", x + 201, y + 252) || in.escape) {
-    modal = 0;
+    closeDialog();
     in.escape = false;
   }
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kQuickMatchModal = 14;
-
 // Minutes and seconds of the client's running time; minutes grow past two
 // digits.
 std::string quickMatchClock(uint32_t now) {
@@ -41,5 +39,5 @@ void quickMatchDraw() {
   const bool close = spriteButton("V/Etc/BtClose", 406, 380);
   if (!cancel && !close && !in.escape) return;
   in.escape = in.click = false;
-  if (modal == kQuickMatchModal) modal = 0;
+  if (modal == Dialog::QuickMatch) closeDialog();
 }

@@ -12,12 +12,9 @@
 #include "community/community.h"
 
 TextField roomNoField;
-int32_t roomJoinFocusFor = -1;
+Dialog roomJoinFocusFor = Dialog::None;
 
 namespace {
-
-constexpr int32_t kNumberModal = 8;
-constexpr int32_t kPasswordModal = 9;
 
 bool inInviteBox(int x, int y) { return in.x >= x && in.x < x + 101 && in.y >= y && in.y < y + 29; }
 
@@ -32,18 +29,18 @@ bool inviteAnswerButton(const char* sheet, int x, int y) {
 }
 
 void closeJoinPrompt() {
-  modal = 0;
+  closeDialog();
   roomCodeField.text.clear();
   focusField = nullptr;
-  roomJoinFocusFor = -1;
+  roomJoinFocusFor = Dialog::None;
 }
 
 // The password never goes anywhere but into the join message.
-void submitJoin(int32_t m) {
-  const std::string code = normRoomCode(m == kNumberModal ? roomNoField.text : joinCode);
+void submitJoin(Dialog m) {
+  const std::string code = normRoomCode(m == Dialog::RoomNumber ? roomNoField.text : joinCode);
   if (code.empty()) return closeJoinPrompt();
-  net.send({{"t", "room_join"}, {"code", code}, {"password", m == kPasswordModal ? roomCodeField.text : ""}});
-  pendingJoinCode = m == kNumberModal ? code : std::string();
+  net.send({{"t", "room_join"}, {"code", code}, {"password", m == Dialog::RoomPassword ? roomCodeField.text : ""}});
+  pendingJoinCode = m == Dialog::RoomNumber ? code : std::string();
   closeJoinPrompt();
 }
 
@@ -59,25 +56,25 @@ void inviteAskDraw() {
   const bool no = inviteAnswerButton("V/Etc/BtNo", 407, 381);
   if (yes || in.enter) {
     in.enter = false;
-    modal = 0;
-    panel = 0;
-    if (scene == kShopScene) goScene(kLobbyScene);
+    closeDialog();
+    closePanel();
+    if (scene == Scene::Shop) up.goScene(Scene::Lobby);
     net.send({{"t", "room_join"}, {"code", jsonStr(invite, "code", "")}});
   } else if (no || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
   }
 }
 
 void roomPwDraw() {
-  const int32_t m = modal;
+  const Dialog m = modal;
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Lobby/Dlg_LB-RoomPw", 0, 238, 221);
-  gfx.text(m == kNumberModal ? "Số phòng" : "Mật khẩu", 350, 270, 12, kWhite, true, 1, 88, true);
-  TextField& field = m == kNumberModal ? roomNoField : roomCodeField;
-  field.password = m == kPasswordModal;
+  gfx.text(m == Dialog::RoomNumber ? "Số phòng" : "Mật khẩu", 350, 270, 12, kWhite, true, 1, 88, true);
+  TextField& field = m == Dialog::RoomNumber ? roomNoField : roomCodeField;
+  field.password = m == Dialog::RoomPassword;
   const bool enterInField =
-      textInputBox(field, {405, 268, 105, 18}, m == kNumberModal ? "R001" : "", true, kWhite, kFieldInk);
+      textInputBox(field, {405, 268, 105, 18}, m == Dialog::RoomNumber ? "R001" : "", true, kWhite, kFieldInk);
   if (roomJoinFocusFor != m) {
     focusField = &field;
     SDL_StartTextInput();
@@ -90,9 +87,9 @@ void roomPwDraw() {
     submitJoin(m);
   } else if (cancel || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
     pendingJoinCode.clear();
-    roomJoinFocusFor = -1;
+    roomJoinFocusFor = Dialog::None;
   }
 }

@@ -137,7 +137,7 @@ void joinListedRoom(const json& room) {
     } else {
       // The password prompt sends the join itself.
       joinCode = rowStr(room, "code", "");
-      modal = 9;
+      openDialog(Dialog::RoomPassword);
     }
     return;
   }
@@ -171,7 +171,7 @@ void drawRoomList() {
   // 2.
   if (roomSel >= 0 && roomSel / kSlots != roomListPage) roomSel = -1;
   // 3.
-  if (!focusField && modal == 0 && !overlayOpen) listKeys(rooms, pages);
+  if (!focusField && modal == Dialog::None && !overlayOpen) listKeys(rooms, pages);
   // 4.
   roomHover = -1;
   // 5.

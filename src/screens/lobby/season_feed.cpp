@@ -117,12 +117,12 @@ int32_t decideMode(uint32_t now) {
   if (!seasonDoc.from.empty() && seasonToday < seasonDoc.from) return 0;
   if (!seasonDoc.to.empty() && seasonDoc.to < seasonToday) return 0;
   switch (scene) {  // 4
-    case kLoginScene:
-    case kChannelScene:
+    case Scene::Login:
+    case Scene::Channel:
       return seasonDoc.inLogin ? 2 : 0;
-    case kLobbyScene:
+    case Scene::Lobby:
       return seasonDoc.inLobby ? 2 : 0;
-    case kRoomScene:
+    case Scene::Room:
       return seasonDoc.inRoom ? 1 : 0;
     default:
       return 0;

@@ -107,7 +107,7 @@ void advance(uint32_t now) {
 void drawGreeting(bool entering, uint32_t now) {
   if (entering) seasonTipAt = seasonDoc.tooltip ? now : 0;  // 1
   // 2. A dialog hides it; it does not come back when the dialog closes.
-  if (scene != kRoomScene || seasonTipAt == 0 || now - seasonTipAt > kTipMs || modal != 0) return;
+  if (scene != Scene::Room || seasonTipAt == 0 || now - seasonTipAt > kTipMs || modal != Dialog::None) return;
   if (gfx.frames(kTipSheet) < 1) return;
   gfx.drawPivot(kTipSheet, 0, 483, 263, 255);
   const std::string& text = seasonDoc.msg.empty() ? std::string("Giáng sinh an lành!") : seasonDoc.msg;
@@ -131,8 +131,8 @@ void drawFlakes() {
 
 void seasonParticles() {
   const uint32_t now = nowTicks();
-  const bool entering = scene == kRoomScene && !seasonWasInRoom;
-  seasonWasInRoom = scene == kRoomScene;
+  const bool entering = scene == Scene::Room && !seasonWasInRoom;
+  seasonWasInRoom = scene == Scene::Room;
   if (seasonMode == 0) {
     seasonFlakes.clear();  // 1
     seasonTarget = 0;

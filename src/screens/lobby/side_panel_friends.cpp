@@ -93,7 +93,7 @@ void drawRow(const Shown& s, int y) {
     if (s.kind == kFriend)
       friendMenuOpen(e, in.x, in.y);
     else
-      userProfileOpen(name);
+      showPlayer(name);
   }
   if (hovered(r) && in.click) in.click = false;
 }

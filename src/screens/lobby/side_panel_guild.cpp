@@ -41,7 +41,7 @@ void drawMember(const json& m, int y) {
   if (!pressedIn(r)) return;
   uiSound(1);
   clickTaken = true;
-  userProfileOpen(jsonStr(m, "name", ""));
+  showPlayer(jsonStr(m, "name", ""));
 }
 
 void drawMembers(const json& g) {

@@ -22,7 +22,7 @@ bool pressAt(int y0, int y1) { return in.leftPressed && !overlayOpen && in.x >= 
 void openLadderPage(bool top) {
   uiSound(1);
   clickTaken = true;
-  myInfoOpen(0);
+  openMyInfo(0);
   myInfoPage = "lad";
   ladder.showTop = top;
   if (top) ladderTopReq();
@@ -74,7 +74,7 @@ void drawUser(const json& u, int y) {
     if (flag(u, "guest"))
       showNotice("Khách chưa có trang thông tin.");
     else
-      userProfileOpen(jsonStr(u, "name", ""));
+      showPlayer(jsonStr(u, "name", ""));
   }
   if (jsonAt(u, "room").is_string()) gfx.round(r, 3, {80, 165, 255, 70});
   const std::string pid = jsonStr(u, "pid", "");

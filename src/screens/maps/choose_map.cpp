@@ -24,7 +24,7 @@ constexpr int kFamPerPage = 24;
 constexpr int kMapsPerPage = 15;
 
 void leaveFamilies() {
-  modal = pickForCreate ? 7 : 0;
+  switchDialog(pickForCreate ? Dialog::RoomCreate : Dialog::None);
   omapFamSel = -1;
 }
 

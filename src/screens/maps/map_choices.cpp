@@ -171,10 +171,10 @@ void sendRoomMap(const std::string& ofam, const std::string& omap) {
   if (pickForCreate) {
     createOfam = ofam;
     createOmap = omap;
-    modal = 7;
+    openDialog(Dialog::RoomCreate);
   } else {
     net.send({{"t", "room_map"}, {"ofam", ofam}, {"omap", omap}});
-    modal = 0;
+    closeDialog();
   }
   omapFamSel = -1;
   in.click = false;

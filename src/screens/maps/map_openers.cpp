@@ -53,7 +53,7 @@ void openSelMap(bool tower, const std::string& key) {
   selMapScroll = 0;
   selMapAll = false;
   selMapRpg = selMapJump = tower && rpgChannel;
-  modal = 6;
+  openDialog(Dialog::SelectMap);
   in.click = false;
   if (tower) {
     // 2.
@@ -78,7 +78,7 @@ void openSelMap(bool tower, const std::string& key) {
 void chooseMapOpen(bool forCreate, const std::string& family) {
   // 1.
   pickForCreate = forCreate;
-  modal = 15;
+  openDialog(Dialog::ChooseMap);
   terrainView = false;
   omapFamSel = -1;
   omapFamPage = omapMapPage = 0;

@@ -87,7 +87,7 @@ void okCancel(int x, int y, const json& message) {
   const bool cancel = !ok && (spriteButton("V/Etc/BtCancel", x + 214, y) || in.escape);
   if (!ok && !cancel) return;
   if (ok) net.send(message);
-  modal = 0;
+  closeDialog();
   focusField = nullptr;
   in.enter = in.escape = false;
 }

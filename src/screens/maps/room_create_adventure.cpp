@@ -104,7 +104,7 @@ void send(const Chapter& ch) {
   vmapAsked = vmap;
   vmapAskAt = nowTicks();
   snapRoomVmap();
-  modal = 0;
+  closeDialog();
 }
 
 }  // namespace

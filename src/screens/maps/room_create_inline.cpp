@@ -106,7 +106,7 @@ void mapRow() {
     pickForCreate = true;
     terrainView = true;
     terrainSel = createTerrain;
-    modal = 15;
+    openDialog(Dialog::ChooseMap);
     in.click = false;
   }
 }
@@ -131,19 +131,19 @@ void versusSection() {
   modeButtons();
   countButtons();
   mapRow();
-  if (modal != 7) return;  // handed over to a chooser
+  if (modal != Dialog::RoomCreate) return;  // handed over to a chooser
   label("Mật khẩu", 222, 342);
   roomPwField.password = true;
   field(roomPwField, {320, 336, 260, 28}, "(tuỳ chọn)");
   // 6.
   if (textButton({240, 404, 150, 40}, "TẠO", 5, 15, true, true) || fieldEnter()) {
     net.send(versusMessage());
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
     return;
   }
   if (textButton({410, 404, 150, 40}, "HUỶ", 3, 15, true, true) || in.escape) {
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
     in.escape = false;
   }
@@ -208,7 +208,7 @@ bool confirmCancel(bool enabled) {
   if (textButton({240, 412, 150, 40}, fromRoom() ? "CHỌN" : "TẠO", 5, 15, enabled, true)) return true;
   if (enabled && enterInField) return true;
   if (textButton({410, 412, 150, 40}, "HUỶ", 3, 15, true, true) || in.escape) {
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
     in.escape = false;
   }

@@ -129,12 +129,12 @@ void confirm(const json& entry) {
     if (vmap.empty()) return;
     m["vmap"] = vmap;
     if (monKind == kBonus) {
-      if (bonusEnter(m, createKind == 1)) modal = 0;
+      if (bonusEnter(m, createKind == 1)) closeDialog();
       return;
     }
   }
   net.send(m);
-  modal = 0;
+  closeDialog();
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ void monsterSection() {
     bossKind();
   else
     entry = listKind();
-  if (modal != 7) return;
+  if (modal != Dialog::RoomCreate) return;
   // 4.-6.
   capAndPassword();
   if (confirmCancel(true)) confirm(entry);

@@ -134,7 +134,7 @@ void tabOkCancel(SDL_Point o, int okX, int cancelX) {
   if (ok) net.send(roomCreateSfMessage());
   const bool cancel = !ok && (spriteButton("V/Etc/BtCancel", o.x + cancelX, o.y + 378) || in.escape);
   if (ok || cancel) {
-    modal = 0;
+    closeDialog();
     focusField = nullptr;
     sfView = false;
     in.enter = in.escape = false;

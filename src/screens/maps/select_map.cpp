@@ -86,7 +86,7 @@ void sendFavouritePick() {
   }
   const auto& p = picks[static_cast<size_t>(std::rand()) % picks.size()];
   net.send({{"t", "room_map"}, {"ofam", p.first}, {"omap", p.second}});
-  modal = 0;
+  closeDialog();
 }
 
 void confirm(const MapChoice& s) {
@@ -105,7 +105,7 @@ void confirm(const MapChoice& s) {
     snapRoomVmap();
   }
   net.send(msg);
-  modal = 0;
+  closeDialog();
 }
 
 void drawHeadings(int x, int y) {
@@ -344,6 +344,6 @@ void selMapDraw() {
     confirm(list[sel]);
   } else if (cancel || in.escape) {
     in.escape = false;
-    modal = 0;
+    closeDialog();
   }
 }

@@ -27,7 +27,7 @@ constexpr int kMaxCells = 15;
 constexpr int kGridW = 15, kGridH = 13;
 
 void leave() {
-  modal = pickForCreate ? 7 : 0;
+  switchDialog(pickForCreate ? Dialog::RoomCreate : Dialog::None);
   terrainSel = -1;
 }
 
@@ -120,10 +120,10 @@ void layoutList(int t) {
       createTerrain = t;
       createLayout = j - 1;
       createOfam.clear();
-      modal = 7;
+      openDialog(Dialog::RoomCreate);
     } else {
       net.send({{"t", "room_map"}, {"map", VILLAGES[t][0]}, {"layout", j - 1}});
-      modal = 0;
+      closeDialog();
     }
     terrainSel = -1;
     return;

@@ -33,7 +33,7 @@ std::string bossSprite(const TowerChapter& ch) { return "Boss/" + ch.bossKind + 
 
 void closeButton() {
   if (textButton({336, 452, 140, 36}, "ĐÓNG", 3, 14, true, true) || in.escape) {
-    modal = 0;
+    closeDialog();
     in.escape = false;
   }
 }
@@ -105,11 +105,11 @@ void startButtons(const TowerChapters& t, int c) {
   if (textButton({336, 366, 170, 40}, "VÀO MÀN MỘT MÌNH", 5, 13, true, true)) {
     // The dispatcher starts the room as soon as it is joined.
     startAfterJoin = true;
-    modal = 0;
+    closeDialog();
     net.send({{"t", "room_create"}, {"name", "__stage"}, {"mode", "BOSS"}, {"cap", 1}, {"map", "village"},
               {"stage", towerStage}});
   } else if (textButton({514, 366, 170, 40}, "RỦ BẠN (tối đa 4)", 1, 12, true, true)) {
-    modal = 0;
+    closeDialog();
     net.send({{"t", "room_create"}, {"name", "Vượt ải của " + myName}, {"mode", "BOSS"}, {"cap", 4},
               {"map", "village"}, {"stage", towerStage}});
   }
@@ -139,9 +139,9 @@ void drawTower() {
   chapterList(t, t.lastStartingBy(towerStage));
   const int c = t.lastStartingBy(towerStage);
   stageGrid(t, c);
-  if (modal != 13) return;
+  if (modal != Dialog::TowerStages) return;
   startButtons(t, c);
-  if (modal == 13) closeButton();
+  if (modal == Dialog::TowerStages) closeButton();
 }
 
 }  // namespace towerdlg
@@ -152,5 +152,5 @@ void openTowerStages() {
   // The stage count cleared changes with every match played.
   requestTower();
   towerLastChapter = -1;
-  modal = 13;
+  openDialog(Dialog::TowerStages);
 }

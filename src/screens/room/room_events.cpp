@@ -51,7 +51,7 @@ void onRoomUpdate(const json& ev) {
   // 7. Throws for an event without a room object, before any scene change.
   std::string state = incoming.value("state", std::string());
   // 8. A player who stepped into the shop from this room stays there.
-  if (state != "IN_MATCH" && scene != kRoomScene && scene != kMatchScene && !leaveToLobby &&
-      (newRoom || scene != kShopScene))
-    goScene(kRoomScene);
+  if (state != "IN_MATCH" && scene != Scene::Room && scene != Scene::Match && !leaveToLobby &&
+      (newRoom || scene != Scene::Shop))
+    up.goScene(Scene::Room);
 }

@@ -64,7 +64,7 @@ int typeIndex() {
 }
 
 void closeInfo() {
-  modal = 0;
+  closeDialog();
   focusField = nullptr;
 }
 
@@ -145,7 +145,7 @@ void fieldRows(const json& r, int x, int y) {
 void roomInfoDraw() {
   // 1.
   if (!room.is_object()) {
-    modal = 0;
+    closeDialog();
     return;
   }
   const json& r = mapjson::at(room, "room");

@@ -140,7 +140,7 @@ void slotClicks(const LadderFrame& f, const json& p, int X) {
   if (in.click && !bot && !mine) {
     uiSound(1);
     clickTaken = true;
-    userProfileOpen(playerStr(p, "name", ""));
+    showPlayer(playerStr(p, "name", ""));
   }
   if (in.rightClick && !mine && (f.amHost || !bot)) {
     in.rightClick = false;
@@ -360,7 +360,7 @@ void drawRoomLadder() {
   drawChatPanel(chatRoom, {24, 302, 396, 212}, {28, 521, 105, 25}, {139, 521, 255, 25}, {398, 520, 48, 27},
                 "Cả phòng", false);
   drawLoaToggle(283);
-  globalBarDraw();
+  drawGlobalBar();
   // 17.
   if (searchClick) in.click = true;
   if (f.searching) {

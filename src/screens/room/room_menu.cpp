@@ -62,7 +62,7 @@ void runAction(int action, const std::string& id, const std::string& name) {
     askConfirm("", "Bạn có chắc muốn đá '" + name + "' ra khỏi phòng không?", "Đá",
                [id] { net.send({{"t", "room_kick"}, {"pid", id}}); }, {});
   } else if (action == kProfile) {
-    userProfileOpen(name);
+    showPlayer(name);
   } else if (action == kGear) {
     ruvOpen(id, name);
   }
@@ -73,7 +73,7 @@ void runAction(int action, const std::string& id, const std::string& name) {
 void roomMenuDraw(bool clickPending, const json& players) {
   // 1. The popup closes with its player and under any dialog.
   if (roomMenuFor.empty()) return;
-  if (!findPlayer(players, roomMenuFor) || modal != 0) {
+  if (!findPlayer(players, roomMenuFor) || modal != Dialog::None) {
     roomMenuFor.clear();
     return;
   }

@@ -175,7 +175,7 @@ void slotClicks(const RpgFrame& f, const json& p, bool mine, int X) {
   if (in.click && !mine && !bot && mouseInBox(X + 39, 116, 155, 158)) {
     uiSound(1);
     clickTaken = true;
-    if (!emoteBar) userProfileOpen(playerStr(p, "name", ""));
+    if (!emoteBar) showPlayer(playerStr(p, "name", ""));
   }
   if (in.rightClick && !mine && (f.amHost || !bot) && !emoteBar && mouseInBox(X + 39, 116, 131, 110)) {
     in.rightClick = false;
@@ -385,7 +385,7 @@ void drawRoomRpg() {
   }
   // 14.-15.
   crTick();
-  globalBarDraw();
+  drawGlobalBar();
   if (inRoom())
     roomMenuDraw(menuClick, roomPlayers());
   else

@@ -66,7 +66,7 @@ void sceneRoom() {
   const bool npcClick = holdNpcClick();
   // 2.
   if (!room.is_object()) {
-    goScene(kLobbyScene);
+    up.goScene(Scene::Lobby);
     return;
   }
   const json& rec = roomInfo();
@@ -106,7 +106,7 @@ void sceneRoom() {
   if (f.art && roomInfoShown && f.isHost) drawHostInfoPanel(f);
   // 17.
   crTick();
-  globalBarDraw();
+  drawGlobalBar();
   if (npcClick) in.click = true;
   // 18.
   if (f.isAIB && !npcPickFor.empty()) drawNpcChooser(f);

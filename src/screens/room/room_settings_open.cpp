@@ -16,6 +16,6 @@ void roomSettingsOpen() {
   roomNameField.text = roomStr("name", "");
   roomPwField.text.clear();
   // 3.
-  modal = 4;
+  openDialog(Dialog::RoomInfo);
   in.click = false;
 }

@@ -180,7 +180,7 @@ void figureClicks(const RoomFrame& f, const json& p, SDL_Point a, bool bot, bool
     uiSound(1);
     clickTaken = true;
     const bool onChip = in.x >= a.x + 50 && in.x < a.x + 64 && in.y >= a.y + 5 && in.y < a.y + 19;
-    if (!onChip && !emoteBar) userProfileOpen(playerStr(p, "name", ""));
+    if (!onChip && !emoteBar) showPlayer(playerStr(p, "name", ""));
   }
   if (in.rightClick && !emoteBar && (f.isHost || !bot)) {
     in.rightClick = false;

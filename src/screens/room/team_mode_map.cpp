@@ -155,7 +155,7 @@ void mapButton(const RoomFrame& f) {
       chooseMapOpen(false, ofam);
     } else {
       createKind = 1;
-      modal = 7;
+      openDialog(Dialog::RoomCreate);
       requestTower();
     }
     return;

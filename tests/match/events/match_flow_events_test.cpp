@@ -73,11 +73,11 @@ TEST_F(MatchFlow, ItemAnswersDartsAndScans) {
 }
 
 TEST_F(MatchFlow, TheEndOfAMatchAndItsLink) {
-  scene = 2;
+  scene = Scene::Lobby;
   ev("match_over", {{"reason", "gone"}});
   EXPECT_EQ(matchLostAt, 0u);
   EXPECT_TRUE(toastText.empty());
-  scene = 4;
+  scene = Scene::Match;
   ev("match_over", {{"reason", "gone"}});
   EXPECT_EQ(matchLostAt, 100000u);
   EXPECT_EQ(leaveDelayMs, 1500);
@@ -108,7 +108,7 @@ TEST_F(MatchFlow, TheEndOfAMatchAndItsLink) {
 }
 
 TEST_F(MatchFlow, TheNextPartOfAStage) {
-  scene = 4;
+  scene = Scene::Match;
   W.bombs.resize(2);
   bossMap.objs.resize(2);
   bossMap.dmg.resize(1);

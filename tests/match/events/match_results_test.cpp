@@ -16,7 +16,7 @@ class Results : public DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    scene = 4;
+    scene = Scene::Match;
     myPid = "me";
     myName = "An";
   }
@@ -34,11 +34,11 @@ class Results : public DispatchTest {
 };
 
 TEST_F(Results, OutsideTheMatchOnlyTheLossMarkIsCleared) {
-  scene = 3;
+  scene = Scene::Room;
   matchLostAt = 5;
   result({{"winner", "An"}});
   EXPECT_EQ(matchLostAt, 0u);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_FALSE(W.over);
 }
 
@@ -53,7 +53,7 @@ TEST_F(Results, TeamBannersAndPhases) {
   EXPECT_EQ(resultTextByPid.size(), 1u);
   EXPECT_EQ(resultTextByPid["b"], "win");
   EXPECT_EQ(matchResult.size(), 3u);
-  EXPECT_EQ(modal, 10);
+  EXPECT_EQ(modal, Dialog::MatchResult);
   EXPECT_EQ(resultShowAt, 103580u);
 
   // A win of a team whose players all stand is perfect; one down makes it a plain win.

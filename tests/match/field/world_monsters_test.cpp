@@ -106,7 +106,7 @@ TEST_F(WorldMonstersTest, LostBossMatchCheersWithRow33) {
 }
 
 TEST_F(WorldMonstersTest, AtMostThreeLoopsPlayAtOnce) {
-  scene = 4;
+  scene = Scene::Match;
   W.over = false;
   for (int i = 0; i < 4; ++i) {
     BossObj m = monster("walk");

@@ -100,7 +100,7 @@ TEST_F(SlotHelpers, SettingsOpenPresetFromTheRoom) {
   roomPwField.text = "cũ";
   in.click = true;
   roomSettingsOpen();
-  EXPECT_EQ(modal, 4);
+  EXPECT_EQ(modal, Dialog::RoomInfo);
   EXPECT_FALSE(in.click);
   EXPECT_EQ(roomSetMode, "TEAM");
   EXPECT_EQ(roomSetCap, 6);

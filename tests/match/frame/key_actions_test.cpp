@@ -19,7 +19,7 @@ class KeyActions : public zt::MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
-    scene = 4;
+    scene = Scene::Match;
     W.grid.assign(13, std::vector<int32_t>(15, 0));
     Pl me;
     me.id = "me";
@@ -207,10 +207,10 @@ TEST_F(KeyActions, AHiddenGameMasterLeavesWithEscapeUnlessADialogIsUp) {
   frame(99900, {SDLK_ESCAPE});
   EXPECT_EQ(sent("room_leave"), 0u);
   PROF = {{"gm", true}};
-  modal = 32;  // the options dialog leaves the controls live
+  openDialog(Dialog::Options);  // the options dialog leaves the controls live
   frame(100000, {SDLK_ESCAPE});
   EXPECT_EQ(sent("room_leave"), 0u);
-  modal = 0;
+  closeDialog();
   frame(100100, {SDLK_ESCAPE, SDLK_LALT});
   EXPECT_EQ(sent("room_leave"), 1u);
   EXPECT_EQ(toastText, "GM: đã thôi xem trận.");

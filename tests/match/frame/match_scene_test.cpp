@@ -24,7 +24,7 @@ class MatchScene : public zt::MatchTest {
     gfx = Gfx();
     gfx.renderer = renderer;
     ::renderer = renderer;
-    scene = 4;
+    scene = Scene::Match;
     room = json{{"room", {{"code", "R1"}, {"vmap", ""}}}};
     W.mode = "FFA";
   }
@@ -147,11 +147,11 @@ TEST_F(MatchScene, TwentySecondsWithoutAStateEndTheMatchHere) {
   sceneMatch(0.016f);
   EXPECT_EQ(matchLostAt, 100001u);
   EXPECT_EQ(leaveDelayMs, 0);
-  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(scene, Scene::Match);
   at(100002);
   netSentLog.clear();
   sceneMatch(0.016f);
-  EXPECT_EQ(scene, 3);  // the room is kept: back to it, nothing sent
+  EXPECT_EQ(scene, Scene::Room);  // the room is kept: back to it, nothing sent
   EXPECT_TRUE(netSentLog.empty());
   EXPECT_EQ(toastText, "Máy trận không phản hồi — trận đã dừng, bạn đã về phòng.");
   EXPECT_EQ(toastUntil, 100002u + 3200u);
@@ -169,36 +169,36 @@ TEST_F(MatchScene, TheReturnWaitsItsDelayAndGoesToTheRoomOrTheLobby) {
   W.blasts = {Blast{}};
   at(101500);
   sceneMatch(0.016f);
-  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(scene, Scene::Match);
   tileFx.push_back({2, 3, "V/Bomb/Splash", 101500});
   at(101501);
   sceneMatch(0.016f);
-  EXPECT_EQ(scene, 3);
+  EXPECT_EQ(scene, Scene::Room);
   EXPECT_EQ(toastText, "Trận đã kết thúc.");
   EXPECT_TRUE(W.bombs.empty());
   EXPECT_TRUE(W.blasts.empty());
   EXPECT_TRUE(tileFx.empty()) << "no tile effect of this match plays on in the next";
   // To the lobby: the room is left.
-  scene = 4;
+  scene = Scene::Match;
   leaveToLobby = true;
   matchLostAt = 101501;
   leaveDelayMs = 0;
   at(101502);
   netSentLog.clear();
   sceneMatch(0.016f);
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_EQ(zt::sentOfType("room_leave").size(), 1u);
   EXPECT_TRUE(room.is_null());
   EXPECT_FALSE(leaveToLobby);
 }
 
 TEST_F(MatchScene, NothingLeavesWhileTheResultDialogIsOpen) {
-  modal = 10;
+  openDialog(Dialog::MatchResult);
   lastStateAt = 1;
   matchLostAt = 1;
   leaveDelayMs = 0;
   sceneMatch(0.016f);
-  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(scene, Scene::Match);
   EXPECT_EQ(matchLostAt, 1u);
   matchLostAt = 0;
   sceneMatch(0.016f);

@@ -13,7 +13,7 @@ class BonusKey : public zt::SecondOverlayTest {
  protected:
   void SetUp() override {
     SecondOverlayTest::SetUp();
-    scene = 2;
+    scene = Scene::Lobby;
     overlayOpen = false;
     bonusOffer = nullptr;
     bonusKeyMsg.clear();
@@ -42,7 +42,7 @@ const Color kKeysLine{159, 196, 240, 255};
 
 TEST_F(BonusKey, NoticeShowsFiveSecondsOverAnyScene) {
   withArt();
-  scene = 4;
+  scene = Scene::Match;
   bonusKeyMsg = "Nhận 1 chìa khoá!";
   bonusKeyMsgAt = nowTicks();
   frame();
@@ -136,14 +136,14 @@ TEST_F(BonusKey, LaterOrEscapeKeepsTheKeyAndSendsNothing) {
 
 TEST_F(BonusKey, OfferWaitsWhileTheMatchIsOnScreen) {
   bonusOffer = {{"t", "bonus_offer"}, {"keys", 3}, {"vmap", "Xmas03"}};
-  scene = 4;
+  scene = Scene::Match;
   nextFrame();
   in.escape = true;
   drawBonusKey();
   EXPECT_TRUE(bonusOffer.is_object());
   EXPECT_EQ(pixel(20, 20), rgb(0, 0, 0));
   EXPECT_FALSE(zt::textCached("Đang có 3 chìa · vào trận tốn 1 chìa", 11, kKeysLine, false));
-  scene = 3;
+  scene = Scene::Room;
   frame();
   EXPECT_TRUE(zt::textCached("Đang có 3 chìa · vào trận tốn 1 chìa", 11, kKeysLine, false));
 }

@@ -27,7 +27,7 @@ class DemoMatchHudTest : public FigureTest {
     W = World();
     W.mode = "FFA";
     myPid = "me";
-    scene = 4;
+    scene = Scene::Match;
     in = InputSnapshot{};
     gridW = 15, gridH = 13;
     const char* names[4] = {"An", "Bình", "Máy Cam", "Dũng"};
@@ -168,7 +168,7 @@ TEST_F(DemoMatchHudTest, DemoStandardResult) {
   });
   resultShowAt = 100000;
   at(100000 + 1500);
-  modal = 10;
+  openDialog(Dialog::MatchResult);
   drawMatchResult();
   shot("result");
   EXPECT_TRUE(drawnAt(64, 152)) << "the box";

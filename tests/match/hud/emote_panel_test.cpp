@@ -85,7 +85,7 @@ TEST_F(EmotePanel, OnlyTheFirst32AreCellsAndAClickPlaysOne) {
 }
 
 TEST_F(EmotePanel, InAMatchAClickOutsideOrFourIdleSecondsClose) {
-  scene = 4;
+  scene = Scene::Match;
   PROF = {{"emotes", emotes(3)}};
   emotePanelSeen = 100000;
   mouse(120, 120);  // over the panel, moved long ago
@@ -109,7 +109,7 @@ TEST_F(EmotePanel, InAMatchAClickOutsideOrFourIdleSecondsClose) {
   EXPECT_FALSE(emoteBar);
   EXPECT_TRUE(clickTaken);
   // The room keeps it open however long.
-  scene = 3;
+  scene = Scene::Room;
   emoteBar = true;
   platform::setTestTicks(200000);
   draw();
@@ -118,7 +118,7 @@ TEST_F(EmotePanel, InAMatchAClickOutsideOrFourIdleSecondsClose) {
 
 TEST_F(EmotePanel, SendingStopsAWalkerAndRefusesWhenThePlayerCannot) {
   loadSheets({{"Emotion/icon_H065", 8, 8, {{255, 0, 0, 255}}}});
-  scene = 4;
+  scene = Scene::Match;
   myPid = "me";
   Pl me;
   me.id = "me";

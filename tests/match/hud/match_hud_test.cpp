@@ -51,7 +51,7 @@ class MatchHudTest : public FigureTest {
     loadSheets({row, count, needle, lose, digits, kill});
     W = World();
     myPid = "me";
-    scene = 4;
+    scene = Scene::Match;
     in = InputSnapshot{};
     lastMouseMoveAt = 0;
     gridW = 15, gridH = 13;
@@ -168,7 +168,7 @@ TEST_F(MatchHudTest, TheSeasonTwoUserToggleStandsBelowTheOpenList) {
 }
 
 TEST_F(MatchHudTest, TheSeasonTwoBackButtonWorksUnderTheResultDialogOnly) {
-  scene = kMatchScene;
+  scene = Scene::Match;
   monS2Stage = true;
   W.players.resize(1);
   W.players[0].id = "me";
@@ -176,19 +176,20 @@ TEST_F(MatchHudTest, TheSeasonTwoBackButtonWorksUnderTheResultDialogOnly) {
   struct Case {
     const char* what;
     bool overlay;
-    int modalNow, panelNow;
+    Dialog modalNow;
+    Panel panelNow;
     bool taken;
   };
   const Case cases[] = {
-      {"nothing open", false, 0, 0, true},
-      {"an overlay", true, 0, 0, false},
-      {"the result dialog", true, 10, 0, true},
-      {"a panel over the result dialog", true, 10, 3, false},
+      {"nothing open", false, Dialog::None, Panel::None, true},
+      {"an overlay", true, Dialog::None, Panel::None, false},
+      {"the result dialog", true, Dialog::MatchResult, Panel::None, true},
+      {"a panel over the result dialog", true, Dialog::MatchResult, Panel::Profile, false},
   };
   for (const Case& c : cases) {
     overlayOpen = c.overlay;
-    modal = c.modalNow;
-    panel = c.panelNow;
+    switchDialog(c.modalNow);
+    switchPanel(c.panelNow);
     clickTaken = false;
     in.click = in.leftPressed = true;
     {
@@ -200,8 +201,8 @@ TEST_F(MatchHudTest, TheSeasonTwoBackButtonWorksUnderTheResultDialogOnly) {
   }
   overlayOpen = false;
   exitAskOpen = false;
-  modal = 0;
-  panel = 0;
+  closeDialog();
+  closePanel();
   monS2Stage = false;
 }
 
@@ -363,7 +364,7 @@ TEST_F(MatchHudTest, EveryStageButSeasonTwoHasAWayOut) {
     loadSheets(art);
     rpgStage = c.rpg;
     monS2Stage = c.s2;
-    modal = 0;
+    closeDialog();
     exitAskOpen = false;
     in = InputSnapshot{};
     in.x = 652, in.y = 566, in.click = true;
@@ -373,7 +374,7 @@ TEST_F(MatchHudTest, EveryStageButSeasonTwoHasAWayOut) {
     EXPECT_EQ(is(756, 545, backBlue), c.backShown) << c.what;
     EXPECT_EQ(exitAskOpen, c.exitShown) << c.what << ": a click on it asks before leaving";
   }
-  modal = 0;
+  closeDialog();
   exitAskOpen = false;
   rpgStage = monS2Stage = false;
 }
@@ -830,7 +831,7 @@ class PlayerClickTest : public MatchHudTest {
     W.players = {other};
     W.looks["o"] = {};
     room = {{"players", json::array({{{"id", "o"}, {"name", "Lan"}}})}};
-    panel = 0;
+    closePanel();
     overlayOpen = false;
     // On the player: field corner (20, 41) + its position.
     in.x = 120, in.y = 141 + 20 - 30;
@@ -842,7 +843,7 @@ class PlayerClickTest : public MatchHudTest {
 
 TEST_F(PlayerClickTest, AShortClickOpensTheProfileAndOthersDoNot) {
   matchLastLayer(false);
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_TRUE(clickTaken);
 
   struct Case {
@@ -857,12 +858,12 @@ TEST_F(PlayerClickTest, AShortClickOpensTheProfileAndOthersDoNot) {
       {"the novice course running", [] { TUT.state = 5; }},
   };
   for (const Case& c : cases) {
-    panel = 0;
+    closePanel();
     clickTaken = false;
     pressX = in.x, pressY = in.y, pressAt = 100000 - 100;
     c.set();
     matchLastLayer(std::string(c.what) == "a field had the focus");
-    EXPECT_EQ(panel, 0) << c.what;
+    EXPECT_EQ(panel, Panel::None) << c.what;
     TUT.state = 0;
   }
 }

@@ -20,7 +20,7 @@ class MatchResultLink : public zt::DemoMatchLinkTest {
     for (int round = 0; round < 4; ++round)
       if (zt::pumpUntil([&] {
             at(nowTicks() + 20);
-            if (scene == 4) sceneMatch(0.02f);
+            if (scene == Scene::Match) sceneMatch(0.02f);
             modals();
             return pred();
           }))
@@ -33,17 +33,17 @@ TEST_F(MatchResultLink, TheScriptedMatchEndsWithItsResultAndTheWayBackToTheRoom)
   logIn();
 
   net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
-  ASSERT_TRUE(zt::pumpUntil([] { return scene == 3 && room.is_object(); }));
+  ASSERT_TRUE(zt::pumpUntil([] { return scene == Scene::Room && room.is_object(); }));
   net.send({{"t", "room_add_bot"}});
   ASSERT_TRUE(zt::pumpUntil([] { return room["players"].size() == 2; }));
   // The next match ends three seconds in.
   net.send({{"t", "chat"}, {"text", "!tran het 3"}});
   ASSERT_TRUE(zt::pumpUntil([] { return !chatRoom.empty() || !chatLobby.empty(); }));
   net.send({{"t", "room_start"}});
-  ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return scene == Scene::Match; }));
 
   // The result comes on the lobby link: the banner, then the dialog.
-  ASSERT_TRUE(playWithDialogs([] { return modal == 10; }));
+  ASSERT_TRUE(playWithDialogs([] { return modal == Dialog::MatchResult; }));
   EXPECT_TRUE(W.over);
   EXPECT_TRUE(startFx >= 2 && startFx <= 5) << startFx;
   EXPECT_EQ(resultShowAt - resultAt, 3580u);
@@ -58,14 +58,14 @@ TEST_F(MatchResultLink, TheScriptedMatchEndsWithItsResultAndTheWayBackToTheRoom)
   EXPECT_EQ(startFx, -1) << "no banner over the dialog";
   EXPECT_EQ(resultCountdownText(nowTicks() - shows), "Tự về phòng chờ sau 5 giây");
   ASSERT_TRUE(playWithDialogs([&] { return nowTicks() - shows >= 4000; }));
-  EXPECT_EQ(modal, 10);
+  EXPECT_EQ(modal, Dialog::MatchResult);
   EXPECT_EQ(resultCountdownText(nowTicks() - shows), "Tự về phòng chờ sau 1 giây");
 
   // Five seconds after it showed: the room, and the profile asked for.
-  ASSERT_TRUE(playWithDialogs([] { return scene == 3; }));
+  ASSERT_TRUE(playWithDialogs([] { return scene == Scene::Room; }));
   EXPECT_GE(nowTicks() - shows, 5000u);
   EXPECT_LE(nowTicks() - shows, 5040u);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   bool asked = false;
   for (const json& r : netRequestLog)
     asked = asked || (r["method"] == "GET" && r["url"].get<std::string>().find("/api/profile") != std::string::npos);

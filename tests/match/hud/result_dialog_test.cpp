@@ -30,8 +30,8 @@ class ResultDialogTest : public FigureTest {
     myPid = "me";
     room = json::object();
     leaveToLobby = false;
-    modal = 10;
-    scene = 4;
+    openDialog(Dialog::MatchResult);
+    scene = Scene::Match;
     resultShowAt = 100000;
     at(100000);
     netRequestLog.clear();
@@ -156,12 +156,12 @@ TEST_F(ResultDialogTest, CountsDownAndLeavesOnceAfterFiveSeconds) {
 
   at(100000 + 4999);
   resultModalDraw();
-  EXPECT_EQ(modal, 10);
-  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(modal, Dialog::MatchResult);
+  EXPECT_EQ(scene, Scene::Match);
   at(100000 + 5000);
   modals();
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(scene, 3);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(scene, Scene::Room);
   ASSERT_EQ(netRequestLog.size(), 1u);
   EXPECT_EQ(netRequestLog.back()["method"], "GET");
   EXPECT_NE(netRequestLog.back()["url"].get<std::string>().find("/api/profile"), std::string::npos);
@@ -174,7 +174,7 @@ TEST_F(ResultDialogTest, ALostRoomLeavesToTheLobby) {
   leaveToLobby = true;
   at(100000 + 6000);
   resultModalDraw();
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_TRUE(room.is_null());
   EXPECT_FALSE(leaveToLobby);
   bool leaveSent = false;
@@ -190,10 +190,10 @@ TEST_F(ResultDialogTest, NothingBeforeItsTimeAndAWaitForTheLuckyCard) {
   luckyCard.open = true;
   at(100000 + 7000);
   resultModalDraw();
-  EXPECT_EQ(modal, 10);
+  EXPECT_EQ(modal, Dialog::MatchResult);
   luckyCard.open = false;
   resultModalDraw();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

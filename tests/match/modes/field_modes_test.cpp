@@ -95,7 +95,7 @@ TEST_F(ModesTwoState, ABulaBoardOfTheWrongShapeDoesNotStopTheMatchStart) {
   json omap = {{"t", {"O/A"}}, {"g", {{0}}}, {"name", "Bula01"},
                {"bl", {{"dots", {{"a", 1}, {2, 3}}}, {"box", {{"r", 1, 4}, {1, 2, 3}}}}}};
   handle({{"t", "match_start"}, {"grid", gridOf(15, 13)}, {"omap", omap}, {"boss", {{"bula", 1}, {"left", 90}}}});
-  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(scene, Scene::Match);
   EXPECT_EQ(leaveDelayMs, 12000);
   EXPECT_TRUE(bossBula.active);
   ASSERT_EQ(bossBula.dots.size(), 1u);
@@ -305,7 +305,7 @@ TEST_F(ModesTwoState, KartMusicSpeedsUpOnTheLeadersLastLap) {
                {"after the result", 2, true, ""}};
   for (const auto& c : cases) {
     gfx.musicName.clear();
-    scene = 4;
+    scene = Scene::Match;
     W.over = c.over;
     onBossKart({{"kart", 1}, {"laps", 3}, {"rk", {"a", "b"}}, {"k", {{"a", {c.lap}}, {"b", {2}}}}});
     EXPECT_EQ(gfx.musicName, c.music) << c.what;

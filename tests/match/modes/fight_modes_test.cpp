@@ -142,10 +142,10 @@ TEST_F(ModesOne, SealRecord) {
 }
 
 TEST_F(ModesOne, SealMusicSwitchesAtTenSecondsInTheMatchOnly) {
-  scene = 3;
+  scene = Scene::Room;
   block({{"seal", 1}, {"left", 11}});
   EXPECT_EQ(gfx.musicName, "");
-  scene = 4;
+  scene = Scene::Match;
   block({{"seal", 1}, {"left", 11}});
   EXPECT_EQ(gfx.musicName, "IamBoss");
   block({{"seal", 1}, {"sid", nullptr}, {"left", 10}});
@@ -269,7 +269,7 @@ TEST_F(ModesOne, ZombieStampTablesKeepTheirNewestPlayers) {
 }
 
 TEST_F(ModesOne, ZombieMusicFollowsTheClockAndTheLocalLevel) {
-  scene = 4;
+  scene = Scene::Match;
   gfx.musicName = "Map";
   block({{"zomb", 1}, {"left", 11}});
   EXPECT_EQ(gfx.musicName, "Map");
@@ -279,7 +279,7 @@ TEST_F(ModesOne, ZombieMusicFollowsTheClockAndTheLocalLevel) {
   EXPECT_EQ(gfx.musicName, "ZombieZ");
   block({{"zomb", 1}, {"left", 5}, {"zs", {{"me", 3}}}});
   EXPECT_EQ(gfx.musicName, "ZombieZ10s");
-  scene = 3;
+  scene = Scene::Room;
   block({{"zomb", 1}, {"left", 4}});
   EXPECT_EQ(gfx.musicName, "ZombieZ10s");
 }

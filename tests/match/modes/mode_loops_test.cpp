@@ -29,7 +29,7 @@ class ModeLoops : public zt::FigureTest {
                                    {"qel/manifest.json", "{}"}}));
     loadSheets({});
     ASSERT_NO_FATAL_FAILURE(zt::openTestMixer(32));
-    scene = 4;
+    scene = Scene::Match;
   }
   void TearDown() override {
     zt::closeTestMixer();
@@ -63,7 +63,7 @@ TEST_F(ModeLoops, OneCautionLoopFollowsTheHolder) {
 
   block(tb("d"));
   ASSERT_EQ(Mix_Playing(-1), 1);
-  goScene(3);
+  up.goScene(Scene::Room);
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(bossTb.cautionChannel, -1);
 }
@@ -124,11 +124,11 @@ TEST_F(ModeLoops, TheInfectionLoopPlaysWhileTheLocalPlayerIsInfected) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(bossZomb.loopChannel, -1);
 
-  scene = 4;
+  scene = Scene::Match;
   W.over = false;
   block(zomb(1));
   ASSERT_EQ(Mix_Playing(-1), 1);
-  goScene(3);
+  up.goScene(Scene::Room);
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(bossZomb.loopChannel, -1);
   block(zomb(1));  // in the room: no loop

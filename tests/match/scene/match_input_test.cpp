@@ -30,7 +30,7 @@ class MatchInput : public zt::MatchTest {
     MatchTest::SetUp();
     setupLogs();
     osKeyDown = false;
-    scene = 4;
+    scene = Scene::Match;
   }
   void TearDown() override {
     platform::setMacKeyFnsForTest(nullptr);
@@ -148,23 +148,25 @@ TEST_F(MatchInput, EnterOpensTheChatAndStopsThePlayerOnce) {
 
 TEST_F(MatchInput, OnlySomeOverlaysLeaveTheControlsLive) {
   struct Case {
-    int modal, panel;
+    Dialog modal;
+    Panel panel;
     bool exitAsk, frozen, live;
   };
   const Case cases[] = {
-      {0, 0, false, false, true},  {47, 0, false, false, true}, {24, 0, true, false, true},
-      {24, 0, false, false, false}, {0, 3, false, false, true}, {0, 2, false, false, false},
-      {10, 0, false, false, false}, {0, 0, false, true, false},
+      {Dialog::None, Panel::None, false, false, true},         {Dialog::CtrlNotice, Panel::None, false, false, true},
+      {Dialog::Confirm, Panel::None, true, false, true},       {Dialog::Confirm, Panel::None, false, false, false},
+      {Dialog::None, Panel::Profile, false, false, true},      {Dialog::None, Panel::Quests, false, false, false},
+      {Dialog::MatchResult, Panel::None, false, false, false}, {Dialog::None, Panel::None, false, true, false},
   };
   for (const Case& c : cases) {
-    modal = c.modal;
-    panel = c.panel;
+    switchDialog(c.modal);
+    switchPanel(c.panel);
     exitAskOpen = c.exitAsk;
     inDx = 1;
     netSentLog.clear();
     // Whether the match keeps its keys is the frame's router's to say.
     LayerTurn turn(LayerId::Scene);
-    EXPECT_EQ(matchControlsLive(c.frozen), c.live) << c.modal << " " << c.panel;
+    EXPECT_EQ(matchControlsLive(c.frozen), c.live) << static_cast<int>(c.modal) << " " << static_cast<int>(c.panel);
     EXPECT_EQ(inDx, c.live ? 1 : 0);
     EXPECT_EQ(zt::sentOfType("input").size(), c.live ? 0u : 1u);
   }

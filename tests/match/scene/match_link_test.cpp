@@ -61,7 +61,7 @@ TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
   EXPECT_EQ(relinkAt, 0u);
   const double before = serverTs;
   ASSERT_TRUE(play([&] { return serverTs > before; }));
-  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(scene, Scene::Match);
 
   // The server ends the match: the link is gone, and the return follows
   // 1500 ms after the "match_over".
@@ -72,7 +72,7 @@ TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
   // A match message has no link to go on any more.
   EXPECT_FALSE(net.send({{"t", "mash"}}));
   const uint32_t lost = matchLostAt;
-  ASSERT_TRUE(play([] { return scene == 3; }));
+  ASSERT_TRUE(play([] { return scene == Scene::Room; }));
   EXPECT_GT(nowTicks() - lost, 1500u);
   EXPECT_LE(nowTicks() - lost, 1540u);
   EXPECT_TRUE(room.is_object());

@@ -196,12 +196,12 @@ TEST_F(MatchSend, ATapLaysOneBombAndAHeldKeyOneACellFrom250Ms) {
 TEST_F(MatchSend, LeavingTheMatchGoesToTheLobby) {
   room = json{{"room", {{"code", "R1"}}}};
   leaveToLobby = true;
-  scene = 4;
+  scene = Scene::Match;
   sendMatchLeave();
   EXPECT_EQ(zt::sentOfType("room_leave").size(), 1u);
   EXPECT_TRUE(room.is_null());
   EXPECT_FALSE(leaveToLobby);
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_EQ(matchLeaveCount, 1);
 }
 

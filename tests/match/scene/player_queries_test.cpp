@@ -74,30 +74,31 @@ TEST_F(PlayerQueriesTest, AHiddenGameMasterIsAJsonTrueWatchingFromOutside) {
   myPid = "me";
   struct Case {
     json gm;
-    int sceneNow;
+    Scene sceneNow;
     bool plays, hidden;
   };
   const Case cases[] = {
-      {true, 4, false, true},  {true, 4, true, false},    {true, 3, false, false},
-      {1, 4, false, false},    {"true", 4, false, false}, {false, 4, false, false},
+      {true, Scene::Match, false, true},  {true, Scene::Match, true, false},    {true, Scene::Room, false, false},
+      {1, Scene::Match, false, false},    {"true", Scene::Match, false, false}, {false, Scene::Match, false, false},
   };
   for (const Case& c : cases) {
     PROF = {{"gm", c.gm}};
     scene = c.sceneNow;
     W.players.clear();
     if (c.plays) W.players.push_back(player("me", "Tôi", 0, 0));
-    EXPECT_EQ(hiddenGameMaster(), c.hidden) << c.gm.dump() << " scene " << c.sceneNow << " plays " << c.plays;
+    EXPECT_EQ(hiddenGameMaster(), c.hidden)
+        << c.gm.dump() << " scene " << static_cast<int>(c.sceneNow) << " plays " << c.plays;
   }
   PROF = json::object();
   EXPECT_FALSE(hiddenGameMaster());
 }
 
 TEST_F(PlayerQueriesTest, ExitQuestion) {
-  scene = 4;
+  scene = Scene::Match;
   W.players = {player("me", "Tôi", 0, 0)};
   PROF = {{"gm", true}};  // a game master who plays is asked
   matchExitAsk();
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_TRUE(exitAskOpen);
   EXPECT_EQ(confirmText, "Bạn có chắc muốn thoát khỏi trận đấu?");
   EXPECT_EQ(confirmLabel, "THOÁT");
@@ -110,18 +111,19 @@ TEST_F(PlayerQueriesTest, ExitQuestion) {
   EXPECT_EQ(sentOfType("room_leave").size(), 1u);
 
   netSentLog.clear();
-  modal = 0, scene = 4;
+  closeDialog();
+  scene = Scene::Match;
   room = {{"room", {{"lad", 2}}}};
   matchExitAsk();
   EXPECT_EQ(confirmText, "Thoát trận bây giờ? Trận Siêu cấp sẽ tính THUA.");
-  modal = 0;
+  closeDialog();
   W.players.clear();  // a watching game master leaves at once
   matchExitAsk();
   EXPECT_EQ(sentOfType("room_leave").size(), 1u);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 
   netSentLog.clear();
-  scene = 4;
+  scene = Scene::Match;
   W.over = true;  // after the end there is nothing to lose
   PROF = json::object();
   matchExitAsk();

@@ -90,7 +90,7 @@ TEST_F(Effects, AnEmoteSlotSendsItsEmoteWhenTheCharacterCanShowIt) {
   // In a match the character is the one the match lists for the player.
   loggedIn = true;
   myPid = "me";
-  scene = 4;
+  scene = Scene::Match;
   state({{"players", {{{"id", "me"}, {"cid", "C02"}}}}});
   netSentLog.clear();
   emoteSlotSend(0);

@@ -125,7 +125,7 @@ TEST_F(EmotionSheets, DurationCountsTheFramesOfTheSheet) {
 TEST_F(EmotionSheets, PlayerCharacterFromTheRoomOrOneself) {
   myPid = "me";
   myCid = "C07";
-  scene = 2;
+  scene = Scene::Lobby;
   // Nobody knows the player: the default character.
   EXPECT_EQ(playerCid("p9"), "C00");
   // Outside a room the player's own character.

@@ -17,7 +17,7 @@ TEST_F(MatchStartLink, TheServersMatchStartOpensTheMatch) {
   ASSERT_EQ(job->status, 200) << job->result.dump();
   proto->assignMatch("TK1");
   ASSERT_TRUE(zt::pumpUntil([&] { return proto->joins() == 1; }));
-  scene = 3;
+  scene = Scene::Room;
 
   bnet::MatchStartRec rec;
   rec.theme = "pirate";
@@ -41,7 +41,7 @@ TEST_F(MatchStartLink, TheServersMatchStartOpensTheMatch) {
   b.bomb = "";
   rec.players = {a, b};
   proto->toMatch(0x2001, ts::write_match_start(rec));
-  ASSERT_TRUE(zt::pumpUntil([] { return scene == 4; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return scene == Scene::Match; }));
 
   EXPECT_EQ(W.mode, "TEAM");
   EXPECT_EQ(W.village, villageIndex("pirate"));

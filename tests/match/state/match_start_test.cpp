@@ -35,9 +35,9 @@ class MatchStart : public MatchTest {
 };
 
 TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
-  scene = 3;
-  modal = 7;
-  panel = 2;
+  scene = Scene::Room;
+  openDialog(Dialog::RoomCreate);
+  openPanel(Panel::Quests);
   overlayOpen = true;
   itemPanelOpen = true;
   shopPending = {{"id", 1}};
@@ -78,9 +78,9 @@ TEST_F(MatchStart, LeavesNothingOfTheMatchBefore) {
          {"chain", 1},
          {"boss", {{"x", 80}, {"y", 120.5}, {"stage", 3}}},
          {"players", {{{"id", "a"}, {"bomb", "B1"}, {"title", 7}, {"ccol", 4}, {"slad", "S"}}, {{"bomb", "B2"}}}}});
-  EXPECT_EQ(scene, 4);
-  EXPECT_EQ(modal, 0);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(scene, Scene::Match);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_FALSE(overlayOpen);
   EXPECT_FALSE(itemPanelOpen);
   EXPECT_TRUE(shopPending.is_null());
@@ -214,18 +214,18 @@ TEST_F(MatchStart, AStageFightMapStartsTheRoundWithoutMusic) {
 }
 
 TEST_F(MatchStart, ClearingForTheMatchKeepsTheResultDialog) {
-  modal = 10;
-  panel = 3;
+  openDialog(Dialog::MatchResult);
+  openPanel(Panel::Profile);
   emoteBar = true;
   itemPanelCell = {2, 1};
   matchStartClear();
-  EXPECT_EQ(modal, 10);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(modal, Dialog::MatchResult);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_FALSE(emoteBar);
   EXPECT_EQ(itemPanelCell, std::make_pair(0, 0));
-  modal = 4;
+  openDialog(Dialog::RoomInfo);
   matchStartClear();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(MatchStart, CoreModesAreWholeNames) {

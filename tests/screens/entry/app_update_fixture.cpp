@@ -14,7 +14,7 @@ namespace zt {
 
 void AppUpdateTest::SetUp() {
   UpdateTest::SetUp();
-  scene = 2;
+  scene = Scene::Lobby;
   appUpdRequested = true;  // tests of the check itself clear it
   tmp = home / "tmp";
   std::filesystem::create_directories(tmp);

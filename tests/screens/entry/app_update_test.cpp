@@ -92,10 +92,10 @@ TEST_F(AppUpdateTest, CheckGoesOutOnceOnTheFirstFrameOutsideTheUpdater) {
     return ts::WebReply::make(200, json{{"version", "3.0.0"}, {"url", server->url("/dl/a.dmg")}}.dump());
   });
   appUpdRequested = false;
-  scene = 6;
+  scene = Scene::Update;
   frame();
   EXPECT_FALSE(appUpdRequested);
-  scene = 0;
+  scene = Scene::Login;
   ASSERT_TRUE(ticksUntil([] { return appUpdState == 1; }));
   EXPECT_EQ(appUpdVersion, "3.0.0");
   ASSERT_EQ(requestsFor("/dl/mac.json"), 1);
@@ -215,11 +215,11 @@ TEST_F(AppUpdateTest, FailedStateButtonsFollowForce) {
 
 TEST_F(AppUpdateTest, PanelHidesInMatchAndUpdaterAndComesBack) {
   accept(false);
-  for (int s : {4, 6}) {
+  for (Scene s : {Scene::Match, Scene::Update}) {
     scene = s;
     EXPECT_FALSE(appUpdPanelShown());
   }
-  scene = 2;
+  scene = Scene::Lobby;
   EXPECT_TRUE(appUpdPanelShown());
   appUpdState = 0;
   EXPECT_FALSE(appUpdPanelShown());

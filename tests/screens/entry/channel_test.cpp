@@ -19,7 +19,7 @@ class ChannelScreen : public zt::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    scene = 1;
+    scene = Scene::Channel;
     // The list was asked for on entry.
     channelListAt = nowTicks();
   }

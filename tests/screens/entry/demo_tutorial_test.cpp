@@ -49,7 +49,7 @@ class DemoTutorial : public zt::EntryTest {
   }
   // The channel select under the page, then the page.
   void page(int state, int pageNo, const std::string& name) {
-    scene = 1;
+    scene = Scene::Channel;
     TUT.state = state;
     TUT.page = pageNo;
     TUT.stateAt = nowTicks() - 2000;
@@ -70,7 +70,7 @@ class DemoTutorial : public zt::EntryTest {
   }
   // A training match: the demo backdrop, the grid, the players.
   void trainingMatch() {
-    scene = 4;
+    scene = Scene::Match;
     myPid = "me";
     W.grid.assign(13, std::vector<int32_t>(15, 0));
     for (int r = 1; r < 13; r += 2)

@@ -36,7 +36,7 @@ void EntryTest::SetUp() {
   ASSERT_TRUE(gfx.init(soft, dataDir().string() + "/taffo.dat"));
   netSentLog.clear();
   netRequestLog.clear();
-  scene = 0;
+  scene = Scene::Login;
 }
 
 void EntryTest::TearDown() {
@@ -45,7 +45,8 @@ void EntryTest::TearDown() {
   surface = nullptr;
   soft = nullptr;
 
-  scene = modal = 0;
+  scene = Scene::Login;
+  closeDialog();
   overlayOpen = clickTaken = false;
   focusField = imeRectOwner = nullptr;
   loginUserField = TextField{};
@@ -87,8 +88,8 @@ void EntryTest::click(int x, int y) {
 
 void EntryTest::frame() {
   networkStep();
-  if (scene == 0) sceneLogin();
-  if (scene == 1) sceneChannel();
+  if (scene == Scene::Login) sceneLogin();
+  if (scene == Scene::Channel) sceneChannel();
   in = InputSnapshot{};
 }
 

@@ -95,7 +95,7 @@ TEST_F(LoginTest, LoginSavesTheSessionAndReachesTheChannelList) {
   loginUserField.text = "an";
   loginPwField.text = "tiếng";
   pressLogin();
-  ASSERT_TRUE(frames([] { return scene == 1; })) << toastText;
+  ASSERT_TRUE(frames([] { return scene == Scene::Channel; })) << toastText;
 
   EXPECT_TRUE(loggedIn);
   EXPECT_EQ(myName, "An");
@@ -120,7 +120,7 @@ TEST_F(LoginTest, EnterInThePasswordFieldLogsIn) {
   loginPwField.text = "tiếng";
   focusField = &loginPwField;
   in.enter = true;
-  ASSERT_TRUE(frames([] { return scene == 1; })) << toastText;
+  ASSERT_TRUE(frames([] { return scene == Scene::Channel; })) << toastText;
 }
 
 TEST_F(LoginTest, CredentialErrorsRetryOnceInTheComposedSpelling) {
@@ -128,11 +128,11 @@ TEST_F(LoginTest, CredentialErrorsRetryOnceInTheComposedSpelling) {
     SCOPED_TRACE(code);
     script({code});
     tried.clear();
-    scene = 0;
+    scene = Scene::Login;
     typeTelexPassword();
     pressLogin();
     frame();
-    ASSERT_TRUE(frames([] { return scene == 1; }));
+    ASSERT_TRUE(frames([] { return scene == Scene::Channel; }));
     EXPECT_EQ(triedPasswords(), (std::vector<std::string>{"tieengs", "tiếng"}));
     EXPECT_TRUE(toastText.empty()) << "the first failure is silent";
     net.wsClose();
@@ -170,7 +170,7 @@ TEST_P(LoginNoRetry, ShowsTheErrorAndStays) {
   ASSERT_TRUE(frames([&] { return !toastText.empty(); }));
   EXPECT_EQ(toastText, c.notice);
   EXPECT_EQ(triedPasswords().size(), c.tries);
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_FALSE(loggedIn);
   EXPECT_TRUE(loginAltPassword.empty());
 }
@@ -193,7 +193,7 @@ TEST_F(LoginTest, ARefusalUnderTheNewAccountDialogLandsInItsLine) {
   holdAnswer = true;
   pressLogin();
   frame();
-  modal = 34;
+  openDialog(Dialog::NewAccount);
   holdAnswer = false;
   ASSERT_TRUE(frames([] { return !regMsg.empty(); }));
   EXPECT_EQ(regMsg, errText("BAD_LOGIN"));
@@ -214,7 +214,7 @@ TEST_F(LoginTest, GuestPlayConnectsWithoutTokenAndKeepsTheSavedSession) {
   zt::releaseFrame(18 + 30 * 2 + 3, 50, frame);
   click(290, 50);  // "VÀO"
   frame();
-  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(scene, Scene::Channel);
   EXPECT_FALSE(loggedIn);
   EXPECT_EQ(myName, "Khách");
   EXPECT_TRUE(net.token.empty());
@@ -241,7 +241,7 @@ TEST_F(LoginTest, SavedSessionResumesOnTheLoginScreenOnly) {
   net.token = "tok-e";
   autoLoginJob = net.request("GET", "/api/profile", nullptr);
   // While another scene is shown the answer waits.
-  scene = 1;
+  scene = Scene::Channel;
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!autoLoginJob->done && std::chrono::steady_clock::now() < until) {
     networkStep();
@@ -249,19 +249,19 @@ TEST_F(LoginTest, SavedSessionResumesOnTheLoginScreenOnly) {
   }
   ASSERT_TRUE(autoLoginJob->done);
   EXPECT_FALSE(loggedIn);
-  scene = 0;
+  scene = Scene::Login;
   frame();
   EXPECT_FALSE(autoLoginJob);
   EXPECT_TRUE(loggedIn);
   EXPECT_EQ(myName, "An");
-  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(scene, Scene::Channel);
 }
 
 TEST_F(LoginTest, FailedResumeIsDroppedSilently) {
   net.token = "tok-unknown";
   autoLoginJob = net.request("GET", "/api/profile", nullptr);
   ASSERT_TRUE(frames([] { return !autoLoginJob; }));
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_FALSE(loggedIn);
 }
 
@@ -312,11 +312,11 @@ TEST_F(LoginScreen, TheMakersAddressIsAReservedName) {
 TEST_F(LoginScreen, ExitOpensTheQuitQuestionAndNewAccountItsDialog) {
   click(540, 525);
   frame();
-  EXPECT_EQ(modal, 22);
-  modal = 0;
+  EXPECT_EQ(modal, Dialog::QuitAsk);
+  closeDialog();
   click(320, 525);
   frame();
-  EXPECT_EQ(modal, 34);
+  EXPECT_EQ(modal, Dialog::NewAccount);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class NewAccount : public zt::EntryTest {
   // One frame of the login screen with its dialogs over it.
   static void dialogFrame() {
     networkStep();
-    if (scene == 0) sceneLogin();
+    if (scene == Scene::Login) sceneLogin();
     modals();
     in = InputSnapshot{};
   }
@@ -88,7 +88,7 @@ class NewAccount : public zt::EntryTest {
 };
 
 TEST_F(NewAccount, OpensWithTheLoginNameFoldedAndEmptyMaskedPasswords) {
-  EXPECT_EQ(modal, 34);
+  EXPECT_EQ(modal, Dialog::NewAccount);
   EXPECT_EQ(regUserField.text, "Bao_Anh");
   EXPECT_EQ(focusField, &regUserField);
   EXPECT_TRUE(regPwField.password && regPw2Field.password);
@@ -171,8 +171,8 @@ TEST_F(NewAccount, RegisteringLogsInThroughTheLoginRequest) {
   EXPECT_TRUE(loginAltPassword.empty());
   ASSERT_TRUE(loginJob);
   EXPECT_EQ(registrations(), 1u);
-  ASSERT_TRUE(dialogFrames([] { return scene == 1; })) << regMsg;
-  EXPECT_EQ(modal, 0);
+  ASSERT_TRUE(dialogFrames([] { return scene == Scene::Channel; })) << regMsg;
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(loggedIn);
   EXPECT_TRUE(regPwField.text.empty() && regPw2Field.text.empty());
   EXPECT_TRUE(proto->hasAccount("hoaxuan"));
@@ -186,8 +186,8 @@ TEST_F(NewAccount, ATakenNameLandsInTheDialogInRed) {
   EXPECT_EQ(regMsg, errText("USERNAME_TAKEN"));
   EXPECT_EQ(regMsgColor.r, kRegProblem.r);
   EXPECT_EQ(regMsgColor.g, kRegProblem.g);
-  EXPECT_EQ(modal, 34);
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(modal, Dialog::NewAccount);
+  EXPECT_EQ(scene, Scene::Login);
 }
 
 TEST_F(NewAccount, CancelForgetsThePasswordsAndReturnsToTheLoginName) {
@@ -195,7 +195,7 @@ TEST_F(NewAccount, CancelForgetsThePasswordsAndReturnsToTheLoginName) {
   regMsg = "x";
   in.escape = true;
   dialogFrame();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(regPwField.text.empty() && regPw2Field.text.empty() && regMsg.empty());
   EXPECT_EQ(focusField, &loginUserField);
 }

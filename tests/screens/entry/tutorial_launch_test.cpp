@@ -18,8 +18,8 @@ class TutorialLaunch : public zt::OverlayTest {
     OverlayTest::SetUp();
     TUT = TutRecord();
     loggedIn = true;
-    scene = 1;
-    modal = 0;
+    scene = Scene::Channel;
+    closeDialog();
     PROF = {{"tut", 0}};
     room = nullptr;
     leaveToLobby = false;
@@ -43,26 +43,27 @@ TEST_F(TutorialLaunch, StartsByItselfOnlyForANewAccountOnTheChannelScreen) {
   struct Case {
     const char* what;
     bool loggedIn;
-    int scene, modal;
+    Scene scene;
+    Dialog modal;
     json prof;
     bool starts;
   };
   const Case cases[] = {
-      {"new account", true, 1, 0, {{"tut", 0}}, true},
-      {"course done", true, 1, 0, {{"tut", 1}}, false},
-      {"no tut", true, 1, 0, {{"level", 3}}, false},
-      {"tut as a string", true, 1, 0, {{"tut", "0"}}, false},
-      {"game master", true, 1, 0, {{"tut", 0}, {"gm", true}}, false},
-      {"guest", false, 1, 0, {{"tut", 0}}, false},
-      {"in the lobby", true, 2, 0, {{"tut", 0}}, false},
-      {"dialog open", true, 1, 7, {{"tut", 0}}, false},
-      {"no profile", true, 1, 0, nullptr, false},
+      {"new account", true, Scene::Channel, Dialog::None, {{"tut", 0}}, true},
+      {"course done", true, Scene::Channel, Dialog::None, {{"tut", 1}}, false},
+      {"no tut", true, Scene::Channel, Dialog::None, {{"level", 3}}, false},
+      {"tut as a string", true, Scene::Channel, Dialog::None, {{"tut", "0"}}, false},
+      {"game master", true, Scene::Channel, Dialog::None, {{"tut", 0}, {"gm", true}}, false},
+      {"guest", false, Scene::Channel, Dialog::None, {{"tut", 0}}, false},
+      {"in the lobby", true, Scene::Lobby, Dialog::None, {{"tut", 0}}, false},
+      {"dialog open", true, Scene::Channel, Dialog::RoomCreate, {{"tut", 0}}, false},
+      {"no profile", true, Scene::Channel, Dialog::None, nullptr, false},
   };
   for (const Case& c : cases) {
     TUT = TutRecord();
     loggedIn = c.loggedIn;
     scene = c.scene;
-    modal = c.modal;
+    switchDialog(c.modal);
     PROF = c.prof;
     tutorialAutoStart();
     EXPECT_EQ(TUT.state, c.starts ? 1 : 0) << c.what;
@@ -72,8 +73,8 @@ TEST_F(TutorialLaunch, StartsByItselfOnlyForANewAccountOnTheChannelScreen) {
   // Once per run: the course ended, the channel screen again.
   TUT = TutRecord();
   loggedIn = true;
-  scene = 1;
-  modal = 0;
+  scene = Scene::Channel;
+  closeDialog();
   PROF = {{"tut", 0}};
   tutorialAutoStart();
   ASSERT_EQ(TUT.state, 1);
@@ -131,7 +132,7 @@ TEST_F(TutorialLaunch, EachLaunchMessageGoesOnceAndOneStepAFrame) {
   EXPECT_EQ(sent("channel_join").size(), 2u);
 
   // The lobby: the room is asked for once.
-  scene = 2;
+  scene = Scene::Lobby;
   at(57000);
   tutorialAutoStart();
   tutorialAutoStart();
@@ -143,7 +144,7 @@ TEST_F(TutorialLaunch, EachLaunchMessageGoesOnceAndOneStepAFrame) {
 
   // The training room: the bot and the start, once, in that order.
   room = {{"room", {{"name", "__tutorial"}, {"code", "201"}}}};
-  scene = 3;
+  scene = Scene::Room;
   tutorialAutoStart();
   tutorialAutoStart();
   std::vector<std::string> order;
@@ -151,7 +152,7 @@ TEST_F(TutorialLaunch, EachLaunchMessageGoesOnceAndOneStepAFrame) {
   EXPECT_EQ(order, (std::vector<std::string>{"channel_join", "channel_join", "room_create", "room_add_bot", "room_start"}));
 
   // The match began.
-  scene = 4;
+  scene = Scene::Match;
   at(60000);
   TUT.lesson = 3;
   TUT.statsTaken = true;
@@ -164,13 +165,13 @@ TEST_F(TutorialLaunch, EachLaunchMessageGoesOnceAndOneStepAFrame) {
 }
 
 TEST_F(TutorialLaunch, GivesUpTwelveSecondsAfterTheRoomRequest) {
-  scene = 2;
+  scene = Scene::Lobby;
   at(10000);
   openAt(9000);
   tutorialAutoStart();
   ASSERT_TRUE(TUT.roomAsked);
   room = {{"room", {{"name", "__tutorial"}}}};
-  scene = 3;
+  scene = Scene::Room;
   tutorialAutoStart();  // bot and start sent; the match never begins
   at(22000);
   tutorialAutoStart();
@@ -187,7 +188,7 @@ TEST_F(TutorialLaunch, GivesUpTwelveSecondsAfterTheRoomRequest) {
 }
 
 TEST_F(TutorialLaunch, AStaleRoomInTheLobbyAsksNothingAndNeverTimesOut) {
-  scene = 2;
+  scene = Scene::Lobby;
   room = {{"room", {{"name", "Phòng cũ"}}}};
   at(10000);
   openAt(10000);

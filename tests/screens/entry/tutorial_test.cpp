@@ -30,7 +30,7 @@ class Tutorial : public zt::EntryTest {
     EntryTest::SetUp();
     TUT = TutRecord();
     loggedIn = true;
-    scene = 1;
+    scene = Scene::Channel;
     PROF = {{"tut", 0}, {"tutg", 0}};
     channelListAt = nowTicks();
     channels = json::array({{{"id", "f1"}, {"tab", "free"}, {"count", 5}},
@@ -53,7 +53,7 @@ class Tutorial : public zt::EntryTest {
   // its turn of the input.
   static void tutFrame() {
     tutorialAutoStart();
-    if (scene == 1) {
+    if (scene == Scene::Channel) {
       LayerTurn turn(LayerId::Scene);
       sceneChannel();
     }
@@ -232,7 +232,7 @@ class Lessons : public Tutorial {
  protected:
   void SetUp() override {
     Tutorial::SetUp();
-    scene = 4;
+    scene = Scene::Match;
     myPid = "me";
     Pl me;
     me.id = "me";
@@ -405,7 +405,7 @@ TEST_F(Lessons, TheMatchResultEndsTheLessonsWithOneClaim) {
 }
 
 TEST_F(Lessons, OutsideTheMatchOnlyALeftRoomEndsTheCourse) {
-  scene = 3;
+  scene = Scene::Room;
   step(10);
   EXPECT_EQ(TUT.state, 5) << "back in the training room";
   room = nullptr;
@@ -420,7 +420,7 @@ TEST_F(Lessons, SkipLeavesForTheLobby) {
   click(20 + 500 + 46, 41 + 6 + 11);
   tutorialOverlay();
   EXPECT_EQ(TUT.state, 0);
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_TRUE(room.is_null());
   EXPECT_FALSE(leaveToLobby);
   EXPECT_EQ(zt::sentOfType("room_leave").size(), 1u);
@@ -459,7 +459,7 @@ TEST_F(Tutorial, ClaimRepliesTakeTheProfileAndTheGift) {
 
   TUT.state = 6;
   TUT.stateAt = nowTicks() - 1800;
-  scene = 4;
+  scene = Scene::Match;
   tutorialOverlay();
   EXPECT_TRUE(zt::textCached("QUÀ KHỞI ĐẦU: 3 Kim + 1 Khiên (đã vào túi đồ)", 13, {255, 225, 138, 255}, true));
 
@@ -482,7 +482,7 @@ TEST_F(Tutorial, ClaimRepliesTakeTheProfileAndTheGift) {
 
 TEST_F(Tutorial, CompletionGoesToTheLobby) {
   room = {{"room", {{"name", "__tutorial"}}}};
-  scene = 4;
+  scene = Scene::Match;
   TUT.state = 6;
   TUT.stateAt = nowTicks();
   PROF["tutg"] = 1;
@@ -496,7 +496,7 @@ TEST_F(Tutorial, CompletionGoesToTheLobby) {
   tutorialOverlay();
   EXPECT_TRUE(zt::textCached("Quà khởi đầu đã nhận trước đó.", 13, {255, 225, 138, 255}, true));
   EXPECT_EQ(TUT.state, 0);
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_EQ(zt::sentOfType("room_leave").size(), 1u);
   EXPECT_EQ(toastText, "Chào mừng Tân binh! Tạo phòng hoặc Đi tắt để bắt đầu chơi.");
 }

@@ -39,7 +39,7 @@ TEST_F(ApplyTest, SwapKeepsOldCopiesWritesMarkerAndReloads) {
   EXPECT_EQ(get("update_ok.txt"), "2.9.7");
   EXPECT_TRUE(mainPackOk);
   EXPECT_NE(gfx.sheet("V/Etc/Tagnew"), nullptr);
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   // extra.dat is no real pack: the secondary packs that failed are named.
   EXPECT_NE(packErrors.find("extra.dat (hỏng)"), std::string::npos) << packErrors;
 }
@@ -49,14 +49,14 @@ TEST_F(ApplyTest, ManifestOfTheGameLinkWritesNoMarker) {
   updRelative = true;
   applyUpdate();
   EXPECT_FALSE(has("update_ok.txt"));
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
 }
 
 TEST_F(ApplyTest, MainPackThatStillFailsShowsThePanel) {
   downloaded("taffo.dat", "not a pack");
   applyUpdate();
   EXPECT_FALSE(mainPackOk);
-  EXPECT_EQ(scene, 6);
+  EXPECT_EQ(scene, Scene::Update);
   EXPECT_EQ(updState, 3);
   EXPECT_EQ(updError, "Thiếu hoặc hỏng taffo.dat và chưa tải được bản mới.");
 }

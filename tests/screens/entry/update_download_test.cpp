@@ -38,7 +38,7 @@ class DownloadTest : public zt::UpdateTest {
     updDone = 0;
   }
   bool leftState2() {
-    return runUntil([] { return updState != 2 || scene != 6; });
+    return runUntil([] { return updState != 2 || scene != Scene::Update; });
   }
 };
 

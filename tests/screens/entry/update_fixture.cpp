@@ -56,7 +56,7 @@ void UpdateTest::SetUp() {
   overlayOpen = false;
   mainPackOk = true;
   packErrors.clear();
-  scene = 6;
+  scene = Scene::Update;
   updaterReset();
   savedHost = net.host;
   savedPort = net.port;
@@ -100,7 +100,7 @@ void UpdateTest::TearDown() {
   packDir.clear();
   packErrors.clear();
   mainPackOk = true;
-  scene = 0;
+  scene = Scene::Login;
   DataDirTest::TearDown();
 }
 

@@ -40,10 +40,10 @@ class UpdateHostTest : public zt::UpdateTest {
   }
   void startOver() {
     updaterReset();
-    scene = 6;
+    scene = Scene::Update;
   }
   bool finished() {
-    return runUntil([] { return scene != 6 || updState == 3; }, 500);
+    return runUntil([] { return scene != Scene::Update || updState == 3; }, 500);
   }
   std::string pack(const std::string& file) { return zt::readText(std::filesystem::path(published) / file); }
   std::string published;
@@ -53,7 +53,7 @@ TEST_F(UpdateHostTest, DemoPacksArriveOnceAndAreCurrentAfterwards) {
   auto p = host({});
   mainPackOk = false;
   ASSERT_TRUE(finished());
-  ASSERT_EQ(scene, 0) << updError;
+  ASSERT_EQ(scene, Scene::Login) << updError;
   for (const char* file : {"taffo.dat", "avatar.dat", "extra.dat", "omap.dat", "qel.dat"})
     EXPECT_EQ(get(file), pack(file)) << file;
   EXPECT_EQ(get("update_ok.txt"), "2.9.5");
@@ -62,7 +62,7 @@ TEST_F(UpdateHostTest, DemoPacksArriveOnceAndAreCurrentAfterwards) {
   startOver();
   frame();
   ASSERT_TRUE(finished());
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_EQ(updState, 0);  // the marker holds the version: no check at all
 }
 
@@ -79,7 +79,7 @@ TEST_F(UpdateHostTest, RangeIgnoredOrRefusedStillEndsWithWholeFiles) {
     startOver();
     mainPackOk = false;
     ASSERT_TRUE(finished());
-    ASSERT_EQ(scene, 0) << updError;
+    ASSERT_EQ(scene, Scene::Login) << updError;
     EXPECT_EQ(get("taffo.dat"), taffo);
   }
 }

@@ -197,7 +197,7 @@ TEST_F(ManifestTest, HungHostFallsBackToTheGameLinkThenLeaves) {
   EXPECT_EQ(updManifestJob, nullptr);
   // The game link is down here, so the second try fails at once: with an
   // intact pack the player goes on to the login screen.
-  ASSERT_TRUE(runUntil([] { return scene == 0; }));
+  ASSERT_TRUE(runUntil([] { return scene == Scene::Login; }));
   EXPECT_EQ(updState, 0);
   EXPECT_EQ(web.requests().size(), 1u);  // the second try went to the game link
 }
@@ -210,12 +210,12 @@ TEST_F(ManifestTest, UnusableManifestCountsAsMissing) {
     SCOPED_TRACE(b);
     body = b;
     updaterReset();
-    scene = 6;
+    scene = Scene::Update;
     mainPackOk = false;
     ASSERT_TRUE(runUntil([] { return updRelative; }));
     // Neither source gave a manifest and the main pack is broken.
     ASSERT_TRUE(runUntil([] { return updState == 3; }));
-    EXPECT_EQ(scene, 6);
+    EXPECT_EQ(scene, Scene::Update);
     EXPECT_EQ(updError, "Thiếu hoặc hỏng taffo.dat và chưa tải được bản mới.");
   }
 }

@@ -58,10 +58,10 @@ TEST_F(SceneTest, FailurePanelOffersSkipOnlyWithAWorkingMainPack) {
     EXPECT_EQ(drawn("BỎ QUA", 12, kWhite, true), ok);
   }
   click(466 + 50, 338 + 18);
-  EXPECT_EQ(scene, 0);
-  scene = 6;
+  EXPECT_EQ(scene, Scene::Login);
+  scene = Scene::Update;
   click(220 + 50, 338 + 18);
-  EXPECT_EQ(scene, 6);
+  EXPECT_EQ(scene, Scene::Update);
   EXPECT_EQ(updState, 0);
   EXPECT_TRUE(updError.empty());
 }
@@ -114,8 +114,8 @@ TEST_F(SceneTest, FirstRunFetchesThePacksAndLaterRunsFindNothingToDo) {
   for (auto& [file, entries] : mkpack::demoPacks()) packs.emplace_back(file, mkpack::build(entries));
   publish("2.9.5", packs);
   mainPackOk = false;
-  ASSERT_TRUE(runUntil([] { return scene != 6 || updState == 3; }));
-  ASSERT_EQ(scene, 0) << updError;
+  ASSERT_TRUE(runUntil([] { return scene != Scene::Update || updState == 3; }));
+  ASSERT_EQ(scene, Scene::Login) << updError;
   for (auto& [file, bytes] : packs) EXPECT_EQ(get(file), bytes) << file;
   EXPECT_EQ(get("update_ok.txt"), "2.9.5");
   EXPECT_TRUE(mainPackOk);
@@ -130,9 +130,9 @@ TEST_F(SceneTest, FirstRunFetchesThePacksAndLaterRunsFindNothingToDo) {
   recoverInterruptedUpdate();
   EXPECT_FALSE(has("taffo.dat.old"));
   updaterReset();
-  scene = 6;
-  ASSERT_TRUE(runUntil([] { return scene != 6 || updState == 3; }));
-  EXPECT_EQ(scene, 0);
+  scene = Scene::Update;
+  ASSERT_TRUE(runUntil([] { return scene != Scene::Update || updState == 3; }));
+  EXPECT_EQ(scene, Scene::Login);
   EXPECT_EQ(fileRequests(), packs.size());
   EXPECT_EQ(updState, 0);  // no check was even needed
 }
@@ -153,9 +153,9 @@ TEST_F(SceneTest, SizesThatSumPastTheInt64RangeStillUpdate) {
   ASSERT_TRUE(runUntil([&] {
     total = std::max(total, updTotal);
     done = std::max(done, updDone);
-    return scene != 6 || updState == 3;
+    return scene != Scene::Update || updState == 3;
   }));
-  ASSERT_EQ(scene, 0) << updError;
+  ASSERT_EQ(scene, Scene::Login) << updError;
   EXPECT_EQ(total, INT64_MAX);
   EXPECT_GE(done, 5'000'000'000'000'000'000);
   EXPECT_EQ(get("taffo.dat"), pack);
@@ -187,9 +187,9 @@ TEST_F(SceneTest, UpdateCutOffMidFileResumesAtTheNextStart) {
                               "Content-Range: bytes " + std::to_string(half) + "-" + std::to_string(pack.size() - 1) +
                                   "/" + std::to_string(pack.size()) + "\r\n");
   });
-  scene = 6;
-  ASSERT_TRUE(runUntil([] { return scene != 6 || updState == 3; }));
-  ASSERT_EQ(scene, 0) << updError;
+  scene = Scene::Update;
+  ASSERT_TRUE(runUntil([] { return scene != Scene::Update || updState == 3; }));
+  ASSERT_EQ(scene, Scene::Login) << updError;
   EXPECT_EQ(get("taffo.dat"), pack);
   EXPECT_EQ(get("update_ok.txt"), "2.9.6");
 }

@@ -119,7 +119,7 @@ TEST_F(ChatCommands, InvitesNeedTheWaitingRoomAndAnotherPlayer) {
   myName = "An";
   EXPECT_TRUE(submit("/moi Bình").empty());
   EXPECT_EQ(toastText, "Vào phòng chờ rồi mới mời được.");
-  scene = 3;
+  scene = Scene::Room;
   EXPECT_TRUE(submit("/moi An").empty());
   EXPECT_EQ(toastText, "Không thể mời chính mình.");
   auto out = submit("/moi Bình ");  // untrimmed
@@ -144,7 +144,7 @@ TEST_F(ChatCommands, KnownPlayersComeFromTheChannelThenTheRoom) {
 TEST_F(ChatCommands, WhoFindsExactThenAnyCaseAndWhispersMatchNamesWithSpaces) {
   channelUsers = json::array({{{"name", "Tom"}}, {{"name", "Khách 3"}, {"guest", true}}, {{"name", "Big Tom"}}});
   submit("/who   tom  ");
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, "Tom");
   submit("/who Khách 3");
   EXPECT_EQ(lastSystemLine(), "Khách 3 là khách — chưa có trang thông tin.");

@@ -57,7 +57,7 @@ class ChatLink : public zt::LobbyTest {
     net.send({{"t", "hello"}});  // the shell's greeting: the link answers with the player's id
     ASSERT_TRUE(until([] { return !myPid.empty(); }));  // the echo is known as own by this id
     channel = {{"id", "1"}, {"tab", "free"}, {"name", "Kênh 1"}};
-    goScene(2);
+    up.goScene(Scene::Lobby);
     ASSERT_TRUE(until([] { return roomList.is_array() && roomList.size() >= 7; }));
   }
   // One lobby frame with Enter pressed in the focused chat line.
@@ -99,7 +99,7 @@ TEST_F(ChatLink, RoomNumberTypedInTheChatJoinsThatRoom) {
   ASSERT_EQ(sent("room_join").size(), 1u);
   EXPECT_EQ(sent("room_join")[0]["code"], "R101");
   EXPECT_EQ(pendingJoinCode, "R101");
-  ASSERT_TRUE(until([] { return scene == 3; }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room; }));
   EXPECT_EQ(room["room"]["code"], "101");
 }
 
@@ -110,7 +110,7 @@ TEST_F(ChatLink, QuickJoinGetsIntoAnOpenRoom) {
   const std::string code = sent("room_join")[0]["code"];
   // The open rooms of the demo list: not locked, running or full.
   EXPECT_TRUE(code == "101" || code == "105" || code == "S0777" || code == "107") << code;
-  ASSERT_TRUE(until([] { return scene == 3; }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room; }));
   EXPECT_EQ(room["room"]["code"], code);
 }
 

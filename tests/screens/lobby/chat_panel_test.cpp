@@ -156,13 +156,13 @@ TEST_F(ChatPanel, WithoutBlockReportOnlyMegaphoneNamesOpenTheProfile) {
   mouse(x, 432 + 86 - 15 - 12 + 3);
   in.click = true;
   drawChatPanel(lines, kLog, {247, 525, 107, 24}, {359, 525, 357, 24}, {720, 524, 48, 26}, "Cả kênh", true);
-  EXPECT_EQ(panel, 0);  // a normal line's name is not clickable
+  EXPECT_EQ(panel, Panel::None);  // a normal line's name is not clickable
 
   nextFrame();
   mouse(x, 432 + 86 - 15 + 3);
   in.click = true;
   drawChatPanel(lines, kLog, {247, 525, 107, 24}, {359, 525, 357, 24}, {720, 524, 48, 26}, "Cả kênh", true);
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, "Bình");
   EXPECT_FALSE(in.click);
 }
@@ -181,13 +181,13 @@ TEST_F(ChatPanel, WithBlockReportANameOpensThePopupWithAGuestsIdButNeverOnesOwn)
   mouse(x, 432 + 86 - 15 + 3);  // own line
   in.click = true;
   drawChatPanel(lines, kLog, {247, 525, 107, 24}, {359, 525, 357, 24}, {720, 524, 48, 26}, "Cả kênh", true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 
   nextFrame();
   mouse(x, 432 + 86 - 15 - 12 + 3);
   in.click = true;
   drawChatPanel(lines, kLog, {247, 525, 107, 24}, {359, 525, 357, 24}, {720, 524, 48, 26}, "Cả kênh", true);
-  EXPECT_EQ(modal, 1);
+  EXPECT_EQ(modal, Dialog::PlayerMenu);
   EXPECT_EQ(brState.playerMenuName, "Khách 7");
   EXPECT_EQ(brState.playerMenuPid, "G7");
   EXPECT_EQ(brState.playerMenuScope, "pm");

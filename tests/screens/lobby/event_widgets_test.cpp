@@ -188,20 +188,24 @@ TEST_F(EventWidgets, ButtonsOpenTheirGames) {
   carePhase = 0;
   careGame.rewards = json::array();
   clickAt(100, 72);  // the care button
-  EXPECT_EQ(modal, 44);
+  EXPECT_EQ(modal, Dialog::EventGame);
   EXPECT_EQ(eventGame, 2);
   EXPECT_EQ(carePhase, 1);
   EXPECT_TRUE(careGame.rewards.is_null());
   EXPECT_FALSE(in.click);
 
-  modal = eventGame = 0;
+  closeDialog();
+
+  eventGame = 0;
   eventWidgetSel = 1;
   clickAt(10, 75);  // plant
   EXPECT_EQ(eventGame, 1);
   ASSERT_FALSE(netRequestLog.empty());
   EXPECT_EQ(netRequestLog.back()["body"]["game"], "plant");
 
-  modal = eventGame = 0;
+  closeDialog();
+
+  eventGame = 0;
   eventWidgetSel = 2;
   marble.phase = 1;
   const size_t before = netRequestLog.size();
@@ -209,7 +213,8 @@ TEST_F(EventWidgets, ButtonsOpenTheirGames) {
   EXPECT_EQ(eventGame, 3);
   EXPECT_TRUE(marble.gotList.is_null());
   EXPECT_EQ(netRequestLog.size(), before);
-  modal = eventGame = 0;
+  closeDialog();
+  eventGame = 0;
   marble.phase = 0;
   clickAt(60, 110);
   EXPECT_EQ(netRequestLog.size(), before + 1);
@@ -293,7 +298,8 @@ TEST_F(EventWidgets, EachPetDrawsAtItsOwnPlaces) {
     EXPECT_NE(colourAt(p.colonX + 2, p.timeY + 1), rgb(digitColour(10)));
     clickAt(p.buttonX + 2, p.buttonY + 2);
     EXPECT_EQ(carePhase, 1);
-    modal = eventGame = carePhase = 0;
+    closeDialog();
+    eventGame = carePhase = 0;
   };
   check({"dog", 26, 0, 97, 68, 54, 88, 56, 113, 71, 74, 239, 139, true});
   // The cat's art in place of the dog's.

@@ -69,32 +69,32 @@ class GlobalBar : public zt::LobbyTest {
 
 TEST_F(GlobalBar, LobbyButtonLeavesTheRoomAndGoesToTheLobbyOrTheChannelSelect) {
   loadSheets({button("V/GlobalUI/BtLobby", 80)});
-  scene = 3;
+  scene = Scene::Room;
   room = {{"room", {{"code", "R101"}}}};
   leaveToLobby = true;
-  panel = 2;
+  openPanel(Panel::Quests);
   channel = {{"id", "1"}};
   clickAt(230, 580);
   EXPECT_EQ(sent("room_leave").size(), 1u);
   EXPECT_TRUE(room.is_null());
   EXPECT_FALSE(leaveToLobby);
-  EXPECT_EQ(panel, 0);
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(panel, Panel::None);
+  EXPECT_EQ(scene, Scene::Lobby);
 
   channel = nullptr;
   clickAt(230, 580);
-  EXPECT_EQ(scene, 1);
+  EXPECT_EQ(scene, Scene::Channel);
   EXPECT_EQ(sent("room_leave").size(), 1u);  // no room: nothing to leave
 
-  scene = 4;  // never out of a match
+  scene = Scene::Match;  // never out of a match
   clickAt(230, 580);
-  EXPECT_EQ(scene, 4);
+  EXPECT_EQ(scene, Scene::Match);
 }
 
 TEST_F(GlobalBar, RankingsTabTogglesTheBoardAndMovesWithTheEventArea) {
   // Without a channel the tab is centred on 422, so 360 is inside it.
   clickAt(360, 580);
-  EXPECT_EQ(panel, 5);
+  EXPECT_EQ(panel, Panel::Rankings);
   EXPECT_EQ(rankBoard.openedAt, nowTicks());
   // Beside the built-in ribbon the label shrinks a size or two and stays whole.
   bool labelled = false;
@@ -102,13 +102,13 @@ TEST_F(GlobalBar, RankingsTabTogglesTheBoardAndMovesWithTheEventArea) {
     for (const std::string& t : zt::cachedTexts(size, {78, 40, 0, 255}, true)) labelled |= t == "BẢNG XẾP HẠNG";
   EXPECT_TRUE(labelled);
   clickAt(360, 580);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   // In a channel it is centred on 378: 310 lies left of it.
   logInToChannel("An");
   clickAt(310, 580);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   clickAt(320, 580);
-  EXPECT_EQ(panel, 5);
+  EXPECT_EQ(panel, Panel::Rankings);
 }
 
 TEST_F(GlobalBar, PresentsAndMailAreAskedOncePerUser) {
@@ -140,16 +140,16 @@ TEST_F(GlobalBar, PresentsAndMailAreAskedOncePerUser) {
 TEST_F(GlobalBar, PresentPopupWaitsForOtherDialogs) {
   logInToChannel("An");
   pendingGifts.push_back({{"item", "x"}});
-  modal = 11;
+  openDialog(Dialog::GlobalMenu);
   frame();
-  EXPECT_EQ(modal, 11);
-  modal = 0;
-  scene = 1;  // not on the channel select
+  EXPECT_EQ(modal, Dialog::GlobalMenu);
+  closeDialog();
+  scene = Scene::Channel;  // not on the channel select
   frame();
-  EXPECT_EQ(modal, 0);
-  scene = 5;
+  EXPECT_EQ(modal, Dialog::None);
+  scene = Scene::Shop;
   frame();
-  EXPECT_EQ(modal, 30);
+  EXPECT_EQ(modal, Dialog::PresentReceived);
 }
 
 TEST_F(GlobalBar, EggBasketArrivalIsToldOnlyWhenTheCountGrows) {
@@ -173,10 +173,10 @@ TEST_F(GlobalBar, ExitInARoomLeavesItThenForgetsTheSession) {
   zt::writeText(sessionPath, "tok-123\n");
   logInToChannel("An");
   net.token = "tok-123";
-  scene = 3;
+  scene = Scene::Room;
   room = {{"room", {{"code", "R101"}}}};
-  modal = 0;
-  panel = 2;
+  closeDialog();
+  openPanel(Panel::Quests);
   clickAt(755, 580);
   EXPECT_EQ(sent("room_leave").size(), 1u);
   EXPECT_EQ(zt::readText(sessionPath), "");
@@ -184,8 +184,8 @@ TEST_F(GlobalBar, ExitInARoomLeavesItThenForgetsTheSession) {
   EXPECT_FALSE(loggedIn);
   EXPECT_TRUE(channel.is_null());
   EXPECT_TRUE(room.is_null());
-  EXPECT_EQ(scene, 0);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(scene, Scene::Login);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_EQ(myName, "An");  // kept for the login screen
 }
 
@@ -193,19 +193,19 @@ TEST_F(GlobalBar, ExitWithTheCareEventAsksFirstAndLogsOutOnConfirmation) {
   loadSheets({button("V/GlobalUI/BtExit", 46)});
   sessionPath = (settingsDir() / "session.txt").string();
   logInToChannel("An");
-  scene = 2;
+  scene = Scene::Lobby;
   careGame.state = {{"on", true}};
   clickAt(755, 580);
-  EXPECT_EQ(modal, 44);
+  EXPECT_EQ(modal, Dialog::EventGame);
   EXPECT_EQ(eventGame, 2);
   EXPECT_EQ(carePhase, 2);
   EXPECT_TRUE(loggedIn);
   careExitOk = true;
-  modal = 0;
+  closeDialog();
   frame();
   EXPECT_FALSE(careExitOk);
   EXPECT_FALSE(loggedIn);
-  EXPECT_EQ(scene, 0);
+  EXPECT_EQ(scene, Scene::Login);
 }
 
 TEST_F(GlobalBar, MessengerShowsUnreadUpTo99AndOpensOnlyInAChannel) {
@@ -228,15 +228,17 @@ TEST_F(GlobalBar, MessengerShowsUnreadUpTo99AndOpensOnlyInAChannel) {
 
 TEST_F(GlobalBar, BackActionOfEveryScene) {
   struct Case {
-    int scene;
+    Scene scene;
     bool inRoom, inChannel;
-    int to;
+    Scene to;
     const char* sends;  // "" nothing
   } cases[] = {
-      {1, false, true, 2, ""},       {1, false, false, 1, ""},          {2, false, true, 1, ""},
-      {3, true, true, 2, "room_leave"}, {5, true, true, 3, "room_shop"}, {5, false, true, 2, ""},
-      {5, false, false, 1, ""},      {7, false, true, 2, ""},           {0, false, true, 0, ""},
-      {4, true, true, 4, ""},        {6, false, false, 6, ""},          {8, false, true, 8, ""},
+      {Scene::Channel, false, true, Scene::Lobby, ""},     {Scene::Channel, false, false, Scene::Channel, ""},
+      {Scene::Lobby, false, true, Scene::Channel, ""},     {Scene::Room, true, true, Scene::Lobby, "room_leave"},
+      {Scene::Shop, true, true, Scene::Room, "room_shop"}, {Scene::Shop, false, true, Scene::Lobby, ""},
+      {Scene::Shop, false, false, Scene::Channel, ""},     {Scene::Plaza, false, true, Scene::Lobby, ""},
+      {Scene::Login, false, true, Scene::Login, ""},       {Scene::Match, true, true, Scene::Match, ""},
+      {Scene::Update, false, false, Scene::Update, ""},    {Scene::Picture, false, true, Scene::Picture, ""},
   };
   for (const Case& c : cases) {
     netSentLog.clear();
@@ -244,15 +246,15 @@ TEST_F(GlobalBar, BackActionOfEveryScene) {
     room = c.inRoom ? json{{"room", {{"code", "R1"}}}} : json();
     channel = c.inChannel ? json{{"id", "1"}} : json();
     goBack();
-    EXPECT_EQ(scene, c.to) << c.scene;
+    EXPECT_EQ(scene, c.to) << static_cast<int>(c.scene);
     if (*c.sends) {
-      ASSERT_EQ(netSentLog.size() >= 1, true) << c.scene;
-      EXPECT_EQ(netSentLog.front()["t"], c.sends) << c.scene;
+      ASSERT_EQ(netSentLog.size() >= 1, true) << static_cast<int>(c.scene);
+      EXPECT_EQ(netSentLog.front()["t"], c.sends) << static_cast<int>(c.scene);
     } else {
-      for (const json& m : netSentLog) EXPECT_NE(m["t"], "room_leave") << c.scene;
+      for (const json& m : netSentLog) EXPECT_NE(m["t"], "room_leave") << static_cast<int>(c.scene);
     }
   }
-  scene = 5;
+  scene = Scene::Shop;
   room = {{"room", {{"code", "R1"}}}};
   netSentLog.clear();
   goBack();
@@ -262,22 +264,22 @@ TEST_F(GlobalBar, BackActionOfEveryScene) {
 TEST_F(GlobalBar, LoginGatesOfTheOpeners) {
   openQuests();
   EXPECT_EQ(toastText, "Hãy đăng nhập để làm nhiệm vụ.");
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   loggedIn = true;
   openQuests();
-  EXPECT_EQ(panel, 2);
+  EXPECT_EQ(panel, Panel::Quests);
   EXPECT_EQ(count("/api/quests"), 1);
 }
 
 TEST_F(GlobalBar, ShopFromARoomTellsTheServerAndResetsTheShop) {
   loggedIn = true;
-  scene = 3;
+  scene = Scene::Room;
   SHOPS.tab = "rpg";
   SHOPS.search = "mũ";
   rpgCatReady = true;
   rpgUseDone = true;
   openShop();
-  EXPECT_EQ(scene, 5);
+  EXPECT_EQ(scene, Scene::Shop);
   EXPECT_EQ(sent("room_shop").size(), 1u);
   EXPECT_EQ(sent("room_shop")[0]["on"], true);
   EXPECT_EQ(SHOPS.tab, "special");

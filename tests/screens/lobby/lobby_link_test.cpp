@@ -54,7 +54,7 @@ class LobbyLink : public zt::LobbyTest {
   }
   // Enters the lobby and waits for the demo room list.
   void enterLobby() {
-    goScene(2);
+    up.goScene(Scene::Lobby);
     ASSERT_TRUE(until([] { return roomList.is_array() && roomList.size() >= 7; })) << roomList.dump();
   }
   void lobbyFrame(int x, int y, bool pressed) {
@@ -79,7 +79,7 @@ TEST_F(LobbyLink, ClickOnADemoRoomJoinsItAndBringsTheWaitingRoom) {
   lobbyFrame(300, 160, true);  // the first room: "101", waiting, open
   ASSERT_EQ(sent("room_join").size(), 1u);
   EXPECT_EQ(sent("room_join")[0]["code"], "101");
-  ASSERT_TRUE(until([] { return scene == 3; }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room; }));
   EXPECT_EQ(proto->framesOf(kRoomJoin).size(), 1u);
   EXPECT_EQ(room["room"]["code"], "101");
   ASSERT_EQ(room["players"].size(), 2u);  // the host and the player
@@ -93,22 +93,22 @@ TEST_F(LobbyLink, WrongPasswordReopensThePromptAndTheRightOneGetsIn) {
   logIn();
   enterLobby();
   lobbyFrame(600, 160, true);  // "102" is locked: the prompt, nothing sent
-  EXPECT_EQ(modal, 9);
+  EXPECT_EQ(modal, Dialog::RoomPassword);
   EXPECT_EQ(joinCode, "102");
   EXPECT_TRUE(sent("room_join").empty());
 
   // What the password prompt sends, with the code kept for a retry.
-  modal = 0;
+  closeDialog();
   pendingJoinCode = "102";
   net.send({{"t", "room_join"}, {"code", "102"}, {"password", "0000"}});
-  ASSERT_TRUE(until([] { return modal == 9; }));
+  ASSERT_TRUE(until([] { return modal == Dialog::RoomPassword; }));
   EXPECT_EQ(joinCode, "102");
   EXPECT_TRUE(pendingJoinCode.empty());
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 
-  modal = 0;
+  closeDialog();
   net.send({{"t", "room_join"}, {"code", "102"}, {"password", "1234"}});
-  ASSERT_TRUE(until([] { return scene == 3; }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room; }));
   EXPECT_EQ(room["room"]["code"], "102");
   EXPECT_TRUE(room["room"]["locked"].get<bool>());
 }
@@ -122,7 +122,7 @@ TEST_F(LobbyLink, RunningAndFullRoomsAreRefused) {
   lobbyFrame(600, 250, true);  // "104" is full: the server says so
   ASSERT_EQ(sent("room_join").size(), 1u);
   ASSERT_TRUE(until([] { return toastText == "Phòng đã đầy."; }));
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 }
 
 }  // namespace

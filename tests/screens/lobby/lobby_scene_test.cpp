@@ -114,14 +114,14 @@ TEST_F(LobbyScene, CardPressOpensPersonalInfoOnlyWithoutAnOverlay) {
   nextFrame();
   mouse(100, 220, true);
   sceneLobby();
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   overlayOpen = false;
   myInfo.tab = 3;
   myInfo.slotFilter = {"x"};
   nextFrame();
   mouse(100, 220, true);
   sceneLobby();
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
   EXPECT_EQ(myInfo.tab, 0);
   EXPECT_TRUE(myInfo.slotFilter.empty());
   EXPECT_EQ(bioField.maxLen, 80u);
@@ -139,7 +139,7 @@ TEST_F(LobbyScene, CardPressOpensPersonalInfoOnlyWithoutAnOverlay) {
 
 TEST_F(LobbyScene, PersonalInfoNeedsAnAccount) {
   openMyInfo(1);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_EQ(toastText, "Hãy đăng nhập để có trang cá nhân.");
   EXPECT_TRUE(requested().empty());
 }

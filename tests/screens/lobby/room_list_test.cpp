@@ -118,9 +118,9 @@ TEST_F(RoomList, JoinRulesForFullMobileLockedAndRunningRooms) {
   frameAt(600, 160, true);  // phones only
   EXPECT_EQ(toastText, "Phòng này chỉ dành cho người chơi điện thoại.");
   frameAt(300, 250, true);  // locked: the password prompt, nothing sent
-  EXPECT_EQ(modal, 9);
+  EXPECT_EQ(modal, Dialog::RoomPassword);
   EXPECT_EQ(joinCode, "13");
-  modal = 0;
+  closeDialog();
   frameAt(600, 250, true);  // running
   EXPECT_EQ(toastText, "Phòng đang chơi — chờ trận xong rồi vào nhé.");
   EXPECT_EQ(joins().size(), 1u);
@@ -228,10 +228,10 @@ TEST_F(RoomList, EnterWithoutATargetFocusesTheChatAndF5AsksForTheList) {
   key(SDLK_F5);
   EXPECT_TRUE(sent("room_list").empty());
   focusField = nullptr;
-  modal = 3;
+  openDialog(Dialog::Report);
   key(SDLK_F5);
   EXPECT_TRUE(sent("room_list").empty());
-  modal = 0;
+  closeDialog();
   key(SDLK_F5);
   EXPECT_EQ(sent("room_list").size(), 1u);
 }

@@ -42,7 +42,7 @@ class SeasonFeed : public zt::SecondOverlayTest {
     l.connectMs = l.handshakeMs = l.readMs = 3000;
     // Noon keeps the local date the same in nearly every time zone.
     platform::setTestUnix(kNoon);
-    scene = 3;
+    scene = Scene::Room;
   }
   void TearDown() override {
     seasonFeedJob.reset();
@@ -250,7 +250,7 @@ TEST_F(SeasonFeed, ScreensAndThePlayersSwitch) {
   fetchNow();
   const int32_t want[9] = {2, 2, 2, 1, 0, 0, 0, 0, 0};
   for (int s = 0; s < 9; ++s) {
-    scene = s;
+    scene = static_cast<Scene>(s);
     seasonFeed();
     EXPECT_EQ(seasonMode, want[s]) << "scene " << s;
   }
@@ -261,7 +261,7 @@ TEST_F(SeasonFeed, ScreensAndThePlayersSwitch) {
   EXPECT_EQ(fetches(), 1);
   EXPECT_TRUE(seasonActive);
   EXPECT_EQ(seasonDoc.msg, "Hoa nở");
-  scene = 3;
+  scene = Scene::Room;
   seasonFeed();
   EXPECT_EQ(seasonMode, 0);
 }
@@ -274,10 +274,10 @@ TEST_F(SeasonFeed, TheDemoHostsFeedShowsTodayEverywhere) {
   fetchNow();
   ASSERT_TRUE(seasonActive);
   EXPECT_TRUE(seasonDoc.tooltip);
-  for (int s : {0, 2, 3}) {
+  for (Scene s : {Scene::Login, Scene::Lobby, Scene::Room}) {
     scene = s;
     seasonFeed();
-    EXPECT_NE(seasonMode, 0) << "scene " << s << " " << seasonDoc.from << " .. " << seasonDoc.to;
+    EXPECT_NE(seasonMode, 0) << "scene " << static_cast<int>(s) << " " << seasonDoc.from << " .. " << seasonDoc.to;
   }
 }
 

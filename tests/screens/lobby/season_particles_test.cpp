@@ -16,8 +16,8 @@ class SeasonParticles : public zt::SecondOverlayTest {
  protected:
   void SetUp() override {
     SecondOverlayTest::SetUp();
-    scene = 3;
-    modal = 0;
+    scene = Scene::Room;
+    closeDialog();
     seasonDoc = SeasonDoc{};
     seasonDoc.fx = "snow";
     seasonActive = true;
@@ -184,9 +184,9 @@ TEST_F(SeasonParticles, GreetingShowsFiveSecondsOnEnteringTheRoom) {
   withArt();
   seasonDoc.tooltip = true;
   seasonDoc.msg = "";
-  scene = 2;
+  scene = Scene::Lobby;
   frame();
-  scene = 3;
+  scene = Scene::Room;
   frame();
   EXPECT_EQ(pixel(485, 265), rgb(0, 0, 255));  // the bubble at (483, 263)
   EXPECT_TRUE(zt::textCached("Giáng sinh an lành!", 11, kTipYellow, true));
@@ -200,23 +200,23 @@ TEST_F(SeasonParticles, GreetingShowsFiveSecondsOnEnteringTheRoom) {
 TEST_F(SeasonParticles, GreetingIsArmedOnlyOnEntering) {
   withArt();
   seasonDoc.msg = "Chúc mừng năm mới!";
-  scene = 2;
+  scene = Scene::Lobby;
   frame();
-  scene = 3;
+  scene = Scene::Room;
   frame();  // entered without the tooltip flag
   seasonDoc.tooltip = true;
   frame(10);
   EXPECT_EQ(pixel(485, 265), rgb(0, 0, 0));
-  scene = 2;  // leaving and coming back arms it again
+  scene = Scene::Lobby;  // leaving and coming back arms it again
   frame(10);
-  scene = 3;
+  scene = Scene::Room;
   frame(10);
   EXPECT_EQ(pixel(485, 265), rgb(0, 0, 255));
   EXPECT_TRUE(zt::textCached("Chúc mừng năm mới!", 11, kTipYellow, true));
-  modal = 3;  // a dialog hides it; the five seconds run on beneath it
+  openDialog(Dialog::Report);  // a dialog hides it; the five seconds run on beneath it
   frame(10);
   EXPECT_EQ(pixel(485, 265), rgb(0, 0, 0));
-  modal = 0;
+  closeDialog();
   frame(10);
   EXPECT_EQ(pixel(485, 265), rgb(0, 0, 255));
   frame(5000);

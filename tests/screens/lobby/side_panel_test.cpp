@@ -101,7 +101,7 @@ TEST_F(SidePanel, FriendListShowsRequestsFirstAndOwnRequestsLast) {
 
   // Row 0 is the request: a press opens its profile.
   press(60, rowY(0) + 5);
-  EXPECT_EQ(panel, 3);
+  EXPECT_EQ(panel, Panel::Profile);
   EXPECT_EQ(userView.name, "Tuấn");
   // Row 1 is the first friend: its popup opens at the mouse.
   press(60, rowY(1) + 5);
@@ -125,7 +125,7 @@ TEST_F(SidePanel, RequestButtonsAnswerAndNeverOpenTheRow) {
 
   press(130, rowY(0) + 8);
   press(150, rowY(0) + 8);
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   EXPECT_TRUE(userView.name.empty());
 }
 
@@ -178,10 +178,10 @@ TEST_F(SidePanel, NoGuildOffersCreateSearchAndCancellingTheApplication) {
   ASSERT_EQ(sent("guild").size(), 1u);
   EXPECT_EQ(sent("guild")[0], (json{{"t", "guild"}, {"op", "cancel"}}));
   release(100, 460);
-  EXPECT_EQ(modal, 18);
-  modal = 0;
+  EXPECT_EQ(modal, Dialog::GuildCreate);
+  closeDialog();
   release(100, 495);
-  EXPECT_EQ(modal, 19);
+  EXPECT_EQ(modal, Dialog::GuildSearch);
   EXPECT_EQ(sent("guild").size(), 2u);
 }
 
@@ -206,7 +206,7 @@ TEST_F(SidePanel, MemberListScrollsOnlyUnderTheMouseAndStaysInItsPages) {
   EXPECT_TRUE(drawn("20 người · 1 on", 10, kInk, true));
   // The header opens the guild panel.
   press(100, 295);
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
 }
 
 TEST_F(SidePanel, GuestInTheUserListHasNoProfile) {
@@ -214,7 +214,7 @@ TEST_F(SidePanel, GuestInTheUserListHasNoProfile) {
   channelUserCount = 2;
   press(60, rowY(0) + 5);
   EXPECT_EQ(toastText, "Khách chưa có trang thông tin.");
-  EXPECT_EQ(panel, 0);
+  EXPECT_EQ(panel, Panel::None);
   press(60, rowY(1) + 5);
   EXPECT_EQ(userView.name, "Lan");
   EXPECT_TRUE(drawn("2 online", 10, kInk, true));
@@ -260,10 +260,10 @@ TEST_F(SidePanel, LadderLookShowsTheStandingAndAsksEveryMinute) {
 
   // The rank line opens the ladder page with the top list.
   press(60, 345);
-  EXPECT_EQ(panel, 1);
+  EXPECT_EQ(panel, Panel::MyInfo);
   EXPECT_EQ(myInfoPage, "lad");
   EXPECT_TRUE(ladder.showTop);
-  panel = 0;
+  closePanel();
   press(60, 320);
   EXPECT_FALSE(ladder.showTop);
 }

@@ -57,22 +57,22 @@ TEST_F(SocialRequests, GuildMessageKeepsTheCallersMembers) {
 TEST_F(SocialRequests, GuildCreateDialogKeepsTheMarkChosenBefore) {
   in.leftPressed = true;
   guildMakeOpen();
-  EXPECT_EQ(modal, 18);
+  EXPECT_EQ(modal, Dialog::GuildCreate);
   EXPECT_EQ(focusField, &guildNameField);
   EXPECT_EQ(guildNameField.maxLen, 12u);
   EXPECT_EQ(guildIntroField.maxLen, 60u);
   EXPECT_FALSE(in.leftPressed);
   EXPECT_EQ(guildState.guildNewMark, (json{{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}}));
   guildState.guildNewMark["f"] = 5;
-  modal = 0;
+  closeDialog();
   guildMakeOpen();
   EXPECT_EQ(guildState.guildNewMark["f"], 5);
 
   // A player already in a guild is told so.
-  modal = 0;
+  closeDialog();
   guildState.myGuild = {{"name", "Rồng"}};
   guildMakeOpen();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, "Bạn đang ở trong một hội.");
 }
 
@@ -80,7 +80,7 @@ TEST_F(SocialRequests, GuildSearchOpensAtItsFirstPage) {
   guildState.guildSearchPage = 3;
   guildSearchField.text = "Rồng";
   guildSearch();
-  EXPECT_EQ(modal, 19);
+  EXPECT_EQ(modal, Dialog::GuildSearch);
   EXPECT_EQ(guildState.guildSearchPage, 0);
   EXPECT_EQ(sent("guild"), (std::vector<json>{{{"t", "guild"}, {"op", "search"}, {"q", "Rồng"}}}));
   // The search ignores a refused send.

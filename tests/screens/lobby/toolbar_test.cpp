@@ -46,7 +46,7 @@ class Toolbar : public zt::LobbyTest {
     drawLobbyToolbar();
   }
   void expectDialog(const char* mode, int kind) {
-    EXPECT_EQ(modal, 7);
+    EXPECT_EQ(modal, Dialog::RoomCreate);
     EXPECT_EQ(createMode, mode);
     EXPECT_EQ(createDlgKind, kind);
     EXPECT_EQ(createKind, 0);
@@ -90,7 +90,7 @@ TEST_F(Toolbar, CreateOpensTheMonsterPageUnderTheMonsterFilterAndEmptiesTheField
   EXPECT_TRUE(roomNameField.text.empty());
   EXPECT_TRUE(roomPwField.text.empty());
 
-  modal = 0;
+  closeDialog();
   roomModeFilter = 3;  // "Đấu quái"
   clickAt(220, 50);
   expectDialog("FFA", 2);
@@ -109,7 +109,7 @@ TEST_F(Toolbar, PictureGameChannelOnlyShowsTheNotice) {
   channel = {{"id", "hc1"}, {"tab", "hc"}, {"name", "Tìm điểm"}};
   roomList = json::array({zt::roomRow("R101", "FFA")});
   clickAt(220, 50);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(toastText, errText("HC_ROOM_LATER"));
   toastText.clear();
   clickAt(361, 50);
@@ -126,7 +126,7 @@ TEST_F(Toolbar, AdventureChannelWithoutDialogArtSendsTheRoomAtOnceButNotForGuest
   EXPECT_FALSE(modeMenuOpen);  // the game-type menu cannot stay open here
   freeSlotCreate();
   EXPECT_TRUE(sent("room_create").empty());
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 
   loggedIn = true;
   clickAt(220, 50);
@@ -136,7 +136,7 @@ TEST_F(Toolbar, AdventureChannelWithoutDialogArtSendsTheRoomAtOnceButNotForGuest
   EXPECT_EQ(made[0], (json{{"t", "room_create"}, {"name", "Phiêu lưu của Taffo"}, {"mode", "BOSS"}, {"cap", 4},
                            {"map", "village"}, {"password", ""}, {"vmap", "RPG01@0"}}));
   EXPECT_EQ(made[1], made[0]);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 
   loggedIn = false;  // the queue takes guests too
   clickAt(385, 50);

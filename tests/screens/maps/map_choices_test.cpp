@@ -357,13 +357,13 @@ TEST_F(TowerChoices, AdventureRowsAndTheAdventureChannel) {
 }
 
 TEST_F(MapChoices, TheFamilyChooserPickGoesToTheRoomOrTheCreateDialog) {
-  modal = 15;
+  openDialog(Dialog::ChooseMap);
   omapFamSel = 2;
   in.click = true;
   sendRoomMap("Camp", "Camp02");
   ASSERT_EQ(sent("room_map").size(), 1u);
   EXPECT_EQ(sent("room_map")[0], json({{"t", "room_map"}, {"ofam", "Camp"}, {"omap", "Camp02"}}));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(omapFamSel, -1);
   EXPECT_FALSE(in.click);
 
@@ -373,7 +373,7 @@ TEST_F(MapChoices, TheFamilyChooserPickGoesToTheRoomOrTheCreateDialog) {
   EXPECT_EQ(sent("room_map").size(), 1u);
   EXPECT_EQ(createOfam, "*");
   EXPECT_EQ(createOmap, "");
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
   EXPECT_EQ(omapFamSel, -1);
 }
 

@@ -38,7 +38,7 @@ class InlineCreate : public zt::ModalTest {
     omapsAsked = true;
   }
   void reopen() {
-    modal = 7;
+    openDialog(Dialog::RoomCreate);
     createKind = 0;
     roomNameField.text.clear();
     roomPwField.text.clear();
@@ -75,7 +75,7 @@ TEST_F(InlineCreate, VersusTeamCountAndTerrainWrap) {
   EXPECT_EQ(sent("room_create")[0], (json{{"t", "room_create"}, {"name", "Phòng của " + myCharName()},
                                           {"mode", "TEAM"}, {"cap", 6}, {"map", VILLAGES[0][0]}, {"layout", -1},
                                           {"password", ""}, {"ofam", ""}, {"omap", ""}}));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(InlineCreate, FamilyArrowsWrapThroughTheStar) {
@@ -113,7 +113,7 @@ TEST_F(InlineCreate, FromARoomOnlyMonstersAndAdventureAreOffered) {
   EXPECT_EQ(sent("room_monsel")[0], (json{{"t", "room_monsel"}, {"name", "Đánh quái của " + myCharName()},
                                           {"mode", "BOSS"}, {"cap", 4}, {"map", "village"},
                                           {"password", "(hidden)"}, {"vmap", "MonBig05"}}));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(InlineCreate, AFailedTowerRequestIsAskedAgain) {
@@ -189,7 +189,7 @@ TEST_F(InlineCreate, BonusStagesNeedAKeyAndListsNeedAnEntry) {
   monKind = 2;
   click(kCreate);
   EXPECT_TRUE(sent("room_create").empty());
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
   EXPECT_TRUE(drawn("Đang tải…", 12, kWhite, true));
 }
 
@@ -232,7 +232,7 @@ TEST_F(InlineAdventure, AMissingDifficultyFallsToTheNearestAllowed) {
   EXPECT_EQ(sent("room_create")[0]["name"], "Phiêu lưu của " + myCharName());
   EXPECT_EQ(vmapAsked, "AdvMist@0");
   EXPECT_EQ(vmapAskAt, nowTicks());
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(InlineAdventure, ClosedAdventureDisablesTheConfirm) {
@@ -240,7 +240,7 @@ TEST_F(InlineAdventure, ClosedAdventureDisablesTheConfirm) {
   click(kCreate);
   EXPECT_TRUE(drawn("Phiêu lưu đang tạm đóng — chưa tạo phòng được.", 10, {255, 160, 160, 255}, true));
   EXPECT_TRUE(sent("room_create").empty());
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
   towerInfo["ul"]["rpg"] = true;
   click(kCreate);
   EXPECT_EQ(sent("room_create").size(), 1u);

@@ -30,7 +30,7 @@ class StyledCreate : public zt::ModalTest {
     open("FFA");
   }
   void open(const char* mode) {
-    modal = 7;
+    openDialog(Dialog::RoomCreate);
     createMode = mode;
     createKind = createVillage = 0;
     roomNameField.text.clear();
@@ -43,7 +43,7 @@ class StyledCreate : public zt::ModalTest {
   json confirmWithEnter() {
     netSentLog.clear();
     keys(true, false);
-    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(modal, Dialog::None);
     const std::vector<json> out = sent("room_create");
     return out.size() == 1 ? out[0] : json();
   }
@@ -136,10 +136,10 @@ TEST_F(StyledCreate, TabReachesThePasswordOnlyWhileItIsOn) {
 
 TEST_F(StyledCreate, CancelAndEscapeSendNothing) {
   clickAt(379 + 30, 480 + 12);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   open("FFA");
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(sent("room_create").empty());
   // OK sends like Enter.
   open("FFA");
@@ -219,7 +219,7 @@ class ExtendedCreate : public zt::ModalTest {
   void SetUp() override {
     ModalTest::SetUp();
     loadSheets({kCheckSheet, kNormalSheet, {"V/Lobby/Dlg_Creat_MS2_Extension", 740, 420, {{18, 44, 96, 255}}}});
-    modal = 7;
+    openDialog(Dialog::RoomCreate);
   }
   void redraw() {
     nextFrame();
@@ -233,7 +233,7 @@ TEST_F(ExtendedCreate, TheExtendedArtTakesOverExceptInALadderChannel) {
   ASSERT_EQ(sent("room_create").size(), 1u);
   EXPECT_TRUE(sent("room_create")[0].contains("way")) << "the extended dialog's message";
   EXPECT_FALSE(sent("room_create")[0].contains("lmask"));
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   chTab = "ladder";
   redraw();
   keys(true, false);

@@ -38,7 +38,7 @@ class SelectMap : public zt::ModalTest {
     sessionPath = (dataDir() / "session.txt").string();
     room = {{"room", {{"mode", "FFA"}, {"code", "R001"}}}};
     omapsAsked = true;
-    modal = 6;
+    openDialog(Dialog::SelectMap);
   }
   std::string favouritesFile() {
     std::ifstream f(mapFavoritesPath(), std::ios::binary);
@@ -99,7 +99,7 @@ TEST_F(SelectMap, ARowClickSelectsAndEnterSendsItsRequest) {
   omapsCat = json::array({familyOf("Bay", 3)});
   selMapOpen = {"F:Bay"};
   keys(true, false);  // nothing selected: Enter does nothing
-  EXPECT_EQ(modal, 6);
+  EXPECT_EQ(modal, Dialog::SelectMap);
   zt::releaseFrame(kSx + 260, rowY(5), [this] { frame(); });
   EXPECT_NE(selMapKey, "M:Bay2") << "a row acts on the press";
   zt::pressFrame(kSx + 260, rowY(5), [this] { frame(); });
@@ -108,10 +108,10 @@ TEST_F(SelectMap, ARowClickSelectsAndEnterSendsItsRequest) {
   keys(true, false);
   ASSERT_EQ(sent("room_map").size(), 1u);
   EXPECT_EQ(sent("room_map")[0], json({{"t", "room_map"}, {"ofam", "Bay"}, {"omap", "Bay2"}}));
-  EXPECT_EQ(modal, 0);
-  modal = 6;
+  EXPECT_EQ(modal, Dialog::None);
+  openDialog(Dialog::SelectMap);
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(SelectMap, TheRandomFavouriteSkipsTheFamiliesTheModeHides) {
@@ -123,14 +123,14 @@ TEST_F(SelectMap, TheRandomFavouriteSkipsTheFamiliesTheModeHides) {
   room["room"]["mode"] = "CAPT";
   keys(true, false);
   EXPECT_EQ(toastText, "Chưa có bản đồ yêu thích - bấm nốt nhạc ở cột Yêu thích để đánh dấu.");
-  EXPECT_EQ(modal, 6);
+  EXPECT_EQ(modal, Dialog::SelectMap);
   EXPECT_TRUE(sent("room_map").empty());
 
   room["room"]["mode"] = "FFA";
   keys(true, false);
   ASSERT_EQ(sent("room_map").size(), 1u);
   EXPECT_EQ(sent("room_map")[0], json({{"t", "room_map"}, {"ofam", "Gtx"}, {"omap", "Gtx2"}}));
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(SelectMap, AdventureChoicesLockedOpenOrWithoutKeys) {
@@ -153,7 +153,7 @@ TEST_F(SelectMap, AdventureChoicesLockedOpenOrWithoutKeys) {
   selMapKey = "R:RPG01@2";
   keys(true, false);
   EXPECT_EQ(toastText, reason);
-  EXPECT_EQ(modal, 6);
+  EXPECT_EQ(modal, Dialog::SelectMap);
   EXPECT_TRUE(sent("room_monsel").empty());
 
   selMapKey = "R:RPG01@0";
@@ -164,7 +164,7 @@ TEST_F(SelectMap, AdventureChoicesLockedOpenOrWithoutKeys) {
   EXPECT_FALSE(vmapAsked.empty());
   EXPECT_EQ(vmapBefore, "Old01");
   EXPECT_EQ(vmapAskRoom, "R001");
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(SelectMap, ABonusStageWithoutKeysIsNotSent) {
@@ -177,7 +177,7 @@ TEST_F(SelectMap, ABonusStageWithoutKeysIsNotSent) {
   frame();
   towerInfo["bonusKeys"] = 0;  // spent since the list was shown
   keys(true, false);
-  EXPECT_EQ(modal, 6);
+  EXPECT_EQ(modal, Dialog::SelectMap);
   EXPECT_TRUE(netSentLog.empty());
 }
 

@@ -34,7 +34,7 @@ class CreateSf : public zt::LayoutTest {
              greySheet("V/Lobby/SuperF_bt", 80, 40, 8), greySheet("V/Lobby/SuperF2_bt", 80, 40, 8),
              greySheet("V/Etc/BtOk", 80, 30), greySheet("V/Etc/BtCancel", 80, 30),
              greySheet("V/Etc/BtCheckBox", 16, 16, 5)});
-    modal = 7;
+    openDialog(Dialog::RoomCreate);
     createDlgKind = 1;
     createVillage = 0;
     roomNameField.text.clear();
@@ -132,26 +132,26 @@ TEST_F(CreateSf, EnterSendsAsOkAndEscapeCancels) {
   in.enter = true;
   roomCreateSfDraw();
   EXPECT_EQ(sent("room_create").size(), 1u);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(focusField, nullptr);
 
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   focusField = &roomNameField;
   nextFrame();
   in.escape = true;
   roomCreateSfDraw();
   EXPECT_EQ(sent("room_create").size(), 1u);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(focusField, nullptr);
 
   // The OK button itself, on the Vozuv Uvovara page, also leaves that page.
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   sfView = true;
   clickFrame(X + 241 + 5, Y + 378 + 5);
   ASSERT_EQ(sent("room_create").size(), 2u);
   EXPECT_EQ(sent("room_create")[1]["mode"], "SF");
   EXPECT_FALSE(sfView);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(CreateSf, TabMovesFocusToThePasswordOnlyWhileItIsOn) {
@@ -212,7 +212,7 @@ TEST_F(CreateSf, TheMonsterPageLeadsToTheTowerStages) {
   createDlgKind = 2;
   netRequestLog.clear();
   clickFrame(X + 35 + 75, Y + 200 + 17);
-  EXPECT_EQ(modal, 13);
+  EXPECT_EQ(modal, Dialog::TowerStages);
   ASSERT_EQ(netRequestLog.size(), 1u);
   EXPECT_EQ(netRequestLog[0]["url"], "/api/tower");
   EXPECT_TRUE(sent("room_create").empty());

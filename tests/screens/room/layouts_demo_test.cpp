@@ -77,7 +77,7 @@ TEST_F(LayoutsDemo, AdventureRoom) {
 }
 
 TEST_F(LayoutsDemo, CreateDialogBothPages) {
-  modal = 7;
+  openDialog(Dialog::RoomCreate);
   createDlgKind = 4;
   specialIdx = 1;
   createVillage = 1;

@@ -106,7 +106,7 @@ TEST_F(MapBox, SelectMapOpensOnTheCurrentChoiceGroup) {
     if (!c.group.empty()) {
       EXPECT_EQ(selMapOpen.count(c.group), 1u) << c.key;
     }
-    EXPECT_EQ(modal, 6);
+    EXPECT_EQ(modal, Dialog::SelectMap);
     EXPECT_EQ(selMapKey, c.key);
     EXPECT_FALSE(in.click);
   }
@@ -147,7 +147,7 @@ TEST_F(MapBox, ChooseMapOpensOnTheFamilyOrTheList) {
   terrainView = true;
   in.click = true;
   chooseMapOpen(true, "Forest");
-  EXPECT_EQ(modal, 15);
+  EXPECT_EQ(modal, Dialog::ChooseMap);
   EXPECT_TRUE(pickForCreate);
   EXPECT_FALSE(terrainView);
   EXPECT_EQ(terrainSel, -1);

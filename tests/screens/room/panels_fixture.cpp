@@ -20,7 +20,7 @@ void PanelsTest::SetUp() {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   platform::setTestTicks(100000);
   in = InputSnapshot{};
-  scene = 3;
+  scene = Scene::Room;
   clear();
 }
 

@@ -25,7 +25,7 @@ class RoomArrivals : public zt::DispatchTest {
     DispatchTest::SetUp();
     myPid = "me";
     myName = "An";
-    scene = 2;
+    scene = Scene::Lobby;
   }
   static std::vector<std::string> stamped() {
     std::vector<std::string> out;

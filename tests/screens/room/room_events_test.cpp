@@ -28,7 +28,7 @@ class RoomEvents : public zt::DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    scene = 2;
+    scene = Scene::Lobby;
     netRequestLog.clear();
     forgetTowerRequests();
   }
@@ -56,7 +56,7 @@ TEST_F(RoomEvents, NewRoomClearsTheChatAndWelcomes) {
   ASSERT_EQ(chatRoom.size(), 1u);
   EXPECT_TRUE(chatRoom[0].system);
   EXPECT_EQ(chatRoom[0].text, "Chào mừng đến phòng 101 — Vào chơi vui vẻ nào!. Chủ phòng bấm ô trống để thêm MÁY.");
-  EXPECT_EQ(scene, 3);
+  EXPECT_EQ(scene, Scene::Room);
 
   // The same room again: the chat stays, nothing is added, the record is replaced.
   chatRoom.push_back(zt::chatLine("Lan", "chào"));
@@ -72,29 +72,30 @@ TEST_F(RoomEvents, NewRoomClearsTheChatAndWelcomes) {
 
 TEST_F(RoomEvents, WhenTheWaitingRoomOpens) {
   struct Case {
-    int32_t scene;
+    Scene scene;
     bool sameRoom;
     const char* state;
     bool leaveToLobby;
-    int32_t want;
+    Scene want;
   };
   const Case cases[] = {
-      {2, false, "WAITING", false, 3},
-      {2, false, "IN_MATCH", false, 2},  // a running room is seen from the lobby
-      {2, false, "WAITING", true, 2},
-      {4, true, "WAITING", false, 4},
-      {4, false, "WAITING", false, 4},
-      {5, true, "WAITING", false, 5},  // stepped into the shop from this room
-      {5, false, "WAITING", false, 3},
-      {7, false, "WAITING", false, 3},
-      {1, true, "WAITING", false, 3},
+      {Scene::Lobby, false, "WAITING", false, Scene::Room},
+      {Scene::Lobby, false, "IN_MATCH", false, Scene::Lobby},  // a running room is seen from the lobby
+      {Scene::Lobby, false, "WAITING", true, Scene::Lobby},
+      {Scene::Match, true, "WAITING", false, Scene::Match},
+      {Scene::Match, false, "WAITING", false, Scene::Match},
+      {Scene::Shop, true, "WAITING", false, Scene::Shop},  // stepped into the shop from this room
+      {Scene::Shop, false, "WAITING", false, Scene::Room},
+      {Scene::Plaza, false, "WAITING", false, Scene::Room},
+      {Scene::Channel, true, "WAITING", false, Scene::Room},
   };
   for (const Case& c : cases) {
     room = c.sameRoom ? update("101") : json();
     scene = c.scene;
     leaveToLobby = c.leaveToLobby;
     handle(update("101", "Phòng vui", c.state));
-    EXPECT_EQ(scene, c.want) << c.scene << " " << c.sameRoom << " " << c.state << " " << c.leaveToLobby;
+    EXPECT_EQ(scene, c.want) << static_cast<int>(c.scene) << " " << c.sameRoom << " " << c.state << " "
+                             << c.leaveToLobby;
   }
 }
 
@@ -103,13 +104,13 @@ TEST_F(RoomEvents, UpdateWithoutRoomThrowsBeforeAnySceneChange) {
   EXPECT_ANY_THROW(handle(json{{"t", "room_update"}, {"players", json::array()}}));
   EXPECT_TRUE(pendingJoinCode.empty());
   EXPECT_TRUE(room.is_null());  // the name read of a new room threw first
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 
   handle(update("101"));
-  scene = 2;
+  scene = Scene::Lobby;
   json broken = {{"t", "room_update"}, {"room", "101"}};
   EXPECT_ANY_THROW(handle(broken));
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 }
 
 TEST_F(RoomEvents, AskedMapChanges) {
@@ -197,12 +198,12 @@ TEST_F(RoomEvents, MatchmakingQueue) {
   handle({{"t", "queue_status"}});
   EXPECT_EQ(queueCount, 0);
   for (const char* t : {"queue_left", "match_found"}) {
-    modal = 14;
+    openDialog(Dialog::QuickMatch);
     handle({{"t", t}});
-    EXPECT_EQ(modal, 0) << t;
-    modal = 9;  // another dialog stays
+    EXPECT_EQ(modal, Dialog::None) << t;
+    openDialog(Dialog::RoomPassword);  // another dialog stays
     handle({{"t", t}});
-    EXPECT_EQ(modal, 9) << t;
+    EXPECT_EQ(modal, Dialog::RoomPassword) << t;
   }
   EXPECT_EQ(toastText, "Đã tìm thấy trận!");
 }

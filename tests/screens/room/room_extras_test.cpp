@@ -18,7 +18,7 @@ class RoomExtrasTest : public zt::OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    scene = 3;
+    scene = Scene::Room;
     gfx.trimEvictions = 0;
   }
   // A marker in the preload queue: it goes when the queue is refilled. The

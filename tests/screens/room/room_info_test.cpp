@@ -57,7 +57,7 @@ TEST_F(RoomInfo, ABossRoomKeepsItsModeAndOkSendsOnlyTheInformation) {
   pressOk();
   EXPECT_TRUE(sent("room_mode").empty());
   ASSERT_EQ(sent("room_info").size(), 1u);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 TEST_F(RoomInfo, TheModeMessageGoesOnlyWhenTheModeChanged) {
@@ -104,23 +104,23 @@ TEST_F(RoomInfo, ThePasswordSwitchDecidesThePasswordMember) {
 
 TEST_F(RoomInfo, EnterDoesNotConfirmAndEscapeCancels) {
   keys(true, false);
-  EXPECT_EQ(modal, 4);
+  EXPECT_EQ(modal, Dialog::RoomInfo);
   EXPECT_TRUE(netSentLog.empty());
   keys(false, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   EXPECT_TRUE(netSentLog.empty());
 }
 
 TEST_F(RoomInfo, TheInvitationIsCopiedWithTheRoomCode) {
   clickAt(kIx + 390, kIy + 400);
   EXPECT_EQ(toastText, "Đã sao chép lời mời (mã R001)");
-  EXPECT_EQ(modal, 4);
+  EXPECT_EQ(modal, Dialog::RoomInfo);
 }
 
 TEST_F(RoomInfo, WithoutARoomTheDialogCloses) {
   room = nullptr;
   frame();
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
 }
 
 }  // namespace

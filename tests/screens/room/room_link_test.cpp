@@ -41,7 +41,7 @@ class RoomLink : public zt::RoomSceneTest {
     proto->addAccount("an", "secret1", R"({"username":"an","level":7})");
     zt::linkTo(*proto);
     myPid.clear();
-    scene = 2;
+    scene = Scene::Lobby;
   }
   void TearDown() override {
     zt::unlink();
@@ -79,7 +79,7 @@ class RoomLink : public zt::RoomSceneTest {
 TEST_F(RoomLink, TheHostFillsHisRoomAndStartsIt) {
   logIn();
   net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
-  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room && room.is_object(); }));
   EXPECT_EQ(room["room"]["host"], myPid);
   EXPECT_EQ(room["room"]["closed"], 0xF0);
   EXPECT_TRUE(iAmHost());
@@ -120,13 +120,13 @@ TEST_F(RoomLink, TheHostFillsHisRoomAndStartsIt) {
   ASSERT_TRUE(until([] { return !room.is_object(); }));
   nextFrame();
   frame();
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 }
 
 TEST_F(RoomLink, AGuestGetsReadyAndMayNotToggleSlots) {
   logIn();
   net.send({{"t", "room_join"}, {"code", "101"}});
-  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room && room.is_object(); }));
   EXPECT_FALSE(iAmHost());
   ASSERT_NE(roomMe(), nullptr);
   f5();
@@ -145,7 +145,7 @@ TEST_F(RoomLink, TheHostsRoomWithTheDemoArt) {
   loadDemo(plain ? "V/Prepare/" : "");
   logIn();
   net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "TEAM"}, {"cap", 6}});
-  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room && room.is_object(); }));
   net.send({{"t", "room_add_bot"}});
   net.send({{"t", "room_add_bot"}});
   ASSERT_TRUE(until([] { return room["players"].size() == 3; }));
@@ -176,12 +176,12 @@ TEST_F(RoomLink, ADroppedHostLeavesTheRoomToTheNextPlayer) {
   ASSERT_TRUE(zt::otherSaw(*other, "room_joined"));
   logIn();
   net.send({{"t", "room_join"}, {"code", "201"}});  // the server's first room of its own
-  ASSERT_TRUE(until([] { return scene == 3 && room.is_object() && room["players"].size() == 2; }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room && room.is_object() && room["players"].size() == 2; }));
   EXPECT_FALSE(iAmHost());
   other.reset();
   ASSERT_TRUE(until([] { return room["players"].size() == 1; })) << room.dump();
   EXPECT_TRUE(iAmHost());
-  EXPECT_EQ(scene, 3);
+  EXPECT_EQ(scene, Scene::Room);
 }
 
 // The quick-match queue answers with its count, the match found and a seat
@@ -192,16 +192,16 @@ TEST_F(RoomLink, TheQuickMatchQueueSeatsThePlayer) {
   bool found = false;
   ASSERT_TRUE(until([&] {
     found = found || toastText == "Đã tìm thấy trận!";
-    return scene == 3 && room.is_object();
+    return scene == Scene::Room && room.is_object();
   }));
   EXPECT_TRUE(found);
   EXPECT_EQ(queueCount, 1);
   EXPECT_EQ(room["room"]["code"], "101");
   EXPECT_NE(roomMe(), nullptr);
   // Leaving the queue closes the queue's wait box.
-  modal = 14;
+  openDialog(Dialog::QuickMatch);
   net.send({{"t", "queue_leave"}});
-  ASSERT_TRUE(until([] { return modal == 0; }));
+  ASSERT_TRUE(until([] { return modal == Dialog::None; }));
 }
 
 // Another player's room invites this one: the invitation reaches the lobby
@@ -220,12 +220,12 @@ TEST_F(RoomLink, AnInvitationFromAnotherRoomLeadsIntoIt) {
   EXPECT_EQ(invite["mode"], "FFA");
   EXPECT_EQ(invite["cap"], 4);
   EXPECT_EQ(invite["count"], 1);
-  EXPECT_EQ(modal, 17);
+  EXPECT_EQ(modal, Dialog::RoomInvite);
   const std::string code = invite["code"];
   in.enter = true;
   modals();
   in.enter = false;
-  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room && room.is_object(); }));
   EXPECT_EQ(room["room"]["code"], code);
   EXPECT_EQ(room["players"].size(), 2u);
 }
@@ -233,7 +233,7 @@ TEST_F(RoomLink, AnInvitationFromAnotherRoomLeadsIntoIt) {
 TEST_F(RoomLink, TheHostRenamesLocksAndRemapsHisRoom) {
   logIn();
   net.send({{"t", "room_create"}, {"name", "Phòng của An"}, {"mode", "FFA"}, {"cap", 4}});
-  ASSERT_TRUE(until([] { return scene == 3 && room.is_object(); }));
+  ASSERT_TRUE(until([] { return scene == Scene::Room && room.is_object(); }));
   int64_t before = rev();
   net.send({{"t", "room_info"}, {"name", "Phòng kín"}, {"password", "bimat"}});
   ASSERT_TRUE(until([&] { return rev() > before; }));

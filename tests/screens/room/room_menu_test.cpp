@@ -89,7 +89,7 @@ TEST_F(RoomMenu, KickAsksFirstAndOnlyTheConfirmationSends) {
   int x = roomMenuX + 60, y = roomMenuY + 10;  // the first row
   frame(x, y, true);
   EXPECT_TRUE(roomMenuFor.empty());
-  EXPECT_EQ(modal, 24);
+  EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmText, "Bạn có chắc muốn đá 'Lan' ra khỏi phòng không?");
   EXPECT_EQ(confirmLabel, "Đá");
   EXPECT_TRUE(sent("room_kick").empty());
@@ -105,7 +105,7 @@ TEST_F(RoomMenu, ClosesWithoutActingOnAClickElsewhereEscapeALeaverOrADialog) {
   open(kPlayers[0], true);
   frame(10, 10, true);
   EXPECT_TRUE(roomMenuFor.empty());
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   open(kPlayers[0], true);
   nextFrame();
   in.escape = true;
@@ -116,10 +116,10 @@ TEST_F(RoomMenu, ClosesWithoutActingOnAClickElsewhereEscapeALeaverOrADialog) {
   roomMenuDraw(true, json::array({kPlayers[1]}));  // Lan left
   EXPECT_TRUE(roomMenuFor.empty());
   open(kPlayers[0], true);
-  modal = 4;
+  openDialog(Dialog::RoomInfo);
   roomMenuDraw(false, kPlayers);
   EXPECT_TRUE(roomMenuFor.empty());
-  EXPECT_EQ(modal, 4);
+  EXPECT_EQ(modal, Dialog::RoomInfo);
   EXPECT_TRUE(netSentLog.empty());
 }
 

@@ -27,7 +27,7 @@ class RoomScene : public zt::RoomSceneTest {
 TEST_F(RoomScene, WithoutARoomTheSceneGoesToTheLobby) {
   room = nullptr;
   frame();
-  EXPECT_EQ(scene, 2);
+  EXPECT_EQ(scene, Scene::Lobby);
 }
 
 TEST_F(RoomScene, F5StartsForTheHostAndTogglesReadyForAGuest) {

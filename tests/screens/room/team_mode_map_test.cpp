@@ -226,17 +226,17 @@ TEST_F(TeamModeMap, TheMapButtonOpensADialogForTheHostOnly) {
   loadButtons();
   teamRoom({{"ofam", "Camp"}, {"omap", "Camp02"}});
   frame(660, 440, true);
-  EXPECT_EQ(modal, 0);
+  EXPECT_EQ(modal, Dialog::None);
   f.isHost = true;
   frame(660, 440, true);
-  EXPECT_EQ(modal, 15);
+  EXPECT_EQ(modal, Dialog::ChooseMap);
   EXPECT_EQ(omapFamSel, 0);
 
-  modal = 0;
+  closeDialog();
   f.isBoss = true;
   f.mode = "BOSS";
   frame(660, 440, true);
-  EXPECT_EQ(modal, 7);
+  EXPECT_EQ(modal, Dialog::RoomCreate);
   EXPECT_EQ(createKind, 1);
   EXPECT_EQ(requested().back(), "/api/tower");
   answer({{"ok", true}, {"chapters", json::array()}});
@@ -248,7 +248,7 @@ TEST_F(TeamModeMap, WithTheRenewedDialogTheButtonOpensTheMapList) {
   teamRoom({{"ofam", "Camp"}, {"omap", "Camp02"}});
   f.isHost = true;
   frame(660, 440, true);
-  EXPECT_EQ(modal, 6);
+  EXPECT_EQ(modal, Dialog::SelectMap);
   EXPECT_FALSE(selMapMon);
   EXPECT_EQ(selMapKey, "M:Camp02");
   EXPECT_EQ(selMapOpen.count("F:Camp"), 1u);
