@@ -98,7 +98,7 @@ std::string errText(const std::string& code);
 // Code -> text, filled before main.
 extern std::map<std::string, std::string> errorTexts;
 
-// ---- global state of the shell -----------------------------------------
+// ---- the state every floor reads: scene, dialog, panel, session ------------
 
 // The scenes; the logs write their numbers.
 enum class Scene : int32_t {

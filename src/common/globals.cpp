@@ -1,4 +1,5 @@
-// The shell's own global state with its defaults.
+// The ground's global state (scene, dialog, panel, notices, session, paths)
+// with its defaults.
 #include "common/common.h"
 
 Scene scene = Scene::Login;

@@ -1,4 +1,4 @@
-// Defaults of the shell's global state before anything runs.
+// Defaults of the global state every floor reads, before anything runs.
 #include <gtest/gtest.h>
 
 #include "records/records.h"

@@ -116,11 +116,11 @@ void restoredBy(const char* name, std::function<void()> restore) {
   restorers.push_back(std::move(restore));
 }
 
-void keepShell() {
-  restorers.push_back([] {
-    closeDialog();
-    closePanel();
-  });
+// The ground's state: scene, dialog, panel, notices, session and paths.
+void keepGround() {
+  // The open dialog and panel are written only through their calls.
+  restoredBy("(anonymous namespace)::openModal", closeDialog);
+  restoredBy("(anonymous namespace)::openPanelId", closePanel);
   keep(scene, overlayOpen, hoverRect, hoverRectPrev, lastModal, toastText, toastUntil,
        eventMsg, loggedIn, myName, myCid, myPid, winMode, lastWindowMode, canvasRect);
   keep(showNames, showMyName, showDeco, mapLevels, quitForUpdate, running, window, renderer, crashPath,
@@ -362,7 +362,7 @@ void keepModals() { keep(optionsState); }
 // --fresh-state-names before it lists them.
 void keepAll() {
   if (!keptNames.empty()) return;
-  keepShell();
+  keepGround();
   keepUi();
   keepInput();
   keepSession();
