@@ -17,11 +17,11 @@
 #include "events/events.h"
 #include "profile/profile.h"
 
+uint32_t framePrevTicks = 0;
+platform::FramePace loopPace;
+
 namespace {
 
-uint32_t prevTicks = 0;
-// Vsync paces the loop; where the renderer has none, the loop waits itself.
-platform::FramePace pace;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w; }
 
@@ -99,8 +99,8 @@ SceneFrame sceneFrames[kSceneCount] = {
 };
 
 void startFrameLoop() {
-  prevTicks = nowTicks();
-  pace = platform::framePaceFor(renderer, window);
+  framePrevTicks = nowTicks();
+  loopPace = platform::framePaceFor(renderer, window);
 }
 
 bool framePass() {
@@ -128,7 +128,7 @@ bool framePass() {
   routeInput();
   // 8. The unsigned difference survives the tick counter wrapping.
   uint32_t now = nowTicks();
-  float dt = std::min(static_cast<uint32_t>(now - prevTicks) / 1000.0f, 0.05f);
+  float dt = std::min(static_cast<uint32_t>(now - framePrevTicks) / 1000.0f, 0.05f);
   // 9.
   networkStep();
   // 10.
@@ -178,8 +178,8 @@ bool framePass() {
   presentCanvas();
   drawTouchControls();
   SDL_RenderPresent(renderer);
-  platform::paceFrame(pace);
+  platform::paceFrame(loopPace);
   // 26.
-  prevTicks = now;
+  framePrevTicks = now;
   return running && !endAfterPass;
 }
