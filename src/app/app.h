@@ -13,6 +13,7 @@
 #include "json.h"
 #include "common/common.h"
 #include "input/input.h"
+#include "platform/platform.h"
 
 // ---- start-up, frame loop, shutdown -------------------------------------
 
@@ -31,6 +32,10 @@ using SceneFrame = void (*)(float dt);
 extern SceneFrame sceneFrames[kSceneCount];
 // The entry of scene s, which must be one of the scenes.
 SceneFrame& sceneFrameOf(Scene s);
+// The previous pass's ticks (its frame time is the difference) and how the
+// loop is paced: vsync, or its own wait where the renderer has none.
+extern uint32_t framePrevTicks;
+extern platform::FramePace loopPace;
 // Remembers the previous frame's time before the first pass.
 void startFrameLoop();
 // One pass of the frame loop; false when the loop must end.

@@ -17,11 +17,11 @@
 #include "events/events.h"
 #include "profile/profile.h"
 
+uint32_t framePrevTicks = 0;
+platform::FramePace loopPace;
+
 namespace {
 
-uint32_t prevTicks = 0;
-// Vsync paces the loop; where the renderer has none, the loop waits itself.
-platform::FramePace pace;
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w; }
 
@@ -102,8 +102,8 @@ SceneFrame sceneFrames[kSceneCount] = {
 SceneFrame& sceneFrameOf(Scene s) { return sceneFrames[static_cast<size_t>(s)]; }
 
 void startFrameLoop() {
-  prevTicks = nowTicks();
-  pace = platform::framePaceFor(renderer, window);
+  framePrevTicks = nowTicks();
+  loopPace = platform::framePaceFor(renderer, window);
 }
 
 bool framePass() {
@@ -131,7 +131,7 @@ bool framePass() {
   routeInput();
   // 8. The unsigned difference survives the tick counter wrapping.
   uint32_t now = nowTicks();
-  float dt = std::min(static_cast<uint32_t>(now - prevTicks) / 1000.0f, 0.05f);
+  float dt = std::min(static_cast<uint32_t>(now - framePrevTicks) / 1000.0f, 0.05f);
   // 9. Read and send network traffic before anything draws.
   networkStep();
   // 10. Whether an overlay covers the scene this frame.
@@ -182,8 +182,14 @@ bool framePass() {
   presentCanvas();
   drawTouchControls();
   SDL_RenderPresent(renderer);
+<<<<<<< HEAD
   platform::paceFrame(pace);
   // 26. The next frame measures its time from here.
   prevTicks = now;
+=======
+  platform::paceFrame(loopPace);
+  // 26.
+  framePrevTicks = now;
+>>>>>>> i114-statics
   return running && !endAfterPass;
 }

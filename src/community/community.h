@@ -290,6 +290,14 @@ std::vector<RankRow> rankRows(int table);
 // A player's row of a table, from a cache rebuilt only when the data changes;
 // valid until the next rebuild.
 const RankRow* rankFind(int table, const std::string& name);
+// That cache, one per table: the rows and the stored document's time and the
+// ladder's top size they were built from.
+struct RankCache {
+  int64_t keyAt = -2;
+  int64_t keyTop = -2;
+  std::vector<RankRow> rows;
+};
+extern RankCache rankCache[2];
 // A rank 0 to 3 in its medal colours, centred on cx.
 void drawRankMedal(int rank, int cx, int y);
 // A number in a built-in digit strip, centred on cx, standing on y + 16.

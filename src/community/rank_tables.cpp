@@ -7,6 +7,8 @@
 #include "community/community.h"
 #include "ui/ui.h"
 
+RankCache rankCache[2];
+
 namespace {
 
 const char* const kRankTableKey[2] = {"sc", "lv"};
@@ -48,12 +50,6 @@ std::string rankCid(const std::string& s) {
   return out;
 }
 
-struct RankCache {
-  int64_t keyAt = -2;
-  int64_t keyTop = -2;
-  std::vector<RankRow> rows;
-};
-RankCache rankCache[2];
 
 }  // namespace
 

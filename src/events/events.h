@@ -86,6 +86,8 @@ struct HcgState {
   float pointX = 0;
 };
 extern HcgState hcgState;
+// The opening banner's drop sound has played; it plays once per banner.
+extern bool hcgIntroSoundPlayed;
 
 // One egg of the basket, or one bear of the bear board: -1 hidden,
 // 0 appearing, 1 idle, 2 hovered, 3 breaking, 4 broken and waiting for its

@@ -17,6 +17,9 @@
 #include "common/common.h"
 #include "ui/ui.h"
 
+// The opening banner's drop sound is played once per banner.
+bool hcgIntroSoundPlayed = false;
+
 namespace {
 
 constexpr SDL_Rect kPictures[2] = {{17, 38, 381, 436}, {402, 38, 381, 436}};
@@ -26,8 +29,6 @@ constexpr int32_t kRisePerfect[10] = {0, -4, -6, -7, -8, -12, -22, -26, -32, -42
 constexpr float kWalkSpeed = 233.333f;
 constexpr uint32_t kMagnifierMs = 4981;
 
-// The opening banner's drop sound is played once per banner.
-bool introSoundPlayed = false;
 
 Pl* myFigure() {
   for (Pl& p : W.players)
@@ -236,7 +237,7 @@ void drawIntro(uint32_t now) {
     g.introAt = 0;
     return;
   }
-  if (e < 60) introSoundPlayed = false;
+  if (e < 60) hcgIntroSoundPlayed = false;
   const int32_t k = e / 30;
   const double a = std::min(k / 20.0, 1.0);
   const double b = e < 630 ? 0.0 : std::clamp((k - 20) / 10.0, 0.0, 1.0);
@@ -252,8 +253,8 @@ void drawIntro(uint32_t now) {
   gfx.drawPivot("V/SpotDiff/HC_Start_02", 0, static_cast<float>(x2), static_cast<float>(y2), alpha);
   const int32_t y0 = std::min(60 * k - 100, 319);
   gfx.drawPivot("V/SpotDiff/HC_Start_00", 0, 266, static_cast<float>(y0), alpha);
-  if (y0 >= 319 && !introSoundPlayed) {
-    introSoundPlayed = true;
+  if (y0 >= 319 && !hcgIntroSoundPlayed) {
+    hcgIntroSoundPlayed = true;
     gfx.playOnce("SpotDiff_stage1");
   }
 }

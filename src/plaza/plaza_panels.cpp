@@ -22,13 +22,14 @@
 TextField plazaChatField;
 uint32_t sqSelectGen = 0;
 
+// The selection the player menu last drew; a newer one opened this frame.
+uint32_t sqMenuGen = 0;
+
 namespace {
 
 const Color kSqPanelGold{255, 225, 138, 255};
 const Color kSqPanelWhite{255, 255, 255, 255};
 
-// The selection the player menu last drew; a newer one opened this frame.
-uint32_t sqMenuGen = 0;
 
 // Areas 9 to 19: offsets from the minimap's corner and sprite family.
 struct SqSmallCell {

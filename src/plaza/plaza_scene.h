@@ -17,6 +17,8 @@ extern TextField plazaChatField;
 extern TextField signField;
 // Counts the selections of a player, so the menu knows the click that opened it.
 extern uint32_t sqSelectGen;
+// The selection the player menu last drew; a newer one opened this frame.
+extern uint32_t sqMenuGen;
 // The plaza's random source (pet walks, the water sound); tests replace it.
 extern std::function<int()> sqRand;
 

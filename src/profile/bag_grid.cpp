@@ -31,16 +31,17 @@ SDL_Rect slotTipRect{0, 0, 0, 0};
 
 using prof::isStr;
 
+// The hovered entry of this frame, with its cell and column.
+json bagHover;
+SDL_Rect bagHoverCell{0, 0, 0, 0};
+int bagHoverCol = 0;
+
 namespace {
 
 constexpr Color kCountGold{255, 225, 138, 255};
 constexpr Color kSelGold{255, 209, 102, 255};
 constexpr SDL_Rect kBagArea{422, 376, 301, 121};
 
-// The hovered entry of this frame, with its cell and column.
-json bagHover;
-SDL_Rect bagHoverCell{0, 0, 0, 0};
-int bagHoverCol = 0;
 
 int64_t countOf(const json& e) { return jsonnum::numI64(jsonAt(e, "count"), 1); }
 std::string currentCid() { return normCharId(jsonStr(myInfo.equipped, "character", "C00")); }

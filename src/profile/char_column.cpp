@@ -18,6 +18,8 @@
 bool chooserOpen = false;
 int32_t chooserScroll = 0;
 
+std::string lastPreviewEmote;
+
 namespace {
 
 constexpr const char* kPreviewKey = "__mypage";
@@ -25,7 +27,6 @@ constexpr SDL_Rect kChooserBox{203, 86, 204, 412};
 constexpr int kScrollbarId = 1503;
 constexpr int kVisibleRows = 5;
 
-std::string lastPreviewEmote;
 
 void dressIn(const json& item, StagePreview& p) {
   // 1. A playable item is a character of its own.

@@ -22,6 +22,9 @@ void rebuildItemsById() {
       if (item.is_object()) myItemsById[jsonStr(item, "id", "")] = &item;
 }
 
+uint32_t myInfoLastFrameAt = 0;
+std::string myInfoLastSubTab;
+
 namespace {
 
 // The own card's controls: rename, birthday and the gender chips.
@@ -33,8 +36,6 @@ constexpr uint32_t kRevisitMs = 500;
 constexpr int64_t kMaxCoins = 9999999999999;
 constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
 
-uint32_t lastFrameAt = 0;
-std::string lastSubTab;
 
 // 3. An item the pushed profile no longer holds has expired: reload once.
 void expiryCheck() {
@@ -114,17 +115,17 @@ void stageAndCard(int level, double winRate) {
   // 2. Over the open chooser the pointer is the chooser's.
   // 3.
   const uint32_t now = nowTicks();
-  if (myInfo.tab != kItemsTab || now - lastFrameAt > kRevisitMs) {
+  if (myInfo.tab != kItemsTab || now - myInfoLastFrameAt > kRevisitMs) {
     bagSelItem = nullptr;
     bagSelKey.clear();
   }
   // A drag does not outlive the visit it began in.
-  if (now - lastFrameAt > kRevisitMs) {
+  if (now - myInfoLastFrameAt > kRevisitMs) {
     myInfo.dragKey.clear();
     myInfo.dragFrom = -1;
     myInfo.dragArmed = false;
   }
-  lastFrameAt = now;
+  myInfoLastFrameAt = now;
   // 4-5.
   const StagePreview p = stagePreview();
   myInfoDetail(myName, p.cid, p.deco, p.slots, jsonAt(PROF, "gmark"), level, winRate, jsonStr(PROF, "birthday", ""),
@@ -158,7 +159,7 @@ bool exitControl() {
 // 13.
 void itemsTab() {
   if (myInfo.subTab == "item") myInfo.subTab = "deco";
-  if (myInfo.subTab != lastSubTab) {
+  if (myInfo.subTab != myInfoLastSubTab) {
     myInfo.slotFilter.clear();
     myInfo.slotFilterKey.clear();
     bagSelKey.clear();
@@ -167,7 +168,7 @@ void itemsTab() {
   static const std::vector<std::pair<std::string, std::string>> kSubTabs = {
       {"prem", "Thẻ"}, {"deco", "Vật dụng"}, {"char", "Trang bị"}, {"emo", "Biểu cảm"}, {"slot", "Ô chứa"}};
   drawSubTabBar(kSubTabs, myInfo.subTab);
-  lastSubTab = myInfo.subTab;
+  myInfoLastSubTab = myInfo.subTab;
   // Rebuilt every frame: a version number alone would not tell the bag of
   // a new session from the old one.
   rebuildItemsById();

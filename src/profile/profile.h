@@ -36,6 +36,10 @@ bool repeatButton(int x, int y, const std::string& sheet);
 
 // The personal-info screen, panel 1.
 void drawMyInfo();
+// When the screen last drew (coming back after a pause is a new visit) and
+// the sub-tab it showed then (a change drops the bag's selection).
+extern uint32_t myInfoLastFrameAt;
+extern std::string myInfoLastSubTab;
 
 // The character column: the try-on preview and the character chooser.
 struct StagePreview {
@@ -45,6 +49,8 @@ struct StagePreview {
 };
 extern bool chooserOpen;
 extern int32_t chooserScroll;
+// The emote the stage preview last played, so that it starts only once.
+extern std::string lastPreviewEmote;
 // The character, look and slot decorations the stage shows this frame.
 StagePreview stagePreview();
 // The button under the stage that opens the chooser (drawn while closed).
@@ -101,6 +107,14 @@ extern std::map<std::string, const json*> myItemsById;
 void rebuildItemsById();
 // The dialogs' fields the screen's openers prepare.
 extern TextField nickField, findField, pwOldField, pwNewField, pwNew2Field;
+// The held arrow of the dialogs' steppers and its repeat clock: one record
+// for every arrow, since only one can be held at a time.
+struct ArrowRepeat {
+  uint32_t start = 0, last = 0;
+  int x = 0, y = 0;
+  bool repeated = false;
+};
+extern ArrowRepeat arrowRepeat;
 extern int32_t birthDay, birthMonth;
 
 // ---- pets ------------------------------------------------------------------------
@@ -174,6 +188,11 @@ int32_t jsonIntMember(const json& j, const char* key);
 extern bool bagMultiSelect;
 extern std::set<std::string> bagMarks;
 extern std::string bagLastSubTab;
+// The entry under the pointer this frame, its cell and its column (for the
+// tooltip drawn after the grid).
+extern json bagHover;
+extern SDL_Rect bagHoverCell;
+extern int bagHoverCol;
 // The shown entries, sorted and filtered, and the inputs they were built from.
 extern std::vector<json> bagList;
 extern std::string bagListKey;

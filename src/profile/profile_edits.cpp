@@ -7,6 +7,8 @@
 #include "input/input.h"
 #include "common/common.h"
 
+ArrowRepeat arrowRepeat;
+
 namespace {
 
 constexpr int kArrowW = 29, kArrowH = 22;
@@ -19,12 +21,6 @@ void focusNickField() {
   SDL_StartTextInput();
 }
 
-// One record for every arrow: only one can be held at a time.
-struct RepeatState {
-  uint32_t start = 0, last = 0;
-  int x = 0, y = 0;
-  bool repeated = false;
-} repeatState;
 
 }  // namespace
 
@@ -90,22 +86,22 @@ bool repeatButton(int x, int y, const std::string& sheet) {
   }
   // 3.
   const uint32_t now = nowTicks();
-  if (in.leftPressed && hover) repeatState = {now, now, x, y, false};
-  const bool mine = repeatState.x == x && repeatState.y == y;
+  if (in.leftPressed && hover) arrowRepeat = {now, now, x, y, false};
+  const bool mine = arrowRepeat.x == x && arrowRepeat.y == y;
   // 4.
-  if (mine && repeatState.start != 0 && in.leftHeld && hover && now - repeatState.start > kRepeatDelayMs &&
-      now - repeatState.last > kRepeatEveryMs) {
-    repeatState.last = now;
-    repeatState.repeated = true;
+  if (mine && arrowRepeat.start != 0 && in.leftHeld && hover && now - arrowRepeat.start > kRepeatDelayMs &&
+      now - arrowRepeat.last > kRepeatEveryMs) {
+    arrowRepeat.last = now;
+    arrowRepeat.repeated = true;
     return true;
   }
   // 5.
   if (!clicked) return false;
   // 6. A release after repeats adds no further step.
-  const bool repeated = mine && repeatState.repeated;
+  const bool repeated = mine && arrowRepeat.repeated;
   if (mine) {
-    repeatState.start = 0;
-    repeatState.repeated = false;
+    arrowRepeat.start = 0;
+    arrowRepeat.repeated = false;
   }
   return !repeated;
 }

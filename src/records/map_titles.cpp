@@ -74,6 +74,11 @@ const char* const VILLAGES[kVillageCount][VILLAGE_COLUMNS] = {
      "Tile21/Z_Rock00", "Tile21/MoveBox00"},
 };
 
+// The catalogue is asked for at most twice while the client runs: a failed
+// answer is not worth a request on every title drawn.
+bool towerAskedFirst = false;
+bool towerAskedSecond = false;
+
 namespace {
 
 const std::pair<const char*, const char*> kBigBossNames[] = {
@@ -83,10 +88,6 @@ const std::pair<const char*, const char*> kBigBossNames[] = {
 
 const char* const kRpgDifficultyLabels[] = {"Thường", "Vừa", "Khó", "Anh hùng"};
 
-// The catalogue is asked for at most twice while the client runs: a failed
-// answer is not worth a request on every title drawn.
-bool towerAskedFirst = false;
-bool towerAskedSecond = false;
 
 void askTowerOnce(bool& asked) {
   if (towerInfo.is_object() || asked) return;

@@ -143,6 +143,8 @@ extern std::map<std::string, int> emoteSfx;         // player id -> mixer channe
 // The tower catalogue (reply of GET "/api/tower"): "rpg" stages and "vmaps"
 // stage families; null until it has arrived.
 extern json towerInfo;
+// The two requests for it that the map titles may make while the client runs.
+extern bool towerAskedFirst, towerAskedSecond;
 // The title shown for a map id; an id it does not know comes back unchanged.
 // Asks for the tower catalogue (at most twice while the client runs).
 std::string vmapTitle(const std::string& id);

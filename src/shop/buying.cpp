@@ -20,6 +20,10 @@ json shopPending, giftPending;
 int32_t buyQty = 1;
 int payXu = 0;
 
+// The quantity box and the item it last showed.
+TextField qtyField;
+std::string qtyLastId;
+
 namespace {
 
 const char* const kLoginToBuy = "Hãy đăng nhập để mua đồ.";
@@ -67,9 +71,6 @@ bool premAsCard(const json& item) {
 
 void refreshProfile() { apiRequest("GET", "/api/profile", nullptr, {}); }
 
-// The quantity box and the item it last showed.
-TextField qtyField;
-std::string qtyLastId;
 
 void dropQtyFocus() {
   if (focusField != &qtyField) return;

@@ -139,6 +139,8 @@ std::vector<std::string> splitLines(const std::string& text, int maxWidth, int s
 // ---- buying ---------------------------------------------------------------------
 
 extern int32_t buyQty;  // the quantity dialog's quantity
+extern TextField qtyField;      // the quantity dialog's box
+extern std::string qtyLastId;   // the item the box last showed; another item starts it afresh
 extern int payXu;       // 1 pay in Xu, 0 in gold; kept between dialogs
 
 // What the quantity dialog works out from its item each frame.

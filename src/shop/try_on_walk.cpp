@@ -25,6 +25,9 @@
 
 ShopWalk SW_;
 
+bool walkDemoLeft = false;
+uint32_t walkKeyAt = 0;
+
 namespace {
 
 constexpr int kStageX = 513, kStageY = 345;
@@ -32,8 +35,6 @@ constexpr SDL_Rect kStageClip{513, 345, 280, 216};
 constexpr float kStartX = 553, kStartY = 465, kLift = 16.8f;
 const char* const kBubble = "Bomb/Bubble00";
 
-bool walkDemoLeft = false;
-uint32_t walkKeyAt = 0;
 
 bool held(SDL_Scancode a, SDL_Scancode b) { return keyHeld(a) || keyHeld(b); }
 

@@ -26,6 +26,9 @@ struct ShopWalk {
   float dieX = 0, dieY = 0;
 };
 extern ShopWalk SW_;
+// The idle demo walk's direction and when a key last moved the figure.
+extern bool walkDemoLeft;
+extern uint32_t walkKeyAt;
 
 // The stage cell of a canvas point.
 int walkCellCol(float px);

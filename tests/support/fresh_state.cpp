@@ -128,6 +128,7 @@ void keepGround() {
        seasonFxPath, sessionPath);
   keep(packDir, mainPackOk, autoLoginJob, packErrors, speakerLines, seasonFxOff, canvasTex, upscaleTex,
        linkUpAt, reconnecting, retryAt, retryCount, leaveToLobby, sceneFrames, errorTexts);
+  keep(framePrevTicks, loopPace);
 }
 
 void keepUi() {
@@ -292,7 +293,7 @@ void keepSceneVisuals() {
 // watcher, sparks, monster head points and loop sounds.
 void keepWorldPass() {
   keep(worldView, worldOrigin, screenShake, trapFlashes, webShots, petSpeech, lastCellOf, watchLastRun, webCells,
-       trapCells, worldSparks, monHeadAt, monLoops);
+       trapCells, worldSparks, monHeadAt, monLoops, towerBossDrawn, monPreloadedKinds, monCheerResultAt);
 }
 
 // The boss stage overlay and the boss-map records it reads.
@@ -320,7 +321,8 @@ void keepEntry() {
 
 // The lobby's room list and its prompts.
 void keepLobby() {
-  keep(roomSel, roomHover, roomJoinFocusFor, roomNoField, lastMouse, modeMenuRect, usersPollAt, menuPressTaken);
+  keep(roomSel, roomHover, roomJoinFocusFor, roomNoField, lastMouse, modeMenuRect, usersPollAt, menuPressTaken,
+       menuToggledThisFrame, createdlg::enterInField);
 }
 
 // The bag, the bomb list, the pet and the account's own dialogs.
@@ -330,26 +332,31 @@ void keepProfile() {
   keep(blItems, blBusy, blHelpOpen, blDrag, blDragX, blDragY, blPage, blSel, chooserOpen, chooserScroll, birthDay,
        birthMonth, bioField, nickField, findField, pwOldField, pwNewField, pwNew2Field, emoWords, emoWordsField,
        TT, titleQuestsAskedAt);
+  keep(bagHover, bagHoverCell, bagHoverCol, myInfoLastFrameAt, myInfoLastSubTab, lastPreviewEmote, arrowRepeat);
 }
 
 // The community windows' fields, tabs and the partner view.
 void keepCommunity() {
   keep(partnerView, blockAddField, reportNoteField, coupleNameField, coupleLetterField, ringNameField,
        coupleIntroField, coupleNoteField, guildChatField, guildMemberSearchField, guildNoticeField, pmField,
-       questClaimableAch, recordTab, bxhLimitMs);
+       questClaimableAch, recordTab, bxhLimitMs, rankCache);
 }
 
 // The shop's character dialog and the try-on walk.
-void keepShop() { keep(csdAsked, csdFilter, csdScroll, csdList, csdSel, SW_); }
+void keepShop() {
+  keep(csdAsked, csdFilter, csdScroll, csdList, csdSel, SW_, walkDemoLeft, walkKeyAt, qtyField, qtyLastId);
+}
 
 // The event games, the plaza and the adventure.
 void keepEventsPlaza() {
   keep(bigBox, hcgSel, bingShuffleSeed, bingShuffleSeeded, plazaChatField, signField, camX, camY, sqSelectGen,
-       rqDelAsk);
+       rqDelAsk, hcgIntroSoundPlayed, sqMenuGen);
 }
 
 // What the server's records hold: owned counts and consumable names.
-void keepRecords() { keep(ownedCounts, ownedCountsVersion, consNames, invLoadedAt); }
+void keepRecords() {
+  keep(ownedCounts, ownedCountsVersion, consNames, invLoadedAt, towerAskedFirst, towerAskedSecond);
+}
 
 // The boss map's per-object records.
 void keepBossState() { keep(bossAngry, bossMotion, bossObjMarks, bossSk, bossSkAt, bossPrevLeft); }

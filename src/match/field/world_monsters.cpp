@@ -19,14 +19,12 @@
 #include "text_util.h"
 #include "json_num.h"
 
-namespace {
-
 std::set<std::string> monPreloadedKinds;
 uint32_t monCheerResultAt = 0;
-struct TowerBossDraw {
-  bool placed = false;
-  float x = 0, y = 0, t = 0;
-} towerBossDrawn;
+TowerBossDraw towerBossDrawn;
+
+namespace {
+
 
 const nlohmann::json* templateRows(const std::string& kind) {
   auto it = templates.find(kind);

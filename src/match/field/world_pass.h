@@ -157,6 +157,16 @@ const char* objShakeSound(const std::string& name);
 float monsterKey(size_t index);
 // The drawn position of the tower boss eases towards its target; its clock runs.
 void towerBossEase(float dt);
+// The tower boss's drawn position and clock, once placed.
+struct TowerBossDraw {
+  bool placed = false;
+  float x = 0, y = 0, t = 0;
+};
+extern TowerBossDraw towerBossDrawn;
+// The monster kinds whose art is already loaded, and the result whose
+// monsters already cheered.
+extern std::set<std::string> monPreloadedKinds;
+extern uint32_t monCheerResultAt;
 
 // ---- timelines ---------------------------------------------------------------------
 

@@ -49,6 +49,7 @@ extern const ModeFilter MODE_FILTERS[kModeFilterCount];
 extern int32_t roomModeFilter;  // row of MODE_FILTERS chosen, 0 = every room
 extern bool waitingOnly;        // only rooms waiting for players are listed
 extern bool modeMenuOpen;       // the game-type menu is open
+extern bool menuToggledThisFrame;  // the press that toggled it this frame must not close it again
 extern SDL_Rect modeMenuRect;   // where the game-type menu lies
 
 // The room belongs in the lobby's list under the current filters.

@@ -15,11 +15,12 @@
 #include "shop/shop.h"
 
 
+// The press that toggled the menu this frame must not close it again.
+bool menuToggledThisFrame = false;
+
 namespace {
 
 constexpr SDL_Rect kIconArea{488, 64, 36, 30};
-// The press that toggled the menu this frame must not close it again.
-bool menuToggledThisFrame = false;
 
 bool hasFrames(const char* sheet) { return gfx.frames(sheet) > 0; }
 

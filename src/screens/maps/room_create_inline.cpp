@@ -21,9 +21,9 @@ int32_t createCap = 4;
 
 namespace createdlg {
 
-namespace {
-
 bool enterInField = false;
+
+namespace {
 
 bool fromRoom() { return createKind == 1; }
 

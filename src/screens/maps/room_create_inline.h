@@ -31,6 +31,7 @@ bool valueBox(int y, const std::string& text, int size, Color ink, bool clickabl
 void field(TextField& f, SDL_Rect r, const std::string& placeholder);
 // Enter was pressed in one of the dialog's boxes this frame.
 bool fieldEnter();
+extern bool enterInField;
 // The player-count row and the password row of the monster and adventure
 // sections (only from the lobby).
 void capAndPassword();
