@@ -77,7 +77,7 @@ std::vector<std::string> drawGearCells() {
   const json& eq = jsonAt(rqView.data, "eq");
   for (size_t i = 0; i < 3; ++i) {
     const SDL_Rect cell{cells[i].x, cells[i].y, 67, 53};
-    const bool inside = in.x >= cell.x && in.x < cell.x + cell.w && in.y >= cell.y && in.y < cell.y + cell.h;
+    const bool inside = mouseIn(cell);
     const json* item = eq.is_array() && eq.size() > i && eq[i].is_object() ? &eq[i] : nullptr;
     const int64_t sn = item ? gearNum(*item, "sn") : 0;
     if (sn != 0) {

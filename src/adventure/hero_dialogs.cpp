@@ -75,7 +75,7 @@ void drawHeroCardChosen(int s) {
 }
 
 bool heroAreaClick(int x, int y, int w, int h) {
-  return in.click && in.x >= x && in.x < x + w && in.y >= y && in.y < y + h;
+  return in.click && mouseIn({x, y, w, h});
 }
 
 }  // namespace

@@ -40,9 +40,6 @@ constexpr HeroTab kHeroTabs[4] = {{"V/RPGMyInfo/RPG_MP_Tab_MyInfo", 455},
 
 // A number of the hero data, or def for anything that is not a number.
 int64_t heroNum(const char* key, int64_t def) { return jsonnum::numI64(jsonAt(rqState.rpg, key), def); }
-
-bool heroInside(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // The unique id of element i of "eq", 0 when none.
 uint64_t heroEqUid(size_t i) {
   const json& eq = jsonAt(rqState.rpg, "eq");
@@ -67,7 +64,7 @@ void heroEquipSlots(std::vector<std::string>& tip) {
     } else {
       gfx.text(slot.label, slot.x + 33, slot.y + 19, 10, kHsSlotLabel, false, 1, 0, true);
     }
-    const bool inside = heroInside(slot.x, slot.y, 67, 53);
+    const bool inside = mouseIn({slot.x, slot.y, 67, 53});
     if (inside && entry) tip = rpgItemInfoText(sn, *entry);
     if (!in.click || !inside) continue;
     uiSound(1);
@@ -98,7 +95,7 @@ void heroStatsBody() {
   const json& title = jsonAt(rqState.rpg, "title");
   if (title.is_string() && !title.get<std::string>().empty()) header += "  [" + title.get<std::string>() + "]";
   gfx.text(header, 561, 121, 13, {255, 236, 160, 255}, true, 1, 300, true);
-  if (heroInside(533, 358, 697 - 533, 380 - 358)) drawGoldCapTip(420, 381);
+  if (mouseIn({533, 358, 697 - 533, 380 - 358})) drawGoldCapTip(420, 381);
   const json& stat = jsonAt(rqState.rpg, "stat");
   auto statOf = [&stat](const char* key) { return jsonnum::numD(jsonAt(stat, key), 0); };
   const int64_t coins = PROF.is_object() ? jsonnum::numI64(jsonAt(PROF, "coins"), 0) : 0;

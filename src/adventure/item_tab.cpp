@@ -43,9 +43,6 @@ uint64_t bagU64(const json& v) {
   const double d = v.get<double>();
   return d > 0 && d < 1.8e19 ? static_cast<uint64_t>(d) : 0;
 }
-
-bool bagInside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 // The piece object of uid in the bag, or null.
 const json* bagPiece(uint64_t uid) { return uid != 0 ? bagEntryOf(static_cast<int64_t>(uid)) : nullptr; }
 
@@ -83,7 +80,7 @@ void bagNewBadge(const BagCell& c, const SDL_Rect& box) {
   if (now == newTagsNow.end() || now->second <= 0) return;
   const auto seen = newTags.find(key);
   if (seen != newTags.end() && seen->second >= now->second) return;
-  if ((in.leftPressed || in.click) && bagInside(box)) {
+  if ((in.leftPressed || in.click) && mouseIn(box)) {
     newTags[key] = now->second;
     newTagsSave();
     return;
@@ -113,7 +110,7 @@ void bagCell(const BagCell& c, const SDL_Rect& box, std::vector<std::string>& ti
   // 4.
   bagNewBadge(c, box);
   // 5.
-  const bool inside = bagInside(box);
+  const bool inside = mouseIn(box);
   if (inside) tip = rpgItemInfoText(c.sn, entry ? *entry : json());
   // 6.
   if (c.uid == 0 && rqItemCat(c.sn) == "field") {
@@ -149,12 +146,12 @@ void bagPageControls(int pages) {
   const int page = rqState.bagPage;
   gfx.text("<", 459, 359, 13, page > 0 ? kBagWhite : kBagGreyArrow, true, 1, 0, true);
   gfx.text(">", 615, 359, 13, page + 1 < pages ? kBagWhite : kBagGreyArrow, true, 1, 0, true);
-  if (in.click && bagInside({444, 356, 30, 22})) {
+  if (in.click && mouseIn({444, 356, 30, 22})) {
     uiSound(1);
     clickTaken = true;
     if (page > 0) --rqState.bagPage;
   }
-  if (in.click && bagInside({600, 356, 30, 22})) {
+  if (in.click && mouseIn({600, 356, 30, 22})) {
     uiSound(1);
     clickTaken = true;
     if (page + 1 < pages) ++rqState.bagPage;
@@ -216,7 +213,7 @@ void bagDeleteButton(int32_t sn, std::vector<std::string>& tip) {
   const SDL_Rect hit{590, 395, w + 30, h + 4};
   const bool equipped = rqState.selSlot >= 0;
   const bool disabled = equipped || rqState.busy;
-  const bool hovered = bagInside(hit);
+  const bool hovered = mouseIn(hit);
   // 1-2.
   const Color label = equipped ? Color{150, 160, 180, 255} : hovered ? Color{255, 220, 200, 255} : Color{255, 170, 160, 255};
   int frame = disabled ? 2 : hovered ? (in.leftHeld ? 1 : 3) : 0;

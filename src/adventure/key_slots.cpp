@@ -27,7 +27,7 @@ int slotDy(int i) { return i < 5 ? 0 : 42; }
 SDL_Rect slotIcon(int i) { return {125 + slotDx(i), 457 + slotDy(i), 33, 33}; }
 bool slotHover(int i) {
   const int x = 123 + slotDx(i), y = 455 + slotDy(i);
-  return in.x >= x && in.x < x + 37 && in.y >= y && in.y < y + 37;
+  return mouseIn({x, y, 37, 37});
 }
 void slotCount(int i, int64_t n, Color ink) {
   gfx.text(std::to_string(n), 158 + slotDx(i), 478 + slotDy(i), 9, ink, true, 2, 0, true);

@@ -44,11 +44,8 @@ struct RewardSlot {
 
 int32_t questId(const json& q) { return jsonnum::numI(jsonAt(q, "id"), 0); }
 int32_t questSt(const json& q) { return jsonnum::numI(jsonAt(q, "st"), 0); }
-
-bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 bool questClick(int x, int y, int w, int h) {
-  if (!in.click || !inBox(x, y, w, h)) return false;
+  if (!in.click || !mouseIn({x, y, w, h})) return false;
   uiSound(1);
   clickTaken = true;
   return true;

@@ -28,11 +28,8 @@ struct UpMat {
   int32_t need = 0;
   bool optional = false;
 };
-
-bool upInside(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 bool upClick(int x, int y, int w, int h) {
-  if (!in.click || !upInside(x, y, w, h)) return false;
+  if (!in.click || !mouseIn({x, y, w, h})) return false;
   uiSound(1);
   clickTaken = true;
   return true;
@@ -111,7 +108,7 @@ void upBagGrid(const std::vector<uint64_t>& pieces, int pages, std::vector<std::
     const int x = 256 + 74 * (i % 4), y = 194 + 59 * (i / 4);
     const int64_t sn = jsonnum::numI64(jsonAt(*e, "sn"), 0);
     rqDrawLevel({x, y, 66, 55}, sn, e, 0, rqState.upUid == u, false);
-    if (upInside(x, y, 66, 55)) tip = rpgItemInfoText(sn, *e);
+    if (mouseIn({x, y, 66, 55})) tip = rpgItemInfoText(sn, *e);
     if (upClick(x, y, 66, 55)) {
       rqState.upUid = u;
       rqState.upRes = nullptr;
@@ -233,7 +230,7 @@ void rqDrawStrengthen() {
     drawSpriteFit(rqItemIcon(m.id), {256 + 74 * i, 383, 63, 50}, faded ? 128 : 255);
     gfx.text(std::to_string(have) + " / " + std::to_string(m.need), 289 + 74 * i, 441, 10,
              have >= m.need ? kUpWhite : Color{255, 140, 140, 255}, true, 1, 0, true);
-    if (upInside(254 + 74 * i, 381, 67, 58)) tip = rpgItemInfoText(m.id, json());
+    if (mouseIn({254 + 74 * i, 381, 67, 58})) tip = rpgItemInfoText(m.id, json());
     if (m.optional) {
       const char* sheet = rqState.upProtect ? "V/RPGMyInfo/RPG_MP_Dig_BtDelete" : "V/RPGMyInfo/RPG_MP_Dig_BtAdd";
       if (spriteButton(sheet, 305 + 74 * i, 381, have > 0)) rqState.upProtect = !rqState.upProtect;

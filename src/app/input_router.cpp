@@ -23,8 +23,6 @@ bool pressOwned = false;
 
 namespace {
 
-bool inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
-
 // ---- what a layer under another still gets --------------------------------
 
 bool resultLeavesTheWayOut() {
@@ -75,10 +73,10 @@ int topModal(const std::vector<Layer>& v) {
 // holding it, unless a live pair gives this spot to the layer beneath.
 LayerId pointerLayer(const std::vector<Layer>& v, int x, int y) {
   for (const LiveUnder& l : kLiveUnder)
-    if (l.pointer && l.when() && inside(l.pointer(), x, y)) return l.under;
+    if (l.pointer && l.when() && pointIn(l.pointer(), x, y)) return l.under;
   for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
     const Layer& L = v[static_cast<size_t>(i)];
-    if (L.modal || inside(L.rect, x, y)) return L.id;
+    if (L.modal || pointIn(L.rect, x, y)) return L.id;
   }
   return LayerId::Scene;
 }

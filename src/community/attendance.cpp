@@ -79,7 +79,7 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
   if (i == st.step || i == st.bonusStep)
     gfx.drawPivot("V/QuestArt/Quest_2019_07_18_Img01", phase, static_cast<float>(cx - 3), static_cast<float>(cy - 3));
   // 4.5
-  if (in.x >= cx && in.x < cx + 62 && in.y >= cy && in.y < cy + 57 && reward.is_object() && reward.contains("name")) {
+  if (mouseIn({cx, cy, 62, 57}) && reward.is_object() && reward.contains("name")) {
     std::string line = "Ô " + std::to_string(i) + ": " + jsonStr(reward, "name", "");
     if (questFlag(reward, "show")) line += " x" + std::to_string(qty);
     return line;

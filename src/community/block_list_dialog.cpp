@@ -13,9 +13,6 @@ TextField blockAddField;
 namespace {
 
 constexpr int kBlockRows = 6;
-
-bool mouseIn(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
-
 void scrollBy(int step, int maxScroll) {
   if (step < 0 ? brState.listScroll <= 0 : brState.listScroll >= maxScroll) return;
   brState.listScroll += step;
@@ -23,12 +20,12 @@ void scrollBy(int step, int maxScroll) {
 }
 
 void drawBlockScroll(int maxScroll) {
-  if (in.wheel != 0 && mouseIn(294, 508, 203, 363)) {
+  if (in.wheel != 0 && mouseIn({294, 203, 214, 160})) {
     brState.listScroll = std::clamp(brState.listScroll - in.wheel, 0, maxScroll);
     brState.listSelected = -1;
   }
   for (const int step : {-1, 1}) {
-    if (!in.click || !mouseIn(488, 507, step < 0 ? 203 : 346, step < 0 ? 221 : 364)) continue;
+    if (!in.click || !mouseIn({488, step < 0 ? 203 : 346, 19, 18})) continue;
     uiSound(1);
     clickTaken = true;
     scrollBy(step, maxScroll);
@@ -50,7 +47,7 @@ void drawBlockRows(const json& list, int n) {
         brState.listSelected = -1;
         in.click = false;
       }
-    } else if (in.click && mouseIn(294, 483, y, y + 25)) {
+    } else if (in.click && mouseIn({294, y, 189, 25})) {
       uiSound(1);
       clickTaken = true;
       brState.listSelected = index;

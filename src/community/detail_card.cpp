@@ -18,9 +18,6 @@ namespace {
 constexpr int kMaxShownLevel = 585;
 constexpr Color kOwnValue{10, 45, 87, 255}, kOtherValue{198, 247, 255, 255};
 constexpr Color kEmptyBirthday{130, 150, 180, 255};
-
-bool mouseInRange(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
-
 bool validGrade(const json& g) {
   if (!g.is_number()) return false;
   const double v = g.get<double>();
@@ -87,7 +84,7 @@ void genderButton(const OwnCardActions& own, int k, const char* label, const cha
   if (current) gfx.round({k + 2, 409, 9, 9}, 2, {255, 214, 60, 255});
   gfx.round({k + 16, 406, 24, 15}, 3, chip);
   gfx.text(label, k + 28, 407, 10, kWhite, true, 1);
-  if (!in.click || !mouseInRange(k - 2, k + 43, 404, 424)) return;
+  if (!in.click || !mouseIn({k - 2, 404, 45, 20})) return;
   uiSound(1);
   clickTaken = true;
   const std::string next = current ? std::string() : std::string(value);
@@ -163,7 +160,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
   gfx.text(name, 297, ownCard ? 354 : 364, 9, value, true, 0, ownCard ? 74 : 92, shadow);
   // 9.
   if (ownCard && loggedIn) {
-    const bool over = mouseInRange(291, 393, 350, 372);
+    const bool over = mouseIn({291, 350, 102, 22});
     gfx.text("đổi", 388, 354, 9, over ? Color{40, 120, 230, 255} : Color{120, 150, 190, 255}, true, 2);
     if (over && in.click) {
       uiSound(1);
@@ -180,7 +177,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
   else
     gfx.text("—", 297, b + 3, 11, value, false, 0, 90, shadow);
   // 11.
-  if (ownCard && loggedIn && in.click && mouseInRange(291, 393, b, b + 22)) {
+  if (ownCard && loggedIn && in.click && mouseIn({291, b, 102, 22})) {
     uiSound(1);
     clickTaken = true;
     own->editBirthday(birthday);

@@ -16,9 +16,6 @@ namespace {
 constexpr int kMenuW = 110, kMenuH = 92;
 constexpr int kItems = 4;
 const char* const kLabels[kItems] = {"Thì thầm", "Xem thông tin", "Mời", "Xoá bạn"};
-
-bool inMenu(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // A friend can be invited only into a waiting room, and only one who is
 // online in the player's own channel can follow.
 bool canInvite(bool online) {
@@ -67,7 +64,7 @@ void drawFriendMenu() {
   int chosen = -1;
   for (int k = 0; k < kItems; ++k) {
     const int y = my + 4 + 21 * k;
-    const bool over = enabled[k] && inMenu(mx + 4, y, 102, 19);
+    const bool over = enabled[k] && mouseIn({mx + 4, y, 102, 19});
     if (over) {
       Sheet* s = gfx.sheet("V/Etc/Popup_Over");
       drawSlice(s, 0, mx + 4, y, 12, 19);
@@ -86,7 +83,7 @@ void drawFriendMenu() {
     choose(chosen, online, name);
     return;
   }
-  if (in.escape || (in.click && !inMenu(mx, my, kMenuW, kMenuH))) {
+  if (in.escape || (in.click && !mouseIn({mx, my, kMenuW, kMenuH}))) {
     friendDlg.menuName.clear();
     in.escape = in.click = false;
   }

@@ -25,9 +25,6 @@ constexpr int kWindowH = 253;
 constexpr int kRows = 8;
 
 const WindowLayout& layout() { return scene == Scene::Room ? kRoom : kLobby; }
-
-bool inWindow(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // The friend entries in list order; a lone value that is neither a list
 // nor an object still counts as one entry.
 std::vector<json> friendEntries() {
@@ -57,7 +54,7 @@ void openMail() {
 // The close and mail buttons; false when the window closed.
 bool drawTopButtons(const WindowLayout& L) {
   const int right = L.x + L.w;
-  const bool onClose = inWindow(right - 31, L.y + 9, 23, 20);
+  const bool onClose = mouseIn({right - 31, L.y + 9, 23, 20});
   gfx.drawPivot("V/NM/Dlg_NM-ListBt_Close", onClose ? 3 : 0, right - 32, L.y + 8);
   // While the friend menu is up the router gives the window no click.
   if (in.click && onClose) {
@@ -65,7 +62,7 @@ bool drawTopButtons(const WindowLayout& L) {
     return false;
   }
   const int unread = notes.unread;
-  const bool onMail = inWindow(right - 63, L.y + 9, 27, 20);
+  const bool onMail = mouseIn({right - 63, L.y + 9, 27, 20});
   const bool blink = unread > 0 && ((nowTicks() / 200) & 2) != 0;
   gfx.drawPivot(blink ? "V/NM/Dlg_NM-ListBt_MailNew" : "V/NM/Dlg_NM-ListBt_Mail", onMail ? 3 : 0, right - 63, L.y + 9);
   if (unread > 0) {
@@ -86,7 +83,7 @@ void drawHeader(const WindowLayout& L, const std::vector<json>& entries) {
 }
 
 void drawScroll(const WindowLayout& L, int total) {
-  if (in.wheel != 0 && inWindow(L.x, L.y, L.w, kWindowH)) friendDlg.scroll -= in.wheel;
+  if (in.wheel != 0 && mouseIn({L.x, L.y, L.w, kWindowH})) friendDlg.scroll -= in.wheel;
   ScrollStyle style;
   style.disabledFrame = 2;
   style.thumbW = 10;
@@ -104,7 +101,7 @@ const char* statusIcon(const json& entry) {
 
 void drawRow(const WindowLayout& L, const json& entry, int rowY) {
   const std::string name = jsonStr(entry, "name", "");
-  const bool over = inWindow(L.x + 16, rowY, L.r, 19);
+  const bool over = mouseIn({L.x + 16, rowY, L.r, 19});
   const int frame = !name.empty() && name == friendDlg.menuName ? 1 : over ? 3 : 0;
   gfx.drawPivot(L.row, frame, L.x + 15, rowY - 1);
   gfx.drawPivot(statusIcon(entry), 0, L.x + 18, rowY + 2);

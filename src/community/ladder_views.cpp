@@ -165,7 +165,7 @@ void drawSeasons() {
       continue;
     }
     seasonSlot(h[static_cast<size_t>(at)], sx, sy);
-    if (in.x >= sx && in.x < sx + 148 && in.y >= sy && in.y < sy + 75) tipAt = k;
+    if (mouseIn({sx, sy, 148, 75})) tipAt = k;
   }
   if (spriteButton("V/Etc/BtLeft", 493, 501, p > 0)) --ladder.seasonPage;
   if (spriteButton("V/Etc/BtRight", 643, 501, p + 1 < pages)) ++ladder.seasonPage;

@@ -88,7 +88,7 @@ void drawPicker() {
   for (int k = 0; k < rows; ++k) {
     const std::string name = jsonStr(friends[k], "name", "");
     const SDL_Rect row{340, 260 + 18 * k, 124, 18};
-    const bool over = in.x >= row.x && in.x < row.x + row.w && in.y >= row.y && in.y < row.y + row.h;
+    const bool over = mouseIn(row);
     if (over) gfx.fill(row, {255, 255, 255, 60});
     gfx.text(name, 346, 262 + 18 * k, 10, kWhite, false, 0, 116);
     // The row acts on the release: a row acting on the press would leave

@@ -65,7 +65,7 @@ bool jsonIntAt(const json& object, const char* key, int64_t& out) {
 
 bool profileButton(int x, int y, const std::string& label, Color fill, Color hoverFill) {
   const SDL_Rect box{x, y, 70, 22};
-  const bool hover = in.x >= x && in.x < x + 70 && in.y >= y && in.y < y + 22;
+  const bool hover = mouseIn({x, y, 70, 22});
   const bool pressed = hover && in.leftHeld;
   if (!drawButtonSkin(box, pressed ? 1 : hover ? 3 : 0, 4)) gfx.round(box, 4, hover ? hoverFill : fill);
   gfx.text(label, x + 35, y + 3 + (pressed ? 1 : 0), 11, pressed ? Color{255, 234, 0, 255} : kWhite, true, 1, 0,

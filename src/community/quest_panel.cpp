@@ -16,9 +16,6 @@ namespace {
 constexpr int kQuestRowsPerPage = 11;
 constexpr Color kPanelBlue{0, 120, 220, 255}, kPanelHoverBlue{6, 49, 159, 255};
 constexpr Color kPanelCyan{162, 247, 255, 255}, kPanelLabel{207, 228, 255, 255};
-
-bool mouseInBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // One-pixel outline around, bold, as the panel's labels are drawn.
 void outlined(const std::string& text, int x, int y, int size, int align, int maxW, Color main, Color outline) {
   drawOutlinedText(text, x, y, size, true, align, maxW, main, outline);
@@ -41,7 +38,7 @@ void drawRow(const json& q, int index, int i, int32_t selected) {
     w = s->frames[0].r - s->frames[0].l;
     h = s->frames[0].b - s->frames[0].t;
   }
-  const bool hover = mouseInBox(531, t + 21, w, h), isSel = selected == index;
+  const bool hover = mouseIn({531, t + 21, w, h}), isSel = selected == index;
   int frame;
   if (art)
     frame = isSel || hover ? 2 : 1;

@@ -173,7 +173,7 @@ void questClaimButton(const json& q, int x, int y) {
   const bool claimable = questFlag(q, "done") && !questFlag(q, "claimed");
   const char* const sheet = "V/Lobby/Dlg_LB-PresentReceive_BtDown01";
   if (gfx.sheet(sheet)) {
-    const bool hover = in.x >= x && in.x < x + 87 && in.y >= y && in.y < y + 26;
+    const bool hover = mouseIn({x, y, 87, 26});
     const int frame = !claimable ? 2 : hover && in.leftHeld ? 1 : hover ? 3 : 0;
     gfx.drawSprite(sheet, frame, x + 43.5f, static_cast<float>(y + 26), 0.85f);
     if (hover && claimable) hoverRect = {x, y, 87, 26};

@@ -17,9 +17,6 @@
 RankBoard rankBoard;
 
 namespace rankui {
-
-bool pointIn(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 uint32_t nameSeed(const std::string& name) {
   uint32_t h = 2166136261u;
   for (const unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -75,7 +72,7 @@ void drawFrame(int X, int T) {
 // 5. True when the board closed.
 bool closeBox(int X, int T) {
   const SDL_Rect box{X + 666, T + 7, 24, 22};
-  const bool over = pointIn(box.x, box.y, box.w, box.h);
+  const bool over = mouseIn({box.x, box.y, box.w, box.h});
   gfx.round(box, 6, over ? Color{220, 70, 60, 255} : Color{10, 40, 90, 255});
   gfx.rect(box, {120, 180, 240, 200});
   gfx.text("X", X + 678, T + 10, 13, {255, 255, 255, 255}, true, 1);
@@ -95,7 +92,7 @@ bool closeBox(int X, int T) {
 
 // 6. The new offset shows from the next frame on.
 void panelDrag(int X, int T) {
-  if (in.leftPressed && pointIn(X + 102, T + 2, 560, 34)) {
+  if (in.leftPressed && mouseIn({X + 102, T + 2, 560, 34})) {
     rankBoard.dragging = true;
     rankBoard.grab[0] = in.x - rankBoard.dx;
     rankBoard.grab[1] = in.y - rankBoard.dy;
@@ -116,7 +113,7 @@ void boardTabs(int X, int T) {
   for (int t = 0; t < 2; ++t) {
     const SDL_Rect r{X + 116 + 128 * t, T + 44, 122, 25};
     const bool sel = rankBoard.tab == t;
-    const bool over = pointIn(r.x, r.y, r.w, r.h);
+    const bool over = mouseIn({r.x, r.y, r.w, r.h});
     drawNineSlice(sel ? "tabon" : "taboff", r);
     if (!sel && over) {
       SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
@@ -177,7 +174,7 @@ void scrollList(BoardFrame& f, float step) {
   const int t = rankBoard.tab;
   float& target = rankBoard.target[t];
   float& shown = rankBoard.scroll[t];
-  const bool inView = pointIn(f.X + 114, f.T + 100, 560, kViewH);
+  const bool inView = mouseIn({f.X + 114, f.T + 100, 560, kViewH});
   if (in.wheel != 0 && inView) {
     target += in.wheel * kRowPitch * -1.5f;
     in.wheel = 0;
@@ -234,7 +231,7 @@ void scrollbar(BoardFrame& f) {
   if (f.maxScroll <= 0) return;
   const int h = std::max(24, static_cast<int>(129600 / (f.maxScroll + kViewH)));
   const int top = T + 100 + static_cast<int>(f.v / f.maxScroll * (kViewH - h));
-  const bool onBar = pointIn(X + 674, T + 100, 15, kViewH);
+  const bool onBar = mouseIn({X + 674, T + 100, 15, kViewH});
   if (in.leftPressed && onBar) {
     if (in.y >= top && in.y < top + h) {
       rankBoard.thumbDrag = true;
@@ -306,5 +303,5 @@ void rankDraw() {
   if (rankBoard.tab == 0) foot += ", nick đang cấm SC";
   gfx.text(foot, f.X + 400, f.T + 519, 10, {150, 185, 230, 255}, false, 1, 570, true);
   // 20. Nothing under the panel may take the click.
-  if (f.rowClick && in.click && pointIn(f.X + 100, f.T, 600, 536)) in.click = false;
+  if (f.rowClick && in.click && mouseIn({f.X + 100, f.T, 600, 536})) in.click = false;
 }

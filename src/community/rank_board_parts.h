@@ -39,7 +39,6 @@ struct BoardFrame {
   uint32_t now = 0;
 };
 
-bool pointIn(int x, int y, int w, int h);
 // A stable hash of a name, spreading the portraits' blinks.
 uint32_t nameSeed(const std::string& name);
 // Draws the visible rows; true when a row opened a player page (the rest of

@@ -95,7 +95,7 @@ void drawArrow(int X, int y) {
   int w = 0, h = 0;
   SDL_QueryTexture(go, nullptr, nullptr, &w, &h);
   const SDL_Rect dst{X + 666 - w, y + (kRowH - h) / 2, w, h};
-  SDL_SetTextureAlphaMod(go, pointIn(dst.x, dst.y, dst.w, dst.h) ? 255 : 210);
+  SDL_SetTextureAlphaMod(go, mouseIn({dst.x, dst.y, dst.w, dst.h}) ? 255 : 210);
   SDL_RenderCopy(gfx.renderer, go, nullptr, &dst);
   SDL_SetTextureAlphaMod(go, 255);
 }
@@ -155,12 +155,12 @@ bool drawRows(BoardFrame& f, const std::vector<RankRow>& rows) {
   const int X = f.X, n = static_cast<int>(rows.size());
   const int first = std::max(1, static_cast<int>(f.v / kRowPitch)) - 1;
   const int last = std::min(static_cast<int>((f.v + kViewH) / kRowPitch) + 2, n) - 1;
-  const bool inView = pointIn(X + 114, f.T + 100, 560, kViewH);
+  const bool inView = mouseIn({X + 114, f.T + 100, 560, kViewH});
   for (int i = first; i <= last; ++i) {
     const RankRow& r = rows[i];
     const int y = f.T + 102 + kRowPitch * i - static_cast<int>(f.v);
     const bool hovered =
-        pointIn(X + 114, y, 560, kRowH) && inView && !rankBoard.listArmed && !rankBoard.dragging;
+        mouseIn({X + 114, y, 560, kRowH}) && inView && !rankBoard.listArmed && !rankBoard.dragging;
     const bool own = loggedIn && r.name == myName;
     const bool top3 = r.rank >= 1 && r.rank <= 3;
     drawNineSlice(frameOf(r.rank), {X + 114, y, 560, kRowH});

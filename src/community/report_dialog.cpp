@@ -19,7 +19,7 @@ namespace {
 void drawReason(int i) {
   const int x = i % 2 == 0 ? 269 : 389, y = 267 + 22 * (i / 2);
   const bool chosen = brState.reportReason == i;
-  const bool over = in.x >= x && in.x < x + 117 && in.y >= y && in.y < y + 20;
+  const bool over = mouseIn({x, y, 117, 20});
   const Color fill = chosen ? Color{255, 196, 60, 255} : over ? Color{30, 130, 220, 255} : Color{10, 90, 180, 255};
   gfx.round({x, y, 117, 20}, 4, fill);
   gfx.text(reportReasons[i].label, x + 58, y + 4, 9, chosen ? Color{60, 30, 0, 255} : kWhite, true, 1, 111, true);

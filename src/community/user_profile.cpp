@@ -26,9 +26,6 @@ constexpr int kCounterPlaces[13] = {48, 62, 72, 82, 96, 106, 116, 130, 140, 150,
 constexpr const char* kTabs[5] = {"T.Bạch", "Kết Đôi", "Hội", "Thi Đấu", "L.Thắng"};
 constexpr Color kTabInk{17, 79, 0, 255}, kTabHover{20, 107, 0, 255};
 constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
-
-bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // 6-7.
 void drawTabs() {
   if (gfx.frames("V/MyInfo/MP_TabBarMyInfo") > 0) {
@@ -41,7 +38,7 @@ void drawTabs() {
     const std::string label = kTabs[i];
     const int w = gfx.textW(label, 13, true);
     const bool selected = i == userView.tab;
-    const bool hover = inBox(x, 97, w + 8, 18);
+    const bool hover = mouseIn({x, 97, w + 8, 18});
     if (selected && gfx.frames("V/MyInfo/MP_BarMyInfo") > 0) {
       gfx.drawPivot("V/MyInfo/MP_BarMyInfo", 0, x, 97);
       gfx.drawPivotW("V/MyInfo/MP_BarMyInfo", 1, x + 4, 97, w);

@@ -24,9 +24,6 @@ SDL_Rect sheetBox(const std::string& sheet, int x, int y) {
   const Frame& f = s->frames[0];
   return {x, y, f.r - f.l, f.b - f.t};
 }
-
-bool mouseOver(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 // 1-2. Beside the block and report buttons the room button would lie under
 // "BÁO CÁO"; it then moves up to the presence line.
 void roomButton(const json& user, const std::string& name, bool online) {
@@ -59,7 +56,7 @@ void blockAndReport(const std::string& name) {
 void whisperButton(const std::string& name, bool online) {
   const SDL_Rect box = sheetBox(kWhisperSheet, 473, 504);
   if (spriteButton(kWhisperSheet, 473, 504, online)) openWhisper(name);
-  if (!online && in.click && mouseOver(box)) showNotice(name + " đang offline — không thì thầm được.");
+  if (!online && in.click && mouseIn(box)) showNotice(name + " đang offline — không thì thầm được.");
   const auto unread = pmUnread.find(name);
   if (unread != pmUnread.end() && unread->second != 0)
     gfx.text(std::to_string(unread->second), 569, 500, 10, {255, 225, 138, 255}, true, 2, 0, true);

@@ -189,7 +189,7 @@ bool anchorOf(int i, int& x, int& y) {
 
 bool inHitBox(int x, int y) {
   const int h = bearState.bonus ? 55 : 70;
-  return evui::over(x + 114, y - 54, x + 175, y - 54 + h);
+  return mouseIn({x + 114, y - 54, 61, h});
 }
 
 const BearAnim& animOf(int state) {
@@ -286,7 +286,7 @@ void drawKeys(int64_t keys) {
   if (s.keyItem.is_object()) drawItemIcon(s.keyItem, {244, 473, 41, 45});
   const std::string text = bearKeyText(keys);
   gfx.text(text, 274, 501, 12, {255, 222, 0, 255}, true, 1, 0, true);
-  if (evui::over(244, 473, 285, 518)) eventMsg = "Chìa gấu — còn " + text;
+  if (mouseIn({244, 473, 41, 45})) eventMsg = "Chìa gấu — còn " + text;
 }
 
 // Gauge widths in 64 bits: the server's numbers may be anything.
@@ -304,7 +304,7 @@ void drawGauge(uint32_t now) {
     SDL_RenderSetClipRect(gfx.renderer, &clip);
     gfx.drawPivot("V/Shop/MarbleCoin_GaugeBar", 0, 318, 556);
   }
-  if (evui::over(318, 553, 585, 569))
+  if (mouseIn({318, 553, 267, 16}))
     eventMsg = "Thanh may mắn " + std::to_string(s.gauge) + "/" + std::to_string(s.gmax) +
                " — đập gấu xanh lá để nạp; đủ điểm thì bấm CHÌA GẤU VÀNG";
   if (s.gadd <= 0 || now < s.gaddAt || now - s.gaddAt > 2999) return;
@@ -427,11 +427,11 @@ void questionButtons(bool buying) {
 void hoverTexts() {
   const BearState& s = bearState;
   if (s.bonus) {
-    if (evui::over(400, 410, 543, 452)) eventMsg = "Gấu mới: thay cả 12 con (150 điểm may mắn)";
+    if (mouseIn({400, 410, 143, 42})) eventMsg = "Gấu mới: thay cả 12 con (150 điểm may mắn)";
     return;
   }
-  if ((s.blood || s.hits > 0) && evui::over(126, 476, 212, 548)) eventMsg = "Đập xong bộ đang dở mới đổi được chế độ";
-  if (s.blood && evui::over(500, 93, 562, 149)) eventMsg = "Đang Thách thức: đập xong 3 con mới đóng được";
+  if ((s.blood || s.hits > 0) && mouseIn({126, 476, 86, 72})) eventMsg = "Đập xong bộ đang dở mới đổi được chế độ";
+  if (s.blood && mouseIn({500, 93, 62, 56})) eventMsg = "Đang Thách thức: đập xong 3 con mới đóng được";
 }
 
 void bearFrame(bool buying) {

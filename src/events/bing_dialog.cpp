@@ -110,7 +110,7 @@ void cards(uint32_t now, uint32_t w, bool blocked, int64_t tickets) {
   BingState& s = bingState;
   for (int i = 0; i < 5; ++i) {
     const int x = 194 + 69 * i;
-    const bool inBox = evui::over(x, 326, x + 69, 407);
+    const bool inBox = mouseIn({x, 326, 69, 81});
     const bool hovered = !blocked && inBox;
     if (s.phase == 0 && s.laneState[i] != (hovered ? 0 : 1)) {
       s.laneState[i] = hovered ? 0 : 1;

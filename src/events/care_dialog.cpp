@@ -46,7 +46,7 @@ bool overCareFrame(const char* name, int x, int y) {
   const Sheet* s = gfx.sheet(name);
   if (!s || !s->tex || s->frames.empty()) return false;
   const Frame& f = s->frames[0];
-  return evui::over(x, y, x + f.r - f.l, y + f.b - f.t);
+  return mouseIn({x, y, f.r - f.l, f.b - f.t});
 }
 
 // 4.
@@ -82,7 +82,7 @@ void carePrizes(SDL_Point b, uint32_t now) {
     const int x = b.x + 30 + i * step, y = b.y + 46;
     drawRewardIcon(prize, x, y, 42, 42);
     drawRewardQty(prize, x + 34, b.y + 76, kWhite);
-    if (evui::over(x, y, x + 42, y + 42)) eventMsg = rewardName(prize);
+    if (mouseIn({x, y, 42, 42})) eventMsg = rewardName(prize);
   }
 }
 

@@ -76,10 +76,10 @@ bool triedOn(const json& item) {
 // 6. One cell; true when its buy button handed the item to the popup.
 bool cell(const json& item, int i, bool front, int64_t balance) {
   const int x = kCells[i][0], y = kCells[i][1];
-  const bool hot = triedOn(item) || evui::over(x + 37, y + 51, x + 266, y + 135);
+  const bool hot = triedOn(item) || mouseIn({x + 37, y + 51, 229, 84});
   gfx.drawPivot(front && i < 4 ? "V/Shop/S_BtItemSlot04" : "V/Shop/S_BtItemSlot03", hot ? 3 : 0,
                 static_cast<float>(x + 37), static_cast<float>(y + 51));
-  if (in.click && evui::over(x + 37, y + 51, x + 202, y + 135)) {
+  if (in.click && mouseIn({x + 37, y + 51, 165, 84})) {
     uiSound(1);
     clickTaken = true;
     // The preview wears this one item alone.
@@ -110,7 +110,7 @@ void pageNumbers(int page, int pages) {
     const bool current = first + j == page;
     gfx.text(std::to_string(first + j + 1), 225 + 34 * j, 497, 12, current ? Color{255, 220, 60, 255} : kWhite, true,
              1, 0, true);
-    if (in.click && evui::over(211 + 34 * j, 496, 241 + 34 * j, 514)) {
+    if (in.click && mouseIn({211 + 34 * j, 496, 30, 18})) {
       uiSound(1);
       clickTaken = true;
       eggBasket.cshopPage = first + j;

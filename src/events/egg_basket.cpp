@@ -85,7 +85,7 @@ int64_t hammerCount(const json* hammer) { return hammer ? evjson::int64(*hammer,
 void drawHammerBox(int top) {
   const json* hammer = basketCurHammer();
   drawItemIcon(hammer ? *hammer : eggBasket.defaultHammerIcon, {237, top + 120, 41, 40});
-  if (!hammer || !evui::over(237, top + 120, 277, top + 164)) return;
+  if (!hammer || !mouseIn({237, top + 120, 40, 44})) return;
   const std::string name = evjson::str(*hammer, "name", "Búa");
   const int w = gfx.textW(name, 11, false);
   gfx.round({237, top + 100, w + 14, 20}, 4, kTipBack);
@@ -218,7 +218,7 @@ int eggs(int top, uint32_t now) {
     EggSlot& egg = b.eggs[i];
     if (egg.state == -1) continue;
     // 1.
-    const bool isOver = !b.loading && evui::over(291 + 58 * i, top + 165, 350 + 58 * i, top + 234);
+    const bool isOver = !b.loading && mouseIn({291 + 58 * i, top + 165, 59, 69});
     if (isOver) hovered = i;
     if (egg.state == 1 && isOver) {
       egg.state = 2;
@@ -307,7 +307,7 @@ void basketDraw() {
   rewardTip(eggs(top, now), top);
   // 12.
   const bool newOn = !b.gold && !b.loading;
-  if (newOn && evui::over(197, top + 258, 294, top + 285)) say("Lấy trứng mới thì các trứng đang đập dở sẽ bị bỏ");
+  if (newOn && mouseIn({197, top + 258, 97, 27})) say("Lấy trứng mới thì các trứng đang đập dở sẽ bị bỏ");
   if (spriteButton("V/Shop/S_DlgBasketThrowAway", 197, top + 258, newOn) && newOn) {
     b.loading = true;
     for (EggSlot& e : b.eggs)
@@ -320,7 +320,7 @@ void basketDraw() {
     apiRequest("POST", "/api/basket", {{"op", "new"}}, basketNewReply);
   }
   // 13.
-  if (evui::over(349, top + 317, 448, top + 346)) say("Thoát thì trứng đang đập dở sẽ bị bỏ hết");
+  if (mouseIn({349, top + 317, 99, 29})) say("Thoát thì trứng đang đập dở sẽ bị bỏ hết");
   const bool close = spriteButton("V/Etc/BtClose", 349, top + 317, !b.loading) && !b.loading;
   if (close || in.escape) {
     in.escape = false;

@@ -3,7 +3,4 @@
 #include "input/input.h"
 
 namespace evui {
-
-inline bool over(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
-
 }  // namespace evui

@@ -137,7 +137,7 @@ void rewardBoxes() {
     }
     if (claimed) gfx.drawPivot("V/Quest/Marble_main_Stamp", 0, static_cast<float>(x), 341);
     gfx.text("Cần " + std::to_string(need), x + 28, 407, 11, {255, 240, 150, 255}, true, 1, 0, true);
-    if (evui::over(x, 341, x + 57, 405)) {
+    if (mouseIn({x, 341, 57, 64})) {
       const std::string n = std::to_string(i + 1);
       eventMsg = claimed ? "Đã nhận hòm thưởng " + n
                          : "Hòm thưởng " + n + ": gom đủ " + std::to_string(need) + " hòm báu để mở";
@@ -153,7 +153,7 @@ void cellNames() {
   const int n = static_cast<int>(std::min<size_t>(22, names.size()));
   for (int c = 1; c <= n; ++c) {
     const json& name = names[static_cast<size_t>(c - 1)];
-    if (name.is_string() && evui::over(kRing[c][0], kRing[c][1], kRing[c][0] + 56, kRing[c][1] + 60))
+    if (name.is_string() && mouseIn({kRing[c][0], kRing[c][1], 56, 60}))
       eventMsg = "Ô " + std::to_string(c) + ": " + name.get<std::string>();
   }
 }
@@ -165,7 +165,7 @@ void rollButton(uint32_t now) {
   const int64_t dice = evjson::int64(m.state, "dice", 0);
   const int64_t rounds = evjson::int64(m.state, "rounds", 0), rmax = evjson::int64(m.state, "rmax", 10);
   const bool blocked = m.phase != 0 || dice <= 0 || m.busy || rounds >= rmax;
-  const bool inside = evui::over(580, 326, 580 + w, 326 + h);
+  const bool inside = mouseIn({580, 326, w, h});
   if (!blocked && now - m.idleSince >= 800 && !inside)
     gfx.drawPivot(kAttractSheet, static_cast<int>((now / 200) % 4), 580, 326);
   if (m.phase != 0 || m.busy) {
@@ -209,7 +209,7 @@ void nopopBox() {
   MarbleState& m = marble;
   const bool nopop = evjson::flag(m.state, "nopop", false);
   const auto [w, h] = frameZeroSize(kCheckSheet);
-  const bool over = evui::over(721, 559, 721 + w, 559 + h);
+  const bool over = mouseIn({721, 559, w, h});
   gfx.drawPivot(kCheckSheet, nopop ? 4 : over ? 3 : 0, 721, 559);
   if (m.phase != 0 || !over || !in.click) return;
   in.click = false;

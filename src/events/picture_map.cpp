@@ -100,9 +100,6 @@ SDL_Rect frameRect(const std::string& sheet, int x, int y) {
   const Frame& f = s->frames[0];
   return {x, y, f.r - f.l, f.b - f.t};
 }
-
-bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 void drawNoData() {
   gfx.drawPivot("V/SpotDiff/HC_Theme1_00", 0, 0, 0);
   gfx.text(hcgState.busy ? "Đang tải Phòng giải trí…" : "Chưa nhận được dữ liệu — bấm để thử lại", 400, 290, 15,
@@ -174,7 +171,7 @@ void drawStageButtons(const HcgView& v) {
     const Pt p = s == v.n ? kFinalBtn[v.t] : nudged(v, s);
     const int y = static_cast<int>(static_cast<float>(p.y) - hcgSel.scroll);
     const SDL_Rect r = frameRect(name, p.x, y);
-    const bool hover = hcgSel.popup == 0 && !hcgSel.themeListOpen && inside(r) && r.y < 600 && r.y + r.h > 0;
+    const bool hover = hcgSel.popup == 0 && !hcgSel.themeListOpen && mouseIn(r) && r.y < 600 && r.y + r.h > 0;
     gfx.drawPivot(name, hover ? (in.leftHeld ? 1 : 3) : 0, static_cast<float>(p.x), static_cast<float>(y));
     if (!hover) continue;
     hcgSel.hoverStage = static_cast<int32_t>(s);

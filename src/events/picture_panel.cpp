@@ -104,7 +104,7 @@ void themeRows(const HcgView& v) {
     Sheet* s = gfx.sheet(thumb);
     const int w = s && !s->frames.empty() ? s->frames[0].r - s->frames[0].l : 0;
     const int h = s && !s->frames.empty() ? s->frames[0].b - s->frames[0].t : 0;
-    const bool hover = in.x >= 15 && in.x < 15 + w && in.y >= y && in.y < y + h;
+    const bool hover = mouseIn({15, y, w, h});
     gfx.drawPivot(thumb, hover ? (in.leftHeld ? 1 : 3) : 0, 15, static_cast<float>(y));
     if (!hover || !in.leftPressed || overlayOpen) continue;
     uiSound(1);

@@ -47,7 +47,7 @@ SDL_Point frameSize(const char* name) {
 
 bool overFrame(const char* name, int x, int y) {
   const SDL_Point size = frameSize(name);
-  return evui::over(x, y, x + size.x, y + size.y);
+  return mouseIn({x, y, size.x, size.y});
 }
 
 void fruits(const json& state, int w, int64_t max, int64_t ripe, int64_t got) {
@@ -111,7 +111,7 @@ void countdown(int w, int64_t secs) {
   const int64_t digits[4] = {m / 10, m % 10, s / 10, s % 10};
   const int xs[4] = {205, 223, 252, 270};
   for (int i = 0; i < 4; ++i) gfx.drawPivot(kDigits, static_cast<int>(digits[i]), static_cast<float>(xs[i]), 132);
-  if (evui::over(195, 125, 295, 161)) eventMsg = "Thời gian online tới khi kết trái quả kế tiếp";
+  if (mouseIn({195, 125, 100, 36})) eventMsg = "Thời gian online tới khi kết trái quả kế tiếp";
 }
 
 void plantPrizes(uint32_t now) {
@@ -129,7 +129,7 @@ void plantPrizes(uint32_t now) {
     const int x = l + 105 + i * step;
     drawRewardIcon(prize, x, 287, 42, 42);
     drawRewardQty(prize, x + 34, 317, kWhite);
-    if (evui::over(x, 287, x + 42, 329)) eventMsg = rewardName(prize);
+    if (mouseIn({x, 287, 42, 42})) eventMsg = rewardName(prize);
   }
 }
 

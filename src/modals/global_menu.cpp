@@ -35,9 +35,6 @@ constexpr int kGiftTop = 269;
 constexpr int kMenuBottom = 568;
 const char* const kMenuBack = "V/GlobalUI/MenuDlg_Back_3";
 constexpr Color kHoverInk{255, 225, 138, 255}, kDisabledInk{120, 140, 170, 255};
-
-bool mouseIn(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
-
 bool entryEnabled(int i) {
   if (i == 0) return scene != Scene::Room;
   if (i <= 5) return loggedIn;
@@ -76,7 +73,7 @@ void drawBack() {
 // 2. True when the giftcode row was chosen.
 bool giftcodeRow() {
   if (!loggedIn) return false;
-  const bool hover = mouseIn(18, 135, 270, kMenuTop);
+  const bool hover = mouseIn({18, 270, 117, kMenuTop - 270});
   if (hover) gfx.drawPivot("V/GlobalUI/MenuDlg_Back01", 0, 17, kGiftTop);
   gfx.text("Giftcode", 76, 276, 12, hover ? kHoverInk : kWhite, true, 1, 110, true);
   if (!hover || !in.click) return false;
@@ -115,7 +112,7 @@ void globalMenuDraw() {
   for (int i = 0; i < 10; ++i) {
     const MenuEntry& e = kMenuEntries[i];
     const bool enabled = entryEnabled(i);
-    const bool hover = mouseIn(18, 135, kMenuTop + e.dy, kMenuTop + e.dy + e.h);
+    const bool hover = mouseIn({18, kMenuTop + e.dy, 117, e.h});
     drawEntry(i, enabled, hover);
     if (hover && enabled && in.click) chosen = i;
   }
@@ -128,7 +125,7 @@ void globalMenuDraw() {
   } else if (in.escape) {
     in.escape = false;
     closeDialog();
-  } else if (in.click && !mouseIn(17, 136, loggedIn ? kGiftTop : kMenuTop, kMenuBottom)) {
+  } else if (in.click && !mouseIn({17, loggedIn ? kGiftTop : kMenuTop, 119, kMenuBottom - (loggedIn ? kGiftTop : kMenuTop)})) {
     in.click = false;
     closeDialog();
   }

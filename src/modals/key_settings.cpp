@@ -32,7 +32,7 @@ void stopWait() { keyCaptureRow = -1; }
 void keyCell(int row, int slot, int r) {
   const SDL_Rect cell{slot == 0 ? 358 : 502, r - 21, 136, 21};
   const bool waits = keyCaptureRow == row && keyCaptureSlot == slot;
-  const bool hover = settingsHover(cell);
+  const bool hover = mouseIn(cell);
   settingsCellBox(cell, waits);
   const int32_t sc = keyMap[row][slot];
   const int cx = slot == 0 ? 426 : 570;
@@ -129,9 +129,6 @@ void settingsPanel(SDL_Rect r, const char* title, int titleMaxW) {
   gfx.round({r.x + 2, r.y + 2, r.w - 4, 34}, 9, Color{24, 70, 150, 255});
   gfx.text(title, 400, r.y + 10, 15, kSettingsGold, true, 1, titleMaxW, true);
 }
-
-bool settingsHover(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 void settingsCellBox(SDL_Rect cell, bool lit) {
   gfx.round(cell, 6, lit ? Color{255, 196, 40, 255} : Color{20, 50, 90, 255});
   gfx.rect(cell, Color{120, 180, 240, 200});

@@ -62,7 +62,7 @@ void openOptions() {
 void drawTab(int index, const char* sheet, int x, const char* label, int labelX) {
   const SDL_Rect r = frameArea(sheet, x, 194);
   const bool current = optionsState.tab == index;
-  const bool hover = settingsHover(r);
+  const bool hover = mouseIn(r);
   gfx.drawPivot(sheet, current ? 3 : hover ? 4 : 0, x, 194);
   // A font wider than the art was made for gets a smaller size, not a cut label.
   gfx.text(label, labelX, 199, fitTextSize(label, 11, true, 78), current ? kWhite : kCaption, true, 1, 78, true);
@@ -77,7 +77,7 @@ void rowLabel(const char* label, int y) { gfx.text(label, 244, y, 12, kWhite, tr
 // A text row of the general tab: true on the frame it is clicked.
 bool textRow(const char* label, const char* action, int y) {
   rowLabel(label, y);
-  const bool hover = settingsHover({370, y - 4, 191, 22});
+  const bool hover = mouseIn({370, y - 4, 191, 22});
   gfx.text(action, 380, y, 12, hover ? kActionHover : kAction, true, 0, 180, true);
   if (!in.click || !hover) return false;
   uiSound(1);
@@ -178,7 +178,7 @@ void resolutionGrid() {
   for (const ModeChoice& c : kModeChoices) {
     const int cx = c.x + kOx, cy = c.y + kOy;
     const bool available = largest + 0.01f >= c.needs;
-    if (!available && settingsHover({cx, cy, 74, 18}))
+    if (!available && mouseIn({cx, cy, 74, 18}))
       gfx.text(std::string("Màn hình của bạn chỉ chọn được tới ") + scaleLabel(largest), 400, 330, 10, kActionHover,
                true, 1, 300, true);
     if (checkBox(cx, cy, winMode == c.mode, available) && winMode != c.mode) {

@@ -48,7 +48,7 @@ void onOffSwitch() {
   const SDL_Rect r{518, 85, 80, 20};
   gfx.round(r, 6, padOff ? Color{40, 120, 60, 255} : Color{140, 50, 40, 255});
   gfx.rect(r, Color{120, 180, 240, 200});
-  const bool hover = settingsHover(r);
+  const bool hover = mouseIn(r);
   gfx.text(padOff ? "BẬT" : "TẮT", 558, 88, 11, hover ? kSettingsGold : kWhite, true, 1, 76, true);
   if (!in.click || !hover) return;
   uiSound(1);
@@ -65,7 +65,7 @@ void functionRow(int i, int type) {
   gfx.text(padFunctionNames[i], 206, y + 4, 12, kWhite, true, 0, 200, true);
   const SDL_Rect cell{424, y, 170, 22};
   const bool waits = padCaptureRow == i;
-  const bool hover = settingsHover(cell);
+  const bool hover = mouseIn(cell);
   settingsCellBox(cell, waits);
   if (waits)
     gfx.text("Bấm 1 nút…", 509, y + 4, 12, kSettingsWaitInk, true, 1, 162, true);
@@ -98,7 +98,7 @@ void layoutRow() {
   gfx.text("Di chuyển", 206, 458, 12, kWhite, true, 0, 120, true);
   for (int j = 0; j < 3; ++j) {
     const SDL_Rect box{424 + 58 * j, 454, 54, 22};
-    const bool current = padLayout == j, hover = settingsHover(box);
+    const bool current = padLayout == j, hover = mouseIn(box);
     settingsCellBox(box, current);
     gfx.text(padLayoutNames[j], 451 + 58 * j, 458, 11, current ? kSettingsWaitInk : hover ? kSettingsGold : kWhite, true, 1, 50,
              true);

@@ -36,8 +36,6 @@ int volumeAt(int mouseX, int ox);
 // rounded cell they draw a binding in (lit while it waits or is chosen).
 void settingsPanel(SDL_Rect r, const char* title, int titleMaxW);
 void settingsCellBox(SDL_Rect cell, bool lit);
-// The mouse lies in r (left and top edges included).
-bool settingsHover(const SDL_Rect& r);
 // Inks of the keyboard and controller dialogs.
 inline constexpr Color kSettingsGold{255, 225, 138, 255};    // titles, hovered texts
 inline constexpr Color kSettingsBlue{159, 196, 240, 255};    // hints and heads

@@ -25,9 +25,6 @@ namespace {
 constexpr Color kFishGold{255, 225, 138, 255};
 constexpr Color kFishPale{190, 220, 255, 255};
 constexpr int kBasketRows = 12;
-
-bool fishMouseIn(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
-
 void fishText(const std::string& t, int x, int y, int size, Color c, bool bold = false, int align = 0, int maxW = 0) {
   gfx.text(t, x, y, size, c, bold, align, maxW, true);
 }
@@ -74,7 +71,7 @@ void toolBoxRow(const std::vector<std::string>& keys, int32_t& sel, int32_t& pag
     drawItemIcon(item, {306 + 71 * i, c + 106, 48, 46});
     if (counts) fishText("x" + std::to_string(invCount(key)), 355 + 71 * i, c + 157, 10, kFishGold, true, 2);
     if (index == sel) gfx.drawPivot("V/FishingObjects/FishingToolBox_SelectLine", 0, 297 + 71 * i, c + 96);
-    if (!fishMouseIn(301 + 71 * i, c + 100, 359 + 71 * i, c + 173)) continue;
+    if (!mouseIn({301 + 71 * i, c + 100, 58, 73})) continue;
     tip = jsonStr(item, "name", "");
     if (item.contains("desc")) tip += " — " + jsonStr(item, "desc", "");
     if (in.leftPressed) {
@@ -241,7 +238,7 @@ void basket() {
            400, 104, 11, kWhite, false, 1);
   // 3. The wheel scrolls the list.
   const int maxFirst = std::max(n, kBasketRows) - kBasketRows;
-  if (fishMouseIn(200, 60, 600, 500)) boxScroll -= in.wheel;
+  if (mouseIn({200, 60, 400, 440})) boxScroll -= in.wheel;
   boxScroll = std::clamp(boxScroll, 0, maxFirst);
   // 4. What the whole basket sells for.
   int64_t total = 0;

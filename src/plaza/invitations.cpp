@@ -14,9 +14,6 @@
 namespace {
 
 const char* const kInviteBack = "V/LobbySquare/InviteDlg_Img_BG";
-
-bool inInvite(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 void acceptPlaza() {
   // The server lets a player be in one place at a time: the room goes first.
   if (room.is_object()) {
@@ -45,7 +42,7 @@ void drawInviteSent() {
                       ". Nếu người đó không ở trong kênh thì có thể không trả lời được.",
                   274, 241, 252, 12, kWhite, 18, 5);
   const SDL_Rect box{349, 364, 102, 30};
-  const bool over = inInvite(box);
+  const bool over = mouseIn(box);
   gfx.drawPivot("V/Etc/BtClose", over ? (in.leftHeld ? 1 : 3) : 0, 349, 364);
   // While the notice shows it takes every click.
   if ((in.click && over) || in.enter || in.escape) {

@@ -59,7 +59,7 @@ void sqWornItems() {
     const int cx = 371 + 70 * (k % 3), cy = 210 + 76 * (k / 3);
     gfx.fill({cx, cy, 67, 50}, {30, 110, 200, 255});
     drawItemIcon(item, {cx + 4, cy + 3, 59, 44});
-    if (in.x >= cx && in.x < cx + 67 && in.y >= cy && in.y < cy + 50)
+    if (mouseIn({cx, cy, 67, 50}))
       hint = jsonStr(item, "name", "") + " · " + fmtThousands(sqPrice(item)) + " vàng";
     if (ownsItem(item)) {
       gfx.round({cx, cy + 54, 67, 17}, 4, {47, 191, 106, 255});

@@ -49,9 +49,6 @@ SDL_Rect sqAreaCell(int i) {
   const SqSmallCell& c = kSqSmallCells[i - 9];
   return {619 + c.dx, 24 + c.dy, 20, 17};
 }
-
-bool sqMouseIn(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 void sqLeftPanel() {
   if (!SQS.leftPanelOpen) {
     if (sceneButton("V/LobbySquare/LeftSideUI_Bt_Show", 0, 11, true, false)) SQS.leftPanelOpen = true;
@@ -113,7 +110,7 @@ void sqMiniMap(uint32_t now) {
     const int32_t f = sqCountAt(static_cast<size_t>(i));
     const std::string name = std::string("V/LobbySquare/MiniMap_Img_") + kSqSmallCells[i - 9].family +
                              (f == 1 ? "AlmostFull" : f == 2 ? "Full" : "");
-    const int frame = i == SQS.area || sqMouseIn(c) ? std::min(gfx.frames(name), 2) - 1 : 0;
+    const int frame = i == SQS.area || mouseIn(c) ? std::min(gfx.frames(name), 2) - 1 : 0;
     gfx.drawPivot(name, std::max(frame, 0), static_cast<float>(c.x - 1), static_cast<float>(c.y - 1));
   }
   if (SQS.area >= 0 && SQS.area < 20) {
@@ -131,9 +128,9 @@ void sqMiniMap(uint32_t now) {
   }
   std::string label;
   for (int i = 0; i < 20; ++i) {
-    if (!sqMouseIn(sqAreaCell(i))) continue;
+    if (!mouseIn(sqAreaCell(i))) continue;
     bool covered = false;
-    for (int j = 9; i < 9 && j < 20; ++j) covered = covered || sqMouseIn(sqAreaCell(j));
+    for (int j = 9; i < 9 && j < 20; ++j) covered = covered || mouseIn(sqAreaCell(j));
     if (covered) continue;
     const json& areas = SQS.areas;
     const size_t size = areas.is_array() || areas.is_object() ? areas.size() : areas.is_null() ? 0 : 1;
@@ -215,7 +212,7 @@ void sqPlayerMenu() {
     in.escape = false;
     close = true;
   }
-  if (!fresh && in.click && !(in.x >= x && in.x < x + 128 && in.y >= y && in.y < y + 138)) close = true;
+  if (!fresh && in.click && !(mouseIn({x, y, 128, 138}))) close = true;
   if (close) SQS.selectedId.clear();
 }
 

@@ -41,9 +41,6 @@ struct BlRotation {
   int turns[kBlSlots] = {};
   int total = 0;
 };
-
-bool blMouseIn(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 bool blCardActive() { return jsonAt(PROF, "bombslot") == true; }
 bool blSlotUsable(int i) { return i < 2 || blCardActive(); }
 
@@ -112,7 +109,7 @@ void blDrawSlot(BlFrame& f, int i) {
   const bool active = blCardActive();
   const std::string& id = f.ids[i];
   const json* item = blFindItem(id);
-  const bool hovered = blMouseIn(x, 164, 61, 120);
+  const bool hovered = mouseIn({x, 164, 61, 120});
   if (hovered) f.hovered = i;
   const std::string n = std::to_string(i + 1);
   gfx.text(n, x + 30, 167, 11, usable ? kWhite : Color{120, 160, 210, 255}, true, 1, 0, true);
@@ -155,14 +152,14 @@ void blDrawSlot(BlFrame& f, int i) {
     const Sheet* sheet = gfx.sheet("V/Etc/BtCloseSmall");
     if (sheet && !sheet->frames.empty()) {
       box = {x + 45, 184, 16, 16};
-      const bool over = blMouseIn(box.x, box.y, box.w, box.h);
+      const bool over = mouseIn({box.x, box.y, box.w, box.h});
       gfx.drawPivot("V/Etc/BtCloseSmall", over ? (in.leftHeld ? 1 : 3) : 0, static_cast<float>(x + 45), 184, 255);
     } else {
-      const bool over = blMouseIn(box.x, box.y, box.w, box.h);
+      const bool over = mouseIn({box.x, box.y, box.w, box.h});
       gfx.round(box, 3, over ? Color{255, 90, 90, 255} : Color{200, 50, 60, 230});
       gfx.text("x", x + 53, 184, 11, kWhite, true, 1, 0, true);
     }
-    if (in.click && blMouseIn(box.x, box.y, box.w, box.h)) {
+    if (in.click && mouseIn({box.x, box.y, box.w, box.h})) {
       blClick();
       blCall({{"act", "set"}, {"a", i}, {"itemId", nullptr}});
       in.click = false;
@@ -226,7 +223,7 @@ bool blDrawGrid(BlFrame& f) {
     int s = -1;
     for (int i = 0; i < kBlSlots; ++i)
       if (!id.empty() && f.ids[i] == id) s = i;
-    const bool hovered = blMouseIn(x, y, 61, 54);
+    const bool hovered = mouseIn({x, y, 61, 54});
     if (hovered) blImage("sel", static_cast<float>(x - 2), static_cast<float>(y - 2), 0, 0, 255);
     drawItemIcon(item, {x + 3, y + 3, 55, 48});
     if (s >= 0) {
@@ -252,7 +249,7 @@ bool blDrawGrid(BlFrame& f) {
 bool blSlotInput(BlFrame& f) {
   if (in.leftPressed && f.hovered >= 0 && blDrag < 0 && !f.ids[f.hovered].empty()) {
     const int x = 81 + 64 * f.hovered;
-    if (!blMouseIn(x + 47, 185, 13, 13)) {
+    if (!mouseIn({x + 47, 185, 13, 13})) {
       blDrag = f.hovered;
       blDragX = in.x;
       blDragY = in.y;
@@ -270,7 +267,7 @@ bool blSlotInput(BlFrame& f) {
       } else if (f.hovered >= 0) {
         blCall({{"act", "swap"}, {"a", from}, {"b", f.hovered}});
         blSel = -1;
-      } else if (blMouseIn(93, 311, 706 - 93, 445 - 311)) {
+      } else if (mouseIn({93, 311, 706 - 93, 445 - 311})) {
         blCall({{"act", "set"}, {"a", from}, {"itemId", nullptr}});
         blSel = -1;
       }
@@ -290,7 +287,7 @@ bool blSlotInput(BlFrame& f) {
 }
 
 bool blButton(const std::string& name, int x, bool enabled) {
-  const bool hovered = enabled && blMouseIn(x, 439, 29, 21);
+  const bool hovered = enabled && mouseIn({x, 439, 29, 21});
   const int frame = !enabled ? 3 : hovered ? (in.leftHeld ? 2 : 1) : 0;
   blImage(name, static_cast<float>(x), 439, frame, 21, 255);
   if (!enabled || !hovered || !in.click) return false;
@@ -303,7 +300,7 @@ bool blControls(BlFrame& f, int pages) {
   if (blButton("left", 311, blPage > 0)) --blPage;
   if (blButton("right", 461, blPage < pages - 1)) ++blPage;
   gfx.text(std::to_string(blPage + 1) + " / " + std::to_string(pages), 399, 442, 12, kWhite, true, 1, 0, true);
-  const bool overHelp = blMouseIn(695, 97, 37, 25);
+  const bool overHelp = mouseIn({695, 97, 37, 25});
   blImage("info", 695, 97, blHelpOpen ? 1 : overHelp ? 3 : 0, 25, 255);
   if (overHelp && in.click) {
     blClick();
@@ -311,7 +308,7 @@ bool blControls(BlFrame& f, int pages) {
     in.click = false;
   }
   if (overHelp) f.tip = "Hướng dẫn";
-  const bool overOk = blMouseIn(350, 487, 102, 30);
+  const bool overOk = mouseIn({350, 487, 102, 30});
   blImage("btok", 350, 487, overOk ? (in.leftHeld ? 1 : 3) : 0, 30, 255);
   gfx.text("Xác nhận", 401, 494, 13, kWhite, true, 1, 0, true);
   const bool okClicked = overOk && in.click;
@@ -430,7 +427,7 @@ void bombListDraw() {
   f.rot = BlRotationOf(f.ids);
   // The help box lies over the slots and the grid: a click meant to close it
   // must not also change the list below it.
-  if (blHelpOpen && in.click && !blMouseIn(695, 97, 37, 25)) {
+  if (blHelpOpen && in.click && !mouseIn({695, 97, 37, 25})) {
     blHelpOpen = false;
     in.click = false;
   }

@@ -55,7 +55,7 @@ void drawEmoPreview(uint32_t now) {
   gfx.drawPivot(base + "LayerStatic", frame, 291, 284);
 }
 
-bool inEmoCell(int x, int y) { return in.x >= x && in.x < x + 61 && in.y >= y && in.y < y + 53; }
+bool inEmoCell(int x, int y) { return mouseIn({x, y, 61, 53}); }
 
 // Step 6: the ten cells of the page; returns whether any emote cell is hovered.
 void drawEmoGrid(const std::vector<std::string>& emotes, uint32_t now) {

@@ -76,7 +76,7 @@ void passwordChange(const std::string& oldPassword, const std::string& newPasswo
 
 bool repeatButton(int x, int y, const std::string& sheet) {
   // 1.
-  const bool hover = in.x >= x && in.x < x + kArrowW && in.y >= y && in.y < y + kArrowH;
+  const bool hover = mouseIn({x, y, kArrowW, kArrowH});
   gfx.drawPivot(sheet, hover ? 1 : 0, x, y, 255);
   // 2.
   const bool clicked = in.click && hover;

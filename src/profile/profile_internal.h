@@ -20,8 +20,6 @@ inline bool replyOk(const json& result) {
 // The notice of a refused request.
 inline void showReplyError(const json& result) { showNotice(errText(jsonStr(result, "error", "NET_ERROR"))); }
 // The mouse lies in r (left and top edges included).
-inline bool mouseIn(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 // The member is a string.
 inline bool isStr(const json& j, const char* key) { return jsonAt(j, key).is_string(); }
 // The largest size from `size` down to `least` at which the text fits in

@@ -28,9 +28,6 @@ const char* const kCsdTabs[4] = {"Tất cả", "Thường", "Cao cấp", "Siêu"
 const char* const kCsdAbility[3] = {"Bóng", "Tia nước", "Tốc độ"};
 const char* const kCsdMine = "V/CharacterSelectAll/CharSetUpDlg_BT05";
 const int kCsdTabX[5] = {206, 292, 378, 464, 550};
-
-bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 bool passesTab(int64_t price, bool owned) {
   switch (csdFilter) {
     case 1: return price < 801;
@@ -117,7 +114,7 @@ void drawTabs() {
   for (int t = 0; t < 5; ++t) {
     const int x = kCsdTabX[t];
     const int w = t < 4 ? 83 : 44;
-    const bool chosen = csdFilter == t, hovered = inBox(x, 483, w, 31);
+    const bool chosen = csdFilter == t, hovered = mouseIn({x, 483, w, 31});
     if (t < 4) {
       const Color box = chosen ? Color{150, 230, 255, 255} : hovered ? Color{60, 170, 255, 255} : Color{20, 130, 240, 255};
       gfx.round({x, 483, 83, 31}, 5, box);
@@ -199,7 +196,7 @@ void csdDraw() {
     const json& e = rows[index];
     const int x = 164 + 77 * (c % 6), y = 212 + 51 * (c / 6);
     const std::string id = itemStr(e, "id");
-    const bool hovered = inBox(x, y, 69, 47);
+    const bool hovered = mouseIn({x, y, 69, 47});
     drawCharPortraitCell(id.substr(5), x, y, id == key, hovered);
     if (!hovered) continue;
     gfx.text(itemStr(e, "name"), x + 34, y - 1, 10, kWhite, true, 1, 69, true);

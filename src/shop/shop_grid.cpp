@@ -16,10 +16,6 @@ namespace {
 
 const Color kGold{255, 225, 138, 255}, kXu{140, 220, 255, 255}, kKindLine{159, 196, 240, 255};
 const Color kTipGold{255, 200, 70, 230};
-
-
-bool inCellBox(SDL_Rect r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 const std::map<std::string, std::string>& avLayerNames() {
   static const std::map<std::string, std::string> kNames = {
       {"aface", "Khuôn mặt"}, {"abody", "Áo"}, {"ahair", "Tóc"}, {"aglass", "Kính"},
@@ -67,10 +63,10 @@ void drawCell(const json& entry, int i, int rows) {
   // 1.
   const bool selected = SHOPS.sel.is_object() && jsonStr(SHOPS.sel, "id", "") == jsonStr(entry, "id", "");
   // 2.
-  const bool over = inCellBox(cell) && !overlayOpen;
+  const bool over = mouseIn(cell) && !overlayOpen;
   if (over) {
     selectItem(entry);
-    const bool onButton = inCellBox(button);
+    const bool onButton = mouseIn(button);
     if (in.click && !onButton) toggleTryOn(entry);
     shopHover.item = onButton ? json() : entry;
     shopHover.x = X, shopHover.y = Y, shopHover.w = 214, shopHover.h = 75;

@@ -22,9 +22,6 @@ int32_t goldCapMax = 5;
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-bool mouseIn(SDL_Rect r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 struct PagerStyle {
   const char *left, *right, *digits, *back;
 };

@@ -26,9 +26,6 @@ namespace {
 
 const char* const kStage = "game/bg/Shop/Stage.jpg";
 const char* const kTabInside = "V/Shop/S_TabChar";
-
-bool mouseWithin(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x <= x1 && in.y >= y0 && in.y <= y1; }
-
 // Paints over the lettering a tab's art may carry with one column of the
 // plain tab inside, stretched to the tab's width.
 void eraseTabLettering(int frame, int x, int w, int h) {
@@ -85,7 +82,7 @@ void shopTabBar() {
 void shopLuckyBox() {
   // 1-2.
   gfx.text("TRÒ CHƠI MAY MẮN", 657, 10, 13, {255, 225, 138, 255}, true, 1, 0, true);
-  const bool over = mouseWithin(614, 38, 699, 141) && !overlayOpen;
+  const bool over = mouseIn({614, 38, 86, 104}) && !overlayOpen;
   const bool held = over && in.leftHeld;
   // 3.
   gfx.round({614, 38, 86, 104}, 8, over ? Color{40, 150, 255, 255} : Color{6, 82, 180, 255});
@@ -134,7 +131,7 @@ void shopMoneyPanel() {
   // 3.
   if (!loggedIn) return;
   drawMoneyCounter(mread::numI64(mread::at(PROF, "coins"), 0), false, 218);
-  if (mouseWithin(627, 210, 778, 239)) drawGoldCapTip(420, 186);
+  if (mouseIn({627, 210, 152, 30})) drawGoldCapTip(420, 186);
   drawMoneyCounter(mread::numI64(mread::at(PROF, "cash"), 0), true, 276);
 }
 

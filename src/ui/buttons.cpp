@@ -35,7 +35,9 @@ bool fire() {
 
 }  // namespace
 
-bool mouseInside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
+bool pointIn(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
+
+bool mouseIn(const SDL_Rect& r) { return pointIn(r, in.x, in.y); }
 
 int frameOrZero(int frame, int count) { return frame < count ? frame : 0; }
 
@@ -47,14 +49,14 @@ SDL_Rect frameZeroRect(const std::string& sheet, int x, int y) {
 }
 
 bool clickArea(SDL_Rect r, bool force) {
-  if (!in.click || !mouseInside(r) || (!force && overlayOpen)) return false;
+  if (!in.click || !mouseIn(r) || (!force && overlayOpen)) return false;
   return fire();
 }
 
 bool spriteButton(const std::string& sheet, int x, int y, bool enabled, bool selected) {
   SDL_Rect r = frameZeroRect(sheet, x, y);
   int n = gfx.frames(sheet);
-  bool hover = mouseInside(r);
+  bool hover = mouseIn(r);
   int frame = !enabled ? 2 : (in.leftHeld && hover) ? 1 : (selected || hover) ? 3 : 0;
   gfx.drawPivot(sheet, frameOrZero(frame, n), x, y, 255);
   if (hover && enabled) hoverRect = r;
@@ -66,7 +68,7 @@ bool spriteButton(const std::string& sheet, int x, int y, bool enabled, bool sel
 bool sceneButton(const std::string& sheet, int x, int y, bool enabled, bool selected) {
   SDL_Rect r = frameZeroRect(sheet, x, y);
   int n = gfx.frames(sheet);
-  bool hover = !overlayOpen && mouseInside(r);
+  bool hover = !overlayOpen && mouseIn(r);
   int frame = 0;
   if (!enabled)
     frame = 2;
@@ -82,7 +84,7 @@ bool sceneButton(const std::string& sheet, int x, int y, bool enabled, bool sele
 
 bool textButton(SDL_Rect r, const std::string& label, int style, int size, bool enabled, bool force) {
   const int x = r.x, y = r.y, w = r.w, h = r.h;
-  const bool inside = mouseInside(r);
+  const bool inside = mouseIn(r);
   const bool active = enabled && inside && (!overlayOpen || force);
   const bool alt = skinAltOnce;
   skinAltOnce = false;

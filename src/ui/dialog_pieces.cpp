@@ -83,7 +83,7 @@ int fitTextSize(const std::string& text, int size, bool bold, int maxW, int smal
 
 bool checkBox(int x, int y, bool checked, bool enabled) {
   const char* kSheet = "V/Etc/BtCheckBox";
-  bool hover = mouseInside(frameZeroRect(kSheet, x, y));
+  bool hover = mouseIn(frameZeroRect(kSheet, x, y));
   if (!enabled) {
     gfx.drawPivot(kSheet, 0, x, y, 80);
     // Swallowed, so nothing drawn underneath reacts to it.

@@ -43,7 +43,7 @@ void focusByClick(TextField& f, const SDL_Rect& area, bool force) {
   // may type into it.
   noteFieldDrawn(&f);
   if (!in.click || (!force && overlayOpen)) return;
-  if (mouseInside(area)) {
+  if (mouseIn(area)) {
     if (focusField && focusField != &f) releaseFocus(focusField);
     focusField = &f;
     SDL_StartTextInput();

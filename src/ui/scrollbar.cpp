@@ -26,7 +26,7 @@ int thumbTop(const SDL_Rect& track, int thumbH, int v, int M) {
 
 void drawArrow(const char* sheet, const SDL_Rect& r, bool enabled, bool active, int disabledFrame) {
   if (!sheet) return;
-  int frame = enabled ? ((mouseInside(r) && active) ? (in.leftHeld ? 1 : 3) : 0) : disabledFrame;
+  int frame = enabled ? ((mouseIn(r) && active) ? (in.leftHeld ? 1 : 3) : 0) : disabledFrame;
   gfx.drawPivot(sheet, frameOrZero(frame, gfx.frames(sheet)), r.x, r.y, 255);
 }
 
@@ -67,20 +67,20 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
   int ty = thumbTop(track, thc, v, M);
   // 5. Press.
   if (in.leftPressed && active && maxPos > 0) {
-    if (mouseInside(up)) {
+    if (mouseIn(up)) {
       uiSound(1);
       v -= 1;
       hold(id, -1, now);
-    } else if (mouseInside(down)) {
+    } else if (mouseIn(down)) {
       uiSound(1);
       v += 1;
       hold(id, +1, now);
-    } else if (mouseInside({tx, ty, tw, thc})) {
+    } else if (mouseIn({tx, ty, tw, thc})) {
       uiSound(1);
       scrollDragId = id;
       scrollDragOffset = in.y - ty;
       in.leftPressed = false;
-    } else if (mouseInside(track)) {
+    } else if (mouseIn(track)) {
       uiSound(1);
       int step = in.y >= ty ? P : -P;
       v += step;
@@ -93,7 +93,7 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
       scrollHeldId = -1;
     } else if (now >= scrollRepeatAt) {
       SDL_Rect thumbNow{tx, thumbTop(track, thc, std::clamp(v, 0, M), M), tw, thc};
-      if (mouseInside(up) || mouseInside(down) || (mouseInside(track) && !mouseInside(thumbNow))) v += scrollStep;
+      if (mouseIn(up) || mouseIn(down) || (mouseIn(track) && !mouseIn(thumbNow))) v += scrollStep;
       scrollRepeatAt = now + kRepeatEvery;
     }
   }

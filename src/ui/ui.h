@@ -25,6 +25,15 @@ bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool
 // The not yet delivered input-method text to show inside f.
 std::string pendingTextFor(const TextField& f);
 
+// ---- hit tests -------------------------------------------------------------
+
+// The one hit test of every screen: whether the pointer of the frame's
+// snapshot lies in r, its left and top edges inside, its right and bottom
+// edges outside (so that rectangles side by side never both answer).
+bool mouseIn(const SDL_Rect& r);
+// The same test for another point than the pointer.
+bool pointIn(const SDL_Rect& r, int x, int y);
+
 // ---- buttons and UI sounds -----------------------------------------------
 
 // Some control consumed this frame's click; only the match scene clears it.

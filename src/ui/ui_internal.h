@@ -8,8 +8,6 @@
 #include "gfx/gfx.h"
 #include "ui/ui.h"
 
-// The mouse of the input snapshot lies in r (left and top edges included).
-bool mouseInside(const SDL_Rect& r);
 // A frame index the sheet does not have shows frame 0.
 int frameOrZero(int frame, int count);
 // (x, y) with the size of frame 0 of a sheet; 0 x 0 without the sheet.

@@ -24,9 +24,6 @@ constexpr int kPerRow = 8;
 constexpr int kMaxRows = 4;
 constexpr uint32_t kIdleCloseMs = 4000;
 constexpr Color kTitle{255, 225, 138, 255};
-
-bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 std::vector<std::string> ownedEmotes() {
   std::vector<std::string> out;
   const json& list = jsonAt(PROF, "emotes");
@@ -41,7 +38,7 @@ std::vector<std::string> ownedEmotes() {
 // 4 s without movement over it closes it. True when it closed.
 bool matchCloses(const SDL_Rect& r) {
   if (scene != Scene::Match) return false;
-  if (inside(r)) {
+  if (mouseIn(r)) {
     if (static_cast<int32_t>(lastMouseMoveAt - emotePanelSeen) > 0) emotePanelSeen = lastMouseMoveAt;
   } else if (in.click && !clickTaken) {
     emoteBar = false;
@@ -58,7 +55,7 @@ bool matchCloses(const SDL_Rect& r) {
 void drawCell(int i, const std::string& code, int x, int y, const std::string& cid) {
   const SDL_Rect cell{x + 6 + kCell * (i % kPerRow), y + 24 + kCell * (i / kPerRow), 40, 40};
   const bool can = hasEmotion(cid, code);
-  const bool hover = inside(cell);
+  const bool hover = mouseIn(cell);
   gfx.round(cell, 6, hover && can ? Color{110, 190, 255, 255} : Color{20, 70, 140, 255});
   drawSpriteFit("Emotion/icon_" + code, {cell.x + 3, cell.y + 3, 34, 34}, can ? 255 : 80);
   if (hover && !can) gfx.text("Nhân vật này không diễn được", x + 338, y + 5, 10, {255, 220, 120, 255}, true, 2, 0, true);

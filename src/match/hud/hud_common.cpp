@@ -8,11 +8,8 @@
 SDL_Point hudFieldCorner() { return {worldView.field.x, worldView.field.y}; }
 
 SDL_Point hudWorldOrigin() { return {worldOrigin.x, worldOrigin.y}; }
-
-bool hudMouseIn(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x <= x1 && in.y >= y0 && in.y <= y1; }
-
 bool hudHover(int x0, int y0, int x1, int y1) {
-  return hudMouseIn(x0, y0, x1, y1) && nowTicks() - lastMouseMoveAt <= 999;
+  return mouseIn({x0, y0, x1 - x0 + 1, y1 - y0 + 1}) && nowTicks() - lastMouseMoveAt <= 999;
 }
 
 void hudUseItem(int32_t kind) {

@@ -18,8 +18,6 @@ SDL_Point hudWorldOrigin();
 // The mouse lies in the rectangle [x0, x1] x [y0, y1] and moved within the
 // last 999 ms.
 bool hudHover(int x0, int y0, int x1, int y1);
-// The mouse lies in [x0, x1] x [y0, y1].
-bool hudMouseIn(int x0, int y0, int x1, int y1);
 // Selects an item by hand and uses it, as the item keys do.
 void hudUseItem(int32_t kind);
 // The stage-fight layers after the banners: score pops, round intro, round

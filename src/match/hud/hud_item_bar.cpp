@@ -129,7 +129,7 @@ void drawHotkeyRow() {
     if (hudHover(x, 568, x + 36, 596))
       gfx.text(kind >= 0 ? std::string(ITEM_NAMES[kind]) : emoteName(emote), 261 + 40 * j, 552, 10, kHudGold, true, 1,
                0, true);
-    if (in.click && !overlayOpen && hudMouseIn(x, 568, x + 36, 596)) {
+    if (in.click && !overlayOpen && mouseIn({x, 568, 37, 29})) {
       uiSound(1);
       clickTaken = true;
       if (kind >= 0) {

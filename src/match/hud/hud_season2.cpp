@@ -42,7 +42,7 @@ void drawS2Users() {
     for (int i = 0; i < n; ++i) s2CardFn(*others[static_cast<size_t>(i)], -645, 35 + 43 * i);
   }
   const int y = s2UsersOpen ? 50 + 40 * n : 28;
-  const bool hover = hudMouseIn(0, y, 145, y + 23);
+  const bool hover = mouseIn({0, y, 146, 24});
   gfx.drawPivot(s2Sheet(s2UsersOpen ? "UI_XKStage_BtUserUp" : "UI_XKStage_BtUserDown"), s2ButtonFrame(hover), 0,
                 static_cast<float>(y));
   if (hover && in.click && !overlayOpen) {
@@ -66,7 +66,7 @@ void drawS2Items() {
     if (hudHover(355 + 39 * j, 550, 386 + 39 * j, 581))
       gfx.text(std::string(ITEM_NAMES[kind]) + " x" + std::to_string(count), 371 + 39 * j, 534, 10, kHudGold, true, 1,
                0, true);
-    if (in.click && !overlayOpen && hudMouseIn(355 + 39 * j, 550, 386 + 39 * j, 581)) {
+    if (in.click && !overlayOpen && mouseIn({355 + 39 * j, 550, 32, 32})) {
       uiSound(1);
       clickTaken = true;
       if (count > 0) hudUseItem(kind);
@@ -88,7 +88,7 @@ void drawS2Skill(const Pl& me) {
 }
 
 void drawS2Back() {
-  const bool hover = hudMouseIn(750, 560, 783, 593);
+  const bool hover = mouseIn({750, 560, 34, 34});
   gfx.drawPivot(s2Sheet("UI_Mon2_BtBack"), s2ButtonFrame(hover), 750, 560);
   if (!hover || !in.click || overlayOpen) return;
   uiSound(1);

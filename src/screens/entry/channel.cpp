@@ -35,9 +35,6 @@ namespace {
 const std::string kArt = "V/SelectServerStage/";
 constexpr int kRowsPerPage = 8;
 constexpr uint32_t kListEvery = 5000;
-
-bool inside(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 bool anyChannelOfTab(const char* tab) {
   if (!channels.is_array()) return false;
   for (const json& c : channels)
@@ -77,7 +74,7 @@ void drawCarousel(uint32_t t) {
   }
   bool toggle = false;
   for (int side : {135, 548}) {
-    bool over = !overlayOpen && inside(side, 0, 117, 120);
+    bool over = !overlayOpen && mouseIn({side, 0, 117, 120});
     gfx.drawPivot(kArt + "CH_GameMode_" + (over ? "BackBtn_" : "Back_") + other, static_cast<int>((t / 180) % 6),
                   side, 0);
     // The press sounds; the release switches, once for side and arrow.
@@ -153,7 +150,7 @@ void drawTabs(const std::array<const ChannelTab*, 5>& tabs, uint32_t t) {
       if (selected) w = f->r - f->l;
       top = 224 - (f->b - f->t);
     }
-    const bool hover = !overlayOpen && inside(x, top, w, 224 - top);
+    const bool hover = !overlayOpen && mouseIn({x, top, w, 224 - top});
     const int frame = selected ? 3 : off ? 2 : hover ? 4 + static_cast<int>((t / 120) % 4) : 0;
     gfx.drawPivot(name, frame, x, top);
     if (tab == &heroTab) {
@@ -204,7 +201,7 @@ void drawRow(const Row& r, int x, int y) {
   if (!r.rpg || !gfx.sheet(button)) button = kArt + "CH_Bt_Channel";
   const Frame* f0 = frameOf(gfx.sheet(button), 0);
   const int w = f0 ? f0->r - f0->l : 0, h = f0 ? f0->b - f0->t : 0;
-  const bool hover = !r.off && !overlayOpen && inside(x, y, w - 2, h - 4);
+  const bool hover = !r.off && !overlayOpen && mouseIn({x, y, w - 2, h - 4});
   const int frame = hover && in.leftHeld ? 1 : hover || current ? 3 : 0;
   gfx.drawPivot(button, frame, x, y, r.off ? 110 : 255);
   const std::string name = jsonStr(*r.ch, "name", "");

@@ -27,9 +27,6 @@ namespace {
 constexpr int kTextSize = 11;
 const Color kTabOn{51, 226, 255, 255}, kTabOff{16, 138, 233, 255};
 const Color kMyName{255, 226, 64, 255};
-
-bool inRect(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 bool inGuild() {
   if (!loggedIn || !PROF.is_object()) return false;
   const json& g = jsonAt(PROF, "guild");
@@ -133,7 +130,7 @@ void scrollRows(ChatView& v, const std::vector<ChatLine>& lines, const SDL_Rect&
                 bool lobby) {
   const int visible = std::max(1, log.h / rowH);
   const int maxScroll = std::max(0, rows - visible);
-  if (inRect(log) && in.wheel != 0) v.scroll += lobby ? in.wheel : 2 * in.wheel;
+  if (mouseIn(log) && in.wheel != 0) v.scroll += lobby ? in.wheel : 2 * in.wheel;
   // A reader who scrolled back keeps roughly the same rows in view.
   if (lines.size() > v.seenLines && v.seenLines != 0 && v.scroll > 0)
     v.scroll += static_cast<int32_t>(lines.size() - v.seenLines);
@@ -164,7 +161,7 @@ void takeNameClick() {
 }
 
 void nameClick(const ChatRow& row, const SDL_Rect& box) {
-  if (box.w <= 0 || box.h <= 0 || !inRect(box)) return;
+  if (box.w <= 0 || box.h <= 0 || !mouseIn(box)) return;
   if (!blockRepOn) {
     if (row.kind != kChatMega || row.guest || row.sender.size() < 7) return;
     const std::string name = row.sender.substr(txt::startsWith(row.sender, "[Loa] ") ? 6 : 5);

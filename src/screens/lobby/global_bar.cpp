@@ -32,9 +32,6 @@ namespace {
 constexpr SDL_Rect kEventButton{469, 574, 77, 22};
 constexpr SDL_Rect kEventMenuBox{465, 508, 86, 68};
 const Color kBadgeRed{255, 59, 59, 255};
-
-bool inside(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 bool inChannel() { return channel.is_object(); }
 
 bool eventAreaExists() {
@@ -78,7 +75,7 @@ void leftButtons() {
 void rankingsTab(bool eventArea) {
   const int m = eventArea ? 378 : 422;
   const SDL_Rect T{m - 64, 572, 128, 23};
-  const bool hovered = inside(T) && !overlayOpen;
+  const bool hovered = mouseIn(T) && !overlayOpen;
   // 1-3.
   drawNineSlice("tabon", T);
   if (panel == Panel::Rankings || hovered) {
@@ -123,12 +120,12 @@ bool eventMenu() {
     openEventGame(0);
     return true;
   }
-  if (inside({469, 513, 80, 22})) eventMsg = "ĐẬP TRỨNG — Giỏ trứng + Búa";
+  if (mouseIn({469, 513, 80, 22})) eventMsg = "ĐẬP TRỨNG — Giỏ trứng + Búa";
   if (spriteButton("V/GlobalUI/BtGachapon", 469, 541, true, eventTab == 3)) {
     openEventGame(3);
     return true;
   }
-  if (inside({469, 541, 80, 22})) eventMsg = "VARUZIZE — Phiếu VaruZize";
+  if (mouseIn({469, 541, 80, 22})) eventMsg = "VARUZIZE — Phiếu VaruZize";
   drawTooltip();
   return false;
 }
@@ -137,9 +134,9 @@ bool eventMenu() {
 bool eventArea() {
   const int idx = std::clamp(eventTab, 0, 3);
   // 1-2.
-  const bool overButton = inside(kEventButton);
+  const bool overButton = mouseIn(kEventButton);
   if (overButton && scene != Scene::Room && !overlayOpen) eventMenuOpen = true;
-  if (eventMenuOpen && (scene == Scene::Room || overlayOpen || (!overButton && !inside(kEventMenuBox))))
+  if (eventMenuOpen && (scene == Scene::Room || overlayOpen || (!overButton && !mouseIn(kEventMenuBox))))
     eventMenuOpen = false;
   // 3.
   if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != Scene::Room) && scene != Scene::Room && !overlayOpen) {
@@ -238,7 +235,7 @@ void messengerButton() {
     gfx.drawPivot(sheet, gfx.frames(sheet) >= 3 ? 2 : 0, 706, 572);
     return;
   }
-  const bool hovered = inside(hot) && !overlayOpen;
+  const bool hovered = mouseIn(hot) && !overlayOpen;
   const int frame = friendDlg.open ? 3 : hovered && in.leftHeld ? 1 : hovered ? 3 : 0;
   gfx.drawPivot(sheet, frame, 706, 572);
   if (hovered) gfx.text("Tin nhắn · bạn bè", 722, 552, 10, {255, 225, 138, 255}, true, 1, 0, true);

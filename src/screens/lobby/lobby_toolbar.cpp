@@ -23,9 +23,6 @@ namespace {
 constexpr SDL_Rect kIconArea{488, 64, 36, 30};
 
 bool hasFrames(const char* sheet) { return gfx.frames(sheet) > 0; }
-
-bool inToolbar(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 // (x, y) with the size of the sheet's first frame; empty without the sheet.
 SDL_Rect frameRect(const char* sheet, int x, int y) {
   Sheet* s = gfx.sheet(sheet);
@@ -98,7 +95,7 @@ void drawGameTypeControls() {
   if (sceneButton("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61, true, modeMenuOpen)) {
     modeMenuOpen = !modeMenuOpen;
     menuToggledThisFrame = true;
-  } else if (in.leftPressed && !overlayOpen && inToolbar(kIconArea)) {
+  } else if (in.leftPressed && !overlayOpen && mouseIn(kIconArea)) {
     uiSound(1);
     clickTaken = true;
     modeMenuOpen = !modeMenuOpen;
@@ -228,6 +225,6 @@ void drawModeMenu() {
   gfx.drawPivot("V/Lobby/LB_Tab_GameSelect", 4, m.x, y + 1);
   // 7.
   if (!press || menuToggledThisFrame || menuPressTaken) return;
-  if (inToolbar(m) || inToolbar(frameRect("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61)) || inToolbar(kIconArea)) return;
+  if (mouseIn(m) || mouseIn(frameRect("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61)) || mouseIn(kIconArea)) return;
   modeMenuOpen = false;
 }

@@ -16,7 +16,7 @@ Dialog roomJoinFocusFor = Dialog::None;
 
 namespace {
 
-bool inInviteBox(int x, int y) { return in.x >= x && in.x < x + 101 && in.y >= y && in.y < y + 29; }
+bool inInviteBox(int x, int y) { return mouseIn({x, y, 101, 29}); }
 
 // A hand-drawn Yes/No button; true on its press.
 bool inviteAnswerButton(const char* sheet, int x, int y) {

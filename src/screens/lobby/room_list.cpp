@@ -156,7 +156,7 @@ void drawRoomList() {
   menuPressTaken = false;
   if (modeMenuOpen && in.leftPressed) {
     const SDL_Rect& m = modeMenuRect;
-    if (in.x >= m.x && in.x < m.x + m.w && in.y >= m.y && in.y < m.y + m.h) {
+    if (mouseIn(m)) {
       in.leftPressed = false;
       menuPressTaken = true;
     }

@@ -19,7 +19,7 @@ int32_t usersPage = 0;
 namespace side {
 
 bool hovered(SDL_Rect r) {
-  return !overlayOpen && in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h;
+  return !overlayOpen && mouseIn(r);
 }
 
 bool pressedIn(SDL_Rect r) { return in.leftPressed && hovered(r); }

@@ -17,7 +17,7 @@ namespace {
 // The standing moves only after ranked matches; a minute is fresh enough.
 constexpr uint32_t kLadderRefreshMs = 60000;
 
-bool pressAt(int y0, int y1) { return in.leftPressed && !overlayOpen && in.x >= 40 && in.x <= 161 && in.y >= y0 && in.y <= y1; }
+bool pressAt(int y0, int y1) { return in.leftPressed && !overlayOpen && mouseIn({40, y0, 122, y1 - y0 + 1}); }
 
 void openLadderPage(bool top) {
   uiSound(1);

@@ -42,9 +42,6 @@ bool adventureClosed() {
   const json& ul = mapjson::at(towerInfo, "ul");
   return ul.is_object() && mapjson::integer(ul, "v", 0) == 1 && !mapjson::flag(ul, "rpg", false);
 }
-
-bool over(int x0, int x1, int y0, int y1) { return in.x >= x0 && in.x <= x1 && in.y >= y0 && in.y <= y1; }
-
 // 5. The highest allowed difficulty not above the current one, else the
 // lowest allowed one above it.
 void correctDifficulty(const Chapter& ch) {
@@ -87,7 +84,7 @@ void difficultyRow(const Chapter& ch, int n) {
     if (choice({x, 276, 62, 28}, difficultyNames[d], 11, avail && open && d == rpgDiffSel, avail && open))
       rpgDiffSel = d;
     if (avail && !open) drawSpriteFit("V/Etc/Lock_Small_Blue", {368 + 65 * d, 277, 13, 14}, 255);
-    if (n == 0 || !over(x, x + 61, 276, 303)) continue;
+    if (n == 0 || !mouseIn({x, 276, 62, 28})) continue;
     if (!avail)
       note("Chương này không có độ khó " + std::string(difficultyNames[d]) + ".", 306, 10, kNote, false, 300);
     else if (!open)
@@ -130,7 +127,7 @@ void adventureSection() {
   difficultyRow(ch, n);
   if (closed)
     note("Phiêu lưu đang tạm đóng — chưa tạo phòng được.", 306, 10, kClosedInk, true, 330);
-  else if (n > 0 && ch.progress.locked && !over(320, 579, 276, 303))
+  else if (n > 0 && ch.progress.locked && !mouseIn({320, 276, 260, 28}))
     note(chapterLockText(ch.progress, rpgDiffSel), 306, 10, kLockInk, false, 330);
   // 8.-10.
   capAndPassword();

@@ -172,7 +172,7 @@ int arrows(int y, bool canLeft, bool canRight) {
 
 bool valueBox(int y, const std::string& text, int size, Color ink, bool clickable) {
   const SDL_Rect r{356, y, 188, 28};
-  const bool hover = clickable && in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h;
+  const bool hover = clickable && mouseIn(r);
   gfx.round(r, 5, hover ? kBoxHover : kBox);
   gfx.text(text, 450, y + 5, size, ink, true, 1, 184);
   return clickable && clickArea(r, true);

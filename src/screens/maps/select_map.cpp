@@ -29,9 +29,6 @@ constexpr Color kPickGold{255, 214, 60, 255};
 constexpr Color kGreyed{120, 140, 170, 255};
 constexpr Color kLockInk{150, 160, 190, 255};
 constexpr Color kHeaderInk{255, 236, 160, 255};
-
-bool inside(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 bool hasSheet(const char* name) {
   Sheet* s = gfx.sheet(name);
   return s && !s->frames.empty();
@@ -161,7 +158,7 @@ void drawMapRow(const MapChoice& c, int x, int ry, bool isSel, bool clicked) {
   }
   bool onMark = false;
   if (c.favourable) {
-    onMark = inside(x + 436, ry, 20, kRowH);
+    onMark = mouseIn({x + 436, ry, 20, kRowH});
     const bool fav = mapFavorites.count(c.mapName) > 0;
     if (fav || onMark) gfx.drawPivot("V/Prepare/Dlg_PRE-Icon_BookMark_Renew", fav ? 0 : 1, x + 440, ry + 1);
   }
@@ -198,7 +195,7 @@ void drawAdventureRow(const MapChoice& c, int x, int ry, bool isSel, bool clicke
 }
 
 void drawRow(const MapChoice& c, int x, int ry, bool isSel) {
-  const bool hover = inside(x + 195, ry, 300, kRowH);
+  const bool hover = mouseIn({x + 195, ry, 300, kRowH});
   const bool clicked = hover && in.leftPressed;
   if (isSel)
     gfx.drawPivot("V/Prepare/Dlg_PRE-SelMapBar_Renew", 1, x + 195, ry);
@@ -308,7 +305,7 @@ void selMapDraw() {
   // 4.
   drawHeadings(x, y);
   // 5.
-  if (inside(x + 193, y + 124, 304, 294)) selMapScroll -= 3 * in.wheel;
+  if (mouseIn({x + 193, y + 124, 304, 294})) selMapScroll -= 3 * in.wheel;
   // 6.
   const int maxScroll = std::max(0, count - kRows);
   selMapScroll = std::clamp(selMapScroll, 0, maxScroll);

@@ -139,7 +139,7 @@ void layoutList(int t) {
 }  // namespace
 
 bool chooser::cell(SDL_Rect r, bool picked) {
-  const bool over = in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h;
+  const bool over = mouseIn(r);
   gfx.round(r, 8, picked ? Color{255, 214, 107, 255} : over ? Color{110, 190, 255, 255} : Color{24, 72, 148, 255});
   gfx.round({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 6, {12, 40, 92, 255});
   if (!over || !in.click) return false;

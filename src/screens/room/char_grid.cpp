@@ -21,9 +21,6 @@ namespace {
 
 constexpr SDL_Rect kInfoPanel{490, 22, 279, 84};
 constexpr int kCatalogueRetryMs = 6000;
-
-bool inGrid(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // 1. The catalogue, asked for once and again every 6 s while it stays empty.
 void requestCatalogue() {
   bool empty = !charCatalog.is_object() || charCatalog.empty();
@@ -156,7 +153,7 @@ void drawInfoPanel(const std::string& subject, const std::string& name) {
 
 // 9. The panel opens the character dialog (or the hero pick).
 void infoPanelClick(bool hero) {
-  if (!loggedIn || overlayOpen || !inGrid(kInfoPanel.x, kInfoPanel.y, kInfoPanel.w, kInfoPanel.h)) return;
+  if (!loggedIn || overlayOpen || !mouseIn({kInfoPanel.x, kInfoPanel.y, kInfoPanel.w, kInfoPanel.h})) return;
   gfx.rect(kInfoPanel, {255, 214, 107, 255});
   if (!in.click) return;
   uiSound(1);
@@ -187,7 +184,7 @@ void charGrid() {
     int x = 487 + 72 * c, y = 113 + 47 * r;
     std::string id = key == "?" ? "" : key.substr(5);
     bool current = !id.empty() && id == g.current;
-    bool over = !overlayOpen && inGrid(x, y, 69, 47);
+    bool over = !overlayOpen && mouseIn({x, y, 69, 47});
     drawCharPortraitCell(id, x, y, current, over);
     if (over) {
       hovered = true;

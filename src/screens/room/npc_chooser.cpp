@@ -32,9 +32,6 @@ namespace {
 constexpr uint32_t kCloseGuardMs = 300;
 
 bool closeGuardOver() { return nowTicks() - npcPickAt > kCloseGuardMs; }
-
-bool inChooser(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
-
 const json* pickedPlayer(const RoomFrame& f) {
   if (!f.players || !f.players->is_array()) return nullptr;
   for (const json& p : *f.players)
@@ -70,12 +67,12 @@ void drawNpcChooser(const RoomFrame& f) {
   gfx.drawPivot(npcPickX > 300 ? "V/Prepare/AIBattleSeason2_DlgSelecChar_R" : "V/Prepare/AIBattleSeason2_DlgSelecChar_L",
                 0, px, py);
   for (int r = 0; r < 3; ++r) {
-    if (inChooser(px + 4, py + 51 + 56 * r, px + 308, py + 106 + 56 * r))
+    if (mouseIn({px + 4, py + 51 + 56 * r, 304, 55}))
       gfx.drawPivot("V/Prepare/AIBattleSeason2_SelectOver", 0, px + 4, py + 51 + 56 * r);
     for (int c = 0; c < 4; ++c) {
       const NpcChar& npc = kNpcChars[r * 4 + c];
       int x = px + 20 + 68 * c, y = py + 55 + 56 * r;
-      bool over = inChooser(x, y, x + 68, y + 46);
+      bool over = mouseIn({x, y, 68, 46});
       gfx.drawPivot(npc.sprite, current == npc.id ? 3 : over ? 4 : 0, x, y);
       if (!over) continue;
       gfx.text(npc.name, px + 54 + 68 * c, py + 42 + 56 * r, 10, {255, 225, 138, 255}, true, 1, 0, true);
@@ -89,5 +86,5 @@ void drawNpcChooser(const RoomFrame& f) {
       }
     }
   }
-  if (in.click && !inChooser(px, py, px + box.w, py + box.h) && closeGuardOver()) npcPickFor.clear();
+  if (in.click && !mouseIn({px, py, box.w, box.h}) && closeGuardOver()) npcPickFor.clear();
 }

@@ -19,9 +19,6 @@ std::string emoteIcon() {
     if (!e.is_string()) return "H065";
   return emotes.front().get<std::string>();
 }
-
-bool inRect(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 void emoteButton() {
   const bool hover = !overlayOpen && in.x >= 318 && in.x < 340 && in.y >= 61 && in.y < 83;
   const Color c = emoteBar ? Color{255, 200, 40, 255} : hover ? Color{110, 190, 255, 255} : Color{20, 90, 170, 255};
@@ -34,7 +31,7 @@ void emoteButton() {
     emoteBar = !emoteBar;
     toggled = true;
   }
-  if (emoteBar && !overlayOpen && !toggled && (in.escape || (in.click && !inRect(emotePanelRect))))
+  if (emoteBar && !overlayOpen && !toggled && (in.escape || (in.click && !mouseIn(emotePanelRect))))
     emoteBar = false;
   if (emoteBar) drawEmotePanel(80, 86);
 }

@@ -22,16 +22,13 @@ std::string panelTitle(const RoomFrame& f, const std::string& code) {
   const std::string half = std::to_string(f.cap / 2);
   return "Phòng " + code + (f.teamUi ? " · Đấu đội " + half + "vs" + half : " · Tự do");
 }
-
-bool inBox(const SDL_Rect& r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 }  // namespace
 
 void drawHostInfoPanel(const RoomFrame& f) {
   const std::string code = playerStr(*f.roomRec, "code", "");
   const SDL_Rect box{250, 86, 196, f.isBoss ? 64 : 118};
   // A click outside closes the panel once the controls have had their turn.
-  const bool outside = in.click && !inBox(box) && !inBox(roomInfoButtonBox());
+  const bool outside = in.click && !mouseIn(box) && !mouseIn(roomInfoButtonBox());
   gfx.round(box, 6, {12, 50, 120, 248});
   gfx.rect(box, {120, 190, 255, 255});
   gfx.text(panelTitle(f, code), 258, 92, 12, {255, 225, 138, 255}, true, 0, 180, true);

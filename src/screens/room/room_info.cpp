@@ -44,13 +44,10 @@ SDL_Rect frameBox(const char* sheet, int x, int y) {
   }
   return r;
 }
-
-bool over(SDL_Rect r) { return in.x >= r.x && in.x < r.x + r.w && in.y >= r.y && in.y < r.y + r.h; }
-
 int hoverFrame() { return 4 + static_cast<int>((nowTicks() / 120) % 4); }
 
 bool pressed(SDL_Rect r) {
-  if (!in.leftPressed || !over(r)) return false;
+  if (!in.leftPressed || !mouseIn(r)) return false;
   uiSound(1);
   clickTaken = true;
   in.leftPressed = false;
@@ -85,7 +82,7 @@ void send(const json& r) {
 void modeButtons(const json& r, int x, int y, bool boss) {
   const int k = typeIndex();
   const SDL_Rect ffa = frameBox(kFfaButton, x + 43, y + 77);
-  int f = boss ? 2 : roomSetMode == "FFA" ? 3 : over(ffa) ? hoverFrame() : 0;
+  int f = boss ? 2 : roomSetMode == "FFA" ? 3 : mouseIn(ffa) ? hoverFrame() : 0;
   gfx.drawPivot(kFfaButton, f, ffa.x, ffa.y);
   if (!boss && pressed(ffa) && roomSetMode != "FFA") {
     roomSetMode = "FFA";
@@ -93,13 +90,13 @@ void modeButtons(const json& r, int x, int y, bool boss) {
   }
   const SDL_Rect type = frameBox(kTypeButton, x + 230, y + 77);
   const SDL_Rect rows{x + 247, y + 121, 146, 128};
-  const bool typeOver = over(type) && !over(rows);
+  const bool typeOver = mouseIn(type) && !mouseIn(rows);
   f = boss ? 2 : k >= 0 ? 3 : typeOver ? hoverFrame() : 0;
   gfx.drawPivot(kTypeButton, f, type.x, type.y);
   if (!boss && typeOver && pressed(type) && k < 0) roomSetMode = "SURV";
   for (int i = 0; i < 4; ++i) {
     const SDL_Rect row = frameBox(kTypeRow, x + 247, y + 121 + 32 * i);
-    const bool on = over(row);
+    const bool on = mouseIn(row);
     f = boss ? 2 : i == k ? 3 : on && in.leftHeld ? 1 : on ? 4 : 0;
     gfx.drawPivot(kTypeRow, f, row.x, row.y);
     gfx.drawPivot(kTypes[i].icon, boss ? 2 : i == k ? 3 : 0, x + 250, row.y);

@@ -12,10 +12,6 @@
 #include "json_num.h"
 
 namespace {
-
-
-bool inPanel(int x0, int y0, int x1, int y1) { return in.x >= x0 && in.x < x1 && in.y >= y0 && in.y < y1; }
-
 void label(const char* text, int y) { gfx.text(text, 260, y, 11, kWhite, true, 1, 84, true); }
 
 void checkRow(int boxX, int y, bool ticked, const char* text, int textX, int cut) {
@@ -32,7 +28,7 @@ std::string modeLine(const json& roomRec, bool boss, bool teamUi, int cap) {
 
 // 7. The invite: the room code as a ready-made message on the clipboard.
 bool inviteClicked(int B, const std::string& code) {
-  bool over = inPanel(290, B - 47, 394, B - 15);
+  bool over = mouseIn({290, B - 47, 104, 32});
   gfx.round({290, B - 47, 104, 32}, 5, over ? Color{255, 214, 107, 255} : Color{255, 186, 50, 255});
   gfx.text("MỜI BẠN", 342, B - 39, 12, {94, 63, 18, 255}, true, 1, 0, true);
   if (!over || !in.click || overlayOpen) return false;
@@ -77,7 +73,7 @@ void drawRoomInfoPanel(const json& roomRec, bool teamUi, int cap) {
   if (sceneButton("V/Etc/BtClose", 406, B - 47) || in.escape) {
     in.escape = false;
     roomInfoShown = false;
-  } else if (in.click && !inPanel(192, Y, 608, B)) {
+  } else if (in.click && !mouseIn({192, Y, 416, B - Y})) {
     roomInfoShown = false;
   }
   // 10. Nothing under the panel sees the click.

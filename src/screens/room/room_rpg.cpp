@@ -325,7 +325,7 @@ void drawEmoteButton() {
     emoteBar = !emoteBar;
   } else if (emoteBar && !overlayOpen) {
     const SDL_Rect& p = emotePanelRect;
-    const bool outside = !(in.x >= p.x && in.x < p.x + p.w && in.y >= p.y && in.y < p.y + p.h);
+    const bool outside = !(mouseIn(p));
     if (in.escape || (in.click && outside)) emoteBar = false;
   }
   if (emoteBar) drawEmotePanel(80, 86);

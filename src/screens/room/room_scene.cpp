@@ -14,13 +14,10 @@
 #include "events/events.h"
 
 namespace {
-
-bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 // 1. A click inside the open bot chooser is for the chooser alone.
 bool holdNpcClick() {
   if (npcPickFor.empty() || !in.click) return false;
-  if (!inBox(std::min(npcPickX, 484), std::min(npcPickY, 370), 312, 226)) return false;
+  if (!mouseIn({std::min(npcPickX, 484), std::min(npcPickY, 370), 312, 226})) return false;
   in.click = false;
   return true;
 }
@@ -29,7 +26,7 @@ bool holdNpcClick() {
 // the host's click goes on (it closes his panel).
 bool holdInfoClick(const RoomFrame& f) {
   if (!f.art || !roomInfoShown || !in.click) return false;
-  if (!inBox(250, 86, 196, 118) && f.isHost) return false;
+  if (!mouseIn({250, 86, 196, 118}) && f.isHost) return false;
   in.click = false;
   return true;
 }

@@ -67,7 +67,7 @@ void emptySlot(const RoomFrame& f, int i, SDL_Point a, bool canToggle) {
 }  // namespace
 
 bool slotHover(int x, int y, int w, int h) {
-  return !overlayOpen && in.x >= x && in.x < x + w && in.y >= y && in.y < y + h;
+  return !overlayOpen && mouseIn({x, y, w, h});
 }
 
 void drawRoomSlots(const RoomFrame& f) {

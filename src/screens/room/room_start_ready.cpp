@@ -58,7 +58,7 @@ void autoReadyBox(const RoomFrame& f, bool myReady) {
     box.w = s->frames[0].r - s->frames[0].l;
     box.h = s->frames[0].b - s->frames[0].t;
   }
-  const bool hover = !overlayOpen && in.x >= box.x && in.x < box.x + box.w && in.y >= box.y && in.y < box.y + box.h;
+  const bool hover = !overlayOpen && mouseIn(box);
   gfx.drawPivot("V/Prepare/PRE_Bt_CheckBox", autoReady ? 3 : hover ? 4 : 0, 719, 526);
   if (hover && in.click) {
     uiSound(1);
