@@ -182,14 +182,8 @@ bool framePass() {
   presentCanvas();
   drawTouchControls();
   SDL_RenderPresent(renderer);
-<<<<<<< HEAD
-  platform::paceFrame(pace);
-  // 26. The next frame measures its time from here.
-  prevTicks = now;
-=======
   platform::paceFrame(loopPace);
-  // 26.
+  // 26. The next frame measures its time from here.
   framePrevTicks = now;
->>>>>>> i114-statics
   return running && !endAfterPass;
 }
