@@ -297,7 +297,7 @@ bool itemInUse(const json& item) {
 
 bool bagActionButton(int x, int y, int w, int h, const std::string& label, bool enabled, Color colour) {
   const SDL_Rect box{x, y, w, 15};
-  const bool hover = prof::mouseIn(box);
+  const bool hover = mouseIn(box);
   gfx.round({x, y, w, h}, 5, enabled ? colour : Color{60, 90, 130, 255});
   const Color edge = enabled && hover ? Color{255, 255, 255, 230} : Color{170, 210, 255, 160};
   gfx.rect({x, y, w, h}, edge);

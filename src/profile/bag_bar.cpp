@@ -60,9 +60,9 @@ void multiMode() {
     bagBulk("discard", items);
   }
   // 4.
-  if (prof::mouseIn(kFirst))
+  if (mouseIn(kFirst))
     bagHint = allMarked ? "Bỏ đánh dấu tất cả" : "Đánh dấu mọi món chọn được (mọi trang)";
-  if (prof::mouseIn(kDelete)) bagHint = "Xóa " + std::to_string(marked.size()) + " món đã đánh dấu (không hoàn vàng)";
+  if (mouseIn(kDelete)) bagHint = "Xóa " + std::to_string(marked.size()) + " món đã đánh dấu (không hoàn vàng)";
   // 5.
   gfx.text("Đã chọn " + std::to_string(marked.size()) + " món", 430, 372, 9, {255, 225, 138, 255});
 }
@@ -84,9 +84,9 @@ void normalMode() {
   // 2.
   if (button(kDelete, "XÓA", has && !inUse && !isStr(sel, "prem"), kDeleteColour)) bagDiscard(sel);
   // 3.
-  if (prof::mouseIn(kFirst))
+  if (mouseIn(kFirst))
     bagHint = has ? (inUse ? "Cởi " + name : "Mặc / dùng " + name) : "Bấm 1 món trong túi để chọn rồi bấm TRANG BỊ";
-  if (prof::mouseIn(kDelete))
+  if (mouseIn(kDelete))
     bagHint = !has   ? "Bấm 1 món trong túi để chọn rồi bấm XÓA"
               : inUse ? "Đang dùng — cởi ra rồi mới xóa được"
                       : "Xóa hẳn " + name + " (không hoàn vàng)";
@@ -117,7 +117,7 @@ void bagActionBarPass() {
     bagMarks.clear();
     bagSelKey.clear();
   }
-  if (prof::mouseIn(kToggle))
+  if (mouseIn(kToggle))
     bagHint = bagMultiSelect ? "Thoát chọn nhiều"
               : deco         ? "Vật phẩm trận: kéo ra khỏi ô rồi xóa từng món"
                              : "Đánh dấu nhiều món rồi XÓA một lần";
@@ -140,7 +140,7 @@ void bagMarkCell(const json& e, SDL_Rect cell) {
     gfx.text("v", cell.x + 8, cell.y - 1, 10, {40, 30, 10, 255}, true, 1);
     gfx.rect(cell, {255, 209, 102, 255});
   }
-  if (!prof::mouseIn(cell)) return;
+  if (!mouseIn(cell)) return;
   if (!can) bagHint = jsonStr(e, "name", "") + " — " + (itemInUse(e) ? "đang dùng, cởi ra trước" : "không chọn được");
   if (in.click) {
     in.click = false;

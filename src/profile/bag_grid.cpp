@@ -212,7 +212,7 @@ void drawCell(const json& e, int i) {
     gfx.rect({x + 1, y + 1, 63, 52}, {255, 209, 102, 150});
   }
   // 9-12.
-  const bool over = prof::mouseIn(cell);
+  const bool over = mouseIn(cell);
   if (over) {
     bagHover = e;
     bagHoverCell = cell;
@@ -249,7 +249,7 @@ void dragPass() {
   if (!(myInfo.dragArmed && still)) {
     if (myInfo.dropSlot >= 0 && myInfo.dropSlot != myInfo.dragFrom)
       itemSlotSet(myInfo.dropSlot, myInfo.dragKey);
-    else if (myInfo.dropSlot < 0 && prof::mouseIn(kBagArea) && myInfo.dragFrom >= 0)
+    else if (myInfo.dropSlot < 0 && mouseIn(kBagArea) && myInfo.dragFrom >= 0)
       itemSlotSet(myInfo.dragFrom, "");
     cancelDrag();
   }
@@ -316,7 +316,7 @@ void bagFinish() {
     gfx.text("Chưa có đồ cho ô " + myInfo.slotFilterKey + " — mua ở Cửa hàng", 572, 426, 10, kWhite, true, 1, 280,
              true);
   // 9.
-  const bool overBuy = prof::mouseIn({685, 493, 41, 26});
+  const bool overBuy = mouseIn({685, 493, 41, 26});
   gfx.drawPivot("V/MyInfo/MP_BtBuyBag", overBuy ? (in.leftHeld ? 2 : 1) : 0, 685, 493);
   if (overBuy) bagHint = "Mua thêm túi đồ ở Cửa hàng";
   if (overBuy && in.click) {

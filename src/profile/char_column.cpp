@@ -76,7 +76,7 @@ void previewEmote() {
 // The opener and the closer share a look: frame 3 hovered, 1 also held.
 void drawArrowBar(const char* sheet, int y) {
   const SDL_Rect box{204, y, 202, 36};
-  const int frame = prof::mouseIn(box) ? (in.leftHeld ? 1 : 3) : 0;
+  const int frame = mouseIn(box) ? (in.leftHeld ? 1 : 3) : 0;
   gfx.drawPivot(sheet, frame, 204, y);
 }
 
@@ -111,7 +111,7 @@ bool chooserCell(int m, const std::vector<std::string>& list, std::string& hover
     return false;
   }
   const std::string id = list[index].size() > 5 ? list[index].substr(5) : std::string();
-  const bool over = prof::mouseIn(box);
+  const bool over = mouseIn(box);
   const bool current = id == myCharId();
   drawPortrait(id, current ? 3 : over ? 2 : 0, sx, sy, box);
   if (!over) return false;
@@ -156,7 +156,7 @@ void chooserOpener() {
   gfx.rect({203, 86, 204, 38}, {255, 220, 90, static_cast<uint8_t>(a)});
   gfx.rect({202, 85, 206, 40}, {255, 200, 60, static_cast<uint8_t>(a / 2)});
   // 3.
-  if (!in.click || !prof::mouseIn(box)) return;
+  if (!in.click || !mouseIn(box)) return;
   uiSound(1);
   clickTaken = true;
   chooserOpen = true;
@@ -176,7 +176,7 @@ void drawChooser() {
   const int rows = (n + 1) / 2;
   const int maxScroll = rows < kVisibleRows + 1 ? 0 : rows - kVisibleRows;
   // 3.
-  if (in.wheel != 0 && prof::mouseIn(kChooserBox)) chooserScroll -= in.wheel;
+  if (in.wheel != 0 && mouseIn(kChooserBox)) chooserScroll -= in.wheel;
   chooserScroll = std::clamp(chooserScroll, 0, maxScroll);
   // 4.
   std::string hoverName;
@@ -197,7 +197,7 @@ void drawChooser() {
   gfx.text(name, 305, 431, 12, {150, 210, 255, 255}, true, 1, 180);
   // 7.
   drawArrowBar("V/MyInfo/MP_BtSelChaUp", 457);
-  const bool closeClick = in.click && prof::mouseIn({204, 457, 202, 36});
+  const bool closeClick = in.click && mouseIn({204, 457, 202, 36});
   if (closeClick) {
     uiSound(1);
     clickTaken = true;

@@ -71,7 +71,7 @@ void eqEquipSlot(int i, const std::string& baseCid) {
   const int ax = 439 + 75 * c, ay = 133 + 78 * r;
   const SDL_Rect box{440 + 75 * c, 136 + 78 * r, 67, 51};
   const SDL_Rect icon{445 + 75 * c, 137 + 78 * r, 52, 49};
-  const bool over = prof::mouseIn(box);
+  const bool over = mouseIn(box);
   const json worn = eqWornItem(slot, baseCid);
   const bool isBomb = i == kEqBombSlot;
   const std::string label = slot.label;

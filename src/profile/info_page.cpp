@@ -78,7 +78,7 @@ void bioEditor() {
   else
     gfx.text("Chưa có lời giới thiệu — bấm để viết.", 528, 187, 12, {120, 140, 170, 255}, false, 0, 203, false);
   const SDL_Rect area{520, 181, 217, 55};
-  if (prof::mouseIn(area)) gfx.rect(area, {255, 180, 40, 255});
+  if (mouseIn(area)) gfx.rect(area, {255, 180, 40, 255});
   if (clickArea(area, true)) {
     bioField.text = bio;
     focusField = &bioField;
@@ -107,7 +107,7 @@ void visibilitySwitch() {
 }
 
 void arenaTooltip(const std::string& text) {
-  if (!prof::mouseIn({586, 450, 150, 40})) return;
+  if (!mouseIn({586, 450, 150, 40})) return;
   const int w = gfx.textW(text, 11, false) + 16;
   const int left = std::max(2, std::min(in.x - w / 2, 798 - w));
   const SDL_Rect box{left, in.y - 28, w, 20};

@@ -59,7 +59,7 @@ void searchButton() {
   Sheet* s = gfx.sheet(sheet);
   SDL_Rect box{427, 59, 0, 0};
   if (s && !s->frames.empty()) box = {427, 59, s->frames[0].r - s->frames[0].l, s->frames[0].b - s->frames[0].t};
-  const bool over = prof::mouseIn(box);
+  const bool over = mouseIn(box);
   gfx.drawPivot(sheet, over ? (in.leftHeld ? 1 : 3) : 0, 427, 59);
   if (!over || !in.click) return;
   uiSound(1);
@@ -133,9 +133,9 @@ void stageAndCard(int level, double winRate) {
   // 6.
   drawCoins();
   // 7.
-  if (loggedIn && prof::mouseIn({225, 314, 160, 22})) drawGoldCapTip(225, 292);
+  if (loggedIn && mouseIn({225, 314, 160, 22})) drawGoldCapTip(225, 292);
   // 8.
-  if (loggedIn && in.click && prof::mouseIn({291, 454, 101, 21})) {
+  if (loggedIn && in.click && mouseIn({291, 454, 101, 21})) {
     uiSound(1);
     clickTaken = true;
     myInfo.tab = kGuildTab;

@@ -33,7 +33,7 @@ struct PetPanelCtx {
 };
 
 bool petClickOn(const SDL_Rect& r) {
-  if (!in.click || !prof::mouseIn(r)) return false;
+  if (!in.click || !mouseIn(r)) return false;
   uiSound(1);
   clickTaken = true;
   return true;
@@ -45,7 +45,7 @@ void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
   const json& on = jsonAt(jsonAt(PROF, "pskinCfg"), "on");
   if (!on.is_boolean() || !on.get<bool>()) return;
   const SDL_Rect s{p.x + 16, p.y + 12, 53, 32};
-  const bool over = prof::mouseIn(s);
+  const bool over = mouseIn(s);
   {
     SavedRenderState saved(gfx.renderer);
     SDL_RenderSetClipRect(gfx.renderer, &s);
@@ -90,7 +90,7 @@ void upgradeButton(PetPanelCtx& p, const json& cur, const std::string& id) {
   const bool canUp = petTruthy(jsonAt(cur, "canUp"));
   if (spriteButton(sheet, p.x + 108, p.y + 14, canUp)) petAsk = petUpgradeAsk(cur, id);
   const Frame& f = s->frames[0];
-  if (!prof::mouseIn({p.x + 108, p.y + 14, f.r - f.l, f.b - f.t})) return;
+  if (!mouseIn({p.x + 108, p.y + 14, f.r - f.l, f.b - f.t})) return;
   const int32_t lv = jsonnum::numI(jsonAt(cur, "lv"), 0);
   if (canUp)
     p.hint = "Nâng cấp: cần Vé nâng cấp Pet lần " + std::to_string(static_cast<int64_t>(lv) + 1);
@@ -108,14 +108,14 @@ void actionRow(PetPanelCtx& p, const json& cur, int64_t love, int64_t loveMax) {
   const SDL_Rect left{p.x + 19, p.y + 201, 68, 41}, right{p.x + 87, p.y + 201, 68, 41};
   if (love > 0) {
     if (spriteButton("V/MyInfo/MP_Pet_Feed_Short", left.x, left.y, love < loveMax)) petFeed(id, name);
-    if (prof::mouseIn(left))
+    if (mouseIn(left))
       p.hint = love >= loveMax ? "Thân thiết đầy rồi" : "Cho ăn: dùng 1 Thức ăn Pet (mua ở Cửa hàng > Thú cưng)";
   } else {
     if (spriteButton("V/MyInfo/MP_Pet_Unseal", left.x, left.y)) petAsk = petUnsealAsk(id, name, false);
-    if (prof::mouseIn(left)) p.hint = "Mở phong ấn: dùng 1 Chìa khóa giải phong ấn";
+    if (mouseIn(left)) p.hint = "Mở phong ấn: dùng 1 Chìa khóa giải phong ấn";
   }
   if (spriteButton("V/MyInfo/MP_Pet_LimitlessUnseal", right.x, right.y)) petAsk = petUnsealAsk(id, name, true);
-  if (prof::mouseIn(right)) p.hint = "Mở vĩnh viễn: dùng 1 Chìa khóa mở phong ấn vô hạn";
+  if (mouseIn(right)) p.hint = "Mở vĩnh viễn: dùng 1 Chìa khóa mở phong ấn vô hạn";
 }
 
 // 4.
@@ -158,7 +158,7 @@ void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::s
              SDL_Rect& hoveredCell) {
   const bool equipped = jsonStr(pet, "id", "") == equippedId;
   drawPetFigure(pet, 0, static_cast<float>(cell.x) + 32.5f, static_cast<float>(cell.y) + 27.5f, 23.0f / 30.0f);
-  const bool over = prof::mouseIn(cell);
+  const bool over = mouseIn(cell);
   if (equipped)
     gfx.rect(cell, {255, 214, 107, 255});
   else if (over)
@@ -181,7 +181,7 @@ void itemCell(PetPanelCtx& p, const json& item, const SDL_Rect& cell, const json
   drawItemIcon(item, {cell.x + 10, cell.y + 6, 45, 41});
   const int64_t count = jsonnum::numI64(jsonAt(item, "count"), 1);
   if (count >= 2) gfx.text("x" + std::to_string(count), cell.x + 61, cell.y + 2, 10, kPetGolden, true, 2, 0, true);
-  if (!prof::mouseIn(cell)) return;
+  if (!mouseIn(cell)) return;
   gfx.rect(cell, {255, 255, 255, 200});
   const std::string name = jsonStr(item, "name", "");
   p.hint = cur.is_object() ? name + " — bấm để dùng cho " + jsonStr(cur, "name", "") : name + " — hãy dắt pet trước";

@@ -75,7 +75,7 @@ namespace {
 void pcPremCard(const json& entry, int p) {
   const int c = p % 4, r = p / 4;
   const SDL_Rect box{447 + 72 * c, 149 + 75 * r, 65, 64};
-  const bool over = prof::mouseIn(box);
+  const bool over = mouseIn(box);
   gfx.round({449 + 72 * c, 151 + 75 * r, 61, 60}, 6, {40, 130, 225, 255});
   if (over) gfx.drawPivot("V/MyInfo/MP_Img", 10, static_cast<float>(box.x + 1), static_cast<float>(box.y + 4));
   drawItemIcon(entry, {box.x + 12, box.y + 14, 41, 34});

@@ -66,7 +66,7 @@ bool qsBlocks(int open) {
       continue;
     }
     const SDL_Rect box{at.dx, at.dy, 96, 82};
-    if (!prof::mouseIn(box)) continue;
+    if (!mouseIn(box)) continue;
     gfx.drawPivot(sheet, 1, static_cast<float>(at.dx), static_cast<float>(at.dy));
     bagHint = "Khối 4 ô vật phẩm — bấm để mua \"Slot mở rộng\": mỗi thẻ mở ngay 1 khối (tối đa 4)";
     if (clickArea(box, true)) {
@@ -86,7 +86,7 @@ void qsQuickSlot(int k) {
   const QsOffset o = kQsSlotAt[k];
   const float px = static_cast<float>(425 + o.dx), py = static_cast<float>(130 + o.dy);
   const SDL_Rect box = qsSlotBox(k);
-  const bool over = prof::mouseIn(box);
+  const bool over = mouseIn(box);
   if (v.empty()) {
     if (k == 6 || k == 7) gfx.drawPivot("V/MyInfo/MP_Img_Num78", k - 6, px, py);
   } else if (myInfo.dragFrom != k) {

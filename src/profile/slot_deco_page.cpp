@@ -23,7 +23,7 @@ constexpr int kPictureOffset[5] = {7, 69, 131, 193, 255};
 void ladderSwitch() {
   const bool hidden = jsonAt(myLadder(), "hide") == true;
   const SDL_Rect box{kDecoX + 260, kDecoY + 212, 12, 14};
-  const bool over = prof::mouseIn(box);
+  const bool over = mouseIn(box);
   gfx.drawPivot("V/MyInfo/MP_BtLadderCheckBox", !hidden ? 3 : (over ? 4 : 0), box.x, box.y);
   if (over) bagHint = "Hiện đẳng Siêu cấp cạnh tên";
   if (clickArea({kDecoX + 258, kDecoY + 210, 16, 18}, true)) ladderReveal(hidden);
@@ -64,7 +64,7 @@ void decoCell(int i) {
     gfx.text(kind.label, r.x + 29, labelY, 9, kWhite, true, 1, 61, true);
   // 4.
   const bool selected = myInfo.slotFilterKey == kind.key;
-  const bool over = prof::mouseIn(r);
+  const bool over = mouseIn(r);
   if (selected)
     gfx.rect(r, {255, 214, 107, 255});
   else if (over)

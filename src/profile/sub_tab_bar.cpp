@@ -65,7 +65,7 @@ bool isNewTag(const std::string& tag) {
 void drawItemNewMark(const json& item, SDL_Rect cell) {
   const std::string tag = itemTag(item);
   if (!isNewTag(tag)) return;
-  if ((in.leftPressed || in.click) && prof::mouseIn(cell)) {
+  if ((in.leftPressed || in.click) && mouseIn(cell)) {
     markTagSeen(tag);
     return;
   }

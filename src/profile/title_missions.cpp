@@ -67,7 +67,7 @@ void missionRow(int x, int r, const json& m) {
   else if (p >= 75)
     gfx.drawPivot("V/MyInfo/MP_MyTitle_Stamp", 0, x + 286, r + 39);
   // 8.
-  if (done && !claimed && in.click && prof::mouseIn({x + 6, r + 36, 316, 74})) {
+  if (done && !claimed && in.click && mouseIn({x + 6, r + 36, 316, 74})) {
     uiSound(1);
     clickTaken = true;
     claimQuests({jsonStr(m, "id", "")});
@@ -81,7 +81,7 @@ void pagingRow(int x, int y, int32_t pages) {
     const int32_t q = 3 * (page / 3) + j;
     if (q >= pages) break;
     const SDL_Rect slot{x + 96 + 46 * j, y + 352, 44, 18};
-    const bool current = q == TT.missionPage, over = prof::mouseIn(slot);
+    const bool current = q == TT.missionPage, over = mouseIn(slot);
     if (current || over) gfx.drawPivot("V/MyInfo/MP_BtTitleScrNumBack", 3, slot.x, slot.y);
     const int shown = q + 1, lift = current ? 11 : 0;
     gfx.drawPivot("V/Etc/PageNum", shown / 10 % 10 + lift, slot.x + 10, y + 355);

@@ -46,14 +46,14 @@ void drawTitleDetail(const TitleColumnCtx& c, const std::vector<std::string>& ro
     const bool selected = title == TT.selected;
     if (selected)
       gfx.drawPivot("V/MyInfo/MP_BarMyTitleSee", 1, r.x, r.y);
-    else if (prof::mouseIn(r))
+    else if (mouseIn(r))
       gfx.drawPivot("V/MyInfo/MP_BarMyTitleSee", 3, r.x, r.y);
     gfx.drawPivot("V/MyInfo/MP_Back_MyTitleSee_Star", titleStarFrame(*c.missions, title), r.x + 4, r.y + 4);
     if (selected)
       drawOutlinedText(title, r.x + 23, r.y + 5, 11, true, 0, 98, c.yellow, c.darkBlue);
     else
       drawOutlinedText(title, r.x + 23, r.y + 5, 11, false, 0, 98, owned ? c.white : kMissingInk, c.black);
-    if (in.click && prof::mouseIn(r)) {
+    if (in.click && mouseIn(r)) {
       uiSound(1);
       clickTaken = true;
       TT.selected = title;
@@ -101,7 +101,7 @@ void displayStyleBox(int x, int y, const std::string& current, bool canSave) {
   drawOutlinedText("Danh hiệu", x + 84, y + 270, 11, false, 0, 58, ink, ring);
   gfx.drawPivot("V/Etc/BtCheckBox", jsonStr(PROF, "guild", "").empty() ? 4 : 3, x + 58, y + 287);
   drawOutlinedText("Tên bang", x + 84, y + 288, 11, false, 0, 58, ink, ring);
-  if (!in.click || !prof::mouseIn({x + 58, y + 269, 16, 16})) return;
+  if (!in.click || !mouseIn({x + 58, y + 269, 16, 16})) return;
   uiSound(1);
   clickTaken = true;
   if (!current.empty())
