@@ -276,10 +276,10 @@ void exitButton() {
 
 void globalBarDraw() {
   gfx.drawPivot("V/GlobalUI/Dlg_Back", 0, 0, 566, 255);
-  leftButtons();                                          // menu, back, shop and lobby
+  leftButtons();  // menu, back, shop and lobby
   const bool area = eventAreaExists();
   rankingsTab(area);
-  if (!area)          // no event running: its menu closes
+  if (!area)  // no event running: its menu closes
     eventMenuOpen = false;
   else if (!eventArea())
     eggBasketArrival();

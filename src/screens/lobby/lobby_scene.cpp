@@ -156,7 +156,7 @@ void sceneLobby() {
     drawGuestCard();
   drawLobbyToolbar();
   drawRoomList();
-  if (modeMenuOpen) drawModeMenu();     // over the list it filters
+  if (modeMenuOpen) drawModeMenu();  // over the list it filters
   drawLobbySidePanel();
   const uint32_t now = nowTicks();
   if (loggedIn && now - friendsState.friendPollAt > kFriendsPollMs) {  // the friends' online state goes stale
