@@ -171,13 +171,13 @@ void drawSpeakerLine() {
   // announcements stay.
   if (scene == kMatchScene)
     while (!megaQueue.empty() && !megaQueue.front().sender.empty()) megaQueue.pop_front();
-  // 2.
+  // 2. The login and channel screens show no lines and keep none.
   if (megaQueue.empty()) return;
   if (scene == kLoginScene || scene == kChannelScene) {
     megaQueue.clear();
     return;
   }
-  // 3.
+  // 3. The scene's layout, and the line at the front of the queue.
   const Layout l = layoutForScene();
   if (l.look == Look::hidden) return;
   MegaLine& line = megaQueue.front();

@@ -30,7 +30,7 @@ constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
 
 bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
-// 6-7.
+// The tab bar: information and couple.
 void drawTabs() {
   if (gfx.frames("V/MyInfo/MP_TabBarMyInfo") > 0) {
     gfx.drawPivot("V/MyInfo/MP_TabBarMyInfo", 0, 410, 88);
@@ -65,7 +65,7 @@ void drawTabs() {
   }
 }
 
-// 8.5-8.6.
+// The coin counter.
 void drawCounter(const json& user, bool has) {
   const json& coins = jsonAt(user, "coins");
   int64_t value = 0;
@@ -83,7 +83,7 @@ void drawCounter(const json& user, bool has) {
   for (int i = 0; i < c.separatorCount; ++i) gfx.drawPivot(kMoneySheet, 21, c.separators[i], 328);
 }
 
-// 8.
+// The left column: the player's look, name and standing.
 void drawLeftColumn(const ProfileFacts& f) {
   const json& user = userView.user;
   json slot = recObject(user, "slot");
@@ -159,41 +159,41 @@ void playerLoad() {
 void onPlayerReply(const std::string& name, const json& reply) {
   // 1. Another profile was opened since: this answer is for nobody.
   if (name != userView.name) return;
-  // 2.
+  // 2. A good answer holds the player's record.
   if (recTrue(reply, "ok")) {
     userView.user = jsonAt(reply, "user");
     return;
   }
   // 3. The board's made-up record stands in for a player the server does not know.
   if (panel == kProfilePanel && rankBoard.fakeName == name && recTrue(userView.user, "bxhFake")) return;
-  // 4.
+  // 4. Any other failure is told to the player,
   showNotice(errText(jsonStr(reply, "error", "USER_NOT_FOUND")));
-  // 5.
+  // 5. and the profile opened for it closes.
   if (panel == kProfilePanel) closeUserProfile();
 }
 
 void drawUserProfile() {
-  // 1.
+  // 1. The panel keeps its place on the screen.
   panelLayoutX = panelLayoutY = true;
-  // 2.
+  // 2. Dim the screen.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
-  // 3.
+  // 3. What is known of the player so far.
   const ProfileFacts f = profileFacts();
-  // 4.
+  // 4. The frame.
   gfx.drawPivot("V/MyInfo/UP_Stage", 0, 184, 15);
-  // 5.
+  // 5. Until the record arrives.
   if (!f.has) gfx.text("Đang tải…", 306, 97, 13, kWhite, true, 1, 190, true);
-  // 6-7.
+  // 6-7. The tabs.
   drawTabs();
-  // 8.
+  // 8. The left column.
   drawLeftColumn(f);
-  // 9.
+  // 9. Exit or Escape closes it.
   if (spriteButton("V/MyInfo/MP_BtExit", 238, 505) || in.escape) {
     closeUserProfile();
     in.escape = false;
     return;
   }
-  // 10.
+  // 10. The chosen tab's page.
   if (userView.tab == 1) {
     drawCoupleUser(f);
   } else {

@@ -21,7 +21,7 @@ using namespace mapjson;
 // would only stall the frame that rebuilds the list.
 constexpr int64_t kMaxChapterStages = 1000;
 
-// The unlock data of towerInfo "ul" (step 1).
+// The unlock data of towerInfo "ul", read first: every row depends on it.
 struct Unlock {
   bool have = false;
   bool gate = false;
