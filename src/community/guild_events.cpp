@@ -107,7 +107,7 @@ void onGuildOk(const json& ev) {
     guildRenameField.text.clear();
     guildInfoRequest();
   }
-  // 6. Friends and guild lists are asked for again.
+  // 6. The open profile and the friends list are asked for again.
   socialRefresh();
 }
 

@@ -172,7 +172,7 @@ void drawHeadings(int X, int T) {
   gfx.text(season ? "Thắng / Thua" : "EXP", X + 588, y, 11, kBoardPale, true, 1, 0, true);
 }
 
-// The wheel and arrows move a target; the list glides after it.
+// The wheel moves a target; the list glides after it.
 void scrollList(BoardFrame& f, float step) {
   const int t = rankBoard.tab;
   float& target = rankBoard.target[t];

@@ -30,7 +30,7 @@ constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
 
 bool inBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
 
-// The tab bar: information and couple.
+// The five tabs; only the couple tab has a page of its own, the rest show the information page.
 void drawTabs() {
   if (gfx.frames("V/MyInfo/MP_TabBarMyInfo") > 0) {
     gfx.drawPivot("V/MyInfo/MP_TabBarMyInfo", 0, 410, 88);
@@ -83,7 +83,7 @@ void drawCounter(const json& user, bool has) {
   for (int i = 0; i < c.separatorCount; ++i) gfx.drawPivot(kMoneySheet, 21, c.separators[i], 328);
 }
 
-// The left column: the player's look, name and standing.
+// The left column: the player's card, his ladder badge and his coins.
 void drawLeftColumn(const ProfileFacts& f) {
   const json& user = userView.user;
   json slot = recObject(user, "slot");
@@ -173,27 +173,21 @@ void onPlayerReply(const std::string& name, const json& reply) {
 }
 
 void drawUserProfile() {
-  // 1. The panel keeps its place on the screen.
+  // Drawn in the full-screen panels' layout.
   panelLayoutX = panelLayoutY = true;
-  // 2. Dim the screen.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
-  // 3. What is known of the player so far.
   const ProfileFacts f = profileFacts();
-  // 4. The frame.
   gfx.drawPivot("V/MyInfo/UP_Stage", 0, 184, 15);
-  // 5. Until the record arrives.
+  // The panel opens at once; the record fills it when it comes.
   if (!f.has) gfx.text("Đang tải…", 306, 97, 13, kWhite, true, 1, 190, true);
-  // 6-7. The tabs.
   drawTabs();
-  // 8. The left column.
   drawLeftColumn(f);
-  // 9. Exit or Escape closes it.
   if (spriteButton("V/MyInfo/MP_BtExit", 238, 505) || in.escape) {
     closeUserProfile();
     in.escape = false;
     return;
   }
-  // 10. The chosen tab's page.
+  // The actions are offered only once the record is known.
   if (userView.tab == 1) {
     drawCoupleUser(f);
   } else {

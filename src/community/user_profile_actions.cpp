@@ -65,7 +65,7 @@ void whisperButton(const std::string& name, bool online) {
     gfx.text(std::to_string(unread->second), 569, 500, 10, {255, 225, 138, 255}, true, 2, 0, true);
 }
 
-// Friendship: ask, answer, or end it.
+// Friendship: ask, accept or decline, withdraw, or end it.
 void friendship(const std::string& rel, const std::string& name) {
   if (rel == "none") {
     if (spriteButton("V/MyInfo/UP_BtAddFriends", 597, 504)) friendSend("request", name);

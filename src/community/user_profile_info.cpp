@@ -196,14 +196,11 @@ std::string winPercent(int64_t wins, int64_t losses) {
 
 void drawProfileInfoPage(const ProfileFacts& f) {
   const json& user = userView.user;
-  // 1. The backdrop.
   gfx.drawPivot("V/MyInfo/UP_Back_InfoProfile", 0, 422, 129);
-  // 2-6. Presence and introduction.
   drawPresence(user, f.has);
   drawBio(user);
-  // 7. The record's backdrop.
+  // The record's backdrop depends on which of the three is shown.
   gfx.drawPivot(recordTab != 0 ? "V/MyInfo/MP_BackWinningRecord" : "V/MyInfo/MP_BackLadderRecord", 0, 421, 274);
-  // 8-10. The overall result, the switch and the chosen record.
   drawOverall(f, user);
   drawSwitch();
   const json& lad = recObject(user, "lad");
@@ -213,10 +210,9 @@ void drawProfileInfoPage(const ProfileFacts& f) {
     streakRecord(lad, f.has);
   else
     arenaRecord(user, f.has);
-  // 11. The two letter ranks.
+  // The two letter ranks, with their buttons shown but not live.
   gfx.text(letterRank(jsonAt(user, "brank"), "-"), 470, 472, 12, kWhite, true, 1, 0, true);
   gfx.text(letterRank(jsonAt(user, "arank"), "-"), 623, 472, 12, kWhite, true, 1, 0, true);
-  // 12. Their buttons, shown but not live.
   if (gfx.frames("V/MyInfo/MP_BtRank") > 0) {
     spriteButton("V/MyInfo/MP_BtRank", 508, 467, false);
     spriteButton("V/MyInfo/MP_BtRank", 661, 467, false);

@@ -54,7 +54,7 @@ int64_t intOr(const json& v, int64_t def) {
 }
 
 void leftButtons() {
-  // The menu button; it stays lit while the menu or its sub-menu is open.
+  // The menu button; it stays lit while its menu is open.
   const char* menu = gfx.frames("V/GlobalUI/BtMenuCD") > 0 ? "V/GlobalUI/BtMenuCD" : "V/GlobalUI/BtMenu";
   if (sceneButton(menu, 17, 572, true, modal == 11 || modal == 32)) {
     modal = 11;
@@ -63,7 +63,7 @@ void leftButtons() {
   // Back and shop.
   if (sceneButton("V/GlobalUI/BtBack", 101, 572)) goBack();
   if (sceneButton("V/GlobalUI/BtShop", 144, 572)) openShop();
-  // The lobby button leaves the room or the shop first; it does nothing in a match.
+  // The lobby button leaves the room and closes any panel; never during a match.
   if (sceneButton("V/GlobalUI/BtLobby", 222, 572) && scene != kMatchScene) {
     if (room.is_object()) {
       net.send({{"t", "room_leave"}});

@@ -76,7 +76,7 @@ void drawRpgToolbar() {
   }
   // 2. The queue's progress comes back as events.
   if (sceneButton("V/RPG/RPG_LB_Bt_QuickJoin", 383, 48)) net.send({{"t", "queue_join"}});
-  // 3. Any open mode menu closes with it.
+  // 3. The adventure toolbar has no mode menu: one left open closes.
   modeMenuOpen = false;
   // 4-6. "All rooms" and "waiting rooms" act as one switch.
   bool want = waitingOnly;

@@ -170,7 +170,7 @@ void drawRoomList() {
   lastMouse = {in.x, in.y};
   // 2. A selection on another page is dropped.
   if (roomSel >= 0 && roomSel / kSlots != roomListPage) roomSel = -1;
-  // 3. The arrow keys and Enter work the list when nothing else has the keys.
+  // 3. Page keys, F5 and the arrows work the list when nothing else has the keys.
   if (!focusField && modal == 0 && !overlayOpen) listKeys(rooms, pages);
   // 4. The hover is found anew each frame.
   roomHover = -1;

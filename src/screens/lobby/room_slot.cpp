@@ -140,12 +140,12 @@ void drawRoomSlot(const json& room, int x, int y, int frame) {
   if (rowBool(room, "locked", false)) gfx.drawPivot(kImg, 0, x + 176, y + 50, 255);
   // 11. The phone icon of rooms for mobile players.
   if (rowBool(room, "mob", false)) drawPhone(x, y);
-  // 12. Item setting: none, normal or many.
+  // 12. The play style: polite, free, or everyone on one team.
   int64_t way = rowInt(room, "way", 1);
   gfx.drawPivot(kImg, way == 0 ? 1 : way == 2 ? 22 : 2, x + 195, y + 50, 255);
   // 13. The mode's icon.
   if (int icon = modeIcon(mode); icon >= 0) gfx.drawPivot(kImg, icon, x + 15, y + 53, 255);
-  // 14. The ladder grades the room accepts.
+  // 14. The ladder match sizes the room accepts.
   int64_t lad = rowInt(room, "lad", 0);
   if (lad > 0) {
     std::string label = ladderLabel(static_cast<int>(std::min<int64_t>(lad, 255)),

@@ -142,7 +142,7 @@ void seasonParticles() {
     return;
   }
   if (!chooseStyle()) return;  // this scene shows no effect
-  seasonTarget = seasonMode == 1 ? 350 : 180;  // snow falls thicker than petals
+  seasonTarget = seasonMode == 1 ? 350 : 180;  // dense in the waiting room, light elsewhere
   seasonArea[0] = kW;
   seasonArea[1] = kH;
   advance(now);  // fixed steps, whatever the frame rate

@@ -39,7 +39,7 @@ MapChoice adventureStageChoice(const json& e, const RpgMapProgress& p, int a, in
   c.title = "Phiêu lưu";
   c.playersText = "1 - 4 người";
   c.maxPlayers = 4;
-  // 4. Stars grow with the difficulty and the stage's place in its chapter, five at most.
+  // 4. Stars grow with the difficulty and with the chapter's place in the list, five at most.
   c.stars = std::min(d + a / 3 + 1, 5);
   // 5. The level asked is the hero level the stage needs, else its monsters' level.
   const int64_t level = mapjson::integer(e, "level", 1);

@@ -45,7 +45,7 @@ SDL_Rect roomInfoButtonBox() {
 
 void drawRoomHeader(const RoomFrame& f) {
   const std::string code = playerStr(*f.roomRec, "code", "");
-  // 7. The room's number, with the VIP flame when the room has one.
+  // 7. The room's number, with the VIP flame when any player in it brings one.
   if (f.art) {
     if (fireSession(*f.players))
       gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), 27, 58);
