@@ -73,7 +73,7 @@ void applyUpdate() {
     if (!packErrors.empty()) packErrors += ", ";
     packErrors += fail;
   }
-  if (renderer) resetRenderScale(renderer);  // the new packs may bring another canvas scale
+  if (renderer) resetRenderScale(renderer);  // the canvas is built again after the reload
   finishUpdater();
 }
 

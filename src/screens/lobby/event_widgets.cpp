@@ -65,7 +65,7 @@ void drawCareWidget() {
   const uint32_t now = nowTicks();
   // 1. The back art; the animated skin blinks once a second.
   gfx.drawPivot(skin.lobbyBack, skin.animated && now % 2000 > 999 ? 1 : 0, l.backX, l.backY);
-  // 2. The rice eaten today, one or two digits.
+  // 2. The rice earned by time online, one or two digits.
   const int64_t rice = intOf(careGame.state, "rice", 0);
   if (rice > 9) drawDigit(skin.riceDigits, 1, l.riceX, l.riceY);
   drawDigit(skin.riceDigits, static_cast<int>(((rice % 10) + 10) % 10), l.riceX + 19, l.riceY);

@@ -72,7 +72,7 @@ void finishFetch(uint32_t now) {
   const int status = seasonFeedJob->status;
   const json result = seasonFeedJob->result;
   seasonFeedJob.reset();
-  if (status == 200 && result.is_object() && result.contains("fx"))  // effects are on with a document
+  if (status == 200 && result.is_object() && result.contains("fx"))  // a document with effects is taken
     takeDocument(result);
   else  // anything else switches them off
     seasonActive = false;
