@@ -94,19 +94,19 @@ void genderButton(const OwnCardActions& own, int k, const char* label, const cha
 
 void drawOwnRows(const OwnCardActions& own, const std::string& gender, int level, double winRate,
                  const json& guildMark, const std::string& guildName) {
-  // 13.
+  // 13. Gender: a click on the chosen one clears it.
   genderButton(own, 298, "Nam", "m", {40, 130, 240, 255}, gender);
   genderButton(own, 343, "Nữ", "f", {255, 150, 40, 255}, gender);
-  // 14.
+  // 14. Level.
   gfx.text(std::to_string(level), 305, 431, 11, kWhite, true, 1, 26, true);
-  // 15.
+  // 15. Win rate as a bar and a percentage.
   gfx.round({324, 431, 64, 15}, 3, {20, 40, 70, 255});
   const int w = winRate > 0 ? static_cast<int>(62 * std::min(winRate, 100.0) / 100) : 0;
   if (w > 0) gfx.round({325, 432, w, 13}, 3, {255, 196, 60, 255});
   char rate[32];
   std::snprintf(rate, sizeof rate, "%.1f%%", winRate);
   gfx.text(rate, 356, 432, 10, kWhite, true, 1, 0, true);
-  // 16.
+  // 16. The guild and its emblem, or a line saying there is none.
   if (!guildName.empty()) {
     drawGuildSymbol(guildMark, 304, 464, 1);
     gfx.text(guildName, 315, 457, 11, kWhite, true, 0, 74, true);
@@ -122,31 +122,31 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
                   const std::string& gender, const std::string& guildName, const OwnCardActions* own,
                   const std::string& previewKey) {
   const bool ownCard = own != nullptr;
-  // Preparation 1: the plate is drawn apart from the slot preview.
+  // The plate is drawn apart from the slot preview.
   json copy = profile.is_object() ? profile : json::object();
   const std::string sname = jsonStr(copy, "sname", "");
   copy.erase("sname");
-  // 2.
+  // The player's own card shows his ladder grade.
   if (ownCard) copy["lg"] = ownLadderGrade();
-  // 3.
+  // The preview draws on the whole screen, whatever clip the panel left.
   if (::renderer) SDL_RenderSetClipRect(::renderer, nullptr);
-  // 4.
+  // A pet without affection stays home on the own card.
   if (ownCard) dropUnlovedPet(layers);
-  // 5.
+  // The level the preview's icon uses.
   copy["lv"] = level;
 
-  // Drawing 1-2.
+  // The slot preview, then the name plate over it.
   drawSlotPreview(copy, cid, layers, 260, 173, 92, false, previewKey);
   drawNamePlate(sname);
-  // 3.
+  // The ladder badge, else the guild emblem.
   drawGradeOrEmblem(copy, guildMark);
-  // 4.
+  // The level icon, moved by a fake-level decoration.
   int shownLevel = level;
   if (const int fake = fakeLevelOf(copy); fake != 0) shownLevel = static_cast<int>(std::clamp<int64_t>(int64_t{level} + fake, 1, kMaxShownLevel));
   drawLevelIconFor(shownLevel, ownCard ? 279 : 282, ownCard ? 156 : 157, jsonStr(copy, "slvl", ""));
-  // 5.
+  // The name over the preview.
   gfx.text(name, ownCard ? 290 : 292, 143, 9, kWhite, true, 0, 77, true);
-  // 6.
+  // The row labels; only the own card lists the guild.
   if (ownCard) {
     const char* labels[5] = {"Tên", "Sinh nhật", "Giới tính", "Cấp", "Bang hội"};
     for (int i = 0; i < 5; ++i) gfx.text(labels[i], 253, 353 + 26 * i, 11, kWhite, true, 1, 64, true);
@@ -154,11 +154,11 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
     const char* labels[4] = {"Tên", "Sinh nhật", "Giới tính", "Cấp"};
     for (int i = 0; i < 4; ++i) gfx.text(labels[i], 253, 363 + 27 * i, 11, kWhite, true, 1, 64, true);
   }
-  // 7-8.
+  // The name; another player's card reads in shadowed ink.
   const Color value = ownCard ? kOwnValue : kOtherValue;
   const bool shadow = !ownCard;
   gfx.text(name, 297, ownCard ? 354 : 364, 9, value, true, 0, ownCard ? 74 : 92, shadow);
-  // 9.
+  // On the own card "đổi" renames the character.
   if (ownCard && loggedIn) {
     const bool over = mouseIn({291, 350, 102, 22});
     gfx.text("đổi", 388, 354, 9, over ? Color{40, 120, 230, 255} : Color{120, 150, 190, 255}, true, 2);
@@ -168,7 +168,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
       own->editName();
     }
   }
-  // 10.
+  // The birthday, or an invitation to set it.
   const int b = ownCard ? 376 : 387;
   if (!birthday.empty())
     gfx.text(shownBirthday(birthday), 297, b + 3, 11, value, true, 0, 90, shadow);
@@ -176,14 +176,14 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
     gfx.text("bấm để chọn", 297, b + 3, 11, kEmptyBirthday, false, 0, 90, shadow);
   else
     gfx.text("—", 297, b + 3, 11, value, false, 0, 90, shadow);
-  // 11.
+  // A click on the birthday row edits it.
   if (ownCard && loggedIn && in.click && mouseIn({291, b, 102, 22})) {
     uiSound(1);
     clickTaken = true;
     own->editBirthday(birthday);
   }
   if (!ownCard) {
-    // 12.
+    // Another player's card only shows gender and level.
     const char* shownGender = gender == "m" ? "Nam" : gender == "f" ? "Nữ" : "—";
     gfx.text(shownGender, 297, 417, 11, value, true, 0, 90, true);
     gfx.text(std::to_string(level), 297, 444, 11, value, true, 0, 90, true);

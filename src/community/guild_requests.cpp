@@ -19,12 +19,12 @@ void guildSend(const std::string& op, json& msg) {
 }
 
 void guildMakeOpen() {
-  // 1.
+  // 1. A player in a guild cannot make another.
   if (guildState.myGuild.is_object()) {
     showNotice("Bạn đang ở trong một hội.");
     return;
   }
-  // 2.
+  // 2. The dialog opens with the name field taking the keys.
   openDialog(Dialog::GuildCreate);
   guildNameField.maxLen = kGuildNameMax;
   guildIntroField.maxLen = kGuildIntroMax;

@@ -45,7 +45,7 @@ void onNotes(const json& reply) {
     showNotice(errText(jsonStr(reply, "error", "")));
     return;
   }
-  // 2.
+  // 2. The list, the unread count, and what sending costs.
   notes.list = jsonAt(reply, "notes");
   notes.unread = replyInt(reply, "unread", 0);
   notes.cost = replyInt(reply, "cost", 10);

@@ -19,7 +19,7 @@ void questSeenLoad() {
   // 1-2. The file is read at most once per user and day.
   const std::string key = myName + "|" + jsonStr(quests.data, "day", "");
   if (key == questSeenKey) return;
-  // 3.
+  // 3. A new user or day starts empty.
   questSeenKey = key;
   questSeen.clear();
   // 4-5. Another user's or an earlier day's file counts as nothing seen.
@@ -28,7 +28,7 @@ void questSeenLoad() {
   if (path.empty() || !readWholeFile(path, text)) return;
   const size_t eol = text.find('\n');
   if (eol == std::string::npos || text.compare(0, eol, key) != 0) return;
-  // 6.
+  // 6. The ids after the header line, comma-separated.
   std::string id;
   for (size_t i = eol + 1; i <= text.size(); ++i) {
     const char c = i < text.size() ? text[i] : ',';

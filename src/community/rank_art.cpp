@@ -82,7 +82,7 @@ SDL_Texture* embeddedTexture(const char* name, const EmbeddedImage** entry) {
 }
 
 void drawNineSlice(const char* image, SDL_Rect r) {
-  // 1.
+  // 1. The image and its borders.
   const EmbeddedImage* e = nullptr;
   SDL_Texture* tex = embeddedTexture(image, &e);
   if (!tex || !e) return;
@@ -92,7 +92,7 @@ void drawNineSlice(const char* image, SDL_Rect r) {
   // 2. A rectangle smaller than the borders gives each side half of it.
   const int lw = std::min(L, r.w / 2), rw = std::min(R, r.w / 2);
   const int tH = std::min(T, r.h / 2), bh = std::min(B, r.h / 2);
-  // 3-5.
+  // 3-5. Nine parts: corners as they are, edges and middle stretched.
   SDL_SetTextureAlphaMod(tex, 255);
   const int sx[4] = {0, L, tw - R, tw}, sy[4] = {0, T, th - B, th};
   const int dx[4] = {r.x, r.x + lw, r.x + r.w - rw, r.x + r.w};
@@ -103,7 +103,7 @@ void drawNineSlice(const char* image, SDL_Rect r) {
       const SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
       if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(gfx.renderer, tex, &src, &dst);
     }
-  // 6.
+  // 6. The texture's alpha is left as it was found.
   SDL_SetTextureAlphaMod(tex, 255);
 }
 
@@ -113,12 +113,12 @@ void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
   const uint32_t t = (nowTicks() + phase) % periodMs;
   const int off = static_cast<int>(2 * static_cast<int64_t>(t) * (r.w + 60) / periodMs);
   if (r.x - 30 + off > r.x + r.w + 30) return;
-  // 4.
+  // 4. Drawn only inside the rectangle and any clip already set.
   rankui::ClipKeep keep(gfx.renderer);
   SDL_Rect clip = r;
   if (keep.on() && !SDL_IntersectRect(&keep.old(), &r, &clip)) return;
   SDL_RenderSetClipRect(gfx.renderer, &clip);
-  // 5-6.
+  // 5-6. A soft slanted band, brightest in the middle, added over the art.
   SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
   for (int k = -14; k <= 14; ++k) {
     const int a = strength * (15 - std::abs(k)) / 15;
@@ -126,6 +126,6 @@ void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
     const int xs = r.x + off - 30 + k;
     SDL_RenderDrawLine(gfx.renderer, xs + r.h / 3, r.y, xs - r.h / 3, r.y + r.h);
   }
-  // 7.
+  // 7. Normal blending again.
   SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
 }

@@ -56,7 +56,7 @@ void drawFrame(int X, int T) {
   gfx.round({X + 102, T + 2, 596, 34}, 9, {24, 70, 150, 255});
   gfx.fill({X + 102, T + 30, 596, 6}, {24, 70, 150, 255});
   gfx.fill({X + 102, T + 36, 596, 1}, {120, 180, 240, 120});
-  // 4.
+  // 4. The title, with the medal beside it.
   const std::string title = "BẢNG XẾP HẠNG";
   gfx.text(title, X + 400, T + 9, 16, kBoardGold, true, 1, 440, true);
   if (SDL_Texture* m = embeddedTexture("m1")) {
@@ -107,7 +107,7 @@ void panelDrag(int X, int T) {
   rankBoard.dy = std::clamp(in.y - rankBoard.grab[1], -20, 32);
 }
 
-// 7.
+// The two tabs: ladder and level.
 void boardTabs(int X, int T) {
   static const char* const kLabels[2] = {"SIÊU CẤP", "CẤP ĐỘ"};
   for (int t = 0; t < 2; ++t) {
@@ -142,7 +142,7 @@ std::string seasonTitle() {
   return s;
 }
 
-// 8-10.
+// The table's title and when it was made, then the column headings.
 void drawHeadings(int X, int T) {
   const bool season = rankBoard.tab == 0;
   gfx.text(season ? seasonTitle() : "Xếp theo cấp rồi tới EXP", X + 682, T + 44, 11, kBoardGold, true, 2, 300, true);
@@ -169,7 +169,7 @@ void drawHeadings(int X, int T) {
   gfx.text(season ? "Thắng / Thua" : "EXP", X + 588, y, 11, kBoardPale, true, 1, 0, true);
 }
 
-// 12.
+// The wheel moves a target; the list glides after it.
 void scrollList(BoardFrame& f, float step) {
   const int t = rankBoard.tab;
   float& target = rankBoard.target[t];
@@ -199,7 +199,7 @@ void scrollList(BoardFrame& f, float step) {
   f.rowClick = in.click && !rankBoard.listDragging;
 }
 
-// 13.
+// An empty table shows its picture.
 void drawEmpty(int X, int T) {
   SDL_Texture* pic = embeddedTexture("empty");
   int w = 0, h = 0;
@@ -215,7 +215,7 @@ void drawEmpty(int X, int T) {
   gfx.text(text, X + 394, T + 200 + h, 12, kBoardPale, true, 1, 540, true);
 }
 
-// 16.
+// Shades where rows run on past the view.
 void drawShades(const BoardFrame& f) {
   static const uint8_t kAlpha[8] = {160, 140, 120, 100, 80, 60, 40, 20};
   for (int i = 0; i < 8; ++i) {
@@ -224,7 +224,7 @@ void drawShades(const BoardFrame& f) {
   }
 }
 
-// 17.
+// The scroll bar, and dragging its thumb.
 void scrollbar(BoardFrame& f) {
   const int X = f.X, T = f.T, t = rankBoard.tab;
   gfx.round({X + 678, T + 100, 7, kViewH}, 3, {6, 26, 62, 255});
@@ -268,7 +268,7 @@ void rankDraw() {
   f.now = nowTicks();
   // 1. Without a document the game server's own top list stands in.
   if (bxJob && bxhTake()) ladderTopReq();
-  // 2.
+  // 2. The glide's step follows the frame time; the dim fades in on opening.
   const float step =
       rankBoard.frameTicks == 0 ? 0.224f : 14.0f * std::min(0.1f, (f.now - rankBoard.frameTicks) / 1000.0f);
   rankBoard.frameTicks = f.now;
@@ -277,25 +277,25 @@ void rankDraw() {
   const int slide = static_cast<int>((1 - a) * (1 - a) * 24);
   f.X = rankBoard.dx;
   f.T = rankBoard.dy + 22 + slide;
-  // 3-6.
+  // 3-6. The frame, its close box and dragging it.
   drawFrame(f.X, f.T);
   if (closeBox(f.X, f.T)) return;
   panelDrag(f.X, f.T);
-  // 7-11.
+  // 7-11. Tabs, headings and the rows of the chosen table.
   boardTabs(f.X, f.T);
   drawHeadings(f.X, f.T);
   const std::vector<RankRow> rows = rankRows(rankBoard.tab);
   const int n = static_cast<int>(rows.size());
   f.maxScroll = static_cast<float>(std::max(0, n * kRowPitch - kViewH + 4));
   scrollList(f, step);
-  // 13-15.
+  // 13-15. The rows, clipped to the view.
   const SDL_Rect view{f.X + 114, f.T + 100, 560, kViewH};
   SDL_RenderSetClipRect(gfx.renderer, &view);
   if (n == 0) drawEmpty(f.X, f.T);
   const bool opened = drawRows(f, rows);
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
   if (opened) return;
-  // 16-19.
+  // 16-19. Shades, scroll bar, the player's own row and the footnote.
   drawShades(f);
   scrollbar(f);
   drawOwnStrip(f, rows);

@@ -110,7 +110,7 @@ void hoverLook(int X, int y) {
   hoverRect = {X + 114, y, 560, kRowH};
 }
 
-// 15.
+// A click on a row opens that player's profile over the board.
 void openFromRow(const std::string& name) {
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
   showPlayer(name);
@@ -188,7 +188,7 @@ bool drawRows(BoardFrame& f, const std::vector<RankRow>& rows) {
   return false;
 }
 
-// 18.
+// The player's own row, kept at the bottom.
 void drawOwnStrip(const BoardFrame& f, const std::vector<RankRow>& rows) {
   const int X = f.X, T = f.T;
   drawNineSlice("me", {X + 114, T + 468, 572, 42});

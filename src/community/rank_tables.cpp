@@ -109,11 +109,11 @@ std::string cleanText(const std::string& text) {
 }
 
 void rankSanitize(const json& download, json& out) {
-  // 1.
+  // 1. Only the date and the two tables survive, empty until filled.
   out = json{{"at", jsonClampNum(download, "at", 0, 4102444800000LL)},
              {"sc", {{"label", ""}, {"rows", json::array()}}},
              {"lv", {{"rows", json::array()}}}};
-  // 2.
+  // 2. Each table's rows, cleaned and within bounds.
   for (int t = 0; t < 2; ++t) {
     const json& table = jsonAt(download, kRankTableKey[t]);
     if (!table.is_object()) continue;
@@ -145,7 +145,7 @@ void rankSanitize(const json& download, json& out) {
 std::vector<RankRow> rankRows(int table) {
   std::vector<RankRow> out;
   if (table < 0 || table > 1) return out;
-  // 1.
+  // 1. The downloaded table when there is one.
   if (rankBoard.data.is_object()) {
     const json& rows = jsonAt(jsonAt(rankBoard.data, kRankTableKey[table]), "rows");
     if (!rows.is_array()) return out;
@@ -168,7 +168,7 @@ std::vector<RankRow> rankRows(int table) {
     }
     return out;
   }
-  // 2.
+  // 2. Else the game server's own top list, for the ladder table only.
   const json& top = jsonAt(ladder.top, "top");
   if (table != 0 || !top.is_array()) return out;
   for (const json& row : top) {
@@ -187,19 +187,19 @@ std::vector<RankRow> rankRows(int table) {
 
 const RankRow* rankFind(int table, const std::string& name) {
   if (table < 0 || table > 1) return nullptr;
-  // 1.
+  // 1. What the rows were built from.
   const bool stored = rankBoard.data.is_object();
   const int64_t keyAt = stored ? rankNum(rankBoard.data, "at", 0) : -1;
   const json& top = jsonAt(ladder.top, "top");
   const int64_t keyTop = table == 0 && !stored && top.is_array() ? static_cast<int64_t>(top.size()) : 0;
-  // 2.
+  // 2. Built again only when that changed.
   RankCache& c = rankCache[table];
   if (keyAt != c.keyAt || keyTop != c.keyTop) {
     c.rows = rankRows(table);
     c.keyAt = keyAt;
     c.keyTop = keyTop;
   }
-  // 3.
+  // 3. The row of that name, if any.
   for (const RankRow& r : c.rows)
     if (r.name == name) return &r;
   return nullptr;

@@ -171,13 +171,13 @@ void drawSpeakerLine() {
   // announcements stay.
   if (scene == Scene::Match)
     while (!megaQueue.empty() && !megaQueue.front().sender.empty()) megaQueue.pop_front();
-  // 2.
+  // 2. The login and channel screens show no lines and keep none.
   if (megaQueue.empty()) return;
   if (scene == Scene::Login || scene == Scene::Channel) {
     megaQueue.clear();
     return;
   }
-  // 3.
+  // 3. The scene's layout, and the line at the front of the queue.
   const Layout l = layoutForScene();
   if (l.look == Look::hidden) return;
   MegaLine& line = megaQueue.front();

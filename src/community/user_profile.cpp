@@ -26,7 +26,8 @@ constexpr int kCounterPlaces[13] = {48, 62, 72, 82, 96, 106, 116, 130, 140, 150,
 constexpr const char* kTabs[5] = {"T.Bạch", "Kết Đôi", "Hội", "Thi Đấu", "L.Thắng"};
 constexpr Color kTabInk{17, 79, 0, 255}, kTabHover{20, 107, 0, 255};
 constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
-// 6-7.
+
+// The five tabs; only the couple tab has a page of its own, the rest show the information page.
 void drawTabs() {
   if (gfx.frames("V/MyInfo/MP_TabBarMyInfo") > 0) {
     gfx.drawPivot("V/MyInfo/MP_TabBarMyInfo", 0, 410, 88);
@@ -61,7 +62,7 @@ void drawTabs() {
   }
 }
 
-// 8.5-8.6.
+// The coin counter.
 void drawCounter(const json& user, bool has) {
   const json& coins = jsonAt(user, "coins");
   int64_t value = 0;
@@ -79,7 +80,7 @@ void drawCounter(const json& user, bool has) {
   for (int i = 0; i < c.separatorCount; ++i) gfx.drawPivot(kMoneySheet, 21, c.separators[i], 328);
 }
 
-// 8.
+// The left column: the player's card, his ladder badge and his coins.
 void drawLeftColumn(const ProfileFacts& f) {
   const json& user = userView.user;
   json slot = recObject(user, "slot");
@@ -155,41 +156,35 @@ void playerLoad() {
 void onPlayerReply(const std::string& name, const json& reply) {
   // 1. Another profile was opened since: this answer is for nobody.
   if (name != userView.name) return;
-  // 2.
+  // 2. A good answer holds the player's record.
   if (recTrue(reply, "ok")) {
     userView.user = jsonAt(reply, "user");
     return;
   }
   // 3. The board's made-up record stands in for a player the server does not know.
   if (panel == Panel::Profile && rankBoard.fakeName == name && recTrue(userView.user, "bxhFake")) return;
-  // 4.
+  // 4. Any other failure is told to the player,
   showNotice(errText(jsonStr(reply, "error", "USER_NOT_FOUND")));
-  // 5.
+  // 5. and the profile opened for it closes.
   if (panel == Panel::Profile) closeUserProfile();
 }
 
 void drawUserProfile() {
-  // 1.
+  // Drawn in the full-screen panels' layout.
   panelLayoutX = panelLayoutY = true;
-  // 2.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
-  // 3.
   const ProfileFacts f = profileFacts();
-  // 4.
   gfx.drawPivot("V/MyInfo/UP_Stage", 0, 184, 15);
-  // 5.
+  // The panel opens at once; the record fills it when it comes.
   if (!f.has) gfx.text("Đang tải…", 306, 97, 13, kWhite, true, 1, 190, true);
-  // 6-7.
   drawTabs();
-  // 8.
   drawLeftColumn(f);
-  // 9.
   if (spriteButton("V/MyInfo/MP_BtExit", 238, 505) || in.escape) {
     closeUserProfile();
     in.escape = false;
     return;
   }
-  // 10.
+  // The actions are offered only once the record is known.
   if (userView.tab == 1) {
     drawCoupleUser(f);
   } else {

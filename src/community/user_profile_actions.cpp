@@ -41,7 +41,7 @@ void roomButton(const json& user, const std::string& name, bool online) {
   }
 }
 
-// 4.
+// Block or unblock, and report, for anyone but the player himself.
 void blockAndReport(const std::string& name) {
   if (!blockRepOn || name == myName) return;
   if (blockedNames.count(name) != 0) {
@@ -52,7 +52,7 @@ void blockAndReport(const std::string& name) {
   if (profileButton(506, 242, "BÁO CÁO", {225, 125, 30, 255}, {245, 150, 50, 255})) openReport(name, "", "card");
 }
 
-// 5-6.
+// Whisper, only to a player online; unread lines show on the button.
 void whisperButton(const std::string& name, bool online) {
   const SDL_Rect box = sheetBox(kWhisperSheet, 473, 504);
   if (spriteButton(kWhisperSheet, 473, 504, online)) openWhisper(name);
@@ -62,7 +62,7 @@ void whisperButton(const std::string& name, bool online) {
     gfx.text(std::to_string(unread->second), 569, 500, 10, {255, 225, 138, 255}, true, 2, 0, true);
 }
 
-// 7.
+// Friendship: ask, accept or decline, withdraw, or end it.
 void friendship(const std::string& rel, const std::string& name) {
   if (rel == "none") {
     if (spriteButton("V/MyInfo/UP_BtAddFriends", 597, 504)) friendSend("request", name);
@@ -92,7 +92,7 @@ void drawProfileActions(const ProfileFacts& f) {
   const json& user = userView.user;
   const bool online = recTrue(user, "zedire");
   roomButton(user, f.name, online);
-  // 3.
+  // 3. Refresh, then the actions on the player.
   if (spriteButton("V/MyInfo/UP_BtRefresh", 632, 242)) playerLoad();
   blockAndReport(f.name);
   whisperButton(f.name, online);

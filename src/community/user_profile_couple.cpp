@@ -46,7 +46,7 @@ void noteLine(const std::string& who, const std::string& text, int y) {
     drawTextWrapped(text, 451, y + 17, 236, 1, kWhite, 11);
 }
 
-// 4.
+// A couple: both partners and the couple's grade.
 void drawCouple(const ProfileFacts& f, const json& cpv, const std::string& partner) {
   const json& user = userView.user;
   fetchPartner(partner);
@@ -69,7 +69,7 @@ void drawCouple(const ProfileFacts& f, const json& cpv, const std::string& partn
   noteLine(partner, cached ? textOr(recObject(partnerView.user, "cpv"), "msg") : "", 465);
 }
 
-// 5.
+// Single: the player's message and the button to ask him.
 void drawSingle(const ProfileFacts& f, const json& cpv) {
   const std::string msg = textOr(cpv, "msg");
   drawTextWrapped(msg.empty() ? "Chào bạn! Kết đôi với mình nhé?" : msg, 493, 186, 188, 4, {10, 45, 87, 255}, 11);
@@ -98,17 +98,17 @@ void drawSingle(const ProfileFacts& f, const json& cpv) {
 
 void drawCoupleUser(const ProfileFacts& f) {
   const json& user = userView.user;
-  // 1.
+  // 1. The partner, from the couple record or the profile.
   const json& cpv = recObject(user, "cpv");
   std::string partner = textOr(cpv, "partner");
   if (partner.empty() && f.has) partner = textOr(user, "couple");
-  // 2.
+  // 2. The backdrop, single or couple.
   const int back = partner.empty() ? 0 : 1;
   if (gfx.frames("V/Couple/CC_BackUserinfoCouple") > 0)
     gfx.drawPivot("V/Couple/CC_BackUserinfoCouple", back, 422, 130);
   else
     gfx.imageAt("game/ui/MyInfo/MP_Back_Empty.png", 423, 126, 0, 0, 255);
-  // 3.
+  // 3. Nothing more until the record arrives.
   if (!f.has) return;
   if (!partner.empty())
     drawCouple(f, cpv, partner);

@@ -44,7 +44,7 @@ std::string countOr(int64_t n, const char* unit, const std::string& none) {
   return n >= 1 ? std::to_string(n) + unit : none;
 }
 
-// 2-4.
+// Online or not, when last seen, and what the player is doing.
 void drawPresence(const json& user, bool has) {
   const bool online = recTrue(user, "zedire");
   gfx.round({444, 144, 10, 10}, 5, online ? Color{80, 230, 120, 255} : Color{140, 150, 170, 255});
@@ -65,7 +65,7 @@ void drawPresence(const json& user, bool has) {
   if (!line.empty()) gfx.text(line, 444, 158, 11, {191, 230, 255, 255}, false, 0, 288, true);
 }
 
-// 5-6.
+// The introduction the player wrote.
 void drawBio(const json& user) {
   gfx.text("Giới thiệu", 477, 188, 11, kWhite, true, 1, 78, true);
   const std::string bio = jsonStr(user, "bio", "");
@@ -83,7 +83,7 @@ int64_t drawsOf(const json& user) {
   return draws;
 }
 
-// 8.
+// Wins, draws and losses over all modes.
 void drawOverall(const ProfileFacts& f, const json& user) {
   const int64_t draws = drawsOf(user);
   const int64_t losses = std::max<int64_t>(jsonnum::subSat(jsonnum::subSat(f.played, draws), f.wins), 0);
@@ -97,7 +97,7 @@ void drawOverall(const ProfileFacts& f, const json& user) {
   value(f.has ? xp : kNone, 344);
 }
 
-// 9.
+// The switch between the three records.
 void drawSwitch() {
   const char* labels[3] = {"S.Cấp", "L.Thắng", "Đ.Trường"};
   const int xs[3] = {431, 481, 491 + gfx.textW("L.Thắng", 12, true)};
@@ -196,14 +196,11 @@ std::string winPercent(int64_t wins, int64_t losses) {
 
 void drawProfileInfoPage(const ProfileFacts& f) {
   const json& user = userView.user;
-  // 1.
   gfx.drawPivot("V/MyInfo/UP_Back_InfoProfile", 0, 422, 129);
-  // 2-6.
   drawPresence(user, f.has);
   drawBio(user);
-  // 7.
+  // The record's backdrop depends on which of the three is shown.
   gfx.drawPivot(recordTab != 0 ? "V/MyInfo/MP_BackWinningRecord" : "V/MyInfo/MP_BackLadderRecord", 0, 421, 274);
-  // 8-10.
   drawOverall(f, user);
   drawSwitch();
   const json& lad = recObject(user, "lad");
@@ -213,10 +210,9 @@ void drawProfileInfoPage(const ProfileFacts& f) {
     streakRecord(lad, f.has);
   else
     arenaRecord(user, f.has);
-  // 11.
+  // The two letter ranks, with their buttons shown but not live.
   gfx.text(letterRank(jsonAt(user, "brank"), "-"), 470, 472, 12, kWhite, true, 1, 0, true);
   gfx.text(letterRank(jsonAt(user, "arank"), "-"), 623, 472, 12, kWhite, true, 1, 0, true);
-  // 12.
   if (gfx.frames("V/MyInfo/MP_BtRank") > 0) {
     spriteButton("V/MyInfo/MP_BtRank", 508, 467, false);
     spriteButton("V/MyInfo/MP_BtRank", 661, 467, false);

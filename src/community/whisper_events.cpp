@@ -18,7 +18,7 @@ constexpr size_t kMegaWaiting = 6;
 }  // namespace
 
 void onPm(const json& ev) {
-  // 1.
+  // 1. Who the line is with: the other side, whoever sent it.
   const std::string from = ev.value("from", std::string());
   const std::string to = ev.value("to", std::string());
   const std::string text = ev.value("text", std::string());
@@ -26,7 +26,7 @@ void onPm(const json& ev) {
   const std::string partner = mine ? to : from;
   // 2. A blocked sender leaves no trace at all.
   if (!mine && blockedNames.count(from)) return;
-  // 3.
+  // 3. Into the conversation's log, which keeps only the last lines.
   ChatLine line;
   line.sender = from;
   line.text = text;
@@ -41,7 +41,7 @@ void onPm(const json& ev) {
     pmFrom = from;
     if (!(modal == Dialog::Whisper && pmTo == partner)) ++pmUnread[partner];
   }
-  // 5.
+  // 5. The line shows in the room's or the lobby's chat too.
   ChatLine shown;
   shown.sender = "[Riêng] " + (mine ? "bạn → " + to : from);
   shown.text = text;
@@ -52,12 +52,12 @@ void onPm(const json& ev) {
 
 void onMega(const json& ev) {
   const std::string from = ev.value("from", std::string());
-  // 1.
+  // 1. The line as the loudspeaker shows it.
   std::string shown = megaText(from, ev.value("text", std::string()));
   // 2. A match shows only the server's own announcements, and only when
   // the player asked for them.
   if (scene == Scene::Match && !(from.empty() && speakerLines)) return;
-  // 3.
+  // 3. Queued with its style.
   MegaLine line;
   line.sender = from;
   line.text = std::move(shown);

@@ -81,33 +81,33 @@ bool appUpdInstallable(const std::string& sha256, const std::string& appPath, co
 
 bool appUpdTakeManifest(const json& m) {
   if (!m.is_object()) return false;
-  std::string version = jsonStr(m, "version", ""), url = jsonStr(m, "url", "");  // 1
-  if (version.empty() || versionCmp(version, kAppVersion) <= 0) return false;     // 2
+  std::string version = jsonStr(m, "version", ""), url = jsonStr(m, "url", "");
+  if (version.empty() || versionCmp(version, kAppVersion) <= 0) return false;
   if (url.size() < 8 || url.compare(0, 8, "https://") != 0) return false;
-  appUpdVersion = version;  // 3
+  appUpdVersion = version;
   appUpdUrl = url;
   appUpdSha256 = jsonStr(m, "sha256", "");
   appUpdNotes = jsonStr(m, "notes", "");
   appUpdSize = m.contains("size") ? appSizeOf(m["size"]) : 0;
   appUpdForce = m.contains("force") && m["force"].is_boolean() && m["force"].get<bool>();
-  appUpdAppPath = runningBundle();  // 4
-  appUpdCanInstall =                // 5
+  appUpdAppPath = runningBundle();  // the bundle an install would replace
+  appUpdCanInstall =                // offered only where the bundle may be written
       platform::canReplaceAppBundle() && appUpdInstallable(appUpdSha256, appUpdAppPath, appUpdVersion);
-  appUpdState = 1;  // 6
+  appUpdState = 1;  // the panel offers it
   return true;
 }
 
 bool appUpdPanelShown() { return appUpdState != 0 && scene != Scene::Match && scene != Scene::Update; }
 
 void appUpdTick() {
-  if (!appUpdRequested && scene != Scene::Update) {  // 1
+  if (!appUpdRequested && scene != Scene::Update) {  // asked once per run, never from the updater
     appUpdRequested = true;
     appUpdCheckJob = net.request("GET", updateHostUrl("/dl/mac.json"), json());
   }
-  if (appUpdCheckJob && appUpdCheckJob->done) {  // 2
+  if (appUpdCheckJob && appUpdCheckJob->done) {
     json result = appUpdCheckJob->result;
     appUpdCheckJob.reset();
     appUpdTakeManifest(result);
   }
-  if (appUpdState == 2 && appUpdDlJob && appUpdDlJob->done) appUpdDownloadDone();  // 3
+  if (appUpdState == 2 && appUpdDlJob && appUpdDlJob->done) appUpdDownloadDone();
 }

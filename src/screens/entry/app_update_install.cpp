@@ -98,18 +98,18 @@ std::string appUpdFolder() {
 
 void prepareUpdatePackage() {
   releaseDownload(appUpdDlJob);
-  appUpdDir = appUpdFolder();  // 1
+  appUpdDir = appUpdFolder();
   // The version becomes part of a file name: only digits and dots get there.
   if (appUpdDir.empty() || !appVersionSafe(appUpdVersion)) return installFail("Không ghi được tệp cài đặt tạm.");
-  appUpdDmg = appUpdDir + "ZindraZedire-" + appUpdVersion + ".dmg";  // 2
-  if (regularFile(appUpdDmg) && digestMatches(appUpdDmg)) {         // 3
+  appUpdDmg = appUpdDir + "ZindraZedire-" + appUpdVersion + ".dmg";
+  if (regularFile(appUpdDmg) && digestMatches(appUpdDmg)) {  // already here and whole: no download
     appUpdDlJob = std::make_shared<DlJob>();
     appUpdDlJob->ok = true;
     appUpdDlJob->done = true;
     appUpdState = 2;
     return;
   }
-  int fd = createFresh(appUpdDmg, 0600);  // 4
+  int fd = createFresh(appUpdDmg, 0600);  // a fresh file, never one planted at that name
   if (fd < 0) return installFail("Không ghi được tệp cài đặt tạm.");
   close(fd);
   // The image may lie on any host: it gets neither the session token (no
@@ -127,23 +127,24 @@ void appUpdCancelDownload() {
 }
 
 void appUpdDownloadDone() {
-  bool ok = appUpdDlJob->ok;  // 1
+  bool ok = appUpdDlJob->ok;
   releaseDownload(appUpdDlJob);
-  if (!ok) return installFail("Tải bản mới bị lỗi. Kiểm tra mạng rồi thử lại.");  // 2
-  if (!digestMatches(appUpdDmg)) {                                             // 3
+  if (!ok) return installFail("Tải bản mới bị lỗi. Kiểm tra mạng rồi thử lại.");
+  if (!digestMatches(appUpdDmg)) {  // a damaged image is not kept
     unlink(appUpdDmg.c_str());
     return installFail("Tệp tải về bị hỏng. Hãy thử lại.");
   }
-  startInstaller();  // 4
+  startInstaller();
 }
 
 void startInstaller() {
-  std::string script = appUpdDir + "install.sh", log = appUpdDir + "update.log";  // 1
-  if (!writeInstaller(script)) return installFail("Không ghi được tệp cài đặt tạm.");   // 2-3
+  std::string script = appUpdDir + "install.sh", log = appUpdDir + "update.log";
+  if (!writeInstaller(script)) return installFail("Không ghi được tệp cài đặt tạm.");
   // The log is appended to by the shell; only a plain file is kept.
   if (!regularFile(log)) unlink(log.c_str());
-  std::string command = installerCommand(script, static_cast<long>(getpid()), appUpdDmg, appUpdAppPath,  // 4
+  // The script waits for this process to quit before it swaps the bundle.
+  std::string command = installerCommand(script, static_cast<long>(getpid()), appUpdDmg, appUpdAppPath,
                                          appUpdVersion, txt::lowerAscii(appUpdSha256), log);
-  if (platform::runShellCommand(command) != 0) return installFail("Không chạy được bước cài đặt.");  // 5
-  quitForUpdate = true;  // 6
+  if (platform::runShellCommand(command) != 0) return installFail("Không chạy được bước cài đặt.");
+  quitForUpdate = true;  // the installer waits for this quit, then reopens the app
 }

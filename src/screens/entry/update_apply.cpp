@@ -53,7 +53,7 @@ std::vector<std::string> packDirNames(const std::string& suffix) {
 
 void applyUpdate() {
   std::vector<std::string> moved;
-  for (const UpdFile& e : updFiles) {  // 1
+  for (const UpdFile& e : updFiles) {  // each old file moves aside first, so a failure can be undone
     const std::string path = packDir + e.name;
     unlink((path + ".old").c_str());
     if (exists(path) && !move(path, path + ".old"))
@@ -66,30 +66,30 @@ void applyUpdate() {
     moved.push_back(e.name);
     unlink((path + ".part.sha").c_str());
   }
-  if (!updRelative) writeUpdateMarker();  // 2
-  packErrors.clear();                     // 3
+  if (!updRelative) writeUpdateMarker();  // the next start knows the update finished
+  packErrors.clear();                     // the packs are loaded anew
   mainPackOk = gfx.init(renderer, packDir + "taffo.dat");
-  for (const std::string& fail : gfx.packFails) {  // 4
+  for (const std::string& fail : gfx.packFails) {
     if (!packErrors.empty()) packErrors += ", ";
     packErrors += fail;
   }
-  if (renderer) resetRenderScale(renderer);  // 5
+  if (renderer) resetRenderScale(renderer);  // the canvas is built again after the reload
   finishUpdater();
 }
 
 int recoverInterruptedUpdate() {
   int restored = 0;
   if (packDir.empty()) return 0;  // no data folder: nothing of ours to repair
-  for (const std::string& name : packDirNames(".old")) {  // 1
+  for (const std::string& name : packDirNames(".old")) {  // put back what an interrupted update moved aside
     if (name.size() < 5) continue;
     const std::string target = packDir + name.substr(0, name.size() - 4);
     if (!exists(target) && move(packDir + name, target)) ++restored;
   }
-  if (restored > 0) unlink((packDir + "update_ok.txt").c_str());  // 2
-  for (const std::string& name : packDirNames(".old")) unlink((packDir + name).c_str());  // 3
+  if (restored > 0) unlink((packDir + "update_ok.txt").c_str());  // restored files are checked again
+  for (const std::string& name : packDirNames(".old")) unlink((packDir + name).c_str());
   for (const std::string& name : packDirNames(".part"))
     if (!exists(packDir + name + ".sha")) unlink((packDir + name).c_str());
-  if (restored > 0)  // 4
+  if (restored > 0)
     bootLog("cập nhật lần trước bị dở: đã khôi phục " + std::to_string(restored) + " file, sẽ kiểm lại");
   return restored;
 }

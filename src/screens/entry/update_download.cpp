@@ -84,8 +84,8 @@ bool scheduleRetry(uint32_t now, const UpdFile& e, bool wipe) {
 
 void updDownloadStep(uint32_t now) {
   const UpdFile& e = updFiles[updIndex];
-  if (!updDlJob && updRetryAt != 0 && now < updRetryAt) return;  // 1
-  if (!updDlJob) {                                                // 2
+  if (!updDlJob && updRetryAt != 0 && now < updRetryAt) return;  // waiting to retry
+  if (!updDlJob) {
     updRetryAt = 0;
     if (partWhole(e)) {
       const int check = partDigestCheck(e);
@@ -95,14 +95,14 @@ void updDownloadStep(uint32_t now) {
     int64_t offset = partResumeOffset(e);
     updDlJob = net.download(updBase + e.sha256, partPathOf(e), offset);
   }
-  if (!updDlJob->done) return;  // 3
-  if (updDlJob->ok) {           // 4
+  if (!updDlJob->done) return;
+  if (updDlJob->ok) {  // a finished download is only kept once its digest matches
     const int check = partDigestCheck(e);
     if (check < 0) return;
     if (check > 0) return fileVerified();
     if (!scheduleRetry(now, e, true)) fail("File " + e.name + " tải về bị hỏng. Hãy thử lại.");
     return;
   }
-  std::string err = updDlJob->error;  // 5
+  std::string err = updDlJob->error;
   jobFailed(now, e, err);
 }

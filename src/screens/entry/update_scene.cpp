@@ -54,18 +54,18 @@ void manifestArrived(const json& m) {
 }
 
 void fetchingManifest(uint32_t now) {
-  if (!updManifestJob) {  // 1
+  if (!updManifestJob) {
     updManifestJob = net.request("GET", updRelative ? "/client/update/manifest.json" : updateHostUrl("/manifest.json"),
                                  nullptr);
     updStartTick = now;
   }
-  status("Đang kiểm tra bản mới…");  // 2
-  if (updManifestJob->done) {         // 3
+  status("Đang kiểm tra bản mới…");
+  if (updManifestJob->done) {
     json result = updManifestJob->result;
     updManifestJob.reset();
     return manifestArrived(result);
   }
-  if (now - updStartTick >= kManifestWaitMs) {  // 4
+  if (now - updStartTick >= kManifestWaitMs) {  // no manifest in time: the other source, then play on
     updManifestJob.reset();
     manifestMissed();
   }
@@ -109,7 +109,8 @@ std::string downloadTitle() {
 
 void downloading(uint32_t now) {
   const UpdFile& e = updFiles[updIndex];
-  if (!updDlJob && updRetryAt != 0 && now < updRetryAt) {  // 1
+  // Waiting to retry: the bar shows what the part file holds.
+  if (!updDlJob && updRetryAt != 0 && now < updRetryAt) {
     int64_t part = std::max<int64_t>(0, fileSizeOf(packDir + e.name + ".part"));
     status(updStatus);
     drawBar(fractionOf(part), e.name + " · chờ tải tiếp…");
@@ -118,12 +119,12 @@ void downloading(uint32_t now) {
   updDownloadStep(now);
   if (scene != Scene::Update || updState != 2) return;
   const UpdFile& cur = updFiles[updIndex];  // the next file once one is verified
-  status(downloadTitle() + " (" + std::to_string(updIndex + 1) + "/" + std::to_string(updFiles.size()) + ")");  // 2
-  int64_t received = updDlJob ? updDlJob->received.load() : 0;  // 3
+  status(downloadTitle() + " (" + std::to_string(updIndex + 1) + "/" + std::to_string(updFiles.size()) + ")");
+  int64_t received = updDlJob ? updDlJob->received.load() : 0;
   char amounts[64];
   std::snprintf(amounts, sizeof amounts, "%.1f / %.1f MB", jsonnum::addSat(received, updDone) / 1048576.0,
                 updTotal / 1048576.0);
-  drawBar(fractionOf(received), cur.name + " · " + amounts);  // 4
+  drawBar(fractionOf(received), cur.name + " · " + amounts);
 }
 
 void failed() {
@@ -167,13 +168,13 @@ void finishUpdater() {
 
 void sceneUpdate() {
   const uint32_t now = nowTicks();
-  gfx.fill({0, 0, 800, 600}, Color{8, 36, 92, 255});  // 1
+  gfx.fill({0, 0, 800, 600}, Color{8, 36, 92, 255});
   drawSkyBackdrop();
   gfx.round({200, 210, 400, 180}, 14, Color{12, 30, 66, 240});
   gfx.rect({200, 210, 400, 180}, Color{120, 190, 255, 255});
-  gfx.text("ZINDRA RAZUZI", 400, 226, 22, Color{255, 225, 138, 255}, true, 1, 0, true);  // 2
+  gfx.text("ZINDRA RAZUZI", 400, 226, 22, Color{255, 225, 138, 255}, true, 1, 0, true);
   gfx.text(std::string("Phiên bản ") + kAppVersion, 400, 256, 11, Color{159, 196, 240, 255}, false, 1, 0, true);
-  switch (updState) {  // 3
+  switch (updState) {
     case 0:
       // Without a data folder nothing can be checked or stored.
       if (packDir.empty()) return finishUpdater();

@@ -98,24 +98,24 @@ void addKnown(const json& user, std::vector<KnownPlayer>& out) {
 
 void chatSubmit(std::vector<ChatLine>& lines) {
   const std::string T = chatField.text;
-  if (txt::startsWith(T, "/loa ")) {  // 1
+  if (txt::startsWith(T, "/loa ")) {  // the loudspeaker: the whole server reads it
     net.send({{"t", "mega"}, {"text", T.substr(5)}});
-  } else if (T == "/go" || txt::startsWith(T, "/go ")) {  // 2
+  } else if (T == "/go" || txt::startsWith(T, "/go ")) {  // go to a room by its code
     chatGoRoom(T.size() > 4 ? T.substr(4) : "");
-  } else if (txt::startsWith(T, "/moi ")) {  // 3
+  } else if (txt::startsWith(T, "/moi ")) {  // invite a player to this room
     sendInvite(T.substr(5));
-  } else if (txt::startsWith(T, "/h ")) {  // 4
+  } else if (txt::startsWith(T, "/h ")) {  // guild chat
     net.send({{"t", "gchat"}, {"text", T.substr(3)}});
-  } else if (txt::startsWith(T, "/r ")) {  // 5
+  } else if (txt::startsWith(T, "/r ")) {  // reply to the last whisper received
     if (pmFrom.empty())
       showNotice("Chưa có ai nhắn riêng cho bạn.");
     else
       net.send({{"t", "pm"}, {"to", pmFrom}, {"text", T.substr(3)}});
-  } else if (T == "/who" || txt::startsWith(T, "/who ")) {  // 6
+  } else if (T == "/who" || txt::startsWith(T, "/who ")) {  // where a player is
     whoIs(lines, T);
-  } else if (isWhisper(T)) {  // 7
+  } else if (isWhisper(T)) {  // a whisper to one player
     whisper(lines, T);
-  } else if (!T.empty()) {  // 8
+  } else if (!T.empty()) {  // anything else is said to the channel
     sendOrWarn({{"t", "chat"}, {"text", T}});
   } else {
     return;

@@ -308,11 +308,11 @@ const std::vector<ChatRow>& memoChatRows(const std::vector<ChatLine>& lines, int
 
 void drawChatPanel(std::vector<ChatLine>& lines, SDL_Rect log, SDL_Rect caption, SDL_Rect input, SDL_Rect button,
                    const std::string& captionText, bool lobby) {
-  ChatView& v = chatViews[&lines];                                  // 1
-  if (lobby) drawTabs(v);                                           // 2
+  ChatView& v = chatViews[&lines];                                  // each log keeps its own tab and scroll
+  if (lobby) drawTabs(v);                                           // only the lobby's log has tabs
   const int rowH = rowHeightOf(lobby);
-  const std::vector<ChatRow>& rows = memoChatRows(lines, v.tab, log.w);  // 3
-  scrollRows(v, lines, log, static_cast<int>(rows.size()), rowH, lobby);  // 4-5
-  drawRows(rows, v, log, rowH);                                     // 6-7
-  drawInput(lines, caption, input, button, captionText, lobby);     // 8-9
+  const std::vector<ChatRow>& rows = memoChatRows(lines, v.tab, log.w);  // wrapped once per tab and width
+  scrollRows(v, lines, log, static_cast<int>(rows.size()), rowH, lobby);  // new lines follow the bottom
+  drawRows(rows, v, log, rowH);
+  drawInput(lines, caption, input, button, captionText, lobby);
 }

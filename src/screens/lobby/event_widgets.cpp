@@ -63,9 +63,9 @@ void drawCareWidget() {
   const CareSkin& skin = crSkin();
   const CareWidgetPlaces& l = skin.lobby;
   const uint32_t now = nowTicks();
-  // 1.
+  // 1. The back art; the animated skin blinks once a second.
   gfx.drawPivot(skin.lobbyBack, skin.animated && now % 2000 > 999 ? 1 : 0, l.backX, l.backY);
-  // 2.
+  // 2. The rice earned by time online, one or two digits.
   const int64_t rice = intOf(careGame.state, "rice", 0);
   if (rice > 9) drawDigit(skin.riceDigits, 1, l.riceX, l.riceY);
   drawDigit(skin.riceDigits, static_cast<int>(((rice % 10) + 10) % 10), l.riceX + 19, l.riceY);
@@ -80,7 +80,7 @@ void drawCareWidget() {
   if ((now / 1000) % 2 == 1) drawDigit(skin.timeDigits, 10, l.colonX, l.timeY);
   drawDigit(skin.timeDigits, static_cast<int>(s / 10), l.secondsX, l.timeY);
   drawDigit(skin.timeDigits, static_cast<int>(s % 10), l.secondsX + 7, l.timeY);
-  // 4.
+  // 4. The button opens the care game at its feeding step.
   if (sceneButton(skin.lobbyButton, l.buttonX, l.buttonY)) {
     openDialog(Dialog::EventGame);
     eventGame = 2;
@@ -88,7 +88,7 @@ void drawCareWidget() {
     careGame.rewards = nullptr;
     takeClick();
   }
-  // 5.
+  // 5. Its rules show as the event hint while the pointer is on the button.
   if (!overlayOpen && mouseOver(skin.lobbyButton, l.buttonX, l.buttonY))
     eventMsg = std::string(&skin == &CARE_CAT ? "NUÔI MÈO" : "CHĂM SÓC CÚN YÊU") +
                " — 10 phút online được 1 cơm (tối đa 11/ngày). Bấm để cho ăn nhận quà!";
@@ -96,17 +96,17 @@ void drawCareWidget() {
 
 void drawMarbleWidget() {
   const uint32_t now = nowTicks();
-  // 1.
+  // The panel behind the treasure-island widget.
   gfx.round({24, 26, 150, 112}, 10, {10, 30, 90, 200});
   gfx.rect({24, 26, 150, 112}, {120, 190, 255, 255});
-  // 2-5.
+  // Title, dice left and chests won.
   gfx.drawPivot("V/Quest/Marble_main_Uni", static_cast<int>((now / 250) % 2), 30, 36);
   gfx.text("ĐẢO KHO BÁU", 132, 34, 12, {255, 222, 0, 255}, true, 1, 0, true);
   gfx.drawPivot("V/Quest/Marble_item_Dice", 0, 90, 44);
   gfx.text("x" + std::to_string(intOf(marble.state, "dice", 0)), 134, 66, 14, kWhite, true, 0, 0, true);
   gfx.text("Hòm báu " + std::to_string(intOf(marble.state, "chests", 0)), 120, 88, 10, {255, 240, 150, 255},
            true, 1, 0, true);
-  // 6.
+  // The button opens the island game.
   if (sceneButton(kMarbleButton, 57, 106)) {
     openDialog(Dialog::EventGame);
     eventGame = 3;
@@ -152,23 +152,23 @@ uint8_t carePopupAlpha(uint32_t t) {
 
 void drawLobbyEventWidget() {
   const uint32_t now = nowTicks();
-  // 1-2.
+  // 1-2. The games' clocks tick here, and the island state is reloaded while it is missing.
   crTick();
   if (!marble.loaded && !marble.busy && now - marble.loadedAt > 5000) mbLoad(true);
-  // 3-4.
+  // 3-4. Only the events running now; a chosen one that stopped gives way to the first left.
   const std::array<bool, kWidgets> avail = availability();
   const int count = avail[0] + avail[1] + avail[2];
   if (count == 0) return;
   if (eventWidgetSel < 0 || eventWidgetSel >= kWidgets || !avail[eventWidgetSel])
     eventWidgetSel = avail[0] ? 0 : avail[1] ? 1 : 2;
-  // 5.
+  // 5. The chosen widget.
   if (eventWidgetSel == 0)
     drawCareWidget();
   else if (eventWidgetSel == 1)
     drawPlantWidget();
   else
     drawMarbleWidget();
-  // 6.
+  // 6. Arrows page between widgets only when there is more than one.
   if (count >= 2) {
     if (sceneButton("V/Etc/HScroll_BtLeft", 2, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, -1);
     if (sceneButton("V/Etc/HScroll_BtRight", 176, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, 1);

@@ -51,16 +51,16 @@ int64_t intOr(const json& v, int64_t def) {
 }
 
 void leftButtons() {
-  // 2.
+  // The menu button; it stays lit while its menu is open.
   const char* menu = gfx.frames("V/GlobalUI/BtMenuCD") > 0 ? "V/GlobalUI/BtMenuCD" : "V/GlobalUI/BtMenu";
   if (sceneButton(menu, 17, 572, true, modal == Dialog::GlobalMenu || modal == Dialog::Options)) {
     openDialog(Dialog::GlobalMenu);
     in.click = false;
   }
-  // 3-4.
+  // Back and shop.
   if (sceneButton("V/GlobalUI/BtBack", 101, 572)) goBack();
   if (sceneButton("V/GlobalUI/BtShop", 144, 572)) openShop();
-  // 5.
+  // The lobby button leaves the room and closes any panel; never during a match.
   if (sceneButton("V/GlobalUI/BtLobby", 222, 572) && scene != Scene::Match) {
     if (room.is_object()) {
       net.send({{"t", "room_leave"}});
@@ -76,7 +76,7 @@ void rankingsTab(bool eventArea) {
   const int m = eventArea ? 378 : 422;
   const SDL_Rect T{m - 64, 572, 128, 23};
   const bool hovered = mouseIn(T) && !overlayOpen;
-  // 1-3.
+  // The tab, with an additive glow while the rankings are open or hovered.
   drawNineSlice("tabon", T);
   if (panel == Panel::Rankings || hovered) {
     SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
@@ -97,7 +97,7 @@ void rankingsTab(bool eventArea) {
   static const std::string kRankLabel = "BẢNG XẾP HẠNG";
   gfx.text(kRankLabel, m - 58 + w + (116 - w) / 2, 576, fitTextSize(kRankLabel, 11, true, 114 - w), {78, 40, 0, 255},
            true, 1, 114 - w, false);
-  // 6-7.
+  // A click toggles the rankings panel.
   if (hovered) hoverRect = T;
   if (!hovered || !in.click) return;
   uiSound(1);
@@ -133,19 +133,19 @@ bool eventMenu() {
 // The event button and its menu; true when a game was opened this frame.
 bool eventArea() {
   const int idx = std::clamp(eventTab, 0, 3);
-  // 1-2.
+  // 1-2. The menu opens when the pointer reaches the button and closes when it leaves both.
   const bool overButton = mouseIn(kEventButton);
   if (overButton && scene != Scene::Room && !overlayOpen) eventMenuOpen = true;
   if (eventMenuOpen && (scene == Scene::Room || overlayOpen || (!overButton && !mouseIn(kEventMenuBox))))
     eventMenuOpen = false;
-  // 3.
+  // 3. The button opens the current event's game; the room keeps it disabled.
   if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != Scene::Room) && scene != Scene::Room && !overlayOpen) {
     openEventGame(idx);
     return true;
   }
-  // 4.
+  // 4. Its animation plays while the pointer is elsewhere.
   if (idx != 3 && !overButton) gfx.drawPivot(EVENT_BUTTON_ANIMS[idx], static_cast<int>((nowTicks() / 120) % 6), 469, 574);
-  // 5.
+  // 5. The open menu may open a game too.
   return eventMenuOpen && eventMenu();
 }
 
@@ -186,7 +186,7 @@ void sessionDuties() {
 }
 
 void questButton() {
-  // 10.
+  // 10. Quests: the adventure's own in an adventure room, else the daily ones.
   if (sceneButton("V/GlobalUI/BtQuest", 551, 572)) {
     if (rpgContext())
       rqqEnter(0);
@@ -209,12 +209,12 @@ void questButton() {
       gfx.text("Mới", 569, 556, 9, kWhite, true, 1);
     }
   }
-  // 11.2
+  // 11.2 The red badge counts rewards ready to claim.
   if (dailyClaimable != 0) {
     gfx.round({599, 563, 18, 16}, 8, kBadgeRed);
     gfx.text(std::to_string(dailyClaimable), 608, 563, 10, kWhite, true, 1);
   }
-  // 12.
+  // 12. My items: the adventure's bag in an adventure room, else the player's own.
   if (sceneButton("V/GlobalUI/BtMyitem", 627, 572)) {
     if (rpgContext())
       rqqEnter(1);
@@ -273,18 +273,18 @@ void exitButton() {
 }  // namespace
 
 void drawGlobalBar() {
-  gfx.drawPivot("V/GlobalUI/Dlg_Back", 0, 0, 566, 255);  // 1
-  leftButtons();                                          // 2-5
+  gfx.drawPivot("V/GlobalUI/Dlg_Back", 0, 0, 566, 255);
+  leftButtons();  // menu, back, shop and lobby
   const bool area = eventAreaExists();
-  rankingsTab(area);  // 6
-  if (!area)          // 7-8
+  rankingsTab(area);
+  if (!area)  // no event running: its menu closes
     eventMenuOpen = false;
   else if (!eventArea())
     eggBasketArrival();
-  sessionDuties();     // 9
-  questButton();       // 10-12
-  messengerButton();   // 13
-  exitButton();        // 14-15
+  sessionDuties();     // gifts and notes waiting since login
+  questButton();       // with its badges and the items button
+  messengerButton();
+  exitButton();
 }
 
 void logout() {

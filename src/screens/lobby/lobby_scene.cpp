@@ -43,9 +43,9 @@ void drawBackground() {
   if (chTab == "ladder" && inPack("sprites/V/Lobby/XKStage_LadderRenew.jpg")) {
     gfx.imageAt("sprites/V/Lobby/XKStage_LadderRenew.jpg", 0, 0, 800, 600, 255);
     lobbyLadderLook = true;
-  } else if (rpgChannel && inPack("sprites/V/RPG/XKStage_Lobby.jpg")) {  // 2.
+  } else if (rpgChannel && inPack("sprites/V/RPG/XKStage_Lobby.jpg")) {  // 2. An adventure channel's stage.
     gfx.imageAt("sprites/V/RPG/XKStage_Lobby.jpg", 0, 0, 800, 600, 255);
-  } else if (inPack("sprites/V/Lobby/XKStageRenew.jpg")) {  // 3.
+  } else if (inPack("sprites/V/Lobby/XKStageRenew.jpg")) {  // 3. The renewed art, else the old.
     gfx.imageAt("sprites/V/Lobby/XKStageRenew.jpg", 0, 0, 800, 600, 255);
   } else {
     gfx.imageAt("game/bg/Lobby/XKStage.jpg", 0, 0, 800, 600, 255);
@@ -60,7 +60,7 @@ std::string bannerTitle() {
 
 void drawChannelBanner() {
   const SDL_Rect r = kBanner;
-  // 1.
+  // 1. The dark box and its frame.
   gfx.fill(r, {6, 8, 6, 255});
   gfx.rect({21, 145, 154, 21}, {60, 70, 60, 255});
   // 2-3. A title too wide for the box runs through it from the right.
@@ -68,7 +68,7 @@ void drawChannelBanner() {
   const int tw = gfx.textW(title, 13, true);
   int x = r.x + (r.w - tw) / 2;
   if (tw > r.w - 8) x = r.x + r.w - static_cast<int>((nowTicks() / 30) % static_cast<uint32_t>(r.w + tw + 40));
-  // 4.
+  // 4. A soft orange shadow either side, then the title, clipped to the box.
   SDL_RenderSetClipRect(gfx.renderer, &r);
   gfx.text(title, x - 1, 148, 13, {255, 150, 0, 90}, true);
   gfx.text(title, x + 1, 148, 13, {255, 150, 0, 90}, true);
@@ -87,16 +87,16 @@ void drawGuestCard() {
 }
 
 void drawPlayerCard() {
-  // 1.
+  // 1. Level falls back on wins plus one when the profile has none.
   const json& statsIn = jsonAt(PROF, "stats");
   const json stats = statsIn.is_object() ? statsIn : json::object();
   const int64_t wins = profileInt(stats, "wins", 0), played = profileInt(stats, "played", 0);
   const int64_t level = profileInt(PROF, "level", jsonnum::addSat(wins, 1));
-  // 2.
+  // 2. The equipped name plate, if any.
   const json& slotIn = jsonAt(PROF, "slot");
   const json slot = slotIn.is_object() ? slotIn : json::object();
   const json& sname = jsonAt(slot, "sname");
-  // 3.
+  // 3. The plate's art, animated behind the name.
   if (sname.is_string()) {
     const std::string& plate = sname.get_ref<const std::string&>();
     if (int n = gfx.frames(plate); n > 0) gfx.drawPivot(plate, static_cast<int>((nowTicks() / 150) % n), 41, 201, 255);
@@ -113,7 +113,7 @@ void drawPlayerCard() {
     const json& mark = jsonAt(PROF, "gmark");
     if (mark.is_object()) drawGuildSymbol(mark, 54, 212, 1);
   }
-  // 6-7.
+  // 6-7. Level icon, then the ladder badge over it.
   drawLevelIconFor(static_cast<int>(level), 77, 220, jsonStr(slot, "slvl", ""));
   if (grade != 0) drawGradeBadge(static_cast<int>(grade), jsonStr(slot, "slad", ""), false, 46, 204);
   // 8. On a name plate the name needs the contrast of white.
@@ -121,9 +121,9 @@ void drawPlayerCard() {
     gfx.text(myName, 86, 206, 9, {255, 255, 255, 255}, true, 0, 78, true);
   else
     gfx.text(myName, 86, 206, 9, kCardInk, true, 0, 78);
-  // 9.
+  // 9. Level.
   gfx.text("Lv. " + std::to_string(level), 36, 228, 11, kCardInk, true);
-  // 10.
+  // 10. Win rate as a bar and a percentage.
   double rate = played != 0 ? static_cast<double>(wins) * 100.0 / static_cast<double>(played) : 0.0;
   char label[32];
   std::snprintf(label, sizeof label, "%.1f%%", rate);
@@ -145,30 +145,31 @@ void playerCardClick() {
 }  // namespace
 
 void sceneLobby() {
-  drawBackground();                                              // 1
-  if (loggedIn && channel.is_object()) drawLobbyEventWidget();  // 2
-  drawChannelBanner();                                           // 3
-  playerCardClick();                                             // 4
-  if (loggedIn)                                                  // 5
+  drawBackground();
+  if (loggedIn && channel.is_object()) drawLobbyEventWidget();
+  drawChannelBanner();
+  // The card reads this frame's click before it draws.
+  playerCardClick();
+  if (loggedIn)
     drawPlayerCard();
   else
     drawGuestCard();
-  drawLobbyToolbar();                   // 6
-  drawRoomList();                       // 7
-  if (modeMenuOpen) drawModeMenu();     // 8
-  drawLobbySidePanel();                 // 9
+  drawLobbyToolbar();
+  drawRoomList();
+  if (modeMenuOpen) drawModeMenu();  // over the list it filters
+  drawLobbySidePanel();
   const uint32_t now = nowTicks();
-  if (loggedIn && now - friendsState.friendPollAt > kFriendsPollMs) {  // 10
+  if (loggedIn && now - friendsState.friendPollAt > kFriendsPollMs) {  // the friends' online state goes stale
     friendsState.friendPollAt = now;
     friendsRequest();
   }
-  drawChatPanel(chatLobby, {218, 432, 516, 86}, {247, 525, 107, 24}, {359, 525, 357, 24},  // 11
+  drawChatPanel(chatLobby, {218, 432, 516, 86}, {247, 525, 107, 24}, {359, 525, 357, 24},
                 {720, 524, 48, 26}, "Cả kênh", true);
-  if (now - usersPollAt > kUsersPollMs) {  // 12
+  if (now - usersPollAt > kUsersPollMs) {  // the channel's head count and user list
     usersPollAt = now;
     net.send({{"t", "channel_users"}});
   }
-  drawGlobalBar();  // 13
-  // Drawn with the widget (2), the room list would cover it whole.
+  drawGlobalBar();  // last, over everything in the scene
+  // Drawn with the event widget, the room list would cover it whole.
   drawLobbyCarePopup();
 }

@@ -74,9 +74,9 @@ void drawRpgToolbar() {
   }
   // 2. The queue's progress comes back as events.
   if (sceneButton("V/RPG/RPG_LB_Bt_QuickJoin", 383, 48)) net.send({{"t", "queue_join"}});
-  // 3.
+  // 3. The adventure toolbar has no mode menu: one left open closes.
   modeMenuOpen = false;
-  // 4-6.
+  // 4-6. "All rooms" and "waiting rooms" act as one switch.
   bool want = waitingOnly;
   if (hasFrames("V/Lobby/LB_Bt_T_ShowAllRenew") &&
       sceneButton("V/Lobby/LB_Bt_T_ShowAllRenew", 563, 57, true, !waitingOnly) && waitingOnly)
@@ -88,10 +88,10 @@ void drawRpgToolbar() {
 }
 
 void drawGameTypeControls() {
-  // 3.
+  // The icon of the mode filter in use.
   int row = roomModeFilter >= 0 && roomModeFilter < kModeFilterCount ? roomModeFilter : 0;
   gfx.drawPivot("V/Lobby/LB_Img", MODE_FILTERS[row].icon, 492, 69);
-  // 4.
+  // The button, or a press on the icon, opens and closes the mode menu.
   if (sceneButton("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61, true, modeMenuOpen)) {
     modeMenuOpen = !modeMenuOpen;
     menuToggledThisFrame = true;
@@ -127,17 +127,17 @@ void drawPracticeButton() {
 }
 
 void drawPlainToolbar() {
-  // 1.
+  // Create room; a boss filter makes the dialog open on boss rooms.
   if (sceneButton("V/Lobby/LB_Bt_T_CreateRenew", 218, 48) && !hcCreateBlocked()) {
     bool boss = roomModeFilter > 0 && roomModeFilter < kModeFilterCount &&
                 std::string(MODE_FILTERS[roomModeFilter].code) == "BOSS";
     openCreateDialog("FFA", boss ? 2 : 1, true);
   }
-  // 2.
+  // Quick join.
   if (sceneButton("V/Lobby/LB_Bt_T_QuickJoinRenew", 359, 48) && !hcCreateBlocked()) quickJoin();
-  drawGameTypeControls();  // 3-4
-  drawWaitingFilter();     // 5
-  drawPracticeButton();    // 6
+  drawGameTypeControls();  // mode filter and its menu
+  drawWaitingFilter();
+  drawPracticeButton();
 }
 
 int rowHeight(int i) {
@@ -198,15 +198,15 @@ void drawModeMenu() {
   int y = m.y;
   for (int i = 0; i < kModeFilterCount; ++i) {
     const int h = rowHeight(i), group = MODE_FILTERS[i].group;
-    // 1.
+    // 1. The row's background.
     gfx.drawPivot("V/Lobby/LB_Tab_GameSelect", rowFrame(i), m.x, y);
     const bool over = in.x >= m.x + 2 && in.x < m.x + m.w - 2 && in.y >= y && in.y < y + h;
-    // 2.
+    // 2. Only top-level rows light up under the pointer; group rows are headings.
     const bool hovered = over && group == 0;
     if (hovered) gfx.drawPivot("V/Lobby/LB_Tab_GameSelect_Over", 0, m.x + 4, y + h - 34);
-    // 3.
+    // 3. The mode's icon.
     gfx.drawPivot("V/Lobby/LB_Img", MODE_FILTERS[i].icon, m.x + 13, y + h - 28 + 2 * group);
-    // 4.
+    // 4. The label: gold when hovered or chosen, lighter for top-level rows.
     Color c = hovered || i == roomModeFilter ? Color{255, 219, 0, 255}
               : group == 0                   ? Color{115, 239, 255, 255}
                                              : Color{0, 153, 255, 255};
@@ -221,9 +221,9 @@ void drawModeMenu() {
     }
     y += h;
   }
-  // 6.
+  // 6. The bottom edge of the menu.
   gfx.drawPivot("V/Lobby/LB_Tab_GameSelect", 4, m.x, y + 1);
-  // 7.
+  // 7. A press anywhere but the menu, its button or its icon closes it.
   if (!press || menuToggledThisFrame || menuPressTaken) return;
   if (mouseIn(m) || mouseIn(frameRect("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61)) || mouseIn(kIconArea)) return;
   modeMenuOpen = false;

@@ -12,7 +12,7 @@ void sendRoomCreate() {
   practiceAfterJoin = true;
   // 2. The platform's unseeded generator, shared with the other users of rand.
   const char* village = VILLAGES[std::rand() % kVillageCount][0];
-  // 3.
+  // 3. A hidden four-player room on a random village map.
   net.send({{"t", "room_create"},
             {"name", "__practice"},
             {"mode", "FFA"},

@@ -18,7 +18,7 @@ bool modeMenuOpen = false;
 SDL_Rect modeMenuRect{479, 99, 144, 313};
 
 bool roomVisible(const json& room) {
-  // 1.
+  // 1. "Waiting only" hides rooms in play.
   if (waitingOnly && room.value("state", std::string("WAITING")) != "WAITING") return false;
   std::string mode = room.value("mode", std::string());
   // 2. Adventure rooms carry a stage and its difficulty ("RPG01@2"); the

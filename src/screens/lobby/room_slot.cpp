@@ -76,11 +76,11 @@ std::string ladderLabel(int lad, int lmask) {
 }
 
 bool drawRoomLevelRange(const std::string& vmap, int x, int y) {
-  // 1.
+  // 1. Only adventure rooms have a stage to look up.
   if (!vmap.starts_with("RPG")) return false;
   std::string mapId = vmap.substr(0, vmap.find('@'));
   int d = difficultyOf(vmap);
-  // 2.
+  // 2. The stage's entry in the adventure catalogue.
   const json* map = nullptr;
   const json& maps = rpgJsonField(towerInfo, "rpg");
   if (maps.is_structured())
@@ -115,19 +115,19 @@ void drawRoomSlot(const json& room, int x, int y, int frame) {
   const std::string vmap = rowStr(room, "vmap", "");
   const int64_t count = rowInt(room, "count", 0), cap = rowInt(room, "cap", 4);
   const bool full = count >= cap;
-  // 3.
+  // 3. The slot's frame: plain, pressed or lit.
   gfx.drawPivot(kSlotSheet, frame, x, y, 255);
-  // 4.
+  // 4. The mode's or map's banner.
   std::string banner = roomThemeBanner(mode, vmap, rowStr(room, "sfam", ""), rowStr(room, "ofam", ""),
                                        rowStr(room, "omap", ""), rowStr(room, "map", "village"));
   gfx.drawPivot(banner, 2, x + 12, y + 12, 255);
-  // 5.
+  // 5. The VIP flame.
   if (rowBool(room, "svip", false) && gfx.sheet("V/Etc/FireSessionIcon"))
     gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), x + 83, y + 14, 255);
   // 6. Open rooms read bright, full or running ones grey.
   int digitSet = full || state == "PLAYING" ? 0 : mode == "BOSS" ? 20 : 10;
   drawRoomNo(rowStr(room, "code", ""), digitSet, x + 87, y + 23);
-  // 7.
+  // 7. The room's name.
   gfx.text(rowStr(room, "name", ""), x + 135, y + 21, 12, kWhite, true, 0, 128, true);
   // 8-9. Adventure rooms show the heroes they suit instead of their state.
   if (rpgChannel && gfx.frames(kLevelDigits) >= 24) {
@@ -136,23 +136,23 @@ void drawRoomSlot(const json& room, int x, int y, int frame) {
     int f = full ? 62 : state == "PLAYING" ? 61 : mode == "BOSS" ? 85 : 63;
     drawStateBadge(f, x, y);
   }
-  // 10.
+  // 10. The lock.
   if (rowBool(room, "locked", false)) gfx.drawPivot(kImg, 0, x + 176, y + 50, 255);
-  // 11.
+  // 11. The phone icon of rooms for mobile players.
   if (rowBool(room, "mob", false)) drawPhone(x, y);
-  // 12.
+  // 12. The play style: polite, free, or everyone on one team.
   int64_t way = rowInt(room, "way", 1);
   gfx.drawPivot(kImg, way == 0 ? 1 : way == 2 ? 22 : 2, x + 195, y + 50, 255);
-  // 13.
+  // 13. The mode's icon.
   if (int icon = modeIcon(mode); icon >= 0) gfx.drawPivot(kImg, icon, x + 15, y + 53, 255);
-  // 14.
+  // 14. The ladder match sizes the room accepts.
   int64_t lad = rowInt(room, "lad", 0);
   if (lad > 0) {
     std::string label = ladderLabel(static_cast<int>(std::min<int64_t>(lad, 255)),
                                     static_cast<int>(rowInt(room, "lmask", 0) & 0xFF));
     gfx.text(label, x + 30, y + 53, 11, {255, 230, 90, 255}, true, 1, 0, true);
   }
-  // 15.
+  // 15. Players over capacity; a full room in red.
   gfx.text(std::to_string(count) + "/" + std::to_string(cap), x + 255, y + 54, 12,
            full ? Color{255, 120, 120, 255} : kWhite, true, 1, 0, true);
 }

@@ -69,24 +69,25 @@ void takeDocument(const json& doc) {
 }
 
 void finishFetch(uint32_t now) {
-  const int status = seasonFeedJob->status;  // 3
+  const int status = seasonFeedJob->status;
   const json result = seasonFeedJob->result;
   seasonFeedJob.reset();
-  if (status == 200 && result.is_object() && result.contains("fx"))  // 3.1
+  if (status == 200 && result.is_object() && result.contains("fx"))  // a document with effects is taken
     takeDocument(result);
-  else  // 3.2
+  else  // anything else switches them off
     seasonActive = false;
-  seasonNextFetch = now + (status == 200 || status == 404 ? kAfterAnswerMs : kAfterFailureMs);  // 3.3
+  // An answer is trusted for long, a failure retried sooner.
+  seasonNextFetch = now + (status == 200 || status == 404 ? kAfterAnswerMs : kAfterFailureMs);
 }
 
 void fetchStep(uint32_t now) {
-  if (!seasonFeedJob) {  // 1
+  if (!seasonFeedJob) {  // none running: start one when it is due
     if (seasonNextFetch != 0 && !reached(now, seasonNextFetch)) return;
     seasonFeedJob = net.request("GET", updateHostUrl("/dl/event.json"), json());
     seasonNextFetch = now + kFetchGiveUpMs;
     return;
   }
-  if (!seasonFeedJob->done) {  // 2
+  if (!seasonFeedJob->done) {  // still waiting for its answer
     // Still hanging when its give-up time comes: let the worker finish on
     // its own handle and count the fetch as failed.
     if (reached(now, seasonNextFetch)) {
@@ -111,12 +112,12 @@ void refreshToday(uint32_t now) {
 }
 
 int32_t decideMode(uint32_t now) {
-  if (seasonFxOff || !seasonActive) return 0;  // 1
-  refreshToday(now);  // 2
+  if (seasonFxOff || !seasonActive) return 0;
+  refreshToday(now);  // the date is read again when the day may have changed
   // 3. The dates are zero-padded, so byte order is date order.
   if (!seasonDoc.from.empty() && seasonToday < seasonDoc.from) return 0;
   if (!seasonDoc.to.empty() && seasonDoc.to < seasonToday) return 0;
-  switch (scene) {  // 4
+  switch (scene) {  // each scene has its own switch
     case Scene::Login:
     case Scene::Channel:
       return seasonDoc.inLogin ? 2 : 0;

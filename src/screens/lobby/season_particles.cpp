@@ -86,12 +86,12 @@ void moveOne(SeasonFlake& f) {
 }
 
 void step() {
-  const int batch = batchSize(seasonFlakes.size());  // 1
+  const int batch = batchSize(seasonFlakes.size());  // a few new flakes per step until the target is reached
   for (int i = 0; i < batch && static_cast<int32_t>(seasonFlakes.size()) < seasonTarget; ++i)
-    seasonFlakes.push_back(spawnOne());  // 2
-  ++seasonStepCount;  // 3
-  for (SeasonFlake& f : seasonFlakes) moveOne(f);  // 4
-  std::erase_if(seasonFlakes, [](const SeasonFlake& f) { return f.life < 0; });  // 5
+    seasonFlakes.push_back(spawnOne());
+  ++seasonStepCount;
+  for (SeasonFlake& f : seasonFlakes) moveOne(f);
+  std::erase_if(seasonFlakes, [](const SeasonFlake& f) { return f.life < 0; });  // burnt-out flakes go
 }
 
 void advance(uint32_t now) {
@@ -105,7 +105,8 @@ void advance(uint32_t now) {
 }
 
 void drawGreeting(bool entering, uint32_t now) {
-  if (entering) seasonTipAt = seasonDoc.tooltip ? now : 0;  // 1
+  // The greeting shows for a while after the room is entered.
+  if (entering) seasonTipAt = seasonDoc.tooltip ? now : 0;
   // 2. A dialog hides it; it does not come back when the dialog closes.
   if (scene != Scene::Room || seasonTipAt == 0 || now - seasonTipAt > kTipMs || modal != Dialog::None) return;
   if (gfx.frames(kTipSheet) < 1) return;
@@ -134,17 +135,17 @@ void seasonParticles() {
   const bool entering = scene == Scene::Room && !seasonWasInRoom;
   seasonWasInRoom = scene == Scene::Room;
   if (seasonMode == 0) {
-    seasonFlakes.clear();  // 1
+    seasonFlakes.clear();  // off: nothing left over for when it comes back
     seasonTarget = 0;
     seasonLastTick = 0;
-    if (entering) seasonTipAt = 0;  // 2
+    if (entering) seasonTipAt = 0;
     return;
   }
-  if (!chooseStyle()) return;  // 1
-  seasonTarget = seasonMode == 1 ? 350 : 180;  // 2
+  if (!chooseStyle()) return;  // this scene shows no effect
+  seasonTarget = seasonMode == 1 ? 350 : 180;  // dense in the waiting room, light elsewhere
   seasonArea[0] = kW;
   seasonArea[1] = kH;
-  advance(now);  // 3
-  drawGreeting(entering, now);  // 4
-  drawFlakes();  // 5
+  advance(now);  // fixed steps, whatever the frame rate
+  drawGreeting(entering, now);
+  drawFlakes();
 }

@@ -21,7 +21,7 @@ using namespace mapjson;
 // would only stall the frame that rebuilds the list.
 constexpr int64_t kMaxChapterStages = 1000;
 
-// The unlock data of towerInfo "ul" (step 1).
+// The unlock data of towerInfo "ul", read first: every row depends on it.
 struct Unlock {
   bool have = false;
   bool gate = false;
@@ -365,14 +365,14 @@ void adventureGroups(std::vector<MapChoice>& rows, const json& rpg) {
 }  // namespace
 
 void towerList(std::vector<MapChoice>& list) {
-  // 1.
+  // 1. An adventure room lists its stages and nothing else.
   const Unlock ul = unlockData();
   const json& rpg = adventureMaps(ul);
   if (selMapRpg) return adventureOnly(list, rpg);
   std::vector<MapChoice> rows;
-  // 2.
+  // 2. A random pick over everything unlocked.
   if (ul.have) randomAllRow(rows, ul);
-  // 3-5.
+  // 3-5. The monster families and the run maps.
   const json& mm = at(towerInfo, "mmaps");
   if (mm.is_array()) {
     monsterFamilies(rows, mm, ul);
@@ -380,11 +380,11 @@ void towerList(std::vector<MapChoice>& list) {
   } else {
     chapters(rows);
   }
-  // 6-8.
+  // 6-8. Big bosses, bonus stages and the adventure chapters.
   bigBosses(rows);
   bonusRows(rows, ul);
   adventureGroups(rows, rpg);
-  // 9.
+  // 9. The adventure channel keeps only its stages.
   for (MapChoice& c : rows)
     if (!rpgChannel || c.key.starts_with("R:")) list.push_back(std::move(c));
 }

@@ -109,7 +109,7 @@ void send(const Chapter& ch) {
 void adventureSection() {
   const json& chapters = mapjson::array(towerInfo, "rpg");
   const int n = static_cast<int>(chapters.size());
-  // 1.
+  // 1. The chosen chapter and difficulty stay within what the catalogue holds.
   rpgChapterSel = n == 0 ? 0 : std::clamp(rpgChapterSel, 0, n - 1);
   rpgDiffSel = std::clamp(rpgDiffSel, 0, 3);
   Chapter ch;
@@ -118,18 +118,18 @@ void adventureSection() {
     ch.progress = rpgProgressOf(*ch.rec);
     ch.id = mapjson::str(*ch.rec, "id");
   }
-  // 2.-5.
+  // 2-5. The chapters and the chosen one's facts; a locked difficulty gives way to an open one.
   chapterRow(ch, n);
   if (n > 0) infoLine(ch);
   const bool closed = adventureClosed();
   if (n > 0) correctDifficulty(ch);
-  // 6.-7.
+  // 6-7. The difficulties, and why the room cannot be made yet.
   difficultyRow(ch, n);
   if (closed)
     note("Phiêu lưu đang tạm đóng — chưa tạo phòng được.", 306, 10, kClosedInk, true, 330);
   else if (n > 0 && ch.progress.locked && !mouseIn({320, 276, 260, 28}))
     note(chapterLockText(ch.progress, rpgDiffSel), 306, 10, kLockInk, false, 330);
-  // 8.-10.
+  // 8-10. Size and password; OK only when the stage may be played.
   capAndPassword();
   const bool can = n > 0 && !closed && !ch.progress.locked && ch.ok(rpgDiffSel);
   if (confirmCancel(can)) send(ch);

@@ -18,12 +18,12 @@ std::string mapBase(const std::string& id) { return id.substr(0, id.find('@')); 
 
 void vmapAskCheck(const json& roomInfo) {
   if (vmapAskAt == 0) return;
-  // 1.
+  // 1. An ask the server has not answered in time is dropped.
   if (nowTicks() - vmapAskAt > kAskLifeMs) {
     vmapAskAt = 0;
     return;
   }
-  // 2.
+  // 2. Only a room update settles it.
   if (!roomInfo.is_object()) return;
   std::string v = jsonStr(roomInfo, "vmap", "");
   // 3. Granted: the ask stays until it runs out, as later updates agree.
@@ -33,7 +33,7 @@ void vmapAskCheck(const json& roomInfo) {
     vmapAskAt = 0;
     return;
   }
-  // 5.
+  // 5. Refused: the player hears why, and the ask is done.
   if (v.find('@') == std::string::npos || mapBase(v) != mapBase(vmapAsked))
     showNotice("Phiêu lưu " + vmapTitle(vmapAsked) + " chưa mở cho bạn — phòng dùng bản đồ khác.");
   else

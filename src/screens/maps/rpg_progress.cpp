@@ -60,7 +60,7 @@ const json& rpgJsonField(const json& obj, const std::string& key) {
 
 RpgMapProgress rpgProgressOf(const json& map) {
   RpgMapProgress p;
-  // 1-2.
+  // 1-2. The stage's id and the difficulties it has.
   if (!map.is_object()) return p;
   const json& id = rpgJsonField(map, "id");
   if (id.is_string()) p.id = id.get<std::string>();
@@ -69,29 +69,29 @@ RpgMapProgress rpgProgressOf(const json& map) {
   const json& ul = rpgJsonField(towerInfo, "ul");
   const json& open = rpgJsonField(ul, "rpgo");
   if (!open.is_object()) return p;
-  // 4.
+  // 4. Reported: the difficulties open to the player; none open locks the stage.
   p.hasProgress = true;
   p.openDiffs = intsOf(rpgJsonField(open, p.id));
   p.locked = p.openDiffs.empty();
-  // 5.
+  // 5. Whether chapters unlock in order.
   const json& inOrder = rpgJsonField(ul, "rpgl");
   if (inOrder.is_boolean()) p.inOrder = inOrder.get<bool>();
-  // 6.
+  // 6. The hero level the stage needs and the hero's own.
   const json& need = rpgJsonField(rpgJsonField(ul, "rpgh"), p.id);
   if (isInt(need)) p.needHeroLv = intOf(need);
   const json& hero = rpgJsonField(ul, "rpgv");
   if (isInt(hero)) p.heroLv = intOf(hero);
-  // 7.
+  // 7. The hero levels each difficulty suits.
   const json& ranges = rpgJsonField(rpgJsonField(ul, "rpgs"), p.id);
   for (int k = 0; k < 4; ++k) {
     const json& r = rpgJsonField(ranges, std::to_string(k));
     if (r.is_array() && r.size() >= 2 && isInt(r[0]) && isInt(r[1])) p.levelRange[k] = {intOf(r[0]), intOf(r[1])};
   }
-  // 8.
+  // 8. The hardest difficulty cleared, -1 for none.
   const json& doneMaps = rpgJsonField(towerInfo, "rpgDone");
   const json& done = rpgJsonField(doneMaps, p.id);
   p.done = isInt(done) ? intOf(done) : -1;
-  // 9-10.
+  // 9-10. The same for the chapter before it.
   std::string prev = previousMap(p.id);
   if (!prev.empty()) {
     const json& prevDone = rpgJsonField(doneMaps, prev);
@@ -122,9 +122,9 @@ int32_t rqCurHeroLv() {
     v = d >= 1 && d < 2147483648.0 ? static_cast<int32_t>(d) : d <= -1 && d > -2147483649.0 ? static_cast<int32_t>(d) : 0;
   }
   if (v > 0) return v;
-  // 2.
+  // 2. Else the level the tower's unlock data reports.
   const json& known = rpgJsonField(rpgJsonField(towerInfo, "ul"), "rpgv");
   if (isInt(known)) return intOf(known);
-  // 3.
+  // 3. Else none.
   return v;
 }

@@ -68,12 +68,12 @@ void dropPrefix(std::string& s, const char* prefix) {
 
 // The banner one key maps to, empty when none.
 std::string themeOfKey(std::string key) {
-  // 2-3.
+  // 2-3. Prefixes and case say nothing of the theme.
   dropPrefix(key, "QVCL_");
   dropPrefix(key, "Fm_");
   dropPrefix(key, "fm_");
   key = txt::lowerAscii(key);
-  // 4.
+  // 4. A known alias answers at once.
   const auto& aliases = themeAliases();
   if (auto it = aliases.find(key); it != aliases.end()) return it->second;
   // 5. Only a strictly longer name replaces an earlier match. The lists of
@@ -104,7 +104,7 @@ bool isMapInTable(const std::string& vmap, std::string& banner) {
 
 std::string themeSprite(const std::string* keys, int count) {
   for (int i = 0; i < count; ++i) {
-    if (keys[i].empty()) continue;  // 1.
+    if (keys[i].empty()) continue;  // the first key with a banner wins
     std::string banner = themeOfKey(keys[i]);
     if (!banner.empty()) return kThemePrefix + banner;
   }
@@ -117,15 +117,15 @@ std::string rpgThemeSprite(const std::string& stageId) {
   for (const std::string& id : {stageId, parent})
     for (const RpgTheme& row : kRpgThemes)
       if (id == row.id && gfx.sheet(kThemePrefix + row.banner)) return kThemePrefix + row.banner;
-  // 3.
+  // 3. Else the adventure's own banner.
   return kThemePrefix + "RPG";
 }
 
 std::string roomThemeBanner(const std::string& mode, const std::string& vmap, const std::string& sfam,
                             const std::string& ofam, const std::string& omap, const std::string& map) {
-  // 1.
+  // 1. Seal rooms share one banner.
   if (mode == "SEAL") return kThemePrefix + "IamBoss";
-  // 2.
+  // 2. A boss room's banner comes from its stage.
   if (mode == "BOSS") {
     std::string banner;
     if (isMapInTable(vmap, banner)) return kThemePrefix + banner;

@@ -120,7 +120,7 @@ void startButtons(const TowerChapters& t, int c) {
 }  // namespace
 
 void drawTower() {
-  // 1.
+  // 1. The frame, its title and what the mode is about.
   drawNoticeDialog({100, 90, 600, 420}, "VƯỢT ẢI");
   textButton({450, 100, 116, 26}, "VƯỢT ẢI", 6, 12, true, true);
   // A smaller size rather than a line cut short.
@@ -133,7 +133,7 @@ void drawTower() {
     closeButton();
     return;
   }
-  // 3.
+  // 3. The stage starts on the first not yet cleared.
   if (towerStage < 1) towerStage = std::max(std::min(t.total, t.cleared + 1), 1);
   // 4.-9. The list may change the stage; the grid shows the stage's chapter.
   chapterList(t, t.lastStartingBy(towerStage));

@@ -30,7 +30,7 @@ void onRoomUpdate(const json& ev) {
   // 2. A room is the same room only by its code.
   const json& incoming = jsonAt(ev, "room");
   bool newRoom = !room.is_object() || jsonAt(jsonAt(room, "room"), "code") != jsonAt(incoming, "code");
-  // 3.
+  // 3. A new room's chat starts empty, with a line saying where the player is.
   if (newRoom) {
     chatClear(chatRoom);
     std::string name = incoming.value("name", std::string());
@@ -41,11 +41,11 @@ void onRoomUpdate(const json& ev) {
                                              name + ". Chủ phòng bấm ô trống để thêm MÁY.";
     chatPush(chatRoom, line);
   }
-  // 4.
+  // 4. The update replaces the room.
   room = ev;
-  // 5.
+  // 5. A refused adventure difficulty is told now.
   vmapAskCheck(incoming);
-  // 6.
+  // 6. Arrival effects and the partner's greeting.
   coupleArrivalCheck(jsonAt(ev, "players"));
   roomArrivals(jsonAt(ev, "players"), newRoom);
   // 7. Throws for an event without a room object, before any scene change.

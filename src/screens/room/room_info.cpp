@@ -140,21 +140,21 @@ void fieldRows(const json& r, int x, int y) {
 }  // namespace
 
 void roomInfoDraw() {
-  // 1.
+  // 1. The room may have gone while the dialog was open.
   if (!room.is_object()) {
     closeDialog();
     return;
   }
   const json& r = mapjson::at(room, "room");
   const bool boss = mapjson::str(r, "mode") == "BOSS";
-  // 2.
+  // 2. Dim the screen; the frame, the modes and the fields.
   const SDL_Rect f = frameBox(kInfoFrame, 0, 0);
   const int x = (800 - f.w) / 2, y = (600 - f.h) / 2;
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot(kInfoFrame, 0, x, y);
   modeButtons(r, x, y, boss);
   fieldRows(r, x, y);
-  // 10.
+  // 10. The invite, ready to paste, on the clipboard.
   if (textButton({x + 345, y + 388, 92, 24}, "Chép mã mời", 0, 10, true, true)) {
     const std::string code = mapjson::str(r, "code");
     SDL_SetClipboardText(("Vào chơi Zindra với mình nhé! Mở app Zindra Zedire -> Vào bằng mã -> " + code).c_str());

@@ -361,13 +361,13 @@ void drawRoomLadder() {
                 "Cả phòng", false);
   drawLoaToggle(283);
   drawGlobalBar();
-  // 17.
+  // 17. The held click goes back for the search overlay, which then owns the frame.
   if (searchClick) in.click = true;
   if (f.searching) {
     drawSearchOverlay(f);
     return;
   }
-  // 19.
+  // 19. The player popup, last, over everything.
   roomMenuDraw(menuClick, roomPlayers());
   ladder.waitSince = 0;
 }

@@ -353,7 +353,7 @@ void drawRoomRpg() {
       infoClick = true;
     }
   }
-  // 2.-3.
+  // 2-3. The stage art and the header; the info button opens the settings or the panel.
   gfx.imageAt("sprites/V/RPG/XKStagePrepare.jpg", 0, 0, 800, 600, 255);
   rqCatLoad();
   drawHeader(400);
@@ -365,17 +365,17 @@ void drawRoomRpg() {
   }
   drawSlots(f);
   drawStageBox();
-  // 6.
+  // 6. The host chooses the stage.
   if (sceneButton("V/Prepare/PRE_Bt_Selectmap", 636, 421, f.amHost, false) && f.amHost &&
       sheetHasFrames("V/Prepare/Dlg_PRE-SelMap_Renew"))
     openSelMap(true, "R:" + roomStr("vmap", ""));
   drawStartArea(f);
-  // 10.
+  // 10. The room chat, the loudspeaker option and the emotes.
   drawChatPanel(chatRoom, {24, 326, 396, 189}, {28, 521, 105, 25}, {139, 521, 255, 25}, {398, 520, 48, 27},
                 "Cả phòng", false);
   drawLoaToggle(310);
   drawEmoteButton();
-  // 12.-13.
+  // 12-13. The panel gets its click back; the host's closes on a click elsewhere.
   if (infoClick) in.click = true;
   if (roomInfoShown && !f.amHost) {
     drawRoomInfoPanel(roomInfo(), false, f.cap);
@@ -383,7 +383,7 @@ void drawRoomRpg() {
     SDL_Rect b = sheetFrameBox("V/Prepare/PRE_Bt_Roominfo", 674, 49);
     if (!mouseInBox(b.x, b.y, b.w, b.h)) roomInfoShown = false;
   }
-  // 14.-15.
+  // 14-15. The bar, then the player popup over it.
   crTick();
   drawGlobalBar();
   if (inRoom())

@@ -14,7 +14,7 @@
 #include "events/events.h"
 
 namespace {
-// 1. A click inside the open bot chooser is for the chooser alone.
+// A click inside the open bot chooser is for the chooser alone.
 bool holdNpcClick() {
   if (npcPickFor.empty() || !in.click) return false;
   if (!mouseIn({std::min(npcPickX, 484), std::min(npcPickY, 370), 312, 226})) return false;
@@ -22,7 +22,7 @@ bool holdNpcClick() {
   return true;
 }
 
-// 4. A click on the open information panel stays with it; outside it, only
+// A click on the open information panel stays with it; outside it, only
 // the host's click goes on (it closes his panel).
 bool holdInfoClick(const RoomFrame& f) {
   if (!f.art || !roomInfoShown || !in.click) return false;
@@ -33,7 +33,7 @@ bool holdInfoClick(const RoomFrame& f) {
 
 bool hasPack(const std::string& path) { return gfx.findPack(path) != nullptr; }
 
-// 5.
+// The backdrop: the newer art when the pack has it, else the older.
 void drawBackground(bool isBoss) {
   const std::string first = isBoss ? "sprites/V/Prepare/XKStageMonster_1.jpg" : "sprites/V/Prepare/XKStage_1.jpg";
   const std::string second = isBoss ? "sprites/V/Prepare/XKStageMonster.jpg" : "sprites/V/Prepare/XKStage.jpg";
@@ -59,9 +59,8 @@ RoomFrame roomFrameOf() {
 }
 
 void sceneRoom() {
-  // 1.
   const bool npcClick = holdNpcClick();
-  // 2.
+  // Without a room there is nothing to show.
   if (!room.is_object()) {
     up.goScene(Scene::Lobby);
     return;
@@ -77,37 +76,32 @@ void sceneRoom() {
     drawRoomRpg();
     return;
   }
-  // 6. (The later steps read the frame's values; nothing here depends on order.)
+  // The frame is read once here; what follows only reads it.
   const RoomFrame f = roomFrameOf();
-  // 3.
+  // An open player popup takes the click for itself.
   const bool menuClick = !roomMenuFor.empty() && in.click;
   if (menuClick) in.click = false;
-  // 4.
   const bool infoClick = holdInfoClick(f);
-  // 5.
   drawBackground(f.isBoss);
-  // 7-8.
   drawRoomHeader(f);
-  // 9.
   drawRoomSlots(f);
   charGrid();
-  // 10.
+  // The team chooser, the mode and the map.
   drawTeamModeMap(f);
-  // 11-13.
   drawStartReady(f);
-  // 14.
+  // The chat; then the panel gets back the click it held.
   drawRoomChatBar(f);
   if (infoClick) in.click = true;
-  // 15-16.
+  // The panel: the host's own can change the room.
   if (f.art && roomInfoShown && !f.isHost) drawRoomInfoPanel(*f.roomRec, f.teamUi, f.cap);
   if (f.art && roomInfoShown && f.isHost) drawHostInfoPanel(f);
-  // 17.
+  // The bar; then the bot chooser gets back the click it held.
   crTick();
   drawGlobalBar();
   if (npcClick) in.click = true;
-  // 18.
+  // The bot chooser, over the bar.
   if (f.isAIB && !npcPickFor.empty()) drawNpcChooser(f);
-  // 19.
+  // The player popup, last, over everything.
   if (room.is_object())
     roomMenuDraw(menuClick, *f.players);
   else

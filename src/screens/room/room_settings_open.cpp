@@ -15,7 +15,7 @@ void roomSettingsOpen() {
   // 2. The password is never shown back: it is typed anew or left as it is.
   roomNameField.text = roomStr("name", "");
   roomPwField.text.clear();
-  // 3.
+  // 3. The settings dialog takes the screen and this click.
   openDialog(Dialog::RoomInfo);
   in.click = false;
 }

@@ -51,7 +51,7 @@ void startButtonPlain(const RoomFrame& f, bool myReady, bool f5) {
   }
 }
 
-// 12.
+// 12. Auto-ready: while the box is ticked, a player who is not the host gets ready after a short wait.
 void autoReadyBox(const RoomFrame& f, bool myReady) {
   SDL_Rect box{719, 525, 0, 0};
   if (Sheet* s = gfx.sheet("V/Prepare/PRE_Bt_CheckBox"); s && !s->frames.empty()) {
@@ -72,7 +72,7 @@ void autoReadyBox(const RoomFrame& f, bool myReady) {
   autoReadyAt = now == 0 ? 1 : now;
 }
 
-// 13.
+// 13. How many of the room's players are ready.
 void readyCount(const RoomFrame& f) {
   const int total = static_cast<int>(f.players->size());
   const int ready = static_cast<int>(

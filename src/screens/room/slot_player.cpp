@@ -251,19 +251,19 @@ void drawPlayerSlot(const RoomFrame& f, const json& p, int i, std::vector<SlotLa
   const std::string id = playerStr(p, "id", "");
   const bool bot = playerBool(p, "bot", false);
   const bool mine = !myPid.empty() && id == myPid;
-  // 1.
+  // 1. The captain's flag is decided once for the slot.
   const bool captain = isCaptain(f, id);
-  // 2.
+  // 2. The frame.
   slotFrame(f, p, a);
-  // 3-8.
+  // 3-8. The entrance fanfare takes the place of the decorations while it plays.
   const bool fanfare = drawFanfare(p, deco, a);
   if (!fanfare) drawUnderlay(p, deco, a);
   drawFigure(f, p, a, fanfare);
   if (!fanfare) drawOverlay(p, deco, a, captain);
-  // 9-11.
+  // 9-11. Clicks on the figure, and the team chip.
   figureClicks(f, p, a, bot, mine);
   teamChip(f, p, a, bot);
-  // 12-13.
+  // 12-13. The name goes in the row's label list, drawn after the row.
   SlotLabel label;
   label.hasNamePlate = namePlate(f, deco, a, labelY);
   label.text = bot ? "[Máy] " + playerStr(p, "name", "") : playerStr(p, "name", "");
@@ -272,7 +272,7 @@ void drawPlayerSlot(const RoomFrame& f, const json& p, int i, std::vector<SlotLa
   label.status = f.art && !(f.isAIB && bot) ? roomlayout::statusFrame(p) : -1;
   label.isMe = mine;
   labels.push_back(label);
-  // 14-15.
+  // 14-15. A bot's difficulty; without the art the status goes under the name.
   if (f.isAIB && bot) aiLevel(f, p, a);
   if (!f.art) statusText(p, a, labelY);
 }
