@@ -80,27 +80,27 @@ void passwordChange(const std::string& oldPassword, const std::string& newPasswo
 }
 
 bool repeatButton(int x, int y, const std::string& sheet) {
-  // 1.
+  // 1. The arrow, lit under the pointer.
   const bool hover = in.x >= x && in.x < x + kArrowW && in.y >= y && in.y < y + kArrowH;
   gfx.drawPivot(sheet, hover ? 1 : 0, x, y, 255);
-  // 2.
+  // 2. A click on it.
   const bool clicked = in.click && hover;
   if (clicked) {
     uiSound(1);
     clickTaken = true;
   }
-  // 3.
+  // 3. A press on it starts this button's repeat clock.
   const uint32_t now = nowTicks();
   if (in.leftPressed && hover) repeatState = {now, now, x, y, false};
   const bool mine = repeatState.x == x && repeatState.y == y;
-  // 4.
+  // 4. Held past the delay, it steps again at the repeat rate.
   if (mine && repeatState.start != 0 && in.leftHeld && hover && now - repeatState.start > kRepeatDelayMs &&
       now - repeatState.last > kRepeatEveryMs) {
     repeatState.last = now;
     repeatState.repeated = true;
     return true;
   }
-  // 5.
+  // 5. Otherwise only a click steps.
   if (!clicked) return false;
   // 6. A release after repeats adds no further step.
   const bool repeated = mine && repeatState.repeated;
