@@ -185,9 +185,11 @@ void couponShopDraw() {
   // 7. The page arrows.
   if (spriteButton("V/Shop/S_BtScrLeft", 169, 494, page > 0) && page > 0) --page;
   if (spriteButton("V/Shop/S_BtScrRight", 393, 494, page < pages - 1) && page < pages - 1) ++page;
+  // 8. The page numbers.
   pageNumbers(page, pages);
-  // 9. The try-on figure, with its undo and hide buttons.
+  // 9. The try-on figure.
   gfx.drawCharThumb(tryOnChar(), tryOnLook(), {595, 219, 96, 98}, 1.5f, false);
+  // 10. Undo what was tried on, or show the figure bare.
   if (spriteButton("V/Shop/S_BtUndo", 593, 324)) {
     resetTryOn();
     SHOPS.bare = false;

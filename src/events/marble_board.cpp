@@ -67,8 +67,7 @@ void land() {
   gfx.play("Marble_RewardPopUp");
 }
 
-// The roll moves on by the clock: the die settles after a second, shows its face, then the horse walks cell
-// by cell.
+// The roll moves on by the clock: a second of rolling, its face, then the horse walks cell by cell.
 void phaseClock(uint32_t now) {
   MarbleState& m = marble;
   if (m.phase == 1 && now - m.phaseStart >= 1000) {

@@ -267,11 +267,11 @@ void hcgSingleDraw() {
   if (!hcgViewOf(hcgState.info, nowTicks(), v)) return drawNoData();
   placeView(v);
   const int dir = mapScrollStep(v);
-  for (int j = 0; j < v.pieces; ++j)                 // the map's pieces, one screen each
+  for (int j = 0; j < v.pieces; ++j)  // the map's pieces, one screen each
     gfx.drawPivot(v.prefix + "_0" + std::to_string(j), 0, 0, 600.0f * static_cast<float>(j) - hcgSel.scroll);
-  if (v.t == 0) drawPath(v);                         // the path is drawn on the first theme only
+  if (v.t == 0) drawPath(v);  // the path is drawn on the first theme only
   drawStageButtons(v);
-  if (v.max >= v.n) {                                // the last stage reached, its effect shows
+  if (v.max >= v.n) {  // the last stage reached, its effect shows
     const int frames = std::max(1, gfx.frames(v.prefix + "_FinalEffect"));
     const Pt p = kFinalFx[v.t];
     gfx.drawPivot(v.prefix + "_FinalEffect", static_cast<int>((v.now / 120) % static_cast<uint32_t>(frames)), p.x,

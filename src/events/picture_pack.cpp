@@ -155,7 +155,7 @@ void hcgPackDraw() {
     }
     return;
   }
-  if (g.manifestJob) {  // the manifest is asked first
+  if (g.manifestJob) {  // the pack is checked against the manifest first
     status("Đang kiểm tra gói tranh…", 286);
     if (!g.manifestJob->done) return;
     json m = g.manifestJob->result;

@@ -87,7 +87,7 @@ void drawPassModal() {
       passwordChange(pwOldField.text, pwNewField.text);
     return;
   }
-  // 8. The passwords are not kept for a later opening.
+  // 7. The passwords are not kept for a later opening.
   if (spriteButton("V/Etc/BtCancel", 407, 385) || in.escape) {
     in.escape = false;
     for (TextField* f : {&pwOldField, &pwNewField, &pwNew2Field}) {

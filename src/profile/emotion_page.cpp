@@ -47,7 +47,7 @@ void drawEmotionPage(int x, int y) {
     if (hovered) gfx.drawPivot("V/MyInfo/MP_Img", 5, cx - 3, cy - 3);
     gfx.text(emoSlotName(i), cx + 33, cy + 62, 10, hovered ? kEmoHoverGold : kWhite, true, 1, 63, true);
     if (!hovered) continue;
-    // 6. The hovered slot's text; a click opens it for editing.
+    // 6. Keep the hovered slot's text; a click opens the slot for editing.
     hoverText = emoHoverText(i, code, jsonStr(slot, "words", ""));
     if (in.click) {
       uiSound(1);
@@ -55,7 +55,7 @@ void drawEmotionPage(int x, int y) {
       emoSlotOpen(i);
     }
   }
-  // 7. The hovered slot's text, or what the page is for.
+  // 7. Show it, or what the page is for.
   if (!hoverText.empty()) {
     gfx.text(hoverText, x + 163, y + 22, 11, kEmoHoverGold, true, 1, 300, true);
   } else {

@@ -218,7 +218,7 @@ void frameBody(bool& exited) {
     return;
   }
   stageAndCard(level, winRate);
-  // 12. The exit control; then the tab's page.
+  // 12.-13. The exit control; then the tab's page.
   exited = true;
   if (exitControl()) return;
   // The open chooser follows over the page in a turn of its own.

@@ -223,10 +223,10 @@ void petGrid(PetPanelCtx& p, const std::vector<const json*>& pets, const json& c
 
 void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
   PetPanelCtx p{x, y, {}, 160};
-  // 1. The stage.
+  // The stage.
   gfx.drawPivot(kStage, 0, static_cast<float>(x), static_cast<float>(y));
   skinSlot(p, pets, equippedId);
-  // 3. The pets owned and the one taken along.
+  // The pets owned and the one taken along.
   const std::vector<const json*> list = prof::petEntries(pets);
   const json cur = petById(pets, equippedId);
   if (cur.is_object())

@@ -151,7 +151,7 @@ void drawPetSkinDialog() {
   choosePosition(d);
   // 3. Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
-  // 4-8. The browsed option may change below; what is drawn is this frame's.
+  // 4.-11. The browsed option may change below; what is drawn is this frame's.
   const std::string selId = petSkinIdx > 0 ? jsonStr(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
   frameAndTexts(d, selId);
   figureAndBadges(d, selId);

@@ -227,7 +227,7 @@ void csdDraw() {
   const bool mainClick = textButton({290, 530, 105, 33}, buyMode ? "MUA " + fmtThousands(price) : "XÁC NHẬN", 0,
                                     buyMode ? 11 : 13, enabled, true);
   const bool cancelClick = textButton({405, 530, 105, 33}, "HUỶ", 0, 13, true, true);
-  // 13. Buy, or take the chosen character: in the shop it is tried on, elsewhere played.
+  // 13. Buy, or play the chosen character; the shop also shows it on its own figure.
   if (mainClick || (enabled && in.enter)) {
     if (buyMode) {
       const std::string name = charNameOf(cid);

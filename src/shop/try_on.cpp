@@ -93,7 +93,7 @@ void toggleTryOn(const json& item) {
     uiSound(3);
     return;
   }
-  // 3. Otherwise it is tried on, replacing what shares its slot.
+  // 3. Otherwise it is tried on, replacing what shares its slot or belongs to another character.
   addTryOn(SHOPS.tried, item);
   SHOPS.sel = item;
   SHOPS.untriedId.clear();
