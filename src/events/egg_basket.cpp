@@ -166,8 +166,7 @@ void smash(int i) {
   apiRequest("POST", "/api/basket", body, [i, goldAtSend](const json& reply) { basketBreakReply(i, goldAtSend, reply); });
 }
 
-// The egg's picture this frame; false when a one-shot animation
-// is over.
+// The egg's picture this frame; false when a one-shot animation is over.
 void drawEgg(int i, int top, uint32_t now, bool& finished) {
   const EggBasket& b = eggBasket;
   const EggSlot& egg = b.eggs[i];
