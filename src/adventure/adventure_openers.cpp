@@ -40,10 +40,10 @@ int questUrgency(const json& st) {
 }
 
 void rqqEnter(int32_t tab) {
-  // 1-2.
+  // 1.-2. A guest cannot play; the pack must be there.
   if (!loggedIn) return openerNotice("Hãy đăng nhập để chơi Phiêu lưu.");
   if (!rpgPackCheck(true)) return;
-  // 3.
+  // 3. The tab to open once the quests have come.
   rqHero.next = tab;
   // 4. The quest request goes out even while another adventure request is
   // in flight.
@@ -54,9 +54,9 @@ void rqqEnter(int32_t tab) {
 }
 
 void rqqOpenTab(int32_t tab) {
-  // 1.
+  // 1. Tab 1 is the hero screen.
   if (tab == 1) return rqOpen();
-  // 2.
+  // 2. The quest board from its top.
   rqHero.boardOpen = true;
   rqHero.boardScroll = 0;
   in.click = false;
@@ -78,10 +78,10 @@ void rqqOpenTab(int32_t tab) {
 }
 
 void rqOpen() {
-  // 1-2.
+  // 1.-2. A guest cannot play; the pack must be there.
   if (!loggedIn) return openerNotice("Hãy đăng nhập để dùng trang bị Phiêu lưu.");
   if (!rpgPackCheck(true)) return;
-  // 3.
+  // 3. Open on the bag tab, with nothing dragged, selected or asked.
   rqState.open = true;
   rqHero.dragKind = -1;  // a drag never outlives the screen it began on
   rqState.delOpen = false;

@@ -57,7 +57,7 @@ const json* viewedPlayer() {
   return found;
 }
 
-// 4.
+// The viewed hero's level: from the gear reply, else from the room's player, else none.
 int64_t viewedLevel(const json* player) {
   const json& lv = jsonAt(rqView.data, "hero_lv");
   if (lv.is_number() && jsonnum::numI64(lv, 0) > 0) return jsonnum::numI64(lv, 0);
@@ -152,19 +152,19 @@ int64_t rqExpPerMille(const json& view) {
 }
 
 void ruvDraw() {
-  // 1.
+  // 1. Only in the room; it closes when the room is left.
   if (!rqView.open) return;
   if (scene != Scene::Room || !room.is_object()) {
     rqView.open = false;
     return;
   }
-  // 2.-3.
+  // 2.-3. The viewed player, and the stage over a dimmed screen.
   const json* found = viewedPlayer();
   const json player = found ? *found : json();
   const json* p = found ? &player : nullptr;
   gfx.fill(SDL_Rect{0, 0, 800, 600}, Color{0, 8, 24, 140});
   gfx.drawPivot("V/RPGMyInfo/RPG_UP_Stage", 0, 40, 75);
-  // 4.-5.
+  // 4.-5. The level and the name.
   const int64_t level = viewedLevel(p);
   int nameX = 172;
   if (level > 0) {
@@ -174,27 +174,27 @@ void ruvDraw() {
   std::string name = gearText(rqView.data, "name");
   if (name.empty()) name = rqView.name;
   gfx.text(name, nameX, 164, 11, kWhite, true, 0, 283 - nameX, true);
-  // 6.
+  // 6. The player's figure as worn.
   std::string cid = gearText(rqView.data, "cid");
   if (cid.empty()) cid = p ? jsonStr(*p, "cid", "C00") : "C00";
   if (cid.empty()) cid = "C00";
   drawCharLayers(cid, p ? parseDeco(*p) : DecoList{}, 166, 191, 117, 106, "Blink", "",
                  static_cast<float>(nowTicks()) / 1000.f);
-  // 7.
+  // 7. The gear cells.
   const std::vector<std::string> tip = drawGearCells();
-  // 8.
+  // 8. The room and the title.
   const std::string roomNo = gearText(rqView.data, "room");
   std::string line = roomNo.empty() ? "Phòng chờ Phiêu lưu" : "Phòng chờ Phiêu lưu số " + roomNo;
   if (const std::string title = gearText(rqView.data, "title"); !title.empty()) line += "  ·  " + title;
   gfx.text(line, 548, 172, 11, kWhite, true, 1, 268, true);
-  // 9.-12.
+  // 9.-12. The stats, or a line while loading or after an error.
   if (rqView.loading)
     gfx.text("Đang tải trang bị…", 560, 315, 12, kWhite, true, 1, 290, true);
   else if (!rqView.err.empty())
     gfx.text(rqView.err, 560, 315, 12, Color{255, 200, 120, 255}, true, 1, 290, true);
   else
     drawGearStats(level);
-  // 13.
+  // 13. Close or Esc.
   const bool closeClicked = spriteButton("V/RPGMyInfo/RPG_MP_BtExit", 612, 465);
   if (closeClicked || in.escape) {
     rqView.open = false;

@@ -54,7 +54,7 @@ void freeSlot(int i, bool live) {
   const int64_t sn = jsonnum::numI64(jsonAt(e, "sn"), 0);
   const int64_t sid = jsonnum::numI64(jsonAt(e, "sid"), -1);
   std::vector<std::string> tip;
-  // 2.
+  // A skill shows its icon and level, an item its icon and count.
   if (t == "s" && sid >= 0 && sid <= 9) {
     drawSpriteFit(rqSkillIcon(static_cast<int>(sid)), slotIcon(i), 255);
     const json& skills = jsonAt(rqHero.rpgq, "skills");
@@ -71,7 +71,7 @@ void freeSlot(int i, bool live) {
     tip = rpgItemInfoText(sn, json());
   }
   const bool over = live && slotHover(i);
-  // 3.
+  // Dropping a dragged skill or item here puts it in this slot.
   if (over) {
     slotHoverFrame(i);
     if (rqHero.dragKind >= 0 && !in.leftHeld) {
@@ -82,10 +82,10 @@ void freeSlot(int i, bool live) {
       drawTextListBox(tip);
     }
   }
-  // 4.
+  // A right click empties the slot.
   if (over && in.rightClick && !t.empty())
     rqOp({{"op", "sc"}, {"slot", i}, {"kind", 2}, {"sn", 0}}, [](const json&) { rqSay("Đã xoá ô tắt."); });
-  // 5.
+  // A click on an empty slot puts the selected skill or field item in it.
   if (over && in.click) {
     uiSound(1);
     clickTaken = true;
@@ -167,16 +167,16 @@ void rqKeySlots(int, int, bool active) {
 }
 
 void rqScPut(int kind, uint32_t sn) {
-  // 1.
+  // 1. Only with eight free slots from the server.
   if (!freeLayout()) return rqSay("Máy chủ chưa hỗ trợ 8 ô tắt tự do.");
   const json& sc = jsonAt(rqState.rpg, "sc");
-  // 2.
+  // 2. Nothing goes in twice.
   for (int i = 0; i < 8; ++i) {
     const json& n = jsonAt(sc[static_cast<size_t>(i)], "sn");
     if (n.is_number() && static_cast<uint32_t>(jsonnum::numI64(n, 0)) == sn)
       return rqSay("Đã có ở ô tắt " + std::to_string(i + 1) + ".");
   }
-  // 3.
+  // 3. The first empty slot takes it.
   for (int i = 0; i < 8; ++i) {
     const json& e = sc[static_cast<size_t>(i)];
     const json& t = jsonAt(e, "t");

@@ -67,7 +67,7 @@ void askBox(int32_t box, bool manual) {
   });
 }
 
-// 8.
+// After the wait a winner who has not picked gets the first box nobody holds, one request at a time.
 void autoPick(const json& boxes, int boxCount, bool won) {
   if (rqState.boxMine != -1 || !won || boxCount <= 0) {
     rqState.boxAuto = true;
@@ -86,7 +86,7 @@ void autoPick(const json& boxes, int boxCount, bool won) {
   rqState.boxAuto = true;
 }
 
-// 4.-6.
+// The rows of the chapter's record with their marks, the rank or the loss, and what was earned.
 void drawRows(const json& msg, bool won) {
   const std::string kill = std::to_string(boxNum(msg, "kill")), all = std::to_string(boxNum(msg, "kill_all"));
   const int64_t clear = boxNum(msg, "clear_s");
@@ -119,7 +119,7 @@ void drawRows(const json& msg, bool won) {
   }
 }
 
-// 9.
+// The four boxes: who holds each and what is in it.
 void drawBoxes(const json& boxes, int boxCount, bool won, uint32_t now) {
   for (int i = 0; i < 4; ++i) {
     const int x = 144 + 128 * i;
@@ -160,7 +160,7 @@ void drawBoxes(const json& boxes, int boxCount, bool won, uint32_t now) {
   }
 }
 
-// 10.
+// What the player got from the boxes.
 void drawGot(const json& msg) {
   const json& got = jsonAt(msg, "got");
   if (!got.is_array()) return;
@@ -181,7 +181,7 @@ void drawGot(const json& msg) {
   }
 }
 
-// 11.
+// The line under the boxes: the loss, why there are none, or what to do now.
 std::string statusLine(const json& msg, int boxCount, bool won, uint32_t elapsed) {
   std::string line;
   const std::string note = jsonStr(msg, "note", "");
@@ -216,27 +216,27 @@ std::string rqRankMark(int row) {
 }
 
 void rqBoxDraw() {
-  // 1.
+  // 1. Only with a message, and not under the match's own result or the lucky card.
   if (!rqState.boxOpen || !rqState.boxMsg.is_object()) return;
   if (scene == Scene::Match && modal == Dialog::MatchResult) return;
   if (luckyCard.open && luckyCard.openedAt != 0) return;
-  // 2.
+  // 2. The dialog's clock starts when it is first drawn.
   const uint32_t now = nowTicks();
   if (rqState.boxShownAt == 0) rqState.boxShownAt = std::max<uint32_t>(now, 1);
   const uint32_t elapsed = now - rqState.boxShownAt;
   const json& msg = rqState.boxMsg;
   const bool won = boxFlag(msg, "won");
-  // 3.-6.
+  // 3.-6. Dim the screen, then the dialog and the record.
   gfx.fill(SDL_Rect{0, 0, 800, 600}, Color{0, 0, 0, 64});
   gfx.drawPivot("V/RPG/RPG_ResultDlg", 0, 92, 116);
   drawRows(msg, won);
-  // 7.
+  // 7. The boxes; nothing is left to wait for without boxes, after the auto pick or on a loss.
   static const json noBoxes = json::array();
   const json& boxesRef = jsonAt(msg, "boxes");
   const json& boxes = boxesRef.is_array() ? boxesRef : noBoxes;
   const int boxCount = static_cast<int>(boxes.size());
   const bool settled = boxCount == 0 || rqState.boxAuto || !won;
-  // 8.
+  // 8. The pick made for the player once the wait is over.
   if (elapsed >= kAutoPickMs + 1 && !rqState.boxAuto) autoPick(boxes, boxCount, won);
   // 9.-11. The pick may have changed the boxes; draw from the message as it is now.
   const json& boxesNow = jsonAt(rqState.boxMsg, "boxes").is_array() ? rqState.boxMsg["boxes"] : noBoxes;
@@ -244,7 +244,7 @@ void rqBoxDraw() {
   drawGot(rqState.boxMsg);
   gfx.text(statusLine(rqState.boxMsg, boxCount, won, elapsed), 399, 452, 11, Color{255, 236, 150, 255}, true, 1, 520,
            true);
-  // 12.
+  // 12. It closes by itself in time, or by Esc or a click outside once there is nothing to wait for.
   const bool outside = in.click && !(in.x >= 92 && in.x < 707 && in.y >= 116 && in.y < 484);
   const bool byTime = elapsed > 30000 || (elapsed > 12000 && settled);
   const bool byPlayer = elapsed > 1500 && (settled || rqState.boxMine >= 0) && (in.escape || outside);

@@ -26,9 +26,9 @@ bool isPid(const json& box, const std::string& pid) {
 }  // namespace
 
 void onRpgBoxes(const json& msg) {
-  // 1.
+  // 1. No box has been asked for in this round yet.
   rqBoxAsked.clear();
-  // 2.
+  // 2. Keep the message and open the dialog, with no pick made.
   rqState.boxMsg = msg;
   rqState.boxAt = nowTicks();
   rqState.boxShownAt = 0;
@@ -43,12 +43,12 @@ void onRpgBoxes(const json& msg) {
       const json& b = jsonAt(box, "b");
       if (b.is_number() && b.get<double>() >= 0) rqState.boxMine = boxNumber(b);
     }
-  // 4.
+  // 4. The catalogue, to name what the boxes hold.
   if (loggedIn) rqCatLoad();
 }
 
 void onRpgBoxOpen(const json& msg) {
-  // 1.
+  // 1. Only for a message already holding the boxes.
   json& stored = rqState.boxMsg;
   if (!stored.is_object() || !stored.contains("boxes") || !stored["boxes"].is_array()) return;
   // 2. An entry that is not an object is skipped, so one bad entry cannot

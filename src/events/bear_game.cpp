@@ -437,29 +437,26 @@ void hoverTexts() {
 void bearFrame(bool buying) {
   BearState& s = bearState;
   const uint32_t now = nowTicks();
-  // 1.
+  // Dim the screen; the board's background shows the lucky round.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot(s.bonus ? "V/Shop/MarbleCoin_Dlg_Back_Bonus" : "V/Shop/MarbleCoin_Dlg_Back", 0, 114, 13);
-  // 2.
   const int64_t keys = bearKeys();
   drawKeys(keys);
-  // 3.
+  // Move the board's animations on.
   phaseSteps(now);
-  // 4.
+  // The bears take clicks only while no question, animation or purchase is open.
   const bool free = !s.keepAsk && !s.startAsk && s.phase == 0 && !buying;
   const bool hovered = drawBears(now, free);
-  // 5.
+  // Without keys the bears say how to buy them.
   if (hovered && !s.bonus && bearKeys() < 1 && !s.blood) bearSay(kKeyHint);
-  // 6-7.
   drawGauge(now);
-  // 8.
+  // A hint in turn; while a question is open the message gives way to it.
   rotateHint(now);
   const bool asking = s.startAsk || s.keepAsk;
   if (!asking) drawWrappedText(s.message, 360, 491, 220, 11, kBearInk, 15, 4);
-  // 9.
   drawArrow("V/Shop/MarbleCoin_Bt_Left", 215);
   drawArrow("V/Shop/MarbleCoin_Bt_Right", 297);
-  // 10. The board may have changed under the bears' clicks.
+  // The board may have changed under the bears' clicks.
   const bool freeNow = !s.keepAsk && !s.startAsk && s.phase == 0 && !buying;
   if (spriteButton("V/Shop/MarbleCoin_Bt_Goshop", 229, 526, freeNow) && freeNow && s.keyItem.is_object()) {
     shopPending = s.keyItem;
@@ -470,7 +467,7 @@ void bearFrame(bool buying) {
     luckyButtons(freeNow);
   else
     boardButtons(freeNow);
-  // 12.
+  // The open question, with its buttons; the close button only while nothing moves.
   if (asking) {
     drawWrappedText(s.startAsk ? "THÁCH THỨC: trả trước 4 chìa, đập liền 3 con (thanh may mắn x2). Bắt đầu?"
                                : s.message,
@@ -483,9 +480,9 @@ void bearFrame(bool buying) {
     in.escape = false;
     closeBear();
   }
-  // 11.
+  // The hover texts over the buttons.
   hoverTexts();
-  // 13.
+  // The tooltip last, over everything.
   ::drawTooltip();
 }
 
@@ -502,7 +499,7 @@ std::string bearKeyText(int64_t keys) {
 
 void brRegen(const json& request) {
   BearState& s = bearState;
-  // 1.
+  // 1. Every bear still on the board leaves; those already gone are removed.
   const uint32_t now = nowTicks();
   for (EggSlot& slot : s.slots) {
     if (slot.state < 0 || slot.state == 7) continue;
@@ -512,14 +509,14 @@ void brRegen(const json& request) {
   }
   for (EggSlot& slot : s.slots)
     if (slot.state == 7) slot.state = -1;
-  // 2.
+  // 2. The leaving and the coming back are heard together.
   gfx.play("UI_MarbleCoinDisappear");
   gfx.play("UI_MarbleCoinRegenerate");
-  // 3.
+  // 3. The board waits for its new bears.
   s.phase = 4;
   s.phaseAt = now;
   s.regenReply = nullptr;
-  // 4.
+  // 4. The request for them, when this turn needs one.
   if (!request.is_null()) bearApi(request, bearRegenReply);
 }
 

@@ -23,7 +23,7 @@ void enter(int32_t phase, uint32_t now) {
   bigBox.phaseAt = now;
 }
 
-// 5.
+// The opening moves on by the clock: the wait, the server's answer (or giving up on it), the prize, the end.
 void advance(uint32_t now) {
   BigBox& b = bigBox;
   auto f = [&] { return b.phaseAt >= now ? 0u : (now - b.phaseAt) / 30; };
@@ -62,38 +62,38 @@ bool eventBuyQuestionOpen() {
 }
 
 void boxDraw() {
-  // 1.
+  // 1. The box does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
     return;
   }
-  // 2.
+  // 2. The box itself, which takes no input while a purchase is open.
   // The buy dialog over the box is drawn after it and takes the input.
   boxFrame(shopPending.is_object());
 }
 
 namespace {
 
-// Steps 3 to 12 of a frame; `held`: the buy dialog is open.
+// The dialog after the scene check; `held`: the buy dialog is open over it.
 void boxFrame(bool held) {
   BigBox& b = bigBox;
   const uint32_t now = nowTicks();
-  // 3.
+  // 3. Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgBigLuckBoxBg", 0, 235, 116);
-  // 4.
+  // 4. The boxes held.
   const int64_t boxes = evjson::int64(evjson::at(PROF, "inventory"), "item:bigbox", 0);
   drawSpriteFit("V/Icon/ItemBigLuckBox00", {276, 365, 40, 50}, 255);
   gfx.text(std::to_string(boxes), 313, 396, 12, {255, 246, 0, 255}, true, 1, 0, true);
-  // 5.
+  // 5. Move the opening on.
   advance(now);
   const uint32_t f = b.phaseAt >= now ? 0u : (now - b.phaseAt) / 30;
-  // 6.
+  // 6. The message, on one to three lines by its width.
   const std::string text = message(boxes);
   const int w = gfx.textW(text, 11, false);
   const int y = w > 346 ? 352 : w >= 174 ? 359 : 365;
   drawWrappedText(text, 354, y, 183, 11, {255, 241, 162, 255}, 15, 3);
-  // 7.
+  // 7. The box itself: a click opens it when one is held, and it plays its phase's animation.
   if (b.phase == 0) {
     if (spriteButton("V/Shop/S_DlgBigLuckBox_Mouseover", 355, 407) && !held) {
       if (boxes >= 1) {
@@ -109,12 +109,12 @@ void boxFrame(bool held) {
   } else if (b.phase == 5) {
     gfx.drawPivot("V/Shop/S_DlgBigLuckBox_Appear", f < 15 ? static_cast<int>(f / 3) : 5, 355, 407);
   }
-  // 8.
+  // 8. The prize, once it is out.
   if (b.phase == 3 && b.got.is_object()) drawRewardIcon(b.got, 424, 406, 40, 48);
-  // 9.
+  // 9. The glow while the box opens and shows its prize.
   if ((b.phase == 1 && f > 17) || b.phase == 2 || b.phase == 3)
     gfx.drawPivot("V/Shop/S_DlgBigLuckBox_Effect", static_cast<int>(((now - b.phaseAt) / 150) % 4), 395, 369);
-  // 10.
+  // 10. Buying a box only while nothing moves.
   if (spriteButton("V/Shop/S_DlgBigLuckBox_BtBuy", 260, 429, b.phase == 0) && b.phase == 0) {
     if (b.boxItem.is_object()) {
       shopPending = b.boxItem;
@@ -122,14 +122,14 @@ void boxFrame(bool held) {
     }
     in.click = false;
   }
-  // 11.
+  // 11. No closing while the answer is awaited.
   const bool closable = b.phase != 2;
   if ((spriteButton("V/Shop/S_DlgBigLuckBox_BtClose", 508, 152, closable) && closable) || (in.escape && closable)) {
     in.escape = false;
     apiRequest("POST", "/api/gacha", {{"game", "box"}, {"op", "close"}}, nullptr);
     closeDialog();
   }
-  // 12.
+  // 12. The tooltip last, over everything.
   ::drawTooltip();
 }
 

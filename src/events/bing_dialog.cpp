@@ -29,7 +29,7 @@ int64_t ticketCount() {
   return evjson::int64(evjson::at(PROF, "inventory"), key.c_str(), 0);
 }
 
-// 6.
+// The draw moves on by the clock: the reveal waits for the answer, then the shuffle, then rest.
 uint32_t advancePhase(uint32_t now) {
   BingState& s = bingState;
   uint32_t w = s.phaseAt >= now ? 0 : (now - s.phaseAt) / 30;
@@ -62,7 +62,7 @@ uint32_t advancePhase(uint32_t now) {
   return w;
 }
 
-// 8.2: the content a card shows in the reveal; false when it shows its back.
+// The content a card shows in the reveal; false when it shows its back.
 bool cardFace(int i, uint32_t w, json& content, bool& wouldHave) {
   const BingState& s = bingState;
   if (s.phase != 2) return false;
@@ -83,7 +83,7 @@ bool cardFace(int i, uint32_t w, json& content, bool& wouldHave) {
   return true;
 }
 
-// 8.3.
+// A revealed card: the prize's grade, and whether it is one the player would have had.
 void drawFace(int x, uint32_t w, const json& content, bool wouldHave, bool hovered) {
   const int64_t grade = evjson::int64(content, "grade", 0);
   std::string sheet;
@@ -105,7 +105,7 @@ void drawFace(int x, uint32_t w, const json& content, bool wouldHave, bool hover
   if (hovered) eventMsg = rewardName(content) + (wouldHave ? " (lẽ ra trúng)" : "");
 }
 
-// 8.
+// The five cards: hover, click to draw, and their faces during the reveal.
 void cards(uint32_t now, uint32_t w, bool blocked, int64_t tickets) {
   BingState& s = bingState;
   for (int i = 0; i < 5; ++i) {
@@ -175,15 +175,15 @@ void closeBing() {
   closeDialog();
 }
 
-// Steps 3 to 13 of a frame.
+// The dialog after the scene check: everything but the purchase over it.
 void bingFrame(bool buying) {
   BingState& s = bingState;
   const uint32_t now = nowTicks();
-  // 3.
+  // 3. Dim the screen; the lights of the frame blink.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgLot03", 0, 142, 115);
   if (s.openedAt >= now || (((now - s.openedAt) / 30) & 4u) == 0) gfx.drawPivot("V/Shop/S_DlgLot04", 0, 142, 115);
-  // 4.
+  // 4. The ticket item and how many tickets are held.
   const int64_t tickets = ticketCount();
   if (s.ticketItem.is_object()) {
     drawItemIcon(s.ticketItem, {546, 219, 34, 34});
@@ -191,12 +191,12 @@ void bingFrame(bool buying) {
       eventMsg = evjson::str(s.ticketItem, "name", "Phiếu VaruZize");
   }
   gfx.text(std::to_string(tickets), 566, 239, 12, {255, 236, 160, 255}, true, 1, 0, true);
-  // 5.
+  // 5. The bonus coupons held.
   gfx.drawPivot("V/Item/BonusCoupon", 0, 216, 273);
   gfx.text(std::to_string(evjson::int64(PROF, "gcoupon", 0)), 260, 242, 11, kWhite, true, 1, 0, true);
-  // 6.
+  // 6. Move the draw on.
   const uint32_t w = advancePhase(now);
-  // 7.
+  // 7. While idle, a hint in turn every three seconds after the last message.
   if (s.phase == 0 && now - s.messageAt > 3000) {
     static const char* const kHints[4] = {
         "Quay VaruZize thử vận may!", "Muốn quay VaruZize cần Phiếu VaruZize (mua: nút MUA bên phải).",
@@ -204,14 +204,14 @@ void bingFrame(bool buying) {
     s.message = kHints[((now - s.openedAt) / 3000) % 4];
   }
   drawWrappedText(s.message, 286, 228, 220, 11, kBingInk, 14, 3);
-  // 8.
+  // 8. The cards, which take no pick while a draw, a question or a purchase is open.
   cards(now, w, s.phase != 0 || s.fiveAsk || buying, tickets);
-  // 9.
+  // 9. The shutter closes and opens over the cards as they are shuffled.
   if (s.phase == 3) {
     static const int kShutter[14] = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0};
     gfx.drawPivot("V/Shop/S_DlgLotShutter", kShutter[std::min<uint32_t>(w, 13)], 184, 326);
   }
-  // 10.
+  // 10. The ticket buttons: choice, purchase, coupon shop, five in a row and reshuffle.
   const bool free = !s.fiveAsk && s.phase == 0;
   ticketArrows(free);
   if (spriteButton("V/Shop/S_BtLotBuyCp", 535, 265, free) && free && s.ticketItem.is_object()) {
@@ -231,7 +231,7 @@ void bingFrame(bool buying) {
     s.reshuffled = false;
     gfx.play("Ui_GachaponReset");
   }
-  // 11.
+  // 11. Asked before five tickets go at once.
   if (s.fiveAsk) {
     gfx.round({282, 221, 228, 50}, 6, {30, 20, 60, 235});
     gfx.text("Dùng 5 phiếu để lật liên tục 5 lá?", 396, 227, 11, kWhite, true, 1, 0, true);
@@ -244,25 +244,25 @@ void bingFrame(bool buying) {
       in.escape = false;
     }
   }
-  // 12.
+  // 12. No closing while the cards are dealt or the question is open.
   const bool closable = s.phase != 1 && !s.fiveAsk;
   if ((spriteButton("V/Etc/BtClose", 349, 436, closable) && closable) || (in.escape && closable)) {
     in.escape = false;
     closeBing();
   }
-  // 13.
+  // 13. The tooltip last, over everything.
   ::drawTooltip();
 }
 
 }  // namespace
 
 void bingDraw() {
-  // 1.
+  // 1. The dialog does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
     return;
   }
-  // 2.
+  // 2. The game itself, which takes no input while a purchase is open.
   // The buy dialog over the game is drawn after it and takes the input.
   bingFrame(shopPending.is_object());
 }

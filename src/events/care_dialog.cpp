@@ -49,7 +49,7 @@ bool overCareFrame(const char* name, int x, int y) {
   return mouseIn({x, y, f.r - f.l, f.b - f.t});
 }
 
-// 4.
+// The question before leaving: yes (Enter) leaves, no (Esc) stays.
 void exitQuestion(const CareSkin& skin, const CareLayout& lay) {
   const SDL_Point p = lay.exitAt;
   gfx.drawPivot(scene == Scene::Lobby ? skin.exitBackLobby : skin.exitBackServer, 0, static_cast<float>(p.x),
@@ -66,7 +66,7 @@ void exitQuestion(const CareSkin& skin, const CareLayout& lay) {
   }
 }
 
-// 5.6.
+// The prizes just received, for three and a half seconds.
 void carePrizes(SDL_Point b, uint32_t now) {
   const MiniGameState& g = careGame;
   if (!g.rewards.is_array() || g.rewards.empty() || now - g.rewardsAt > 3499) return;
@@ -86,7 +86,7 @@ void carePrizes(SDL_Point b, uint32_t now) {
   }
 }
 
-// 5.
+// The main dialog, placed for the room or the lobby.
 void mainDialog(const CareSkin& skin, const CareLayout& lay) {
   const json& st = careGame.state;
   const bool room = scene == Scene::Room;
@@ -121,12 +121,12 @@ void mainDialog(const CareSkin& skin, const CareLayout& lay) {
 }  // namespace
 
 void careDraw() {
-  // 1.
+  // 1. Without a state there is nothing to care for.
   if (!careGame.state.is_object()) {
     closeCare();
     return;
   }
-  // 2-3.
+  // 2.-3. Dim the screen; the leaving question replaces the main dialog.
   const CareSkin& skin = crSkin();
   const CareLayout& lay = &skin == &CARE_CAT ? kCatLayout : kDogLayout;
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});

@@ -81,7 +81,7 @@ void say(const std::string& text) {
 
 int64_t hammerCount(const json* hammer) { return hammer ? evjson::int64(*hammer, "n", 0) : eggBasket.hammers; }
 
-// 4.
+// The chosen hammer's icon, with its name while the pointer is on it.
 void drawHammerBox(int top) {
   const json* hammer = basketCurHammer();
   drawItemIcon(hammer ? *hammer : eggBasket.defaultHammerIcon, {237, top + 120, 41, 40});
@@ -92,7 +92,7 @@ void drawHammerBox(int top) {
   gfx.text(name, 244, top + 103, 11, kWhite);
 }
 
-// 5.
+// The hammers of the chosen kind, the baskets and the coupons held.
 void drawCounters(int top) {
   const EggBasket& b = eggBasket;
   gfx.text(twoDigits(hammerCount(basketCurHammer())), 262, top + 151, 11, kWhite, true, 1);
@@ -102,7 +102,7 @@ void drawCounters(int top) {
   gfx.text(std::to_string(b.coupons), 568, top + 153, 11, kWhite, true, 2);
 }
 
-// 7.
+// The arrows step through the hammer kinds; there is no choice with fewer than two or on a gold turn.
 void hammerArrows(int top) {
   EggBasket& b = eggBasket;
   const size_t n = b.hlist.is_array() ? b.hlist.size() : 0;
@@ -121,7 +121,7 @@ void hammerArrows(int top) {
   say("Đập bằng " + evjson::str(pick, "name", "búa") + " (còn " + std::to_string(evjson::int64(pick, "n", 0)) + ")");
 }
 
-// 8.
+// The last message for five seconds, then the turn's banner or a rotating tip.
 void drawMessage(int top, uint32_t now) {
   const EggBasket& b = eggBasket;
   std::string text = b.message;
@@ -139,7 +139,7 @@ void drawMessage(int top, uint32_t now) {
   drawWrappedText(text, 301, top + 128, 215, 11, kMessageInk, 15, 2);
 }
 
-// 10.7: the checks before a smash, then the request.
+// The checks before a smash, then the request.
 void smash(int i) {
   EggBasket& b = eggBasket;
   const json* hammer = basketCurHammer();
@@ -166,8 +166,7 @@ void smash(int i) {
   apiRequest("POST", "/api/basket", body, [i, goldAtSend](const json& reply) { basketBreakReply(i, goldAtSend, reply); });
 }
 
-// 10.3-10.4: the egg's picture this frame; false when a one-shot animation
-// is over.
+// The egg's picture this frame; false when a one-shot animation is over.
 void drawEgg(int i, int top, uint32_t now, bool& finished) {
   const EggBasket& b = eggBasket;
   const EggSlot& egg = b.eggs[i];
@@ -194,7 +193,7 @@ void drawEgg(int i, int top, uint32_t now, bool& finished) {
   gfx.drawPivot(sheet, frame, static_cast<float>(277 + 58 * i), y);
 }
 
-// 10.5: the states that follow an animation's end or the prize's arrival.
+// The states that follow an animation's end or the prize's arrival.
 void advanceEgg(EggSlot& egg, bool finished, uint32_t now) {
   if (finished) {
     const int next = egg.state == 0 ? 1 : egg.state == 3 ? 4 : egg.state == 6 ? -1 : egg.state;
@@ -217,7 +216,7 @@ int eggs(int top, uint32_t now) {
   for (int i = 0; i < 5; ++i) {
     EggSlot& egg = b.eggs[i];
     if (egg.state == -1) continue;
-    // 1.
+    // 1. Hovering wakes a resting egg with a sound; leaving puts it back to rest.
     const bool isOver = !b.loading && mouseIn({291 + 58 * i, top + 165, 59, 69});
     if (isOver) hovered = i;
     if (egg.state == 1 && isOver) {
@@ -231,17 +230,17 @@ int eggs(int top, uint32_t now) {
     }
     // 2. Not there yet.
     if (static_cast<int32_t>(egg.startedAt - now) > 0) continue;
-    // 3-5.
+    // 3.-5. Draw the egg and move it on when its animation ends.
     bool finished = false;
     drawEgg(i, top, now, finished);
     advanceEgg(egg, finished, now);
-    // 6.
+    // 6. A broken egg shows its prize.
     if (egg.state == 5 && egg.got.is_object()) {
       drawItemIcon(egg.got, {299 + 58 * i, top + 204, 34, 34});
       const int64_t qty = evjson::int64(egg.got, "qty", 1);
       if (qty >= 2) gfx.text(std::to_string(qty), 326 + 58 * i, top + 210, 10, kWhite, true, 2, 0, true);
     }
-    // 7.
+    // 7. A click on the woken egg smashes it.
     if (egg.state == 2 && isOver && in.click) {
       in.click = false;
       clickTaken = true;
@@ -251,7 +250,7 @@ int eggs(int top, uint32_t now) {
   return hovered;
 }
 
-// 11.
+// The name of the prize under the pointer.
 void rewardTip(int hovered, int top) {
   if (hovered < 0) return;
   const EggSlot& egg = eggBasket.eggs[hovered];
@@ -267,7 +266,7 @@ void rewardTip(int hovered, int top) {
 
 void basketDraw() {
   EggBasket& b = eggBasket;
-  // 1.
+  // 1. The basket does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
     focusField = nullptr;
@@ -275,27 +274,27 @@ void basketDraw() {
   }
   const uint32_t now = nowTicks();
   const int top = b.event ? 154 : 119;
-  // 2.
+  // 2. Dim what lies behind.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
-  // 3.
+  // 3. The background blinks between its two pictures.
   const bool odd = ((now - b.openedAt) / 420) % 2 == 1;
   if (b.event)
     gfx.drawPivot(odd ? "V/Shop/S_DlgBasketEventBg03" : "V/Shop/S_DlgBasketEventBg02", 0, 148, 84);
   else
     gfx.drawPivot(odd ? "V/Shop/S_DlgBasketBg03" : "V/Shop/S_DlgBasketBg02", 0, 148, 119);
-  // 4-5.
+  // 4.-5. The hammer and the counts.
   drawHammerBox(top);
   drawCounters(top);
-  // 6.
+  // 6. The coupon shop replaces the basket.
   if (spriteButton("V/Shop/S_DlgBtCouponShop", 516, top + 87, !b.loading)) {
     couponFromBing = false;
     couponShopOpen();
     return;
   }
-  // 7-8.
+  // 7.-8. The hammer arrows and the message.
   hammerArrows(top);
   drawMessage(top, now);
-  // 9.
+  // 9. A state held back until its animation is over is applied when due.
   if (b.pending.is_object() && static_cast<int32_t>(now - b.pendingAt) >= 0) {
     const json state = std::move(b.pending);
     b.pending = nullptr;
@@ -303,9 +302,9 @@ void basketDraw() {
     basketApplyEggs(state);
     b.loading = false;
   }
-  // 10-11.
+  // 10.-11. The eggs, and the prize name of the one under the pointer.
   rewardTip(eggs(top, now), top);
-  // 12.
+  // 12. New eggs, at the cost of those half smashed.
   const bool newOn = !b.gold && !b.loading;
   if (newOn && mouseIn({197, top + 258, 97, 27})) say("Lấy trứng mới thì các trứng đang đập dở sẽ bị bỏ");
   if (spriteButton("V/Shop/S_DlgBasketThrowAway", 197, top + 258, newOn) && newOn) {
@@ -319,7 +318,7 @@ void basketDraw() {
     say("Bỏ hết số trứng này. Chờ trứng mới nhé~!");
     apiRequest("POST", "/api/basket", {{"op", "new"}}, basketNewReply);
   }
-  // 13.
+  // 13. Closing also gives up the eggs half smashed.
   if (mouseIn({349, top + 317, 99, 29})) say("Thoát thì trứng đang đập dở sẽ bị bỏ hết");
   const bool close = spriteButton("V/Etc/BtClose", 349, top + 317, !b.loading) && !b.loading;
   if (close || in.escape) {

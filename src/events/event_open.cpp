@@ -30,9 +30,8 @@ json defaultHammer() { return {{"img", itemImageHost() + "hammer_default.png"}};
 
 void basketOpenReply(const json& reply) {
   EggBasket& b = eggBasket;
-  // 1.
   b.loading = false;
-  // 2.
+  // An error closes the dialog it was to fill.
   if (reply.is_object() && reply.contains("error")) {
     showNotice(errText(evjson::str(reply, "error", "")));
     closeDialog();
@@ -41,10 +40,9 @@ void basketOpenReply(const json& reply) {
   const json& basket = evjson::at(reply, "basket");
   // A reply without a basket changes nothing; the dialog stays usable.
   if (!basket.is_object()) return;
-  // 3.
   basketApplyState(basket);
   basketApplyEggs(basket);
-  // 4.
+  // A player with nothing to smash is told how to get a basket.
   if (!b.gold && !b.paid && b.baskets <= 0) {
     b.message = "Không có giỏ trứng. Chơi vài trận để nhặt giỏ trứng nhé!";
     b.messageAt = nowTicks();
@@ -72,17 +70,16 @@ void basketOpen() {
 void bingOpenReply(const json& reply) {
   BingState& s = bingState;
   const json& bing = evjson::at(reply, "bing");
-  // 1.
+  // An error without a board closes the dialog it was to fill.
   if (reply.is_object() && reply.contains("error") && !bing.is_object()) {
     showNotice(errText(evjson::str(reply, "error", "")));
     closeDialog();
     return;
   }
-  // 2.
+  // A fresh board: the ticket item, no card picked and an empty list until the state arrives.
   s.ticketItem = evjson::at(bing, "ticketItem");
   s.selId.clear();
   s.list = json::array();
-  // 3.
   bingApplyState(bing);
 }
 
@@ -110,10 +107,9 @@ void bingOpen() {
 }  // namespace
 
 void openEventGame(int index) {
-  // 1.
+  // The two card tabs share one game; opening a game closes the menu.
   eventTab = index == 1 || index == 2 ? 3 : index;
   eventMenuOpen = false;
-  // 2-3.
   if (eventTab == 0)
     basketOpen();
   else
@@ -122,13 +118,13 @@ void openEventGame(int index) {
 
 void basketApplyState(const json& basket) {
   EggBasket& b = eggBasket;
-  // 1.
+  // The counts and flags of the basket.
   b.baskets = evjson::int32(basket, "baskets", 0);
   b.hammers = evjson::int32(basket, "hammers", 0);
   b.coupons = evjson::int32(basket, "coupons", 0);
   b.paid = evjson::flag(basket, "paid", false);
   b.event = evjson::flag(basket, "event", false);
-  // 2-3.
+  // The hammer list; the server's default hammer when the chosen one is gone or used up.
   const json& list = evjson::at(basket, "hlist");
   if (!list.is_array()) return;
   b.hlist = list;
@@ -139,9 +135,8 @@ void basketApplyState(const json& basket) {
 void basketApplyEggs(const json& basket) {
   EggBasket& b = eggBasket;
   const uint32_t now = nowTicks();
-  // 1.
   b.gold = evjson::flag(basket, "gold", false);
-  // 2.
+  // The five eggs: a broken one keeps its prize, the others appear one after another.
   const json& eggs = evjson::at(basket, "eggs");
   for (int i = 0; i < 5; ++i) {
     EggSlot& e = b.eggs[i];
@@ -158,7 +153,7 @@ void basketApplyEggs(const json& basket) {
       e.gotReady = false;
     }
   }
-  // 3.
+  // New eggs are heard as they appear.
   gfx.play("Ui_BasketEggCreate");
 }
 
@@ -166,7 +161,7 @@ void bearApi(const json& body, std::function<void(const json&)> cb) {
   apiRequest("POST", "/api/gacha", body, [cb = std::move(cb)](const json& reply) {
     BearState& s = bearState;
     const json& bear = evjson::at(reply, "bear");
-    // 1.
+    // The bear's board whenever the reply carries it, even beside an error.
     if (bear.is_object()) {
       s.gauge = evjson::int32(bear, "gauge", s.gauge);
       s.gmax = std::max(1, evjson::int32(bear, "gmax", 500));
@@ -182,7 +177,7 @@ void bearApi(const json& body, std::function<void(const json&)> cb) {
         s.gaugeAtGadd = s.gauge;
       }
     }
-    // 2.
+    // An error is told on the board and ends a hit or a spin in progress.
     if (reply.is_object() && reply.contains("error")) {
       s.message = errText(evjson::str(reply, "error", ""));
       s.messageAt = nowTicks();
@@ -190,7 +185,6 @@ void bearApi(const json& body, std::function<void(const json&)> cb) {
       if (cb) cb(nullptr);
       return;
     }
-    // 3.
     if (cb) cb(bear);
   });
 }
@@ -199,11 +193,10 @@ void brSetBoard(bool bonus, int count, const json& list) {
   BearState& s = bearState;
   // The board has twelve places, whatever the server counts.
   count = std::clamp(count, 0, 12);
-  // 1.
   s.bonus = bonus;
   s.count = count;
   for (EggSlot& slot : s.slots) slot = EggSlot{};
-  // 2-4.
+  // The places appear one after another; a bonus board also shows those already opened.
   const uint32_t now = nowTicks();
   if (bonus) {
     for (int i = 0; i < 12; ++i) {
@@ -222,7 +215,6 @@ void brSetBoard(bool bonus, int count, const json& list) {
       s.slots[i].startedAt = now + 40 * static_cast<uint32_t>(i);
     }
   }
-  // 5.
   gfx.play("UI_MarbleCoinCreate");
 }
 

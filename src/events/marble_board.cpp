@@ -67,7 +67,7 @@ void land() {
   gfx.play("Marble_RewardPopUp");
 }
 
-// 4.
+// The roll moves on by the clock: a second of rolling, its face, then the horse walks cell by cell.
 void phaseClock(uint32_t now) {
   MarbleState& m = marble;
   if (m.phase == 1 && now - m.phaseStart >= 1000) {
@@ -99,7 +99,7 @@ void phaseClock(uint32_t now) {
   }
 }
 
-// 5.
+// The dice and chest counts; during a roll they already include its gain.
 void counters() {
   const MarbleState& m = marble;
   // The counts are ints; the winnings are taken off wide.
@@ -117,7 +117,7 @@ void counters() {
   mbDrawCount(static_cast<int32_t>(std::clamp<int64_t>(chests, 0, 99)), 269, 291, 301);
 }
 
-// 6.
+// The three reward boxes, each open to claim once enough chests are gathered.
 void rewardBoxes() {
   MarbleState& m = marble;
   static const char* const kBoxSheets[3] = {"V/Quest/Marble_main_Bt_2", "V/Quest/Marble_main_Bt_3",
@@ -145,7 +145,7 @@ void rewardBoxes() {
   }
 }
 
-// 8.
+// The names of the cells, only while nothing moves.
 void cellNames() {
   const MarbleState& m = marble;
   const json& names = evjson::at(m.state, "names");
@@ -158,7 +158,7 @@ void cellNames() {
   }
 }
 
-// 9.
+// The roll button, closed while a roll runs, without dice or after the last round.
 void rollButton(uint32_t now) {
   MarbleState& m = marble;
   const auto [w, h] = frameZeroSize(kAttractSheet);
@@ -191,7 +191,7 @@ void rollButton(uint32_t now) {
     mbRoll();
 }
 
-// 10.
+// The die over a dimmed board while it rolls and settles.
 void die(uint32_t now) {
   const MarbleState& m = marble;
   if (m.phase != 1 && m.phase != 2) return;
@@ -204,7 +204,7 @@ void die(uint32_t now) {
                   static_cast<int>(std::min<uint32_t>(8, elapsed * 9 / 1500)), 363, 50);
 }
 
-// 11.
+// The box that keeps the reward popup from opening after each roll.
 void nopopBox() {
   MarbleState& m = marble;
   const bool nopop = evjson::flag(m.state, "nopop", false);
@@ -220,7 +220,7 @@ void nopopBox() {
   mgApi("marble", {{"op", "nopop"}, {"idx", nopop ? 0 : 1}}, mbNopopReply);
 }
 
-// 12.
+// The reward of the roll, over a dimmed board.
 void rewardPopup(uint32_t now) {
   MarbleState& m = marble;
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 85});
@@ -318,27 +318,27 @@ void mbNopopReply(const json& reply) {
 void marbleDraw() {
   MarbleState& m = marble;
   const uint32_t now = nowTicks();
-  // 1.
+  // 1. Outside the lobby and the shop the board closes, unless a roll is running.
   if (m.phase == 0 && scene != Scene::Lobby && scene != Scene::Shop) {
     closeDialog();
     eventGame = 0;
     return;
   }
-  // 2.
+  // 2. Dim what lies behind and draw the board.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 120});
   gfx.drawPivot("V/Quest/Marble_main_Back3", 0, 0, 0);
-  // 3.
+  // 3. Until the state arrives only a loading line and the exit.
   if (!m.state.is_object()) {
     gfx.text("Đang tải...", 400, 280, 14, kWhite, true, 1, 0, true);
     if (spriteButton(kExitSheet, 752, 557) || in.escape) closeBoard();
     return;
   }
-  // 4.
+  // 4. Move the roll on.
   phaseClock(now);
-  // 5-6.
+  // 5.-6. The counts and the reward boxes.
   counters();
   rewardBoxes();
-  // 7.
+  // 7. The horse on its cell, with the arrow over it.
   if (m.pos > 0 || m.phase == 3) {
     const auto [hx, hy] = mbHorsePoint(now);
     gfx.drawPivot("V/Quest/Marble_main_Uni", static_cast<int>((now / 250) % 2), static_cast<float>(hx),
@@ -346,16 +346,16 @@ void marbleDraw() {
     gfx.drawPivot("V/Quest/Marble_main_arrow", static_cast<int>((now / 250) % 4), static_cast<float>(hx),
                   static_cast<float>(hy - 65));
   }
-  // 8-11.
+  // 8.-11. Cell names, roll button, die and the popup box.
   cellNames();
   rollButton(now);
   die(now);
   nopopBox();
-  // 12.
+  // 12. The reward popup once the horse has arrived.
   if (m.phase == 4) rewardPopup(now);
-  // 13.
+  // 13. The board closes only while nothing moves.
   if ((spriteButton(kExitSheet, 752, 557, m.phase == 0) && m.phase == 0) || (in.escape && m.phase == 0))
     closeBoard();
-  // 14.
+  // 14. The tooltip last, over everything.
   ::drawTooltip();
 }

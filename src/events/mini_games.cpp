@@ -117,7 +117,7 @@ void mgReply(const std::string& game, const json& reply, const std::function<voi
       return;
     }
   }
-  // 2.
+  // 2. The game's own state, or null when the reply had none.
   if (cb) cb(hasGame ? json(reply[game]) : json(nullptr));
 }
 
@@ -194,11 +194,11 @@ void mbLoad(bool popup) {
   marble.busy = true;
   marble.loadedAt = nowTicks();
   mgApi("marble", {{"op", "open"}}, [popup](const json& state) {
-    // 1.
+    // 1. The answer has come, even an empty one.
     marble.busy = false;
     marble.loaded = true;
     if (!state.is_object()) return;
-    // 2.
+    // 2. The state; the horse keeps its place while a roll runs.
     marble.state = state;
     if (marble.phase == 0) {
       marble.pos = jsonnum::numI(jsonAt(state, "pos"), 0);
@@ -210,7 +210,7 @@ void mbLoad(bool popup) {
       eventGame = 3;
       marble.gotList = nullptr;
     }
-    // 4.
+    // 4. Once answered, the board never opens by itself again this run.
     marble.popped = true;
   });
 }

@@ -47,9 +47,9 @@ void resetStageWorld() {
 }
 
 void beginStage(const json& game, uint32_t now) {
-  resetStageWorld();  // 3.1
+  resetStageWorld();
   HcgState& g = hcgState;
-  g.clear = nullptr;  // 3.2
+  g.clear = nullptr;  // no clear board or queued picture from the last stage
   g.nextPic = nullptr;
   g.inStage = true;
   g.sub = 3;
@@ -64,9 +64,9 @@ void beginStage(const json& game, uint32_t now) {
   g.npcX = 0;
   g.freezeAt = 0;
   g.pointX = 0;
-  hcgApplyState(game);  // 3.3
+  hcgApplyState(game);
   hcgLoadPic(jsonAt(game, "pic"));
-  g.introAt = now;  // 3.4
+  g.introAt = now;  // the stage's introduction counts from now
   gfx.bgm("spotdiff_normalmode");
   gfx.playOnce("SpotDiff_Dubbing_GameStart");
 }
@@ -88,7 +88,8 @@ void comboEffects(float labelX, float labelY, float ax, float ay) {
 
 void applyJudgement(const json& res, uint32_t now) {
   HcgState& g = hcgState;
-  float ax = 400, ay = 300, labelX = 400, labelY = 210;  // 3.1
+  // The effects rise from the figure, or from the middle without one.
+  float ax = 400, ay = 300, labelX = 400, labelY = 210;
   Pl* me = myRecord();
   if (me) {
     ax = me->drawX;
@@ -97,7 +98,7 @@ void applyJudgement(const json& res, uint32_t now) {
     labelX = me->drawX;
   }
   const int64_t hit = jsonIntOr(res, "hit", -1);
-  if (hit < 0) {  // 3.2
+  if (hit < 0) {  // a miss stuns the figure and breaks the combo
     g.stunUntil = now + static_cast<uint32_t>(std::max<int64_t>(0, jsonIntOr(res, "stun", 990)));
     g.combo = 0;
     if (me) me->facing = "Down";
@@ -108,7 +109,7 @@ void applyJudgement(const json& res, uint32_t now) {
   }
   const int32_t hx = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(res, "hx", 0), 0, 380)),
                 hy = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(res, "hy", 0), 0, 435));
-  g.found.insert(jsonnum::toI32(hit));  // 3.3
+  g.found.insert(jsonnum::toI32(hit));  // a hit is marked where it was found
   g.hits += 1;
   g.marks.push_back({hx, hy, now});
   g.combo = jsonnum::toI32(jsonIntOr(res, "combo", 1));
@@ -175,35 +176,36 @@ void hcgSend(const json& body) {
 }
 
 void hcgInfoReply(const json& r, const std::function<void()>& done) {
-  hcgState.busy = false;  // 1
-  if (hasObject(r, "hc")) {  // 2
+  hcgState.busy = false;
+  if (hasObject(r, "hc")) {  // the themes and records as they now stand
     hcgState.info = r["hc"];
     hcgState.infoAt = nowTicks();
-  } else if (r.is_object() && r.contains("error")) {  // 3
+  } else if (r.is_object() && r.contains("error")) {
     showNotice(hcErrText(hcReplyCode(r)));
   }
-  if (done) done();  // 4
+  if (done) done();
 }
 
 void hcgStartReply(const json& r) {
-  hcgState.busy = false;  // 1
+  hcgState.busy = false;
   const json& hc = jsonAt(r, "hc");
-  if (hc.is_object() && hc.contains("themes")) hcgState.info = hc;  // 2
-  if (hc.is_object() && hc.contains("game") && flag(r, "ok")) return beginStage(hc["game"], nowTicks());  // 3
-  showNotice(hcErrText(hcReplyCode(r)));  // 4
+  // A reply with themes is the new selection record.
+  if (hc.is_object() && hc.contains("themes")) hcgState.info = hc;
+  if (hc.is_object() && hc.contains("game") && flag(r, "ok")) return beginStage(hc["game"], nowTicks());
+  showNotice(hcErrText(hcReplyCode(r)));  // no game in the reply: the stage could not start
 }
 
 void hcgSendReply(const json& r) {
   if (!r.is_object()) return;
   const uint32_t now = nowTicks();
   HcgState& g = hcgState;
-  if (!hasObject(r, "hc")) {  // 1
+  if (!hasObject(r, "hc")) {  // a reply without the game record only carries its error
     if (r.contains("error")) showNotice(hcErrText(hcReplyCode(r)));
     return;
   }
   const json& hc = r["hc"];
   bool changed = false;
-  if (hasObject(hc, "game")) {  // 2
+  if (hasObject(hc, "game")) {  // the stage's state; a new picture waits until this one is done
     const json& game = hc["game"];
     if (game.contains("pic") && jsonIntOr(game["pic"], "i", 0) != g.picIndex) {
       g.nextPic = game["pic"];
@@ -211,11 +213,12 @@ void hcgSendReply(const json& r) {
     }
     hcgApplyState(game);
   }
-  if (hasObject(hc, "res")) {  // 3
+  if (hasObject(hc, "res")) {  // the judgement of the click
     applyJudgement(hc["res"], now);
-    if (changed && flag(hc["res"], "picDone")) g.picDoneUntil = now + 2000;  // 3.4
+    // The finished picture is shown before the next one.
+    if (changed && flag(hc["res"], "picDone")) g.picDoneUntil = now + 2000;
   }
-  if (hasObject(hc, "clear")) {  // 4
+  if (hasObject(hc, "clear")) {  // the stage is cleared
     g.clear = hc["clear"];
     g.clearAt = now + 1200;
     g.info = hc;
@@ -223,14 +226,15 @@ void hcgSendReply(const json& r) {
     gfx.play("spotdiff_dubbing_win");
     gfx.bgm("spotdiff_win");
   }
-  if (hasObject(hc, "hint")) {  // 5
+  if (hasObject(hc, "hint")) {  // a hint shows one difference for a while
     g.hintOn = true;
     g.hintX = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(hc["hint"], "x", 0), 0, 380));
     g.hintY = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(hc["hint"], "y", 0), 0, 435));
     g.hintAt = now;
     gfx.play("spotdiff_usehint");
   }
-  if (hcReplyCode(r) == "HC_TIMEOUT" || flag(jsonAt(hc, "game"), "failed")) {  // 6
+  // The time ran out or the server failed the stage.
+  if (hcReplyCode(r) == "HC_TIMEOUT" || flag(jsonAt(hc, "game"), "failed")) {
     g.failed = true;
     gfx.bgm("spotdiff_lose");
   }
@@ -317,8 +321,9 @@ void hcgBackToSelection() {
 }
 
 void pictureGameFrame(float dt) {
-  pictureTouch = hcgState.sub == 3 && hcgState.inStage;  // 1
-  if (hcgState.sub == 3)  // 2
+  // Only a running stage takes the pointer over the picture.
+  pictureTouch = hcgState.sub == 3 && hcgState.inStage;
+  if (hcgState.sub == 3)
     hcgPlayDraw(dt);
   else if (hcgState.sub == 1)
     hcgPackDraw();

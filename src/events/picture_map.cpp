@@ -262,21 +262,21 @@ float hcgMaxScroll(const HcgView& v) { return static_cast<float>((v.pieces - 1) 
 void hcgSingleDraw() {
   HcgView v;
   if (!hcgViewOf(hcgState.info, nowTicks(), v)) return drawNoData();
-  placeView(v);                                      // 1
-  const int dir = mapScrollStep(v);                     // 2
-  for (int j = 0; j < v.pieces; ++j)                 // 3
+  placeView(v);
+  const int dir = mapScrollStep(v);
+  for (int j = 0; j < v.pieces; ++j)  // the map's pieces, one screen each
     gfx.drawPivot(v.prefix + "_0" + std::to_string(j), 0, 0, 600.0f * static_cast<float>(j) - hcgSel.scroll);
-  if (v.t == 0) drawPath(v);                         // 4
-  drawStageButtons(v);                               // 5
-  if (v.max >= v.n) {                                // 6
+  if (v.t == 0) drawPath(v);  // the path is drawn on the first theme only
+  drawStageButtons(v);
+  if (v.max >= v.n) {  // the last stage reached, its effect shows
     const int frames = std::max(1, gfx.frames(v.prefix + "_FinalEffect"));
     const Pt p = kFinalFx[v.t];
     gfx.drawPivot(v.prefix + "_FinalEffect", static_cast<int>((v.now / 120) % static_cast<uint32_t>(frames)), p.x,
                   p.y - hcgSel.scroll);
   }
-  drawPreviews(v);                                   // 7
-  drawMarker(v);                                     // 8
-  drawArrows(v, dir);                                // 9
-  drawTooltip(v);                                    // 10
-  hcgPanelDraw(v);                                   // 11
+  drawPreviews(v);
+  drawMarker(v);
+  drawArrows(v, dir);
+  drawTooltip(v);
+  hcgPanelDraw(v);
 }

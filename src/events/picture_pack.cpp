@@ -43,7 +43,7 @@ void startDownload() {
 
 void manifestArrived(const json& m) {
   HcgState& g = hcgState;
-  g.packSha.clear();  // 3.1
+  g.packSha.clear();
   g.packBase = jsonStr(m, "base", "/client/update/files/");
   const json& lazy = jsonAt(m, "lazy");
   if (lazy.is_array())
@@ -52,13 +52,14 @@ void manifestArrived(const json& m) {
         g.packSha = jsonStr(e, "sha256", "");
         g.packSize = std::max<int64_t>(0, jsonIntOr(e, "size", 0));
       }
-  if (!isDigest(g.packSha)) {  // 3.2
+  if (!isDigest(g.packSha)) {  // the manifest does not offer the pack
     g.packError = "Máy chủ tải chưa có gói tranh Tìm điểm khác nhau. Hãy thử lại sau.";
     return;
   }
-  if (fileExists(packPath()) && sameDigest(sha256FileHex(packPath()), g.packSha) && hcPackEnsure())  // 3.3
+  // A pack on disk with the right digest needs no download.
+  if (fileExists(packPath()) && sameDigest(sha256FileHex(packPath()), g.packSha) && hcPackEnsure())
     return hcgEnter();
-  startDownload();  // 3.4
+  startDownload();
 }
 
 void drawProgress() {
@@ -115,12 +116,12 @@ void downloadFailed(uint32_t now) {
 
 bool hcPackEnsure() {
   HcgState& g = hcgState;
-  if (g.packLoaded && markerLoaded()) return true;  // 1
-  if (!fileExists(packPath())) {                    // 2
+  if (g.packLoaded && markerLoaded()) return true;
+  if (!fileExists(packPath())) {
     g.packLoaded = false;
     return false;
   }
-  g.packLoaded = gfx.loadExt(packPath(), "hc/manifest.json") && markerLoaded();  // 3
+  g.packLoaded = gfx.loadExt(packPath(), "hc/manifest.json") && markerLoaded();
   return g.packLoaded;
 }
 
@@ -137,12 +138,12 @@ void hcPackFetch() {
 void hcgPackDraw() {
   HcgState& g = hcgState;
   const uint32_t now = nowTicks();
-  gfx.imageAt("game/bg/SelectServerStage/XKStage_Renew.jpg", 0, 0, 800, 600, 255);  // 1
+  gfx.imageAt("game/bg/SelectServerStage/XKStage_Renew.jpg", 0, 0, 800, 600, 255);
   gfx.round({200, 210, 400, 180}, 14, Color{12, 30, 66, 240});
   gfx.rect({200, 210, 400, 180}, Color{120, 190, 255, 255});
   gfx.text("TÌM ĐIỂM KHÁC NHAU", 400, 226, 20, Color{255, 225, 138, 255}, true, 1, 0, true);
   gfx.text("Lần đầu chơi cần tải gói tranh (một lần).", 400, 256, 12, Color{159, 196, 240, 255}, false, 1, 0, true);
-  if (!g.packError.empty()) {  // 2
+  if (!g.packError.empty()) {
     // The longest messages would lose their advice to the ellipsis at 12 px;
     // two sizes smaller at most, then the end is cut.
     const int size = fitTextSize(g.packError, 12, true, 370, 10);
@@ -154,28 +155,28 @@ void hcgPackDraw() {
     }
     return;
   }
-  if (g.manifestJob) {  // 3
+  if (g.manifestJob) {  // the pack is checked against the manifest first
     status("Đang kiểm tra gói tranh…", 286);
     if (!g.manifestJob->done) return;
     json m = g.manifestJob->result;
     g.manifestJob.reset();
     return manifestArrived(m);
   }
-  if (!g.dlJob) {  // 4
+  if (!g.dlJob) {  // a failed download waits two seconds before it is tried again
     if (now < g.dlRetryAt) return status("Mạng chập chờn, 2 giây nữa tải tiếp…", 286);
     g.dlRetryAt = 0;
     startDownload();
   }
-  drawProgress();  // 5.1
-  if (textButton({340, 346, 120, 32}, "HUỶ", 3, 12, true, false)) {  // 5.2
+  drawProgress();
+  if (textButton({340, 346, 120, 32}, "HUỶ", 3, 12, true, false)) {
     releaseDownload(g.dlJob);
     g.sub = 0;
     up.goScene(Scene::Channel);
     return;
   }
   if (!g.dlJob->done) return;
-  if (g.dlJob->ok) return downloadSucceeded();  // 5.3
-  downloadFailed(now);                         // 5.4
+  if (g.dlJob->ok) return downloadSucceeded();
+  downloadFailed(now);
 }
 
 void spotDiffPrepare() {

@@ -42,9 +42,10 @@ void themeReply(const json& r) {
 bool isFree() { return hcgSel.popup == 0 && !hcgSel.themeListOpen && !hcgState.busy; }
 
 void drawCounts(int64_t coin) {
-  for (int64_t i = 0; i < std::min<int64_t>(coin, 5); ++i)  // 5
+  for (int64_t i = 0; i < std::min<int64_t>(coin, 5); ++i)  // at most five coins are drawn
     gfx.drawPivot("V/SpotDiff/HC_CoinOn", 0, 555.0f + 14.0f * static_cast<float>(i), 475);
-  const int chargers = static_cast<int>(std::clamp<int64_t>(jsonIntOr(hcgState.info, "chargers", 0), 0, 99));  // 6
+  // Two digits of chargers at most.
+  const int chargers = static_cast<int>(std::clamp<int64_t>(jsonIntOr(hcgState.info, "chargers", 0), 0, 99));
   const char* digits = "V/SpotDiff/HC_StartView_Count";
   gfx.drawPivot(digits, 10, 594, 525);
   if (chargers < 10) {
@@ -75,18 +76,19 @@ void nextCoin(const HcgView& v, int64_t coin) {
 // The start panel; false once the screen was left.
 bool startPanel(const HcgView& v) {
   const int64_t coin = jsonIntOr(hcgState.info, "coin", 0);
-  gfx.drawPivot("V/SpotDiff/HC_joystic", 0, 534, 376);  // 1
-  if (sceneButton("V/SpotDiff/HC_Bt_start", 547, 388, isFree())) hcgSel.popup = 1;  // 2
-  if (sceneButton("V/SpotDiff/Bt_Newstart", 631, 470, isFree())) hcgSel.popup = 3;  // 3
-  if (sceneButton("V/SpotDiff/Bt_Coin", 568, 487, isFree()))                         // 4
+  gfx.drawPivot("V/SpotDiff/HC_joystic", 0, 534, 376);
+  if (sceneButton("V/SpotDiff/HC_Bt_start", 547, 388, isFree())) hcgSel.popup = 1;  // the start asks first
+  if (sceneButton("V/SpotDiff/Bt_Newstart", 631, 470, isFree())) hcgSel.popup = 3;  // so does a new start
+  if (sceneButton("V/SpotDiff/Bt_Coin", 568, 487, isFree()))
     apiRequest("POST", "/api/hc", {{"op", "charge"}}, chargeReply);
-  drawCounts(coin);  // 5, 6
-  nextCoin(v, coin);    // 7
-  if (sceneButton(v.prefix + "_CloseBtn", 734, 35, isFree())) {  // 8
+  drawCounts(coin);
+  nextCoin(v, coin);
+  if (sceneButton(v.prefix + "_CloseBtn", 734, 35, isFree())) {
     up.goScene(Scene::Lobby);
     return false;
   }
-  if (in.escape && hcgSel.popup == 0 && !hcgSel.themeListOpen) {  // 9
+  // Esc leaves only when no popup or theme list has it.
+  if (in.escape && hcgSel.popup == 0 && !hcgSel.themeListOpen) {
     in.escape = false;
     up.goScene(Scene::Lobby);
     return false;
@@ -117,19 +119,20 @@ void themeRows(const HcgView& v) {
 }
 
 void themeList(const HcgView& v) {
-  if (sceneButton("V/SpotDiff/Bt_map", 8, 6, hcgSel.popup == 0)) hcgSel.themeListOpen = !hcgSel.themeListOpen;  // 1
+  if (sceneButton("V/SpotDiff/Bt_map", 8, 6, hcgSel.popup == 0)) hcgSel.themeListOpen = !hcgSel.themeListOpen;
   if (!hcgSel.themeListOpen) return;
-  gfx.drawPivot("V/SpotDiff/HC_Single_ThemeSel_Bg", 0, 7, 89, 229);  // 2
+  gfx.drawPivot("V/SpotDiff/HC_Single_ThemeSel_Bg", 0, 7, 89, 229);
   hcgSel.themeListTop = std::clamp(hcgSel.themeListTop, 0, std::max(v.themes - 5, 0));
   const bool pressed = in.leftPressed;
   themeRows(v);
-  if (v.themes > 5) {  // 3
+  if (v.themes > 5) {  // the arrows appear only when the list is longer than its five rows
     if (sceneButton("V/SpotDiff/HC_Single_ThemeSel_Arrow_Up", 46, 77, hcgSel.themeListTop > 0))
       hcgSel.themeListTop -= 1;
     if (sceneButton("V/SpotDiff/HC_Single_ThemeSel_Arrow_Down", 46, 215, hcgSel.themeListTop + 5 < v.themes))
       hcgSel.themeListTop += 1;
   }
-  const bool inList = in.x >= 7 && in.x <= 103 && in.y >= 70 && in.y <= 229;  // 4
+  // A press outside the list and its button closes the list.
+  const bool inList = in.x >= 7 && in.x <= 103 && in.y >= 70 && in.y <= 229;
   const bool inMapButton = in.x >= 8 && in.x <= 101 && in.y >= 6 && in.y <= 87;
   if (pressed && !inList && !inMapButton) hcgSel.themeListOpen = false;
 }

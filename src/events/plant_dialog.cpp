@@ -67,7 +67,7 @@ void fruits(const json& state, int w, int64_t max, int64_t ripe, int64_t got) {
   }
 }
 
-// Steps 5.1-5.2 for one tree; false when the seed question was opened.
+// One tree: its fruit and the plant or harvest button; false when the seed question was opened.
 bool tree(int w, int64_t secs, uint32_t now, int& countdownTree) {
   MiniGameState& g = plantGame;
   const json& state = g.state;
@@ -136,25 +136,25 @@ void plantPrizes(uint32_t now) {
 void treeDialog() {
   MiniGameState& g = plantGame;
   const uint32_t now = nowTicks();
-  // 2-3.
+  // Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Dialog/DlgPlantTree_back", 0, kOx, kOy);
-  // 4.
+  // Seconds since the state came, to count the trees down without asking.
   const int64_t secs = g.updatedAt != 0 ? (now - g.updatedAt) / 1000 : 0;
-  // 5-6.
+  // The two trees; the one growing fruit gives the countdown.
   int countdownTree = -1;
   for (int w = 0; w < 2 && g.state.is_object(); ++w)
     if (!tree(w, secs, now, countdownTree)) return;
-  // 7-8.
+  // The countdown to the next fruit and the prizes just picked.
   countdown(countdownTree, secs);
   plantPrizes(now);
-  // 9.
+  // The close button or Esc.
   if (spriteButton("V/Dialog/DlgPlantTree_Bt05", 663, 473) || in.escape) {
     in.escape = false;
     closeDialog();
     eventGame = 0;
   }
-  // 10.
+  // The tooltip last, over everything.
   ::drawTooltip();
 }
 

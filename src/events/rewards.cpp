@@ -31,10 +31,9 @@ void failedBreak(EggSlot& egg, const json& reply) {
 }  // namespace
 
 std::string rewardName(const json& prize) {
-  // 1.
   const std::string name = evjson::str(prize, "name", "quà");
   const int64_t qty = evjson::int64(prize, "qty", 1);
-  // 2-3.
+  // Gold and the like carry their amount in the name already.
   if (amountInName(evjson::str(prize, "kind", ""))) return name;
   return qty >= 2 ? name + " x" + std::to_string(qty) : name;
 }
@@ -71,12 +70,12 @@ void basketBreakReply(int index, bool goldAtSend, const json& reply) {
     failedBreak(egg, reply);
     return;
   }
-  // 2.
+  // 2. The prize is known; the egg may show it.
   const uint32_t now = nowTicks();
   const json& got = evjson::at(basket, "got");
   egg.got = got.is_null() ? json::object() : got;
   egg.gotReady = true;
-  // 3-4.
+  // 3.-4. Name the prize in the message.
   const std::string name = evjson::str(egg.got, "name", "quà");
   const int64_t qty = evjson::int64(egg.got, "qty", 1);
   const std::string kind = evjson::str(egg.got, "kind", "");
@@ -86,7 +85,7 @@ void basketBreakReply(int index, bool goldAtSend, const json& reply) {
   if (evjson::flag(basket, "free", false)) line += " (sự kiện: không tốn búa)";
   b.message = line + "!";
   b.messageAt = now;
-  // 5-6.
+  // 5.-6. The turn goes on as it was: the basket state applies at once.
   const bool goldNow = evjson::flag(basket, "gold", false);
   if (goldNow == goldAtSend) {
     basketApplyState(basket);

@@ -188,7 +188,7 @@ void drawCell(const json& e, int i) {
   const SDL_Rect cell{x, y, 65, 54};
   const std::string key = bagEntryKey(e);
   const bool inUse = itemInUse(e);
-  // 1-8.
+  // The icon and what it carries: count, lock, time left, card days, in use, selected.
   if (isStr(e, "cons"))
     drawSlotValueIcon(jsonAt(e, "cons").get<std::string>(), {x + 5, y + 4, 55, 44});
   else
@@ -211,7 +211,7 @@ void drawCell(const json& e, int i) {
     gfx.rect(cell, kSelGold);
     gfx.rect({x + 1, y + 1, 63, 52}, {255, 209, 102, 150});
   }
-  // 9-12.
+  // Under the pointer: the tooltip, the preview, the hint and the start of a drag.
   const bool over = mouseIn(cell);
   if (over) {
     bagHover = e;
@@ -291,17 +291,16 @@ void bagBuildList() {
 int bagPageCount() { return std::max<int>(15, static_cast<int>((bagList.size() + 7) / 8)); }
 
 void bagPass() {
-  // 1.
+  // The bag, with no hover or preview left from the last frame.
   gfx.drawPivot("V/MyInfo/MP_ItemBag", 0, 422, 376);
   myInfo.hoverKey.clear();
   myInfo.previewItem = nullptr;
   bagHover = nullptr;
-  // 2-5.
   bagBuildList();
-  // 6.
+  // The page kept within the pages.
   const int pages = bagPageCount();
   myInfo.bagPage = std::clamp(myInfo.bagPage, 0, pages - 1);
-  // 7.
+  // The eight cells of the page.
   for (int i = 0; i < 8; ++i) {
     const size_t at = static_cast<size_t>(myInfo.bagPage) * 8 + i;
     if (at < bagList.size()) drawCell(bagList[at], i);
@@ -311,11 +310,11 @@ void bagPass() {
 }
 
 void bagFinish() {
-  // 8.
+  // An empty filtered bag says where to get what fills it.
   if (!myInfo.slotFilterKey.empty() && (myInfo.subTab == "char" || myInfo.subTab == "slot") && bagList.empty())
     gfx.text("Chưa có đồ cho ô " + myInfo.slotFilterKey + " — mua ở Cửa hàng", 572, 426, 10, kWhite, true, 1, 280,
              true);
-  // 9.
+  // The bag-buying button opens the shop on its category.
   const bool overBuy = mouseIn({685, 493, 41, 26});
   gfx.drawPivot("V/MyInfo/MP_BtBuyBag", overBuy ? (in.leftHeld ? 2 : 1) : 0, 685, 493);
   if (overBuy) bagHint = "Mua thêm túi đồ ở Cửa hàng";
@@ -332,7 +331,7 @@ void bagFinish() {
     bagHint.clear();
     return;
   }
-  // 10.
+  // The loading line, the hint and the tooltip.
   if (myInfo.loading && bagList.empty()) gfx.text("Đang tải…", 702, 507, 10, kWhite, true, 1, 0, true);
   if (!bagHint.empty()) gfx.text(bagHint, 585, 528, prof::fitSize(bagHint, 11, true, 330, 8), kCountGold, true, 1, 330, true);
   bagHint.clear();

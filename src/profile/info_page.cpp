@@ -151,7 +151,7 @@ void bioPage() {
   gfx.fill({520, 240, 217, 23}, {5, 91, 181, 255});
   bioEditor();
   visibilitySwitch();
-  // 8.
+  // The record: results, win rate, the joining date and the matches played.
   gfx.drawPivot("V/MyInfo/MP_BackInfoRecord", 0, 421, 274);
   const Record r = recordOf(PROF);
   label("Kết quả", 475, 296);
@@ -161,7 +161,7 @@ void bioPage() {
   label("Tham gia", 475, 344);
   gfx.text(joinDate(jsonnum::numI64(jsonAt(PROF, "createdAt"), 0)) + " · " + std::to_string(r.played) + " trận", 528,
            343, 12, kWhite, true, 0, 202, true);
-  // 9.
+  // The rank: level, grade, friends and titles.
   sectionBar("CẤP BẬC", 433, 363, 70, 362);
   label("Cấp", 475, 383);
   fittedValue(std::to_string(r.level), 525, 380, 58);

@@ -10,16 +10,16 @@ void openMyInfo(int tab) {
     showNotice("Hãy đăng nhập để có trang cá nhân.");
     return;
   }
-  // 1.
+  // 1. Open the panel on the asked tab, from the first bag page and unfiltered.
   openPanel(Panel::MyInfo);
   myInfo.tab = tab;
   myInfo.bagPage = 0;
   myInfo.slotFilter.clear();
   myInfo.slotFilterKey.clear();
-  // 2.
+  // 2. The items and the profile, fresh.
   myLoad();
   apiRequest("GET", "/api/profile", nullptr, {});
-  // 3.
+  // 3. The bio field's limit; it is not focused on opening.
   bioField.maxLen = 80;
   if (focusField == &bioField) focusField = nullptr;
   // 4. A failed page leaves the user record as it was.

@@ -53,7 +53,7 @@ void expiryCheck() {
   }
 }
 
-// 9.
+// The item search button.
 void searchButton() {
   const char* sheet = "V/MyInfo/MP_BtSearchItem";
   Sheet* s = gfx.sheet(sheet);
@@ -72,7 +72,7 @@ void searchButton() {
   in.click = false;
 }
 
-// 10.
+// The three tabs; the guild tab asks for its page when chosen.
 void topTabs() {
   static const char* const kTabs[3] = {"V/MyInfo/MP_Tab_MyInfo", "V/MyInfo/MP_Tab_MyItem", "V/MyInfo/MP_Tab_Myguild"};
   int x = 488;
@@ -108,12 +108,12 @@ void drawCoins() {
     if (n >= from) gfx.drawPivot(kMoneySheet, 21, x, 321);
 }
 
-// 11, tabs 0 and 1.
+// The page of the first two tabs: the stage, the card and the coins.
 void stageAndCard(int level, double winRate) {
-  // 1.
+  // 1. The guild name for the card.
   const std::string guildName = jsonStr(PROF, "guild", "");
   // 2. Over the open chooser the pointer is the chooser's.
-  // 3.
+  // 3. Another tab or a long absence forgets the item tried on.
   const uint32_t now = nowTicks();
   if (myInfo.tab != kItemsTab || now - myInfoLastFrameAt > kRevisitMs) {
     bagSelItem = nullptr;
@@ -126,22 +126,22 @@ void stageAndCard(int level, double winRate) {
     myInfo.dragArmed = false;
   }
   myInfoLastFrameAt = now;
-  // 4-5.
+  // 4.-5. The stage with the figure as tried on, and the player's card.
   const StagePreview p = stagePreview();
   myInfoDetail(myName, p.cid, p.deco, p.slots, jsonAt(PROF, "gmark"), level, winRate, jsonStr(PROF, "birthday", ""),
                jsonStr(PROF, "gender", ""), guildName, &kOwnCard, "__mypage");
-  // 6.
+  // 6. The coins.
   drawCoins();
-  // 7.
+  // 7. The cap on gold, under the pointer.
   if (loggedIn && mouseIn({225, 314, 160, 22})) drawGoldCapTip(225, 292);
-  // 8.
+  // 8. The guild line opens the guild tab.
   if (loggedIn && in.click && mouseIn({291, 454, 101, 21})) {
     uiSound(1);
     clickTaken = true;
     myInfo.tab = kGuildTab;
     guildInfoRequest();
   }
-  // 9.
+  // 9. The character chooser's opener, unless the chooser is open.
   if (!chooserOpen) chooserOpener();
 }
 
@@ -156,7 +156,7 @@ bool exitControl() {
   return true;
 }
 
-// 13.
+// The items tab: its sub-tabs, the page of the chosen one, the bag and its actions.
 void itemsTab() {
   if (myInfo.subTab == "item") myInfo.subTab = "deco";
   if (myInfo.subTab != myInfoLastSubTab) {
@@ -189,36 +189,36 @@ void itemsTab() {
   bagActionBarPass();
 }
 
-// Steps 2 to 13; `exited` tells whether the exit control already ran.
+// The screen's frame; `exited` tells whether the exit control already ran.
 void frameBody(bool& exited) {
-  // 2.
+  // 2. The panels here lay themselves out.
   panelLayoutX = panelLayoutY = true;
-  // 3-5.
+  // 3.-5. Reload on an expired item, dim the screen and ask for the consumables.
   expiryCheck();
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
   consumablesRequest();
-  // 6.
+  // 6. The pet panel.
   const json& pets = jsonAt(PROF, "pets");
   // Only a missing list becomes an empty one; the panel walks any other shape.
   petPanel(14, 87, pets.is_null() ? json::array() : pets, jsonStr(jsonAt(PROF, "equipped"), "pet", ""));
-  // 7.
+  // 7. The stage.
   gfx.drawPivot("V/MyInfo/MP_Stage", 0, 184, 15);
-  // 8.
+  // 8. The level and win rate for the card.
   const json& stats = jsonAt(PROF, "stats");
   const int64_t wins = jsonnum::numI64(jsonAt(stats, "wins"), 0), played = jsonnum::numI64(jsonAt(stats, "played"), 0);
   const int level = jsonnum::numI(jsonAt(PROF, "level"), jsonnum::toI32(jsonnum::addSat(wins, 1)));
   const double winRate = played != 0 ? static_cast<double>(wins) * 100 / static_cast<double>(played) : 0;
-  // 9-10.
+  // 9.-10. The search button and the tabs.
   searchButton();
   topTabs();
-  // 11.
+  // 11. The guild tab draws a page of its own and has its own way out.
   if (myInfo.tab == kGuildTab) {
     exited = true;
     guildTabPass();
     return;
   }
   stageAndCard(level, winRate);
-  // 12.
+  // 12.-13. The exit control; then the tab's page.
   exited = true;
   if (exitControl()) return;
   // The open chooser follows over the page in a turn of its own.

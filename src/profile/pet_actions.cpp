@@ -79,20 +79,20 @@ bool isPetItem(const json& item) {
 }
 
 json petUpgradeAsk(const json& pet, const std::string& id) {
-  // 1.
+  // 1. The pet's level and what the next level gives.
   const int32_t lv = jsonnum::numI(jsonAt(pet, "lv"), 0);
   const json& next = jsonAt(pet, "next");
   const std::string name = jsonStr(pet, "name", "");
   // 2. Three is the highest level whatever the record says.
   const std::string up = std::to_string(static_cast<int64_t>(lv) + 1);
   std::string q = name + " — nâng cấp lên " + up + "/3 bằng Vé nâng cấp Pet lần " + up + "?";
-  // 3.
+  // 3. The bonuses of the next level, those it has.
   const int32_t exp = jsonnum::numI(jsonAt(next, "exp"), 0), lucci = jsonnum::numI(jsonAt(next, "lucci"), 0),
                 col = jsonnum::numI(jsonAt(next, "col"), 0);
   if (exp != 0) q += "\nThưởng EXP tối đa lên tới " + std::to_string(exp) + "%.";
   if (lucci != 0) q += "\nThưởng vàng tối đa lên tới " + std::to_string(lucci) + "%.";
   if (col != 0) q += "\nHút vàng " + std::to_string(col) + " ô quanh chủ.";
-  // 4.
+  // 4. The question, with what the answer sends.
   return {{"op", "up"}, {"id", id}, {"name", name}, {"lv", static_cast<int64_t>(lv) + 1}, {"q", q}};
 }
 
@@ -137,7 +137,7 @@ void petFeed(const std::string& petId, const std::string& name) {
 }
 
 void usePetItem(const json& item) {
-  // 1.
+  // 1. The pet taken along; an item needs one.
   std::string petId;
   const json& profEquipped = jsonAt(PROF, "equipped");
   if (PROF.is_object() && jsonAt(profEquipped, "pet").is_string())
@@ -148,12 +148,12 @@ void usePetItem(const json& item) {
     showNotice("Hãy dắt theo 1 thú cưng trước (khung Thú cưng bên trái).");
     return;
   }
-  // 2.
+  // 2. The item and the pet's name for the question.
   const std::string key = jsonStr(item, "id", "");
   const json& pets = jsonAt(PROF, "pets");
   const json cur = petById(pets.is_null() ? json::array() : pets, petId);
   const std::string name = cur.is_object() ? jsonStr(cur, "name", "") : "Thú cưng";
-  // 3.
+  // 3. Keys unseal, food feeds, a ticket upgrades a pet at the level it is for.
   if (key == kUnsealKey || key == kLimitlessKey) {
     petAsk = petUnsealAsk(petId, name, key == kLimitlessKey);
     return;
@@ -187,20 +187,20 @@ void usePetItem(const json& item) {
 bool petDialogOpen() { return petAsk.is_object() || petSkinOpen; }
 
 void petAskDraw() {
-  // 2.
+  // Without a question the skin dialog has the turn; it may open a question itself.
   if (!petAsk.is_object()) {
     drawPetSkinDialog();
     if (!petAsk.is_object()) return;
   }
-  // 3-4.
+  // Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
-  // 5.
+  // The question's lines.
   const std::vector<NoticeLine> lines = questionLines(jsonStr(petAsk, "q", ""));
   buildNoticeLines(lines.data(), lines.data() + lines.size());
-  // 6.
+  // Yes or Enter sends what the question asked.
   if (spriteButton("V/Etc/BtYes", 290, 380) || in.enter) askYes();
-  // 7.
+  // No or Esc drops the question.
   if (spriteButton("V/Etc/BtNo", 406, 380) || in.escape) {
     petAsk = nullptr;
     in.click = in.escape = false;

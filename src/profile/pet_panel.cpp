@@ -39,7 +39,7 @@ bool petClickOn(const SDL_Rect& r) {
   return true;
 }
 
-// 2.
+// The pet skin button in the stage's corner, when the server offers skins.
 void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
   if (!PROF.is_object() || !jsonAt(PROF, "pskinCfg").is_object()) return;
   const json& on = jsonAt(jsonAt(PROF, "pskinCfg"), "on");
@@ -82,7 +82,7 @@ void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
 
 bool petTruthy(const json& v) { return v.is_boolean() && v.get<bool>(); }
 
-// 4.5.
+// The upgrade button, with what an upgrade needs or why there is none.
 void upgradeButton(PetPanelCtx& p, const json& cur, const std::string& id) {
   const char* sheet = "V/MyInfo/MP_Pet_Bt_Upgrade";
   Sheet* s = gfx.sheet(sheet);
@@ -98,7 +98,7 @@ void upgradeButton(PetPanelCtx& p, const json& cur, const std::string& id) {
     p.hint = lv >= 3 ? "Đã nâng cấp tối đa" : "Pet này không nâng cấp được";
 }
 
-// 4.6.
+// Feed or unseal on the left, unseal for good on the right; a pet opened for good needs neither.
 void actionRow(PetPanelCtx& p, const json& cur, int64_t love, int64_t loveMax) {
   const std::string id = jsonStr(cur, "id", ""), name = jsonStr(cur, "name", "");
   if (jsonnum::numI64(jsonAt(cur, "inf"), 0) != 0) {
@@ -118,7 +118,7 @@ void actionRow(PetPanelCtx& p, const json& cur, int64_t love, int64_t loveMax) {
   if (mouseIn(right)) p.hint = "Mở vĩnh viễn: dùng 1 Chìa khóa mở phong ấn vô hạn";
 }
 
-// 4.
+// The pet taken along: its name, figure (dimmed and locked while sealed), hearts and buttons.
 void petTaken(PetPanelCtx& p, const json& cur) {
   const std::string id = jsonStr(cur, "id", "");
   gfx.text(jsonStr(cur, "name", ""), p.x + 86, p.y + 54, 12, kWhite, true, 1, 132, true);
@@ -139,7 +139,7 @@ void petTaken(PetPanelCtx& p, const json& cur) {
   actionRow(p, cur, love, loveMax);
 }
 
-// 5.
+// No pet taken along: say how to get one or take one.
 void noPetTaken(const PetPanelCtx& p, size_t petCount) {
   gfx.text("Chưa dắt thú", p.x + 86, p.y + 54, 12, {190, 220, 255, 255}, true, 1, 132, true);
   gfx.text("?", p.x + 86, p.y + 92, 30, {120, 190, 240, 255}, true, 1, 0, true);
@@ -153,7 +153,7 @@ void equipAction(const std::string& notice) {
   apiRequest("GET", "/api/profile", nullptr, nullptr);
 }
 
-// 6.3.
+// A pet of the list: a click takes it along, or puts it away when it is the one taken.
 void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::string& equippedId, const json*& hovered,
              SDL_Rect& hoveredCell) {
   const bool equipped = jsonStr(pet, "id", "") == equippedId;
@@ -176,7 +176,7 @@ void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::s
     doEquip("pet", jsonAt(pet, "id"), [name] { equipAction("Đã dắt " + name); });
 }
 
-// 6.4.
+// A pet item of the list: a click uses it on the pet taken along.
 void itemCell(PetPanelCtx& p, const json& item, const SDL_Rect& cell, const json& cur) {
   drawItemIcon(item, {cell.x + 10, cell.y + 6, 45, 41});
   const int64_t count = jsonnum::numI64(jsonAt(item, "count"), 1);
@@ -189,7 +189,7 @@ void itemCell(PetPanelCtx& p, const json& item, const SDL_Rect& cell, const json
   if (petClickOn(cell)) usePetItem(item);
 }
 
-// 6.
+// The pets and then the pet items, four to a page; the hovered pet gets the tooltip.
 void petGrid(PetPanelCtx& p, const std::vector<const json*>& pets, const json& cur, const std::string& equippedId) {
   std::vector<const json*> items;
   if (myInfo.items.is_array())
@@ -223,30 +223,27 @@ void petGrid(PetPanelCtx& p, const std::vector<const json*>& pets, const json& c
 
 void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
   PetPanelCtx p{x, y, {}, 160};
-  // 1.
+  // The stage.
   gfx.drawPivot(kStage, 0, static_cast<float>(x), static_cast<float>(y));
-  // 2.
   skinSlot(p, pets, equippedId);
-  // 3.
+  // The pets owned and the one taken along.
   const std::vector<const json*> list = prof::petEntries(pets);
   const json cur = petById(pets, equippedId);
-  // 4-5.
   if (cur.is_object())
     petTaken(p, cur);
   else
     noPetTaken(p, list.size());
-  // 6.
   petGrid(p, list, cur, equippedId);
   if (!p.hint.empty()) gfx.text(p.hint, x + 86, y + 400, 10, kPetGolden, true, 1, p.hintW, true);
 }
 
 void drawPetFigure(const json& pet, int frame, float px, float py, float scale) {
-  // 1.
+  // 1. A pet upgraded to the top has its own sheet, where the art has one.
   const int32_t lv = jsonnum::numI(jsonAt(pet, "lv"), 0);
   const std::string sprite = jsonStr(pet, "pet", "");
   std::string sheetName = "Pet/" + sprite + "_Blink";
   if (lv > 2 && gfx.sheet("Pet/" + sprite + "_03_Blink")) sheetName = "Pet/" + sprite + "_03_Blink";
-  // 2.
+  // 2. Placed by the frame's centre, so every frame stands on the same point.
   Sheet* s = gfx.sheet(sheetName);
   if (!s || s->frames.empty()) return;
   const int count = static_cast<int>(s->frames.size());
@@ -256,7 +253,7 @@ void drawPetFigure(const json& pet, int frame, float px, float py, float scale) 
   const float cy = fr.hasOb ? static_cast<float>(fr.ob[1] + fr.ob[3]) / 2.0f : static_cast<float>(fr.t + fr.b) / 2.0f;
   const float left = px - (cx - static_cast<float>(fr.l)) * scale, top = py - (cy - static_cast<float>(fr.t)) * scale;
   gfx.drawCell(sheetName, f, left, top, scale, 255);
-  // 3.
+  // 3. The upgrade glow over an upgraded pet.
   if (lv < 1 || lv > 3) return;
   const std::string glow = "V/Pet/Pet_Upgrade0" + std::to_string(lv);
   if (!gfx.sheet(glow)) return;
@@ -266,24 +263,24 @@ void drawPetFigure(const json& pet, int frame, float px, float py, float scale) 
 
 void petTipDraw() {
   if (petTip.is_object()) {
-    // 1.
+    // 1. The abilities, and whether the pet is sealed.
     std::vector<std::string> lines;
     for (const json& a : jsonAt(petTip, "abil"))
       if (a.is_string()) lines.push_back(a.get<std::string>());
     const bool sealed = jsonnum::numI64(jsonAt(petTip, "love"), 1) <= 0;
-    // 2.
+    // 2. Beside the cell, kept on the screen.
     const int X = std::min(petTipRect.x + petTipRect.w, 602) + 6;
     const int Y = std::min(std::max(petTipRect.y, 2), 476);
     const int h = 44 + 15 * static_cast<int>(lines.size()) + (sealed ? 15 : 0);
-    // 3.
+    // 3. The box.
     gfx.round({X, Y, 190, h}, 6, {8, 30, 70, 238});
     gfx.rect({X, Y, 190, h}, {120, 190, 255, 255});
-    // 4-5.
+    // 4.-5. The name and the upgrade level.
     gfx.text(jsonStr(petTip, "name", ""), X + 8, Y + 5, 12, kWhite, true, 0, 176, true);
     gfx.text("[Nâng cấp " + std::to_string(jsonnum::numI(jsonAt(petTip, "lv"), 0)) + "/" +
                  std::to_string(jsonnum::numI(jsonAt(petTip, "lvMax"), 3)) + "]",
              X + 8, Y + 22, 11, kPetGolden, true, 0, 0, true);
-    // 6-7.
+    // 6.-7. One line per ability, and how to unseal a sealed pet.
     int ly = Y + 39;
     for (const std::string& line : lines) {
       gfx.text(line, X + 8, ly, 11, {255, 140, 220, 255}, false, 0, 176, true);
@@ -292,6 +289,6 @@ void petTipDraw() {
     if (sealed)
       gfx.text("Phong ấn: dùng Chìa khóa giải phong ấn", X + 8, ly, 11, {255, 230, 90, 255}, false, 0, 176, true);
   }
-  // 2.
+  // The tooltip is asked for anew every frame.
   petTip = nullptr;
 }

@@ -36,7 +36,7 @@ struct SkinData {
   int32_t n = 0;
 };
 
-// 1.
+// The pets, the skin card and the skin worn.
 // Points into PROF, which no reply replaces while a frame draws.
 SkinData skinData() {
   static const json kNoPets = json::array();
@@ -57,7 +57,7 @@ SkinData skinData() {
   return d;
 }
 
-// 2.
+// The browsed position starts at the skin worn, or at the pet taken along.
 void choosePosition(const SkinData& d) {
   if (petSkinIdx >= 0 && petSkinIdx <= d.n) return;
   petSkinIdx = 0;
@@ -66,7 +66,7 @@ void choosePosition(const SkinData& d) {
     if (jsonStr(*d.list[static_cast<size_t>(i)], "id", "") == want) petSkinIdx = i + 1;
 }
 
-// 4-8.
+// The frame, its title, the card's time left, the pet whose abilities count and the browsed option.
 void frameAndTexts(const SkinData& d, const std::string& selId) {
   gfx.drawPivot("V/Dialog/Dlg_Petcarrier", 0, 234, 150);
   {
@@ -89,7 +89,7 @@ void frameAndTexts(const SkinData& d, const std::string& selId) {
            kSkinGolden, true, 1, 276, true);
 }
 
-// 9-10.
+// The browsed pet's figure, marked when it is the skin worn or the pet taken along.
 void figureAndBadges(const SkinData& d, const std::string& selId) {
   if (petSkinIdx != 0)
     drawPetFigure(*d.list[static_cast<size_t>(petSkinIdx) - 1], static_cast<int>(nowTicks() / 120), 400, 337, 0.95f);
@@ -102,7 +102,7 @@ void figureAndBadges(const SkinData& d, const std::string& selId) {
 
 bool keyPressedNow(int32_t key) { return std::find(in.keys.begin(), in.keys.end(), key) != in.keys.end(); }
 
-// 11.
+// The arrows, or the arrow keys, browse round the pets and "no skin".
 void skinArrows(int32_t n) {
   const bool any = n > 0;
   if (spriteButton("V/Dialog/BtPetcarrierLeft", 340, 320, any) || (any && keyPressedNow(SDLK_LEFT)))
@@ -146,23 +146,23 @@ void spChoose(const std::string& id, const std::string& name) {
 
 void drawPetSkinDialog() {
   if (!petSkinOpen) return;
-  // 1-2.
+  // 1.-2. The pets and the browsed position.
   const SkinData d = skinData();
   choosePosition(d);
-  // 3.
+  // 3. Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
-  // 4-8. The browsed option may change below; what is drawn is this frame's.
+  // 4.-11. The browsed option may change below; what is drawn is this frame's.
   const std::string selId = petSkinIdx > 0 ? jsonStr(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
   frameAndTexts(d, selId);
   figureAndBadges(d, selId);
   skinArrows(d.n);
   const std::string chosen = petSkinIdx > 0 ? jsonStr(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
-  // 12.
+  // 12. Why the choice cannot be made, or what confirming does.
   if (petSkinIdx != 0 && !d.cardActive)
     gfx.text("cần Thẻ Ngoại hình Pet còn hạn", 399, 382, 9, kSkinOrange, false, 1, 0, true);
   else if (petSkinIdx == 0 && !d.pskin.empty())
     gfx.text("bấm XÁC NHẬN để bỏ ngoại hình", 399, 382, 9, {190, 225, 255, 255}, false, 1, 0, true);
-  // 13.
+  // 13. Confirm puts the browsed skin on, or takes the skin off.
   const bool okOn = petSkinIdx != 0 ? d.cardActive && chosen != d.pskin : !d.pskin.empty();
   if (spriteButton("V/Etc/BtOk", 290, 402, okOn)) {
     if (petSkinIdx != 0)
@@ -170,7 +170,7 @@ void drawPetSkinDialog() {
     else
       spClear();
   }
-  // 14.
+  // 14. Close or Esc.
   if (spriteButton("V/Etc/BtClose", 406, 402) || in.escape) {
     petSkinOpen = false;
     in.escape = false;

@@ -18,7 +18,7 @@ std::string myCharName() {
     charCatalogLoaded = true;
     apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, charCatalogReply);
   }
-  // 2-3.
+  // 2.-3. The name from the catalogue once it has come, or the default.
   std::string key = "char:" + myCharId();
   const json& name = jsonAt(charCatalog, key.c_str());
   return name.is_string() ? name.get<std::string>() : kDefaultCharName;

@@ -45,16 +45,16 @@ void label(const std::string& text, int x, int y, bool centred) {
 }  // namespace
 
 std::string giftBlockReason() {
-  // 1.
+  // 1. A guest cannot give.
   if (!loggedIn || !PROF.is_object()) return "Hãy đăng nhập để tặng quà.";
-  // 2.
+  // 2. The server's requirements, the player's level and the account's age in days.
   const json& req = mread::at(PROF, "giftReq");
   const int64_t minLevel = mread::numI64(mread::at(req, "level"), 16);
   const int64_t minDays = mread::numI64(mread::at(req, "days"), 20);
   const int64_t level = mread::numI64(mread::at(PROF, "level"), 1);
   const int64_t createdAt = mread::numI64(mread::at(PROF, "createdAt"), 0);
   const int64_t days = createdAt > 0 ? jsonnum::subSat(nowUnix(), createdAt) / 86400 : 0;
-  // 3-5.
+  // 3.-5. Too low a level, or too young an account, is told with what is missing.
   if (level < minLevel)
     return "Cần cấp " + std::to_string(minLevel) + " trở lên mới tặng quà được (bạn đang cấp " +
            std::to_string(level) + ").";
@@ -81,12 +81,12 @@ void openItemPopup(const json& item, const std::string& label, int64_t price, in
 }
 
 void shopGiftOpen(const json& item, int qty, long long total) {
-  // 1-2.
+  // The item as sent, with its quantity, and the coins there are to pay with.
   json copy = item;
   if (qty > 1) copy["_qty"] = qty;
   const std::string id = itemStr(copy, "id"), name = itemStr(copy, "name");
   const int64_t balance = PROF.is_object() ? mread::numI64(mread::at(PROF, "cash"), 0) : 0;
-  // 3. 5.
+  // The form's send buys the item for the receiver, with the words.
   openItemPopup(
       copy, "Xu", total, balance, Dialog::None, {}, [id, name, qty](const std::string& to, const std::string& msg) {
         apiRequest("POST", "/api/shop/buy", {{"itemId", id}, {"qty", qty}, {"cur", 1}, {"to", to}, {"msg", msg}},
@@ -99,7 +99,7 @@ void shopGiftOpen(const json& item, int qty, long long total) {
                      apiRequest("GET", "/api/profile", nullptr, {});
                    });
       });
-  // 4. The form opens directly.
+  // The form opens directly.
   openDialog(Dialog::SendGift);
   focusOn(itemPopup.toField);
 }
@@ -137,13 +137,13 @@ void sendGiftDraw() {
   textInputBox(itemPopup.toField, {320, 265, 150, 20}, "ID người nhận", true, kWhite, {10, 45, 87, 255});
   label("Lời nhắn", 239, 291, false);
   textInputBox(itemPopup.msgField, {320, 292, 238, 22}, "Lời nhắn (tối đa 75 chữ)", true, kWhite, {10, 45, 87, 255});
-  // 4.
+  // Tab moves between the two fields.
   if (std::find(in.keys.begin(), in.keys.end(), SDLK_TAB) != in.keys.end())
     focusOn(focusField == &itemPopup.toField ? itemPopup.msgField : itemPopup.toField);
-  // 5.
+  // The price and the question.
   drawShopPriceSummary(366);
   gfx.text("Tặng món này cho bạn bè?", 239, 418, 11, kWhite, false, 0, 330, false);
-  // 6.
+  // OK or Enter sends, once there is a receiver who is not the player.
   if (spriteButton("V/Etc/BtOk", 290, 456) || in.enter) {
     in.enter = false;
     const std::string& to = itemPopup.toField.text;
@@ -157,7 +157,7 @@ void sendGiftDraw() {
     }
     return;
   }
-  // 7.
+  // Cancel or Esc goes back to the dialog it came from.
   if (spriteButton("V/Etc/BtCancel", 406, 456) || in.escape) {
     in.escape = false;
     focusField = nullptr;
@@ -186,29 +186,29 @@ void giftConfirmDraw() {
 }
 
 void presentRecvDraw() {
-  // 1.
+  // 1. Nothing left to show.
   if (pendingGifts.empty()) {
     closeDialog();
     return;
   }
-  // 2.
+  // 2. The first gift waiting.
   const json p = pendingGifts.front();
   dim();
   gfx.drawPivot("V/Dialog/DlgPresentReceive", 0, 192, 96);
   gfx.text("Quà tặng gửi tới " + myName + "!", 232, 143, 12, {20, 20, 20, 255}, true, 0, 240, false);
-  // 3.
+  // 3. What it is.
   const json& it0 = mread::at(p, "item");
   const json it = it0.is_object() ? it0 : json::object();
   drawItemIcon(it, {236, 230, 92, 84});
   label("Quà tặng", 379, 231, true);
   gfx.text(jsonStr(it, "name", "?"), 429, 231, 11, kWhite, true, 0, 140, false);
   drawWrappedText(jsonStr(it, "desc", "Đã cho vào túi đồ của bạn."), 355, 262, 205, 10, kLabel, 13, 4);
-  // 4.
+  // 4. Who sent it, with their words.
   label("Người gửi", 269, 339, true);
   gfx.text(jsonStr(p, "from", ""), 319, 339, 11, kWhite, true, 0, 240, false);
   const std::string msg = jsonStr(p, "msg", "");
   drawWrappedText(msg.empty() ? "Quà tặng — mở túi đồ để xem nhé!" : msg, 244, 370, 320, 11, kWhite, 15, 3);
-  // 5.
+  // 5. The button, Enter or Esc puts it away; the next one shows next frame.
   if (spriteButton("V/Lobby/Dlg_LB-PresentReceive_BtDown01", 348, 457) || in.enter || in.escape) {
     in.enter = in.escape = false;
     pendingGifts.pop_front();

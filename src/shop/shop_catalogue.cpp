@@ -135,7 +135,7 @@ bool isRpgUseTab() { return shopRpgMode && SHOPS.cat == "use" && SHOPS.search.em
 }  // namespace
 
 void shopLoad() {
-  // 1.1 The adventure "use" tab is put together here from its whole list.
+  // The adventure "use" tab is put together here from its whole list.
   if (isRpgUseTab()) {
     if (rpgUseDone) return;
     SHOPS.loading = true;
@@ -148,7 +148,7 @@ void shopLoad() {
     shopRpgFetch(0);
     return;
   }
-  // 1.2
+  // Anything else is one request at a time; one asked for meanwhile follows it.
   SHOPS.loading = true;
   if (shopBusy) {
     shopAgain = true;
