@@ -75,24 +75,24 @@ class ReadmePictures : public zt::ClientFrameTest {
 TEST_F(ReadmePictures, TheLobbyAndAMatchOfTheDemo) {
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == kChannelScene && !channels.empty(); }, 15000));
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 15000));
   clickSlow(510, 300);  // the first channel
-  ASSERT_TRUE(zt::framesUntil([] { return scene == kLobbyScene && roomList.is_array() && roomList.size() >= 7; },
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby && roomList.is_array() && roomList.size() >= 7; },
                               15000));
   // The friends' greeting and the chat have a moment to arrive.
-  ASSERT_TRUE(zt::framesUntil([] { return modal == 30; }, 15000)) << "the friends' present";
+  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::PresentReceived; }, 15000)) << "the friends' present";
   clickSlow(400, 473);  // "Nhận"
   mouseTo(10, 590, false);
   play([] { return false; }, 40);
-  EXPECT_EQ(scene, kLobbyScene);
+  EXPECT_EQ(scene, Scene::Lobby);
   shot("lobby");
 
   clickSlow(300, 160);  // the first room of the list: "101", waiting, open
-  ASSERT_TRUE(zt::framesUntil([] { return scene == kRoomScene && room.is_object(); }, 15000));
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Room && room.is_object(); }, 15000));
   net.send({{"t", "chat"}, {"text", "!tran choi"}});
-  ASSERT_TRUE(zt::framesUntil([] { return scene == kMatchScene && W.players.size() >= 2 && !W.grid.empty(); },
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Match && W.players.size() >= 2 && !W.grid.empty(); },
                               15000))
-      << "scene " << scene;
+      << "scene " << static_cast<int>(scene);
   play([] { return false; }, 20);
   const float startX = W.players.empty() ? 0.0f : pred.x;
   held = {SDL_SCANCODE_LEFT};
@@ -104,7 +104,7 @@ TEST_F(ReadmePictures, TheLobbyAndAMatchOfTheDemo) {
   held.clear();
   play([] { return false; }, 6);
   EXPECT_NE(pred.x, startX) << "the held arrow walked the player";
-  EXPECT_EQ(scene, kMatchScene);
+  EXPECT_EQ(scene, Scene::Match);
   shot("match");
 }
 

@@ -308,7 +308,7 @@ void keepMatchHud() {
 
 // The calls handed up and down at start-up, and the panels' layout.
 void keepHooks() {
-  keep(appHooks, panelLayoutX, panelLayoutY, padIdentity, bnet::qel_s2_pmx, bnet::qel_s2_view, sqRand);
+  keep(up, panelLayoutX, panelLayoutY, padIdentity, bnet::qel_s2_pmx, bnet::qel_s2_view, sqRand);
 }
 
 // The entry screens: login, registration, the updater and the channel list.
