@@ -283,21 +283,21 @@ void BNet::match_closed(const std::string& reason) {
 
 void BNet::on_lobby_frame(uint16_t opcode, const std::string& payload) {
   switch (opcode) {
-    case 0x0002:
+    case bnet::op::ServerHello:
       return on_server_hello(payload);
-    case 0x0003:
+    case bnet::op::Error:
       return on_lobby_error(payload);
-    case 0x0007:
+    case bnet::op::RequestReply:
       return on_reply(payload);
-    case 0x000A:
+    case bnet::op::Challenge:
       return on_challenge(payload);
-    case 0x0105:
+    case bnet::op::LoginOk:
       return on_login_ok(payload);
-    case 0x0108:
+    case bnet::op::NameCheckAnswer:
       return on_name_check(payload);
-    case 0x020E:
+    case bnet::op::Profile:
       return on_profile(payload);
-    case 0x0316:
+    case bnet::op::MatchAssign:
       return on_match_assign(payload);
     default:
       break;
@@ -305,7 +305,7 @@ void BNet::on_lobby_frame(uint16_t opcode, const std::string& payload) {
   std::vector<json> out;
   bnet::from_frame(opcode, payload, cache, out);
   for (json& ev : out) push(std::move(ev));
-  if (opcode == 0x2019) {
+  if (opcode == bnet::op::MatchResult) {
     // The match is over: a close of its link that follows is expected.
     matchWanted = false;
     matchRetrying = false;
@@ -327,7 +327,7 @@ void BNet::on_match_assign(const std::string& payload) {
 }
 
 void BNet::on_match_frame(uint16_t opcode, const std::string& payload) {
-  if (opcode == 0x0002) {
+  if (opcode == bnet::op::ServerHello) {
     link_send(1, bnet::join_frame(matchTicket));
     matchUp = true;
     matchRetries = 0;
@@ -337,14 +337,14 @@ void BNet::on_match_frame(uint16_t opcode, const std::string& payload) {
     }
     return;
   }
-  if (opcode == 0x2031) {
+  if (opcode == bnet::op::MatchClosed) {
     drop_match();
     bnet::MatchClosedRec rec;
     bnet::read_payload(payload, rec, bnet::read_match_closed);  // what was read stands
     push({{"t", "match_over"}, {"reason", rec.reason}});
     return;
   }
-  if (opcode == 0x0003) return on_match_error(payload);
+  if (opcode == bnet::op::Error) return on_match_error(payload);
   std::vector<json> out;
   bnet::from_frame(opcode, payload, cache, out);
   for (json& ev : out) push(std::move(ev));

@@ -56,7 +56,7 @@ void write_hello(std::string& b, const HelloRecord& rec) {
 std::string hello_frame(const HelloRecord& rec) {
   std::string b;
   write_hello(b, rec);
-  return make_frame(0x0001, b);
+  return make_frame(op::ClientHello, b);
 }
 
 HelloRecord hello_record(const std::string& deviceId, const std::string& description) {
@@ -105,11 +105,11 @@ std::string one_str_frame(uint16_t opcode, const std::string& s, size_t max) {
 }  // namespace
 
 std::string login_frame(const std::string& user, const std::string& password, const std::string& deviceId) {
-  return auth_frame(0x0101, user, password, deviceId);
+  return auth_frame(op::PasswordLogin, user, password, deviceId);
 }
 
 std::string register_frame(const std::string& user, const std::string& password, const std::string& deviceId) {
-  return auth_frame(0x0102, user, password, deviceId);
+  return auth_frame(op::Register, user, password, deviceId);
 }
 
 void write_resume(std::string& b, const std::string& token, const std::string& deviceId) {
@@ -120,24 +120,24 @@ void write_resume(std::string& b, const std::string& token, const std::string& d
 std::string resume_frame(const std::string& token, const std::string& deviceId) {
   std::string b;
   write_resume(b, token, deviceId);
-  std::string frame = make_frame(0x0103, b);
+  std::string frame = make_frame(op::TokenResume, b);
   tls::wipe(b);
   return frame;
 }
 
-std::string cid_frame(const std::string& cid) { return one_str_frame(0x0104, cid, 16); }
+std::string cid_frame(const std::string& cid) { return one_str_frame(op::TokenlessHello, cid, 16); }
 
-std::string name_check_frame(const std::string& name) { return one_str_frame(0x0107, name, 32); }
+std::string name_check_frame(const std::string& name) { return one_str_frame(op::NameCheck, name, 32); }
 
 std::string ping_frame(uint64_t c) {
   std::string b;
   put_fixed(b, c);
-  return make_frame(0x0004, b);
+  return make_frame(op::Ping, b);
 }
 
-std::string join_frame(const std::string& ticket) { return one_str_frame(0x2030, ticket, 384); }
+std::string join_frame(const std::string& ticket) { return one_str_frame(op::MatchJoin, ticket, 384); }
 
-std::string profile_request_frame() { return make_frame(0x020D, ""); }
+std::string profile_request_frame() { return make_frame(op::ProfileAsk, ""); }
 
 }  // namespace bnet
 
@@ -155,7 +155,7 @@ void write_answer(std::string& b, const AnswerRec& rec) {
 std::string answer_frame(const AnswerRec& rec) {
   std::string b;
   write_answer(b, rec);
-  std::string frame = bnet::make_frame(0x000B, b);
+  std::string frame = bnet::make_frame(bnet::op::ChallengeAnswer, b);
   tls::wipe(b);
   return frame;
 }

@@ -25,7 +25,7 @@ uint16_t frame_opcode(const std::string& frame) {
 
 bool BNet::held_password() const {
   uint16_t op = frame_opcode(pendingAuth);
-  return op == 0x0101 || op == 0x0102;
+  return op == bnet::op::PasswordLogin || op == bnet::op::Register;
 }
 
 void BNet::hold_auth(std::string frame) {

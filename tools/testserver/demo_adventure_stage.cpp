@@ -180,7 +180,7 @@ bool adventureStageTick(DemoWorld& w, double dt, std::vector<std::pair<uint16_t,
     map.omap = "{}";
     map.part = 2;
     map.parts = 2;
-    frames.push_back({0x2005, write_rpg_map(map)});
+    frames.push_back({op::RpgMap, write_rpg_map(map)});
   }
   advMonstersStep(s, w.clock, dt);
   advFight(s, w.clock);
@@ -216,7 +216,7 @@ void adventureStageState(const DemoWorld& w, bnet::StateFrame& st) {
     r.rk.push_back(rk);
   }
   r.killAll = s.killAll;
-  st.mode = 0x2300;
+  st.mode = op::Rpg;
   st.modeData = write_rpg(r);
 }
 
@@ -231,7 +231,7 @@ std::vector<std::pair<uint16_t, std::string>> adventureStageEnd(const DemoWorld&
   result.level = 14;
   result.heroExp = 3400;
   result.heroLv = 15;
-  out.push_back({0x0A80, write_rpg_result(result)});
+  out.push_back({op::RpgResult, write_rpg_result(result)});
   bnet::RpgBoxesRec boxes;
   boxes.map = kAdvMap;
   boxes.won = true;
@@ -257,7 +257,7 @@ std::vector<std::pair<uint16_t, std::string>> adventureStageEnd(const DemoWorld&
     if (boxes.boxes.size() == 4) break;
   }
   boxes.got = {{310006, 1, 0, 0, "stage"}, {310004, 2, 0, 0, "stage"}};
-  out.push_back({0x0A82, write_rpg_boxes(boxes)});
+  out.push_back({op::RpgBoxes, write_rpg_boxes(boxes)});
   // A party member is quicker: it opens box 2 at once.
   if (!other.empty()) {
     {
@@ -267,7 +267,7 @@ std::vector<std::pair<uint16_t, std::string>> adventureStageEnd(const DemoWorld&
     bnet::RpgBoxOpenRec open;
     open.pid = other;
     open.b = 2;
-    out.push_back({0x0A83, write_rpg_box_open(open)});
+    out.push_back({op::RpgBoxOpen, write_rpg_box_open(open)});
   }
   return out;
 }
@@ -276,7 +276,7 @@ void addDemoAdventureStage(ProtocolOptions& opts) {
   auto next = opts.before;
   opts.before = [next](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != 0x0A03) return false;
+    if (f.opcode != op::RpgBox) return false;
     bnet::Reader rd = bnet::reader(f.payload);
     uint32_t id = 0;
     uint8_t box = 0;
@@ -286,11 +286,11 @@ void addDemoAdventureStage(ProtocolOptions& opts) {
     bool free = box < 4;
     for (const auto& [who, b] : advBoxes().taken) free = free && b != box;
     if (!free) {
-      p.send(0x0007, wire::reply(id, true, "", R"({"ok":false,"error":"BOX_TAKEN"})"));
+      p.send(op::RequestReply, wire::reply(id, true, "", R"({"ok":false,"error":"BOX_TAKEN"})"));
       return true;
     }
     advBoxes().taken[pid] = box;
-    p.send(0x0007, wire::reply(id, true, "", json{{"ok", true}, {"b", box}}.dump()));
+    p.send(op::RequestReply, wire::reply(id, true, "", json{{"ok", true}, {"b", box}}.dump()));
     return true;
   };
 }

@@ -9,8 +9,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kReply = 0x0007, kInventory = 0x0502, kUse = 0x0506, kItemSlot = 0x0508, kDiscard = 0x050F,
-                   kBulk = 0x0512;
 constexpr int64_t kCapStep = 1000000, kCapBase = 5000000, kCapMax = 5;
 
 // The bag's own demo items: a megaphone, a gold-cap card and a chest.
@@ -27,7 +25,7 @@ const BagExtra kExtras[] = {
 };
 
 void answer(Peer& p, uint32_t id, const std::string& code, const json& body) {
-  p.send(kReply, wire::reply(id, code.empty(), code, code.empty() ? body.dump() : json::object().dump()));
+  p.send(op::RequestReply, wire::reply(id, code.empty(), code, code.empty() ? body.dump() : json::object().dump()));
 }
 
 }  // namespace
@@ -157,8 +155,8 @@ void addDemoBag(ProtocolOptions& opts, std::function<std::string(int peer)> user
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kInventory && f.opcode != kUse && f.opcode != kItemSlot && f.opcode != kDiscard &&
-        f.opcode != kBulk)
+    if (f.opcode != op::Inventory && f.opcode != op::ItemUse && f.opcode != op::ItemSlot &&
+        f.opcode != op::ItemDiscard && f.opcode != op::ItemBulk)
       return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
@@ -167,22 +165,22 @@ void addDemoBag(ProtocolOptions& opts, std::function<std::string(int peer)> user
     const json profile = profileOf(who);
     std::string code;
     switch (f.opcode) {
-      case kInventory:
+      case op::Inventory:
         answer(p, id, "", demoBagInventory(profile));
         return true;
-      case kUse:
-      case kDiscard: {
+      case op::ItemUse:
+      case op::ItemDiscard: {
         std::string item;
         if (!bnet::Fields(r).str(item, 64).ok()) return false;
         json body = {{"ok", true}};
-        if (f.opcode == kUse)
+        if (f.opcode == op::ItemUse)
           body = bag->use(who, profile, item, code);
         else
           bag->discard(who, profile, item, code);
         answer(p, id, code, body);
         return true;
       }
-      case kItemSlot: {
+      case op::ItemSlot: {
         uint8_t hasIdx = 0;
         int64_t idx = -1;
         std::string cid;
@@ -209,7 +207,8 @@ void addDemoBag(ProtocolOptions& opts, std::function<std::string(int peer)> user
         // The failing id travels in the body (a failed frame carries only its
         // code) so the player learns which item stopped the deletion.
         if (!code.empty())
-          p.send(kReply, wire::reply(id, true, "", json({{"ok", false}, {"error", code}, {"bad", bad}}).dump()));
+          p.send(op::RequestReply,
+                 wire::reply(id, true, "", json({{"ok", false}, {"error", code}, {"bad", bad}}).dump()));
         else
           answer(p, id, "", {{"ok", true}, {"n", pieces}});
         return true;

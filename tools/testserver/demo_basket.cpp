@@ -10,7 +10,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kBasket = 0x0B01, kBasketReply = 0x0007;
 // Normal breaks between two gold turns, and the eggs of a gold turn.
 constexpr int64_t kBreaksToGold = 6, kGoldEggs = 5;
 
@@ -209,7 +208,7 @@ void addDemoBasket(ProtocolOptions& opts, std::function<std::string(int peer)> u
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kBasket) return false;
+    if (f.opcode != op::Basket) return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
     uint8_t idx = 0;
@@ -220,7 +219,7 @@ void addDemoBasket(ProtocolOptions& opts, std::function<std::string(int peer)> u
       return false;
     std::string code;
     const json body = basket->op(who, op, idx, itemId, to, code);
-    p.send(kBasketReply, wire::reply(id, code.empty(), code, code.empty() ? body.dump() : "{}"));
+    p.send(op::RequestReply, wire::reply(id, code.empty(), code, code.empty() ? body.dump() : "{}"));
     return true;
   };
 }

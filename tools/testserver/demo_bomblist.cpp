@@ -12,7 +12,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kBombListReply = 0x0007, kBombList = 0x050E;
 constexpr int kBombSlots = 10;
 constexpr int64_t kBombDay = 86400;
 
@@ -174,7 +173,7 @@ void addDemoBombLists(ProtocolOptions& opts, std::function<std::string(int peer)
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kBombList) return false;
+    if (f.opcode != op::BombList) return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
     std::string act;
@@ -186,7 +185,7 @@ void addDemoBombLists(ProtocolOptions& opts, std::function<std::string(int peer)
     std::string code;
     lists->change(who, profileOf(who), act, a, b, itemId, inMatch && inMatch(p.id()), code);
     const json body = code.empty() ? json{{"ok", true}, {"profile", profileOf(who)}} : json::object();
-    p.send(kBombListReply, wire::reply(id, code.empty(), code, body.dump()));
+    p.send(op::RequestReply, wire::reply(id, code.empty(), code, body.dump()));
     return true;
   };
 }

@@ -13,11 +13,11 @@ void addDemoChat(ProtocolOptions& opts, std::function<std::string(int peer)> use
   auto next = opts.before;
   opts.before = [next, userOf, idOf, toLobby](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != 0x0209) return false;
+    if (f.opcode != op::ChatSend) return false;
     bnet::Reader rd = bnet::reader(f.payload);
     bnet::ChatItemRec item;
     if (!bnet::read_str(rd, item.scope, 8) || !bnet::read_str(rd, item.text, 400)) {
-      p.send(0x0003, wire::error("BAD_FRAME"));
+      p.send(op::Error, wire::error("BAD_FRAME"));
       return true;
     }
     if (item.text.empty()) return true;
@@ -29,7 +29,7 @@ void addDemoChat(ProtocolOptions& opts, std::function<std::string(int peer)> use
     item.ts = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
                                         .count());
-    toLobby(0x020A, write_chat_line(item));
+    toLobby(op::ChatLine, write_chat_line(item));
     return true;
   };
 }

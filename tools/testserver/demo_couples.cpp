@@ -11,7 +11,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kCoupleOp = 0x0704, kCoupleReply = 0x0007, kCouplePush = 0x0405;
 constexpr int64_t kRingNameGrade = 15;
 constexpr size_t kRingNameMax = 12, kNoteMax = 40, kIntroMax = 30, kLetterMax = 100;
 
@@ -217,7 +216,7 @@ void addDemoCouples(ProtocolOptions& opts, std::shared_ptr<DemoCouples> couples,
       std::lock_guard<std::mutex> hold(links->mu);
       links->peers[p.id()] = who;
     }
-    if (f.opcode != kCoupleOp || who.empty()) return false;
+    if (f.opcode != op::Couple || who.empty()) return false;
     uint32_t id = 0;
     std::string op, name, msg;
     bnet::Reader r = bnet::reader(f.payload);
@@ -225,7 +224,7 @@ void addDemoCouples(ProtocolOptions& opts, std::shared_ptr<DemoCouples> couples,
     std::string code, pushTo, pushKind;
     couples->apply(who, op, name, msg, exists, code, pushTo, pushKind);
     if (!code.empty()) {
-      p.send(kCoupleReply, wire::reply(id, false, code, json{{"ok", false}, {"error", code}}.dump()));
+      p.send(op::RequestReply, wire::reply(id, false, code, json{{"ok", false}, {"error", code}}.dump()));
       return true;
     }
     json body = {{"ok", true}, {"profile", profileOf ? profileOf(who) : json::object()}};
@@ -237,11 +236,11 @@ void addDemoCouples(ProtocolOptions& opts, std::shared_ptr<DemoCouples> couples,
       }
       if (json anniv = couples->anniversaryOf(who); anniv.is_object()) body["anniv"] = std::move(anniv);
     }
-    p.send(kCoupleReply, wire::reply(id, true, "", body.dump()));
+    p.send(op::RequestReply, wire::reply(id, true, "", body.dump()));
     if (!pushKind.empty() && !pushTo.empty() && post) {
       const std::string payload = write_friend_event({pushKind, who});
       post([userOf, pushTo, payload](Peer& q) {
-        if (userOf(q.id()) == pushTo) q.send(kCouplePush, payload);
+        if (userOf(q.id()) == pushTo) q.send(op::FriendEvent, payload);
       });
     }
     return true;

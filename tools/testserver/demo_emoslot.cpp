@@ -9,7 +9,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kEmoSlot = 0x0510, kEmoReply = 0x0007;
 constexpr size_t kSlots = 8;
 
 }  // namespace
@@ -42,7 +41,7 @@ void addDemoEmoSlots(ProtocolOptions& opts, std::function<std::string(int peer)>
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kEmoSlot) return false;
+    if (f.opcode != op::EmoteSlot) return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
     uint8_t st = 0;
@@ -53,7 +52,7 @@ void addDemoEmoSlots(ProtocolOptions& opts, std::function<std::string(int peer)>
     json slots = demoEmoSlotsAfter(profileOf(who), st, emote, words, code);
     if (code.empty()) book->setField(who, "emoSlots", std::move(slots));
     const json body = code.empty() ? json{{"ok", true}, {"profile", profileOf(who)}} : json::object();
-    p.send(kEmoReply, wire::reply(id, code.empty(), code, body.dump()));
+    p.send(op::RequestReply, wire::reply(id, code.empty(), code, body.dump()));
     return true;
   };
 }

@@ -15,9 +15,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kChannelList = 0x0201, kChannels = 0x0202, kChannelJoin = 0x0203, kChannelOk = 0x0204;
-constexpr uint16_t kError = 0x0003;
-
 struct ChannelState {
   std::mutex mu;
   std::vector<bnet::ChannelRec> channels;
@@ -39,22 +36,22 @@ bnet::ChannelRec channelRec(const char* id, const char* tab, const char* name, u
 void join(ChannelState& s, Peer& p, const Frame& f) {
   bnet::Reader r = bnet::reader(f.payload);
   std::string id;
-  if (!bnet::read_str(r, id, 16)) return p.send(kError, wire::error("BAD_FRAME"));
+  if (!bnet::read_str(r, id, 16)) return p.send(op::Error, wire::error("BAD_FRAME"));
   std::lock_guard<std::mutex> hold(s.mu);
   bnet::ChannelRec* target = nullptr;
   for (bnet::ChannelRec& c : s.channels)
     if (c.id == id) target = &c;
-  if (!target) return p.send(kError, wire::error("CHANNEL_CLOSED"));
-  if (target->off) return p.send(kError, wire::error("CHANNEL_CLOSED"));
+  if (!target) return p.send(op::Error, wire::error("CHANNEL_CLOSED"));
+  if (target->off) return p.send(op::Error, wire::error("CHANNEL_CLOSED"));
   auto was = s.joined.find(p.id());
-  if (was != s.joined.end() && was->second == id) return p.send(kChannelOk, write_channel_ok({id, target->tab, target->name}));
-  if (target->count >= std::max<uint16_t>(1, target->cap)) return p.send(kError, wire::error("CHANNEL_FULL"));
+  if (was != s.joined.end() && was->second == id) return p.send(op::ChannelOk, write_channel_ok({id, target->tab, target->name}));
+  if (target->count >= std::max<uint16_t>(1, target->cap)) return p.send(op::Error, wire::error("CHANNEL_FULL"));
   if (was != s.joined.end())
     for (bnet::ChannelRec& c : s.channels)
       if (c.id == was->second && c.count > 0) --c.count;
   ++target->count;
   s.joined[p.id()] = id;
-  p.send(kChannelOk, write_channel_ok({id, target->tab, target->name}));
+  p.send(op::ChannelOk, write_channel_ok({id, target->tab, target->name}));
 }
 
 }  // namespace
@@ -89,16 +86,16 @@ std::function<bool(Peer&, const Frame&)> channelService(std::vector<bnet::Channe
   auto state = std::make_shared<ChannelState>();
   state->channels = std::move(channels);
   return [state](Peer& p, const Frame& f) {
-    if (f.opcode == kChannelList) {
+    if (f.opcode == op::ChannelListAsk) {
       std::string payload;
       {
         std::lock_guard<std::mutex> hold(state->mu);
         payload = write_channels(state->channels);
       }
-      p.send(kChannels, payload);
+      p.send(op::ChannelList, payload);
       return true;
     }
-    if (f.opcode == kChannelJoin) {
+    if (f.opcode == op::ChannelJoin) {
       join(*state, p, f);
       return true;
     }

@@ -11,7 +11,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kGacha = 0x0F01, kGachaReply = 0x0007;
 constexpr int64_t kRiceEverySec = 600;
 constexpr int64_t kRiceMax = 11;
 constexpr int64_t kFeedsPerDay = 11;
@@ -263,7 +262,7 @@ void addDemoEvents(ProtocolOptions& opts, std::function<std::string(int peer)> u
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kGacha) return false;
+    if (f.opcode != op::Gacha) return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
     uint8_t idx = 0, n = 0, flag = 0;
@@ -279,7 +278,7 @@ void addDemoEvents(ProtocolOptions& opts, std::function<std::string(int peer)> u
       if (profile.is_object()) body["profile"] = profile;
     }
     // Errors travel in the body, as the service sends them.
-    p.send(kGachaReply, wire::reply(id, true, "", body.dump()));
+    p.send(op::RequestReply, wire::reply(id, true, "", body.dump()));
     return true;
   };
 }

@@ -9,8 +9,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kChatLine = 0x020A;
-
 std::string answerText(const std::string& user, const std::string& code, std::set<std::string>& redeemed) {
   if (code != kDemoGiftcode) return "Giftcode " + code + " không đúng hoặc đã hết hạn.";
   if (!redeemed.insert(user).second) return "Giftcode " + code + " bạn đã dùng rồi.";
@@ -27,7 +25,7 @@ void answerGiftcode(Peer& p, const std::string& user, const std::string& code, s
   line.ts = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                       std::chrono::system_clock::now().time_since_epoch())
                                       .count());
-  p.send(kChatLine, write_chat_line(line));
+  p.send(op::ChatLine, write_chat_line(line));
 }
 
 }  // namespace ts

@@ -21,10 +21,6 @@ namespace ts {
 // Named rather than anonymous: the server's files are compiled together.
 namespace demo_guilds_impl {
 
-constexpr uint16_t kInfo = 0x0801, kSearch = 0x0802, kCreate = 0x0804, kJoin = 0x0805, kCancel = 0x0806;
-constexpr uint16_t kMemberOp = 0x0807, kLeave = 0x0808, kDisband = 0x0809, kNotice = 0x080A, kSettings = 0x080B;
-constexpr uint16_t kChatSend = 0x080C;
-constexpr uint16_t kPanel = 0x0880, kList = 0x0881, kOk = 0x0883, kErrorShort = 0x0006, kChatLine = 0x020A;
 constexpr int64_t kFee = 5000, kStartCoins = 12000;
 constexpr int kCaps[4] = {50, 100, 200, 500};
 
@@ -149,7 +145,7 @@ bool nameTaken(World& w, const std::string& name) {
   return std::any_of(w.guilds.begin(), w.guilds.end(), [&](const auto& e) { return e.second.name == name; });
 }
 
-void refuse(Peer& p, const char* code) { p.send(kErrorShort, write_error_short({code, ""})); }
+void refuse(Peer& p, const char* code) { p.send(op::ErrorShort, write_error_short({code, ""})); }
 
 // One guild operation; returns the error code or "" and fills who needs a fresh panel.
 class Ops {
@@ -280,7 +276,7 @@ class Ops {
     if (!g) return "NO_GUILD";
     const std::string me = roleOf(*g, user);
     everyone(*g);
-    if (opcode == kNotice) {
+    if (opcode == op::GuildNotice) {
       if (me != "master" && me != "officer") return "NO_PERMISSION";
       g->notice = text.substr(0, 600);
       return {};
@@ -338,13 +334,13 @@ bool guildFrame(World& w, Peer& p, const Frame& f, const std::string& user, std:
   Ops ops(w, user, touched);
   std::string a, b;
   switch (f.opcode) {
-    case kInfo:
-      p.send(kPanel, write_guild_panel(panelFor(w, user).dump()));
+    case op::GuildInfo:
+      p.send(op::GuildPanel, write_guild_panel(panelFor(w, user).dump()));
       return true;
-    case kSearch:
-      if (bnet::Fields(r).str(a, 128).ok()) p.send(kList, write_guild_list(a, searchList(w, a).dump()));
+    case op::GuildSearch:
+      if (bnet::Fields(r).str(a, 128).ok()) p.send(op::GuildList, write_guild_list(a, searchList(w, a).dump()));
       return true;
-    case kCreate: {
+    case op::GuildCreate: {
       uint8_t open = 1;
       bool markOk = false;
       if (!bnet::Fields(r).str(a, 128).ok()) return true;
@@ -355,39 +351,39 @@ bool guildFrame(World& w, Peer& p, const Frame& f, const std::string& user, std:
       okName = a;
       return true;
     }
-    case kJoin:
+    case op::GuildJoin:
       if (!bnet::Fields(r).str(a, 8).str(b, 32).ok()) return true;
       error = ops.join(a, b);
       okOp = a;
       okName = w.guilds.count(b) ? w.guilds[b].name : std::string();
       return true;
-    case kCancel:
+    case op::GuildCancel:
       error = ops.cancel();
       okOp = "cancel";
       return true;
-    case kMemberOp:
+    case op::GuildMemberOp:
       if (!bnet::Fields(r).str(a, 16).str(b, 128).ok()) return true;
       error = ops.member(a, b);
       okOp = a;
       okName = b;
       return true;
-    case kLeave:
-    case kDisband:
-      error = ops.leave(f.opcode == kDisband);
-      okOp = f.opcode == kDisband ? "disband" : "leave";
+    case op::GuildLeave:
+    case op::GuildDisband:
+      error = ops.leave(f.opcode == op::GuildDisband);
+      okOp = f.opcode == op::GuildDisband ? "disband" : "leave";
       return true;
-    case kNotice:
+    case op::GuildNotice:
       if (!bnet::Fields(r).str(a, 1600).ok()) return true;
-      error = ops.settings(kNotice, a, nullptr, false, false, false, false);
+      error = ops.settings(op::GuildNotice, a, nullptr, false, false, false, false);
       okOp = "notice";
       return true;
-    case kSettings: {
+    case op::GuildSettings: {
       uint8_t hasMark = 0, hasOpen = 0, open = 0, hasIntro = 0;
       bool markOk = false;
       if (!bnet::Fields(r).byte(hasMark).ok()) return true;
       const json mark = readMark(r, markOk);
       if (!markOk || !bnet::Fields(r).byte(hasOpen).byte(open).byte(hasIntro).str(a, 1024).ok()) return true;
-      error = ops.settings(kSettings, a, mark, hasMark, hasOpen, open, hasIntro);
+      error = ops.settings(op::GuildSettings, a, mark, hasMark, hasOpen, open, hasIntro);
       okOp = "settings";
       return true;
     }
@@ -417,20 +413,20 @@ void relayChat(World& w, Peer& p, const Frame& f, const std::string& user,
     const std::string who = userOf(to.id());
     std::lock_guard<std::mutex> hold(state->mu);
     auto it = state->guilds.find(id);
-    if (it != state->guilds.end() && memberOf(it->second, who)) to.send(kChatLine, line);
+    if (it != state->guilds.end() && memberOf(it->second, who)) to.send(op::ChatLine, line);
   });
 }
 
 // One frame of a logged-in or guest connection; false lets it fall through.
 bool onGuildFrame(const std::shared_ptr<World>& state, const std::function<std::string(int)>& userOf,
                   const std::function<void(std::function<void(Peer&)>)>& post, Peer& p, const Frame& f) {
-  if (f.opcode < kInfo || f.opcode > kChatSend) return false;
+  if (f.opcode < op::GuildInfo || f.opcode > op::GuildChat) return false;
   const std::string user = userOf(p.id());
   if (user.empty()) return false;
   World& w = *state;
   std::lock_guard<std::mutex> hold(w.mu);
   w.online.insert(user);
-  if (f.opcode == kChatSend) {
+  if (f.opcode == op::GuildChat) {
     relayChat(w, p, f, user, post, userOf, state);
     return true;
   }
@@ -442,15 +438,15 @@ bool onGuildFrame(const std::shared_ptr<World>& state, const std::function<std::
     refuse(p, error.c_str());
     return true;
   }
-  p.send(kOk, write_guild_ok(okOp, okName));
+  p.send(op::GuildOk, write_guild_ok(okOp, okName));
   if (okOp == "join" || okOp == "create" || okOp == "apply" || okOp == "cancel")
-    p.send(kList, write_guild_list("", searchList(w, "").dump()));
+    p.send(op::GuildList, write_guild_list("", searchList(w, "").dump()));
   // Every member, applicant or expelled player concerned gets the new panel.
   post([state, userOf, touched](Peer& to) {
     const std::string who = userOf(to.id());
     if (!touched.count(who)) return;
     std::lock_guard<std::mutex> hold(state->mu);
-    to.send(kPanel, write_guild_panel(panelFor(*state, who).dump()));
+    to.send(op::GuildPanel, write_guild_panel(panelFor(*state, who).dump()));
   });
   return true;
 }

@@ -9,8 +9,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kBio = 0x050A, kLadder = 0x0E02, kInfoReply = 0x0007;
-
 }  // namespace
 
 json demoLadAfterReveal(const json& profile, int64_t arg) {
@@ -25,16 +23,16 @@ void addDemoInfoPage(ProtocolOptions& opts, std::function<std::string(int peer)>
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kBio && f.opcode != kLadder) return false;
+    if (f.opcode != op::ProfileBio && f.opcode != op::Ladder) return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
     bnet::Reader r = bnet::reader(f.payload);
     if (who.empty() || !bnet::Fields(r).fixed(id).ok()) return false;
-    if (f.opcode == kBio) {
+    if (f.opcode == op::ProfileBio) {
       std::optional<std::string> bio;
       if (!bnet::Fields(r).opt_str(bio, 800).ok()) return false;
       book->setField(who, "bio", bio.value_or(""));
-      p.send(kInfoReply, wire::reply(id, true, "", json{{"ok", true}}.dump()));
+      p.send(op::RequestReply, wire::reply(id, true, "", json{{"ok", true}}.dump()));
       return true;
     }
     std::string op;
@@ -43,7 +41,7 @@ void addDemoInfoPage(ProtocolOptions& opts, std::function<std::string(int peer)>
     if (!bnet::Fields(r).str(op, 8).zigzag(arg).ok() || op != "reveal") return false;
     const json lad = demoLadAfterReveal(profileOf(who), arg);
     book->setField(who, "lad", lad);
-    p.send(kInfoReply, wire::reply(id, true, "", json{{"ok", true}, {"lad", lad}}.dump()));
+    p.send(op::RequestReply, wire::reply(id, true, "", json{{"ok", true}, {"lad", lad}}.dump()));
     return true;
   };
 }

@@ -8,7 +8,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kLadderOp = 0x0E02, kLadderReply = 0x0007;
 constexpr int64_t kSeason = 202611;
 
 uint32_t nameHash(const std::string& s) {
@@ -77,7 +76,7 @@ void addDemoLadder(ProtocolOptions& opts, std::function<std::string(int peer)> u
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kLadderOp) return false;
+    if (f.opcode != op::Ladder) return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
     std::string op;
@@ -96,7 +95,7 @@ void addDemoLadder(ProtocolOptions& opts, std::function<std::string(int peer)> u
       }
       reply = demoLadderInfo(who, profileOf(who));
     }
-    p.send(kLadderReply, wire::reply(id, true, "", reply.dump()));
+    p.send(op::RequestReply, wire::reply(id, true, "", reply.dump()));
     return true;
   };
 }

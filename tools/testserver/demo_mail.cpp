@@ -16,9 +16,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kMailReply = 0x0007, kPmSend = 0x0410, kPmPush = 0x0411;
-constexpr uint16_t kNotesAsk = 0x0D01, kNoteNew = 0x0D02, kBlockAsk = 0x0450, kReportAsk = 0x0451;
-constexpr uint16_t kInviteSend = 0x0420, kInviteSent = 0x0422;
 constexpr size_t kBoxMax = 20, kBlockMax = 200, kNoteLetters = 100, kReportsPerDay = 10;
 constexpr int64_t kStamp = 10, kReportAgainAfter = 3600;
 
@@ -34,7 +31,7 @@ struct MailState {
 };
 
 void mailReply(Peer& p, uint32_t id, const std::string& code, const json& body) {
-  p.send(kMailReply, wire::reply(id, code.empty(), code, body.dump()));
+  p.send(op::RequestReply, wire::reply(id, code.empty(), code, body.dump()));
 }
 
 bool blocks(MailState& s, const std::string& who, const std::string& other) {
@@ -76,7 +73,7 @@ std::string sendNote(MailState& s, const std::string& who, const std::string& to
                            {"text", text}, {"read", false}});
   std::string b;
   bnet::put_fixed(b, unreadOf(box));
-  toAccount(s, to, kNoteNew, b);
+  toAccount(s, to, op::NoteNew, b);
   return {};
 }
 
@@ -156,7 +153,7 @@ void deliverWhisper(MailState& s, const Frame& f, const std::string& who) {
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).str(to, 64).str(text, 400).ok() || to == who || !s.exists(to)) return;
   if (blocks(s, to, who)) return;
-  toAccount(s, to, kPmPush, write_whisper({who, to, text, static_cast<int64_t>(std::time(nullptr))}));
+  toAccount(s, to, op::Pm, write_whisper({who, to, text, static_cast<int64_t>(std::time(nullptr))}));
 }
 
 // An invitation to a player who blocked the sender goes no further; the
@@ -166,7 +163,7 @@ bool swallowBlockedInvite(MailState& s, Peer& p, const Frame& f, const std::stri
   std::string to;
   bnet::Reader r = bnet::reader(f.payload);
   if (!bnet::Fields(r).str(to, 64).ok() || !blocks(s, to, who)) return false;
-  p.send(kInviteSent, write_invite_ok(to));
+  p.send(op::InviteOk, write_invite_ok(to));
   return true;
 }
 
@@ -182,18 +179,18 @@ void addDemoMail(ProtocolOptions& opts, std::function<std::string(int peer)> use
   auto next = opts.before;
   opts.before = [state, next](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kNotesAsk && f.opcode != kBlockAsk && f.opcode != kReportAsk && f.opcode != kPmSend &&
-        f.opcode != kInviteSend)
+    if (f.opcode != op::Notes && f.opcode != op::Block && f.opcode != op::Report && f.opcode != op::PmSend &&
+        f.opcode != op::InviteSend)
       return false;
     const std::string who = state->userOf(p.id());
     if (who.empty()) return false;
     MailState& s = *state;
     std::lock_guard<std::mutex> hold(s.mu);
     switch (f.opcode) {
-      case kNotesAsk: onNotes(s, p, f, who); return true;
-      case kBlockAsk: onBlock(s, p, f, who); return true;
-      case kReportAsk: onReport(s, p, f, who); return true;
-      case kInviteSend: return swallowBlockedInvite(s, p, f, who);
+      case op::Notes: onNotes(s, p, f, who); return true;
+      case op::Block: onBlock(s, p, f, who); return true;
+      case op::Report: onReport(s, p, f, who); return true;
+      case op::InviteSend: return swallowBlockedInvite(s, p, f, who);
       default: deliverWhisper(s, f, who); return false;
     }
   };

@@ -95,7 +95,7 @@ void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
     if (!clock.joinable()) clock = std::thread([this] { loop(); });
   }
   const uint16_t port = static_cast<uint16_t>(port_ ? port_() : 0);
-  for (auto& [peer, ticket] : tickets) sendTo(s, p, peer, 0x0316, wire::matchAssign(matchId, "127.0.0.1", port, ticket));
+  for (auto& [peer, ticket] : tickets) sendTo(s, p, peer, op::MatchAssign, wire::matchAssign(matchId, "127.0.0.1", port, ticket));
   if (log_) log_("trận " + matchId + ": " + std::to_string(tickets.size()) + " người, phòng " + r.row.code);
 }
 
@@ -112,9 +112,9 @@ DemoMatch::Match* DemoMatch::matchOfPeer(int peer) {
 }
 
 bool DemoMatch::onFrame(Peer& p, const Frame& f) {
-  if (f.opcode == 0x0209) return command(p, f);
+  if (f.opcode == op::ChatSend) return command(p, f);
   std::lock_guard<std::mutex> hold(mu);
-  if (f.opcode == 0x2030) {
+  if (f.opcode == op::MatchJoin) {
     bnet::Reader rd = bnet::reader(f.payload);
     std::string ticket;
     if (!bnet::read_str(rd, ticket, 384)) return false;
@@ -127,9 +127,9 @@ bool DemoMatch::onFrame(Peer& p, const Frame& f) {
       m->started.push_back(pid);
       bnet::MatchStartRec start = worldStart(m->world);
       if (m->world.stage.on) adventureStageStart(m->world, start);
-      p.send(0x2001, write_match_start(start));
+      p.send(op::MatchStart, write_match_start(start));
       m->items[pid] = demoItems();
-      p.send(0x2002, write_loadout(demoLoadout(m->items[pid])));
+      p.send(op::Loadout, write_loadout(demoLoadout(m->items[pid])));
     }
     if (log_) log_("trận " + m->id + ": " + pid + " vào máy trận");
     return true;
@@ -147,9 +147,9 @@ bool DemoMatch::onFrame(Peer& p, const Frame& f) {
 
 void DemoMatch::takeInput(Peer& p, Match& m, const std::string& pid, const MatchInput& in) {
   switch (in.opcode) {
-    case 0x2010:
+    case op::Input:
       return worldInput(m.world, pid, in.dx, in.dy);
-    case 0x2011: {
+    case op::Pos: {
       worldInput(m.world, pid, in.dx, in.dy);
       if (worldPos(m.world, pid, in.x, in.y, in.hasQ, in.q)) return;
       // A refused position: the client is told where it stands.
@@ -161,15 +161,15 @@ void DemoMatch::takeInput(Peer& p, Match& m, const std::string& pid, const Match
       fix.f = ++pl->fixNo;
       fix.x = std::lround(pl->x * 10);
       fix.y = std::lround(pl->y * 10);
-      return p.send(0x2016, write_pfix(fix));
+      return p.send(op::PosFix, write_pfix(fix));
     }
-    case 0x2012:
+    case op::Bomb:
       worldBomb(m.world, pid, in.hasQ, in.x, in.y);
       return;
-    case 0x2013:
+    case op::Use:
       // The new counts come back with the next loadout.
       if (!demoUseItem(m.items[pid], in.cid)) return;
-      p.send(0x2002, write_loadout(demoLoadout(m.items[pid])));
+      p.send(op::Loadout, write_loadout(demoLoadout(m.items[pid])));
       if (m.world.training.on) trainingUse(m.world, pid, in.cid);
       return;
     default:
@@ -202,7 +202,7 @@ bool DemoMatch::command(Peer& p, const Frame& f) {
       std::lock_guard<std::mutex> hold(mu);
       armWide = true;
     }
-    p.send(0x020A, systemLine("Trận sau: bản đồ rộng 40 cột, bạn xem từ ngoài."));
+    p.send(op::ChatLine, systemLine("Trận sau: bản đồ rộng 40 cột, bạn xem từ ngoài."));
     return true;
   }
   if (what != "rot" && what != "het") return false;
@@ -214,7 +214,7 @@ bool DemoMatch::command(Peer& p, const Frame& f) {
     for (auto& m : live) (drop ? m->dropAt : m->overAt) = m->world.clock + secs;
   }
   const std::string n = std::to_string(static_cast<int>(secs));
-  p.send(0x020A, systemLine(drop ? "Máy trận sẽ rớt kết nối sau " + n + " giây." : "Trận sẽ dừng sau " + n + " giây."));
+  p.send(op::ChatLine, systemLine(drop ? "Máy trận sẽ rớt kết nối sau " + n + " giây." : "Trận sẽ dừng sau " + n + " giây."));
   return true;
 }
 
@@ -248,7 +248,7 @@ void DemoMatch::tick(double dt) {
       // The training ground ends with its result: won, or drawn on time.
       if (m->world.training.on && (trainingTick(m->world) || m->ended)) {
         m->ended = true;
-        steps.push_back(toPeers(peers, 0x2019, write_result(trainingResult(m->world))));
+        steps.push_back(toPeers(peers, op::MatchResult, write_result(trainingResult(m->world))));
         if (log_) log_("trận " + m->id + ": sân tập kết thúc");
         continue;
       }
@@ -256,22 +256,22 @@ void DemoMatch::tick(double dt) {
       if (m->world.stage.on && (adventureStageTick(m->world, dt, stageFrames) || m->ended)) {
         m->ended = true;
         for (auto& [op, bytes] : adventureStageEnd(m->world)) steps.push_back(toPeers(m->lobbyPeers, op, bytes));
-        steps.push_back(toPeers(peers, 0x2031, wire::matchClosed(m->id, "end")));
+        steps.push_back(toPeers(peers, op::MatchClosed, wire::matchClosed(m->id, "end")));
         continue;
       }
       for (auto& [op, bytes] : stageFrames) steps.push_back(toPeers(peers, op, bytes));
       if (m->ended) {
         // The result goes on the lobby link, so the close that follows is
         // expected by the clients.
-        steps.push_back(toPeers(m->lobbyPeers, 0x2019, write_result(demoMatchResult(m->world))));
-        steps.push_back(toPeers(peers, 0x2031, wire::matchClosed(m->id, "end")));
+        steps.push_back(toPeers(m->lobbyPeers, op::MatchResult, write_result(demoMatchResult(m->world))));
+        steps.push_back(toPeers(peers, op::MatchClosed, wire::matchClosed(m->id, "end")));
         if (log_) log_("trận " + m->id + ": kết thúc (match_over)");
         continue;
       }
       bnet::StateFrame state = worldState(m->world);
       if (m->world.training.on) trainingState(m->world, state);
       if (m->world.stage.on) adventureStageState(m->world, state);
-      steps.push_back(toPeers(peers, 0x2003, write_state(state)));
+      steps.push_back(toPeers(peers, op::State, write_state(state)));
       if (m->dropAt >= 0 && t >= m->dropAt) {
         m->dropAt = -1;
         m->peerPid.clear();
@@ -299,7 +299,7 @@ void DemoMatch::over(const std::string& reason) {
   for (auto& m : live) {
     std::vector<int> peers;
     for (auto& [peer, pid] : m->peerPid) peers.push_back(peer);
-    if (post_) post_(toPeers(peers, 0x2031, wire::matchClosed(m->id, reason)));
+    if (post_) post_(toPeers(peers, op::MatchClosed, wire::matchClosed(m->id, reason)));
     m->ended = true;
   }
   live.clear();

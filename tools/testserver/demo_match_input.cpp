@@ -69,25 +69,25 @@ bool readMatchInput(uint16_t opcode, const std::string& payload, MatchInput& out
   bnet::Reader r = bnet::reader(payload);
   bool ok = false;
   switch (opcode) {
-    case 0x2010:
+    case op::Input:
       ok = readSigned8(r, m.dx) && readSigned8(r, m.dy);
       break;
-    case 0x2011:
+    case op::Pos:
       ok = readPos(r, m);
       break;
-    case 0x2012:
+    case op::Bomb:
       ok = readBomb(r, m);
       break;
-    case 0x2013: {
+    case op::Use: {
       uint8_t dir = 0;
       ok = bnet::read_str(r, m.cid, 16) && bnet::read_byte(r, dir);
       m.n = dir;
       break;
     }
-    case 0x2014:
+    case op::Mash:
       ok = true;
       break;
-    case 0x2021: {
+    case op::Skill: {
       uint8_t n = 0;
       ok = bnet::read_byte(r, n);
       m.n = n;
@@ -103,22 +103,22 @@ bool readMatchInput(uint16_t opcode, const std::string& payload, MatchInput& out
 std::string describeMatchInput(const MatchInput& m) {
   std::string who = m.pid.empty() ? "" : m.pid + " ";
   switch (m.opcode) {
-    case 0x2010:
+    case op::Input:
       return who + "input dx " + std::to_string(m.dx) + " dy " + std::to_string(m.dy);
-    case 0x2011: {
+    case op::Pos: {
       std::string s = who + (m.hit ? "hit " : "pos ") + number(m.x) + "," + number(m.y) + " dx " +
                       std::to_string(m.dx) + " dy " + std::to_string(m.dy) + " f " + std::to_string(m.f);
       if (m.hasQ) s += " q " + std::to_string(m.q);
       if (m.hasSts) s += " sts " + number(m.sts);
       return s;
     }
-    case 0x2012:
+    case op::Bomb:
       return who + "bomb" + (m.hasQ ? " q " + std::to_string(m.q) + " at " + number(m.x) + "," + number(m.y) : "");
-    case 0x2013:
+    case op::Use:
       return who + "use " + m.cid + " dir " + std::to_string(m.n);
-    case 0x2014:
+    case op::Mash:
       return who + "mash";
-    case 0x2021:
+    case op::Skill:
       return who + "skill " + std::to_string(m.n);
     default:
       return who + "?";

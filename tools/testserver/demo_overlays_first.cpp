@@ -8,19 +8,17 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kInvite = 0x0420, kInviteOk = 0x0422;
-
 }  // namespace
 
 void addDemoOverlaysFirst(ProtocolOptions& opts) {
   auto next = opts.before;
   opts.before = [next](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kInvite) return false;
+    if (f.opcode != op::InviteSend) return false;
     // The demo's friends are always reachable: the invitation is delivered.
     std::string to;
     bnet::Reader r = bnet::reader(f.payload);
-    if (bnet::Fields(r).str(to, 64).ok() && !to.empty()) p.send(kInviteOk, write_invite_ok(to));
+    if (bnet::Fields(r).str(to, 64).ok() && !to.empty()) p.send(op::InviteOk, write_invite_ok(to));
     return true;
   };
 }

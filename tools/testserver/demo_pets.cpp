@@ -11,7 +11,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kPetReply = 0x0007, kPetFeedOp = 0x0701, kPetUpgradeOp = 0x0702, kPetUnsealOp = 0x0703;
 constexpr int64_t kPetLoveMax = 10;
 constexpr const char* kPetUnsealKey = "item:6459";
 constexpr const char* kPetLimitlessKey = "item:6460";
@@ -204,7 +203,7 @@ void addDemoPets(ProtocolOptions& opts, std::shared_ptr<DemoPets> pets, std::fun
   auto next = opts.before;
   opts.before = [pets, next, userOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kPetFeedOp && f.opcode != kPetUpgradeOp && f.opcode != kPetUnsealOp) return false;
+    if (f.opcode != op::PetFeed && f.opcode != op::PetUpgrade && f.opcode != op::PetUnseal) return false;
     const std::string who = userOf(p.id());
     if (who.empty()) return false;
     uint32_t id = 0;
@@ -213,16 +212,16 @@ void addDemoPets(ProtocolOptions& opts, std::shared_ptr<DemoPets> pets, std::fun
     bnet::Reader r = bnet::reader(f.payload);
     bnet::Fields fields(r);
     fields.fixed(id).str(petId, 64);
-    if (f.opcode == kPetUnsealOp) fields.byte(forever);
+    if (f.opcode == op::PetUnseal) fields.byte(forever);
     if (!fields.ok()) return false;
     std::string code;
-    if (f.opcode == kPetFeedOp)
+    if (f.opcode == op::PetFeed)
       pets->feed(who, petId, code);
-    else if (f.opcode == kPetUpgradeOp)
+    else if (f.opcode == op::PetUpgrade)
       pets->upgrade(who, petId, code);
     else
       pets->unseal(who, petId, forever != 0, code);
-    p.send(kPetReply, wire::reply(id, code.empty(), code, code.empty() ? json{{"ok", true}}.dump() : "{}"));
+    p.send(op::RequestReply, wire::reply(id, code.empty(), code, code.empty() ? json{{"ok", true}}.dump() : "{}"));
     return true;
   };
 }

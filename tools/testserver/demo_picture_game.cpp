@@ -8,7 +8,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kPictureGame = 0x0901;
 constexpr int kPictures = 2;
 using Clock = std::chrono::steady_clock;
 
@@ -250,7 +249,7 @@ json demoPicture(int index) {
 void addDemoPictureGame(ProtocolOptions& opts, std::shared_ptr<DemoPictureGame> game) {
   auto next = opts.onRequest;
   opts.onRequest = [next, game](uint16_t opcode, uint32_t id, std::string_view rest) {
-    if (opcode != kPictureGame) {
+    if (opcode != op::PictureGame) {
       if (next) return next(opcode, id, rest);
       Reply r;
       r.body = "{\"ok\":true,\"op\":" + std::to_string(opcode) + "}";

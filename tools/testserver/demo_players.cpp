@@ -12,7 +12,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kUserAsk = 0x0440, kUserReply = 0x0007;
 constexpr int64_t kDaySecs = 86400;
 
 int64_t unixNow() { return static_cast<int64_t>(std::time(nullptr)); }
@@ -62,10 +61,10 @@ json wellKnown(const std::string& name) {
 
 void answerUser(Peer& p, uint32_t id, const json& user) {
   if (user.is_null()) {
-    p.send(kUserReply, wire::reply(id, false, "USER_NOT_FOUND", json{{"ok", false}, {"error", "USER_NOT_FOUND"}}.dump()));
+    p.send(op::RequestReply, wire::reply(id, false, "USER_NOT_FOUND", json{{"ok", false}, {"error", "USER_NOT_FOUND"}}.dump()));
     return;
   }
-  p.send(kUserReply, wire::reply(id, true, "", json{{"ok", true}, {"user", user}}.dump()));
+  p.send(op::RequestReply, wire::reply(id, true, "", json{{"ok", true}, {"user", user}}.dump()));
 }
 
 }  // namespace
@@ -121,7 +120,7 @@ void addDemoPlayers(ProtocolOptions& opts, DemoPlayerHooks hooks) {
       std::lock_guard<std::mutex> hold(online->mu);
       if (!who.empty()) online->peers[p.id()] = who;
     }
-    if (f.opcode != kUserAsk) return false;
+    if (f.opcode != op::UserAsk) return false;
     uint32_t id = 0;
     std::string name;
     bnet::Reader r = bnet::reader(f.payload);

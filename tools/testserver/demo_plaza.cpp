@@ -9,12 +9,11 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kSqChat = 0x0209, kSqPush = 0x0315, kSqShopList = 0x0501;
 // The page size of the fishing catalogue's shop request.
 constexpr int64_t kSqFishCatalogue = 400;
-constexpr uint16_t kSqRoomCreate = 0x0301, kSqRoomJoin = 0x0302, kSqRoomLeave = 0x0304;
 // The lobby's own requests: a client that sends one is no longer in the plaza.
-constexpr uint16_t kSqLobbyAsks[] = {0x0201, 0x0203, 0x0205, 0x0207, kSqRoomCreate, kSqRoomJoin, 0x0310};
+constexpr uint16_t kSqLobbyAsks[] = {op::ChannelListAsk, op::ChannelJoin, op::RoomListAsk, op::ChannelUsersAsk,
+                                     op::RoomCreate,     op::RoomJoin,    op::QueueJoin};
 
 constexpr int kSqCols = 24, kSqRows = 14;
 constexpr double kSqStepPx = 14;  // a walker's step each tick: 70 px a second
@@ -243,7 +242,7 @@ void DemoPlaza::enter(Peer& p) {
   std::string push;
   bnet::put_str(push, "sq_join", 8);
   bnet::put_str(push, join.dump(), 4194000);
-  p.send(kSqPush, push);
+  p.send(op::JsonPush, push);
   if (log_) log_("quảng trường: kết nối " + std::to_string(p.id()) + " vào " + kSqAreaNames[kSqArea]);
   if (!stopping && !clock.joinable()) clock = std::thread([this] { loop(); });
 }
@@ -253,9 +252,9 @@ bool DemoPlaza::onFrame(Peer& p, const Frame& f) {
   for (uint16_t op : kSqLobbyAsks)
     if (f.opcode == op && stays.erase(p.id()) && log_)
       log_("quảng trường: kết nối " + std::to_string(p.id()) + " về sảnh");
-  if (f.opcode == kSqRoomCreate || f.opcode == kSqRoomJoin) inRoom[p.id()] = true;
-  if (f.opcode == kSqRoomLeave || f.opcode == 0x0205 || f.opcode == 0x0207) inRoom.erase(p.id());
-  if (f.opcode == kSqShopList && stays.count(p.id())) {
+  if (f.opcode == op::RoomCreate || f.opcode == op::RoomJoin) inRoom[p.id()] = true;
+  if (f.opcode == op::RoomLeave || f.opcode == op::RoomListAsk || f.opcode == op::ChannelUsersAsk) inRoom.erase(p.id());
+  if (f.opcode == op::ShopList && stays.count(p.id())) {
     // The fishing catalogue asks for the use items, 400 at once; the shop's
     // own "Vật phẩm" page asks for them too, a page at a time.
     bnet::Reader rd = bnet::reader(f.payload);
@@ -267,7 +266,7 @@ bool DemoPlaza::onFrame(Peer& p, const Frame& f) {
     if (read && !(type == "use" && limit == kSqFishCatalogue) && stays.erase(p.id()) && log_)
       log_("quảng trường: kết nối " + std::to_string(p.id()) + " về sảnh (cửa hàng)");
   }
-  if (f.opcode != kSqChat) return false;
+  if (f.opcode != op::ChatSend) return false;
   bnet::Reader rd = bnet::reader(f.payload);
   std::string scope, text;
   if (!bnet::read_str(rd, scope, 8) || !bnet::read_str(rd, text, 400)) return false;
@@ -293,7 +292,7 @@ bool DemoPlaza::onFrame(Peer& p, const Frame& f) {
   std::string push;
   bnet::put_str(push, "chat", 8);
   bnet::put_str(push, line.dump(), 4194000);
-  p.send(kSqPush, push);
+  p.send(op::JsonPush, push);
   if (text.find("chào") != std::string::npos || text.find("Chào") != std::string::npos)
     it->second.replies.push_back("Chào bạn, ghé Giếng Ngọc chơi thường nhé!");
   return true;
@@ -422,7 +421,7 @@ void DemoPlaza::sendLater(int peer, uint64_t gen, std::vector<json> events) {
       auto it = stays.find(peer);
       if (it == stays.end() || it->second.gen != gen) return;
     }
-    for (const std::string& push : pushes) q.send(kSqPush, push);
+    for (const std::string& push : pushes) q.send(op::JsonPush, push);
   });
 }
 

@@ -16,8 +16,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kProfileReply = 0x0007;
-constexpr uint16_t kInventory = 0x0502, kConsumablesAsk = 0x0503, kInfo = 0x050B, kPassword = 0x050C, kNick = 0x0511;
 constexpr const char* kNickCard = "item:nickcard";
 
 struct ConsumableName {
@@ -28,7 +26,7 @@ const ConsumableName kConsumableNames[] = {
     {"radar", "Ra-đa dò đường"}, {"dart", "Phi tiêu gỗ"}, {"shield", "Khiên bong bóng"}, {"needle", "Kim thoát bẫy"}};
 
 void answer(Peer& p, uint32_t id, const std::string& code, const json& body) {
-  p.send(kProfileReply, wire::reply(id, code.empty(), code, body.dump()));
+  p.send(op::RequestReply, wire::reply(id, code.empty(), code, body.dump()));
 }
 
 bool demoBirthdayValid(const std::string& b) {
@@ -201,8 +199,8 @@ void addDemoProfile(ProtocolOptions& opts, std::function<std::string(int peer)> 
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kInventory && f.opcode != kConsumablesAsk && f.opcode != kInfo && f.opcode != kNick &&
-        f.opcode != kPassword)
+    if (f.opcode != op::Inventory && f.opcode != op::Consumables && f.opcode != op::ProfileInfo &&
+        f.opcode != op::Nickname && f.opcode != op::Password)
       return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
@@ -210,13 +208,13 @@ void addDemoProfile(ProtocolOptions& opts, std::function<std::string(int peer)> 
     if (who.empty() || !bnet::Fields(r).fixed(id).ok()) return false;
     std::string code;
     switch (f.opcode) {
-      case kInventory:
+      case op::Inventory:
         answer(p, id, "", demoInventoryReply(profileOf(who)));
         return true;
-      case kConsumablesAsk:
+      case op::Consumables:
         answer(p, id, "", demoConsumables());
         return true;
-      case kInfo: {
+      case op::ProfileInfo: {
         std::optional<std::string> birthday, gender;
         uint8_t hasShowBio = 0, showBio = 0;
         if (!bnet::Fields(r).opt_str(birthday, 64).opt_str(gender, 16).byte(hasShowBio).ok()) return false;
@@ -225,7 +223,7 @@ void addDemoProfile(ProtocolOptions& opts, std::function<std::string(int peer)> 
         answer(p, id, code, code.empty() ? json{{"ok", true}, {"profile", profileOf(who)}} : json::object());
         return true;
       }
-      case kNick: {
+      case op::Nickname: {
         std::string nick;
         if (!bnet::Fields(r).str(nick, 64).ok()) return false;
         const json before = profileOf(who);

@@ -39,14 +39,14 @@ const DemoMember* standingIn(const DemoRoom& r, int slot) {
 }
 
 void toggleSlot(DemoRoom& r, Peer& p, int slot) {
-  if (slot < 0 || slot > 7) return p.send(0x0003, wire::error("BAD_FRAME"));
+  if (slot < 0 || slot > 7) return p.send(op::Error, wire::error("BAD_FRAME"));
   const uint8_t bit = static_cast<uint8_t>(1 << slot);
   if (r.closed & bit) {
     r.closed = static_cast<uint8_t>(r.closed & ~bit);
     ++r.row.cap;
     return;
   }
-  if (standingIn(r, slot) || r.row.cap <= r.members.size()) return p.send(0x0003, wire::error("SLOT_TAKEN"));
+  if (standingIn(r, slot) || r.row.cap <= r.members.size()) return p.send(op::Error, wire::error("SLOT_TAKEN"));
   r.closed = static_cast<uint8_t>(r.closed | bit);
   --r.row.cap;
 }
@@ -57,7 +57,7 @@ void nextTeam(const DemoRoom& r, DemoMember& bot) {
 }
 
 void addBot(DemoRoom& r, Peer& p) {
-  if (r.members.size() >= r.row.cap) return p.send(0x0003, wire::error("ROOM_FULL"));
+  if (r.members.size() >= r.row.cap) return p.send(op::Error, wire::error("ROOM_FULL"));
   DemoMember m;
   ++r.bots;
   m.name = "MÁY " + std::to_string(r.bots);
@@ -74,10 +74,10 @@ void setMode(DemoRoom& r, Peer& p, const Frame& f) {
   bnet::Reader rd = bnet::reader(f.payload);
   std::string mode;
   uint8_t cap = 4;
-  if (!bnet::read_str(rd, mode, 12) || !bnet::read_byte(rd, cap)) return p.send(0x0003, wire::error("BAD_FRAME"));
-  if (mode.empty()) return p.send(0x0003, wire::error("BAD_MODE"));
+  if (!bnet::read_str(rd, mode, 12) || !bnet::read_byte(rd, cap)) return p.send(op::Error, wire::error("BAD_FRAME"));
+  if (mode.empty()) return p.send(op::Error, wire::error("BAD_MODE"));
   cap = static_cast<uint8_t>(std::clamp<int>(cap, 1, 8));
-  if (cap < r.members.size()) return p.send(0x0003, wire::error("ROOM_TOO_SMALL"));
+  if (cap < r.members.size()) return p.send(op::Error, wire::error("ROOM_TOO_SMALL"));
   r.row.mode = mode;
   r.row.cap = cap;
   r.closed = closedFromCap(cap);
@@ -88,11 +88,11 @@ void setMode(DemoRoom& r, Peer& p, const Frame& f) {
 void kick(DemoRooms& s, DemoRoom& r, Peer& p, const Frame& f) {
   bnet::Reader rd = bnet::reader(f.payload);
   std::string pid;
-  if (!bnet::read_str(rd, pid, 16)) return p.send(0x0003, wire::error("BAD_FRAME"));
+  if (!bnet::read_str(rd, pid, 16)) return p.send(op::Error, wire::error("BAD_FRAME"));
   auto at = std::find_if(r.members.begin(), r.members.end(), [&](const DemoMember& m) { return m.id == pid; });
   if (at == r.members.end() || at->id == r.host) return;
   if (at->peer) {
-    sendTo(s, p, at->peer, 0x030D, write_one_string("", 32));
+    sendTo(s, p, at->peer, op::Kicked, write_one_string("", 32));
     s.roomOf.erase(at->peer);
   }
   r.members.erase(at);
@@ -126,84 +126,85 @@ void scriptedStart(DemoRooms& s, DemoRoom& r, Peer& p) {
   const std::string payload = write_chat_line(line);
   for (DemoMember& m : r.members) {
     if (!m.bot) m.ready = false;
-    if (m.peer) sendTo(s, p, m.peer, 0x020A, payload);
+    if (m.peer) sendTo(s, p, m.peer, op::ChatLine, payload);
   }
 }
 
 }  // namespace
 
 bool roomAction(DemoRooms& s, Peer& p, const Frame& f) {
-  static const uint16_t kActions[] = {0x0307, 0x0317, 0x030A, 0x0309, 0x030C, 0x0318,
-                                      0x030E, 0x0330, 0x0331, 0x0332, 0x030B, 0x0308, 0x23F9};
+  static const uint16_t kActions[] = {op::RoomReady,   op::RoomSlot,    op::RoomTeam,   op::RoomMode, op::RoomKick,
+                                      op::RoomShop,    op::RoomStart,   op::RoomAddBot, op::RoomBotTeam,
+                                      op::RoomAilv,    op::RoomMap,     op::RoomInfo,   op::RoomMonsel};
   if (std::find(std::begin(kActions), std::end(kActions), f.opcode) == std::end(kActions)) return false;
   DemoRoom* r = roomOfPeer(s, p.id());
   DemoMember* me = r ? memberOfPeer(*r, p.id()) : nullptr;
   if (!r || !me) {
-    p.send(0x0003, wire::error("ROOM_GONE"));
+    p.send(op::Error, wire::error("ROOM_GONE"));
     return true;
   }
   const bool host = isHost(*r, *me);
-  const bool hostOnly = f.opcode == 0x0317 || f.opcode == 0x0309 || f.opcode == 0x030C || f.opcode == 0x030E ||
-                        f.opcode == 0x0331 || f.opcode == 0x0332 || f.opcode == 0x030B || f.opcode == 0x0308 ||
-                        f.opcode == 0x23F9;
+  const bool hostOnly = f.opcode == op::RoomSlot || f.opcode == op::RoomMode || f.opcode == op::RoomKick ||
+                        f.opcode == op::RoomStart || f.opcode == op::RoomBotTeam || f.opcode == op::RoomAilv ||
+                        f.opcode == op::RoomMap || f.opcode == op::RoomInfo || f.opcode == op::RoomMonsel;
   if (hostOnly && !host) {
-    p.send(0x0003, wire::error("NOT_HOST", kNotHost));
+    p.send(op::Error, wire::error("NOT_HOST", kNotHost));
     return true;
   }
   uint8_t b = 0;
   switch (f.opcode) {
-    case 0x0307:  // ready
+    case op::RoomReady:  // ready
       me->ready = readByte(f, b) ? b != 0 : true;
       break;
-    case 0x0318:  // in the shop or back
+    case op::RoomShop:  // in the shop or back
       me->shop = readByte(f, b) && b != 0;
       break;
-    case 0x0317:  // open or close a slot
-      if (!readByte(f, b)) return p.send(0x0003, wire::error("BAD_FRAME")), true;
+    case op::RoomSlot:  // open or close a slot
+      if (!readByte(f, b)) return p.send(op::Error, wire::error("BAD_FRAME")), true;
       toggleSlot(*r, p, b);
       break;
-    case 0x030A:  // own team
-      if (!readByte(f, b)) return p.send(0x0003, wire::error("BAD_FRAME")), true;
+    case op::RoomTeam:  // own team
+      if (!readByte(f, b)) return p.send(op::Error, wire::error("BAD_FRAME")), true;
       if (r->row.way == 2) return true;
       me->team = static_cast<uint8_t>(b % 8);
       break;
-    case 0x0309:
+    case op::RoomMode:
       setMode(*r, p, f);
       break;
-    case 0x030B:
+    case op::RoomMap:
       if (!roomMapChoice(*r, p, f)) return true;
       break;
-    case 0x0308:
+    case op::RoomInfo:
       if (!roomInfoChange(*r, p, f)) return true;
       break;
-    case 0x23F9:
+    case op::RoomMonsel:
       if (!roomMonsterChoice(*r, p, f)) return true;
       break;
-    case 0x030C:
+    case op::RoomKick:
       kick(s, *r, p, f);
       break;
-    case 0x030E: {
+    case op::RoomStart: {
       const std::string why = startRefusal(*r);
-      if (!why.empty()) return p.send(0x0003, wire::error(why)), true;
+      if (!why.empty()) return p.send(op::Error, wire::error(why)), true;
       if (s.match)
         s.match->start(s, *r, p);
       else
         scriptedStart(s, *r, p);
       break;
     }
-    case 0x0330:
+    case op::RoomAddBot:
       addBot(*r, p);
       break;
-    case 0x0331:
-    case 0x0332: {
+    case op::RoomBotTeam:
+    case op::RoomAilv: {
       bnet::Reader rd = bnet::reader(f.payload);
       std::string pid;
       int64_t lv = 2;
-      if (!bnet::read_str(rd, pid, 16) || (f.opcode == 0x0332 && !bnet::read_zigzag(rd, lv)))
-        return p.send(0x0003, wire::error("BAD_FRAME")), true;
+      if (!bnet::read_str(rd, pid, 16) || (f.opcode == op::RoomAilv && !bnet::read_zigzag(rd, lv)))
+        return p.send(op::Error, wire::error("BAD_FRAME")), true;
       DemoMember* bot = memberById(*r, pid);
       if (!bot || !bot->bot) return true;
-      if (f.opcode == 0x0331)
+      if (f.opcode == op::RoomBotTeam)
         nextTeam(*r, *bot);
       else
         bot->ailv = static_cast<uint8_t>(std::clamp<int64_t>(lv, 0, 5));

@@ -13,8 +13,6 @@ std::atomic<int> towerFailures{0};
 // One key for the demo's player, as the tower reply says; a bonus entry spends it.
 std::atomic<int> bonusKeys{1};
 
-constexpr uint16_t kBonusKeyCount = 0x21F0;
-
 }  // namespace
 
 void readCreateExtras(bnet::Reader& rd, DemoRoom& r) {
@@ -45,12 +43,12 @@ int64_t readMonselStage(bnet::Reader& rd) {
 
 bool bonusRoom(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, DemoRoom& out) {
   std::string vmap;
-  if (!read_bonus_enter(f.payload, vmap) || vmap.empty()) return p.send(0x0003, wire::error("BAD_FRAME")), false;
-  if (s.roomOf.count(p.id())) return p.send(0x0003, wire::error("IN_ROOM")), false;
-  if (bonusKeys.load() < 1) return p.send(0x0003, wire::error("NO_KEY")), false;
+  if (!read_bonus_enter(f.payload, vmap) || vmap.empty()) return p.send(op::Error, wire::error("BAD_FRAME")), false;
+  if (s.roomOf.count(p.id())) return p.send(op::Error, wire::error("IN_ROOM")), false;
+  if (bonusKeys.load() < 1) return p.send(op::Error, wire::error("NO_KEY")), false;
   bnet::BonusKeyRecord keys;
   keys.n = --bonusKeys;
-  p.send(kBonusKeyCount, write_bonus_key(keys));
+  p.send(op::BonusKey, write_bonus_key(keys));
   out.row.code = std::to_string(s.nextCode++);
   out.row.name = "Bonus của " + (who.empty() ? std::string("Khách") : who);
   out.row.mode = "BOSS";

@@ -10,7 +10,7 @@ bool roomInfoChange(DemoRoom& r, Peer& p, const Frame& f) {
   std::string name, password;
   uint8_t hasPassword = 0;
   if (!bnet::read_str(rd, name, 64) || !bnet::read_byte(rd, hasPassword) || !bnet::read_str(rd, password, 40)) {
-    p.send(0x0003, wire::error("BAD_FRAME"));
+    p.send(op::Error, wire::error("BAD_FRAME"));
     return false;
   }
   if (!name.empty()) r.row.name = name;
@@ -26,7 +26,7 @@ bool roomMonsterChoice(DemoRoom& r, Peer& p, const Frame& f) {
   bnet::Reader rd = bnet::reader(f.payload);
   std::string vmap;
   if (!bnet::read_str(rd, vmap, 64)) {
-    p.send(0x0003, wire::error("BAD_FRAME"));
+    p.send(op::Error, wire::error("BAD_FRAME"));
     return false;
   }
   r.row.vmap = vmap;

@@ -115,8 +115,8 @@ bool join(LayoutRooms& s, Peer& p, const Frame& f, const std::string& who, const
   if (!playerOf(r, pid)) r.players.insert(r.players.begin(), {pid, who.empty() ? "Khách" : who, "C00", false,
                                                               false, 0, 12, "{}"});
   s.roomOf[p.id()] = code;
-  p.send(0x0303, write_one_string(code, 8));
-  p.send(0x0306, updateFrame(s, r));
+  p.send(op::RoomJoined, write_one_string(code, 8));
+  p.send(op::RoomUpdate, updateFrame(s, r));
   return true;
 }
 
@@ -125,7 +125,7 @@ void leave(LayoutRooms& s, Peer& p, LayoutRoom& r, const std::string& id) {
     if (r.players[i].id == id) r.players.erase(r.players.begin() + static_cast<long>(i));
   r.info.lstate = 0;
   s.roomOf.erase(p.id());
-  p.send(0x0305, "");
+  p.send(op::RoomLeft, "");
 }
 
 // Opens a closed slot or closes an open one, as long as the players still fit.
@@ -163,16 +163,16 @@ void startStage(LayoutRooms& s, Peer& p, const LayoutRoom& r, const std::string&
 bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::string& id) {
   bnet::Reader rd = bnet::reader(f.payload);
   switch (f.opcode) {
-    case 0x0304:
+    case op::RoomLeave:
       leave(s, p, r, id);
       return true;
-    case 0x0307: {
+    case op::RoomReady: {
       uint8_t ready = 1;
       bnet::read_byte(rd, ready);
       if (LayoutPlayer* me = playerOf(r, id)) me->ready = ready != 0;
       break;
     }
-    case 0x0308: {
+    case op::RoomInfo: {
       std::string name, password;
       uint8_t hasPw = 0, mob = 0, lmask = 0;
       if (!bnet::read_str(rd, name, 64) || !bnet::read_byte(rd, hasPw) || !bnet::read_str(rd, password, 40)) break;
@@ -181,7 +181,7 @@ bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::s
       if (bnet::read_byte(rd, mob) && bnet::read_byte(rd, lmask) && (lmask & 7) != 0) r.info.lmask = lmask & 7;
       break;
     }
-    case 0x030B: {
+    case op::RoomMap: {
       std::string map, ofam, omap, vmap;
       int64_t layout = 0;
       if (bnet::read_str(rd, map, 24) && bnet::read_zigzag(rd, layout) && bnet::read_str(rd, ofam, 32) &&
@@ -192,35 +192,35 @@ bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::s
       }
       break;
     }
-    case 0x0317: {
+    case op::RoomSlot: {
       uint8_t slot = 0;
       if (bnet::read_byte(rd, slot)) toggleSlot(r, slot);
       break;
     }
-    case 0x0330:
-      if (r.players.size() >= r.info.cap) return p.send(0x0003, wire::error("ROOM_FULL")), true;
+    case op::RoomAddBot:
+      if (r.players.size() >= r.info.cap) return p.send(op::Error, wire::error("ROOM_FULL")), true;
       ++r.bots;
       r.players.push_back({"B" + std::to_string(r.bots), "MÁY " + std::to_string(r.bots), "C00", true, true, 0, 1,
                            "{}"});
       break;
-    case 0x030E:
+    case op::RoomStart:
       if (isAdventureStageRoom(r.info.code) && s.match) return startStage(s, p, r, id), true;
       // The ranked room searches for an opposing team until the host cancels.
-      if (r.info.lad == 0) return p.send(0x0003, wire::error("TEST_NOT_YET")), true;
+      if (r.info.lad == 0) return p.send(op::Error, wire::error("TEST_NOT_YET")), true;
       r.info.lstate = 1;
       break;
-    case 0x0E02: {
+    case op::Ladder: {
       uint32_t reqId = 0;
       std::string op;
       if (!bnet::read_fixed(rd, reqId) || !bnet::read_str(rd, op, 8) || op != "cancel") return false;
       r.info.lstate = 0;
-      p.send(0x0007, wire::reply(reqId, true, "", "{\"ok\":true}"));
+      p.send(op::RequestReply, wire::reply(reqId, true, "", "{\"ok\":true}"));
       break;
     }
     default:
       return false;
   }
-  p.send(0x0306, updateFrame(s, r));
+  p.send(op::RoomUpdate, updateFrame(s, r));
   return true;
 }
 
@@ -240,7 +240,7 @@ void addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int pee
     std::lock_guard<std::mutex> hold(s.mu);
     const std::string id = idOf ? idOf(p.id()) : std::string();
     const std::string pid = id.empty() ? "G" + std::to_string(p.id()) : id;
-    if (f.opcode == 0x0302) {
+    if (f.opcode == op::RoomJoin) {
       // Joining another room leaves this one behind.
       if (LayoutRoom* r = roomOf(s, p.id())) {
         for (size_t i = 0; i < r->players.size(); ++i)

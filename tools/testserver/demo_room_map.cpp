@@ -7,10 +7,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kCatalogueAsk = 0x0314;
-constexpr uint16_t kJsonPush = 0x0315;
-constexpr uint16_t kTowerRequest = 0x0A01;
-
 }  // namespace
 
 json demoOmaps() {
@@ -70,19 +66,19 @@ void addDemoRoomMap(ProtocolOptions& opts) {
   auto before = opts.before;
   opts.before = [before](Peer& p, const Frame& f) {
     if (before && before(p, f)) return true;
-    if (f.opcode != kCatalogueAsk) return false;
+    if (f.opcode != op::MapsAsk) return false;
     bnet::Reader rd = bnet::reader(f.payload);
     std::string what;
     if (!bnet::read_str(rd, what, 8) || (what != "omaps" && what != "maps")) return false;
     std::string push;
     bnet::put_str(push, what, 8);
     bnet::put_str(push, (what == "maps" ? demoMaps() : demoOmaps()).dump(), 4194000);
-    p.send(kJsonPush, push);
+    p.send(op::JsonPush, push);
     return true;
   };
   auto next = opts.onRequest;
   opts.onRequest = [next](uint16_t opcode, uint32_t id, std::string_view rest) {
-    if (opcode == kTowerRequest) {
+    if (opcode == op::Tower) {
       Reply r;
       if (takeTowerFailure()) {
         r.ok = false;

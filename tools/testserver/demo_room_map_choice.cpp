@@ -10,7 +10,7 @@ bool roomMapChoice(DemoRoom& r, Peer& p, const Frame& f) {
   int64_t layout = -1;
   if (!bnet::read_str(rd, map, 24) || !bnet::read_zigzag(rd, layout) || !bnet::read_str(rd, ofam, 32) ||
       !bnet::read_str(rd, omap, 32) || !bnet::read_str(rd, vmap, 64)) {
-    p.send(0x0003, wire::error("BAD_FRAME"));
+    p.send(op::Error, wire::error("BAD_FRAME"));
     return false;
   }
   if (!map.empty()) r.row.map = map;

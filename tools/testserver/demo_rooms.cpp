@@ -115,22 +115,22 @@ void enter(DemoRooms& s, Peer& p, DemoRoom& r, const std::string& who, const std
   if (r.host.empty()) r.host = m.id;
   r.row.count = static_cast<uint8_t>(r.members.size());
   s.roomOf[p.id()] = r.row.code;
-  p.send(0x0303, write_one_string(r.row.code, 8));
+  p.send(op::RoomJoined, write_one_string(r.row.code, 8));
   broadcast(s, p, r);
 }
 
 void join(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const std::string& id) {
   bnet::Reader rd = bnet::reader(f.payload);
   std::string code, password;
-  if (!bnet::read_str(rd, code, 8)) return p.send(0x0003, wire::error("BAD_FRAME"));
+  if (!bnet::read_str(rd, code, 8)) return p.send(op::Error, wire::error("BAD_FRAME"));
   bnet::read_str(rd, password, 40);
   DemoRoom* r = findRoom(s, code);
   // A room number typed in the chat comes as "R" and at least three digits.
   if (!r && code.size() > 1 && code[0] == 'R') r = findRoom(s, code.substr(1));
-  if (!r) return p.send(0x0003, wire::error("ROOM_GONE"));
-  if (r->row.state == "PLAYING") return p.send(0x0003, wire::error("ROOM_PLAYING", "Phòng đang chơi."));
-  if (r->row.locked && password != r->password) return p.send(0x0003, wire::error("BAD_PASSWORD"));
-  if (r->row.count >= r->row.cap) return p.send(0x0003, wire::error("ROOM_FULL"));
+  if (!r) return p.send(op::Error, wire::error("ROOM_GONE"));
+  if (r->row.state == "PLAYING") return p.send(op::Error, wire::error("ROOM_PLAYING", "Phòng đang chơi."));
+  if (r->row.locked && password != r->password) return p.send(op::Error, wire::error("BAD_PASSWORD"));
+  if (r->row.count >= r->row.cap) return p.send(op::Error, wire::error("ROOM_FULL"));
   enter(s, p, *r, who, id);
 }
 
@@ -140,7 +140,7 @@ void create(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const
   uint8_t cap = 4;
   if (!bnet::read_str(rd, r.row.name, 64) || !bnet::read_str(rd, r.row.mode, 12) || !bnet::read_byte(rd, cap) ||
       !bnet::read_str(rd, r.row.map, 24) || !bnet::read_str(rd, r.password, 40))
-    return p.send(0x0003, wire::error("BAD_FRAME"));
+    return p.send(op::Error, wire::error("BAD_FRAME"));
   readCreateExtras(rd, r);
   r.row.code = std::to_string(s.nextCode++);
   r.row.cap = cap == 0 || cap > 8 ? 4 : cap;
@@ -180,7 +180,7 @@ DemoRoom* takeOut(DemoRooms& s, int peer) {
 
 void leave(DemoRooms& s, Peer& p) {
   if (!s.roomOf.count(p.id())) return;
-  p.send(0x0305, "");
+  p.send(op::RoomLeft, "");
   if (DemoRoom* r = takeOut(s, p.id())) broadcast(s, p, *r);
 }
 
@@ -193,7 +193,7 @@ void dropped(DemoRooms& s, int peer) {
   for (const DemoMember& m : r->members)
     if (m.peer)
       s.post([to = m.peer, payload](Peer& q) {
-        if (q.id() == to) q.send(0x0306, payload);
+        if (q.id() == to) q.send(op::RoomUpdate, payload);
       });
 }
 
@@ -201,10 +201,10 @@ void dropped(DemoRooms& s, int peer) {
 // found, and the player seated in the first open room that takes anyone.
 void queueJoin(DemoRooms& s, Peer& p, const std::string& who, const std::string& id) {
   if (s.roomOf.count(p.id())) return;  // seated already: nothing to look for
-  p.send(0x0312, std::string("\x01\x00", 2));
+  p.send(op::QueueStatus, std::string("\x01\x00", 2));
   for (DemoRoom& r : s.rooms) {
     if (r.row.state != "WAITING" || r.row.locked || r.row.mob || r.row.lad != 0 || r.row.count >= r.row.cap) continue;
-    p.send(0x0313, write_one_string(r.row.code, 8));
+    p.send(op::MatchFound, write_one_string(r.row.code, 8));
     return enter(s, p, r, who, id);
   }
 }
@@ -224,7 +224,7 @@ void emote(DemoRooms& s, Peer& p, const Frame& f, const std::string& who, const 
   out.name = who.empty() ? "Khách" : who;
   const std::string payload = write_emote(out);
   for (const DemoMember& m : r->members)
-    if (m.peer) sendTo(s, p, m.peer, 0x2020, payload);
+    if (m.peer) sendTo(s, p, m.peer, op::Emote, payload);
 }
 
 // An invitation from a waiting room reaches every connection of the invited
@@ -239,7 +239,7 @@ void relayInvite(DemoRooms& s, Peer& p, const Frame& f, const std::string& who,
   const bnet::InviteRec card{who, r->row.code, r->row.name, r->row.mode, r->row.cap, r->row.count, r->row.map};
   const std::string payload = write_invite(card);
   s.post([userOf, to, payload](Peer& q) {
-    if (userOf(q.id()) == to) q.send(0x0421, payload);
+    if (userOf(q.id()) == to) q.send(op::Invite, payload);
   });
 }
 
@@ -247,8 +247,8 @@ void relayInvite(DemoRooms& s, Peer& p, const Frame& f, const std::string& who,
 bool rankedStart(DemoRooms& s, Peer& p) {
   DemoRoom* r = roomOfPeer(s, p.id());
   if (!r || r->row.lad == 0) return false;
-  p.send(0x0E01, write_ladder_wait(0, 0, "", ""));
-  p.send(0x0E01, write_ladder_wait(5, 3, "", "Đội Rồng Xanh"));
+  p.send(op::LadderWait, write_ladder_wait(0, 0, "", ""));
+  p.send(op::LadderWait, write_ladder_wait(5, 3, "", "Đội Rồng Xanh"));
   return true;
 }
 
@@ -318,7 +318,7 @@ void sendTo(DemoRooms& s, Peer& p, int peer, uint16_t opcode, const std::string&
 void broadcast(DemoRooms& s, Peer& p, const DemoRoom& r) {
   const std::string payload = updateFrame(s, r);
   for (const DemoMember& m : r.members)
-    if (m.peer) sendTo(s, p, m.peer, 0x0306, payload);
+    if (m.peer) sendTo(s, p, m.peer, op::RoomUpdate, payload);
 }
 
 void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
@@ -341,16 +341,16 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
     std::lock_guard<std::mutex> hold(s.mu);
     std::string id = idOf ? idOf(p.id()) : std::string();
     switch (f.opcode) {
-      case 0x0205:
-        p.send(0x0206, listFrame(s));
+      case op::RoomListAsk:
+        p.send(op::RoomList, listFrame(s));
         return true;
-      case 0x0301:
+      case op::RoomCreate:
         create(s, p, f, userOf(p.id()), id);
         return true;
-      case 0x0302:
+      case op::RoomJoin:
         join(s, p, f, userOf(p.id()), id);
         return true;
-      case 0x21F2: {
+      case op::BonusEnter: {
         DemoRoom bonus;
         if (bonusRoom(s, p, f, userOf(p.id()), bonus)) {
           s.rooms.push_back(std::move(bonus));
@@ -358,22 +358,22 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
         }
         return true;
       }
-      case 0x0304:
+      case op::RoomLeave:
         leave(s, p);
         return true;
-      case 0x0310:
+      case op::QueueJoin:
         queueJoin(s, p, userOf(p.id()), id);
         return true;
-      case 0x0311:
-        p.send(0x0312, std::string("\x00\x00\x01", 3));
+      case op::QueueLeave:
+        p.send(op::QueueStatus, std::string("\x00\x00\x01", 3));
         return true;
-      case 0x2020:
+      case op::Emote:
         emote(s, p, f, userOf(p.id()), id);
         return true;
-      case 0x0420:
+      case op::InviteSend:
         relayInvite(s, p, f, userOf(p.id()), userOf);
         return false;
-      case 0x030E:
+      case op::RoomStart:
         if (rankedStart(s, p)) return true;
         return roomAction(s, p, f);
       default:

@@ -18,11 +18,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kUsersAsk = 0x0207, kUsers = 0x0208;
-constexpr uint16_t kFriendsAsk = 0x0401, kFriendList = 0x0402, kFriendOp = 0x0403, kFriendOk = 0x0404;
-constexpr uint16_t kFriendEvent = 0x0405, kPresence = 0x0406, kWhisperSend = 0x0410, kWhisper = 0x0411;
-constexpr uint16_t kGuildInfo = 0x0801, kGuildPanel = 0x0880, kGiftNotice = 0x0C02;
-
 // One account's friend lists as the server keeps them.
 struct Lists {
   json friends = json::array(), incoming = json::array(), outgoing = json::array();
@@ -57,7 +52,7 @@ Lists startingLists() {
 
 void sendLists(Peer& p, const Lists& l) {
   json body = {{"friends", l.friends}, {"incoming", l.incoming}, {"outgoing", l.outgoing}};
-  p.send(kFriendList, write_friend_list(body.dump()));
+  p.send(op::FriendList, write_friend_list(body.dump()));
 }
 
 bool takeName(json& list, const std::string& name, json* taken = nullptr) {
@@ -96,7 +91,7 @@ void friendOp(Lists& l, Peer& p, const Frame& f, std::string& op, std::string& n
   if (op == "cancel") takeName(l.outgoing, name);
   if (op == "remove") takeName(l.friends, name);
   if (op == "request" && !listed(l.outgoing, name)) l.outgoing.push_back(person(name, 1, false));
-  p.send(kFriendOk, write_friend_ok({op, name}));
+  p.send(op::FriendOk, write_friend_ok({op, name}));
   sendLists(p, l);
 }
 
@@ -106,16 +101,16 @@ void greet(Peer& p, const std::string& user, bool withGift) {
   back.name = "Bảo";
   back.online = true;
   back.channel = "f1";
-  p.send(kPresence, write_presence(back));
-  p.send(kWhisper, write_whisper({"Lan", user, "Vào phòng 101 chơi với mình không?", 0}));
-  p.send(kWhisper, write_whisper({"Lan", user, "Mình chờ nhé!", 0}));
+  p.send(op::Presence, write_presence(back));
+  p.send(op::Pm, write_whisper({"Lan", user, "Vào phòng 101 chơi với mình không?", 0}));
+  p.send(op::Pm, write_whisper({"Lan", user, "Mình chờ nhé!", 0}));
   if (!withGift) return;
   const json basket = {{"id", "item:eggbasket"}, {"name", "Giỏ trứng"}, {"desc", "Bấm ĐẬP TRỨNG ở thanh dưới để mở."},
                             {"vspr", "Item/EggBasket"}};
   json gift = {{"from", "Minh"}, {"item", basket}, {"count", 1}, {"msg", "Tặng bạn nè!"}};
   std::string b;
   bnet::put_str(b, gift.dump(), 8000);
-  p.send(kGiftNotice, b);
+  p.send(op::GiftNotice, b);
 }
 
 void guildPanel(Peer& p, const std::string& user) {
@@ -129,7 +124,7 @@ void guildPanel(Peer& p, const std::string& user) {
   json panel = {{"g", {{"name", "Rồng Xanh"}, {"mark", {{"f", 1}, {"fc", 4}, {"s", 2}, {"sc", 7}}}, {"list", members}}},
                 {"applied", nullptr},
                 {"chat", json::array({{{"from", "Minh"}, {"text", "Tối nay cả hội đánh trùm nhé!"}}})}};
-  p.send(kGuildPanel, write_guild_panel(panel.dump()));
+  p.send(op::GuildPanel, write_guild_panel(panel.dump()));
 }
 
 bnet::ChannelUserRec user(const std::string& name, uint16_t level, const std::string& pid, const std::string& room,
@@ -150,7 +145,7 @@ void channelUsers(Peer& p, const std::string& me) {
                user("Minh", 31, "u3", ""), user("Tuấn", 7, "u4", ""), user("Khách 4821", 1, "g1", "", true),
                user("Phương", 19, "u5", "103"), user("Đức", 26, "u6", "")};
   rec.count = static_cast<uint16_t>(rec.users.size());
-  p.send(kUsers, write_channel_users(rec));
+  p.send(op::ChannelUsers, write_channel_users(rec));
 }
 
 }  // namespace
@@ -163,7 +158,7 @@ RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int pe
   opts.before = [state, next, userOf, greetGift, exists, post](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
     const std::string who = userOf(p.id());
-    if (f.opcode == kUsersAsk) {
+    if (f.opcode == op::ChannelUsersAsk) {
       channelUsers(p, who);
       return true;
     }
@@ -175,32 +170,32 @@ RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int pe
     (void)fresh;
     Lists& lists = it->second;
     switch (f.opcode) {
-      case kFriendsAsk:
+      case op::FriendsAsk:
         sendLists(p, lists);
         if (s.greeted.insert(p.id()).second) greet(p, who, greetGift);
         return true;
-      case kFriendOp: {
+      case op::FriendOp: {
         std::string op, name;
         friendOp(lists, p, f, op, name);
         if (name.empty() || name == who || !exists || !post || !exists(name)) return true;
         Lists& other = s.lists.try_emplace(name, startingLists()).first->second;
         const std::string payload = write_friend_event({mirrorOp(other, op, who), who});
         post([userOf, name, payload](Peer& q) {
-          if (userOf(q.id()) == name) q.send(kFriendEvent, payload);
+          if (userOf(q.id()) == name) q.send(op::FriendEvent, payload);
         });
         return true;
       }
-      case kWhisperSend: {
+      case op::PmSend: {
         std::string to, text;
         bnet::Reader r = bnet::reader(f.payload);
         if (!bnet::Fields(r).str(to, 64).str(text, 400).ok()) return true;
         if (to == kGiftcodeAccount)
           answerGiftcode(p, who, text, s.giftcodeUsers);
         else
-          p.send(kWhisper, write_whisper({who, to, text, 0}));
+          p.send(op::Pm, write_whisper({who, to, text, 0}));
         return true;
       }
-      case kGuildInfo:
+      case op::GuildInfo:
         guildPanel(p, who);
         return true;
       default:

@@ -11,8 +11,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kMega = 0x020C, kRoomList = 0x0205;
-
 struct SpeakerState {
   std::mutex mu;
   std::set<int> greeted;  // connections that heard the opening lines
@@ -29,8 +27,8 @@ bnet::MegaRec line(const std::string& from, const std::string& text, int style) 
 
 // The lines a player finds on entering the lobby.
 void greet(Peer& p) {
-  p.send(kMega, write_mega(line("", "Máy chủ thử nghiệm bảo trì lúc 23:00 mỗi tối, xin các bạn thông cảm!", 3)));
-  p.send(kMega, write_mega(line("Mèo Mướp", "Ai đi săn boss Rồng Băng không? Vào phòng 103 nhé!", 1)));
+  p.send(op::Mega, write_mega(line("", "Máy chủ thử nghiệm bảo trì lúc 23:00 mỗi tối, xin các bạn thông cảm!", 3)));
+  p.send(op::Mega, write_mega(line("Mèo Mướp", "Ai đi săn boss Rồng Băng không? Vào phòng 103 nhé!", 1)));
 }
 
 }  // namespace
@@ -41,7 +39,7 @@ void addDemoSpeaker(ProtocolOptions& opts, std::function<std::string(int peer)> 
   auto state = std::make_shared<SpeakerState>();
   opts.before = [next, state, userOf, toLobby](Peer& p, const Frame& f) {
     const bool taken = next && next(p, f);
-    if (f.opcode == kRoomList) {
+    if (f.opcode == op::RoomListAsk) {
       bool first = false;
       {
         std::lock_guard<std::mutex> hold(state->mu);
@@ -49,12 +47,12 @@ void addDemoSpeaker(ProtocolOptions& opts, std::function<std::string(int peer)> 
       }
       if (first) greet(p);
     }
-    if (taken || f.opcode != kMega) return taken;
+    if (taken || f.opcode != op::Mega) return taken;
     bnet::Reader rd = bnet::reader(f.payload);
     bnet::MegaRec m;
     if (!bnet::read_str(rd, m.from, 32) || !bnet::read_str(rd, m.text, 400) || !bnet::read_str(rd, m.style, 32) ||
         !bnet::read_str(rd, m.itemId, 32)) {
-      p.send(0x0003, wire::error("BAD_FRAME"));
+      p.send(op::Error, wire::error("BAD_FRAME"));
       return true;
     }
     if (m.text.empty()) return true;
@@ -66,7 +64,7 @@ void addDemoSpeaker(ProtocolOptions& opts, std::function<std::string(int peer)> 
       state->nextStyle = (state->nextStyle + 1) % 6;
     }
     m.itemId.clear();
-    toLobby(kMega, write_mega(m));
+    toLobby(op::Mega, write_mega(m));
     return true;
   };
 }

@@ -9,8 +9,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kQuests = 0x0601, kClaim = 0x0602, kTitle = 0x0603, kTitlesReply = 0x0007;
-
 struct DemoMission {
   const char* id;
   const char* title;
@@ -38,7 +36,7 @@ const DemoMission* missionOf(const std::string& id) {
 }
 
 void titlesAnswer(Peer& p, uint32_t id, const std::string& code, const json& body) {
-  p.send(kTitlesReply, wire::reply(id, code.empty(), code, body.dump()));
+  p.send(op::RequestReply, wire::reply(id, code.empty(), code, body.dump()));
 }
 
 }  // namespace
@@ -89,18 +87,18 @@ void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> u
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kQuests && f.opcode != kClaim && f.opcode != kTitle) return false;
+    if (f.opcode != op::Quests && f.opcode != op::QuestClaim && f.opcode != op::Title) return false;
     const std::string who = userOf(p.id());
     uint32_t id = 0;
     bnet::Reader r = bnet::reader(f.payload);
     if (who.empty() || !bnet::Fields(r).fixed(id).ok()) return false;
-    if (f.opcode == kQuests) {
+    if (f.opcode == op::Quests) {
       titlesAnswer(p, id, "", {{"ok", true}, {"quests", titles->quests(who)}});
       return true;
     }
     std::string arg;
-    if (!bnet::Fields(r).str(arg, f.opcode == kClaim ? 32 : 128).ok()) return false;
-    if (f.opcode == kClaim && DemoDailyQuests::isDaily(arg)) {
+    if (!bnet::Fields(r).str(arg, f.opcode == op::QuestClaim ? 32 : 128).ok()) return false;
+    if (f.opcode == op::QuestClaim && DemoDailyQuests::isDaily(arg)) {
       json body = {{"ok", true}};
       int64_t gold = 0;
       const std::string code = titles->daily.claim(who, arg, body, gold);
@@ -115,7 +113,7 @@ void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> u
       titlesAnswer(p, id, code, code.empty() ? body : json::object());
       return true;
     }
-    if (f.opcode == kClaim) {
+    if (f.opcode == op::QuestClaim) {
       // Course quests and unknown ids are left to the other quest services.
       if (!DemoTitles::isMission(arg)) return false;
       std::string title;

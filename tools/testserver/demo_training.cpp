@@ -18,7 +18,6 @@ constexpr int kTrainRow = 6;
 constexpr int kTrainFirstBox = 6, kTrainLastBox = 8;
 constexpr int kTrainDummyCol = 12, kTrainDummyRow = 6;
 constexpr float kTrainTouch = 28.0f;
-constexpr uint16_t kQuestClaim = 0x0602;
 
 // The training ground is always 15 x 13 cells.
 constexpr int kTrainW = 15, kTrainH = 13;
@@ -151,7 +150,7 @@ void addDemoTraining(ProtocolOptions& opts, std::function<std::string(int peer)>
   auto next = opts.before;
   opts.before = [next, course, userOf, profileOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode != kQuestClaim) return false;
+    if (f.opcode != op::QuestClaim) return false;
     bnet::Reader rd = bnet::reader(f.payload);
     uint32_t rid = 0;
     std::string id;
@@ -172,7 +171,7 @@ void addDemoTraining(ProtocolOptions& opts, std::function<std::string(int peer)>
     }
     json r = json::parse(body);
     r["profile"] = profile;
-    p.send(0x0007, wire::reply(rid, true, "", r.dump()));
+    p.send(op::RequestReply, wire::reply(rid, true, "", r.dump()));
     return true;
   };
 }

@@ -18,9 +18,6 @@ namespace ts {
 
 namespace {
 
-constexpr uint16_t kReply = 0x0007, kProfileAsk = 0x020D, kProfile = 0x020E;
-constexpr uint16_t kShopList = 0x0501, kEquip = 0x0507, kRpgEq = 0x0A02;
-
 struct CatalogueEntry {
   const char* id;
   const char* name;
@@ -44,8 +41,6 @@ constexpr const char* kUpgradeOnly = "char:C14";
 // Owned by every demo account; C00 comes free.
 const char* const kOwned[] = {"char:C01", "char:C02", "char:C04", "char:C05", "char:C08",  "char:C09",
                               "char:C10", "char:C11", "char:C13", "char:C18", "char:C06", "char:C03"};
-
-constexpr uint16_t kBuy = 0x0504, kGifts = 0x0C01, kPresentPush = 0x0C02;
 
 // The demo accounts' belongings; the character worn is kept here too.
 struct Wardrobe {
@@ -85,7 +80,7 @@ bool owns(const json& profile, const std::string& key) {
 }
 
 void reply(Peer& p, uint32_t id, bool ok, const std::string& code, const json& body) {
-  p.send(kReply, wire::reply(id, ok, code, body.dump()));
+  p.send(op::RequestReply, wire::reply(id, ok, code, body.dump()));
 }
 
 json catalogue() {
@@ -194,7 +189,7 @@ void pushGifts(Wardrobe& w, Peer& p, const std::string& user) {
   for (const json& g : w.shop.takeGifts(user)) {
     std::string b;
     bnet::put_str(b, g.dump(), 8000);
-    p.send(kPresentPush, b);
+    p.send(op::GiftNotice, b);
   }
 }
 
@@ -270,21 +265,21 @@ std::function<json(const std::string& user)> addDemoWardrobe(ProtocolOptions& op
   auto next = opts.before;
   opts.before = [state, next, userOf](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
-    if (f.opcode == kShopList) return onShopList(p, f);
+    if (f.opcode == op::ShopList) return onShopList(p, f);
     const std::string who = userOf(p.id());
     if (who.empty()) return false;
     pushGifts(*state, p, who);
     switch (f.opcode) {
-      case kEquip:
+      case op::Equip:
         return onEquip(*state, p, f, who);
-      case kBuy:
+      case op::Buy:
         return onBuy(*state, p, f, who);
-      case kGifts:
+      case op::Gifts:
         return onGifts(*state, p, f, who);
-      case kRpgEq:
+      case op::RpgEquip:
         return onAdventure(*state, p, f, who);
-      case kProfileAsk:
-        p.send(kProfile, wire::profile(state->profile(who).dump()));
+      case op::ProfileAsk:
+        p.send(op::Profile, wire::profile(state->profile(who).dump()));
         return true;
       default:
         return false;

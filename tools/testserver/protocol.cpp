@@ -202,7 +202,7 @@ void Protocol::assignMatch(const std::string& ticket, const std::string& matchId
     std::lock_guard<std::mutex> hold(mu);
     tickets.insert(ticket);
   }
-  toLobby(0x0316, wire::matchAssign(matchId, "127.0.0.1", static_cast<uint16_t>(port()), ticket));
+  toLobby(op::MatchAssign, wire::matchAssign(matchId, "127.0.0.1", static_cast<uint16_t>(port()), ticket));
 }
 
 void Protocol::revokeTickets() {
@@ -303,20 +303,20 @@ void Protocol::onClose(int peer) {
 void Protocol::onFrame(Peer& p, const Frame& f) {
   if (opts.before && opts.before(p, f)) return;
   switch (f.opcode) {
-    case 0x0001: {
+    case op::ClientHello: {
       ClientHello h;
       h.peer = p.id();
-      if (!readHello(f.payload, h)) return p.send(0x0003, wire::error("BAD_HELLO"));
+      if (!readHello(f.payload, h)) return p.send(op::Error, wire::error("BAD_HELLO"));
       {
         std::lock_guard<std::mutex> hold(mu);
         hellos_.push_back(h);
       }
-      return p.send(0x0002, wire::serverHello(opts.tooOld));
+      return p.send(op::ServerHello, wire::serverHello(opts.tooOld));
     }
-    case 0x0101:
-    case 0x0102:
-    case 0x0103:
-    case 0x0104: {
+    case op::PasswordLogin:
+    case op::Register:
+    case op::TokenResume:
+    case op::TokenlessHello: {
       {
         std::lock_guard<std::mutex> hold(mu);
         lobbyPeers.insert(p.id());
@@ -328,11 +328,11 @@ void Protocol::onFrame(Peer& p, const Frame& f) {
         heldAuth[p.id()] = {f.opcode, f.payload};
         challenges[p.id()] = c;
       }
-      return p.send(0x000A, wire::challenge(c));
+      return p.send(op::Challenge, wire::challenge(c));
     }
-    case 0x000B:
+    case op::ChallengeAnswer:
       return answer(p, f.payload);
-    case 0x0107: {
+    case op::NameCheck: {
       std::string name;
       if (!readStrs(f.payload, {&name})) return;
       bool taken;
@@ -341,26 +341,27 @@ void Protocol::onFrame(Peer& p, const Frame& f) {
         lobbyPeers.insert(p.id());
         taken = accounts.count(name) != 0;
       }
-      return p.send(0x0108, wire::nameAnswer(name, name.empty() ? "BAD_NAME" : taken ? "USERNAME_TAKEN" : ""));
+      return p.send(op::NameCheckAnswer,
+                    wire::nameAnswer(name, name.empty() ? "BAD_NAME" : taken ? "USERNAME_TAKEN" : ""));
     }
-    case 0x0004: {
+    case op::Ping: {
       bnet::Reader r = bnet::reader(f.payload);
       uint64_t c = 0;
       bnet::read_fixed(r, c);
-      return p.send(0x0005, wire::pong(c));
+      return p.send(op::Pong, wire::pong(c));
     }
-    case 0x020D: {
+    case op::ProfileAsk: {
       std::string text;
       {
         std::lock_guard<std::mutex> hold(mu);
         auto u = lobbyUser.find(p.id());
-        if (u == lobbyUser.end()) return p.send(0x0003, wire::error("NOT_LOGGED_IN"));
+        if (u == lobbyUser.end()) return p.send(op::Error, wire::error("NOT_LOGGED_IN"));
         auto a = accounts.find(u->second);
         text = a == accounts.end() ? "{\"guest\":true}" : a->second.profile;
       }
-      return p.send(0x020E, wire::profile(text));
+      return p.send(op::Profile, wire::profile(text));
     }
-    case 0x2030:
+    case op::MatchJoin:
       return join(p, f.payload);
     default:
       return request(p, f);
@@ -369,30 +370,30 @@ void Protocol::onFrame(Peer& p, const Frame& f) {
 
 void Protocol::auth(Peer& p, uint16_t opcode, const std::string& payload) {
   std::string user, password, token, device, cid;
-  if (opcode == 0x0103) {
-    if (!readStrs(payload, {&token, &device})) return p.send(0x0003, wire::error("BAD_FRAME"));
+  if (opcode == op::TokenResume) {
+    if (!readStrs(payload, {&token, &device})) return p.send(op::Error, wire::error("BAD_FRAME"));
     std::string who;
     {
       std::lock_guard<std::mutex> hold(mu);
       auto t = tokens.find(token);
-      if (t == tokens.end()) return p.send(0x0003, wire::error("TOKEN_INVALID", "Phiên đã hết hạn"));
+      if (t == tokens.end()) return p.send(op::Error, wire::error("TOKEN_INVALID", "Phiên đã hết hạn"));
       who = t->second;
     }
     return loginOk(p, who, true);
   }
-  if (opcode == 0x0104) {
+  if (opcode == op::TokenlessHello) {
     readStrs(payload, {&cid});
     return loginOk(p, "", false);
   }
-  if (!readStrs(payload, {&user, &password, &device})) return p.send(0x0003, wire::error("BAD_FRAME"));
+  if (!readStrs(payload, {&user, &password, &device})) return p.send(op::Error, wire::error("BAD_FRAME"));
   {
     std::lock_guard<std::mutex> hold(mu);
     auto a = accounts.find(user);
-    if (opcode == 0x0101 && (a == accounts.end() || !equalSecret(a->second.password, password)))
-      return p.send(0x0003, wire::error("BAD_LOGIN", "Sai tài khoản hoặc mật khẩu"));
-    if (opcode == 0x0102) {
-      if (a != accounts.end()) return p.send(0x0003, wire::error("USERNAME_TAKEN"));
-      if (password.size() < 6) return p.send(0x0003, wire::error("WEAK_PASSWORD"));
+    if (opcode == op::PasswordLogin && (a == accounts.end() || !equalSecret(a->second.password, password)))
+      return p.send(op::Error, wire::error("BAD_LOGIN", "Sai tài khoản hoặc mật khẩu"));
+    if (opcode == op::Register) {
+      if (a != accounts.end()) return p.send(op::Error, wire::error("USERNAME_TAKEN"));
+      if (password.size() < 6) return p.send(op::Error, wire::error("WEAK_PASSWORD"));
       Account& n = accounts[user];
       n.password = password;
       n.id = "p" + std::to_string(nextUser++);
@@ -423,7 +424,7 @@ void Protocol::loginOk(Peer& p, const std::string& user, bool withToken) {
     lobbyPeers.insert(p.id());
     ++logins_;
   }
-  p.send(0x0105, wire::loginOk(id, token, opts.channel, profile));
+  p.send(op::LoginOk, wire::loginOk(id, token, opts.channel, profile));
 }
 
 // A proof is HMAC-SHA-256 under the shared key of the challenge, the device
@@ -441,7 +442,7 @@ void Protocol::answer(Peer& p, const std::string& payload) {
     std::lock_guard<std::mutex> hold(mu);
     auto h = heldAuth.find(p.id());
     auto ch = challenges.find(p.id());
-    if (h == heldAuth.end() || ch == challenges.end()) return p.send(0x0003, wire::error("NO_CHALLENGE"));
+    if (h == heldAuth.end() || ch == challenges.end()) return p.send(op::Error, wire::error("NO_CHALLENGE"));
     held = std::move(h->second);
     c = ch->second;
     heldAuth.erase(h);
@@ -454,7 +455,7 @@ void Protocol::answer(Peer& p, const std::string& payload) {
     std::lock_guard<std::mutex> hold(mu);
     ++(good ? proofsOk_ : proofsBad_);
   }
-  if (!good) return p.send(0x0003, wire::error("BAD_PROOF"));
+  if (!good) return p.send(op::Error, wire::error("BAD_PROOF"));
   auth(p, held.first, held.second);
 }
 
@@ -471,7 +472,7 @@ void Protocol::join(Peer& p, const std::string& payload) {
       return;
     }
   }
-  p.send(0x0003, wire::error("TICKET_INVALID"));
+  p.send(op::Error, wire::error("TICKET_INVALID"));
 }
 
 void Protocol::request(Peer& p, const Frame& f) {
@@ -487,7 +488,7 @@ void Protocol::request(Peer& p, const Frame& f) {
     rep = opts.onRequest(f.opcode, id, std::string_view(f.payload).substr(4));
   else
     rep.body = "{\"ok\":true,\"op\":" + std::to_string(f.opcode) + "}";
-  if (!rep.hold) p.send(0x0007, wire::reply(id, rep.ok, rep.code, rep.body));
+  if (!rep.hold) p.send(op::RequestReply, wire::reply(id, rep.ok, rep.code, rep.body));
 }
 
 }  // namespace ts

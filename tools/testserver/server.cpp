@@ -320,8 +320,7 @@ void Server::serve(PeerState& p) {
     std::snprintf(head, sizeof head, "peer %d frame 0x%04X flag %u len %zu ", p.id, fr.opcode, fr.flag,
                   fr.payload.size());
     // A password change carries the old and the new password in the clear.
-    constexpr uint16_t kPasswordChange = 0x050C;
-    note(head + (fr.opcode == kPasswordChange ? std::string("(hidden)") : hexDump(fr.payload)));
+    note(head + (fr.opcode == op::Password ? std::string("(hidden)") : hexDump(fr.payload)));
     {
       std::lock_guard<std::mutex> hold(mu);
       got.push_back(fr);

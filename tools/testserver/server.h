@@ -16,7 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "bnet/codec/codec.h"
+
 namespace ts {
+
+// The server names every opcode as the client does, from the codec's table.
+namespace op = bnet::op;
 
 // One frame the server received, with the connection it came on.
 struct Frame {

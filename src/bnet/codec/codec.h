@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
+#include "bnet/codec/opcodes.h"      // the one name of every message type, client and test server alike
 #include "json.h"
 #include "bnet/codec/fields.h"       // record reading step by step, for the codec and the feature translators
 #include "bnet/codec/translators.h"  // URL and request-field helpers the feature translators share

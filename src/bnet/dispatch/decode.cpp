@@ -9,40 +9,40 @@ namespace bnet {
 
 void from_frame(uint16_t opcode, std::string_view payload, MatchCache& cache, std::vector<json>& events) {
   switch (opcode) {
-    case 0x0003:
-    case 0x0005:
-    case 0x0006:
-    case 0x0202:
-    case 0x0204:
-    case 0x0208:
-    case 0x020A:
-    case 0x020B:
-    case 0x020C:
-    case 0x020E:
+    case op::Error:
+    case op::Pong:
+    case op::ErrorShort:
+    case op::ChannelList:
+    case op::ChannelOk:
+    case op::ChannelUsers:
+    case op::ChatLine:
+    case op::ChatHistory:
+    case op::Mega:
+    case op::Profile:
       return lobby_frame(opcode, payload, events);
-    case 0x0206:
-    case 0x0303:
-    case 0x0305:
-    case 0x0306:
-    case 0x030D:
-    case 0x0312:
-    case 0x0313:
+    case op::RoomList:
+    case op::RoomJoined:
+    case op::RoomLeft:
+    case op::RoomUpdate:
+    case op::Kicked:
+    case op::QueueStatus:
+    case op::MatchFound:
       return room_frame(opcode, payload, events);
-    case 0x0315:
+    case op::JsonPush:
       return json_push_frame(payload, events);
-    case 0x2001:
-    case 0x2002:
-    case 0x2005:
+    case op::MatchStart:
+    case op::Loadout:
+    case op::RpgMap:
       return start_frame(opcode, payload, cache, events);
-    case 0x2003:
+    case op::State:
       return state_frame(payload, cache, events);
-    case 0x2004:
-    case 0x2015:
-    case 0x2016:
-    case 0x2017:
-    case 0x2018:
-    case 0x2019:
-    case 0x2020:
+    case op::EventNames:
+    case op::UseRes:
+    case op::PosFix:
+    case op::Dart:
+    case op::Scan:
+    case op::MatchResult:
+    case op::Emote:
       return result_frame(opcode, payload, events);
     default:
       // The modes see their range first; what nobody takes gives no event.

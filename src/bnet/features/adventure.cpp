@@ -185,12 +185,12 @@ bool rest_m5(const std::string& method, const std::string& path, const json& bod
   uint16_t opcode = 0;
   bool sendable = true;
   if (method == "GET" && bare == "/api/tower") {
-    opcode = 0x0A01;
+    opcode = op::Tower;
   } else if (method == "POST" && bare == "/api/rpgeq") {
-    opcode = 0x0A02;
+    opcode = op::RpgEquip;
     sendable = rpgeq(body, b);
   } else if (method == "POST" && bare == "/api/rpgbox") {
-    opcode = 0x0A03;
+    opcode = op::RpgBox;
     sendable = rpgbox(body, b);
   } else {
     return false;
@@ -206,10 +206,10 @@ bool ws_m5(const std::string&, const json&, std::string&) { return false; }
 
 bool from_m5(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   switch (opcode) {
-    case 0x0A80: push_event(payload, read_rpg_result, result_event, events); return true;
-    case 0x0A81: push_event(payload, read_bonus_result, bonus_event, events); return true;
-    case 0x0A82: push_event(payload, read_rpg_boxes, boxes_event, events); return true;
-    case 0x0A83: push_event(payload, read_rpg_box_open, box_open_event, events); return true;
+    case op::RpgResult: push_event(payload, read_rpg_result, result_event, events); return true;
+    case op::BonusResult: push_event(payload, read_bonus_result, bonus_event, events); return true;
+    case op::RpgBoxes: push_event(payload, read_rpg_boxes, boxes_event, events); return true;
+    case op::RpgBoxOpen: push_event(payload, read_rpg_box_open, box_open_event, events); return true;
     default: return false;
   }
 }

@@ -15,7 +15,7 @@ bool rest_basket(const std::string&, const std::string& path, const json& body, 
   put_str(p, string_field(body, "itemId"), 64);
   put_str(p, string_field(body, "to"), 64);
   put_str(p, string_field(body, "msg"), 400);
-  out = make_frame(0x0B01, p);
+  out = make_frame(op::Basket, p);
   return true;
 }
 

@@ -20,12 +20,12 @@ bool rest_gacha(const std::string&, const std::string& path, const json& body, u
   put_byte(b, static_cast<uint8_t>(int_only(body, "n", 0)));
   put_byte(b, static_cast<uint8_t>(int_only(body, "flag", 0)));
   put_str(b, string_field(body, "itemId"), 32);
-  out = make_frame(0x0F01, b);
+  out = make_frame(op::Gacha, b);
   return true;
 }
 
 bool from_gacha(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
-  if (opcode != 0x0F02) return false;
+  if (opcode != op::GachaPush) return false;
   json push = json_object_push(payload, 4000);
   if (push.is_object()) events.push_back(std::move(push));
   return true;

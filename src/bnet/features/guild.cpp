@@ -7,11 +7,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kGuildPanel = 0x0880;
-constexpr uint16_t kGuildList = 0x0881;
-constexpr uint16_t kGuildView = 0x0882;
-constexpr uint16_t kGuildOk = 0x0883;
-
 // The panel text holds the whole member list, hence its large cap.
 constexpr size_t kPanelCap = 1040000;
 constexpr size_t kListCap = 130000;
@@ -26,33 +21,33 @@ std::string guild_op(const json& message) {
 
 // Payload of the "guild" message for `op`, and its opcode.
 uint16_t guild_payload(const std::string& op, const json& m, std::string& p) {
-  if (op == "info") return 0x0801;
+  if (op == "info") return op::GuildInfo;
   if (op == "search") {
     put_str(p, string_field(m, "q"), 128);
-    return 0x0802;
+    return op::GuildSearch;
   }
   if (op == "view") {
     put_str(p, string_field(m, "gid"), 32);
-    return 0x0803;
+    return op::GuildViewAsk;
   }
   if (op == "create") {
     put_str(p, string_field(m, "name"), 128);
     p += guild_mark(m);
     put_byte(p, open_flag(m, true));
     put_str(p, string_field(m, "intro"), 1024);
-    return 0x0804;
+    return op::GuildCreate;
   }
   if (op == "apply" || op == "join") {
     put_str(p, op, 8);
     put_str(p, string_field(m, "gid"), 32);
-    return 0x0805;
+    return op::GuildJoin;
   }
-  if (op == "cancel") return 0x0806;
-  if (op == "leave") return 0x0808;
-  if (op == "disband") return 0x0809;
+  if (op == "cancel") return op::GuildCancel;
+  if (op == "leave") return op::GuildLeave;
+  if (op == "disband") return op::GuildDisband;
   if (op == "notice") {
     put_str(p, string_field(m, "text"), 1600);
-    return 0x080A;
+    return op::GuildNotice;
   }
   if (op == "settings") {
     // Each part is changed only when the message names it, so the presence
@@ -63,13 +58,13 @@ uint16_t guild_payload(const std::string& op, const json& m, std::string& p) {
     put_byte(p, open_flag(m, false));
     put_byte(p, has_key(m, "intro"));
     put_str(p, string_field(m, "intro"), 1024);
-    return 0x080B;
+    return op::GuildSettings;
   }
   // Member operations of the panel (accept, reject, kick, ...) share one
   // frame that names the op itself.
   put_str(p, op, 16);
   put_str(p, string_field(m, "name"), 128);
-  return 0x0807;
+  return op::GuildMemberOp;
 }
 
 // One JSON text behind its byte count; false when it breaks `cap` or runs
@@ -112,7 +107,7 @@ bool ws_guild(const std::string& type, const json& message, std::string& out) {
   uint16_t opcode = 0;
   if (type == "gchat") {
     put_str(p, string_field(message, "text"), 400);
-    opcode = 0x080C;
+    opcode = op::GuildChat;
   } else if (type == "guild") {
     opcode = guild_payload(guild_op(message), message, p);
   } else {
@@ -125,7 +120,7 @@ bool ws_guild(const std::string& type, const json& message, std::string& out) {
 bool from_guild(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   std::string a, b;
   switch (opcode) {
-    case kGuildPanel: {
+    case op::GuildPanel: {
       if (!read_text(payload, a, kPanelCap)) return true;
       json panel = parse_or_null(a);
       if (!panel.is_object()) return true;
@@ -133,17 +128,17 @@ bool from_guild(uint16_t opcode, std::string_view payload, std::vector<json>& ev
       events.push_back(std::move(panel));
       return true;
     }
-    case kGuildList: {
+    case op::GuildList: {
       if (!read_pair(payload, a, 128, b, kListCap)) return true;
       json list = parse_or_null(b);
       if (!list.is_array()) list = json::array();
       events.push_back({{"t", "guild_list"}, {"q", a}, {"list", std::move(list)}});
       return true;
     }
-    case kGuildView:
+    case op::GuildView:
       if (read_text(payload, a, kViewCap)) events.push_back({{"t", "guild_view"}, {"g", parse_or_null(a)}});
       return true;
-    case kGuildOk:
+    case op::GuildOk:
       if (read_pair(payload, a, 16, b, 96)) events.push_back({{"t", "guild_ok"}, {"op", a}, {"name", b}});
       return true;
     default:

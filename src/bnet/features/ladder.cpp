@@ -6,9 +6,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kLadderWait = 0x0E01;
-constexpr uint16_t kLadderStat = 0x0E03;
-
 struct LadderWaitRec {
   uint8_t st = 0;
   uint16_t secs = 0;
@@ -37,18 +34,18 @@ bool rest_ladder(const std::string&, const std::string& path, const json& body, 
   put_fixed(p, id);
   put_str(p, string_field(body, "op", "info"), 8);
   put_zigzag(p, int_only(body, "arg", 0));
-  out = make_frame(0x0E02, p);
+  out = make_frame(op::Ladder, p);
   return true;
 }
 
 bool from_ladder(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
-  if (opcode == kLadderWait) {
+  if (opcode == op::LadderWait) {
     LadderWaitRec w;
     if (read_payload(payload, w, read_ladder_wait))
       events.push_back({{"t", "ladder_wait"}, {"st", w.st}, {"secs", w.secs}, {"msg", w.msg}, {"vs", w.vs}});
     return true;
   }
-  if (opcode == kLadderStat) {
+  if (opcode == op::LadderStat) {
     LadderStatRec s;
     if (read_payload(payload, s, read_ladder_stat))
       events.push_back({{"t", "ladder_stat"},

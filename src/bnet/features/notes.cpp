@@ -21,12 +21,12 @@ bool rest_note(const std::string&, const std::string& path, const json& body, ui
   put_fixed(b, int_only(body, "id", 0));
   put_str(b, string_field(body, "to"), 64);
   put_str(b, string_field(body, "text"), 400);
-  out = make_frame(0x0D01, b);
+  out = make_frame(op::Notes, b);
   return true;
 }
 
 bool from_note(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
-  if (opcode != 0x0D02) return false;
+  if (opcode != op::NoteNew) return false;
   // An empty payload is a count of 0; a single byte is a count cut short.
   uint16_t n = 0;
   if (read_payload(payload, n, read_note_count)) events.push_back({{"t", "note_new"}, {"n", n}});

@@ -31,10 +31,10 @@ void couple_fields(std::string& b, const json& body) {
 }
 
 constexpr RestCall kPetCalls[] = {
-    {"POST", "/api/pet/feed", 0x0701, item_fields},
-    {"POST", "/api/pet/upgrade", 0x0702, item_fields},
-    {"POST", "/api/pet/unseal", 0x0703, unseal_fields},
-    {"POST", "/api/couple", 0x0704, couple_fields},
+    {"POST", "/api/pet/feed", op::PetFeed, item_fields},
+    {"POST", "/api/pet/upgrade", op::PetUpgrade, item_fields},
+    {"POST", "/api/pet/unseal", op::PetUnseal, unseal_fields},
+    {"POST", "/api/couple", op::Couple, couple_fields},
 };
 
 }  // namespace

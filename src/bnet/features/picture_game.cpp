@@ -20,7 +20,7 @@ bool rest_hc(const std::string&, const std::string& path, const json& body, uint
   put_byte(p, static_cast<uint8_t>(n("pic")));
   put_fixed(p, static_cast<uint16_t>(n("x")));
   put_fixed(p, static_cast<uint16_t>(n("y")));
-  out = make_frame(0x0901, p);
+  out = make_frame(op::PictureGame, p);
   return true;
 }
 

@@ -13,10 +13,10 @@ void claim_fields(std::string& b, const json& body) { put_str(b, text_field(body
 void title_fields(std::string& b, const json& body) { put_str(b, text_field(body, "title"), 128); }
 
 constexpr RestCall kQuestCalls[] = {
-    {"GET", "/api/quests", 0x0601, nullptr},
-    {"POST", "/api/quests/claim", 0x0602, claim_fields},
-    {"POST", "/api/title", 0x0603, title_fields},
-    {"POST", "/api/quests/practice", 0x0604, nullptr},
+    {"GET", "/api/quests", op::Quests, nullptr},
+    {"POST", "/api/quests/claim", op::QuestClaim, claim_fields},
+    {"POST", "/api/title", op::Title, title_fields},
+    {"POST", "/api/quests/practice", op::QuestPractice, nullptr},
 };
 
 bool read_quests_done(std::vector<std::string>& names, Reader& r) { return Fields(r).strs(names, 32, 96).ok(); }
@@ -31,7 +31,7 @@ bool rest_quest(const std::string& method, const std::string& path, const json& 
 bool ws_quest(const std::string&, const json&, std::string&) { return false; }
 
 bool from_quest(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
-  if (opcode != 0x0680) return false;
+  if (opcode != op::QuestDone) return false;
   std::vector<std::string> names;
   if (read_payload(payload, names, read_quests_done)) events.push_back({{"t", "quest_done"}, {"names", names}});
   return true;

@@ -25,16 +25,16 @@ bool ws_bot(const std::string& type, const json& message, std::string& out) {
   std::string p;
   uint16_t opcode = 0;
   if (type == "room_add_bot") {
-    opcode = 0x0330;
+    opcode = op::RoomAddBot;
   } else if (type == "room_bot_team") {
-    opcode = 0x0331;
+    opcode = op::RoomBotTeam;
     put_str(p, text_field(message, "pid"), 16);
   } else if (type == "room_ailv") {
-    opcode = 0x0332;
+    opcode = op::RoomAilv;
     put_str(p, text_field(message, "pid"), 16);
     put_zigzag(p, bot_level(message));
   } else if (type == "room_ainpc") {
-    opcode = 0x0333;
+    opcode = op::RoomAinpc;
     put_str(p, text_field(message, "pid"), 16);
     put_str(p, text_field(message, "npc"), 8);
   } else {

@@ -136,26 +136,26 @@ struct Call {
 };
 
 const Call kCalls[] = {
-    {"GET", "/api/inventory", 0x0502, nullptr},
-    {"GET", "/api/consumables", 0x0503, nullptr},
-    {"POST", "/api/shop/buy", 0x0504, buy},
-    {"POST", "/api/shop/sell", 0x0505, [](std::string& b, const json& body) { put_id(b, body, 64); }},
-    {"POST", "/api/item/use", 0x0506, [](std::string& b, const json& body) { put_id(b, body, 64); }},
-    {"POST", "/api/equip", 0x0507, equip},
-    {"POST", "/api/itemslot", 0x0508, item_slot},
-    {"POST", "/api/daily/claim", 0x0509, [](std::string& b, const json& body) { put_id(b, body, 32); }},
-    {"POST", "/api/profile/bio", 0x050A, profile_bio},
-    {"POST", "/api/profile/info", 0x050B, profile_info},
-    {"POST", "/api/password", 0x050C,
+    {"GET", "/api/inventory", op::Inventory, nullptr},
+    {"GET", "/api/consumables", op::Consumables, nullptr},
+    {"POST", "/api/shop/buy", op::Buy, buy},
+    {"POST", "/api/shop/sell", op::Sell, [](std::string& b, const json& body) { put_id(b, body, 64); }},
+    {"POST", "/api/item/use", op::ItemUse, [](std::string& b, const json& body) { put_id(b, body, 64); }},
+    {"POST", "/api/equip", op::Equip, equip},
+    {"POST", "/api/itemslot", op::ItemSlot, item_slot},
+    {"POST", "/api/daily/claim", op::DailyClaim, [](std::string& b, const json& body) { put_id(b, body, 32); }},
+    {"POST", "/api/profile/bio", op::ProfileBio, profile_bio},
+    {"POST", "/api/profile/info", op::ProfileInfo, profile_info},
+    {"POST", "/api/password", op::Password,
      [](std::string& b, const json& body) {
        put_str(b, string_field(body, "old"), 128);
        put_str(b, string_field(body, "new"), 128);
      }},
-    {"POST", "/api/bomblist", 0x050E, bomb_list},
-    {"POST", "/api/item/discard", 0x050F, [](std::string& b, const json& body) { put_id(b, body, 64); }},
-    {"POST", "/api/emoslot", 0x0510, emote_slot},
-    {"POST", "/api/profile/nick", 0x0511, [](std::string& b, const json& body) { put_str(b, string_field(body, "nick"), 64); }},
-    {"POST", "/api/item/bulk", 0x0512, bulk},
+    {"POST", "/api/bomblist", op::BombList, bomb_list},
+    {"POST", "/api/item/discard", op::ItemDiscard, [](std::string& b, const json& body) { put_id(b, body, 64); }},
+    {"POST", "/api/emoslot", op::EmoteSlot, emote_slot},
+    {"POST", "/api/profile/nick", op::Nickname, [](std::string& b, const json& body) { put_str(b, string_field(body, "nick"), 64); }},
+    {"POST", "/api/item/bulk", op::ItemBulk, bulk},
 };
 
 }  // namespace
@@ -227,7 +227,7 @@ bool rest_shop(const std::string& method, const std::string& path, const json& b
   put_fixed(b, id);
   if (method == "GET" && bare == "/api/shop") {
     shop_list(b, path);
-    out = make_frame(0x0501, b);
+    out = make_frame(op::ShopList, b);
     return true;
   }
   for (const Call& call : kCalls) {
@@ -247,7 +247,7 @@ bool ws_shop(const std::string& type, const json& message, std::string& out) {
   put_str(b, string_field(message, "text"), 400);
   put_str(b, "", 32);
   put_str(b, string_field(message, "itemId"), 32);
-  out = make_frame(0x020C, b);
+  out = make_frame(op::Mega, b);
   return true;
 }
 

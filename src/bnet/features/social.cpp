@@ -175,19 +175,19 @@ bool rest_social(const std::string& method, const std::string& path, const json&
     auto query = query_of(path);
     auto it = query.find("name");
     put_str(b, utf8_cut(it == query.end() ? std::string() : it->second, 64), 64);
-    opcode = 0x0440;
+    opcode = op::UserAsk;
   } else if (method == "POST" && bare == "/api/block") {
     put_text(b, body, "op", 8);
     put_text(b, body, "name", 64);
     put_text(b, body, "pid", 16);
-    opcode = 0x0450;
+    opcode = op::Block;
   } else if (method == "POST" && bare == "/api/report") {
     put_text(b, body, "name", 64);
     put_text(b, body, "pid", 16);
     put_text(b, body, "reason", 12);
     put_text(b, body, "scope", 8);
     put_text(b, body, "note", 800);
-    opcode = 0x0451;
+    opcode = op::Report;
   } else {
     return false;
   }
@@ -199,20 +199,20 @@ bool ws_social(const std::string& type, const json& message, std::string& out) {
   std::string b;
   uint16_t opcode = 0;
   if (type == "friends") {
-    opcode = 0x0401;
+    opcode = op::FriendsAsk;
   } else if (type == "friend") {
     put_text(b, message, "op", 16);
     put_text(b, message, "name", 64);
-    opcode = 0x0403;
+    opcode = op::FriendOp;
   } else if (type == "pm") {
     put_text(b, message, "to", 64);
     put_text(b, message, "text", 400);
-    opcode = 0x0410;
+    opcode = op::PmSend;
   } else if (type == "invite") {
     put_text(b, message, "to", 64);
-    opcode = 0x0420;
+    opcode = op::InviteSend;
   } else if (type == "look") {
-    opcode = 0x0430;
+    opcode = op::Look;
   } else {
     return false;
   }
@@ -222,31 +222,31 @@ bool ws_social(const std::string& type, const json& message, std::string& out) {
 
 bool from_social(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   switch (opcode) {
-    case 0x0402:
+    case op::FriendList:
       friend_list(payload, events);
       return true;
-    case 0x0404: {
+    case op::FriendOk: {
       FriendOkRec rec;
       if (read_payload(payload, rec, read_friend_ok))
         events.push_back({{"t", "friend_ok"}, {"op", rec.op}, {"name", rec.name}});
       return true;
     }
-    case 0x0405: {
+    case op::FriendEvent: {
       FriendEventRec rec;
       if (read_payload(payload, rec, read_friend_event))
         events.push_back({{"t", "friend_event"}, {"kind", rec.kind}, {"name", rec.name}});
       return true;
     }
-    case 0x0406:
+    case op::Presence:
       presence(payload, events);
       return true;
-    case 0x0411: {
+    case op::Pm: {
       WhisperRec rec;
       if (read_payload(payload, rec, read_whisper))
         events.push_back({{"t", "pm"}, {"from", rec.from}, {"to", rec.to}, {"text", rec.text}, {"ts", rec.ts}});
       return true;
     }
-    case 0x0421: {
+    case op::Invite: {
       InviteRec rec;
       if (read_payload(payload, rec, read_invite))
         events.push_back({{"t", "invite"},
@@ -259,7 +259,7 @@ bool from_social(uint16_t opcode, std::string_view payload, std::vector<json>& e
                           {"map", rec.map}});
       return true;
     }
-    case 0x0422: {
+    case op::InviteOk: {
       std::string name;
       Reader r = reader(payload);
       if (Fields(r).str(name, 32).ok()) events.push_back({{"t", "invite_ok"}, {"name", name}});

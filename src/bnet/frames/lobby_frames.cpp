@@ -205,16 +205,16 @@ void profile(std::string_view payload, std::vector<json>& events) {
 
 void lobby_frame(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   switch (opcode) {
-    case 0x0003: return error(payload, events);
-    case 0x0005: return pong(payload, events);
-    case 0x0006: return error_short(payload, events);
-    case 0x0202: return channel_list(payload, events);
-    case 0x0204: return channel_ok(payload, events);
-    case 0x0208: return channel_users(payload, events);
-    case 0x020A: return chat_line(payload, events);
-    case 0x020B: return chat_history(payload, events);
-    case 0x020C: return mega(payload, events);
-    case 0x020E: return profile(payload, events);
+    case op::Error: return error(payload, events);
+    case op::Pong: return pong(payload, events);
+    case op::ErrorShort: return error_short(payload, events);
+    case op::ChannelList: return channel_list(payload, events);
+    case op::ChannelOk: return channel_ok(payload, events);
+    case op::ChannelUsers: return channel_users(payload, events);
+    case op::ChatLine: return chat_line(payload, events);
+    case op::ChatHistory: return chat_history(payload, events);
+    case op::Mega: return mega(payload, events);
+    case op::Profile: return profile(payload, events);
   }
 }
 

@@ -167,11 +167,11 @@ void loadout(std::string_view payload, std::vector<json>& events) {
 }  // namespace
 
 void start_frame(uint16_t opcode, std::string_view payload, MatchCache& cache, std::vector<json>& events) {
-  if (opcode == 0x2001)
+  if (opcode == op::MatchStart)
     match_start(payload, cache, events);
-  else if (opcode == 0x2005)
+  else if (opcode == op::RpgMap)
     rpg_map(payload, cache, events);
-  else if (opcode == 0x2002)
+  else if (opcode == op::Loadout)
     loadout(payload, events);
 }
 

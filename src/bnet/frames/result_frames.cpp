@@ -174,13 +174,13 @@ void emote(std::string_view payload, std::vector<json>& events) {
 
 void result_frame(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   switch (opcode) {
-    case 0x2004: return event_names(payload, events);
-    case 0x2015: return useres(payload, events);
-    case 0x2016: return pfix(payload, events);
-    case 0x2017: return dart(payload, events);
-    case 0x2018: return scan(payload, events);
-    case 0x2019: return result(payload, events);
-    case 0x2020: return emote(payload, events);
+    case op::EventNames: return event_names(payload, events);
+    case op::UseRes: return useres(payload, events);
+    case op::PosFix: return pfix(payload, events);
+    case op::Dart: return dart(payload, events);
+    case op::Scan: return scan(payload, events);
+    case op::MatchResult: return result(payload, events);
+    case op::Emote: return emote(payload, events);
   }
 }
 

@@ -241,13 +241,13 @@ void queue_status(std::string_view payload, std::vector<json>& events) {
 
 void room_frame(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   switch (opcode) {
-    case 0x0206: return room_list(payload, events);
-    case 0x0303: return one_string(payload, 8, "room_joined", "code", events);
-    case 0x0305: return events.push_back({{"t", "left"}});
-    case 0x0306: return room_update(payload, events);
-    case 0x030D: return one_string(payload, 32, "kicked", "why", events);
-    case 0x0312: return queue_status(payload, events);
-    case 0x0313: return one_string(payload, 8, "match_found", "code", events);
+    case op::RoomList: return room_list(payload, events);
+    case op::RoomJoined: return one_string(payload, 8, "room_joined", "code", events);
+    case op::RoomLeft: return events.push_back({{"t", "left"}});
+    case op::RoomUpdate: return room_update(payload, events);
+    case op::Kicked: return one_string(payload, 32, "kicked", "why", events);
+    case op::QueueStatus: return queue_status(payload, events);
+    case op::MatchFound: return one_string(payload, 8, "match_found", "code", events);
   }
 }
 

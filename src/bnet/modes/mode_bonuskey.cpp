@@ -8,20 +8,12 @@
 
 namespace bnet {
 
-namespace {
-
-constexpr uint16_t kBonusKey = 0x21F0;
-constexpr uint16_t kBonusOffer = 0x21F1;
-constexpr uint16_t kBonusEnter = 0x21F2;
-
-}  // namespace
-
 bool view_bonuskey(uint16_t, std::string_view, json&) { return false; }
 bool pmx_bonuskey(uint16_t, std::string_view, json&) { return false; }
 
 bool from_bonuskey(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   // 1. A key earned, with its notice when the server sends one.
-  if (opcode == kBonusKey) {
+  if (opcode == op::BonusKey) {
     BonusKeyRecord k;
     if (!read_payload(payload, k, read_bonus_key)) return true;
     json ev = {{"t", "bonus_key"}, {"n", k.n}};
@@ -30,7 +22,7 @@ bool from_bonuskey(uint16_t opcode, std::string_view payload, std::vector<json>&
     return true;
   }
   // 2. An offer to enter the bonus map.
-  if (opcode == kBonusOffer) {
+  if (opcode == op::BonusOffer) {
     BonusOfferRecord o;
     if (!read_payload(payload, o, read_bonus_offer)) return true;
     events.push_back({{"t", "bonus_offer"}, {"keys", o.keys}, {"vmap", o.vmap}});
@@ -50,7 +42,7 @@ bool ws_bonuskey(const std::string& type, const json& message, std::string& out)
   std::string payload(1, static_cast<char>(n));
   payload.append(key, 0, n);
   // 4. Framed under its opcode.
-  out = make_frame(kBonusEnter, payload);
+  out = make_frame(op::BonusEnter, payload);
   return true;
 }
 

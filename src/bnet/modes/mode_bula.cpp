@@ -9,8 +9,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kBula = 0x21A0;
-
 struct Monster {
   uint64_t id = 0;
   uint8_t kind = 0;
@@ -70,7 +68,7 @@ json bula_view(const BulaRec& rec) {
 }  // namespace
 
 bool view_bula(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kBula) return false;
+  if (opcode != op::Bula) return false;
   BulaRec rec;
   out = read_payload(bytes, rec, read_bula_rec) ? bula_view(rec) : json();
   return true;

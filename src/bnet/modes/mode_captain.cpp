@@ -6,7 +6,7 @@
 namespace bnet {
 
 bool view_captain(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != 0x2130) return false;
+  if (opcode != op::Captain) return false;
   CaptainRecord rec;
   if (!read_payload(bytes, rec, read_captain)) {
     out = nullptr;
@@ -19,7 +19,7 @@ bool pmx_captain(uint16_t, std::string_view, json&) { return false; }
 bool from_captain(uint16_t, std::string_view, std::vector<json>&) { return false; }
 
 bool view_hedgehog(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != 0x2120) return false;
+  if (opcode != op::Hedgehog) return false;
   HedgehogRecord rec;
   if (!read_payload(bytes, rec, read_hedgehog)) {
     out = nullptr;

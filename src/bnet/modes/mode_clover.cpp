@@ -9,8 +9,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kClover = 0x21B0;
-
 struct Clover {
   uint64_t id = 0;
   uint8_t column = 0, row = 0;
@@ -126,7 +124,7 @@ json clover_view(const CloverRec& rec) {
 }  // namespace
 
 bool view_clover(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kClover) return false;
+  if (opcode != op::Clover) return false;
   CloverRec rec;
   out = read_payload(bytes, rec, read_clover_rec) ? clover_view(rec) : json();
   return true;

@@ -32,7 +32,7 @@ json iamboss_json(const IamBossRecord& rec) {
 }  // namespace
 
 bool view_iamboss(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != 0x21E0) return false;
+  if (opcode != op::IamBoss) return false;
   IamBossRecord rec;
   out = read_payload(bytes, rec, read_iamboss) ? iamboss_json(rec) : json(nullptr);
   return true;

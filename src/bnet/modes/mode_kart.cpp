@@ -7,8 +7,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kKart = 0x2170;
-
 struct KartProgressRec {
   std::string id;
   int64_t lap = 0, cp = 0, third = 0, speed = 0;
@@ -38,7 +36,7 @@ json kart_view(const KartRec& rec) {
 }  // namespace
 
 bool view_kart(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kKart) return false;
+  if (opcode != op::Kart) return false;
   KartRec rec;
   out = read_payload(bytes, rec, read_kart_rec) ? kart_view(rec) : json();
   return true;

@@ -8,8 +8,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kMagnest = 0x21D0;
-
 struct Flame {
   uint64_t id = 0;
   uint8_t kind = 0, column = 0, row = 0;
@@ -80,7 +78,7 @@ json magnest_view(const MagnestRec& rec) {
 }  // namespace
 
 bool view_magnest(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kMagnest) return false;
+  if (opcode != op::Magnest) return false;
   MagnestRec rec;
   out = read_payload(bytes, rec, read_magnest_rec) ? magnest_view(rec) : json();
   return true;

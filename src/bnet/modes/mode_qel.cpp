@@ -10,8 +10,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kQel = 0x2200;
-
 json objectJson(const MapObjectEntry& o) {
   json j = json::object();
   j["i"] = o.i;
@@ -103,7 +101,7 @@ json bossMapJson(const BossMapRecord& m) {
 }  // namespace
 
 bool view_qel(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kQel) return false;
+  if (opcode != op::Qel) return false;
   // 1. A record that does not read gives no block at all.
   BossMapRecord m;
   if (!read_payload(bytes, m, read_boss_map)) {
@@ -122,7 +120,7 @@ bool view_qel(uint16_t opcode, std::string_view bytes, json& out) {
 }
 
 bool pmx_qel(uint16_t opcode, std::string_view bytes, json& player) {
-  if (opcode != kQel) return false;
+  if (opcode != op::Qel) return false;
   if (!bytes.empty() && bytes[0] == '{') {
     json add;
     if (parse_json(bytes, add) && add.is_object() && player.is_object()) mergeInto(player, add);

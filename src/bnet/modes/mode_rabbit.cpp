@@ -8,8 +8,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kRabbit = 0x2180;
-
 struct Rabbit {
   uint64_t id = 0;
   uint8_t column = 0, row = 0, motion = 0;
@@ -65,7 +63,7 @@ json rabbit_view(const RabbitRec& rec) {
 }  // namespace
 
 bool view_rabbit(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kRabbit) return false;
+  if (opcode != op::Rabbit) return false;
   RabbitRec rec;
   out = read_payload(bytes, rec, read_rabbit_rec) ? rabbit_view(rec) : json();
   return true;

@@ -15,8 +15,6 @@ S2PlayerFn qel_s2_pmx = pmx_s2;
 
 namespace {
 
-constexpr uint16_t kRpg = 0x2300;
-
 json levelJson(const RpgLevel& l) {
   json sk = json::array();
   for (const RpgSkill& s : l.sk) sk.push_back(json::array({s.a, s.b, s.c / 10.0, s.d / 10.0, s.e}));
@@ -72,7 +70,7 @@ Reader readerOf(const uint8_t* bytes, size_t size) { return Reader{bytes, bytes 
 }  // namespace
 
 bool view_rpg(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kRpg) return false;
+  if (opcode != op::Rpg) return false;
   // 2. A record that does not read gives no block at all.
   RpgRecord a;
   if (!read_payload(bytes, a, read_rpg)) {
@@ -81,7 +79,7 @@ bool view_rpg(uint16_t opcode, std::string_view bytes, json& out) {
   }
   // 3. The adventure map is a boss block underneath.
   json v;
-  if (!view_qel(0x2200, a.boss, v) || !v.is_object()) {
+  if (!view_qel(op::Qel, a.boss, v) || !v.is_object()) {
     out = nullptr;
     return true;
   }
@@ -91,7 +89,7 @@ bool view_rpg(uint16_t opcode, std::string_view bytes, json& out) {
   return true;
 }
 
-bool pmx_rpg(uint16_t opcode, std::string_view, json&) { return opcode == kRpg; }
+bool pmx_rpg(uint16_t opcode, std::string_view, json&) { return opcode == op::Rpg; }
 bool from_rpg(uint16_t, std::string_view, std::vector<json>&) { return false; }
 
 bool view_s2(const uint8_t* bytes, size_t size, json& out) {

@@ -8,8 +8,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kSnowfight = 0x21C0;
-
 struct SnowPlayer {
   std::string id;
   int64_t s[6] = {};
@@ -93,7 +91,7 @@ json snow_view(const SnowRec& rec) {
 }  // namespace
 
 bool view_snowfight(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kSnowfight) return false;
+  if (opcode != op::Snowfight) return false;
   SnowRec rec;
   out = read_payload(bytes, rec, read_snow_rec) ? snow_view(rec) : json();
   return true;

@@ -8,9 +8,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kStage = 0x23F0;
-constexpr uint16_t kStageResult = 0x23F8;
-
 const char* facing(uint8_t f) {
   static const char* const names[] = {"Left", "Up", "Right", "Down"};
   return names[f > 3 ? 3 : f];
@@ -28,7 +25,7 @@ json bossCoord(const StageRecord& s, int64_t tenths) {
 }  // namespace
 
 bool view_stage(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kStage) return false;
+  if (opcode != op::Stage) return false;
   // 2. A record that does not read gives no block at all.
   StageRecord s;
   if (!read_payload(bytes, s, read_stage)) {
@@ -49,7 +46,7 @@ bool view_stage(uint16_t opcode, std::string_view bytes, json& out) {
 bool pmx_stage(uint16_t, std::string_view, json&) { return false; }
 
 bool from_stage(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
-  if (opcode != kStageResult) return false;
+  if (opcode != op::StageResult) return false;
   // 2. A result that does not read is dropped.
   StageResultRecord s;
   if (!read_payload(payload, s, read_stage_result)) return true;

@@ -8,8 +8,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kSurvival = 0x2100, kNpcCaptain = 0x2140, kDarkHero = 0x2150;
-
 // Player id -> value; a later entry for the same id wins.
 json id_values(const std::vector<IdCount>& list) {
   json out = json::object();
@@ -47,7 +45,7 @@ json darkhero_json(const DarkHeroRecord& rec) {
 }  // namespace
 
 bool view_survival(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kSurvival) return false;
+  if (opcode != op::Survival) return false;
   SurvivalRecord rec;
   out = read_payload(bytes, rec, read_survival) ? survival_json(rec) : json(nullptr);
   return true;
@@ -56,7 +54,7 @@ bool pmx_survival(uint16_t, std::string_view, json&) { return false; }
 bool from_survival(uint16_t, std::string_view, std::vector<json>&) { return false; }
 
 bool view_darkhero(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kDarkHero) return false;
+  if (opcode != op::DarkHero) return false;
   DarkHeroRecord rec;
   out = read_payload(bytes, rec, read_darkhero) ? darkhero_json(rec) : json(nullptr);
   return true;
@@ -65,7 +63,7 @@ bool pmx_darkhero(uint16_t, std::string_view, json&) { return false; }
 bool from_darkhero(uint16_t, std::string_view, std::vector<json>&) { return false; }
 
 bool view_npccaptain(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kNpcCaptain) return false;
+  if (opcode != op::NpcCaptain) return false;
   // 1. A record that does not read gives no block at all.
   NpcCaptainRecord rec;
   if (!read_payload(bytes, rec, read_npccaptain)) {
@@ -74,7 +72,7 @@ bool view_npccaptain(uint16_t opcode, std::string_view bytes, json& out) {
   }
   // 2. The survival block underneath; none if it does not read.
   json view;
-  view_survival(kSurvival, rec.surv, view);
+  view_survival(op::Survival, rec.surv, view);
   if (view.is_null()) {
     out = nullptr;
     return true;

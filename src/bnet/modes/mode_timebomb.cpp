@@ -23,7 +23,7 @@ json timebomb_json(const TimebombRecord& rec) {
 }  // namespace
 
 bool view_timebomb(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != 0x2110) return false;
+  if (opcode != op::Timebomb) return false;
   TimebombRecord rec;
   out = read_payload(bytes, rec, read_timebomb) ? timebomb_json(rec) : json(nullptr);
   return true;

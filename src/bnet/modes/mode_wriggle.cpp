@@ -8,8 +8,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kWriggle = 0x2190;
-
 json ints(const std::vector<int64_t>& list) {
   json a = json::array();
   for (int64_t v : list) a.push_back(v);
@@ -29,7 +27,7 @@ json fxJson(const WrigFxEntry& e) {
 }  // namespace
 
 bool view_wriggle(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kWriggle) return false;
+  if (opcode != op::Wriggle) return false;
   // 1. A record that does not read gives no block at all.
   WriggleRecord w;
   if (!read_payload(bytes, w, read_wriggle)) {
@@ -38,7 +36,7 @@ bool view_wriggle(uint16_t opcode, std::string_view bytes, json& out) {
   }
   // 2. A bad map alone leaves the mode's own members standing.
   json v;
-  view_qel(0x2200, w.boss, v);
+  view_qel(op::Qel, w.boss, v);
   if (!v.is_object()) v = json::object();
   // 3. The wriggle block's members.
   v["wrig"] = 1;

@@ -7,8 +7,6 @@ namespace bnet {
 
 namespace {
 
-constexpr uint16_t kZombie = 0x2160;
-
 json zombie_json(const ZombieRecord& rec) {
   json zs = json::object(), zi = json::object(), bo = json::object(), bc = json::object();
   for (const ZombLevel& e : rec.zs) zs[e.id] = e.level;
@@ -22,14 +20,14 @@ json zombie_json(const ZombieRecord& rec) {
 }  // namespace
 
 bool view_zombie(uint16_t opcode, std::string_view bytes, json& out) {
-  if (opcode != kZombie) return false;
+  if (opcode != op::Zombie) return false;
   ZombieRecord rec;
   out = read_payload(bytes, rec, read_zombie) ? zombie_json(rec) : json(nullptr);
   return true;
 }
 
 bool pmx_zombie(uint16_t opcode, std::string_view bytes, json& player) {
-  if (opcode != kZombie) return false;
+  if (opcode != op::Zombie) return false;
   ZombiePlayerRec rec;
   // An empty id would leave the player without a character to draw.
   if (read_payload(bytes, rec, read_zombie_player) && !rec.cid.empty()) {
