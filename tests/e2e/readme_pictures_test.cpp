@@ -83,7 +83,7 @@ TEST_F(ReadmePictures, TheLobbyAndAMatchOfTheDemo) {
   ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::PresentReceived; }, 15000)) << "the friends' present";
   clickSlow(400, 473);  // "Nhận"
   mouseTo(10, 590, false);
-  play([] { return false; }, 40);
+  play([] { return false; }, 120);
   EXPECT_EQ(scene, Scene::Lobby);
   shot("lobby");
 
