@@ -72,7 +72,7 @@ void drawFrame(int X, int T) {
 // 5. True when the board closed.
 bool closeBox(int X, int T) {
   const SDL_Rect box{X + 666, T + 7, 24, 22};
-  const bool over = mouseIn({box.x, box.y, box.w, box.h});
+  const bool over = mouseIn(box);
   gfx.round(box, 6, over ? Color{220, 70, 60, 255} : Color{10, 40, 90, 255});
   gfx.rect(box, {120, 180, 240, 200});
   gfx.text("X", X + 678, T + 10, 13, {255, 255, 255, 255}, true, 1);
@@ -113,7 +113,7 @@ void boardTabs(int X, int T) {
   for (int t = 0; t < 2; ++t) {
     const SDL_Rect r{X + 116 + 128 * t, T + 44, 122, 25};
     const bool sel = rankBoard.tab == t;
-    const bool over = mouseIn({r.x, r.y, r.w, r.h});
+    const bool over = mouseIn(r);
     drawNineSlice(sel ? "tabon" : "taboff", r);
     if (!sel && over) {
       SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);

@@ -95,7 +95,7 @@ void drawArrow(int X, int y) {
   int w = 0, h = 0;
   SDL_QueryTexture(go, nullptr, nullptr, &w, &h);
   const SDL_Rect dst{X + 666 - w, y + (kRowH - h) / 2, w, h};
-  SDL_SetTextureAlphaMod(go, mouseIn({dst.x, dst.y, dst.w, dst.h}) ? 255 : 210);
+  SDL_SetTextureAlphaMod(go, mouseIn(dst) ? 255 : 210);
   SDL_RenderCopy(gfx.renderer, go, nullptr, &dst);
   SDL_SetTextureAlphaMod(go, 255);
 }

@@ -152,14 +152,14 @@ void blDrawSlot(BlFrame& f, int i) {
     const Sheet* sheet = gfx.sheet("V/Etc/BtCloseSmall");
     if (sheet && !sheet->frames.empty()) {
       box = {x + 45, 184, 16, 16};
-      const bool over = mouseIn({box.x, box.y, box.w, box.h});
+      const bool over = mouseIn(box);
       gfx.drawPivot("V/Etc/BtCloseSmall", over ? (in.leftHeld ? 1 : 3) : 0, static_cast<float>(x + 45), 184, 255);
     } else {
-      const bool over = mouseIn({box.x, box.y, box.w, box.h});
+      const bool over = mouseIn(box);
       gfx.round(box, 3, over ? Color{255, 90, 90, 255} : Color{200, 50, 60, 230});
       gfx.text("x", x + 53, 184, 11, kWhite, true, 1, 0, true);
     }
-    if (in.click && mouseIn({box.x, box.y, box.w, box.h})) {
+    if (in.click && mouseIn(box)) {
       blClick();
       blCall({{"act", "set"}, {"a", i}, {"itemId", nullptr}});
       in.click = false;

@@ -153,7 +153,7 @@ void drawInfoPanel(const std::string& subject, const std::string& name) {
 
 // 9. The panel opens the character dialog (or the hero pick).
 void infoPanelClick(bool hero) {
-  if (!loggedIn || overlayOpen || !mouseIn({kInfoPanel.x, kInfoPanel.y, kInfoPanel.w, kInfoPanel.h})) return;
+  if (!loggedIn || overlayOpen || !mouseIn(kInfoPanel)) return;
   gfx.rect(kInfoPanel, {255, 214, 107, 255});
   if (!in.click) return;
   uiSound(1);
