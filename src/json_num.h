@@ -1,26 +1,82 @@
-// Saturating reads of numbers in server JSON: a value beyond the target's
-// range becomes its nearest end instead of an undefined conversion or a
-// wrapped sign, and a value of another type gives the default.
+// The readers of server JSON, for every floor: one member lookup, one flag,
+// and saturating reads of numbers. A value beyond the target's range becomes
+// its nearest end instead of an undefined conversion or a wrapped sign, a
+// value of another type gives the default, nothing throws, and no reader
+// returns NaN or an infinity. Below them, the ranges in which the game can
+// use each kind of value, and a reader for each kind.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "json.h"
 #include "text_num.h"
 
 namespace jsonnum {
 
-// A number as float; NaN and infinities pass through, beyond float's range
-// it becomes an infinity.
+// The member `key` of an object; a shared null when `j` is no object or has
+// no such member. Every reader of a member goes through this one.
+inline const json& at(const json& j, std::string_view key) {
+  static const json kNull;
+  if (!j.is_object()) return kNull;
+  auto it = j.find(key);
+  return it == j.end() ? kNull : *it;
+}
+inline bool has(const json& j, std::string_view key) { return j.is_object() && j.contains(key); }
+
+// A flag: a bool as it stands, a number true when it is not zero (the
+// binary link carries flags as numbers); anything else gives the default.
+inline bool flag(const json& j, std::string_view key, bool def) {
+  const json& v = at(j, key);
+  if (v.is_boolean()) return v.get<bool>();
+  if (v.is_number()) {
+    const double d = v.get<double>();
+    return std::isnan(d) ? def : d != 0;
+  }
+  return def;
+}
+
+// A text member, or the default for anything else.
+inline std::string str(const json& j, std::string_view key, const std::string& def = std::string()) {
+  const json& v = at(j, key);
+  return v.is_string() ? v.get<std::string>() : def;
+}
+
+// The array or object member, or a shared empty one.
+inline const json& array(const json& j, std::string_view key) {
+  static const json empty = json::array();
+  const json& v = at(j, key);
+  return v.is_array() ? v : empty;
+}
+inline const json& object(const json& j, std::string_view key) {
+  static const json empty = json::object();
+  const json& v = at(j, key);
+  return v.is_object() ? v : empty;
+}
+
+// A number as double; NaN gives the default and an infinity the largest
+// finite value of its sign.
+inline double finiteD(double d, double def) {
+  if (std::isnan(d)) return def;
+  if (d > std::numeric_limits<double>::max()) return std::numeric_limits<double>::max();
+  if (d < -std::numeric_limits<double>::max()) return -std::numeric_limits<double>::max();
+  return d;
+}
+inline double numD(const json& v, double def) { return v.is_number() ? finiteD(v.get<double>(), def) : def; }
+
+// A number as float; NaN gives the default, beyond float's range (an
+// infinity too) the largest finite float of its sign.
 inline float numF(const json& v, float def) {
   if (!v.is_number()) return def;
-  double d = v.get<double>();
-  if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-  if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  const double d = v.get<double>();
+  if (std::isnan(d)) return def;
+  if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::max();
+  if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::max();
   return static_cast<float>(d);
 }
-inline double numD(const json& v, double def) { return v.is_number() ? v.get<double>() : def; }
 
 // A double as int64, saturated and truncated; NaN gives the default.
 inline int64_t dblI64(double d, int64_t def) {
@@ -79,33 +135,22 @@ inline uint64_t numU64(const json& v, uint64_t def) {
 
 // The member `key` of an object, read as above; the default when `j` is no
 // object, lacks the member or holds no number there. Never throws.
-inline int64_t atI64(const json& j, const char* key, int64_t def) {
-  if (!j.is_object()) return def;
-  auto it = j.find(key);
-  return it == j.end() ? def : numI64(*it, def);
-}
-inline int32_t atI(const json& j, const char* key, int32_t def) {
-  if (!j.is_object()) return def;
-  auto it = j.find(key);
-  return it == j.end() ? def : numI(*it, def);
-}
-inline double atD(const json& j, const char* key, double def) {
-  if (!j.is_object()) return def;
-  auto it = j.find(key);
-  return it == j.end() ? def : numD(*it, def);
-}
+inline int64_t atI64(const json& j, std::string_view key, int64_t def) { return numI64(at(j, key), def); }
+inline int32_t atI(const json& j, std::string_view key, int32_t def) { return numI(at(j, key), def); }
+inline double atD(const json& j, std::string_view key, double def) { return numD(at(j, key), def); }
+inline float atF(const json& j, std::string_view key, float def) { return numF(at(j, key), def); }
 
 // The member `key` as `j.value(key, def)` reads it (a member of another
 // type, or `j` not an object, raises the library's type error as before),
 // except that a number saturates instead of being cast.
-inline int64_t valueI64(const json& j, const char* key, int64_t def) {
+inline int64_t valueI64(const json& j, std::string_view key, int64_t def) {
   if (j.is_object()) {
     auto it = j.find(key);
     if (it != j.end() && it->is_number()) return numI64(*it, def);
   }
   return j.value(key, def);
 }
-inline int32_t valueI(const json& j, const char* key, int32_t def) {
+inline int32_t valueI(const json& j, std::string_view key, int32_t def) {
   if (j.is_object()) {
     auto it = j.find(key);
     if (it != j.end() && it->is_number()) return numI(*it, def);
@@ -138,5 +183,55 @@ inline int64_t mulSat(int64_t a, int64_t b) {
 }
 // An int64 held to the int32 range: the text reader's own.
 using textnum::toI32;
+
+// The ranges in which the game can use each kind of outside value. A value
+// read through its kind's reader is held to them, so code above the reader
+// does plain arithmetic in int32 and float, and no loop or drawing it drives
+// can outgrow what can be drawn.
+namespace range {
+// A map is at most 255 × 255 cells (a cell's column and row each fit a byte
+// on the wire) of 40 px each.
+inline constexpr int32_t kCells = 255;
+inline constexpr int32_t kCellPx = 40;
+inline constexpr int32_t kMapPx = kCells * kCellPx;
+// Things just off the map (a missile flying in, a figure leaving by an exit)
+// keep a canvas's width on either side.
+inline constexpr int32_t kPxMargin = 800;
+// A duration or a clock since a moment of the match, a room or a screen:
+// within a day.
+inline constexpr int64_t kDayMs = 86'400'000;
+}  // namespace range
+
+// A cell's column or row: -1 (none, or off the map) up to one past the
+// largest map.
+inline int32_t cell(const json& v, int32_t def) { return static_cast<int32_t>(numIn(v, def, -1, range::kCells)); }
+// A width, height, radius or count of things drawn on the map, in cells.
+inline int32_t cells(const json& v, int32_t def) { return static_cast<int32_t>(numIn(v, def, 0, range::kCells)); }
+// A pixel position on the map or within its margin.
+inline float pxF(const json& v, float def) {
+  return std::clamp(numF(v, def), static_cast<float>(-range::kPxMargin),
+                    static_cast<float>(range::kMapPx + range::kPxMargin));
+}
+inline int32_t px(const json& v, int32_t def) {
+  return static_cast<int32_t>(numIn(v, def, -range::kPxMargin, range::kMapPx + range::kPxMargin));
+}
+// A position in cells that may fall between two cells (a figure walking, a
+// missile), within the map and its margin.
+inline float cellF(const json& v, float def) {
+  constexpr float kMargin = static_cast<float>(range::kPxMargin) / range::kCellPx;
+  return std::clamp(numF(v, def), -kMargin, static_cast<float>(range::kCells) + kMargin);
+}
+// A duration or a clock in milliseconds, within a day; seconds likewise.
+inline int64_t ms(const json& v, int64_t def) { return numIn(v, def, 0, range::kDayMs); }
+inline double seconds(const json& v, double def) {
+  return std::clamp(numD(v, def), 0.0, static_cast<double>(range::kDayMs / 1000));
+}
+// A whole number held to the range its screen gives it (a level, a gauge,
+// a percentage), as int32.
+inline int32_t within(const json& v, int32_t def, int32_t lo, int32_t hi) {
+  return static_cast<int32_t>(numIn(v, def, lo, hi));
+}
+// A fraction held to [lo, hi], never NaN.
+inline float withinF(const json& v, float def, float lo, float hi) { return std::clamp(numF(v, def), lo, hi); }
 
 }  // namespace jsonnum

@@ -19,12 +19,12 @@ void openerNotice(const std::string& text) {
 // The reply to the quest request of rqqEnter (the reply's "rpgq" is stored
 // already).
 void enterReply(const json& reply, int32_t tab) {
-  const json& q = jsonAt(reply, "rpgq");
+  const json& q = jsonnum::at(reply, "rpgq");
   if (!q.is_object()) return rqqOpenTab(tab);
-  const json& heroSet = jsonAt(rqHero.rpgq, "hero_set");
+  const json& heroSet = jsonnum::at(rqHero.rpgq, "hero_set");
   if (heroSet.is_boolean() && heroSet.get<bool>()) return rqqOpenTab(tab);
   // No hero yet: the pick comes first, then the pending tab.
-  const json& hero = jsonAt(rqHero.rpgq, "hero");
+  const json& hero = jsonnum::at(rqHero.rpgq, "hero");
   rqHero.pickSel = hero.is_number() && hero.get<double>() == 6 ? 1 : 0;
   rqHero.pickOpen = true;
   rqHero.pickStay = false;
@@ -63,13 +63,13 @@ void rqqOpenTab(int32_t tab) {
   // 3. Ties keep the earlier quest.
   int best = 9;
   int32_t candidate = 0;
-  const json& list = jsonAt(rqHero.rpgq, "list");
+  const json& list = jsonnum::at(rqHero.rpgq, "list");
   if (list.is_array()) {
     for (const json& quest : list) {
-      const int rank = questUrgency(jsonAt(quest, "st"));
+      const int rank = questUrgency(jsonnum::at(quest, "st"));
       if (rank >= best) continue;
       best = rank;
-      const json& id = jsonAt(quest, "id");
+      const json& id = jsonnum::at(quest, "id");
       candidate = jsonnum::numI(id, 0);
     }
   }

@@ -84,7 +84,7 @@ void rqDelDraw() {
   // 4. The name, with its strengthening.
   std::string name = rqItemName(rqState.delSn);
   if (entry) {
-    const json& lvl = jsonAt(*entry, "lvl");
+    const json& lvl = jsonnum::at(*entry, "lvl");
     if (lvl.is_number() && lvl.get<double>() > 0) name += " +" + std::to_string(jsonnum::numI64(lvl, 0));
   }
   // 5. Dim the screen, then the dialog, the cell and the name.
@@ -98,7 +98,7 @@ void rqDelDraw() {
     second = "Đang có " + std::to_string(n);
   } else {
     static const char* const kLetters[5] = {"D", "C", "B", "A", "S"};
-    const json& g0 = jsonAt(*entry, "g0");
+    const json& g0 = jsonnum::at(*entry, "g0");
     const char* g = "-";
     for (int k = 0; k < 5; ++k)
       if (g0.is_number() && g0.get<double>() == 10 + k) g = kLetters[k];

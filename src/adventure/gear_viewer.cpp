@@ -43,28 +43,28 @@ std::string viewErrorText(const std::string& code) {
 constexpr Color kGearLabel{115, 239, 255, 255};
 const char* const kGearSheet = "V/RPGMyInfo/RPG_MP_Img";
 
-int64_t gearNum(const json& o, const char* key) { return jsonnum::numI64(jsonAt(o, key), 0); }
-double gearDbl(const json& o, const char* key) { return jsonnum::numD(jsonAt(o, key), 0); }
-std::string gearText(const json& o, const char* key) { return jsonStr(o, key, ""); }
+int64_t gearNum(const json& o, const char* key) { return jsonnum::numI64(jsonnum::at(o, key), 0); }
+double gearDbl(const json& o, const char* key) { return jsonnum::numD(jsonnum::at(o, key), 0); }
+std::string gearText(const json& o, const char* key) { return jsonnum::str(o, key, ""); }
 
 // 2. The viewed player's element of the room's players, null when gone.
 const json* viewedPlayer() {
-  const json& players = jsonAt(room, "players");
+  const json& players = jsonnum::at(room, "players");
   if (!players.is_array()) return nullptr;
   const json* found = nullptr;
   for (const json& p : players)
-    if (p.is_object() && jsonStr(p, "id", "") == rqView.id) found = &p;
+    if (p.is_object() && jsonnum::str(p, "id", "") == rqView.id) found = &p;
   return found;
 }
 
 // The viewed hero's level: from the gear reply, else from the room's player, else none.
 int64_t viewedLevel(const json* player) {
-  const json& lv = jsonAt(rqView.data, "hero_lv");
+  const json& lv = jsonnum::at(rqView.data, "hero_lv");
   if (lv.is_number() && jsonnum::numI64(lv, 0) > 0) return jsonnum::numI64(lv, 0);
   if (!player) return 0;
-  const json& rlv = jsonAt(*player, "rlv");
+  const json& rlv = jsonnum::at(*player, "rlv");
   if (rlv.is_number() && jsonnum::numI64(rlv, 0) > 0) return jsonnum::numI64(rlv, 0);
-  return gearNum(jsonAt(*player, "slot"), "rlv");
+  return gearNum(jsonnum::at(*player, "slot"), "rlv");
 }
 
 // 7. Returns the tooltip lines of the cell under the pointer.
@@ -74,7 +74,7 @@ std::vector<std::string> drawGearCells() {
     const char* name;
   } cells[3] = {{82, 189, "Mũ"}, {82, 246, "Áo"}, {298, 189, "Vũ khí"}};
   std::vector<std::string> tip;
-  const json& eq = jsonAt(rqView.data, "eq");
+  const json& eq = jsonnum::at(rqView.data, "eq");
   for (size_t i = 0; i < 3; ++i) {
     const SDL_Rect cell{cells[i].x, cells[i].y, 67, 53};
     const bool inside = mouseIn(cell);
@@ -123,7 +123,7 @@ void drawGearStats(int64_t level) {
   const json& d = rqView.data;
   gfx.text("Cấp " + std::to_string(std::max<int64_t>(level, 1)), 478, 211, 11, kGearLabel, true, 1, 96, true);
   drawExpBar(rqExpPerMille(d));
-  const json& stat = jsonAt(d, "stat");
+  const json& stat = jsonnum::at(d, "stat");
   const int64_t hero = gearNum(d, "hero");
   const std::string rows[7][2] = {
       {"Máu", ""},
@@ -176,7 +176,7 @@ void ruvDraw() {
   gfx.text(name, nameX, 164, 11, kWhite, true, 0, 283 - nameX, true);
   // 6. The player's figure as worn.
   std::string cid = gearText(rqView.data, "cid");
-  if (cid.empty()) cid = p ? jsonStr(*p, "cid", "C00") : "C00";
+  if (cid.empty()) cid = p ? jsonnum::str(*p, "cid", "C00") : "C00";
   if (cid.empty()) cid = "C00";
   drawCharLayers(cid, p ? parseDeco(*p) : DecoList{}, 166, 191, 117, 106, "Blink", "",
                  static_cast<float>(nowTicks()) / 1000.f);
@@ -218,10 +218,10 @@ bool rqWindowsOpen() {
 }
 
 const json* bagEntryOf(int64_t u) {
-  const json& bag = jsonAt(rqState.rpg, "bag");
+  const json& bag = jsonnum::at(rqState.rpg, "bag");
   if (!bag.is_array() && !bag.is_object()) return nullptr;
   for (const json& e : bag) {
-    const json& v = jsonAt(e, "u");
+    const json& v = jsonnum::at(e, "u");
     // A uid is a 64-bit pattern, not a quantity: callers hand uids above the
     // int64 range as their two's-complement value, and an unsigned "u" is
     // compared the same way (a well-defined modular conversion). Saturating
@@ -261,10 +261,10 @@ void ruvReply(const std::string& pid, const json& reply) {
   // A later request for another player wins over this one.
   if (!rqView.open || rqView.id != pid) return;
   rqView.loading = false;
-  if (jsonAt(reply, "ok") == true) {
-    const json& view = jsonAt(reply, "view");
+  if (jsonnum::at(reply, "ok") == true) {
+    const json& view = jsonnum::at(reply, "view");
     rqView.data = view.is_object() ? view : json::object();
     return;
   }
-  rqView.err = viewErrorText(jsonStr(reply, "error", ""));
+  rqView.err = viewErrorText(jsonnum::str(reply, "error", ""));
 }

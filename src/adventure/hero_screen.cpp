@@ -39,10 +39,10 @@ constexpr HeroTab kHeroTabs[4] = {{"V/RPGMyInfo/RPG_MP_Tab_MyInfo", 455},
                                   {"V/RPGMyInfo/RPG_MP_Tab_Skill", 656}};
 
 // A number of the hero data, or def for anything that is not a number.
-int64_t heroNum(const char* key, int64_t def) { return jsonnum::numI64(jsonAt(rqState.rpg, key), def); }
+int64_t heroNum(const char* key, int64_t def) { return jsonnum::numI64(jsonnum::at(rqState.rpg, key), def); }
 // The unique id of element i of "eq", 0 when none.
 uint64_t heroEqUid(size_t i) {
-  const json& eq = jsonAt(rqState.rpg, "eq");
+  const json& eq = jsonnum::at(rqState.rpg, "eq");
   if (!eq.is_array() || eq.size() <= i || !eq[i].is_number()) return 0;
   const json& v = eq[i];
   if (v.is_number_unsigned()) return v.get<uint64_t>();
@@ -59,7 +59,7 @@ void heroEquipSlots(std::vector<std::string>& tip) {
     const json* entry = u != 0 ? bagEntryOf(static_cast<int64_t>(u)) : nullptr;
     int64_t sn = 0;
     if (entry) {
-      sn = jsonnum::numI64(jsonAt(*entry, "sn"), 0);
+      sn = jsonnum::numI64(jsonnum::at(*entry, "sn"), 0);
       rqDrawLevel({slot.x, slot.y, 67, 53}, sn, entry, 0, static_cast<int32_t>(i) == rqState.selSlot, false);
     } else {
       gfx.text(slot.label, slot.x + 33, slot.y + 19, 10, kHsSlotLabel, false, 1, 0, true);
@@ -92,13 +92,13 @@ void heroTabs() {
 void heroStatsBody() {
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_MyInfo", 0, 400, 108);
   std::string header = myCharName();
-  const json& title = jsonAt(rqState.rpg, "title");
+  const json& title = jsonnum::at(rqState.rpg, "title");
   if (title.is_string() && !title.get<std::string>().empty()) header += "  [" + title.get<std::string>() + "]";
   gfx.text(header, 561, 121, 13, {255, 236, 160, 255}, true, 1, 300, true);
   if (mouseIn({533, 358, 697 - 533, 380 - 358})) drawGoldCapTip(420, 381);
-  const json& stat = jsonAt(rqState.rpg, "stat");
-  auto statOf = [&stat](const char* key) { return jsonnum::numD(jsonAt(stat, key), 0); };
-  const int64_t coins = PROF.is_object() ? jsonnum::numI64(jsonAt(PROF, "coins"), 0) : 0;
+  const json& stat = jsonnum::at(rqState.rpg, "stat");
+  auto statOf = [&stat](const char* key) { return jsonnum::numD(jsonnum::at(stat, key), 0); };
+  const int64_t coins = PROF.is_object() ? jsonnum::numI64(jsonnum::at(PROF, "coins"), 0) : 0;
   const std::string rows[7][2] = {
       {"Cấp anh hùng", std::to_string(heroNum("hero_lv", 1))},
       {"Công thêm", "+" + fmtDec2(statOf("atk")) + "%"},
@@ -148,7 +148,7 @@ void rqDrawIn() {
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Stage", 0, 40, 27);
   // 3. The hero with its level, or the player's character before a hero is picked.
-  const json& hero = jsonAt(rqHero.rpgq, "hero");
+  const json& hero = jsonnum::at(rqHero.rpgq, "hero");
   const double heroNo = hero.is_number() ? hero.get<double>() : 0;
   const std::string title = heroNo == 5 || heroNo == 6
                                 ? std::string(rqHeroName(static_cast<int32_t>(heroNo))) + " · cấp " +
@@ -216,12 +216,12 @@ void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bo
     gfx.text(rqItemName(sn), x + w / 2, y + h / 2 - 7, 9, kHsWhite, false, 1, w - 4, true);
   if (entry) {
     // 2. A piece shows its strengthening and its grade.
-    const int64_t lvl = jsonnum::numI64(jsonAt(*entry, "lvl"), 0);
+    const int64_t lvl = jsonnum::numI64(jsonnum::at(*entry, "lvl"), 0);
     if (lvl > 0) gfx.text("+" + std::to_string(lvl), x + 3, y + 1, 11, {255, 230, 90, 255}, true, 0, 0, true);
     static const char* const kGrades[5] = {"D", "C", "B", "A", "S"};
     static const Color kGradeInk[5] = {
         {200, 200, 200, 255}, {140, 230, 140, 255}, {120, 190, 255, 255}, {230, 150, 255, 255}, {255, 210, 80, 255}};
-    const json& g0 = jsonAt(*entry, "g0");
+    const json& g0 = jsonnum::at(*entry, "g0");
     const double g = (g0.is_number() ? g0.get<double>() : 0) - 10;
     bool shown = false;
     for (int k = 0; k < 5 && !shown; ++k)

@@ -48,14 +48,14 @@ const json* bagPiece(uint64_t uid) { return uid != 0 ? bagEntryOf(static_cast<in
 
 std::vector<BagCell> bagCells() {
   std::vector<BagCell> pieces, stacks;
-  const json& bag = jsonAt(rqState.rpg, "bag");
+  const json& bag = jsonnum::at(rqState.rpg, "bag");
   if (bag.is_array() || bag.is_object())
     for (const json& e : bag) {
-      const uint64_t u = bagU64(jsonAt(e, "u"));
+      const uint64_t u = bagU64(jsonnum::at(e, "u"));
       if (u == 0 || rqIsEquipped(u)) continue;
-      pieces.push_back({static_cast<uint32_t>(jsonnum::numI64(jsonAt(e, "sn"), 0)), u});
+      pieces.push_back({static_cast<uint32_t>(jsonnum::numI64(jsonnum::at(e, "sn"), 0)), u});
     }
-  const json& it = jsonAt(rqState.rpg, "it");
+  const json& it = jsonnum::at(rqState.rpg, "it");
   if (it.is_object())
     for (const auto& [key, value] : it.items())
       if (value.is_number() && value.get<double>() > 0)
@@ -90,8 +90,8 @@ void bagNewBadge(const BagCell& c, const SDL_Rect& box) {
 
 bool bagDimmed(uint32_t sn, const json* entry) {
   if (!entry) return false;
-  const json& lv = jsonAt(rqItemDef(sn), "lv");
-  const json& heroLv = jsonAt(rqState.rpg, "hero_lv");
+  const json& lv = jsonnum::at(rqItemDef(sn), "lv");
+  const json& heroLv = jsonnum::at(rqState.rpg, "hero_lv");
   return lv.is_number() && heroLv.is_number() && lv.get<double>() > heroLv.get<double>();
 }
 
@@ -116,7 +116,7 @@ void bagCell(const BagCell& c, const SDL_Rect& box, std::vector<std::string>& ti
   if (c.uid == 0 && rqItemCat(c.sn) == "field") {
     const bool pressedHere = pressX >= box.x && pressX < box.x + box.w && pressY >= box.y && pressY < box.y + box.h;
     if (rqHero.dragKind < 0 && in.leftHeld && pressedHere && std::abs(in.x - pressX) + std::abs(in.y - pressY) >= 7 &&
-        jsonAt(rqState.rpg, "sc").is_array()) {
+        jsonnum::at(rqState.rpg, "sc").is_array()) {
       rqHero.dragKind = 1;
       rqHero.dragSn = static_cast<int32_t>(c.sn);
       rqHero.dragSid = -1;
@@ -160,15 +160,15 @@ void bagPageControls(int pages) {
   gfx.text("Túi · " + std::to_string(rqState.bagPage + 1) + "/" + std::to_string(pages), 537, 359, 11, kBagWhite, true, 1, 0,
            true);
   if (rqState.rpg.is_object())
-    gfx.text(std::to_string(jsonnum::numI64(jsonAt(rqState.rpg, "used"), 0)) + "/" +
-                 std::to_string(jsonnum::numI64(jsonAt(rqState.rpg, "slots"), 48)) + " ô",
+    gfx.text(std::to_string(jsonnum::numI64(jsonnum::at(rqState.rpg, "used"), 0)) + "/" +
+                 std::to_string(jsonnum::numI64(jsonnum::at(rqState.rpg, "slots"), 48)) + " ô",
              690, 359, 10, kBagSoft, false, 1, 0, true);
 }
 
 void craftReply(const json& reply) {
-  const json& craft = jsonAt(reply, "craft");
-  rqSay("Ghép xong: +" + std::to_string(jsonnum::numI64(jsonAt(craft, "n"), 0)) + " " +
-        rqItemName(jsonnum::numI64(jsonAt(craft, "to"), 0)) + ".");
+  const json& craft = jsonnum::at(reply, "craft");
+  rqSay("Ghép xong: +" + std::to_string(jsonnum::numI64(jsonnum::at(craft, "n"), 0)) + " " +
+        rqItemName(jsonnum::numI64(jsonnum::at(craft, "to"), 0)) + ".");
 }
 
 // The one action button of the selected item.
@@ -186,7 +186,7 @@ void bagAction(int32_t sn, const json* entry) {
   } else if (entry) {
     if (textButton({412, 468, 80, 20}, "MẶC", 2, 11, live, true))
       rqOp({{"op", "equip"}, {"uid", rqState.selUid}}, [](const json&) { rqSay("Đã mặc."); });
-  } else if (cat == "field" && jsonAt(rqState.rpg, "sc").is_array()) {
+  } else if (cat == "field" && jsonnum::at(rqState.rpg, "sc").is_array()) {
     if (textButton({412, 468, 120, 20}, "GẮN VÀO Ô TẮT", 1, 10, live, true)) rqScPut(1, static_cast<uint32_t>(sn));
   } else if (cat == "field") {
     for (int j = 0; j < 3; ++j)
@@ -194,9 +194,9 @@ void bagAction(int32_t sn, const json* entry) {
         rqOp({{"op", "key"}, {"slot", j}, {"sn", sn}},
              [j](const json&) { rqSay("Đã đặt vào ô phím " + std::to_string(j + 6) + "."); });
   } else if (cat == "mat") {
-    const json& grade = jsonAt(rqItemDef(sn), "grade");
+    const json& grade = jsonnum::at(rqItemDef(sn), "grade");
     if (!grade.is_number() || grade.get<double>() != 0) return;
-    const int64_t need = jsonnum::numI64(jsonAt(jsonAt(rqState.cat, "craft"), "need"), 5);
+    const int64_t need = jsonnum::numI64(jsonnum::at(jsonnum::at(rqState.cat, "craft"), "need"), 5);
     if (textButton({412, 468, 200, 20}, "GHÉP " + std::to_string(need) + " viên → 1 ngọc hạ cấp", 2, 10,
                    live && rqItemCount(sn) >= need, true))
       rqOp({{"op", "craft"}, {"sn", sn}, {"n", 1}}, craftReply);
@@ -258,7 +258,7 @@ void bagStrengthenButton() {
 
 bool rqIsEquipped(uint64_t uid) {
   if (uid == 0) return false;
-  const json& eq = jsonAt(rqState.rpg, "eq");
+  const json& eq = jsonnum::at(rqState.rpg, "eq");
   if (!eq.is_array() && !eq.is_object()) return false;
   for (const json& v : eq)
     if (v.is_number() && bagU64(v) == uid) return true;
@@ -270,7 +270,7 @@ void rqDrawItemTab(int, int) {
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Item", 0, 400, 108);
   // 2.-3. The cells, and the pages the bag's capacity needs.
   const std::vector<BagCell> cells = bagCells();
-  const int64_t capacity = jsonnum::numI64(jsonAt(rqState.rpg, "slots"), 48);
+  const int64_t capacity = jsonnum::numI64(jsonnum::at(rqState.rpg, "slots"), 48);
   const int64_t total = std::max<int64_t>(capacity, static_cast<int64_t>(cells.size()));
   const int pages = static_cast<int>(std::clamp<int64_t>((total + 15) / 16, 1, 1 << 20));
   rqState.bagPage = std::clamp(rqState.bagPage, 0, pages - 1);
@@ -287,11 +287,11 @@ void rqDrawItemTab(int, int) {
   int32_t sn = 0;
   const json* entry = nullptr;
   if (rqState.selSlot >= 0) {
-    const json& eq = jsonAt(rqState.rpg, "eq");
+    const json& eq = jsonnum::at(rqState.rpg, "eq");
     const size_t slot = static_cast<size_t>(rqState.selSlot);
     const uint64_t u = eq.is_array() && eq.size() > slot ? bagU64(eq[slot]) : 0;
     entry = bagPiece(u);
-    sn = entry ? jsonnum::numI(jsonAt(*entry, "sn"), 0) : 0;
+    sn = entry ? jsonnum::numI(jsonnum::at(*entry, "sn"), 0) : 0;
     if (sn == 0) entry = nullptr;
   } else if (rqState.selSn != 0) {
     sn = rqState.selSn;
@@ -299,7 +299,7 @@ void rqDrawItemTab(int, int) {
   }
   if (sn == 0) {
     // 7. Nothing selected: how the bag is used.
-    const std::string hint = jsonAt(rqState.rpg, "sc").is_array()
+    const std::string hint = jsonnum::at(rqState.rpg, "sc").is_array()
                                  ? "Bấm đúp trang bị để mặc · bấm đúp / kéo vật phẩm sân vào ô tắt"
                                  : "Bấm đúp trang bị để mặc · chọn vật phẩm sân rồi bấm ô 6/7/8";
     gfx.text(hint, 515, 408, fitTextSize(hint, 10, false, 200), kBagSoft, false, 1, 200, true);
@@ -344,7 +344,7 @@ void rqDelAskOpen(uint64_t uid, int sn) {
 void rqDelReply(uint64_t uid, int sn, int n, const std::string& name, const json& reply) {
   // 1. A reply that is not a deletion means the server cannot delete.
   const bool isDelete = reply.is_object() && (reply.contains("del_uid") || reply.contains("del_sn") ||
-                                              jsonStr(reply, "op", "") == "del");
+                                              jsonnum::str(reply, "op", "") == "del");
   if (!isDelete) {
     const std::string text = "Máy chủ chưa hỗ trợ xoá đồ Phiêu lưu.";
     rqSay(text);
@@ -353,7 +353,7 @@ void rqDelReply(uint64_t uid, int sn, int n, const std::string& name, const json
     return;
   }
   // 2.-3. Say what went, with the count the server gives.
-  int64_t count = jsonnum::numI64(jsonAt(reply, "del_n"), n);
+  int64_t count = jsonnum::numI64(jsonnum::at(reply, "del_n"), n);
   if (count <= 0) count = n;
   rqSay("Đã xoá " + name + (uid == 0 ? " x" + std::to_string(count) : std::string()) + ".");
   // 4. What is gone is no longer selected.

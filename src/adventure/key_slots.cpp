@@ -36,7 +36,7 @@ void slotHoverFrame(int i) { gfx.drawPivot(kSlotImg, 12, static_cast<float>(108 
 void slotNumber(int i) { gfx.drawPivot(kSlotImg, 18 + i, static_cast<float>(124 + slotDx(i)), static_cast<float>(456 + slotDy(i))); }
 
 bool freeLayout() {
-  const json& sc = jsonAt(rqState.rpg, "sc");
+  const json& sc = jsonnum::at(rqState.rpg, "sc");
   return sc.is_array() && sc.size() == 8;
 }
 
@@ -48,21 +48,21 @@ void scSend(int slot, int kind, int64_t sn) {
 bool selFieldItem() { return rqState.selSn != 0 && rqItemCat(rqState.selSn) == "field"; }
 
 void freeSlot(int i, bool live) {
-  const json& e = jsonAt(rqState.rpg, "sc")[static_cast<size_t>(i)];
-  const json& tv = jsonAt(e, "t");
+  const json& e = jsonnum::at(rqState.rpg, "sc")[static_cast<size_t>(i)];
+  const json& tv = jsonnum::at(e, "t");
   const std::string t = tv.is_string() ? tv.get<std::string>() : "";
-  const int64_t sn = jsonnum::numI64(jsonAt(e, "sn"), 0);
-  const int64_t sid = jsonnum::numI64(jsonAt(e, "sid"), -1);
+  const int64_t sn = jsonnum::numI64(jsonnum::at(e, "sn"), 0);
+  const int64_t sid = jsonnum::numI64(jsonnum::at(e, "sid"), -1);
   std::vector<std::string> tip;
   // A skill shows its icon and level, an item its icon and count.
   if (t == "s" && sid >= 0 && sid <= 9) {
     drawSpriteFit(rqSkillIcon(static_cast<int>(sid)), slotIcon(i), 255);
-    const json& skills = jsonAt(rqHero.rpgq, "skills");
+    const json& skills = jsonnum::at(rqHero.rpgq, "skills");
     if (skills.is_array() || skills.is_object())
       for (const json& s : skills) {
-        const json& id = jsonAt(s, "sid");
+        const json& id = jsonnum::at(s, "sid");
         if (!id.is_number() || id.get<double>() != static_cast<double>(sid)) continue;
-        slotCount(i, jsonnum::numI64(jsonAt(s, "lv"), 0), kSlotLevelInk);
+        slotCount(i, jsonnum::numI64(jsonnum::at(s, "lv"), 0), kSlotLevelInk);
         tip = rqSkillLines(s, 1);
       }
   } else if (t == "i" && sn != 0) {
@@ -90,11 +90,11 @@ void freeSlot(int i, bool live) {
     uiSound(1);
     clickTaken = true;
     if (t.empty()) {
-      const json& skills = jsonAt(rqHero.rpgq, "skills");
+      const json& skills = jsonnum::at(rqHero.rpgq, "skills");
       const int32_t k = rqHero.selSkill;
       if (rqState.tab == 3 && k >= 0 && skills.is_array() && skills.size() > static_cast<size_t>(k) &&
-          jsonAt(skills[static_cast<size_t>(k)], "learned") == true)
-        scSend(i, 0, jsonnum::numI64(jsonAt(skills[static_cast<size_t>(k)], "sn"), 0));
+          jsonnum::at(skills[static_cast<size_t>(k)], "learned") == true)
+        scSend(i, 0, jsonnum::numI64(jsonnum::at(skills[static_cast<size_t>(k)], "sn"), 0));
       else if (selFieldItem())
         scSend(i, 1, rqState.selSn);
       else
@@ -105,18 +105,18 @@ void freeSlot(int i, bool live) {
 
 // The fixed skill set of the current hero: 0 the first, 1 the second.
 int fixedSet() {
-  const json& hero = jsonAt(rqHero.rpgq, "hero");
+  const json& hero = jsonnum::at(rqHero.rpgq, "hero");
   if (hero.is_number()) return hero.get<double>() == 5 ? 0 : 1;
   const std::string cid = myCharId();
   return cid == "C06" || cid == "C17" ? 0 : 1;
 }
 
 bool fixedLearned(int sid) {
-  const json& skills = jsonAt(rqHero.rpgq, "skills");
+  const json& skills = jsonnum::at(rqHero.rpgq, "skills");
   if (!skills.is_array() || skills.empty()) return true;
   for (const json& s : skills) {
-    const json& id = jsonAt(s, "sid");
-    if (id.is_number() && id.get<double>() == sid) return jsonAt(s, "learned") == true;
+    const json& id = jsonnum::at(s, "sid");
+    if (id.is_number() && id.get<double>() == sid) return jsonnum::at(s, "learned") == true;
   }
   return false;
 }
@@ -128,7 +128,7 @@ void fixedSlot(int i, bool live) {
     return;
   }
   const int j = i - 5;
-  const json& key = jsonAt(rqState.rpg, "key");
+  const json& key = jsonnum::at(rqState.rpg, "key");
   const int64_t sn = key.is_array() && key.size() > static_cast<size_t>(j) && key[static_cast<size_t>(j)].is_number()
                          ? jsonnum::numI64(key[static_cast<size_t>(j)], 0)
                          : 0;
@@ -169,17 +169,17 @@ void rqKeySlots(int, int, bool active) {
 void rqScPut(int kind, uint32_t sn) {
   // 1. Only with eight free slots from the server.
   if (!freeLayout()) return rqSay("Máy chủ chưa hỗ trợ 8 ô tắt tự do.");
-  const json& sc = jsonAt(rqState.rpg, "sc");
+  const json& sc = jsonnum::at(rqState.rpg, "sc");
   // 2. Nothing goes in twice.
   for (int i = 0; i < 8; ++i) {
-    const json& n = jsonAt(sc[static_cast<size_t>(i)], "sn");
+    const json& n = jsonnum::at(sc[static_cast<size_t>(i)], "sn");
     if (n.is_number() && static_cast<uint32_t>(jsonnum::numI64(n, 0)) == sn)
       return rqSay("Đã có ở ô tắt " + std::to_string(i + 1) + ".");
   }
   // 3. The first empty slot takes it.
   for (int i = 0; i < 8; ++i) {
     const json& e = sc[static_cast<size_t>(i)];
-    const json& t = jsonAt(e, "t");
+    const json& t = jsonnum::at(e, "t");
     if (e.is_object() && t.is_string() && !t.get<std::string>().empty()) continue;
     return scSend(i, kind, sn);
   }

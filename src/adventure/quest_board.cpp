@@ -42,8 +42,8 @@ struct RewardSlot {
   int64_t amount = 0;
 };
 
-int32_t questId(const json& q) { return jsonnum::numI(jsonAt(q, "id"), 0); }
-int32_t questSt(const json& q) { return jsonnum::numI(jsonAt(q, "st"), 0); }
+int32_t questId(const json& q) { return jsonnum::numI(jsonnum::at(q, "id"), 0); }
+int32_t questSt(const json& q) { return jsonnum::numI(jsonnum::at(q, "st"), 0); }
 bool questClick(int x, int y, int w, int h) {
   if (!in.click || !mouseIn({x, y, w, h})) return false;
   uiSound(1);
@@ -54,7 +54,7 @@ bool questClick(int x, int y, int w, int h) {
 // The quests of "list", an object's values in key order.
 std::vector<const json*> questList() {
   std::vector<const json*> out;
-  const json& list = jsonAt(rqHero.rpgq, "list");
+  const json& list = jsonnum::at(rqHero.rpgq, "list");
   if (list.is_array() || list.is_object())
     for (const json& q : list) out.push_back(&q);
   return out;
@@ -71,14 +71,14 @@ std::vector<QuestRow> questRows(const std::vector<const json*>& list) {
       a.push_back({questId(*q), q, {}});
       ++counted;
     } else if (st == 0) {
-      const json& prev = jsonAt(*q, "prev");
+      const json& prev = jsonnum::at(*q, "prev");
       bool visible;
       if (prev.is_number()) {
         const int32_t p = jsonnum::numI(prev, 0);
         const auto it = status.find(p);
         visible = p == 0 || (it != status.end() && it->second == 4);
       } else {
-        visible = jsonStr(*q, "why", "").rfind("Làm xong", 0) != 0;
+        visible = jsonnum::str(*q, "why", "").rfind("Làm xong", 0) != 0;
       }
       if (visible) a.push_back({questId(*q), q, {}});
     } else if (st == 4) {
@@ -115,7 +115,7 @@ void drawQuestList(const std::vector<QuestRow>& rows) {
     if (st == 1 || st == 3) gfx.drawPivot(kQuestImg, 1, 509, static_cast<float>(b - 16));
     if (st == 0) gfx.drawPivot(kQuestImg, 2, 509, static_cast<float>(b - 16));
     const Color colour = chosen ? Color{255, 255, 0, 255} : (st == 0 || st == 4) ? kQuestDim : kWhite;
-    gfx.text(jsonStr(*row.quest, "name", ""), 527, b - 17, 11, colour, false, 0, 100, true);
+    gfx.text(jsonnum::str(*row.quest, "name", ""), 527, b - 17, 11, colour, false, 0, 100, true);
     if (questClick(502, b - 19, 126, 18)) rqHero.boardSel = row.id;
   }
   if (count > kQuestRowsShown) {
@@ -127,16 +127,16 @@ void drawQuestList(const std::vector<QuestRow>& rows) {
 }
 
 std::string questStatusLine(const json& q, int32_t st) {
-  const int64_t need = jsonnum::numI64(jsonAt(q, "need"), 1);
-  const int64_t prog = jsonnum::numI64(jsonAt(q, "prog"), 0);
-  if (st == 0) return "Chưa mở: " + jsonStr(q, "why", "");
+  const int64_t need = jsonnum::numI64(jsonnum::at(q, "need"), 1);
+  const int64_t prog = jsonnum::numI64(jsonnum::at(q, "prog"), 0);
+  if (st == 0) return "Chưa mở: " + jsonnum::str(q, "why", "");
   if (st == 1) {
     std::string s = "Yêu cầu: " + std::to_string(need);
-    const json& lv = jsonAt(q, "lv");
+    const json& lv = jsonnum::at(q, "lv");
     if (lv.is_number() && lv.get<double>() > 0) s += " · anh hùng cấp " + std::to_string(jsonnum::numI64(lv, 0));
     return s;
   }
-  const std::string type = jsonStr(q, "type", "");
+  const std::string type = jsonnum::str(q, "type", "");
   if (type == "enter") return "Đã vào phòng Phiêu lưu.";
   if (type == "time") return prog < need ? "Chưa dọn kịp giờ." : "Đã dọn kịp giờ.";
   if (type == "have")
@@ -147,15 +147,15 @@ std::string questStatusLine(const json& q, int32_t st) {
 
 std::vector<RewardSlot> rewardSlots(const json& q) {
   std::vector<RewardSlot> slots;
-  const json& reward = jsonAt(q, "reward");
-  const json& items = jsonAt(reward, "items");
+  const json& reward = jsonnum::at(q, "reward");
+  const json& items = jsonnum::at(reward, "items");
   if (items.is_array())
     for (const json& it : items)
       if (it.is_array() && it.size() >= 2 && it[0].is_number())
         slots.push_back({0, jsonnum::numI64(it[0], 0), it[1].is_number() ? jsonnum::numI64(it[1], 1) : 1, 0});
-  const json& exp = jsonAt(reward, "exp");
+  const json& exp = jsonnum::at(reward, "exp");
   if (exp.is_number() && exp.get<double>() > 0) slots.push_back({1, 0, 0, jsonnum::numI64(exp, 0)});
-  const json& gold = jsonAt(reward, "gold");
+  const json& gold = jsonnum::at(reward, "gold");
   if (gold.is_number() && gold.get<double>() > 0) slots.push_back({2, 0, 0, jsonnum::numI64(gold, 0)});
   return slots;
 }
@@ -246,14 +246,14 @@ void questAction(const json& q, int32_t st) {
 // The chosen quest's details; the tooltip lines of a reward under the mouse.
 std::vector<std::string> drawQuestDetails(const json& q) {
   const int32_t st = questSt(q);
-  gfx.text(jsonStr(q, "name", ""), 396, 124, 12, kWhite, true, 1, 176, true);
-  const std::string kind = jsonStr(q, "kind", "") == "main" ? "Nhiệm vụ chính · " : "Nhiệm vụ phụ · ";
-  gfx.text(kind + jsonStr(q, "key", ""), 309, 149, 10, {20, 60, 120, 255}, true, 0, 176, false);
-  const std::string done = jsonStr(q, "done", "");
-  const std::vector<std::string> story = rqqWrap(st >= 3 && !done.empty() ? done : jsonStr(q, "story", ""), 172);
+  gfx.text(jsonnum::str(q, "name", ""), 396, 124, 12, kWhite, true, 1, 176, true);
+  const std::string kind = jsonnum::str(q, "kind", "") == "main" ? "Nhiệm vụ chính · " : "Nhiệm vụ phụ · ";
+  gfx.text(kind + jsonnum::str(q, "key", ""), 309, 149, 10, {20, 60, 120, 255}, true, 0, 176, false);
+  const std::string done = jsonnum::str(q, "done", "");
+  const std::vector<std::string> story = rqqWrap(st >= 3 && !done.empty() ? done : jsonnum::str(q, "story", ""), 172);
   for (size_t i = 0; i < story.size() && i < 11; ++i)
     gfx.text(story[i], 309, 166 + 15 * static_cast<int>(i), 11, {10, 40, 90, 255}, false, 0, 176, false);
-  const std::vector<std::string> mission = rqqWrap(jsonStr(q, "mission", ""), 296);
+  const std::vector<std::string> mission = rqqWrap(jsonnum::str(q, "mission", ""), 296);
   for (size_t i = 0; i < mission.size() && i < 2; ++i)
     gfx.text(mission[i], 185, 336 + 15 * static_cast<int>(i), 11, kWhite, false, 0, 300, true);
   const Color statusColour = st == 0 ? kQuestRed : st == 3 ? Color{150, 255, 150, 255} : kQuestWarm;
@@ -296,14 +296,14 @@ const char* rqHeroName(int32_t hero) { return hero == 5 ? "Riv Ovi" : "Ra Vivi";
 
 int32_t rqHeroLv(bool second) {
   const double target = second ? 6 : 5;
-  const json& heroes = jsonAt(rqHero.rpgq, "heroes");
+  const json& heroes = jsonnum::at(rqHero.rpgq, "heroes");
   if (!heroes.is_array() && !heroes.is_object()) return 0;
   for (const json& h : heroes) {
-    const json& n = jsonAt(h, "hero");
+    const json& n = jsonnum::at(h, "hero");
     if (!n.is_number() || n.get<double>() != target) continue;
-    const json& created = jsonAt(h, "created");
+    const json& created = jsonnum::at(h, "created");
     if (!created.is_boolean() || !created.get<bool>()) return 0;
-    const json& lv = jsonAt(h, "lv");
+    const json& lv = jsonnum::at(h, "lv");
     if (!lv.is_number()) return 1;
     return std::max(1, jsonnum::numI(lv, 1));
   }
@@ -314,10 +314,10 @@ void rqqPickOk() {
   const bool second = rqHero.pickSel != 0;
   const int32_t hero = second ? 6 : 5;
   const int32_t level = rqHeroLv(second);
-  const json& set = jsonAt(rqHero.rpgq, "hero_set");
+  const json& set = jsonnum::at(rqHero.rpgq, "hero_set");
   const bool heroSet = set.is_boolean() && set.get<bool>();
   const bool created = !(level != 0 && heroSet);
-  const int32_t current = heroSet ? jsonnum::numI(jsonAt(rqHero.rpgq, "hero"), 0) : 0;
+  const int32_t current = heroSet ? jsonnum::numI(jsonnum::at(rqHero.rpgq, "hero"), 0) : 0;
   if (hero == current) {
     rqHero.pickOpen = false;
     if (rqHero.pickStay) return;
@@ -381,7 +381,7 @@ void rqqDraw() {
     if (questId(*q) == rqHero.boardSel) chosen = q;
   std::vector<std::string> tip;
   if (!chosen) {
-    const json& raw = jsonAt(rqHero.rpgq, "list");
+    const json& raw = jsonnum::at(rqHero.rpgq, "list");
     const char* text = raw.is_array() && !raw.empty() ? "Chọn nhiệm vụ ở danh sách bên phải."
                        : rqState.busy                 ? "Đang tải nhiệm vụ…"
                                                       : "Chưa có nhiệm vụ Phiêu lưu.";

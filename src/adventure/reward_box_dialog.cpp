@@ -26,14 +26,14 @@ constexpr uint32_t kAutoPickMs = 8700;
 
 const char* const RANK_MARKS[6] = {"SS", "S", "A", "B", "C", "D"};
 
-int64_t boxNum(const json& msg, const char* key) { return jsonnum::numI64(jsonAt(msg, key), 0); }
+int64_t boxNum(const json& msg, const char* key) { return jsonnum::numI64(jsonnum::at(msg, key), 0); }
 bool boxFlag(const json& msg, const char* key) {
-  const json& v = jsonAt(msg, key);
+  const json& v = jsonnum::at(msg, key);
   return v.is_boolean() && v.get<bool>();
 }
 // An entry's chosen box, -1 when it has none.
 int32_t entryBox(const json& e) {
-  const json& b = jsonAt(e, "b");
+  const json& b = jsonnum::at(e, "b");
   return b.is_number() ? jsonnum::numI(b, -1) : -1;
 }
 
@@ -50,7 +50,7 @@ void boxTaken(int32_t box) {
   json& boxes = rqState.boxMsg["boxes"];
   if (boxes.is_array())
     for (json& e : boxes)
-      if (e.is_object() && jsonStr(e, "pid", "") == myPid) e["b"] = box;
+      if (e.is_object() && jsonnum::str(e, "pid", "") == myPid) e["b"] = box;
   gfx.play("Bt_c_Success");
 }
 
@@ -58,11 +58,11 @@ void askBox(int32_t box, bool manual) {
   rqState.busy = true;
   apiRequest("POST", "/api/rpgbox", json{{"b", box}}, [box, manual](const json& reply) {
     rqState.busy = false;
-    const json& ok = jsonAt(reply, "ok");
+    const json& ok = jsonnum::at(reply, "ok");
     if (ok.is_boolean() && ok.get<bool>()) return boxTaken(box);
     // A failed automatic pick tries the next free box on the next frame.
     if (!manual) return;
-    toastText = rpgErrText(jsonStr(reply, "error", ""));
+    toastText = rpgErrText(jsonnum::str(reply, "error", ""));
     toastUntil = nowTicks() + 3200;
   });
 }
@@ -107,7 +107,7 @@ void drawRows(const json& msg, bool won) {
   if (!won) {
     gfx.drawPivot("V/RPG/RPG_Result_Lose", 0, 346, 186);
   } else {
-    const json& rank = jsonAt(msg, "rank");
+    const json& rank = jsonnum::at(msg, "rank");
     if (!rank.is_number())
       gfx.drawPivot("V/Game/Rank", 12, 353, 157);
     else if (int64_t r = jsonnum::numI64(rank, -1); r >= 0 && r <= 5)
@@ -128,18 +128,18 @@ void drawBoxes(const json& boxes, int boxCount, bool won, uint32_t now) {
       if (e.is_object() && entryBox(e) == i) entry = &e;
     if (entry) {
       gfx.drawPivot("V/RPG/RPG_Result_Bt_03", 0, static_cast<float>(x), 262);
-      const int64_t sn = jsonnum::numI64(jsonAt(*entry, "sn"), 0);
+      const int64_t sn = jsonnum::numI64(jsonnum::at(*entry, "sn"), 0);
       if (sn != 0) {
         drawSpriteFit(rqItemIcon(sn), SDL_Rect{x + 30, 268, 63, 46}, 255);
-        const int64_t n = jsonnum::numI64(jsonAt(*entry, "n"), 1);
+        const int64_t n = jsonnum::numI64(jsonnum::at(*entry, "n"), 1);
         const std::string name = rqItemName(sn) + (n >= 2 ? " x" + std::to_string(n) : std::string());
         gfx.text(name, x + 61, 317, 10, kWhite, true, 1, 118, true);
       } else {
         gfx.text("(trống)", x + 61, 292, 11, Color{159, 196, 240, 255}, false, 1, 0, true);
       }
       gfx.drawPivot("V/RPG/RPG_Result_IDbox", 0, static_cast<float>(x), 340);
-      const bool me = jsonStr(*entry, "pid", "") == myPid;
-      gfx.text(jsonStr(*entry, "name", ""), x + 61, 344, 10, me ? Color{255, 240, 120, 255} : kWhite, true, 1, 118,
+      const bool me = jsonnum::str(*entry, "pid", "") == myPid;
+      gfx.text(jsonnum::str(*entry, "name", ""), x + 61, 344, 10, me ? Color{255, 240, 120, 255} : kWhite, true, 1, 118,
                true);
       continue;
     }
@@ -162,15 +162,15 @@ void drawBoxes(const json& boxes, int boxCount, bool won, uint32_t now) {
 
 // What the player got from the boxes.
 void drawGot(const json& msg) {
-  const json& got = jsonAt(msg, "got");
+  const json& got = jsonnum::at(msg, "got");
   if (!got.is_array()) return;
   int px = 148, py = 374;
   for (const json& e : got) {
-    const int64_t sn = jsonnum::numI64(jsonAt(e, "sn"), 0);
+    const int64_t sn = jsonnum::numI64(jsonnum::at(e, "sn"), 0);
     if (sn == 0) continue;
     if (py > 446) break;
     drawSpriteFit(rqItemIcon(sn), SDL_Rect{px, py, 40, 34}, 255);
-    gfx.text(rqItemName(sn) + " x" + std::to_string(jsonnum::numI64(jsonAt(e, "n"), 1)), px + 44, py + 9, 10, kWhite,
+    gfx.text(rqItemName(sn) + " x" + std::to_string(jsonnum::numI64(jsonnum::at(e, "n"), 1)), px + 44, py + 9, 10, kWhite,
              false, 0, 80, true);
     if (px < 505) {
       px += 128;
@@ -184,7 +184,7 @@ void drawGot(const json& msg) {
 // The line under the boxes: the loss, why there are none, or what to do now.
 std::string statusLine(const json& msg, int boxCount, bool won, uint32_t elapsed) {
   std::string line;
-  const std::string note = jsonStr(msg, "note", "");
+  const std::string note = jsonnum::str(msg, "note", "");
   if (!won) {
     line = "Thua chương — không có hộp quà.";
   } else if (note == "short") {
@@ -209,7 +209,7 @@ std::string statusLine(const json& msg, int boxCount, bool won, uint32_t elapsed
 }  // namespace
 
 std::string rqRankMark(int row) {
-  const json& rk = jsonAt(rqState.boxMsg, "rk");
+  const json& rk = jsonnum::at(rqState.boxMsg, "rk");
   if (!rk.is_array() || row < 0 || static_cast<size_t>(row) >= rk.size() || !rk[row].is_number()) return "-";
   const int64_t v = jsonnum::numI64(rk[row], -1);
   return v >= 0 && v <= 5 ? RANK_MARKS[v] : "-";
@@ -232,14 +232,14 @@ void rqBoxDraw() {
   drawRows(msg, won);
   // 7. The boxes; nothing is left to wait for without boxes, after the auto pick or on a loss.
   static const json noBoxes = json::array();
-  const json& boxesRef = jsonAt(msg, "boxes");
+  const json& boxesRef = jsonnum::at(msg, "boxes");
   const json& boxes = boxesRef.is_array() ? boxesRef : noBoxes;
   const int boxCount = static_cast<int>(boxes.size());
   const bool settled = boxCount == 0 || rqState.boxAuto || !won;
   // 8. The pick made for the player once the wait is over.
   if (elapsed >= kAutoPickMs + 1 && !rqState.boxAuto) autoPick(boxes, boxCount, won);
   // 9.-11. The pick may have changed the boxes; draw from the message as it is now.
-  const json& boxesNow = jsonAt(rqState.boxMsg, "boxes").is_array() ? rqState.boxMsg["boxes"] : noBoxes;
+  const json& boxesNow = jsonnum::at(rqState.boxMsg, "boxes").is_array() ? rqState.boxMsg["boxes"] : noBoxes;
   drawBoxes(boxesNow, boxCount, won, now);
   drawGot(rqState.boxMsg);
   gfx.text(statusLine(rqState.boxMsg, boxCount, won, elapsed), 399, 452, 11, Color{255, 236, 150, 255}, true, 1, 520,

@@ -36,11 +36,11 @@ void onRpgBoxes(const json& msg) {
   rqState.boxAuto = false;
   rqState.boxOpen = true;
   // 3. Malformed entries are passed over; the last match wins.
-  const json& boxes = jsonAt(msg, "boxes");
+  const json& boxes = jsonnum::at(msg, "boxes");
   if (boxes.is_array())
     for (const json& box : boxes) {
       if (!box.is_object() || !isPid(box, myPid)) continue;
-      const json& b = jsonAt(box, "b");
+      const json& b = jsonnum::at(box, "b");
       if (b.is_number() && b.get<double>() >= 0) rqState.boxMine = boxNumber(b);
     }
   // 4. The catalogue, to name what the boxes hold.
@@ -53,12 +53,12 @@ void onRpgBoxOpen(const json& msg) {
   if (!stored.is_object() || !stored.contains("boxes") || !stored["boxes"].is_array()) return;
   // 2. An entry that is not an object is skipped, so one bad entry cannot
   // keep the boxes after it from being updated.
-  std::string pid = jsonStr(msg, "pid", "");
-  const json& bv = jsonAt(msg, "b");
+  std::string pid = jsonnum::str(msg, "pid", "");
+  const json& bv = jsonnum::at(msg, "b");
   int32_t b = bv.is_number() ? boxNumber(bv) : 0;
   for (json& box : stored["boxes"]) {
     if (!box.is_object()) continue;
-    std::string boxPid = jsonStr(box, "pid", "");
+    std::string boxPid = jsonnum::str(box, "pid", "");
     if (boxPid != pid) continue;
     box["b"] = b;
     if (boxPid == myPid) rqState.boxMine = b;

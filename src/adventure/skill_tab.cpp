@@ -69,19 +69,19 @@ constexpr Color kSkGold{255, 230, 120, 255};
 constexpr Color kSkLine{220, 236, 255, 255};
 constexpr Color kSkSoft{159, 196, 240, 255};
 
-int64_t skNum(const json& s, const char* key, int64_t def) { return jsonnum::numI64(jsonAt(s, key), def); }
-bool skFlag(const json& s, const char* key) { return jsonAt(s, key) == true; }
+int64_t skNum(const json& s, const char* key, int64_t def) { return jsonnum::numI64(jsonnum::at(s, key), def); }
+bool skFlag(const json& s, const char* key) { return jsonnum::at(s, key) == true; }
 int skSid(const json& s) { return static_cast<int>(skNum(s, "sid", -1)); }
 bool skKnown(int sid) { return sid >= 0 && sid <= 9; }
 
-const json& skSkills() { return jsonAt(rqHero.rpgq, "skills"); }
+const json& skSkills() { return jsonnum::at(rqHero.rpgq, "skills"); }
 
 // The quest whose reward holds the skill number sn, or null.
 const json* skQuestOf(int64_t sn) {
-  const json& list = jsonAt(rqHero.rpgq, "list");
+  const json& list = jsonnum::at(rqHero.rpgq, "list");
   if (!list.is_array()) return nullptr;
   for (const json& q : list) {
-    const json& items = jsonAt(jsonAt(q, "reward"), "items");
+    const json& items = jsonnum::at(jsonnum::at(q, "reward"), "items");
     if (!items.is_array()) continue;
     for (const json& it : items)
       if (it.is_array() && !it.empty() && it[0].is_number() && it[0].get<double>() == static_cast<double>(sn)) return &q;
@@ -112,7 +112,7 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
     // 6. A learned skill can be dragged, or double-clicked, onto the shortcut bar.
     if (learned) {
       if (rqHero.dragKind < 0 && in.leftHeld && inside(pressX, pressY) &&
-          std::abs(in.x - pressX) + std::abs(in.y - pressY) >= 7 && jsonAt(rqState.rpg, "sc").is_array()) {
+          std::abs(in.x - pressX) + std::abs(in.y - pressY) >= 7 && jsonnum::at(rqState.rpg, "sc").is_array()) {
         rqHero.dragKind = 0;
         rqHero.dragSn = static_cast<int32_t>(skNum(s, "sn", 0));
         rqHero.dragSid = sid;
@@ -146,7 +146,7 @@ std::vector<std::string> rqSkillLines(const json& skill, int mode) {
   const int sid = skSid(skill);
   const int64_t lv = skNum(skill, "lv", 0), max = skNum(skill, "max", 0);
   // 1.-2. The name with its level, and what the skill does.
-  const json& nameV = jsonAt(skill, "name");
+  const json& nameV = jsonnum::at(skill, "name");
   std::string name = nameV.is_string() ? nameV.get<std::string>() : "";
   if (name.empty() && skKnown(sid)) name = kSkillKinds[sid].name;
   lines.push_back(lv > 0 ? name + " Lv" + std::to_string(lv) : name);
@@ -169,7 +169,7 @@ std::vector<std::string> rqSkillLines(const json& skill, int mode) {
   } else {
     // 4. Not learned: the quest that teaches it and the hero level it needs.
     const json* q = skQuestOf(skNum(skill, "sn", 0));
-    const std::string qn = q ? jsonStr(*q, "name", "") : "";
+    const std::string qn = q ? jsonnum::str(*q, "name", "") : "";
     lines.push_back(qn.empty() ? "Chưa học — nhận ở bảng nhiệm vụ." : "Chưa học — nhận ở nhiệm vụ «" + qn + "».");
     const int64_t req = skNum(skill, "req", 0);
     if (req > 0) lines.push_back("Dùng được từ anh hùng cấp " + std::to_string(req) + ".");
@@ -189,11 +189,11 @@ void rqDrawSkillTab() {
   std::vector<std::string> tip;
   if (any) skGrid(skills, tip);
   // 4. The hero and its level.
-  const json& hero = jsonAt(rqHero.rpgq, "hero");
+  const json& hero = jsonnum::at(rqHero.rpgq, "hero");
   const double h = hero.is_number() ? hero.get<double>() : 0;
   const char* heroName = h == 5 ? "Riv Ovi" : h == 6 ? "Ra Vivi" : "?";
-  const json& lvQ = jsonAt(rqHero.rpgq, "lv");
-  const int64_t level = lvQ.is_number() ? jsonnum::numI64(lvQ, 1) : jsonnum::numI64(jsonAt(rqState.rpg, "hero_lv"), 1);
+  const json& lvQ = jsonnum::at(rqHero.rpgq, "lv");
+  const int64_t level = lvQ.is_number() ? jsonnum::numI64(lvQ, 1) : jsonnum::numI64(jsonnum::at(rqState.rpg, "hero_lv"), 1);
   gfx.text(std::string("Anh hùng: ") + heroName + " · cấp " + std::to_string(level), 537, 359, 11, kSkWhite, true, 1,
            240, true);
   // 5. The selected skill's lines, or how to get skills.
@@ -213,7 +213,7 @@ void rqDrawSkillTab() {
     rqHero.skillListPage = 0;
   }
   // 7.-8. How the shortcut bar is filled, and the tooltip unless the list covers it.
-  if (jsonAt(rqState.rpg, "sc").is_array())
+  if (jsonnum::at(rqState.rpg, "sc").is_array())
     gfx.text("Kéo hoặc bấm đúp kỹ năng để gắn vào ô tắt", 537, 376, 10, {255, 236, 150, 255}, false, 1, 300, true);
   if (!rqHero.skillListOpen) drawTextListBox(tip);
 }

@@ -53,7 +53,7 @@ const char* upLetter(const json& g) {
 
 // Element i of rule array `key`, or def outside it or for a non-number.
 int64_t upRule(const char* key, int64_t i, int64_t def) {
-  const json& a = jsonAt(jsonAt(rqState.cat, "up"), key);
+  const json& a = jsonnum::at(jsonnum::at(rqState.cat, "up"), key);
   if (!a.is_array() || i < 0 || i >= static_cast<int64_t>(a.size())) return def;
   return jsonnum::numI64(a[static_cast<size_t>(i)], def);
 }
@@ -63,25 +63,25 @@ std::string upStatWord(const std::string& stat) {
 }
 
 std::string upResultText(const json& res) {
-  const std::string ret = jsonStr(res, "ret", "");
-  const std::string stat = jsonStr(res, "stat", "");
-  const double inc = jsonnum::numD(jsonAt(res, "inc"), 0);
+  const std::string ret = jsonnum::str(res, "ret", "");
+  const std::string stat = jsonnum::str(res, "stat", "");
+  const double inc = jsonnum::numD(jsonnum::at(res, "inc"), 0);
   if (ret == "ok")
-    return "THÀNH CÔNG! +" + std::to_string(jsonnum::numI64(jsonAt(res, "lv"), 0)) + " · hạng " +
-           upLetter(jsonAt(res, "grade")) + " · " + upStatWord(stat) + " +" + fmtDec2(inc) + (stat == "def" ? "" : "%");
+    return "THÀNH CÔNG! +" + std::to_string(jsonnum::numI64(jsonnum::at(res, "lv"), 0)) + " · hạng " +
+           upLetter(jsonnum::at(res, "grade")) + " · " + upStatWord(stat) + " +" + fmtDec2(inc) + (stat == "def" ? "" : "%");
   if (ret == "fail") return "THẤT BẠI — giữ nguyên cấp (mất ngọc + vàng).";
   if (ret == "protect") return "THẤT BẠI — Ngọc chúc phúc đã giữ cấp.";
-  if (ret == "rollback") return "THẤT BẠI — tụt còn +" + std::to_string(jsonnum::numI64(jsonAt(res, "lv"), 0)) + ".";
+  if (ret == "rollback") return "THẤT BẠI — tụt còn +" + std::to_string(jsonnum::numI64(jsonnum::at(res, "lv"), 0)) + ".";
   if (ret == "retry")
-    return std::string("TU SỬA: hạng ") + upLetter(jsonAt(res, "old_grade")) + " → " + upLetter(jsonAt(res, "grade")) +
-           " · " + upStatWord(stat) + " " + fmtDec2(jsonnum::numD(jsonAt(res, "old_inc"), 0)) + " → " + fmtDec2(inc);
+    return std::string("TU SỬA: hạng ") + upLetter(jsonnum::at(res, "old_grade")) + " → " + upLetter(jsonnum::at(res, "grade")) +
+           " · " + upStatWord(stat) + " " + fmtDec2(jsonnum::numD(jsonnum::at(res, "old_inc"), 0)) + " → " + fmtDec2(inc);
   return ret;
 }
 
 void upReply(const json& reply) {
-  rqState.upRes = jsonAt(reply, "res");
+  rqState.upRes = jsonnum::at(reply, "res");
   rqState.upResAt = nowTicks();
-  const std::string ret = jsonStr(rqState.upRes, "ret", "");
+  const std::string ret = jsonnum::str(rqState.upRes, "ret", "");
   gfx.play(ret == "ok" || ret == "retry" ? "Bt_c_Success" : "Cancel");
   if (rqItemCount(kBlessingGem) <= 0) rqState.upProtect = false;
 }
@@ -89,10 +89,10 @@ void upReply(const json& reply) {
 // The bag pieces that can be chosen, in bag order.
 std::vector<uint64_t> upPieces() {
   std::vector<uint64_t> out;
-  const json& bag = jsonAt(rqState.rpg, "bag");
+  const json& bag = jsonnum::at(rqState.rpg, "bag");
   if (bag.is_array() || bag.is_object())
     for (const json& e : bag) {
-      const uint64_t u = upU64(jsonAt(e, "u"));
+      const uint64_t u = upU64(jsonnum::at(e, "u"));
       if (u != 0 && !rqIsEquipped(u)) out.push_back(u);
     }
   return out;
@@ -106,7 +106,7 @@ void upBagGrid(const std::vector<uint64_t>& pieces, int pages, std::vector<std::
     const json* e = bagEntryOf(static_cast<int64_t>(u));
     if (!e) continue;
     const int x = 256 + 74 * (i % 4), y = 194 + 59 * (i / 4);
-    const int64_t sn = jsonnum::numI64(jsonAt(*e, "sn"), 0);
+    const int64_t sn = jsonnum::numI64(jsonnum::at(*e, "sn"), 0);
     rqDrawLevel({x, y, 66, 55}, sn, e, 0, rqState.upUid == u, false);
     if (mouseIn({x, y, 66, 55})) tip = rpgItemInfoText(sn, *e);
     if (upClick(x, y, 66, 55)) {
@@ -162,9 +162,9 @@ void rqDrawStrengthen() {
   if (!piece) {
     gfx.text("Chọn trang bị ở túi bên dưới", 399, 128, 12, kUpWhite, true, 1, 0, true);
   } else {
-    const int64_t sn = jsonnum::numI64(jsonAt(*piece, "sn"), 0);
-    level = jsonnum::numI64(jsonAt(*piece, "lvl"), 0);
-    const json& slot = jsonAt(rqItemDef(sn), "slot");
+    const int64_t sn = jsonnum::numI64(jsonnum::at(*piece, "sn"), 0);
+    level = jsonnum::numI64(jsonnum::at(*piece, "lvl"), 0);
+    const json& slot = jsonnum::at(rqItemDef(sn), "slot");
     if (slot.is_number() && slot.get<double>() == 2) normalStat = "Công", specialStat = "Chí mạng";
     rqDrawLevel({249, 105, 66, 55}, sn, piece, 0, false, false);
     const std::vector<std::string> lines = rpgItemInfoText(sn, *piece);
@@ -185,7 +185,7 @@ void rqDrawStrengthen() {
   gfx.text("Thường (" + normalStat + ")", 318, 353, 11, rqState.upKind == 0 ? chosen : kUpWhite, true, 1, 0, true);
   gfx.text("Đặc biệt (" + specialStat + ")", 480, 353, 11, rqState.upKind == 1 ? chosen : kUpWhite, true, 1, 0, true);
   // 8. What it takes, and why it cannot be done when it cannot.
-  const json grade = piece ? jsonAt(*piece, rqState.upKind == 0 ? "gN" : "gS") : json();
+  const json grade = piece ? jsonnum::at(*piece, rqState.upKind == 0 ? "gN" : "gS") : json();
   const double g = grade.is_number() ? grade.get<double>() : 0;
   bool can = piece != nullptr;
   std::string status;
@@ -197,13 +197,13 @@ void rqDrawStrengthen() {
   int64_t gold = 0, chance = 0;
   if (rqState.upLogic == 1) {
     mats.push_back({kRepairGem, jsonnum::toI32(upRule("retry_need", std::max<int64_t>(level, 1) - 1, 1)), false});
-    gold = jsonnum::numI64(jsonAt(jsonAt(rqState.cat, "up"), "retry_gold"), 0);
+    gold = jsonnum::numI64(jsonnum::at(jsonnum::at(rqState.cat, "up"), "retry_gold"), 0);
     if (g <= 0) refuse("Kiểu này chưa cường hoá lần nào");
     if (g >= 14) refuse("Hạng đã là S");
   } else {
     if (level >= 7) refuse("Đã +7 (tối đa)");
     int64_t step = 1, count = 1;
-    const json& mat = jsonAt(jsonAt(rqState.cat, "up"), "mat");
+    const json& mat = jsonnum::at(jsonnum::at(rqState.cat, "up"), "mat");
     if (mat.is_array() && level >= 0 && level < static_cast<int64_t>(mat.size())) {
       const json& m = mat[static_cast<size_t>(level)];
       if (m.is_array() && m.size() >= 2 && m[0].is_number() && m[1].is_number()) {
@@ -214,7 +214,7 @@ void rqDrawStrengthen() {
     mats.push_back({jsonnum::toI32(jsonnum::addSat(302003 + (rqState.upKind == 1 ? 4 : 0), step)), jsonnum::toI32(count), false});
     gold = upRule("gold", level, 0);
     chance = upRule("rate", level, 0);
-    const json& from = jsonAt(jsonAt(rqState.cat, "up"), "protect_from");
+    const json& from = jsonnum::at(jsonnum::at(rqState.cat, "up"), "protect_from");
     if (jsonnum::addSat(level, 1) < jsonnum::numI64(from, 6))
       rqState.upProtect = false;
     else
@@ -239,7 +239,7 @@ void rqDrawStrengthen() {
     }
   }
   // 10. Strengthening needs the gold.
-  if (rqState.upLogic == 0 && piece && PROF.is_object() && jsonnum::numI64(jsonAt(PROF, "coins"), 0) < gold)
+  if (rqState.upLogic == 0 && piece && PROF.is_object() && jsonnum::numI64(jsonnum::at(PROF, "coins"), 0) < gold)
     refuse("Không đủ vàng");
   // 11. The gold it costs.
   gfx.text("Vàng", 353, 478, 11, kUpWhite, true, 2, 0, true);
@@ -260,7 +260,7 @@ void rqDrawStrengthen() {
   }
   // 13. The last result for eight seconds, or why it cannot be done.
   if (rqState.upRes.is_object() && nowTicks() - rqState.upResAt <= 7999) {
-    const std::string ret = jsonStr(rqState.upRes, "ret", "");
+    const std::string ret = jsonnum::str(rqState.upRes, "ret", "");
     const bool good = ret == "ok" || ret == "retry";
     gfx.round({239, 497, 322, 22}, 5, good ? Color{20, 90, 40, 220} : Color{110, 30, 30, 220});
     gfx.text(upResultText(rqState.upRes), 400, 500, 11, kUpWhite, true, 1, 316, true);

@@ -108,9 +108,9 @@ void finishCalls() {
       json result = job->result;
       std::function<void(const json&)> callback = pendingCalls[i].callback;
       pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
-      if (jsonStr(result, "error", "") == "TOKEN_INVALID")
+      if (jsonnum::str(result, "error", "") == "TOKEN_INVALID")
         showNotice("Phiên đăng nhập hết hạn, hãy đăng nhập lại.");
-      const json& profile = jsonAt(result, "profile");
+      const json& profile = jsonnum::at(result, "profile");
       if (profile.is_object() && loggedIn) PROF = profile;
       if (callback) callback(result);
     }

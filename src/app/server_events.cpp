@@ -51,7 +51,7 @@ bool hasHighByte(const std::string& s) {
 // "hello_ok": the lobby link is logged in, after a login or a reconnect.
 void onHelloOk(const json& ev) {
   myPid = ev.value("id", std::string());
-  const json& profile = jsonAt(ev, "profile");
+  const json& profile = jsonnum::at(ev, "profile");
   if (profile.is_object()) {
     onProfileBlockrep(profile);
     // A guest has no profile of its own to keep.
@@ -61,13 +61,13 @@ void onHelloOk(const json& ev) {
     }
   }
   // The server forgets the channel when the link drops; join it again.
-  if (channel.is_object()) net.send({{"t", "channel_join"}, {"id", jsonAt(channel, "id")}});
+  if (channel.is_object()) net.send({{"t", "channel_join"}, {"id", jsonnum::at(channel, "id")}});
   if (scene == Scene::Channel) net.send({{"t", "channel_list"}});
 }
 
 // "profile": the server pushes a changed profile.
 void onProfile(const json& ev) {
-  const json& profile = jsonAt(ev, "profile");
+  const json& profile = jsonnum::at(ev, "profile");
   if (profile.is_object()) {
     onProfileBlockrep(profile);
     if (loggedIn) PROF = profile;
@@ -77,7 +77,7 @@ void onProfile(const json& ev) {
 
 // "pong": the answer to the keep-alive ping, echoing its send time "c".
 void onPong(const json& ev) {
-  const json& c = jsonAt(ev, "c");
+  const json& c = jsonnum::at(ev, "c");
   if (!c.is_number()) return;
   double rtt = std::max(0.0, (static_cast<double>(nowTicks()) - c.get<double>()) / 1000.0);
   if (!(rtt < kPingCutSeconds)) return;
@@ -122,7 +122,7 @@ void onError(const json& ev) {
     openDialog(Dialog::RoomPassword);
     return;
   }
-  std::string msg = jsonStr(ev, "msg", "");
+  std::string msg = jsonnum::str(ev, "msg", "");
   // Only a Vietnamese msg was written for the player; plain ASCII is a
   // diagnostic, and the code's own text reads better.
   bool serverText = hasHighByte(msg);
@@ -177,7 +177,7 @@ void handle(const json& ev) {
   if (t == "chat") return onChatScoped(ev);
   if (t == "guild") return onGuild(ev);
   if (t == "guild_list") return onGuildList(ev);
-  if (t == "note_new") return onNoteNew(jsonnum::numI(jsonAt(ev, "n"), 1));
+  if (t == "note_new") return onNoteNew(jsonnum::numI(jsonnum::at(ev, "n"), 1));
   if (t == "lcard") return openLuckyCard(ev);
   if (t == "gift_notice") return onGiftNotice(ev);
   if (t == "guild_ok") return onGuildOk(ev);

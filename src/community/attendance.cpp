@@ -42,7 +42,7 @@ struct Stamp {
 std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, int phase) {
   const int cx = x + 9 + 62 * ((i - 1) % 5), cy = y + 41 + 57 * ((i - 1) / 5);
   // 4.1 The reward's icon on a purple ground, when the pack has it.
-  const auto icon = attendIcons().find(jsonStr(reward, "id", ""));
+  const auto icon = attendIcons().find(jsonnum::str(reward, "id", ""));
   if (icon != attendIcons().end() && (isAddress(icon->second) || gfx.frames(icon->second) > 0)) {
     const int o = i <= 9 ? 12 : 22;
     gfx.fill({cx + o, cy + 3, 58 - o, 14}, {103, 2, 124, 255});
@@ -53,7 +53,7 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
       drawSpriteFit(icon->second, {cx + 12, cy + 10, 44, 38}, 255);
   }
   // 4.2 The quantity, for rewards that show one.
-  const int64_t qty = jsonnum::numI64(jsonAt(reward, "qty"), 1);
+  const int64_t qty = jsonnum::numI64(jsonnum::at(reward, "qty"), 1);
   if (questFlag(reward, "show")) {
     const char* const digits = "V/QuestArt/Quest_2019_07_18_Count01";
     if (gfx.frames(digits) > 0) {
@@ -80,7 +80,7 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
     gfx.drawPivot("V/QuestArt/Quest_2019_07_18_Img01", phase, static_cast<float>(cx - 3), static_cast<float>(cy - 3));
   // 4.5 The cell under the pointer gives its reward as the hover line.
   if (mouseIn({cx, cy, 62, 57}) && reward.is_object() && reward.contains("name")) {
-    std::string line = "Ô " + std::to_string(i) + ": " + jsonStr(reward, "name", "");
+    std::string line = "Ô " + std::to_string(i) + ": " + jsonnum::str(reward, "name", "");
     if (questFlag(reward, "show")) line += " x" + std::to_string(qty);
     return line;
   }
@@ -109,13 +109,13 @@ std::string statusLine(const Stamp& st, int64_t left) {
 
 void drawAttendance(const json& q, int x, int y) {
   // 1. The board's state, with its defaults when the quest carries none.
-  const json& raw = jsonAt(q, "stamp");
+  const json& raw = jsonnum::at(q, "stamp");
   static const json kEmpty = json::object();
   const json& stamp = raw.is_object() ? raw : kEmpty;
   Stamp st{};
-  st.step = jsonnum::numI64(jsonAt(stamp, "step"), 1);
-  st.need = jsonnum::numI64(jsonAt(stamp, "need"), 60);
-  st.mins = jsonnum::numI64(jsonAt(stamp, "mins"), 0);
+  st.step = jsonnum::numI64(jsonnum::at(stamp, "step"), 1);
+  st.need = jsonnum::numI64(jsonnum::at(stamp, "need"), 60);
+  st.mins = jsonnum::numI64(jsonnum::at(stamp, "mins"), 0);
   st.today = questFlag(stamp, "today");
   st.all = questFlag(stamp, "all");
   st.bonusStep = questFlag(stamp, "bonus") ? jsonnum::addSat(st.step, 1) : 0;
@@ -124,7 +124,7 @@ void drawAttendance(const json& q, int x, int y) {
   drawFittedText("Thử thách! Vua điểm danh", x + 163, y + 9, 22, 250, 5, {104, 24, 120, 255}, {255, 206, 244, 255});
   const int phase = static_cast<int>(nowTicks() / 165 % 4);
   // 4. The twenty cells; the one under the pointer names its reward.
-  const json& rewards = jsonAt(stamp, "rewards");
+  const json& rewards = jsonnum::at(stamp, "rewards");
   std::string hoverLine;
   for (int i = 1; i <= 20; ++i) {
     const json& reward = rewards.is_array() && rewards.size() >= static_cast<size_t>(i) ? rewards[i - 1] : kEmpty;
@@ -153,7 +153,7 @@ void drawAttendance(const json& q, int x, int y) {
     if (hover && enabled && in.leftPressed) {
       uiSound(1);
       clickTaken = true;
-      claimQuests({jsonStr(q, "id", "")});
+      claimQuests({jsonnum::str(q, "id", "")});
     }
   } else {
     questClaimButton(q, x + 193, y + 274);

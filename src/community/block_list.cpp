@@ -10,7 +10,7 @@
 namespace {
 
 bool replyOk(const json& reply) {
-  const json& ok = jsonAt(reply, "ok");
+  const json& ok = jsonnum::at(reply, "ok");
   return ok.is_boolean() && ok.get<bool>();
 }
 
@@ -25,16 +25,16 @@ void brLoad() {
 }
 
 void onBlockList(const json& reply) {
-  brState.blocks = jsonAt(reply, "blocks");
+  brState.blocks = jsonnum::at(reply, "blocks");
   blockedNames.clear();
   if (!brState.blocks.is_array() && !brState.blocks.is_object()) return;
   for (const json& entry : brState.blocks)
-    if (entry.is_object()) blockedNames.insert(jsonStr(entry, "name", ""));
+    if (entry.is_object()) blockedNames.insert(jsonnum::str(entry, "name", ""));
 }
 
 void onProfileBlockrep(const json& profile) {
   if (!profile.is_object()) return;
-  const json& on = jsonAt(profile, "blockrep");
+  const json& on = jsonnum::at(profile, "blockrep");
   if (on.is_boolean())
     blockRepOn = on.get<bool>();
   else if (on.is_number_integer())

@@ -40,10 +40,10 @@ void drawBlockRows(const json& list, int n) {
     const json& entry = list[index];
     const int y = 203 + 27 * k;
     const bool selected = index == brState.listSelected;
-    gfx.text(jsonStr(entry, "name", ""), 302, y + 5, 12, kWhite, true, 0, selected ? 56 : 175, true);
+    gfx.text(jsonnum::str(entry, "name", ""), 302, y + 5, 12, kWhite, true, 0, selected ? 56 : 175, true);
     if (selected) {
       if (spriteButton("V/Dialog/Popup_ListDelete", 350, y)) {
-        brSet(jsonStr(entry, "name", ""), jsonStr(entry, "pid", ""), false);
+        brSet(jsonnum::str(entry, "name", ""), jsonnum::str(entry, "pid", ""), false);
         brState.listSelected = -1;
         in.click = false;
       }

@@ -19,9 +19,9 @@ TextField coupleNameField, coupleLetterField, ringNameField;
 
 namespace {
 
-const json& coupleRec() { return recObject(PROF, "couple"); }
+const json& coupleRec() { return jsonnum::object(PROF, "couple"); }
 
-std::string partnerName() { return jsonStr(coupleRec(), "partner", ""); }
+std::string partnerName() { return jsonnum::str(coupleRec(), "partner", ""); }
 
 void openCouple(int32_t mode, const std::string& name) {
   couple.mode = mode;
@@ -37,11 +37,11 @@ void focusCoupleField(TextField& f) {
 
 std::string giftText(const json& anniv) {
   std::string text;
-  const json& gifts = jsonAt(anniv, "gift");
+  const json& gifts = jsonnum::at(anniv, "gift");
   if (!gifts.is_array()) return text;
   for (const json& g : gifts) {
     if (!text.empty()) text += ", ";
-    text += jsonStr(g, "name", "") + " x" + std::to_string(recInt(g, "n", 0));
+    text += jsonnum::str(g, "name", "") + " x" + std::to_string(recInt(g, "n", 0));
   }
   return text;
 }
@@ -62,9 +62,9 @@ bool showAnniversary(const json& anniv) {
 }
 
 void onCoupleInfo(const json& reply) {
-  if (jsonAt(reply, "ok") != true) return;
+  if (jsonnum::at(reply, "ok") != true) return;
   couple.loc = reply.contains("cploc") ? reply["cploc"] : json();
-  const json& anniv = jsonAt(reply, "anniv");
+  const json& anniv = jsonnum::at(reply, "anniv");
   if (anniv.is_object() && showAnniversary(anniv)) return;
   coupleIncomingPrompt();
 }
@@ -80,9 +80,9 @@ void coupleInfo() {
     couple.partnerUserName.clear();
   } else {
     apiRequest("GET", "/api/user?name=" + urlEscape(partner), nullptr, [partner](const json& reply) {
-      if (jsonAt(reply, "ok") != true) return;
+      if (jsonnum::at(reply, "ok") != true) return;
       couple.partnerUserName = partner;
-      couple.partnerUser = jsonAt(reply, "user");
+      couple.partnerUser = jsonnum::at(reply, "user");
     });
   }
   apiRequest("POST", "/api/couple", json{{"op", "info"}}, onCoupleInfo);
@@ -91,7 +91,7 @@ void coupleInfo() {
 void coupleIncomingPrompt() {
   if (!loggedIn || modal != Dialog::None || scene == Scene::Match || !PROF.is_object() || !partnerName().empty())
     return;
-  const json& incoming = jsonAt(coupleRec(), "incoming");
+  const json& incoming = jsonnum::at(coupleRec(), "incoming");
   if (!incoming.is_array()) return;
   for (const json& n : incoming) {
     if (!n.is_string()) continue;
@@ -105,7 +105,7 @@ void coupleIncomingPrompt() {
 void openCoupleDlg(int mode, const std::string& name) {
   openCouple(mode, name);
   if (mode == 6) {
-    ringNameField.text = jsonStr(coupleRec(), "rname", "");
+    ringNameField.text = jsonnum::str(coupleRec(), "rname", "");
     ringNameField.maxLen = 12;
     focusCoupleField(ringNameField);
   } else if (mode == 1) {

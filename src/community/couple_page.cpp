@@ -66,7 +66,7 @@ void ringAndName(const json& rec, int x, int y) {
   if (gfx.frames("V/Couple/CC_CoupleRing") > 0)
     gfx.drawPivot("V/Couple/CC_CoupleRing", static_cast<int>(std::clamp<int64_t>(grade, 1, kRingFrames) - 1),
                   static_cast<float>(x + 247), static_cast<float>(y + 124));
-  const std::string rname = jsonStr(rec, "rname", "");
+  const std::string rname = jsonnum::str(rec, "rname", "");
   if (!rname.empty())
     coupleText(rname, x + 441, y + 132, 13, kPink, true, 1, 200);
   else if (grade >= kRingFrames)
@@ -86,10 +86,10 @@ void partnerCard(const std::string& partner, int x, int y) {
   const int l = x + 388 - (w + 18) / 2;
   drawLevelIcon(static_cast<int>(std::clamp<int64_t>(level, 1, INT32_MAX)), l + 3, y + 239);
   coupleText(partner, l + 18, y + 226, 12, kWhite, true, 0, 150);
-  const bool online = couple.loc.is_object() && jsonAt(couple.loc, "zedire") == true;
+  const bool online = couple.loc.is_object() && jsonnum::at(couple.loc, "zedire") == true;
   if (online) {
     coupleText("Kết nối với [Máy chủ Việt Nam]", x + 373, y + 259, 11, kWhite, true, 0, 150);
-    drawTextWrapped(jsonStr(couple.loc, "status", ""), x + 373, y + 276, 150, 2, kGreen, 11);
+    drawTextWrapped(jsonnum::str(couple.loc, "status", ""), x + 373, y + 276, 150, 2, kGreen, 11);
   } else {
     coupleText("Hiện không truy cập.", x + 373, y + 259, 11, kPagePaleBlue, true, 0, 150);
   }
@@ -97,9 +97,9 @@ void partnerCard(const std::string& partner, int x, int y) {
 
 void partnerButtons(const std::string& partner, int x, int y) {
   if (spriteButton("V/Couple/CC_BtRefresh", x + 436, y + 325)) coupleInfo();
-  const std::string room = jsonStr(couple.loc, "room", "");
+  const std::string room = jsonnum::str(couple.loc, "room", "");
   if (spriteButton("V/LobbySquare/CoupleWnd_Bt_Follow", x + 262, y + 372, !room.empty()))
-    joinPlayerRoom(room, jsonAt(couple.loc, "locked") == true);
+    joinPlayerRoom(room, jsonnum::at(couple.loc, "locked") == true);
   if (spriteButton("V/Couple/CC_BtChat", x + 355, y + 372)) openWhisper(partner);
   if (spriteButton("V/Couple/CC_BtBreakUp", x + 448, y + 372)) {
     askConfirm(
@@ -118,7 +118,7 @@ void coupleNote(const json& rec, int x, int y) {
             "note", "Đã lưu lời nhắn đôi.");
     return;
   }
-  const std::string note = jsonStr(rec, "note", "");
+  const std::string note = jsonnum::str(rec, "note", "");
   if (note.empty())
     drawTextWrapped("Hãy khoe về người ấy ở đây nhé~ (bấm để sửa)", x + 266, y + 451, 233, 2, kGreyBlue, 11);
   else
@@ -145,7 +145,7 @@ void selfIntro(const json& rec, int x, int y) {
             "Đã lưu lời nhắn.");
     return;
   }
-  const std::string msg = jsonStr(rec, "msg", "");
+  const std::string msg = jsonnum::str(rec, "msg", "");
   drawTextWrapped(msg.empty() ? "Bạn chưa có người yêu~ Hãy tự giới thiệu thật ấn tượng ở đây nhé. (bấm để sửa)" : msg,
                   x + 308, y + 170, 188, 4, kPageInk, 11);
   if (clickIn(x + 304, y + 160, x + 500, y + 232)) {
@@ -155,8 +155,8 @@ void selfIntro(const json& rec, int x, int y) {
 }
 
 void proposalsLine(const json& rec, int x, int y) {
-  const std::string outgoing = jsonStr(rec, "outgoing", "");
-  const json& incoming = jsonAt(rec, "incoming");
+  const std::string outgoing = jsonnum::str(rec, "outgoing", "");
+  const json& incoming = jsonnum::at(rec, "incoming");
   if (!outgoing.empty()) {
     coupleText("Đang chờ " + outgoing + " trả lời…", x + 262, y + 414, 11, kWhite, false, 0, 200);
     coupleText("[HỦY BỎ]", x + 470, y + 412, 11, kRose, true, 0, 70);
@@ -182,7 +182,7 @@ void proposalsLine(const json& rec, int x, int y) {
 }
 
 void refusalSwitch(const json& rec, int x, int y) {
-  const bool refusing = jsonAt(rec, "refuse") == true;
+  const bool refusing = jsonnum::at(rec, "refuse") == true;
   coupleText(std::string(refusing ? "[x]" : "[  ]") + " Từ chối mọi lời cầu hôn", x + 262, y + 429, 11,
            refusing ? kRose : kPagePaleBlue, false, 0, 280);
   if (clickIn(x + 262, y + 429, x + 542, y + 445)) {
@@ -209,8 +209,8 @@ void singlePage(const json& rec, int x, int y) {
 }  // namespace
 
 void drawCoupleTab(int x, int y) {
-  const json& rec = recObject(PROF, "couple");
-  const std::string partner = jsonStr(rec, "partner", "");
+  const json& rec = jsonnum::object(PROF, "couple");
+  const std::string partner = jsonnum::str(rec, "partner", "");
   if (couple.infoTick == 0 || nowTicks() - couple.infoTick > kInfoEveryMs) coupleInfo();
   if (gfx.frames("V/Couple/CC_BackMyinfoCouple") > 0)
     gfx.drawPivot("V/Couple/CC_BackMyinfoCouple", partner.empty() ? 0 : 1, static_cast<float>(x + 237),

@@ -23,10 +23,10 @@ void coupleSend(const std::string& op, const std::string& name, const std::strin
                 std::function<void(const json&)> done) {
   const json body = {{"op", op}, {"name", name}, {"msg", msg}};
   apiRequest("POST", "/api/couple", body, [done = std::move(done)](const json& reply) {
-    if (jsonAt(reply, "ok") == true) {
+    if (jsonnum::at(reply, "ok") == true) {
       if (done) done(reply);
       return;
     }
-    showNotice(coupleRefusalText(jsonStr(reply, "error", "")));
+    showNotice(coupleRefusalText(jsonnum::str(reply, "error", "")));
   });
 }

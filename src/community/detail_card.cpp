@@ -38,23 +38,23 @@ std::string shownBirthday(const std::string& stored) {
 
 // The ladder grade the own card shows: hidden counts as none.
 int ownLadderGrade() {
-  const json& lad = jsonAt(PROF, "lad");
-  const json& hide = jsonAt(lad, "hide");
+  const json& lad = jsonnum::at(PROF, "lad");
+  const json& hide = jsonnum::at(lad, "hide");
   if (hide.is_boolean() && hide.get<bool>()) return 0;
-  const json& g = jsonAt(lad, "g");
+  const json& g = jsonnum::at(lad, "g");
   return g.is_number_integer() ? jsonnum::numI(g, 101) : 101;
 }
 
 // A pet without affection stays home unless a pet skin is shown.
 void dropUnlovedPet(std::vector<std::string>& layers) {
-  const json& equipped = jsonAt(PROF, "equipped");
-  if (!equipped.is_object() || !jsonStr(PROF, "pskinShow", "").empty()) return;
-  const std::string petId = jsonStr(equipped, "pet", "");
-  const json& pets = jsonAt(PROF, "pets");
+  const json& equipped = jsonnum::at(PROF, "equipped");
+  if (!equipped.is_object() || !jsonnum::str(PROF, "pskinShow", "").empty()) return;
+  const std::string petId = jsonnum::str(equipped, "pet", "");
+  const json& pets = jsonnum::at(PROF, "pets");
   if (!pets.is_array()) return;
   for (const json& p : pets) {
-    if (jsonStr(p, "id", "") != petId) continue;
-    const json& love = jsonAt(p, "love");
+    if (jsonnum::str(p, "id", "") != petId) continue;
+    const json& love = jsonnum::at(p, "love");
     if ((love.is_number() ? love.get<double>() : 1.0) < 1)
       std::erase_if(layers, [](const std::string& k) { return k.rfind("PET:", 0) == 0; });
     return;
@@ -67,9 +67,9 @@ void drawNamePlate(const std::string& sname) {
 }
 
 void drawGradeOrEmblem(const json& copy, const json& guildMark) {
-  const json& lg = jsonAt(copy, "lg");
+  const json& lg = jsonnum::at(copy, "lg");
   if (validGrade(lg)) {
-    drawGradeBadge(jsonnum::numI(lg, 0), jsonStr(copy, "slad", ""), false, 250, 141);
+    drawGradeBadge(jsonnum::numI(lg, 0), jsonnum::str(copy, "slad", ""), false, 250, 141);
     return;
   }
   if (!showDeco) return;
@@ -124,7 +124,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
   const bool ownCard = own != nullptr;
   // The plate is drawn apart from the slot preview.
   json copy = profile.is_object() ? profile : json::object();
-  const std::string sname = jsonStr(copy, "sname", "");
+  const std::string sname = jsonnum::str(copy, "sname", "");
   copy.erase("sname");
   // The player's own card shows his ladder grade.
   if (ownCard) copy["lg"] = ownLadderGrade();
@@ -143,7 +143,7 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
   // The level icon, moved by a fake-level decoration.
   int shownLevel = level;
   if (const int fake = fakeLevelOf(copy); fake != 0) shownLevel = static_cast<int>(std::clamp<int64_t>(int64_t{level} + fake, 1, kMaxShownLevel));
-  drawLevelIconFor(shownLevel, ownCard ? 279 : 282, ownCard ? 156 : 157, jsonStr(copy, "slvl", ""));
+  drawLevelIconFor(shownLevel, ownCard ? 279 : 282, ownCard ? 156 : 157, jsonnum::str(copy, "slvl", ""));
   // The name over the preview.
   gfx.text(name, ownCard ? 290 : 292, 143, 9, kWhite, true, 0, 77, true);
   // The row labels; only the own card lists the guild.

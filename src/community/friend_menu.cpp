@@ -20,9 +20,9 @@ const char* const kLabels[kItems] = {"Thì thầm", "Xem thông tin", "Mời", "
 // online in the player's own channel can follow.
 bool canInvite(bool online) {
   if (scene != Scene::Room || !online) return false;
-  const json& mine = jsonAt(channel, "id");
+  const json& mine = jsonnum::at(channel, "id");
   const bool none = mine.is_null() || (mine.is_string() && mine.get<std::string>().empty());
-  return !none && mine == jsonAt(friendDlg.menuFriend, "channel");
+  return !none && mine == jsonnum::at(friendDlg.menuFriend, "channel");
 }
 
 void choose(int item, bool online, const std::string& name) {
@@ -53,7 +53,7 @@ void choose(int item, bool online, const std::string& name) {
 void drawFriendMenu() {
   if (friendDlg.menuName.empty()) return;
   const std::string name = friendDlg.menuName;
-  const json& z = jsonAt(friendDlg.menuFriend, "zedire");
+  const json& z = jsonnum::at(friendDlg.menuFriend, "zedire");
   const bool online = z.is_boolean() && z.get<bool>();
   const bool enabled[kItems] = {true, true, canInvite(online), true};
   // Kept inMenu the canvas: to the right edge, and above the mouse near the bottom.

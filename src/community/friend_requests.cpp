@@ -13,7 +13,7 @@ void friendSend(const std::string& op, const std::string& name) {
 }
 
 void friendMenuOpen(const json& entry, int x, int y) {
-  std::string name = jsonStr(entry, "name", "");
+  std::string name = jsonnum::str(entry, "name", "");
   if (name.empty()) return;
   friendDlg.menuName = std::move(name);
   friendDlg.menuFriend = entry;

@@ -38,7 +38,7 @@ std::vector<json> friendEntries() {
 }
 
 bool online(const json& entry) {
-  const json& z = jsonAt(entry, "zedire");
+  const json& z = jsonnum::at(entry, "zedire");
   return z.is_boolean() && z.get<bool>();
 }
 
@@ -95,12 +95,12 @@ void drawScroll(const WindowLayout& L, int total) {
 
 const char* statusIcon(const json& entry) {
   if (!online(entry)) return "V/NM/Dlg_NM-ListIcon_Logout";
-  if (jsonStr(entry, "status", "").find("trận") != std::string::npos) return "V/NM/Dlg_NM-ListIcon_Game";
+  if (jsonnum::str(entry, "status", "").find("trận") != std::string::npos) return "V/NM/Dlg_NM-ListIcon_Game";
   return "V/NM/Dlg_NM-ListIcon_Logon";
 }
 
 void drawRow(const WindowLayout& L, const json& entry, int rowY) {
-  const std::string name = jsonStr(entry, "name", "");
+  const std::string name = jsonnum::str(entry, "name", "");
   const bool over = mouseIn({L.x + 16, rowY, L.r, 19});
   const int frame = !name.empty() && name == friendDlg.menuName ? 1 : over ? 3 : 0;
   gfx.drawPivot(L.row, frame, L.x + 15, rowY - 1);

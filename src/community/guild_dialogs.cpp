@@ -23,7 +23,7 @@ struct MarkRow {
 
 int wrapIndex(int64_t i, int count) { return static_cast<int>(((i % count) + count) % count); }
 
-int64_t markValue(const json& mark, const char* key) { return jsonnum::numI64(jsonAt(mark, key), 0); }
+int64_t markValue(const json& mark, const char* key) { return jsonnum::numI64(jsonnum::at(mark, key), 0); }
 
 size_t codePoints(const std::string& s) {
   size_t n = 0;
@@ -109,15 +109,15 @@ void guildMarkEditor(json& mark, int x, int frameY, int symbolY) {
 }
 
 int64_t hasGuildNameCard() {
-  return jsonnum::numI64(jsonAt(jsonAt(PROF, "inventory"), "item:guildname"), 0);
+  return jsonnum::numI64(jsonnum::at(jsonnum::at(PROF, "inventory"), "item:guildname"), 0);
 }
 
 bool isGuildStaff() {
-  const std::string role = jsonStr(guildState.myGuild, "myRole", "");
+  const std::string role = jsonnum::str(guildState.myGuild, "myRole", "");
   return role == "master" || role == "officer";
 }
 
-bool isGuildMaster() { return jsonStr(guildState.myGuild, "myRole", "") == "master"; }
+bool isGuildMaster() { return jsonnum::str(guildState.myGuild, "myRole", "") == "master"; }
 
 void guildRenameOpen() {
   if (!isGuildMaster()) return showNotice(errText("GUILD_RENAME_MASTER"));
@@ -164,7 +164,7 @@ void guildMakeDraw() {
     clickTaken = true;
   }
   // 7. Shown only: the server takes the fee or refuses.
-  const int64_t coins = jsonnum::numI64(jsonAt(PROF, "coins"), 0);
+  const int64_t coins = jsonnum::numI64(jsonnum::at(PROF, "coins"), 0);
   const bool enough = coins >= kGuildFee;
   gfx.text(fmtThousands(kGuildFee) + " vàng", 289, 283, 12, enough ? kGuildInk : Color{220, 40, 40, 255}, true, 0, 0, true);
   gfx.text("Bạn có " + fmtThousands(coins) + " vàng", 453, 283, 11,
@@ -195,7 +195,7 @@ void drawGuildRename() {
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   const int64_t cards = hasGuildNameCard();
-  const std::string current = jsonStr(guildState.myGuild, "name", "");
+  const std::string current = jsonnum::str(guildState.myGuild, "name", "");
   // 3. The title and the present name.
   gfx.text("ĐỔI TÊN HỘI", 387, 245, 12, {255, 225, 138, 255}, true, 1, 236, true);
   gfx.text("Tên hiện tại: " + current, 387, 267, 11, kWhite, false, 1, 236, true);

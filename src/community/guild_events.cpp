@@ -50,8 +50,8 @@ void refillGuildChat(const json& lines) {
   chatClear(guildState.chat);
   for (const json& item : lines) {
     ChatLine line;
-    line.sender = jsonStr(item, "from", "");
-    line.text = jsonStr(item, "text", "");
+    line.sender = jsonnum::str(item, "from", "");
+    line.text = jsonnum::str(item, "text", "");
     line.mine = line.sender == myName;
     chatAppendMove(guildState.chat, line);
   }
@@ -61,17 +61,17 @@ void refillGuildChat(const json& lines) {
 
 void onGuild(const json& ev) {
   // 1. The player's guild and applications, as of now.
-  guildState.myGuild = jsonAt(ev, "g");
-  guildState.guildApplied = jsonAt(ev, "applied");
+  guildState.myGuild = jsonnum::at(ev, "g");
+  guildState.guildApplied = jsonnum::at(ev, "applied");
   guildState.guildInfoAt = nowTicks();
   // 2. The guild chat comes with it.
-  const json& chat = jsonAt(ev, "chat");
+  const json& chat = jsonnum::at(ev, "chat");
   if (chat.is_array()) refillGuildChat(chat);
   // 3. A guild that is gone takes its name and emblem off the profile.
   const json& g = guildState.myGuild;
   if (loggedIn && PROF.is_object()) {
-    PROF["guild"] = g.is_object() ? jsonStr(g, "name", "") : std::string();
-    PROF["gmark"] = g.is_object() ? jsonAt(g, "mark") : json(nullptr);
+    PROF["guild"] = g.is_object() ? jsonnum::str(g, "name", "") : std::string();
+    PROF["gmark"] = g.is_object() ? jsonnum::at(g, "mark") : json(nullptr);
   }
   // 4. Without a guild only the first tab exists.
   if (!g.is_object() && guildState.guildTab != 0) guildState.guildTab = 0;

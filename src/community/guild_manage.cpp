@@ -48,10 +48,10 @@ void confirmThen(const std::string& title, const std::string& text, const std::s
 void loadDrafts(const json& g) {
   json& draft = guildState.guildSettingsDraft;
   if (draft.is_object()) return;
-  const json mark = guildMarkOf(jsonAt(g, "mark"));
+  const json mark = guildMarkOf(jsonnum::at(g, "mark"));
   draft = mark.is_object() ? mark : json{{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
-  guildState.settingsOpen = jsonAt(g, "open").is_boolean() ? g["open"].get<bool>() : true;
-  guildIntroField.text = jsonStr(g, "intro", "");
+  guildState.settingsOpen = jsonnum::at(g, "open").is_boolean() ? g["open"].get<bool>() : true;
+  guildIntroField.text = jsonnum::str(g, "intro", "");
 }
 
 void renameRow(int x, int y) {
@@ -64,7 +64,7 @@ void renameRow(int x, int y) {
 }
 
 void capacityRow(int x, int y, const json& g) {
-  const int t = std::clamp(jsonnum::numI(jsonAt(g, "tier"), 0), 0, 3);
+  const int t = std::clamp(jsonnum::numI(jsonnum::at(g, "tier"), 0), 0, 3);
   const std::string line = "SỨC CHỨA: " + std::to_string(kGuildTierCaps[t]) + " · mức " + std::to_string(t + 1) + "/4";
   gfx.text(line, x + 224, y + 332, fitTextSize(line, 12, true, 168), kGuildGold, true, 0, 168, true);
   if (t == 3) {
@@ -84,7 +84,7 @@ void guildNoticeTab(int x, int y) {
   // 1-3. The guild's notice, or a line saying there is none.
   gfx.text("THÔNG BÁO CỦA HỘI", x + 224, y + 82, 12, kGuildGold, true, 0, 0, true);
   gfx.round({x + 222, y + 104, 316, 110}, 5, {230, 244, 255, 255});
-  const std::string notice = jsonStr(g, "notice", "");
+  const std::string notice = jsonnum::str(g, "notice", "");
   if (notice.empty())
     gfx.text("Chưa có thông báo.", x + 232, y + 112, 12, {110, 130, 160, 255}, false, 0, 0, true);
   else
@@ -99,9 +99,9 @@ void guildNoticeTab(int x, int y) {
   }
   // 5-6. The introduction and the founding date.
   gfx.text("GIỚI THIỆU", x + 224, y + 288, 12, kGuildGold, true, 0, 0, true);
-  const std::string intro = jsonStr(g, "intro", "");
+  const std::string intro = jsonnum::str(g, "intro", "");
   drawWrappedText(intro.empty() ? "Hội chưa có lời giới thiệu." : intro, x + 226, y + 310, 308, 12, kGuildPale, 17, 3);
-  gfx.text("Thành lập: " + foundingDate(jsonnum::numI64(jsonAt(g, "created"), 0)), x + 224, y + 374, 11, kGuildBlue,
+  gfx.text("Thành lập: " + foundingDate(jsonnum::numI64(jsonnum::at(g, "created"), 0)), x + 224, y + 374, 11, kGuildBlue,
            false, 0, 0, true);
 }
 

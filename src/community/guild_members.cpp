@@ -25,14 +25,8 @@ int frameWidth(const char* sheet) {
   return s && !s->frames.empty() ? s->frames[0].r - s->frames[0].l : 0;
 }
 
-const json& arrayAt(const json& g, const char* key) {
-  static const json empty = json::array();
-  const json& v = jsonAt(g, key);
-  return v.is_array() ? v : empty;
-}
-
 bool nameHas(const json& member, const std::string& lowered) {
-  return txt::lowerAscii(jsonStr(member, "name", "")).find(lowered) != std::string::npos;
+  return txt::lowerAscii(jsonnum::str(member, "name", "")).find(lowered) != std::string::npos;
 }
 
 // The wheel over `area` turns the shared page, which is then kept inside the list.
@@ -63,8 +57,8 @@ void memberRow(int x, int y, const json& m, int k) {
   const SDL_Rect row{x + 216, y + 100 + 24 * k, 328, 22};
   const SDL_Point mouse{in.x, in.y};
   const bool hover = SDL_PointInRect(&mouse, &row);
-  const std::string name = jsonStr(m, "name", "");
-  const bool online = jsonAt(m, "zedire").is_boolean() && m["zedire"].get<bool>();
+  const std::string name = jsonnum::str(m, "name", "");
+  const bool online = jsonnum::at(m, "zedire").is_boolean() && m["zedire"].get<bool>();
   Color back = k % 2 == 0 ? Color{8, 62, 150, 255} : Color{0, 40, 110, 255};
   if (name == guildState.selected)
     back = {255, 214, 107, 90};
@@ -74,7 +68,7 @@ void memberRow(int x, int y, const json& m, int k) {
   gfx.round({x + 220, y + 108 + 24 * k, 7, 7}, 3, online ? Color{80, 230, 120, 255} : Color{120, 130, 150, 255});
   drawUserRow(m, {x + 230, row.y, 130, 22}, online ? kWhite : Color{170, 185, 210, 255}, 96, online ? 255 : 160, 10,
               10);
-  const std::string role = jsonStr(m, "role", "");
+  const std::string role = jsonnum::str(m, "role", "");
   const int ty = y + 104 + 24 * k;
   if (role == "master")
     gfx.text("Hội trưởng", x + 362, ty, 11, kGuildGold, true, 0, 0, true);
@@ -82,8 +76,8 @@ void memberRow(int x, int y, const json& m, int k) {
     gfx.text("Hội phó", x + 362, ty, 11, {255, 196, 107, 255}, true, 0, 0, true);
   else
     gfx.text("Thành viên", x + 362, ty, 11, kGuildPale, role != "member", 0, 0, true);
-  gfx.text(std::to_string(jsonnum::numI64(jsonAt(m, "level"), 1)), x + 448, ty, 11, kGuildPale, false, 0, 0, true);
-  gfx.text(std::to_string(jsonnum::numI64(jsonAt(m, "gpts"), 0)), x + 488, ty, 11, kGuildPale, false, 0, 0, true);
+  gfx.text(std::to_string(jsonnum::numI64(jsonnum::at(m, "level"), 1)), x + 448, ty, 11, kGuildPale, false, 0, 0, true);
+  gfx.text(std::to_string(jsonnum::numI64(jsonnum::at(m, "gpts"), 0)), x + 488, ty, 11, kGuildPale, false, 0, 0, true);
   if (hover && in.click) {
     uiSound(1);
     clickTaken = true;
@@ -115,8 +109,8 @@ void askHandOver(const std::string& name) {
 
 void actionBar(int x, int y, const std::vector<const json*>& shown) {
   const std::string name = guildState.selected;
-  auto it = std::find_if(shown.begin(), shown.end(), [&](const json* m) { return jsonStr(*m, "name", "") == name; });
-  const std::string role = it == shown.end() ? std::string() : jsonStr(**it, "role", "");
+  auto it = std::find_if(shown.begin(), shown.end(), [&](const json* m) { return jsonnum::str(*m, "name", "") == name; });
+  const std::string role = it == shown.end() ? std::string() : jsonnum::str(**it, "role", "");
   if (name.empty() || role.empty()) {
     gfx.text("Bấm 1 người để chọn · bấm lại để xem", x + 540, y + 352, 10, kGuildBlue, false, 2, 0, true);
     return;
@@ -141,7 +135,7 @@ void actionBar(int x, int y, const std::vector<const json*>& shown) {
 }  // namespace
 
 void guildMembersTab(int x, int y) {
-  const json& list = arrayAt(guildState.myGuild, "list");
+  const json& list = jsonnum::array(guildState.myGuild, "list");
   // 1-2. The name search and its buttons.
   guildMemberSearchField.maxLen = 12;
   const bool enter = textInputBox(guildMemberSearchField, {x + 220, y + 374, 120, 22}, "Tìm tên thành viên", true,
@@ -184,7 +178,7 @@ void guildMembersTab(int x, int y) {
 }
 
 void guildApplyTab(int x, int y) {
-  const json& apply = arrayAt(guildState.myGuild, "apply");
+  const json& apply = jsonnum::array(guildState.myGuild, "apply");
   gfx.text("ĐƠN XIN VÀO HỘI", x + 224, y + 82, 12, kGuildGold, true, 0, 0, true);
   if (apply.empty()) gfx.text("Không có đơn nào.", x + 380, y + 194, 12, kGuildBlue, false, 1, 0, true);
   const int pages = pagesOf(apply.size());
@@ -192,11 +186,11 @@ void guildApplyTab(int x, int y) {
   const int page = guildState.guildSearchPage;
   for (int k = 0; k < kRowsPerPage && page * kRowsPerPage + k < static_cast<int>(apply.size()); ++k) {
     const json& a = apply[page * kRowsPerPage + k];
-    const std::string name = jsonStr(a, "name", "");
+    const std::string name = jsonnum::str(a, "name", "");
     const int r = y + 106 + 25 * k;
     gfx.fill({x + 218, r, 324, 23}, k % 2 == 0 ? Color{8, 62, 150, 255} : Color{0, 40, 110, 255});
     drawUserRow(a, {x + 222, r, 150, 23}, kWhite, 110, 255, 10, 10);
-    gfx.text("Cấp " + std::to_string(jsonnum::numI64(jsonAt(a, "level"), 1)), x + 396, r + 5, 11, kGuildPale, false,
+    gfx.text("Cấp " + std::to_string(jsonnum::numI64(jsonnum::at(a, "level"), 1)), x + 396, r + 5, 11, kGuildPale, false,
              2, 0, true);
     if (textButton({x + 402, r + 1, 48, 21}, "Xem", 0, 10, true, true)) showPlayer(name);
     json msg = {{"name", name}};

@@ -23,7 +23,7 @@ struct ClipTo {
   ClipTo& operator=(const ClipTo&) = delete;
 };
 
-bool openGuild(const json& g) { return jsonAt(g, "open").is_boolean() ? g["open"].get<bool>() : true; }
+bool openGuild(const json& g) { return jsonnum::at(g, "open").is_boolean() ? g["open"].get<bool>() : true; }
 
 void searchTab(int x, int y) {
   const std::string sheet = "V/MyInfo/MP_TabBar-Guildsearch";
@@ -51,16 +51,16 @@ void leftColumn(int x, int y) {
     gfx.text("?", x + 107, y + 140, 36, {90, 130, 200, 255}, true, 1, 0, true);
     return;
   }
-  const json mark = guildMarkOf(jsonAt(g, "mark"));
+  const json mark = guildMarkOf(jsonnum::at(g, "mark"));
   drawGuildSymbol(mark, static_cast<float>(x + 60), static_cast<float>(y + 63), 1);
-  gfx.text(jsonStr(g, "name", ""), x + 72, y + 55, 12, kWhite, true, 0, 116, true);
+  gfx.text(jsonnum::str(g, "name", ""), x + 72, y + 55, 12, kWhite, true, 0, 116, true);
   drawGuildSymbol(mark, static_cast<float>(x + 107), static_cast<float>(y + 158), 4.5f);
   const std::string values[] = {
-      jsonStr(g, "master", ""),
-      std::to_string(jsonnum::numI64(jsonAt(g, "level"), 1)),
-      std::to_string(jsonnum::numI64(jsonAt(g, "members"), 0)) + " / " +
-          std::to_string(jsonnum::numI64(jsonAt(g, "cap"), 30)),
-      fmtThousands(jsonnum::numI64(jsonAt(g, "points"), 0)),
+      jsonnum::str(g, "master", ""),
+      std::to_string(jsonnum::numI64(jsonnum::at(g, "level"), 1)),
+      std::to_string(jsonnum::numI64(jsonnum::at(g, "members"), 0)) + " / " +
+          std::to_string(jsonnum::numI64(jsonnum::at(g, "cap"), 30)),
+      fmtThousands(jsonnum::numI64(jsonnum::at(g, "points"), 0)),
       openGuild(g) ? "Tự do" : "Phải duyệt",
   };
   const char* const labels[] = {"Hội trưởng", "Cấp hội", "Thành viên", "Điểm hội", "Gia nhập"};
@@ -78,7 +78,7 @@ void noGuildView(int x, int y) {
                   x + 230, y + 120, 300, 12, kGuildPale, 18, 6);
   const json& applied = guildState.guildApplied;
   if (applied.is_object()) {
-    gfx.text("Đang chờ duyệt đơn vào hội: " + jsonStr(applied, "name", ""), x + 380, y + 240, 12, kGuildBlue, false, 1,
+    gfx.text("Đang chờ duyệt đơn vào hội: " + jsonnum::str(applied, "name", ""), x + 380, y + 240, 12, kGuildBlue, false, 1,
              316, true);
     if (spriteButton("V/MyInfo/MP_Btwaitcancel", x + 408, y + 250)) {
       json msg = json::object();
@@ -124,7 +124,7 @@ void chatTab(int x, int y) {
 std::vector<std::string> tabLabels(const json& g) {
   std::vector<std::string> tabs = {"Thành viên", "Thông báo", "Chat hội"};
   if (isGuildStaff()) {
-    const json& apply = jsonAt(g, "apply");
+    const json& apply = jsonnum::at(g, "apply");
     const size_t n = apply.is_array() ? apply.size() : 0;
     tabs.push_back(n == 0 ? "Đơn xin" : "Đơn xin (" + std::to_string(n) + ")");
   }
@@ -133,7 +133,7 @@ std::vector<std::string> tabLabels(const json& g) {
 }
 
 void leaveButton(int x, int y, const json& g) {
-  if (isGuildMaster() && jsonnum::numI64(jsonAt(g, "members"), 0) >= 2) return;
+  if (isGuildMaster() && jsonnum::numI64(jsonnum::at(g, "members"), 0) >= 2) return;
   if (!spriteButton("V/MyInfo/MP_BtMembersecede", x + 436, y + 418)) return;
   askConfirm(
       "RỜI HỘI", "Bạn muốn rời khỏi hội?", "RỜI",
@@ -185,7 +185,7 @@ void drawGuild(int x, int y, bool embedded) {
   // 1-5. Dim the screen unless embedded; frame, title and the search tab.
   if (!embedded) gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
   gfx.drawPivot("V/MyInfo/MP_Back_Guild", 0, static_cast<float>(x), static_cast<float>(y));
-  gfx.text(g.is_object() ? "HỘI · " + jsonStr(g, "name", "") : std::string("BANG HỘI"), x + 14, y + 7, 15, kWhite,
+  gfx.text(g.is_object() ? "HỘI · " + jsonnum::str(g, "name", "") : std::string("BANG HỘI"), x + 14, y + 7, 15, kWhite,
            true, 0, 400, true);
   searchTab(x, y);
   gfx.drawCentered("Guild/G_back00", 0, static_cast<float>(x + 107), static_cast<float>(y + 198));

@@ -25,16 +25,16 @@ void sendSearch(const std::string& q) {
 // The action column of a row: the own guild, the pending application, or
 // the join or apply button of a guild with room.
 void actionCell(const json& g, int rowY, bool full) {
-  const std::string id = jsonStr(g, "id", "");
+  const std::string id = jsonnum::str(g, "id", "");
   if (guildState.myGuild.is_object()) {
-    if (id == jsonStr(guildState.myGuild, "id", "")) gfx.text("Hội bạn", 619, rowY - 18, 10, kGuildGold, true, 1, 0, true);
+    if (id == jsonnum::str(guildState.myGuild, "id", "")) gfx.text("Hội bạn", 619, rowY - 18, 10, kGuildGold, true, 1, 0, true);
     return;
   }
-  if (guildState.guildApplied.is_object() && id == jsonStr(guildState.guildApplied, "id", "")) {
+  if (guildState.guildApplied.is_object() && id == jsonnum::str(guildState.guildApplied, "id", "")) {
     gfx.text("Đã xin", 619, rowY - 18, 10, kGuildBlue, true, 1, 0, true);
     return;
   }
-  const bool open = jsonAt(g, "open").is_boolean() ? g["open"].get<bool>() : true;
+  const bool open = jsonnum::at(g, "open").is_boolean() ? g["open"].get<bool>() : true;
   if (textButton({587, rowY - 21, 64, 20}, open ? "VÀO" : "XIN VÀO", open ? 2 : 1, 10, !full, true)) {
     json msg = {{"gid", id}};
     guildSend(open ? "join" : "apply", msg);
@@ -42,21 +42,21 @@ void actionCell(const json& g, int rowY, bool full) {
 }
 
 void guildRow(const json& g, int rowY) {
-  const int64_t members = jsonnum::numI64(jsonAt(g, "members"), 0), cap = jsonnum::numI64(jsonAt(g, "cap"), 30);
+  const int64_t members = jsonnum::numI64(jsonnum::at(g, "members"), 0), cap = jsonnum::numI64(jsonnum::at(g, "cap"), 30);
   const bool full = members >= cap;
   const int ty = rowY - 18;
-  drawGuildSymbol(guildMarkOf(jsonAt(g, "mark")), 157, static_cast<float>(rowY - 11), 1);
-  gfx.text(jsonStr(g, "name", ""), 169, ty, 11, kWhite, true, 0, 84, true);
-  gfx.text(jsonStr(g, "master", ""), 295, ty, 11, kGuildPale, false, 1, 76, true);
-  gfx.text(std::to_string(jsonnum::numI64(jsonAt(g, "level"), 1)), 364, ty, 11, kGuildPale, false, 1, 0, true);
+  drawGuildSymbol(guildMarkOf(jsonnum::at(g, "mark")), 157, static_cast<float>(rowY - 11), 1);
+  gfx.text(jsonnum::str(g, "name", ""), 169, ty, 11, kWhite, true, 0, 84, true);
+  gfx.text(jsonnum::str(g, "master", ""), 295, ty, 11, kGuildPale, false, 1, 76, true);
+  gfx.text(std::to_string(jsonnum::numI64(jsonnum::at(g, "level"), 1)), 364, ty, 11, kGuildPale, false, 1, 0, true);
   gfx.text(std::to_string(members) + "/" + std::to_string(cap), 422, ty, 11, full ? kFullRed : kGuildPale, false, 1, 0, true);
-  gfx.text(fmtThousands(jsonnum::numI64(jsonAt(g, "points"), 0)), 478, ty, 11, kGuildPale, false, 1, 0, true);
-  const bool open = jsonAt(g, "open").is_boolean() ? g["open"].get<bool>() : true;
+  gfx.text(fmtThousands(jsonnum::numI64(jsonnum::at(g, "points"), 0)), 478, ty, 11, kGuildPale, false, 1, 0, true);
+  const bool open = jsonnum::at(g, "open").is_boolean() ? g["open"].get<bool>() : true;
   gfx.text(open ? "Tự do" : "Duyệt", 544, ty, 11, open ? kOpenGreen : kGuildGold, false, 1, 0, true);
   actionCell(g, rowY, full);
   if (in.x >= 145 && in.x < 585 && in.y >= rowY - 22 && in.y < rowY) {
     gfx.fill({145, rowY - 22, 440, 22}, {255, 255, 255, 25});
-    const std::string intro = jsonStr(g, "intro", "");
+    const std::string intro = jsonnum::str(g, "intro", "");
     if (!intro.empty()) gfx.text("« " + intro + " »", 400, 188, 10, {255, 240, 160, 255}, false, 1, 500, true);
   }
 }

@@ -29,7 +29,7 @@ std::string seasonRange(int64_t code) {
 }
 
 int64_t num(const json& j, const char* key, int64_t def) {
-  const json& v = jsonAt(j, key);
+  const json& v = jsonnum::at(j, key);
   if (v.is_number_float()) {
     const double d = v.get<double>();
     if (!(d > -9e15 && d < 9e15)) return def;
@@ -52,7 +52,7 @@ int barWidth(int64_t wp, int64_t prev, int64_t next) {
 
 int64_t seasonReward(const json& info, int64_t grade) {
   const int64_t index = grade >= 101 && grade <= 105 ? 0 : grade;
-  const json& rewards = jsonAt(info, "rewards");
+  const json& rewards = jsonnum::at(info, "rewards");
   if (!rewards.is_array() || index < 0 || static_cast<int64_t>(rewards.size()) <= index) return 0;
   const json& v = rewards[static_cast<size_t>(index)];
   return jsonnum::numI64(v, 0);
@@ -79,14 +79,14 @@ namespace {
 const Color kLadWhite{255, 255, 255, 255}, kLadRule{10, 45, 87, 255};
 
 json myLad() {
-  const json& fresh = jsonAt(ladder.info, "lad");
+  const json& fresh = jsonnum::at(ladder.info, "lad");
   if (fresh.is_object()) return fresh;
-  const json& prof = jsonAt(PROF, "lad");
+  const json& prof = jsonnum::at(PROF, "lad");
   return prof.is_object() ? prof : json::object();
 }
 
 bool hidden(const json& lad) {
-  const json& h = jsonAt(lad, "hide");
+  const json& h = jsonnum::at(lad, "hide");
   return h.is_boolean() && h.get<bool>();
 }
 

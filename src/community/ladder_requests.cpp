@@ -8,7 +8,7 @@
 namespace {
 
 bool replyOk(const json& reply) {
-  const json& ok = jsonAt(reply, "ok");
+  const json& ok = jsonnum::at(reply, "ok");
   return ok.is_boolean() && ok.get<bool>();
 }
 
@@ -20,7 +20,7 @@ void ladderInfoReq() {
     // A failed request keeps the standing shown; the next poll asks again.
     if (!replyOk(reply)) return;
     ladder.info = reply;
-    const json& lad = jsonAt(reply, "lad");
+    const json& lad = jsonnum::at(reply, "lad");
     if (PROF.is_object() && lad.is_object()) PROF["lad"] = lad;
   });
 }
@@ -32,4 +32,4 @@ void ladderTopReq() {
   });
 }
 
-std::string mySlad() { return jsonStr(jsonAt(PROF, "slot"), "slad", ""); }
+std::string mySlad() { return jsonnum::str(jsonnum::at(PROF, "slot"), "slad", ""); }

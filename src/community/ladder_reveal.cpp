@@ -6,11 +6,11 @@
 #include "ui/ui.h"
 
 void ladderRevealDone(const json& result) {
-  const json& ok = jsonAt(result, "ok");
+  const json& ok = jsonnum::at(result, "ok");
   if (!ok.is_boolean() || !ok.get<bool>()) return;
   ladder.info = result;
   // A "lad" that is not an object would wipe the record every reader expects.
-  const json& lad = jsonAt(result, "lad");
+  const json& lad = jsonnum::at(result, "lad");
   if (PROF.is_object() && lad.is_object()) PROF["lad"] = lad;
 }
 

@@ -21,7 +21,7 @@ const Color kViewWhite{255, 255, 255, 255}, kViewGold{255, 225, 138, 255}, kView
 
 void topRow(const json& e, int i) {
   const int y = 324 + 21 * i;
-  const std::string name = jsonStr(e, "name", "");
+  const std::string name = jsonnum::str(e, "name", "");
   const bool own = name == myName;
   const Color back = own ? Color{20, 110, 210, 255} : i % 2 ? Color{0, 40, 110, 255} : Color{8, 62, 150, 255};
   gfx.round({426, 321 + 21 * i, 320, 19}, 4, back);
@@ -60,7 +60,7 @@ void seasonSlot(const json& e, int sx, int sy) {
   const int64_t g = num(e, "g", 101), rk = num(e, "rk", 0);
   gfx.drawPivot("V/MyInfo/MP_BackLadderSnSlot", 0, static_cast<float>(sx), static_cast<float>(sy));
   gfx.text(seasonRange(num(e, "s", 0)), sx + 73, sy + 7, 11, kViewCyan, true, 1, 140, true);
-  drawGradeBadge(static_cast<int>(g), jsonStr(e, "sk", ""), true, static_cast<float>(sx + 51),
+  drawGradeBadge(static_cast<int>(g), jsonnum::str(e, "sk", ""), true, static_cast<float>(sx + 51),
                  static_cast<float>(sy + 28));
   const std::string line = (rk != 0 ? "Hạng " + std::to_string(rk) + " · " : std::string()) +
                            std::to_string(num(e, "wp", 0)) + " điểm";
@@ -89,7 +89,7 @@ void drawTopList(const json& lad) {
   gfx.text("Tên", 488, 303, 11, kViewPale, true, 0, 0, true);
   gfx.text("Điểm", 622, 303, 11, kViewPale, true, 0, 0, true);
   gfx.text("Thắng/Thua", 672, 303, 11, kViewPale, true, 0, 0, true);
-  const json& top = jsonAt(ladder.top, "top");
+  const json& top = jsonnum::at(ladder.top, "top");
   const int n = top.is_array() ? static_cast<int>(top.size()) : 0;
   const int pages = topPages(n);
   ladder.topPage = std::max(0, std::min(ladder.topPage, std::max(0, pages - 1)));
@@ -115,7 +115,7 @@ void drawResults(const json& lad) {
   gfx.drawPivot("V/MyInfo/MP_BackLadderRecord", 0, 421, 274);
   const int64_t g = num(lad, "g", 101), wp = num(lad, "wp", 0);
   const int64_t w = num(lad, "w", 0), l = num(lad, "l", 0), d = num(lad, "d", 0);
-  const json& hideV = jsonAt(lad, "hide");
+  const json& hideV = jsonnum::at(lad, "hide");
   const bool hide = hideV.is_boolean() && hideV.get<bool>();
   auto value = [](const std::string& v, int y) { gfx.text(v, 528, y, 12, kViewWhite, true, 0, 202, true); };
   label("Đẳng", 475, 296);
@@ -136,7 +136,7 @@ void drawResults(const json& lad) {
   fitted(rank != 0 ? "#" + std::to_string(rank) : "—", 675, 404, 53, 0);
   label("Mùa", 475, 430);
   value(seasonRange(num(lad, "s", 0)) + " · 3 tháng / mùa", 430);
-  const json& hist = jsonAt(ladder.info, "hist");
+  const json& hist = jsonnum::at(ladder.info, "hist");
   const bool any = hist.is_array() && !hist.empty();
   strip(433, 450, 80, "MÙA TRƯỚC", 3);
   label("Đẳng", 469, 470, 67);
@@ -148,7 +148,7 @@ void drawResults(const json& lad) {
 
 void drawSeasons() {
   gfx.drawPivot("V/MyInfo/MP_BackLadderSn", 0, 421, 130);
-  const json& histIn = jsonAt(ladder.info, "hist");
+  const json& histIn = jsonnum::at(ladder.info, "hist");
   const json h = histIn.is_array() ? histIn : json::array();
   const int n = static_cast<int>(h.size());
   const int pages = std::max(1, (n + 3) / 4);

@@ -14,7 +14,7 @@ namespace {
 // A whole number of a reply, clamped into 32 bits; `def` for anything that
 // is not a number, so one odd member cannot throw the whole reply away.
 int32_t replyInt(const json& reply, const char* key, int32_t def) {
-  const json& v = jsonAt(reply, key);
+  const json& v = jsonnum::at(reply, key);
   if (v.is_number_integer()) {
     int64_t n = v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT32_MAX))
                                        : v.get<int64_t>();
@@ -42,11 +42,11 @@ void noteReq(const json& body, std::function<void(const json&)> done) {
 void onNotes(const json& reply) {
   // 1. A failed request keeps the notes the window already shows.
   if (reply.is_object() && reply.contains("error")) {
-    showNotice(errText(jsonStr(reply, "error", "")));
+    showNotice(errText(jsonnum::str(reply, "error", "")));
     return;
   }
   // 2. The list, the unread count, and what sending costs.
-  notes.list = jsonAt(reply, "notes");
+  notes.list = jsonnum::at(reply, "notes");
   notes.unread = replyInt(reply, "unread", 0);
   notes.cost = replyInt(reply, "cost", 10);
   notes.max = replyInt(reply, "max", 20);

@@ -28,17 +28,17 @@ int64_t utf8Letters(const std::string& s) {
 int letterCount() { return notes.list.is_array() ? static_cast<int>(notes.list.size()) : 0; }
 
 bool isRead(const json& letter) {
-  const json& r = jsonAt(letter, "read");
+  const json& r = jsonnum::at(letter, "read");
   return r.is_boolean() && r.get<bool>();
 }
 
 int64_t letterTime(const json& letter) {
-  const json& t = jsonAt(letter, "ts");
+  const json& t = jsonnum::at(letter, "ts");
   return jsonnum::numI64(t, 0);
 }
 
 json letterId(const json& letter) {
-  const json& id = jsonAt(letter, "id");
+  const json& id = jsonnum::at(letter, "id");
   return id.is_number_integer() ? id : json(0);
 }
 
@@ -86,7 +86,7 @@ void drawPicker() {
     return;
   }
   for (int k = 0; k < rows; ++k) {
-    const std::string name = jsonStr(friends[k], "name", "");
+    const std::string name = jsonnum::str(friends[k], "name", "");
     const SDL_Rect row{340, 260 + 18 * k, 124, 18};
     const bool over = mouseIn(row);
     if (over) gfx.fill(row, {255, 255, 255, 60});
@@ -171,9 +171,9 @@ void drawMailRows(int n) {
     const bool read = isRead(letter);
     const Color ink = read ? kHead : kUnreadInk;
     gfx.drawPivot("V/NM/Dlg_NM-MsgIcon", read ? 1 : 0, 207, box.y + 7);
-    gfx.text(jsonStr(letter, "from", ""), 222, box.y + 5, 10, ink, !read, 0, 92);
+    gfx.text(jsonnum::str(letter, "from", ""), 222, box.y + 5, 10, ink, !read, 0, 92);
     gfx.text(formatMailDate(letterTime(letter)), 318, box.y + 4, 10, ink, false, 0, 118);
-    gfx.text(jsonStr(letter, "text", ""), 442, box.y + 4, 10, ink, false, 0, 125);
+    gfx.text(jsonnum::str(letter, "text", ""), 442, box.y + 4, 10, ink, false, 0, 125);
     if (over && in.leftPressed && !notes.confirmDelAll) {
       pressTaken();
       openLetter(index);
@@ -186,9 +186,9 @@ void drawReadingPane(int n) {
   const json& letter = notes.list[notes.selected];
   const int y = std::min(260 + 25 * (notes.selected - notes.scroll), 373);
   gfx.drawPivot("V/NM/Dlg_NM-MsgImgPopUp", 0, 202, y);
-  gfx.text(jsonStr(letter, "from", "") + " · " + formatMailDate(letterTime(letter)), 212, y + 5, 10, kUnreadInk,
+  gfx.text(jsonnum::str(letter, "from", "") + " · " + formatMailDate(letterTime(letter)), 212, y + 5, 10, kUnreadInk,
            true, 0, 350);
-  drawWrappedText(jsonStr(letter, "text", ""), 212, y + 21, 352, 11, kWhite, 15, 3);
+  drawWrappedText(jsonnum::str(letter, "text", ""), 212, y + 21, 352, 11, kWhite, 15, 3);
 }
 
 void drawReceivePage() {
@@ -209,7 +209,7 @@ void drawReceivePage() {
     notes.selected = -1;
   }
   if (spriteButton("V/NM/Dlg_NM-MsgBt_Reply", 405, 472, picked && !notes.confirmDelAll)) {
-    notes.toField.text = jsonStr(notes.list[notes.selected], "from", "");
+    notes.toField.text = jsonnum::str(notes.list[notes.selected], "from", "");
     notes.textField.text.clear();
     notes.tab = 1;
     focus(&notes.textField);

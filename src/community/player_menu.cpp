@@ -106,9 +106,9 @@ void brSet(const std::string& name, const std::string& pid, bool add) {
 }
 
 void onBlockReply(const json& reply, const std::string& name, bool add) {
-  const json& ok = jsonAt(reply, "ok");
+  const json& ok = jsonnum::at(reply, "ok");
   if (!ok.is_boolean() || !ok.get<bool>()) {
-    showNotice(errText(jsonStr(reply, "error", "SERVER_ERROR")));
+    showNotice(errText(jsonnum::str(reply, "error", "SERVER_ERROR")));
     return;
   }
   onBlockList(reply);
@@ -123,6 +123,6 @@ void onBlockReply(const json& reply, const std::string& name, bool add) {
   pmUnread.erase(name);
   if (pmTo == name && modal == Dialog::Whisper) closeDialog();
   if (pmFrom == name) pmFrom.clear();
-  if (invite.is_object() && jsonStr(invite, "from", "") == name) invite = nullptr;
+  if (invite.is_object() && jsonnum::str(invite, "from", "") == name) invite = nullptr;
   showNotice("Đã chặn " + name + ".");
 }

@@ -14,7 +14,7 @@
 
 std::vector<std::string> userLook(const json& user) {
   std::vector<std::string> look;
-  const json& deco = jsonAt(user, "deco");
+  const json& deco = jsonnum::at(user, "deco");
   if (deco.is_array())
     for (const json& d : deco)
       if (d.is_string()) look.push_back(d.get<std::string>());
@@ -25,18 +25,18 @@ std::vector<std::string> userLook(const json& user) {
 void drawUserSlotPreview(const json& user, int x, int y) {
   if (!user.is_object()) return;
   const std::vector<std::string> look = userLook(user);
-  const json& given = jsonAt(user, "slot");
+  const json& given = jsonnum::at(user, "slot");
   json slot = given.is_object() ? given : json::object();
   slot.erase("sname");
   int64_t level = 1;
   jsonIntAt(user, "level", level);
   slot["lv"] = level;
-  drawSlotPreview(slot, jsonStr(user, "cid", "C00"), look, x + 4, y + 4, 92, false, "");
+  drawSlotPreview(slot, jsonnum::str(user, "cid", "C00"), look, x + 4, y + 4, 92, false, "");
 }
 
 void joinPlayerRoom(const std::string& code, bool needsPassword) {
   if (code.empty()) return;
-  if (scene == Scene::Room && jsonStr(jsonAt(room, "room"), "code", "") == code) {
+  if (scene == Scene::Room && jsonnum::str(jsonnum::at(room, "room"), "code", "") == code) {
     showNotice("Bạn đang ở phòng này rồi.");
     return;
   }
@@ -57,7 +57,7 @@ std::string winDrawLossText(int64_t wins, int64_t draws, int64_t losses, bool wi
 }
 
 bool jsonIntAt(const json& object, const char* key, int64_t& out) {
-  const json& v = jsonAt(object, key);
+  const json& v = jsonnum::at(object, key);
   if (!v.is_number_integer()) return false;
   out = jsonnum::numI64(v, 0);
   return true;
@@ -83,6 +83,6 @@ void onPartnerReply(const std::string& name, const json& reply) {
   // A late answer for a partner viewed before must not replace the current one.
   if (name != partnerView.name) return;
   partnerView.loading = false;
-  const json& ok = jsonAt(reply, "ok");
-  if (ok.is_boolean() && ok.get<bool>()) partnerView.user = jsonAt(reply, "user");
+  const json& ok = jsonnum::at(reply, "ok");
+  if (ok.is_boolean() && ok.get<bool>()) partnerView.user = jsonnum::at(reply, "user");
 }

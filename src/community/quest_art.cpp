@@ -112,14 +112,14 @@ void drawMissionCard(const json& q, const QuestArt& art, int x, int y, const std
   gfx.imagePart(picture, {6, 0, 1, 42}, {x + 6, y + 112, 205, 42}, 255);
   gfx.imagePart(picture, {214, 0, 1, 43}, {x + 214, y + 112, 90, 43}, 255);
   // 8-9. The description in two lines at most, then the progress.
-  const std::vector<std::string> desc = twoLines(jsonStr(q, "desc", ""), 194, 12, true);
+  const std::vector<std::string> desc = twoLines(jsonnum::str(q, "desc", ""), 194, 12, true);
   for (size_t k = 0; k < desc.size(); ++k)
     drawRingText(desc[k], x + 12, y + 113 + (desc.size() == 1 ? 4 : 0) + 13 * static_cast<int>(k), 12, 1, kWhite,
                  art.descColor, 0, 196);
   gfx.text("Tiến độ: " + progText, x + 12, desc.size() == 2 ? y + 139 : y + 135, 12, art.progColor, true, 0, 196);
   // 10-11. The reward, or the title the quest gives.
   gfx.text(title.empty() ? "Phần thưởng" : "Danh hiệu", x + 259, y + 115, 10, {150, 60, 20, 255}, true, 1, 88);
-  const json& rtext = jsonAt(q, "rtext");
+  const json& rtext = jsonnum::at(q, "rtext");
   const std::string reward = !title.empty() ? title : rtext.is_string() ? rtext.get<std::string>() : "";
   const std::vector<std::string> rl = twoLines(reward, 86, 11, false);
   for (size_t k = 0; k < rl.size(); ++k)
@@ -151,7 +151,7 @@ void drawFruitBoard(const json& q, int x, int y, const std::string& progText, in
   gfx.drawPivot(digits, static_cast<int>(s / 600 % 6), static_cast<float>(x + 263), static_cast<float>(y + 117));
   gfx.drawPivot(digits, static_cast<int>(s / 60 % 10), static_cast<float>(x + 281), static_cast<float>(y + 117));
   drawRingText(progText, x + 258, y + 151, 11, 1, {90, 40, 0, 255}, {255, 236, 170, 255}, 1, 100);
-  drawRingText(jsonStr(q, "desc", ""), x + 162, y + 306, 11, 1, {40, 90, 10, 255}, kWhite, 1, 316);
+  drawRingText(jsonnum::str(q, "desc", ""), x + 162, y + 306, 11, 1, {40, 90, 10, 255}, kWhite, 1, 316);
   questClaimButton(q, x + 208, y + 266);
 }
 
@@ -159,11 +159,11 @@ void drawFruitBoard(const json& q, int x, int y, const std::string& progText, in
 
 void drawQuestArt(const json& q, const QuestArt& art, int x, int y) {
   // 1. Progress is kept within its target, and the target is at least one.
-  const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonAt(q, "target"), 1), 1);
-  const int64_t prog = std::min(jsonnum::numI64(jsonAt(q, "prog"), 0), target);
+  const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonnum::at(q, "target"), 1), 1);
+  const int64_t prog = std::min(jsonnum::numI64(jsonnum::at(q, "prog"), 0), target);
   const std::string progText =
-      std::to_string(prog) + " / " + std::to_string(target) + " " + jsonStr(q, "unit", "");
-  const json& t = jsonAt(q, "title");
+      std::to_string(prog) + " / " + std::to_string(target) + " " + jsonnum::str(q, "unit", "");
+  const json& t = jsonnum::at(q, "title");
   const std::string title = t.is_string() ? t.get<std::string>() : "";
   const std::string status = questFlag(q, "claimed") ? "Đã nhận thưởng hôm nay!"
                              : questFlag(q, "done")  ? "Hoàn thành rồi! Bấm NHẬN để lấy thưởng."

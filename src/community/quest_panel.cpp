@@ -31,7 +31,7 @@ void writeSeen() {
 
 void drawRow(const json& q, int index, int i, int32_t selected) {
   const int t = 108 + 34 * i;
-  const QuestArt* art = questArtOf(jsonStr(q, "id", ""));
+  const QuestArt* art = questArtOf(jsonnum::str(q, "id", ""));
   const std::string sheet = art && gfx.frames(art->listSprite) > 0 ? art->listSprite : "V/MyInfo/QuestSelImg_000";
   int w = 0, h = 0;
   if (Sheet* s = gfx.sheet(sheet); s && !s->frames.empty()) {
@@ -46,7 +46,7 @@ void drawRow(const json& q, int index, int i, int32_t selected) {
     frame = isSel && !hover ? 3 : isSel ? 2 : hover && in.leftHeld ? 1 : hover ? 3 : 0;
   gfx.drawPivot(sheet, frame, 531, static_cast<float>(t + 21));
   const bool claimable = questFlag(q, "done") && !questFlag(q, "claimed");
-  outlined(jsonStr(q, "name", ""), 531 + w / 2 - (art ? 8 : 0), t + 30, 11, 1, art ? w - 30 : w - 10,
+  outlined(jsonnum::str(q, "name", ""), 531 + w / 2 - (art ? 8 : 0), t + 30, 11, 1, art ? w - 30 : w - 10,
            claimable ? kPanelCyan : kWhite, isSel || !hover ? kPanelBlue : kPanelHoverBlue);
   if (claimable) {
     gfx.round({531 + w - 13, t + 18, 13, 13}, 6, kWhite);
@@ -67,24 +67,24 @@ void drawPlainDetail(const json& q) {
     gfx.imageAt("sprites/V/MyInfo/Event_Back.jpg", 163, 143, 0, 0, 255);
   else
     gfx.fill({163, 143, 307, 330}, {0, 93, 172, 255});
-  outlined(jsonStr(q, "name", ""), 182, 161, 14, 0, 280, kPanelCyan, {0, 75, 190, 255});
-  const json& desc0 = jsonAt(q, "desc0");
-  const std::string desc = desc0.is_string() ? desc0.get<std::string>() : jsonStr(q, "desc", "");
+  outlined(jsonnum::str(q, "name", ""), 182, 161, 14, 0, 280, kPanelCyan, {0, 75, 190, 255});
+  const json& desc0 = jsonnum::at(q, "desc0");
+  const std::string desc = desc0.is_string() ? desc0.get<std::string>() : jsonnum::str(q, "desc", "");
   const int lines = drawWrappedLines(desc, 182, 193, 280, kWhite, 18, 3);
   const int y0 = 207 + 18 * lines;
   int ry;
-  const json& need = jsonAt(q, "need");
+  const json& need = jsonnum::at(q, "need");
   if (need.is_array() && !need.empty()) {
-    const json& consume = jsonAt(q, "consume");
+    const json& consume = jsonnum::at(q, "consume");
     const bool taken = !consume.is_boolean() || consume.get<bool>();
     gfx.text(taken ? kLabelNeedConsume : "Cần có:", 182, y0, 12, kPanelLabel);
     int y = y0 + 18;
     for (const json& r : need) {
       if (!r.is_object()) continue;
-      const json& name = jsonAt(r, "name");
-      const std::string label = name.is_string() ? name.get<std::string>() : jsonStr(r, "id", "");
-      const int64_t have = jsonnum::numI64(jsonAt(r, "have"), 0);
-      const int64_t n = std::max<int64_t>(jsonnum::numI64(jsonAt(r, "n"), 1), 1);
+      const json& name = jsonnum::at(r, "name");
+      const std::string label = name.is_string() ? name.get<std::string>() : jsonnum::str(r, "id", "");
+      const int64_t have = jsonnum::numI64(jsonnum::at(r, "have"), 0);
+      const int64_t n = std::max<int64_t>(jsonnum::numI64(jsonnum::at(r, "n"), 1), 1);
       outlined(label + ": " + std::to_string(std::min(have, n)) + " / " + std::to_string(n), 190, y, 12, 0, 272,
                have >= n ? kPanelCyan : kWhite, kPanelBlue);
       y += 16;
@@ -92,21 +92,21 @@ void drawPlainDetail(const json& q) {
     ry = y + 12;
   } else {
     gfx.text("Tiến độ:", 182, y0, 12, kPanelLabel);
-    const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonAt(q, "target"), 1), 1);
-    const int64_t prog = std::min(jsonnum::numI64(jsonAt(q, "prog"), 0), target);
+    const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonnum::at(q, "target"), 1), 1);
+    const int64_t prog = std::min(jsonnum::numI64(jsonnum::at(q, "prog"), 0), target);
     const int W = gfx.textW("Tiến độ: ", 12, false);
-    outlined(std::to_string(prog) + " / " + std::to_string(target) + " " + jsonStr(q, "unit", ""), 182 + W + 2, y0,
+    outlined(std::to_string(prog) + " / " + std::to_string(target) + " " + jsonnum::str(q, "unit", ""), 182 + W + 2, y0,
              12, 0, 210, questFlag(q, "done") ? kPanelCyan : kWhite, kPanelBlue);
     ry = y0 + 32;
   }
   gfx.text("Phần thưởng:", 182, ry, 12, kPanelLabel);
   std::string reward;
-  const json& title = jsonAt(q, "title");
+  const json& title = jsonnum::at(q, "title");
   if (title.is_string() && !title.get<std::string>().empty()) {
     reward = "Danh hiệu «" + title.get<std::string>() + "»";
     if (questFlag(q, "owned")) reward += " (đã có)";
   }
-  const json& rtext = jsonAt(q, "rtext");
+  const json& rtext = jsonnum::at(q, "rtext");
   if (rtext.is_string() && !rtext.get<std::string>().empty()) {
     if (!reward.empty()) reward += " · ";
     reward += rtext.get<std::string>();
@@ -149,7 +149,7 @@ void questDraw() {
   }
   // 6-7. The daily quests and which were seen.
   questSeenLoad();
-  const json& daily = jsonAt(quests.data, "daily");
+  const json& daily = jsonnum::at(quests.data, "daily");
   static const json kNone = json::array();
   const json& list = daily.is_array() ? daily : kNone;
   const int32_t n = static_cast<int32_t>(list.size());
@@ -164,7 +164,7 @@ void questDraw() {
   }
   // 9. Ids that would break the file's lines or lists are never stored.
   if (quests.selected < n) {
-    const std::string id = jsonStr(list[quests.selected], "id", "");
+    const std::string id = jsonnum::str(list[quests.selected], "id", "");
     if (!id.empty() && !questSeen.count(id) && id.find_first_of(",\r\n") == std::string::npos) {
       questSeen.insert(id);
       writeSeen();
@@ -175,7 +175,7 @@ void questDraw() {
   for (int i = 0; i < kQuestRowsPerPage; ++i) {
     const int32_t index = quests.page * kQuestRowsPerPage + i;
     if (index >= n) break;
-    if (!questSeen.count(jsonStr(list[index], "id", "")))
+    if (!questSeen.count(jsonnum::str(list[index], "id", "")))
       gfx.drawPivot("V/MyInfo/MP_Icon_New", static_cast<int>(nowTicks() / 120 % newFrames), 512,
                     static_cast<float>(123 + 34 * i));
   }
@@ -185,7 +185,7 @@ void questDraw() {
   // 12. The chosen quest's card, with its art when the pack has it.
   if (quests.selected >= n) return;
   const json& q = list[quests.selected];
-  const QuestArt* art = questArtOf(jsonStr(q, "id", ""));
+  const QuestArt* art = questArtOf(jsonnum::str(q, "id", ""));
   if (art && gfx.findPack(std::string("sprites/") + art->preview)) {
     drawQuestArt(q, *art, 163, 143);
     return;

@@ -17,7 +17,7 @@ std::string questSeenPath() {
 
 void questSeenLoad() {
   // 1-2. The file is read at most once per user and day.
-  const std::string key = myName + "|" + jsonStr(quests.data, "day", "");
+  const std::string key = myName + "|" + jsonnum::str(quests.data, "day", "");
   if (key == questSeenKey) return;
   // 3. A new user or day starts empty.
   questSeenKey = key;

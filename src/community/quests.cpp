@@ -35,9 +35,9 @@ std::string attendanceGot(const json& got) {
     // A malformed entry is passed over so that the rest of the reply still counts.
     if (!e.is_object()) continue;
     text += text.empty() ? "Điểm danh ô " : " · ô ";
-    text += num(jsonnum::numI64(jsonAt(e, "day"), 0)) + ": " + jsonStr(e, "name", "") + " x" +
-            num(jsonnum::numI64(jsonAt(e, "qty"), 1));
-    const int64_t coins = jsonnum::numI64(jsonAt(e, "coins"), 0);
+    text += num(jsonnum::numI64(jsonnum::at(e, "day"), 0)) + ": " + jsonnum::str(e, "name", "") + " x" +
+            num(jsonnum::numI64(jsonnum::at(e, "qty"), 1));
+    const int64_t coins = jsonnum::numI64(jsonnum::at(e, "coins"), 0);
     if (coins > 0) text += " (đã có -> +" + num(coins) + " vàng)";
   }
   return text;
@@ -48,16 +48,16 @@ std::string rewardsGot(const json& rgot) {
   std::string text;
   for (const json& e : rgot) {
     if (!e.is_object() || questFlag(e, "skip")) continue;
-    const int64_t gold = jsonnum::numI64(jsonAt(e, "gold"), 0), xu = jsonnum::numI64(jsonAt(e, "xu"), 0);
+    const int64_t gold = jsonnum::numI64(jsonnum::at(e, "gold"), 0), xu = jsonnum::numI64(jsonnum::at(e, "xu"), 0);
     std::string piece;
     if (gold >= 1)
       piece = num(gold) + " vàng";
     else if (xu >= 1)
       piece = num(xu) + " Xu";
     else {
-      const json& name = jsonAt(e, "name");
-      piece = (name.is_string() ? name.get<std::string>() : jsonStr(e, "id", "")) + " x" +
-              num(jsonnum::numI64(jsonAt(e, "qty"), 1));
+      const json& name = jsonnum::at(e, "name");
+      piece = (name.is_string() ? name.get<std::string>() : jsonnum::str(e, "id", "")) + " x" +
+              num(jsonnum::numI64(jsonnum::at(e, "qty"), 1));
     }
     if (!text.empty()) text += " · ";
     text += piece;
@@ -66,18 +66,18 @@ std::string rewardsGot(const json& rgot) {
 }
 
 void claimReply(const json& r, const std::vector<std::string>& rest) {
-  if (jsonAt(r, "ok") != true) {
-    showNotice(errText(jsonStr(r, "error", "")));
+  if (jsonnum::at(r, "ok") != true) {
+    showNotice(errText(jsonnum::str(r, "error", "")));
     return;
   }
   if (r.is_object() && r.contains("quests")) storeQuests(r["quests"]);
-  const json& got = jsonAt(r, "got");
+  const json& got = jsonnum::at(r, "got");
   const std::string attended = got.is_array() ? attendanceGot(got) : "";
   if (!attended.empty())
     showNotice(attended + " — xem ở Túi đồ");
-  else if (const json& t = jsonAt(r, "title"); t.is_string())
+  else if (const json& t = jsonnum::at(r, "title"); t.is_string())
     showNotice("Nhận danh hiệu «" + t.get<std::string>() + "» — đổi ở Cá nhân");
-  const json& rgot = jsonAt(r, "rgot");
+  const json& rgot = jsonnum::at(r, "rgot");
   if (const std::string rewards = rgot.is_array() ? rewardsGot(rgot) : ""; !rewards.empty()) {
     showNotice("Nhận thưởng: " + rewards + " — xem ở Túi đồ");
     myLoad();
@@ -118,7 +118,7 @@ const QuestArt kQuestArts[] = {
 const char* const kQuestHeroName = "_Tamo_";
 
 bool questFlag(const json& q, const char* key) {
-  const json& v = jsonAt(q, key);
+  const json& v = jsonnum::at(q, key);
   return v.is_boolean() && v.get<bool>();
 }
 
@@ -131,7 +131,7 @@ const QuestArt* questArtOf(const std::string& id) {
 void questsLoad() {
   if (!loggedIn) return;
   apiRequest("GET", "/api/quests", nullptr, [](const json& r) {
-    if (jsonAt(r, "ok") == true) storeQuests(jsonAt(r, "quests"));
+    if (jsonnum::at(r, "ok") == true) storeQuests(jsonnum::at(r, "quests"));
   });
 }
 
@@ -144,8 +144,8 @@ void questCountClaimable() {
     for (const json& q : list)
       if (questFlag(q, "done") && !questFlag(q, "claimed")) ++counter;
   };
-  count(jsonAt(quests.data, "daily"), dailyClaimable);
-  count(jsonAt(quests.data, "ach"), questClaimableAch);
+  count(jsonnum::at(quests.data, "daily"), dailyClaimable);
+  count(jsonnum::at(quests.data, "ach"), questClaimableAch);
 }
 
 void claimQuests(const std::vector<std::string>& ids) {
@@ -157,7 +157,7 @@ void claimQuests(const std::vector<std::string>& ids) {
 
 int64_t questResetSeconds() {
   const uint32_t since = nowTicks() - quests.stamp;
-  const int64_t s = jsonnum::subSat(jsonnum::numI64(jsonAt(quests.data, "resetIn"), 0), since / 1000);
+  const int64_t s = jsonnum::subSat(jsonnum::numI64(jsonnum::at(quests.data, "resetIn"), 0), since / 1000);
   return s < 0 ? 0 : s;
 }
 
@@ -180,11 +180,11 @@ void questClaimButton(const json& q, int x, int y) {
     if (hover && claimable && in.leftPressed) {
       uiSound(1);
       clickTaken = true;
-      claimQuests({jsonStr(q, "id", "")});
+      claimQuests({jsonnum::str(q, "id", "")});
     }
     return;
   }
-  if (claimable && textButton({x, y, 87, 26}, "NHẬN", 5, 11, true, true)) claimQuests({jsonStr(q, "id", "")});
+  if (claimable && textButton({x, y, 87, 26}, "NHẬN", 5, 11, true, true)) claimQuests({jsonnum::str(q, "id", "")});
 }
 
 int drawWrappedLines(const std::string& text, int x, int y, int width, Color color, int lineStep, int maxLines) {
@@ -236,7 +236,7 @@ void drawFittedText(const std::string& text, int x, int y, int size, int maxW, i
 
 void onQuestDone(const json& ev) {
   std::string names;
-  const json& list = jsonAt(ev, "names");
+  const json& list = jsonnum::at(ev, "names");
   if (list.is_array())
     for (const json& n : list) {
       if (!n.is_string()) continue;

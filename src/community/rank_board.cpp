@@ -136,7 +136,7 @@ void boardTabs(int X, int T) {
 }
 
 std::string seasonTitle() {
-  std::string s = "Mùa " + jsonStr(jsonAt(rankBoard.data, "sc"), "label", "");
+  std::string s = "Mùa " + jsonnum::str(jsonnum::at(rankBoard.data, "sc"), "label", "");
   if (s == "Mùa ") return "Siêu cấp mùa này";
   if (s.rfind("Mùa Mùa ", 0) == 0) s.erase(0, std::string("Mùa ").size());
   return s;
@@ -146,7 +146,7 @@ std::string seasonTitle() {
 void drawHeadings(int X, int T) {
   const bool season = rankBoard.tab == 0;
   gfx.text(season ? seasonTitle() : "Xếp theo cấp rồi tới EXP", X + 682, T + 44, 11, kBoardGold, true, 2, 300, true);
-  const json& at = jsonAt(rankBoard.data, "at");
+  const json& at = jsonnum::at(rankBoard.data, "at");
   std::string line;
   if (at.is_number() && at.get<double>() > 0) {
     const time_t secs = static_cast<time_t>(jsonnum::numI64(at, 0) / 1000);

@@ -216,10 +216,10 @@ void drawOwnStrip(const BoardFrame& f, const std::vector<RankRow>& rows) {
   if (!second.empty())
     gfx.text(second, X + 208, T + 491, fitTextSize(second, 11, false, 148), {220, 236, 255, 255}, false, 0, 148, true);
   if (!loggedIn) return;
-  const json& ladIn = jsonAt(PROF, "lad");
+  const json& ladIn = jsonnum::at(PROF, "lad");
   const json lad = ladIn.is_object() ? ladIn : json::object();
   auto num = [](const json& j, const char* k, int64_t def) {
-    const json& v = jsonAt(j, k);
+    const json& v = jsonnum::at(j, k);
     return jsonnum::numI64(v, def);
   };
   if (rankBoard.tab == 1) {

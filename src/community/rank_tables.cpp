@@ -23,12 +23,12 @@ int rankSeqLen(unsigned char b) {
 }
 
 std::string rankText(const json& row, const char* key, const std::string& def) {
-  const json& v = jsonAt(row, key);
+  const json& v = jsonnum::at(row, key);
   return v.is_string() ? v.get<std::string>() : def;
 }
 
 int64_t rankNum(const json& row, const char* key, int64_t def) {
-  const json& v = jsonAt(row, key);
+  const json& v = jsonnum::at(row, key);
   if (v.is_number_integer()) return v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT64_MAX)) : v.get<int64_t>();
   if (v.is_number_float()) {
     const double d = v.get<double>();
@@ -55,7 +55,7 @@ std::string rankCid(const std::string& s) {
 
 int64_t jsonClampNum(const json& j, const char* key, int64_t lo, int64_t hi) {
   int64_t v = 0;
-  const json& x = jsonAt(j, key);
+  const json& x = jsonnum::at(j, key);
   if (x.is_number_unsigned()) {
     const uint64_t u = x.get<uint64_t>();
     v = u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
@@ -115,11 +115,11 @@ void rankSanitize(const json& download, json& out) {
              {"lv", {{"rows", json::array()}}}};
   // 2. Each table's rows, cleaned and within bounds.
   for (int t = 0; t < 2; ++t) {
-    const json& table = jsonAt(download, kRankTableKey[t]);
+    const json& table = jsonnum::at(download, kRankTableKey[t]);
     if (!table.is_object()) continue;
     json& dst = out[kRankTableKey[t]];
     if (t == 0) dst["label"] = cleanText(rankText(table, "label", "").substr(0, 120));
-    const json& rows = jsonAt(table, "rows");
+    const json& rows = jsonnum::at(table, "rows");
     if (!rows.is_array()) continue;
     json& outRows = dst["rows"];
     for (const json& row : rows) {
@@ -147,13 +147,13 @@ std::vector<RankRow> rankRows(int table) {
   if (table < 0 || table > 1) return out;
   // 1. The downloaded table when there is one.
   if (rankBoard.data.is_object()) {
-    const json& rows = jsonAt(jsonAt(rankBoard.data, kRankTableKey[table]), "rows");
+    const json& rows = jsonnum::at(jsonnum::at(rankBoard.data, kRankTableKey[table]), "rows");
     if (!rows.is_array()) return out;
     int made = 0;
     for (const json& row : rows) {
       if (!row.is_object()) continue;
       RankRow r;
-      const json& rk = jsonAt(row, "r");
+      const json& rk = jsonnum::at(row, "r");
       r.rank = rk.is_number() ? rankNum32(row, "r", 0) : made + 1;
       ++made;
       r.name = rankText(row, "n", "");
@@ -169,7 +169,7 @@ std::vector<RankRow> rankRows(int table) {
     return out;
   }
   // 2. Else the game server's own top list, for the ladder table only.
-  const json& top = jsonAt(ladder.top, "top");
+  const json& top = jsonnum::at(ladder.top, "top");
   if (table != 0 || !top.is_array()) return out;
   for (const json& row : top) {
     if (!row.is_object()) continue;
@@ -190,7 +190,7 @@ const RankRow* rankFind(int table, const std::string& name) {
   // 1. What the rows were built from.
   const bool stored = rankBoard.data.is_object();
   const int64_t keyAt = stored ? rankNum(rankBoard.data, "at", 0) : -1;
-  const json& top = jsonAt(ladder.top, "top");
+  const json& top = jsonnum::at(ladder.top, "top");
   const int64_t keyTop = table == 0 && !stored && top.is_array() ? static_cast<int64_t>(top.size()) : 0;
   // 2. Built again only when that changed.
   RankCache& c = rankCache[table];

@@ -97,7 +97,7 @@ bool bxhTake() {
   rankBoard.loading = false;
   if (!job->ok) return fail();
   json data = json::parse(job->body, nullptr, false);
-  if (!data.is_object() || !jsonAt(data, "sc").is_object() || !jsonAt(data, "lv").is_object()) return fail();
+  if (!data.is_object() || !jsonnum::at(data, "sc").is_object() || !jsonnum::at(data, "lv").is_object()) return fail();
   // Nothing of the file is trusted: every text and number is cleaned first.
   rankSanitize(data, rankBoard.data);
   return false;

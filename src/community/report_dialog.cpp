@@ -40,11 +40,11 @@ void sendReport() {
                      {"note", reportNoteField.text}};
   apiRequest("POST", "/api/report", body, [](const json& reply) {
     brState.reportSending = false;
-    const json& ok = jsonAt(reply, "ok");
+    const json& ok = jsonnum::at(reply, "ok");
     if (ok.is_boolean() && ok.get<bool>())
       showNotice("Đã gửi báo cáo. Cảm ơn bạn, chúng tôi sẽ xem xét sớm!");
     else
-      showNotice(errText(jsonStr(reply, "error", "SERVER_ERROR")));
+      showNotice(errText(jsonnum::str(reply, "error", "SERVER_ERROR")));
   });
 }
 

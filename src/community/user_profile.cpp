@@ -64,7 +64,7 @@ void drawTabs() {
 
 // The coin counter.
 void drawCounter(const json& user, bool has) {
-  const json& coins = jsonAt(user, "coins");
+  const json& coins = jsonnum::at(user, "coins");
   int64_t value = 0;
   if (coins.is_number()) {
     value = jsonnum::numI64(coins, 0);
@@ -83,14 +83,14 @@ void drawCounter(const json& user, bool has) {
 // The left column: the player's card, his ladder badge and his coins.
 void drawLeftColumn(const ProfileFacts& f) {
   const json& user = userView.user;
-  json slot = recObject(user, "slot");
-  const int64_t grade = recInt(recObject(user, "lad"), "g", 0);
+  json slot = jsonnum::object(user, "slot");
+  const int64_t grade = recInt(jsonnum::object(user, "lad"), "g", 0);
   slot["lg"] = grade;
   const double winRate = f.played != 0 ? static_cast<double>(f.wins) * 100.0 / static_cast<double>(f.played) : 0.0;
-  myInfoDetail(f.name, jsonStr(user, "cid", "C00"), userLook(user), slot, f.has ? jsonAt(user, "gmark") : json(nullptr),
+  myInfoDetail(f.name, jsonnum::str(user, "cid", "C00"), userLook(user), slot, f.has ? jsonnum::at(user, "gmark") : json(nullptr),
                static_cast<int>(std::clamp<int64_t>(f.level, INT32_MIN, INT32_MAX)), winRate,
-               jsonStr(user, "birthday", ""), jsonStr(user, "gender", ""), jsonStr(user, "guild", ""), nullptr, "");
-  if (grade >= 1 && grade <= 10) drawGradeBadge(static_cast<int>(grade), jsonStr(slot, "slad", ""), false, 250, 141);
+               jsonnum::str(user, "birthday", ""), jsonnum::str(user, "gender", ""), jsonnum::str(user, "guild", ""), nullptr, "");
+  if (grade >= 1 && grade <= 10) drawGradeBadge(static_cast<int>(grade), jsonnum::str(slot, "slad", ""), false, 250, 141);
   drawCounter(user, f.has);
 }
 
@@ -102,14 +102,8 @@ int64_t recInt(const json& object, const char* key, int64_t def) {
 }
 
 bool recTrue(const json& object, const char* key) {
-  const json& v = jsonAt(object, key);
+  const json& v = jsonnum::at(object, key);
   return v.is_boolean() && v.get<bool>();
-}
-
-const json& recObject(const json& object, const char* key) {
-  static const json empty = json::object();
-  const json& v = jsonAt(object, key);
-  return v.is_object() ? v : empty;
 }
 
 ProfileFacts profileFacts() {
@@ -118,11 +112,11 @@ ProfileFacts profileFacts() {
   f.has = user.is_object();
   f.name = userView.name;
   if (!f.has) return f;
-  const json& stats = recObject(user, "stats");
+  const json& stats = jsonnum::object(user, "stats");
   f.wins = recInt(stats, "wins", 0);
   f.played = recInt(stats, "played", 0);
   f.level = recInt(user, "level", 1);
-  f.name = jsonStr(user, "username", userView.name);
+  f.name = jsonnum::str(user, "username", userView.name);
   return f;
 }
 
@@ -158,13 +152,13 @@ void onPlayerReply(const std::string& name, const json& reply) {
   if (name != userView.name) return;
   // 2. A good answer holds the player's record.
   if (recTrue(reply, "ok")) {
-    userView.user = jsonAt(reply, "user");
+    userView.user = jsonnum::at(reply, "user");
     return;
   }
   // 3. The board's made-up record stands in for a player the server does not know.
   if (panel == Panel::Profile && rankBoard.fakeName == name && recTrue(userView.user, "bxhFake")) return;
   // 4. Any other failure is told to the player,
-  showNotice(errText(jsonStr(reply, "error", "USER_NOT_FOUND")));
+  showNotice(errText(jsonnum::str(reply, "error", "USER_NOT_FOUND")));
   // 5. and the profile opened for it closes.
   if (panel == Panel::Profile) closeUserProfile();
 }

@@ -27,9 +27,9 @@ SDL_Rect sheetBox(const std::string& sheet, int x, int y) {
 // 1-2. Beside the block and report buttons the room button would lie under
 // "BÁO CÁO"; it then moves up to the presence line.
 void roomButton(const json& user, const std::string& name, bool online) {
-  const std::string theirs = jsonStr(user, "room", "");
+  const std::string theirs = jsonnum::str(user, "room", "");
   const bool inMine = scene == Scene::Room && room.is_object() && !theirs.empty() &&
-                      theirs == jsonStr(jsonAt(room, "room"), "code", "");
+                      theirs == jsonnum::str(jsonnum::at(room, "room"), "code", "");
   const bool besideReport = blockRepOn && name != myName;
   const SDL_Rect box = besideReport ? SDL_Rect{655, 139, 103, 21} : SDL_Rect{523, 242, 103, 21};
   if (scene == Scene::Room && !inMine) {
@@ -96,5 +96,5 @@ void drawProfileActions(const ProfileFacts& f) {
   if (spriteButton("V/MyInfo/UP_BtRefresh", 632, 242)) playerLoad();
   blockAndReport(f.name);
   whisperButton(f.name, online);
-  friendship(jsonStr(user, "rel", "none"), f.name);
+  friendship(jsonnum::str(user, "rel", "none"), f.name);
 }

@@ -21,7 +21,7 @@ constexpr Color kDefaultInk{120, 160, 210, 255};
 constexpr const char* kPartnerDefault = "Hãy khoe về người ấy ở đây nhé~";
 constexpr int64_t kDaySeconds = 86400;
 
-std::string textOr(const json& object, const char* key) { return jsonStr(object, key, ""); }
+std::string textOr(const json& object, const char* key) { return jsonnum::str(object, key, ""); }
 
 // 4.1: one partner request at a time; a name asked for once is not asked again.
 void fetchPartner(const std::string& partner) {
@@ -66,7 +66,7 @@ void drawCouple(const ProfileFacts& f, const json& cpv, const std::string& partn
   if (cached) drawUserSlotPreview(partnerView.user, 617, 270);
   nameAndLevel(cached ? recInt(partnerView.user, "level", 1) : 1, partner, 637, 652);
   noteLine(f.name, textOr(cpv, "note"), 422);
-  noteLine(partner, cached ? textOr(recObject(partnerView.user, "cpv"), "msg") : "", 465);
+  noteLine(partner, cached ? textOr(jsonnum::object(partnerView.user, "cpv"), "msg") : "", 465);
 }
 
 // Single: the player's message and the button to ask him.
@@ -74,7 +74,7 @@ void drawSingle(const ProfileFacts& f, const json& cpv) {
   const std::string msg = textOr(cpv, "msg");
   drawTextWrapped(msg.empty() ? "Chào bạn! Kết đôi với mình nhé?" : msg, 493, 186, 188, 4, {10, 45, 87, 255}, 11);
   if (spriteButton("V/Couple/CC_BtRequestCouple", 525, 329)) {
-    const json& mine = recObject(PROF, "couple");
+    const json& mine = jsonnum::object(PROF, "couple");
     if (!loggedIn)
       showNotice("Hãy đăng nhập để kết đôi.");
     else if (!textOr(mine, "partner").empty())
@@ -99,7 +99,7 @@ void drawSingle(const ProfileFacts& f, const json& cpv) {
 void drawCoupleUser(const ProfileFacts& f) {
   const json& user = userView.user;
   // 1. The partner, from the couple record or the profile.
-  const json& cpv = recObject(user, "cpv");
+  const json& cpv = jsonnum::object(user, "cpv");
   std::string partner = textOr(cpv, "partner");
   if (partner.empty() && f.has) partner = textOr(user, "couple");
   // 2. The backdrop, single or couple.

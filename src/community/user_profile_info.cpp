@@ -57,8 +57,8 @@ void drawPresence(const json& user, bool has) {
     if (seen > 0) status += " · hoạt động " + lastSeenAgo(nowUnix() - seen);
   }
   gfx.text(status, 459, 141, 12, kWhite, true, 0, 270, true);
-  const std::string doing = online ? jsonStr(user, "status", "") : "";
-  const std::string guild = jsonStr(user, "guild", "");
+  const std::string doing = online ? jsonnum::str(user, "status", "") : "";
+  const std::string guild = jsonnum::str(user, "guild", "");
   std::string line = doing;
   if (!doing.empty() && !guild.empty()) line += " · ";
   if (!guild.empty()) line += "Bang hội: " + guild;
@@ -68,7 +68,7 @@ void drawPresence(const json& user, bool has) {
 // The introduction the player wrote.
 void drawBio(const json& user) {
   gfx.text("Giới thiệu", 477, 188, 11, kWhite, true, 1, 78, true);
-  const std::string bio = jsonStr(user, "bio", "");
+  const std::string bio = jsonnum::str(user, "bio", "");
   if (!bio.empty())
     drawWrappedText(bio, 530, 186, 201, 12, {198, 247, 255, 255}, 16, 3);
   else
@@ -76,7 +76,7 @@ void drawBio(const json& user) {
 }
 
 int64_t drawsOf(const json& user) {
-  const json& mstats = jsonAt(user, "mstats");
+  const json& mstats = jsonnum::at(user, "mstats");
   int64_t draws = 0;
   if (mstats.is_structured())
     for (const json& m : mstats) draws = jsonnum::addSat(draws, recInt(m, "d", 0));
@@ -149,7 +149,7 @@ void streakRecord(const json& lad, bool has) {
 }
 
 void arenaRecord(const json& user, bool has) {
-  const json& aib = recObject(user, "aib");
+  const json& aib = jsonnum::object(user, "aib");
   int64_t w = 0, l = 0, d = 0;
   const bool both = jsonIntAt(aib, "w", w) & jsonIntAt(aib, "l", l);
   if (!jsonIntAt(aib, "d", d)) d = 0;
@@ -164,7 +164,7 @@ void arenaRecord(const json& user, bool has) {
   leftLabel("Tỷ lệ thắng", 407);
   std::string rate = "—";
   if (both) {
-    const json& pct = jsonAt(aib, "pct");
+    const json& pct = jsonnum::at(aib, "pct");
     if (pct.is_number()) {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.1f%%", pct.get<double>());
@@ -175,7 +175,7 @@ void arenaRecord(const json& user, bool has) {
   }
   value(has ? rate : kNone, 406);
   leftLabel("Hạng", 431);
-  value(has ? letterRank(jsonAt(user, "arank"), "—") : kNone, 430);
+  value(has ? letterRank(jsonnum::at(user, "arank"), "—") : kNone, 430);
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ void drawProfileInfoPage(const ProfileFacts& f) {
   gfx.drawPivot(recordTab != 0 ? "V/MyInfo/MP_BackWinningRecord" : "V/MyInfo/MP_BackLadderRecord", 0, 421, 274);
   drawOverall(f, user);
   drawSwitch();
-  const json& lad = recObject(user, "lad");
+  const json& lad = jsonnum::object(user, "lad");
   if (recordTab == 0)
     ladderRecord(lad, f.has);
   else if (recordTab == 1)
@@ -211,8 +211,8 @@ void drawProfileInfoPage(const ProfileFacts& f) {
   else
     arenaRecord(user, f.has);
   // The two letter ranks, with their buttons shown but not live.
-  gfx.text(letterRank(jsonAt(user, "brank"), "-"), 470, 472, 12, kWhite, true, 1, 0, true);
-  gfx.text(letterRank(jsonAt(user, "arank"), "-"), 623, 472, 12, kWhite, true, 1, 0, true);
+  gfx.text(letterRank(jsonnum::at(user, "brank"), "-"), 470, 472, 12, kWhite, true, 1, 0, true);
+  gfx.text(letterRank(jsonnum::at(user, "arank"), "-"), 623, 472, 12, kWhite, true, 1, 0, true);
   if (gfx.frames("V/MyInfo/MP_BtRank") > 0) {
     spriteButton("V/MyInfo/MP_BtRank", 508, 467, false);
     spriteButton("V/MyInfo/MP_BtRank", 661, 467, false);

@@ -20,8 +20,6 @@ ProfileFacts profileFacts();
 // of an unexpected shape can never keep the panel from closing.
 int64_t recInt(const json& object, const char* key, int64_t def);
 bool recTrue(const json& object, const char* key);
-// The member when it is an object, else a shared empty object.
-const json& recObject(const json& object, const char* key);
 
 // Closes the panel: back to the rankings board when it opened the profile.
 void closeUserProfile();

@@ -46,13 +46,13 @@ json bearBody(const char* op, int flag) { return {{"game", "bear"}, {"op", op}, 
 uint32_t ticksSince(uint32_t at, uint32_t now) { return at >= now ? 0 : (now - at) / 30; }
 
 // A set member of a reply limited to the twelve places of the board.
-int32_t setCount(const json& j, int32_t def) { return std::clamp(evjson::int32(j, "r", def), 0, 12); }
+int32_t setCount(const json& j, int32_t def) { return std::clamp(jsonnum::atI(j, "r", def), 0, 12); }
 
 // ---- phases -------------------------------------------------------------
 
 void revealStep(uint32_t now) {
   BearState& s = bearState;
-  const json& got = evjson::at(s.hitReply, "got");
+  const json& got = jsonnum::at(s.hitReply, "got");
   if (s.hitIdx >= 0 && s.hitIdx < 12) {
     EggSlot& slot = s.slots[s.hitIdx];
     slot.got = got;
@@ -60,14 +60,14 @@ void revealStep(uint32_t now) {
     slot.startedAt = now;
   }
   gfx.play("Ui_MarbleDisplayItemPrecious");
-  if (evjson::flag(s.hitReply, "preview", false)) {
+  if (jsonnum::flag(s.hitReply, "preview", false)) {
     s.phase = 7;
     s.phaseAt = now;
     bearSay("Trong gấu này là: " + rewardName(got));
     return;
   }
   if (!s.bonus) {
-    const json& others = evjson::at(s.hitReply, "others");
+    const json& others = jsonnum::at(s.hitReply, "others");
     const int count = std::clamp(s.count, 0, 12);
     for (int d = 0; d < count; ++d) {
       EggSlot& slot = s.slots[d];
@@ -87,7 +87,7 @@ void revealStep(uint32_t now) {
 
 void afterRevealStep(uint32_t now) {
   BearState& s = bearState;
-  if (evjson::flag(s.hitReply, "ask", false)) {
+  if (jsonnum::flag(s.hitReply, "ask", false)) {
     s.keepAsk = true;
     s.phase = 0;
     bearSay("Xong 3 con! CÓ = nhận cả 3 món · KHÔNG = trả món, nhận lại 2 chìa.");
@@ -142,8 +142,8 @@ void newBoardStep() {
   BearState& s = bearState;
   const json reply = s.regenReply;
   s.regenReply = nullptr;
-  const json& lk = evjson::at(reply, "lk");
-  brSetBoard(evjson::flag(reply, "lucky", s.bonus), setCount(reply, 6), lk.is_array() ? lk : json::array());
+  const json& lk = jsonnum::at(reply, "lk");
+  brSetBoard(jsonnum::flag(reply, "lucky", s.bonus), setCount(reply, 6), lk.is_array() ? lk : json::array());
   s.phase = 0;
   if (s.mode == 1 && !s.blood && !s.bonus) s.startAsk = true;
 }
@@ -488,7 +488,7 @@ void bearFrame(bool buying) {
 
 }  // namespace
 
-int64_t bearKeys() { return evjson::int64(evjson::at(PROF, "inventory"), "item:bearkey", 0); }
+int64_t bearKeys() { return jsonnum::atI64(jsonnum::at(PROF, "inventory"), "item:bearkey", 0); }
 
 std::string bearKeyText(int64_t keys) {
   const int v = static_cast<int>(std::clamp<int64_t>(keys, 0, 999));
@@ -598,7 +598,7 @@ void bearChallengeModeReply(const json& bear) {
 void bearLuckyOnReply(const json& bear) {
   bearState.phase = 0;
   if (!bear.is_object()) return;
-  const json& lk = evjson::at(bear, "lk");
+  const json& lk = jsonnum::at(bear, "lk");
   brSetBoard(true, 6, lk.is_array() ? lk : json::array());
   bearSay(kLuckyHello);
 }

@@ -82,7 +82,7 @@ void boxFrame(bool held) {
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgBigLuckBoxBg", 0, 235, 116);
   // 4. The boxes held.
-  const int64_t boxes = evjson::int64(evjson::at(PROF, "inventory"), "item:bigbox", 0);
+  const int64_t boxes = jsonnum::atI64(jsonnum::at(PROF, "inventory"), "item:bigbox", 0);
   drawSpriteFit("V/Icon/ItemBigLuckBox00", {276, 365, 40, 50}, 255);
   gfx.text(std::to_string(boxes), 313, 396, 12, {255, 246, 0, 255}, true, 1, 0, true);
   // 5. Move the opening on.

@@ -26,7 +26,7 @@ void bingSay(const std::string& text) {
 
 int64_t ticketCount() {
   const std::string& key = bingState.selId.empty() ? std::string("item:bbticket") : bingState.selId;
-  return evjson::int64(evjson::at(PROF, "inventory"), key.c_str(), 0);
+  return jsonnum::atI64(jsonnum::at(PROF, "inventory"), key.c_str(), 0);
 }
 
 // The draw moves on by the clock: the reveal waits for the answer, then the shuffle, then rest.
@@ -85,7 +85,7 @@ bool cardFace(int i, uint32_t w, json& content, bool& wouldHave) {
 
 // A revealed card: the prize's grade, and whether it is one the player would have had.
 void drawFace(int x, uint32_t w, const json& content, bool wouldHave, bool hovered) {
-  const int64_t grade = evjson::int64(content, "grade", 0);
+  const int64_t grade = jsonnum::atI64(content, "grade", 0);
   std::string sheet;
   int frame = static_cast<int>((w / 4) % 4);
   if (wouldHave) {
@@ -163,11 +163,11 @@ void ticketArrows(bool free) {
   const int step = right ? 1 : -1;
   int m = 0;
   for (int i = 0; i < n; ++i)
-    if (evjson::str(s.list[static_cast<size_t>(i)], "id", "") == s.selId) m = i;
+    if (jsonnum::str(s.list[static_cast<size_t>(i)], "id", "") == s.selId) m = i;
   s.ticketItem = s.list[static_cast<size_t>((n + step + m) % n)];
-  s.selId = evjson::str(s.ticketItem, "id", "");
+  s.selId = jsonnum::str(s.ticketItem, "id", "");
   gfx.play("Click");
-  bingSay("Đã chọn " + evjson::str(s.ticketItem, "name", "phiếu") + ".");
+  bingSay("Đã chọn " + jsonnum::str(s.ticketItem, "name", "phiếu") + ".");
 }
 
 void closeBing() {
@@ -188,12 +188,12 @@ void bingFrame(bool buying) {
   if (s.ticketItem.is_object()) {
     drawItemIcon(s.ticketItem, {546, 219, 34, 34});
     if (in.x >= 547 && in.x <= 579 && in.y >= 222 && in.y <= 276)
-      eventMsg = evjson::str(s.ticketItem, "name", "Phiếu VaruZize");
+      eventMsg = jsonnum::str(s.ticketItem, "name", "Phiếu VaruZize");
   }
   gfx.text(std::to_string(tickets), 566, 239, 12, {255, 236, 160, 255}, true, 1, 0, true);
   // 5. The bonus coupons held.
   gfx.drawPivot("V/Item/BonusCoupon", 0, 216, 273);
-  gfx.text(std::to_string(evjson::int64(PROF, "gcoupon", 0)), 260, 242, 11, kWhite, true, 1, 0, true);
+  gfx.text(std::to_string(jsonnum::atI64(PROF, "gcoupon", 0)), 260, 242, 11, kWhite, true, 1, 0, true);
   // 6. Move the draw on.
   const uint32_t w = advancePhase(now);
   // 7. While idle, a hint in turn every three seconds after the last message.

@@ -93,17 +93,17 @@ void mainDialog(const CareSkin& skin, const CareLayout& lay) {
   const SDL_Point b = room ? lay.mainRoom : lay.mainLobby;
   gfx.drawPivot(room ? skin.rewardBackRoom : skin.rewardBackLobby, 0, static_cast<float>(b.x),
                 static_cast<float>(b.y));
-  const int64_t cards = evjson::int64(st, "cards", 0);
+  const int64_t cards = jsonnum::atI64(st, "cards", 0);
   for (int i = 0; i < std::min<int64_t>(cards, 8); ++i)
     gfx.drawPivot(skin.coupon, 0, static_cast<float>(b.x + lay.cols[i % 4]), static_cast<float>(b.y + lay.rows[i / 4]));
   if (cards >= 8)
     gfx.drawPivot(skin.rewardUpperBack, 0, static_cast<float>(b.x + lay.fullAt.x), static_cast<float>(b.y + lay.fullAt.y));
   // The counters are ints; what is left is worked out wide.
-  const int32_t used = evjson::int32(st, "used", 0), max = evjson::int32(st, "max", 11);
+  const int32_t used = jsonnum::atI(st, "used", 0), max = jsonnum::atI(st, "max", 11);
   gfx.text(careDigits(used), b.x + lay.usedAt.x, b.y + lay.usedAt.y - 2, 12, lay.usedInk, true, 0, 0, true);
   const int32_t left = jsonnum::toI32(std::max<int64_t>(0, int64_t{max} - used));
   gfx.text(careDigits(left), b.x + lay.leftAt.x, b.y + lay.leftAt.y - 2, 12, lay.leftInk, true, 0, 0, true);
-  const int64_t rice = evjson::int64(st, "rice", 0);
+  const int64_t rice = jsonnum::atI64(st, "rice", 0);
   if (rice > 0) {
     const int fx = b.x + lay.feedAt.x, fy = b.y + lay.feedAt.y;
     if (spriteButton(skin.rewardReceive, fx, fy, !careGame.busy)) crFeed();

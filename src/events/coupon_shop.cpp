@@ -32,20 +32,20 @@ constexpr Color kPriceInk{207, 228, 255, 255};
 Dialog backModal() { return couponFromBing ? Dialog::Lottery : Dialog::EggBasket; }
 
 int64_t balanceOf() {
-  return eggBasket.cshop.is_object() ? evjson::int64(eggBasket.cshop, "coupons", 0) : 0;
+  return eggBasket.cshop.is_object() ? jsonnum::atI64(eggBasket.cshop, "coupons", 0) : 0;
 }
 
 // A successful exchange or gift: the new list and balance.
 void takeShop(const json& reply) {
-  eggBasket.cshop = evjson::at(reply, "cshop");
-  eggBasket.coupons = evjson::int32(eggBasket.cshop, "coupons", 0);
+  eggBasket.cshop = jsonnum::at(reply, "cshop");
+  eggBasket.coupons = jsonnum::atI(eggBasket.cshop, "coupons", 0);
 }
 
 std::function<void()> buyCallback(const std::string& id, const std::string& name) {
   return [id, name] {
     apiRequest("POST", "/api/basket", {{"op", "cbuy"}, {"itemId", id}}, [name](const json& reply) {
       if (reply.is_object() && reply.contains("error")) {
-        showNotice(errText(evjson::str(reply, "error", "")));
+        showNotice(errText(jsonnum::str(reply, "error", "")));
         return;
       }
       takeShop(reply);
@@ -60,7 +60,7 @@ std::function<void(const std::string&, const std::string&)> giftCallback(const s
     apiRequest("POST", "/api/basket", {{"op", "cgift"}, {"itemId", id}, {"to", to}, {"msg", note}},
                [name, to](const json& reply) {
                  if (reply.is_object() && reply.contains("error")) {
-                   showNotice(errText(evjson::str(reply, "error", "")));
+                   showNotice(errText(jsonnum::str(reply, "error", "")));
                    return;
                  }
                  takeShop(reply);
@@ -70,7 +70,7 @@ std::function<void(const std::string&, const std::string&)> giftCallback(const s
 }
 
 bool triedOn(const json& item) {
-  return SHOPS.sel.is_object() && evjson::str(SHOPS.sel, "id", "") == evjson::str(item, "id", "");
+  return SHOPS.sel.is_object() && jsonnum::str(SHOPS.sel, "id", "") == jsonnum::str(item, "id", "");
 }
 
 // 6. One cell; true when its buy button handed the item to the popup.
@@ -88,16 +88,16 @@ bool cell(const json& item, int i, bool front, int64_t balance) {
     SHOPS.sel = item;
   }
   drawItemIcon(item, {x + 45, y + 57, 62, 70});
-  gfx.text(evjson::str(item, "name", ""), x + 119, y + 64, 11, kNameInk, true, 0, 140, true);
-  const int64_t price = evjson::int64(item, "cprice", 0);
-  gfx.text("Phiếu " + std::to_string(evjson::int32(item, "cprice", 0)), x + 119, y + 86, 11, kPriceInk);
-  if (evjson::flag(item, "owned", false)) {
+  gfx.text(jsonnum::str(item, "name", ""), x + 119, y + 64, 11, kNameInk, true, 0, 140, true);
+  const int64_t price = jsonnum::atI64(item, "cprice", 0);
+  gfx.text("Phiếu " + std::to_string(jsonnum::atI(item, "cprice", 0)), x + 119, y + 86, 11, kPriceInk);
+  if (jsonnum::flag(item, "owned", false)) {
     gfx.text("Đã có", x + 229, y + 105, 10, {120, 120, 120, 255}, true, 1);
     return false;
   }
   const bool can = balance >= price;
   if (!spriteButton("V/Shop/S_BtBuy", x + 209, y + 103, can) || !can) return false;
-  const std::string id = evjson::str(item, "id", ""), name = evjson::str(item, "name", "");
+  const std::string id = jsonnum::str(item, "id", ""), name = jsonnum::str(item, "name", "");
   openItemPopup(item, "Phiếu", price, balance, Dialog::CouponShop, buyCallback(id, name), giftCallback(id, name));
   return true;
 }
@@ -146,11 +146,11 @@ void couponShopOpen() {
   SHOPS.bare = false;
   apiRequest("POST", "/api/basket", {{"op", "cshop"}}, [](const json& reply) {
     if (reply.is_object() && reply.contains("error")) {
-      showNotice(errText(evjson::str(reply, "error", "")));
+      showNotice(errText(jsonnum::str(reply, "error", "")));
       openDialog(backModal());
       return;
     }
-    eggBasket.cshop = evjson::at(reply, "cshop");
+    eggBasket.cshop = jsonnum::at(reply, "cshop");
   });
 }
 
@@ -167,7 +167,7 @@ void couponShopDraw() {
   gfx.text("Dùng phiếu thưởng nhận khi Đập trứng để đổi đồ đặc biệt.", 70, 118, 12, {149, 243, 255, 255}, true, 0,
            460, true);
   // 4. The items and the page, kept within the pages there are.
-  const json& list = evjson::at(eggBasket.cshop, "items");
+  const json& list = jsonnum::at(eggBasket.cshop, "items");
   const json items = list.is_array() ? list : json::array();
   const int64_t balance = balanceOf();
   const int count = static_cast<int>(std::min<size_t>(items.size(), std::numeric_limits<int>::max() / 2));

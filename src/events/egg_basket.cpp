@@ -79,14 +79,14 @@ void say(const std::string& text) {
   eggBasket.messageAt = nowTicks();
 }
 
-int64_t hammerCount(const json* hammer) { return hammer ? evjson::int64(*hammer, "n", 0) : eggBasket.hammers; }
+int64_t hammerCount(const json* hammer) { return hammer ? jsonnum::atI64(*hammer, "n", 0) : eggBasket.hammers; }
 
 // The chosen hammer's icon, with its name while the pointer is on it.
 void drawHammerBox(int top) {
   const json* hammer = basketCurHammer();
   drawItemIcon(hammer ? *hammer : eggBasket.defaultHammerIcon, {237, top + 120, 41, 40});
   if (!hammer || !mouseIn({237, top + 120, 40, 44})) return;
-  const std::string name = evjson::str(*hammer, "name", "Búa");
+  const std::string name = jsonnum::str(*hammer, "name", "Búa");
   const int w = gfx.textW(name, 11, false);
   gfx.round({237, top + 100, w + 14, 20}, 4, kTipBack);
   gfx.text(name, 244, top + 103, 11, kWhite);
@@ -113,12 +113,12 @@ void hammerArrows(int top) {
   const int step = right ? 1 : -1;
   int cur = 0;
   for (size_t i = 0; i < n; ++i)
-    if (evjson::str(b.hlist[i], "id", "") == b.hammerId) cur = static_cast<int>(i);
+    if (jsonnum::str(b.hlist[i], "id", "") == b.hammerId) cur = static_cast<int>(i);
   const int size = static_cast<int>(n);
   const json& pick = b.hlist[static_cast<size_t>((cur + step + size) % size)];
-  b.hammerId = evjson::str(pick, "id", "");
+  b.hammerId = jsonnum::str(pick, "id", "");
   gfx.play("Click");
-  say("Đập bằng " + evjson::str(pick, "name", "búa") + " (còn " + std::to_string(evjson::int64(pick, "n", 0)) + ")");
+  say("Đập bằng " + jsonnum::str(pick, "name", "búa") + " (còn " + std::to_string(jsonnum::atI64(pick, "n", 0)) + ")");
 }
 
 // The last message for five seconds, then the turn's banner or a rotating tip.
@@ -237,7 +237,7 @@ int eggs(int top, uint32_t now) {
     // 6. A broken egg shows its prize.
     if (egg.state == 5 && egg.got.is_object()) {
       drawItemIcon(egg.got, {299 + 58 * i, top + 204, 34, 34});
-      const int64_t qty = evjson::int64(egg.got, "qty", 1);
+      const int64_t qty = jsonnum::atI64(egg.got, "qty", 1);
       if (qty >= 2) gfx.text(std::to_string(qty), 326 + 58 * i, top + 210, 10, kWhite, true, 2, 0, true);
     }
     // 7. A click on the woken egg smashes it.
@@ -255,7 +255,7 @@ void rewardTip(int hovered, int top) {
   if (hovered < 0) return;
   const EggSlot& egg = eggBasket.eggs[hovered];
   if (egg.state != 5 || !egg.got.is_object()) return;
-  const std::string text = evjson::couponPrefix(egg.got) + evjson::str(egg.got, "name", "quà");
+  const std::string text = evjson::couponPrefix(egg.got) + jsonnum::str(egg.got, "name", "quà");
   const int w = gfx.textW(text, 11, false);
   const int x = std::min(288 + 58 * hovered, 636 - w);
   gfx.round({x, top + 246, w + 16, 20}, 4, {20, 30, 60, 230});

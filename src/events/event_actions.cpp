@@ -23,7 +23,7 @@ void applyAction(MiniGameState& g, const json& obj) {
   const uint32_t now = nowTicks();
   g.state = obj;
   g.updatedAt = now;
-  const json& list = evjson::at(obj, "gotList");
+  const json& list = jsonnum::at(obj, "gotList");
   if (list.is_array() && !list.empty()) {
     g.rewards = list;
     g.rewardsAt = now;
@@ -43,8 +43,8 @@ void ptAct(const std::string& op, int idx) {
 
 void crFeedReply(const json& care) {
   applyAction(careGame, care);
-  if (!care.is_object() || !evjson::flag(care, "card", false)) return;
-  showNotice(evjson::flag(care, "permNow", false) ? "Đủ 8 thẻ — nhận quà VĨNH VIỄN! Xem ở Cá nhân."
+  if (!care.is_object() || !jsonnum::flag(care, "card", false)) return;
+  showNotice(jsonnum::flag(care, "permNow", false) ? "Đủ 8 thẻ — nhận quà VĨNH VIỄN! Xem ở Cá nhân."
                                                    : "Đủ 11 lần hôm nay — nhận thêm 1 thẻ!");
 }
 
@@ -88,26 +88,26 @@ void bbDraw(int n) {
 void bbDrawReply(const json& reply) {
   BingState& s = bingState;
   const uint32_t now = nowTicks();
-  const json& bing = evjson::at(reply, "bing");
+  const json& bing = jsonnum::at(reply, "bing");
   // 1. The board as the server now holds it.
   if (bing.is_object()) bingApplyState(bing);
   // 2. An error, or a reply without a state, fails the turn: the cards rest
   // again so that the dialog can be closed.
   const bool error = reply.is_object() && reply.contains("error");
   if (error || !bing.is_object()) {
-    s.message = errText(error ? evjson::str(reply, "error", "") : std::string());
+    s.message = errText(error ? jsonnum::str(reply, "error", "") : std::string());
     s.messageAt = now;
     s.phase = 0;
     std::fill(std::begin(s.laneState), std::end(s.laneState), 1);
     return;
   }
   // 3. The drawn prizes and the rest; the reveal may begin.
-  const json& got = evjson::at(bing, "got");
-  const json& rest = evjson::at(bing, "rest");
+  const json& got = jsonnum::at(bing, "got");
+  const json& rest = jsonnum::at(bing, "rest");
   s.got = got.is_array() ? got : json::array();
   s.rest = rest.is_array() ? rest : json::array();
   s.replied = true;
-  const int64_t cadd = evjson::int64(bing, "cadd", 0);
+  const int64_t cadd = jsonnum::atI64(bing, "cadd", 0);
   // 4. Name the prize of a single draw, with the coupons it added.
   std::string text = s.drawN == 1 && !s.got.empty() ? "Bạn nhận được " + rewardName(s.got[0]) + "!"
                                                      : "Mở liên tục 5 lá: xem quà trên từng lá!";
@@ -123,18 +123,18 @@ void boxUseReply(const json& reply) {
   // 2. An error is told in the dialog when the opening ends.
   if (reply.is_object() && reply.contains("error")) {
     b.failed = true;
-    b.errorText = errText(evjson::str(reply, "error", ""));
+    b.errorText = errText(jsonnum::str(reply, "error", ""));
     return;
   }
   // 3. A reply without a box object is a failed opening, not the last
   // prize won again.
-  const json& box = evjson::at(reply, "box");
+  const json& box = jsonnum::at(reply, "box");
   if (!box.is_object()) {
     b.failed = true;
     b.errorText = "Có lỗi khi mở hộp. Vui lòng thử lại sau.";
     return;
   }
   b.failed = false;
-  b.got = evjson::at(box, "got");
-  b.memo = evjson::str(box, "memo", "");
+  b.got = jsonnum::at(box, "got");
+  b.memo = jsonnum::str(box, "memo", "");
 }

@@ -33,11 +33,11 @@ void basketOpenReply(const json& reply) {
   b.loading = false;
   // An error closes the dialog it was to fill.
   if (reply.is_object() && reply.contains("error")) {
-    showNotice(errText(evjson::str(reply, "error", "")));
+    showNotice(errText(jsonnum::str(reply, "error", "")));
     closeDialog();
     return;
   }
-  const json& basket = evjson::at(reply, "basket");
+  const json& basket = jsonnum::at(reply, "basket");
   // A reply without a basket changes nothing; the dialog stays usable.
   if (!basket.is_object()) return;
   basketApplyState(basket);
@@ -69,15 +69,15 @@ void basketOpen() {
 
 void bingOpenReply(const json& reply) {
   BingState& s = bingState;
-  const json& bing = evjson::at(reply, "bing");
+  const json& bing = jsonnum::at(reply, "bing");
   // An error without a board closes the dialog it was to fill.
   if (reply.is_object() && reply.contains("error") && !bing.is_object()) {
-    showNotice(errText(evjson::str(reply, "error", "")));
+    showNotice(errText(jsonnum::str(reply, "error", "")));
     closeDialog();
     return;
   }
   // A fresh board: the ticket item, no card picked and an empty list until the state arrives.
-  s.ticketItem = evjson::at(bing, "ticketItem");
+  s.ticketItem = jsonnum::at(bing, "ticketItem");
   s.selId.clear();
   s.list = json::array();
   bingApplyState(bing);
@@ -119,32 +119,32 @@ void openEventGame(int index) {
 void basketApplyState(const json& basket) {
   EggBasket& b = eggBasket;
   // The counts and flags of the basket.
-  b.baskets = evjson::int32(basket, "baskets", 0);
-  b.hammers = evjson::int32(basket, "hammers", 0);
-  b.coupons = evjson::int32(basket, "coupons", 0);
-  b.paid = evjson::flag(basket, "paid", false);
-  b.event = evjson::flag(basket, "event", false);
+  b.baskets = jsonnum::atI(basket, "baskets", 0);
+  b.hammers = jsonnum::atI(basket, "hammers", 0);
+  b.coupons = jsonnum::atI(basket, "coupons", 0);
+  b.paid = jsonnum::flag(basket, "paid", false);
+  b.event = jsonnum::flag(basket, "event", false);
   // The hammer list; the server's default hammer when the chosen one is gone or used up.
-  const json& list = evjson::at(basket, "hlist");
+  const json& list = jsonnum::at(basket, "hlist");
   if (!list.is_array()) return;
   b.hlist = list;
   const json* cur = basketCurHammer();
-  if (!cur || evjson::int64(*cur, "n", 0) <= 0) b.hammerId = evjson::str(basket, "hdef", "");
+  if (!cur || jsonnum::atI64(*cur, "n", 0) <= 0) b.hammerId = jsonnum::str(basket, "hdef", "");
 }
 
 void basketApplyEggs(const json& basket) {
   EggBasket& b = eggBasket;
   const uint32_t now = nowTicks();
-  b.gold = evjson::flag(basket, "gold", false);
+  b.gold = jsonnum::flag(basket, "gold", false);
   // The five eggs: a broken one keeps its prize, the others appear one after another.
-  const json& eggs = evjson::at(basket, "eggs");
+  const json& eggs = jsonnum::at(basket, "eggs");
   for (int i = 0; i < 5; ++i) {
     EggSlot& e = b.eggs[i];
     const json& entry = eggs.is_array() && eggs.size() > static_cast<size_t>(i) ? eggs[static_cast<size_t>(i)] : json();
-    if (evjson::flag(entry, "broken", false)) {
+    if (jsonnum::flag(entry, "broken", false)) {
       e.state = 5;
       e.startedAt = now - 1000;
-      e.got = evjson::at(entry, "got");
+      e.got = jsonnum::at(entry, "got");
       e.gotReady = true;
     } else {
       e.state = 0;
@@ -160,17 +160,17 @@ void basketApplyEggs(const json& basket) {
 void bearApi(const json& body, std::function<void(const json&)> cb) {
   apiRequest("POST", "/api/gacha", body, [cb = std::move(cb)](const json& reply) {
     BearState& s = bearState;
-    const json& bear = evjson::at(reply, "bear");
+    const json& bear = jsonnum::at(reply, "bear");
     // The bear's board whenever the reply carries it, even beside an error.
     if (bear.is_object()) {
-      s.gauge = evjson::int32(bear, "gauge", s.gauge);
-      s.gmax = std::max(1, evjson::int32(bear, "gmax", 500));
-      s.mode = evjson::int32(bear, "mode", 0);
-      s.blood = evjson::flag(bear, "blood", false);
-      s.hits = evjson::int32(bear, "hits", 0);
-      s.pvLeft = evjson::int32(bear, "pvLeft", 3);
-      if (evjson::at(bear, "keyItem").is_object()) s.keyItem = bear["keyItem"];
-      const int32_t gadd = evjson::int32(bear, "gadd", 0);
+      s.gauge = jsonnum::atI(bear, "gauge", s.gauge);
+      s.gmax = std::max(1, jsonnum::atI(bear, "gmax", 500));
+      s.mode = jsonnum::atI(bear, "mode", 0);
+      s.blood = jsonnum::flag(bear, "blood", false);
+      s.hits = jsonnum::atI(bear, "hits", 0);
+      s.pvLeft = jsonnum::atI(bear, "pvLeft", 3);
+      if (jsonnum::at(bear, "keyItem").is_object()) s.keyItem = bear["keyItem"];
+      const int32_t gadd = jsonnum::atI(bear, "gadd", 0);
       if (gadd > 0) {
         s.gadd = gadd;
         s.gaddAt = nowTicks();
@@ -179,7 +179,7 @@ void bearApi(const json& body, std::function<void(const json&)> cb) {
     }
     // An error is told on the board and ends a hit or a spin in progress.
     if (reply.is_object() && reply.contains("error")) {
-      s.message = errText(evjson::str(reply, "error", ""));
+      s.message = errText(jsonnum::str(reply, "error", ""));
       s.messageAt = nowTicks();
       if (s.phase == 8 || s.phase == 1) s.phase = 0;
       if (cb) cb(nullptr);
@@ -204,9 +204,9 @@ void brSetBoard(bool bonus, int count, const json& list) {
       slot.state = 0;
       slot.startedAt = now + 40 * static_cast<uint32_t>(i);
       const json& entry = list.is_array() && list.size() > static_cast<size_t>(i) ? list[static_cast<size_t>(i)] : json();
-      if (evjson::flag(entry, "open", false)) {
+      if (jsonnum::flag(entry, "open", false)) {
         slot.state = 5;
-        slot.got = evjson::at(entry, "got");
+        slot.got = jsonnum::at(entry, "got");
       }
     }
   } else if (count > 0) {
@@ -231,9 +231,9 @@ void bingApplyState(const json& s) {
   if (!s.is_object()) return;
   BingState& b = bingState;
   if (s.contains("ticketItem")) b.ticketItem = s["ticketItem"];
-  if (evjson::at(s, "sel").is_string())
+  if (jsonnum::at(s, "sel").is_string())
     b.selId = s["sel"].get<std::string>();
   else if (b.ticketItem.is_object())
-    b.selId = evjson::str(b.ticketItem, "id", "item:bbticket");
-  if (evjson::at(s, "list").is_array()) b.list = s["list"];
+    b.selId = jsonnum::str(b.ticketItem, "id", "item:bbticket");
+  if (jsonnum::at(s, "list").is_array()) b.list = s["list"];
 }

@@ -91,7 +91,7 @@ void drawLuckyCard() {
 
 void openLuckyCard(const json& ev) {
   luckyCard.open = true;
-  luckyCard.reward = jsonAt(ev, "reward");
+  luckyCard.reward = jsonnum::at(ev, "reward");
   luckyCard.openedAt = luckyCard.pickedAt = 0;
   luckyCard.picked = -1;
 }

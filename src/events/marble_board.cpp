@@ -41,7 +41,7 @@ std::pair<int, int> frameZeroSize(const char* name) {
 // Entry i of an array member, or null past its end.
 const json& entryOf(const json& state, const char* key, size_t i) {
   static const json kNull;
-  const json& list = evjson::at(state, key);
+  const json& list = jsonnum::at(state, key);
   return list.is_array() && i < list.size() ? list[i] : kNull;
 }
 
@@ -56,14 +56,14 @@ void refuse(const char* code) { showNotice(mgErrText(code)); }
 void land() {
   MarbleState& m = marble;
   const json& roll = m.roll;
-  m.pos = ringCell(evjson::int32(roll, "to", m.pos));
+  m.pos = ringCell(jsonnum::atI(roll, "to", m.pos));
   m.phase = 4;
-  const json& list = evjson::at(roll, "gotList");
+  const json& list = jsonnum::at(roll, "gotList");
   m.gotList = list.is_array() ? list : json::array();
-  m.msg = evjson::str(roll, "cell", "");
-  const json& gain = evjson::at(roll, "gain");
-  if (gain.is_object() && gain.contains("chest")) m.msg = "Hòm báu +" + std::to_string(evjson::int64(gain, "chest", 1)) + "!";
-  if (gain.is_object() && gain.contains("dice")) m.msg = "Xúc xắc +" + std::to_string(evjson::int64(gain, "dice", 1)) + "!";
+  m.msg = jsonnum::str(roll, "cell", "");
+  const json& gain = jsonnum::at(roll, "gain");
+  if (gain.is_object() && gain.contains("chest")) m.msg = "Hòm báu +" + std::to_string(jsonnum::atI64(gain, "chest", 1)) + "!";
+  if (gain.is_object() && gain.contains("dice")) m.msg = "Xúc xắc +" + std::to_string(jsonnum::atI64(gain, "dice", 1)) + "!";
   gfx.play("Marble_RewardPopUp");
 }
 
@@ -74,14 +74,14 @@ void phaseClock(uint32_t now) {
     if (m.roll.is_object()) {
       m.phase = 2;
       m.phaseStart = now;
-      m.face = std::clamp(evjson::int32(m.roll, "face", 1), 1, 6);
+      m.face = std::clamp(jsonnum::atI(m.roll, "face", 1), 1, 6);
       gfx.play("Marble_DieResult");
     } else if (!m.busy) {
       m.phase = 0;
     }
   }
   if (m.phase == 2 && now - m.phaseStart >= 1500) {
-    m.pos = ringCell(evjson::int32(m.roll, "from", m.pos));
+    m.pos = ringCell(jsonnum::atI(m.roll, "from", m.pos));
     m.stepsTotal = m.face;
     m.steps = 0;
     m.phase = 3;
@@ -103,14 +103,14 @@ void phaseClock(uint32_t now) {
 void counters() {
   const MarbleState& m = marble;
   // The counts are ints; the winnings are taken off wide.
-  int64_t dice = evjson::int32(m.state, "dice", 0), chests = evjson::int32(m.state, "chests", 0);
+  int64_t dice = jsonnum::atI(m.state, "dice", 0), chests = jsonnum::atI(m.state, "chests", 0);
   if (m.phase >= 1 && m.phase <= 3) {
-    const json& gain = evjson::at(m.roll, "gain");
+    const json& gain = jsonnum::at(m.roll, "gain");
     if (!m.roll.is_object()) {
       dice -= 1;
     } else if (gain.is_object()) {
-      dice -= evjson::int32(gain, "dice", 0);
-      chests -= evjson::int32(gain, "chest", 0);
+      dice -= jsonnum::atI(gain, "dice", 0);
+      chests -= jsonnum::atI(gain, "chest", 0);
     }
   }
   mbDrawCount(static_cast<int32_t>(std::clamp<int64_t>(dice, 0, 99)), 635, 657, 290);
@@ -148,7 +148,7 @@ void rewardBoxes() {
 // The names of the cells, only while nothing moves.
 void cellNames() {
   const MarbleState& m = marble;
-  const json& names = evjson::at(m.state, "names");
+  const json& names = jsonnum::at(m.state, "names");
   if (!names.is_array() || m.phase != 0) return;
   const int n = static_cast<int>(std::min<size_t>(22, names.size()));
   for (int c = 1; c <= n; ++c) {
@@ -162,8 +162,8 @@ void cellNames() {
 void rollButton(uint32_t now) {
   MarbleState& m = marble;
   const auto [w, h] = frameZeroSize(kAttractSheet);
-  const int64_t dice = evjson::int64(m.state, "dice", 0);
-  const int64_t rounds = evjson::int64(m.state, "rounds", 0), rmax = evjson::int64(m.state, "rmax", 10);
+  const int64_t dice = jsonnum::atI64(m.state, "dice", 0);
+  const int64_t rounds = jsonnum::atI64(m.state, "rounds", 0), rmax = jsonnum::atI64(m.state, "rmax", 10);
   const bool blocked = m.phase != 0 || dice <= 0 || m.busy || rounds >= rmax;
   const bool inside = mouseIn({580, 326, w, h});
   if (!blocked && now - m.idleSince >= 800 && !inside)
@@ -176,8 +176,8 @@ void rollButton(uint32_t now) {
     gfx.drawPivot(kRollSheet, in.leftHeld ? 1 : 3, 580, 326);
     hoverRect = {580, 326, w, h};
     eventMsg = "Lăn xúc xắc · hôm nay đã đi " + std::to_string(rounds) + "/" + std::to_string(rmax) +
-               " vòng · trận hôm nay " + std::to_string(evjson::int64(m.state, "played", 0)) + " (mỗi " +
-               std::to_string(evjson::int64(m.state, "perMatch", 3)) + " trận +1 xúc xắc)";
+               " vòng · trận hôm nay " + std::to_string(jsonnum::atI64(m.state, "played", 0)) + " (mỗi " +
+               std::to_string(jsonnum::atI64(m.state, "perMatch", 3)) + " trận +1 xúc xắc)";
   }
   if (!in.click || !inside) return;
   in.click = false;
@@ -207,7 +207,7 @@ void die(uint32_t now) {
 // The box that keeps the reward popup from opening after each roll.
 void nopopBox() {
   MarbleState& m = marble;
-  const bool nopop = evjson::flag(m.state, "nopop", false);
+  const bool nopop = jsonnum::flag(m.state, "nopop", false);
   const auto [w, h] = frameZeroSize(kCheckSheet);
   const bool over = mouseIn({721, 559, w, h});
   gfx.drawPivot(kCheckSheet, nopop ? 4 : over ? 3 : 0, 721, 559);

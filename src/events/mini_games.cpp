@@ -23,7 +23,7 @@ constexpr uint32_t kCareRetryMs = 3000;
 
 // The member is the boolean true.
 bool isTrue(const json& obj, const char* key) {
-  const json& v = jsonAt(obj, key);
+  const json& v = jsonnum::at(obj, key);
   return v.is_boolean() && v.get<bool>();
 }
 
@@ -169,7 +169,7 @@ void crLoad() {
 }
 
 int64_t careLeft(const json& state) {
-  return jsonnum::numI64(jsonAt(state, "left"), -1);
+  return jsonnum::numI64(jsonnum::at(state, "left"), -1);
 }
 
 void crTick() {
@@ -201,7 +201,7 @@ void mbLoad(bool popup) {
     // 2. The state; the horse keeps its place while a roll runs.
     marble.state = state;
     if (marble.phase == 0) {
-      marble.pos = jsonnum::numI(jsonAt(state, "pos"), 0);
+      marble.pos = jsonnum::numI(jsonnum::at(state, "pos"), 0);
     }
     // 3. The board opens by itself once per run, on the first reply.
     if (popup && !marble.popped && isTrue(state, "on") && !isTrue(state, "nopop") && scene == Scene::Lobby &&
@@ -216,6 +216,6 @@ void mbLoad(bool popup) {
 }
 
 const CareSkin& crSkin() {
-  if (careGame.state.is_object() && jsonStr(careGame.state, "type", "") == "cat") return CARE_CAT;
+  if (careGame.state.is_object() && jsonnum::str(careGame.state, "type", "") == "cat") return CARE_CAT;
   return CARE_DOG;
 }

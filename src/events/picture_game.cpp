@@ -20,7 +20,7 @@ HcgSel hcgSel;
 
 namespace {
 
-bool hasObject(const json& j, const char* key) { return j.is_object() && jsonAt(j, key).is_object(); }
+bool hasObject(const json& j, const char* key) { return j.is_object() && jsonnum::at(j, key).is_object(); }
 
 // The local player's record in the match world, or null.
 Pl* myRecord() {
@@ -43,7 +43,7 @@ void resetStageWorld() {
   W.players.push_back(me);
   W.looks[myPid] = looks;
   W.titles[myPid] = "";
-  W.bombSkins[myPid] = jsonStr(PROF, "bomb", "");
+  W.bombSkins[myPid] = jsonnum::str(PROF, "bomb", "");
 }
 
 void beginStage(const json& game, uint32_t now) {
@@ -65,7 +65,7 @@ void beginStage(const json& game, uint32_t now) {
   g.freezeAt = 0;
   g.pointX = 0;
   hcgApplyState(game);
-  hcgLoadPic(jsonAt(game, "pic"));
+  hcgLoadPic(jsonnum::at(game, "pic"));
   g.introAt = now;  // the stage's introduction counts from now
   gfx.bgm("spotdiff_normalmode");
   gfx.playOnce("SpotDiff_Dubbing_GameStart");
@@ -118,19 +118,14 @@ void applyJudgement(const json& res, uint32_t now) {
   gfx.play(kSuccess[pick() % 3]);
   if (g.hintOn && std::abs(hx - g.hintX) <= 70 && std::abs(hy - g.hintY) <= 70) g.hintOn = false;
   comboEffects(labelX, labelY, ax, ay);
-  if (jsonAt(res, "freeze").is_boolean() && res["freeze"].get<bool>()) g.freezeAt = now;
-}
-
-bool flag(const json& j, const char* key) {
-  const json& v = jsonAt(j, key);
-  return v.is_boolean() && v.get<bool>();
+  if (jsonnum::at(res, "freeze").is_boolean() && res["freeze"].get<bool>()) g.freezeAt = now;
 }
 
 }  // namespace
 
 std::string hcReplyCode(const json& r) {
-  std::string code = jsonStr(r, "error", "");
-  return code.empty() ? jsonStr(r, "code", "") : code;
+  std::string code = jsonnum::str(r, "error", "");
+  return code.empty() ? jsonnum::str(r, "code", "") : code;
 }
 
 int64_t jsonIntOr(const json& v, const char* key, int64_t def) {
@@ -188,10 +183,10 @@ void hcgInfoReply(const json& r, const std::function<void()>& done) {
 
 void hcgStartReply(const json& r) {
   hcgState.busy = false;
-  const json& hc = jsonAt(r, "hc");
+  const json& hc = jsonnum::at(r, "hc");
   // A reply with themes is the new selection record.
   if (hc.is_object() && hc.contains("themes")) hcgState.info = hc;
-  if (hc.is_object() && hc.contains("game") && flag(r, "ok")) return beginStage(hc["game"], nowTicks());
+  if (hc.is_object() && hc.contains("game") && jsonnum::flag(r, "ok", false)) return beginStage(hc["game"], nowTicks());
   showNotice(hcErrText(hcReplyCode(r)));  // no game in the reply: the stage could not start
 }
 
@@ -216,7 +211,7 @@ void hcgSendReply(const json& r) {
   if (hasObject(hc, "res")) {  // the judgement of the click
     applyJudgement(hc["res"], now);
     // The finished picture is shown before the next one.
-    if (changed && flag(hc["res"], "picDone")) g.picDoneUntil = now + 2000;
+    if (changed && jsonnum::flag(hc["res"], "picDone", false)) g.picDoneUntil = now + 2000;
   }
   if (hasObject(hc, "clear")) {  // the stage is cleared
     g.clear = hc["clear"];
@@ -234,14 +229,14 @@ void hcgSendReply(const json& r) {
     gfx.play("spotdiff_usehint");
   }
   // The time ran out or the server failed the stage.
-  if (hcReplyCode(r) == "HC_TIMEOUT" || flag(jsonAt(hc, "game"), "failed")) {
+  if (hcReplyCode(r) == "HC_TIMEOUT" || jsonnum::flag(jsonnum::at(hc, "game"), "failed", false)) {
     g.failed = true;
     gfx.bgm("spotdiff_lose");
   }
 }
 
 void hcgContReply(const json& r) {
-  if (flag(r, "ok") && hasObject(r, "hc")) {
+  if (jsonnum::flag(r, "ok", false) && hasObject(r, "hc")) {
     hcgState.info = r["hc"];
     if (hasObject(r["hc"], "game")) {
       hcgApplyState(r["hc"]["game"]);
@@ -264,7 +259,7 @@ void hcgApplyState(const json& game) {
   g.stage = i32("stage", 1);
   g.npic = i32("npic", 3);
   g.limit = std::max(1000, i32("limit", 60000));
-  g.failed = flag(game, "failed");
+  g.failed = jsonnum::flag(game, "failed", false);
   g.startAt = now + static_cast<uint32_t>(std::max(0, i32("startIn", 0)));
   const int32_t left = i32("left", 0);
   g.endAt = left > 0 ? now + static_cast<uint32_t>(left) : now;
@@ -280,10 +275,10 @@ void hcgApplyState(const json& game) {
 void hcgLoadPic(const json& pic) {
   HcgState& g = hcgState;
   g.picIndex = jsonnum::toI32(jsonIntOr(pic, "i", 0));
-  g.picName = jsonStr(pic, "name", "");
+  g.picName = jsonnum::str(pic, "name", "");
   g.need = jsonnum::toI32(jsonIntOr(pic, "need", 5));
   g.spots.clear();
-  const json& w = jsonAt(pic, "w");
+  const json& w = jsonnum::at(pic, "w");
   if (w.is_array())
     for (const json& e : w) {
       if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number()) continue;
@@ -291,7 +286,7 @@ void hcgLoadPic(const json& pic) {
                          static_cast<int32_t>(jsonnum::numIn(e[2], 0, 0, 435))});
     }
   g.found.clear();
-  const json& found = jsonAt(pic, "found");
+  const json& found = jsonnum::at(pic, "found");
   if (found.is_array())
     for (const json& f : found)
       if (f.is_number()) g.found.insert(jsonnum::numI(f, 0));

@@ -138,21 +138,21 @@ void resultDraw(uint32_t now) {
   gfx.text("Sai " + std::to_string(jsonIntOr(c, "misses", 0)) + " lần · Kính lúp " +
                std::to_string(jsonIntOr(c, "hints", 0)) + " · Combo cao nhất " + std::to_string(jsonIntOr(c, "combo", 0)),
            466, 226, 12, kHudInk, false, 1, 0, true);
-  const json& rewards = jsonAt(c, "reward");
-  const bool first = jsonAt(c, "first").is_boolean() && c["first"].get<bool>();
+  const json& rewards = jsonnum::at(c, "reward");
+  const bool first = jsonnum::at(c, "first").is_boolean() && c["first"].get<bool>();
   int y = 260;
   if (rewards.is_array())
     for (const json& r : rewards) {
       if (y >= 600) break;  // the rest would fall below the canvas
-      const bool ten = jsonAt(r, "ten").is_boolean() && r["ten"].get<bool>();
+      const bool ten = jsonnum::at(r, "ten").is_boolean() && r["ten"].get<bool>();
       std::string line = ten ? "Thưởng mốc 10: " : first ? "Thưởng: " : "Thưởng chơi lại: ";
-      line += jsonStr(r, "name", "");
-      const std::string kind = jsonStr(r, "kind", "");
+      line += jsonnum::str(r, "name", "");
+      const std::string kind = jsonnum::str(r, "kind", "");
       if (kind == "cons" || kind == "item") line += " x" + std::to_string(jsonIntOr(r, "qty", 1));
       gfx.text(line, 466, y, 13, Color{150, 240, 255, 255}, true, 1, 0, true);
       y += 20;
     }
-  if (jsonAt(c, "complete").is_boolean() && c["complete"].get<bool>())
+  if (jsonnum::at(c, "complete").is_boolean() && c["complete"].get<bool>())
     gfx.drawPivot("V/SpotDiff/HC_Complete", 0, 117, 93);
   const bool button = spriteButton("V/SpotDiff/HC_Challenge_bt", 349, 380);
   if (button || in.enter || in.escape) {

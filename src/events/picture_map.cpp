@@ -187,17 +187,17 @@ void drawStageButtons(const HcgView& v) {
 // The rewards of every tenth stage: the theme's own list, else the one for
 // all themes.
 void drawPreviews(const HcgView& v) {
-  const json& ten = jsonAt(hcgState.info, "ten");
+  const json& ten = jsonnum::at(hcgState.info, "ten");
   const int count = v.t <= 3 ? 10 : v.t == 4 ? 3 : 5;
   for (int64_t i = 10; i <= v.n && i / 10 <= count; i += 10) {
     const std::string stage = std::to_string(i);
-    const json* list = &jsonAt(jsonAt(ten, std::to_string(v.t).c_str()), stage.c_str());
-    if (list->is_null()) list = &jsonAt(jsonAt(ten, "*"), stage.c_str());
+    const json* list = &jsonnum::at(jsonnum::at(ten, std::to_string(v.t).c_str()), stage.c_str());
+    if (list->is_null()) list = &jsonnum::at(jsonnum::at(ten, "*"), stage.c_str());
     if (!list->is_array() || list->empty()) continue;
     const json& first = (*list)[0];
     int g = 0;
-    if (jsonStr(first, "kind", "") != "exp") {
-      const std::string id = jsonStr(first, "id", "");
+    if (jsonnum::str(first, "kind", "") != "exp") {
+      const std::string id = jsonnum::str(first, "id", "");
       g = id == "item:3780" ? 1 : id == "item:hchint" ? 2 : id == "item:hccoin" ? 3 : 0;
     }
     const int j = static_cast<int>(i / 10);
@@ -238,7 +238,7 @@ void drawTooltip(const HcgView& v) {
 }  // namespace
 
 bool hcgViewOf(const json& info, uint32_t now, HcgView& v) {
-  const json& themes = jsonAt(info, "themes");
+  const json& themes = jsonnum::at(info, "themes");
   // A theme list of another type is no data: the player keeps the retry
   // text and the way out instead of a screen that fails every frame.
   if (!themes.is_array()) return false;
@@ -250,7 +250,7 @@ bool hcgViewOf(const json& info, uint32_t now, HcgView& v) {
   v.n = jsonIntOr(th, "n", 100);
   v.max = jsonIntOr(th, "max", 0);
   v.cur = jsonIntOr(th, "cur", 1);
-  v.ranks = jsonStr(th, "r", "");
+  v.ranks = jsonnum::str(th, "r", "");
   v.pieces = v.t <= 3 ? 3 : 2;
   v.themes = static_cast<int32_t>(std::min<size_t>(themes.size(), 1000));
   v.now = now;

@@ -44,12 +44,12 @@ void startDownload() {
 void manifestArrived(const json& m) {
   HcgState& g = hcgState;
   g.packSha.clear();
-  g.packBase = jsonStr(m, "base", "/client/update/files/");
-  const json& lazy = jsonAt(m, "lazy");
+  g.packBase = jsonnum::str(m, "base", "/client/update/files/");
+  const json& lazy = jsonnum::at(m, "lazy");
   if (lazy.is_array())
     for (const json& e : lazy)
-      if (jsonStr(e, "name", "") == kPackName) {
-        g.packSha = jsonStr(e, "sha256", "");
+      if (jsonnum::str(e, "name", "") == kPackName) {
+        g.packSha = jsonnum::str(e, "sha256", "");
         g.packSize = std::max<int64_t>(0, jsonIntOr(e, "size", 0));
       }
   if (!isDigest(g.packSha)) {  // the manifest does not offer the pack

@@ -16,7 +16,7 @@ namespace {
 constexpr Color kTitleInk{255, 225, 138, 255};
 
 bool takeThemes(const json& r) {
-  const json& hc = jsonAt(r, "hc");
+  const json& hc = jsonnum::at(r, "hc");
   if (!hc.is_object() || !hc.contains("themes")) return false;
   hcgState.info = hc;
   return true;
@@ -24,7 +24,7 @@ bool takeThemes(const json& r) {
 
 void chargeReply(const json& r) {
   takeThemes(r);
-  const json& ok = jsonAt(r, "ok");
+  const json& ok = jsonnum::at(r, "ok");
   if (ok.is_boolean() && ok.get<bool>()) {
     showNotice("Đã sạc đầy xu!");
     gfx.play("Check");

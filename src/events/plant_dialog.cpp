@@ -32,7 +32,7 @@ constexpr const char* kDigits = "V/Dialog/DlgPlantTree_count";
 
 // Entry w of a per-tree array, else the default.
 int64_t perTree(const json& state, const char* key, int w, int64_t def) {
-  const json& v = evjson::at(state, key);
+  const json& v = jsonnum::at(state, key);
   if (!v.is_array() || v.size() <= static_cast<size_t>(w)) return def;
   return jsonnum::numI64(v[static_cast<size_t>(w)], def);
 }
@@ -59,7 +59,7 @@ void fruits(const json& state, int w, int64_t max, int64_t ripe, int64_t got) {
     const int x = kFruitAt[w][k][0] + kOx, y = kFruitAt[w][k][1] + kOy;
     gfx.drawPivot(sheet, frame, static_cast<float>(x), static_cast<float>(y));
     if (!overFrame(sheet, x, y)) continue;
-    const json& names = evjson::at(state, "names");
+    const json& names = jsonnum::at(state, "names");
     if (!names.is_array() || names.size() <= static_cast<size_t>(w)) continue;
     const json& list = names[static_cast<size_t>(w)];
     if (!list.is_array() || list.size() <= static_cast<size_t>(k) || !list[static_cast<size_t>(k)].is_string()) continue;
@@ -85,7 +85,7 @@ bool tree(int w, int64_t secs, uint32_t now, int& countdownTree) {
   const int x = w == 0 ? 194 : 469;
   if (st == 1 || (st == 0 && w == 1)) {
     if (spriteButton(kPlantBt[w], x, 486, !g.busy)) {
-      if (w == 1 && g.state.is_object() && evjson::int64(g.state, "seeds", 0) < 1) {
+      if (w == 1 && g.state.is_object() && jsonnum::atI64(g.state, "seeds", 0) < 1) {
         askConfirm("HÃY TRỒNG CÂY",
                    "Để trồng Cây ngôi sao cần có Hạt giống ngôi sao.\nBạn có muốn đến Cửa hàng để mua không?",
                    "ĐẾN CỬA HÀNG", seedConfirm, seedCancel);
@@ -94,7 +94,7 @@ bool tree(int w, int64_t secs, uint32_t now, int& countdownTree) {
       ptAct("plant", w);
     }
     if (w == 1 && overFrame(kPlantBt[1], 469, 486))
-      eventMsg = "Cần 1 Hạt giống ngôi sao (đang có " + std::to_string(evjson::int64(g.state, "seeds", 0)) + ")";
+      eventMsg = "Cần 1 Hạt giống ngôi sao (đang có " + std::to_string(jsonnum::atI64(g.state, "seeds", 0)) + ")";
   } else if (st == 2 && ripe > got) {
     if (spriteButton(kHarvestBt[w], x, 486, !g.busy)) ptAct("harvest", w);
   }

@@ -24,22 +24,22 @@ void failedBreak(EggSlot& egg, const json& reply) {
   b.loading = false;
   egg.state = 1;
   egg.startedAt = now;
-  b.message = errText(evjson::str(reply, "error", ""));
+  b.message = errText(jsonnum::str(reply, "error", ""));
   b.messageAt = now;
 }
 
 }  // namespace
 
 std::string rewardName(const json& prize) {
-  const std::string name = evjson::str(prize, "name", "quà");
-  const int64_t qty = evjson::int64(prize, "qty", 1);
+  const std::string name = jsonnum::str(prize, "name", "quà");
+  const int64_t qty = jsonnum::atI64(prize, "qty", 1);
   // Gold and the like carry their amount in the name already.
-  if (amountInName(evjson::str(prize, "kind", ""))) return name;
+  if (amountInName(jsonnum::str(prize, "kind", ""))) return name;
   return qty >= 2 ? name + " x" + std::to_string(qty) : name;
 }
 
 void drawRewardIcon(const json& prize, int x, int y, int w, int h) {
-  if (evjson::str(prize, "kind", "") == "exp") {
+  if (jsonnum::str(prize, "kind", "") == "exp") {
     gfx.text("EXP", x + w / 2, y + h / 2 - 8, 13, kExpInk, true, 1, 0, true);
     return;
   }
@@ -47,8 +47,8 @@ void drawRewardIcon(const json& prize, int x, int y, int w, int h) {
 }
 
 void drawRewardQty(const json& prize, int x, int y, Color colour) {
-  const int64_t qty = evjson::int64(prize, "qty", 1);
-  if (qty <= 1 || amountInName(evjson::str(prize, "kind", ""))) return;
+  const int64_t qty = jsonnum::atI64(prize, "qty", 1);
+  if (qty <= 1 || amountInName(jsonnum::str(prize, "kind", ""))) return;
   gfx.text(std::to_string(qty), x, y, 10, colour, true, 1, 0, true);
 }
 
@@ -56,14 +56,14 @@ const json* basketCurHammer() {
   const json& list = eggBasket.hlist;
   if (!list.is_array() && !list.is_object()) return nullptr;
   for (const json& entry : list)
-    if (evjson::str(entry, "id", "") == eggBasket.hammerId) return &entry;
+    if (jsonnum::str(entry, "id", "") == eggBasket.hammerId) return &entry;
   return nullptr;
 }
 
 void basketBreakReply(int index, bool goldAtSend, const json& reply) {
   EggBasket& b = eggBasket;
   EggSlot& egg = b.eggs[std::clamp(index, 0, 4)];
-  const json& basket = evjson::at(reply, "basket");
+  const json& basket = jsonnum::at(reply, "basket");
   // 1. An answer without a basket is a failed break too: the egg must not
   // stay cracking with every button locked.
   if ((reply.is_object() && reply.contains("error")) || !basket.is_object()) {
@@ -72,21 +72,21 @@ void basketBreakReply(int index, bool goldAtSend, const json& reply) {
   }
   // 2. The prize is known; the egg may show it.
   const uint32_t now = nowTicks();
-  const json& got = evjson::at(basket, "got");
+  const json& got = jsonnum::at(basket, "got");
   egg.got = got.is_null() ? json::object() : got;
   egg.gotReady = true;
   // 3.-4. Name the prize in the message.
-  const std::string name = evjson::str(egg.got, "name", "quà");
-  const int64_t qty = evjson::int64(egg.got, "qty", 1);
-  const std::string kind = evjson::str(egg.got, "kind", "");
+  const std::string name = jsonnum::str(egg.got, "name", "quà");
+  const int64_t qty = jsonnum::atI64(egg.got, "qty", 1);
+  const std::string kind = jsonnum::str(egg.got, "kind", "");
   const std::string prefix = evjson::couponPrefix(egg.got);
   std::string line = prefix + "Bạn nhận được " + name;
   if (qty >= 2 && kind != "gold" && kind != "jackpot") line += " x" + std::to_string(qty);
-  if (evjson::flag(basket, "free", false)) line += " (sự kiện: không tốn búa)";
+  if (jsonnum::flag(basket, "free", false)) line += " (sự kiện: không tốn búa)";
   b.message = line + "!";
   b.messageAt = now;
   // 5.-6. The turn goes on as it was: the basket state applies at once.
-  const bool goldNow = evjson::flag(basket, "gold", false);
+  const bool goldNow = jsonnum::flag(basket, "gold", false);
   if (goldNow == goldAtSend) {
     basketApplyState(basket);
     b.loading = false;
@@ -104,13 +104,13 @@ void basketBreakReply(int index, bool goldAtSend, const json& reply) {
 
 void basketNewReply(const json& reply) {
   EggBasket& b = eggBasket;
-  const json& basket = evjson::at(reply, "basket");
+  const json& basket = jsonnum::at(reply, "basket");
   if (basket.is_object()) {
     b.pending = basket;
     b.pendingAt = nowTicks() + 450;
     return;
   }
   b.loading = false;
-  b.message = errText(evjson::str(reply, "error", ""));
+  b.message = errText(jsonnum::str(reply, "error", ""));
   b.messageAt = nowTicks();
 }

@@ -28,7 +28,7 @@ bool due(uint32_t at) { return static_cast<int32_t>(nowTicks() - at) >= 0; }
 // A ping counter from any JSON number, cut toward zero; what no unsigned
 // 64-bit value can hold (negative, NaN, too large) clamps.
 uint64_t ping_counter(const json& message) {
-  const json& c = bnet::member(message, "c");
+  const json& c = jsonnum::at(message, "c");
   if (!c.is_number()) return 0;
   double d = c.get<double>();
   if (!(d > 0)) return 0;
@@ -125,7 +125,7 @@ void BNet::wsClose() {
 bool BNet::send(const json& message) {
   std::lock_guard<std::mutex> hold(mu);
   take_token();
-  const json& t = bnet::member(message, "t");
+  const json& t = jsonnum::at(message, "t");
   if (t.is_string()) {
     const std::string& type = t.get_ref<const std::string&>();
     if (type == "hello") {

@@ -79,7 +79,7 @@ void BNet::name_check_request(std::shared_ptr<HttpJob> job, const json& body) {
 
 void BNet::hello_message(const json& message) {
   helloAsked = true;
-  const json& c = bnet::member(message, "cid");
+  const json& c = jsonnum::at(message, "cid");
   if (c.is_string()) cid = c.get<std::string>();
   if (helloOk.is_object()) {
     emit_hello_ok();

@@ -38,7 +38,7 @@ void fishNotice(const std::string& text) {
 
 // The gold balance a catch or a release reports.
 void fishTakeCoins(const json& ev) {
-  const json& coins = evjson::at(ev, "coins");
+  const json& coins = jsonnum::at(ev, "coins");
   if (coins.is_null() || !PROF.is_object()) return;
   PROF["coins"] = jsonnum::numI64(coins, 0);
 }
@@ -47,8 +47,8 @@ void fishCast(const json& ev) {
   fishing.active = true;
   fishing.phase = "wait";
   fishing.castAt = nowTicks();
-  fishing.rod = evjson::int32(ev, "rod", 1);
-  const json& cell = evjson::at(ev, "cell");
+  fishing.rod = jsonnum::atI(ev, "rod", 1);
+  const json& cell = jsonnum::at(ev, "cell");
   if (cell.is_array() && cell.size() >= 2 && cell[0].is_number() && cell[1].is_number()) {
     fishing.cellX = jsonnum::numI(cell[0], 0);
     fishing.cellY = jsonnum::numI(cell[1], 0);
@@ -84,13 +84,13 @@ void fishReset() {
 }
 
 void onFishMessage(const json& ev) {
-  const std::string t = evjson::str(ev, "t", "");
-  const std::string k = evjson::str(ev, "k", "");
+  const std::string t = jsonnum::str(ev, "t", "");
+  const std::string k = jsonnum::str(ev, "k", "");
   if (t == "fish_box") {
     fishing.box = ev;
     if (ev.is_object() && ev.contains("got")) {
-      fishNotice("Đã thả " + std::to_string(evjson::int32(ev, "n", 0)) + " con cá, nhận " +
-                 fmtThousands(evjson::int64(ev, "got", 0)) + " vàng.");
+      fishNotice("Đã thả " + std::to_string(jsonnum::atI(ev, "n", 0)) + " con cá, nhận " +
+                 fmtThousands(jsonnum::atI64(ev, "got", 0)) + " vàng.");
       fishTakeCoins(ev);
     }
     return;
@@ -116,7 +116,7 @@ void onFishMessage(const json& ev) {
   if (k == "fail") {
     fishing.active = false;
     fishing.failAt = nowTicks();
-    fishNotice(evjson::str(ev, "why", "") == "early" ? "Giật sớm quá — cá sợ chạy mất rồi!"
+    fishNotice(jsonnum::str(ev, "why", "") == "early" ? "Giật sớm quá — cá sợ chạy mất rồi!"
                                                      : "Cá đã tuột mất! Thấy dấu ! thì bấm SPACE ngay.");
     return;
   }
@@ -126,17 +126,17 @@ void onFishMessage(const json& ev) {
 void fishCatalog() {
   apiRequest("GET", "/api/shop?type=use&offset=0&limit=400", nullptr, [](const json& reply) {
     if (!fishing.catalog.is_object()) fishing.catalog = json::object();
-    const json& items = evjson::at(reply, "items");
+    const json& items = jsonnum::at(reply, "items");
     if (!items.is_array()) return;
     for (const json& e : items) {
-      const std::string use = evjson::str(e, "use", "");
-      if (use == "rod" || use == "bait") fishing.catalog[evjson::str(e, "id", "")] = e;
+      const std::string use = jsonnum::str(e, "use", "");
+      if (use == "rod" || use == "bait") fishing.catalog[jsonnum::str(e, "id", "")] = e;
     }
   });
 }
 
 int32_t invCount(const std::string& key) {
-  const json& inv = jsonAt(PROF, "inventory");
+  const json& inv = jsonnum::at(PROF, "inventory");
   if (!inv.is_object()) return 0;
   auto it = inv.find(key);
   return it != inv.end() && it->is_number() ? jsonnum::numI(*it, 0) : 0;

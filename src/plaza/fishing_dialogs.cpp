@@ -72,8 +72,8 @@ void toolBoxRow(const std::vector<std::string>& keys, int32_t& sel, int32_t& pag
     if (counts) fishText("x" + std::to_string(invCount(key)), 355 + 71 * i, c + 157, 10, kFishGold, true, 2);
     if (index == sel) gfx.drawPivot("V/FishingObjects/FishingToolBox_SelectLine", 0, 297 + 71 * i, c + 96);
     if (!mouseIn({301 + 71 * i, c + 100, 58, 73})) continue;
-    tip = jsonStr(item, "name", "");
-    if (item.contains("desc")) tip += " — " + jsonStr(item, "desc", "");
+    tip = jsonnum::str(item, "name", "");
+    if (item.contains("desc")) tip += " — " + jsonnum::str(item, "desc", "");
     if (in.leftPressed) {
       uiSound(1);
       clickTaken = true;
@@ -123,14 +123,14 @@ void catchNotice() {
   gfx.drawPivot("V/FishingObjects/FishingCatchNoticeDlg", 0, 239, 171);
   // 2-3. The catch, or the gold pouch, and its line.
   std::string text;
-  if (evjson::str(r, "k", "") == "gold") {
+  if (jsonnum::str(r, "k", "") == "gold") {
     gfx.drawSprite("V/Item/CoinPocketGold", 0, 310, 302, 1, 0, 0, 255);
-    text = "Câu lên túi vàng: +" + fmtThousands(evjson::int64(r, "n", 0)) + " vàng!";
+    text = "Câu lên túi vàng: +" + fmtThousands(jsonnum::atI64(r, "n", 0)) + " vàng!";
   } else {
-    const std::string sp = evjson::str(r, "sp", "");
+    const std::string sp = jsonnum::str(r, "sp", "");
     drawSpriteFit(fishIcon(sp), {280, 242, 60, 60}, 255);
-    text = "Câu được " + fishName(sp) + " dài " + fishLenText(evjson::int32(r, "size", 0)) + "!";
-    if (evjson::flag(r, "full", false)) text += " (Giỏ cá đầy — thả bớt cá ở bảng câu cá.)";
+    text = "Câu được " + fishName(sp) + " dài " + fishLenText(jsonnum::atI(r, "size", 0)) + "!";
+    if (jsonnum::flag(r, "full", false)) text += " (Giỏ cá đầy — thả bớt cá ở bảng câu cá.)";
   }
   // 4. The line.
   drawWrappedText(text, 352, 250, 190, 12, kWhite, 18, 4);
@@ -169,7 +169,7 @@ std::string fishRankTitle(const json& month) {
 void rankBoard() {
   const json& r = fishing.rank;
   // 1. The board with this month's title.
-  drawNoticeDialog({150, 70, 500, 420}, fishRankTitle(evjson::at(r, "month")));
+  drawNoticeDialog({150, 70, 500, 420}, fishRankTitle(jsonnum::at(r, "month")));
   // 2. The tabs: the king of anglers and each fish.
   static const char* const kTabs[5] = {"Vua câu cá", "Cá tuế", "Cá chép", "Lươn", "Cá mập"};
   static const char* const kKeys[5] = {"king", "tue", "chep", "luon", "map"};
@@ -181,7 +181,7 @@ void rankBoard() {
   fishText(tab == 0 ? "Điểm: cá tuế 1 · chép 3 · lươn 6 · cá mập 15" : "Con to nhất trong tháng", 400, 144, 10,
            kFishPale, false, 1);
   // 4. The rows.
-  const std::vector<FishRankRow> rows = fishRankRows(evjson::at(r, kKeys[tab]));
+  const std::vector<FishRankRow> rows = fishRankRows(jsonnum::at(r, kKeys[tab]));
   for (size_t i = 0; i < rows.size(); ++i) {
     const int y = 164 + 22 * static_cast<int>(i);
     fishText(std::to_string(i + 1) + ".", 190, y, 12, i < 3 ? kFishGold : kWhite, true, 2);
@@ -223,18 +223,18 @@ std::vector<BasketFish> basketFish(const json& box) {
 
 // The base price is an int; with the length's share it is summed wide.
 int64_t fishPrice(const json& gold, const BasketFish& f) {
-  return int64_t{jsonnum::numI(evjson::at(gold, f.sp.c_str()), 0)} + f.len / 20;
+  return int64_t{jsonnum::numI(jsonnum::at(gold, f.sp.c_str()), 0)} + f.len / 20;
 }
 
 void basket() {
   const json& b = fishing.box;
-  const std::vector<BasketFish> fish = basketFish(evjson::at(b, "box"));
-  const json& gold = evjson::at(b, "gold");
+  const std::vector<BasketFish> fish = basketFish(jsonnum::at(b, "box"));
+  const json& gold = jsonnum::at(b, "gold");
   const int n = static_cast<int>(fish.size());
   // 1-2. The basket, its count and this month's points.
   drawNoticeDialog({200, 60, 400, 440}, "GIỎ CÁ");
-  fishText(std::to_string(n) + "/" + std::to_string(evjson::int32(b, "max", 100)) +
-               " con · điểm tháng này: " + std::to_string(evjson::int32(b, "pts", 0)),
+  fishText(std::to_string(n) + "/" + std::to_string(jsonnum::atI(b, "max", 100)) +
+               " con · điểm tháng này: " + std::to_string(jsonnum::atI(b, "pts", 0)),
            400, 104, 11, kWhite, false, 1);
   // 3. The wheel scrolls the list.
   const int maxFirst = std::max(n, kBasketRows) - kBasketRows;

@@ -20,7 +20,7 @@ void acceptPlaza() {
     net.send({{"t", "room_leave"}});
     room = nullptr;
   }
-  net.send({{"t", "sq_follow"}, {"id", jsonAt(SQS.invite, "fid")}});
+  net.send({{"t", "sq_follow"}, {"id", jsonnum::at(SQS.invite, "fid")}});
   SQS.joining = true;
   SQS.joinSentAt = nowTicks();
   SQS.invite = nullptr;
@@ -59,7 +59,7 @@ void drawPlazaInvite() {
   else
     drawNoticeDialog({240, 157, 320, 252}, "MỜI");
   const json& inv = SQS.invite;
-  drawWrappedText(jsonStr(inv, "from", "") + " mời bạn tới " + jsonStr(inv, "aname", "") + " ở Quảng trường. Đi không?",
+  drawWrappedText(jsonnum::str(inv, "from", "") + " mời bạn tới " + jsonnum::str(inv, "aname", "") + " ở Quảng trường. Đi không?",
                   274, 237, 252, 12, kWhite, 18, 4);
   const bool go = textButton({290, 353, 100, 30}, "ĐI", 0, 13, true, true);
   const bool no = textButton({410, 353, 100, 30}, "TỪ CHỐI", 0, 13, true, true);

@@ -24,7 +24,7 @@ namespace {
 const Color kSqDlgGold{255, 225, 138, 255};
 const Color kSqDlgWhite{255, 255, 255, 255};
 
-int64_t sqPrice(const json& item) { return jsonnum::numI64(jsonAt(item, "price"), 0); }
+int64_t sqPrice(const json& item) { return jsonnum::numI64(jsonnum::at(item, "price"), 0); }
 
 size_t sqCount(const json& j) { return j.is_array() || j.is_object() ? j.size() : j.is_null() ? 0 : 1; }
 
@@ -34,13 +34,13 @@ void sqWornItems() {
   const json& dlg = SQS.items;
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 120});
   gfx.drawPivot("V/Square/SQ_DlgItem", 0, 191, 106);
-  const std::string name = jsonStr(dlg, "name", "");
+  const std::string name = jsonnum::str(dlg, "name", "");
   gfx.text("Đồ đang mặc của " + name, 398, 179, 12, kSqDlgWhite, true, 1, 360, true);
   gfx.text(name, 287, 233, 11, kSqDlgGold, true, 1, 116, true);
   const DecoList deco = parseDeco(dlg);
-  gfx.drawCharThumb(gfx.vcid(jsonStr(dlg, "cid", "C00"), deco), deco, {240, 263, 98, 94}, 1.4f, false);
+  gfx.drawCharThumb(gfx.vcid(jsonnum::str(dlg, "cid", "C00"), deco), deco, {240, 263, 98, 94}, 1.4f, false);
 
-  const json& list = jsonAt(dlg, "items");
+  const json& list = jsonnum::at(dlg, "items");
   const size_t n = sqCount(list);
   const int32_t pages = static_cast<int32_t>((n + 5) / 6), lastPage = pages - 1;
   SQS.itemsPage = std::max(std::min(SQS.itemsPage, n >= 7 ? lastPage : 0), 0);
@@ -60,7 +60,7 @@ void sqWornItems() {
     gfx.fill({cx, cy, 67, 50}, {30, 110, 200, 255});
     drawItemIcon(item, {cx + 4, cy + 3, 59, 44});
     if (mouseIn({cx, cy, 67, 50}))
-      hint = jsonStr(item, "name", "") + " · " + fmtThousands(sqPrice(item)) + " vàng";
+      hint = jsonnum::str(item, "name", "") + " · " + fmtThousands(sqPrice(item)) + " vàng";
     if (ownsItem(item)) {
       gfx.round({cx, cy + 54, 67, 17}, 4, {47, 191, 106, 255});
       gfx.text("Đã có", cx + 33, cy + 55, 10, kSqDlgWhite, true, 1, 0, true);
@@ -90,7 +90,7 @@ void sqWornItems() {
   if (sceneButton("V/Square/SQ_DlgItemGotoShopAll", 508, 360, !toBuy.empty(), false)) {
     int64_t total = 0;
     for (const json* it : toBuy) total += sqPrice(*it);
-    if (total > jsonnum::numI64(jsonAt(PROF, "coins"), 0)) {
+    if (total > jsonnum::numI64(jsonnum::at(PROF, "coins"), 0)) {
       showNotice("Không đủ vàng: cần " + fmtThousands(total) + " vàng.");
     } else {
       // Copies: a purchase may change the answer the pointers look into.
@@ -118,11 +118,11 @@ void sqSignDialog() {
   const bool entered = textInputBox(signField, {301, 245, 264, 22}, "Nhập dòng chữ (tối đa 44 ký tự)…", true,
                                     kSqDlgWhite, {10, 45, 87, 255});
   drawWrappedText("Dòng chữ chạy trên đầu nhân vật cho mọi người cùng khu thấy, trong 10 phút. Dùng 1 " +
-                      jsonStr(item, "name", "") + ".",
+                      jsonnum::str(item, "name", "") + ".",
                   225, 312, 350, 11, kSqDlgWhite, 15, 3);
   const bool ok = textButton({287, 379, 100, 30}, "ĐỒNG Ý", 0, 13, !signField.text.empty(), true);
   if (ok || (entered && !signField.text.empty())) {
-    net.send({{"t", "sq_elec"}, {"itemId", jsonAt(item, "id")}, {"text", signField.text}});
+    net.send({{"t", "sq_elec"}, {"itemId", jsonnum::at(item, "id")}, {"text", signField.text}});
     SQS.signItem = nullptr;
     focusField = nullptr;
     in.click = false;

@@ -55,7 +55,7 @@ void sqLeftPanel() {
     return;
   }
   gfx.drawPivot("V/LobbySquare/LeftSideUI_Img_BG", 0, -1, -1);
-  const std::string ch = channel.is_object() ? jsonStr(channel, "name", "") : "";
+  const std::string ch = channel.is_object() ? jsonnum::str(channel, "name", "") : "";
   gfx.text(ch + (ch.empty() ? "" : " - ") + SQS.areaName, 86, 12, 11, kSqPanelWhite, true, 1, 150, true);
   if (sceneButton("V/LobbySquare/LeftSideUI_Bt_Hide", 173, 11, true, false)) SQS.leftPanelOpen = false;
   gfx.drawPivot("V/LobbySquare/UserList_Img_BG", 0, 5, 187);

@@ -92,7 +92,7 @@ void sqDoors(const Pl& me, uint32_t now) {
   const size_t n = doors.is_array() || doors.is_object() ? doors.size() : doors.is_null() ? 0 : 1;
   for (size_t i = 0; i < n; ++i) {
     const json& door = doors.is_array() ? doors[i] : json();
-    const json& from = jsonAt(door, "from");
+    const json& from = jsonnum::at(door, "from");
     if (!from.is_array() || from.size() < 4) continue;
     const int64_t a = jsonnum::numI(from[0], 0), b = jsonnum::numI(from[1], 0), w = jsonnum::numI(from[2], 0),
                   h = jsonnum::numI(from[3], 0);

@@ -29,20 +29,20 @@ constexpr int64_t kSqSignMaxMs = 24LL * 3600 * 1000;
 // Positions in pixels: a plaza area is a few thousand pixels wide, and a
 // million keeps every sum and conversion made of them inside int.
 float sqNum(const json& j, const char* key, float def) {
-  return std::clamp(jsonnum::numF(evjson::at(j, key), def), -1e6f, 1e6f);
+  return std::clamp(jsonnum::numF(jsonnum::at(j, key), def), -1e6f, 1e6f);
 }
 
 // "counts" as int32 values in order; whatever is not a number counts 0.
 void sqReadCounts(const json& ev) {
   SQS.counts.clear();
-  const json& c = evjson::at(ev, "counts");
+  const json& c = jsonnum::at(ev, "counts");
   if (!c.is_array()) return;
   for (const json& v : c) SQS.counts.push_back(jsonnum::numI(v, 0));
 }
 
 // The walls of the area, one row an element.
 void sqReadGrid(const json& ev) {
-  const json& g = evjson::at(ev, "grid");
+  const json& g = jsonnum::at(ev, "grid");
   if (!g.is_array()) return;
   for (const json& row : g) {
     std::vector<int32_t> cells;
@@ -56,7 +56,7 @@ void sqReadGrid(const json& ev) {
 // The frame reads doors later, so only door objects are kept.
 json sqDoors(const json& ev) {
   json out = json::array();
-  const json& d = evjson::at(ev, "doors");
+  const json& d = jsonnum::at(ev, "doors");
   if (d.is_array())
     for (const json& door : d)
       if (door.is_object()) out.push_back(door);
@@ -87,9 +87,9 @@ void sqLocalPlayer(const json& ev) {
 PlazaPet sqPet(const json& e) {
   PlazaPet p;
   char name[32];
-  std::snprintf(name, sizeof name, "Pet%03d", evjson::int32(e, "type", 1));
+  std::snprintf(name, sizeof name, "Pet%03d", jsonnum::atI(e, "type", 1));
   p.sheet = name;
-  const json& a = evjson::at(e, "area");
+  const json& a = jsonnum::at(e, "area");
   if (a.is_array() && a.size() >= 4) {
     // An area is a few dozen tiles; one thousand keeps every pixel
     // position drawn from it well inside int.
@@ -110,12 +110,12 @@ void sqJoin(const json& ev) {
   SQS.joined = true;
   SQS.joining = false;
   // 3. The area, its name, doors and neighbours.
-  SQS.area = evjson::int32(ev, "area", 0);
-  SQS.areaName = evjson::str(ev, "name", "");
+  SQS.area = jsonnum::atI(ev, "area", 0);
+  SQS.areaName = jsonnum::str(ev, "name", "");
   SQS.doors = sqDoors(ev);
-  const json& areas = evjson::at(ev, "areas");
+  const json& areas = jsonnum::at(ev, "areas");
   SQS.areas = areas.is_array() ? areas : json::array();
-  SQS.nusers = evjson::int32(ev, "nusers", 1);
+  SQS.nusers = jsonnum::atI(ev, "nusers", 1);
   // 4-6. Counts, map objects and the grid.
   sqReadCounts(ev);
   onObjectMap(ev);
@@ -124,11 +124,11 @@ void sqJoin(const json& ev) {
   sqLocalPlayer(ev);
   // 8-10. The fish in the pond.
   fishReset();
-  const json& fish = evjson::at(ev, "fish");
+  const json& fish = jsonnum::at(ev, "fish");
   if (fish.is_array())
     for (const json& e : fish)
       if (int32_t x, y; sqCell(e, x, y)) fishing.fishCells.insert({x, y});
-  const json& boards = evjson::at(ev, "boards");
+  const json& boards = jsonnum::at(ev, "boards");
   if (boards.is_array())
     for (const json& e : boards)
       if (int32_t x, y; sqCell(e, x, y)) fishing.boards.push_back(json::array({x, y}));
@@ -138,11 +138,11 @@ void sqJoin(const json& ev) {
     fishCatalog();
   }
   // 12. The other users.
-  const json& users = evjson::at(ev, "users");
+  const json& users = jsonnum::at(ev, "users");
   if (users.is_array())
     for (const json& u : users) sqUserUpsert(u);
   // 13. Their pets.
-  const json& pets = evjson::at(ev, "pets");
+  const json& pets = jsonnum::at(ev, "pets");
   if (pets.is_array())
     for (const json& e : pets) {
       PlazaPet p = sqPet(e);
@@ -153,7 +153,7 @@ void sqJoin(const json& ev) {
   SQS.posSentFacing.clear();
   // 15. Say in chat where we are.
   std::string line = "Bạn đã vào " + SQS.areaName;
-  const std::string chName = channel.is_object() ? jsonStr(channel, "name", "") : "";
+  const std::string chName = channel.is_object() ? jsonnum::str(channel, "name", "") : "";
   if (!chName.empty()) line += " (" + chName + ")";
   ChatLine sys;
   sys.text = line + ".";
@@ -164,18 +164,18 @@ void sqJoin(const json& ev) {
 }
 
 void sqMove(const json& ev) {
-  const std::string id = evjson::str(ev, "id", "");
+  const std::string id = jsonnum::str(ev, "id", "");
   if (id == myPid) return;
   auto it = std::find_if(W.players.begin(), W.players.end(), [&](const Pl& p) { return p.id == id; });
   if (it == W.players.end()) return;
   it->x = sqNum(ev, "x", it->x);
   it->y = sqNum(ev, "y", it->y);
-  it->facing = evjson::str(ev, "f", it->facing);
-  it->moving = evjson::int32(ev, "m", 0) != 0;
+  it->facing = jsonnum::str(ev, "f", it->facing);
+  it->moving = jsonnum::atI(ev, "m", 0) != 0;
 }
 
 void sqGone(const json& ev) {
-  const std::string id = evjson::str(ev, "id", "");
+  const std::string id = jsonnum::str(ev, "id", "");
   std::erase_if(W.players, [&](const Pl& p) { return p.id == id; });
   W.looks.erase(id);
   petByPid.erase(id);
@@ -198,19 +198,19 @@ std::string sqErrText(const std::string& code) {
 
 void sqErr(const json& ev) {
   SQS.joining = false;
-  showNotice(sqErrText(evjson::str(ev, "code", "")));
+  showNotice(sqErrText(jsonnum::str(ev, "code", "")));
   if (!SQS.joined && scene == Scene::Plaza) up.goScene(Scene::Lobby);
 }
 
 void sqChat(const json& ev) {
-  const bool sys = evjson::flag(ev, "sys", false);
-  const std::string pid = evjson::str(ev, "pid", "");
+  const bool sys = jsonnum::flag(ev, "sys", false);
+  const std::string pid = jsonnum::str(ev, "pid", "");
   ChatLine line;
-  line.sender = evjson::str(ev, "from", "");
-  line.text = evjson::str(ev, "text", "");
+  line.sender = jsonnum::str(ev, "from", "");
+  line.text = jsonnum::str(ev, "text", "");
   line.system = sys;
   line.mine = !sys && pid == myPid;
-  line.guest = evjson::flag(ev, "guest", false);
+  line.guest = jsonnum::flag(ev, "guest", false);
   line.pid = pid;
   chatPush(SQS.chat, line);
   // A balloon is only drawn over a player of this area; for anyone else it
@@ -229,19 +229,19 @@ void sqFix(const json& ev) {
 }  // namespace
 
 void handleSquare(const json& ev) {
-  const std::string t = evjson::str(ev, "t", "");
+  const std::string t = jsonnum::str(ev, "t", "");
   // Outside the plaza only what lets the player in counts: the join, an
   // invitation and the refusal of a follow. A late message of the area
   // just left would fill the world again after its reset.
   if (!SQS.joined && t != "sq_join" && t != "sq_invite" && t != "sq_err") return;
   if (t == "fish" || t.starts_with("fish_")) return onFishMessage(ev);
   if (t == "sq_join") return sqJoin(ev);
-  if (t == "sq_user") return sqUserUpsert(evjson::at(ev, "u"));
+  if (t == "sq_user") return sqUserUpsert(jsonnum::at(ev, "u"));
   if (t == "sq_move") return sqMove(ev);
   if (t == "sq_gone") return sqGone(ev);
   if (t == "sq_counts") {
     sqReadCounts(ev);
-    SQS.nusers = evjson::int32(ev, "nusers", SQS.nusers);
+    SQS.nusers = jsonnum::atI(ev, "nusers", SQS.nusers);
     return;
   }
   if (t == "sq_invite") {
@@ -250,7 +250,7 @@ void handleSquare(const json& ev) {
     uiSound(1);
     return;
   }
-  if (t == "sq_info") return showNotice(evjson::str(ev, "text", ""));
+  if (t == "sq_info") return showNotice(jsonnum::str(ev, "text", ""));
   if (t == "sq_items") {
     SQS.items = ev;
     SQS.itemsPage = 0;
@@ -276,14 +276,14 @@ void squareReset() {
 
 void sqUserUpsert(const json& u) {
   // 1. A user without an id is ignored.
-  const std::string id = evjson::str(u, "id", "");
+  const std::string id = jsonnum::str(u, "id", "");
   if (id.empty()) return;
   // 2. The end is worked out in 64 bits and held to a day from now.
-  const json& elec = evjson::at(u, "elec");
+  const json& elec = jsonnum::at(u, "elec");
   if (elec.is_object()) {
-    const double left = (jsonnum::numD(evjson::at(elec, "until"), 0) - static_cast<double>(nowUnix())) * 1000.0;
+    const double left = (jsonnum::numD(jsonnum::at(elec, "until"), 0) - static_cast<double>(nowUnix())) * 1000.0;
     const int64_t ms = std::clamp<int64_t>(jsonnum::dblI64(left, 0), 0, kSqSignMaxMs);
-    SQS.signs[id] = {evjson::str(elec, "k", ""), evjson::str(elec, "text", ""),
+    SQS.signs[id] = {jsonnum::str(elec, "k", ""), jsonnum::str(elec, "text", ""),
                      nowTicks() + static_cast<uint32_t>(ms)};
   } else {
     SQS.signs.erase(id);
@@ -291,23 +291,23 @@ void sqUserUpsert(const json& u) {
   // 3. The rest is for other players only.
   if (id == myPid) return;
   // 4. An angler's rod and state.
-  const json& fish = evjson::at(u, "fish");
+  const json& fish = jsonnum::at(u, "fish");
   if (fish.is_object()) {
     PlazaAngler a;
-    a.rod = evjson::int32(fish, "rod", 1);
-    const json& cell = evjson::at(fish, "cell");
+    a.rod = jsonnum::atI(fish, "rod", 1);
+    const json& cell = jsonnum::at(fish, "cell");
     if (cell.is_array() && cell.size() >= 2) {
       a.x = jsonnum::numI(cell[0], 0);
       a.y = jsonnum::numI(cell[1], 0);
     }
-    a.st = evjson::str(fish, "st", "");
+    a.st = jsonnum::str(fish, "st", "");
     fishing.others[id] = a;
   } else {
     fishing.others.erase(id);
   }
   // 5. The look and the title.
   DecoList looks = parseDeco(u);
-  const json& title = evjson::at(u, "title");
+  const json& title = jsonnum::at(u, "title");
   W.titles[id] = title.is_string() ? title.get<std::string>() : "";
   // 6. Add the player, or update the one we have.
   auto it = std::find_if(W.players.begin(), W.players.end(), [&](const Pl& p) { return p.id == id; });
@@ -320,12 +320,12 @@ void sqUserUpsert(const json& u) {
     it = W.players.end() - 1;
   }
   // 7. The drawn position glides towards the target in the scene.
-  it->name = evjson::str(u, "name", "");
-  it->cid = gfx.vcid(evjson::str(u, "cid", "C00"), looks);
+  it->name = jsonnum::str(u, "name", "");
+  it->cid = gfx.vcid(jsonnum::str(u, "cid", "C00"), looks);
   it->x = sqNum(u, "x", it->x);
   it->y = sqNum(u, "y", it->y);
-  it->facing = evjson::str(u, "f", "Down");
-  it->moving = evjson::int32(u, "m", 0) != 0;
+  it->facing = jsonnum::str(u, "f", "Down");
+  it->moving = jsonnum::atI(u, "m", 0) != 0;
   W.looks[id] = std::move(looks);
 }
 

@@ -36,9 +36,9 @@ std::string trimNick(const std::string& s) {
 }
 
 int64_t nickCards() {
-  const json& inv = jsonAt(PROF, "inventory");
+  const json& inv = jsonnum::at(PROF, "inventory");
   if (!inv.is_object()) return 0;
-  const json& n = jsonAt(inv, "item:nickcard");
+  const json& n = jsonnum::at(inv, "item:nickcard");
   return jsonnum::numI64(n, 0);
 }
 
@@ -48,7 +48,7 @@ void submitNick() {
   if (name.find(' ') != std::string::npos) return showNotice(errText("NICK_SPACE"));
   if (codePoints(name) < 2) return showNotice(errText("NICK_SHORT"));
   if (name == myName) return showNotice(errText("NICK_SAME"));
-  const bool free = jsonAt(PROF, "nickFree") == true;
+  const bool free = jsonnum::at(PROF, "nickFree") == true;
   if (!free && nickCards() < 1) return showNotice(errText("NICK_NEED_CARD"));
   focusField = nullptr;
   askConfirm("ĐỔI TÊN NHÂN VẬT",
@@ -109,7 +109,7 @@ void drawNickModal() {
   // 3. The new name.
   const bool enter = textInputBox(nickField, {279, 287, 216, 22}, "Tên mới (2–12 ký tự)", true, kWhite, kFieldInk);
   // 4. What the change costs: the first is free, later ones take a rename card.
-  if (jsonAt(PROF, "nickFree") == true)
+  if (jsonnum::at(PROF, "nickFree") == true)
     accountText("Lần đổi đầu tiên MIỄN PHÍ.", 387, 317, 11, Color{150, 255, 150, 255}, true, 1, 236, true);
   else
     accountText("Cần 1 Thẻ đổi tên (đang có " + std::to_string(nickCards()) + " thẻ).", 387, 317, 11,

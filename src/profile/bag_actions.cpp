@@ -21,7 +21,7 @@ using prof::isStr;
 namespace {
 
 int64_t intOr(const json& item, const char* key, int64_t def) {
-  const json& v = jsonAt(item, key);
+  const json& v = jsonnum::at(item, key);
   return jsonnum::numI64(v, def);
 }
 
@@ -29,7 +29,7 @@ int64_t intOr(const json& item, const char* key, int64_t def) {
 // so an odd element cannot undo a use the server already made.
 std::string gotText(const json& reply) {
   std::string out;
-  const json& got = jsonAt(reply, "got");
+  const json& got = jsonnum::at(reply, "got");
   if (!got.is_array()) return out;
   for (const json& g : got) {
     if (!g.is_string()) continue;
@@ -39,10 +39,10 @@ std::string gotText(const json& reply) {
   return out;
 }
 
-std::string equippedCid() { return normCharId(jsonStr(myInfo.equipped, "character", "C00")); }
+std::string equippedCid() { return normCharId(jsonnum::str(myInfo.equipped, "character", "C00")); }
 
 void postUse(const json& item, std::function<void(const json&)> onOk) {
-  apiRequest("POST", "/api/item/use", {{"itemId", jsonAt(item, "id")}}, [onOk](const json& r) {
+  apiRequest("POST", "/api/item/use", {{"itemId", jsonnum::at(item, "id")}}, [onOk](const json& r) {
     if (prof::replyOk(r))
       onOk(r);
     else
@@ -70,13 +70,13 @@ void useMegaphone() {
 
 void useGoldCap(const json& item) {
   postUse(item, [](const json& r) {
-    const json& cap = jsonAt(r, "gcap");
-    const json& n = jsonAt(r, "gcap_n");
-    const json& max = jsonAt(r, "gcap_max");
+    const json& cap = jsonnum::at(r, "gcap");
+    const json& n = jsonnum::at(r, "gcap_n");
+    const json& max = jsonnum::at(r, "gcap_max");
     if (cap.is_number()) goldCap = jsonnum::numI64(cap, goldCap);
     if (n.is_number()) goldCapN = jsonnum::numI(n, goldCapN);
     if (max.is_number()) goldCapMax = jsonnum::numI(max, goldCapMax);
-    const json& got = jsonAt(r, "got");
+    const json& got = jsonnum::at(r, "got");
     const bool first = got.is_array() && !got.empty() && got[0].is_string();
     showNotice(first ? got[0].get<std::string>() : goldCapText());
     toastUntil = nowTicks() + 5000;  // the cap figures take longer to read
@@ -86,7 +86,7 @@ void useGoldCap(const json& item) {
 
 // A part of another character: put that character on first, then the part.
 void equipOtherChar(const json& item, const std::string& ch) {
-  const std::string name = jsonStr(item, "name", "");
+  const std::string name = jsonnum::str(item, "name", "");
   const std::string key = "char:" + ch;
   bool owned = false;
   for (const std::string& c : sortedOwnedChars())
@@ -96,7 +96,7 @@ void equipOtherChar(const json& item, const std::string& ch) {
     return;
   }
   const std::string slot = itemSlotOf(item);
-  const json id = jsonAt(item, "id");
+  const json id = jsonnum::at(item, "id");
   doEquip("character", key, [slot, id, name, ch]() {
     doEquip(slot, id, [name, ch]() {
       showNotice("Đã đổi sang " + charNameOf(ch) + " và mặc " + name);
@@ -108,7 +108,7 @@ void equipOtherChar(const json& item, const std::string& ch) {
 }  // namespace
 
 void usePremCard(const json& item) {
-  const std::string name = jsonStr(item, "name", "");
+  const std::string name = jsonnum::str(item, "name", "");
   postUse(item, [name](const json& r) {
     const std::string got = gotText(r);
     showNotice(got.empty() ? "Đã kích hoạt " + name : got);
@@ -117,10 +117,10 @@ void usePremCard(const json& item) {
 }
 
 void useBagItem(const json& item) {
-  const std::string use = jsonStr(item, "use", "");
+  const std::string use = jsonnum::str(item, "use", "");
   if (premCardUsable(item)) {
     usePremCard(item);
-  } else if (jsonStr(item, "prem", "") == "bombslot") {
+  } else if (jsonnum::str(item, "prem", "") == "bombslot") {
     blLoadInv(-1);
   } else if (use == "nick") {
     openNickDialog();
@@ -131,7 +131,7 @@ void useBagItem(const json& item) {
   } else if (use == "goldcap") {
     useGoldCap(item);
   } else {
-    const std::string name = jsonStr(item, "name", "");
+    const std::string name = jsonnum::str(item, "name", "");
     postUse(item, [name](const json& r) {
       showNotice("Mở " + name + ": " + gotText(r));
       myLoad();
@@ -146,27 +146,27 @@ bool itemWearable(const json& item) {
 }
 
 void bagEquip(const json& item) {
-  const std::string name = jsonStr(item, "name", "");
-  const json& pet = jsonAt(item, "petuse");
+  const std::string name = jsonnum::str(item, "name", "");
+  const json& pet = jsonnum::at(item, "petuse");
   if (isStr(item, "emote")) {
     showNotice(name +
                " — đăng ký vào ô tình huống ở Cá nhân > Biểu cảm để tự diễn; bấm tay: phím E / bảng Alt / nút Biểu "
                "cảm ở phòng chờ.");
-  } else if (jsonAt(item, "bag").is_number()) {
+  } else if (jsonnum::at(item, "bag").is_number()) {
     showNotice("Thẻ Slot mở rộng đã tự mở khối ô vật phẩm ở trang Trang bị.");
   } else if (isStr(item, "cons")) {
     showNotice("Kéo vật phẩm này thả vào 1 ô ở trang Trang bị để mang vào trận.");
   } else if ((pet.is_boolean() && pet.get<bool>()) || jsonnum::numI64(pet, 0) != 0) {
     usePetItem(item);
-  } else if (isStr(item, "use") || jsonStr(item, "prem", "") == "bombslot" || premCardUsable(item)) {
+  } else if (isStr(item, "use") || jsonnum::str(item, "prem", "") == "bombslot" || premCardUsable(item)) {
     useBagItem(item);
   } else if (isStr(item, "prem")) {
     showNotice(premUseOn() ? "Thẻ đang chạy — trong túi hết thẻ loại này để DÙNG thêm." : "Thẻ này đã cộng thời hạn rồi.");
-  } else if (isStr(item, "av") && !jsonStr(item, "char", "").empty() &&
-             jsonStr(item, "char", "") != avBaseCid(equippedCid())) {
-    equipOtherChar(item, jsonStr(item, "char", ""));
+  } else if (isStr(item, "av") && !jsonnum::str(item, "char", "").empty() &&
+             jsonnum::str(item, "char", "") != avBaseCid(equippedCid())) {
+    equipOtherChar(item, jsonnum::str(item, "char", ""));
   } else {
-    doEquip(itemSlotOf(item), jsonAt(item, "id"), [name]() {
+    doEquip(itemSlotOf(item), jsonnum::at(item, "id"), [name]() {
       showNotice("Đã dùng " + name);
       bagReload();
     });
@@ -174,7 +174,7 @@ void bagEquip(const json& item) {
 }
 
 void bagUnequip(const json& item) {
-  const std::string name = jsonStr(item, "name", "");
+  const std::string name = jsonnum::str(item, "name", "");
   doEquip(itemSlotOf(item), nullptr, [name]() {
     showNotice("Đã cởi " + name);
     bagReload();
@@ -182,8 +182,8 @@ void bagUnequip(const json& item) {
 }
 
 void bagDiscard(const json& item) {
-  const std::string name = jsonStr(item, "name", "");
-  const json id = jsonAt(item, "id");
+  const std::string name = jsonnum::str(item, "name", "");
+  const json id = jsonnum::at(item, "id");
   askConfirm("XÓA ĐỒ", "Xóa hẳn " + name + " khỏi túi? Không hoàn lại vàng. Bạn có chắc không?", "XÓA",
              [name, id]() {
                apiRequest("POST", "/api/item/discard", {{"itemId", id}}, [name](const json& r) {
@@ -209,7 +209,7 @@ void bagBulk(const std::string& act, const std::vector<json>& items) {
   json ids = json::array();
   int64_t pieces = 0;
   for (const json& it : items) {
-    const std::string id = jsonStr(it, "id", "");
+    const std::string id = jsonnum::str(it, "id", "");
     const int64_t n = std::max<int64_t>(intOr(it, "count", 1), 1);
     pieces += n;
     auto found = byId.find(id);
@@ -218,8 +218,8 @@ void bagBulk(const std::string& act, const std::vector<json>& items) {
       continue;
     }
     order.push_back(id);
-    byId[id] = {jsonStr(it, "name", ""), n};
-    ids.push_back(jsonAt(it, "id"));
+    byId[id] = {jsonnum::str(it, "name", ""), n};
+    ids.push_back(jsonnum::at(it, "id"));
   }
   std::string names;
   for (size_t i = 0; i < order.size() && i < 4; ++i) {
@@ -236,8 +236,8 @@ void bagBulk(const std::string& act, const std::vector<json>& items) {
              [act, ids, nameOf]() {
                apiRequest("POST", "/api/item/bulk", {{"act", act}, {"ids", ids}}, [nameOf](const json& r) {
                  if (!prof::replyOk(r)) {
-                   std::string text = errText(jsonStr(r, "error", "NET_ERROR"));
-                   const auto bad = nameOf.find(jsonStr(r, "bad", ""));
+                   std::string text = errText(jsonnum::str(r, "error", "NET_ERROR"));
+                   const auto bad = nameOf.find(jsonnum::str(r, "bad", ""));
                    if (bad != nameOf.end()) text += " (" + bad->second + ")";
                    showNotice(text + " — chưa đổi gì.");
                    return;
@@ -273,7 +273,7 @@ void itemSlotSet(int32_t idx, const std::string& value) {
 
 std::vector<std::string> bombListIds() {
   std::vector<std::string> out(10);
-  const json& list = jsonAt(PROF, "bomblist");
+  const json& list = jsonnum::at(PROF, "bomblist");
   if (!list.is_array()) return out;
   for (size_t i = 0; i < 10 && i < list.size(); ++i)
     if (list[i].is_string()) out[i] = list[i].get<std::string>();
@@ -281,14 +281,14 @@ std::vector<std::string> bombListIds() {
 }
 
 json equippedItem(const std::map<std::string, const json*>& byId, const std::string& slot) {
-  const auto found = byId.find(jsonStr(myInfo.equipped, slot, ""));
+  const auto found = byId.find(jsonnum::str(myInfo.equipped, slot, ""));
   return found != byId.end() && found->second ? *found->second : json(nullptr);
 }
 
 bool itemInUse(const json& item) {
-  if (isStr(item, "cons")) return inItemSlots(jsonAt(item, "cons").get<std::string>());
-  if (isStr(item, "emote") && inItemSlots("emo:" + jsonAt(item, "emote").get<std::string>())) return true;
-  const json& id = jsonAt(item, "id");
+  if (isStr(item, "cons")) return inItemSlots(jsonnum::at(item, "cons").get<std::string>());
+  if (isStr(item, "emote") && inItemSlots("emo:" + jsonnum::at(item, "emote").get<std::string>())) return true;
+  const json& id = jsonnum::at(item, "id");
   if (!id.is_string() || !myInfo.equipped.is_object()) return false;
   for (const auto& [slot, v] : myInfo.equipped.items())
     if (v.is_string() && v == id) return true;

@@ -24,13 +24,13 @@ constexpr Color kDeleteColour{190, 60, 60, 255};
 
 
 bool actionable(const json& e) {
-  if (isStr(e, "cons") || isStr(e, "emote") || jsonAt(e, "bag").is_number()) return false;
-  if (isStr(e, "prem")) return jsonStr(e, "prem", "") == "bombslot" || premCardUsable(e);
+  if (isStr(e, "cons") || isStr(e, "emote") || jsonnum::at(e, "bag").is_number()) return false;
+  if (isStr(e, "prem")) return jsonnum::str(e, "prem", "") == "bombslot" || premCardUsable(e);
   return true;
 }
 
 bool markable(const json& e) {
-  const json& playable = jsonAt(e, "playable");
+  const json& playable = jsonnum::at(e, "playable");
   return !isStr(e, "cons") && !itemInUse(e) && !isStr(e, "prem") && !(playable.is_boolean() && playable.get<bool>());
 }
 
@@ -44,14 +44,14 @@ void multiMode() {
   for (const json& e : bagList) {
     if (!markable(e)) continue;
     canMark.push_back(&e);
-    if (bagMarks.count(jsonStr(e, "id", ""))) marked.push_back(&e);
+    if (bagMarks.count(jsonnum::str(e, "id", ""))) marked.push_back(&e);
   }
   const bool allMarked = !canMark.empty() && canMark.size() == marked.size();
   // 2. Mark all, or none when all are marked.
   if (button(kFirst, allMarked ? "BỎ CHỌN" : "TẤT CẢ", !canMark.empty(), kFirstColour)) {
     bagMarks.clear();
     if (!allMarked)
-      for (const json* e : canMark) bagMarks.insert(jsonStr(*e, "id", ""));
+      for (const json* e : canMark) bagMarks.insert(jsonnum::str(*e, "id", ""));
   }
   // 3. Discard the marked items at once.
   if (button(kDelete, "XÓA", !marked.empty(), kDeleteColour)) {
@@ -72,7 +72,7 @@ void normalMode() {
   const bool has = sel.is_object();
   const bool inUse = has && itemInUse(sel);
   const bool wearable = has && itemWearable(sel);
-  const std::string name = jsonStr(sel, "name", "");
+  const std::string name = jsonnum::str(sel, "name", "");
   // 1. Take off what is in use; wear, or use a card, otherwise.
   const std::string label = inUse ? "CỞI" : (has && premCardUsable(sel) ? "DÙNG" : "TRANG BỊ");
   if (button(kFirst, label, has && actionable(sel) && (!inUse || wearable), kFirstColour)) {
@@ -129,7 +129,7 @@ void bagActionBarPass() {
 }
 
 void bagMarkCell(const json& e, SDL_Rect cell) {
-  const std::string id = jsonStr(e, "id", "");
+  const std::string id = jsonnum::str(e, "id", "");
   const bool marked = bagMarks.count(id) > 0;
   const bool can = markable(e);
   const Color box = marked ? Color{255, 209, 102, 255} : can ? Color{20, 40, 70, 200} : Color{80, 80, 80, 160};
@@ -140,7 +140,7 @@ void bagMarkCell(const json& e, SDL_Rect cell) {
     gfx.rect(cell, {255, 209, 102, 255});
   }
   if (!mouseIn(cell)) return;
-  if (!can) bagHint = jsonStr(e, "name", "") + " — " + (itemInUse(e) ? "đang dùng, cởi ra trước" : "không chọn được");
+  if (!can) bagHint = jsonnum::str(e, "name", "") + " — " + (itemInUse(e) ? "đang dùng, cởi ra trước" : "không chọn được");
   if (in.click) {
     in.click = false;
     uiSound(1);

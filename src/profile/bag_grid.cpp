@@ -43,16 +43,16 @@ constexpr Color kSelGold{255, 209, 102, 255};
 constexpr SDL_Rect kBagArea{422, 376, 301, 121};
 
 
-int64_t countOf(const json& e) { return jsonnum::numI64(jsonAt(e, "count"), 1); }
-std::string currentCid() { return normCharId(jsonStr(myInfo.equipped, "character", "C00")); }
+int64_t countOf(const json& e) { return jsonnum::numI64(jsonnum::at(e, "count"), 1); }
+std::string currentCid() { return normCharId(jsonnum::str(myInfo.equipped, "character", "C00")); }
 
 std::tuple<int, int, std::string> orderKey(const json& e, const std::string& cid) {
   static const std::vector<std::string> kSlots = {
       "character", "dhead", "ahair", "hat",   "aface", "dbody", "abody", "aset",  "dback", "dfx",
       "dtop",      "ahat",  "aglass", "abag", "dbomb", "dblur", "pet",   "sbg",   "sflag", "sprop",
       "sname",     "sfan",  "sfx",    "slvl", "sfake", "slad",  "sbadge", "premium"};
-  const int other = isStr(e, "av") && jsonStr(e, "char", "") != avBaseCid(cid) ? 1 : 0;
-  const std::string s = isStr(e, "cons") ? "cons:" + jsonAt(e, "cons").get<std::string>() : itemSlotOf(e);
+  const int other = isStr(e, "av") && jsonnum::str(e, "char", "") != avBaseCid(cid) ? 1 : 0;
+  const std::string s = isStr(e, "cons") ? "cons:" + jsonnum::at(e, "cons").get<std::string>() : itemSlotOf(e);
   const auto at = std::find(kSlots.begin(), kSlots.end(), s.substr(0, s.find('@')));
   const int rank = at == kSlots.end() ? 99 : static_cast<int>(at - kSlots.begin());
   return {other, rank, s};
@@ -71,7 +71,7 @@ void decoCandidates(std::vector<json>& out) {
     if (n <= 0) continue;
     json entry;
     for (const json& it : myInfo.items)
-      if (it.is_object() && jsonStr(it, "cons", "") == key && isStr(it, "cons")) entry = it;
+      if (it.is_object() && jsonnum::str(it, "cons", "") == key && isStr(it, "cons")) entry = it;
     if (!entry.is_object()) entry = {{"id", "cons:" + key}, {"cons", key}, {"name", slotValueName(key)}};
     entry["count"] = n;
     out.push_back(std::move(entry));
@@ -79,7 +79,7 @@ void decoCandidates(std::vector<json>& out) {
   std::set<std::string> seen;
   for (const json& it : myInfo.items) {
     if (!it.is_object() || !isStr(it, "emote")) continue;
-    if (!seen.insert(jsonAt(it, "emote").get<std::string>()).second) continue;
+    if (!seen.insert(jsonnum::at(it, "emote").get<std::string>()).second) continue;
     json copy = it;
     copy["count"] = 1;
     out.push_back(std::move(copy));
@@ -96,8 +96,8 @@ void tabCandidates(std::vector<json>& out) {
       continue;
     }
     const int64_t total = std::max<int64_t>(countOf(it), 1);
-    const int64_t u = std::max<int64_t>(jsonnum::numI64(jsonAt(it, "ulk"), 0), 0);
-    const std::string id = jsonStr(it, "id", "");
+    const int64_t u = std::max<int64_t>(jsonnum::numI64(jsonnum::at(it, "ulk"), 0), 0);
+    const std::string id = jsonnum::str(it, "id", "");
     if (u < total) {
       json locked = it;
       locked["count"] = total - u;
@@ -126,8 +126,8 @@ bool filterMatch(const std::string& slot, const std::string& cid) {
 bool isDragEmote(const json& e) { return myInfo.subTab == "deco" && isStr(e, "emote") && !isStr(e, "cons"); }
 
 bool entryLocked(const json& e) {
-  if (e.contains("_lk")) return jsonnum::numI64(jsonAt(e, "_lk"), 1) == 1;
-  return e.contains("ulk") && jsonnum::numI64(jsonAt(e, "ulk"), 0) < countOf(e);
+  if (e.contains("_lk")) return jsonnum::numI64(jsonnum::at(e, "_lk"), 1) == 1;
+  return e.contains("ulk") && jsonnum::numI64(jsonnum::at(e, "ulk"), 0) < countOf(e);
 }
 
 void startDrag() {
@@ -139,7 +139,7 @@ void startDrag() {
 }
 
 void cellHint(const json& e, bool inUse) {
-  const std::string name = jsonStr(e, "name", "");
+  const std::string name = jsonnum::str(e, "name", "");
   const std::string lock =
       entryLocked(e) ? " · KHOÁ: không tặng được" : " · MỞ KHOÁ (mua bằng Xu) — mặc / dùng sẽ khoá lại";
   if (isStr(e, "cons"))
@@ -190,7 +190,7 @@ void drawCell(const json& e, int i) {
   const bool inUse = itemInUse(e);
   // The icon and what it carries: count, lock, time left, card days, in use, selected.
   if (isStr(e, "cons"))
-    drawSlotValueIcon(jsonAt(e, "cons").get<std::string>(), {x + 5, y + 4, 55, 44});
+    drawSlotValueIcon(jsonnum::at(e, "cons").get<std::string>(), {x + 5, y + 4, 55, 44});
   else
     drawItemIcon(e, {x + 5, y + 4, 55, 44});
   drawItemNewMark(e, cell);
@@ -199,8 +199,8 @@ void drawCell(const json& e, int i) {
   if (entryLocked(e) && gfx.frames("V/Etc/Lock_Small_Blue") > 0)
     gfx.drawPivot("V/Etc/Lock_Small_Blue", 0, static_cast<float>(x + 1), static_cast<float>(y + 34));
   drawItemTimeBadge(e, x, y, 65, 54);
-  if (isStr(e, "prem") && jsonnum::numI64(jsonAt(e, "days"), 0) > 0)
-    gfx.text(std::to_string(jsonnum::numI64(jsonAt(e, "days"), 0)) + " ngày", x + 3, y + 1, 9, {140, 220, 255, 255},
+  if (isStr(e, "prem") && jsonnum::numI64(jsonnum::at(e, "days"), 0) > 0)
+    gfx.text(std::to_string(jsonnum::numI64(jsonnum::at(e, "days"), 0)) + " ngày", x + 3, y + 1, 9, {140, 220, 255, 255},
              true, 0, 0, true);
   if (inUse) {
     gfx.round({x + 53, y + 1, 11, 10}, 4, {47, 191, 106, 255});
@@ -220,8 +220,8 @@ void drawCell(const json& e, int i) {
     if (myInfo.subTab == "deco" && isStr(e, "deco")) myInfo.previewItem = e;
     if (!selected) gfx.rect(cell, {255, 255, 255, 170});
     cellHint(e, inUse);
-    if (isDragEmote(e)) myInfo.hoverKey = "emo:" + jsonAt(e, "emote").get<std::string>();
-    if (isStr(e, "cons")) myInfo.hoverKey = jsonAt(e, "cons").get<std::string>();
+    if (isDragEmote(e)) myInfo.hoverKey = "emo:" + jsonnum::at(e, "emote").get<std::string>();
+    if (isStr(e, "cons")) myInfo.hoverKey = jsonnum::at(e, "cons").get<std::string>();
     if (!myInfo.hoverKey.empty() && in.leftPressed && myInfo.dragKey.empty()) startDrag();
   }
   if (bagMultiSelect)
@@ -259,14 +259,14 @@ void dragPass() {
 }  // namespace
 
 std::string bagEntryKey(const json& e) {
-  const json& k = jsonAt(e, "_k");
-  return k.is_string() ? k.get<std::string>() : jsonStr(e, "id", "");
+  const json& k = jsonnum::at(e, "_k");
+  return k.is_string() ? k.get<std::string>() : jsonnum::str(e, "id", "");
 }
 
 bool inventoryOrderLess(const json& a, const json& b, const std::string& cid) {
   const auto ka = orderKey(a, cid), kb = orderKey(b, cid);
   if (ka != kb) return ka < kb;
-  return jsonStr(a, "name", "") < jsonStr(b, "name", "");
+  return jsonnum::str(a, "name", "") < jsonnum::str(b, "name", "");
 }
 
 void bagBuildList() {

@@ -65,13 +65,13 @@ std::string titleOf(const std::string& name) {
 
 void timeLines(Lines& lines, const json& item) {
   if (isStr(item, "prem")) {
-    const json& premium = jsonAt(PROF, "premium");
-    const json& endV = jsonAt(premium, jsonAt(item, "prem").get_ref<const std::string&>().c_str());
+    const json& premium = jsonnum::at(PROF, "premium");
+    const json& endV = jsonnum::at(premium, jsonnum::at(item, "prem").get_ref<const std::string&>().c_str());
     const int64_t end = jsonnum::numI64(endV, 0);
     const int64_t now = nowUnix();
     lines.push_back({now < end ? termText(end - now, false) : "Hết hạn", kWhite});
     if (premUseOn() && premCardUsable(item)) {
-      const json& days = jsonAt(item, "days");
+      const json& days = jsonnum::at(item, "days");
       lines.push_back({"Bấm đúp / nút DÙNG: kích hoạt +" +
                            std::to_string(jsonnum::numI64(days, 0)) + " ngày",
                        kTipGreen});
@@ -87,23 +87,23 @@ void timeLines(Lines& lines, const json& item) {
 
 void useHint(Lines& lines, const json& item) {
   const bool cons = isStr(item, "cons");
-  if (cons && inItemSlots(jsonAt(item, "cons").get<std::string>()))
+  if (cons && inItemSlots(jsonnum::at(item, "cons").get<std::string>()))
     return lines.push_back({"Đã đặt lên ô vật phẩm", kTipGreen});
-  const json& id = jsonAt(item, "id");
+  const json& id = jsonnum::at(item, "id");
   if (!cons && id.is_string() && myInfo.equipped.is_object())
     for (const auto& [slot, v] : myInfo.equipped.items())
       if (v == id) return wrap(lines, "Đang dùng — chuột phải để cởi", kTipGreen);
-  const std::string cid = normCharId(jsonStr(myInfo.equipped, "character", "C00"));
-  if (isStr(item, "av") && jsonStr(item, "char", "") != avBaseCid(cid))
+  const std::string cid = normCharId(jsonnum::str(myInfo.equipped, "character", "C00"));
+  if (isStr(item, "av") && jsonnum::str(item, "char", "") != avBaseCid(cid))
     return wrap(lines, "Bấm đúp: đổi sang nhân vật đó rồi mặc", kTipOrange);
-  if (cons || isStr(item, "emote") || jsonAt(item, "bag").is_number() || isStr(item, "prem")) return;
+  if (cons || isStr(item, "emote") || jsonnum::at(item, "bag").is_number() || isStr(item, "prem")) return;
   wrap(lines, "Bấm đúp / nút TRANG BỊ: mặc, dùng", kTipBlue);
 }
 
 void petTooltip(const json& item, const json& pet, int x, int y, int w, int column) {
-  Lines lines{{jsonStr(item, "name", ""), kWhite}};
+  Lines lines{{jsonnum::str(item, "name", ""), kWhite}};
   std::vector<std::string> bonus;
-  const json& abil = jsonAt(pet, "abil");
+  const json& abil = jsonnum::at(pet, "abil");
   if (abil.is_array())
     for (const json& a : abil) {
       if (!a.is_string()) continue;
@@ -115,8 +115,8 @@ void petTooltip(const json& item, const json& pet, int x, int y, int w, int colu
         wrap(lines, t, kTipBlue);
     }
   wrap(lines, "* Không có độ thân thiết thì thú cưng bị phong ấn", {255, 230, 90, 255});
-  const json& lv = jsonAt(pet, "lv");
-  const json& lvMax = jsonAt(pet, "lvMax");
+  const json& lv = jsonnum::at(pet, "lv");
+  const json& lvMax = jsonnum::at(pet, "lvMax");
   lines.push_back({"[Nâng cấp " + std::to_string(jsonnum::numI64(lv, 0)) + "/" +
                        std::to_string(jsonnum::numI64(lvMax, 3)) + "]",
                    kWhite});
@@ -141,23 +141,23 @@ std::string remainText(int64_t seconds) {
 }
 
 Lines itemTipLines(const json& item) {
-  Lines lines{{titleOf(jsonStr(item, "name", "")), {255, 255, 0, 255}}};
+  Lines lines{{titleOf(jsonnum::str(item, "name", "")), {255, 255, 0, 255}}};
   std::string slot = isStr(item, "cons") ? "cons" : itemSlotOf(item);
   slot = slot.substr(0, slot.find('@'));
   const std::string& slotName = slotLabel(slot);
   std::string kind;
   if (isStr(item, "av")) {
-    kind = "Đồ riêng của " + charNameOf(jsonStr(item, "char", "")) + " · ô " + slotName;
+    kind = "Đồ riêng của " + charNameOf(jsonnum::str(item, "char", "")) + " · ô " + slotName;
   } else if (isStr(item, "slotdeco")) {
     kind = "Trang trí ô: " + slotName;
   } else if (isStr(item, "emote")) {
     kind = "Biểu cảm (đăng ký ở Cá nhân > Biểu cảm · phím E / bảng Alt)";
   } else if (isStr(item, "cons")) {
-    const json& c = jsonAt(item, "count");
+    const json& c = jsonnum::at(item, "count");
     kind = "Vật phẩm dùng trong trận · có " + std::to_string(jsonnum::numI64(c, 1));
   } else if (isStr(item, "prem")) {
     kind = "Thẻ Premium";
-  } else if (jsonAt(item, "bag").is_number()) {
+  } else if (jsonnum::at(item, "bag").is_number()) {
     kind = "Thẻ Slot mở rộng (đã mở khối ô)";
   } else if (isStr(item, "use")) {
     kind = "Đồ dùng (bấm đúp để dùng)";
@@ -166,9 +166,9 @@ Lines itemTipLines(const json& item) {
   }
   if (!kind.empty()) wrap(lines, kind, kTipBlue);
   timeLines(lines, item);
-  const std::string desc = jsonStr(item, "desc", "");
+  const std::string desc = jsonnum::str(item, "desc", "");
   if (!desc.empty()) wrap(lines, desc, kWhite);
-  const json& price = jsonAt(item, "price");
+  const json& price = jsonnum::at(item, "price");
   if (price.is_number() && price.get<double>() > 0)
     lines.push_back({"Giá " + std::to_string(jsonnum::numI64(price, 0)) + " vàng", kTipOrange});
   useHint(lines, item);
@@ -178,7 +178,7 @@ Lines itemTipLines(const json& item) {
 void drawItemTooltip(const json& item, int x, int y, int w, int h, int column) {
   if (!item.is_object()) return;
   if (isStr(item, "pet")) {
-    const json pet = petById(jsonAt(PROF, "pets"), jsonStr(item, "id", ""));
+    const json pet = petById(jsonnum::at(PROF, "pets"), jsonnum::str(item, "id", ""));
     if (pet.is_object()) return petTooltip(item, pet, x, y, w, column);
   }
   (void)h;

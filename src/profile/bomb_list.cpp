@@ -41,21 +41,21 @@ struct BlRotation {
   int turns[kBlSlots] = {};
   int total = 0;
 };
-bool blCardActive() { return jsonAt(PROF, "bombslot") == true; }
+bool blCardActive() { return jsonnum::at(PROF, "bombslot") == true; }
 bool blSlotUsable(int i) { return i < 2 || blCardActive(); }
 
 int64_t blCardSecondsLeft() {
-  const json& end = jsonAt(jsonAt(PROF, "premium"), "bombslot");
+  const json& end = jsonnum::at(jsonnum::at(PROF, "premium"), "bombslot");
   const int64_t until = jsonnum::numI64(end, 0);
   return jsonnum::subSat(until, nowUnix());
 }
 
-bool blIsCard(const json& item) { return jsonStr(item, "prem", "") == "bombslot"; }
+bool blIsCard(const json& item) { return jsonnum::str(item, "prem", "") == "bombslot"; }
 
 int blPictureCount(const std::string& kind) {
   static const std::string kFlat = "Bomb135";
   if (kind.size() >= kFlat.size() && kind.compare(kind.size() - kFlat.size(), kFlat.size(), kFlat) == 0) return 1;
-  const json& st = jsonAt(jsonAt(gfx.spriteManifest, kind.c_str()), "st");
+  const json& st = jsonnum::at(jsonnum::at(gfx.spriteManifest, kind.c_str()), "st");
   const size_t n = st.is_array() || st.is_object() ? st.size() : 0;
   return std::max<int>(1, static_cast<int>(std::min<size_t>(n, 1000)));
 }
@@ -66,8 +66,8 @@ BlRotation BlRotationOf(const std::vector<std::string>& ids) {
   for (int i = 0; i < kBlSlots; ++i) {
     if (!blSlotUsable(i)) continue;
     const json* item = blFindItem(ids[i]);
-    if (!item || !jsonAt(*item, "bomb").is_string()) continue;
-    const std::string kind = jsonAt(*item, "bomb").get<std::string>();
+    if (!item || !jsonnum::at(*item, "bomb").is_string()) continue;
+    const std::string kind = jsonnum::at(*item, "bomb").get<std::string>();
     if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) continue;
     kinds.push_back(kind);
     r.count[i] = blPictureCount(kind);
@@ -168,7 +168,7 @@ void blDrawSlot(BlFrame& f, int i) {
   }
   if (!hovered) return;
   if (item) {
-    const std::string name = jsonStr(*item, "name", "");
+    const std::string name = jsonnum::str(*item, "name", "");
     if (usable) {
       f.tip = "Ô " + n + ": " + name;
       if (count >= 2) f.tip += " · " + std::to_string(count) + " trạng thái";
@@ -188,7 +188,7 @@ void blDrawSlot(BlFrame& f, int i) {
 // The cell's click; false when the card prompt took the place of the dialog.
 bool blGridClick(const json& item, int s) {
   blClick();
-  const std::string name = jsonStr(item, "name", "");
+  const std::string name = jsonnum::str(item, "name", "");
   if (blIsCard(item)) {
     if (blCardActive()) {
       showNotice(std::string("Thẻ mở Bóng còn ") + remainText(blCardSecondsLeft()) +
@@ -207,7 +207,7 @@ bool blGridClick(const json& item, int s) {
     blAskCard();
     return false;
   }
-  blCall({{"act", "set"}, {"a", blSel}, {"itemId", jsonStr(item, "id", "")}});
+  blCall({{"act", "set"}, {"a", blSel}, {"itemId", jsonnum::str(item, "id", "")}});
   blSel = -1;
   return true;
 }
@@ -219,7 +219,7 @@ bool blDrawGrid(BlFrame& f) {
     if (at >= n) break;
     const json item = blItems[at];
     const int x = 103 + 66 * (k % 9), y = 319 + 57 * (k / 9);
-    const std::string id = jsonStr(item, "id", "");
+    const std::string id = jsonnum::str(item, "id", "");
     int s = -1;
     for (int i = 0; i < kBlSlots; ++i)
       if (!id.empty() && f.ids[i] == id) s = i;
@@ -231,7 +231,7 @@ bool blDrawGrid(BlFrame& f) {
       gfx.text("ô " + std::to_string(s + 1), x + 58, y + 38, 10, kBlTipInk, true, 2, 0, true);
     }
     if (!hovered) continue;
-    const std::string name = jsonStr(item, "name", "");
+    const std::string name = jsonnum::str(item, "name", "");
     if (blIsCard(item))
       f.tip = blCardActive() ? name + " — còn " + remainText(blCardSecondsLeft()) + ": mở ô 3–10" : name + " — đã hết hạn";
     else if (s >= 0)
@@ -353,12 +353,12 @@ bool bombSlotItemFirst(const json& a, const json& b) { return blIsCard(a) && !bl
 const json* blFindItem(const std::string& id) {
   if (id.empty() || !blItems.is_array()) return nullptr;
   for (const json& item : blItems)
-    if (jsonStr(item, "id", "") == id) return &item;
+    if (jsonnum::str(item, "id", "") == id) return &item;
   return nullptr;
 }
 
 bool hasBombSlotCard() {
-  const json& inv = jsonAt(PROF, "inventory");
+  const json& inv = jsonnum::at(PROF, "inventory");
   if (!inv.is_object()) return false;
   for (auto it = inv.begin(); it != inv.end(); ++it)
     if (it.key().rfind("prem:bombslot:", 0) == 0) return true;
@@ -367,10 +367,10 @@ bool hasBombSlotCard() {
 
 void blInventoryReply(const json& reply) {
   json list = json::array();
-  const json& items = jsonAt(reply, "items");
+  const json& items = jsonnum::at(reply, "items");
   if (items.is_array())
     for (const json& item : items)
-      if (jsonAt(item, "bomb").is_string() || blIsCard(item)) list.push_back(item);
+      if (jsonnum::at(item, "bomb").is_string() || blIsCard(item)) list.push_back(item);
   std::stable_sort(list.begin(), list.end(), bombSlotItemFirst);
   blItems = std::move(list);
 }
@@ -395,13 +395,13 @@ void blCall(const json& body) {
   blBusy = true;
   apiRequest("POST", "/api/bomblist", body, [](const json& reply) {
     blBusy = false;
-    if (jsonAt(reply, "ok") == true) {
-      const json& profile = jsonAt(reply, "profile");
+    if (jsonnum::at(reply, "ok") == true) {
+      const json& profile = jsonnum::at(reply, "profile");
       if (profile.is_object() && loggedIn) PROF = profile;
       sendLook();
       return;
     }
-    const std::string code = jsonStr(reply, "error", "");
+    const std::string code = jsonnum::str(reply, "error", "");
     const auto& texts = blRefusalTexts();
     const auto found = texts.find(code);
     showNotice(found != texts.end() ? found->second : errText(code));

@@ -30,25 +30,25 @@ constexpr int kVisibleRows = 5;
 
 void dressIn(const json& item, StagePreview& p) {
   // 1. A playable item is a character of its own.
-  const json& playable = jsonAt(item, "playable");
-  if (playable.is_boolean() && playable.get<bool>()) p.cid = normCharId(jsonStr(item, "sprite", jsonStr(item, "id", "")));
+  const json& playable = jsonnum::at(item, "playable");
+  if (playable.is_boolean() && playable.get<bool>()) p.cid = normCharId(jsonnum::str(item, "sprite", jsonnum::str(item, "id", "")));
   // 2. A part made for another base character shows on that character; one
   // of the current base keeps an advanced character as it is.
-  const json& av = jsonAt(item, "av");
+  const json& av = jsonnum::at(item, "av");
   if (av.is_string()) {
-    const std::string owner = jsonStr(item, "char", p.cid);
+    const std::string owner = jsonnum::str(item, "char", p.cid);
     if (owner != avBaseCid(p.cid)) p.cid = owner;
   }
   // 3. An avatar part goes on the figure in place of the one it replaces.
   p.deco = putAvPart(std::move(p.deco), p.cid, myCharId(), av.is_string() ? av.get<std::string>() : std::string());
   // 4. A pet item shows its pet, in place of the one taken along.
-  const json& pet = jsonAt(item, "pet");
+  const json& pet = jsonnum::at(item, "pet");
   if (pet.is_string()) {
     std::erase_if(p.deco, [](const std::string& d) { return d.rfind("PET:", 0) == 0; });
     p.deco.push_back("PET:" + pet.get<std::string>());
   }
   // 5. Plain decorations are exclusive per leading letter.
-  const json& deco = jsonAt(item, "deco");
+  const json& deco = jsonnum::at(item, "deco");
   if (deco.is_string() && !deco.get<std::string>().empty()) {
     const std::string d = deco.get<std::string>();
     std::erase_if(p.deco, [&](const std::string& e) {
@@ -57,13 +57,13 @@ void dressIn(const json& item, StagePreview& p) {
     p.deco.push_back(d);
   }
   // 6. A slot decoration shows in its slot.
-  const json& slotDeco = jsonAt(item, "slotdeco");
-  const json& slot = jsonAt(item, "slot");
+  const json& slotDeco = jsonnum::at(item, "slotdeco");
+  const json& slot = jsonnum::at(item, "slot");
   if (slotDeco.is_string() && slot.is_string()) p.slots[slot.get<std::string>()] = slotDeco;
 }
 
 void previewEmote() {
-  const json& e = jsonAt(bagSelItem, "emote");
+  const json& e = jsonnum::at(bagSelItem, "emote");
   const std::string emote = e.is_string() ? e.get<std::string>() : std::string();
   if (emote == lastPreviewEmote) return;
   lastPreviewEmote = emote;
@@ -138,7 +138,7 @@ StagePreview stagePreview() {
   StagePreview p;
   p.cid = myCharId();
   if (loggedIn) p.deco = parseDeco(PROF);
-  const json& slots = jsonAt(PROF, "slot");
+  const json& slots = jsonnum::at(PROF, "slot");
   p.slots = slots.is_object() ? slots : json::object();
   // 2. The item selected in the bag, tried on.
   if (bagSelItem.is_object()) dressIn(bagSelItem, p);

@@ -37,7 +37,7 @@ void drawEmotionPage(int x, int y) {
     const int cx = x + 17 + (i % 4) * 75, cy = y + (i < 4 ? 68 : 155);
     const bool hovered = emoCellHovered(cx, cy);
     const json slot = emoSlotAt(i);
-    const std::string code = jsonStr(slot, "code", "");
+    const std::string code = jsonnum::str(slot, "code", "");
     // 3. A slot's emote, dimmed when the current character lacks it.
     if (!code.empty()) {
       gfx.drawPivot("V/MyInfo/MP_Img", 4, cx - 3, cy - 3);
@@ -48,7 +48,7 @@ void drawEmotionPage(int x, int y) {
     gfx.text(emoSlotName(i), cx + 33, cy + 62, 10, hovered ? kEmoHoverGold : kWhite, true, 1, 63, true);
     if (!hovered) continue;
     // 6. Keep the hovered slot's text; a click opens the slot for editing.
-    hoverText = emoHoverText(i, code, jsonStr(slot, "words", ""));
+    hoverText = emoHoverText(i, code, jsonnum::str(slot, "words", ""));
     if (in.click) {
       uiSound(1);
       clickTaken = true;
@@ -66,10 +66,10 @@ void drawEmotionPage(int x, int y) {
 
 void emoSlotReply(int32_t slot, const json& result) {
   if (!prof::replyOk(result)) {
-    showNotice(errText(jsonStr(result, "error", "")));
+    showNotice(errText(jsonnum::str(result, "error", "")));
     return;
   }
-  const json& profile = jsonAt(result, "profile");
+  const json& profile = jsonnum::at(result, "profile");
   if (profile.is_object()) PROF = profile;
   showNotice(std::string("Đã đăng ký biểu cảm ô ") + emoSlotName(slot) + ".");
   apiRequest("GET", "/api/profile", nullptr, {});

@@ -132,10 +132,10 @@ void emoSlotOpen(int32_t slot) {
   const json entry = emoSlotAt(slot);
   emoWords = EmoWords{};
   emoWords.slot = slot;
-  emoWords.code = jsonStr(entry, "code", "");
+  emoWords.code = jsonnum::str(entry, "code", "");
   emoWords.chosenAt = nowTicks();
   emoWordsField = TextField{};
-  emoWordsField.text = jsonStr(entry, "words", "");
+  emoWordsField.text = jsonnum::str(entry, "words", "");
   emoWordsField.maxLen = 30;
   const std::vector<std::string> emotes = myEmotes();
   const auto it = std::find(emotes.begin(), emotes.end(), emoWords.code);

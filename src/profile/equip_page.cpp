@@ -54,8 +54,8 @@ json eqShownBomb(const json& worn) {
 
 std::string eqBombHint(bool bombWorn) {
   std::string hint = "Bom nước: danh sách 10 ô — bấm để mở";
-  if (jsonAt(PROF, "bombslot") == true) {
-    const json& end = jsonAt(jsonAt(PROF, "premium"), "bombslot");
+  if (jsonnum::at(PROF, "bombslot") == true) {
+    const json& end = jsonnum::at(jsonnum::at(PROF, "premium"), "bombslot");
     const int64_t until = jsonnum::numI64(end, 0);
     hint += " · Thẻ mở Bóng còn " + remainText(jsonnum::subSat(until, nowUnix()));
   } else {
@@ -79,7 +79,7 @@ void eqEquipSlot(int i, const std::string& baseCid) {
     const json shown = eqShownBomb(worn);
     gfx.drawPivot("V/MyInfo/MP_Img", over ? 7 : 6, static_cast<float>(ax), static_cast<float>(ay));
     if (shown.is_object()) drawItemIcon(shown, icon);
-    if (jsonAt(PROF, "bombslot") == true) drawBombCardIcon(json{{"prem", "bombslot"}}, 483, 290, 18, 22);
+    if (jsonnum::at(PROF, "bombslot") == true) drawBombCardIcon(json{{"prem", "bombslot"}}, 483, 290, 18, 22);
   } else if (worn.is_object()) {
     gfx.drawPivot("V/MyInfo/MP_Img", 6, static_cast<float>(ax), static_cast<float>(ay));
     if (over) gfx.drawPivot("V/MyInfo/MP_Img", 7, static_cast<float>(ax), static_cast<float>(ay));
@@ -100,7 +100,7 @@ void eqEquipSlot(int i, const std::string& baseCid) {
   } else if (worn.is_object()) {
     slotTipItem = worn;
     slotTipRect = box;
-    bagHint = label + ": " + jsonStr(worn, "name", "") + " — bấm: lọc túi theo ô · chuột phải: cởi";
+    bagHint = label + ": " + jsonnum::str(worn, "name", "") + " — bấm: lọc túi theo ô · chuột phải: cởi";
   } else {
     bagHint = label + (filtering ? " — đang lọc túi theo ô này (bấm lại để bỏ lọc)"
                                  : " — bấm để lọc túi bên dưới theo ô này");
@@ -131,6 +131,6 @@ void eqEquipSlot(int i, const std::string& baseCid) {
 
 void equipPagePass() {
   gfx.drawPivot("V/MyInfo/MP_Back_CharDeco", 0, 423, 129);
-  const std::string baseCid = avBaseCid(normCharId(jsonStr(myInfo.equipped, "character", "C00")));
+  const std::string baseCid = avBaseCid(normCharId(jsonnum::str(myInfo.equipped, "character", "C00")));
   for (int i = 0; i < 10; ++i) eqEquipSlot(i, baseCid);
 }

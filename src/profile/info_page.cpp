@@ -23,7 +23,7 @@ constexpr Color kInk{10, 45, 87, 255};
 constexpr Color kPaleBlue{159, 196, 240, 255};
 constexpr Color kHeadGold{255, 225, 138, 255};
 
-int64_t numAt(const json& j, const char* key) { return jsonnum::numI64(jsonAt(j, key), 0); }
+int64_t numAt(const json& j, const char* key) { return jsonnum::numI64(jsonnum::at(j, key), 0); }
 
 std::string pct(double v) {
   char buf[32];
@@ -59,7 +59,7 @@ void bioSaved(const json& result) {
   if (prof::replyOk(result))
     showNotice("Đã lưu giới thiệu");
   else
-    showNotice(errText(jsonStr(result, "error", "")));
+    showNotice(errText(jsonnum::str(result, "error", "")));
 }
 
 void bioEditor() {
@@ -72,7 +72,7 @@ void bioEditor() {
     }
     return;
   }
-  const std::string bio = jsonStr(PROF, "bio", "");
+  const std::string bio = jsonnum::str(PROF, "bio", "");
   if (!bio.empty())
     drawWrappedText(bio, 528, 185, 203, 12, kInk, 16, 3);
   else
@@ -87,7 +87,7 @@ void bioEditor() {
 }
 
 void visibilitySwitch() {
-  const json& flag = jsonAt(PROF, "showBio");
+  const json& flag = jsonnum::at(PROF, "showBio");
   const bool shown = !flag.is_boolean() || flag.get<bool>();
   gfx.round({603, 245, 13, 13}, 2, {230, 244, 255, 255});
   if (shown) {
@@ -119,17 +119,17 @@ void arenaTooltip(const std::string& text) {
 void ranks() {
   sectionBar("HẠNG BOSS", 433, 450, 80, 447);
   sectionBar("HẠNG Đ.TRƯỜNG", 586, 450, 112, 447);
-  const BossRank boss = rankOf(jsonAt(PROF, "brank"));
+  const BossRank boss = rankOf(jsonnum::at(PROF, "brank"));
   if (boss.grade >= 0) {
     label(boss.letter + " Hạng", 469, 470, 67);
     centredValue(fmtNum(boss.maps) + " map", 545, 467);
   } else {
     label("- Hạng", 469, 470, 67);
-    centredValue(std::to_string(numAt(jsonAt(jsonAt(PROF, "mstats"), "STAGE"), "w")) + " màn", 545, 467);
+    centredValue(std::to_string(numAt(jsonnum::at(jsonnum::at(PROF, "mstats"), "STAGE"), "w")) + " màn", 545, 467);
   }
-  const BossRank arena = rankOf(jsonAt(PROF, "arank"));
+  const BossRank arena = rankOf(jsonnum::at(PROF, "arank"));
   label(arena.grade >= 0 ? arena.letter + " Hạng" : "- Hạng", 622, 470, 67);
-  const ArenaRecord rec = arenaRecord(jsonAt(PROF, "aib"));
+  const ArenaRecord rec = arenaRecord(jsonnum::at(PROF, "aib"));
   std::string value = rec.has ? rec.rate : (arena.grade < 0 ? "—" : fmtNum(arena.maps) + " map");
   centredValue(value, 698, 467);
   arenaTooltip(arenaTip(rec));
@@ -159,7 +159,7 @@ void bioPage() {
   label("Tỷ lệ thắng", 475, 320);
   gfx.text(r.played != 0 ? pct(r.winRate()) : "—", 528, 319, 12, kWhite, true, 0, 202, true);
   label("Tham gia", 475, 344);
-  gfx.text(joinDate(jsonnum::numI64(jsonAt(PROF, "createdAt"), 0)) + " · " + std::to_string(r.played) + " trận", 528,
+  gfx.text(joinDate(jsonnum::numI64(jsonnum::at(PROF, "createdAt"), 0)) + " · " + std::to_string(r.played) + " trận", 528,
            343, 12, kWhite, true, 0, 202, true);
   // The rank: level, grade, friends and titles.
   sectionBar("CẤP BẬC", 433, 363, 70, 362);
@@ -170,9 +170,9 @@ void bioPage() {
   label("Bạn bè", 475, 407);
   fittedValue(myInfo.user.is_object() ? std::to_string(numAt(myInfo.user, "friendsCount")) : "…", 525, 404, 58);
   label("Danh hiệu", 630, 407);
-  fittedValue(std::to_string(titleCount(jsonAt(PROF, "titles"))) + " cái", 675, 404, 53);
+  fittedValue(std::to_string(titleCount(jsonnum::at(PROF, "titles"))) + " cái", 675, 404, 53);
   label("Đang gắn", 475, 430);
-  const std::string worn = jsonStr(PROF, "title", "");
+  const std::string worn = jsonnum::str(PROF, "title", "");
   gfx.text(worn.empty() ? "Chưa gắn danh hiệu" : worn, 528, 430, 12, kWhite, true, 0, 202, true);
   ranks();
   passwordButton();
@@ -186,7 +186,7 @@ void matchPage() {
   for (const auto& [t, x] : heads) gfx.text(t, x, 167, 11, kPaleBlue, true, 0, 0, true);
   static const std::pair<const char*, const char*> kModes[4] = {
       {"FFA", "Tự do"}, {"TEAM", "Đấu đội"}, {"BOSS", "Tháp Boss"}, {"STAGE", "Vượt ải"}};
-  const json& mstats = jsonAt(PROF, "mstats");
+  const json& mstats = jsonnum::at(PROF, "mstats");
   int64_t tw = 0, td = 0, tl = 0;
   auto row = [](int top, Color bar, const std::string& name, Color nameColour, int64_t w, int64_t d, int64_t l) {
     gfx.round({433, top, 303, 24}, 4, bar);
@@ -198,7 +198,7 @@ void matchPage() {
     gfx.text(modeRate(w, d, l), 679, y, 12, kWhite, true, 0, 0, true);
   };
   for (int k = 0; k < 4; ++k) {
-    const json& m = jsonAt(mstats, kModes[k].first);
+    const json& m = jsonnum::at(mstats, kModes[k].first);
     const int64_t w = numAt(m, "w"), d = numAt(m, "d"), l = numAt(m, "l");
     tw = jsonnum::addSat(tw, w), td = jsonnum::addSat(td, d), tl = jsonnum::addSat(tl, l);
     row(190 + 26 * k, k % 2 == 0 ? Color{8, 62, 150, 255} : Color{0, 40, 110, 255}, kModes[k].second, kWhite, w, d, l);
@@ -228,11 +228,11 @@ std::string levelGradeName(int64_t level) {
 
 Record recordOf(const json& prof) {
   Record r;
-  const json& stats = jsonAt(prof, "stats");
+  const json& stats = jsonnum::at(prof, "stats");
   r.wins = numAt(stats, "wins");
   r.played = numAt(stats, "played");
-  r.level = jsonnum::numI64(jsonAt(prof, "level"), jsonnum::addSat(r.wins, 1));
-  const json& mstats = jsonAt(prof, "mstats");
+  r.level = jsonnum::numI64(jsonnum::at(prof, "level"), jsonnum::addSat(r.wins, 1));
+  const json& mstats = jsonnum::at(prof, "mstats");
   if (mstats.is_object())
     for (const auto& [mode, m] : mstats.items()) r.draws = jsonnum::addSat(r.draws, numAt(m, "d"));
   r.losses = std::max<int64_t>(0, jsonnum::subSat(jsonnum::subSat(r.played, r.draws), r.wins));
@@ -262,11 +262,11 @@ int64_t titleCount(const json& titles) {
 BossRank rankOf(const json& rank) {
   static const char* const kLetters[6] = {"SS", "S", "A", "B", "C", "D"};
   BossRank out;
-  const int64_t g = jsonnum::numI64(jsonAt(rank, "g"), -1);
+  const int64_t g = jsonnum::numI64(jsonnum::at(rank, "g"), -1);
   if (g < 0 || g > 5) return out;
   out.grade = static_cast<int>(g);
   out.letter = kLetters[g];
-  const json& n = jsonAt(rank, "n");
+  const json& n = jsonnum::at(rank, "n");
   if (n.is_array() && static_cast<size_t>(g) < n.size() && n[static_cast<size_t>(g)].is_number())
     out.maps = n[static_cast<size_t>(g)].get<double>();
   return out;
@@ -282,13 +282,13 @@ std::string fmtNum(double v) {
 ArenaRecord arenaRecord(const json& aib) {
   ArenaRecord r;
   auto intOr = [&](const char* k) {
-    const json& v = jsonAt(aib, k);
+    const json& v = jsonnum::at(aib, k);
     return v.is_number_integer() ? jsonnum::numI64(v, -1) : int64_t{-1};
   };
   r.w = intOr("w"), r.l = intOr("l"), r.d = intOr("d");
   r.has = r.w >= 0 && r.l >= 0;
   if (!r.has) return r;
-  const json& p = jsonAt(aib, "pct");
+  const json& p = jsonnum::at(aib, "pct");
   const double games = static_cast<double>(r.w) + static_cast<double>(r.l);
   const double rate = p.is_number() ? p.get<double>() : (games == 0 ? 0 : static_cast<double>(r.w) * 100 / games);
   r.rate = pct(rate);

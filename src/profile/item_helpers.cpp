@@ -32,7 +32,7 @@ void drawSlotValueIcon(const std::string& value, SDL_Rect box) {
 std::string slotValueName(const std::string& value) {
   if (isEmoteValue(value)) return emoteName(value.substr(4));
   if (consNames.is_object()) {
-    const json& name = jsonAt(consNames, value.c_str());
+    const json& name = jsonnum::at(consNames, value.c_str());
     if (name.is_string()) return name.get<std::string>();
   }
   const int32_t kind = itemKindOf(value.c_str());
@@ -47,8 +47,8 @@ int64_t consumableCount(const std::string& value) {
   if (!myInfo.items.is_array()) return 0;
   int64_t sum = 0;
   for (const json& item : myInfo.items) {
-    if (jsonStr(item, "cons", "") != value || !jsonAt(item, "cons").is_string()) continue;
-    const int64_t count = std::max<int64_t>(jsonnum::numI64(jsonAt(item, "count"), 0), 0);
+    if (jsonnum::str(item, "cons", "") != value || !jsonnum::at(item, "cons").is_string()) continue;
+    const int64_t count = std::max<int64_t>(jsonnum::numI64(jsonnum::at(item, "count"), 0), 0);
     sum = sum > INT64_MAX - count ? INT64_MAX : sum + count;
   }
   return sum;
@@ -56,27 +56,27 @@ int64_t consumableCount(const std::string& value) {
 
 std::string itemSubTab(const json& item) {
   if (isPetItem(item)) return "pet";
-  if (jsonAt(item, "bag").is_number()) return "";
-  if (jsonAt(item, "cons").is_string()) return "deco";
-  if (jsonAt(item, "use").is_string()) return "prem";
-  if (jsonStr(item, "type", "") == "premium") return "prem";
-  const json& playable = jsonAt(item, "playable");
+  if (jsonnum::at(item, "bag").is_number()) return "";
+  if (jsonnum::at(item, "cons").is_string()) return "deco";
+  if (jsonnum::at(item, "use").is_string()) return "prem";
+  if (jsonnum::str(item, "type", "") == "premium") return "prem";
+  const json& playable = jsonnum::at(item, "playable");
   if (playable.is_boolean() && playable.get<bool>()) return "";
-  if (jsonAt(item, "emote").is_string()) return "emo";
-  if (jsonAt(item, "slotdeco").is_string()) return "slot";
+  if (jsonnum::at(item, "emote").is_string()) return "emo";
+  if (jsonnum::at(item, "slotdeco").is_string()) return "slot";
   return "char";
 }
 
-bool premUseOn() { return PROF.is_object() && jsonnum::numI64(jsonAt(PROF, "premUse"), 0) == 1; }
+bool premUseOn() { return PROF.is_object() && jsonnum::numI64(jsonnum::at(PROF, "premUse"), 0) == 1; }
 
 int64_t itemActive(const json& item) {
-  const json& v = jsonAt(item, "active");
+  const json& v = jsonnum::at(item, "active");
   if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
   return jsonnum::numI64(v, 0);
 }
 
 bool premCardUsable(const json& item) {
-  return premUseOn() && jsonAt(item, "prem").is_string() && jsonnum::numI64(jsonAt(item, "count"), 1) > 0 &&
+  return premUseOn() && jsonnum::at(item, "prem").is_string() && jsonnum::numI64(jsonnum::at(item, "count"), 1) > 0 &&
          itemActive(item) == 0;
 }
 
@@ -88,7 +88,7 @@ void markTagSeen(const std::string& tag) {
 
 int32_t jsonIntMember(const json& j, const char* key) {
   if (!j.is_object()) return -1;
-  const json& v = jsonAt(j, key);
+  const json& v = jsonnum::at(j, key);
   if (!v.is_number_integer()) return -1;
   return jsonnum::numI(v, -1);
 }

@@ -24,8 +24,8 @@ void openMyInfo(int tab) {
   if (focusField == &bioField) focusField = nullptr;
   // 4. A failed page leaves the user record as it was.
   apiRequest("GET", "/api/user?name=" + urlEscape(myName), nullptr, [](const json& reply) {
-    const json& ok = jsonAt(reply, "ok");
-    const json& user = jsonAt(reply, "user");
+    const json& ok = jsonnum::at(reply, "ok");
+    const json& user = jsonnum::at(reply, "user");
     if (ok.is_boolean() && ok.get<bool>() && user.is_object()) myInfo.user = user;
   });
 }

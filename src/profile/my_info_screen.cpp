@@ -19,7 +19,7 @@ void rebuildItemsById() {
   myItemsById.clear();
   if (myInfo.items.is_array())
     for (const json& item : myInfo.items)
-      if (item.is_object()) myItemsById[jsonStr(item, "id", "")] = &item;
+      if (item.is_object()) myItemsById[jsonnum::str(item, "id", "")] = &item;
 }
 
 uint32_t myInfoLastFrameAt = 0;
@@ -41,11 +41,11 @@ constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
 void expiryCheck() {
   if (!profileSeen || myInfo.loading) return;
   profileSeen = false;
-  const json& inventory = jsonAt(PROF, "inventory");
+  const json& inventory = jsonnum::at(PROF, "inventory");
   if (!inventory.is_object() || !myInfo.items.is_array()) return;
   for (const json& item : myInfo.items) {
-    if (!item.is_object() || !item.contains("exp_s") || jsonAt(item, "cons").is_string()) continue;
-    const json& count = jsonAt(inventory, jsonStr(item, "id", "").c_str());
+    if (!item.is_object() || !item.contains("exp_s") || jsonnum::at(item, "cons").is_string()) continue;
+    const json& count = jsonnum::at(inventory, jsonnum::str(item, "id", "").c_str());
     if (!count.is_number() || !(count.get<double>() > 0)) {
       myLoad();
       return;
@@ -100,7 +100,7 @@ void topTabs() {
 
 void drawCoins() {
   static const int kX[13] = {233, 247, 257, 267, 281, 291, 301, 315, 325, 335, 349, 359, 369};
-  const int64_t coins = std::clamp<int64_t>(jsonnum::numI64(jsonAt(PROF, "coins"), 0), 0, kMaxCoins);
+  const int64_t coins = std::clamp<int64_t>(jsonnum::numI64(jsonnum::at(PROF, "coins"), 0), 0, kMaxCoins);
   const std::string digits = std::to_string(coins);
   const int n = static_cast<int>(digits.size());
   for (int i = 0; i < n; ++i) gfx.drawPivot(kMoneySheet, digits[i] - '0' + 11, kX[13 - n + i], 321);
@@ -111,7 +111,7 @@ void drawCoins() {
 // The page of the first two tabs: the stage, the card and the coins.
 void stageAndCard(int level, double winRate) {
   // 1. The guild name for the card.
-  const std::string guildName = jsonStr(PROF, "guild", "");
+  const std::string guildName = jsonnum::str(PROF, "guild", "");
   // 2. Over the open chooser the pointer is the chooser's.
   // 3. Another tab or a long absence forgets the item tried on.
   const uint32_t now = nowTicks();
@@ -128,8 +128,8 @@ void stageAndCard(int level, double winRate) {
   myInfoLastFrameAt = now;
   // 4.-5. The stage with the figure as tried on, and the player's card.
   const StagePreview p = stagePreview();
-  myInfoDetail(myName, p.cid, p.deco, p.slots, jsonAt(PROF, "gmark"), level, winRate, jsonStr(PROF, "birthday", ""),
-               jsonStr(PROF, "gender", ""), guildName, &kOwnCard, "__mypage");
+  myInfoDetail(myName, p.cid, p.deco, p.slots, jsonnum::at(PROF, "gmark"), level, winRate, jsonnum::str(PROF, "birthday", ""),
+               jsonnum::str(PROF, "gender", ""), guildName, &kOwnCard, "__mypage");
   // 6. The coins.
   drawCoins();
   // 7. The cap on gold, under the pointer.
@@ -198,15 +198,15 @@ void frameBody(bool& exited) {
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
   consumablesRequest();
   // 6. The pet panel.
-  const json& pets = jsonAt(PROF, "pets");
+  const json& pets = jsonnum::at(PROF, "pets");
   // Only a missing list becomes an empty one; the panel walks any other shape.
-  petPanel(14, 87, pets.is_null() ? json::array() : pets, jsonStr(jsonAt(PROF, "equipped"), "pet", ""));
+  petPanel(14, 87, pets.is_null() ? json::array() : pets, jsonnum::str(jsonnum::at(PROF, "equipped"), "pet", ""));
   // 7. The stage.
   gfx.drawPivot("V/MyInfo/MP_Stage", 0, 184, 15);
   // 8. The level and win rate for the card.
-  const json& stats = jsonAt(PROF, "stats");
-  const int64_t wins = jsonnum::numI64(jsonAt(stats, "wins"), 0), played = jsonnum::numI64(jsonAt(stats, "played"), 0);
-  const int level = jsonnum::numI(jsonAt(PROF, "level"), jsonnum::toI32(jsonnum::addSat(wins, 1)));
+  const json& stats = jsonnum::at(PROF, "stats");
+  const int64_t wins = jsonnum::numI64(jsonnum::at(stats, "wins"), 0), played = jsonnum::numI64(jsonnum::at(stats, "played"), 0);
+  const int level = jsonnum::numI(jsonnum::at(PROF, "level"), jsonnum::toI32(jsonnum::addSat(wins, 1)));
   const double winRate = played != 0 ? static_cast<double>(wins) * 100 / static_cast<double>(played) : 0;
   // 9.-10. The search button and the tabs.
   searchButton();

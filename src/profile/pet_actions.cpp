@@ -27,7 +27,7 @@ void profileReload() { apiRequest("GET", "/api/profile", nullptr, nullptr); }
 
 void askReply(const json& result, const std::string& op, const std::string& name, int32_t lv) {
   if (!prof::replyOk(result)) {
-    showNotice(errText(jsonStr(result, "error", "")));
+    showNotice(errText(jsonnum::str(result, "error", "")));
     return;
   }
   if (op == "up")
@@ -45,11 +45,11 @@ void askReply(const json& result, const std::string& op, const std::string& name
 // waiting for the reply.
 void askYes() {
   const json q = petAsk;
-  const std::string op = jsonStr(q, "op", "");
-  json body = {{"itemId", jsonAt(q, "id")}};
+  const std::string op = jsonnum::str(q, "op", "");
+  json body = {{"itemId", jsonnum::at(q, "id")}};
   if (op == "inf") body["forever"] = true;
-  const std::string name = jsonStr(q, "name", "");
-  const int32_t lv = jsonnum::numI(jsonAt(q, "lv"), 0);
+  const std::string name = jsonnum::str(q, "name", "");
+  const int32_t lv = jsonnum::numI(jsonnum::at(q, "lv"), 0);
   apiRequest("POST", op == "up" ? "/api/pet/upgrade" : "/api/pet/unseal", body,
              [op, name, lv](const json& r) { askReply(r, op, name, lv); });
   petAsk = nullptr;
@@ -74,21 +74,21 @@ std::vector<NoticeLine> questionLines(const std::string& q) {
 bool isPetItem(const json& item) {
   static const std::array<const char*, 6> kIds = {"item:6459", "item:6460", "item:6461",
                                                   "item:6462", "item:6463", "item:6464"};
-  const std::string id = jsonStr(item, "id", "");
+  const std::string id = jsonnum::str(item, "id", "");
   return std::any_of(kIds.begin(), kIds.end(), [&](const char* k) { return id == k; });
 }
 
 json petUpgradeAsk(const json& pet, const std::string& id) {
   // 1. The pet's level and what the next level gives.
-  const int32_t lv = jsonnum::numI(jsonAt(pet, "lv"), 0);
-  const json& next = jsonAt(pet, "next");
-  const std::string name = jsonStr(pet, "name", "");
+  const int32_t lv = jsonnum::numI(jsonnum::at(pet, "lv"), 0);
+  const json& next = jsonnum::at(pet, "next");
+  const std::string name = jsonnum::str(pet, "name", "");
   // 2. Three is the highest level whatever the record says.
   const std::string up = std::to_string(static_cast<int64_t>(lv) + 1);
   std::string q = name + " — nâng cấp lên " + up + "/3 bằng Vé nâng cấp Pet lần " + up + "?";
   // 3. The bonuses of the next level, those it has.
-  const int32_t exp = jsonnum::numI(jsonAt(next, "exp"), 0), lucci = jsonnum::numI(jsonAt(next, "lucci"), 0),
-                col = jsonnum::numI(jsonAt(next, "col"), 0);
+  const int32_t exp = jsonnum::numI(jsonnum::at(next, "exp"), 0), lucci = jsonnum::numI(jsonnum::at(next, "lucci"), 0),
+                col = jsonnum::numI(jsonnum::at(next, "col"), 0);
   if (exp != 0) q += "\nThưởng EXP tối đa lên tới " + std::to_string(exp) + "%.";
   if (lucci != 0) q += "\nThưởng vàng tối đa lên tới " + std::to_string(lucci) + "%.";
   if (col != 0) q += "\nHút vàng " + std::to_string(col) + " ô quanh chủ.";
@@ -121,14 +121,14 @@ std::vector<const json*> prof::petEntries(const json& pets) {
 json petById(const json& pets, const std::string& id) {
   json found;
   for (const json* p : prof::petEntries(pets))
-    if (p->is_object() && jsonStr(*p, "id", "") == id) found = *p;
+    if (p->is_object() && jsonnum::str(*p, "id", "") == id) found = *p;
   return found;
 }
 
 void petFeed(const std::string& petId, const std::string& name) {
   apiRequest("POST", "/api/pet/feed", {{"itemId", petId}}, [name](const json& r) {
     if (!prof::replyOk(r)) {
-      showNotice(errText(jsonStr(r, "error", "")));
+      showNotice(errText(jsonnum::str(r, "error", "")));
       return;
     }
     showNotice(name + " vui lắm! Thân thiết +1");
@@ -139,20 +139,20 @@ void petFeed(const std::string& petId, const std::string& name) {
 void usePetItem(const json& item) {
   // 1. The pet taken along; an item needs one.
   std::string petId;
-  const json& profEquipped = jsonAt(PROF, "equipped");
-  if (PROF.is_object() && jsonAt(profEquipped, "pet").is_string())
-    petId = jsonStr(profEquipped, "pet", "");
+  const json& profEquipped = jsonnum::at(PROF, "equipped");
+  if (PROF.is_object() && jsonnum::at(profEquipped, "pet").is_string())
+    petId = jsonnum::str(profEquipped, "pet", "");
   else
-    petId = jsonStr(myInfo.equipped, "pet", "");
+    petId = jsonnum::str(myInfo.equipped, "pet", "");
   if (petId.empty()) {
     showNotice("Hãy dắt theo 1 thú cưng trước (khung Thú cưng bên trái).");
     return;
   }
   // 2. The item and the pet's name for the question.
-  const std::string key = jsonStr(item, "id", "");
-  const json& pets = jsonAt(PROF, "pets");
+  const std::string key = jsonnum::str(item, "id", "");
+  const json& pets = jsonnum::at(PROF, "pets");
   const json cur = petById(pets.is_null() ? json::array() : pets, petId);
-  const std::string name = cur.is_object() ? jsonStr(cur, "name", "") : "Thú cưng";
+  const std::string name = cur.is_object() ? jsonnum::str(cur, "name", "") : "Thú cưng";
   // 3. Keys unseal, food feeds, a ticket upgrades a pet at the level it is for.
   if (key == kUnsealKey || key == kLimitlessKey) {
     petAsk = petUnsealAsk(petId, name, key == kLimitlessKey);
@@ -161,7 +161,7 @@ void usePetItem(const json& item) {
   if (key == kFood) {
     apiRequest("POST", "/api/pet/feed", {{"itemId", petId}}, [](const json& r) {
       if (!prof::replyOk(r)) {
-        showNotice(errText(jsonStr(r, "error", "")));
+        showNotice(errText(jsonnum::str(r, "error", "")));
         return;
       }
       showNotice("Thú cưng vui lắm! Thân thiết +1");
@@ -171,13 +171,13 @@ void usePetItem(const json& item) {
     return;
   }
   const int32_t t = key == "item:6461" ? 0 : key == "item:6462" ? 1 : 2;
-  const int32_t lv = cur.is_object() ? jsonnum::numI(jsonAt(cur, "lv"), 0) : 0;
-  if (cur.is_object() && jsonnum::numI(jsonAt(cur, "love"), 1) <= 0) {
+  const int32_t lv = cur.is_object() ? jsonnum::numI(jsonnum::at(cur, "lv"), 0) : 0;
+  if (cur.is_object() && jsonnum::numI(jsonnum::at(cur, "love"), 1) <= 0) {
     showNotice(errText("PET_SEALED"));
   } else if (lv != t) {
     showNotice("Vé này nâng pet từ cấp " + std::to_string(t) + " lên " + std::to_string(t + 1) +
                " — pet đang ở cấp " + std::to_string(lv) + ".");
-  } else if (cur.is_object() && jsonAt(cur, "canUp").is_boolean() && cur["canUp"].get<bool>()) {
+  } else if (cur.is_object() && jsonnum::at(cur, "canUp").is_boolean() && cur["canUp"].get<bool>()) {
     petAsk = petUpgradeAsk(cur, petId);
   } else {
     showNotice(errText("PET_CANT_UPGRADE"));
@@ -196,7 +196,7 @@ void petAskDraw() {
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   // The question's lines.
-  const std::vector<NoticeLine> lines = questionLines(jsonStr(petAsk, "q", ""));
+  const std::vector<NoticeLine> lines = questionLines(jsonnum::str(petAsk, "q", ""));
   buildNoticeLines(lines.data(), lines.data() + lines.size());
   // Yes or Enter sends what the question asked.
   if (spriteButton("V/Etc/BtYes", 290, 380) || in.enter) askYes();

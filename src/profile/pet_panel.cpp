@@ -41,8 +41,8 @@ bool petClickOn(const SDL_Rect& r) {
 
 // The pet skin button in the stage's corner, when the server offers skins.
 void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
-  if (!PROF.is_object() || !jsonAt(PROF, "pskinCfg").is_object()) return;
-  const json& on = jsonAt(jsonAt(PROF, "pskinCfg"), "on");
+  if (!PROF.is_object() || !jsonnum::at(PROF, "pskinCfg").is_object()) return;
+  const json& on = jsonnum::at(jsonnum::at(PROF, "pskinCfg"), "on");
   if (!on.is_boolean() || !on.get<bool>()) return;
   const SDL_Rect s{p.x + 16, p.y + 12, 53, 32};
   const bool over = mouseIn(s);
@@ -51,7 +51,7 @@ void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
     SDL_RenderSetClipRect(gfx.renderer, &s);
     gfx.drawPivot(kStage, 0, static_cast<float>(p.x - 90), static_cast<float>(p.y));
   }
-  const std::string show = jsonStr(PROF, "pskinShow", "");
+  const std::string show = jsonnum::str(PROF, "pskinShow", "");
   const size_t at = show.find('@');
   const std::string id = show.substr(0, at);
   // A number too large for atoi's int is read as the highest level, not
@@ -65,7 +65,7 @@ void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
     gfx.drawSprite(sheet, frame, static_cast<float>(p.x + 42), static_cast<float>(p.y + 43), 0.42f, 0, 0, 255);
   } else {
     const json cur = petById(pets, equippedId);
-    const std::string real = "Pet/" + jsonStr(cur, "pet", "") + "_Blink";
+    const std::string real = "Pet/" + jsonnum::str(cur, "pet", "") + "_Blink";
     if (cur.is_object() && gfx.sheet(real))
       gfx.drawSprite(real, 0, static_cast<float>(p.x + 42), static_cast<float>(p.y + 43), 0.42f, 0, 0, 70);
     gfx.text("NGOẠI HÌNH", p.x + 42, p.y + 22, 8, over ? kWhite : Color{225, 245, 255, 170}, true, 1, 50, true);
@@ -87,11 +87,11 @@ void upgradeButton(PetPanelCtx& p, const json& cur, const std::string& id) {
   const char* sheet = "V/MyInfo/MP_Pet_Bt_Upgrade";
   Sheet* s = gfx.sheet(sheet);
   if (!s || s->frames.empty()) return;
-  const bool canUp = petTruthy(jsonAt(cur, "canUp"));
+  const bool canUp = petTruthy(jsonnum::at(cur, "canUp"));
   if (spriteButton(sheet, p.x + 108, p.y + 14, canUp)) petAsk = petUpgradeAsk(cur, id);
   const Frame& f = s->frames[0];
   if (!mouseIn({p.x + 108, p.y + 14, f.r - f.l, f.b - f.t})) return;
-  const int32_t lv = jsonnum::numI(jsonAt(cur, "lv"), 0);
+  const int32_t lv = jsonnum::numI(jsonnum::at(cur, "lv"), 0);
   if (canUp)
     p.hint = "Nâng cấp: cần Vé nâng cấp Pet lần " + std::to_string(static_cast<int64_t>(lv) + 1);
   else
@@ -100,8 +100,8 @@ void upgradeButton(PetPanelCtx& p, const json& cur, const std::string& id) {
 
 // Feed or unseal on the left, unseal for good on the right; a pet opened for good needs neither.
 void actionRow(PetPanelCtx& p, const json& cur, int64_t love, int64_t loveMax) {
-  const std::string id = jsonStr(cur, "id", ""), name = jsonStr(cur, "name", "");
-  if (jsonnum::numI64(jsonAt(cur, "inf"), 0) != 0) {
+  const std::string id = jsonnum::str(cur, "id", ""), name = jsonnum::str(cur, "name", "");
+  if (jsonnum::numI64(jsonnum::at(cur, "inf"), 0) != 0) {
     drawWrappedText("Đã mở vô hạn! Không cần thức ăn", p.x + 24, p.y + 206, 124, 10, kPetGolden, 13, 2);
     return;
   }
@@ -120,9 +120,9 @@ void actionRow(PetPanelCtx& p, const json& cur, int64_t love, int64_t loveMax) {
 
 // The pet taken along: its name, figure (dimmed and locked while sealed), hearts and buttons.
 void petTaken(PetPanelCtx& p, const json& cur) {
-  const std::string id = jsonStr(cur, "id", "");
-  gfx.text(jsonStr(cur, "name", ""), p.x + 86, p.y + 54, 12, kWhite, true, 1, 132, true);
-  const int64_t love = jsonnum::numI64(jsonAt(cur, "love"), 0);
+  const std::string id = jsonnum::str(cur, "id", "");
+  gfx.text(jsonnum::str(cur, "name", ""), p.x + 86, p.y + 54, 12, kWhite, true, 1, 132, true);
+  const int64_t love = jsonnum::numI64(jsonnum::at(cur, "love"), 0);
   if (love <= 0) {
     if (gfx.sheet("V/MyInfo/MP_Pet_Lock"))
       gfx.drawPivot("V/MyInfo/MP_Pet_Lock", 0, static_cast<float>(p.x + 21), static_cast<float>(p.y + 79));
@@ -131,7 +131,7 @@ void petTaken(PetPanelCtx& p, const json& cur) {
   drawPetFigure(cur, static_cast<int>(nowTicks() / 120), static_cast<float>(p.x + 86), static_cast<float>(p.y + 114),
                 1.0f);
   gfx.globalAlpha = 255;
-  const int64_t loveMax = jsonnum::numI64(jsonAt(PROF, "petLoveMax"), 10);
+  const int64_t loveMax = jsonnum::numI64(jsonnum::at(PROF, "petLoveMax"), 10);
   const int64_t hearts = std::min({love, loveMax, kMaxHearts});
   for (int64_t i = 0; i < hearts; ++i)
     gfx.drawPivot("V/MyInfo/MP_Pet_Heart", 0, static_cast<float>(p.x + 22 + 13 * i), static_cast<float>(p.y + 179));
@@ -156,7 +156,7 @@ void equipAction(const std::string& notice) {
 // A pet of the list: a click takes it along, or puts it away when it is the one taken.
 void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::string& equippedId, const json*& hovered,
              SDL_Rect& hoveredCell) {
-  const bool equipped = jsonStr(pet, "id", "") == equippedId;
+  const bool equipped = jsonnum::str(pet, "id", "") == equippedId;
   drawPetFigure(pet, 0, static_cast<float>(cell.x) + 32.5f, static_cast<float>(cell.y) + 27.5f, 23.0f / 30.0f);
   const bool over = mouseIn(cell);
   if (equipped)
@@ -164,7 +164,7 @@ void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::s
   else if (over)
     gfx.rect(cell, {255, 255, 255, 200});
   if (!over) return;
-  const std::string name = jsonStr(pet, "name", "");
+  const std::string name = jsonnum::str(pet, "name", "");
   p.hint = name + (equipped ? " — bấm để cất" : " — bấm để dắt theo");
   p.hintW = 150;
   hovered = &pet;
@@ -173,18 +173,18 @@ void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::s
   if (equipped)
     doEquip("pet", nullptr, [] { equipAction("Đã cất thú cưng."); });
   else
-    doEquip("pet", jsonAt(pet, "id"), [name] { equipAction("Đã dắt " + name); });
+    doEquip("pet", jsonnum::at(pet, "id"), [name] { equipAction("Đã dắt " + name); });
 }
 
 // A pet item of the list: a click uses it on the pet taken along.
 void itemCell(PetPanelCtx& p, const json& item, const SDL_Rect& cell, const json& cur) {
   drawItemIcon(item, {cell.x + 10, cell.y + 6, 45, 41});
-  const int64_t count = jsonnum::numI64(jsonAt(item, "count"), 1);
+  const int64_t count = jsonnum::numI64(jsonnum::at(item, "count"), 1);
   if (count >= 2) gfx.text("x" + std::to_string(count), cell.x + 61, cell.y + 2, 10, kPetGolden, true, 2, 0, true);
   if (!mouseIn(cell)) return;
   gfx.rect(cell, {255, 255, 255, 200});
-  const std::string name = jsonStr(item, "name", "");
-  p.hint = cur.is_object() ? name + " — bấm để dùng cho " + jsonStr(cur, "name", "") : name + " — hãy dắt pet trước";
+  const std::string name = jsonnum::str(item, "name", "");
+  p.hint = cur.is_object() ? name + " — bấm để dùng cho " + jsonnum::str(cur, "name", "") : name + " — hãy dắt pet trước";
   p.hintW = 150;
   if (petClickOn(cell)) usePetItem(item);
 }
@@ -239,8 +239,8 @@ void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
 
 void drawPetFigure(const json& pet, int frame, float px, float py, float scale) {
   // 1. A pet upgraded to the top has its own sheet, where the art has one.
-  const int32_t lv = jsonnum::numI(jsonAt(pet, "lv"), 0);
-  const std::string sprite = jsonStr(pet, "pet", "");
+  const int32_t lv = jsonnum::numI(jsonnum::at(pet, "lv"), 0);
+  const std::string sprite = jsonnum::str(pet, "pet", "");
   std::string sheetName = "Pet/" + sprite + "_Blink";
   if (lv > 2 && gfx.sheet("Pet/" + sprite + "_03_Blink")) sheetName = "Pet/" + sprite + "_03_Blink";
   // 2. Placed by the frame's centre, so every frame stands on the same point.
@@ -265,9 +265,9 @@ void petTipDraw() {
   if (petTip.is_object()) {
     // 1. The abilities, and whether the pet is sealed.
     std::vector<std::string> lines;
-    for (const json& a : jsonAt(petTip, "abil"))
+    for (const json& a : jsonnum::at(petTip, "abil"))
       if (a.is_string()) lines.push_back(a.get<std::string>());
-    const bool sealed = jsonnum::numI64(jsonAt(petTip, "love"), 1) <= 0;
+    const bool sealed = jsonnum::numI64(jsonnum::at(petTip, "love"), 1) <= 0;
     // 2. Beside the cell, kept on the screen.
     const int X = std::min(petTipRect.x + petTipRect.w, 602) + 6;
     const int Y = std::min(std::max(petTipRect.y, 2), 476);
@@ -276,9 +276,9 @@ void petTipDraw() {
     gfx.round({X, Y, 190, h}, 6, {8, 30, 70, 238});
     gfx.rect({X, Y, 190, h}, {120, 190, 255, 255});
     // 4.-5. The name and the upgrade level.
-    gfx.text(jsonStr(petTip, "name", ""), X + 8, Y + 5, 12, kWhite, true, 0, 176, true);
-    gfx.text("[Nâng cấp " + std::to_string(jsonnum::numI(jsonAt(petTip, "lv"), 0)) + "/" +
-                 std::to_string(jsonnum::numI(jsonAt(petTip, "lvMax"), 3)) + "]",
+    gfx.text(jsonnum::str(petTip, "name", ""), X + 8, Y + 5, 12, kWhite, true, 0, 176, true);
+    gfx.text("[Nâng cấp " + std::to_string(jsonnum::numI(jsonnum::at(petTip, "lv"), 0)) + "/" +
+                 std::to_string(jsonnum::numI(jsonnum::at(petTip, "lvMax"), 3)) + "]",
              X + 8, Y + 22, 11, kPetGolden, true, 0, 0, true);
     // 6.-7. One line per ability, and how to unseal a sealed pet.
     int ly = Y + 39;

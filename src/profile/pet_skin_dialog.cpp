@@ -41,11 +41,11 @@ struct SkinData {
 SkinData skinData() {
   static const json kNoPets = json::array();
   SkinData d;
-  const json& pets = jsonAt(PROF, "pets");
+  const json& pets = jsonnum::at(PROF, "pets");
   d.pets = PROF.is_object() && !pets.is_null() ? &pets : &kNoPets;
-  d.equippedId = jsonStr(jsonAt(PROF, "equipped"), "pet", "");
-  d.pskin = jsonStr(PROF, "pskin", "");
-  const json& expiry = jsonAt(jsonAt(PROF, "premium"), "petskin");
+  d.equippedId = jsonnum::str(jsonnum::at(PROF, "equipped"), "pet", "");
+  d.pskin = jsonnum::str(PROF, "pskin", "");
+  const json& expiry = jsonnum::at(jsonnum::at(PROF, "premium"), "petskin");
   if (expiry.is_number()) {
     const int64_t at = jsonnum::numI64(expiry, 0), now = nowUnix();
     d.cardActive = at != 0 && at > now;
@@ -63,7 +63,7 @@ void choosePosition(const SkinData& d) {
   petSkinIdx = 0;
   const std::string& want = d.pskin.empty() ? d.equippedId : d.pskin;
   for (int32_t i = 0; i < d.n; ++i)
-    if (jsonStr(*d.list[static_cast<size_t>(i)], "id", "") == want) petSkinIdx = i + 1;
+    if (jsonnum::str(*d.list[static_cast<size_t>(i)], "id", "") == want) petSkinIdx = i + 1;
 }
 
 // The frame, its title, the card's time left, the pet whose abilities count and the browsed option.
@@ -122,7 +122,7 @@ std::string petSkinTimeLeft(int64_t r) {
 
 std::string petNameOf(const json& pets, const std::string& id) {
   for (const json* p : prof::petEntries(pets))
-    if (p->is_object() && jsonStr(*p, "id", "") == id) return jsonStr(*p, "name", "");
+    if (p->is_object() && jsonnum::str(*p, "id", "") == id) return jsonnum::str(*p, "name", "");
   return "";
 }
 
@@ -131,7 +131,7 @@ void spClear() {
     if (prof::replyOk(r))
       skinApplied("Đã bỏ ngoại hình — hiện lại thú cưng thật.");
     else
-      showNotice(errText(jsonStr(r, "error", "")));
+      showNotice(errText(jsonnum::str(r, "error", "")));
   });
 }
 
@@ -140,7 +140,7 @@ void spChoose(const std::string& id, const std::string& name) {
     if (prof::replyOk(r))
       skinApplied("Đã chọn ngoại hình " + name + " — người khác sẽ thấy hình này.");
     else
-      showNotice(errText(jsonStr(r, "error", "")));
+      showNotice(errText(jsonnum::str(r, "error", "")));
   });
 }
 
@@ -152,11 +152,11 @@ void drawPetSkinDialog() {
   // 3. Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   // 4.-11. The browsed option may change below; what is drawn is this frame's.
-  const std::string selId = petSkinIdx > 0 ? jsonStr(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
+  const std::string selId = petSkinIdx > 0 ? jsonnum::str(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
   frameAndTexts(d, selId);
   figureAndBadges(d, selId);
   skinArrows(d.n);
-  const std::string chosen = petSkinIdx > 0 ? jsonStr(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
+  const std::string chosen = petSkinIdx > 0 ? jsonnum::str(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
   // 12. Why the choice cannot be made, or what confirming does.
   if (petSkinIdx != 0 && !d.cardActive)
     gfx.text("cần Thẻ Ngoại hình Pet còn hạn", 399, 382, 9, kSkinOrange, false, 1, 0, true);

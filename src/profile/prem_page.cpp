@@ -19,12 +19,12 @@ constexpr int64_t kPcDay = 86400;
 constexpr Color kPcCountInk{255, 225, 138, 255};
 
 int64_t pcIntOf(const json& item, const char* key) {
-  const json& v = jsonAt(item, key);
+  const json& v = jsonnum::at(item, key);
   if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
   return jsonnum::numI64(v, 0);
 }
 
-std::string pcPremKey(const json& item) { return jsonStr(item, "prem", ""); }
+std::string pcPremKey(const json& item) { return jsonnum::str(item, "prem", ""); }
 
 std::string pcShortName(std::string name) {
   if (name.empty() || name.back() != ')') return name;
@@ -55,9 +55,9 @@ json premCardList(const json& items) {
     json& e = *entry;
     if (count >= 1) e["_n"] = pcIntOf(e, "_n") + count;
     if (pcIntOf(e, "count") < 1 && count > 0) {
-      e["id"] = jsonAt(item, "id");
-      e["count"] = jsonAt(item, "count");
-      e["days"] = jsonAt(item, "days");
+      e["id"] = jsonnum::at(item, "id");
+      e["count"] = jsonnum::at(item, "count");
+      e["days"] = jsonnum::at(item, "days");
       e["active"] = 0;
     }
   }
@@ -93,13 +93,13 @@ void pcPremCard(const json& entry, int p) {
   } else {
     drawItemNewMark(entry, box);
   }
-  const std::string name = jsonStr(entry, "name", "");
+  const std::string name = jsonnum::str(entry, "name", "");
   gfx.text(name, box.x + 32, box.y + 49, 9, kWhite, true, 1, 63, true);
   const bool usePrem = premUseOn();
   std::string timeText;
-  const bool hasPrem = jsonAt(entry, "prem").is_string();
+  const bool hasPrem = jsonnum::at(entry, "prem").is_string();
   if (hasPrem) {
-    const json& end = jsonAt(jsonAt(PROF, "premium"), key.c_str());
+    const json& end = jsonnum::at(jsonnum::at(PROF, "premium"), key.c_str());
     const int64_t s = jsonnum::subSat(end.is_number() ? jsonnum::numI64(end, 0) : 0, nowUnix());
     timeText = premTimeText(s);
     gfx.text(timeText, box.x + 32, box.y + 2, 9, s < 1 ? Color{255, 138, 138, 255} : Color{143, 255, 143, 255}, true,
@@ -114,10 +114,10 @@ void pcPremCard(const json& entry, int p) {
   if (hasPrem) {
     bagHint = name + " · " + timeText;
     if (canActivate) bagHint += " · bấm để DÙNG (+" + std::to_string(pcIntOf(entry, "days")) + " ngày)";
-    bagHint += " — " + jsonStr(entry, "desc", "");
-  } else if (jsonAt(entry, "use").is_string()) {
+    bagHint += " — " + jsonnum::str(entry, "desc", "");
+  } else if (jsonnum::at(entry, "use").is_string()) {
     bagHint = name + " — bấm để dùng";
-  } else if (jsonAt(entry, "bag").is_number()) {
+  } else if (jsonnum::at(entry, "bag").is_number()) {
     bagHint = name + " — đã mở thêm khối ô vật phẩm ở trang Trang bị";
   } else {
     bagHint = name;
@@ -125,7 +125,7 @@ void pcPremCard(const json& entry, int p) {
   if (!clickArea(box, true)) return;
   uiSound(1);
   clickTaken = true;
-  if (jsonAt(entry, "use").is_string() || key == "bombslot" || (hasPrem && canActivate)) useBagItem(entry);
+  if (jsonnum::at(entry, "use").is_string() || key == "bombslot" || (hasPrem && canActivate)) useBagItem(entry);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void renameConfirmed(const std::string& newName) {
       focusNickField();
       return;
     }
-    const json& nick = jsonAt(result, "nick");
+    const json& nick = jsonnum::at(result, "nick");
     if (nick.is_string() && !nick.get<std::string>().empty()) myName = nick.get<std::string>();
     showNotice("Đã đổi tên nhân vật thành " + myName + "!");
   });

@@ -14,14 +14,14 @@ namespace prof {
 
 // The reply's "ok" is true.
 inline bool replyOk(const json& result) {
-  const json& ok = jsonAt(result, "ok");
+  const json& ok = jsonnum::at(result, "ok");
   return ok.is_boolean() && ok.get<bool>();
 }
 // The notice of a refused request.
-inline void showReplyError(const json& result) { showNotice(errText(jsonStr(result, "error", "NET_ERROR"))); }
+inline void showReplyError(const json& result) { showNotice(errText(jsonnum::str(result, "error", "NET_ERROR"))); }
 // The mouse lies in r (left and top edges included).
 // The member is a string.
-inline bool isStr(const json& j, const char* key) { return jsonAt(j, key).is_string(); }
+inline bool isStr(const json& j, const char* key) { return jsonnum::at(j, key).is_string(); }
 // The largest size from `size` down to `least` at which the text fits in
 // maxW; the bag's small labels may go below the shared floor of 9.
 inline int fitSize(const std::string& text, int size, bool bold, int maxW, int least) {

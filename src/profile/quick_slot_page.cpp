@@ -30,7 +30,7 @@ constexpr QsOffset kQsSlotAt[kQsQuickSlots] = {
 constexpr QsOffset kQsBlockAt[kQsBlocks] = {{442, 136}, {633, 136}, {442, 283}, {633, 283}};
 
 int qsOpenBlocks() {
-  const json& bags = jsonAt(PROF, "bags");
+  const json& bags = jsonnum::at(PROF, "bags");
   const int64_t n = jsonnum::numI64(bags, 0);
   return static_cast<int>(std::clamp<int64_t>(n, 0, kQsBlocks));
 }
@@ -41,7 +41,7 @@ SDL_Rect qsSlotBox(int k) {
 }
 
 std::string qsSlotValue(int k) {
-  const json& slots = jsonAt(PROF, "itemslots");
+  const json& slots = jsonnum::at(PROF, "itemslots");
   if (!slots.is_array() || static_cast<size_t>(k) >= slots.size() || !slots[k].is_string()) return "";
   return slots[k].get<std::string>();
 }
@@ -51,7 +51,7 @@ json qsOwnedItemOf(const std::string& value) {
   const std::string emote = emoteKeyFromSlot(value);
   if (!myInfo.items.is_array()) return nullptr;
   for (const json& item : myInfo.items) {
-    if (!emote.empty() ? jsonStr(item, "emote", "") == emote : jsonStr(item, "cons", "") == value) return item;
+    if (!emote.empty() ? jsonnum::str(item, "emote", "") == emote : jsonnum::str(item, "cons", "") == value) return item;
   }
   return nullptr;
 }

@@ -21,7 +21,7 @@ constexpr DecoKind kDecoKinds[10] = {{"sbg", "Hình nền"},      {"sflag", "C�
 constexpr int kPictureOffset[5] = {7, 69, 131, 193, 255};
 
 void ladderSwitch() {
-  const bool hidden = jsonAt(myLadder(), "hide") == true;
+  const bool hidden = jsonnum::at(myLadder(), "hide") == true;
   const SDL_Rect box{kDecoX + 260, kDecoY + 212, 12, 14};
   const bool over = mouseIn(box);
   gfx.drawPivot("V/MyInfo/MP_BtLadderCheckBox", !hidden ? 3 : (over ? 4 : 0), box.x, box.y);
@@ -75,7 +75,7 @@ void decoCell(int i) {
   if (worn) {
     slotTipItem = item;
     slotTipRect = r;
-    bagHint = label + ": " + jsonStr(item, "name", "") + " — bấm: lọc túi theo ô · chuột phải: cởi";
+    bagHint = label + ": " + jsonnum::str(item, "name", "") + " — bấm: lọc túi theo ô · chuột phải: cởi";
   } else if (selected) {
     bagHint = label + " — đang lọc túi theo ô này (bấm lại để bỏ lọc)";
   } else {

@@ -38,7 +38,7 @@ bool tabHasNew(const std::string& key) {
     for (const json& item : myInfo.items) {
       if (!item.is_object()) continue;
       // An emote is used from the quick slots too, so it marks that page.
-      const bool belongs = itemSubTab(item) == key || (key == "deco" && jsonAt(item, "emote").is_string());
+      const bool belongs = itemSubTab(item) == key || (key == "deco" && jsonnum::at(item, "emote").is_string());
       if (belongs && isNewTag(itemTag(item))) {
         found = true;
         break;

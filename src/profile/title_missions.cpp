@@ -14,7 +14,7 @@ namespace {
 constexpr Color kMissionYellow{255, 252, 0, 255}, kMissionDarkBlue{2, 82, 164, 255}, kMissionBlack{0, 0, 0, 255};
 constexpr int kMissionsPerPage = 4;
 
-bool missionFlag(const json& m, const char* key) { return jsonAt(m, key) == true; }
+bool missionFlag(const json& m, const char* key) { return jsonnum::at(m, key) == true; }
 
 void missionStarsAt(int x, int r, int32_t s) {
   if (s > 5) {
@@ -51,9 +51,9 @@ void missionPercentText(int x, int r, int32_t p) {
 void missionRow(int x, int r, const json& m) {
   // 1.-3. The stars, the title it gives, its name and its description.
   missionStarsAt(x, r, missionStars(m));
-  drawOutlinedText(jsonStr(m, "title", ""), x + 156, r + 41, 11, false, 1, 120, kMissionYellow, kMissionDarkBlue);
-  drawOutlinedText(jsonStr(m, "name", ""), x + 19, r + 65, 11, false, 0, 290, kWhite, kMissionBlack);
-  drawOutlinedText(jsonStr(m, "desc", ""), x + 19, r + 88, 11, false, 0, 290, kWhite, kMissionBlack);
+  drawOutlinedText(jsonnum::str(m, "title", ""), x + 156, r + 41, 11, false, 1, 120, kMissionYellow, kMissionDarkBlue);
+  drawOutlinedText(jsonnum::str(m, "name", ""), x + 19, r + 65, 11, false, 0, 290, kWhite, kMissionBlack);
+  drawOutlinedText(jsonnum::str(m, "desc", ""), x + 19, r + 88, 11, false, 0, 290, kWhite, kMissionBlack);
   // 4.-6. The progress gauge and its percent.
   const int32_t p = missionPercent(m);
   missionGauge(x, r, p);
@@ -70,7 +70,7 @@ void missionRow(int x, int r, const json& m) {
   if (done && !claimed && in.click && mouseIn({x + 6, r + 36, 316, 74})) {
     uiSound(1);
     clickTaken = true;
-    claimQuests({jsonStr(m, "id", "")});
+    claimQuests({jsonnum::str(m, "id", "")});
   }
 }
 
@@ -100,13 +100,13 @@ void pagingRow(int x, int y, int32_t pages) {
 
 int32_t missionPercent(const json& m) {
   if (missionFlag(m, "done")) return 100;
-  const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonAt(m, "target"), 1), 1);
-  const int64_t p = static_cast<int64_t>(static_cast<__int128>(jsonnum::numI64(jsonAt(m, "prog"), 0)) * 100 / target);
+  const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonnum::at(m, "target"), 1), 1);
+  const int64_t p = static_cast<int64_t>(static_cast<__int128>(jsonnum::numI64(jsonnum::at(m, "prog"), 0)) * 100 / target);
   return p < 1 ? 0 : p > 99 ? 100 : static_cast<int32_t>(p);
 }
 
 int32_t missionStars(const json& m) {
-  const int32_t tier = jsonnum::numI(jsonAt(m, "tier"), 1);
+  const int32_t tier = jsonnum::numI(jsonnum::at(m, "tier"), 1);
   return missionFlag(m, "done") || tier == INT32_MIN ? tier : tier - 1;
 }
 
@@ -126,7 +126,7 @@ void drawTitleMissions(int x, int y, const MissionList& missions, const std::set
   // 4. The missions of this tab, and the page kept within them.
   MissionList shown;
   for (const json* m : missions)
-    if (titleInTab(missionTitles, jsonStr(*m, "title", ""))) shown.push_back(m);
+    if (titleInTab(missionTitles, jsonnum::str(*m, "title", ""))) shown.push_back(m);
   const int32_t n = static_cast<int32_t>(shown.size());
   const int32_t pages = std::max(1, (n + kMissionsPerPage - 1) / kMissionsPerPage);
   TT.missionPage = std::clamp(TT.missionPage, 0, pages - 1);

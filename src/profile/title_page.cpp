@@ -74,7 +74,7 @@ void drawTitleDetail(const TitleColumnCtx& c, const std::vector<std::string>& ro
 void titleChange(const std::string& t) {
   apiRequest("POST", "/api/title", json{{"title", t}}, [t](const json& r) {
     if (!prof::replyOk(r)) {
-      showNotice(errText(jsonStr(r, "error", "")));
+      showNotice(errText(jsonnum::str(r, "error", "")));
       return;
     }
     sendLook();
@@ -90,7 +90,7 @@ void descriptionLine(int x, int y, const MissionList& missions) {
   if (TT.selected.empty()) return;
   std::string text = kNoMissionText;
   for (const json* m : missions)
-    if (jsonStr(*m, "title", "") == TT.selected) text = jsonStr(*m, "name", "") + ": " + jsonStr(*m, "desc", "");
+    if (jsonnum::str(*m, "title", "") == TT.selected) text = jsonnum::str(*m, "name", "") + ": " + jsonnum::str(*m, "desc", "");
   drawOutlinedText(text, x + w + 27, y + 186, 11, true, 0, 165 - w, kTitleYellow, kTitleDarkBlue);
 }
 
@@ -99,7 +99,7 @@ void displayStyleBox(int x, int y, const std::string& current, bool canSave) {
   drawOutlinedText("Kiểu hiển thị", x + 68, y + 252, 11, true, 0, 0, {33, 178, 255, 255}, {0, 50, 144, 255});
   gfx.drawPivot("V/Etc/BtCheckBox", current.empty() ? 0 : 3, x + 58, y + 269);
   drawOutlinedText("Danh hiệu", x + 84, y + 270, 11, false, 0, 58, ink, ring);
-  gfx.drawPivot("V/Etc/BtCheckBox", jsonStr(PROF, "guild", "").empty() ? 4 : 3, x + 58, y + 287);
+  gfx.drawPivot("V/Etc/BtCheckBox", jsonnum::str(PROF, "guild", "").empty() ? 4 : 3, x + 58, y + 287);
   drawOutlinedText("Tên bang", x + 84, y + 288, 11, false, 0, 58, ink, ring);
   if (!in.click || !mouseIn({x + 58, y + 269, 16, 16})) return;
   uiSound(1);
@@ -125,8 +125,8 @@ void titlePreview(int x, int y, const std::string& current) {
 
 int titleStarFrame(const MissionList& missions, const std::string& title) {
   for (const json* m : missions) {
-    if (jsonStr(*m, "title", "") != title) continue;
-    const int32_t t = jsonnum::numI(jsonAt(*m, "tier"), 1);
+    if (jsonnum::str(*m, "title", "") != title) continue;
+    const int32_t t = jsonnum::numI(jsonnum::at(*m, "tier"), 1);
     // Tiers past the star scale show the plain star, as titles no mission grants.
     return t >= 100 ? 6 : std::min(std::max(t, 1), 6) - 1;
   }
@@ -162,12 +162,12 @@ void drawTitlePage(int x, int y) {
   }
   // 2. The missions, the title worn and the titles owned.
   MissionList missions;
-  if (const json& ach = jsonAt(quests.data, "ach"); ach.is_array())
+  if (const json& ach = jsonnum::at(quests.data, "ach"); ach.is_array())
     for (const json& m : ach) missions.push_back(&m);
-  const std::string current = jsonStr(PROF, "title", "");
-  const json& titles = jsonAt(PROF, "titles");
+  const std::string current = jsonnum::str(PROF, "title", "");
+  const json& titles = jsonnum::at(PROF, "titles");
   std::set<std::string> missionTitles;
-  for (const json* m : missions) missionTitles.insert(jsonStr(*m, "title", ""));
+  for (const json* m : missions) missionTitles.insert(jsonnum::str(*m, "title", ""));
   // 3. The mission view replaces the page.
   if (TT.missionView) {
     drawTitleMissions(x, y, missions, missionTitles);
@@ -190,7 +190,7 @@ void drawTitlePage(int x, int y) {
       if (titleInTab(missionTitles, t.get<std::string>())) owned.push_back(t.get<std::string>());
     }
   for (const json* m : missions) {
-    const std::string t = jsonStr(*m, "title", "");
+    const std::string t = jsonnum::str(*m, "title", "");
     if (!t.empty() && !ownedSet.count(t) && titleInTab(missionTitles, t)) missing.push_back(t);
   }
   const TitleColumnCtx ctx{x, y, &missions, kTitleYellow, kTitleDarkBlue, kWhite, kTitleBlack};

@@ -63,16 +63,16 @@ void rqCatLoad() {
 }
 
 const json& rqItemDef(int64_t id) {
-  return jsonAt(jsonAt(rqState.cat, "items"), std::to_string(id).c_str());
+  return jsonnum::at(jsonnum::at(rqState.cat, "items"), std::to_string(id).c_str());
 }
 
 std::string rqItemName(int64_t id) {
-  const json& name = jsonAt(rqItemDef(id), "name");
+  const json& name = jsonnum::at(rqItemDef(id), "name");
   return name.is_string() ? name.get<std::string>() : "#" + std::to_string(id);
 }
 
 std::string rqItemIcon(int64_t id) {
-  const json& icon = jsonAt(rqItemDef(id), "icon");
+  const json& icon = jsonnum::at(rqItemDef(id), "icon");
   if (icon.is_string()) return "V/" + icon.get<std::string>();
   if (id >= 300000 && id <= 300009) return std::string("V/") + kConsumableIcons[id - 300000];
   if (skillBook(id)) return std::string("V/Item/") + kSkillIcons[id % 10];

@@ -61,8 +61,8 @@ const std::map<std::string, std::string>& rpgErrTable() {
 
 std::string rpgErrText(const std::string& code) {
   if (code == "BAG_FULL") {
-    const json* slots = &jsonAt(rqState.rpg, "slots");
-    if (!slots->is_number()) slots = &jsonAt(rqState.cat, "slots");
+    const json* slots = &jsonnum::at(rqState.rpg, "slots");
+    if (!slots->is_number()) slots = &jsonnum::at(rqState.cat, "slots");
     const int32_t n = jsonnum::numI(*slots, 0);
     std::string text = n > 0 ? "Túi Phiêu lưu đã đầy (" + std::to_string(n) + " ô)." : "Túi Phiêu lưu đã đầy.";
     if (rqHero.boardOpen) text += " Dọn túi rồi nhận thưởng lại.";

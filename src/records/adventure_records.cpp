@@ -44,13 +44,13 @@ uint64_t uniqueIdOf(const json& u) {
 // What the adventure bag holds now, by tag key.
 std::map<std::string, int64_t> rpgBagCounts(const json& rpg) {
   std::map<std::string, int64_t> cur;
-  const json& bag = jsonAt(rpg, "bag");
+  const json& bag = jsonnum::at(rpg, "bag");
   if (bag.is_array())
     for (const json& e : bag) {
-      const json& u = jsonAt(e, "u");
+      const json& u = jsonnum::at(e, "u");
       if (e.is_object() && u.is_number()) cur[std::string(kRpgTagPrefix) + "u" + std::to_string(uniqueIdOf(u))] = 1;
     }
-  const json& it = jsonAt(rpg, "it");
+  const json& it = jsonnum::at(rpg, "it");
   if (it.is_object())
     for (const auto& [key, value] : it.items()) {
       if (!value.is_number()) continue;
@@ -110,25 +110,25 @@ void rpgReply(const std::string& op, const std::function<void(const json&)>& cb,
   rqState.busy = false;
   // The catalogue's in-flight guard goes with every reply to it, or a failed
   // one would stop the catalogue from ever being asked for again.
-  if (op == "cat" && jsonAt(reply, "ok") != true) rqCatInFlight = false;
-  if (jsonAt(reply, "ok") == true) {
-    const json& rpg = jsonAt(reply, "rpg");
+  if (op == "cat" && jsonnum::at(reply, "ok") != true) rqCatInFlight = false;
+  if (jsonnum::at(reply, "ok") == true) {
+    const json& rpg = jsonnum::at(reply, "rpg");
     if (rpg.is_object()) {
       rqState.rpg = rpg;
       rpgTagRefresh();
     }
-    const json& cat = jsonAt(reply, "cat");
+    const json& cat = jsonnum::at(reply, "cat");
     if (cat.is_object()) {
       rqState.cat = cat;
       rqState.catAt = nowTicks();
     }
     if (reply.is_object() && reply.contains("coins") && PROF.is_object()) PROF["coins"] = reply["coins"];
-    const json& rpgq = jsonAt(reply, "rpgq");
+    const json& rpgq = jsonnum::at(reply, "rpgq");
     if (rpgq.is_object()) rqHero.rpgq = rpgq;
     if (cb) cb(reply);
     return;
   }
-  const std::string code = jsonStr(reply, "error", "");
+  const std::string code = jsonnum::str(reply, "error", "");
   std::string text = rpgErrText(code);
   if (op == "del") {
     if (code == "BAD_OP" || code == "UNKNOWN_OP" || code == "BAD_REQUEST" || code.empty())
@@ -153,7 +153,7 @@ void rpgReply(const std::string& op, const std::function<void(const json&)>& cb,
 void rqOp(const json& body, std::function<void(const json&)> cb) {
   if (rqState.busy) return;
   rqState.busy = true;
-  const std::string op = jsonStr(body, "op", "");
+  const std::string op = jsonnum::str(body, "op", "");
   apiRequest("POST", "/api/rpgeq", body,
              [op, cb = std::move(cb)](const json& reply) { rpgReply(op, cb, reply); });
 }
@@ -165,8 +165,8 @@ bool rpgPackCheck(bool gate) {
 }
 
 void rqChEnterReply(const json& reply) {
-  if (!jsonAt(reply, "rpgq").is_object()) return;
-  const json& hero = jsonAt(rqHero.rpgq, "hero");
+  if (!jsonnum::at(reply, "rpgq").is_object()) return;
+  const json& hero = jsonnum::at(rqHero.rpgq, "hero");
   rqHero.pickSel = hero.is_number() && hero.get<double>() == 6 ? 1 : 0;
   rqHero.pickOpen = true;
   rqHero.pickStay = false;

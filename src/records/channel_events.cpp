@@ -43,7 +43,7 @@ void onChatHistory(const json& ev) {
   std::string title;
   // The stored channel keeps the join event's members as they came, a
   // missing name as null; read it leniently.
-  if (channel.is_object()) title = channelTabTitle() + " · " + jsonStr(channel, "name", "");
+  if (channel.is_object()) title = channelTabTitle() + " · " + jsonnum::str(channel, "name", "");
   ChatLine welcome;
   welcome.system = true;
   welcome.text = "Chào mừng đến kênh " + title + ". Hãy lịch sự khi trò chuyện nhé!";

@@ -27,8 +27,8 @@ bool channelTabOff(const char* tab) {
   if (channels.is_null() || (channels.is_object() && channels.empty()) || (channels.is_array() && channels.empty()))
     return false;
   auto open = [tab](const json& ch) {
-    const json& off = jsonAt(ch, "off");
-    return jsonStr(ch, "tab", "") == tab && !(off.is_boolean() && off.get<bool>());
+    const json& off = jsonnum::at(ch, "off");
+    return jsonnum::str(ch, "tab", "") == tab && !(off.is_boolean() && off.get<bool>());
   };
   if (channels.is_structured()) {
     for (const json& ch : channels)

@@ -26,6 +26,6 @@ bool startAfterJoin = false;
 bool leaveToLobby = false;
 
 json myLadder() {
-  const json& lad = jsonAt(PROF, "lad");
+  const json& lad = jsonnum::at(PROF, "lad");
   return lad.is_object() ? lad : json::object();
 }

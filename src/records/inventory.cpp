@@ -17,7 +17,7 @@ json consNames;
 namespace {
 
 int64_t itemCount(const json& item) {
-  const json& count = jsonAt(item, "count");
+  const json& count = jsonnum::at(item, "count");
   if (!count.is_number()) return 1;
   // A fractional or huge count from the server is read, not trusted.
   const double v = count.get<double>();
@@ -74,9 +74,9 @@ void newItemEvaluation() {
 }  // namespace
 
 std::string itemTag(const json& item) {
-  const json& cons = jsonAt(item, "cons");
+  const json& cons = jsonnum::at(item, "cons");
   if (cons.is_string()) return "cons:" + cons.get<std::string>();
-  return jsonStr(item, "id", "");
+  return jsonnum::str(item, "id", "");
 }
 
 void ownedCountsBuild() {
@@ -101,23 +101,23 @@ void inventoryReply(const json& result) {
   myInfo.loading = false;
   // A failed load keeps the bag the player was looking at: emptying it
   // would also forget every seen mark at the next evaluation.
-  if (jsonAt(result, "ok") != true) {
-    showNotice(errText(jsonStr(result, "error", "NET_ERROR")));
+  if (jsonnum::at(result, "ok") != true) {
+    showNotice(errText(jsonnum::str(result, "error", "NET_ERROR")));
     return;
   }
   // 2. The items, versioned so views redraw.
-  const json& items = jsonAt(result, "items");
+  const json& items = jsonnum::at(result, "items");
   myInfo.items = items.is_array() ? items : json::array();
   ++myInfo.itemsVersion;
   invLoadedAt = nowTicks();
   profileSeen = false;
   // 3. What is equipped.
-  const json& equipped = jsonAt(result, "equipped");
+  const json& equipped = jsonnum::at(result, "equipped");
   myInfo.equipped = equipped.is_object() ? equipped : json::object();
   // 4. Mark the items the player has not seen yet.
   if (items.is_array() && loggedIn && !myName.empty()) newItemEvaluation();
   // 5. The character is kept with its prefix.
-  const std::string cid = jsonStr(myInfo.equipped, "character", "C00");
+  const std::string cid = jsonnum::str(myInfo.equipped, "character", "C00");
   myInfo.equipped["character"] = cid.rfind("char:", 0) == 0 ? cid : "char:" + cid;
 }
 
@@ -125,10 +125,10 @@ void consumablesRequest() {
   if (!consNames.is_null()) return;
   consNames = json::object();
   apiRequest("GET", "/api/consumables", nullptr, [](const json& result) {
-    const json* list = &jsonAt(result, "items");
-    if (list->is_null()) list = &jsonAt(result, "consumables");
+    const json* list = &jsonnum::at(result, "items");
+    if (list->is_null()) list = &jsonnum::at(result, "consumables");
     if (!list->is_array()) return;
     for (const json& c : *list)
-      if (c.is_object()) consNames[jsonStr(c, "id", "")] = jsonStr(c, "name", "");
+      if (c.is_object()) consNames[jsonnum::str(c, "id", "")] = jsonnum::str(c, "name", "");
   });
 }

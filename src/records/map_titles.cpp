@@ -101,7 +101,7 @@ void requestTower() {
   apiRequest("GET", "/api/tower", nullptr, [](const json& reply) {
     // An error answer is an object too; kept, it would pass for the
     // catalogue and stop every "ask while not an object" from asking again.
-    if (!reply.is_object() || jsonAt(reply, "ok") == false || reply.contains("error")) return;
+    if (!reply.is_object() || jsonnum::at(reply, "ok") == false || reply.contains("error")) return;
     towerInfo = reply;
   });
 }
@@ -113,24 +113,24 @@ std::string rpgTitle(const std::string& id) {
   std::string stage = id.substr(0, at);
   int difficulty = at == std::string::npos ? 0 : textnum::atoI(std::string_view(id).substr(at + 1));
   std::string name = "Phiêu lưu";
-  const json& rpg = jsonAt(towerInfo, "rpg");
+  const json& rpg = jsonnum::at(towerInfo, "rpg");
   if (rpg.is_array())
     for (const json& entry : rpg)
-      if (jsonAt(entry, "id") == stage) name = "Phiêu lưu · " + jsonStr(entry, "name", "");
+      if (jsonnum::at(entry, "id") == stage) name = "Phiêu lưu · " + jsonnum::str(entry, "name", "");
   difficulty = difficulty < 0 ? 0 : difficulty > 3 ? 3 : difficulty;
   return name + " · " + kRpgDifficultyLabels[difficulty];
 }
 
 // A family stage's title: the family, its place in the family and its own name.
 bool familyTitle(const std::string& id, std::string& title) {
-  const json& families = jsonAt(towerInfo, "vmaps");
+  const json& families = jsonnum::at(towerInfo, "vmaps");
   if (!families.is_array()) return false;
   for (const json& family : families) {
-    const json& maps = jsonAt(family, "maps");
+    const json& maps = jsonnum::at(family, "maps");
     if (!maps.is_array()) continue;
     for (size_t i = 0; i < maps.size(); ++i)
-      if (jsonAt(maps[i], "map") == id) {
-        title = jsonStr(family, "name", "") + " " + std::to_string(i + 1) + " · " + jsonStr(maps[i], "name", "");
+      if (jsonnum::at(maps[i], "map") == id) {
+        title = jsonnum::str(family, "name", "") + " " + std::to_string(i + 1) + " · " + jsonnum::str(maps[i], "name", "");
         return true;
       }
   }

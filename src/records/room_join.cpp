@@ -10,8 +10,8 @@
 void chatGoRoom(const std::string& text) {
   const std::string code = normRoomCode(text);
   if (code.empty()) return showNotice("Gõ /go <số phòng>, vd /go 123");
-  const json& inner = jsonAt(room, "room");
-  if (inner.is_object() && jsonStr(inner, "code", "\x01") == code) return showNotice("Bạn đang ở phòng này rồi.");
+  const json& inner = jsonnum::at(room, "room");
+  if (inner.is_object() && jsonnum::str(inner, "code", "\x01") == code) return showNotice("Bạn đang ở phòng này rồi.");
   if (!loggedIn && !channel.is_object()) return showNotice("Hãy vào kênh trước.");
   if (net.send({{"t", "room_join"}, {"code", code}, {"password", ""}}))
     pendingJoinCode = code;

@@ -10,10 +10,8 @@ namespace {
 
 // The member of an object, or null when absent; anything but an object throws.
 const json& member(const json& obj, const char* key) {
-  static const json none;
   if (!obj.is_object()) throw json::type_error::create(302, "room entry is not an object", &obj);
-  auto it = obj.find(key);
-  return it == obj.end() ? none : *it;
+  return jsonnum::at(obj, key);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ void bagReload() {
 }
 
 int64_t itemExpiry(const json& item) {
-  const json& e = jsonAt(item, "exp_s");
+  const json& e = jsonnum::at(item, "exp_s");
   if (!e.is_number()) return -1;
   // The server counted from when it answered; time spent since then is gone.
   const int64_t gone = static_cast<int64_t>(nowTicks() - invLoadedAt) / 1000;
@@ -23,7 +23,7 @@ int64_t itemExpiry(const json& item) {
 }
 
 bool inItemSlots(const std::string& value) {
-  const json& slots = jsonAt(PROF, "itemslots");
+  const json& slots = jsonnum::at(PROF, "itemslots");
   if (!slots.is_array()) return false;
   for (const json& s : slots)
     if (s.is_string() && s.get_ref<const std::string&>() == value) return true;

@@ -64,7 +64,7 @@ void blImage(const std::string& name, float x, float y, int frame, int frameH, u
 }
 
 bool drawBombCardIcon(const json& item, int x, int y, int w, int h) {
-  if (mread::at(item, "prem") != "bombslot" && mread::at(item, "use") != "bombslot") return false;
+  if (jsonnum::at(item, "prem") != "bombslot" && jsonnum::at(item, "use") != "bombslot") return false;
   blImage("card", static_cast<float>(x + (w - 28) / 2), static_cast<float>(y + (h - 33) / 2), 0, 0, 255);
   return true;
 }

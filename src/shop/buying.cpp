@@ -29,11 +29,11 @@ namespace {
 const char* const kLoginToBuy = "Hãy đăng nhập để mua đồ.";
 const Color kPriceGold{255, 225, 138, 255}, kShortRed{255, 138, 138, 255};
 
-int64_t num(const json& item, const char* key) { return mread::numI64(mread::at(item, key), 0); }
+int64_t num(const json& item, const char* key) { return mread::numI64(jsonnum::at(item, key), 0); }
 // Whether the item is a pet's goods: the catalogue sends "petuse" as a
 // number or as a bool.
 bool petUse(const json& item) {
-  const json& v = mread::at(item, "petuse");
+  const json& v = jsonnum::at(item, "petuse");
   return v.is_boolean() ? v.get<bool>() : num(item, "petuse") != 0;
 }
 
@@ -66,7 +66,7 @@ void openQtyFor(const json& item) {
 }
 
 bool premAsCard(const json& item) {
-  return itemHasStr(item, "prem") && mread::numI64(mread::at(PROF, "premUse"), 0) == 1;
+  return itemHasStr(item, "prem") && mread::numI64(jsonnum::at(PROF, "premUse"), 0) == 1;
 }
 
 void refreshProfile() { apiRequest("GET", "/api/profile", nullptr, {}); }
@@ -97,11 +97,11 @@ void shopBtn(const json& item, SDL_Rect box) {
   // 2. Whether the item is worn, in its slot or as the character.
   const bool avatarFamily =
       itemHasStr(item, "av") || itemHasStr(item, "slotdeco") || itemHasStr(item, "pet") || itemHasStr(item, "blur");
-  const json& eqv = mread::at(PROF, "equipped");
+  const json& eqv = jsonnum::at(PROF, "equipped");
   const json eq = eqv.is_object() ? eqv : json::object();
   const std::string slot = itemSlotOf(item), id = itemStr(item, "id");
-  const bool worn = slot == "character" ? normCharId(jsonStr(eq, "character", "C00")) == normCharId(id)
-                                        : !id.empty() && jsonStr(eq, slot, "") == id;
+  const bool worn = slot == "character" ? normCharId(jsonnum::str(eq, "character", "C00")) == normCharId(id)
+                                        : !id.empty() && jsonnum::str(eq, slot, "") == id;
   // 3. A worn avatar part can be taken off here.
   if (worn && avatarFamily) {
     if (textButton({bx, y, 64, 21}, "CỞI", 0, 12, true, false))
@@ -114,11 +114,11 @@ void shopBtn(const json& item, SDL_Rect box) {
     return;
   }
   // 5. A couple ring.
-  if (mread::at(item, "cgrade").is_number()) {
-    const json& couple = mread::at(PROF, "couple");
+  if (jsonnum::at(item, "cgrade").is_number()) {
+    const json& couple = jsonnum::at(PROF, "couple");
     int64_t myGrade = 0;
     if (couple.is_object()) {
-      const bool partner = !jsonStr(couple, "partner", "").empty();
+      const bool partner = !jsonnum::str(couple, "partner", "").empty();
       myGrade = partner && num(couple, "grade") >= 1 ? num(couple, "grade") : num(couple, "ring");
     }
     if (myGrade == num(item, "cgrade")) {
@@ -135,21 +135,21 @@ void shopBtn(const json& item, SDL_Rect box) {
   }
   // 6. Stackable goods.
   if (itemHasStr(item, "use") || itemHasStr(item, "cons") || itemHasStr(item, "prem") ||
-      mread::at(item, "bag").is_number() || petUse(item)) {
+      jsonnum::at(item, "bag").is_number() || petUse(item)) {
     int64_t count = 0;
-    const json& inv = mread::at(PROF, "inventory");
+    const json& inv = jsonnum::at(PROF, "inventory");
     if (inv.is_object()) {
-      count = mread::numI64(mread::at(inv, id.c_str()), 0);
+      count = mread::numI64(jsonnum::at(inv, id.c_str()), 0);
       if (itemHasStr(item, "cons"))
-        count += mread::numI64(mread::at(inv, ("consumable:" + itemStr(item, "cons")).c_str()), 0);
+        count += mread::numI64(jsonnum::at(inv, ("consumable:" + itemStr(item, "cons")).c_str()), 0);
     }
     if (buyButton(bx, y, static_cast<int>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)))) openQtyFor(item);
     return;
   }
   const bool owned = ownsItem(item);
   // 7. Ladder lock.
-  if (mread::at(item, "lgmin").is_number() && !owned) {
-    const int64_t g = mread::numI64(mread::at(myLadder(), "g"), 101);
+  if (jsonnum::at(item, "lgmin").is_number() && !owned) {
+    const int64_t g = mread::numI64(jsonnum::at(myLadder(), "g"), 101);
     const int64_t lgmin = num(item, "lgmin");
     if (g < 1 || g > 10 || g < lgmin) {
       badge(bx, y, {118, 124, 140, 255}, "Cần Siêu cấp " + std::to_string(lgmin));
@@ -170,7 +170,7 @@ void shopBtn(const json& item, SDL_Rect box) {
         onPutOn = [ch] {
           showNotice("Đã mặc cho " + charNameOf(ch) + ". Đổi sang nhân vật này để thấy trong trận.");
         };
-      doEquip(slot, mread::at(item, "id"), onPutOn);
+      doEquip(slot, jsonnum::at(item, "id"), onPutOn);
     }
     return;
   }
@@ -197,17 +197,17 @@ void doBuyNow(const json& item, int xu) {
   // 2. What kind of goods, for the message after the purchase.
   const bool isCard =
       itemHasStr(item, "cons") || itemHasStr(item, "use") || itemHasStr(item, "prem") || petUse(item);
-  const json& bag = mread::at(item, "bag");
+  const json& bag = jsonnum::at(item, "bag");
   const bool isBag = bag.is_number() || bag == true;
-  const bool isRing = mread::at(item, "cgrade").is_number();
+  const bool isRing = jsonnum::at(item, "cgrade").is_number();
   const bool asCard = premAsCard(item);
   // 3. The request, paid in coins when asked.
-  json body = {{"itemId", mread::at(item, "id")}};
+  json body = {{"itemId", jsonnum::at(item, "id")}};
   if (xu != 0) body["cur"] = 1;
   // 4. An error is told; a purchase says where to find what was bought.
   apiRequest("POST", "/api/shop/buy", body, [=](const json& reply) {
-    if (mread::at(reply, "ok") != true) {
-      showNotice(errText(jsonStr(reply, "error", "")));
+    if (jsonnum::at(reply, "ok") != true) {
+      showNotice(errText(jsonnum::str(reply, "error", "")));
       return;
     }
     if (asCard)
@@ -235,7 +235,7 @@ QtyValues qtyValuesOf(const json& item) {
   v.showToggle = xprice > 0 && num(item, "xuonly") == 0 && price > 0;
   v.unitName = v.useXu ? " Xu" : " vàng";
   v.unitPrice = v.useXu ? xprice : price;
-  v.balance = PROF.is_object() ? mread::numI64(mread::at(PROF, v.useXu ? "cash" : "coins"), 0) : 0;
+  v.balance = PROF.is_object() ? mread::numI64(jsonnum::at(PROF, v.useXu ? "cash" : "coins"), 0) : 0;
   v.maxQty = v.unitPrice <= 0 ? 999 : static_cast<int32_t>(std::max<int64_t>(1, std::min<int64_t>(999, v.balance / v.unitPrice)));
   v.total = times(buyQty, v.unitPrice);
   v.canBuy = v.unitPrice > 0 && v.total <= v.balance;
@@ -321,17 +321,17 @@ void buyQtyDialog() {
         rqShopBuy(item, buyQty, v.useXu ? 1 : 0);
         in.enter = false;
       } else {
-        json body = {{"itemId", mread::at(item, "id")}, {"qty", buyQty}};
+        json body = {{"itemId", jsonnum::at(item, "id")}, {"qty", buyQty}};
         if (v.useXu) body["cur"] = 1;
         const std::string name = itemStr(item, "name");
         const int32_t qty = buyQty;
         const bool asCard = premAsCard(item);
         apiRequest("POST", "/api/shop/buy", body, [name, qty, asCard](const json& reply) {
-          if (mread::at(reply, "ok") == true)
+          if (jsonnum::at(reply, "ok") == true)
             showNotice("Đã mua " + std::to_string(qty) + " " + name +
                        (asCard ? "! Thẻ vào Túi đồ, bấm DÙNG để kích hoạt." : "! Xem ở Cá nhân > Vật phẩm."));
           else
-            showNotice(errText(jsonStr(reply, "error", "")));
+            showNotice(errText(jsonnum::str(reply, "error", "")));
           refreshProfile();
           myLoad();
         });
@@ -367,7 +367,7 @@ void rqShopBuy(const json& item, int qty, int cur) {
     const uint32_t id = static_cast<uint32_t>(std::clamp<int64_t>(sn, 0, UINT32_MAX));
     const json fresh = rpgShopItem(id);
     const int64_t newUnit = num(fresh, cur == 1 ? "xprice" : "price");
-    const json& sell = mread::at(mread::at(mread::at(rqState.cat, "items"), std::to_string(sn).c_str()), "sell");
+    const json& sell = jsonnum::at(jsonnum::at(jsonnum::at(rqState.cat, "items"), std::to_string(sn).c_str()), "sell");
     // 4. Bought only at the price the player saw; a changed price is told instead.
     if (sell == true && newUnit > 0) {
       if (newUnit == unit) {

@@ -33,9 +33,9 @@ void addOwned(std::vector<std::string>& list, const std::string& key, const json
 
 std::vector<std::string> sortedOwnedChars() {
   std::vector<std::string> list;
-  const json& up = jsonAt(PROF, "char_up");
+  const json& up = jsonnum::at(PROF, "char_up");
   if (!(up.is_object() && up.contains("char:C00"))) list.push_back("char:C00");
-  const json& inv = jsonAt(PROF, "inventory");
+  const json& inv = jsonnum::at(PROF, "inventory");
   if (inv.is_object())
     for (auto it = inv.begin(); it != inv.end(); ++it) addOwned(list, it.key(), it.value());
   else if (inv.is_array())

@@ -20,6 +20,6 @@ std::string myCharName() {
   }
   // 2.-3. The name from the catalogue once it has come, or the default.
   std::string key = "char:" + myCharId();
-  const json& name = jsonAt(charCatalog, key.c_str());
+  const json& name = jsonnum::at(charCatalog, key.c_str());
   return name.is_string() ? name.get<std::string>() : kDefaultCharName;
 }

@@ -39,7 +39,7 @@ bool passesTab(int64_t price, bool owned) {
 }
 
 void onCharList(const json& reply) {
-  const json& items = mread::at(reply, "items");
+  const json& items = jsonnum::at(reply, "items");
   csdList = items.is_array() ? items : json::array();
   charCatalogReply(reply);
 }
@@ -49,7 +49,7 @@ void equipNotice(const std::string& key, const std::string& text) {
 }
 
 void onCharBought(const std::string& key, const std::string& name, const json& reply) {
-  if (mread::at(reply, "ok") == true) {
+  if (jsonnum::at(reply, "ok") == true) {
     apiRequest("GET", "/api/profile", nullptr, nullptr);
     equipNotice(key, "Đã mua và đổi sang " + name);
   } else {
@@ -94,7 +94,7 @@ void drawPriceBadge(bool owned, int64_t price) {
 
 void drawAbilities(const std::string& cid, const std::string& key) {
   gfx.text(charNameOf(cid), 545, 110, 12, kWhite, true, 1, 200, true);
-  const json& ab = mread::at(charAbility, key.c_str());
+  const json& ab = jsonnum::at(charAbility, key.c_str());
   const bool full = ab.is_array() && ab.size() >= 6;
   for (int i = 0; i < 3; ++i) {
     const int y = 132 + 19 * i;
@@ -138,7 +138,7 @@ void drawTabs() {
 // The rows the grid lists under today's tab, in catalogue order.
 json csdRows() {
   const std::vector<std::string> owned = sortedOwnedChars();
-  const json& up = PROF.is_object() ? mread::at(PROF, "char_up") : PROF;
+  const json& up = PROF.is_object() ? jsonnum::at(PROF, "char_up") : PROF;
   json rows = json::array();
   for (const json& e : csdList) {
     if (!e.is_object()) continue;

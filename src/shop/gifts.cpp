@@ -48,11 +48,11 @@ std::string giftBlockReason() {
   // 1. A guest cannot give.
   if (!loggedIn || !PROF.is_object()) return "Hãy đăng nhập để tặng quà.";
   // 2. The server's requirements, the player's level and the account's age in days.
-  const json& req = mread::at(PROF, "giftReq");
-  const int64_t minLevel = mread::numI64(mread::at(req, "level"), 16);
-  const int64_t minDays = mread::numI64(mread::at(req, "days"), 20);
-  const int64_t level = mread::numI64(mread::at(PROF, "level"), 1);
-  const int64_t createdAt = mread::numI64(mread::at(PROF, "createdAt"), 0);
+  const json& req = jsonnum::at(PROF, "giftReq");
+  const int64_t minLevel = mread::numI64(jsonnum::at(req, "level"), 16);
+  const int64_t minDays = mread::numI64(jsonnum::at(req, "days"), 20);
+  const int64_t level = mread::numI64(jsonnum::at(PROF, "level"), 1);
+  const int64_t createdAt = mread::numI64(jsonnum::at(PROF, "createdAt"), 0);
   const int64_t days = createdAt > 0 ? jsonnum::subSat(nowUnix(), createdAt) / 86400 : 0;
   // 3.-5. Too low a level, or too young an account, is told with what is missing.
   if (level < minLevel)
@@ -85,14 +85,14 @@ void shopGiftOpen(const json& item, int qty, long long total) {
   json copy = item;
   if (qty > 1) copy["_qty"] = qty;
   const std::string id = itemStr(copy, "id"), name = itemStr(copy, "name");
-  const int64_t balance = PROF.is_object() ? mread::numI64(mread::at(PROF, "cash"), 0) : 0;
+  const int64_t balance = PROF.is_object() ? mread::numI64(jsonnum::at(PROF, "cash"), 0) : 0;
   // The form's send buys the item for the receiver, with the words.
   openItemPopup(
       copy, "Xu", total, balance, Dialog::None, {}, [id, name, qty](const std::string& to, const std::string& msg) {
         apiRequest("POST", "/api/shop/buy", {{"itemId", id}, {"qty", qty}, {"cur", 1}, {"to", to}, {"msg", msg}},
                    [name, to](const json& reply) {
-                     if (mread::at(reply, "ok") != true) {
-                       showNotice(errText(jsonStr(reply, "error", "")));
+                     if (jsonnum::at(reply, "ok") != true) {
+                       showNotice(errText(jsonnum::str(reply, "error", "")));
                        return;
                      }
                      showNotice("Đã tặng \"" + name + "\" cho " + to + "!");
@@ -197,16 +197,16 @@ void presentRecvDraw() {
   gfx.drawPivot("V/Dialog/DlgPresentReceive", 0, 192, 96);
   gfx.text("Quà tặng gửi tới " + myName + "!", 232, 143, 12, {20, 20, 20, 255}, true, 0, 240, false);
   // 3. What it is.
-  const json& it0 = mread::at(p, "item");
+  const json& it0 = jsonnum::at(p, "item");
   const json it = it0.is_object() ? it0 : json::object();
   drawItemIcon(it, {236, 230, 92, 84});
   label("Quà tặng", 379, 231, true);
-  gfx.text(jsonStr(it, "name", "?"), 429, 231, 11, kWhite, true, 0, 140, false);
-  drawWrappedText(jsonStr(it, "desc", "Đã cho vào túi đồ của bạn."), 355, 262, 205, 10, kLabel, 13, 4);
+  gfx.text(jsonnum::str(it, "name", "?"), 429, 231, 11, kWhite, true, 0, 140, false);
+  drawWrappedText(jsonnum::str(it, "desc", "Đã cho vào túi đồ của bạn."), 355, 262, 205, 10, kLabel, 13, 4);
   // 4. Who sent it, with their words.
   label("Người gửi", 269, 339, true);
-  gfx.text(jsonStr(p, "from", ""), 319, 339, 11, kWhite, true, 0, 240, false);
-  const std::string msg = jsonStr(p, "msg", "");
+  gfx.text(jsonnum::str(p, "from", ""), 319, 339, 11, kWhite, true, 0, 240, false);
+  const std::string msg = jsonnum::str(p, "msg", "");
   drawWrappedText(msg.empty() ? "Quà tặng — mở túi đồ để xem nhé!" : msg, 244, 370, 320, 11, kWhite, 15, 3);
   // 5. The button, Enter or Esc puts it away; the next one shows next frame.
   if (spriteButton("V/Lobby/Dlg_LB-PresentReceive_BtDown01", 348, 457) || in.enter || in.escape) {
@@ -227,8 +227,8 @@ void drawShopItemLine(int y, bool showLevel) {
   };
   line("Tên", itemStr(item, "name"), true, kWhite, 170);
   if (showLevel) line("Cấp", "-", false, kWhite, 0);
-  const int64_t days = mread::numI64(mread::at(item, "days"), 0);
-  const int64_t qty = mread::numI64(mread::at(item, "_qty"), 1);
+  const int64_t days = mread::numI64(jsonnum::at(item, "days"), 0);
+  const int64_t qty = mread::numI64(jsonnum::at(item, "_qty"), 1);
   std::string term = days > 0 ? std::to_string(days) + " ngày" : "Vĩnh viễn";
   if (qty >= 2) term += " · x" + std::to_string(qty);
   line("Thời hạn", term, false, kWhite, 0);

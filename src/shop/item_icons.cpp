@@ -71,15 +71,15 @@ void drawItemIcon(const json& item, SDL_Rect box) {
   // 2. A bomb card draws its own icon.
   if (drawBombCardIcon(item, box.x, box.y, box.w, box.h)) return;
   // 3. So does a pet skin card.
-  if (mread::at(item, "prem") == "petskin") {
+  if (jsonnum::at(item, "prem") == "petskin") {
     drawPetSkinCard(item, box);
     return;
   }
   // 4. An item with a sprite of its own.
   if (itemHasStr(item, "vspr") && (fitSprite("V/" + itemStr(item, "vspr"), box) || fitSprite(itemStr(item, "vspr"), box))) return;
   // 5. A playable item shows its character.
-  if (mread::at(item, "playable") == true) {
-    gfx.drawCharThumb(normCharId(jsonStr(item, "sprite", itemStr(item, "id"))), {}, box, 1.5f, false);
+  if (jsonnum::at(item, "playable") == true) {
+    gfx.drawCharThumb(normCharId(jsonnum::str(item, "sprite", itemStr(item, "id"))), {}, box, 1.5f, false);
     return;
   }
   // 6. A pet without a picture shows the pet.

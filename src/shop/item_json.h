@@ -5,7 +5,7 @@
 
 #include "match/match.h"
 
-inline bool itemHasStr(const json& item, const char* key) { return mread::at(item, key).is_string(); }
+inline bool itemHasStr(const json& item, const char* key) { return jsonnum::at(item, key).is_string(); }
 inline std::string itemStr(const json& item, const char* key) { return mread::s(item, key, ""); }
 // A numeric member as a whole number, 0 when missing or not a number.
-inline int64_t itemNum(const json& item, const char* key) { return mread::numI64(mread::at(item, key), 0); }
+inline int64_t itemNum(const json& item, const char* key) { return mread::numI64(jsonnum::at(item, key), 0); }

@@ -9,10 +9,10 @@
 
 namespace {
 
-bool playable(const json& item) { return mread::at(item, "playable") == true; }
+bool playable(const json& item) { return jsonnum::at(item, "playable") == true; }
 
 // The character id a character item draws: its "sprite", else its "id".
-std::string spriteOf(const json& item) { return jsonStr(item, "sprite", jsonStr(item, "id", "")); }
+std::string spriteOf(const json& item) { return jsonnum::str(item, "sprite", jsonnum::str(item, "id", "")); }
 
 }  // namespace
 
@@ -24,13 +24,13 @@ std::string tryOnSlotKey(const json& item) {
     const std::string layer = avLayerOf(av);
     return "av:" + (layer.empty() ? av : layer);
   }
-  if (itemHasStr(item, "slotdeco")) return "slot:" + jsonStr(item, "slot", "");
+  if (itemHasStr(item, "slotdeco")) return "slot:" + jsonnum::str(item, "slot", "");
   if (itemHasStr(item, "pet")) return "pet";
   if (itemHasStr(item, "blur")) return "blur";
-  if (mread::at(item, "prem") == "blurplus") return "blurplus";
+  if (jsonnum::at(item, "prem") == "blurplus") return "blurplus";
   if (itemHasStr(item, "emote")) return "emote";
   if (itemHasStr(item, "bomb")) return "bomb";
-  const std::string deco = jsonStr(item, "deco", "");
+  const std::string deco = jsonnum::str(item, "deco", "");
   if (!deco.empty()) return "deco:" + deco.substr(0, 1);
   return "";
 }
@@ -52,7 +52,7 @@ std::string itemSlotOf(const json& item) {
   if (itemHasStr(item, "slot")) return item["slot"].get<std::string>();
   if (playable(item)) return "character";
   if (itemHasStr(item, "bomb")) return "dbomb";
-  return jsonStr(item, "type", "");
+  return jsonnum::str(item, "type", "");
 }
 
 std::string itemCharOf(const json& item) {
@@ -63,14 +63,14 @@ std::string itemCharOf(const json& item) {
 }
 
 bool ownsItem(const json& item) {
-  const json& inv = mread::at(PROF, "inventory");
+  const json& inv = jsonnum::at(PROF, "inventory");
   if (!inv.is_object()) return false;
-  const json& n = mread::at(inv, jsonStr(item, "id", "").c_str());
+  const json& n = jsonnum::at(inv, jsonnum::str(item, "id", "").c_str());
   return n.is_number() && n.get<double>() > 0;
 }
 
 std::string itemDescOf(const json& item) {
-  const std::string d = jsonStr(item, "desc", "");
+  const std::string d = jsonnum::str(item, "desc", "");
   auto orDefault = [&d](const char* def) { return d.empty() ? std::string(def) : d; };
   static const std::string kTryOnHint = "Bấm để mặc thử (thử được nhiều món cùng lúc, bấm lại để cởi).";
   if (item.is_object() && item.contains("rpgsn")) return "Vật phẩm Phiêu lưu - " + orDefault("Dùng trong trận Phiêu lưu.");
@@ -82,15 +82,15 @@ std::string itemDescOf(const json& item) {
            kTryOnHint;
   if (itemHasStr(item, "deco") || itemHasStr(item, "av") || itemHasStr(item, "slotdeco") || itemHasStr(item, "bomb") ||
       itemHasStr(item, "blur")) {
-    const bool ownBlast = mread::numI64(mread::at(item, "bfx"), 0) != 0;
+    const bool ownBlast = mread::numI64(jsonnum::at(item, "bfx"), 0) != 0;
     return std::string("Vật phẩm trang trí - ") + (ownBlast ? "Bóng có hiệu ứng nổ riêng. " : "") + kTryOnHint;
   }
   if (itemHasStr(item, "prem")) {
-    const bool useLater = mread::numI64(mread::at(PROF, "premUse"), 0) == 1;
+    const bool useLater = mread::numI64(jsonnum::at(PROF, "premUse"), 0) == 1;
     return "Thẻ cao cấp - " + orDefault("Tác dụng trong thời hạn thẻ.") +
            (useLater ? " Mua xong thẻ vào Túi đồ (Cá nhân > Vật phẩm > Thẻ), bấm DÙNG để kích hoạt." : "");
   }
-  if (mread::numI64(mread::at(item, "bag"), 0) != 0) return "Túi đồ - " + orDefault("Thêm ô chứa vật phẩm.");
+  if (mread::numI64(jsonnum::at(item, "bag"), 0) != 0) return "Túi đồ - " + orDefault("Thêm ô chứa vật phẩm.");
   if (itemHasStr(item, "cons") || itemHasStr(item, "use"))
     return "Vật phẩm dùng được - " + orDefault("Mang vào trận, bấm Ctrl / phím số để dùng.");
   return "Vật phẩm - " + orDefault("Dùng ở Thông tin > Vật phẩm.");

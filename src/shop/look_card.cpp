@@ -22,16 +22,16 @@ namespace {
 constexpr int kCardTopLevel = 585;
 
 json profSlot() {
-  const json& slot = PROF.is_object() ? mread::at(PROF, "slot") : PROF;
+  const json& slot = PROF.is_object() ? jsonnum::at(PROF, "slot") : PROF;
   return slot.is_object() ? slot : json::object();
 }
 
 json profLad(const char* key) {
-  const json& lad = PROF.is_object() ? mread::at(PROF, "lad") : PROF;
-  return lad.is_object() ? mread::at(lad, key) : json();
+  const json& lad = PROF.is_object() ? jsonnum::at(PROF, "lad") : PROF;
+  return lad.is_object() ? jsonnum::at(lad, key) : json();
 }
 
-int profLevel() { return PROF.is_object() ? static_cast<int>(mread::numI64(mread::at(PROF, "level"), 1)) : 1; }
+int profLevel() { return PROF.is_object() ? static_cast<int>(mread::numI64(jsonnum::at(PROF, "level"), 1)) : 1; }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void shopLookCard() {
   } else if (showDeco) {
     gfx.round({526, 153, 18, 18}, 3, {28, 72, 150, 255});
     gfx.round({527, 154, 16, 16}, 2, {58, 118, 208, 255});
-    const json& mark = PROF.is_object() ? mread::at(PROF, "gmark") : PROF;
+    const json& mark = PROF.is_object() ? jsonnum::at(PROF, "gmark") : PROF;
     if (mark.is_object()) drawGuildSymbol(mark, 535.5f, 162.5f, 1);
   }
   if (loggedIn) drawLevelIconFor(s.level, 557, 169, s.levelEffect);

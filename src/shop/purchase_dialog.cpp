@@ -17,7 +17,7 @@ namespace {
 
 const Color kDlgBody{220, 236, 255, 255};
 
-int64_t balanceOf(const char* key) { return PROF.is_object() ? mread::numI64(mread::at(PROF, key), 0) : 0; }
+int64_t balanceOf(const char* key) { return PROF.is_object() ? mread::numI64(jsonnum::at(PROF, key), 0) : 0; }
 
 void dlgRow(const char* label, int y, const std::string& value, int valueX, Color colour) {
   gfx.text(label, 348, y, 11, kWhite, true, 1, 80, true);
@@ -51,7 +51,7 @@ void purchaseDialog() {
   const size_t dash = desc.find(" - ");
   const std::string kind = dash == std::string::npos ? desc : desc.substr(0, dash);
   const std::string body = dash == std::string::npos ? desc : desc.substr(dash + 3);
-  const json& days = mread::at(item, "days");
+  const json& days = jsonnum::at(item, "days");
   const bool timed = days.is_number() && days.get<double>() > 0;
   const std::string duration = timed ? std::to_string(mread::numI64(days, 0)) + " ngày" : "Vĩnh viễn";
   // 8. The rows: name, price (red when it cannot be paid), duration and kind.

@@ -53,8 +53,8 @@ bool listAnswerUsable(const json& reply) {
 void featuredReply(const json& reply) {
   if (!listAnswerUsable(reply)) return;
   SHOPS.loading = false;
-  const json& hot = mread::at(reply, "hot");
-  const json& fresh = mread::at(reply, "new");
+  const json& hot = jsonnum::at(reply, "hot");
+  const json& fresh = jsonnum::at(reply, "new");
   SHOPS.hot = dropConsItems(hot.is_array() ? hot : json::array());
   SHOPS.newItems = dropConsItems(fresh.is_array() ? fresh : json::array());
   shopBusy = false;
@@ -78,7 +78,7 @@ json withRpgMatches(const json& serverItems) {
 void pagedReply(const json& reply) {
   if (!listAnswerUsable(reply)) return;
   SHOPS.loading = false;
-  const json& items = mread::at(reply, "items");
+  const json& items = jsonnum::at(reply, "items");
   SHOPS.items = items.is_array() ? dropConsItems(items) : json::array();
   SHOPS.total = mread::i(reply, "total", 0);
   if (shopRpgMode && SHOPS.page == 0 && !SHOPS.search.empty() && rpgCatReady)
@@ -115,14 +115,14 @@ void rpgUseReply(int64_t offset, const json& reply) {
     }
     return;
   }
-  const json& items = mread::at(reply, "items");
+  const json& items = jsonnum::at(reply, "items");
   int64_t n = 0;
   if (items.is_array()) {
     n = static_cast<int64_t>(items.size());
     for (const json& e : items)
-      if (!(e.is_object() && mread::at(e, "cons").is_string())) rpgUseList.push_back(e);
+      if (!(e.is_object() && jsonnum::at(e, "cons").is_string())) rpgUseList.push_back(e);
   }
-  const int64_t total = mread::numI64(mread::at(reply, "total"), 0);
+  const int64_t total = mread::numI64(jsonnum::at(reply, "total"), 0);
   if (n > 0 && offset + n < total && offset < kRpgUseLastOffset) {
     shopRpgFetch(offset + n);
     return;
@@ -190,20 +190,20 @@ json dropConsItems(const json& list) {
   if (!shopRpgMode || !list.is_array()) return list;
   json out = json::array();
   for (const json& e : list)
-    if (!(e.is_object() && mread::at(e, "cons").is_string())) out.push_back(e);
+    if (!(e.is_object() && jsonnum::at(e, "cons").is_string())) out.push_back(e);
   return out;
 }
 
 std::vector<uint32_t> rpgSaleIds() {
   std::vector<uint32_t> ids;
-  const json& items = mread::at(rqState.cat, "items");
+  const json& items = jsonnum::at(rqState.cat, "items");
   if (!items.is_object()) return ids;
-  const bool xuOn = mread::at(rqState.cat, "xu_on") == true;
+  const bool xuOn = jsonnum::at(rqState.cat, "xu_on") == true;
   for (auto it = items.begin(); it != items.end(); ++it) {
     const json& e = it.value();
-    if (mread::at(e, "sell") != true) continue;
-    const json& gold = mread::at(e, "gold");
-    const json& xu = mread::at(e, "xu");
+    if (jsonnum::at(e, "sell") != true) continue;
+    const json& gold = jsonnum::at(e, "gold");
+    const json& xu = jsonnum::at(e, "xu");
     const bool priced = (gold.is_number() && gold.get<double>() > 0) || (xuOn && xu.is_number() && xu.get<double>() > 0);
     if (!priced) continue;
     // A key that is not a plain decimal number names no item.
@@ -218,17 +218,17 @@ std::vector<uint32_t> rpgSaleIds() {
 }
 
 json rpgShopItem(uint32_t id) {
-  const json& e = mread::at(mread::at(rqState.cat, "items"), std::to_string(id).c_str());
+  const json& e = jsonnum::at(jsonnum::at(rqState.cat, "items"), std::to_string(id).c_str());
   json item = json::object();
   item["id"] = "rpg:" + std::to_string(id);
   item["rpgsn"] = id;
   item["name"] = rqItemName(id);
   item["icon"] = rqItemIcon(id);
   item["use"] = "rpg";
-  const json& gold = mread::at(e, "gold");
+  const json& gold = jsonnum::at(e, "gold");
   item["price"] = gold.is_number() ? gold : json(0);
-  const json& xu = mread::at(e, "xu");
-  const bool hasXprice = mread::at(rqState.cat, "xu_on") == true && xu.is_number() && xu.get<double>() > 0;
+  const json& xu = jsonnum::at(e, "xu");
+  const bool hasXprice = jsonnum::at(rqState.cat, "xu_on") == true && xu.is_number() && xu.get<double>() > 0;
   if (hasXprice) item["xprice"] = xu;
   const std::vector<std::string> lines = rpgItemInfoText(id, nullptr);
   item["sub"] = lines.size() >= 2 ? lines[1] : "Vật phẩm Phiêu lưu";
@@ -270,15 +270,15 @@ void shopRetryTick() {
 }
 
 void charCatalogReply(const json& reply) {
-  const json& items = mread::at(reply, "items");
+  const json& items = jsonnum::at(reply, "items");
   if (!items.is_array()) return;
   if (!charCatalog.is_object()) charCatalog = json::object();
   if (!charAbility.is_object()) charAbility = json::object();
   for (const json& item : items) {
     if (!item.is_object()) continue;
-    const std::string id = jsonStr(item, "id", "");
-    charCatalog[id] = jsonStr(item, "name", "");
-    const json& ab = mread::at(item, "ab");
+    const std::string id = jsonnum::str(item, "id", "");
+    charCatalog[id] = jsonnum::str(item, "name", "");
+    const json& ab = jsonnum::at(item, "ab");
     if (ab.is_array()) charAbility[id] = ab;
   }
 }
@@ -289,6 +289,6 @@ std::string charNameOf(const std::string& id) {
     apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, charCatalogReply);
   }
   const std::string base = id.substr(0, id.find('~'));
-  const json& name = mread::at(charCatalog, ("char:" + base).c_str());
+  const json& name = jsonnum::at(charCatalog, ("char:" + base).c_str());
   return name.is_string() ? name.get<std::string>() : base;
 }

@@ -34,7 +34,7 @@ std::string kindLine(const json& item) {
   }
   if (itemHasStr(item, "slotdeco")) {
     std::string text = slotLabelOf(itemStr(item, "slot"));
-    const json& lg = mread::at(item, "lgmin");
+    const json& lg = jsonnum::at(item, "lgmin");
     if (lg.is_number()) text += " · từ Siêu cấp " + std::to_string(mread::numI64(lg, 0));
     return text;
   }
@@ -61,7 +61,7 @@ void drawCell(const json& entry, int i, int rows) {
   const int X = 33 + 228 * c, Y = 128 + 80 * r;
   const SDL_Rect cell{X, Y, 214, 75}, button{X + 151, Y + 52, 64, 21};
   // 1. Whether this is the selected item.
-  const bool selected = SHOPS.sel.is_object() && jsonStr(SHOPS.sel, "id", "") == jsonStr(entry, "id", "");
+  const bool selected = SHOPS.sel.is_object() && jsonnum::str(SHOPS.sel, "id", "") == jsonnum::str(entry, "id", "");
   // 2. Hovering selects it and keeps its tooltip; a click beside the button tries it on.
   const bool over = mouseIn(cell) && !overlayOpen;
   if (over) {

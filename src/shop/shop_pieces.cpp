@@ -107,7 +107,7 @@ void drawItemCell(const json& item, int x, int y, bool hot) {
   const bool over = mouseIn(box) && !overlayOpen;
   // 1. The slot's art: selected, hovered or plain.
   int frame = over ? 3 : 0;
-  if (SHOPS.sel.is_object() && mread::at(SHOPS.sel, "id") == mread::at(item, "id")) frame = 1;
+  if (SHOPS.sel.is_object() && jsonnum::at(SHOPS.sel, "id") == jsonnum::at(item, "id")) frame = 1;
   gfx.drawPivot(hot ? "V/Shop/S_BtItemSlot01" : "V/Shop/S_BtItemSlot02", frame, static_cast<float>(x),
                 static_cast<float>(y));
   // 2. Hovering selects the item and keeps its tooltip; a click tries it on.
@@ -130,9 +130,9 @@ void drawItemCell(const json& item, int x, int y, bool hot) {
                   static_cast<float>(y - 6));
   }
   // 6. The price, in coins for goods sold only for coins.
-  const bool xuOnly = mread::numI64(mread::at(item, "xuonly"), 0) != 0;
-  const std::string price = xuOnly ? withDots(mread::numI64(mread::at(item, "xprice"), 0)) + " Xu"
-                                   : withDots(mread::numI64(mread::at(item, "price"), 0));
+  const bool xuOnly = mread::numI64(jsonnum::at(item, "xuonly"), 0) != 0;
+  const std::string price = xuOnly ? withDots(mread::numI64(jsonnum::at(item, "xprice"), 0)) + " Xu"
+                                   : withDots(mread::numI64(jsonnum::at(item, "price"), 0));
   gfx.text(price, box.x + box.w - 2, box.y + box.h - 14, 9, xuOnly ? Color{140, 220, 255, 255} : Color{255, 225, 138, 255},
            true, 2, 0, true);
   // 7. The buy or wear button.
@@ -213,7 +213,7 @@ void drawMoneyCounter(int64_t value, bool xu, int y) {
 }
 
 std::string goldCapText() {
-  const json& g = mread::at(PROF, "gcap");
+  const json& g = jsonnum::at(PROF, "gcap");
   const int64_t cap = g.is_number() ? mread::numI64(g, 0) : goldCap;
   std::string text = "Vàng tối đa " + withDots(cap != 0 ? cap : 30000000);
   if (cap != 0 && goldCapN >= 0)

@@ -92,7 +92,7 @@ void shopLuckyBox() {
   drawSpriteFit("V/Icon/ItemLottery12", {632, held ? 45 : over ? 42 : 44, 50, 64}, 255);
   // 5. The tickets held.
   if (loggedIn) {
-    const int64_t tickets = mread::numI64(mread::at(mread::at(PROF, "inventory"), "item:bbticket"), 0);
+    const int64_t tickets = mread::numI64(jsonnum::at(jsonnum::at(PROF, "inventory"), "item:bbticket"), 0);
     if (tickets > 0) gfx.text("x" + std::to_string(tickets), 693, 92, 11, kWhite, true, 2, 0, true);
   }
   // 6. The button's art, greyed for a guest.
@@ -130,9 +130,9 @@ void shopMoneyPanel() {
   gfx.imagePart(kStage, {613, 391, 152, 36}, {627, 268, 152, 36}, 255);
   // 3. Gold (with its cap under the pointer) and coins, for a player logged in.
   if (!loggedIn) return;
-  drawMoneyCounter(mread::numI64(mread::at(PROF, "coins"), 0), false, 218);
+  drawMoneyCounter(mread::numI64(jsonnum::at(PROF, "coins"), 0), false, 218);
   if (mouseIn({627, 210, 152, 30})) drawGoldCapTip(420, 186);
-  drawMoneyCounter(mread::numI64(mread::at(PROF, "cash"), 0), true, 276);
+  drawMoneyCounter(mread::numI64(jsonnum::at(PROF, "cash"), 0), true, 276);
 }
 
 void shopBagButton() {

@@ -83,7 +83,7 @@ void drawSlotPreview(const json& slot, const std::string& cid, const std::vector
       if (gfx.frames("V/Shadow/Shadow") > 0) gfx.drawPivot("V/Shadow/Shadow", 12, x + 53, y + 42, 128);
       gfx.drawPivot("V/Prepare/PRE_Img", 10, x + 53, y + 42, 255);
     }
-    if (mread::at(slot, "lv").is_number())
+    if (jsonnum::at(slot, "lv").is_number())
       drawLevelIconAnimated(slotShownLevel(slot), itemStr(slot, "slvl"), 7, static_cast<float>(x + 68),
                             static_cast<float>(y + 56));
   }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string idOf(const json& item) { return jsonStr(item, "id", ""); }
+std::string idOf(const json& item) { return jsonnum::str(item, "id", ""); }
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 void eraseIf(std::vector<std::string>& list, const std::function<bool(const std::string&)>& drop) {
@@ -27,8 +27,8 @@ void putTrail(std::vector<std::string>& list, const json& items) {
   const json* t = nullptr;
   bool plus = false;
   for (const json& it : items) {
-    if (mread::at(it, "blur").is_string()) t = &it;
-    if (mread::at(it, "prem") == "blurplus") plus = true;
+    if (jsonnum::at(it, "blur").is_string()) t = &it;
+    if (jsonnum::at(it, "prem") == "blurplus") plus = true;
   }
   if (!t && !plus) return;
   std::string old;
@@ -138,8 +138,8 @@ void dropTriedOfOtherChars(const std::string& cid) {
 std::string tryOnChar() {
   const json items = lookItems();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (mread::at(*it, "playable") == true) return normCharId(jsonStr(*it, "sprite", idOf(*it)));
-    if (mread::at(*it, "av").is_string()) return jsonStr(*it, "char", myCharId());
+    if (jsonnum::at(*it, "playable") == true) return normCharId(jsonnum::str(*it, "sprite", idOf(*it)));
+    if (jsonnum::at(*it, "av").is_string()) return jsonnum::str(*it, "char", myCharId());
   }
   if (startsWith(SHOPS.cat, "av:") && SHOPS.search.empty() && !SHOPS.avChar.empty()) return SHOPS.avChar;
   if (!SHOPS.pickChar.empty()) return SHOPS.pickChar;
@@ -167,10 +167,10 @@ std::vector<std::string> tryOnLook() {
   list = putAvPart(std::move(list), cid, myCharId(), "");
   // 3. The avatar parts tried on.
   for (const json& it : items)
-    if (mread::at(it, "av").is_string()) list = putAvPart(std::move(list), cid, cid, it["av"].get<std::string>());
+    if (jsonnum::at(it, "av").is_string()) list = putAvPart(std::move(list), cid, cid, it["av"].get<std::string>());
   // 4. The pet tried on replaces the player's.
   for (const json& it : items)
-    if (mread::at(it, "pet").is_string()) {
+    if (jsonnum::at(it, "pet").is_string()) {
       eraseIf(list, [](const std::string& e) { return startsWith(e, "PET:"); });
       list.push_back("PET:" + it["pet"].get<std::string>());
     }
@@ -178,7 +178,7 @@ std::vector<std::string> tryOnLook() {
   putTrail(list, items);
   // 6. One decoration per first letter.
   for (const json& it : items) {
-    const std::string deco = jsonStr(it, "deco", "");
+    const std::string deco = jsonnum::str(it, "deco", "");
     if (deco.empty()) continue;
     eraseIf(list, [&deco](const std::string& e) {
       return e.find(':') == std::string::npos && !e.empty() && e[0] == deco[0];
@@ -189,7 +189,7 @@ std::vector<std::string> tryOnLook() {
 }
 
 int fakeLevelOf(const json& deco) {
-  const std::string s = jsonStr(deco, "sfake", "");
+  const std::string s = jsonnum::str(deco, "sfake", "");
   if (s.size() < 12 || s.compare(0, 12, "LevelChanger") != 0) return 0;
   size_t i = 12;
   while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;

@@ -1,24 +1,7 @@
-// Reading server data without throwing, and formatting amounts.
+// Formatting amounts and reading lists of numbers.
 #include <cstdlib>
 
 #include "ui/ui.h"
-
-std::string jsonStr(const json& j, const std::string& key, const std::string& def) {
-  if (j.is_object()) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_string()) return it->get<std::string>();
-  }
-  return def;
-}
-
-const json& jsonAt(const json& j, const char* key) {
-  static const json null;
-  if (j.is_object()) {
-    auto it = j.find(key);
-    if (it != j.end()) return *it;
-  }
-  return null;
-}
 
 std::string fmtThousands(int64_t v) {
   // Amounts are never negative; a negative value keeps its sign in front

@@ -60,7 +60,7 @@ int mod(int v, int m) {
 }
 
 void drawUserName(const json& user, const SDL_Rect& r, Color colour, int maxW, int size) {
-  gfx.text(jsonStr(user, "name", ""), r.x + 45, r.y + 3, size, colour, true, 0, maxW, true);
+  gfx.text(jsonnum::str(user, "name", ""), r.x + 45, r.y + 3, size, colour, true, 0, maxW, true);
 }
 
 }  // namespace
@@ -239,7 +239,7 @@ void drawGuildSymbol(const json& mark, float x, float y, float scale) {
 
 void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, uint8_t plateAlpha, int markX,
                  int fontSize) {
-  const std::string plate = jsonStr(user, "sname", "");
+  const std::string plate = jsonnum::str(user, "sname", "");
   if (usable(plate)) {
     Sheet* s = gfx.sheet(plate);
     const int frame = static_cast<int>((nowTicks() / 150) % s->frames.size());
@@ -253,19 +253,19 @@ void drawUserRow(const json& user, SDL_Rect r, Color nameColour, int nameMaxW, u
     drawUserName(user, r, nameColour, nameMaxW, fontSize);
     return;
   }
-  const json& lgrade = jsonAt(user, "lgrade");
+  const json& lgrade = jsonnum::at(user, "lgrade");
   const int grade = lgrade.is_number() ? jsonnum::numI(lgrade, 0) : 0;
   const bool ranked = (grade >= 1 && grade <= 10) || (grade >= 101 && grade <= 105);
   if (!ranked && showDeco) {
     gfx.round({r.x + markX - 9, r.y + 1, 18, 18}, 3, {28, 72, 150, 255});
     gfx.round({r.x + markX - 8, r.y + 2, 16, 16}, 2, {58, 118, 208, 255});
-    const json& mark = jsonAt(user, "gmark");
+    const json& mark = jsonnum::at(user, "gmark");
     if (mark.is_object()) drawGuildSymbol(mark, static_cast<float>(r.x + markX), r.y + 10.5f, 1);
   }
   // A level of another type keeps the library's type error for the scene's guard.
-  const json& level = jsonAt(user, "level");
+  const json& level = jsonnum::at(user, "level");
   drawLevelIconFor(level.is_number() ? jsonnum::numI(level, 1) : jsonnum::valueI(user, "level", 1), r.x + 36, r.y + 19,
-                   jsonStr(user, "slvl", ""));
-  if (ranked) drawGradeBadge(grade, jsonStr(user, "slad", ""), false, static_cast<float>(r.x + 5), r.y + 3.0f);
+                   jsonnum::str(user, "slvl", ""));
+  if (ranked) drawGradeBadge(grade, jsonnum::str(user, "slad", ""), false, static_cast<float>(r.x + 5), r.y + 3.0f);
   drawUserName(user, r, nameColour, nameMaxW, fontSize);
 }

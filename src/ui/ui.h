@@ -10,6 +10,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "json.h"
+#include "json_num.h"
 
 // s reduced to letters, digits and "_", Vietnamese letters folded to ASCII.
 std::string foldToAlnum(const std::string& s);
@@ -141,10 +142,6 @@ void drawShopTooltip(SDL_Rect r, char side, int at);
 // Frame 0 of a sheet shrunk (never enlarged) and centred in box.
 void drawSpriteFit(const std::string& sheet, SDL_Rect box, uint8_t alpha);
 
-// The string member `key` of `j`, or `def` for anything else.
-std::string jsonStr(const json& j, const std::string& key, const std::string& def);
-// The member `key` of `j`, or a shared null; never throws.
-const json& jsonAt(const json& j, const char* key);
 // The integers of a comma list from byte `start` on: an empty or non-numeric
 // field gives 0, and a start at the very end gives one 0.
 std::vector<int> parseIntList(const std::string& text, size_t start);

@@ -27,7 +27,7 @@ class AdventureFrame : public zt::AdventureClientTest {
     serveAs("mylan");
   }
   static int32_t questSt(int32_t id) {
-    for (const json& q : jsonAt(rqHero.rpgq, "list"))
+    for (const json& q : jsonnum::at(rqHero.rpgq, "list"))
       if (q.value("id", 0) == id) return q.value("st", -1);
     return -1;
   }
@@ -83,7 +83,7 @@ TEST_F(AdventureFrame, ChannelHeroPickIntroductionAndQuestBoard) {
   EXPECT_EQ(questSt(102), 4);
   EXPECT_EQ(questSt(105), 1) << "the quest it unlocks";
   EXPECT_EQ(PROF.value("coins", int64_t{0}), coins + 500);
-  EXPECT_EQ(jsonAt(jsonAt(rqState.rpg, "it"), "300003"), 7);
+  EXPECT_EQ(jsonnum::at(jsonnum::at(rqState.rpg, "it"), "300003"), 7);
 
   // Accepting a quest the hero already has the shells for makes it claimable.
   rqHero.boardSel = 103;
@@ -100,7 +100,7 @@ TEST_F(AdventureFrame, ChannelHeroPickIntroductionAndQuestBoard) {
   shot("adventure_board_refused");
   mouseTo(407 + 44, 489 + 14, true);
   ASSERT_TRUE(zt::framesUntil([] { return questSt(103) == 4; }, 8000));
-  EXPECT_TRUE(jsonAt(jsonAt(rqState.rpg, "it"), "302003").is_null()) << "the shells went with the claim";
+  EXPECT_TRUE(jsonnum::at(jsonnum::at(rqState.rpg, "it"), "302003").is_null()) << "the shells went with the claim";
   pressKey(SDLK_ESCAPE);
   EXPECT_FALSE(rqHero.boardOpen);
 }

@@ -34,7 +34,7 @@ class HeroScreenFrame : public zt::AdventureClientTest {
   static int bagOps(const char* op) {
     int n = 0;
     for (const json& r : netRequestLog)
-      if (jsonStr(jsonAt(r, "body"), "op", "") == op) ++n;
+      if (jsonnum::str(jsonnum::at(r, "body"), "op", "") == op) ++n;
     return n;
   }
   static bool waitMsg(const std::string& text) {

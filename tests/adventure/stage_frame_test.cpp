@@ -102,7 +102,7 @@ TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
   ASSERT_TRUE(rqView.open) << toastText;
   ASSERT_TRUE(zt::framesUntil([] { return !rqView.loading; }, 8000));
   EXPECT_EQ(rqView.err, "");
-  EXPECT_EQ(jsonAt(rqView.data, "hero_lv"), 17);
+  EXPECT_EQ(jsonnum::at(rqView.data, "hero_lv"), 17);
   ASSERT_TRUE(framePass());
   shot("adventure_gear_viewer");
   pressKey(SDLK_ESCAPE);

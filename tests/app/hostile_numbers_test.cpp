@@ -438,7 +438,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       requestTower();
     } else if (path == "/api/hc") {
       hcgState.busy = false;
-      if (jsonAt(msg, "hc").contains("game"))
+      if (jsonnum::at(msg, "hc").contains("game"))
         hcgStart(1);
       else
         hcgInfo(nullptr);
@@ -573,7 +573,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
 
   // The first stack number of the adventure bag, 0 when there is none.
   static int firstStack() {
-    const json& it = jsonAt(rqState.rpg, "it");
+    const json& it = jsonnum::at(rqState.rpg, "it");
     if (!it.is_object() || it.empty()) return 0;
     return textnum::atoI(it.begin().key());
   }

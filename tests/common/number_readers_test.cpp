@@ -61,6 +61,68 @@ TEST(NumberReaders, ValueReadsLikeTheLibraryButSaturates) {
   EXPECT_THROW(jsonnum::valueI(json::array(), "count", 0), json::type_error);
 }
 
+// No reader hands NaN or an infinity on, whether it came parsed or was put
+// in the value by a decoder of the binary link.
+TEST(NumberReaders, FloatsAreNeverNaNNorInfinite) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr float kFMax = std::numeric_limits<float>::max();
+  struct Case {
+    json v;
+    float f;
+    double d;
+  } cases[] = {
+      {json(inf), kFMax, std::numeric_limits<double>::max()},
+      {json(-inf), -kFMax, -std::numeric_limits<double>::max()},
+      {json(nan), 7, 7},
+      {json::parse("1e300"), kFMax, 1e300},
+      {json(2.5), 2.5f, 2.5},
+      {json("3"), 7, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v.dump());
+    EXPECT_EQ(jsonnum::numF(c.v, 7), c.f);
+    EXPECT_EQ(jsonnum::numD(c.v, 7), c.d);
+    EXPECT_EQ(jsonnum::atF(json{{"k", c.v}}, "k", 7), c.f);
+  }
+  EXPECT_EQ(jsonnum::cellF(json(nan), 3), 3);
+  EXPECT_EQ(jsonnum::pxF(json(inf), 0), jsonnum::range::kMapPx + jsonnum::range::kPxMargin);
+  EXPECT_EQ(jsonnum::seconds(json(-inf), 1), 0);
+}
+
+// One flag for every reply: a bool as it stands, a number by whether it is
+// zero, anything else (text, null, NaN, a missing member) the default.
+TEST(NumberReaders, OneFlagWithOneMeaning) {
+  const json o = json::parse(R"({"t":true,"f":false,"one":1,"zero":0,"half":0.5,"s":"true","n":null})");
+  EXPECT_TRUE(jsonnum::flag(o, "t", false));
+  EXPECT_FALSE(jsonnum::flag(o, "f", true));
+  EXPECT_TRUE(jsonnum::flag(o, "one", false));
+  EXPECT_FALSE(jsonnum::flag(o, "zero", true));
+  EXPECT_TRUE(jsonnum::flag(o, "half", false));
+  for (const char* key : {"s", "n", "absent"}) {
+    EXPECT_FALSE(jsonnum::flag(o, key, false)) << key;
+    EXPECT_TRUE(jsonnum::flag(o, key, true)) << key;
+  }
+  EXPECT_TRUE(jsonnum::flag(json{{"k", std::numeric_limits<double>::quiet_NaN()}}, "k", true));
+  EXPECT_TRUE(jsonnum::flag(json::array({1}), "k", true));
+  EXPECT_TRUE(jsonnum::at(json::array({1}), "k").is_null());
+}
+
+// Each kind of value is held to the range in which the game can use it.
+TEST(NumberReaders, KindsHoldTheirRanges) {
+  using namespace jsonnum;
+  EXPECT_EQ(cell(json(1e300), 0), range::kCells);
+  EXPECT_EQ(cell(json(-1e300), 0), -1);
+  EXPECT_EQ(cell(json(12), 0), 12);
+  EXPECT_EQ(cells(json(-3), 1), 0);
+  EXPECT_EQ(cells(json(50000), 1), range::kCells);
+  EXPECT_EQ(px(json(-1e9), 0), -range::kPxMargin);
+  EXPECT_EQ(ms(json(1e300), 0), range::kDayMs);
+  EXPECT_EQ(ms(json(-5), 9), 0);
+  EXPECT_EQ(ms(json("x"), 9), 9);
+  EXPECT_EQ(within(json(5000), 0, 0, 1000), 1000);
+  EXPECT_EQ(withinF(json(std::numeric_limits<double>::quiet_NaN()), 0.5f, 0, 1), 0.5f);
+}
+
 TEST(NumberReaders, SumsAndProductsStickAtTheEnds) {
   EXPECT_EQ(jsonnum::addSat(kI64Max, 1), kI64Max);
   EXPECT_EQ(jsonnum::addSat(kI64Min, -1), kI64Min);

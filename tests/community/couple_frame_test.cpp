@@ -64,7 +64,7 @@ class CoupleFrame : public zt::ClientFrameTest {
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(modal, Dialog::None) << name;
   }
-  static std::string partnerInProfile() { return jsonStr(jsonAt(PROF, "couple"), "partner", ""); }
+  static std::string partnerInProfile() { return jsonnum::str(jsonnum::at(PROF, "couple"), "partner", ""); }
   std::shared_ptr<ts::DemoCouples> couples;
 };
 
@@ -107,7 +107,7 @@ TEST_F(CoupleFrame, ProposalAcceptedPagesAnniversaryAndBreakUp) {
   ASSERT_TRUE(zt::framesUntil(
       [] {
         return couple.partnerUserName == "an" && couple.loc.is_object() &&
-               jsonStr(jsonAt(PROF, "couple"), "note", "") == "Mãi bên nhau nhé";
+               jsonnum::str(jsonnum::at(PROF, "couple"), "note", "") == "Mãi bên nhau nhé";
       },
       8000));
   EXPECT_EQ(couple.loc["zedire"], true);

@@ -36,10 +36,10 @@ json guildEventOf(Net& other, const std::string& t) {
 }
 
 const json* listedMember(const std::string& name) {
-  const json& list = jsonAt(guildState.myGuild, "list");
+  const json& list = jsonnum::at(guildState.myGuild, "list");
   if (!list.is_array()) return nullptr;
   for (const json& m : list)
-    if (jsonStr(m, "name", "") == name) return &m;
+    if (jsonnum::str(m, "name", "") == name) return &m;
   return nullptr;
 }
 
@@ -90,9 +90,9 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   clickAt(440, 255);
   focusField = &guildNameField;
   keys(true, false);
-  ASSERT_TRUE(zt::pumpUntil([] { return jsonStr(guildState.myGuild, "myRole", "") == "master"; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonnum::str(guildState.myGuild, "myRole", "") == "master"; }));
   EXPECT_EQ(modal, Dialog::None);
-  const std::string gid = jsonStr(guildState.myGuild, "id", "");
+  const std::string gid = jsonnum::str(guildState.myGuild, "id", "");
 
   // demo2 finds it and applies.
   ASSERT_TRUE(other->send({{"t", "guild"}, {"op", "search"}, {"q", "Mây"}}));
@@ -100,7 +100,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   ASSERT_EQ(found["list"].size(), 1u) << found.dump();
   EXPECT_EQ(found["list"][0]["open"], false);
   ASSERT_TRUE(other->send({{"t", "guild"}, {"op", "apply"}, {"gid", gid}}));
-  ASSERT_TRUE(zt::pumpUntil([] { return jsonAt(guildState.myGuild, "apply").size() == 1; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonnum::at(guildState.myGuild, "apply").size() == 1; }));
 
   // demo accepts on the applications tab.
   openPanel(Panel::Guild);
@@ -132,7 +132,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
 
   // The master posts a notice from the notice tab; the server keeps it.
   enterOnTab(1, guildNoticeField, "Tối nay họp hội lúc 8 giờ.");
-  ASSERT_TRUE(zt::pumpUntil([] { return jsonStr(guildState.myGuild, "notice", "") == "Tối nay họp hội lúc 8 giờ."; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonnum::str(guildState.myGuild, "notice", "") == "Tối nay họp hội lúc 8 giờ."; }));
   ASSERT_TRUE(zt::pumpUntil([] { return toastText == "Đã đăng thông báo."; }));
 
   // demo promotes demo2, then expels them.
@@ -143,7 +143,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   clickAt(kGx + 380, kGy + 355);  // "Phong phó"
   ASSERT_TRUE(zt::pumpUntil([] {
     const json* m = listedMember("demo2");
-    return m && jsonStr(*m, "role", "") == "officer";
+    return m && jsonnum::str(*m, "role", "") == "officer";
   }));
   frame();
   clickAt(kGx + 330, kGy + 355);  // "Đuổi" beside "Bãi phó"
@@ -152,7 +152,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   ASSERT_TRUE(zt::pumpUntil([] { return listedMember("demo2") == nullptr; }));
   // demo2's last panel shows no guild.
   json push = guildEventOf(*other, "guild");
-  while (push.is_object() && jsonAt(push, "g").is_object()) push = guildEventOf(*other, "guild");
+  while (push.is_object() && jsonnum::at(push, "g").is_object()) push = guildEventOf(*other, "guild");
   ASSERT_TRUE(push.is_object());
   EXPECT_TRUE(push["g"].is_null());
 }

@@ -50,7 +50,7 @@ class QuestArtCards : public zt::FigureTest {
     if (press) zt::pressInput(mx, my);
     clickTaken = false;
     gfx.textCache.clear();
-    drawQuestArt(q, *questArtOf(jsonStr(q, "id", "")), kCardX, kCardY);
+    drawQuestArt(q, *questArtOf(jsonnum::str(q, "id", "")), kCardX, kCardY);
   }
   // Cell i's box corner.
   static int cellX(int i) { return kCardX + 9 + 62 * ((i - 1) % 5); }

@@ -51,7 +51,7 @@ class QuestFrame : public zt::ClientFrameTest {
     ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && PROF.is_object(); }, 8000));
     mouseTo(551 + 30, 572 + 12, true);
     ASSERT_EQ(panel, Panel::Quests);
-    ASSERT_TRUE(zt::framesUntil([] { return jsonAt(quests.data, "daily").size() == 11; }, 8000));
+    ASSERT_TRUE(zt::framesUntil([] { return jsonnum::at(quests.data, "daily").size() == 11; }, 8000));
   }
   void selectRow(int i) {
     mouseTo(531 + 60, 108 + 34 * i + 21 + 15, true);
@@ -70,7 +70,7 @@ TEST_F(QuestFrame, AttendanceAndARewardClaimedFromThePanel) {
   shot("quests_attendance");
 
   // The day's cell is taken with the board's own button.
-  ASSERT_EQ(jsonStr(daily(0), "id", ""), "d_login");
+  ASSERT_EQ(jsonnum::str(daily(0), "id", ""), "d_login");
   mouseTo(163 + 176 + 60, 143 + 276 + 12, true);
   ASSERT_TRUE(zt::framesUntil([] { return daily(0)["stamp"]["today"] == true; }, 8000));
   EXPECT_EQ(toastText, "Điểm danh ô 3: Vé Số Mây x3 — xem ở Túi đồ");

@@ -142,7 +142,7 @@ TEST_F(RankBoardFrame, SilentHostLoadsThenFallsBackToTheLadderList) {
   platform::setTestTicks(nowTicks() + 15000);
   ASSERT_TRUE(framePass());
   EXPECT_TRUE(rankBoard.failed);
-  ASSERT_TRUE(zt::framesUntil([] { return jsonAt(ladder.top, "top").is_array(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return jsonnum::at(ladder.top, "top").is_array(); }, 8000));
   ASSERT_TRUE(framePass());
   EXPECT_EQ(rankRows(0).size(), 12u);
   shot("rankings_failed_season");
@@ -159,12 +159,12 @@ TEST_F(RankBoardFrame, LadderAndSeasonPages) {
   openMyInfo(0);
   myInfo.tab = 0;
   myInfoPage = "lad";
-  ASSERT_TRUE(zt::framesUntil([] { return jsonAt(ladder.info, "lad").is_object(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return jsonnum::at(ladder.info, "lad").is_object(); }, 8000));
   ASSERT_TRUE(framePass());
   EXPECT_EQ(ladder.info["hist"].size(), 5u);
   shot("ladder_results");
   ladder.showTop = true;
-  ASSERT_TRUE(zt::framesUntil([] { return jsonAt(ladder.top, "top").is_array(); }, 8000));
+  ASSERT_TRUE(zt::framesUntil([] { return jsonnum::at(ladder.top, "top").is_array(); }, 8000));
   ASSERT_TRUE(framePass());
   EXPECT_EQ(ladder.top["me"], 12);
   shot("ladder_top");

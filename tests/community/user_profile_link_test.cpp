@@ -42,7 +42,7 @@ json recordSeenBy(ts::Protocol& proto, Net& other, const std::string& name) {
   return job->result;
 }
 
-std::string relOfShown() { return jsonStr(userView.user, "rel", ""); }
+std::string relOfShown() { return jsonnum::str(userView.user, "rel", ""); }
 
 class ProfileLink : public zt::GuildTest {
  protected:

@@ -82,20 +82,20 @@ TEST_F(TutorialE2E, FromTheChannelSelectThroughTheTrainingMatchToTheLobby) {
   EXPECT_EQ(sentCount("room_create"), 1u);
   EXPECT_EQ(sentCount("room_add_bot"), 1u);
   EXPECT_EQ(sentCount("room_start"), 1u);
-  EXPECT_EQ(jsonStr(jsonAt(room, "room"), "name", ""), "__tutorial");
+  EXPECT_EQ(jsonnum::str(jsonnum::at(room, "room"), "name", ""), "__tutorial");
   ASSERT_TRUE(frames([] { return W.players.size() == 2 && W.grid.size() == 13; }));
   EXPECT_EQ(W.grid[6][6], 2) << "the boxes of row 6";
   EXPECT_EQ(W.grid[6][8], 2);
 
   // The course's offer was claimed; the server's profile replaced ours.
-  ASSERT_TRUE(frames([] { return jsonAt(PROF, "tut") == 1; }));
+  ASSERT_TRUE(frames([] { return jsonnum::at(PROF, "tut") == 1; }));
 
   // The match ends with its result: the completion page and the gift.
   net.send({{"t", "chat"}, {"text", "!tran het 1"}});
   ASSERT_TRUE(frames([] { return TUT.state == 6; }, 10000));
   ASSERT_TRUE(frames([] { return TUT.gift.is_array() && !TUT.gift.empty(); }));
   EXPECT_EQ(toastText, "Quà tân thủ: 3 Kim + 1 Khiên — đã vào túi đồ!");
-  EXPECT_EQ(jsonAt(PROF, "tutg"), 1);
+  EXPECT_EQ(jsonnum::at(PROF, "tutg"), 1);
   platform::advanceTestTicks(1800);
   ASSERT_TRUE(framePass());
   pressKey(SDLK_RETURN);

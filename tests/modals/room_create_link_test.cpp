@@ -66,11 +66,11 @@ class CreateLink : public zt::ModalTest {
     call.callback(call.job->result);
     return true;
   }
-  const json& roomRec() { return jsonAt(room, "room"); }
+  const json& roomRec() { return jsonnum::at(room, "room"); }
   // Waits for the room the last request made, then leaves it.
   bool inNewRoom(const std::function<bool(const json&)>& check) {
-    const json before = jsonAt(roomRec(), "code");
-    const bool ok = zt::pumpUntil([&] { return roomRec().is_object() && jsonAt(roomRec(), "code") != before; });
+    const json before = jsonnum::at(roomRec(), "code");
+    const bool ok = zt::pumpUntil([&] { return roomRec().is_object() && jsonnum::at(roomRec(), "code") != before; });
     if (!ok || !check(roomRec())) return false;
     net.send({{"t", "room_leave"}});
     return zt::pumpUntil([] { return !room.is_object(); });
@@ -139,8 +139,8 @@ TEST_F(CreateLink, ASoloStageStartsWithoutTheWaitingRoom) {
   ASSERT_TRUE(zt::pumpUntil([] { return !startAfterJoin; }));
   EXPECT_TRUE(leaveToLobby);
   // The room's record may come in a later read than the join.
-  ASSERT_TRUE(zt::pumpUntil([] { return jsonAt(room, "room").is_object(); }));
-  EXPECT_EQ(jsonAt(jsonAt(room, "room"), "stage"), 13);
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonnum::at(room, "room").is_object(); }));
+  EXPECT_EQ(jsonnum::at(jsonnum::at(room, "room"), "stage"), 13);
   EXPECT_FALSE(sent("room_start").empty());
   // The server took the start of a room of one.
   ASSERT_TRUE(zt::pumpUntil([] {
@@ -165,7 +165,7 @@ TEST_F(CreateLink, ABonusEntrySpendsTheKeyAndAFailedTowerRequestIsAskedAgain) {
   monMapSel = 0;
   clickAt(315, 432);
   EXPECT_EQ(modal, Dialog::None);
-  ASSERT_TRUE(zt::pumpUntil([] { return jsonAt(jsonAt(room, "room"), "vmap") == "MonBonus01"; }));
+  ASSERT_TRUE(zt::pumpUntil([] { return jsonnum::at(jsonnum::at(room, "room"), "vmap") == "MonBonus01"; }));
   ASSERT_TRUE(zt::pumpUntil([] { return towerInfo["bonusKeys"] == 0; }));
   EXPECT_TRUE(sent("room_create").empty());
 }

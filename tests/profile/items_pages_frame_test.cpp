@@ -47,7 +47,7 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   openMyInfo(1);
   myInfo.subTab = "char";
   apiRequest("GET", "/api/profile", nullptr, nullptr);
-  ASSERT_TRUE(zt::framesUntil([] { return !myInfo.items.empty() && jsonAt(PROF, "bags") == 2; }, 20000));
+  ASSERT_TRUE(zt::framesUntil([] { return !myInfo.items.empty() && jsonnum::at(PROF, "bags") == 2; }, 20000));
   mouseTo(474, 322, false);
   shot("items_equipment");
   mouseTo(474, 322, true);
@@ -64,7 +64,7 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   myInfo.subTab = "prem";
   const json cards = premCardList(myInfo.items);
   int p = 0;
-  while (p < static_cast<int>(cards.size()) && jsonStr(cards[p], "prem", "") != "bombslot") ++p;
+  while (p < static_cast<int>(cards.size()) && jsonnum::str(cards[p], "prem", "") != "bombslot") ++p;
   ASSERT_LT(p, 12);
   mouseTo(447 + 72 * (p % 4) + 30, 149 + 75 * (p / 4) + 30, false);
   EXPECT_EQ(cards[p]["name"], "Thẻ mở Bóng") << "its name without the days";
@@ -84,10 +84,10 @@ TEST_F(ItemsPagesFrame, TheBombSlotOpensTheListAndTheOtherPagesShowTheAccount) {
   myInfo.tab = 0;
   myInfoPage = "bio";
   ASSERT_TRUE(framePass());
-  const json& flag = jsonAt(PROF, "showBio");
+  const json& flag = jsonnum::at(PROF, "showBio");
   const bool shown = !flag.is_boolean() || flag.get<bool>();
   clickSlow(601 + 40, 243 + 9);
-  EXPECT_EQ(jsonAt(PROF, "showBio"), json(!shown));
+  EXPECT_EQ(jsonnum::at(PROF, "showBio"), json(!shown));
   myInfo.tab = 1;
 
   // A block not bought yet leads to the shop's search for one.

@@ -78,7 +78,7 @@ TEST_F(ItemsPages, EquipmentSlotsLookUpTheBaseCharacterAndTheFirstKeyWins) {
   pass(equipPagePass, eqX(0), eqY(0));
   EXPECT_EQ(bagHint, "Biểu hiện: Mặt Cười Gió — bấm: lọc túi theo ô · chuột phải: cởi");
   pass(equipPagePass, eqX(4), eqY(4));
-  EXPECT_EQ(jsonStr(slotTipItem, "id", ""), "b1");
+  EXPECT_EQ(jsonnum::str(slotTipItem, "id", ""), "b1");
   // Taking it off asks the server; an empty slot leaves the right click alone.
   pass(equipPagePass, eqX(4), eqY(4), false, true);
   EXPECT_FALSE(in.rightClick);

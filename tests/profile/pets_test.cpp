@@ -80,7 +80,7 @@ class PetColumn : public zt::FigureTest {
     clear();
     in = input;
     const json& pets = PROF["pets"];
-    petPanel(kPanelX, kPanelY, pets, jsonStr(PROF["equipped"], "pet", ""));
+    petPanel(kPanelX, kPanelY, pets, jsonnum::str(PROF["equipped"], "pet", ""));
   }
   static InputSnapshot clickAt(int x, int y) {
     InputSnapshot s;
@@ -116,7 +116,7 @@ TEST_F(PetColumn, SealedPetShowsLockFadedFigureAndUnsealOnly) {
   EXPECT_FALSE(is(kPanelX + 110, kPanelY + 16, kUpgrade));
   EXPECT_FALSE(is(kPanelX + 23, kPanelY + 180, kHeart));
   panelFrame(clickAt(kPanelX + 30, kPanelY + 210));
-  EXPECT_EQ(jsonStr(petAsk, "op", ""), "key");
+  EXPECT_EQ(jsonnum::str(petAsk, "op", ""), "key");
 }
 
 TEST_F(PetColumn, FeedingStopsAtFullLoveAndHeartsStayOnTheStage) {
@@ -221,10 +221,10 @@ TEST_F(PetColumn, UsingPetItemsChecksThePetFirst) {
     petAsk = nullptr;
     usePetItem({{"id", c.item}});
     EXPECT_EQ(toastText, c.notice) << c.item;
-    EXPECT_EQ(jsonStr(petAsk, "op", ""), c.op) << c.item;
+    EXPECT_EQ(jsonnum::str(petAsk, "op", ""), c.op) << c.item;
   }
   // A pet missing from the list is named generically.
-  EXPECT_EQ(jsonStr(petAsk, "name", ""), "Thú cưng");
+  EXPECT_EQ(jsonnum::str(petAsk, "name", ""), "Thú cưng");
   EXPECT_TRUE(netRequestLog.empty());
 }
 

@@ -26,7 +26,7 @@ TEST_F(MailBlockTest, NotesReplyFillsTheMailStateWithDefaults) {
     SCOPED_TRACE(c.reply.dump());
     notes.selected = c.selectedBefore;
     onNotes(c.reply);
-    EXPECT_EQ(notes.list, jsonAt(c.reply, "notes"));
+    EXPECT_EQ(notes.list, jsonnum::at(c.reply, "notes"));
     EXPECT_EQ(notes.unread, c.unread);
     EXPECT_EQ(notes.cost, c.cost);
     EXPECT_EQ(notes.max, c.max);

@@ -8,22 +8,22 @@ namespace {
 TEST(JsonStr, OnlyStringMembersCount) {
   json j = {{"s", "text"}, {"empty", ""}, {"n", 5}, {"b", true}, {"null", nullptr},
             {"a", json::array()}, {"o", json::object()}};
-  EXPECT_EQ(jsonStr(j, "s", "def"), "text");
-  EXPECT_EQ(jsonStr(j, "empty", "def"), "");  // an empty string is still a string
-  for (const char* k : {"n", "b", "null", "a", "o", "missing"}) EXPECT_EQ(jsonStr(j, k, "def"), "def") << k;
-  EXPECT_EQ(jsonStr(json::array({"s"}), "s", "def"), "def");
-  EXPECT_EQ(jsonStr(json(), "s", "def"), "def");
+  EXPECT_EQ(jsonnum::str(j, "s", "def"), "text");
+  EXPECT_EQ(jsonnum::str(j, "empty", "def"), "");  // an empty string is still a string
+  for (const char* k : {"n", "b", "null", "a", "o", "missing"}) EXPECT_EQ(jsonnum::str(j, k, "def"), "def") << k;
+  EXPECT_EQ(jsonnum::str(json::array({"s"}), "s", "def"), "def");
+  EXPECT_EQ(jsonnum::str(json(), "s", "def"), "def");
 }
 
 TEST(JsonAt, MissingMembersGiveOneSharedNull) {
   json j = {{"x", nullptr}, {"y", 3}};
-  EXPECT_TRUE(jsonAt(j, "x").is_null());
-  EXPECT_EQ(&jsonAt(j, "x"), &j["x"]);  // a present member is returned itself
-  EXPECT_EQ(jsonAt(j, "y"), 3);
-  const json& shared = jsonAt(json("string"), "any");
+  EXPECT_TRUE(jsonnum::at(j, "x").is_null());
+  EXPECT_EQ(&jsonnum::at(j, "x"), &j["x"]);  // a present member is returned itself
+  EXPECT_EQ(jsonnum::at(j, "y"), 3);
+  const json& shared = jsonnum::at(json("string"), "any");
   EXPECT_TRUE(shared.is_null());
-  EXPECT_EQ(&jsonAt(shared, "deeper"), &shared);
-  EXPECT_EQ(&jsonAt(j, "missing"), &shared);
+  EXPECT_EQ(&jsonnum::at(shared, "deeper"), &shared);
+  EXPECT_EQ(&jsonnum::at(j, "missing"), &shared);
 }
 
 TEST(FmtThousands, GroupsOfThreeFromTheRight) {

@@ -11,6 +11,7 @@
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/opcodes.h"      // the one name of every message type, client and test server alike
 #include "json.h"
+#include "json_num.h"
 #include "bnet/codec/fields.h"       // record reading step by step, for the codec and the feature translators
 #include "bnet/codec/translators.h"  // URL and request-field helpers the feature translators share
 
@@ -36,9 +37,6 @@ bool has_key(const json& message, std::string_view key);
 double num_or_zero(const json& message, std::string_view key);
 // Facing as a byte: "Left" 0, "Up" 1, "Right" 2, "Down" 3, else 255.
 uint8_t dir_code(std::string_view text);
-
-// The member `key` of an object, or a null value when it has none.
-const json& member(const json& object, std::string_view key);
 
 // Doubles to integers without undefined behaviour: NaN gives 0 and values
 // beyond the 64-bit range stick at its ends. `trunc_i64` cuts toward zero,

@@ -52,12 +52,12 @@ std::string url_decode(std::string_view text) {
 }
 
 std::string string_field(const json& body, std::string_view key, std::string_view def) {
-  const json& v = member(body, key);
+  const json& v = jsonnum::at(body, key);
   return v.is_string() ? v.get<std::string>() : std::string(def);
 }
 
 std::string text_field(const json& body, std::string_view key) {
-  const json& v = member(body, key);
+  const json& v = jsonnum::at(body, key);
   if (v.is_null()) return {};
   if (v.is_string()) return v.get<std::string>();
   return compact_text(v);
@@ -94,14 +94,14 @@ bool truthy(const json& value) {
 int64_t num_field(const json& body, std::string_view key) { return any_number(body, key, 0); }
 
 int64_t int_only(const json& body, std::string_view key, int64_t def) {
-  const json& v = member(body, key);
+  const json& v = jsonnum::at(body, key);
   if (v.is_number_unsigned()) return static_cast<int64_t>(v.get<uint64_t>());
   if (v.is_number_integer()) return v.get<int64_t>();
   return def;
 }
 
 int64_t any_number(const json& body, std::string_view key, int64_t def) {
-  const json& v = member(body, key);
+  const json& v = jsonnum::at(body, key);
   if (v.is_number_float()) return trunc_i64(v.get<double>());
   return int_only(body, key, def);
 }

@@ -49,13 +49,6 @@ int64_t saturate(double whole) {
 
 }  // namespace
 
-const json& member(const json& object, std::string_view key) {
-  static const json none;
-  if (!object.is_object()) return none;
-  auto it = object.find(key);
-  return it == object.end() ? none : *it;
-}
-
 int64_t trunc_i64(double v) { return saturate(std::trunc(v)); }
 int64_t round_i64(double v) { return saturate(std::round(v)); }
 
@@ -77,12 +70,12 @@ json text_or_null(const std::string& text) { return text.empty() ? json(nullptr)
 // ---- message fields -------------------------------------------------------
 
 std::string string_or(const json& message, std::string_view key, std::string_view def) {
-  const json& v = member(message, key);
+  const json& v = jsonnum::at(message, key);
   return v.is_string() ? v.get<std::string>() : std::string(def);
 }
 
 int64_t int_or(const json& message, std::string_view key, int64_t def) {
-  const json& v = member(message, key);
+  const json& v = jsonnum::at(message, key);
   if (v.is_number_unsigned()) return static_cast<int64_t>(v.get<uint64_t>());
   if (v.is_number_integer()) return v.get<int64_t>();
   if (v.is_number_float()) return trunc_i64(v.get<double>());
@@ -91,7 +84,7 @@ int64_t int_or(const json& message, std::string_view key, int64_t def) {
 }
 
 bool bool_or(const json& message, std::string_view key, bool def) {
-  const json& v = member(message, key);
+  const json& v = jsonnum::at(message, key);
   if (v.is_boolean()) return v.get<bool>();
   if (v.is_number_unsigned()) return v.get<uint64_t>() != 0;
   if (v.is_number_integer()) return v.get<int64_t>() != 0;
@@ -104,7 +97,7 @@ bool has_key(const json& message, std::string_view key) {
 }
 
 double num_or_zero(const json& message, std::string_view key) {
-  const json& v = member(message, key);
+  const json& v = jsonnum::at(message, key);
   return v.is_number() ? v.get<double>() : 0.0;
 }
 

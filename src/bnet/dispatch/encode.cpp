@@ -22,13 +22,13 @@ void put_tenths(std::string& b, const json& m, std::string_view key) {
 // Absent or null is no stage, a number is the stage, anything else (true, a
 // text) asks for the last one, 9999.
 void put_stage(std::string& b, const json& m) {
-  const json& v = member(m, "stage");
+  const json& v = jsonnum::at(m, "stage");
   int64_t stage = v.is_null() ? 0 : v.is_number() ? int_or(m, "stage", 0) : 9999;
   put_zigzag(b, stage);
 }
 
 // "q" and "sts" count only when the message holds them as numbers.
-bool number_present(const json& m, std::string_view key) { return member(m, key).is_number(); }
+bool number_present(const json& m, std::string_view key) { return jsonnum::at(m, key).is_number(); }
 
 // ---- payload writers, one per message type --------------------------------
 

@@ -83,7 +83,7 @@ bool read_pair(std::string_view payload, std::string& a, size_t capA, std::strin
 }  // namespace
 
 std::string guild_mark(const json& message) {
-  const json& mark = member(message, "mark");
+  const json& mark = jsonnum::at(message, "mark");
   std::string rec;
   put_varint(rec, 16);
   for (const char* key : {"f", "fc", "s", "sc"})
@@ -93,7 +93,7 @@ std::string guild_mark(const json& message) {
 
 bool open_flag(const json& message, bool def) {
   if (!has_key(message, "open")) return def;
-  const json& v = member(message, "open");
+  const json& v = jsonnum::at(message, "open");
   // Unlike the general truthiness rule, any object or array counts as set,
   // empty or not.
   if (v.is_object() || v.is_array()) return true;

@@ -8,11 +8,11 @@ namespace bnet {
 
 namespace {
 
-void item_fields(std::string& b, const json& body) { put_str(b, id_text(member(body, "itemId")), 64); }
+void item_fields(std::string& b, const json& body) { put_str(b, id_text(jsonnum::at(body, "itemId")), 64); }
 
 void unseal_fields(std::string& b, const json& body) {
   item_fields(b, body);
-  put_byte(b, truthy(member(body, "forever")) ? 1 : 0);
+  put_byte(b, truthy(jsonnum::at(body, "forever")) ? 1 : 0);
 }
 
 // The couple service expects a name that is "not set" for every falsy value
@@ -26,7 +26,7 @@ std::string couple_name(const json& v) {
 
 void couple_fields(std::string& b, const json& body) {
   put_str(b, string_field(body, "op"), 16);
-  put_str(b, couple_name(member(body, "name")), 64);
+  put_str(b, couple_name(jsonnum::at(body, "name")), 64);
   put_str(b, string_field(body, "msg"), 300);
 }
 

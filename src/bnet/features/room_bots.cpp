@@ -13,7 +13,7 @@ constexpr int64_t kDefaultBotLevel = 2;
 // A level given as a number or as decimal text (the room's level box sends
 // text); anything else leaves the bot at the server's middle level.
 int64_t bot_level(const json& message) {
-  const json& v = member(message, "lv");
+  const json& v = jsonnum::at(message, "lv");
   if (v.is_number()) return any_number(message, "lv", kDefaultBotLevel);
   if (v.is_string()) return std::strtoll(v.get_ref<const std::string&>().c_str(), nullptr, 10);
   return kDefaultBotLevel;

@@ -15,9 +15,9 @@ constexpr size_t kMaxBulkIds = 120;
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // A member that is present with a value other than null.
-bool given(const json& body, std::string_view key) { return !member(body, key).is_null(); }
+bool given(const json& body, std::string_view key) { return !jsonnum::at(body, key).is_null(); }
 
-void put_id(std::string& b, const json& body, size_t cap) { put_str(b, id_text(member(body, "itemId")), cap); }
+void put_id(std::string& b, const json& body, size_t cap) { put_str(b, id_text(jsonnum::at(body, "itemId")), cap); }
 
 // An optional field: its presence byte, then the value's bytes.
 void put_opt_str(std::string& b, bool present, std::string_view text, size_t cap) {
@@ -53,12 +53,12 @@ void shop_list(std::string& b, const std::string& path) {
 }
 
 void buy(std::string& b, const json& body) {
-  const json& qtyValue = member(body, "qty");
+  const json& qtyValue = jsonnum::at(body, "qty");
   int64_t qty = 1;
   if (truthy(qtyValue) && !to_int(qtyValue, qty)) qty = -1;
   // Xu only when "cur" is a number whose 32-bit value is 1; text, bools and
   // every other value pay in gold.
-  const json& cur = member(body, "cur");
+  const json& cur = jsonnum::at(body, "cur");
   int64_t curValue = cur.is_number_float()      ? trunc_i64(cur.get<double>())
                      : cur.is_number_unsigned() ? static_cast<int64_t>(cur.get<uint64_t>())
                      : cur.is_number_integer()  ? cur.get<int64_t>()
@@ -72,54 +72,54 @@ void buy(std::string& b, const json& body) {
 
 void equip(std::string& b, const json& body) {
   put_str(b, string_field(body, "slot"), 32);
-  put_opt_str(b, given(body, "itemId"), id_text(member(body, "itemId")), 64);
+  put_opt_str(b, given(body, "itemId"), id_text(jsonnum::at(body, "itemId")), 64);
 }
 
 void item_slot(std::string& b, const json& body) {
   int64_t idx = 0;
-  bool hasIdx = to_int(member(body, "idx"), idx);
+  bool hasIdx = to_int(jsonnum::at(body, "idx"), idx);
   put_byte(b, hasIdx ? 1 : 0);
   if (hasIdx) put_zigzag(b, idx);
-  const json& cid = member(body, "cid");
+  const json& cid = jsonnum::at(body, "cid");
   put_str(b, truthy(cid) ? id_text(cid) : std::string(), 32);
 }
 
 void bomb_list(std::string& b, const json& body) {
   int64_t a = -1, c = -1;
-  if (!to_int(member(body, "a"), a)) a = -1;
-  if (!to_int(member(body, "b"), c)) c = -1;
+  if (!to_int(jsonnum::at(body, "a"), a)) a = -1;
+  if (!to_int(jsonnum::at(body, "b"), c)) c = -1;
   put_str(b, string_field(body, "act"), 8);
   put_zigzag(b, a);
   put_zigzag(b, c);
-  put_opt_str(b, given(body, "itemId"), id_text(member(body, "itemId")), 64);
+  put_opt_str(b, given(body, "itemId"), id_text(jsonnum::at(body, "itemId")), 64);
 }
 
 void emote_slot(std::string& b, const json& body) {
   int64_t st = 0;
   // 255 is "no slot": anything that is not a slot number below it says so.
-  bool ok = to_int(member(body, "st"), st) && static_cast<uint64_t>(st) < 255;
+  bool ok = to_int(jsonnum::at(body, "st"), st) && static_cast<uint64_t>(st) < 255;
   put_byte(b, ok ? static_cast<uint8_t>(st) : 255);
   put_str(b, string_field(body, "code"), 8);
   put_str(b, string_field(body, "words"), 96);
 }
 
 void profile_bio(std::string& b, const json& body) {
-  put_opt_str(b, member(body, "bio").is_string(), string_field(body, "bio"), 800);
+  put_opt_str(b, jsonnum::at(body, "bio").is_string(), string_field(body, "bio"), 800);
 }
 
 void profile_info(std::string& b, const json& body) {
-  const json& birthday = member(body, "birthday");
+  const json& birthday = jsonnum::at(body, "birthday");
   put_opt_str(b, !birthday.is_null(), info_text(birthday), 64);
-  const json& gender = member(body, "gender");
+  const json& gender = jsonnum::at(body, "gender");
   put_opt_str(b, !gender.is_null(), gender.is_string() ? gender.get<std::string>() : "?", 16);
-  const json& showBio = member(body, "showBio");
+  const json& showBio = jsonnum::at(body, "showBio");
   put_byte(b, showBio.is_null() ? 0 : 1);
   if (!showBio.is_null()) put_byte(b, truthy(showBio) ? 1 : 0);
 }
 
 void bulk(std::string& b, const json& body) {
   std::vector<const std::string*> ids;
-  const json& list = member(body, "ids");
+  const json& list = jsonnum::at(body, "ids");
   if (list.is_array())
     for (const json& v : list)
       if (v.is_string() && ids.size() < kMaxBulkIds) ids.push_back(&v.get_ref<const std::string&>());

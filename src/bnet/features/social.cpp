@@ -30,7 +30,7 @@ void put_text(std::string& b, const json& body, std::string_view key, size_t cap
 }
 
 bool online_of(const json& f) {
-  const json& v = member(f, "zedire");
+  const json& v = jsonnum::at(f, "zedire");
   return v.is_boolean() && v.get<bool>();
 }
 
@@ -67,7 +67,7 @@ void presence(std::string_view payload, std::vector<json>& events) {
   bool matched = false;
   for (json& f : *list) {
     if (!f.is_object()) continue;
-    const json& name = member(f, "name");
+    const json& name = jsonnum::at(f, "name");
     if ((name.is_string() ? name.get_ref<const std::string&>() : std::string()) != rec.name) continue;
     f["zedire"] = rec.online;
     f["status"] = rec.status;

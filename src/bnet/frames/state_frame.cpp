@@ -161,9 +161,9 @@ void add_identity(json& o, const MatchCache& cache, const std::string& id) {
   static const json kUnknown;  // looks up as null whatever the key
   auto it = cache.players.find(id);
   const json& info = it == cache.players.end() ? kUnknown : it->second;
-  const json& cid = member(info, "cid");
-  const json& name = member(info, "name");
-  const json& team = member(info, "team");
+  const json& cid = jsonnum::at(info, "cid");
+  const json& name = jsonnum::at(info, "name");
+  const json& team = jsonnum::at(info, "team");
   o["cid"] = cid.is_string() ? cid : json("C00");
   o["name"] = name.is_string() ? name : json("");
   o["team"] = team.is_number_integer() ? team.get<int64_t>() : int64_t{0};

@@ -126,7 +126,7 @@ Step panelKey(int32_t key) {
 
 // The emote key opens the room-style emote panel, or says why not.
 void emoteKey() {
-  const json& emotes = jsonAt(PROF, "emotes");
+  const json& emotes = jsonnum::at(PROF, "emotes");
   if (loggedIn && emotes.is_array() && !emotes.empty()) {
     emoteBar = !emoteBar;
     if (emoteBar) emotePanelSeen = nowTicks();

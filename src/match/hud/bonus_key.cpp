@@ -32,7 +32,7 @@ void drawKeyNotice() {
 }
 
 int64_t offerKeys() {
-  const json& keys = jsonAt(bonusOffer, "keys");
+  const json& keys = jsonnum::at(bonusOffer, "keys");
   return keys.is_number_integer() ? jsonnum::numI64(keys, 0) : 0;
 }
 
@@ -50,7 +50,7 @@ void drawOffer() {
            {159, 196, 240, 255}, false, 1, 260, true);
   // 5. Enter now, spending a key.
   if (textButton({270, 312, 120, 36}, "VÀO NGAY", 5, 13, true, true)) {
-    net.send({{"t", "bonus_enter"}, {"vmap", jsonStr(bonusOffer, "vmap", "")}});
+    net.send({{"t", "bonus_enter"}, {"vmap", jsonnum::str(bonusOffer, "vmap", "")}});
     bonusOffer = nullptr;
     return;
   }

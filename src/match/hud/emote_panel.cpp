@@ -26,7 +26,7 @@ constexpr uint32_t kIdleCloseMs = 4000;
 constexpr Color kTitle{255, 225, 138, 255};
 std::vector<std::string> ownedEmotes() {
   std::vector<std::string> out;
-  const json& list = jsonAt(PROF, "emotes");
+  const json& list = jsonnum::at(PROF, "emotes");
   if (list.is_array())
     for (const json& e : list)
       if (e.is_string()) out.push_back(e.get<std::string>());

@@ -101,7 +101,7 @@ bool adventureCoinLeft() {
   auto it = fi->find("it");
   if (it == fi->end() || !(it->is_array() || it->is_object())) return false;
   for (const json& e : *it)
-    if (mread::numD(mread::at(e, "fx"), 0) == 1 && mread::numD(mread::at(e, "n"), 0) > 0) return true;
+    if (mread::numD(jsonnum::at(e, "fx"), 0) == 1 && mread::numD(jsonnum::at(e, "n"), 0) > 0) return true;
   return false;
 }
 

@@ -211,7 +211,7 @@ void survivalHud(uint32_t now) {
     }
     const Pl& p = W.players[static_cast<size_t>(i)];
     const bool lead = bossSurv.lead >= 0 && bossSurv.lead == p.team;
-    const int kills = mread::numI(mread::at(bossSurv.kills, p.id.c_str()), 0);
+    const int kills = mread::numI(jsonnum::at(bossSurv.kills, p.id.c_str()), 0);
     gfx.drawPivot("V/Game/Kill_Image", 35, 609, static_cast<float>(y));
     drawKillCount(kills, lead ? 14 : 24, 618, static_cast<float>(y + 17), 16);
     if (lead) gfx.drawPivot("V/Game/Kill_Crown", static_cast<int>((now / 150) % 3), 626, static_cast<float>(y - 11));

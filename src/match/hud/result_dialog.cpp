@@ -133,7 +133,7 @@ void drawOwnSummary(const json& own) {
     if (gpts != 0)
       gfx.text("Điểm hội +" + std::to_string(gpts), 468, 463, 10, kGainColour, true, 1, 150, true);
     else
-      gfx.text(jsonStr(PROF, "guild", "").empty() ? "Vào hội để nhận điểm hội" : "Điểm hội +0", 468, 463, 10,
+      gfx.text(jsonnum::str(PROF, "guild", "").empty() ? "Vào hội để nhận điểm hội" : "Điểm hội +0", 468, 463, 10,
                kNeutralColour, true, 1, 150, true);
   }
   if (matchPractice) {

@@ -20,10 +20,8 @@ float toFloat(const json& v) {
   return v.get<float>();
 }
 
-const json& member(const json& o, const char* key) { return mread::at(o, key); }
-
 int32_t intOr(const json& o, const char* key, int32_t def) {
-  if (!mread::has(o, key)) return def;
+  if (!jsonnum::has(o, key)) return def;
   return toInt(o.at(key));
 }
 

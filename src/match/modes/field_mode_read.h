@@ -20,8 +20,6 @@ int32_t toInt(const json& v);
 float toFloat(const json& v);
 // Member `key` through toInt; `def` when the object has no such member.
 int32_t intOr(const json& o, const char* key, int32_t def);
-// The member, or a shared null.
-const json& member(const json& o, const char* key);
 // A team key as its number: white space, a sign and the leading digits,
 // 0 without digits; beyond int32 it sticks at the range's ends.
 int32_t teamKey(const std::string& key);

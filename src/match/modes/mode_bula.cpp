@@ -41,15 +41,15 @@ void onBossBula(const json& boss) {
     b.left = intOr(boss, "left", 0);
     b.hurry = intOr(boss, "hurry", 0) != 0;
     // 3. The mobs.
-    b.mob = mread::has(boss, "mob") ? member(boss, "mob") : json::array();
+    b.mob = mread::has(boss, "mob") ? jsonnum::at(boss, "mob") : json::array();
     // 4. The team scores.
     b.sc.clear();
-    readTeamScores(member(boss, "sc"), b.sc);
+    readTeamScores(jsonnum::at(boss, "sc"), b.sc);
     // 5. The dots' colours, one character per dot.
-    const json& dd = member(boss, "dd");
+    const json& dd = jsonnum::at(boss, "dd");
     if (dd.is_string()) b.dd = dd.get<std::string>();
     // 6. Which team owns each treasure box.
-    readOwners(member(boss, "own"));
+    readOwners(jsonnum::at(boss, "own"));
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.
   }
@@ -64,14 +64,14 @@ void onBulaBoard(const json& omap) {
   b.dots.clear();
   b.box.clear();
   // 2. The dots and boxes of the map.
-  const json& bl = member(omap, "bl");
+  const json& bl = jsonnum::at(omap, "bl");
   if (!bl.is_object()) return;
-  const json& dots = member(bl, "dots");
+  const json& dots = jsonnum::at(bl, "dots");
   if (dots.is_array())
     for (const json& e : dots)
       if (e.is_array() && e.size() >= 2 && isNumbers(e, 2)) b.dots.push_back({toInt(e[0]), toInt(e[1])});
   // A box triple gives the row first; the map is keyed {column, row}.
-  const json& box = member(bl, "box");
+  const json& box = jsonnum::at(bl, "box");
   if (box.is_array())
     for (const json& e : box)
       if (e.is_array() && e.size() >= 3 && e[2].is_number_integer() && isNumbers(e, 2))

@@ -110,20 +110,20 @@ void applyScores(const json& boss, uint32_t now) {
   c.left = intOr(boss, "left", 0);
   c.updTick = now;
   c.sc.clear();
-  readTeamScores(member(boss, "sc"), c.sc);
-  mergeCarried(member(boss, "ps"), now);
+  readTeamScores(jsonnum::at(boss, "sc"), c.sc);
+  mergeCarried(jsonnum::at(boss, "ps"), now);
 }
 
 // 5.-8. The clovers on the field, the boosted teams and the effects.
 void applyField(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
-  c.cl = mread::has(boss, "cl") ? member(boss, "cl") : json::array();
+  c.cl = mread::has(boss, "cl") ? jsonnum::at(boss, "cl") : json::array();
   c.bs.clear();
-  const json& bs = member(boss, "bs");
+  const json& bs = jsonnum::at(boss, "bs");
   if (bs.is_array())
     for (const json& t : bs)
       if (t.is_number()) c.bs.insert(toInt(t));
-  const json& fx = member(boss, "fx");
+  const json& fx = jsonnum::at(boss, "fx");
   if (!fx.is_array()) return;
   for (const json& e : fx) {
     cloverEvent(e, now);

@@ -43,12 +43,12 @@ void onBossKart(const json& boss) {
     k.rank.clear();
     k.progress.clear();
     // 4. The ranking.
-    const json& rk = member(boss, "rk");
+    const json& rk = jsonnum::at(boss, "rk");
     if (rk.is_array())
       for (const json& id : rk)
         if (id.is_string()) k.rank.push_back(id.get<std::string>());
     // 5. Each racer's progress.
-    const json& kk = member(boss, "k");
+    const json& kk = jsonnum::at(boss, "k");
     if (kk.is_object())
       for (auto it = kk.begin(); it != kk.end(); ++it) k.progress[it.key()] = progressOf(it.value());
     lastLapMusic();

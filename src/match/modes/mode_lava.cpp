@@ -23,13 +23,13 @@ void applyPoints(const json& boss, uint32_t now) {
   m.left = intOr(boss, "left", 0);
   m.updTick = now;
   m.sc.clear();
-  readTeamScores(member(boss, "sc"), m.sc);
+  readTeamScores(jsonnum::at(boss, "sc"), m.sc);
   m.ps.clear();
-  const json& ps = member(boss, "ps");
+  const json& ps = jsonnum::at(boss, "ps");
   if (ps.is_object())
     for (auto it = ps.begin(); it != ps.end(); ++it) m.ps[it.key()] = toInt(it.value());
   m.rv.clear();
-  const json& rv = member(boss, "rv");
+  const json& rv = jsonnum::at(boss, "rv");
   if (rv.is_object())
     for (auto it = rv.begin(); it != rv.end(); ++it) m.rv[it.key()] = toFloat(it.value());
 }
@@ -58,8 +58,8 @@ void onBossMagn(const json& boss) {
   }
   // 6., 7. Nothing here converts a value of the wrong kind: the events
   // take numbers and strings only where they are.
-  bossMagn.fl = mread::has(boss, "fl") ? member(boss, "fl") : json::array();
-  const json& fx = member(boss, "fx");
+  bossMagn.fl = mread::has(boss, "fl") ? jsonnum::at(boss, "fl") : json::array();
+  const json& fx = jsonnum::at(boss, "fx");
   if (!fx.is_array()) return;
   for (const json& e : fx) lavaEvent(e, now);
 }

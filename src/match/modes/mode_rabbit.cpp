@@ -35,14 +35,14 @@ void onBossRabb(const json& boss) {
     r.left = intOr(boss, "left", 0);
     r.goal = intOr(boss, "goal", 20);
     // 3. The rabbits, stamped with when they arrived.
-    const json& rb = member(boss, "rb");
+    const json& rb = jsonnum::at(boss, "rb");
     r.rb = mread::has(boss, "rb") ? rb : json::array();
     r.rbAt = now;
     // 4. The team scores.
     r.sc.clear();
-    readTeamScores(member(boss, "sc"), r.sc);
+    readTeamScores(jsonnum::at(boss, "sc"), r.sc);
     // 5. The score pops.
-    addPops(member(boss, "pop"), now);
+    addPops(jsonnum::at(boss, "pop"), now);
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.
   }

@@ -125,14 +125,14 @@ void onBossSnowf(const json& boss) {
     s.active = true;
     s.updTick = now;
     // 2. The players' states.
-    s.st = mread::has(boss, "st") ? member(boss, "st") : json::object();
+    s.st = mread::has(boss, "st") ? jsonnum::at(boss, "st") : json::object();
     // 3. The avalanche's clock, -1 while none is coming.
-    s.av = mread::has(boss, "av") ? toFloat(member(boss, "av")) : -1.0f;
+    s.av = mread::has(boss, "av") ? toFloat(jsonnum::at(boss, "av")) : -1.0f;
     s.avTick = now;
     // 4. Notice changed states.
     watchStates(now);
     // 5. The effects of this block.
-    const json& fx = member(boss, "fx");
+    const json& fx = jsonnum::at(boss, "fx");
     if (fx.is_array())
       for (const json& e : fx) snowballEvent(e, now);
   } catch (const std::exception&) {

@@ -133,8 +133,8 @@ void onMatchStart(const json& players) {
 
 std::string blastFxName(const std::string& skin) {
   for (const char* table : {"_blastfx", "_blastfx2"}) {
-    const json& t = mread::at(gfx.spriteManifest, table);
-    const json& v = mread::at(t, skin.c_str());
+    const json& t = jsonnum::at(gfx.spriteManifest, table);
+    const json& v = jsonnum::at(t, skin.c_str());
     if (v.is_string()) return v.get<std::string>();
   }
   return "";

@@ -80,8 +80,8 @@ std::string petOfPlayer(const std::string& id, int* level) {
 std::string emoteName(const std::string& code) {
   if (myInfo.items.is_array())
     for (const json& item : myInfo.items)
-      if (item.is_object() && jsonStr(item, "emote", "") == code && item.contains("emote"))
-        return jsonStr(item, "name", "");
+      if (item.is_object() && jsonnum::str(item, "emote", "") == code && item.contains("emote"))
+        return jsonnum::str(item, "name", "");
   return "Biểu cảm " + code;
 }
 

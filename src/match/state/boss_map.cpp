@@ -35,10 +35,8 @@ namespace {
 }
 
 const json& bmAt(const json& o, const char* key) {
-  static const json none;
   if (!o.is_object()) bmWrongType(key);
-  auto it = o.find(key);
-  return it == o.end() ? none : *it;
+  return jsonnum::at(o, key);
 }
 
 int32_t bmInt(const json& v, const char* what) {

@@ -40,7 +40,7 @@ void comboSet(const std::string& pid, int32_t value) {
 
 void emoteSlotSend(int32_t slot) {
   if (slot < 0 || slot >= kEmoteSlots || !loggedIn) return;
-  std::string code = jsonStr(emoSlotAt(slot), "code", "");
+  std::string code = jsonnum::str(emoSlotAt(slot), "code", "");
   if (code.empty()) return;
   std::string cid = myPid.empty() ? myCharId() : playerCid(myPid);
   if (!hasEmotion(cid, code)) return;

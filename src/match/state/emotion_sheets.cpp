@@ -153,10 +153,10 @@ std::string playerCid(const std::string& pid) {
   std::string cid;
   if (scene == Scene::Match && matchPlayerCid(pid, cid)) return cid;
   // 2. Otherwise the room's player list.
-  const json& players = jsonAt(room, "players");
+  const json& players = jsonnum::at(room, "players");
   if (room.is_object() && players.is_array()) {
     for (const json& p : players) {
-      if (p.is_object() && jsonAt(p, "id") == pid) return normCharId(jsonStr(p, "cid", "C00"));
+      if (p.is_object() && jsonnum::at(p, "id") == pid) return normCharId(jsonnum::str(p, "cid", "C00"));
     }
   }
   // 3. Our own character, when the player is us.

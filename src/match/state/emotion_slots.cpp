@@ -8,7 +8,7 @@
 bool emoteBar = false;
 
 json emoSlotAt(int32_t i) {
-  const json& slots = jsonAt(PROF, "emoSlots");
+  const json& slots = jsonnum::at(PROF, "emoSlots");
   if (!slots.is_array() || i < 0 || static_cast<size_t>(i) >= slots.size()) return nullptr;
   const json& slot = slots[static_cast<size_t>(i)];
   return slot.is_object() ? slot : json();

@@ -6,5 +6,5 @@
 // one picked on the login screen.
 std::string myCharId() {
   if (!loggedIn) return myCid;
-  return normCharId(jsonStr(jsonAt(PROF, "equipped"), "character", "C00"));
+  return normCharId(jsonnum::str(jsonnum::at(PROF, "equipped"), "character", "C00"));
 }

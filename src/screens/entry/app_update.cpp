@@ -81,13 +81,13 @@ bool appUpdInstallable(const std::string& sha256, const std::string& appPath, co
 
 bool appUpdTakeManifest(const json& m) {
   if (!m.is_object()) return false;
-  std::string version = jsonStr(m, "version", ""), url = jsonStr(m, "url", "");
+  std::string version = jsonnum::str(m, "version", ""), url = jsonnum::str(m, "url", "");
   if (version.empty() || versionCmp(version, kAppVersion) <= 0) return false;
   if (url.size() < 8 || url.compare(0, 8, "https://") != 0) return false;
   appUpdVersion = version;
   appUpdUrl = url;
-  appUpdSha256 = jsonStr(m, "sha256", "");
-  appUpdNotes = jsonStr(m, "notes", "");
+  appUpdSha256 = jsonnum::str(m, "sha256", "");
+  appUpdNotes = jsonnum::str(m, "notes", "");
   appUpdSize = m.contains("size") ? appSizeOf(m["size"]) : 0;
   appUpdForce = m.contains("force") && m["force"].is_boolean() && m["force"].get<bool>();
   appUpdAppPath = runningBundle();  // the bundle an install would replace

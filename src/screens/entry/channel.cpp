@@ -38,7 +38,7 @@ constexpr uint32_t kListEvery = 5000;
 bool anyChannelOfTab(const char* tab) {
   if (!channels.is_array()) return false;
   for (const json& c : channels)
-    if (jsonStr(c, "tab", "") == tab) return true;
+    if (jsonnum::str(c, "tab", "") == tab) return true;
   return false;
 }
 
@@ -178,11 +178,11 @@ struct Row {
 
 Row rowOf(const json& c) {
   Row r{&c, 0, 100, false, false};
-  if (const json& v = jsonAt(c, "count"); v.is_number_integer()) r.count = jsonnum::numI(v, 0);
-  if (const json& v = jsonAt(c, "cap"); v.is_number_integer()) r.cap = jsonnum::numI(v, 100);
+  if (const json& v = jsonnum::at(c, "count"); v.is_number_integer()) r.count = jsonnum::numI(v, 0);
+  if (const json& v = jsonnum::at(c, "cap"); v.is_number_integer()) r.cap = jsonnum::numI(v, 100);
   if (r.cap < 2) r.cap = 1;
-  if (const json& v = jsonAt(c, "off"); v.is_boolean()) r.off = v.get<bool>();
-  r.rpg = jsonStr(c, "tab", "") == "rpg";
+  if (const json& v = jsonnum::at(c, "off"); v.is_boolean()) r.off = v.get<bool>();
+  r.rpg = jsonnum::str(c, "tab", "") == "rpg";
   return r;
 }
 
@@ -195,7 +195,7 @@ void drawGauge(const Row& r, int x, int y, bool full) {
 }
 
 void drawRow(const Row& r, int x, int y) {
-  const bool current = channel.is_object() && jsonAt(channel, "id") == jsonAt(*r.ch, "id");
+  const bool current = channel.is_object() && jsonnum::at(channel, "id") == jsonnum::at(*r.ch, "id");
   const bool full = r.count >= r.cap;
   std::string button = kArt + "RPG_CH_Bt_Channel";
   if (!r.rpg || !gfx.sheet(button)) button = kArt + "CH_Bt_Channel";
@@ -204,7 +204,7 @@ void drawRow(const Row& r, int x, int y) {
   const bool hover = !r.off && !overlayOpen && mouseIn({x, y, w - 2, h - 4});
   const int frame = hover && in.leftHeld ? 1 : hover || current ? 3 : 0;
   gfx.drawPivot(button, frame, x, y, r.off ? 110 : 255);
-  const std::string name = jsonStr(*r.ch, "name", "");
+  const std::string name = jsonnum::str(*r.ch, "name", "");
   const Color dim{170, 190, 210, 255};
   if (r.off) {
     gfx.text(name, x + 17, y + 12, 12, dim, true, 0, 120, true);
@@ -218,7 +218,7 @@ void drawRow(const Row& r, int x, int y) {
     uiSound(1);
     clickTaken = true;
     rpgChannel = false;
-    net.send({{"t", "channel_join"}, {"id", jsonAt(*r.ch, "id")}});
+    net.send({{"t", "channel_join"}, {"id", jsonnum::at(*r.ch, "id")}});
   }
 }
 
@@ -244,7 +244,7 @@ void drawChannelList() {
   std::vector<Row> rows;
   if (channels.is_array())
     for (const json& c : channels)
-      if (jsonStr(c, "tab", "") == key) rows.push_back(rowOf(c));
+      if (jsonnum::str(c, "tab", "") == key) rows.push_back(rowOf(c));
   const int pages = std::max<int>(1, (static_cast<int>(rows.size()) + kRowsPerPage - 1) / kRowsPerPage);
   int& page = channelPage[key];
   page = std::clamp(page, 0, pages - 1);
@@ -266,7 +266,7 @@ void modeButton(uint32_t t) {
     toggleMode(t);
   } else if (!loggedIn) {
     showNotice("Hãy đăng nhập để chơi Tìm điểm khác nhau.");
-  } else if (jsonStr(channel, "tab", "") == "hc") {
+  } else if (jsonnum::str(channel, "tab", "") == "hc") {
     up.goScene(Scene::Lobby);
     spotDiffPrepare();
   } else {

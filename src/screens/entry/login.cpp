@@ -153,20 +153,20 @@ void drawBusyOverlay() {
 }
 
 bool okOf(const json& result) {
-  const json& ok = jsonAt(result, "ok");
+  const json& ok = jsonnum::at(result, "ok");
   return ok.is_boolean() && ok.get<bool>();
 }
 
 const json& profileOf(const json& result) {
   static const json empty = json::object();
-  const json& p = jsonAt(result, "profile");
+  const json& p = jsonnum::at(result, "profile");
   return p.is_object() ? p : empty;
 }
 
 void signedIn(const json& result) {
   PROF = profileOf(result);
   loggedIn = true;
-  myName = jsonStr(PROF, "username", "Bạn");
+  myName = jsonnum::str(PROF, "username", "Bạn");
 }
 
 bool retryable(const std::string& code) {
@@ -178,7 +178,7 @@ void finishLogin() {
   json result = std::move(loginJob->result);
   loginJob.reset();
   if (okOf(result)) {
-    net.token = jsonStr(result, "token", "");
+    net.token = jsonnum::str(result, "token", "");
     signedIn(result);
     writeSecretFile(sessionPath, net.token);
     // A registration closes its dialog here; its password copies go with it.
@@ -188,7 +188,7 @@ void finishLogin() {
     enterChannels();
     return;
   }
-  const std::string code = jsonStr(result, "error", "NET_ERROR");
+  const std::string code = jsonnum::str(result, "error", "NET_ERROR");
   if (!loginAltPassword.empty() && modal != Dialog::NewAccount && loginUserField.text == loginSentUser &&
       retryable(code)) {
     std::string alt = std::move(loginAltPassword);

@@ -52,14 +52,14 @@ void takeCheck() {
   const json result = std::move(nameCheckJob->result);
   nameCheckJob.reset();
   const std::string quoted = "Tên \"" + regCheckedName + "\"";
-  if (jsonAt(result, "ok") == true) {
-    if (jsonAt(result, "available") == true)
+  if (jsonnum::at(result, "ok") == true) {
+    if (jsonnum::at(result, "available") == true)
       regSay(quoted + " chưa có ai dùng — đăng ký được.", kRegFree);
     else
       regSay(quoted + " đã có người đăng ký.", kRegProblem);
     return;
   }
-  regSay(jsonStr(result, "error", "NET_ERROR") == "BAD_USERNAME" ? kBadName
+  regSay(jsonnum::str(result, "error", "NET_ERROR") == "BAD_USERNAME" ? kBadName
                                                               : "Chưa kiểm tra được (mạng / máy chủ), thử lại.",
       kRegProblem);
 }

@@ -17,13 +17,13 @@ constexpr uint32_t kLaunchGiveUpMs = 12000;
 constexpr uint32_t kCompletionInputMs = 1800;
 
 double tutLaunchNumber(const json& j, const char* key, double def) {
-  const json& v = jsonAt(j, key);
+  const json& v = jsonnum::at(j, key);
   return v.is_number() ? v.get<double>() : def;
 }
 
 bool tutLaunchInTrainingRoom() {
-  const json& info = jsonAt(room, "room");
-  return room.is_object() && info.is_object() && jsonStr(info, "name", "") == kTutorialRoom;
+  const json& info = jsonnum::at(room, "room");
+  return room.is_object() && info.is_object() && jsonnum::str(info, "name", "") == kTutorialRoom;
 }
 
 // One branch a frame, in this order.
@@ -76,10 +76,10 @@ void channelList() {
   if (!channels.is_array()) return;
   for (const char* tab : {"free", "novice"})
     for (const json& c : channels) {
-      if (!c.is_object() || jsonStr(c, "tab", "") != tab) continue;
-      const json& off = jsonAt(c, "off");
+      if (!c.is_object() || jsonnum::str(c, "tab", "") != tab) continue;
+      const json& off = jsonnum::at(c, "off");
       if (off.is_boolean() && off.get<bool>()) continue;
-      const json& id = jsonAt(c, "id");
+      const json& id = jsonnum::at(c, "id");
       if (!id.is_string()) continue;
       if (tutLaunchNumber(c, "count", 0) >= std::max(tutLaunchNumber(c, "cap", 200), 1.0)) continue;
       net.send({{"t", "channel_join"}, {"id", id}});
@@ -89,8 +89,8 @@ void channelList() {
 
 void tutorialAutoStart() {
   // 1. The automatic start.
-  const json& tut = jsonAt(PROF, "tut");
-  const json& gm = jsonAt(PROF, "gm");
+  const json& tut = jsonnum::at(PROF, "tut");
+  const json& gm = jsonnum::at(PROF, "gm");
   if (TUT.state == 0 && !TUT.started && loggedIn && scene == Scene::Channel && PROF.is_object() && tut.is_number() &&
       tutProfileStep() == 0 && modal == Dialog::None && !(gm.is_boolean() && gm.get<bool>()))
     tutStart(0);

@@ -38,7 +38,7 @@ Pl* tutTarget() {
 int lessonCellOf(float v) { return static_cast<int>(std::floor(v / kLessonCell)); }
 
 int32_t lessonNeedles() {
-  const json& n = jsonAt(loadout, "needle");
+  const json& n = jsonnum::at(loadout, "needle");
   return jsonnum::numI(n, 0);
 }
 
@@ -239,7 +239,7 @@ void tutLessonsFrame(uint32_t now) {
 // ---- claims -------------------------------------------------------------------
 
 int64_t tutProfileStep() {
-  const json& tut = jsonAt(PROF, "tut");
+  const json& tut = jsonnum::at(PROF, "tut");
   return jsonnum::numI64(tut, 2);
 }
 
@@ -248,8 +248,8 @@ std::string tutGiftText(const json& gift) {
   if (!gift.is_array()) return out;
   for (const json& e : gift) {
     if (!e.is_object()) continue;
-    const json& n = jsonAt(e, "n");
-    const std::string cid = jsonStr(e, "cid", "");
+    const json& n = jsonnum::at(e, "n");
+    const std::string cid = jsonnum::str(e, "cid", "");
     const std::string name = cid == "needle" ? "Kim" : cid == "shield" ? "Khiên" : cid;
     if (!out.empty()) out += " + ";
     out += std::to_string(jsonnum::numI64(n, 0)) + " " + name;
@@ -259,14 +259,14 @@ std::string tutGiftText(const json& gift) {
 
 void tutClaimReply(const json& reply) {
   if (!reply.is_object()) return;
-  const json& ok = jsonAt(reply, "ok");
+  const json& ok = jsonnum::at(reply, "ok");
   if (!ok.is_boolean() || !ok.get<bool>()) return;
-  const json& profile = jsonAt(reply, "profile");
+  const json& profile = jsonnum::at(reply, "profile");
   if (profile.is_object()) PROF = profile;
-  const json& gift = jsonAt(reply, "gift");
+  const json& gift = jsonnum::at(reply, "gift");
   if (!gift.is_array() || gift.empty()) return;
   TUT.gift = gift;
-  const json& shown = jsonAt(reply, "shown");
+  const json& shown = jsonnum::at(reply, "shown");
   if (!(shown.is_boolean() && shown.get<bool>())) showNotice("Quà tân thủ: " + tutGiftText(gift) + " — đã vào túi đồ!");
 }
 

@@ -182,7 +182,7 @@ void tutCompletionPage(uint32_t now) {
   if (TUT.gift.is_array() && !TUT.gift.empty())
     giftLine = "QUÀ KHỞI ĐẦU: " + tutGiftText(TUT.gift) + " (đã vào túi đồ)";
   else {
-    const json& tutg = jsonAt(PROF, "tutg");
+    const json& tutg = jsonnum::at(PROF, "tutg");
     const bool received = tutg.is_number() && tutg.get<double>() != 0;
     giftLine = received ? "Quà khởi đầu đã nhận trước đó." : "Đang nhận quà khởi đầu…";
   }

@@ -104,7 +104,7 @@ bool wantHdPacks() {
 }
 
 bool updateCheckNeeded(const json& m) {
-  std::string v = jsonStr(m, "version", "0");
+  std::string v = jsonnum::str(m, "version", "0");
   int c = versionCmp(v, kAppVersion);
   bool heldBack = c == 0 && readUpdateMarker() != kAppVersion;
   bool hdMissing = wantHdPacks() && gfx.hdPacks.empty();
@@ -112,16 +112,16 @@ bool updateCheckNeeded(const json& m) {
 }
 
 void takeManifest(const json& m) {
-  updNewVersion = jsonStr(m, "version", "");
-  updBase = jsonStr(m, "base", "/client/update/files/");
+  updNewVersion = jsonnum::str(m, "version", "");
+  updBase = jsonnum::str(m, "base", "/client/update/files/");
   updList.clear();
   std::vector<const json*> entries;
   for (const json& e : m.at("files")) entries.push_back(&e);
-  if (const json& opt = jsonAt(m, "opt"); opt.is_array())
+  if (const json& opt = jsonnum::at(m, "opt"); opt.is_array())
     for (const json& e : opt) entries.push_back(&e);
   const bool hd = wantHdPacks();
   for (const json* e : entries) {
-    UpdFile f{jsonStr(*e, "name", ""), jsonStr(*e, "sha256", ""), sizeOf(jsonAt(*e, "size"))};
+    UpdFile f{jsonnum::str(*e, "name", ""), jsonnum::str(*e, "sha256", ""), sizeOf(jsonnum::at(*e, "size"))};
     if (!validName(f.name) || !validDigest(f.sha256)) return failManifest();
     if (skipped(f.name, hd)) continue;
     updList.push_back(std::move(f));

@@ -48,7 +48,7 @@ void manifestMissed() {
 }
 
 void manifestArrived(const json& m) {
-  if (!m.is_object() || !jsonAt(m, "files").is_array()) return manifestMissed();
+  if (!m.is_object() || !jsonnum::at(m, "files").is_array()) return manifestMissed();
   if (!updateCheckNeeded(m)) return finishUpdater();
   takeManifest(m);
 }

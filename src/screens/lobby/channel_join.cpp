@@ -8,9 +8,9 @@
 #include "ui/ui.h"
 
 void onChannelOk(const json& ev) {
-  const json& id = jsonAt(ev, "id");
-  bool changed = !channel.is_object() || jsonAt(channel, "id") != id;
-  channel = {{"id", id}, {"tab", jsonAt(ev, "tab")}, {"name", jsonAt(ev, "name")}};
+  const json& id = jsonnum::at(ev, "id");
+  bool changed = !channel.is_object() || jsonnum::at(channel, "id") != id;
+  channel = {{"id", id}, {"tab", jsonnum::at(ev, "tab")}, {"name", jsonnum::at(ev, "name")}};
   chTab = ev.value("tab", std::string("free"));
 
   // A reconnect joins the same adventure channel again: enter it only once.
@@ -23,7 +23,7 @@ void onChannelOk(const json& ev) {
     if (!changed) return;
     showNotice("Đã vào kênh " + channelTabTitle() + " · " + ev.value("name", std::string()));
   }
-  if (changed && scene == Scene::Lobby && jsonStr(channel, "tab", "") == "hc") spotDiffPrepare();
+  if (changed && scene == Scene::Lobby && jsonnum::str(channel, "tab", "") == "hc") spotDiffPrepare();
 }
 
 void rpgChEnter() {

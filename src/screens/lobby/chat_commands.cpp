@@ -88,9 +88,9 @@ void whisper(std::vector<ChatLine>& lines, const std::string& T) {
 
 void addKnown(const json& user, std::vector<KnownPlayer>& out) {
   if (!user.is_object()) return;
-  const json& name = jsonAt(user, "name");
+  const json& name = jsonnum::at(user, "name");
   if (!name.is_string() || name.get_ref<const std::string&>().empty()) return;
-  const json& guest = jsonAt(user, "guest");
+  const json& guest = jsonnum::at(user, "guest");
   out.push_back({name.get<std::string>(), guest.is_boolean() && guest.get<bool>()});
 }
 
@@ -127,7 +127,7 @@ std::vector<KnownPlayer> chatKnownPlayers() {
   std::vector<KnownPlayer> out;
   if (channelUsers.is_array() || channelUsers.is_object())
     for (const json& u : channelUsers) addKnown(u, out);
-  const json& players = jsonAt(room, "players");
+  const json& players = jsonnum::at(room, "players");
   if (room.is_object() && players.is_array())
     for (const json& p : players) addKnown(p, out);
   return out;

@@ -29,7 +29,7 @@ const Color kTabOn{51, 226, 255, 255}, kTabOff{16, 138, 233, 255};
 const Color kMyName{255, 226, 64, 255};
 bool inGuild() {
   if (!loggedIn || !PROF.is_object()) return false;
-  const json& g = jsonAt(PROF, "guild");
+  const json& g = jsonnum::at(PROF, "guild");
   return g.is_string() && !g.get_ref<const std::string&>().empty();
 }
 

@@ -25,11 +25,11 @@ constexpr const char* kMarbleButton = "V/GlobalUI/Marble_GlobalBar_Bt_VI";
 
 // Where each piece of a care skin lies in the lobby.
 bool flagOn(const json& obj, const char* key) {
-  const json& v = jsonAt(obj, key);
+  const json& v = jsonnum::at(obj, key);
   return v.is_boolean() && v.get<bool>();
 }
 
-int64_t intOf(const json& obj, const char* key, int64_t def) { return jsonnum::numI64(jsonAt(obj, key), def); }
+int64_t intOf(const json& obj, const char* key, int64_t def) { return jsonnum::numI64(jsonnum::at(obj, key), def); }
 
 bool mouseOver(const std::string& sheet, int x, int y) {
   Sheet* s = gfx.sheet(sheet);

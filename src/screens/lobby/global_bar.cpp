@@ -150,8 +150,8 @@ bool eventArea() {
 }
 
 void eggBasketArrival() {
-  if (!loggedIn || !jsonAt(PROF, "inventory").is_object()) return;
-  const int64_t n = intOr(jsonAt(jsonAt(PROF, "inventory"), "item:eggbasket"), 0);
+  if (!loggedIn || !jsonnum::at(PROF, "inventory").is_object()) return;
+  const int64_t n = intOr(jsonnum::at(jsonnum::at(PROF, "inventory"), "item:eggbasket"), 0);
   if (eggBasket.seenBaskets >= 0 && n > eggBasket.seenBaskets && modal != Dialog::EggBasket)
     showNotice("Bạn nhận được Giỏ trứng! Bấm ĐẬP TRỨNG ở thanh dưới để mở.");
   eggBasket.seenBaskets = static_cast<int32_t>(n);
@@ -161,7 +161,7 @@ void giftAskPending() {
   if (myName.empty() || myName == giftAskedFor) return;
   giftAskedFor = myName;
   apiRequest("GET", "/api/gifts", nullptr, [](const json& reply) {
-    const json& gifts = jsonAt(reply, "gifts");
+    const json& gifts = jsonnum::at(reply, "gifts");
     if (gifts.is_array())
       for (const json& g : gifts) pendingGifts.push_back(g);
   });
@@ -194,14 +194,14 @@ void questButton() {
       openQuests();
   }
   // 11.1 The "Mới" badge counts daily quests not yet seen nor claimed.
-  const json& daily = jsonAt(quests.data, "daily");
+  const json& daily = jsonnum::at(quests.data, "daily");
   if (daily.is_array()) {
     questSeenLoad();
     int fresh = 0;
     for (const json& q : daily) {
-      const json& claimed = jsonAt(q, "claimed");
+      const json& claimed = jsonnum::at(q, "claimed");
       if (claimed.is_boolean() && claimed.get<bool>()) continue;
-      if (!questSeen.count(jsonStr(q, "id", ""))) ++fresh;
+      if (!questSeen.count(jsonnum::str(q, "id", ""))) ++fresh;
     }
     if (fresh > 0) {
       gfx.round({556, 557, 27, 12}, 4, {30, 160, 60, 255});
@@ -252,7 +252,7 @@ void messengerButton() {
 
 void exitButton() {
   if (sceneButton("V/GlobalUI/BtExit", 749, 572)) {
-    const json& on = jsonAt(careGame.state, "on");
+    const json& on = jsonnum::at(careGame.state, "on");
     if (careGame.state.is_object() && on.is_boolean() && on.get<bool>() && loggedIn) {
       // The pet-care event asks first; its answer comes back as careExitOk.
       openDialog(Dialog::EventGame);

@@ -26,17 +26,6 @@ constexpr SDL_Rect kBanner{22, 146, 152, 19};
 
 bool inPack(const char* name) { return gfx.findPack(name) != nullptr; }
 
-// A whole number of the profile, however the server wrote it.
-int64_t profileInt(const json& obj, const char* key, int64_t def) {
-  const json& v = jsonAt(obj, key);
-  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (d > -9e18 && d < 9e18) return static_cast<int64_t>(d);
-  }
-  return def;
-}
-
 void drawBackground() {
   lobbyLadderLook = false;
   // 1. A ladder channel without its art looks like any other channel.
@@ -55,7 +44,7 @@ void drawBackground() {
 std::string bannerTitle() {
   if (!channel.is_object()) return "ZINDRA RAZUZI";
   if (rpgChannel) return "Anh hùng";
-  return channelTabTitle() + " · " + jsonStr(channel, "name", "");
+  return channelTabTitle() + " · " + jsonnum::str(channel, "name", "");
 }
 
 void drawChannelBanner() {
@@ -88,34 +77,34 @@ void drawGuestCard() {
 
 void drawPlayerCard() {
   // 1. Level falls back on wins plus one when the profile has none.
-  const json& statsIn = jsonAt(PROF, "stats");
+  const json& statsIn = jsonnum::at(PROF, "stats");
   const json stats = statsIn.is_object() ? statsIn : json::object();
-  const int64_t wins = profileInt(stats, "wins", 0), played = profileInt(stats, "played", 0);
-  const int64_t level = profileInt(PROF, "level", jsonnum::addSat(wins, 1));
+  const int64_t wins = jsonnum::atI64(stats, "wins", 0), played = jsonnum::atI64(stats, "played", 0);
+  const int64_t level = jsonnum::atI64(PROF, "level", jsonnum::addSat(wins, 1));
   // 2. The equipped name plate, if any.
-  const json& slotIn = jsonAt(PROF, "slot");
+  const json& slotIn = jsonnum::at(PROF, "slot");
   const json slot = slotIn.is_object() ? slotIn : json::object();
-  const json& sname = jsonAt(slot, "sname");
+  const json& sname = jsonnum::at(slot, "sname");
   // 3. The plate's art, animated behind the name.
   if (sname.is_string()) {
     const std::string& plate = sname.get_ref<const std::string&>();
     if (int n = gfx.frames(plate); n > 0) gfx.drawPivot(plate, static_cast<int>((nowTicks() / 150) % n), 41, 201, 255);
   }
   // 4. A hidden standing shows no badge.
-  const json& lad = jsonAt(PROF, "lad");
+  const json& lad = jsonnum::at(PROF, "lad");
   int64_t grade = 0;
-  if (lad.is_object() && jsonAt(lad, "g").is_number() && !(jsonAt(lad, "hide").is_boolean() && lad["hide"].get<bool>()))
-    grade = profileInt(lad, "g", 0);
+  if (lad.is_object() && jsonnum::at(lad, "g").is_number() && !(jsonnum::at(lad, "hide").is_boolean() && lad["hide"].get<bool>()))
+    grade = jsonnum::atI64(lad, "g", 0);
   // 5. Without a ladder badge the guild mark takes its place.
   if (!rankedGrade(grade) && showDeco) {
     gfx.round({45, 203, 18, 18}, 3, {28, 72, 150, 255});
     gfx.round({46, 204, 16, 16}, 2, {58, 118, 208, 255});
-    const json& mark = jsonAt(PROF, "gmark");
+    const json& mark = jsonnum::at(PROF, "gmark");
     if (mark.is_object()) drawGuildSymbol(mark, 54, 212, 1);
   }
   // 6-7. Level icon, then the ladder badge over it.
-  drawLevelIconFor(static_cast<int>(level), 77, 220, jsonStr(slot, "slvl", ""));
-  if (grade != 0) drawGradeBadge(static_cast<int>(grade), jsonStr(slot, "slad", ""), false, 46, 204);
+  drawLevelIconFor(static_cast<int>(level), 77, 220, jsonnum::str(slot, "slvl", ""));
+  if (grade != 0) drawGradeBadge(static_cast<int>(grade), jsonnum::str(slot, "slad", ""), false, 46, 204);
   // 8. On a name plate the name needs the contrast of white.
   if (sname.is_string())
     gfx.text(myName, 86, 206, 9, {255, 255, 255, 255}, true, 0, 78, true);

@@ -115,7 +115,7 @@ void drawWaitingFilter() {
 }
 
 void drawPracticeButton() {
-  if (jsonStr(channel, "tab", "") == "hc") {
+  if (jsonnum::str(channel, "tab", "") == "hc") {
     if (sceneButton("V/Lobby/HC_LB_SingleMode_Bt", 675, 57)) spotDiffPrepare();
     return;
   }

@@ -24,7 +24,7 @@ bool roomVisible(const json& room) {
   // 2. Adventure rooms carry a stage and its difficulty ("RPG01@2"); the
   // monster rooms of that channel carry a plain map and are not listed.
   if (rpgChannel) {
-    const json& vmap = jsonAt(room, "vmap");
+    const json& vmap = jsonnum::at(room, "vmap");
     return mode == "BOSS" && vmap.is_string() && vmap.get_ref<const std::string&>().find('@') != std::string::npos;
   }
   // 3. A row out of range lets every room through, like row 0.
@@ -35,7 +35,7 @@ bool roomVisible(const json& room) {
 }
 
 bool hcCreateBlocked() {
-  if (!channel.is_object() || jsonStr(channel, "tab", "") != "hc") return false;
+  if (!channel.is_object() || jsonnum::str(channel, "tab", "") != "hc") return false;
   showNotice(errText("HC_ROOM_LATER"));
   return true;
 }

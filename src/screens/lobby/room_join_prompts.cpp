@@ -49,8 +49,8 @@ void submitJoin(Dialog m) {
 void inviteAskDraw() {
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
-  drawWrappedText("'" + jsonStr(invite, "from", "") + "' mời bạn vào phòng (" + jsonStr(invite, "code", "") + " · " +
-                      jsonStr(invite, "rname", "") + "). Bạn có đồng ý không?",
+  drawWrappedText("'" + jsonnum::str(invite, "from", "") + "' mời bạn vào phòng (" + jsonnum::str(invite, "code", "") + " · " +
+                      jsonnum::str(invite, "rname", "") + "). Bạn có đồng ý không?",
                   274, 258, 252, 12, kWhite, 18, 5);
   const bool yes = inviteAnswerButton("V/Etc/BtYes", 291, 381);
   const bool no = inviteAnswerButton("V/Etc/BtNo", 407, 381);
@@ -59,7 +59,7 @@ void inviteAskDraw() {
     closeDialog();
     closePanel();
     if (scene == Scene::Shop) up.goScene(Scene::Lobby);
-    net.send({{"t", "room_join"}, {"code", jsonStr(invite, "code", "")}});
+    net.send({{"t", "room_join"}, {"code", jsonnum::str(invite, "code", "")}});
   } else if (no || in.escape) {
     in.escape = false;
     closeDialog();

@@ -46,16 +46,16 @@ int difficultyOf(const std::string& vmap) {
 
 }  // namespace
 
-std::string rowStr(const json& row, const char* key, const std::string& def) { return jsonStr(row, key, def); }
+std::string rowStr(const json& row, const char* key, const std::string& def) { return jsonnum::str(row, key, def); }
 
 int64_t rowInt(const json& row, const char* key, int64_t def) {
-  const json& v = jsonAt(row, key);
+  const json& v = jsonnum::at(row, key);
   if (v.is_number_integer()) return jsonnum::numI64(v, 0);
   return def;
 }
 
 bool rowBool(const json& row, const char* key, bool def) {
-  const json& v = jsonAt(row, key);
+  const json& v = jsonnum::at(row, key);
   return v.is_boolean() ? v.get<bool>() : def;
 }
 
@@ -82,10 +82,10 @@ bool drawRoomLevelRange(const std::string& vmap, int x, int y) {
   int d = difficultyOf(vmap);
   // 2. The stage's entry in the adventure catalogue.
   const json* map = nullptr;
-  const json& maps = rpgJsonField(towerInfo, "rpg");
+  const json& maps = jsonnum::at(towerInfo, "rpg");
   if (maps.is_structured())
     for (const json& entry : maps) {
-      const json& id = rpgJsonField(entry, "id");
+      const json& id = jsonnum::at(entry, "id");
       if (id.is_string() && id.get<std::string>() == mapId) {
         map = &entry;
         break;

@@ -58,11 +58,6 @@ std::string numberText(const json& v) {
   return "0";
 }
 
-bool flag(const json& entry, const char* key) {
-  const json& v = jsonAt(entry, key);
-  return v.is_boolean() && v.get<bool>();
-}
-
 }  // namespace side
 
 namespace {

@@ -59,16 +59,16 @@ void rowTail(const Shown& s, bool online, int32_t unread, int y) {
     gfx.text(std::to_string(unread), 149, y + 3, 10, {255, 255, 255, 255}, true, 1);
   } else if (s.kind == kOutgoing) {
     gfx.text("chờ", kTailRight, y + 4, 9, kSoft, false, 2);
-  } else if (online && jsonAt(*s.entry, "room").is_string()) {
+  } else if (online && jsonnum::at(*s.entry, "room").is_string()) {
     gfx.text("phòng", kTailRight, y + 4, 9, kSoft, false, 2);
   }
 }
 
 void drawRow(const Shown& s, int y) {
   const json& e = *s.entry;
-  const std::string name = jsonStr(e, "name", "");
+  const std::string name = jsonnum::str(e, "name", "");
   const int32_t unread = unreadOf(name);
-  const bool incoming = s.kind == kIncoming, online = flag(e, "zedire");
+  const bool incoming = s.kind == kIncoming, online = jsonnum::flag(e, "zedire", false);
   // 4. A request waiting for an answer stands out; offline friends are grey.
   if (incoming) gfx.fill({kRowX, y, kRowW, kRowH}, {255, 196, 60, 70});
   const SDL_Rect r = rowAt(y);
@@ -108,7 +108,7 @@ std::string summary() {
   size_t online = 0;
   const json& list = friendsState.friendList;
   if (list.is_array())
-    for (const json& f : list) online += flag(f, "zedire") ? 1 : 0;
+    for (const json& f : list) online += jsonnum::flag(f, "zedire", false) ? 1 : 0;
   return std::to_string(arraySize(list)) + " bạn · " + std::to_string(online) + " on";
 }
 

@@ -22,8 +22,8 @@ constexpr uint32_t kGuildRefreshMs = 20000;
 void drawHeader(const json& g) {
   const SDL_Rect r{kRowX, 289, kRowW, kRowH};
   gfx.round(r, 4, hovered(r) ? Color{255, 214, 107, 120} : Color{255, 214, 107, 60});
-  drawGuildSymbol(jsonAt(g, "mark"), 50, 299, 1);
-  gfx.text(jsonStr(g, "name", ""), 61, 292, 12, kGold, true, 0, 96, true);
+  drawGuildSymbol(jsonnum::at(g, "mark"), 50, 299, 1);
+  gfx.text(jsonnum::str(g, "name", ""), 61, 292, 12, kGold, true, 0, 96, true);
   if (!pressedIn(r)) return;
   uiSound(1);
   clickTaken = true;
@@ -32,20 +32,20 @@ void drawHeader(const json& g) {
 
 void drawMember(const json& m, int y) {
   const SDL_Rect r = rowAt(y);
-  const bool online = flag(m, "zedire");
+  const bool online = jsonnum::flag(m, "zedire", false);
   // A member without a role is a plain member.
-  const std::string role = jsonStr(m, "role", "member");
+  const std::string role = jsonnum::str(m, "role", "member");
   drawUserRow(m, r, online ? kInk : Color{160, 175, 200, 255}, role == "member" ? 78 : 70, online ? 255 : 140, 14, 9);
   if (role != "member") gfx.text(role == "master" ? "Trưởng" : "Phó", 154, y + 4, 9, kGold, false, 2);
   gfx.round({156, y + 2, 5, 5}, 2, online ? kOnline : kOffline);
   if (!pressedIn(r)) return;
   uiSound(1);
   clickTaken = true;
-  showPlayer(jsonStr(m, "name", ""));
+  showPlayer(jsonnum::str(m, "name", ""));
 }
 
 void drawMembers(const json& g) {
-  const json& listIn = jsonAt(g, "list");
+  const json& listIn = jsonnum::at(g, "list");
   static const json kNone = json::array();
   const json& list = listIn.is_array() ? listIn : kNone;
   const int pages = pageCount(list.size(), kPerPage);
@@ -57,7 +57,7 @@ void drawMembers(const json& g) {
     drawMember(list[i], kFirstY + kRowStep * k);
   }
   size_t online = 0;
-  for (const json& m : list) online += flag(m, "zedire") ? 1 : 0;
+  for (const json& m : list) online += jsonnum::flag(m, "zedire", false) ? 1 : 0;
   drawFooter(memberPage, pages, std::to_string(list.size()) + " người · " + std::to_string(online) + " on");
 }
 
@@ -67,7 +67,7 @@ void drawNoGuild() {
   const json& applied = guildState.guildApplied;
   if (applied.is_object()) {
     gfx.text("Đang xin vào:", 101, 386, 10, kGold, false, 1);
-    gfx.text(jsonStr(applied, "name", ""), 101, 400, 12, {255, 255, 255, 255}, false, 1, 118);
+    gfx.text(jsonnum::str(applied, "name", ""), 101, 400, 12, {255, 255, 255, 255}, false, 1, 118);
     if (textButton({60, 420, 82, 20}, "Huỷ đơn", 3, 10, true, false)) {
       json msg = json::object();
       guildSend("cancel", msg);

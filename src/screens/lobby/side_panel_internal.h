@@ -35,7 +35,6 @@ size_t arraySize(const json& list);
 // A number of a record as text; strings as they are; "0" otherwise.
 std::string numberText(const json& v);
 // A record's boolean member, false when absent or of another kind.
-bool flag(const json& entry, const char* key);
 
 // The tabs' lists.
 void drawUsersTab();

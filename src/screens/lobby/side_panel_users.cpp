@@ -29,7 +29,7 @@ void openLadderPage(bool top) {
 }
 
 int64_t ladInt(const json& lad, const char* key) {
-  const json& v = jsonAt(lad, key);
+  const json& v = jsonnum::at(lad, key);
   if (v.is_number_integer()) return jsonnum::numI64(v, 0);
   if (v.is_number_float()) {
     double d = v.get<double>();
@@ -41,10 +41,10 @@ int64_t ladInt(const json& lad, const char* key) {
 void drawStanding() {
   const uint32_t now = nowTicks();
   if (ladder.infoAt == 0 || now - ladder.infoAt > kLadderRefreshMs) ladderInfoReq();
-  const json& ladIn = jsonAt(PROF, "lad");
+  const json& ladIn = jsonnum::at(PROF, "lad");
   const json lad = ladIn.is_object() ? ladIn : json::object();
   const int64_t grade = ladInt(lad, "g"), points = ladInt(lad, "wp");
-  const json& fresh = jsonAt(ladder.info, "lad");
+  const json& fresh = jsonnum::at(ladder.info, "lad");
   const json& src = fresh.is_object() ? fresh : lad;
 
   drawGradeBadge(static_cast<int>(grade), mySlad(), false, 42, 294);
@@ -56,7 +56,7 @@ void drawStanding() {
   const SDL_Rect rankRow{40, 338, 122, 21};
   const bool hover = hovered(rankRow);
   if (hover) gfx.fill(rankRow, {255, 255, 255, 38});
-  const std::string rank = numberText(jsonAt(src, "rank"));
+  const std::string rank = numberText(jsonnum::at(src, "rank"));
   const std::string rankLine = rank != "0" && !rank.empty() ? "Hạng " + rank + " · Xếp hạng >" : "Xếp hạng mùa >";
   gfx.text(rankLine, 46, 341, 11, hover ? kGold : kWhite, true, 0, 112, true);
 
@@ -71,13 +71,13 @@ void drawUser(const json& u, int y) {
   if (pressedIn(r)) {
     uiSound(1);
     clickTaken = true;
-    if (flag(u, "guest"))
+    if (jsonnum::flag(u, "guest", false))
       showNotice("Khách chưa có trang thông tin.");
     else
-      showPlayer(jsonStr(u, "name", ""));
+      showPlayer(jsonnum::str(u, "name", ""));
   }
-  if (jsonAt(u, "room").is_string()) gfx.round(r, 3, {80, 165, 255, 70});
-  const std::string pid = jsonStr(u, "pid", "");
+  if (jsonnum::at(u, "room").is_string()) gfx.round(r, 3, {80, 165, 255, 70});
+  const std::string pid = jsonnum::str(u, "pid", "");
   const bool me = !myPid.empty() && pid == myPid;
   drawUserRow(u, r, me ? Color{255, 225, 74, 255} : kInk, 78, 255, 14, 9);
 }

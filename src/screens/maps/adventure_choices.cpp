@@ -16,10 +16,10 @@ std::string diffName(int d) { return d >= 0 && d < 4 ? difficultyNames[d] : ""; 
 bool holds(const std::vector<int32_t>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); }
 
 // The families of the tower's "vmaps" catalogue, or a shared empty array.
-const json& vmapFamilies() { return mapjson::array(towerInfo, "vmaps"); }
+const json& vmapFamilies() { return jsonnum::array(towerInfo, "vmaps"); }
 
 void appendMaps(json& out, const json& fam) {
-  for (const json& m : mapjson::array(fam, "maps")) out.push_back(m);
+  for (const json& m : jsonnum::array(fam, "maps")) out.push_back(m);
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void appendMaps(json& out, const json& fam) {
 MapChoice adventureStageChoice(const json& e, const RpgMapProgress& p, int a, int d) {
   MapChoice c;
   // 1. One row per stage and difficulty, keyed by the pair.
-  const std::string id = mapjson::str(e, "id");
+  const std::string id = jsonnum::str(e, "id");
   const std::string vmap = id + "@" + std::to_string(d);
   c.key = "R:" + vmap;
   c.request = {{"vmap", vmap}};
@@ -42,7 +42,7 @@ MapChoice adventureStageChoice(const json& e, const RpgMapProgress& p, int a, in
   // 4. Stars grow with the difficulty and with the chapter's place in the list, five at most.
   c.stars = std::min(d + a / 3 + 1, 5);
   // 5. The level asked is the hero level the stage needs, else its monsters' level.
-  const int64_t level = mapjson::integer(e, "level", 1);
+  const int64_t level = jsonnum::atI64(e, "level", 1);
   c.level = static_cast<int32_t>(std::max<int64_t>(p.needHeroLv >= 1 ? p.needHeroLv : level, 1));
   // 6. Locked when the progress reported does not hold this difficulty.
   c.locked = p.hasProgress && !holds(p.openDiffs, d);
@@ -52,7 +52,7 @@ MapChoice adventureStageChoice(const json& e, const RpgMapProgress& p, int a, in
     c.recLevelHi = p.levelRange[d].max;
   }
   // 8. The description: monster level, stage count and the hero level needed.
-  c.description = "Cấp quái " + std::to_string(level) + " · " + std::to_string(mapjson::integer(e, "maps", 3)) +
+  c.description = "Cấp quái " + std::to_string(level) + " · " + std::to_string(jsonnum::atI64(e, "maps", 3)) +
                   " màn tới Boss cuối chương.";
   if (p.needHeroLv >= 1)
     c.description += " Cần anh hùng cấp " + std::to_string(p.needHeroLv) + " (bạn: cấp " +
@@ -87,25 +87,25 @@ std::string chapterLockText(const RpgMapProgress& p, int d) {
 
 json vmapFamilyMaps(const std::string& name) {
   for (const json& fam : vmapFamilies())
-    if (mapjson::at(fam, "fam").is_string() && mapjson::str(fam, "fam") == name) return mapjson::array(fam, "maps");
+    if (jsonnum::at(fam, "fam").is_string() && jsonnum::str(fam, "fam") == name) return jsonnum::array(fam, "maps");
   return json::array();
 }
 
 json vmapBonusMaps() {
   json out = json::array();
   for (const json& fam : vmapFamilies())
-    if (mapjson::str(fam, "fam").find("Bonus") != std::string::npos) appendMaps(out, fam);
+    if (jsonnum::str(fam, "fam").find("Bonus") != std::string::npos) appendMaps(out, fam);
   return out;
 }
 
 json vmapSeason2Maps() {
   json out = json::array();
   for (const json& fam : vmapFamilies()) {
-    const std::string key = mapjson::str(fam, "fam");
+    const std::string key = jsonnum::str(fam, "fam");
     if (!key.starts_with("MonS2") && !(key == "MonNovice" && chTab == "novice")) continue;
-    for (const json& m : mapjson::array(fam, "maps")) {
+    for (const json& m : jsonnum::array(fam, "maps")) {
       json copy = m;
-      if (copy.is_object()) copy["fname"] = mapjson::str(fam, "name");
+      if (copy.is_object()) copy["fname"] = jsonnum::str(fam, "name");
       out.push_back(std::move(copy));
     }
   }
@@ -113,23 +113,23 @@ json vmapSeason2Maps() {
 }
 
 bool vmapHasDiff(const json& map, int n) {
-  const json& diffs = mapjson::at(map, "diffs");
+  const json& diffs = jsonnum::at(map, "diffs");
   if (!diffs.is_array()) return true;
   for (const json& x : diffs)
-    if (x.is_number() && mapjson::num(x, -1) == n && (!x.is_number_float() || x.get<double>() == n)) return true;
+    if (x.is_number() && jsonnum::numI64(x, -1) == n && (!x.is_number_float() || x.get<double>() == n)) return true;
   return false;
 }
 
 bool rpgChannelOpen() {
   if (!channels.is_array()) return false;
   for (const json& ch : channels)
-    if (ch.is_object() && mapjson::str(ch, "tab") == "rpg" && !mapjson::flag(ch, "off", false)) return true;
+    if (ch.is_object() && jsonnum::str(ch, "tab") == "rpg" && !jsonnum::flag(ch, "off", false)) return true;
   return false;
 }
 
 namespace {
 
-int64_t bonusKeys() { return towerInfo.is_object() ? mapjson::integer(towerInfo, "bonusKeys", 0) : 0; }
+int64_t bonusKeys() { return towerInfo.is_object() ? jsonnum::atI64(towerInfo, "bonusKeys", 0) : 0; }
 
 }  // namespace
 
@@ -139,6 +139,6 @@ std::string bonusKeyText() { return "Mỗi lượt tốn 1 chìa · đang có " 
 
 bool bonusEnter(const json& m, bool asIs) {
   if (bonusKeys() < 1) return false;
-  net.send(asIs ? m : json{{"t", "bonus_enter"}, {"vmap", mapjson::str(m, "vmap")}});
+  net.send(asIs ? m : json{{"t", "bonus_enter"}, {"vmap", jsonnum::str(m, "vmap")}});
   return true;
 }

@@ -43,9 +43,9 @@ void currentChoice(std::string& fam, std::string& map) {
     map = createOmap;
     return;
   }
-  const json& r = mapjson::at(room, "room");
-  fam = mapjson::str(r, "ofam");
-  map = mapjson::str(r, "omap");
+  const json& r = jsonnum::at(room, "room");
+  fam = jsonnum::str(r, "ofam");
+  map = jsonnum::str(r, "omap");
 }
 
 void familyList(const std::string& curFam) {
@@ -58,7 +58,7 @@ void familyList(const std::string& curFam) {
     if (t > n) break;
     const SDL_Rect r{46 + 120 * (k % 6), 78 + 108 * (k / 6), 114, 102};
     const json* f = t > 0 ? &omapsCat[t - 1] : nullptr;
-    const std::string id = f ? mapjson::str(*f, "id") : "*";
+    const std::string id = f ? jsonnum::str(*f, "id") : "*";
     const bool picked = id == curFam;
     const bool clicked = chooser::cell(r, picked);
     drawOmapThumb(id, "", {r.x + 18, r.y + 7, 78, 67});
@@ -67,8 +67,8 @@ void familyList(const std::string& curFam) {
       gfx.text("Ngẫu nhiên", r.x + 57, r.y + 75, 11, ink, true, 1, 108, true);
       gfx.text("mọi địa hình", r.x + 57, r.y + 88, 9, kNote, false, 1, 0, true);
     } else {
-      gfx.text(mapjson::str(*f, "name", id), r.x + 57, r.y + 75, 11, ink, true, 1, 108, true);
-      const json& maps = mapjson::at(*f, "maps");
+      gfx.text(jsonnum::str(*f, "name", id), r.x + 57, r.y + 75, 11, ink, true, 1, 108, true);
+      const json& maps = jsonnum::at(*f, "maps");
       if (maps.is_array())
         gfx.text(std::to_string(maps.size()) + " bản đồ", r.x + 57, r.y + 88, 9, kNote, false, 1, 0, true);
     }
@@ -91,10 +91,10 @@ void familyList(const std::string& curFam) {
 }
 
 void familyMaps(const json& f, const std::string& curFam, const std::string& curMap) {
-  const std::string id = mapjson::str(f, "id");
-  const std::string name = mapjson::str(f, "name", id);
+  const std::string id = jsonnum::str(f, "id");
+  const std::string name = jsonnum::str(f, "name", id);
   drawNoticeDialog(kFamilyFrame, "CHỌN BẢN ĐỒ · " + name);
-  const json& maps = mapjson::at(f, "maps");
+  const json& maps = jsonnum::at(f, "maps");
   const int tiles = maps.is_array() ? static_cast<int>(maps.size()) + 1 : 1;
   const int pages = (tiles + kMapsPerPage - 1) / kMapsPerPage;
   omapMapPage = std::clamp(omapMapPage, 0, pages - 1);

@@ -64,10 +64,10 @@ bool familyHidden(const std::string& mode, const std::string& id) {
 }
 
 void familyRows(std::vector<MapChoice>& list, const json& f, const std::string& mode) {
-  const std::string id = mapjson::str(f, "id");
-  const std::string name = mapjson::str(f, "name", id);
+  const std::string id = jsonnum::str(f, "id");
+  const std::string name = jsonnum::str(f, "name", id);
   if (familyHidden(mode, id)) return;
-  const json& maps = mapjson::array(f, "maps");
+  const json& maps = jsonnum::array(f, "maps");
   const size_t n = maps.size();
   const std::string keys[2] = {id, n > 0 && maps[0].is_string() ? maps[0].get<std::string>() : std::string()};
   const std::string image = themeSprite(keys, 2);
@@ -76,7 +76,7 @@ void familyRows(std::vector<MapChoice>& list, const json& f, const std::string& 
                                "Ngẫu nhiên một bản đồ " + name + ".");
   any.request = {{"ofam", id}, {"omap", ""}};
   list.push_back(std::move(any));
-  const json& np = mapjson::at(f, "np");
+  const json& np = jsonnum::at(f, "np");
   for (size_t i = 0; i < n; ++i) {
     if (!maps[i].is_string()) continue;
     const std::string m = maps[i].get<std::string>();
@@ -87,7 +87,7 @@ void familyRows(std::vector<MapChoice>& list, const json& f, const std::string& 
     c.mapName = m;
     c.title = name;
     c.favourable = true;
-    c.maxPlayers = np.is_array() && np.size() > i ? static_cast<int32_t>(mapjson::num(np[i], 0)) : 8;
+    c.maxPlayers = np.is_array() && np.size() > i ? static_cast<int32_t>(jsonnum::numI64(np[i], 0)) : 8;
     c.playersText = std::to_string(c.maxPlayers) + " người";
     c.stars = mapStarOf(m);
     list.push_back(std::move(c));
@@ -110,7 +110,7 @@ void objectMapList(std::vector<MapChoice>& list, const std::string& mode) {
   // thousands of rows, each moved again at every growth of the vector.
   size_t rows = list.size();
   for (const json& f : omapsCat)
-    if (f.is_object()) rows += 2 + mapjson::array(f, "maps").size();
+    if (f.is_object()) rows += 2 + jsonnum::array(f, "maps").size();
   list.reserve(rows);
   for (const json& f : omapsCat)
     if (f.is_object()) familyRows(list, f, mode);
@@ -146,14 +146,14 @@ bool addMapHeader(std::vector<MapChoice>& list, const std::string& key, const st
 }
 
 bool gateOpen(const std::string& name) {
-  const json& u = mapjson::at(towerInfo, "ul");
-  if (mapjson::integer(u, "v", 0) != 1) return true;
-  if (!mapjson::flag(u, "gate", false)) return false;
-  return mapjson::holdsString(mapjson::at(u, "open"), name);
+  const json& u = jsonnum::at(towerInfo, "ul");
+  if (jsonnum::atI64(u, "v", 0) != 1) return true;
+  if (!jsonnum::flag(u, "gate", false)) return false;
+  return mapjson::holdsString(jsonnum::at(u, "open"), name);
 }
 
 void buildMapChoices(std::vector<MapChoice>& list) {
-  const std::string mode = mapjson::str(mapjson::at(room, "room"), "mode");
+  const std::string mode = jsonnum::str(jsonnum::at(room, "room"), "mode");
   // 1. The monster chooser lists the tower's maps, once they have come.
   if (selMapMon) {
     if (towerInfo.is_object()) towerList(list);

@@ -15,7 +15,11 @@
 
 namespace {
 
-using namespace mapjson;
+using jsonnum::array;
+using jsonnum::at;
+using jsonnum::flag;
+using jsonnum::str;
+using mapjson::holdsString;
 
 // A chapter's stage count comes from the server; past this many the rows
 // would only stall the frame that rebuilds the list.
@@ -33,7 +37,7 @@ Unlock unlockData() {
   Unlock ul;
   const json& u = at(towerInfo, "ul");
   ul.u = &u;
-  ul.have = u.is_object() && integer(u, "v", 0) == 1;
+  ul.have = u.is_object() && jsonnum::atI64(u, "v", 0) == 1;
   if (!ul.have) return ul;
   ul.gate = flag(u, "gate", false);
   ul.fc = at(u, "fc");
@@ -44,7 +48,7 @@ Unlock unlockData() {
 }
 
 // A count of an unlock object ("fc", "rfc", "vf"); a missing value counts 0.
-int64_t countOf(const json& obj, const std::string& key) { return integer(obj, key.c_str(), 0); }
+int64_t countOf(const json& obj, const std::string& key) { return jsonnum::atI64(obj, key.c_str(), 0); }
 
 // A row of the tower list with the parts every map row shares.
 MapChoice towerRow(const std::string& key, const std::string& label, const json& request, const std::string& image,
@@ -90,7 +94,7 @@ Chain chainAt(const json& mm, size_t start, size_t end) {
   const json& stage = at(mm[start], "stage");
   for (size_t k = start + 1; k < end; ++k) {
     const json& s = at(mm[k], "stage");
-    if (integer(mm[k], "part", 0) == 0 || s.is_null() || s != stage) continue;
+    if (jsonnum::atI64(mm[k], "part", 0) == 0 || s.is_null() || s != stage) continue;
     ++ch.length;
     ch.last = k;
     ch.boss = ch.boss || flag(mm[k], "boss", false);
@@ -143,14 +147,14 @@ void monsterFamily(std::vector<MapChoice>& rows, const json& mm, size_t first, s
   rows.push_back(std::move(any));
   int c = 0;
   for (size_t j = first; j < end; ++j) {
-    if (integer(mm[j], "part", 0) != 0) continue;
+    if (jsonnum::atI64(mm[j], "part", 0) != 0) continue;
     chainRow(rows, mm, chainAt(mm, j, end), c++, fam, image, ul, mbest);
   }
 }
 
 // Step 3: the families are runs of consecutive entries with the same "fam".
 void monsterFamilies(std::vector<MapChoice>& rows, const json& mm, const Unlock& ul) {
-  const int64_t mbest = integer(towerInfo, "mbest", 0);
+  const int64_t mbest = jsonnum::atI64(towerInfo, "mbest", 0);
   size_t first = 0;
   while (first < mm.size()) {
     const std::string fam = str(mm[first], "fam");
@@ -183,7 +187,7 @@ void chapterStages(std::vector<MapChoice>& rows, const json& ch, int k, int64_t 
                    int64_t reached, const std::string& image) {
   std::set<int64_t> bosses;
   for (const json& b : array(ch, "bosses"))
-    if (b.is_number()) bosses.insert(num(b, 0));
+    if (b.is_number()) bosses.insert(jsonnum::numI64(b, 0));
   const json& runs = array(ch, "runs");
   const std::string name = str(ch, "name");
   for (int64_t i = 0; i < std::min(count, kMaxChapterStages); ++i) {
@@ -208,11 +212,11 @@ void chapterStages(std::vector<MapChoice>& rows, const json& ch, int k, int64_t 
 }
 
 void chapters(std::vector<MapChoice>& rows) {
-  const int64_t reached = integer(towerInfo, "stage", 0) + 1;
+  const int64_t reached = jsonnum::atI64(towerInfo, "stage", 0) + 1;
   const json& list = array(towerInfo, "chapters");
   for (size_t k = 0; k < list.size(); ++k) {
     const json& ch = list[k];
-    const int64_t start = integer(ch, "start", 1), count = integer(ch, "count", 10);
+    const int64_t start = jsonnum::atI64(ch, "start", 1), count = jsonnum::atI64(ch, "count", 10);
     const bool open = count >= 1 && start <= reached;
     if (!open && !selMapAll) continue;
     const std::string keys[2] = {str(ch, "fam"), str(ch, "theme")};
@@ -237,7 +241,7 @@ void bigBosses(std::vector<MapChoice>& rows) {
   int64_t chain = 0;
   for (const json& m : vmapFamilyMaps("MonBig"))
     if (str(m, "map") == "MonBig05") {
-      chain = integer(m, "chain", 0);
+      chain = jsonnum::atI64(m, "chain", 0);
       break;
     }
   for (int i = 1; i < 12; ++i) {
@@ -276,7 +280,7 @@ constexpr BonusRow kBonusRows[4] = {
 };
 
 json bonusMaps(const std::string& code) {
-  if (code == "N") return integer(towerInfo, "bonusKeys", 0) >= 1 ? vmapBonusMaps() : json::array();
+  if (code == "N") return jsonnum::atI64(towerInfo, "bonusKeys", 0) >= 1 ? vmapBonusMaps() : json::array();
   if (code == "U") return vmapFamilyMaps("MonUnlimited");
   if (code == "H") return vmapFamilyMaps("MonHorde");
   return vmapSeason2Maps();
@@ -318,9 +322,9 @@ void bonusRows(std::vector<MapChoice>& rows, const Unlock& ul) {
       }
       c.stars = static_cast<int32_t>(std::min<size_t>(j / 3, 3) + 2);
       c.description = code == "N" ? "40 giây nhặt tiền / EXP. Mở bằng chìa khoá báu vật (đang có " +
-                                        std::to_string(integer(towerInfo, "bonusKeys", 0)) + ")."
+                                        std::to_string(jsonnum::atI64(towerInfo, "bonusKeys", 0)) + ")."
                                   : b.description;
-      const int64_t chain = integer(maps[j], "chain", 0);
+      const int64_t chain = jsonnum::atI64(maps[j], "chain", 0);
       if (chain > 1) {
         c.label += " · " + std::to_string(chain) + " màn";
         c.description += " Gồm " + std::to_string(chain) + " map liền nhau, thắng map nào tự sang map kế.";

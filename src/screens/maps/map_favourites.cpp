@@ -64,7 +64,7 @@ std::string mapRankMark(const std::string& mapName) {
   // 1. Nothing known about the map reads as a dash.
   if (mapName.empty() || !towerInfo.is_object() || !towerInfo.contains("mrank")) return "-";
   // 2. Only a whole number counts as a grade.
-  const json& v = mapjson::at(mapjson::at(towerInfo, "mrank"), mapName.c_str());
+  const json& v = jsonnum::at(jsonnum::at(towerInfo, "mrank"), mapName.c_str());
   if (v.is_number_integer()) {
     int64_t g = jsonnum::numI64(v, -1);
     if (g >= 0 && g <= 5) return kGrades[g];

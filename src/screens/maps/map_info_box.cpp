@@ -20,7 +20,7 @@ constexpr int kThumbW = 148, kThumbH = 128;
 
 // Level and stars of an adventure map "id@d" from the tower's stage list.
 void adventureInfo(const std::string& vmap, RoomMapInfo& out) {
-  const json& rpg = mapjson::at(towerInfo, "rpg");
+  const json& rpg = jsonnum::at(towerInfo, "rpg");
   if (!rpg.is_array()) return;
   size_t at = vmap.find('@');
   std::string id = vmap.substr(0, at);
@@ -28,9 +28,9 @@ void adventureInfo(const std::string& vmap, RoomMapInfo& out) {
   // below cannot overflow however many digits the server sent.
   const int d = std::clamp(textnum::atoI(std::string_view(vmap).substr(at + 1)), 0, 4);
   for (size_t i = 0; i < rpg.size(); ++i) {
-    if (!mapjson::at(rpg[i], "id").is_string() || mapjson::str(rpg[i], "id") != id) continue;
+    if (!jsonnum::at(rpg[i], "id").is_string() || jsonnum::str(rpg[i], "id") != id) continue;
     out.players = "4";
-    out.level = static_cast<int>(std::max<int64_t>(mapjson::integer(rpg[i], "level", 1), 1));
+    out.level = static_cast<int>(std::max<int64_t>(jsonnum::atI64(rpg[i], "level", 1), 1));
     out.stars = std::min(d + static_cast<int>(i) / 3, 4) + 1;
     return;
   }
@@ -39,16 +39,16 @@ void adventureInfo(const std::string& vmap, RoomMapInfo& out) {
 // A player count as the catalogue sent it.
 std::string countText(const json& v) {
   if (v.is_string()) return v.get<std::string>();
-  if (v.is_number()) return std::to_string(mapjson::num(v, 0));
+  if (v.is_number()) return std::to_string(jsonnum::numI64(v, 0));
   return v.dump();
 }
 
 }  // namespace
 
 RoomMapInfo roomMapInfo(const json& roomRec, const std::string& family) {
-  const std::string mode = mapjson::str(roomRec, "mode");
-  const std::string vmap = mapjson::str(roomRec, "vmap"), omap = mapjson::str(roomRec, "omap"),
-                    vrand = mapjson::str(roomRec, "vrand");
+  const std::string mode = jsonnum::str(roomRec, "mode");
+  const std::string vmap = jsonnum::str(roomRec, "vmap"), omap = jsonnum::str(roomRec, "omap"),
+                    vrand = jsonnum::str(roomRec, "vrand");
   const bool random = !vrand.empty() || vmap.find('*') != std::string::npos;
   RoomMapInfo info;
   if (mode == "SEAL") {
@@ -66,8 +66,8 @@ RoomMapInfo roomMapInfo(const json& roomRec, const std::string& family) {
   } else if (!family.empty() && family != "*" && !omap.empty()) {
     info.key = omap;
     if (const json* fam = omapFamOf(family)) {
-      const json& maps = mapjson::at(*fam, "maps");
-      const json& np = mapjson::at(*fam, "np");
+      const json& maps = jsonnum::at(*fam, "maps");
+      const json& np = jsonnum::at(*fam, "np");
       if (maps.is_array() && np.is_array())
         for (size_t i = 0; i < maps.size() && i < np.size(); ++i)
           if (maps[i].is_string() && maps[i].get_ref<const std::string&>() == omap) info.players = countText(np[i]);
@@ -87,7 +87,7 @@ void drawOmapThumb(const std::string& family, const std::string& map, SDL_Rect b
   std::string m = map;
   if (m.empty())
     if (const json* fam = omapFamOf(family)) {
-      const json& maps = mapjson::array(*fam, "maps");
+      const json& maps = jsonnum::array(*fam, "maps");
       if (!maps.empty() && maps[0].is_string()) m = maps[0].get<std::string>();
     }
   // 2. The box's ground.

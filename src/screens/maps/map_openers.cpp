@@ -20,7 +20,7 @@ void sendOmaps() {
 namespace {
 
 bool hasId(const json& fam, const std::string& id) {
-  const json& v = mapjson::at(fam, "id");
+  const json& v = jsonnum::at(fam, "id");
   return v.is_string() && v.get_ref<const std::string&>() == id;
 }
 
@@ -67,9 +67,9 @@ void openSelMap(bool tower, const std::string& key) {
   if (!key.starts_with("M:") || !omapsCat.is_array()) return;
   for (const json& f : omapsCat) {
     if (!f.is_object()) continue;
-    for (const json& m : mapjson::array(f, "maps"))
+    for (const json& m : jsonnum::array(f, "maps"))
       if (m.is_string() && "M:" + m.get<std::string>() == key) {
-        selMapOpen.insert("F:" + mapjson::str(f, "id"));
+        selMapOpen.insert("F:" + jsonnum::str(f, "id"));
         break;
       }
   }

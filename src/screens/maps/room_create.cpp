@@ -160,9 +160,9 @@ json ladderMessage() {
 
 bool basicLadderChannel() {
   if (!PROF.is_object()) return true;
-  const json& lv = jsonAt(PROF, "level");
+  const json& lv = jsonnum::at(PROF, "level");
   const double level = lv.is_number() ? lv.get<double>() : 1;
-  return channel.is_object() && jsonAt(channel, "id") == "lad0" && level <= 15;
+  return channel.is_object() && jsonnum::at(channel, "id") == "lad0" && level <= 15;
 }
 
 void ladderSizes(int x, int y) {

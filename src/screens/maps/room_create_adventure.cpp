@@ -39,8 +39,8 @@ struct Chapter {
 };
 
 bool adventureClosed() {
-  const json& ul = mapjson::at(towerInfo, "ul");
-  return ul.is_object() && mapjson::integer(ul, "v", 0) == 1 && !mapjson::flag(ul, "rpg", false);
+  const json& ul = jsonnum::at(towerInfo, "ul");
+  return ul.is_object() && jsonnum::atI64(ul, "v", 0) == 1 && !jsonnum::flag(ul, "rpg", false);
 }
 // 5. The highest allowed difficulty not above the current one, else the
 // lowest allowed one above it.
@@ -61,17 +61,17 @@ void chapterRow(const Chapter& ch, int n) {
     gfx.text("Đang tải…", 450, 221, 12, kWhite, true, 1, 184);
     return;
   }
-  const std::string name = mapjson::str(*ch.rec, "name");
+  const std::string name = jsonnum::str(*ch.rec, "name");
   const bool locked = ch.progress.locked;
   gfx.text(locked ? name + " (chưa mở)" : name, 450, 221, 12, locked ? kDimmedName : kWhite, true, 1, 184);
 }
 
 void infoLine(const Chapter& ch) {
-  std::string text = "Cấp quái " + std::to_string(mapjson::integer(*ch.rec, "level", 1)) + " · " +
-                     std::to_string(mapjson::integer(*ch.rec, "maps", 3)) + " màn";
-  const json& done = mapjson::at(mapjson::at(towerInfo, "rpgDone"), ch.id.c_str());
+  std::string text = "Cấp quái " + std::to_string(jsonnum::atI64(*ch.rec, "level", 1)) + " · " +
+                     std::to_string(jsonnum::atI64(*ch.rec, "maps", 3)) + " màn";
+  const json& done = jsonnum::at(jsonnum::at(towerInfo, "rpgDone"), ch.id.c_str());
   const bool cleared = done.is_number();
-  if (cleared) text += " · đã qua (" + std::string(difficultyNames[std::clamp<int64_t>(mapjson::num(done, 0), 0, 3)]) + ")";
+  if (cleared) text += " · đã qua (" + std::string(difficultyNames[std::clamp<int64_t>(jsonnum::numI64(done, 0), 0, 3)]) + ")";
   note(text, 250, 11, cleared ? kGold : kNote, false, 260);
 }
 
@@ -107,7 +107,7 @@ void send(const Chapter& ch) {
 }  // namespace
 
 void adventureSection() {
-  const json& chapters = mapjson::array(towerInfo, "rpg");
+  const json& chapters = jsonnum::array(towerInfo, "rpg");
   const int n = static_cast<int>(chapters.size());
   // 1. The chosen chapter and difficulty stay within what the catalogue holds.
   rpgChapterSel = n == 0 ? 0 : std::clamp(rpgChapterSel, 0, n - 1);
@@ -116,7 +116,7 @@ void adventureSection() {
   if (n > 0) {
     ch.rec = &chapters[rpgChapterSel];
     ch.progress = rpgProgressOf(*ch.rec);
-    ch.id = mapjson::str(*ch.rec, "id");
+    ch.id = jsonnum::str(*ch.rec, "id");
   }
   // 2-5. The chapters and the chosen one's facts; a locked difficulty gives way to an open one.
   chapterRow(ch, n);

@@ -71,10 +71,10 @@ std::string stepFamily(int step) {
   const int c = omapsCat.is_array() ? static_cast<int>(omapsCat.size()) : 0;
   int i = -1;
   for (int k = 0; k < c; ++k)
-    if (jsonAt(omapsCat[k], "id") == createOfam) i = k;
+    if (jsonnum::at(omapsCat[k], "id") == createOfam) i = k;
   const int to = step < 0 ? (i < 0 ? c : i) - 1 : i + 1;
   if (to < 0 || to >= c) return "*";
-  return jsonStr(omapsCat[to], "id", "*");
+  return jsonnum::str(omapsCat[to], "id", "*");
 }
 
 std::string terrainLabel() {

@@ -100,17 +100,17 @@ json listKind() {
   label("Màn", 222, 262);
   monMapSel += arrows(256, monMapSel >= 1, monMapSel + 1 < n);
   const json entry = n == 0 ? json() : list[monMapSel];
-  valueBox(256, n == 0 ? "Đang tải…" : vmapTitle(mapjson::str(entry, "map")), 12, kWhite, false);
+  valueBox(256, n == 0 ? "Đang tải…" : vmapTitle(jsonnum::str(entry, "map")), 12, kWhite, false);
   std::string text;
   Color ink = kNote;
   if (monKind == kOther) {
-    text = n == 0 ? "Mùa 2 · Tập sự" : mapjson::str(entry, "fname");
+    text = n == 0 ? "Mùa 2 · Tập sự" : jsonnum::str(entry, "fname");
   } else if (monKind == kEndless) {
     text = "Hạ Boss trong 2 phút · quái ra liên tục · nhặt vàng";
   } else if (monKind == kHorde) {
     text = "Nhiều Boss cùng lúc · hạ hết trong 2 phút · nhặt vàng";
   } else {
-    text = bonusKeyText() + " · còn " + std::to_string(mapjson::integer(towerInfo, "bonusLeft", 0)) + "/5 lượt thưởng";
+    text = bonusKeyText() + " · còn " + std::to_string(jsonnum::atI64(towerInfo, "bonusLeft", 0)) + "/5 lượt thưởng";
     ink = kGold;
   }
   createdlg::note(text, 292, 11, ink, false, 260);
@@ -125,7 +125,7 @@ void confirm(const json& entry) {
     m["vmap"] = bossVmap(bossPick);
   } else {
     // A list still loading has nothing to send; the dialog stays open.
-    const std::string vmap = mapjson::str(entry, "map");
+    const std::string vmap = jsonnum::str(entry, "map");
     if (vmap.empty()) return;
     m["vmap"] = vmap;
     if (monKind == kBonus) {

@@ -41,8 +41,6 @@ struct RpgMapProgress {
   int32_t prevDone = 0;   // the previous map's; -1 never cleared, 0 when there is none
   std::array<Range, 4> levelRange{};  // suitable hero levels per difficulty
 };
-// The member `key` of an object, or a shared null of its own; never throws.
-const json& rpgJsonField(const json& obj, const std::string& key);
 // The progress of one adventure map record {"id", "diffs"}.
 RpgMapProgress rpgProgressOf(const json& map);
 // The current adventure hero's level, 0 when nothing is known.

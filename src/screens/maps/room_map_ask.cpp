@@ -25,11 +25,11 @@ void vmapAskCheck(const json& roomInfo) {
   }
   // 2. Only a room update settles it.
   if (!roomInfo.is_object()) return;
-  std::string v = jsonStr(roomInfo, "vmap", "");
+  std::string v = jsonnum::str(roomInfo, "vmap", "");
   // 3. Granted: the ask stays until it runs out, as later updates agree.
   if (v == vmapAsked) return;
   // 4. The player has moved to another room meanwhile.
-  if (v == vmapBefore && jsonStr(roomInfo, "code", "") != vmapAskRoom) {
+  if (v == vmapBefore && jsonnum::str(roomInfo, "code", "") != vmapAskRoom) {
     vmapAskAt = 0;
     return;
   }

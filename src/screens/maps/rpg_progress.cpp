@@ -35,10 +35,10 @@ std::string previousMap(const std::string& id) {
   int base = stageNumber(id);
   std::string prev;
   int best = 0;
-  const json& maps = rpgJsonField(towerInfo, "rpg");
+  const json& maps = jsonnum::at(towerInfo, "rpg");
   if (!maps.is_structured()) return prev;
   for (const json& entry : maps) {
-    const json& other = rpgJsonField(entry, "id");
+    const json& other = jsonnum::at(entry, "id");
     if (!other.is_string() || other.get_ref<const std::string&>().size() != 5) continue;
     int n = stageNumber(other.get<std::string>());
     if (n < base && (prev.empty() || n > best)) {
@@ -51,59 +51,52 @@ std::string previousMap(const std::string& id) {
 
 }  // namespace
 
-const json& rpgJsonField(const json& obj, const std::string& key) {
-  static const json none;
-  if (!obj.is_object()) return none;
-  auto it = obj.find(key);
-  return it == obj.end() ? none : *it;
-}
-
 RpgMapProgress rpgProgressOf(const json& map) {
   RpgMapProgress p;
   // 1-2. The stage's id and the difficulties it has.
   if (!map.is_object()) return p;
-  const json& id = rpgJsonField(map, "id");
+  const json& id = jsonnum::at(map, "id");
   if (id.is_string()) p.id = id.get<std::string>();
-  p.diffs = intsOf(rpgJsonField(map, "diffs"));
+  p.diffs = intsOf(jsonnum::at(map, "diffs"));
   // 3. No progress reported: nothing is locked.
-  const json& ul = rpgJsonField(towerInfo, "ul");
-  const json& open = rpgJsonField(ul, "rpgo");
+  const json& ul = jsonnum::at(towerInfo, "ul");
+  const json& open = jsonnum::at(ul, "rpgo");
   if (!open.is_object()) return p;
   // 4. Reported: the difficulties open to the player; none open locks the stage.
   p.hasProgress = true;
-  p.openDiffs = intsOf(rpgJsonField(open, p.id));
+  p.openDiffs = intsOf(jsonnum::at(open, p.id));
   p.locked = p.openDiffs.empty();
   // 5. Whether chapters unlock in order.
-  const json& inOrder = rpgJsonField(ul, "rpgl");
+  const json& inOrder = jsonnum::at(ul, "rpgl");
   if (inOrder.is_boolean()) p.inOrder = inOrder.get<bool>();
   // 6. The hero level the stage needs and the hero's own.
-  const json& need = rpgJsonField(rpgJsonField(ul, "rpgh"), p.id);
+  const json& need = jsonnum::at(jsonnum::at(ul, "rpgh"), p.id);
   if (isInt(need)) p.needHeroLv = intOf(need);
-  const json& hero = rpgJsonField(ul, "rpgv");
+  const json& hero = jsonnum::at(ul, "rpgv");
   if (isInt(hero)) p.heroLv = intOf(hero);
   // 7. The hero levels each difficulty suits.
-  const json& ranges = rpgJsonField(rpgJsonField(ul, "rpgs"), p.id);
+  const json& ranges = jsonnum::at(jsonnum::at(ul, "rpgs"), p.id);
   for (int k = 0; k < 4; ++k) {
-    const json& r = rpgJsonField(ranges, std::to_string(k));
+    const json& r = jsonnum::at(ranges, std::to_string(k));
     if (r.is_array() && r.size() >= 2 && isInt(r[0]) && isInt(r[1])) p.levelRange[k] = {intOf(r[0]), intOf(r[1])};
   }
   // 8. The hardest difficulty cleared, -1 for none.
-  const json& doneMaps = rpgJsonField(towerInfo, "rpgDone");
-  const json& done = rpgJsonField(doneMaps, p.id);
+  const json& doneMaps = jsonnum::at(towerInfo, "rpgDone");
+  const json& done = jsonnum::at(doneMaps, p.id);
   p.done = isInt(done) ? intOf(done) : -1;
   // 9-10. The same for the chapter before it.
   std::string prev = previousMap(p.id);
   if (!prev.empty()) {
-    const json& prevDone = rpgJsonField(doneMaps, prev);
+    const json& prevDone = jsonnum::at(doneMaps, prev);
     p.prevDone = isInt(prevDone) ? intOf(prevDone) : -1;
   }
   // 11. The last entry of that id wins.
-  const json& maps = rpgJsonField(towerInfo, "rpg");
+  const json& maps = jsonnum::at(towerInfo, "rpg");
   if (!prev.empty() && maps.is_structured()) {
     for (const json& entry : maps) {
-      const json& other = rpgJsonField(entry, "id");
+      const json& other = jsonnum::at(entry, "id");
       if (!other.is_string() || other.get<std::string>() != prev) continue;
-      const json& name = rpgJsonField(entry, "name");
+      const json& name = jsonnum::at(entry, "name");
       p.prevName = name.is_string() ? name.get<std::string>() : prev;
     }
   }
@@ -113,7 +106,7 @@ RpgMapProgress rpgProgressOf(const json& map) {
 int32_t rqCurHeroLv() {
   // 1. The hero data may carry the level as any kind of number.
   int32_t v = 0;
-  const json& heroLv = jsonAt(rqState.rpg, "hero_lv");
+  const json& heroLv = jsonnum::at(rqState.rpg, "hero_lv");
   if (heroLv.is_number_integer()) {
     v = intOf(heroLv);
   } else if (heroLv.is_number_float()) {
@@ -123,7 +116,7 @@ int32_t rqCurHeroLv() {
   }
   if (v > 0) return v;
   // 2. Else the level the tower's unlock data reports.
-  const json& known = rpgJsonField(rpgJsonField(towerInfo, "ul"), "rpgv");
+  const json& known = jsonnum::at(jsonnum::at(towerInfo, "ul"), "rpgv");
   if (isInt(known)) return intOf(known);
   // 3. Else none.
   return v;

@@ -67,14 +67,14 @@ bool pathSafeId(const std::string& id) {
 }
 
 void sendFavouritePick() {
-  const std::string mode = mapjson::str(mapjson::at(room, "room"), "mode");
+  const std::string mode = jsonnum::str(jsonnum::at(room, "room"), "mode");
   const bool gtxModes = mode == "SURV" || mode == "TBOMB" || mode == "HEDGE" || mode == "CAPT";
   std::vector<std::pair<std::string, std::string>> picks;
   if (omapsCat.is_array())
     for (const json& f : omapsCat) {
-      const std::string id = mapjson::str(f, "id");
+      const std::string id = jsonnum::str(f, "id");
       if (gtxModes && gtxMaps.count(id)) continue;
-      for (const json& m : mapjson::array(f, "maps"))
+      for (const json& m : jsonnum::array(f, "maps"))
         if (m.is_string() && mapFavorites.count(m.get<std::string>())) picks.emplace_back(id, m.get<std::string>());
     }
   if (picks.empty()) {
@@ -88,7 +88,7 @@ void sendFavouritePick() {
 
 void confirm(const MapChoice& s) {
   if (s.key == "FAV") return sendFavouritePick();
-  if (s.title == "Bonus" && !(towerInfo.is_object() && mapjson::integer(towerInfo, "bonusKeys", 0) > 0)) return;
+  if (s.title == "Bonus" && !(towerInfo.is_object() && jsonnum::atI64(towerInfo, "bonusKeys", 0) > 0)) return;
   if (s.locked) {
     const size_t at = s.description.find("Chưa mở");
     showNotice(at == std::string::npos ? std::string("Bản đồ này chưa mở.") : s.description.substr(at));
@@ -171,8 +171,8 @@ void drawMapRow(const MapChoice& c, int x, int ry, bool isSel, bool clicked) {
 }
 
 void drawAdventureRow(const MapChoice& c, int x, int ry, bool isSel, bool clicked) {
-  const json& lv = mapjson::at(mapjson::at(towerInfo, "ul"), "rpgv");
-  const int64_t level = lv.is_number() ? mapjson::num(lv, 0) : 0;
+  const json& lv = jsonnum::at(jsonnum::at(towerInfo, "ul"), "rpgv");
+  const int64_t level = lv.is_number() ? jsonnum::numI64(lv, 0) : 0;
   const int lo = c.recLevelLo, hi = c.recLevelHi;
   Color ink{255, 216, 2, 255};
   if (c.locked)
@@ -260,7 +260,7 @@ void drawDetails(const MapChoice& s, int x, int y) {
 void snapRoomVmap() {
   vmapBefore.clear();
   vmapAskRoom.clear();
-  const json& r = mapjson::at(room, "room");
+  const json& r = jsonnum::at(room, "room");
   if (!r.is_object()) return;
   if (r.contains("vmap") && r["vmap"].is_string()) vmapBefore = r["vmap"].get<std::string>();
   if (r.contains("code") && r["code"].is_string()) vmapAskRoom = r["code"].get<std::string>();
@@ -270,8 +270,8 @@ std::string omapChoiceLabel() {
   if (createOfam == "*") return "Bản đồ gốc ngẫu nhiên";
   const json* fam = omapFamOf(createOfam);
   if (!fam) return {};
-  const std::string name = mapjson::str(*fam, "name", createOfam);
-  const json& maps = mapjson::at(*fam, "maps");
+  const std::string name = jsonnum::str(*fam, "name", createOfam);
+  const json& maps = jsonnum::at(*fam, "maps");
   if (maps.is_array())
     for (size_t i = 0; i < maps.size(); ++i)
       if (maps[i].is_string() && maps[i].get_ref<const std::string&>() == createOmap)

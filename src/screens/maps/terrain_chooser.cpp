@@ -40,18 +40,18 @@ bool closeAsked(SDL_Rect r) {
 
 int currentTerrain() {
   if (pickForCreate) return createTerrain;
-  return villageIndex(mapjson::str(mapjson::at(room, "room"), "map", "village"));
+  return villageIndex(jsonnum::str(jsonnum::at(room, "room"), "map", "village"));
 }
 
 int currentLayout() {
   if (pickForCreate) return createLayout;
   if (!room.is_object()) return -1;
-  return static_cast<int>(mapjson::integer(mapjson::at(room, "room"), "layout", -1));
+  return static_cast<int>(jsonnum::atI64(jsonnum::at(room, "room"), "layout", -1));
 }
 
 const json& layoutsOf(int t) {
   static const json none = json::array();
-  const json& v = mapjson::at(mapsCat, VILLAGES[t][0]);
+  const json& v = jsonnum::at(mapsCat, VILLAGES[t][0]);
   return v.is_array() ? v : none;
 }
 

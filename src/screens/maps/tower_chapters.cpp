@@ -19,15 +19,15 @@ TowerChapters TowerChapters::read() {
   TowerChapters t;
   t.loaded = towerInfo.is_object();
   if (!t.loaded) return t;
-  t.cleared = held(mapjson::integer(towerInfo, "stage", 0), 0, kMaxStage);
+  t.cleared = held(jsonnum::atI64(towerInfo, "stage", 0), 0, kMaxStage);
   int64_t total = 0;
-  for (const json& c : mapjson::array(towerInfo, "chapters")) {
+  for (const json& c : jsonnum::array(towerInfo, "chapters")) {
     TowerChapter ch;
-    ch.name = mapjson::str(c, "name");
-    ch.bossKind = mapjson::str(c, "bossKind");
-    ch.start = held(mapjson::integer(c, "start", 1), -kMaxStage, kMaxStage);
-    ch.count = held(mapjson::integer(c, "count", 10), 0, kMaxStage);
-    for (const json& b : mapjson::array(c, "bosses")) ch.bosses.push_back(held(mapjson::num(b, 0), 0, kMaxStage + 1));
+    ch.name = jsonnum::str(c, "name");
+    ch.bossKind = jsonnum::str(c, "bossKind");
+    ch.start = held(jsonnum::atI64(c, "start", 1), -kMaxStage, kMaxStage);
+    ch.count = held(jsonnum::atI64(c, "count", 10), 0, kMaxStage);
+    for (const json& b : jsonnum::array(c, "bosses")) ch.bosses.push_back(held(jsonnum::numI64(b, 0), 0, kMaxStage + 1));
     total += ch.count;
     t.chapters.push_back(std::move(ch));
   }

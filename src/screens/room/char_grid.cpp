@@ -43,8 +43,8 @@ GridList buildList() {
   GridList g;
   g.current = myCharId();
   if (loggedIn && (rpgChannel || isRpgRoom())) {
-    const json& fromState = jsonAt(rqState.rpg, "hero");
-    const json& fromPick = jsonAt(rqHero.rpgq, "hero");
+    const json& fromState = jsonnum::at(rqState.rpg, "hero");
+    const json& fromPick = jsonnum::at(rqHero.rpgq, "hero");
     double hero = fromPick.is_number() ? fromPick.get<double>() : fromState.is_number() ? fromState.get<double>() : 5;
     if (hero > 0) {
       g.hero = true;

@@ -35,7 +35,7 @@ bool closeGuardOver() { return nowTicks() - npcPickAt > kCloseGuardMs; }
 const json* pickedPlayer(const RoomFrame& f) {
   if (!f.players || !f.players->is_array()) return nullptr;
   for (const json& p : *f.players)
-    if (p.is_object() && jsonStr(p, "id", "") == npcPickFor) return &p;
+    if (p.is_object() && jsonnum::str(p, "id", "") == npcPickFor) return &p;
   return nullptr;
 }
 
@@ -44,7 +44,7 @@ const json* pickedPlayer(const RoomFrame& f) {
 SDL_Rect npcChooserBox() { return {std::min(npcPickX, 484), std::min(npcPickY, 370), 312, 226}; }
 
 void npcCharButton(const RoomFrame&, const json& bot, int slotX, int slotY) {
-  std::string id = jsonStr(bot, "id", "");
+  std::string id = jsonnum::str(bot, "id", "");
   if (!spriteButton("V/Prepare/AlBattle_BtSelecCharDown", slotX - 2, slotY + 118, true, npcPickFor == id)) return;
   in.click = false;
   if (npcPickFor == id) {
@@ -61,7 +61,7 @@ void drawNpcChooser(const RoomFrame& f) {
   if (npcPickFor.empty() || !f.isAIB) return;
   const json* player = pickedPlayer(f);
   if (!player) return;
-  std::string current = jsonStr(*player, "cid", "");
+  std::string current = jsonnum::str(*player, "cid", "");
   SDL_Rect box = npcChooserBox();
   int px = box.x, py = box.y;
   gfx.drawPivot(npcPickX > 300 ? "V/Prepare/AIBattleSeason2_DlgSelecChar_R" : "V/Prepare/AIBattleSeason2_DlgSelecChar_L",

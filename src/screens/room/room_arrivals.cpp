@@ -30,8 +30,8 @@ void roomArrivals(const json& players, bool fresh) {
   if (players.is_array()) {
     for (const json& p : players) {
       if (!p.is_object()) continue;
-      std::string id = jsonStr(p, "id", "");
-      std::string name = jsonStr(p, "name", "");
+      std::string id = jsonnum::str(p, "id", "");
+      std::string name = jsonnum::str(p, "name", "");
       if (id.empty()) continue;
       current.insert(id);
       names.insert(name);
@@ -53,20 +53,20 @@ void roomArrivals(const json& players, bool fresh) {
 
 void coupleArrivalCheck(const json& players) {
   // 1. The room the players are in.
-  std::string code = jsonStr(jsonAt(room, "room"), "code", "");
+  std::string code = jsonnum::str(jsonnum::at(room, "room"), "code", "");
   // 2. Another room starts a new list of who has been seen.
   bool newRoom = code != partnerRoomCode;
   if (newRoom) partnerSeenIds.clear();
   partnerRoomCode = code;
   // 3. The partner, if the player has one.
-  std::string partner = jsonStr(jsonAt(PROF, "couple"), "partner", "");
+  std::string partner = jsonnum::str(jsonnum::at(PROF, "couple"), "partner", "");
   // 4. Players already present when the player comes in are not greeted.
   if (!players.is_array()) return;
   for (const json& p : players) {
-    std::string id = jsonStr(p, "id", "");
+    std::string id = jsonnum::str(p, "id", "");
     if (id.empty() || partnerSeenIds.count(id)) continue;
     partnerSeenIds.insert(id);
-    if (newRoom || partner.empty() || id == myPid || jsonStr(p, "name", "") != partner) continue;
+    if (newRoom || partner.empty() || id == myPid || jsonnum::str(p, "name", "") != partner) continue;
     emoteSlotSend(kPartnerEmoteSlot);
     ChatLine line;
     line.system = true;

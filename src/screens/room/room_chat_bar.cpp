@@ -13,7 +13,7 @@ namespace {
 
 // The emote on the button: the player's first one, or the default.
 std::string emoteIcon() {
-  const json& emotes = jsonAt(PROF, "emotes");
+  const json& emotes = jsonnum::at(PROF, "emotes");
   if (!emotes.is_array() || emotes.empty()) return "H065";
   for (const json& e : emotes)
     if (!e.is_string()) return "H065";

@@ -28,8 +28,8 @@ void onRoomUpdate(const json& ev) {
   // 1. Whatever join was waiting has its answer.
   pendingJoinCode.clear();
   // 2. A room is the same room only by its code.
-  const json& incoming = jsonAt(ev, "room");
-  bool newRoom = !room.is_object() || jsonAt(jsonAt(room, "room"), "code") != jsonAt(incoming, "code");
+  const json& incoming = jsonnum::at(ev, "room");
+  bool newRoom = !room.is_object() || jsonnum::at(jsonnum::at(room, "room"), "code") != jsonnum::at(incoming, "code");
   // 3. A new room's chat starts empty, with a line saying where the player is.
   if (newRoom) {
     chatClear(chatRoom);
@@ -46,8 +46,8 @@ void onRoomUpdate(const json& ev) {
   // 5. A refused adventure difficulty is told now.
   vmapAskCheck(incoming);
   // 6. Arrival effects and the partner's greeting.
-  coupleArrivalCheck(jsonAt(ev, "players"));
-  roomArrivals(jsonAt(ev, "players"), newRoom);
+  coupleArrivalCheck(jsonnum::at(ev, "players"));
+  roomArrivals(jsonnum::at(ev, "players"), newRoom);
   // 7. Throws for an event without a room object, before any scene change.
   std::string state = incoming.value("state", std::string());
   // 8. A player who stepped into the shop from this room stays there.

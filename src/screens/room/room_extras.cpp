@@ -43,7 +43,7 @@ void roomExtras() {
     roomSeenAt = now;
     warmStageArt(now);
   }
-  const json& gm = jsonAt(PROF, "gm");
+  const json& gm = jsonnum::at(PROF, "gm");
   if (gm.is_boolean() && gm.get<bool>())
     gfx.text("GM · ĐANG XEM PHÒNG (ẩn — người chơi không thấy bạn) · QUAY LẠI để thôi xem", 400, 70, 13,
              {255, 225, 138, 255}, true, 1, 0, true);

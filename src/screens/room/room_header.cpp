@@ -17,7 +17,7 @@ const Color kHeaderInk{10, 45, 87, 255};
 // Some player's slot carries a fire session.
 bool fireSession(const json& players) {
   for (const json& p : players) {
-    const json& slot = jsonAt(p, "slot");
+    const json& slot = jsonnum::at(p, "slot");
     if (slot.is_object() && playerInt(slot, "imp", 0) != 0) return true;
   }
   return false;

@@ -66,8 +66,8 @@ void closeInfo() {
 }
 
 void send(const json& r) {
-  const std::string mode = mapjson::str(r, "mode");
-  const int64_t cap = mapjson::integer(r, "cap", 8);
+  const std::string mode = jsonnum::str(r, "mode");
+  const int64_t cap = jsonnum::atI64(r, "cap", 8);
   const bool changed = roomSetMode != mode || (mode == "TEAM" && roomSetMode == "TEAM" && roomSetCap != cap);
   if (mode != "BOSS" && changed)
     net.send({{"t", "room_mode"}, {"mode", roomSetMode}, {"cap", roomSetMode == "TEAM" ? roomSetCap : cap}});
@@ -86,7 +86,7 @@ void modeButtons(const json& r, int x, int y, bool boss) {
   gfx.drawPivot(kFfaButton, f, ffa.x, ffa.y);
   if (!boss && pressed(ffa) && roomSetMode != "FFA") {
     roomSetMode = "FFA";
-    roomSetCap = mapjson::integer(r, "cap", 8);
+    roomSetCap = jsonnum::atI64(r, "cap", 8);
   }
   const SDL_Rect type = frameBox(kTypeButton, x + 230, y + 77);
   const SDL_Rect rows{x + 247, y + 121, 146, 128};
@@ -125,7 +125,7 @@ void fieldRows(const json& r, int x, int y) {
     }
   }
   const char* hint = !roomSetLocked                                                       ? "không khoá"
-                     : mapjson::flag(r, "locked", false) && roomPwField.text.empty() ? "giữ mật khẩu cũ"
+                     : jsonnum::flag(r, "locked", false) && roomPwField.text.empty() ? "giữ mật khẩu cũ"
                                                                                          : "đặt mật khẩu";
   gfx.text(hint, x + 156, y + 338, 11, kInfoInk, false, 0, 115, true);
   if (roomSetLocked) {
@@ -145,8 +145,8 @@ void roomInfoDraw() {
     closeDialog();
     return;
   }
-  const json& r = mapjson::at(room, "room");
-  const bool boss = mapjson::str(r, "mode") == "BOSS";
+  const json& r = jsonnum::at(room, "room");
+  const bool boss = jsonnum::str(r, "mode") == "BOSS";
   // 2. Dim the screen; the frame, the modes and the fields.
   const SDL_Rect f = frameBox(kInfoFrame, 0, 0);
   const int x = (800 - f.w) / 2, y = (600 - f.h) / 2;
@@ -156,7 +156,7 @@ void roomInfoDraw() {
   fieldRows(r, x, y);
   // 10. The invite, ready to paste, on the clipboard.
   if (textButton({x + 345, y + 388, 92, 24}, "Chép mã mời", 0, 10, true, true)) {
-    const std::string code = mapjson::str(r, "code");
+    const std::string code = jsonnum::str(r, "code");
     SDL_SetClipboardText(("Vào chơi Zindra với mình nhé! Mở app Zindra Zedire -> Vào bằng mã -> " + code).c_str());
     showNotice("Đã sao chép lời mời (mã " + code + ")");
   }

@@ -33,7 +33,7 @@ int ladderRoomGrade(const json& players) {
   for (const json& raw : players) {
     const json& p = objectOr(raw);
     if (playerBool(p, "bot", false)) continue;
-    int64_t g = jsonnum::numI64(jsonAt(p, "lgrade"), 0);
+    int64_t g = jsonnum::numI64(jsonnum::at(p, "lgrade"), 0);
     if (g == 0) g = 101;
     // The lower grades sit below the super grades: 101-105 become -5..-1.
     if (g >= 101 && g <= 105) g -= 106;
@@ -53,7 +53,7 @@ std::string ladderNextMap(const json& families, const std::string& omap) {
   std::vector<std::string> cycle{""};
   if (families.is_array()) {
     for (const json& fam : families) {
-      if (!fam.is_object() || jsonStr(fam, "id", "") != "Ladder" || !fam.contains("maps")) continue;
+      if (!fam.is_object() || jsonnum::str(fam, "id", "") != "Ladder" || !fam.contains("maps")) continue;
       const json& maps = fam["maps"];
       if (maps.is_array())
         for (const json& m : maps)
@@ -154,15 +154,15 @@ void drawPlayerSlot(const LadderFrame& f, const json& p, int X) {
   const float dx = X + 58 - 2.8404255f, dy = 114.15958f, scale = 0.9468085f;
   const uint32_t t = nowTicks();
   if (!playerBool(p, "host", false)) gfx.drawPivot("V/Prepare/PRE_Bt_Slot-Close", 2, X + 54, 113);
-  drawSlotDeco(jsonStr(slot, "sbg", ""), 0, true, dx, dy, scale);
+  drawSlotDeco(jsonnum::str(slot, "sbg", ""), 0, true, dx, dy, scale);
   if (slot.contains("sflag"))
-    drawSlotDeco(jsonStr(slot, "sflag", ""), static_cast<int>(t / 100), true, dx, dy, scale);
+    drawSlotDeco(jsonnum::str(slot, "sflag", ""), static_cast<int>(t / 100), true, dx, dy, scale);
   else
     drawDefaultSlotFlag(X + 54, 113);
   drawSlotLevel(static_cast<int>(playerInt(p, "level", 1)), X + 126, 173);
   drawLadderFigure(p, X);
-  drawSlotDeco(jsonStr(slot, "sprop", ""), static_cast<int>(t / 100), true, dx, dy, scale);
-  drawSlotDeco(jsonStr(slot, "sfx", ""), static_cast<int>(t / 100), true, dx, dy, scale);
+  drawSlotDeco(jsonnum::str(slot, "sprop", ""), static_cast<int>(t / 100), true, dx, dy, scale);
+  drawSlotDeco(jsonnum::str(slot, "sfx", ""), static_cast<int>(t / 100), true, dx, dy, scale);
   drawSlotLadderDeco(X + 54, 113, static_cast<int>(playerInt(p, "lgrade", 0)), slot);
   slotClicks(f, p, X);
   const bool plate = drawNamePlate(slot, X + 42, 216);
@@ -224,9 +224,9 @@ void drawSizeBoxes(const LadderFrame& f) {
 
 // 8. The local player's own grade and points.
 void drawOwnGrade() {
-  const json& lad = jsonAt(PROF, "lad");
-  const json& g = jsonAt(lad, "g");
-  const json& wp = jsonAt(lad, "wp");
+  const json& lad = jsonnum::at(PROF, "lad");
+  const json& g = jsonnum::at(lad, "g");
+  const json& wp = jsonnum::at(lad, "wp");
   const int grade = jsonnum::numI(g, 101);
   const int64_t points = jsonnum::numI64(wp, 0);
   drawGradeBadge(grade, mySlad(), false, 500, 300);
@@ -236,12 +236,12 @@ void drawOwnGrade() {
 
 // 10. The basic ladder channel keeps players under level 16 on random maps.
 bool basicLow(const LadderFrame& f) {
-  if (!channel.is_object() || jsonStr(channel, "id", "") != "lad0") return false;
+  if (!channel.is_object() || jsonnum::str(channel, "id", "") != "lad0") return false;
   int64_t level = 1;
   if (f.me)
     level = playerInt(*f.me, "level", 1);
-  else if (jsonAt(PROF, "level").is_number())
-    level = jsonnum::numI64(jsonAt(PROF, "level"), 1);
+  else if (jsonnum::at(PROF, "level").is_number())
+    level = jsonnum::numI64(jsonnum::at(PROF, "level"), 1);
   return level < 16;
 }
 

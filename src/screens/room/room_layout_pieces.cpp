@@ -45,7 +45,7 @@ int playerCount() {
   return 1;
 }
 
-const json& slotOf(const json& p) { return objectOr(jsonAt(p, "slot")); }
+const json& slotOf(const json& p) { return objectOr(jsonnum::at(p, "slot")); }
 
 void drawHeader(int nameMaxW) {
   bool fire = false;
@@ -71,7 +71,7 @@ void drawEmoteFigure(const std::string& base, int frame, float pivotX, float fal
 }
 
 bool drawNamePlate(const json& slot, int x, int y) {
-  const json& name = jsonAt(slot, "sname");
+  const json& name = jsonnum::at(slot, "sname");
   if (!name.is_string()) return false;
   const std::string sheet = name.get<std::string>();
   Sheet* s = gfx.sheet(sheet);

@@ -42,7 +42,7 @@ std::vector<MenuItem> menuItems() {
 const json* findPlayer(const json& players, const std::string& id) {
   if (!players.is_array()) return nullptr;
   for (const json& p : players)
-    if (p.is_object() && jsonStr(p, "id", "") == id) return &p;
+    if (p.is_object() && jsonnum::str(p, "id", "") == id) return &p;
   return nullptr;
 }
 

@@ -93,16 +93,16 @@ int64_t numberOr(const json& v, int64_t def) {
 std::vector<RpgItem> itemsOf(const json& p, bool mine) {
   std::vector<RpgItem> out(3);
   if (mine) {
-    const json& eq = jsonAt(rqState.rpg, "eq");
+    const json& eq = jsonnum::at(rqState.rpg, "eq");
     for (size_t j = 0; j < 3 && eq.is_array() && j < eq.size(); ++j) {
       if (!eq[j].is_number()) continue;
       const json* bag = bagEntryOf(numberOr(eq[j], 0));
       if (!bag || !bag->is_object()) continue;
-      out[j] = {numberOr(jsonAt(*bag, "sn"), 0), numberOr(jsonAt(*bag, "lvl"), 0), *bag};
+      out[j] = {numberOr(jsonnum::at(*bag, "sn"), 0), numberOr(jsonnum::at(*bag, "lvl"), 0), *bag};
     }
     return out;
   }
-  const json& req = jsonAt(p, "req");
+  const json& req = jsonnum::at(p, "req");
   for (size_t j = 0; j < 3 && req.is_array() && j < req.size(); ++j) {
     const json& e = req[j];
     if (!e.is_array() || e.empty()) continue;
@@ -134,8 +134,8 @@ void drawSlotName(const json& p, bool mine, int X) {
   if (mine) {
     level = rqCurHeroLv();
   } else {
-    const json& rlv = jsonAt(p, "rlv");
-    level = rlv.is_number() ? numberOr(rlv, 0) : numberOr(jsonAt(slotOf(p), "rlv"), 0);
+    const json& rlv = jsonnum::at(p, "rlv");
+    level = rlv.is_number() ? numberOr(rlv, 0) : numberOr(jsonnum::at(slotOf(p), "rlv"), 0);
   }
   int nameX = X + 62;
   if (level >= 1) {
@@ -236,12 +236,12 @@ void drawStageBox() {
   int64_t minLevel = 1;
   int lo = 0, hi = 0;
   Color colour{255, 207, 30, 255};
-  const json& stages = jsonAt(towerInfo, "rpg");
+  const json& stages = jsonnum::at(towerInfo, "rpg");
   if (stages.is_array()) {
     for (const json& s : stages) {
-      if (!s.is_object() || jsonStr(s, "id", "") != key.stage) continue;
-      title = jsonStr(s, "name", title);
-      minLevel = numberOr(jsonAt(s, "level"), 1);
+      if (!s.is_object() || jsonnum::str(s, "id", "") != key.stage) continue;
+      title = jsonnum::str(s, "name", title);
+      minLevel = numberOr(jsonnum::at(s, "level"), 1);
       RpgMapProgress prog = rpgProgressOf(s);
       lo = prog.levelRange[key.diff].min;
       hi = prog.levelRange[key.diff].max;
@@ -307,7 +307,7 @@ void drawEmoteButton() {
   const SDL_Rect r{648, 50, 22, 22};
   const bool hover = !overlayOpen && mouseInBox(r.x, r.y, r.w, r.h);
   gfx.round(r, 11, emoteBar ? Color{255, 200, 40, 255} : hover ? Color{110, 190, 255, 255} : Color{20, 90, 170, 255});
-  const json& owned = jsonAt(PROF, "emotes");
+  const json& owned = jsonnum::at(PROF, "emotes");
   std::string code = "H065";
   if (owned.is_array() && !owned.empty() && owned[0].is_string()) code = owned[0].get<std::string>();
   const std::string icon = "Emotion/icon_" + code;

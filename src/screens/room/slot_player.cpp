@@ -42,13 +42,13 @@ std::string teamSuffix(const RoomFrame& f, int64_t team) {
 
 // A string member of the slot decorations, empty when it is not a string.
 std::string decoStr(const json& deco, const char* key) {
-  const json& v = jsonAt(deco, key);
+  const json& v = jsonnum::at(deco, key);
   return v.is_string() ? v.get<std::string>() : std::string();
 }
 
 bool isCaptain(const RoomFrame& f, const std::string& id) {
   if (f.mode != "CAPT") return false;
-  const json& caps = jsonAt(room, "caps");
+  const json& caps = jsonnum::at(room, "caps");
   if (!caps.is_array()) return false;
   return std::any_of(caps.begin(), caps.end(), [&](const json& c) { return c.is_string() && c == id; });
 }
@@ -80,7 +80,7 @@ int fanfareFrame(const std::string& sheet, uint32_t ms) {
 
 // 3. The entrance fanfare; true when it takes the place of the decorations.
 bool drawFanfare(const json& p, const json& deco, SDL_Point a) {
-  if (!jsonAt(deco, "sfan").is_string()) return false;
+  if (!jsonnum::at(deco, "sfan").is_string()) return false;
   const std::string sfan = decoStr(deco, "sfan");
   const std::string name = playerStr(p, "name", "");
   auto at = roomArrivalAt.find(name);
@@ -201,7 +201,7 @@ void teamChip(const RoomFrame& f, const json& p, SDL_Point a, bool bot) {
 
 // 12. The name plate of adventure rooms; true when drawn.
 bool namePlate(const RoomFrame& f, const json& deco, SDL_Point a, int labelY) {
-  const json& sname = jsonAt(deco, "sname");
+  const json& sname = jsonnum::at(deco, "sname");
   if (!sname.is_string() || !playerStr(*f.roomRec, "vmap", "").starts_with("RPG")) return false;
   const std::string sheet = sname.get<std::string>();
   Sheet* s = gfx.sheet(sheet);
@@ -216,7 +216,7 @@ bool namePlate(const RoomFrame& f, const json& deco, SDL_Point a, int labelY) {
 
 // 14. A bot's difficulty in an AI battle, with the host's arrows.
 void aiLevel(const RoomFrame& f, const json& p, SDL_Point a) {
-  const json& v = jsonAt(p, "ailv");
+  const json& v = jsonnum::at(p, "ailv");
   const int ailv = v.is_number() ? static_cast<int>(std::clamp(v.get<double>(), -1e6, 1e6)) : 2;
   const int shown = std::clamp(ailv, 0, 5);
   gfx.drawPivot("V/Prepare/AIBattle_Lev_Flag", 0, a.x - 5, a.y - 5);
@@ -246,7 +246,7 @@ void statusText(const json& p, SDL_Point a, int labelY) {
 void drawPlayerSlot(const RoomFrame& f, const json& p, int i, std::vector<SlotLabel>& labels) {
   const SDL_Point a = slotAnchor(i, f.isBoss);
   const int labelY = slotLabelY(i, f.isBoss);
-  const json& slotIn = jsonAt(p, "slot");
+  const json& slotIn = jsonnum::at(p, "slot");
   const json deco = slotIn.is_object() ? slotIn : json::object();
   const std::string id = playerStr(p, "id", "");
   const bool bot = playerBool(p, "bot", false);

@@ -18,7 +18,7 @@
 
 namespace {
 
-using mapjson::str;
+using jsonnum::str;
 
 constexpr SDL_Rect kMapBox{489, 349, 148, 128};
 
@@ -30,7 +30,7 @@ const json& rec(const RoomFrame& f) {
 
 std::string modeOf(const RoomFrame& f) { return f.mode.empty() ? "FFA" : f.mode; }
 
-int myTeamOf(const RoomFrame& f) { return f.me ? static_cast<int>(mapjson::integer(*f.me, "team", 0)) : 0; }
+int myTeamOf(const RoomFrame& f) { return f.me ? static_cast<int>(jsonnum::atI64(*f.me, "team", 0)) : 0; }
 
 bool isClover(const RoomFrame& f) {
   return str(rec(f), "ofam") == "Clover" && (modeOf(f) == "FFA" || modeOf(f) == "TEAM");
@@ -93,7 +93,7 @@ void modeControls(const RoomFrame& f) {
   if (f.teamUi) {
     int blue = 0, others = 0;
     if (f.players && f.players->is_array())
-      for (const json& p : *f.players) ++(mapjson::integer(p, "team", 0) == 0 ? blue : others);
+      for (const json& p : *f.players) ++(jsonnum::atI64(p, "team", 0) == 0 ? blue : others);
     if (textButton({487, 300, 145, 23}, "Đội Xanh · " + std::to_string(blue), 1, 12, true, false)) sendTeam(0);
     if (textButton({638, 300, 145, 23}, "Đội Đỏ · " + std::to_string(others), 4, 12, true, false)) sendTeam(1);
   } else {
@@ -106,8 +106,8 @@ void modeControls(const RoomFrame& f) {
 void mapPicture(const RoomFrame& f) {
   const json& r = rec(f);
   const std::string ofam = str(r, "ofam"), omap = str(r, "omap"), vmap = str(r, "vmap");
-  const bool vmapIsString = mapjson::at(r, "vmap").is_string();
-  const bool vrandIsString = mapjson::at(r, "vrand").is_string();
+  const bool vmapIsString = jsonnum::at(r, "vmap").is_string();
+  const bool vrandIsString = jsonnum::at(r, "vrand").is_string();
   if (modeOf(f) == "SEAL") {
     const std::string path = "omm/" + (vmap.empty() ? std::string("IamBoss01") : vmap) + ".png";
     if (gfx.image(path, true)) gfx.imageAt(path, kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h, 255);
@@ -173,34 +173,34 @@ int teamCountOf(const RoomFrame& f) {
   if (isClover(f)) return 2;
   if (modeOf(f) == "SF") return 4;
   const json& r = rec(f);
-  if (mapjson::integer(r, "way", 1) == 2) return 1;
+  if (jsonnum::atI64(r, "way", 1) == 2) return 1;
   const std::string ofam = str(r, "ofam"), omap = str(r, "omap");
   if (omap.empty() || omap == "*" || ofam.empty()) return 8;
   const json* fam = omapFamOf(ofam);
   if (!fam) return 8;
-  const json& maps = mapjson::at(*fam, "maps");
-  const json& mt = mapjson::at(*fam, "mt");
+  const json& maps = jsonnum::at(*fam, "maps");
+  const json& mt = jsonnum::at(*fam, "mt");
   if (!maps.is_array() || !mt.is_array()) return 8;
   for (size_t i = 0; i < maps.size(); ++i) {
     if (!maps[i].is_string() || maps[i].get_ref<const std::string&>() != omap) continue;
     if (i >= mt.size() || !mt[i].is_number()) return 8;
-    const int64_t n = mapjson::num(mt[i], 0);
+    const int64_t n = jsonnum::numI64(mt[i], 0);
     return n > 1 ? static_cast<int>(std::min<int64_t>(n, 8)) : 8;
   }
   return 8;
 }
 
 bool canChangeTeam(const RoomFrame& f) {
-  if (!f.teamUi || mapjson::integer(rec(f), "way", 1) == 2) return false;
-  return !(f.me && mapjson::flag(*f.me, "ready", false) && !f.isHost);
+  if (!f.teamUi || jsonnum::atI64(rec(f), "way", 1) == 2) return false;
+  return !(f.me && jsonnum::flag(*f.me, "ready", false) && !f.isHost);
 }
 
 std::string roomMapLabel(const RoomFrame& f) {
   const json& r = rec(f);
   const std::string mode = modeOf(f);
   std::string chosen;
-  if (f.isBoss && mapjson::at(r, "vmap").is_string())
-    chosen = mapjson::at(r, "vlabel").is_string() ? str(r, "vlabel") : vmapTitle(str(r, "vmap"));
+  if (f.isBoss && jsonnum::at(r, "vmap").is_string())
+    chosen = jsonnum::at(r, "vlabel").is_string() ? str(r, "vlabel") : vmapTitle(str(r, "vmap"));
   else if (f.isBoss)
     chosen = str(r, "stageLabel");
   const std::string ofam = str(r, "ofam"), omap = str(r, "omap"), olabel = str(r, "olabel");
@@ -208,7 +208,7 @@ std::string roomMapLabel(const RoomFrame& f) {
   if (!ofam.empty() && ofam != "*" && !omap.empty()) return f.isBoss && !chosen.empty() ? chosen : olabel;
   if (!ofam.empty() || f.isBoss) return f.isBoss ? chosen : olabel;
   const std::string village = terrainNames[villageIndex(str(r, "map", "village"))];
-  const int64_t layout = mapjson::integer(r, "layout", -1);
+  const int64_t layout = jsonnum::atI64(r, "layout", -1);
   return layout >= 0 ? village + " " + std::to_string(jsonnum::addSat(layout, 1)) : village + " · ngẫu nhiên";
 }
 
@@ -217,9 +217,9 @@ std::string selMapKeyOf(const RoomFrame& f) {
   const std::string vmap = str(r, "vmap"), ofam = str(r, "ofam"), omap = str(r, "omap");
   if (modeOf(f) == "SEAL") return "SEAL:" + (vmap.empty() ? std::string("*") : vmap);
   if (f.isBoss) {
-    if (vmap.empty()) return "S:" + std::to_string(mapjson::integer(r, "stage", 0));
+    if (vmap.empty()) return "S:" + std::to_string(jsonnum::atI64(r, "stage", 0));
     if (vmap.find('@') != std::string::npos) return "R:" + vmap;
-    if (mapjson::at(r, "vrand").is_string()) return "MR:" + str(r, "vrand") + ":*";
+    if (jsonnum::at(r, "vrand").is_string()) return "MR:" + str(r, "vrand") + ":*";
     return "MM:" + vmap;
   }
   if (!omap.empty()) return "M:" + omap;

@@ -115,7 +115,7 @@ TEST_F(AdventureChoices, AdventureChannelsOpen) {
   EXPECT_FALSE(rpgChannelOpen());
   channels = {{{"tab", "free"}}, {{"tab", "rpg"}, {"off", true}}};
   EXPECT_FALSE(rpgChannelOpen());
-  channels.push_back({{"tab", "rpg"}, {"off", 1}});
+  channels.push_back({{"tab", "rpg"}, {"off", 0}});
   EXPECT_TRUE(rpgChannelOpen());
 }
 

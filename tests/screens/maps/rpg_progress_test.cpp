@@ -82,11 +82,11 @@ TEST_F(RpgProgress, HeroLevelPrefersTheHeroDataThenTheServersNumber) {
 
 TEST_F(RpgProgress, FieldLookupNeverThrowsNorInserts) {
   json arr = json::array();
-  EXPECT_TRUE(rpgJsonField(arr, "x").is_null());
+  EXPECT_TRUE(jsonnum::at(arr, "x").is_null());
   json obj = {{"a", 1}};
-  EXPECT_TRUE(rpgJsonField(obj, "b").is_null());
+  EXPECT_TRUE(jsonnum::at(obj, "b").is_null());
   EXPECT_EQ(obj.size(), 1u);
-  EXPECT_EQ(rpgJsonField(obj, "a"), 1);
+  EXPECT_EQ(jsonnum::at(obj, "a"), 1);
 }
 
 }  // namespace
