@@ -39,13 +39,8 @@ std::string viewErrorText(const std::string& code) {
   return rpgErrText(code);
 }
 
-
 constexpr Color kGearLabel{115, 239, 255, 255};
 const char* const kGearSheet = "V/RPGMyInfo/RPG_MP_Img";
-
-int64_t gearNum(const json& o, const char* key) { return jsonnum::numI64(jsonnum::at(o, key), 0); }
-double gearDbl(const json& o, const char* key) { return jsonnum::numD(jsonnum::at(o, key), 0); }
-std::string gearText(const json& o, const char* key) { return jsonnum::str(o, key, ""); }
 
 // 2. The viewed player's element of the room's players, null when gone.
 const json* viewedPlayer() {
@@ -64,7 +59,7 @@ int64_t viewedLevel(const json* player) {
   if (!player) return 0;
   const json& rlv = jsonnum::at(*player, "rlv");
   if (rlv.is_number() && jsonnum::numI64(rlv, 0) > 0) return jsonnum::numI64(rlv, 0);
-  return gearNum(jsonnum::at(*player, "slot"), "rlv");
+  return jsonnum::atI64(jsonnum::at(*player, "slot"), "rlv", 0);
 }
 
 // 7. Returns the tooltip lines of the cell under the pointer.
@@ -79,7 +74,7 @@ std::vector<std::string> drawGearCells() {
     const SDL_Rect cell{cells[i].x, cells[i].y, 67, 53};
     const bool inside = mouseIn(cell);
     const json* item = eq.is_array() && eq.size() > i && eq[i].is_object() ? &eq[i] : nullptr;
-    const int64_t sn = item ? gearNum(*item, "sn") : 0;
+    const int64_t sn = item ? jsonnum::atI64(*item, "sn", 0) : 0;
     if (sn != 0) {
       rqDrawLevel(cell, sn, item, 0, inside, false);
       if (inside) tip = rpgItemInfoText(sn, *item);
@@ -124,27 +119,27 @@ void drawGearStats(int64_t level) {
   gfx.text("Cấp " + std::to_string(std::max<int64_t>(level, 1)), 478, 211, 11, kGearLabel, true, 1, 96, true);
   drawExpBar(rqExpPerMille(d));
   const json& stat = jsonnum::at(d, "stat");
-  const int64_t hero = gearNum(d, "hero");
+  const int64_t hero = jsonnum::atI64(d, "hero", 0);
   const std::string rows[7][2] = {
       {"Máu", ""},
-      {"EXP", fmtThousands(gearNum(d, "exp")) + " / " + fmtThousands(gearNum(d, "exp_hi"))},
+      {"EXP", fmtThousands(jsonnum::atI64(d, "exp", 0)) + " / " + fmtThousands(jsonnum::atI64(d, "exp_hi", 0))},
       {"Anh hùng", hero == 5 ? "Riv Ovi" : hero == 6 ? "Ra Vivi" : "-"},
-      {"Công thêm", "+" + fmtDec2(gearDbl(stat, "atk")) + "%"},
-      {"Thủ thêm", "+" + fmtDec2(gearDbl(stat, "def"))},
-      {"Chí mạng", fmtDec2(gearDbl(stat, "crit")) + "%"},
-      {"Né", fmtDec2(gearDbl(stat, "miss")) + "%"},
+      {"Công thêm", "+" + fmtDec2(jsonnum::atD(stat, "atk", 0)) + "%"},
+      {"Thủ thêm", "+" + fmtDec2(jsonnum::atD(stat, "def", 0))},
+      {"Chí mạng", fmtDec2(jsonnum::atD(stat, "crit", 0)) + "%"},
+      {"Né", fmtDec2(jsonnum::atD(stat, "miss", 0)) + "%"},
   };
   for (int r = 0; r < 7; ++r) {
     gfx.text(rows[r][0], 478, 247 + 27 * r, 11, kGearLabel, true, 1, 96, true);
     if (!rows[r][1].empty()) gfx.text(rows[r][1], 548, 248 + 27 * r, 11, kWhite, true, 0, 145, true);
   }
-  drawHitPoints(gearNum(d, "hp"));
+  drawHitPoints(jsonnum::atI64(d, "hp", 0));
 }
 
 }  // namespace
 
 int64_t rqExpPerMille(const json& view) {
-  const int64_t exp = gearNum(view, "exp"), lo = gearNum(view, "exp_lo"), hi = gearNum(view, "exp_hi");
+  const int64_t exp = jsonnum::atI64(view, "exp", 0), lo = jsonnum::atI64(view, "exp_lo", 0), hi = jsonnum::atI64(view, "exp_hi", 0);
   if (hi <= lo) return 1000;
   // Wide enough that no pair of 64-bit values can overflow the product.
   const __int128 p = (static_cast<__int128>(exp) - lo) * 1000 / (static_cast<__int128>(hi) - lo);
@@ -171,11 +166,11 @@ void ruvDraw() {
     gfx.text("Lv." + std::to_string(level), 172, 164, 11, Color{148, 255, 0, 255}, true, 0, 40, true);
     nameX = 211;
   }
-  std::string name = gearText(rqView.data, "name");
+  std::string name = jsonnum::str(rqView.data, "name");
   if (name.empty()) name = rqView.name;
   gfx.text(name, nameX, 164, 11, kWhite, true, 0, 283 - nameX, true);
   // 6. The player's figure as worn.
-  std::string cid = gearText(rqView.data, "cid");
+  std::string cid = jsonnum::str(rqView.data, "cid");
   if (cid.empty()) cid = p ? jsonnum::str(*p, "cid", "C00") : "C00";
   if (cid.empty()) cid = "C00";
   drawCharLayers(cid, p ? parseDeco(*p) : DecoList{}, 166, 191, 117, 106, "Blink", "",
@@ -183,9 +178,9 @@ void ruvDraw() {
   // 7. The gear cells.
   const std::vector<std::string> tip = drawGearCells();
   // 8. The room and the title.
-  const std::string roomNo = gearText(rqView.data, "room");
+  const std::string roomNo = jsonnum::str(rqView.data, "room");
   std::string line = roomNo.empty() ? "Phòng chờ Phiêu lưu" : "Phòng chờ Phiêu lưu số " + roomNo;
-  if (const std::string title = gearText(rqView.data, "title"); !title.empty()) line += "  ·  " + title;
+  if (const std::string title = jsonnum::str(rqView.data, "title"); !title.empty()) line += "  ·  " + title;
   gfx.text(line, 548, 172, 11, kWhite, true, 1, 268, true);
   // 9.-12. The stats, or a line while loading or after an error.
   if (rqView.loading)

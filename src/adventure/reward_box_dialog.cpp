@@ -26,11 +26,6 @@ constexpr uint32_t kAutoPickMs = 8700;
 
 const char* const RANK_MARKS[6] = {"SS", "S", "A", "B", "C", "D"};
 
-int64_t boxNum(const json& msg, const char* key) { return jsonnum::numI64(jsonnum::at(msg, key), 0); }
-bool boxFlag(const json& msg, const char* key) {
-  const json& v = jsonnum::at(msg, key);
-  return v.is_boolean() && v.get<bool>();
-}
 // An entry's chosen box, -1 when it has none.
 int32_t entryBox(const json& e) {
   const json& b = jsonnum::at(e, "b");
@@ -88,8 +83,8 @@ void autoPick(const json& boxes, int boxCount, bool won) {
 
 // The rows of the chapter's record with their marks, the rank or the loss, and what was earned.
 void drawRows(const json& msg, bool won) {
-  const std::string kill = std::to_string(boxNum(msg, "kill")), all = std::to_string(boxNum(msg, "kill_all"));
-  const int64_t clear = boxNum(msg, "clear_s");
+  const std::string kill = std::to_string(jsonnum::atI64(msg, "kill", 0)), all = std::to_string(jsonnum::atI64(msg, "kill_all", 0));
+  const int64_t clear = jsonnum::atI64(msg, "clear_s", 0);
   char time[48];
   std::snprintf(time, sizeof time, "%" PRId64 ":%02" PRId64, clear / 60, clear % 60);
   const struct {
@@ -97,8 +92,8 @@ void drawRows(const json& msg, bool won) {
     std::string label;
     int mark;
   } rows[] = {{164, "Số quái hạ: " + kill + " / " + all, 1},
-              {183, "Bị trúng đòn: " + std::to_string(boxNum(msg, "hit")) + " lần", 3},
-              {202, "Đội: " + std::to_string(boxNum(msg, "party")) + " người", 2},
+              {183, "Bị trúng đòn: " + std::to_string(jsonnum::atI64(msg, "hit", 0)) + " lần", 3},
+              {202, "Đội: " + std::to_string(jsonnum::atI64(msg, "party", 0)) + " người", 2},
               {221, std::string("Thời gian: ") + time, 0}};
   for (const auto& r : rows) {
     gfx.text(r.label, 161, r.y, 11, kWhite, false, 0, 104, true);
@@ -114,8 +109,8 @@ void drawRows(const json& msg, bool won) {
       gfx.drawPivot("V/Game/Rank", static_cast<int>(r) + 12, 353, 157);
   }
   if (rpgResult.is_object()) {
-    rqDrawCount(boxNum(rpgResult, "exp"), 0, 53);
-    rqDrawCount(boxNum(rpgResult, "coins"), 10, 94);
+    rqDrawCount(jsonnum::atI64(rpgResult, "exp", 0), 0, 53);
+    rqDrawCount(jsonnum::atI64(rpgResult, "coins", 0), 10, 94);
   }
 }
 
@@ -202,7 +197,7 @@ std::string statusLine(const json& msg, int boxCount, bool won, uint32_t elapsed
   } else {
     line = "Quà đã vào túi Phiêu lưu.";
   }
-  if (boxFlag(msg, "full")) line += " Túi đầy — có món bị bỏ!";
+  if (jsonnum::flag(msg, "full", false)) line += " Túi đầy — có món bị bỏ!";
   return line;
 }
 
@@ -225,7 +220,7 @@ void rqBoxDraw() {
   if (rqState.boxShownAt == 0) rqState.boxShownAt = std::max<uint32_t>(now, 1);
   const uint32_t elapsed = now - rqState.boxShownAt;
   const json& msg = rqState.boxMsg;
-  const bool won = boxFlag(msg, "won");
+  const bool won = jsonnum::flag(msg, "won", false);
   // 3.-6. Dim the screen, then the dialog and the record.
   gfx.fill(SDL_Rect{0, 0, 800, 600}, Color{0, 0, 0, 64});
   gfx.drawPivot("V/RPG/RPG_ResultDlg", 0, 92, 116);

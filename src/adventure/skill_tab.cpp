@@ -69,9 +69,7 @@ constexpr Color kSkGold{255, 230, 120, 255};
 constexpr Color kSkLine{220, 236, 255, 255};
 constexpr Color kSkSoft{159, 196, 240, 255};
 
-int64_t skNum(const json& s, const char* key, int64_t def) { return jsonnum::numI64(jsonnum::at(s, key), def); }
-bool skFlag(const json& s, const char* key) { return jsonnum::at(s, key) == true; }
-int skSid(const json& s) { return static_cast<int>(skNum(s, "sid", -1)); }
+int skSid(const json& s) { return static_cast<int>(jsonnum::atI64(s, "sid", -1)); }
 bool skKnown(int sid) { return sid >= 0 && sid <= 9; }
 
 const json& skSkills() { return jsonnum::at(rqHero.rpgq, "skills"); }
@@ -96,14 +94,14 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
     const int dx = 72 * static_cast<int>(i % 4), dy = 59 * static_cast<int>(i / 4);
     const SDL_Rect cell{420 + dx, 118 + dy, 66, 55};
     const int sid = skSid(s);
-    const bool learned = skFlag(s, "learned");
+    const bool learned = jsonnum::flag(s, "learned", false);
     // 1.-4. The icon, dim until learned, its level or lock, the +1 mark and the selection.
     if (skKnown(sid)) drawSpriteFit(kSkillKinds[sid].icon, {430 + dx, 122 + dy, 46, 46}, learned ? 255 : 80);
     if (learned)
-      gfx.text("Lv" + std::to_string(skNum(s, "lv", 0)), 482 + dx, 158 + dy, 10, kSkGold, true, 2, 0, true);
+      gfx.text("Lv" + std::to_string(jsonnum::atI64(s, "lv", 0)), 482 + dx, 158 + dy, 10, kSkGold, true, 2, 0, true);
     else
       gfx.drawPivot("V/RPG/RPG_Quest_Img", 2, static_cast<float>(423 + dx), static_cast<float>(121 + dy));
-    if (skFlag(s, "up")) gfx.text("+1", 423 + dx, 119 + dy, 10, {120, 255, 160, 255}, true, 0, 0, true);
+    if (jsonnum::flag(s, "up", false)) gfx.text("+1", 423 + dx, 119 + dy, 10, {120, 255, 160, 255}, true, 0, 0, true);
     if (static_cast<int32_t>(i) == rqHero.selSkill)
       gfx.drawPivot("V/RPGMyInfo/RPG_MP_Img", 11, static_cast<float>(420 + dx), static_cast<float>(118 + dy));
     // 5. Its tooltip under the pointer.
@@ -114,12 +112,12 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
       if (rqHero.dragKind < 0 && in.leftHeld && inside(pressX, pressY) &&
           std::abs(in.x - pressX) + std::abs(in.y - pressY) >= 7 && jsonnum::at(rqState.rpg, "sc").is_array()) {
         rqHero.dragKind = 0;
-        rqHero.dragSn = static_cast<int32_t>(skNum(s, "sn", 0));
+        rqHero.dragSn = static_cast<int32_t>(jsonnum::atI64(s, "sn", 0));
         rqHero.dragSid = sid;
       }
       if (in.doubleClick && inside(in.x, in.y)) {
         in.doubleClick = false;
-        rqScPut(0, static_cast<uint32_t>(skNum(s, "sn", 0)));
+        rqScPut(0, static_cast<uint32_t>(jsonnum::atI64(s, "sn", 0)));
       }
     }
     // 7. A click selects it.
@@ -144,23 +142,23 @@ std::string rqSkillLevelText(int sid, int level) {
 std::vector<std::string> rqSkillLines(const json& skill, int mode) {
   std::vector<std::string> lines;
   const int sid = skSid(skill);
-  const int64_t lv = skNum(skill, "lv", 0), max = skNum(skill, "max", 0);
+  const int64_t lv = jsonnum::atI64(skill, "lv", 0), max = jsonnum::atI64(skill, "max", 0);
   // 1.-2. The name with its level, and what the skill does.
   const json& nameV = jsonnum::at(skill, "name");
   std::string name = nameV.is_string() ? nameV.get<std::string>() : "";
   if (name.empty() && skKnown(sid)) name = kSkillKinds[sid].name;
   lines.push_back(lv > 0 ? name + " Lv" + std::to_string(lv) : name);
   if (skKnown(sid)) lines.push_back(kSkillKinds[sid].text);
-  if (skFlag(skill, "learned")) {
+  if (jsonnum::flag(skill, "learned", false)) {
     // 3. Learned: its level, what it does now and what the next level gives.
     lines.push_back("Cấp " + std::to_string(lv) + " / " + std::to_string(max) +
-                    (skFlag(skill, "up") ? " (có +1 cấp kỹ năng)" : ""));
+                    (jsonnum::flag(skill, "up", false) ? " (có +1 cấp kỹ năng)" : ""));
     if (mode == 1 && lv > 0) {
       const std::string now = rqSkillLevelText(sid, static_cast<int>(lv));
       if (!now.empty()) lines.push_back(now);
     }
     if (lv < max) {
-      const int64_t next = skNum(skill, "next", 0);
+      const int64_t next = jsonnum::atI64(skill, "next", 0);
       lines.push_back("Lv" + std::to_string(lv + 1) + ": " + rqSkillLevelText(sid, static_cast<int>(lv + 1)) +
                       (next > 0 ? " (cấp nhận: " + std::to_string(next) + ")" : ""));
     } else {
@@ -168,10 +166,10 @@ std::vector<std::string> rqSkillLines(const json& skill, int mode) {
     }
   } else {
     // 4. Not learned: the quest that teaches it and the hero level it needs.
-    const json* q = skQuestOf(skNum(skill, "sn", 0));
+    const json* q = skQuestOf(jsonnum::atI64(skill, "sn", 0));
     const std::string qn = q ? jsonnum::str(*q, "name", "") : "";
     lines.push_back(qn.empty() ? "Chưa học — nhận ở bảng nhiệm vụ." : "Chưa học — nhận ở nhiệm vụ «" + qn + "».");
-    const int64_t req = skNum(skill, "req", 0);
+    const int64_t req = jsonnum::atI64(skill, "req", 0);
     if (req > 0) lines.push_back("Dùng được từ anh hùng cấp " + std::to_string(req) + ".");
   }
   return lines;
@@ -232,7 +230,7 @@ void rqDrawSkillList() {
     if (index >= n) break;
     const json& s = skills[static_cast<size_t>(index)];
     const int sid = skSid(s);
-    const bool learned = skFlag(s, "learned");
+    const bool learned = jsonnum::flag(s, "learned", false);
     if (skKnown(sid)) drawSpriteFit(kSkillKinds[sid].icon, {204, 188 + 72 * k, 60, 54}, learned ? 255 : 80);
     if (!learned) gfx.drawPivot("V/RPG/RPG_Quest_Img", 2, 199, static_cast<float>(185 + 72 * k));
     const std::vector<std::string> lines = rqSkillLines(s, 1);

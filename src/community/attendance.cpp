@@ -54,7 +54,7 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
   }
   // 4.2 The quantity, for rewards that show one.
   const int64_t qty = jsonnum::numI64(jsonnum::at(reward, "qty"), 1);
-  if (questFlag(reward, "show")) {
+  if (jsonnum::flag(reward, "show", false)) {
     const char* const digits = "V/QuestArt/Quest_2019_07_18_Count01";
     if (gfx.frames(digits) > 0) {
       gfx.drawPivot(digits, static_cast<int>((qty / 10 % 10 + 10) % 10), static_cast<float>(cx + 40),
@@ -81,7 +81,7 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
   // 4.5 The cell under the pointer gives its reward as the hover line.
   if (mouseIn({cx, cy, 62, 57}) && reward.is_object() && reward.contains("name")) {
     std::string line = "Ô " + std::to_string(i) + ": " + jsonnum::str(reward, "name", "");
-    if (questFlag(reward, "show")) line += " x" + std::to_string(qty);
+    if (jsonnum::flag(reward, "show", false)) line += " x" + std::to_string(qty);
     return line;
   }
   return "";
@@ -116,9 +116,9 @@ void drawAttendance(const json& q, int x, int y) {
   st.step = jsonnum::numI64(jsonnum::at(stamp, "step"), 1);
   st.need = jsonnum::numI64(jsonnum::at(stamp, "need"), 60);
   st.mins = jsonnum::numI64(jsonnum::at(stamp, "mins"), 0);
-  st.today = questFlag(stamp, "today");
-  st.all = questFlag(stamp, "all");
-  st.bonusStep = questFlag(stamp, "bonus") ? jsonnum::addSat(st.step, 1) : 0;
+  st.today = jsonnum::flag(stamp, "today", false);
+  st.all = jsonnum::flag(stamp, "all", false);
+  st.bonusStep = jsonnum::flag(stamp, "bonus", false) ? jsonnum::addSat(st.step, 1) : 0;
   const int64_t shown = std::min(st.mins, st.need);
   // 2-3. The title; the cells' pulse runs on one clock.
   drawFittedText("Thử thách! Vua điểm danh", x + 163, y + 9, 22, 250, 5, {104, 24, 120, 255}, {255, 206, 244, 255});

@@ -23,8 +23,6 @@ struct MarkRow {
 
 int wrapIndex(int64_t i, int count) { return static_cast<int>(((i % count) + count) % count); }
 
-int64_t markValue(const json& mark, const char* key) { return jsonnum::numI64(jsonnum::at(mark, key), 0); }
-
 size_t codePoints(const std::string& s) {
   size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -34,7 +32,7 @@ size_t codePoints(const std::string& s) {
 void drawGuildMark(MarkRow& row, int y, const char* indexKey, const char* colourKey, int count) {
   const int x = row.x;
   // 1. Both values are read once, so a click shows from the next frame on.
-  const int64_t i = markValue(row.mark, indexKey), c = markValue(row.mark, colourKey);
+  const int64_t i = jsonnum::atI64(row.mark, indexKey, 0), c = jsonnum::atI64(row.mark, colourKey, 0);
   // 2-4. The shape: back, number of all, forward.
   if (textButton({x, y, 22, 22}, "<", 3, 12, true, row.force)) row.mark[indexKey] = wrapIndex(wrapIndex(i, count) - 1, count);
   gfx.text(std::to_string(wrapIndex(i, count) + 1) + "/" + std::to_string(count), x + 50, y + 3, 11, kWhite, true, 1,
@@ -98,7 +96,7 @@ void submitRename(const std::string& current, int64_t cards) {
 json guildMarkOf(const json& mark) {
   if (!mark.is_object()) return nullptr;
   json out = json::object();
-  for (const char* key : {"f", "fc", "s", "sc"}) out[key] = markValue(mark, key);
+  for (const char* key : {"f", "fc", "s", "sc"}) out[key] = jsonnum::atI64(mark, key, 0);
   return out;
 }
 

@@ -11,23 +11,6 @@
 
 namespace {
 
-// A whole number of a reply, clamped into 32 bits; `def` for anything that
-// is not a number, so one odd member cannot throw the whole reply away.
-int32_t replyInt(const json& reply, const char* key, int32_t def) {
-  const json& v = jsonnum::at(reply, key);
-  if (v.is_number_integer()) {
-    int64_t n = v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT32_MAX))
-                                       : v.get<int64_t>();
-    return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
-  }
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (d != d) return def;
-    return static_cast<int32_t>(std::clamp(d, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-  }
-  return def;
-}
-
 }  // namespace
 
 void noteReq(const json& body, std::function<void(const json&)> done) {
@@ -47,9 +30,9 @@ void onNotes(const json& reply) {
   }
   // 2. The list, the unread count, and what sending costs.
   notes.list = jsonnum::at(reply, "notes");
-  notes.unread = replyInt(reply, "unread", 0);
-  notes.cost = replyInt(reply, "cost", 10);
-  notes.max = replyInt(reply, "max", 20);
+  notes.unread = jsonnum::atI(reply, "unread", 0);
+  notes.cost = jsonnum::atI(reply, "cost", 10);
+  notes.max = jsonnum::atI(reply, "max", 20);
   // 3. A selection past the new list would point at nothing.
   if (static_cast<int64_t>(notes.selected) >= static_cast<int64_t>(notes.list.size())) notes.selected = -1;
 }

@@ -165,8 +165,8 @@ void drawQuestArt(const json& q, const QuestArt& art, int x, int y) {
       std::to_string(prog) + " / " + std::to_string(target) + " " + jsonnum::str(q, "unit", "");
   const json& t = jsonnum::at(q, "title");
   const std::string title = t.is_string() ? t.get<std::string>() : "";
-  const std::string status = questFlag(q, "claimed") ? "Đã nhận thưởng hôm nay!"
-                             : questFlag(q, "done")  ? "Hoàn thành rồi! Bấm NHẬN để lấy thưởng."
+  const std::string status = jsonnum::flag(q, "claimed", false) ? "Đã nhận thưởng hôm nay!"
+                             : jsonnum::flag(q, "done", false)  ? "Hoàn thành rồi! Bấm NHẬN để lấy thưởng."
                                                   : "Làm xong trong hôm nay để nhận thưởng nhé!";
   // 2-3. The quest's backdrop, with the patches its art needs.
   const std::string back = std::string("sprites/") + art.preview;

@@ -45,7 +45,7 @@ void drawRow(const json& q, int index, int i, int32_t selected) {
   else
     frame = isSel && !hover ? 3 : isSel ? 2 : hover && in.leftHeld ? 1 : hover ? 3 : 0;
   gfx.drawPivot(sheet, frame, 531, static_cast<float>(t + 21));
-  const bool claimable = questFlag(q, "done") && !questFlag(q, "claimed");
+  const bool claimable = jsonnum::flag(q, "done", false) && !jsonnum::flag(q, "claimed", false);
   outlined(jsonnum::str(q, "name", ""), 531 + w / 2 - (art ? 8 : 0), t + 30, 11, 1, art ? w - 30 : w - 10,
            claimable ? kPanelCyan : kWhite, isSel || !hover ? kPanelBlue : kPanelHoverBlue);
   if (claimable) {
@@ -96,7 +96,7 @@ void drawPlainDetail(const json& q) {
     const int64_t prog = std::min(jsonnum::numI64(jsonnum::at(q, "prog"), 0), target);
     const int W = gfx.textW("Tiến độ: ", 12, false);
     outlined(std::to_string(prog) + " / " + std::to_string(target) + " " + jsonnum::str(q, "unit", ""), 182 + W + 2, y0,
-             12, 0, 210, questFlag(q, "done") ? kPanelCyan : kWhite, kPanelBlue);
+             12, 0, 210, jsonnum::flag(q, "done", false) ? kPanelCyan : kWhite, kPanelBlue);
     ry = y0 + 32;
   }
   gfx.text("Phần thưởng:", 182, ry, 12, kPanelLabel);
@@ -104,7 +104,7 @@ void drawPlainDetail(const json& q) {
   const json& title = jsonnum::at(q, "title");
   if (title.is_string() && !title.get<std::string>().empty()) {
     reward = "Danh hiệu «" + title.get<std::string>() + "»";
-    if (questFlag(q, "owned")) reward += " (đã có)";
+    if (jsonnum::flag(q, "owned", false)) reward += " (đã có)";
   }
   const json& rtext = jsonnum::at(q, "rtext");
   if (rtext.is_string() && !rtext.get<std::string>().empty()) {
@@ -114,10 +114,10 @@ void drawPlainDetail(const json& q) {
   if (reward.empty()) reward = "—";
   const int lines2 = drawWrappedLines(reward, 182, ry + 18, 280, kWhite, 18, 2);
   std::string state;
-  if (questFlag(q, "claimed"))
-    state = questFlag(q, "once") ? "Đã nhận thưởng (nhận 1 lần)." : "Đã nhận thưởng hôm nay.";
+  if (jsonnum::flag(q, "claimed", false))
+    state = jsonnum::flag(q, "once", false) ? "Đã nhận thưởng (nhận 1 lần)." : "Đã nhận thưởng hôm nay.";
   else
-    state = questFlag(q, "done") ? "Đã hoàn thành! Bấm NHẬN để lấy thưởng." : "Tiến độ tính trong các trận online.";
+    state = jsonnum::flag(q, "done", false) ? "Đã hoàn thành! Bấm NHẬN để lấy thưởng." : "Tiến độ tính trong các trận online.";
   drawWrappedLines(state, 182, ry + 18 * lines2 + 32, 280, kPanelLabel, 18, 2);
   gfx.text(questResetText(), 182, 439, 11, kPanelLabel);
   questClaimButton(q, 373, 433);

@@ -47,7 +47,7 @@ std::string attendanceGot(const json& got) {
 std::string rewardsGot(const json& rgot) {
   std::string text;
   for (const json& e : rgot) {
-    if (!e.is_object() || questFlag(e, "skip")) continue;
+    if (!e.is_object() || jsonnum::flag(e, "skip", false)) continue;
     const int64_t gold = jsonnum::numI64(jsonnum::at(e, "gold"), 0), xu = jsonnum::numI64(jsonnum::at(e, "xu"), 0);
     std::string piece;
     if (gold >= 1)
@@ -117,11 +117,6 @@ const QuestArt kQuestArts[] = {
 
 const char* const kQuestHeroName = "_Tamo_";
 
-bool questFlag(const json& q, const char* key) {
-  const json& v = jsonnum::at(q, key);
-  return v.is_boolean() && v.get<bool>();
-}
-
 const QuestArt* questArtOf(const std::string& id) {
   for (const QuestArt& a : kQuestArts)
     if (id == a.id) return &a;
@@ -142,7 +137,7 @@ void questCountClaimable() {
   const auto count = [](const json& list, int32_t& counter) {
     if (!list.is_array()) return;
     for (const json& q : list)
-      if (questFlag(q, "done") && !questFlag(q, "claimed")) ++counter;
+      if (jsonnum::flag(q, "done", false) && !jsonnum::flag(q, "claimed", false)) ++counter;
   };
   count(jsonnum::at(quests.data, "daily"), dailyClaimable);
   count(jsonnum::at(quests.data, "ach"), questClaimableAch);
@@ -170,7 +165,7 @@ std::string questResetText() {
 }
 
 void questClaimButton(const json& q, int x, int y) {
-  const bool claimable = questFlag(q, "done") && !questFlag(q, "claimed");
+  const bool claimable = jsonnum::flag(q, "done", false) && !jsonnum::flag(q, "claimed", false);
   const char* const sheet = "V/Lobby/Dlg_LB-PresentReceive_BtDown01";
   if (gfx.sheet(sheet)) {
     const bool hover = mouseIn({x, y, 87, 26});

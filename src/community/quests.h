@@ -43,8 +43,6 @@ void drawRingText(const std::string& text, int x, int y, int size, int ringR2, C
 // A ring text at the largest size from `size` down to 11 that fits maxW.
 void drawFittedText(const std::string& text, int x, int y, int size, int maxW, int ringR2, Color outline, Color fill,
                     int align = 1);
-// Whether q[key] is the boolean true.
-bool questFlag(const json& q, const char* key);
 // The largest size from `size` down to 11 whose bold width fits maxW, else 10.
 int questFitSize(const std::string& text, int size, int maxW);
 

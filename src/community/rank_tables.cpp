@@ -22,11 +22,6 @@ int rankSeqLen(unsigned char b) {
   return 0;
 }
 
-std::string rankText(const json& row, const char* key, const std::string& def) {
-  const json& v = jsonnum::at(row, key);
-  return v.is_string() ? v.get<std::string>() : def;
-}
-
 int64_t rankNum(const json& row, const char* key, int64_t def) {
   const json& v = jsonnum::at(row, key);
   if (v.is_number_integer()) return v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT64_MAX)) : v.get<int64_t>();
@@ -49,7 +44,6 @@ std::string rankCid(const std::string& s) {
   }
   return out;
 }
-
 
 }  // namespace
 
@@ -118,16 +112,16 @@ void rankSanitize(const json& download, json& out) {
     const json& table = jsonnum::at(download, kRankTableKey[t]);
     if (!table.is_object()) continue;
     json& dst = out[kRankTableKey[t]];
-    if (t == 0) dst["label"] = cleanText(rankText(table, "label", "").substr(0, 120));
+    if (t == 0) dst["label"] = cleanText(jsonnum::str(table, "label", "").substr(0, 120));
     const json& rows = jsonnum::at(table, "rows");
     if (!rows.is_array()) continue;
     json& outRows = dst["rows"];
     for (const json& row : rows) {
       if (outRows.size() >= kRankMaxRows) break;
       if (!row.is_object()) continue;
-      std::string name = cleanText(rankText(row, "n", ""));
+      std::string name = cleanText(jsonnum::str(row, "n", ""));
       if (name.empty()) continue;
-      json r{{"n", std::move(name)}, {"c", rankCid(rankText(row, "c", ""))}, {"r", jsonClampNum(row, "r", 1, 100000)}};
+      json r{{"n", std::move(name)}, {"c", rankCid(jsonnum::str(row, "c", ""))}, {"r", jsonClampNum(row, "r", 1, 100000)}};
       if (t == 0) {
         r["g"] = jsonClampNum(row, "g", 0, 200);
         r["wp"] = jsonClampNum(row, "wp", 0, 99999999);
@@ -156,8 +150,8 @@ std::vector<RankRow> rankRows(int table) {
       const json& rk = jsonnum::at(row, "r");
       r.rank = rk.is_number() ? rankNum32(row, "r", 0) : made + 1;
       ++made;
-      r.name = rankText(row, "n", "");
-      r.cid = rankText(row, "c", "C00");
+      r.name = jsonnum::str(row, "n", "");
+      r.cid = jsonnum::str(row, "c", "C00");
       r.wp = rankNum(row, "wp", 0);
       r.grade = rankNum32(row, "g", 0);
       r.wins = rankNum32(row, "w", 0);
@@ -175,7 +169,7 @@ std::vector<RankRow> rankRows(int table) {
     if (!row.is_object()) continue;
     RankRow r;
     r.rank = rankNum32(row, "rk", 0);
-    r.name = rankText(row, "name", "");
+    r.name = jsonnum::str(row, "name", "");
     r.wp = rankNum(row, "wp", 0);
     r.grade = rankNum32(row, "g", 101);
     r.wins = rankNum32(row, "w", 0);

@@ -101,11 +101,6 @@ int64_t recInt(const json& object, const char* key, int64_t def) {
   return jsonIntAt(object, key, v) ? v : def;
 }
 
-bool recTrue(const json& object, const char* key) {
-  const json& v = jsonnum::at(object, key);
-  return v.is_boolean() && v.get<bool>();
-}
-
 ProfileFacts profileFacts() {
   ProfileFacts f;
   const json& user = userView.user;
@@ -151,12 +146,12 @@ void onPlayerReply(const std::string& name, const json& reply) {
   // 1. Another profile was opened since: this answer is for nobody.
   if (name != userView.name) return;
   // 2. A good answer holds the player's record.
-  if (recTrue(reply, "ok")) {
+  if (jsonnum::flag(reply, "ok", false)) {
     userView.user = jsonnum::at(reply, "user");
     return;
   }
   // 3. The board's made-up record stands in for a player the server does not know.
-  if (panel == Panel::Profile && rankBoard.fakeName == name && recTrue(userView.user, "bxhFake")) return;
+  if (panel == Panel::Profile && rankBoard.fakeName == name && jsonnum::flag(userView.user, "bxhFake", false)) return;
   // 4. Any other failure is told to the player,
   showNotice(errText(jsonnum::str(reply, "error", "USER_NOT_FOUND")));
   // 5. and the profile opened for it closes.

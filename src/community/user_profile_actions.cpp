@@ -37,7 +37,7 @@ void roomButton(const json& user, const std::string& name, bool online) {
       net.send({{"t", "invite"}, {"to", name}});
   } else if (!theirs.empty() && !inMine) {
     if (textButton(box, "VÀO PHÒNG", 2, 10, true, true))
-      joinPlayerRoom(theirs, recTrue(user, "locked"));
+      joinPlayerRoom(theirs, jsonnum::flag(user, "locked", false));
   }
 }
 
@@ -90,7 +90,7 @@ void friendship(const std::string& rel, const std::string& name) {
 
 void drawProfileActions(const ProfileFacts& f) {
   const json& user = userView.user;
-  const bool online = recTrue(user, "zedire");
+  const bool online = jsonnum::flag(user, "zedire", false);
   roomButton(user, f.name, online);
   // 3. Refresh, then the actions on the player.
   if (spriteButton("V/MyInfo/UP_BtRefresh", 632, 242)) playerLoad();

@@ -21,8 +21,6 @@ constexpr Color kDefaultInk{120, 160, 210, 255};
 constexpr const char* kPartnerDefault = "Hãy khoe về người ấy ở đây nhé~";
 constexpr int64_t kDaySeconds = 86400;
 
-std::string textOr(const json& object, const char* key) { return jsonnum::str(object, key, ""); }
-
 // 4.1: one partner request at a time; a name asked for once is not asked again.
 void fetchPartner(const std::string& partner) {
   if (partnerView.name == partner || partnerView.loading) return;
@@ -53,7 +51,7 @@ void drawCouple(const ProfileFacts& f, const json& cpv, const std::string& partn
   const bool cached = partnerView.name == partner && partnerView.user.is_object();
   const int64_t grade = std::clamp<int64_t>(recInt(cpv, "grade", 1), 1, 15);
   gfx.drawPivot("V/Couple/CC_CoupleRing", static_cast<int>(grade - 1), 432, 140);
-  const std::string ring = textOr(cpv, "rname");
+  const std::string ring = jsonnum::str(cpv, "rname");
   if (!ring.empty()) gfx.text(ring, 626, 148, 13, {255, 156, 245, 255}, true, 1, 200, true);
   const int64_t since = recInt(cpv, "since", 0);
   if (since > 0) {
@@ -65,19 +63,19 @@ void drawCouple(const ProfileFacts& f, const json& cpv, const std::string& partn
   if (!f.name.empty()) nameAndLevel(f.level, f.name, 478, 493);
   if (cached) drawUserSlotPreview(partnerView.user, 617, 270);
   nameAndLevel(cached ? recInt(partnerView.user, "level", 1) : 1, partner, 637, 652);
-  noteLine(f.name, textOr(cpv, "note"), 422);
-  noteLine(partner, cached ? textOr(jsonnum::object(partnerView.user, "cpv"), "msg") : "", 465);
+  noteLine(f.name, jsonnum::str(cpv, "note"), 422);
+  noteLine(partner, cached ? jsonnum::str(jsonnum::object(partnerView.user, "cpv"), "msg") : "", 465);
 }
 
 // Single: the player's message and the button to ask him.
 void drawSingle(const ProfileFacts& f, const json& cpv) {
-  const std::string msg = textOr(cpv, "msg");
+  const std::string msg = jsonnum::str(cpv, "msg");
   drawTextWrapped(msg.empty() ? "Chào bạn! Kết đôi với mình nhé?" : msg, 493, 186, 188, 4, {10, 45, 87, 255}, 11);
   if (spriteButton("V/Couple/CC_BtRequestCouple", 525, 329)) {
     const json& mine = jsonnum::object(PROF, "couple");
     if (!loggedIn)
       showNotice("Hãy đăng nhập để kết đôi.");
-    else if (!textOr(mine, "partner").empty())
+    else if (!jsonnum::str(mine, "partner").empty())
       showNotice("Bạn đã có người yêu rồi.");
     else
       openCoupleDlg(recInt(mine, "ring", 0) < 1 ? 2 : 1, f.name);
@@ -100,8 +98,8 @@ void drawCoupleUser(const ProfileFacts& f) {
   const json& user = userView.user;
   // 1. The partner, from the couple record or the profile.
   const json& cpv = jsonnum::object(user, "cpv");
-  std::string partner = textOr(cpv, "partner");
-  if (partner.empty() && f.has) partner = textOr(user, "couple");
+  std::string partner = jsonnum::str(cpv, "partner");
+  if (partner.empty() && f.has) partner = jsonnum::str(user, "couple");
   // 2. The backdrop, single or couple.
   const int back = partner.empty() ? 0 : 1;
   if (gfx.frames("V/Couple/CC_BackUserinfoCouple") > 0)

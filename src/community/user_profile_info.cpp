@@ -46,7 +46,7 @@ std::string countOr(int64_t n, const char* unit, const std::string& none) {
 
 // Online or not, when last seen, and what the player is doing.
 void drawPresence(const json& user, bool has) {
-  const bool online = recTrue(user, "zedire");
+  const bool online = jsonnum::flag(user, "zedire", false);
   gfx.round({444, 144, 10, 10}, 5, online ? Color{80, 230, 120, 255} : Color{140, 150, 170, 255});
   std::string status = kNone;
   if (has && online) {

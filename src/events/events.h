@@ -231,9 +231,6 @@ struct HcgSel {
 };
 extern HcgSel hcgSel;
 
-// The integer member `key` of an object (floating values cut toward zero),
-// else `def`; never throws.
-int64_t jsonIntOr(const json& v, const char* key, int64_t def);
 // A reply's error code: its "error", else its "code".
 std::string hcReplyCode(const json& r);
 // The player's text of a picture-game error code.

@@ -21,12 +21,6 @@ namespace {
 constexpr uint32_t kFirstCareRetryMs = 5000;
 constexpr uint32_t kCareRetryMs = 3000;
 
-// The member is the boolean true.
-bool isTrue(const json& obj, const char* key) {
-  const json& v = jsonnum::at(obj, key);
-  return v.is_boolean() && v.get<bool>();
-}
-
 }  // namespace
 
 const CareSkin CARE_DOG{
@@ -161,7 +155,7 @@ void crLoad() {
     if (!state.is_object()) return;
     careGame.state = state;
     careGame.updatedAt = nowTicks();
-    if (isTrue(state, "on") && !carePopupShown) {
+    if (jsonnum::flag(state, "on", false) && !carePopupShown) {
       carePopupShown = true;
       carePopupAt = nowTicks();
     }
@@ -204,7 +198,7 @@ void mbLoad(bool popup) {
       marble.pos = jsonnum::numI(jsonnum::at(state, "pos"), 0);
     }
     // 3. The board opens by itself once per run, on the first reply.
-    if (popup && !marble.popped && isTrue(state, "on") && !isTrue(state, "nopop") && scene == Scene::Lobby &&
+    if (popup && !marble.popped && jsonnum::flag(state, "on", false) && !jsonnum::flag(state, "nopop", false) && scene == Scene::Lobby &&
         modal == Dialog::None && panel == Panel::None) {
       openDialog(Dialog::EventGame);
       eventGame = 3;

@@ -97,9 +97,9 @@ void applyJudgement(const json& res, uint32_t now) {
     labelY = me->drawY - 70;
     labelX = me->drawX;
   }
-  const int64_t hit = jsonIntOr(res, "hit", -1);
+  const int64_t hit = jsonnum::atI64(res, "hit", -1);
   if (hit < 0) {  // a miss stuns the figure and breaks the combo
-    g.stunUntil = now + static_cast<uint32_t>(std::max<int64_t>(0, jsonIntOr(res, "stun", 990)));
+    g.stunUntil = now + static_cast<uint32_t>(std::max<int64_t>(0, jsonnum::atI64(res, "stun", 990)));
     g.combo = 0;
     if (me) me->facing = "Down";
     hcgPushFx(3, 0, ax - 20, ay - 90);
@@ -107,12 +107,12 @@ void applyJudgement(const json& res, uint32_t now) {
     gfx.play("spotdiff_checkFail");
     return;
   }
-  const int32_t hx = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(res, "hx", 0), 0, 380)),
-                hy = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(res, "hy", 0), 0, 435));
+  const int32_t hx = static_cast<int32_t>(std::clamp<int64_t>(jsonnum::atI64(res, "hx", 0), 0, 380)),
+                hy = static_cast<int32_t>(std::clamp<int64_t>(jsonnum::atI64(res, "hy", 0), 0, 435));
   g.found.insert(jsonnum::toI32(hit));  // a hit is marked where it was found
   g.hits += 1;
   g.marks.push_back({hx, hy, now});
-  g.combo = jsonnum::toI32(jsonIntOr(res, "combo", 1));
+  g.combo = jsonnum::toI32(jsonnum::atI64(res, "combo", 1));
   static std::mt19937 pick{std::random_device{}()};
   static const char* const kSuccess[] = {"spotdiff_checkSuccess1", "spotdiff_checkSuccess2", "spotdiff_checkSuccess3"};
   gfx.play(kSuccess[pick() % 3]);
@@ -126,14 +126,6 @@ void applyJudgement(const json& res, uint32_t now) {
 std::string hcReplyCode(const json& r) {
   std::string code = jsonnum::str(r, "error", "");
   return code.empty() ? jsonnum::str(r, "code", "") : code;
-}
-
-int64_t jsonIntOr(const json& v, const char* key, int64_t def) {
-  if (!v.is_object()) return def;
-  auto it = v.find(key);
-  if (it == v.end() || !it->is_number()) return def;
-  if (it->is_number_float() && !(std::fabs(it->get<double>()) < 9.2e18)) return def;
-  return jsonnum::numI64(*it, def);
 }
 
 std::string hcErrText(const std::string& code) {
@@ -160,7 +152,7 @@ void hcgInfo(std::function<void()> done) {
 void hcgStart(int32_t stage) {
   if (hcgState.busy) return;
   hcgState.busy = true;
-  const int64_t theme = std::clamp<int64_t>(jsonIntOr(hcgState.info, "theme", 0), 0, 5);
+  const int64_t theme = std::clamp<int64_t>(jsonnum::atI64(hcgState.info, "theme", 0), 0, 5);
   apiRequest("POST", "/api/hc", {{"op", "start"}, {"theme", theme}, {"stage", stage}}, hcgStartReply);
 }
 
@@ -202,7 +194,7 @@ void hcgSendReply(const json& r) {
   bool changed = false;
   if (hasObject(hc, "game")) {  // the stage's state; a new picture waits until this one is done
     const json& game = hc["game"];
-    if (game.contains("pic") && jsonIntOr(game["pic"], "i", 0) != g.picIndex) {
+    if (game.contains("pic") && jsonnum::atI64(game["pic"], "i", 0) != g.picIndex) {
       g.nextPic = game["pic"];
       changed = true;
     }
@@ -223,8 +215,8 @@ void hcgSendReply(const json& r) {
   }
   if (hasObject(hc, "hint")) {  // a hint shows one difference for a while
     g.hintOn = true;
-    g.hintX = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(hc["hint"], "x", 0), 0, 380));
-    g.hintY = static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(hc["hint"], "y", 0), 0, 435));
+    g.hintX = static_cast<int32_t>(std::clamp<int64_t>(jsonnum::atI64(hc["hint"], "x", 0), 0, 380));
+    g.hintY = static_cast<int32_t>(std::clamp<int64_t>(jsonnum::atI64(hc["hint"], "y", 0), 0, 435));
     g.hintAt = now;
     gfx.play("spotdiff_usehint");
   }
@@ -253,9 +245,9 @@ void hcgApplyState(const json& game) {
   HcgState& g = hcgState;
   const uint32_t now = nowTicks();
   auto i32 = [&](const char* key, int64_t def) {
-    return static_cast<int32_t>(std::clamp<int64_t>(jsonIntOr(game, key, def), INT32_MIN, INT32_MAX));
+    return static_cast<int32_t>(std::clamp<int64_t>(jsonnum::atI64(game, key, def), INT32_MIN, INT32_MAX));
   };
-  g.gid = static_cast<uint32_t>(std::clamp<int64_t>(jsonIntOr(game, "gid", 0), 0, UINT32_MAX));
+  g.gid = static_cast<uint32_t>(std::clamp<int64_t>(jsonnum::atI64(game, "gid", 0), 0, UINT32_MAX));
   g.stage = i32("stage", 1);
   g.npic = i32("npic", 3);
   g.limit = std::max(1000, i32("limit", 60000));
@@ -274,9 +266,9 @@ void hcgApplyState(const json& game) {
 
 void hcgLoadPic(const json& pic) {
   HcgState& g = hcgState;
-  g.picIndex = jsonnum::toI32(jsonIntOr(pic, "i", 0));
+  g.picIndex = jsonnum::toI32(jsonnum::atI64(pic, "i", 0));
   g.picName = jsonnum::str(pic, "name", "");
-  g.need = jsonnum::toI32(jsonIntOr(pic, "need", 5));
+  g.need = jsonnum::toI32(jsonnum::atI64(pic, "need", 5));
   g.spots.clear();
   const json& w = jsonnum::at(pic, "w");
   if (w.is_array())

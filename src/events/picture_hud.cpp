@@ -131,12 +131,12 @@ void resultDraw(uint32_t now) {
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 120});
   gfx.drawPivot("V/SpotDiff/HC_Single_ResultDlg", 0, 86, 130);
   gfx.drawPivot("V/SpotDiff/HC_ImgGameEndClear", 0, 234, 70);
-  gfx.drawPivot("V/SpotDiff/HC_Single_Rank", static_cast<int>(std::clamp<int64_t>(jsonIntOr(c, "rank", 1) - 1, 0, 5)),
+  gfx.drawPivot("V/SpotDiff/HC_Single_Rank", static_cast<int>(std::clamp<int64_t>(jsonnum::atI64(c, "rank", 1) - 1, 0, 5)),
                 156, 240);
-  gfx.text("Giai đoạn " + std::to_string(jsonIntOr(c, "stage", 1)) + " hoàn thành!", 466, 196, 16,
+  gfx.text("Giai đoạn " + std::to_string(jsonnum::atI64(c, "stage", 1)) + " hoàn thành!", 466, 196, 16,
            Color{255, 230, 120, 255}, true, 1, 0, true);
-  gfx.text("Sai " + std::to_string(jsonIntOr(c, "misses", 0)) + " lần · Kính lúp " +
-               std::to_string(jsonIntOr(c, "hints", 0)) + " · Combo cao nhất " + std::to_string(jsonIntOr(c, "combo", 0)),
+  gfx.text("Sai " + std::to_string(jsonnum::atI64(c, "misses", 0)) + " lần · Kính lúp " +
+               std::to_string(jsonnum::atI64(c, "hints", 0)) + " · Combo cao nhất " + std::to_string(jsonnum::atI64(c, "combo", 0)),
            466, 226, 12, kHudInk, false, 1, 0, true);
   const json& rewards = jsonnum::at(c, "reward");
   const bool first = jsonnum::at(c, "first").is_boolean() && c["first"].get<bool>();
@@ -148,7 +148,7 @@ void resultDraw(uint32_t now) {
       std::string line = ten ? "Thưởng mốc 10: " : first ? "Thưởng: " : "Thưởng chơi lại: ";
       line += jsonnum::str(r, "name", "");
       const std::string kind = jsonnum::str(r, "kind", "");
-      if (kind == "cons" || kind == "item") line += " x" + std::to_string(jsonIntOr(r, "qty", 1));
+      if (kind == "cons" || kind == "item") line += " x" + std::to_string(jsonnum::atI64(r, "qty", 1));
       gfx.text(line, 466, y, 13, Color{150, 240, 255, 255}, true, 1, 0, true);
       y += 20;
     }
@@ -220,7 +220,7 @@ void hcgFailDraw() {
   gfx.drawPivot("V/SpotDiff/HC_Continue_bg", 0, 205, 170);
   gfx.drawPivot("V/SpotDiff/HC_ImgGameEndFail", 0, 280, 100);
   const std::string ask =
-      "Hết giờ! Dùng 1 xu để chơi tiếp tranh này? (còn " + std::to_string(jsonIntOr(g.info, "coin", 0)) + " xu)";
+      "Hết giờ! Dùng 1 xu để chơi tiếp tranh này? (còn " + std::to_string(jsonnum::atI64(g.info, "coin", 0)) + " xu)";
   // A wider font gets a smaller size rather than a cut question.
   gfx.text(ask, 400, 260, fitTextSize(ask, 12, true, 360), kHudInk, true, 1, 360, true);
   const bool coin = spriteButton("V/SpotDiff/HC_Coin_bt", 285, 330);

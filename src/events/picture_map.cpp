@@ -242,14 +242,14 @@ bool hcgViewOf(const json& info, uint32_t now, HcgView& v) {
   // A theme list of another type is no data: the player keeps the retry
   // text and the way out instead of a screen that fails every frame.
   if (!themes.is_array()) return false;
-  v.raw = jsonIntOr(info, "theme", 0);
+  v.raw = jsonnum::atI64(info, "theme", 0);
   v.t = static_cast<int32_t>(std::clamp<int64_t>(v.raw, 0, 5));
   v.prefix = "V/SpotDiff/HC_Theme" + std::to_string(v.t + 1);
   static const json kMissing;  // a theme the list lacks has every default
   const json& th = static_cast<size_t>(v.t) < themes.size() ? themes[static_cast<size_t>(v.t)] : kMissing;
-  v.n = jsonIntOr(th, "n", 100);
-  v.max = jsonIntOr(th, "max", 0);
-  v.cur = jsonIntOr(th, "cur", 1);
+  v.n = jsonnum::atI64(th, "n", 100);
+  v.max = jsonnum::atI64(th, "max", 0);
+  v.cur = jsonnum::atI64(th, "cur", 1);
   v.ranks = jsonnum::str(th, "r", "");
   v.pieces = v.t <= 3 ? 3 : 2;
   v.themes = static_cast<int32_t>(std::min<size_t>(themes.size(), 1000));

@@ -50,7 +50,7 @@ void manifestArrived(const json& m) {
     for (const json& e : lazy)
       if (jsonnum::str(e, "name", "") == kPackName) {
         g.packSha = jsonnum::str(e, "sha256", "");
-        g.packSize = std::max<int64_t>(0, jsonIntOr(e, "size", 0));
+        g.packSize = std::max<int64_t>(0, jsonnum::atI64(e, "size", 0));
       }
   if (!isDigest(g.packSha)) {  // the manifest does not offer the pack
     g.packError = "Máy chủ tải chưa có gói tranh Tìm điểm khác nhau. Hãy thử lại sau.";

@@ -45,7 +45,7 @@ void drawCounts(int64_t coin) {
   for (int64_t i = 0; i < std::min<int64_t>(coin, 5); ++i)  // at most five coins are drawn
     gfx.drawPivot("V/SpotDiff/HC_CoinOn", 0, 555.0f + 14.0f * static_cast<float>(i), 475);
   // Two digits of chargers at most.
-  const int chargers = static_cast<int>(std::clamp<int64_t>(jsonIntOr(hcgState.info, "chargers", 0), 0, 99));
+  const int chargers = static_cast<int>(std::clamp<int64_t>(jsonnum::atI64(hcgState.info, "chargers", 0), 0, 99));
   const char* digits = "V/SpotDiff/HC_StartView_Count";
   gfx.drawPivot(digits, 10, 594, 525);
   if (chargers < 10) {
@@ -58,10 +58,10 @@ void drawCounts(int64_t coin) {
 
 void nextCoin(const HcgView& v, int64_t coin) {
   const json& info = hcgState.info;
-  const int64_t coinMax = jsonIntOr(info, "coinMax", 5);
+  const int64_t coinMax = jsonnum::atI64(info, "coinMax", 5);
   if (coin < coinMax) {
     const uint32_t since = v.now - hcgState.infoAt;
-    int64_t s = jsonIntOr(info, "coinNext", 0) - static_cast<int64_t>(since / 1000);
+    int64_t s = jsonnum::atI64(info, "coinNext", 0) - static_cast<int64_t>(since / 1000);
     const int64_t shown = std::max<int64_t>(s, 0);
     char text[64];
     std::snprintf(text, sizeof text, "+1 xu sau %02lld:%02lld", static_cast<long long>(shown / 60),
@@ -75,7 +75,7 @@ void nextCoin(const HcgView& v, int64_t coin) {
 
 // The start panel; false once the screen was left.
 bool startPanel(const HcgView& v) {
-  const int64_t coin = jsonIntOr(hcgState.info, "coin", 0);
+  const int64_t coin = jsonnum::atI64(hcgState.info, "coin", 0);
   gfx.drawPivot("V/SpotDiff/HC_joystic", 0, 534, 376);
   if (sceneButton("V/SpotDiff/HC_Bt_start", 547, 388, isFree())) hcgSel.popup = 1;  // the start asks first
   if (sceneButton("V/SpotDiff/Bt_Newstart", 631, 470, isFree())) hcgSel.popup = 3;  // so does a new start
@@ -173,7 +173,7 @@ void question(const HcgView& v) {
       panel = "V/SpotDiff/HC_Continue_bg";
       confirm = "V/SpotDiff/HC_Coin_bt";
     }
-    message = startMessage(v, jsonIntOr(hcgState.info, "coin", 0));
+    message = startMessage(v, jsonnum::atI64(hcgState.info, "coin", 0));
     enabled = !hcgState.busy && v.n >= v.cur;
   }
   dimPanel(panel, 186 + dx, 128 + dx, message);

@@ -23,8 +23,6 @@ constexpr Color kInk{10, 45, 87, 255};
 constexpr Color kPaleBlue{159, 196, 240, 255};
 constexpr Color kHeadGold{255, 225, 138, 255};
 
-int64_t numAt(const json& j, const char* key) { return jsonnum::numI64(jsonnum::at(j, key), 0); }
-
 std::string pct(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f%%", v);
@@ -125,7 +123,7 @@ void ranks() {
     centredValue(fmtNum(boss.maps) + " map", 545, 467);
   } else {
     label("- Hạng", 469, 470, 67);
-    centredValue(std::to_string(numAt(jsonnum::at(jsonnum::at(PROF, "mstats"), "STAGE"), "w")) + " màn", 545, 467);
+    centredValue(std::to_string(jsonnum::atI64(jsonnum::at(jsonnum::at(PROF, "mstats"), "STAGE"), "w", 0)) + " màn", 545, 467);
   }
   const BossRank arena = rankOf(jsonnum::at(PROF, "arank"));
   label(arena.grade >= 0 ? arena.letter + " Hạng" : "- Hạng", 622, 470, 67);
@@ -168,7 +166,7 @@ void bioPage() {
   label("Bậc", 630, 383, 68);
   fittedValue(levelGradeName(r.level), 675, 380, 53);
   label("Bạn bè", 475, 407);
-  fittedValue(myInfo.user.is_object() ? std::to_string(numAt(myInfo.user, "friendsCount")) : "…", 525, 404, 58);
+  fittedValue(myInfo.user.is_object() ? std::to_string(jsonnum::atI64(myInfo.user, "friendsCount", 0)) : "…", 525, 404, 58);
   label("Danh hiệu", 630, 407);
   fittedValue(std::to_string(titleCount(jsonnum::at(PROF, "titles"))) + " cái", 675, 404, 53);
   label("Đang gắn", 475, 430);
@@ -199,15 +197,15 @@ void matchPage() {
   };
   for (int k = 0; k < 4; ++k) {
     const json& m = jsonnum::at(mstats, kModes[k].first);
-    const int64_t w = numAt(m, "w"), d = numAt(m, "d"), l = numAt(m, "l");
+    const int64_t w = jsonnum::atI64(m, "w", 0), d = jsonnum::atI64(m, "d", 0), l = jsonnum::atI64(m, "l", 0);
     tw = jsonnum::addSat(tw, w), td = jsonnum::addSat(td, d), tl = jsonnum::addSat(tl, l);
     row(190 + 26 * k, k % 2 == 0 ? Color{8, 62, 150, 255} : Color{0, 40, 110, 255}, kModes[k].second, kWhite, w, d, l);
   }
   row(294, {20, 90, 190, 255}, "Tổng", kHeadGold, tw, td, tl);
   gfx.text("(tính từ bản 2.0.2; luyện tập với máy không tính)", 439, 322, 10, kPaleBlue, false, 0, 0, true);
   gfx.text("XẾP HẠNG", 439, 348, 14, kHeadGold, true, 0, 0, true);
-  gfx.text(myInfo.user.is_object() ? "Hạng " + std::to_string(numAt(myInfo.user, "rank")) + " / " +
-                                         std::to_string(numAt(myInfo.user, "players")) + " người chơi"
+  gfx.text(myInfo.user.is_object() ? "Hạng " + std::to_string(jsonnum::atI64(myInfo.user, "rank", 0)) + " / " +
+                                         std::to_string(jsonnum::atI64(myInfo.user, "players", 0)) + " người chơi"
                                    : "Đang tải…",
            439, 372, 13, kWhite, true, 0, 0, true);
   gfx.text("Xếp theo số trận thắng · thắng càng nhiều cấp càng cao.", 439, 394, 11, kPaleBlue, false, 0, 293, true);
@@ -229,12 +227,12 @@ std::string levelGradeName(int64_t level) {
 Record recordOf(const json& prof) {
   Record r;
   const json& stats = jsonnum::at(prof, "stats");
-  r.wins = numAt(stats, "wins");
-  r.played = numAt(stats, "played");
+  r.wins = jsonnum::atI64(stats, "wins", 0);
+  r.played = jsonnum::atI64(stats, "played", 0);
   r.level = jsonnum::numI64(jsonnum::at(prof, "level"), jsonnum::addSat(r.wins, 1));
   const json& mstats = jsonnum::at(prof, "mstats");
   if (mstats.is_object())
-    for (const auto& [mode, m] : mstats.items()) r.draws = jsonnum::addSat(r.draws, numAt(m, "d"));
+    for (const auto& [mode, m] : mstats.items()) r.draws = jsonnum::addSat(r.draws, jsonnum::atI64(m, "d", 0));
   r.losses = std::max<int64_t>(0, jsonnum::subSat(jsonnum::subSat(r.played, r.draws), r.wins));
   return r;
 }

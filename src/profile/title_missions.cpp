@@ -14,8 +14,6 @@ namespace {
 constexpr Color kMissionYellow{255, 252, 0, 255}, kMissionDarkBlue{2, 82, 164, 255}, kMissionBlack{0, 0, 0, 255};
 constexpr int kMissionsPerPage = 4;
 
-bool missionFlag(const json& m, const char* key) { return jsonnum::at(m, key) == true; }
-
 void missionStarsAt(int x, int r, int32_t s) {
   if (s > 5) {
     gfx.drawPivot("V/MyInfo/MP_MyTitle_Star", 1, x + 11, r + 41);
@@ -59,7 +57,7 @@ void missionRow(int x, int r, const json& m) {
   missionGauge(x, r, p);
   missionPercentText(x, r, p);
   // 7. The stamp: claimed, done, or nearly there.
-  const bool done = missionFlag(m, "done"), claimed = missionFlag(m, "claimed");
+  const bool done = jsonnum::flag(m, "done", false), claimed = jsonnum::flag(m, "claimed", false);
   if (claimed)
     gfx.drawPivot("V/MyInfo/MP_MyTitle_Stamp", 2, x + 286, r + 39);
   else if (done)
@@ -99,7 +97,7 @@ void pagingRow(int x, int y, int32_t pages) {
 }  // namespace
 
 int32_t missionPercent(const json& m) {
-  if (missionFlag(m, "done")) return 100;
+  if (jsonnum::flag(m, "done", false)) return 100;
   const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonnum::at(m, "target"), 1), 1);
   const int64_t p = static_cast<int64_t>(static_cast<__int128>(jsonnum::numI64(jsonnum::at(m, "prog"), 0)) * 100 / target);
   return p < 1 ? 0 : p > 99 ? 100 : static_cast<int32_t>(p);
@@ -107,7 +105,7 @@ int32_t missionPercent(const json& m) {
 
 int32_t missionStars(const json& m) {
   const int32_t tier = jsonnum::numI(jsonnum::at(m, "tier"), 1);
-  return missionFlag(m, "done") || tier == INT32_MIN ? tier : tier - 1;
+  return jsonnum::flag(m, "done", false) || tier == INT32_MIN ? tier : tier - 1;
 }
 
 void drawTitleMissions(int x, int y, const MissionList& missions, const std::set<std::string>& missionTitles) {

@@ -152,8 +152,8 @@ TEST_F(PictureGame, ReadersNeverThrow) {
     const char* key;
     int64_t want;
   } cases[] = {{"i", 7}, {"f", -2}, {"s", 9}, {"u", 4000000000}, {"b", 9}, {"none", 9}};
-  for (const Case& c : cases) EXPECT_EQ(jsonIntOr(v, c.key, 9), c.want) << c.key;
-  EXPECT_EQ(jsonIntOr(json::array({1}), "i", 9), 9);
+  for (const Case& c : cases) EXPECT_EQ(jsonnum::atI64(v, c.key, 9), c.want) << c.key;
+  EXPECT_EQ(jsonnum::atI64(json::array({1}), "i", 9), 9);
   EXPECT_EQ(hcErrText("HC_STAGE_LOCKED"), "Hãy qua giai đoạn trước đã.");
   EXPECT_EQ(hcErrText("SOMETHING_NEW"), errText("SOMETHING_NEW"));
 }

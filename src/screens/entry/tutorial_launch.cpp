@@ -16,11 +16,6 @@ constexpr uint32_t kChannelRetryMs = 3000;
 constexpr uint32_t kLaunchGiveUpMs = 12000;
 constexpr uint32_t kCompletionInputMs = 1800;
 
-double tutLaunchNumber(const json& j, const char* key, double def) {
-  const json& v = jsonnum::at(j, key);
-  return v.is_number() ? v.get<double>() : def;
-}
-
 bool tutLaunchInTrainingRoom() {
   const json& info = jsonnum::at(room, "room");
   return room.is_object() && info.is_object() && jsonnum::str(info, "name", "") == kTutorialRoom;
@@ -81,7 +76,7 @@ void channelList() {
       if (off.is_boolean() && off.get<bool>()) continue;
       const json& id = jsonnum::at(c, "id");
       if (!id.is_string()) continue;
-      if (tutLaunchNumber(c, "count", 0) >= std::max(tutLaunchNumber(c, "cap", 200), 1.0)) continue;
+      if (jsonnum::atD(c, "count", 0) >= std::max(jsonnum::atD(c, "cap", 200), 1.0)) continue;
       net.send({{"t", "channel_join"}, {"id", id}});
       return;
     }

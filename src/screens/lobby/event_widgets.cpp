@@ -23,14 +23,6 @@ constexpr const char* kPlantButton = "V/Lobby/EventPlantTree_LB_Bt";
 constexpr const char* kMarbleBack = "V/Quest/Marble_main_Back3";
 constexpr const char* kMarbleButton = "V/GlobalUI/Marble_GlobalBar_Bt_VI";
 
-// Where each piece of a care skin lies in the lobby.
-bool flagOn(const json& obj, const char* key) {
-  const json& v = jsonnum::at(obj, key);
-  return v.is_boolean() && v.get<bool>();
-}
-
-int64_t intOf(const json& obj, const char* key, int64_t def) { return jsonnum::numI64(jsonnum::at(obj, key), def); }
-
 bool mouseOver(const std::string& sheet, int x, int y) {
   Sheet* s = gfx.sheet(sheet);
   if (!s || s->frames.empty()) return false;
@@ -45,9 +37,9 @@ void takeClick() {
 
 // Pet care, plant tree, treasure island.
 std::array<bool, kWidgets> availability() {
-  return {careGame.state.is_object() && flagOn(careGame.state, "on"),
-          marble.state.is_object() && flagOn(marble.state, "plantOn") && gfx.frames(kPlantBack) > 0,
-          marble.state.is_object() && flagOn(marble.state, "on") && gfx.frames(kMarbleBack) > 0};
+  return {careGame.state.is_object() && jsonnum::flag(careGame.state, "on", false),
+          marble.state.is_object() && jsonnum::flag(marble.state, "plantOn", false) && gfx.frames(kPlantBack) > 0,
+          marble.state.is_object() && jsonnum::flag(marble.state, "on", false) && gfx.frames(kMarbleBack) > 0};
 }
 
 void drawPlantWidget() {
@@ -66,12 +58,12 @@ void drawCareWidget() {
   // 1. The back art; the animated skin blinks once a second.
   gfx.drawPivot(skin.lobbyBack, skin.animated && now % 2000 > 999 ? 1 : 0, l.backX, l.backY);
   // 2. The rice earned by time online, one or two digits.
-  const int64_t rice = intOf(careGame.state, "rice", 0);
+  const int64_t rice = jsonnum::atI64(careGame.state, "rice", 0);
   if (rice > 9) drawDigit(skin.riceDigits, 1, l.riceX, l.riceY);
   drawDigit(skin.riceDigits, static_cast<int>(((rice % 10) + 10) % 10), l.riceX + 19, l.riceY);
   // 3. The countdown runs from when the state arrived.
   int64_t remain = 0;
-  const int64_t left = intOf(careGame.state, "left", -1);
+  const int64_t left = jsonnum::atI64(careGame.state, "left", -1);
   if (careGame.state.is_object() && left >= 0)
     remain = std::max<int64_t>(0, left - static_cast<int64_t>((now - careGame.updatedAt) / 1000));
   const int64_t m = std::min<int64_t>(remain / 60, 99), s = remain % 60;
@@ -103,8 +95,8 @@ void drawMarbleWidget() {
   gfx.drawPivot("V/Quest/Marble_main_Uni", static_cast<int>((now / 250) % 2), 30, 36);
   gfx.text("ĐẢO KHO BÁU", 132, 34, 12, {255, 222, 0, 255}, true, 1, 0, true);
   gfx.drawPivot("V/Quest/Marble_item_Dice", 0, 90, 44);
-  gfx.text("x" + std::to_string(intOf(marble.state, "dice", 0)), 134, 66, 14, kWhite, true, 0, 0, true);
-  gfx.text("Hòm báu " + std::to_string(intOf(marble.state, "chests", 0)), 120, 88, 10, {255, 240, 150, 255},
+  gfx.text("x" + std::to_string(jsonnum::atI64(marble.state, "dice", 0)), 134, 66, 14, kWhite, true, 0, 0, true);
+  gfx.text("Hòm báu " + std::to_string(jsonnum::atI64(marble.state, "chests", 0)), 120, 88, 10, {255, 240, 150, 255},
            true, 1, 0, true);
   // The button opens the island game.
   if (sceneButton(kMarbleButton, 57, 106)) {

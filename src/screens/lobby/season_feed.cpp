@@ -30,11 +30,6 @@ constexpr uint32_t kDateRefreshMs = 60001;
 
 bool reached(uint32_t now, uint32_t at) { return static_cast<int32_t>(now - at) >= 0; }
 
-std::string stringOr(const json& doc, const char* key) {
-  auto it = doc.find(key);
-  return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 void readScenes(const json& doc) {
   seasonDoc.inRoom = seasonDoc.inLobby = seasonDoc.inLogin = false;
   auto it = doc.find("scenes");
@@ -59,9 +54,9 @@ void takeDocument(const json& doc) {
   const json& fx = doc.at("fx");
   if (!fx.is_string()) return;
   seasonDoc.fx = fx.get<std::string>();
-  seasonDoc.from = stringOr(doc, "from");
-  seasonDoc.to = stringOr(doc, "to");
-  seasonDoc.msg = stringOr(doc, "msg");
+  seasonDoc.from = jsonnum::str(doc, "from");
+  seasonDoc.to = jsonnum::str(doc, "to");
+  seasonDoc.msg = jsonnum::str(doc, "msg");
   auto tip = doc.find("tooltip");
   seasonDoc.tooltip = tip != doc.end() && tip->is_boolean() && tip->get<bool>();
   readScenes(doc);

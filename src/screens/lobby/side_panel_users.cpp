@@ -28,22 +28,12 @@ void openLadderPage(bool top) {
   if (top) ladderTopReq();
 }
 
-int64_t ladInt(const json& lad, const char* key) {
-  const json& v = jsonnum::at(lad, key);
-  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    return d > -9e18 && d < 9e18 ? static_cast<int64_t>(d) : 0;
-  }
-  return 0;
-}
-
 void drawStanding() {
   const uint32_t now = nowTicks();
   if (ladder.infoAt == 0 || now - ladder.infoAt > kLadderRefreshMs) ladderInfoReq();
   const json& ladIn = jsonnum::at(PROF, "lad");
   const json lad = ladIn.is_object() ? ladIn : json::object();
-  const int64_t grade = ladInt(lad, "g"), points = ladInt(lad, "wp");
+  const int64_t grade = jsonnum::atI64(lad, "g", 0), points = jsonnum::atI64(lad, "wp", 0);
   const json& fresh = jsonnum::at(ladder.info, "lad");
   const json& src = fresh.is_object() ? fresh : lad;
 

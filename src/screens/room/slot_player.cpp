@@ -40,12 +40,6 @@ std::string teamSuffix(const RoomFrame& f, int64_t team) {
   return f.teamUi && *t ? std::string("#c") + t : std::string();
 }
 
-// A string member of the slot decorations, empty when it is not a string.
-std::string decoStr(const json& deco, const char* key) {
-  const json& v = jsonnum::at(deco, key);
-  return v.is_string() ? v.get<std::string>() : std::string();
-}
-
 bool isCaptain(const RoomFrame& f, const std::string& id) {
   if (f.mode != "CAPT") return false;
   const json& caps = jsonnum::at(room, "caps");
@@ -81,7 +75,7 @@ int fanfareFrame(const std::string& sheet, uint32_t ms) {
 // 3. The entrance fanfare; true when it takes the place of the decorations.
 bool drawFanfare(const json& p, const json& deco, SDL_Point a) {
   if (!jsonnum::at(deco, "sfan").is_string()) return false;
-  const std::string sfan = decoStr(deco, "sfan");
+  const std::string sfan = jsonnum::str(deco, "sfan");
   const std::string name = playerStr(p, "name", "");
   auto at = roomArrivalAt.find(name);
   if (at == roomArrivalAt.end()) return false;
@@ -109,15 +103,15 @@ bool drawFanfare(const json& p, const json& deco, SDL_Point a) {
 void drawUnderlay(const json& p, const json& deco, SDL_Point a) {
   const float dx = a.x - kDecoShift, dy = a.y - kDecoShift;
   const int tick = static_cast<int>(nowTicks() / 100);
-  if (std::string sbg = decoStr(deco, "sbg"); !sbg.empty()) drawSlotDeco(sbg, 0, true, dx, dy, kDecoScale);
-  if (std::string sflag = decoStr(deco, "sflag"); !sflag.empty())
+  if (std::string sbg = jsonnum::str(deco, "sbg"); !sbg.empty()) drawSlotDeco(sbg, 0, true, dx, dy, kDecoScale);
+  if (std::string sflag = jsonnum::str(deco, "sflag"); !sflag.empty())
     drawSlotDeco(sflag, tick, true, dx, dy, kDecoScale);
   else
     drawDefaultSlotFlag(a.x - 4, a.y - 4);
   if (gfx.frames("V/Etc/LevelIcons") > 0 || gfx.frames("Etc/LevelIcons") > 0) {
     const int level = static_cast<int>(playerInt(p, "level", 1));
     const int seed = static_cast<int>(std::hash<std::string>{}(playerStr(p, "id", "")));
-    drawLevelIconAnimated(level, decoStr(deco, "slvl"), seed, a.x + 68, a.y + 56);
+    drawLevelIconAnimated(level, jsonnum::str(deco, "slvl"), seed, a.x + 68, a.y + 56);
   }
 }
 
@@ -161,7 +155,7 @@ void drawOverlay(const json& p, const json& deco, SDL_Point a, bool captain) {
   const float dx = a.x - kDecoShift, dy = a.y - kDecoShift;
   const int tick = static_cast<int>(nowTicks() / 100);
   for (const char* key : {"sprop", "sfx"})
-    if (std::string name = decoStr(deco, key); !name.empty()) drawSlotDeco(name, tick, true, dx, dy, kDecoScale);
+    if (std::string name = jsonnum::str(deco, key); !name.empty()) drawSlotDeco(name, tick, true, dx, dy, kDecoScale);
   drawSlotLadderDeco(a.x - 4, a.y - 4, static_cast<int>(playerInt(p, "lgrade", 0)), deco);
   const int64_t cgr = playerInt(p, "cgr", 0), ccol = playerInt(p, "ccol", -1);
   if (cgr >= 1 && cgr <= 15 && ccol >= 0)
@@ -231,7 +225,6 @@ void aiLevel(const RoomFrame& f, const json& p, SDL_Point a) {
     net.send({{"t", "room_ailv"}, {"pid", pid}, {"lv", ailv - 1}});
   npcCharButton(f, p, a.x, a.y);
 }
-
 
 // 15. The fallback look writes the status under the name.
 void statusText(const json& p, SDL_Point a, int labelY) {
