@@ -277,9 +277,6 @@ struct RankRow {
   int32_t wins = 0;
   int32_t losses = 0;
 };
-// A number member clamped to [lo, hi]; floats are truncated, NaN and other
-// types read 0.
-int64_t jsonClampNum(const json& j, const char* key, int64_t lo, int64_t hi);
 // At most 32 characters with control bytes and broken UTF-8 dropped.
 std::string cleanText(const std::string& text);
 // The downloaded rankings made safe to store: every value cleaned and clamped.

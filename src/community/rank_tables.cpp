@@ -22,20 +22,6 @@ int rankSeqLen(unsigned char b) {
   return 0;
 }
 
-int64_t rankNum(const json& row, const char* key, int64_t def) {
-  const json& v = jsonnum::at(row, key);
-  if (v.is_number_integer()) return v.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), INT64_MAX)) : v.get<int64_t>();
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    return std::isfinite(d) && std::fabs(d) < 9e15 ? static_cast<int64_t>(d) : def;
-  }
-  return def;
-}
-
-int32_t rankNum32(const json& row, const char* key, int64_t def) {
-  return static_cast<int32_t>(std::clamp<int64_t>(rankNum(row, key, def), INT32_MIN, INT32_MAX));
-}
-
 std::string rankCid(const std::string& s) {
   std::string out;
   for (const char c : s) {
@@ -46,28 +32,6 @@ std::string rankCid(const std::string& s) {
 }
 
 }  // namespace
-
-int64_t jsonClampNum(const json& j, const char* key, int64_t lo, int64_t hi) {
-  int64_t v = 0;
-  const json& x = jsonnum::at(j, key);
-  if (x.is_number_unsigned()) {
-    const uint64_t u = x.get<uint64_t>();
-    v = u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
-  } else if (x.is_number_integer()) {
-    v = x.get<int64_t>();
-  } else if (x.is_number_float()) {
-    const double d = x.get<double>();
-    if (std::isnan(d))
-      v = 0;
-    else if (d > 9e15)
-      v = hi;
-    else if (d < -9e15)
-      v = lo;
-    else
-      v = static_cast<int64_t>(d);
-  }
-  return std::max(std::min(v, hi), lo);
-}
 
 std::string cleanText(const std::string& text) {
   std::string out;
@@ -104,7 +68,7 @@ std::string cleanText(const std::string& text) {
 
 void rankSanitize(const json& download, json& out) {
   // 1. Only the date and the two tables survive, empty until filled.
-  out = json{{"at", jsonClampNum(download, "at", 0, 4102444800000LL)},
+  out = json{{"at", jsonnum::numIn(jsonnum::at(download, "at"), 0, 0, 4102444800000LL)},
              {"sc", {{"label", ""}, {"rows", json::array()}}},
              {"lv", {{"rows", json::array()}}}};
   // 2. Each table's rows, cleaned and within bounds.
@@ -121,15 +85,15 @@ void rankSanitize(const json& download, json& out) {
       if (!row.is_object()) continue;
       std::string name = cleanText(jsonnum::str(row, "n", ""));
       if (name.empty()) continue;
-      json r{{"n", std::move(name)}, {"c", rankCid(jsonnum::str(row, "c", ""))}, {"r", jsonClampNum(row, "r", 1, 100000)}};
+      json r{{"n", std::move(name)}, {"c", rankCid(jsonnum::str(row, "c", ""))}, {"r", jsonnum::numIn(jsonnum::at(row, "r"), 0, 1, 100000)}};
       if (t == 0) {
-        r["g"] = jsonClampNum(row, "g", 0, 200);
-        r["wp"] = jsonClampNum(row, "wp", 0, 99999999);
-        r["w"] = jsonClampNum(row, "w", 0, 9999999);
-        r["l"] = jsonClampNum(row, "l", 0, 9999999);
+        r["g"] = jsonnum::numIn(jsonnum::at(row, "g"), 0, 0, 200);
+        r["wp"] = jsonnum::numIn(jsonnum::at(row, "wp"), 0, 0, 99999999);
+        r["w"] = jsonnum::numIn(jsonnum::at(row, "w"), 0, 0, 9999999);
+        r["l"] = jsonnum::numIn(jsonnum::at(row, "l"), 0, 0, 9999999);
       } else {
-        r["lv"] = jsonClampNum(row, "lv", 0, 9999);
-        r["exp"] = jsonClampNum(row, "exp", 0, 999999999999LL);
+        r["lv"] = jsonnum::numIn(jsonnum::at(row, "lv"), 0, 0, 9999);
+        r["exp"] = jsonnum::numIn(jsonnum::at(row, "exp"), 0, 0, 999999999999LL);
       }
       outRows.push_back(std::move(r));
     }
@@ -148,16 +112,16 @@ std::vector<RankRow> rankRows(int table) {
       if (!row.is_object()) continue;
       RankRow r;
       const json& rk = jsonnum::at(row, "r");
-      r.rank = rk.is_number() ? rankNum32(row, "r", 0) : made + 1;
+      r.rank = rk.is_number() ? jsonnum::atI(row, "r", 0) : made + 1;
       ++made;
       r.name = jsonnum::str(row, "n", "");
       r.cid = jsonnum::str(row, "c", "C00");
-      r.wp = rankNum(row, "wp", 0);
-      r.grade = rankNum32(row, "g", 0);
-      r.wins = rankNum32(row, "w", 0);
-      r.losses = rankNum32(row, "l", 0);
-      r.level = rankNum32(row, "lv", 0);
-      r.exp = rankNum(row, "exp", 0);
+      r.wp = jsonnum::atI64(row, "wp", 0);
+      r.grade = jsonnum::atI(row, "g", 0);
+      r.wins = jsonnum::atI(row, "w", 0);
+      r.losses = jsonnum::atI(row, "l", 0);
+      r.level = jsonnum::atI(row, "lv", 0);
+      r.exp = jsonnum::atI64(row, "exp", 0);
       if (!r.name.empty()) out.push_back(std::move(r));
     }
     return out;
@@ -168,12 +132,12 @@ std::vector<RankRow> rankRows(int table) {
   for (const json& row : top) {
     if (!row.is_object()) continue;
     RankRow r;
-    r.rank = rankNum32(row, "rk", 0);
+    r.rank = jsonnum::atI(row, "rk", 0);
     r.name = jsonnum::str(row, "name", "");
-    r.wp = rankNum(row, "wp", 0);
-    r.grade = rankNum32(row, "g", 101);
-    r.wins = rankNum32(row, "w", 0);
-    r.losses = rankNum32(row, "l", 0);
+    r.wp = jsonnum::atI64(row, "wp", 0);
+    r.grade = jsonnum::atI(row, "g", 101);
+    r.wins = jsonnum::atI(row, "w", 0);
+    r.losses = jsonnum::atI(row, "l", 0);
     if (!r.name.empty()) out.push_back(std::move(r));
   }
   return out;
@@ -183,7 +147,7 @@ const RankRow* rankFind(int table, const std::string& name) {
   if (table < 0 || table > 1) return nullptr;
   // 1. What the rows were built from.
   const bool stored = rankBoard.data.is_object();
-  const int64_t keyAt = stored ? rankNum(rankBoard.data, "at", 0) : -1;
+  const int64_t keyAt = stored ? jsonnum::atI64(rankBoard.data, "at", 0) : -1;
   const json& top = jsonnum::at(ladder.top, "top");
   const int64_t keyTop = table == 0 && !stored && top.is_array() ? static_cast<int64_t>(top.size()) : 0;
   // 2. Built again only when that changed.

@@ -43,7 +43,7 @@ TEST_F(RankTables, NumbersAreClampedAndTruncated) {
   };
   for (const Case& c : cases) {
     const json row = c.value.is_null() ? json::object() : json{{c.key, c.value}};
-    EXPECT_EQ(jsonClampNum(row, c.key, c.lo, c.hi), c.want) << c.value.dump();
+    EXPECT_EQ(jsonnum::numIn(jsonnum::at(row, c.key), 0, c.lo, c.hi), c.want) << c.value.dump();
   }
   // The same through the stored document.
   const json out = stored({{"sc", {{"rows", {{{"n", "Ava"}, {"r", -5}, {"g", 999}, {"wp", 12.9}}}}}}, {"lv", json::object()}});

@@ -70,10 +70,11 @@ json text_or_null(const std::string& text) { return text.empty() ? json(nullptr)
 // ---- message fields -------------------------------------------------------
 
 std::string string_or(const json& message, std::string_view key, std::string_view def) {
-  const json& v = jsonnum::at(message, key);
-  return v.is_string() ? v.get<std::string>() : std::string(def);
+  return jsonnum::str(message, key, std::string(def));
 }
 
+// The client's own numbers: an unsigned one keeps its low bits, for the
+// byte and word fields that carry them.
 int64_t int_or(const json& message, std::string_view key, int64_t def) {
   const json& v = jsonnum::at(message, key);
   if (v.is_number_unsigned()) return static_cast<int64_t>(v.get<uint64_t>());
@@ -83,23 +84,11 @@ int64_t int_or(const json& message, std::string_view key, int64_t def) {
   return def;
 }
 
-bool bool_or(const json& message, std::string_view key, bool def) {
-  const json& v = jsonnum::at(message, key);
-  if (v.is_boolean()) return v.get<bool>();
-  if (v.is_number_unsigned()) return v.get<uint64_t>() != 0;
-  if (v.is_number_integer()) return v.get<int64_t>() != 0;
-  if (v.is_number_float()) return v.get<double>() != 0.0;
-  return def;
-}
+bool bool_or(const json& message, std::string_view key, bool def) { return jsonnum::flag(message, key, def); }
 
-bool has_key(const json& message, std::string_view key) {
-  return message.is_object() && message.find(key) != message.end();
-}
+bool has_key(const json& message, std::string_view key) { return jsonnum::has(message, key); }
 
-double num_or_zero(const json& message, std::string_view key) {
-  const json& v = jsonnum::at(message, key);
-  return v.is_number() ? v.get<double>() : 0.0;
-}
+double num_or_zero(const json& message, std::string_view key) { return jsonnum::atD(message, key, 0); }
 
 uint8_t dir_code(std::string_view text) {
   if (text == "Left") return 0;

@@ -4,12 +4,7 @@
 
 #include "json.h"
 
-// Lenient reads of a room row: a missing member, a null (the codec sends
-// empty optional texts as null) or a member of another kind reads as the
-// default, so one odd row cannot take the whole list down.
-std::string rowStr(const json& row, const char* key, const std::string& def);
 int64_t rowInt(const json& row, const char* key, int64_t def);
-bool rowBool(const json& row, const char* key, bool def);
 
 // Draws one room of the list in the slot at (x, y); `frame` is the slot
 // sheet's frame (0 plain, 1 pressed, 3 lit).

@@ -165,10 +165,10 @@ std::vector<std::string> quickJoinCandidates() {
   std::vector<std::string> codes;
   if (!roomList.is_array()) return codes;
   for (const json& row : roomList) {
-    if (!row.is_object() || rowBool(row, "locked", false)) continue;
+    if (!row.is_object() || jsonnum::flag(row, "locked", false)) continue;
     if (rowInt(row, "count", 0) >= rowInt(row, "cap", 4)) continue;
-    if (rowStr(row, "state", "WAITING") != "WAITING" || !roomVisible(row)) continue;
-    codes.push_back(rowStr(row, "code", ""));
+    if (jsonnum::str(row, "state", "WAITING") != "WAITING" || !roomVisible(row)) continue;
+    codes.push_back(jsonnum::str(row, "code", ""));
   }
   return codes;
 }

@@ -129,14 +129,14 @@ std::vector<const json*> visibleRooms() {
 
 void joinListedRoom(const json& room) {
   // 1. A waiting room is joined unless it is for phones; a locked one asks its password.
-  if (rowStr(room, "state", "WAITING") == "WAITING") {
-    if (rowBool(room, "mob", false)) {
+  if (jsonnum::str(room, "state", "WAITING") == "WAITING") {
+    if (jsonnum::flag(room, "mob", false)) {
       showNotice(errText("MOBILE_ONLY"));
-    } else if (!rowBool(room, "locked", false)) {
-      if (!net.send({{"t", "room_join"}, {"code", rowStr(room, "code", "")}})) showNotice("Chưa kết nối máy chủ.");
+    } else if (!jsonnum::flag(room, "locked", false)) {
+      if (!net.send({{"t", "room_join"}, {"code", jsonnum::str(room, "code", "")}})) showNotice("Chưa kết nối máy chủ.");
     } else {
       // The password prompt sends the join itself.
-      joinCode = rowStr(room, "code", "");
+      joinCode = jsonnum::str(room, "code", "");
       openDialog(Dialog::RoomPassword);
     }
     return;

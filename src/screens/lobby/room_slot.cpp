@@ -46,17 +46,10 @@ int difficultyOf(const std::string& vmap) {
 
 }  // namespace
 
-std::string rowStr(const json& row, const char* key, const std::string& def) { return jsonnum::str(row, key, def); }
-
 int64_t rowInt(const json& row, const char* key, int64_t def) {
   const json& v = jsonnum::at(row, key);
   if (v.is_number_integer()) return jsonnum::numI64(v, 0);
   return def;
-}
-
-bool rowBool(const json& row, const char* key, bool def) {
-  const json& v = jsonnum::at(row, key);
-  return v.is_boolean() ? v.get<bool>() : def;
 }
 
 std::string ladderLabel(int lad, int lmask) {
@@ -110,25 +103,25 @@ bool drawRoomLevelRange(const std::string& vmap, int x, int y) {
 }
 
 void drawRoomSlot(const json& room, int x, int y, int frame) {
-  const std::string mode = rowStr(room, "mode", "");
-  const std::string state = rowStr(room, "state", "WAITING");
-  const std::string vmap = rowStr(room, "vmap", "");
+  const std::string mode = jsonnum::str(room, "mode", "");
+  const std::string state = jsonnum::str(room, "state", "WAITING");
+  const std::string vmap = jsonnum::str(room, "vmap", "");
   const int64_t count = rowInt(room, "count", 0), cap = rowInt(room, "cap", 4);
   const bool full = count >= cap;
   // 3. The slot's frame: plain, pressed or lit.
   gfx.drawPivot(kSlotSheet, frame, x, y, 255);
   // 4. The mode's or map's banner.
-  std::string banner = roomThemeBanner(mode, vmap, rowStr(room, "sfam", ""), rowStr(room, "ofam", ""),
-                                       rowStr(room, "omap", ""), rowStr(room, "map", "village"));
+  std::string banner = roomThemeBanner(mode, vmap, jsonnum::str(room, "sfam", ""), jsonnum::str(room, "ofam", ""),
+                                       jsonnum::str(room, "omap", ""), jsonnum::str(room, "map", "village"));
   gfx.drawPivot(banner, 2, x + 12, y + 12, 255);
   // 5. The VIP flame.
-  if (rowBool(room, "svip", false) && gfx.sheet("V/Etc/FireSessionIcon"))
+  if (jsonnum::flag(room, "svip", false) && gfx.sheet("V/Etc/FireSessionIcon"))
     gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), x + 83, y + 14, 255);
   // 6. Open rooms read bright, full or running ones grey.
   int digitSet = full || state == "PLAYING" ? 0 : mode == "BOSS" ? 20 : 10;
-  drawRoomNo(rowStr(room, "code", ""), digitSet, x + 87, y + 23);
+  drawRoomNo(jsonnum::str(room, "code", ""), digitSet, x + 87, y + 23);
   // 7. The room's name.
-  gfx.text(rowStr(room, "name", ""), x + 135, y + 21, 12, kWhite, true, 0, 128, true);
+  gfx.text(jsonnum::str(room, "name", ""), x + 135, y + 21, 12, kWhite, true, 0, 128, true);
   // 8-9. Adventure rooms show the heroes they suit instead of their state.
   if (rpgChannel && gfx.frames(kLevelDigits) >= 24) {
     drawRoomLevelRange(vmap, x, y);
@@ -137,9 +130,9 @@ void drawRoomSlot(const json& room, int x, int y, int frame) {
     drawStateBadge(f, x, y);
   }
   // 10. The lock.
-  if (rowBool(room, "locked", false)) gfx.drawPivot(kImg, 0, x + 176, y + 50, 255);
+  if (jsonnum::flag(room, "locked", false)) gfx.drawPivot(kImg, 0, x + 176, y + 50, 255);
   // 11. The phone icon of rooms for mobile players.
-  if (rowBool(room, "mob", false)) drawPhone(x, y);
+  if (jsonnum::flag(room, "mob", false)) drawPhone(x, y);
   // 12. The play style: polite, free, or everyone on one team.
   int64_t way = rowInt(room, "way", 1);
   gfx.drawPivot(kImg, way == 0 ? 1 : way == 2 ? 22 : 2, x + 195, y + 50, 255);
