@@ -250,11 +250,10 @@ void hcgApplyState(const json& game) {
   g.gid = static_cast<uint32_t>(std::clamp<int64_t>(jsonnum::atI64(game, "gid", 0), 0, UINT32_MAX));
   g.stage = i32("stage", 1);
   g.npic = i32("npic", 3);
-  g.limit = std::max(1000, i32("limit", 60000));
+  g.limit = static_cast<int32_t>(std::max<int64_t>(1000, jsonnum::ms(jsonnum::at(game, "limit"), 60000)));
   g.failed = jsonnum::flag(game, "failed", false);
-  g.startAt = now + static_cast<uint32_t>(std::max(0, i32("startIn", 0)));
-  const int32_t left = i32("left", 0);
-  g.endAt = left > 0 ? now + static_cast<uint32_t>(left) : now;
+  g.startAt = now + static_cast<uint32_t>(jsonnum::ms(jsonnum::at(game, "startIn"), 0));
+  g.endAt = now + static_cast<uint32_t>(jsonnum::ms(jsonnum::at(game, "left"), 0));
   g.gauge = i32("gauge", 0);
   const int32_t gaugeMax = i32("gaugeMax", 60000);
   g.gaugeMax = gaugeMax < 2 ? 1 : gaugeMax;
