@@ -38,8 +38,8 @@ void onLadderWait(const json& ev) {
   std::string msg = ev.value("msg", std::string());
   if (st == 0) {
     // Unsigned on purpose: near the clock's start the start wraps, and
-    // now − start still gives the time waited.
-    uint32_t secs = static_cast<uint32_t>(jsonnum::valueI64(ev, "secs", 0));
+    // now − start still gives the time waited. A wait is within a day.
+    const uint32_t secs = static_cast<uint32_t>(jsonnum::seconds(jsonnum::at(ev, "secs"), 0));
     ladder.waitSince = nowTicks() - secs * 1000u;
     gfx.play("Click");
     return;
