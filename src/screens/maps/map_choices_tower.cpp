@@ -24,6 +24,11 @@ using mapjson::holdsString;
 // A chapter's stage count comes from the server; past this many the rows
 // would only stall the frame that rebuilds the list.
 constexpr int64_t kMaxChapterStages = 1000;
+// Stage numbers of the tower (the stages cleared, a chapter's first stage):
+// a tower a thousand times taller than the list can show, so that a stage
+// plus its place in a chapter stays far inside int64.
+constexpr int32_t kMaxStageNumber = 1'000'000;
+int64_t stageNumber(const json& v, int64_t def) { return jsonnum::within(v, static_cast<int32_t>(def), 0, kMaxStageNumber); }
 
 // The unlock data of towerInfo "ul", read first: every row depends on it.
 struct Unlock {
@@ -212,11 +217,11 @@ void chapterStages(std::vector<MapChoice>& rows, const json& ch, int k, int64_t 
 }
 
 void chapters(std::vector<MapChoice>& rows) {
-  const int64_t reached = jsonnum::atI64(towerInfo, "stage", 0) + 1;
+  const int64_t reached = stageNumber(jsonnum::at(towerInfo, "stage"), 0) + 1;
   const json& list = array(towerInfo, "chapters");
   for (size_t k = 0; k < list.size(); ++k) {
     const json& ch = list[k];
-    const int64_t start = jsonnum::atI64(ch, "start", 1), count = jsonnum::atI64(ch, "count", 10);
+    const int64_t start = stageNumber(jsonnum::at(ch, "start"), 1), count = jsonnum::atI64(ch, "count", 10);
     const bool open = count >= 1 && start <= reached;
     if (!open && !selMapAll) continue;
     const std::string keys[2] = {str(ch, "fam"), str(ch, "theme")};

@@ -267,6 +267,20 @@ TEST_F(TowerChoices, ChaptersListReachedStages) {
   EXPECT_NE(find(list, "C:3"), nullptr);    // closed chapters are listed too
 }
 
+// Stage numbers at the ends of the number range: the stage after the
+// cleared one, and a chapter's stages, are still counted without overflow.
+TEST_F(TowerChoices, StageNumbersFromTheEndsOfTheRange) {
+  towerInfo = json::parse(R"({"stage":9223372036854775807,"chapters":[{"name":"Xa","start":9.2e18,"count":1e300}]})");
+  selMapOpen = {"C:0"};
+  selMapAll = true;
+  const std::vector<MapChoice> list = tower();
+  ASSERT_NE(find(list, "C:0"), nullptr);
+  EXPECT_FALSE(find(list, "S:1000001")->locked);  // the stage after the cleared one
+  EXPECT_TRUE(find(list, "S:1000002")->locked);
+  const auto stages = std::count_if(list.begin(), list.end(), [](const MapChoice& c) { return c.key.rfind("S:", 0) == 0; });
+  EXPECT_EQ(stages, 1000);  // as many as the list can hold
+}
+
 TEST_F(TowerChoices, BigBossesWithAndWithoutTheChain) {
   towerInfo = {{"mmaps", json::array()}};
   selMapOpen = {"B"};
