@@ -131,8 +131,8 @@ void resultDraw(uint32_t now) {
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 120});
   gfx.drawPivot("V/SpotDiff/HC_Single_ResultDlg", 0, 86, 130);
   gfx.drawPivot("V/SpotDiff/HC_ImgGameEndClear", 0, 234, 70);
-  gfx.drawPivot("V/SpotDiff/HC_Single_Rank", static_cast<int>(std::clamp<int64_t>(jsonnum::atI64(c, "rank", 1) - 1, 0, 5)),
-                156, 240);
+  // Ranks 1 to 6 are the sheet's frames 0 to 5.
+  gfx.drawPivot("V/SpotDiff/HC_Single_Rank", jsonnum::within(jsonnum::at(c, "rank"), 1, 1, 6) - 1, 156, 240);
   gfx.text("Giai đoạn " + std::to_string(jsonnum::atI64(c, "stage", 1)) + " hoàn thành!", 466, 196, 16,
            Color{255, 230, 120, 255}, true, 1, 0, true);
   gfx.text("Sai " + std::to_string(jsonnum::atI64(c, "misses", 0)) + " lần · Kính lúp " +

@@ -61,7 +61,7 @@ void nextCoin(const HcgView& v, int64_t coin) {
   const int64_t coinMax = jsonnum::atI64(info, "coinMax", 5);
   if (coin < coinMax) {
     const uint32_t since = v.now - hcgState.infoAt;
-    int64_t s = jsonnum::atI64(info, "coinNext", 0) - static_cast<int64_t>(since / 1000);
+    const int64_t s = static_cast<int64_t>(jsonnum::seconds(jsonnum::at(info, "coinNext"), 0)) - static_cast<int64_t>(since / 1000);
     const int64_t shown = std::max<int64_t>(s, 0);
     char text[64];
     std::snprintf(text, sizeof text, "+1 xu sau %02lld:%02lld", static_cast<long long>(shown / 60),

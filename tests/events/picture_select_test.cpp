@@ -123,6 +123,15 @@ TEST_F(PictureSelect, CoinsChargersAndTheNextCoin) {
   EXPECT_TRUE(hcgState.busy);
   frame();
   EXPECT_EQ(hcCalls(), 1u);
+
+  // A wait from the ends of the number range counts down from a day at
+  // most, or is already over.
+  theme0(10, 4, 5, "2345", {{"coin", 1}, {"coinNext", 1e300}});
+  frame();
+  EXPECT_TRUE(drawn("+1 xu sau 1440:00", 10, kWhiteInk, true));
+  theme0(10, 4, 5, "2345", {{"coin", 1}, {"coinNext", -9.2e18}});
+  frame();
+  EXPECT_TRUE(drawn("+1 xu sau 00:00", 10, kWhiteInk, true));
 }
 
 TEST_F(PictureSelect, ThemeListSendsOnlyAnotherTheme) {
