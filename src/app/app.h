@@ -102,6 +102,7 @@ enum class LayerId : int32_t {
   CharChooser,     // the character chooser of the personal info screen
   PetDialog,       // the pet question or pet skin dialog over the personal info screen
   Dialog,          // the open modal dialog
+  DialogQuestion,  // a question or box the dialog opened over itself
   BuyQuestion,     // the shop's buy dialog over an event game
   Tutorial,        // the novice course
   LuckyCard,       // the lucky card dialog

@@ -211,6 +211,11 @@ void modals() {
         LayerTurn turn(LayerId::Dialog);
         modalDraw();
       }
+      {
+        LayerTurn turn(LayerId::DialogQuestion);
+        noteDeleteAllDraw();
+        bombListHelpDraw();
+      }
       if (buyOver && eventBuyQuestionOpen()) {
         LayerTurn turn(LayerId::BuyQuestion);
         buyQtyDialog();

@@ -233,13 +233,19 @@ std::vector<Layer> openLayers() {
   add(LayerId::Scene, true, true);
   for (int i = 0; i < kPlazaDialogCount; ++i)
     add(plazaLayer(i), plazaDialogOpen(static_cast<PlazaDialog>(i)), true);
-  add(LayerId::ShopDialog, scene == Scene::Shop && (shopPending.is_object() || giftPending.is_object()), true);
+  // A pending purchase or gift holds whatever scene it was left over; the
+  // shop draws it.
+  add(LayerId::ShopDialog, shopPending.is_object() || giftPending.is_object(), true);
   add(LayerId::Panel, panel != Panel::None, true);
   // The chooser lies over the screen's middle; Escape closes it first, and
   // the rest of the keys stay the screen's.
   add(LayerId::CharChooser, charChooserShown(), false, charChooserRect(), false, true);
   add(LayerId::PetDialog, panel == Panel::MyInfo && petDialogOpen(), true);
   add(LayerId::Dialog, modal != Dialog::None, true);
+  // The mail's delete-all question takes everything; the bomb list's help
+  // box only the pointer, the keys stay the list's.
+  add(LayerId::DialogQuestion, modal == Dialog::Mail && notes.confirmDelAll, true);
+  add(LayerId::DialogQuestion, modal == Dialog::BombList && blHelpOpen, false, SDL_Rect{0, 0, 800, 600});
   add(LayerId::BuyQuestion, eventBuyQuestionOpen(), true);
   add(LayerId::Tutorial, tutorialOpen(), tutorialTakesInput(), tutorialSkipRect());
   add(LayerId::LuckyCard, luckyCardShown(), true);
