@@ -1,6 +1,7 @@
 // The event pump: drains SDL's queue once per frame into the input snapshot
-// `in` and the input modules (bindings, macros, controllers, text input,
-// touch), and handles quitting and the window events.
+// `in` and the input modules (controllers, text input, touch), collects the
+// key presses for the router to hand out, and handles quitting and the
+// window events.
 #include <algorithm>
 
 #include "gfx/gfx.h"
