@@ -97,10 +97,12 @@ enum class LayerId : int32_t {
   FishCatch,
   FishRanks,
   FishBasket,
+  ShopDialog,      // the shop's quantity dialog or gift form over it
   Panel,           // the open full-screen panel
   CharChooser,     // the character chooser of the personal info screen
   PetDialog,       // the pet question or pet skin dialog over the personal info screen
   Dialog,          // the open modal dialog
+  DialogQuestion,  // a question or box the dialog opened over itself
   BuyQuestion,     // the shop's buy dialog over an event game
   Tutorial,        // the novice course
   LuckyCard,       // the lucky card dialog
@@ -130,6 +132,7 @@ struct Layer {
   bool modal;
   SDL_Rect rect;
   bool holdsKeys = false;
+  bool holdsEscape = false;  // only Escape, the rest of the keys go on down
 };
 // The layer that got the left press keeps the held button, the drag and
 // the release; the frame's routing step sets them.
@@ -146,10 +149,13 @@ inline LayerId plazaLayer(int dialog) {
 // (keys, Enter, Escape, typed text, held keys).
 enum class InputAspect { Pointer, Buttons, Keys };
 LayerId inputOwner(InputAspect a);
-// The frame's input step after the pump: notes which layer got the press
-// and lets the typed text into the focused field only when its layer has
-// the keys.
+// The frame's input step after the pump: hands out the key presses (the
+// binding the key settings wait for, the chat macros, the options key),
+// notes which layer got the press and lets the typed text and the
+// composition into the focused field only when its layer has the keys.
 void routeInput();
+// Whether something that takes the input lies over the scene.
+bool sceneCovered();
 // While one lives, `in` is what this layer gets of the frame's input; what
 // the layer used of it is gone for the layers drawn after it.
 class LayerTurn {
@@ -164,7 +170,7 @@ class LayerTurn {
   bool overlay_;
   int32_t layer_;
   TextField* focus_;
-  bool buttons_ = false, wheel_ = false, keys_ = false;
+  bool buttons_ = false, wheel_ = false, keys_ = false, escape_ = false, liveEnter_ = false;
 };
 // The hero screen with its dialogs and the dragged icon, each in its turn.
 void heroScreenLayers();

@@ -169,13 +169,6 @@ void abilityTooltip() {
   hoverCharKey.clear();
 }
 
-// 4. What still holds the scene when neither a dialog nor a panel is open.
-bool sceneHeld() {
-  return shopPending.is_object() || giftPending.is_object() || csdOpen ||
-         (scene != Scene::Match && bonusOffer.is_object()) || (luckyCard.open && luckyCard.openedAt != 0) ||
-         isInputBlocked();
-}
-
 }  // namespace
 
 void modalDraw() {
@@ -194,8 +187,9 @@ void modals() {
   }
   raiseCtrlNotice();
   abilityTooltip();
-  if (modal != Dialog::None || panel != Panel::None) {  // 3-4: the panel under a dialog is seen, never used
-    overlayOpen = true;
+  // 4. What the scene drew may have opened a layer over it.
+  overlayOpen = sceneCovered();
+  if (modal != Dialog::None || panel != Panel::None) {  // 3: the panel under a dialog is seen, never used
     if (panel != Panel::None) {
       {
         LayerTurn turn(LayerId::Panel);
@@ -217,12 +211,15 @@ void modals() {
         LayerTurn turn(LayerId::Dialog);
         modalDraw();
       }
+      {
+        LayerTurn turn(LayerId::DialogQuestion);
+        noteDeleteAllDraw();
+        bombListHelpDraw();
+      }
       if (buyOver && eventBuyQuestionOpen()) {
         LayerTurn turn(LayerId::BuyQuestion);
         buyQtyDialog();
       }
     }
-    return;
   }
-  overlayOpen = sceneHeld();
 }

@@ -25,12 +25,6 @@ namespace {
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w; }
 
-bool anyOverlayOpen() {
-  return modal != Dialog::None || panel != Panel::None || csdOpen || shopPending.is_object() ||
-         giftPending.is_object() || (scene != Scene::Match && bonusOffer.is_object()) ||
-         (scene != Scene::Match && !SQS.invite.is_null()) || rqWindowsOpen();
-}
-
 // Runs `body` under a guard: exceptions of the standard family are logged
 // once per distinct text and the pass goes on. False when one was caught.
 template <class F>
@@ -72,8 +66,12 @@ void runScene(float dt) {
       LayerTurn turn(LayerId::Scene);
       frame(dt);
     }
-    // The plaza's own dialogs lie over it, each in its turn.
+    // The plaza's and the shop's own dialogs lie over them, each in its turn.
     if (drawn == Scene::Plaza) plazaDialogLayers();
+    if (drawn == Scene::Shop) {
+      LayerTurn turn(LayerId::ShopDialog);
+      shopDialogs();
+    }
   };
   if (const char* tag = ownGuard(drawn))
     guarded(tag, body);
@@ -135,7 +133,7 @@ bool framePass() {
   // 9. Read and send network traffic before anything draws.
   networkStep();
   // 10. Whether an overlay covers the scene this frame.
-  overlayOpen = anyOverlayOpen();
+  overlayOpen = sceneCovered();
   // 11. Draw into the canvas at the interface scale, from a cleared background.
   SDL_SetRenderTarget(renderer, canvasTex);
   SDL_RenderSetScale(renderer, gfx.uiScale, gfx.uiScale);

@@ -35,6 +35,7 @@ struct LiveUnder {
   bool (*when)();
   bool keys;               // the match's keys and held keys, not Enter, Escape or text
   SDL_Rect (*pointer)();   // the pointer, pressed or not, while it lies here
+  bool enter = false;      // Enter too: what the match uses of it is gone for the layer over it
 };
 
 // The pairs where controls of a layer stay live under a layer over it.
@@ -44,8 +45,9 @@ const LiveUnder kLiveUnder[] = {
     // Asking whether to leave must not freeze the player in a running match.
     {LayerId::Scene, [] { return scene == Scene::Match && modal == Dialog::Confirm && exitAskOpen; }, true, nullptr},
     // Another player's profile is looked at while playing.
+    // Its Enter still fires the open slot panel's cell.
     {LayerId::Scene, [] { return scene == Scene::Match && modal == Dialog::None && panel == Panel::Profile; }, true,
-     nullptr},
+     nullptr, true},
     // While the result shows, the exit and back buttons are the way to the
     // lobby before the result closes by itself.
     {LayerId::Scene, resultLeavesTheWayOut, false, matchExitRect},
@@ -91,15 +93,28 @@ int topKeys(const std::vector<Layer>& v) {
 // The layer the keys and typed text go to: the one whose field has the
 // focus when nothing that takes the keys lies over it, else the topmost
 // one that takes them.
-LayerId keyLayer(const std::vector<Layer>& v) {
+int keyIndex(const std::vector<Layer>& v) {
   const int top = topKeys(v);
   const int field = focusField ? fieldLayer(focusField) : -1;
   if (field >= 0) {
     const int at = indexOf(v, static_cast<LayerId>(field));
-    if (at >= top) return v[static_cast<size_t>(at)].id;
+    if (at >= top) return at;
   }
-  return v[static_cast<size_t>(top)].id;
+  return top;
 }
+
+LayerId keyLayer(const std::vector<Layer>& v) { return v[static_cast<size_t>(keyIndex(v))].id; }
+
+// Escape goes to a window over the keys' layer that holds it alone, else
+// with the other keys.
+LayerId escapeLayer(const std::vector<Layer>& v) {
+  const int keys = keyIndex(v);
+  for (int i = static_cast<int>(v.size()) - 1; i > keys; --i)
+    if (v[static_cast<size_t>(i)].holdsEscape) return v[static_cast<size_t>(i)].id;
+  return v[static_cast<size_t>(keys)].id;
+}
+
+bool isEscapeKey(int32_t k) { return k == SDLK_ESCAPE || k == SDLK_AC_BACK; }
 
 // The press owner keeps the button while it is still open and nothing
 // modal has opened over it since, or a live pair still gives it this spot.
@@ -116,8 +131,10 @@ struct Grant {
   bool pointer = false;  // position, hover
   bool buttons = false;  // press, double click, held button, release
   bool wheel = false;    // wheel and right click
-  bool keys = false;     // keys, Enter, Escape, text, held keys
+  bool keys = false;     // keys, Enter, text, held keys
+  bool escape = false;   // Escape
   bool liveKeys = false; // the keys of a live pair
+  bool liveEnter = false;
 };
 
 Grant grantFor(const std::vector<Layer>& v, LayerId id) {
@@ -130,9 +147,13 @@ Grant grantFor(const std::vector<Layer>& v, LayerId id) {
   g.buttons = id == button;
   g.wheel = id == hover;
   g.keys = id == keyLayer(v);
+  g.escape = id == escapeLayer(v);
   if (!g.keys)
     for (const LiveUnder& l : kLiveUnder)
-      if (l.under == id && l.keys && l.when()) g.liveKeys = true;
+      if (l.under == id && l.keys && l.when()) {
+        g.liveKeys = true;
+        g.liveEnter = g.liveEnter || l.enter;
+      }
   return g;
 }
 
@@ -150,28 +171,81 @@ void copyWheel(InputSnapshot& to, const InputSnapshot& from) {
   to.rightClick = from.rightClick;
 }
 
-void copyKeys(InputSnapshot& to, const InputSnapshot& from) {
-  to.enter = from.enter;
-  to.escape = from.escape;
-  to.text = from.text;
-  to.keys = from.keys;
+// The keys, Escape among them or not: Escape may be another layer's. What
+// is not copied stays as it was, in its place.
+void copyKeys(InputSnapshot& to, const InputSnapshot& from, bool keys, bool escape) {
+  if (!keys && !escape) return;
+  if (keys) {
+    to.enter = from.enter;
+    to.text = from.text;
+  }
+  if (escape) to.escape = from.escape;
+  if (keys && escape) {
+    to.keys = from.keys;
+    return;
+  }
+  // The part kept from `to` goes first: a layer with only one part never
+  // sees the other, so their order against each other is nobody's.
+  std::erase_if(to.keys, [keys](int32_t k) { return isEscapeKey(k) != keys; });
+  for (int32_t k : from.keys)
+    if (isEscapeKey(k) != keys) to.keys.push_back(k);
+}
+
+// The press settles who gets it by the layers of this moment: a macro or
+// the options key changes them for the presses after it.
+void routeKeyPresses() {
+  size_t textShift = 0;
+  for (const KeyPress& k : keyPresses) {
+    const std::vector<Layer> v = openLayers();
+    const LayerId keys = keyLayer(v);
+    // The binding the key settings wait for, while they have the keyboard.
+    if (keys == LayerId::Dialog && keyCaptureTakes(k)) continue;
+    // A chat macro types into the chat line of the scene, so only while
+    // nothing that takes the keys lies over the scene.
+    if (!k.repeat && topKeys(v) == 0 && runMacroKey(k.code, k.mod)) {
+      itemPanelOpen = false;
+      continue;
+    }
+    // The options dialog comes up over the layer that has the keys, or
+    // closes when it is that layer; over any window above the dialogs the
+    // key is that window's.
+    if (k.code == SDLK_F10 && !k.repeat && scene != Scene::Login && scene != Scene::Update &&
+        static_cast<int32_t>(keys) <= static_cast<int32_t>(LayerId::Dialog)) {
+      if (modal == Dialog::None || modal == Dialog::GlobalMenu)
+        openDialog(Dialog::Options);
+      else if (modal == Dialog::Options)
+        closeDialog();
+      itemPanelOpen = false;
+      continue;
+    }
+    queueKeyPress(k, textShift);
+  }
 }
 
 }  // namespace
 
 std::vector<Layer> openLayers() {
   std::vector<Layer> v;
-  auto add = [&v](LayerId id, bool open, bool modal, SDL_Rect r = SDL_Rect{}, bool keys = false) {
-    if (open) v.push_back(Layer{id, modal, r, keys});
+  auto add = [&v](LayerId id, bool open, bool modal, SDL_Rect r = SDL_Rect{}, bool keys = false,
+                  bool escape = false) {
+    if (open) v.push_back(Layer{id, modal, r, keys, escape});
   };
   add(LayerId::Scene, true, true);
   for (int i = 0; i < kPlazaDialogCount; ++i)
     add(plazaLayer(i), plazaDialogOpen(static_cast<PlazaDialog>(i)), true);
+  // A pending purchase or gift holds whatever scene it was left over; the
+  // shop draws it.
+  add(LayerId::ShopDialog, shopPending.is_object() || giftPending.is_object(), true);
   add(LayerId::Panel, panel != Panel::None, true);
-  // The chooser lies over the screen's middle; Escape closes it first.
-  add(LayerId::CharChooser, charChooserShown(), false, charChooserRect(), true);
+  // The chooser lies over the screen's middle; Escape closes it first, and
+  // the rest of the keys stay the screen's.
+  add(LayerId::CharChooser, charChooserShown(), false, charChooserRect(), false, true);
   add(LayerId::PetDialog, panel == Panel::MyInfo && petDialogOpen(), true);
   add(LayerId::Dialog, modal != Dialog::None, true);
+  // The mail's delete-all question takes everything; the bomb list's help
+  // box only the pointer, the keys stay the list's.
+  add(LayerId::DialogQuestion, modal == Dialog::Mail && notes.confirmDelAll, true);
+  add(LayerId::DialogQuestion, modal == Dialog::BombList && blHelpOpen, false, SDL_Rect{0, 0, 800, 600});
   add(LayerId::BuyQuestion, eventBuyQuestionOpen(), true);
   add(LayerId::Tutorial, tutorialOpen(), tutorialTakesInput(), tutorialSkipRect());
   add(LayerId::LuckyCard, luckyCardShown(), true);
@@ -209,7 +283,10 @@ LayerId inputOwner(InputAspect a) {
   return LayerId::Scene;
 }
 
+bool sceneCovered() { return topModal(openLayers()) != 0; }
+
 void routeInput() {
+  routeKeyPresses();
   const std::vector<Layer> v = openLayers();
   // 1. The press picks the layer that keeps the button until its release.
   if (in.leftPressed || in.doubleClick) {
@@ -223,7 +300,10 @@ void routeInput() {
   const int field = focusField ? fieldLayer(focusField) : -1;
   const bool fieldTyped = focusField && (field < 0 || static_cast<LayerId>(field) == keyLayer(v));
   if (!fieldTyped) {
-    if (focusField) in.text.clear();
+    if (focusField) {
+      in.text.clear();
+      dropComposition();
+    }
     return;
   }
   textPump();
@@ -238,6 +318,8 @@ LayerTurn::LayerTurn(LayerId id)
   buttons_ = g.buttons;
   wheel_ = g.wheel;
   keys_ = g.keys;
+  escape_ = g.escape;
+  liveEnter_ = g.liveEnter;
   InputSnapshot view;
   view.x = view.y = kParkedPointer;
   view.keysLive = false;
@@ -247,15 +329,18 @@ LayerTurn::LayerTurn(LayerId id)
   }
   if (g.buttons) copyButtons(view, saved_);
   if (g.wheel) copyWheel(view, saved_);
-  if (g.keys) {
-    copyKeys(view, saved_);
-  } else if (g.liveKeys) {
+  copyKeys(view, saved_, g.keys, g.escape);
+  if (!g.keys && g.liveKeys) {
     for (int32_t k : saved_.keys)
       if (!keptFromLiveMatch(k)) view.keys.push_back(k);
+    if (g.liveEnter) view.enter = saved_.enter;
   }
   if (g.keys || g.liveKeys) {
     view.held = saved_.held;
     view.mod = saved_.mod;
+    view.padDir = saved_.padDir;
+    view.touchX = saved_.touchX;
+    view.touchY = saved_.touchY;
     view.keysLive = true;
   }
   in = std::move(view);
@@ -272,7 +357,8 @@ LayerTurn::~LayerTurn() {
   // What the layer used of its own input is gone for the layers after it.
   if (buttons_) copyButtons(saved_, in);
   if (wheel_) copyWheel(saved_, in);
-  if (keys_) copyKeys(saved_, in);
+  copyKeys(saved_, in, keys_, escape_);
+  if (liveEnter_ && !in.enter) saved_.enter = false;
   in = std::move(saved_);
   overlayOpen = overlay_;
   inputLayerNow = layer_;

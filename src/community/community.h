@@ -129,6 +129,8 @@ struct Notes {
 extern Notes notes;
 // Modal 31: the mail window.
 void noteDraw();
+// Its delete-all question over it, while open.
+void noteDeleteAllDraw();
 // Resets the mail window to its received page with empty fields.
 void noteResetWindow();
 // "day/month hour:minute" of a Unix time in local time; "" for 0 or less.

@@ -216,17 +216,22 @@ void drawReceivePage() {
   }
 }
 
-// ---- close and the delete-all question ----------------------------------------
+// ---- close ------------------------------------------------------------------
 
-void drawCloseAndQuestion() {
-  if (!notes.confirmDelAll) {
-    if (spriteButton("V/Etc/BtClose", 517, 472) || in.escape) {
-      in.escape = false;
-      closeDialog();
-      focusField = nullptr;
-    }
-    return;
+void drawClose() {
+  if (notes.confirmDelAll) return;
+  if (spriteButton("V/Etc/BtClose", 517, 472) || in.escape) {
+    in.escape = false;
+    closeDialog();
+    focusField = nullptr;
   }
+}
+
+}  // namespace
+
+// The window under it is drawn without input while it is open.
+void noteDeleteAllDraw() {
+  if (modal != Dialog::Mail || !notes.confirmDelAll) return;
   gfx.drawPivot("V/NM/Dlg_NM-NoticeDelete", 0, 239, 203);
   drawWrappedText("Xoá hết thư trong hộp? Thư đã xoá không lấy lại được.", 269, 273, 260, 12, kWhite, 17, 3);
   if (spriteButton("V/Etc/BtOk", 289, 363)) {
@@ -238,8 +243,6 @@ void drawCloseAndQuestion() {
     notes.confirmDelAll = false;
   }
 }
-
-}  // namespace
 
 std::string formatMailDate(int64_t unixSeconds) {
   if (unixSeconds <= 0) return {};
@@ -266,19 +269,11 @@ void noteResetWindow() {
 void noteDraw() {
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/NM/Dlg_NM-MsgGlobal", 0, 162, 83);
-  // While the question is open only it may react; the pages still draw
-  // under it, with their presses held back.
-  const bool asking = notes.confirmDelAll, click = in.click, press = in.leftPressed;
-  if (asking) in.click = in.leftPressed = false;
   drawTab("V/NM/Dlg_NM-MsgBt_ReceiveTab", 185, 0);
   drawTab("V/NM/Dlg_NM-MsgBt_SendTab", 400, 1);
   if (notes.tab == 1)
     drawWritePage();
   else
     drawReceivePage();
-  if (asking) {
-    in.click = click;
-    in.leftPressed = press;
-  }
-  drawCloseAndQuestion();
+  drawClose();
 }

@@ -98,12 +98,12 @@ void drawMagnifier(uint32_t now) {
 void steer(Pl& me, bool live, float dt) {
   int32_t dx = 0, dy = 0;
   if (live) {
-    auto held = [](int32_t scancode, int pad) { return keyHeld(scancode) || padDirHeld[pad]; };
+    auto held = [](int32_t scancode, int pad) { return keyHeld(scancode) || in.padDir[static_cast<size_t>(pad)]; };
     dx = (held(SDL_SCANCODE_RIGHT, 1) ? 1 : 0) - (held(SDL_SCANCODE_LEFT, 0) ? 1 : 0);
     dy = (held(SDL_SCANCODE_DOWN, 3) ? 1 : 0) - (held(SDL_SCANCODE_UP, 2) ? 1 : 0);
-    if (touchDirX != 0 || touchDirY != 0) {
-      dx = std::clamp(touchDirX, -1, 1);
-      dy = std::clamp(touchDirY, -1, 1);
+    if (in.touchX != 0 || in.touchY != 0) {
+      dx = std::clamp(in.touchX, -1, 1);
+      dy = std::clamp(in.touchY, -1, 1);
     }
     if (dx != 0) dy = 0;
   }

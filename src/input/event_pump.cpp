@@ -1,6 +1,9 @@
 // The event pump: drains SDL's queue once per frame into the input snapshot
-// `in` and the input modules (bindings, macros, controllers, text input,
-// touch), and handles quitting and the window events.
+// `in` and the input modules (controllers, text input, touch), collects the
+// key presses for the router to hand out, and handles quitting and the
+// window events.
+#include <algorithm>
+
 #include "gfx/gfx.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -95,55 +98,13 @@ void onButtonUp(const SDL_MouseButtonEvent& b) {
 
 void onKeyDown(const SDL_KeyboardEvent& k) {
   const int32_t sc = k.keysym.scancode;
-  const int32_t code = k.keysym.sym;
   const uint16_t mod = k.keysym.mod;
   const bool repeat = k.repeat != 0;
   keyTrack(true, sc, mod, repeat);
   watchCtrlArrow(sc, mod);
-  if (focusField) textKeyNote(code, mod);
-  if (modal == Dialog::KeySettings && keyCaptureRow >= 0) {  // the press belongs to the capture
-    if (!repeat && (isCmdScancode(sc) || !(mod & KMOD_GUI))) rebindKey(sc);
-    return;
-  }
-  const bool enterKey = code == SDLK_RETURN || code == SDLK_KP_ENTER;
-  if (enterKey) in.enter = true;
-  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
-  // The picker takes Alt+Enter as its own Enter.
-  if (enterKey && !repeat && (mod & KMOD_ALT) && !(scene == Scene::Match && itemPanelOpen)) {
-    winMode = winMode == 3 ? lastWindowMode : 3;
-    applyWindowMode(renderer, true);
-    in.enter = false;
-    itemPanelOpen = false;
-    return;
-  }
-  if (!repeat && modal == Dialog::None && runMacroKey(code, mod)) {
-    itemPanelOpen = false;
-    return;
-  }
-  if (code == SDLK_F10 && !repeat && scene != Scene::Login && scene != Scene::Update) {
-    if (modal == Dialog::None || modal == Dialog::GlobalMenu)
-      openDialog(Dialog::Options);
-    else if (modal == Dialog::Options)
-      closeDialog();
-    itemPanelOpen = false;
-    return;
-  }
-  // With Num Lock off the keypad digits give arrows and Home/End; the
-  // match binds them as digits.
-  int32_t queued = code;
-  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_8) queued = sc | kKeypadFlag;
-  if (scene == Scene::Match) {
-    if (!focusField) {
-      int32_t mapped = queued;
-      int32_t how = mapMatchKey(sc, queued, mapped, mod);
-      if (how < 0) return;
-      if (how == 1) queued = mapped;
-    }
-    if (queued == SDLK_LGUI || queued == SDLK_RGUI) queued = SDLK_LCTRL;
-  }
-  if (repeat && queued != SDLK_BACKSPACE) return;
-  in.keys.push_back(queued);
-  if (queued == SDLK_BACKSPACE && imeText.empty()) in.text += '\x08';
+  if (focusField) textKeyNote(k.keysym.sym, mod);
+  // Who gets the press is the router's to say, once the frame's layers are known.
+  keyPresses.push_back(KeyPress{sc, k.keysym.sym, mod, repeat, in.text.size(), !imeText.empty()});
 }
 
 void onFocusLost() {
@@ -240,12 +201,55 @@ void onEvent(const SDL_Event& e, uint32_t now) {
 
 }  // namespace
 
+std::vector<KeyPress> keyPresses;
+
+bool keyCaptureTakes(const KeyPress& k) {
+  if (modal != Dialog::KeySettings || keyCaptureRow < 0) return false;
+  if (!k.repeat && (isCmdScancode(k.scancode) || !(k.mod & KMOD_GUI))) rebindKey(k.scancode);
+  return true;
+}
+
+void queueKeyPress(const KeyPress& k, size_t& textShift) {
+  const int32_t code = k.code;
+  const bool enterKey = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  if (enterKey) in.enter = true;
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) in.escape = true;
+  // The picker takes Alt+Enter as its own Enter.
+  if (enterKey && !k.repeat && (k.mod & KMOD_ALT) && !(scene == Scene::Match && itemPanelOpen)) {
+    winMode = winMode == 3 ? lastWindowMode : 3;
+    applyWindowMode(renderer, true);
+    in.enter = false;
+    itemPanelOpen = false;
+    return;
+  }
+  // With Num Lock off the keypad digits give arrows and Home/End; the
+  // match binds them as digits.
+  int32_t queued = code;
+  if (k.scancode >= SDL_SCANCODE_KP_1 && k.scancode <= SDL_SCANCODE_KP_8) queued = k.scancode | kKeypadFlag;
+  if (scene == Scene::Match) {
+    if (!focusField) {
+      int32_t mapped = queued;
+      int32_t how = mapMatchKey(k.scancode, queued, mapped, k.mod);
+      if (how < 0) return;
+      if (how == 1) queued = mapped;
+    }
+    if (queued == SDLK_LGUI || queued == SDLK_RGUI) queued = SDLK_LCTRL;
+  }
+  if (k.repeat && queued != SDLK_BACKSPACE) return;
+  in.keys.push_back(queued);
+  if (queued == SDLK_BACKSPACE && !k.composing) {
+    in.text.insert(std::min(k.textAt + textShift, in.text.size()), 1, '\x08');
+    ++textShift;
+  }
+}
+
 void inputFrameReset() {
   in.click = in.leftPressed = in.doubleClick = in.rightClick = false;
   in.enter = in.escape = false;
   in.wheel = 0;
   in.text.clear();
   in.keys.clear();
+  keyPresses.clear();
   textFrameReset();
   padItemStep = 0;
 }
@@ -257,6 +261,9 @@ void pumpEvents() {
   // the keyboard sees none held.
   for (int sc = 0; sc < kScancodes; ++sc) in.held[static_cast<size_t>(sc)] = platform::sdlKeyDown(sc);
   in.mod = platform::sdlKeyMods();
+  for (size_t i = 0; i < in.padDir.size(); ++i) in.padDir[i] = padDirHeld[i];
+  in.touchX = touchDirX;
+  in.touchY = touchDirY;
   in.keysLive = true;
 }
 

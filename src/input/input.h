@@ -65,6 +65,11 @@ struct InputSnapshot {
   std::vector<int32_t> keys;  // SDL key codes pressed this frame
   std::bitset<kScancodes> held;  // keys down by scancode, as the input step read them
   uint16_t mod = 0;              // modifier keys down (SDL KMOD_ bits)
+  // The controller's directions held (left, right, up, down) and the touch
+  // stick's direction, as the input step read them; they steer like held
+  // keys, so a layer without the keyboard has none of them.
+  std::array<bool, 4> padDir{};
+  int32_t touchX = 0, touchY = 0;
   bool keysLive = true;          // this view carries the keyboard
 };
 
@@ -96,6 +101,27 @@ extern int32_t pressX, pressY;
 extern uint32_t pressAt;
 // When the in-match quit warning was last shown (ticks, 0 = never).
 extern uint32_t quitNoticeAt;
+
+// One key press of this frame as the keyboard gave it. The pump only
+// collects them; the router decides who gets each, then hands the rest to
+// queueKeyPress.
+struct KeyPress {
+  int32_t scancode = 0;
+  int32_t code = 0;
+  uint16_t mod = 0;
+  bool repeat = false;
+  size_t textAt = 0;     // how much of the frame's text had come before it
+  bool composing = false;  // the input method was composing: Backspace is its own
+};
+extern std::vector<KeyPress> keyPresses;
+// What every press does wherever it goes: Enter and Escape flags, Alt+Enter
+// switching the window mode, and the code queued in `in.keys`. A Backspace
+// goes into the text where it was typed; `textShift` counts those already
+// put in before it this frame.
+void queueKeyPress(const KeyPress& k, size_t& textShift);
+// Whether the key settings dialog, when it has the keyboard, takes this
+// press for the binding it waits for, and takes it if so.
+bool keyCaptureTakes(const KeyPress& k);
 
 // Clears the per-frame fields of `in` and of the input layer.
 void inputFrameReset();
@@ -387,6 +413,9 @@ void textPump();
 // Applies a pending composition to the box now (before Enter is acted on,
 // before focus moves, before a screen reads the box).
 void commitPendingText(TextField* box);
+// Drops the composition, here and in the input method: the focused box lies
+// under a window that has the keyboard, so what is composed is not its.
+void dropComposition();
 // Edits `target` (box.text or box.composed) by typed input: backspaces,
 // mark composition, the box's filters and length.
 void insertText(const TextField& box, std::string& target, const std::string& input);

@@ -310,6 +310,14 @@ void textPump() {
   }
 }
 
+void dropComposition() {
+  if (imeText.empty() && keyEcho.empty()) return;
+  imeText.clear();
+  keyEcho.clear();
+  keyEchoValid = false;
+  SDL_ClearComposition();
+}
+
 void commitPendingText(TextField* box) {
   // 1. Nothing pending, nothing to send.
   if (!box || imeText.empty()) return;

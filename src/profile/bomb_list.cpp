@@ -425,14 +425,6 @@ void bombListDraw() {
   BlFrame f;
   f.ids = bombListIds();
   f.rot = BlRotationOf(f.ids);
-  // The help box lies over the slots and the grid: a click meant to close it
-  // must not also change the list below it.
-  if (blHelpOpen && in.click && !mouseIn({695, 97, 37, 25})) {
-    blHelpOpen = false;
-    in.click = false;
-  }
-  const bool helpShown = blHelpOpen;
-  if (helpShown) in.leftPressed = false;
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   blImage("back", 48, 68, 0, 0, 255);
   gfx.text("Danh sách bóng", 70, 83, 20, kWhite, true, 0, 0, true);
@@ -447,6 +439,17 @@ void bombListDraw() {
   if (!blDrawGrid(f)) return;
   if (!blSlotInput(f)) return;
   if (!blControls(f, pages)) return;
-  if (blHelpOpen) blHelpBox();
   if (!f.tip.empty() && blDrag < 0) gfx.text(f.tip, 399, 465, 11, kBlTipInk, true, 1, 640, true);
+}
+
+void bombListHelpDraw() {
+  if (modal != Dialog::BombList || !blHelpOpen) return;
+  // The box lies over the slots and the grid: a click meant to close it,
+  // on the help button too, changes nothing below it.
+  if (in.click) {
+    blHelpOpen = false;
+    in.click = false;
+    return;
+  }
+  blHelpBox();
 }

@@ -289,5 +289,7 @@ extern json blItems;          // the player's bombs and bomb-slot cards, cards f
 bool bombSlotItemFirst(const json& a, const json& b);
 // Dialog 35, one frame.
 void bombListDraw();
+// Its help box over it, while open: a click closes it.
+void bombListHelpDraw();
 // The profile's inventory holds a bomb-slot card, active or not.
 bool hasBombSlotCard();

@@ -163,6 +163,8 @@ void openPurchaseDialog(const json& item);
 void doBuyNow(const json& item, int xu);
 // The quantity dialog, each frame while shopPending is an object.
 void buyQtyDialog();
+// The shop's quantity dialog and gift form, drawn over the shop in their own turn.
+void shopDialogs();
 // Closes the quantity dialog without buying.
 void closeQuantityDialog();
 // An adventure item bought after its price is checked again.

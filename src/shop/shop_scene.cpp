@@ -178,13 +178,17 @@ void sceneShop() {
   shopPreviewStep();
   shopTryOnWalk();
   shopItemTooltip();
-  // The global bar, then the quantity dialog over the whole shop.
   up.drawGlobalBar();
-  buyQtyDialog();
-  // The gift form over everything.
-  if (giftPending.is_object()) purchaseDialog();
-  // Esc last, once every dialog has had its turn at it.
+  // A closed quantity dialog leaves no field focused.
+  if (!shopPending.is_object()) buyQtyDialog();
+  // Its dialogs lie over the shop and take Escape first while open.
   shopEscape();
+}
+
+void shopDialogs() {
+  // The quantity dialog over the whole shop, then the gift form over everything.
+  if (shopPending.is_object()) buyQtyDialog();
+  if (giftPending.is_object()) purchaseDialog();
 }
 
 void openShop() {

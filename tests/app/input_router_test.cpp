@@ -106,6 +106,29 @@ class InputRouter : public zt::DataDirTest {
     keyDown(k);
     pass();
   }
+  // A press with the modifier keys given, as SDL reports them on the event.
+  static void chord(SDL_Keycode k, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+    e.key.keysym.mod = mod;
+    e.key.state = SDL_PRESSED;
+    push(e);
+    pass();
+  }
+  static void composing(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::snprintf(e.edit.text, sizeof e.edit.text, "%s", text);
+    push(e);
+    pass();
+  }
+  static std::vector<std::string> chatsSent() {
+    std::vector<std::string> out;
+    for (const json& m : zt::sentOfType("chat")) out.push_back(m.value("text", ""));
+    return out;
+  }
   static void wheel(int x, int y, int dy) {
     motion(x, y);
     SDL_Event e{};
@@ -360,6 +383,202 @@ TEST_F(InputRouter, TheLuckyCardOverAPanelAndTheBonusOfferOverTheLobbyTakeTheKey
   EXPECT_EQ(chatField.text, "hey");
   key(SDLK_ESCAPE);
   EXPECT_TRUE(bonusOffer.is_null()) << "and so is Escape";
+}
+
+TEST_F(InputRouter, F10OpensAndClosesTheOptionsOverTheLayerWithTheKeys) {
+  struct Case {
+    Scene scene;
+    Dialog modalBefore, modalAfter;
+  };
+  const Case cases[] = {
+      {Scene::Lobby, Dialog::None, Dialog::Options}, {Scene::Lobby, Dialog::GlobalMenu, Dialog::Options},
+      {Scene::Lobby, Dialog::Options, Dialog::None}, {Scene::Lobby, Dialog::PracticeAsk, Dialog::PracticeAsk},
+      {Scene::Match, Dialog::None, Dialog::Options}, {Scene::Login, Dialog::None, Dialog::None},
+      {Scene::Update, Dialog::None, Dialog::None}};
+  for (const Case& c : cases) {
+    scene = c.scene;
+    switchDialog(c.modalBefore);
+    itemPanelOpen = true;
+    key(SDLK_F10);
+    EXPECT_EQ(modal, c.modalAfter) << static_cast<int>(c.scene) << "/" << static_cast<int>(c.modalBefore);
+    bool used = c.scene != Scene::Login && c.scene != Scene::Update;
+    EXPECT_EQ(itemPanelOpen, !used);
+    closeDialog();
+  }
+  // Over a window above the dialogs the key is that window's.
+  lobby();
+  openLuckyCard({{"reward", {{"name", "Kem"}}}});
+  key(SDLK_F10);
+  EXPECT_EQ(modal, Dialog::None) << "the options came up under the lucky card";
+  luckyCard = LuckyCard{};
+}
+
+
+// The input method's composition is the keyboard's too: under a dialog that
+// has the keys, the focused chat neither shows nor sends it.
+TEST_F(InputRouter, ACompositionUnderADialogStaysOutOfTheChatUnderIt) {
+  lobby();
+  pass();
+  type("abc");
+  key(SDLK_F10);
+  ASSERT_EQ(modal, Dialog::Options);
+  composing("xin");
+  EXPECT_TRUE(imeText.empty()) << "the chat under the dialog holds a composition";
+  key(SDLK_ESCAPE);
+  ASSERT_EQ(modal, Dialog::None);
+  key(SDLK_RETURN);
+  EXPECT_EQ(chatsSent(), std::vector<std::string>{"abc"});
+
+  // With nothing over it the chat composes and Enter sends what is composed.
+  netSentLog.clear();
+  focusField = &chatField;
+  SDL_StartTextInput();
+  pass();
+  composing("chào");
+  EXPECT_EQ(imeText, "chào");
+  key(SDLK_RETURN);
+  EXPECT_EQ(chatsSent(), std::vector<std::string>{"chào"});
+}
+
+// Alt+digit types its macro into the scene's chat line, so only while no
+// window that takes the keys lies over the scene.
+TEST_F(InputRouter, AChatMacroTypesOnlyIntoAChatNothingCovers) {
+  macros[0] = "gg";
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } overs[] = {
+      {"rankings", [] { openPanel(Panel::Rankings); }},
+      {"hero screen", [] { heroBag(); }},
+      {"lucky card", [] { openLuckyCard({{"reward", {{"name", "Kem"}}}}); }},
+      {"bonus offer", [] { bonusOffer = {{"keys", 1}}; }},
+      {"plaza invitation", [] { SQS.invite = {{"from", "Lan"}, {"aname", "A"}, {"fid", 1}}; }},
+      {"friend menu",
+       [] {
+         friendDlg.menuName = "Lan";
+         friendDlg.menuFriend = {{"name", "Lan"}, {"zedire", true}};
+         friendDlg.menuX = friendDlg.menuY = 100;
+       }},
+  };
+  for (const auto& o : overs) {
+    SCOPED_TRACE(o.name);
+    lobby();
+    focusField = nullptr;
+    o.open();
+    chord(SDLK_1, KMOD_LALT);
+    EXPECT_EQ(chatField.text, "");
+    EXPECT_NE(focusField, &chatField);
+    closePanel();
+    rqState.open = false;
+    luckyCard = LuckyCard{};
+    bonusOffer = nullptr;
+    SQS.invite = nullptr;
+    friendDlg = FriendDlg{};
+    focusField = nullptr;
+  }
+  lobby();
+  focusField = nullptr;
+  chord(SDLK_1, KMOD_LALT);
+  EXPECT_EQ(chatField.text, "gg") << "alone in the lobby the macro types";
+  EXPECT_EQ(focusField, &chatField);
+  macros[0].clear();
+}
+
+// The character chooser closes on Escape; the rest of the keys, and the
+// text, stay the personal info screen's.
+TEST_F(InputRouter, TheBioUnderTheCharacterChooserStillTakesTextAndEnter) {
+  lobby();
+  focusField = nullptr;
+  openPanel(Panel::MyInfo);
+  myInfo.tab = 0;
+  PROF = {{"bio", ""}};
+  chooserOpen = true;
+  bioField.text.clear();
+  focusField = &bioField;
+  SDL_StartTextInput();
+  pass();
+  type("vui");
+  EXPECT_EQ(bioField.text, "vui");
+  key(SDLK_RETURN);
+  EXPECT_EQ(zt::requestsTo("/api/profile/bio").size(), 1u) << "the Enter that saves the bio";
+  key(SDLK_ESCAPE);
+  EXPECT_FALSE(chooserOpen) << "Escape is the chooser's";
+  EXPECT_EQ(panel, Panel::MyInfo) << "and closes only the chooser";
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(panel, Panel::None);
+}
+
+// Under another player's profile the match keeps Enter for its open slot panel.
+TEST_F(InputRouter, EnterFiresTheSlotPanelUnderAPlayersProfile) {
+  match();
+  pass();
+  openPanel(Panel::Profile);
+  itemPanelOpen = true;
+  itemPanelCell = {0, 0};
+  pass();
+  key(SDLK_RETURN);
+  EXPECT_FALSE(itemPanelOpen) << "the selected cell did not fire";
+  EXPECT_EQ(panel, Panel::Profile);
+  EXPECT_EQ(focusField, nullptr) << "and no chat opened";
+}
+
+// ---- the rules no other test holds ---------------------------------------------
+
+// Under the exit question the match keeps its keys, but not Escape, "e" or
+// Alt: those would work the match's own panels behind the question.
+TEST_F(InputRouter, TheExitQuestionKeepsEscapeEAndAltFromTheMatch) {
+  match();
+  loggedIn = true;
+  PROF = {{"emotes", json::array({"E1"})}};
+  pass();
+  emoteBar = true;
+  emotePanelSeen = nowTicks();  // the bar closes by itself after a while without use
+  matchExitAsk();
+  ASSERT_EQ(modal, Dialog::Confirm);
+  hold(SDL_SCANCODE_LALT, true);
+  key(SDLK_LALT);
+  hold(SDL_SCANCODE_LALT, false);
+  pass();
+  EXPECT_FALSE(itemPanelOpen) << "Alt opened the slot panel behind the question";
+  key(SDLK_e);
+  EXPECT_TRUE(emoteBar) << "\"e\" toggled the emote bar behind the question";
+  key(SDLK_ESCAPE);
+  EXPECT_EQ(modal, Dialog::None) << "Escape is the question's";
+  EXPECT_TRUE(emoteBar) << "and not the match's too";
+  emoteBar = false;
+}
+
+// The release goes to the layer that got the press, wherever the pointer
+// went: a press on the lobby released on the friend window's mail button
+// opens nothing.
+TEST_F(InputRouter, TheReleaseIsTheLayersThatGotThePress) {
+  lobby();
+  focusField = nullptr;
+  friendDlg.open = true;
+  pass();
+  button(SDL_MOUSEBUTTONDOWN, 400, 8);
+  pass();
+  ASSERT_EQ(modal, Dialog::None);
+  button(SDL_MOUSEBUTTONUP, 740, 332);  // the mail button
+  pass();
+  EXPECT_NE(modal, Dialog::Mail) << "the window took a release it never got the press of";
+  EXPECT_EQ(sent("room_join"), 0u);
+}
+
+// The wheel turns what lies under the pointer: the friend window's list over
+// the lobby, and only that.
+TEST_F(InputRouter, TheWheelTurnsTheLayerUnderThePointer) {
+  lobby();
+  friendDlg.open = true;
+  friendsState.friendList = json::array();
+  for (int i = 0; i < 30; ++i) friendsState.friendList.push_back({{"name", "Bạn " + std::to_string(i)}});
+  pass();
+  const SDL_Rect w = friendWindowRect();
+  wheel(w.x + w.w / 2, w.y + 120, -2);
+  EXPECT_EQ(friendDlg.scroll, 2) << "the list under the pointer did not turn";
+  wheel(100, 300, -2);
+  EXPECT_EQ(friendDlg.scroll, 2) << "the list turned with the pointer off it";
+  friendsState = FriendsState{};
 }
 
 // ---- the table: every window over every screen -------------------------------

@@ -185,6 +185,25 @@ TEST_F(MailWindow, ARefusedLetterKeepsWhatWasTyped) {
   }
 }
 
+// The question lies over the window as a window of its own: the rows under
+// it do not light under the pointer either.
+TEST_F(MailWindow, NoRowLightsUnderTheDeleteAllQuestion) {
+  fill(9, true);
+  notes.confirmDelAll = true;
+  const auto rowPixel = [this](int x, int y) {
+    clear();
+    nextFrame();
+    in.x = x;
+    in.y = y;
+    frame();
+    return pixel(206, 252);  // the first row's left end, beside the question
+  };
+  const uint32_t away = rowPixel(-100, -100);
+  EXPECT_EQ(rowPixel(206, 246), away) << "the row under the pointer lit";
+  notes.confirmDelAll = false;
+  EXPECT_NE(rowPixel(206, 246), rowPixel(-100, -100)) << "without the question it lights";
+}
+
 TEST_F(MailWindow, UnderTheDeleteAllQuestionOnlyItReacts) {
   fill(9, true);
   clickAt(200, 480);  // delete all

@@ -34,6 +34,7 @@ class PictureStage : public zt::PictureTest {
   }
   void TearDown() override {
     touchDirX = touchDirY = 0;
+    padDirHeld[2] = false;
     hcgState = HcgState{};
     PictureTest::TearDown();
   }
@@ -123,18 +124,42 @@ TEST_F(PictureStage, ArrowsWalkInFourDirectionsWithinTheField) {
   EXPECT_FALSE(me().moving);
 }
 
-// The held keys travel with the frame's input: under the update offer the
-// stage gets none and nobody walks.
-TEST_F(PictureStage, HeldArrowsWalkNobodyUnderTheUpdateOffer) {
+// The held keys, the controller's D-pad and the touch stick travel with the
+// frame's input: under the update offer or the lucky card the stage gets
+// none of them and nobody walks.
+TEST_F(PictureStage, NothingSteersTheFigureUnderTheUpdateOfferOrTheLuckyCard) {
   scene = Scene::Picture;
-  appUpdState = 1;
-  held = {SDL_SCANCODE_UP};
-  frame();
-  EXPECT_FLOAT_EQ(me().drawY, 260);
-  EXPECT_FALSE(me().moving);
-  appUpdState = 0;
-  frame();
-  EXPECT_LT(me().drawY, 260) << "and without it the player walks";
+  const std::function<void()> steers[] = {
+      [this] { held = {SDL_SCANCODE_UP}; },
+      [] { padDirHeld[2] = true; },
+      [] { touchDirY = -1; },
+  };
+  const std::function<void(bool)> covers[] = {
+      [](bool on) { appUpdState = on ? 1 : 0; },
+      [](bool on) {
+        if (on)
+          openLuckyCard({{"reward", {{"name", "Kem"}}}});
+        else
+          luckyCard = LuckyCard{};
+      },
+  };
+  for (const auto& cover : covers) {
+    for (size_t s = 0; s < std::size(steers); ++s) {
+      SCOPED_TRACE("steering " + std::to_string(s));
+      me().drawY = 260;
+      cover(true);
+      steers[s]();
+      frame();
+      EXPECT_FLOAT_EQ(me().drawY, 260);
+      EXPECT_FALSE(me().moving);
+      cover(false);
+      frame();
+      EXPECT_LT(me().drawY, 260) << "and without it the figure walks";
+      held.clear();
+      padDirHeld[2] = false;
+      touchDirY = 0;
+    }
+  }
 }
 
 TEST_F(PictureStage, NothingMovesOrDropsWhileTheStageIsNotLive) {

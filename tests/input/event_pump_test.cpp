@@ -35,10 +35,14 @@ class PumpTest : public zt::DataDirTest {
     zt::endClientRun();
     DataDirTest::TearDown();
   }
-  // One frame's input step.
+  // One frame's input step, with the key presses handed on as the router
+  // does when the screen that waits for a binding, if any, has the keys.
   void frame() {
     inputFrameReset();
     pumpEvents();
+    size_t textShift = 0;
+    for (const KeyPress& k : keyPresses)
+      if (!keyCaptureTakes(k)) queueKeyPress(k, textShift);
   }
   static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
   static void quit() {
@@ -178,8 +182,7 @@ TEST_F(PumpTest, HeldBackspaceRepeatsButAHeldLetterQueuesOnce) {
   key(SDLK_a, SDL_SCANCODE_A);
   key(SDLK_a, SDL_SCANCODE_A, true);
   key(SDLK_a, SDL_SCANCODE_A, true);
-  inputFrameReset();
-  pumpEvents();
+  frame();
   EXPECT_EQ(in.keys, (std::vector<int32_t>{SDLK_BACKSPACE, SDLK_BACKSPACE, SDLK_BACKSPACE, SDLK_a}));
   EXPECT_EQ(std::count(in.text.begin(), in.text.end(), '\x08'), 3);
 }
@@ -212,29 +215,6 @@ TEST_F(PumpTest, AltEnterTogglesTheWindowModeOnThePressOnly) {
   frame();
   EXPECT_EQ(winMode, 5);
   EXPECT_TRUE(in.enter);
-}
-
-TEST_F(PumpTest, F10OpensAndClosesTheOptionsOutsideLoginAndUpdater) {
-  struct Case {
-    Scene scene;
-    Dialog modalBefore, modalAfter;
-  };
-  const Case cases[] = {
-      {Scene::Lobby, Dialog::None, Dialog::Options}, {Scene::Lobby, Dialog::GlobalMenu, Dialog::Options},
-      {Scene::Lobby, Dialog::Options, Dialog::None}, {Scene::Lobby, Dialog::PracticeAsk, Dialog::PracticeAsk},
-      {Scene::Match, Dialog::None, Dialog::Options}, {Scene::Login, Dialog::None, Dialog::None},
-      {Scene::Update, Dialog::None, Dialog::None}};
-  for (const Case& c : cases) {
-    scene = c.scene;
-    switchDialog(c.modalBefore);
-    itemPanelOpen = true;
-    key(SDLK_F10, SDL_SCANCODE_F10);
-    frame();
-    EXPECT_EQ(modal, c.modalAfter) << static_cast<int>(c.scene) << "/" << static_cast<int>(c.modalBefore);
-    bool used = c.scene != Scene::Login && c.scene != Scene::Update;
-    EXPECT_EQ(itemPanelOpen, !used);
-    EXPECT_EQ(in.keys.empty(), used);
-  }
 }
 
 TEST_F(PumpTest, KeyCaptureTakesThePressAndNothingElseSeesIt) {

@@ -102,10 +102,20 @@ TEST_F(ModalLayer, WithoutADialogOrPanelTheHoldersOfTheSceneDecideOverlayOpen) {
       {"nothing", [] {}, false},
       {"a purchase question", [] { shopPending = json::object(); }, true},
       {"a gift question", [] { giftPending = json::object(); }, true},
-      {"the character dialog", [] { csdOpen = true; }, true},
+      {"the character dialog in the room",
+       [] {
+         csdOpen = true;
+         scene = Scene::Room;
+       },
+       true},
       {"a bonus offer", [] { bonusOffer = json::object(); }, true},
       {"a bonus offer in a match", [] { bonusOffer = json::object(); scene = Scene::Match; }, false},
-      {"lucky cards not yet shown", [] { luckyCard.open = true; }, false},
+      {"lucky cards waiting for the match's result",
+       [] {
+         luckyCard.open = true;
+         scene = Scene::Match;
+       },
+       false},
       {"lucky cards on screen", [] { luckyCard.open = true; luckyCard.openedAt = 99000; }, true},
       {"an adventure window", [] { rqView.open = true; }, true},
   };

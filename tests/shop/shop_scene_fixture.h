@@ -43,10 +43,11 @@ class ShopSceneTest : public FigureTest {
     s.click = click;
     return s;
   }
-  // One whole shop frame with this input.
+  // One whole shop frame with this input: the shop, then its dialogs over it.
   static void frame(const InputSnapshot& input = {}) {
     in = input;
     sceneShop();
+    shopDialogs();
   }
   // The paths of the REST calls started, oldest first.
   static std::vector<std::string> urls() {

@@ -45,6 +45,10 @@ void holdInSnapshot(const std::set<int32_t>& scancodes) {
   in.held.reset();
   for (int32_t sc : scancodes)
     if (sc >= 0 && sc < kScancodes) in.held[static_cast<size_t>(sc)] = true;
+  // The controller's and the touch stick's directions, as the input step reads them.
+  for (size_t i = 0; i < in.padDir.size(); ++i) in.padDir[i] = padDirHeld[i];
+  in.touchX = touchDirX;
+  in.touchY = touchDirY;
 }
 
 void holdSdlKey(int scancode, bool down) { const_cast<Uint8*>(SDL_GetKeyboardState(nullptr))[scancode] = down; }

@@ -39,8 +39,9 @@ class DataDirTest : public ::testing::Test {
 // out read-only; a test writes it to play a key SDL believes held.
 void holdSdlKey(int scancode, bool down);
 
-// The frame's snapshot holds exactly these keys (scancodes), as the input
-// step would have read them; for fixtures that draw a scene without it.
+// The frame's snapshot holds exactly these keys (scancodes), and the
+// controller's and touch stick's directions of the shell, as the input step
+// would have read them; for fixtures that draw a scene without it.
 void holdInSnapshot(const std::set<int32_t>& scancodes);
 
 // Keys held down in SDL's own keyboard state, as the keyboard holds them:
