@@ -136,7 +136,6 @@ void benchEnterArea() {
   in = InputSnapshot();
   in.x = 400;
   in.y = 300;
-  sqKeyHeld = [](int32_t) { return false; };
   for (int i = 0; i < 5; ++i) scenePlaza(1.0f / 60);
 }
 
