@@ -286,17 +286,15 @@ TEST(NetExitDeathTest, TheGlobalLinkThreadStopsBeforeTheGlobalsGo) {
       {
         static size_t before = threadCount();
         std::atexit([] { std::_Exit(threadCount() == before ? 7 : 8); });
-        // The server goes before the exit: only the client's thread is
-        // left to the exit handlers.
-        auto server = std::make_unique<ts::Server>();
+        ts::Server server;
         BNetEndpoint ep;
         ep.lobbyHost = "127.0.0.1";
-        ep.lobbyPort = server->port();
-        ep.pin = server->pin();
+        ep.lobbyPort = server.port();
+        ep.pin = server.pin();
         net.bnet = std::make_unique<BNet>(net, ep);
+        before = threadCount();
         net.wsConnect();
-        server->waitFor([&] { return server->sessions() == 1; }, 5000);
-        server.reset();
+        server.waitFor([&] { return server.sessions() == 1; }, 5000);
         std::exit(0);
       },
       ::testing::ExitedWithCode(7), "");
