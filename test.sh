@@ -17,7 +17,9 @@ fi
 # The libraries, tools and tests are compiled sixteen files at a time (a unity
 # build): a clean build on a small machine spends most of its time parsing
 # the same headers, and this parses them once per batch.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON \
+# The benchmarks and the fuzz targets' replays are built and run with the
+# tests, so neither can stop compiling unseen.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=ON -DZX_TESTS=ON -DZX_BENCH=ON \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build build/test -j"$(nproc)"
 # What the compiler opened keeps to the floors too, however an include was

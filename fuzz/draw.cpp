@@ -113,6 +113,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::filesystem::path home = base / ("zx_fuzz_draw_" + std::to_string(getpid()));
   const std::filesystem::path data = home / "Korvane" / "data";
   std::filesystem::create_directories(data);
+  // The home goes with the process (a finding's abort keeps it to look at).
+  static const std::filesystem::path made = home;
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(made, ec);
+  });
   setenv("XDG_DATA_HOME", home.c_str(), 1);
   for (const auto& [file, entries] : mkpack::demoPacks()) mkpack::writePack((data / file).string(), entries);
   mkpack::writeFile((data / "BAN_THU.txt").string(), "");

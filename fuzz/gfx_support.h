@@ -25,6 +25,12 @@ inline const std::string& dataDir() {
                                                                       : std::filesystem::temp_directory_path();
     std::filesystem::path d = base / ("zx_fuzz_gfx_" + std::to_string(getpid()));
     std::filesystem::create_directories(d);
+    // The folder goes with the process.
+    static const std::filesystem::path made = d;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(made, ec);
+    });
     return d.string() + "/";
   }();
   return dir;

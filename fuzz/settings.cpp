@@ -78,6 +78,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
   folder = (base / ("zx_fuzz_settings_" + std::to_string(getpid()))).string() + "/";
   std::filesystem::create_directories(folder);
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  });
   keymapPath = path("keymap.txt");
   macroPath = path("macro.txt");
   padmapPath = path("padmap.txt");

@@ -6,6 +6,7 @@ pkgs=(build-essential cmake ninja-build pkg-config ccache
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libssl-dev openssl lld
       libgtest-dev libgmock-dev libbenchmark-dev
+      libclang-rt-dev python3  # the fuzz targets' replays: libFuzzer's input splitter, the seeds
       fonts-dejavu-core fonts-unifont libfreetype-dev xvfb xauth
       vorbis-tools)  # oggenc makes the Ogg Vorbis sound fixtures of the tests
 missing=()

@@ -20,6 +20,7 @@
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "common/common.h"
+#include "support/demo_canvas.h"
 #include "support/match_world.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool benchSetUp() {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_match";
   std::filesystem::create_directories(dir);
   const std::string pack = (dir / "taffo.dat").string();
-  if (!mkpack::writePack(pack, mkpack::demoEntries())) return false;
+  if (!mkpack::writeFile(pack, demoPackBytes())) return false;
   gfx.renderer = soft;
   renderer = soft;
   if (!gfx.init(soft, pack)) return false;

@@ -24,6 +24,7 @@
 #include "plaza/plaza_scene.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "support/demo_canvas.h"
 #include "support/draw_replay.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct PlazaBenchCanvas {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_plaza";
     std::filesystem::create_directories(dir);
     const std::string pack = (dir / "taffo.dat").string();
-    mkpack::writeFile(pack, mkpack::build(mkpack::demoEntries()));
+    mkpack::writeFile(pack, demoPackBytes());
     gfx.init(renderer, pack);
     ::renderer = renderer;
     loggedIn = true;
@@ -136,7 +137,6 @@ void benchEnterArea() {
   in = InputSnapshot();
   in.x = 400;
   in.y = 300;
-  sqKeyHeld = [](int32_t) { return false; };
   for (int i = 0; i < 5; ++i) scenePlaza(1.0f / 60);
 }
 

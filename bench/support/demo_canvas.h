@@ -5,11 +5,29 @@
 #include <SDL2/SDL_ttf.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
+
+// The demo pack's bytes, made once a process: drawing its art costs a
+// sanitized build seconds, so the copy the build wrote for the tests is
+// taken when ZX_DEMO_PACKS names its folder.
+inline const std::string& demoPackBytes() {
+  static const std::string bytes = [] {
+    if (const char* dir = std::getenv("ZX_DEMO_PACKS"); dir && *dir) {
+      std::ifstream f(std::filesystem::path(dir) / "taffo.dat", std::ios::binary);
+      std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      if (!b.empty()) return b;
+    }
+    return mkpack::build(mkpack::demoEntries());
+  }();
+  return bytes;
+}
 
 struct DemoCanvas {
   SDL_Surface* surface = nullptr;
@@ -25,7 +43,7 @@ struct DemoCanvas {
     dir = std::filesystem::temp_directory_path() / folder;
     std::filesystem::create_directories(dir);
     const std::string pack = (dir / "taffo.dat").string();
-    mkpack::writeFile(pack, mkpack::build(mkpack::demoEntries()));
+    mkpack::writeFile(pack, demoPackBytes());
     gfx.init(renderer, pack);
   }
   ~DemoCanvas() {

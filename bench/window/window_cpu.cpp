@@ -22,6 +22,7 @@
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
 #include "common/common.h"
+#include "support/demo_canvas.h"
 #include "support/draw_replay.h"
 #include "support/screen_states.h"
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zx_bench_window";
   std::filesystem::create_directories(dir);
   const std::string pack = (dir / "taffo.dat").string();
-  if (!mkpack::writePack(pack, mkpack::demoEntries()) || !gfx.init(r, pack)) {
+  if (!mkpack::writeFile(pack, demoPackBytes()) || !gfx.init(r, pack)) {
     std::fprintf(stderr, "bench_window: no demo pack\n");
     return 1;
   }

@@ -120,6 +120,11 @@ void BNet::wsClose() {
   link_close(0);
   state = 0;
   net.connected = false;
+  // What the closed session left queued describes a world that is gone: a
+  // room update taken after the loss would put the player back into a room
+  // the server has already closed, and nothing of it belongs to the next
+  // session.
+  events.clear();
 }
 
 bool BNet::send(const json& message) {

@@ -16,9 +16,18 @@
 
 namespace {
 
-std::mutex targetsMutex;
-std::condition_variable targetsFreed;
-std::set<std::string> targetsHeld;
+// The files the downloads hold. Never freed: a worker may finish its file
+// while the process exits.
+struct Targets {
+  std::mutex mu;
+  std::condition_variable freed;
+  std::set<std::string> held;
+};
+
+Targets& targets() {
+  static Targets* t = new Targets;
+  return *t;
+}
 
 // Holds a target file for one worker: a worker whose job was let go may
 // still be inside its last read, and two workers appending to one partial
@@ -26,16 +35,18 @@ std::set<std::string> targetsHeld;
 class TargetHold {
  public:
   explicit TargetHold(std::string key) : key(std::move(key)) {
-    std::unique_lock<std::mutex> hold(targetsMutex);
-    targetsFreed.wait(hold, [&] { return !targetsHeld.count(this->key); });
-    targetsHeld.insert(this->key);
+    Targets& t = targets();
+    std::unique_lock<std::mutex> hold(t.mu);
+    t.freed.wait(hold, [&] { return !t.held.count(this->key); });
+    t.held.insert(this->key);
   }
   ~TargetHold() {
+    Targets& t = targets();
     {
-      std::lock_guard<std::mutex> hold(targetsMutex);
-      targetsHeld.erase(key);
+      std::lock_guard<std::mutex> hold(t.mu);
+      t.held.erase(key);
     }
-    targetsFreed.notify_all();
+    t.freed.notify_all();
   }
   TargetHold(const TargetHold&) = delete;
   TargetHold& operator=(const TargetHold&) = delete;

@@ -160,4 +160,6 @@ void Net::wsClose() {
   }
   if (rxThread.joinable()) rxThread.join();
   connected = false;
+  std::lock_guard<std::mutex> hold(rxMutex);
+  events.clear();  // the closed session's, as on the protocol link
 }

@@ -131,6 +131,8 @@ NetSettings readNetSettings(const std::function<const char*(const char*)>& env) 
 }
 
 const NetSettings& netSettings() {
-  static const NetSettings s = readNetSettings([](const char* n) { return std::getenv(n); });
-  return s;
+  // Never freed: a request's detached worker may still read it while the
+  // process exits.
+  static const NetSettings* s = new NetSettings(readNetSettings([](const char* n) { return std::getenv(n); }));
+  return *s;
 }

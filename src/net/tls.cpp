@@ -45,6 +45,12 @@ void ConnFree::operator()(Conn* c) const {
   delete c;
 }
 
+// OpenSSL frees its state at exit unless its first initialisation says
+// otherwise, and a request or download still running on its detached worker
+// would then work on freed state; the end of the process frees it anyway.
+// Run before main, ahead of any first use.
+__attribute__((constructor)) static void keepOpenSslToTheEnd() { OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr); }
+
 void init() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -236,9 +242,18 @@ ConnPtr linkClient(int fd, const std::string& serverName, std::string& err) {
 
 namespace {
 
-std::mutex extraCaMutex;
-std::string extraCaOverride;
-bool extraCaSet = false;
+// The extra authority a test names. Never freed: an HTTPS worker may still
+// connect while the process exits.
+struct ExtraCa {
+  std::mutex mu;
+  std::string path;
+  bool set = false;
+};
+
+ExtraCa& extraCa() {
+  static ExtraCa* e = new ExtraCa;
+  return *e;
+}
 
 // The built-in roots, parsed once per process; certificates that fail to
 // parse are skipped. Empty when none parsed.
@@ -273,14 +288,16 @@ bool loadAuthorities(SSL_CTX* ctx, const std::string& extraCa) {
 }  // namespace
 
 std::string extraCaFile() {
-  std::lock_guard<std::mutex> hold(extraCaMutex);
-  return extraCaSet ? extraCaOverride : netSettings().caFile;
+  ExtraCa& e = extraCa();
+  std::lock_guard<std::mutex> hold(e.mu);
+  return e.set ? e.path : netSettings().caFile;
 }
 
 void setExtraCaFile(const std::string& path) {
-  std::lock_guard<std::mutex> hold(extraCaMutex);
-  extraCaOverride = path;
-  extraCaSet = true;
+  ExtraCa& e = extraCa();
+  std::lock_guard<std::mutex> hold(e.mu);
+  e.path = path;
+  e.set = true;
 }
 
 ConnPtr connectVerified(const std::string& host, int port, std::string& err, const Limits& limits) {

@@ -41,9 +41,8 @@ int32_t birthDaysIn(int32_t month);
 void birthdayDraw();
 void findPlayerDraw();
 
-// A text drawn like Gfx::text, at a smaller size when the font is wider
-// than maxW at this one, and wrapped downwards when even the smallest is:
-// fixed texts of the dialogs are shown whole.
+// A text drawn like Gfx::text, a size or two smaller when the font is wider
+// than maxW at this one, and cut when even that is too wide.
 void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
                  bool shadow);
 

@@ -136,10 +136,6 @@ void drawNickModal() {
 
 void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
                  bool shadow) {
-  const int fitted = fitTextSize(text, size, bold, maxW);
-  if (gfx.textW(text, fitted, bold) <= maxW) return gfx.text(text, x, y, fitted, c, bold, align, maxW, shadow);
-  // Still too wide at the smallest size: the rest goes on the lines below.
-  const std::vector<std::string> lines = wrapText(text, fitted, maxW);
-  for (size_t i = 0; i < lines.size(); ++i)
-    gfx.text(lines[i], x, y + static_cast<int>(i) * (fitted + 3), fitted, c, bold, align, maxW, shadow);
+  // One line: lines wrapped below would run into the next label.
+  gfx.text(text, x, y, fitTextSize(text, size, bold, maxW), c, bold, align, maxW, shadow);
 }

@@ -76,6 +76,10 @@ void askConfirm(const std::string& title, const std::string& text, const std::st
   in.click = false;  // the click that asked cannot answer
 }
 
+int fitTextSize(const std::string& text, int size, bool bold, int maxW) {
+  return fitTextSize(text, size, bold, maxW, size - 2);
+}
+
 int fitTextSize(const std::string& text, int size, bool bold, int maxW, int smallest) {
   while (size > smallest && gfx.textW(text, size, bold) > maxW) --size;
   return size;

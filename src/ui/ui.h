@@ -129,10 +129,13 @@ void drawNoticeDialog(SDL_Rect r, const std::string& title);
 // Opens the yes/no question (modal 24), replacing any open one.
 void askConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
                 std::function<void()> onConfirm, std::function<void()> onCancel);
-// The largest size from `size` down to `smallest` at which text fits in
-// maxW: a font wider than the art was made for gets a smaller size, not a
-// cut text. At `smallest` it may still be too wide.
-int fitTextSize(const std::string& text, int size, bool bold, int maxW, int smallest = 9);
+// The largest size from `size` down to two sizes below it at which text
+// fits in maxW: a font wider than the art was made for gets a size or two
+// smaller rather than a cut text, and no more, or a label would fall to a
+// size nobody reads; still too wide there, the caller's width cuts it.
+int fitTextSize(const std::string& text, int size, bool bold, int maxW);
+// The same down to `smallest`; at `smallest` it may still be too wide.
+int fitTextSize(const std::string& text, int size, bool bold, int maxW, int smallest);
 // A check box: true on the frame it is clicked; the caller toggles.
 bool checkBox(int x, int y, bool checked, bool enabled);
 // Draws eventMsg beside the mouse and empties it.

@@ -122,6 +122,50 @@ TEST_F(ClientE2E, SavedSessionResumesThenADroppedLinkComesBackAfterGrowingDelays
   EXPECT_EQ(retryAt, 0u);
 }
 
+// A room update that arrives just before the link drops belongs to the
+// closed session: the loss closes the room, and neither that frame nor the
+// reconnect puts the player back into it.
+TEST_F(ClientE2E, ARoomUpdateQueuedBeforeALossDoesNotReopenTheClosedRoom) {
+  proto->addToken("tok-e2e", "an");
+  zt::writeText(settingsDir() / "session.txt", "tok-e2e\n");
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(frames([] { return loggedIn && !hellosSent().empty() && scene == Scene::Channel; }));
+
+  bnet::RoomUpdateRec u;
+  u.rev = 1;
+  u.room.code = "R0042";
+  u.room.name = "Phòng Gió Nam";
+  u.room.cap = 4;
+  u.room.host = "p-an";
+  u.players.push_back({});
+  u.players[0].id = "p-an";
+  u.players[0].name = "An";
+  proto->toLobby(0x0306, ts::write_room_update(u));
+  ASSERT_TRUE(frames([] { return scene == Scene::Room && room.is_object(); }));
+
+  // The next update and the drop reach the client before its next frame.
+  u.rev = 2;
+  u.players.push_back({});
+  u.players[1].id = "p-mai";
+  u.players[1].name = "Mai";
+  proto->toLobby(0x0306, ts::write_room_update(u));
+  proto->dropLobby();
+  ASSERT_TRUE(proto->waitFor([] { return net.linkLost.load(); }));
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(scene, Scene::Lobby);
+  EXPECT_TRUE(room.is_null());
+  EXPECT_EQ(toastText, "Mất kết nối — phòng đã đóng, bạn đã về sảnh.");
+
+  // The link comes back; the player stays in the lobby.
+  ASSERT_NE(retryAt, 0u);
+  platform::advanceTestTicks(retryAt - nowTicks());
+  ASSERT_TRUE(frames([] { return !reconnecting; }));
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(scene, Scene::Lobby);
+  EXPECT_TRUE(room.is_null());
+}
+
 // A test request makes the server push 1000 chat lines before it answers,
 // so the answer proves they are all queued on the client.
 class FloodE2E : public ClientE2E {

@@ -24,6 +24,17 @@ std::vector<json> accountCalls(const std::string& url) {
   return out;
 }
 
+// A fixed text of the account dialogs on its one line: the size fitted to
+// its width (two below its own at most), whole or cut with "…".
+bool accountLineShown(const std::string& text, int size, int maxW, Color c, bool bold) {
+  for (const std::string& t : zt::cachedTexts(fitTextSize(text, size, bold, maxW), c, bold)) {
+    const size_t cut = t.rfind("…");
+    const std::string head = cut != std::string::npos && cut + std::string("…").size() == t.size() ? t.substr(0, cut) : t;
+    if (!head.empty() && text.starts_with(head)) return true;
+  }
+  return false;
+}
+
 class AccountDialogs : public zt::ModalTest {
  protected:
   void SetUp() override {
@@ -125,7 +136,7 @@ TEST_F(AccountDialogs, TheWidthWarningDoesNotBlockTheRename) {
   nickField.text = "WWWWWWWWWWWW";
   frame();
   const std::string wide = "Tên quá rộng khi hiển thị — bớt ký tự / dùng ký tự hẹp hơn.";
-  EXPECT_TRUE(drawn(wrapText(wide, 9, 236).front(), 9, Color{255, 150, 120, 255}, true));
+  EXPECT_TRUE(accountLineShown(wide, 10, 236, Color{255, 150, 120, 255}, true));
   nextFrame();
   in.enter = true;
   focusField = &nickField;
@@ -155,7 +166,7 @@ TEST_F(AccountDialogs, EmoteSlotPagesTenEmotesAndTheEmptyCellClearsTheSlot) {
   EXPECT_EQ(emoWords.code, "E02");
   frame();
   const std::string cannot = "Nhân vật này không diễn được";
-  EXPECT_TRUE(drawn(wrapText(cannot, 9, 90).front(), 9, Color{255, 220, 120, 255}, true));
+  EXPECT_TRUE(accountLineShown(cannot, 9, 90, Color{255, 220, 120, 255}, true));
 
   clickAt(245, 330);  // the empty cell
   EXPECT_EQ(emoWords.code, "");

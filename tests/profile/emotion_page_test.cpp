@@ -54,6 +54,20 @@ class EmotionPage : public zt::FigureTest {
   }
 };
 
+// A fixed text wider than its box shrinks two sizes at most and is then cut
+// on its one line: lines wrapped below would run into the next label.
+TEST_F(EmotionPage, AccountTextShrinksTwoSizesAtMostThenIsCutOnOneLine) {
+  gfx.textCache.clear();
+  const std::string text = "Lời thoại sẽ tự hiện cùng biểu cảm khi nhân vật diễn trên sân";
+  accountText(text, 398, 157, 11, kWhite, true, 1, 120, true);
+  const std::vector<std::string> shown = zt::cachedTexts(9, kWhite, true);
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string& line = shown[0];
+  ASSERT_TRUE(line.ends_with("…")) << line;
+  EXPECT_TRUE(text.starts_with(line.substr(0, line.size() - std::string("…").size()))) << line;
+  for (int size : {7, 8}) EXPECT_TRUE(zt::cachedTexts(size, kWhite, true).empty()) << size;
+}
+
 TEST_F(EmotionPage, EmptyProfileShowsHelpLinesAndTheCellHitAreaSkipsTheGap) {
   frame(0, 0);
   EXPECT_TRUE(shownFrom("Bấm vào ô để đăng ký", 11, kWhite));

@@ -316,7 +316,7 @@ void keepEntry() {
   keep(loginJob, loginAltPassword, loginSentUser, nameCheckJob, regCheckedName, regMsg, regMsgColor,
        regUserField, regPwField, regPw2Field, hcMode, channelPage, channelListAt, modeSwitchAt);
   keep(updState, updTotal, updDone, updIndex, updRetries, updRetryAt, updRelative, updStartTick, updCheckDone,
-       updDlJob, updManifestJob, updPartCheck, updNewVersion, updBase, updError, updStatus, updFiles, updList);
+       updDlJob, updManifestJob, updPartCheck, updFileCheck, updNewVersion, updBase, updError, updStatus, updFiles, updList);
 }
 
 // The lobby's room list and its prompts.
@@ -423,9 +423,8 @@ void keepAll() {
   keepValue(httpLimits().handshakeMs);
   keepValue(httpLimits().readMs);
   noteNames("httpLimits()::limits");
-  restoredBy("tls::(anonymous namespace)::extraCaOverride",
+  restoredBy("tls::(anonymous namespace)::extraCa()::e",
              [initial = tls::extraCaFile()] { tls::setExtraCaFile(initial); });
-  noteNames("tls::(anonymous namespace)::extraCaSet");
   // The stand-ins a test puts in the platform's place.
   restoredBy("platform::(anonymous namespace)::messageBoxHook()::hook", [] { platform::setMessageBoxHook(nullptr); });
   restoredBy("platform::(anonymous namespace)::fileAccessHook()::hook", [] { platform::setFileAccessHook(nullptr); });

@@ -37,6 +37,17 @@ std::string noticePng() {
   return zt::paintedPng(322, 254, {{0, 0, 322, 254, kBlue}, {0, 0, 322, 36, kRed}, {0, 196, 322, 58, kGreen}});
 }
 
+// A label shrinks a size or two to fit its width, never further unless its
+// caller names a floor of its own: past that it is cut where it is drawn.
+TEST_F(DialogTest, FittedTextShrinksAtMostTwoSizesUnlessAFloorIsNamed) {
+  const std::string name = "Người Chơi Có Cái Tên Dài Thật Dài";
+  EXPECT_EQ(fitTextSize(name, 13, true, gfx.textW(name, 13, true)), 13);
+  EXPECT_EQ(fitTextSize(name, 13, true, gfx.textW(name, 12, true)), 12);
+  EXPECT_EQ(fitTextSize(name, 13, true, 20), 11);
+  EXPECT_EQ(fitTextSize(name, 12, false, 20), 10);
+  EXPECT_EQ(fitTextSize(name, 13, true, 20, 8), 8);
+}
+
 TEST_F(DialogTest, SmallNoticeDialogDrawsOnlyCornersAt40By94) {
   loadImageSheet("V/Etc/Dlg_Notice", noticePng(), 322, 254);
   drawNoticeDialog({100, 100, 30, 60}, "");

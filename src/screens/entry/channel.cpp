@@ -134,8 +134,8 @@ void paintHeroLabel(Sheet* s, const Frame& f, int x, int top, int w, bool select
   const int ty = top + (selected ? 6 : 31), cx = x + w / 2;
   const Color ring = selected ? Color{150, 60, 0, 255} : Color{0, 80, 160, 255};
   static const int kRing[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (const auto& d : kRing) gfx.text("ANH HÙNG", cx + d[0], ty + d[1], size, ring, true, 1);
-  gfx.text("ANH HÙNG", cx, ty, size, off ? Color{200, 210, 220, 255} : Color{255, 255, 255, 255}, true, 1);
+  for (const auto& d : kRing) gfx.text("ANH HÙNG", cx + d[0], ty + d[1], size, ring, true, 1, w - 10);
+  gfx.text("ANH HÙNG", cx, ty, size, off ? Color{200, 210, 220, 255} : Color{255, 255, 255, 255}, true, 1, w - 10);
 }
 
 void drawTabs(const std::array<const ChannelTab*, 5>& tabs, uint32_t t) {

@@ -51,6 +51,15 @@ extern std::string updNewVersion, updBase, updError, updStatus;
 extern std::vector<UpdFile> updList;   // entries taken from the manifest
 extern std::vector<UpdFile> updFiles;  // entries that failed the check
 extern std::atomic<bool> updCheckDone;
+// The file check's own list, folder and result: the detached thread touches
+// nothing else, so a client quitting mid-check destroys nothing it uses.
+struct FileCheck {
+  std::vector<UpdFile> list;
+  std::string dir;
+  std::vector<UpdFile> stale;  // read only once done is true
+  std::atomic<bool> done{false};
+};
+extern std::shared_ptr<FileCheck> updFileCheck;  // null when no check runs
 extern std::shared_ptr<DlJob> updDlJob;
 // The digest check of a whole ".part" on its own worker: hashing a large
 // pack inside the frame would freeze the screen.
@@ -75,8 +84,10 @@ bool updateCheckNeeded(const json& manifest);
 // Validates the manifest into updList and starts the file check (state 1),
 // or fails the update (state 3) on the first entry that breaks the rules.
 void takeManifest(const json& manifest);
-// The body of the file-check thread: hashes every entry of updList.
-void fileCheckWorker();
+// The body of the file-check thread: hashes every entry of the check's list.
+void fileCheckWorker(const std::shared_ptr<FileCheck>& check);
+// Takes a finished file check's result into updFiles and sets updCheckDone.
+void takeFileCheck();
 
 // Arms a retry of the current file in 2 s; false when its 8 are used up.
 bool scheduleRetry(uint32_t now, const UpdFile& e, bool wipe);

@@ -129,14 +129,23 @@ void takeManifest(const json& m) {
   updState = 1;
   updCheckDone = false;
   updFiles.clear();
-  std::thread(fileCheckWorker).detach();
+  auto check = std::make_shared<FileCheck>();
+  check->list = updList;
+  check->dir = packDir;
+  updFileCheck = check;
+  std::thread(fileCheckWorker, std::move(check)).detach();
 }
 
-void fileCheckWorker() {
-  std::vector<UpdFile> stale;
-  for (const UpdFile& e : updList)
+void fileCheckWorker(const std::shared_ptr<FileCheck>& check) {
+  for (const UpdFile& e : check->list)
     // Digests are published in either letter case; the file's is lower case.
-    if (sha256FileHex(packDir + e.name) != txt::lowerAscii(e.sha256)) stale.push_back(e);
-  updFiles = std::move(stale);
-  updCheckDone.store(true);
+    if (sha256FileHex(check->dir + e.name) != txt::lowerAscii(e.sha256)) check->stale.push_back(e);
+  check->done.store(true);
+}
+
+void takeFileCheck() {
+  if (!updFileCheck || !updFileCheck->done.load()) return;
+  updFiles = std::move(updFileCheck->stale);
+  updFileCheck.reset();
+  updCheckDone = true;
 }

@@ -17,6 +17,7 @@ std::string updNewVersion, updBase, updError, updStatus;
 std::vector<UpdFile> updList;
 std::vector<UpdFile> updFiles;
 std::atomic<bool> updCheckDone{false};
+std::shared_ptr<FileCheck> updFileCheck;
 std::shared_ptr<DlJob> updDlJob;
 std::shared_ptr<PartCheck> updPartCheck;
 size_t updIndex = 0;
@@ -74,6 +75,7 @@ void fetchingManifest(uint32_t now) {
 void checkingFiles() {
   bool intact = mainPackOk && packErrors.empty();
   status(intact ? "Có bản mới " + updNewVersion + " — đang kiểm tra file…" : "Đang kiểm tra file của app…");
+  takeFileCheck();
   if (!updCheckDone.load()) return;
   if (updFiles.empty()) {
     if (!updRelative) writeUpdateMarker();
@@ -154,6 +156,7 @@ void updaterReset() {
   updList.clear();
   updFiles.clear();
   updCheckDone = false;
+  updFileCheck.reset();
   updIndex = 0;
   updTotal = updDone = 0;
   updRetries = 0;

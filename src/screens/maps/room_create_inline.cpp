@@ -154,10 +154,8 @@ void versusSection() {
 void label(const char* text, int x, int y) { gfx.text(text, x, y, 12, kWhite, true); }
 
 bool choice(SDL_Rect r, const std::string& text, int font, bool selected, bool enabled) {
-  // The narrow buttons take a smaller size rather than a cut label.
-  int size = font;
-  while (size > 7 && gfx.textW(text, size, true) > r.w - 6) --size;
-  return textButton(r, text, selected ? 6 : 3, size, enabled, true);
+  // The narrow buttons take a size or two smaller rather than a cut label.
+  return textButton(r, text, selected ? 6 : 3, fitTextSize(text, font, true, r.w - 6), enabled, true);
 }
 
 void note(const std::string& text, int y, int size, Color ink, bool bold, int maxW) {

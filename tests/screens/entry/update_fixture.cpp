@@ -72,11 +72,9 @@ void UpdateTest::SetUp() {
 
 void UpdateTest::TearDown() {
   // A file check still hashing, or a transfer still writing, must not
-  // outlive the folder it works in; a loaded machine may take a while. A
-  // check runs only over a taken list (tests that set the state by hand
-  // start none).
+  // outlive the folder it works in; a loaded machine may take a while.
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (updState == 1 && !updCheckDone && !updList.empty() && std::chrono::steady_clock::now() < until)
+  while (updFileCheck && !updFileCheck->done && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   std::weak_ptr<DlJob> download = updDlJob;
   std::weak_ptr<HttpJob> manifest = updManifestJob;

@@ -103,6 +103,25 @@ TEST_F(ManifestTest, FileCheckKeepsOnlyStaleFilesInOrder) {
   EXPECT_TRUE(updFiles.empty());
 }
 
+// Quitting while the check still hashes: the exit destroys the updater's
+// list, its result and the folder's name, none of which the check thread
+// may still be using.
+using ManifestExitDeathTest = ManifestTest;
+TEST_F(ManifestExitDeathTest, QuittingMidCheckLeavesTheThreadNothingThatTheExitDestroys) {
+  std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        put("kho.dat", "dữ liệu cũ");
+        json files = json::array();
+        for (int i = 0; i < 4000; ++i) files.push_back(zt::entryFor("kho.dat", "dữ liệu mới"));
+        takeManifest(manifestWith(files));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
 TEST_F(ManifestTest, MarkerIsReadTrimmedAndWrittenBare) {
   struct Case {
     std::string content, read;
