@@ -45,25 +45,16 @@ void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t r
   }
 }
 
-namespace {
-
-// Member i of the entry, null past its end.
-const json& memberAt(const json& e, size_t i) {
-  static const json kNone;
-  return i < e.size() ? e[i] : kNone;
-}
-
-}  // namespace
-
 void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool ground) {
-  if (!e.is_array()) return;
+  // An entry holds eight values; a shorter one is skipped.
+  if (!e.is_array() || e.size() < 8) return;
   // 1. Read the entry's kind, cell, state and age, aged by the time since it arrived.
-  const int kind = jsonnum::numI(memberAt(e, 1), 0), state = jsonnum::numI(memberAt(e, 4), 0);
-  const int col = jsonnum::cell(memberAt(e, 2), 0), row = jsonnum::cell(memberAt(e, 3), 0);
+  const int kind = jsonnum::numI(e[1], 0), state = jsonnum::numI(e[4], 0);
+  const int col = jsonnum::cell(e[2], 0), row = jsonnum::cell(e[3], 0);
   // ms since it changed state, or before it does.
   constexpr int32_t kDay = static_cast<int32_t>(jsonnum::range::kDayMs);
-  const int age = jsonnum::within(memberAt(e, 5), 0, -kDay, kDay);
-  const int fromCol = jsonnum::cell(memberAt(e, 6), 0), fromRow = jsonnum::cell(memberAt(e, 7), 0);
+  const int age = jsonnum::within(e[5], 0, -kDay, kDay);
+  const int fromCol = jsonnum::cell(e[6], 0), fromRow = jsonnum::cell(e[7], 0);
   const int64_t g64 = static_cast<int64_t>(age) + static_cast<int32_t>(now - magnUpdTick());
   const int g = static_cast<int>(std::max<int64_t>(g64, 0));
   // 2. Where it stands: tall kinds lift higher above their cell.
