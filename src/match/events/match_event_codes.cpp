@@ -99,8 +99,8 @@ void ghostState(Args a) {
   }
   if (it->state != v[1]) it->changedAt = now;
   it->state = v[1];
-  it->c = v[2];
-  it->d = v[3];
+  it->c = pxIn(v[2]);
+  it->d = pxIn(v[3]);
   it->updatedAt = now;
 }
 
