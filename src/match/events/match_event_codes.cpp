@@ -24,6 +24,9 @@ namespace rng = jsonnum::range;
 int32_t cellIn(int32_t v) { return std::clamp(v, -1, rng::kCells); }
 int32_t pxIn(int32_t v) { return std::clamp(v, -rng::kPxMargin, rng::kMapPx + rng::kPxMargin); }
 int32_t msIn(int32_t v) { return std::clamp(v, 0, static_cast<int32_t>(rng::kDayMs)); }
+float pxFIn(float v) {
+  return std::clamp(v, static_cast<float>(-rng::kPxMargin), static_cast<float>(rng::kMapPx + rng::kPxMargin));
+}
 
 // Splits "left,right" at the first comma; false without one.
 bool splitFirst(Args a, Args& left, Args& right) {
@@ -118,7 +121,7 @@ void groundAnim(Args a) {
 
 void critical(Args a) {
   Args x, y;
-  if (splitFirst(a, x, y)) hitMarkAdd(textFloat(x), textFloat(y));
+  if (splitFirst(a, x, y)) hitMarkAdd(pxFIn(textFloat(x)), pxFIn(textFloat(y)));
 }
 
 void playerEffect(Args a) {
@@ -126,7 +129,9 @@ void playerEffect(Args a) {
   if (!splitFirst(a, pidText, rest)) return;
   std::string pid(pidText);
   size_t bar = rest.find('|');
-  int32_t n = bar == Args::npos ? 2 : std::max(textInt(rest.substr(bar + 1)), 1);
+  // Each frame lasts n steps of 30 ms, within a day.
+  constexpr int32_t kStepsMax = static_cast<int32_t>(rng::kDayMs / 30);
+  int32_t n = bar == Args::npos ? 2 : std::clamp(textInt(rest.substr(bar + 1)), 1, kStepsMax);
   std::string sprite(rest.substr(0, bar));
   if (sprite.starts_with("V/Pet/")) {
     auto pet = petByPid.find(pid);
