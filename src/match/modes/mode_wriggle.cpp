@@ -2,9 +2,11 @@
 // each new worm effect once, with the siren when a side scores.
 #include "match/modes/mode_wriggle.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "records/records.h"
+#include "match/modes/field_mode_read.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "common/common.h"
@@ -30,15 +32,15 @@ bool fxOf(const json& e, char kind, WrigFx& fx) {
     case 'i':
     case 'w':
       if (n < 7) return false;
-      fx.x0 = e[3].get<float>();
-      fx.y0 = e[4].get<float>();
-      fx.x1 = e[5].get<float>();
-      fx.y1 = e[6].get<float>();
+      fx.x0 = modes2::toPxF(e[3]);
+      fx.y0 = modes2::toPxF(e[4]);
+      fx.x1 = modes2::toPxF(e[5]);
+      fx.y1 = modes2::toPxF(e[6]);
       return true;
     case 'k':
       if (n < 6) return false;
-      fx.x0 = e[3].get<float>();
-      fx.y0 = e[4].get<float>();
+      fx.x0 = modes2::toPxF(e[3]);
+      fx.y0 = modes2::toPxF(e[4]);
       fx.amount = toI32(e[5]);
       return true;
     case 'h':
@@ -97,10 +99,13 @@ void onBossWrig(const json& boss) {
     // 3. The mode is on.
     bossWrig.active = true;
     // 4. The most worms a side may hold, four unless the block says.
-    bossWrig.gm = boss.contains("gm") ? toI32(boss["gm"]) : 4;
+    // Worms are drawn one by one: counts of things drawn.
+    const int32_t most = jsonnum::range::kCells;
+    bossWrig.gm = boss.contains("gm") ? std::clamp(toI32(boss["gm"]), 0, most) : 4;
     // 5. Each side's counts.
     wrigIntPair(boss, "sc", bossWrig.sc);
     wrigIntPair(boss, "gg", bossWrig.gg);
+    for (int32_t& held : bossWrig.gg) held = std::clamp(held, 0, most);
     wrigIntPair(boss, "cb", bossWrig.cb);
     // 6. Our own team.
     if (boss.contains("dm") && boss["dm"].is_object() && boss["dm"].contains(myPid))
