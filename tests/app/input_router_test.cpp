@@ -1,8 +1,9 @@
 // Who gets the input, through whole frame-loop passes of the real screens
 // with the demo art: the press goes to the layer under the pointer and the
 // release to the one that got the press, the keys and typed text to the top
-// modal layer, held keys travel with the input, and the match keeps the
-// controls its overlays leave it.
+// modal layer, held keys travel with the input, the match keeps the
+// controls its overlays leave it, and the waiting room's windows keep the
+// wheel and the clicks from the room under them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -648,6 +649,15 @@ TEST_F(InputRouter, TheWaitingRoomsWindowsKeepTheWheelAndTheClickFromTheGridUnde
       {"player menu",
        [] {
          waitingRoom("FFA", true);
+         in.x = 560;
+         in.y = 140;
+         roomMenuOpen(room["players"][1], true);
+       },
+       [] { return !roomMenuFor.empty(); }, {690, 230}},
+      {"player menu of the ladder room",
+       [] {
+         waitingRoom("FFA", true);
+         room["room"]["lad"] = 1;
          in.x = 560;
          in.y = 140;
          roomMenuOpen(room["players"][1], true);
