@@ -97,6 +97,9 @@ enum class LayerId : int32_t {
   FishCatch,
   FishRanks,
   FishBasket,
+  RoomInfo,        // the waiting room's windows over it, in the order of RoomWindow
+  RoomBotChooser,
+  RoomMenu,
   ShopDialog,      // the shop's quantity dialog or gift form over it
   Panel,           // the open full-screen panel
   CharChooser,     // the character chooser of the personal info screen
@@ -133,6 +136,9 @@ struct Layer {
   SDL_Rect rect;
   bool holdsKeys = false;
   bool holdsEscape = false;  // only Escape, the rest of the keys go on down
+  // The pointer and the left button outside its rectangle go to the layers
+  // under it first, and then, with what they left of the press, to it.
+  bool seesOutside = false;
 };
 // The layer that got the left press keeps the held button, the drag and
 // the release; the frame's routing step sets them.
@@ -143,6 +149,10 @@ std::vector<Layer> openLayers();
 // The layer of a plaza dialog (a PlazaDialog value).
 inline LayerId plazaLayer(int dialog) {
   return static_cast<LayerId>(static_cast<int32_t>(LayerId::PlazaWornItems) + dialog);
+}
+// The layer of a waiting-room window (a RoomWindow value).
+inline LayerId roomLayer(int window) {
+  return static_cast<LayerId>(static_cast<int32_t>(LayerId::RoomInfo) + window);
 }
 // Who gets what of the input: the pointer (hover, wheel), the left button
 // (press, held, drag, release: the layer that got the press) and the keys
@@ -176,6 +186,8 @@ class LayerTurn {
 void heroScreenLayers();
 // The plaza's dialogs over the plaza, each in its turn.
 void plazaDialogLayers();
+// The waiting room's windows over it, each in its turn.
+void roomWindowLayers();
 
 // Draws the open modal dialog and full-screen panel and handles their input.
 void modals();

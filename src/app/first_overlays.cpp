@@ -11,6 +11,7 @@
 #include "events/events.h"
 #include "plaza/plaza.h"
 #include "records/records.h"
+#include "screens/room/room.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ void heroScreenLayers() {
 void plazaDialogLayers() {
   for (int i = 0; i < kPlazaDialogCount; ++i)
     turn(plazaLayer(i), [i] { plazaDialogDraw(static_cast<PlazaDialog>(i)); });
+}
+
+void roomWindowLayers() {
+  for (int i = 0; i < kRoomWindowCount; ++i)
+    turn(roomLayer(i), [i] { roomWindowDraw(static_cast<RoomWindow>(i)); });
 }
 
 void drawFirstOverlays() {

@@ -66,8 +66,10 @@ void runScene(float dt) {
       LayerTurn turn(LayerId::Scene);
       frame(dt);
     }
-    // The plaza's and the shop's own dialogs lie over them, each in its turn.
+    // The plaza's, the waiting room's and the shop's own windows lie over
+    // them, each in its turn.
     if (drawn == Scene::Plaza) plazaDialogLayers();
+    if (drawn == Scene::Room) roomWindowLayers();
     if (drawn == Scene::Shop) {
       LayerTurn turn(LayerId::ShopDialog);
       shopDialogs();

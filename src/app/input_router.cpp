@@ -14,6 +14,7 @@
 #include "profile/profile.h"
 #include "records/records.h"
 #include "screens/entry/entry.h"
+#include "screens/room/room.h"
 #include "shop/shop.h"
 #include "common/common.h"
 #include "ui/ui.h"
@@ -145,6 +146,10 @@ Grant grantFor(const std::vector<Layer>& v, LayerId id) {
   const bool dragging = pressOwned && in.leftHeld;
   g.pointer = dragging ? id == button : id == hover;
   g.buttons = id == button;
+  // A window that sees what is left of a press outside it, once the layers
+  // under it have had it.
+  const int at = indexOf(v, id), under = indexOf(v, button);
+  if (v[static_cast<size_t>(at)].seesOutside && under >= 0 && under < at) g.pointer = g.buttons = true;
   g.wheel = id == hover;
   g.keys = id == keyLayer(v);
   g.escape = id == escapeLayer(v);
@@ -227,12 +232,16 @@ void routeKeyPresses() {
 std::vector<Layer> openLayers() {
   std::vector<Layer> v;
   auto add = [&v](LayerId id, bool open, bool modal, SDL_Rect r = SDL_Rect{}, bool keys = false,
-                  bool escape = false) {
-    if (open) v.push_back(Layer{id, modal, r, keys, escape});
+                  bool escape = false, bool outside = false) {
+    if (open) v.push_back(Layer{id, modal, r, keys, escape, outside});
   };
   add(LayerId::Scene, true, true);
   for (int i = 0; i < kPlazaDialogCount; ++i)
     add(plazaLayer(i), plazaDialogOpen(static_cast<PlazaDialog>(i)), true);
+  for (int i = 0; i < kRoomWindowCount; ++i) {
+    const RoomWindowShape w = roomWindowShape(static_cast<RoomWindow>(i));
+    add(roomLayer(i), w.open, false, w.rect, false, w.escape, w.seesOutside);
+  }
   // A pending purchase or gift holds whatever scene it was left over; the
   // shop draws it.
   add(LayerId::ShopDialog, shopPending.is_object() || giftPending.is_object(), true);

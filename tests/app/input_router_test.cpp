@@ -1,8 +1,9 @@
 // Who gets the input, through whole frame-loop passes of the real screens
 // with the demo art: the press goes to the layer under the pointer and the
 // release to the one that got the press, the keys and typed text to the top
-// modal layer, held keys travel with the input, and the match keeps the
-// controls its overlays leave it.
+// modal layer, held keys travel with the input, the match keeps the
+// controls its overlays leave it, and the waiting room's windows keep the
+// wheel and the clicks from the room under them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,8 @@
 #include "records/records.h"
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
+#include "screens/room/room.h"
+#include "screens/room/room_panels.h"
 #include "shop/shop.h"
 #include "shop/try_on_walk.h"
 #include "common/common.h"
@@ -579,6 +582,185 @@ TEST_F(InputRouter, TheWheelTurnsTheLayerUnderThePointer) {
   wheel(100, 300, -2);
   EXPECT_EQ(friendDlg.scroll, 2) << "the list turned with the pointer off it";
   friendsState = FriendsState{};
+}
+
+// ---- the waiting room's windows -----------------------------------------------
+
+// The waiting room, the player hosting it or not, with a person and a
+// computer player, and fourteen characters owned: the grid scrolls.
+void waitingRoom(const std::string& mode, bool host) {
+  scene = Scene::Room;
+  loggedIn = true;
+  myPid = "me";
+  myName = "Tôi";
+  focusField = nullptr;
+  PROF = {{"inventory", json::object()}, {"equipped", {{"character", "C01"}}}};
+  charCatalog = json::object();
+  for (int i = 1; i <= 14; ++i) {
+    const std::string key = "char:C" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    PROF["inventory"][key] = 1;
+    charCatalog[key] = "Hình " + std::to_string(i);
+  }
+  const std::string hostId = host ? "me" : "p2";
+  room = {{"room", {{"code", "R9"}, {"name", "Phòng vui"}, {"mode", mode}, {"cap", 8}, {"host", hostId}}},
+          {"players", json::array({{{"id", "me"}, {"name", "Tôi"}, {"host", host}},
+                                   {{"id", "p2"}, {"name", "Lan"}, {"host", !host}},
+                                   {{"id", "b1"}, {"name", "MÁY 1"}, {"bot", true}, {"cid", "N01"}}})}};
+  charGridScroll = 0;
+  equipBusy = false;
+}
+
+// The wheel and a click over each window stay the window's: the character
+// grid under it neither scrolls nor changes the character, and the window
+// still answers as a player uses it. The host's information panel is the
+// one window that lets a click outside it through to the room.
+TEST_F(InputRouter, TheWaitingRoomsWindowsKeepTheWheelAndTheClickFromTheGridUnderThem) {
+  // Without a window the grid under (690, 230) scrolls and takes the click.
+  waitingRoom("FFA", true);
+  pass();
+  wheel(690, 230, -2);
+  ASSERT_EQ(charGridScroll, 1) << "the grid does not scroll here: the case shows nothing";
+  charGridScroll = 0;
+  click(690, 230);
+  ASSERT_TRUE(equipBusy) << "the grid cell took no click";
+
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::function<bool()> isOpen;
+    SDL_Point over;  // a spot of the window over the grid
+  };
+  const Case cases[] = {
+      {"guest's information panel",
+       [] {
+         waitingRoom("FFA", false);
+         roomInfoShown = true;
+       },
+       [] { return roomInfoShown; }, {690, 230}},
+      {"computer player's chooser",
+       [] {
+         waitingRoom("AIB", true);
+         npcPickFor = "b1";
+         npcPickX = 480;
+         npcPickY = 100;
+         npcPickAt = nowTicks();
+       },
+       [] { return !npcPickFor.empty(); }, {690, 230}},
+      {"player menu",
+       [] {
+         waitingRoom("FFA", true);
+         in.x = 560;
+         in.y = 140;
+         roomMenuOpen(room["players"][1], true);
+       },
+       [] { return !roomMenuFor.empty(); }, {690, 230}},
+      {"player menu of the ladder room",
+       [] {
+         waitingRoom("FFA", true);
+         room["room"]["lad"] = 1;
+         in.x = 560;
+         in.y = 140;
+         roomMenuOpen(room["players"][1], true);
+       },
+       [] { return !roomMenuFor.empty(); }, {690, 230}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    pass();
+    ASSERT_TRUE(c.isOpen());
+    wheel(c.over.x, c.over.y, -2);
+    EXPECT_EQ(charGridScroll, 0) << "the grid under the window scrolled";
+    EXPECT_TRUE(c.isOpen());
+    click(c.over.x, c.over.y);
+    EXPECT_FALSE(equipBusy) << "the grid cell under the window took the click";
+  }
+
+  // Each still works as a player uses it. The guest's panel: a click
+  // outside it closes it, Escape too.
+  cases[0].open();
+  pass();
+  click(700, 580);
+  EXPECT_FALSE(roomInfoShown);
+  cases[0].open();
+  pass();
+  key(SDLK_ESCAPE);
+  EXPECT_FALSE(roomInfoShown);
+  // The chooser: a cell picks the character (the box covers the grid).
+  cases[1].open();
+  pass();
+  netSentLog.clear();
+  click(480 + 20 + 68 + 10, 100 + 55 + 56 + 10);
+  ASSERT_EQ(sent("room_ainpc"), 1u);
+  EXPECT_EQ(zt::sentOfType("room_ainpc")[0], (json{{"t", "room_ainpc"}, {"pid", "b1"}, {"npc", "N10"}}));
+  EXPECT_TRUE(npcPickFor.empty());
+  EXPECT_FALSE(equipBusy);
+  // Elsewhere, once the guard is over, a click reaches the room and closes it.
+  cases[1].open();
+  npcPickX = 20;
+  npcPickY = 330;
+  pass();
+  platform::advanceTestTicks(400);
+  click(690, 230);
+  EXPECT_TRUE(npcPickFor.empty());
+  EXPECT_TRUE(equipBusy) << "the click outside the chooser did not reach the grid";
+  // The menu: its kick row asks first; Escape closes it.
+  cases[2].open();
+  pass();
+  click(roomMenuX + 60, roomMenuY + 12);
+  EXPECT_TRUE(roomMenuFor.empty());
+  EXPECT_EQ(modal, Dialog::Confirm);
+  closeDialog();
+  cases[2].open();
+  pass();
+  key(SDLK_ESCAPE);
+  EXPECT_TRUE(roomMenuFor.empty());
+
+  // The host's panel keeps the clicks in its box: a mode row changes the
+  // room and closes it.
+  waitingRoom("FFA", true);
+  pass();
+  // The demo art has the renewed settings, so the button would open those.
+  roomInfoShown = true;
+  pass();
+  wheel(300, 120, -2);
+  EXPECT_EQ(charGridScroll, 0);
+  netSentLog.clear();
+  click(256 + 37 * 2 + 10, 175);  // "3vs3"
+  ASSERT_EQ(sent("room_mode"), 1u);
+  EXPECT_EQ(zt::sentOfType("room_mode")[0], (json{{"t", "room_mode"}, {"mode", "TEAM"}, {"cap", 6}}));
+  EXPECT_FALSE(roomInfoShown);
+  // A click on the grid outside it reaches the grid and closes the panel.
+  roomInfoShown = true;
+  pass();
+  click(690, 230);
+  EXPECT_FALSE(roomInfoShown);
+  EXPECT_TRUE(equipBusy);
+  room = nullptr;
+}
+
+// The controller's D-pad and the touch stick travel with the keys: under a
+// window that takes them the own figure does not walk.
+TEST_F(InputRouter, TheDpadAndTheTouchStickWalkNobodyUnderTheOptions) {
+  match();
+  pass();
+  openDialog(Dialog::Options);
+  padDirHeld[1] = true;
+  pass();
+  EXPECT_EQ(inDx, 0) << "the D-pad walked under the options";
+  padDirHeld[1] = false;
+  touchDirX = 1;
+  pass();
+  EXPECT_EQ(inDx, 0) << "the touch stick walked under the options";
+  closeDialog();
+  pass();
+  EXPECT_EQ(inDx, 1) << "the touch stick steers the match nothing covers";
+  touchDirX = 0;
+  padDirHeld[3] = true;
+  pass();
+  EXPECT_EQ(inDy, 1) << "the D-pad steers the match nothing covers";
+  padDirHeld[3] = false;
+  pass();
 }
 
 // ---- the table: every window over every screen -------------------------------

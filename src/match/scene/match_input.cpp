@@ -78,7 +78,7 @@ bool actionKeyHeld(int action) {
 
 void matchDirectionStep() {
   bool held[4];
-  for (int i = 0; i < 4; ++i) held[i] = actionKeyHeld(i) || padDirHeld[i];
+  for (int i = 0; i < 4; ++i) held[i] = actionKeyHeld(i) || in.padDir[static_cast<size_t>(i)];
   dirPressOrder.erase(std::remove_if(dirPressOrder.begin(), dirPressOrder.end(),
                                      [&](int32_t a) { return a < 0 || a > 3 || !held[a]; }),
                       dirPressOrder.end());
@@ -91,9 +91,9 @@ void matchDirectionStep() {
     dx = kDirs[dirPressOrder.back()][0];
     dy = kDirs[dirPressOrder.back()][1];
   }
-  if (touchDirX != 0 || touchDirY != 0) {
-    dx = touchDirX;
-    dy = touchDirY;
+  if (in.touchX != 0 || in.touchY != 0) {
+    dx = in.touchX;
+    dy = in.touchY;
   }
   if (itemPanelOpen) dx = dy = 0;
   if (dx == inDx && dy == inDy) return;
@@ -123,7 +123,7 @@ bool matchChatOpen() {
   in.enter = false;
   in.keys.clear();
   dirPressOrder.clear();
-  touchDirX = touchDirY = 0;
+  touchDirX = touchDirY = in.touchX = in.touchY = 0;
   matchStopMoving();
   pred.active = false;
   return true;

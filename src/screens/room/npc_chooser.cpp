@@ -57,10 +57,11 @@ void npcCharButton(const RoomFrame&, const json& bot, int slotX, int slotY) {
   npcPickAt = nowTicks();
 }
 
+bool npcChooserShown(const RoomFrame& f) { return !npcPickFor.empty() && f.isAIB && pickedPlayer(f); }
+
 void drawNpcChooser(const RoomFrame& f) {
-  if (npcPickFor.empty() || !f.isAIB) return;
+  if (!npcChooserShown(f)) return;
   const json* player = pickedPlayer(f);
-  if (!player) return;
   std::string current = jsonnum::str(*player, "cid", "");
   SDL_Rect box = npcChooserBox();
   int px = box.x, py = box.y;

@@ -66,6 +66,27 @@ void roomMenuDraw(bool clickPending, const json& players);
 void drawRoomLadder();
 void drawRoomRpg();
 bool rpgRoomArtReady();
+// The adventure room's information panel: the guest's read-only one, or
+// for the host only the closing on a click elsewhere.
+void drawRpgRoomInfo();
+
+// ---- the windows over the room -----------------------------------------------
+// What the waiting room opens over itself, bottom to top; the application
+// draws each in its own turn over the scene, so that only the window on top
+// gets the input.
+enum class RoomWindow { Info, BotChooser, Menu };
+inline constexpr int kRoomWindowCount = 3;
+struct RoomWindowShape {
+  bool open = false;
+  SDL_Rect rect{};          // where it takes the pointer
+  bool seesOutside = false;  // a press outside goes first to the room under it, then to the window
+  bool escape = false;       // Escape is the window's, the other keys stay the room's
+};
+RoomWindowShape roomWindowShape(RoomWindow w);
+void roomWindowDraw(RoomWindow w);
+// The chooser is drawn this frame: an AI battle room whose chosen computer
+// player is still there.
+bool npcChooserShown(const RoomFrame& f);
 // The host's room settings dialog.
 void roomSettingsOpen();
 

@@ -336,16 +336,11 @@ void drawRoomLadder() {
   f.count = playerCount();
   f.cap = static_cast<int>(roomInt("cap", 1));
 
-  // 1. While searching nothing below may react to a click; an open player
-  // popup gets the click for itself.
-  bool searchClick = false, menuClick = false;
+  // 1. While searching nothing below may react to a click.
+  bool searchClick = false;
   if (f.searching && in.click) {
     in.click = false;
     searchClick = true;
-  }
-  if (!roomMenuFor.empty() && in.click) {
-    in.click = false;
-    menuClick = true;
   }
   drawBackground();
   drawLadderHeader(f);
@@ -367,7 +362,6 @@ void drawRoomLadder() {
     drawSearchOverlay(f);
     return;
   }
-  // 19. The player popup, last, over everything.
-  roomMenuDraw(menuClick, roomPlayers());
+  // 19. The player popup lies over the room in a turn of its own.
   ladder.waitSince = 0;
 }

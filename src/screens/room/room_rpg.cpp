@@ -340,19 +340,6 @@ void drawRoomRpg() {
   f.myReady = f.me && playerBool(*f.me, "ready", false);
   f.cap = static_cast<int>(std::clamp<int64_t>(roomInt("cap", 4), 1, 4));
 
-  // 1. An open popup or information panel keeps the click from the room.
-  bool menuClick = false, infoClick = false;
-  if (!roomMenuFor.empty() && in.click) {
-    in.click = false;
-    menuClick = true;
-  }
-  if (roomInfoShown && in.click) {
-    const bool inPanel = in.x >= 250 && in.x <= 445 && in.y >= 86 && in.y <= 203;
-    if (inPanel || !f.amHost) {
-      in.click = false;
-      infoClick = true;
-    }
-  }
   // 2-3. The stage art and the header; the info button opens the settings or the panel.
   gfx.imageAt("sprites/V/RPG/XKStagePrepare.jpg", 0, 0, 800, 600, 255);
   rqCatLoad();
@@ -375,19 +362,19 @@ void drawRoomRpg() {
                 "Cả phòng", false);
   drawLoaToggle(310);
   drawEmoteButton();
-  // 12-13. The panel gets its click back; the host's closes on a click elsewhere.
-  if (infoClick) in.click = true;
-  if (roomInfoShown && !f.amHost) {
-    drawRoomInfoPanel(roomInfo(), false, f.cap);
-  } else if (roomInfoShown && f.amHost && in.click) {
-    SDL_Rect b = sheetFrameBox("V/Prepare/PRE_Bt_Roominfo", 674, 49);
-    if (!mouseInBox(b.x, b.y, b.w, b.h)) roomInfoShown = false;
-  }
-  // 14-15. The bar, then the player popup over it.
+  // 14. The bar; the information panel and the player popup lie over the
+  // room in turns of their own.
   crTick();
   drawGlobalBar();
-  if (inRoom())
-    roomMenuDraw(menuClick, roomPlayers());
-  else
-    roomMenuFor.clear();
+}
+
+void drawRpgRoomInfo() {
+  if (!roomInfoShown) return;
+  if (!iAmHost()) {
+    drawRoomInfoPanel(roomInfo(), false, static_cast<int>(std::clamp<int64_t>(roomInt("cap", 4), 1, 4)));
+    return;
+  }
+  if (!in.click) return;
+  SDL_Rect b = sheetFrameBox("V/Prepare/PRE_Bt_Roominfo", 674, 49);
+  if (!mouseInBox(b.x, b.y, b.w, b.h)) roomInfoShown = false;
 }

@@ -1,6 +1,6 @@
 // Scene 3, the waiting room: picks the layout of the room and draws the
-// normal layout in its fixed order, holding back the left click from the
-// scene while a chooser, a popup or a panel lies over it.
+// normal layout in its fixed order; and the windows the room opens over
+// itself, which the application draws each in its own turn.
 #include <algorithm>
 
 #include "records/records.h"
@@ -8,28 +8,13 @@
 #include "match/match.h"
 #include "screens/lobby/lobby.h"
 #include "screens/room/room.h"
+#include "screens/room/room_panels.h"
 #include "screens/room/room_scene_internal.h"
 #include "input/input.h"
 #include "common/common.h"
 #include "events/events.h"
 
 namespace {
-// A click inside the open bot chooser is for the chooser alone.
-bool holdNpcClick() {
-  if (npcPickFor.empty() || !in.click) return false;
-  if (!mouseIn({std::min(npcPickX, 484), std::min(npcPickY, 370), 312, 226})) return false;
-  in.click = false;
-  return true;
-}
-
-// A click on the open information panel stays with it; outside it, only
-// the host's click goes on (it closes his panel).
-bool holdInfoClick(const RoomFrame& f) {
-  if (!f.art || !roomInfoShown || !in.click) return false;
-  if (!mouseIn({250, 86, 196, 118}) && f.isHost) return false;
-  in.click = false;
-  return true;
-}
 
 bool hasPack(const std::string& path) { return gfx.findPack(path) != nullptr; }
 
@@ -40,6 +25,19 @@ void drawBackground(bool isBoss) {
   const std::string& chosen = hasPack(first) ? first : second;
   gfx.imageAt(hasPack(chosen) ? chosen : "game/bg/Prepare/XKStage.jpg", 0, 0, 800, 600, 255);
 }
+
+enum class Layout { Normal, Ladder, Rpg };
+
+Layout layoutNow() {
+  const json& rec = roomInfo();
+  if (rec.is_object() && playerInt(rec, "lad", 0) > 0) return Layout::Ladder;
+  if (rpgRoomArtReady()) return Layout::Rpg;
+  return Layout::Normal;
+}
+
+// The panel's box of the host, in which a click is the panel's alone.
+constexpr SDL_Rect kHostInfoBox{250, 86, 196, 118};
+constexpr SDL_Rect kWholeScreen{0, 0, 800, 600};
 
 }  // namespace
 
@@ -59,29 +57,22 @@ RoomFrame roomFrameOf() {
 }
 
 void sceneRoom() {
-  const bool npcClick = holdNpcClick();
   // Without a room there is nothing to show.
   if (!room.is_object()) {
     up.goScene(Scene::Lobby);
     return;
   }
-  const json& rec = roomInfo();
-  if (rec.is_object() && playerInt(rec, "lad", 0) > 0) {
-    if (npcClick) in.click = true;
+  const Layout layout = layoutNow();
+  if (layout == Layout::Ladder) {
     drawRoomLadder();
     return;
   }
-  if (rpgRoomArtReady()) {
-    if (npcClick) in.click = true;
+  if (layout == Layout::Rpg) {
     drawRoomRpg();
     return;
   }
   // The frame is read once here; what follows only reads it.
   const RoomFrame f = roomFrameOf();
-  // An open player popup takes the click for itself.
-  const bool menuClick = !roomMenuFor.empty() && in.click;
-  if (menuClick) in.click = false;
-  const bool infoClick = holdInfoClick(f);
   drawBackground(f.isBoss);
   drawRoomHeader(f);
   drawRoomSlots(f);
@@ -89,21 +80,75 @@ void sceneRoom() {
   // The team chooser, the mode and the map.
   drawTeamModeMap(f);
   drawStartReady(f);
-  // The chat; then the panel gets back the click it held.
   drawRoomChatBar(f);
-  if (infoClick) in.click = true;
-  // The panel: the host's own can change the room.
-  if (f.art && roomInfoShown && !f.isHost) drawRoomInfoPanel(*f.roomRec, f.teamUi, f.cap);
-  if (f.art && roomInfoShown && f.isHost) drawHostInfoPanel(f);
-  // The bar; then the bot chooser gets back the click it held.
   crTick();
   drawGlobalBar();
-  if (npcClick) in.click = true;
-  // The bot chooser, over the bar.
-  if (f.isAIB && !npcPickFor.empty()) drawNpcChooser(f);
-  // The player popup, last, over everything.
-  if (room.is_object())
-    roomMenuDraw(menuClick, *f.players);
-  else
-    roomMenuFor.clear();
+}
+
+RoomWindowShape roomWindowShape(RoomWindow w) {
+  RoomWindowShape s;
+  if (scene != Scene::Room || !room.is_object()) return s;
+  switch (w) {
+    case RoomWindow::Info: {
+      // The guest's panel takes every click (one outside closes it); the
+      // host's lets a click outside through to the room, and closes.
+      if (!roomInfoShown) return s;
+      const Layout layout = layoutNow();
+      if (layout == Layout::Ladder) return s;
+      if (layout == Layout::Normal && gfx.frames("V/Prepare/PRE_Bt_Ready") <= 0) return s;
+      s.open = true;
+      if (iAmHost()) {
+        s.rect = kHostInfoBox;
+        s.seesOutside = true;
+      } else {
+        s.rect = kWholeScreen;
+        s.escape = true;
+      }
+      return s;
+    }
+    case RoomWindow::BotChooser:
+      if (npcPickFor.empty() || layoutNow() != Layout::Normal) return s;
+      s.open = npcChooserShown(roomFrameOf());
+      s.rect = npcChooserBox();
+      s.seesOutside = true;
+      return s;
+    case RoomWindow::Menu:
+      // Any click closes the popup, and nothing under it sees one.
+      s.open = !roomMenuFor.empty();
+      s.rect = kWholeScreen;
+      s.escape = true;
+      return s;
+  }
+  return s;
+}
+
+void roomWindowDraw(RoomWindow w) {
+  if (!roomWindowShape(w).open) {
+    // The popup's player list is gone with the room.
+    if (w == RoomWindow::Menu && !room.is_object()) roomMenuFor.clear();
+    return;
+  }
+  const Layout layout = layoutNow();
+  switch (w) {
+    case RoomWindow::Info:
+      if (layout == Layout::Rpg) {
+        drawRpgRoomInfo();
+        return;
+      }
+      {
+        const RoomFrame f = roomFrameOf();
+        // The host's own can change the room.
+        if (f.isHost)
+          drawHostInfoPanel(f);
+        else
+          drawRoomInfoPanel(*f.roomRec, f.teamUi, f.cap);
+      }
+      return;
+    case RoomWindow::BotChooser:
+      drawNpcChooser(roomFrameOf());
+      return;
+    case RoomWindow::Menu:
+      roomMenuDraw(in.click, roomPlayers());
+      return;
+  }
 }

@@ -231,7 +231,7 @@ TEST_F(MatchScene, TheOwnPlayerWalksByThePredictionOnLiveFrames) {
   me.x = me.y = 20;
   W.players = {me};
   W.grid.assign(13, std::vector<int32_t>(15, 0));
-  padDirHeld[1] = true;
+  in.padDir[1] = true;
   sceneMatch(0.05f);
   EXPECT_TRUE(pred.active);
   EXPECT_GT(W.players[0].drawX, 20.0f);
@@ -242,7 +242,7 @@ TEST_F(MatchScene, TheOwnPlayerWalksByThePredictionOnLiveFrames) {
   sceneMatch(0.05f);
   EXPECT_FALSE(pred.active);
   EXPECT_FLOAT_EQ(W.players[0].drawX, 20.0f);
-  padDirHeld[1] = false;
+  in.padDir[1] = false;
 }
 
 }  // namespace

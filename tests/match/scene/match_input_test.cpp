@@ -47,21 +47,21 @@ class MatchInput : public zt::MatchTest {
 };
 
 TEST_F(MatchInput, TheNewestHeldDirectionWinsAndInputGoesOnlyOnChange) {
-  padDirHeld[0] = true;  // left
+  in.padDir[0] = true;  // left
   matchDirectionStep();
-  padDirHeld[1] = true;  // right too: the newer one wins
+  in.padDir[1] = true;  // right too: the newer one wins
   matchDirectionStep();
   matchDirectionStep();  // no change, nothing sent
-  padDirHeld[1] = false;  // back to left
+  in.padDir[1] = false;  // back to left
   matchDirectionStep();
-  padDirHeld[3] = true;   // down, newer still
+  in.padDir[3] = true;   // down, newer still
   matchDirectionStep();
-  touchDirX = 1;  // the stick overrides the keys until it returns to zero
-  touchDirY = 0;
+  in.touchX = 1;  // the stick overrides the keys until it returns to zero
+  in.touchY = 0;
   matchDirectionStep();
-  touchDirX = 0;
+  in.touchX = 0;
   matchDirectionStep();
-  padDirHeld[0] = padDirHeld[3] = false;
+  in.padDir[0] = in.padDir[3] = false;
   matchDirectionStep();
   const std::vector<std::pair<int, int>> want = {{-1, 0}, {1, 0}, {-1, 0}, {0, 1}, {1, 0}, {0, 1}, {0, 0}};
   EXPECT_EQ(inputs(), want);
@@ -121,7 +121,7 @@ TEST_F(MatchInput, AfterAgreeingTheSystemDecidesAStuckKey) {
 TEST_F(MatchInput, EnterOpensTheChatAndStopsThePlayerOnce) {
   inDx = 1;
   pred.active = true;
-  padDirHeld[1] = true;
+  in.padDir[1] = true;
   dirPressOrder = {1};
   in.enter = true;
   in.keys = {' '};

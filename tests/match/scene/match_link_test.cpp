@@ -13,7 +13,7 @@ namespace {
 class MatchLink : public zt::DemoMatchLinkTest {
  protected:
   void TearDown() override {
-    padDirHeld[1] = false;
+    ::in.padDir[1] = false;
     DemoMatchLinkTest::TearDown();
   }
 };
@@ -29,7 +29,7 @@ TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
   EXPECT_EQ(W.grid.size(), 13u);
 
   // Holding right: "input" once, then "pos" with its sequence, fix and server time.
-  padDirHeld[1] = true;
+  ::in.padDir[1] = true;
   ASSERT_TRUE(play([&] { return inputsOf(0x2011).size() >= 3; }));
   const auto in = inputsOf(0x2010);
   ASSERT_GE(in.size(), 1u);
@@ -46,7 +46,7 @@ TEST_F(MatchLink, AStartedRoomPlaysTheScriptedMatch) {
   float sx = 0, sy = 0;
   bool trapped = false;
   ASSERT_TRUE(play([&] { return match->playerAt(myPid, sx, sy, trapped) && sx > 25 && ackSeq > 0; }));
-  padDirHeld[1] = false;
+  ::in.padDir[1] = false;
 
   // The match link drops and comes back with the same ticket; states go on.
   // The player hears of both: the drop and the way back in.

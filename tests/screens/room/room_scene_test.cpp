@@ -241,44 +241,6 @@ TEST_F(RoomScene, TeamChipOfABotMovesItForTheHostOnly) {
   EXPECT_EQ(sent("room_bot_team").size(), 1u);
 }
 
-TEST_F(RoomScene, AClickInsideTheBotChooserNeverReachesTheScene) {
-  loadRoomArt();
-  room = zt::roomWith("FFA", 4, {zt::player("p2", "Bạn")});
-  npcPickFor = "b1";
-  npcPickX = 400;
-  npcPickY = 400;
-  // The chooser's box starts at (400, 370): the start button at (512, 494) lies under it.
-  nextFrame();
-  click(520, 500);
-  EXPECT_TRUE(sent("room_start").empty());
-  EXPECT_TRUE(in.click);  // handed back for the chooser
-  npcPickFor.clear();
-  nextFrame();
-  click(520, 500);
-  EXPECT_EQ(sent("room_start").size(), 1u);
-}
-
-TEST_F(RoomScene, HostPanelSendsAModeAndClosesOnAClickOutside) {
-  loadRoomArt();
-  room = zt::roomWith("FFA", 4, {});
-  nextFrame();
-  click(350, 65);  // the room information button
-  EXPECT_TRUE(roomInfoShown);
-  // "3vs3" is the third mode row.
-  nextFrame();
-  click(256 + 37 * 2 + 10, 175);
-  ASSERT_EQ(sent("room_mode").size(), 1u);
-  EXPECT_EQ(sent("room_mode")[0], (json{{"t", "room_mode"}, {"mode", "TEAM"}, {"cap", 6}}));
-  EXPECT_FALSE(roomInfoShown);
-  // Reopened, then a click far away closes it.
-  nextFrame();
-  click(350, 65);
-  EXPECT_TRUE(roomInfoShown);
-  nextFrame();
-  click(600, 250);
-  EXPECT_FALSE(roomInfoShown);
-}
-
 TEST_F(RoomScene, AWrongTypedRecordThrowsOutOfTheFrame) {
   room = zt::roomWith("FFA", 4, {});
   room["room"]["cap"] = "four";
