@@ -107,7 +107,7 @@ void drawRow(const json& row, int i, const ResultLayout& L, int cycle, int f30) 
   } else {
     gfx.drawPivot(kImg, 77, 397, static_cast<float>(gy));
     const int w = resultFrameW(kImg, 77, 0);
-    const bool up = resultFlag(row, "lvUp");
+    const bool up = jsonnum::flag(row, "lvUp", false);
     gfx.text(up ? "+1 CẤP" : "Cấp " + std::to_string(resultInt(row, "lv", 1)), 397 + w / 2, 25 * i + 198, 10,
              up ? kLevelUpColour : kWhite, true, 1, std::max(w - 4, 1), true);
   }
@@ -116,7 +116,7 @@ void drawRow(const json& row, int i, const ResultLayout& L, int cycle, int f30) 
 }
 
 void drawOwnSummary(const json& own) {
-  const bool up = resultFlag(own, "lvUp");
+  const bool up = jsonnum::flag(own, "lvUp", false);
   gfx.text("Cấp " + std::to_string(resultInt(own, "lv", 1)) + (up ? " (+1)" : ""), 303, 439, 13,
            up ? kLevelUpColour : kWhite, true, 1, 150, true);
   drawResultNumber(resultInt(own, "gold", 0), 0, 505, 435, 1.3f);
@@ -142,7 +142,7 @@ void drawOwnSummary(const json& own) {
   if (matchPractice) {
     gfx.text("Luyện tập: không tính thưởng", 303, 463, 10, kNeutralColour, false, 1, 150, true);
   } else if (bossMap.rpg && rpgResult.is_object() && resultInt(rpgResult, "heroLv", 0) > 0) {
-    const bool heroUp = resultFlag(rpgResult, "heroUp");
+    const bool heroUp = jsonnum::flag(rpgResult, "heroUp", false);
     std::string line = "Anh hùng cấp " + std::to_string(resultInt(rpgResult, "heroLv", 0));
     if (resultInt(rpgResult, "heroExp", 0) > 0) line += " +" + std::to_string(resultInt(rpgResult, "heroExp", 0)) + " EXP";
     if (heroUp) line += " · LÊN CẤP!";
@@ -172,7 +172,7 @@ void drawOwnGrade(const json& own, bool arena, uint32_t t) {
 
 std::string resultRowName(const json& row) {
   std::string name = resultText(row, "name");
-  if (resultFlag(row, "bot") && !txt::startsWith(name, "Máy")) name += " (máy)";
+  if (jsonnum::flag(row, "bot", false) && !txt::startsWith(name, "Máy")) name += " (máy)";
   return name;
 }
 

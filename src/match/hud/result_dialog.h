@@ -29,7 +29,6 @@ int arenaGradeOf(const nlohmann::json& row);
 // What the dialog reads of a row, with the row table's defaults; a row that
 // is not an object gives the defaults.
 int64_t resultInt(const nlohmann::json& row, const char* key, int64_t def);
-bool resultFlag(const nlohmann::json& row, const char* key);
 std::string resultText(const nlohmann::json& row, const char* key);
 // The width of a sheet's frame, `missing` when the sheet lacks it.
 int resultFrameW(const char* sheet, int frame, int missing);

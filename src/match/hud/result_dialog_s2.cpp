@@ -59,7 +59,7 @@ void drawS2Others() {
     const int w = resultFrameW(kS2Img, frame, 0);
     gfx.drawPivot(kS2Img, frame, static_cast<float>(346 - w / 2), static_cast<float>((res == "win" ? 406 : 408) + 25 * j));
     drawResultNumber(resultInt(row, "kills", 0), 2, 423, static_cast<float>(411 + 25 * j), 1);
-    const bool up = resultFlag(row, "lvUp");
+    const bool up = jsonnum::flag(row, "lvUp", false);
     gfx.text(up ? "+1 CẤP" : "Cấp " + std::to_string(resultInt(row, "lv", 1)), 469, 409 + 25 * j, 10,
              up ? kLevelUpColour : kWhite, true, 1, 58, true);
     gfx.drawPivot(kS2Img, 82, 523, static_cast<float>(408 + 25 * j));
@@ -87,7 +87,7 @@ void drawMatchResultSeason2(uint32_t t) {
   drawResultNumber(hasOwn ? resultInt(own, "kills", 0) : 0, 0, 673, 185, 1);
   drawResultNumber(hasOwn ? resultInt(own, "combo", 0) : 0, 0, 673, 225, 1);
   if (hasOwn) {
-    const bool up = resultFlag(own, "lvUp");
+    const bool up = jsonnum::flag(own, "lvUp", false);
     gfx.text("Cấp " + std::to_string(resultInt(own, "lv", 1)) + (up ? " +1" : ""), 499, 271, 11,
              up ? kLevelUpColour : kWhite, true, 1, 68, false);
     drawS2Gold(resultInt(own, "gold", 0));

@@ -38,12 +38,6 @@ int64_t resultInt(const json& row, const char* key, int64_t def) {
   return def;
 }
 
-bool resultFlag(const json& row, const char* key) {
-  if (!row.is_object()) return false;
-  auto it = row.find(key);
-  return it != row.end() && it->is_boolean() && it->get<bool>();
-}
-
 std::string resultText(const json& row, const char* key) {
   if (!row.is_object()) return "";
   auto it = row.find(key);

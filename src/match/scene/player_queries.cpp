@@ -23,10 +23,6 @@ int zombieStage(const std::string& id) {
   return it == bossZomb.zs.end() ? 0 : it->second;
 }
 int floorDiv(float v, int d) { return static_cast<int>(std::floor(v / static_cast<float>(d))); }
-bool boolOf(const json& obj, const char* key) {
-  auto it = obj.find(key);
-  return it != obj.end() && it->is_boolean() && it->get<bool>();
-}
 
 bool candidate(Pl& p) {
   if (p.id == myPid || !p.alive || p.dead) return false;
@@ -189,7 +185,7 @@ bool isBotPlayer(Pl& player) {
   if (player.name.rfind("[Máy]", 0) == 0) return true;
   const json* entry = roomEntryOf(player.id);
   if (!entry) return true;
-  return boolOf(*entry, "bot") || boolOf(*entry, "npc");
+  return jsonnum::flag(*entry, "bot", false) || jsonnum::flag(*entry, "npc", false);
 }
 
 bool isAlly(Pl& player) {
