@@ -7,15 +7,18 @@
 // inside its map ids and codes. Each variant is applied where the client
 // applies it and drawn in every view that shows its state (the screen it was
 // recorded on, and the scenes, panels and dialogs listed for its type), with
-// one input step where a view steps a value. Under the sanitizers an
-// overflowing conversion stops the binary; atoi and sscanf, whose overflow no
-// sanitizer sees, are checked here.
+// one input step where a view steps a value, then again as the clock runs on
+// with the arrows and Space held. Under the sanitizers an overflowing
+// conversion stops the binary, and a frame that takes longer than a player
+// would wait fails the test; atoi and sscanf, whose overflow no sanitizer
+// sees, are checked here.
 #include <gtest/gtest.h>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -269,7 +272,7 @@ size_t wholeVariantCount(const json& msg, bool everyText) {
 
 // How many views draw the messages of a type (see HostileNumbers::viewsOf);
 // the pieces are weighed by it.
-size_t viewCount(const Recorded& r);
+size_t viewCount(const Recorded& r, bool whole);
 
 // The sweep cut into this many tests, so the shards of the binary share it.
 constexpr size_t kSweepParts = 48;
@@ -277,6 +280,9 @@ constexpr size_t kSweepParts = 48;
 // of its views: the largest messages take half a minute whole, longer than
 // a shard may run.
 constexpr size_t kFramesAPiece = 120;
+// The frames a variant is drawn in, in each view: the first, and those as
+// the clock runs on (see HostileNumbers::clockFrames).
+constexpr size_t kOneFrames = 2, kWholeFrames = 4;
 
 // A piece of the sweep: numbers [from, to) of one message, one at a time;
 // `whole` adds its all-at-once and text variants.
@@ -295,11 +301,11 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
   for (size_t i = 0; i < corpus.size(); ++i) {
     std::vector<json::json_pointer> numbers;
     numberPointers(corpus[i].msg, json::json_pointer(), numbers, true);
-    const size_t views = viewCount(corpus[i]);
+    const size_t views = viewCount(corpus[i], false) * kOneFrames;
     const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
     // Entering a message's screen costs about as much as a few frames.
     const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files");
-    work.push_back({whole * views + 20, SweepPiece{i, 0, 0, true}});
+    work.push_back({whole * viewCount(corpus[i], true) * kWholeFrames + 20, SweepPiece{i, 0, 0, true}});
     for (size_t from = 0; from < numbers.size(); from += numbersAPiece) {
       const size_t to = std::min(numbers.size(), from + numbersAPiece);
       work.push_back({(to - from) * values * views + 20, SweepPiece{i, from, to, false}});
@@ -347,7 +353,19 @@ struct View {
   Dialog modal = Dialog::None;
   Panel panel = Panel::None;
   std::function<void()> prepare, step, leave;
+  bool wholeOnly = false;
 };
+
+// The first recorded message of an event type.
+json firstEvent(const char* type) {
+  for (const Recorded& c : hostileCorpus())
+    if (c.kind == "event" && c.key == type) return c.msg;
+  return json();
+}
+
+// The longest a frame may take: a player would see the game stall, and a
+// loop over a count the server sent shows here before it hangs the client.
+constexpr int64_t kFrameLimitMs = 250;
 
 // The views besides the recorded one, by what a message holds.
 enum class Extra {
@@ -364,7 +382,13 @@ enum class Extra {
   FishRankLengths,  // the fishing ranking on a length tab
   MyInfo,           // the player's own records: the info panel over the lobby,
   GiftAsk,          // the purchase dialog over the shop, its gift button pressed
+  UnderProfile,     // a match state under another player's profile panel
+  UnderResult,      // a match state under the result dialog, once it opens
 };
+
+// The views only the all-at-once variants are drawn in: a hostile state
+// under the windows that cover the match.
+bool wholeOnly(Extra e) { return e == Extra::UnderProfile || e == Extra::UnderResult; }
 
 std::vector<Extra> extraViews(const Recorded& r) {
   const json& m = r.msg;
@@ -373,6 +397,7 @@ std::vector<Extra> extraViews(const Recorded& r) {
     return {Extra::AdventureLobby};
   if (r.kind == "event" && r.key == "fish_box") return {Extra::FishBasketWheel};
   if (r.kind == "event" && r.key == "fish_rank") return {Extra::FishRankLengths};
+  if (r.kind == "event" && r.key == "state") return {Extra::UnderProfile, Extra::UnderResult};
   if (r.kind != "reply") return {};
   // The delete question is drawn over the adventure window.
   if (r.key == "/api/rpgeq" && m.contains("rpg")) return {Extra::DeleteQuestion};
@@ -388,10 +413,10 @@ std::vector<Extra> extraViews(const Recorded& r) {
   return {};
 }
 
-size_t viewCount(const Recorded& r) {
+size_t viewCount(const Recorded& r, bool whole) {
   size_t n = 1;
   for (Extra e : extraViews(r))
-    n += e == Extra::DeleteQuestion || e == Extra::FishBasketWheel || e == Extra::GiftAsk ? 2 : 1;
+    if (whole || !wholeOnly(e)) n += e == Extra::DeleteQuestion || e == Extra::FishBasketWheel || e == Extra::GiftAsk ? 2 : 1;
   return n;
 }
 
@@ -658,7 +683,28 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         v.step = [] { clickSlow(329 + 30, 423 + 12); };
         v.leave = [] { giftPending = nullptr; };
         break;
+      case Extra::UnderProfile:
+        v.scene = Scene::Match;
+        v.panel = Panel::Profile;
+        break;
+      case Extra::UnderResult:
+        // The result arrives over the state; its dialog opens seconds later,
+        // as the clock runs on. A fresh match follows, so that the next
+        // state is not read as one after the end.
+        v.scene = Scene::Match;
+        v.prepare = [] {
+          static const json result = firstEvent("match_result");
+          handle(result);
+        };
+        v.leave = [] {
+          static const json start = firstEvent("match_start");
+          closeDialog();
+          handle(start);
+          scene = Scene::Match;
+        };
+        break;
     }
+    v.wholeOnly = wholeOnly(e);
     return v;
   }
 
@@ -682,15 +728,67 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     return out;
   }
 
+  // One whole frame, failed when it takes longer than kFrameLimitMs in the
+  // sanitized build (the build the limit is set for).
+  bool timedFrame() {
+    const auto from = std::chrono::steady_clock::now();
+    const bool ok = framePass();
+#if defined(__SANITIZE_ADDRESS__)
+    const int64_t ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from).count();
+    EXPECT_LE(ms, kFrameLimitMs) << "a frame took " << ms << " ms";
+#endif
+    return ok;
+  }
+
+  // The clock runs on after a variant is drawn: a frame a few hundred ms on
+  // with the arrows and Space held down (Space pressed too) where a scene
+  // moves the player, and, for the all-at-once variants, another with the
+  // arrows the other way, and one five seconds on (past the wait of the
+  // result dialog and of every "time since" a view shows).
+  void clockFrames(const View& v, bool whole) {
+    const bool moves = v.scene == Scene::Match || v.scene == Scene::Plaza;
+    const auto hold = [moves](std::initializer_list<SDL_Scancode> keys, bool down) {
+      if (!moves) return;
+      for (SDL_Scancode sc : keys) zt::holdSdlKey(sc, down);
+    };
+    hold({SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE}, true);
+    if (moves) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_SPACE;
+      e.key.keysym.scancode = SDL_SCANCODE_SPACE;
+      e.key.state = SDL_PRESSED;
+      SDL_PushEvent(&e);
+    }
+    platform::advanceTestTicks(300);
+    ASSERT_TRUE(timedFrame());
+    hold({SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN}, false);
+    if (whole) {
+      hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP}, true);
+      platform::advanceTestTicks(400);
+      ASSERT_TRUE(timedFrame());
+    }
+    hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}, false);
+    // Space by the water opens the tool box, which would take the input of
+    // the views after.
+    fishing.boxOpen = false;
+    if (whole) {
+      platform::advanceTestTicks(5000);
+      ASSERT_TRUE(timedFrame());
+    }
+  }
+
   // Applies one variant where the client applies it (an event to `handle`, a
   // reply to the callback of its request through the frame loop's reply
   // step) in the recorded view, then draws one whole frame in each view, and
   // the views that step a value take their step. An exception out of the
   // handler fails the test.
   void applyAndDraw(const Recorded& r, const json& variant, const std::function<void(const json&)>& callback,
-                    const std::vector<View>& views) {
+                    const std::vector<View>& views, bool whole) {
     for (size_t i = 0; i < views.size(); ++i) {
       const View& v = views[i];
+      if (v.wholeOnly && !whole) continue;
       scene = v.scene;
       switchDialog(v.modal);
       switchPanel(v.panel);
@@ -728,8 +826,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         job->done = true;
         pendingCalls.push_back({job, callback, "", r.key});
       }
-      ASSERT_TRUE(framePass());
+      ASSERT_TRUE(timedFrame());
       if (v.step) v.step();
+      ASSERT_NO_FATAL_FAILURE(clockFrames(v, whole));
       if (v.leave) v.leave();
       if (HasFatalFailure()) return;
     }
@@ -753,8 +852,11 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
       EXPECT_TRUE(callback) << "no screen asked for " << r.key;
     }
     const std::vector<View> views = viewsOf(r);
-    for (const json& variant : variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files")) {
-      applyAndDraw(r, variant, callback, views);
+    const std::vector<json> variants = variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files");
+    // The one-number variants come first, the all-at-once ones after.
+    const size_t ones = (piece.to - piece.from) * hostileValues().size();
+    for (size_t n = 0; n < variants.size(); ++n) {
+      applyAndDraw(r, variants[n], callback, views, n >= ones);
       if (HasFatalFailure()) return;
     }
   }
