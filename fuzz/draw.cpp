@@ -117,7 +117,7 @@ void reply(const json& line) {
   // The screen's own request for the path takes the reply, as its real one
   // would; without one, the shared step alone reads it.
   for (PendingCall& c : pendingCalls)
-    if (c.path == path && c.callback && !c.job->done) {
+    if (c.path == path && c.callback) {
       c.job = job;
       return;
     }
@@ -138,7 +138,7 @@ void freshSession(const uint8_t* view) {
   myCid = "C00";
   myPid = "p1";
   PROF = json{{"username", "An"}, {"level", 7}, {"gold", 1200}};
-  scene = static_cast<Scene>(view[0] % kSceneCount);
+  goScene(static_cast<Scene>(view[0] % kSceneCount));
   switchDialog(kDialogs[view[1] % std::size(kDialogs)]);
   const Panel p = static_cast<Panel>((view[2] & 7) % kPanelCount);
   if (p == Panel::None)

@@ -7,8 +7,8 @@
 // inside its map ids and codes. Each variant is applied where the client
 // applies it and drawn in every view that shows its state (the screen it was
 // recorded on, and the scenes, panels and dialogs listed for its type), with
-// one input step where a view steps a value, then again as the clock runs on
-// with the arrows and Space held. Under the sanitizers an overflowing
+// one input step where a view steps a value; the all-at-once variants then
+// again as the clock runs on with the arrows and Space held. Under the sanitizers an overflowing
 // conversion stops the binary, and a frame that takes longer than a player
 // would wait fails the test; atoi and sscanf, whose overflow no sanitizer
 // sees, are checked here.
@@ -280,9 +280,11 @@ constexpr size_t kSweepParts = 48;
 // of its views: the largest messages take half a minute whole, longer than
 // a shard may run.
 constexpr size_t kFramesAPiece = 120;
-// The frames a variant is drawn in, in each view: the first, and those as
-// the clock runs on (see HostileNumbers::clockFrames).
-constexpr size_t kOneFrames = 2, kWholeFrames = 4;
+// The frames an all-at-once variant is drawn in, in each view: the first,
+// and those as the clock runs on (see HostileNumbers::clockFrames). The
+// one-number variants are drawn once: a value that only does harm as time
+// passes is among the all-at-once ones too.
+constexpr size_t kWholeFrames = 4;
 
 // A piece of the sweep: numbers [from, to) of one message, one at a time;
 // `whole` adds its all-at-once and text variants.
@@ -301,7 +303,7 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
   for (size_t i = 0; i < corpus.size(); ++i) {
     std::vector<json::json_pointer> numbers;
     numberPointers(corpus[i].msg, json::json_pointer(), numbers, true);
-    const size_t views = viewCount(corpus[i], false) * kOneFrames;
+    const size_t views = viewCount(corpus[i], false);
     const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
     // Entering a message's screen costs about as much as a few frames.
     const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files");
@@ -741,12 +743,12 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     return ok;
   }
 
-  // The clock runs on after a variant is drawn: a frame a few hundred ms on
-  // with the arrows and Space held down (Space pressed too) where a scene
-  // moves the player, and, for the all-at-once variants, another with the
-  // arrows the other way, and one five seconds on (past the wait of the
-  // result dialog and of every "time since" a view shows).
-  void clockFrames(const View& v, bool whole) {
+  // The clock runs on after an all-at-once variant is drawn: a frame a few
+  // hundred ms on with the arrows and Space held down (Space pressed too)
+  // where a scene moves the player, another with the arrows the other way,
+  // and one five seconds on (past the wait of the result dialog and of
+  // every "time since" a view shows).
+  void clockFrames(const View& v) {
     const bool moves = v.scene == Scene::Match || v.scene == Scene::Plaza;
     const auto hold = [moves](std::initializer_list<SDL_Scancode> keys, bool down) {
       if (!moves) return;
@@ -764,19 +766,15 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     platform::advanceTestTicks(300);
     ASSERT_TRUE(timedFrame());
     hold({SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN}, false);
-    if (whole) {
-      hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP}, true);
-      platform::advanceTestTicks(400);
-      ASSERT_TRUE(timedFrame());
-    }
+    hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP}, true);
+    platform::advanceTestTicks(400);
+    ASSERT_TRUE(timedFrame());
     hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}, false);
     // Space by the water opens the tool box, which would take the input of
     // the views after.
     fishing.boxOpen = false;
-    if (whole) {
-      platform::advanceTestTicks(5000);
-      ASSERT_TRUE(timedFrame());
-    }
+    platform::advanceTestTicks(5000);
+    ASSERT_TRUE(timedFrame());
   }
 
   // Applies one variant where the client applies it (an event to `handle`, a
@@ -828,7 +826,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       }
       ASSERT_TRUE(timedFrame());
       if (v.step) v.step();
-      ASSERT_NO_FATAL_FAILURE(clockFrames(v, whole));
+      if (whole) ASSERT_NO_FATAL_FAILURE(clockFrames(v));
       if (v.leave) v.leave();
       if (HasFatalFailure()) return;
     }
@@ -909,6 +907,17 @@ TEST(HostileCorpus, HoldsWhatTheHandlersAndScreensRead) {
       {"event", "room_update", "\"imp\":1"},      {"reply", "/api/hc", "\"found\":[1"},
       {"reply", "/api/rpgeq", "\"it\":{\""},       {"manifest", "", "\"size\":"},
       {"files", "", "\"volume\":"},
+      // Bombs at rest, ground traps, the object map's moves, and another
+      // player's rod in the plaza.
+      {"event", "state", "\"bombs\":[{\"bst\":2"}, {"event", "state", "\"traps\":[["},
+      {"event", "state", "\"mv\":[["},           {"event", "match_start", "\"o\":[["},
+      {"event", "sq_user", "\"fish\":{"},
+      // Every mode block.
+      {"event", "state", "\"seal\":1"}, {"event", "state", "\"surv\":1"},  {"event", "state", "\"tb\":1"},
+      {"event", "state", "\"capt\":1"}, {"event", "state", "\"hg\":1"},    {"event", "state", "\"ncap\":1"},
+      {"event", "state", "\"zomb\":1"}, {"event", "state", "\"kart\":1"},  {"event", "state", "\"rabb\":1"},
+      {"event", "state", "\"bula\":1"}, {"event", "state", "\"clov\":1"},  {"event", "state", "\"snowf\":1"},
+      {"event", "state", "\"magn\":1"}, {"event", "state", "\"wrig\":1"},  {"event", "state", "\"angry\":true"},
   };
   for (const auto& [kind, key, text] : kinds) {
     const bool held = std::any_of(corpus.begin(), corpus.end(), [&](const Recorded& r) {
