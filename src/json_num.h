@@ -234,4 +234,23 @@ inline int32_t within(const json& v, int32_t def, int32_t lo, int32_t hi) {
 // A fraction held to [lo, hi], never NaN.
 inline float withinF(const json& v, float def, float lo, float hi) { return std::clamp(numF(v, def), lo, hi); }
 
+namespace range {
+// A walking speed in px/s. A frame steps at most a tenth of a second, and a
+// step longer than the canvas (800 px) would leave the view in one frame.
+inline constexpr float kSpeedPx = 10.0f * kPxMargin;
+// The 800 × 600 canvas holds 20 × 15 cells: a thing drawn whole (an exit,
+// an impact's reach around its cell) wider than that is never seen whole,
+// and a list of more things than it has cells cannot all be told apart.
+inline constexpr int32_t kViewCols = 20;
+inline constexpr int32_t kViewRows = 15;
+}  // namespace range
+
+// A speed in px/s, from standing still up to what a frame can walk.
+inline float speed(const json& v, float def) { return std::clamp(numF(v, def), 0.0f, range::kSpeedPx); }
+// A size or reach in cells of a thing drawn whole around or from its cell:
+// no more than the canvas holds across.
+inline int32_t viewCells(const json& v, int32_t def) {
+  return static_cast<int32_t>(numIn(v, def, 0, range::kViewCols));
+}
+
 }  // namespace jsonnum

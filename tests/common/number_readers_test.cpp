@@ -121,6 +121,12 @@ TEST(NumberReaders, KindsHoldTheirRanges) {
   EXPECT_EQ(ms(json("x"), 9), 9);
   EXPECT_EQ(within(json(5000), 0, 0, 1000), 1000);
   EXPECT_EQ(withinF(json(std::numeric_limits<double>::quiet_NaN()), 0.5f, 0, 1), 0.5f);
+  EXPECT_EQ(speed(json(1e300), 0), range::kSpeedPx);
+  EXPECT_EQ(speed(json(-40), 7), 0);
+  EXPECT_EQ(speed(json(250.5), 0), 250.5f);
+  EXPECT_EQ(viewCells(json(1e300), 1), range::kViewCols);
+  EXPECT_EQ(viewCells(json(-2), 1), 0);
+  EXPECT_EQ(viewCells(json(3), 1), 3);
 }
 
 TEST(NumberReaders, SumsAndProductsStickAtTheEnds) {

@@ -17,9 +17,11 @@
 
 namespace {
 
-// Elapsed ms since the last stage state; the server lists' times are ms
-// already run at that moment.
-int hazardElapsed(uint32_t now) { return static_cast<int>(now - bossMap.avAt); }
+// Elapsed ms since the last stage state, within a day like the server
+// lists' times, which are ms already run at that moment.
+int hazardElapsed(uint32_t now) {
+  return static_cast<int>(std::min<uint32_t>(now - bossMap.avAt, jsonnum::range::kDayMs));
+}
 
 void drawAreaDim(const OverlayOrigin& o) {
   if (!bossMap.areaOn || W.grid.empty()) return;

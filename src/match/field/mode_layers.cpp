@@ -25,6 +25,9 @@ int layerGridAt(int c, int r, bool& inside) {
 }
 
 int jsonInt(const nlohmann::json& v) { return jsonnum::numI(v, 0); }
+// The entries kept whole are read here, each number by its kind.
+int jsonCell(const nlohmann::json& v) { return jsonnum::cell(v, 0); }
+int jsonMs(const nlohmann::json& v) { return static_cast<int>(jsonnum::ms(v, 0)); }
 
 void drawRabbitHoles(int ox, int oy, uint32_t now) {
   templatesLoad();
@@ -36,11 +39,11 @@ void drawRabbitHoles(int ox, int oy, uint32_t now) {
     if (t == templates.end() || !t->is_array() || kind < 0 || kind >= static_cast<int>(t->size())) continue;
     const nlohmann::json& row = (*t)[static_cast<size_t>(kind)];
     if (!row.is_array() || row.size() < 3 || !row[1].is_string()) continue;
-    const int64_t k = (static_cast<int64_t>(now) - bossRabb.rbAt + jsonInt(e[4])) / 30;
+    const int64_t k = (static_cast<int64_t>(now) - bossRabb.rbAt + jsonMs(e[4])) / 30;
     const bool loop = kind == 1 || kind == 4 || kind == 7 || kind == 10;
     const int frame = timelineFrameAt(row[2], k, loop);
     if (frame < 0) continue;
-    gfx.drawPivot("V/" + row[1].get<std::string>(), frame, ox + 40.f * jsonInt(e[1]) - 19, oy + 40.f * jsonInt(e[2]) + 39);
+    gfx.drawPivot("V/" + row[1].get<std::string>(), frame, ox + 40.f * jsonCell(e[1]) - 19, oy + 40.f * jsonCell(e[2]) + 39);
   }
 }
 
@@ -108,8 +111,8 @@ void drawClovers(int ox, int oy, uint32_t now) {
   const int f = static_cast<int>(now / 100 % static_cast<uint32_t>(std::max(gfx.frames("V/Item/ItemClover"), 1)));
   for (const nlohmann::json& e : bossClov.cl) {
     if (!e.is_array() || e.size() < 6) continue;
-    if (static_cast<int64_t>(now) - bossClov.updTick < jsonInt(e[3])) continue;
-    gfx.drawPivot("V/Item/ItemClover", f, ox + 40.f * jsonInt(e[1]), oy + 40.f * jsonInt(e[2]) + 39);
+    if (static_cast<int64_t>(now) - bossClov.updTick < jsonMs(e[3])) continue;
+    gfx.drawPivot("V/Item/ItemClover", f, ox + 40.f * jsonCell(e[1]), oy + 40.f * jsonCell(e[2]) + 39);
   }
 }
 
@@ -126,7 +129,7 @@ void drawBulaMobs(int ox, int oy, uint32_t now) {
   for (const nlohmann::json& e : bossBula.mob) {
     if (!e.is_array() || e.size() < 7) continue;
     const int kind = jsonInt(e[1]), dir = jsonInt(e[4]), lit = jsonInt(e[5]), blink = jsonInt(e[6]);
-    const float x = e[2].is_number() ? e[2].get<float>() : 0, y = e[3].is_number() ? e[3].get<float>() : 0;
+    const float x = jsonnum::pxF(e[2], 0), y = jsonnum::pxF(e[3], 0);
     const std::string sheet = std::string(kind == 2 ? "V/Game/Mst_T_" : lit == 0 ? "V/Game/Mst_N_" : "V/Game/Mst_H_") +
                               kDirs[((dir % 4) + 4) % 4];
     if (blink != 0 && (now / 120) % 2) continue;

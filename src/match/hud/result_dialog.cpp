@@ -9,6 +9,7 @@
 #include "records/records.h"
 #include "match/state/state.h"
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "match/figures/figures.h"
 #include "match/hud/result_dialog_internal.h"
 #include "net/net.h"
@@ -86,7 +87,9 @@ void drawRow(const json& row, int i, const ResultLayout& L, int cycle, int f30) 
   const int gy = 25 * i + 196;
   auto pe = row.find("pexp");
   if (pe != row.end() && pe->is_number()) {
-    const int64_t bexp = resultInt(row, "bexp", 0), pexp = resultInt(row, "pexp", 0);
+    // Tenths of a percent of a level: 1000 is a full gauge.
+    const int64_t bexp = jsonnum::within(jsonnum::at(row, "bexp"), 0, 0, 1000);
+    const int64_t pexp = jsonnum::within(jsonnum::at(row, "pexp"), 0, 0, 1000);
     if (own && cycle <= 32) {
       gfx.drawPivot(kImg, 83, 397, static_cast<float>(gy));
       const std::string v = std::to_string(std::clamp<int64_t>(resultInt(row, "dexp", 0), 0, 99999));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json.h"
+#include "json_num.h"
 
 namespace modes2 {
 
@@ -20,6 +21,23 @@ int32_t toInt(const json& v);
 float toFloat(const json& v);
 // Member `key` through toInt; `def` when the object has no such member.
 int32_t intOr(const json& o, const char* key, int32_t def);
+// The same held to [lo, hi]: the range the game uses the value's kind in
+// (the kinds of jsonnum::range), so the layers above do plain arithmetic.
+inline int32_t toIn(const json& v, int32_t lo, int32_t hi) { return std::clamp(toInt(v), lo, hi); }
+inline int32_t intIn(const json& o, const char* key, int32_t def, int32_t lo, int32_t hi) {
+  return std::clamp(intOr(o, key, def), lo, hi);
+}
+// A column or row, a count of things drawn, a pixel on the map, ms.
+inline int32_t toCell(const json& v) { return toIn(v, -1, jsonnum::range::kCells); }
+inline int32_t toCells(const json& v) { return toIn(v, 0, jsonnum::range::kCells); }
+inline int32_t toPx(const json& v) {
+  return toIn(v, -jsonnum::range::kPxMargin, jsonnum::range::kMapPx + jsonnum::range::kPxMargin);
+}
+inline int32_t toMs(const json& v) { return toIn(v, 0, static_cast<int32_t>(jsonnum::range::kDayMs)); }
+inline float toPxF(const json& v) {
+  return std::clamp(toFloat(v), static_cast<float>(-jsonnum::range::kPxMargin),
+                    static_cast<float>(jsonnum::range::kMapPx + jsonnum::range::kPxMargin));
+}
 // A team key as its number: white space, a sign and the leading digits,
 // 0 without digits; beyond int32 it sticks at the range's ends.
 int32_t teamKey(const std::string& key);

@@ -18,7 +18,7 @@ void readOwners(const json& own) {
   bossBula.own.clear();
   for (const json& e : own) {
     if (!e.is_array() || e.size() < 3) continue;
-    bossBula.own[{toInt(e[0]), toInt(e[1])}] = toInt(e[2]);
+    bossBula.own[{toCell(e[0]), toCell(e[1])}] = toInt(e[2]);
   }
 }
 
@@ -69,11 +69,13 @@ void onBulaBoard(const json& omap) {
   const json& dots = jsonnum::at(bl, "dots");
   if (dots.is_array())
     for (const json& e : dots)
-      if (e.is_array() && e.size() >= 2 && isNumbers(e, 2)) b.dots.push_back({toInt(e[0]), toInt(e[1])});
+      // A dot lies in half cells down and thirds of a cell across the map.
+      if (e.is_array() && e.size() >= 2 && isNumbers(e, 2))
+        b.dots.push_back({toIn(e[0], 0, 2 * jsonnum::range::kCells + 1), toIn(e[1], 0, 3 * jsonnum::range::kCells + 2)});
   // A box triple gives the row first; the map is keyed {column, row}.
   const json& box = jsonnum::at(bl, "box");
   if (box.is_array())
     for (const json& e : box)
       if (e.is_array() && e.size() >= 3 && e[2].is_number_integer() && isNumbers(e, 2))
-        b.box[{toInt(e[1]), toInt(e[0])}] = toInt(e[2]);
+        b.box[{toCell(e[1]), toCell(e[0])}] = toInt(e[2]);
 }

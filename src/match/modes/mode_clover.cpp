@@ -90,8 +90,8 @@ void cloverEvent(const json& e, uint32_t now) {
     case 'L': return playerFx(e, fx, now);
     case 'C':
       if (e.size() < 5) return;
-      fx.column = toInt(e[3]);
-      fx.row = toInt(e[4]);
+      fx.column = toCell(e[3]);
+      fx.row = toCell(e[4]);
       bossClov.fx.push_back(std::move(fx));
       return;
     case 'M': return trapNotice(e, now);

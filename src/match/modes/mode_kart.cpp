@@ -1,5 +1,7 @@
 // The kart race block applied to its record: laps, checkpoints, the ranking
 // and each player's progress; the leader's last lap speeds the music up.
+#include <limits>
+
 #include "gfx/gfx.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/field_mode_read.h"
@@ -18,8 +20,22 @@ KartProgress progressOf(const json& v) {
   KartProgress p;
   if (v.is_null() || v.empty()) return p;
   if (!v.is_array()) throw json::type_error::create(302, "kart progress is not a list", &v);
-  int32_t* fields[] = {&p.lap, &p.cp, &p.third, &p.speed, &p.fin, &p.boost};
-  for (size_t i = 0; i < 6 && i < v.size(); ++i) *fields[i] = toInt(v[i]);
+  // Laps and checkpoints count, the progress is a pixel of the bar, the
+  // speed a level that walks level × 100/3 px/s.
+  struct Field {
+    int32_t* to;
+    int32_t lo, hi;
+  };
+  const int32_t any = std::numeric_limits<int32_t>::max();
+  const int32_t levelMax = static_cast<int32_t>(jsonnum::range::kSpeedPx * 3 / 100);
+  namespace rng = jsonnum::range;
+  const Field fields[] = {{&p.lap, -1, rng::kCells},
+                          {&p.cp, -1, rng::kCells},
+                          {&p.third, -rng::kPxMargin, rng::kMapPx + rng::kPxMargin},
+                          {&p.speed, 0, levelMax},
+                          {&p.fin, -any - 1, any},
+                          {&p.boost, -any - 1, any}};
+  for (size_t i = 0; i < 6 && i < v.size(); ++i) *fields[i].to = toIn(v[i], fields[i].lo, fields[i].hi);
   return p;
 }
 
@@ -38,8 +54,8 @@ void onBossKart(const json& boss) {
   try {
     // 1.-3. The race's laps and checkpoints.
     k.active = true;
-    k.laps = intOr(boss, "laps", 3);
-    k.ncp = intOr(boss, "ncp", 4);
+    k.laps = intIn(boss, "laps", 3, 0, jsonnum::range::kCells);
+    k.ncp = intIn(boss, "ncp", 4, 0, jsonnum::range::kCells);
     k.rank.clear();
     k.progress.clear();
     // 4. The ranking.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "match/state/state.h"
 #include "match/state/match_events.h"
@@ -88,14 +89,43 @@ json bmWhole(const json& o, const char* key, const json& def) {
   return v.is_null() ? def : v;
 }
 
-// Each element that is an array of at least n members, members as integers.
+// The range a number of each kind is held to where it is read, so that the
+// overlays draw and time with plain arithmetic.
+struct Kind {
+  int32_t lo, hi;
+};
+namespace rng = jsonnum::range;
+constexpr Kind kAny{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+constexpr Kind kCell{-1, rng::kCells};                                   // a column or row
+constexpr Kind kPx{-rng::kPxMargin, rng::kMapPx + rng::kPxMargin};       // a pixel on the field
+constexpr Kind kMs{0, static_cast<int32_t>(rng::kDayMs)};                // ms run or left
+constexpr Kind kReach{0, rng::kViewCols};                                // a size or reach drawn whole
+constexpr Kind kReachOne{1, rng::kViewCols};                             // the same, at least one cell
+// Rows read into a hazard list rarely pass a few dozen; a hostile list is
+// cut at one per cell the canvas shows.
+constexpr size_t kMaxRows = rng::kViewCols * rng::kViewRows;
+
+struct KindF {
+  float lo, hi;
+};
+constexpr KindF kPxF{static_cast<float>(kPx.lo), static_cast<float>(kPx.hi)};
+constexpr float kSecondsMax = static_cast<float>(rng::kDayMs / 1000);  // seconds run or left
+
+float bmPxF(const json& v, const char* what) { return std::clamp(bmFloat(v, what), kPxF.lo, kPxF.hi); }
+int32_t bmIn(const json& v, const char* what, Kind k) { return std::clamp(bmInt(v, what), k.lo, k.hi); }
+int32_t bmIIn(const json& o, const char* key, int32_t def, Kind k) { return std::clamp(bmI(o, key, def), k.lo, k.hi); }
+
+// Each element that is an array of at least n members, member k as an
+// integer of kinds[k].
 template <size_t N>
-void bmRows(const json& o, const char* key, size_t need, std::vector<std::array<int32_t, N>>& out) {
+void bmRows(const json& o, const char* key, size_t need, std::vector<std::array<int32_t, N>>& out,
+            const std::array<Kind, N>& kinds) {
   out.clear();
   for (const json& e : bmList(o, key)) {
     if (!e.is_array() || e.size() < need) continue;
+    if (out.size() >= kMaxRows) break;
     std::array<int32_t, N> row{};
-    for (size_t k = 0; k < N && k < e.size(); ++k) row[k] = bmInt(e[k], key);
+    for (size_t k = 0; k < N && k < e.size(); ++k) row[k] = bmIn(e[k], key, kinds[k]);
     out.push_back(row);
   }
 }
@@ -163,44 +193,51 @@ void bossLists(const json& boss, uint32_t now) {
   b.ms.clear();
   for (const json& e : bmList(boss, "ms")) {
     if (!e.is_array() || e.size() < 4) continue;
-    b.ms.push_back({bmInt(e[1], "ms"), bmInt(e[2], "ms"), bmInt(e[3], "ms"), e.size() >= 5 ? bmInt(e[4], "ms") : 0});
+    if (b.ms.size() >= kMaxRows) break;
+    b.ms.push_back({bmIn(e[1], "ms", kPx), bmIn(e[2], "ms", kPx), bmIn(e[3], "ms", {0, 6}),
+                    e.size() >= 5 ? bmInt(e[4], "ms") : 0});
   }
   b.zn.clear();
   for (const json& e : bmList(boss, "zn")) {
     if (!e.is_array() || e.size() < 5) continue;
+    if (b.zn.size() >= kMaxRows) break;
     ZoneRow z;
-    z.a = bmInt(e[0], "zn");
-    z.b = bmInt(e[1], "zn");
+    z.a = bmIn(e[0], "zn", kCell);
+    z.b = bmIn(e[1], "zn", kCell);
     if (!e[2].is_string() || !e[3].is_string()) bmWrongType("zn");
     z.text = e[2].get<std::string>();
     const std::string& k = e[3].get_ref<const std::string&>();
     z.kind = k.empty() ? 0 : k[0];
-    z.value = bmInt(e[4], "zn");
+    z.value = bmIn(e[4], "zn", kMs);
     b.zn.push_back(z);
   }
   b.bk.clear();
   for (const json& e : bmList(boss, "bk")) {
     if (!e.is_array() || e.size() < 4) continue;
+    if (b.bk.size() >= kMaxRows) break;
     BkRow r;
-    r.a = bmInt(e[0], "bk");
-    r.b = bmInt(e[1], "bk");
-    r.c = bmInt(e[3], "bk");
+    r.a = bmIn(e[0], "bk", kCell);
+    r.b = bmIn(e[1], "bk", kCell);
+    r.c = bmIn(e[3], "bk", kMs);
     if (!e[2].is_string()) bmWrongType("bk");
     r.text = e[2].get<std::string>();
     b.bk.push_back(r);
   }
-  bmRows(boss, "mx", 4, b.mx);
-  bmRows(boss, "kf", 4, b.kf);
-  bmRows(boss, "rw", 4, b.rw);
-  bmRows(boss, "rk", 6, b.rk);
+  bmRows(boss, "mx", 4, b.mx, {kPx, kPx, Kind{0, 4}, kMs});
+  bmRows(boss, "kf", 4, b.kf, {kPx, kPx, kAny, kMs});
+  bmRows(boss, "rw", 4, b.rw, {kCell, kCell, kAny, kMs});
+  bmRows(boss, "rk", 6, b.rk, {kCell, kCell, kAny, kMs, kReach, kAny});
   b.stn.clear();
   for (const json& e : bmList(boss, "stn")) {
     if (!e.is_array() || e.size() < 2 || !e[0].is_string()) continue;
-    b.stn[e[0].get<std::string>()] = bmInt(e[1], "stn");
+    if (b.stn.size() >= kMaxRows) break;
+    b.stn[e[0].get<std::string>()] = bmIn(e[1], "stn", kMs);
   }
-  b.av = bmI(boss, "av", -1);
+  // Negative: no avalanche.
+  const int32_t av = bmI(boss, "av", -1);
+  b.av = av < 0 ? -1 : std::min(av, kMs.hi);
   b.avAt = now;
-  bmRows(boss, "sk", 4, bossSk);
+  bmRows(boss, "sk", 4, bossSk, {kAny, kAny, kAny, kAny});
   bossSkAt = now;
 }
 
@@ -214,7 +251,7 @@ void seasonTwoBlock(const json& boss, uint32_t now) {
   b.sw.clear();
   b.ea.clear();
   if (!b.s2on) return;
-  bmRows(s2, "sh", 6, b.sh);
+  bmRows(s2, "sh", 6, b.sh, {kAny, kPx, kPx, kAny, Kind{0, 2}, kAny});
   for (const auto& shot : b.sh)
     if (shotSeen.insert(shot[0]).second) shotFx.push_back({shot[1], shot[2], shot[3], now});
   // A long fight would grow the set without end; the shots still flying
@@ -225,15 +262,16 @@ void seasonTwoBlock(const json& boss, uint32_t now) {
   }
   for (const json& e : bmList(s2, "sx")) {
     if (!e.is_array() || e.size() < 4) continue;
+    if (b.sx.size() >= kMaxRows) break;
     SxRow r;
-    r.x = bmFloat(e[0], "sx");
-    r.y = bmFloat(e[1], "sx");
+    r.x = bmPxF(e[0], "sx");
+    r.y = bmPxF(e[1], "sx");
     r.side = e[2].is_string() && e[2].get_ref<const std::string&>() == "L" ? 1.0f : 0.0f;
-    r.value = bmFloat(e[3], "sx");
+    r.value = std::clamp(bmFloat(e[3], "sx"), 0.0f, kSecondsMax);
     b.sx.push_back(r);
   }
-  bmRows(s2, "sw", 2, b.sw);
-  bmRows(s2, "ea", 3, b.ea);
+  bmRows(s2, "sw", 2, b.sw, {kCell, kCell});
+  bmRows(s2, "ea", 3, b.ea, {kAny, kAny, kAny});
 }
 
 int32_t exitDir(const json& v) {
@@ -250,19 +288,23 @@ void adventureKeys(const json& boss, bool first, uint32_t now) {
   b.rms.clear();
   for (const json& e : bmList(boss, "rms")) {
     if (!e.is_array() || e.size() < 5) continue;
+    if (b.rms.size() >= kMaxRows) break;
     std::array<int32_t, 6> row{};
-    for (size_t k = 0; k < 5; ++k) row[k] = bmInt(e[k], "rms");
+    static constexpr Kind kinds[5] = {kAny, kPx, kPx, kAny, kAny};
+    for (size_t k = 0; k < 5; ++k) row[k] = bmIn(e[k], "rms", kinds[k]);
     row[5] = e.size() >= 6 ? bmInt(e[5], "rms") : 1;
     b.rms.push_back(row);
   }
-  b.pass = bmF(boss, "pass", 0.0f);
+  b.pass = std::clamp(bmF(boss, "pass", 0.0f), 0.0f, kSecondsMax);
   b.fi = bmWhole(boss, "fi", json::array());
   b.rpgRk = bmWhole(boss, "rk", json::array());
   b.exits.clear();
   for (const json& e : bmList(boss, "exit")) {
     if (!e.is_array() || e.size() < 5) continue;
-    b.exits.push_back({bmInt(e[0], "exit"), bmInt(e[1], "exit"), bmInt(e[2], "exit"), bmInt(e[3], "exit"),
-                       exitDir(e[4])});
+    if (b.exits.size() >= kMaxRows) break;
+    // An exit is drawn whole, at least one cell each way.
+    b.exits.push_back({bmIn(e[0], "exit", kCell), bmIn(e[1], "exit", kCell), bmIn(e[2], "exit", kReachOne),
+                       bmIn(e[3], "exit", kReachOne), exitDir(e[4])});
   }
   const json& stage = bmAt(boss, "stage");
   if (stage.is_array() && stage.size() >= 2) {
@@ -284,8 +326,8 @@ void damageNumbers(const json& boss, uint32_t now) {
     if (!b.dmgSeen.insert(id).second) continue;
     if (b.dmgSeen.size() > 400) b.dmgSeen.erase(b.dmgSeen.begin());
     DmgNum d;
-    d.x = bmFloat(e[0], "dn");
-    d.y = bmFloat(e[1], "dn");
+    d.x = bmPxF(e[0], "dn");
+    d.y = bmPxF(e[1], "dn");
     d.amount = bmInt(e[2], "dn");
     d.at = now;
     for (auto it = hitMarks.begin(); it != hitMarks.end(); ++it)
@@ -313,22 +355,20 @@ BossObj readObject(const json& o, const std::vector<BossObj>& old, uint32_t now)
   const json& gp = bmAt(o, "gp");
   if (gp.is_array()) {
     m.hasGp = gp.size() >= 2;
-    if (gp.size() >= 1) m.gpX = bmInt(gp[0], "gp");
-    if (gp.size() >= 2) m.gpY = bmInt(gp[1], "gp");
+    if (gp.size() >= 1) m.gpX = bmIn(gp[0], "gp", kPx);
+    if (gp.size() >= 2) m.gpY = bmIn(gp[1], "gp", kPx);
   }
   m.bs = bmI(o, "bs", 0) != 0;
-  m.fh = std::clamp(bmI(o, "fh", 1), -1, 100);  // rows a monster stands tall: never more than a field
+  m.fh = bmIIn(o, "fh", 1, kReach);  // rows a monster stands tall: drawn whole
   m.id = bmI(o, "i", 0);
   m.img = bmS(o, "img", "");
   m.a = bmS(o, "a", "stop");
   m.f = bmS(o, "f", "Down");
   m.s = bmText(o, "s");
   m.ty = bmText(o, "ty");
-  // Pixels on a field of a thousand or so: held well inside int, so every
-  // sum and conversion made of them when drawing stays defined.
-  m.x = std::clamp(bmF(o, "x", 0), -1e5f, 1e5f);
-  m.y = std::clamp(bmF(o, "y", 0), -1e5f, 1e5f);
-  m.t = bmI(o, "t", 0);
+  m.x = std::clamp(bmF(o, "x", 0), kPxF.lo, kPxF.hi);
+  m.y = std::clamp(bmF(o, "y", 0), kPxF.lo, kPxF.hi);
+  m.t = bmIIn(o, "t", 0, kMs);
   m.hp = bmI(o, "hp", 0);
   m.mx = std::max(bmI(o, "mx", 1), 1);
   m.an = bmI(o, "an", -1);
@@ -491,8 +531,8 @@ void bossMapSteps(const json& boss) {
   const json& area = bmAt(boss, "area");
   if (area.is_array() && area.size() >= 4) {
     b.areaOn = true;
-    b.areaA = bmInt(area[0], "area");
-    b.areaB = bmInt(area[2], "area");
+    b.areaA = bmIn(area[0], "area", kCell);
+    b.areaB = bmIn(area[2], "area", kCell);
   } else {
     b.areaOn = false;
   }

@@ -34,12 +34,13 @@ constexpr int32_t kFlightMs = 750;
 // A flying item always appears over 10 steps.
 constexpr int32_t kFlightHw = 10;
 
-// The first n members of an array, all numbers, as int32; false for any other shape.
-bool numbersAt(const json& e, size_t n, int32_t* out) {
+// The first n members of an array, all numbers, as columns and rows; false
+// for any other shape.
+bool cellsAt(const json& e, size_t n, int32_t* out) {
   if (!e.is_array() || e.size() < n) return false;
   for (size_t k = 0; k < n; ++k) {
     if (!e[k].is_number()) return false;
-    out[k] = numI(e[k], 0);
+    out[k] = cell(e[k], 0);
   }
   return true;
 }
@@ -65,8 +66,8 @@ void loadObjects(const json& o) {
     int64_t type = numI64(e[2], -1);
     if (kind.empty() || type < 0 || type >= static_cast<int64_t>(omapState.tileNames.size())) continue;
     MapObject m;
-    m.row = numI(e[0], 0);
-    m.col = numI(e[1], 0);
+    m.row = cell(e[0], 0);
+    m.col = cell(e[1], 0);
     m.type = static_cast<int32_t>(type);
     m.kind = kind[0];
     omapState.omapObjects.push_back(m);
@@ -79,12 +80,12 @@ void loadCells(const json& pa, const json& cv) {
       if (!e.is_array() || e.size() < 7) continue;
       std::array<int32_t, 5> v{};
       for (size_t k = 0; k < 5; ++k) v[k] = numI(e[k + 2], 0);
-      omapState.edgeMap[{numI(e[1], 0), numI(e[0], 0)}] = v;
+      omapState.edgeMap[{cell(e[1], 0), cell(e[0], 0)}] = v;
     }
   if (cv.is_array())
     for (const json& e : cv) {
       if (!e.is_array() || e.size() < 4) continue;
-      omapState.flowMap[{numI(e[1], 0), numI(e[0], 0)}] = numI(e[3], 0);
+      omapState.flowMap[{cell(e[1], 0), cell(e[0], 0)}] = numI(e[3], 0);
     }
 }
 
@@ -114,7 +115,7 @@ void applyMoves(const json& mv, uint32_t now) {
   if (!mv.is_array()) return;
   for (const json& e : mv) {
     int32_t a[4];
-    if (!numbersAt(e, 4, a)) continue;
+    if (!cellsAt(e, 4, a)) continue;
     MapObject* m = firstBlockAt(a[0], a[1]);
     if (!m) continue;
     m->col = a[2];
@@ -129,7 +130,7 @@ void applyPops(const json& pb) {
   if (!pb.is_array()) return;
   for (const json& e : pb) {
     int32_t a[2];
-    if (!numbersAt(e, 2, a)) continue;
+    if (!cellsAt(e, 2, a)) continue;
     omapState.edgeMap.erase({a[0], a[1]});
     auto& objs = omapState.omapObjects;
     objs.erase(dropCellItemsPS(objs.begin(), objs.end(), a[0], a[1]), objs.end());
@@ -140,7 +141,7 @@ void applySheetNames(const json& bh) {
   if (!bh.is_array()) return;
   for (const json& e : bh) {
     int32_t a[2];
-    if (!numbersAt(e, 2, a) || e.size() < 3 || !e[2].is_string()) continue;
+    if (!cellsAt(e, 2, a) || e.size() < 3 || !e[2].is_string()) continue;
     const std::string& sheet = e[2].get_ref<const std::string&>();
     auto& names = omapState.tileNames;
     auto found = std::find(names.begin(), names.end(), sheet);

@@ -33,6 +33,9 @@ constexpr int32_t kDrillRenewMs = 400;
 // by the round trip (at most 300 ms) so the ride starts when it really did.
 constexpr uint32_t kMountGapMs = 1501;
 constexpr double kMountLagMaxMs = 300;
+// A speed level walks level × 100/3 px/s: beyond what a frame can walk a
+// higher level means nothing.
+constexpr int32_t kSpeedLevelMax = static_cast<int32_t>(jsonnum::range::kSpeedPx * 3 / 100);
 
 float clampPos(float v, float hi) {
   if (!std::isfinite(v)) v = 0;
@@ -108,10 +111,10 @@ void readLife(Pl& p, const json& e, const Pl* old, const Ctx& c) {
 
 // The player's bombs, power and speed.
 void readKit(Pl& p, const json& e, const Pl* old, const Ctx& c) {
-  p.maxBombs = i(e, "maxBombs", 1);
-  p.power = i(e, "power", 2);
-  p.speed = i(e, "speed", 2);
-  p.mpx = f(e, "mpx", 0);
+  p.maxBombs = cells(at(e, "maxBombs"), 1);
+  p.power = cells(at(e, "power"), 2);
+  p.speed = within(at(e, "speed"), 2, 0, kSpeedLevelMax);
+  p.mpx = speed(at(e, "mpx"), 0);
   p.kick = flag(e, "kick", false);
   p.punch = flag(e, "punch", false);
   p.inv = flag(e, "inv", false);
@@ -126,8 +129,8 @@ void readKit(Pl& p, const json& e, const Pl* old, const Ctx& c) {
     double lagMs = std::min(std::max(ping * 1000.0, 0.0), kMountLagMaxMs);
     mountTicks = c.now - static_cast<uint32_t>(lagMs);
   }
-  p.jump = f(e, "jump", 0);
-  p.jt = f(e, "jt", 0);
+  p.jump = static_cast<float>(seconds(at(e, "jump"), 0));
+  p.jt = static_cast<float>(seconds(at(e, "jt"), 0));
 }
 
 // The player's states.
@@ -159,8 +162,8 @@ void readStates(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   p.hid = flag(e, "hid", false);
   p.root = flag(e, "root", false);
   p.slw = flag(e, "slw", false);
-  p.rad = i(e, "rad", 0);
-  p.shT = i(e, "shT", 0);
+  p.rad = static_cast<int32_t>(ms(at(e, "rad"), 0));
+  p.shT = static_cast<int32_t>(ms(at(e, "shT"), 0));
 }
 
 // The player's effects.
@@ -189,11 +192,12 @@ void readEffects(Pl& p, const json& e, const Pl* old, const Ctx& c) {
   p.slipCol = p.slipRow = 0;
   const json& slip = at(e, "slip");
   if (slip.is_array() && slip.size() >= 2) {
-    p.slipCol = numI(slip[0], 0);
-    p.slipRow = numI(slip[1], 0);
+    // A direction: each axis -1, 0 or 1.
+    p.slipCol = within(slip[0], 0, -1, 1);
+    p.slipRow = within(slip[1], 0, -1, 1);
   }
   p.s2hp = i(e, "s2hp", -1);
-  p.s2lv = i(e, "s2lv", 0);
+  p.s2lv = cells(at(e, "s2lv"), 0);
   p.s2lg = i(e, "s2lg", 0);
   p.s2tk = i(e, "s2tk", 0);
   p.s2f = i(e, "s2f", 0);

@@ -19,6 +19,18 @@ using jsonnum::numD;
 using jsonnum::numF;
 using jsonnum::numI;
 using jsonnum::numI64;
+// The readers of each kind of value, with the ranges the game uses them in.
+using jsonnum::cell;
+using jsonnum::cellF;
+using jsonnum::cells;
+using jsonnum::ms;
+using jsonnum::px;
+using jsonnum::pxF;
+using jsonnum::seconds;
+using jsonnum::speed;
+using jsonnum::viewCells;
+using jsonnum::within;
+using jsonnum::withinF;
 
 inline float f(const json& o, const char* key, float def) { return jsonnum::atF(o, key, def); }
 inline int32_t i(const json& o, const char* key, int32_t def) { return jsonnum::atI(o, key, def); }

@@ -41,31 +41,32 @@ uint32_t ticksAgo(uint32_t now, double seconds) {
 
 Bomb readBomb(const json& e, uint32_t now) {
   Bomb b;
-  b.col = i(e, "c", 0);
-  b.row = i(e, "r", 0);
+  b.col = cell(at(e, "c"), 0);
+  b.row = cell(at(e, "r"), 0);
   b.hasPx = has(e, "x");
-  b.px = f(e, "x", 0);
-  b.py = f(e, "y", 0);
+  b.px = pxF(at(e, "x"), 0);
+  b.py = pxF(at(e, "y"), 0);
   b.flying = has(e, "ft");
   b.s2 = flag(e, "s2", false);
-  b.fc = i(e, "fc", 0);
-  b.fr = i(e, "fr", 0);
-  b.fdx = i(e, "fdx", 0);
-  b.fdy = i(e, "fdy", 0);
-  b.ft = f(e, "ft", 0);
+  b.fc = cell(at(e, "fc"), 0);
+  b.fr = cell(at(e, "fr"), 0);
+  // A direction, and the share of the flight flown.
+  b.fdx = within(at(e, "fdx"), 0, -1, 1);
+  b.fdy = within(at(e, "fdy"), 0, -1, 1);
+  b.ft = withinF(at(e, "ft"), 0, 0, 1);
   b.skin = s(e, "sk", "");
   b.id = numI64(at(e, "id"), 0);
   b.mine = listsPlayer(at(e, "st"), myPid);
   if (b.hasPx) {
-    b.kc = i(e, "kc", -1);
-    b.kr = i(e, "kr", -1);
+    b.kc = cell(at(e, "kc"), -1);
+    b.kr = cell(at(e, "kr"), -1);
   }
   b.rm = flag(e, "rm", false);
   b.hb = s(e, "hb", "");
-  b.pw = i(e, "pw", 0);
+  b.pw = cells(at(e, "pw"), 0);
   if (has(e, "spt")) {
-    b.spx = f(e, "spx", 0);
-    b.spy = f(e, "spy", 0);
+    b.spx = pxF(at(e, "spx"), 0);
+    b.spy = pxF(at(e, "spy"), 0);
     b.spAt = ticksAgo(now, numD(at(e, "spt"), 0));
   }
   b.bst = i(e, "bst", 0);
@@ -75,14 +76,15 @@ Bomb readBomb(const json& e, uint32_t now) {
 
 MapItem readItem(const json& e) {
   MapItem it;
-  it.col = i(e, "c", 0);
-  it.row = i(e, "r", 0);
+  it.col = cell(at(e, "c"), 0);
+  it.row = cell(at(e, "r"), 0);
   it.kind = i(e, "kind", 1);
   const json& fx = at(e, "fx");
   if (fx.is_array() && fx.size() >= 3) {
-    it.fromX = numF(fx[0], 0);
-    it.fromY = numF(fx[1], 0);
-    it.delay = numI(fx[2], -1);
+    it.fromX = pxF(fx[0], 0);
+    it.fromY = pxF(fx[1], 0);
+    // ms already flown; negative: no flight.
+    it.delay = within(fx[2], -1, -1, static_cast<int32_t>(jsonnum::range::kDayMs));
   }
   const json& ex = at(e, "ex");
   if (ex.is_array() && ex.size() >= 2) {
@@ -143,9 +145,10 @@ void stateBlasts(const json& blasts) {
   for (const json& e : blasts) {
     if (!e.is_object()) continue;
     Blast b;
-    b.col = i(e, "c", 0);
-    b.row = i(e, "r", 0);
-    b.t = f(e, "t", 0.3f);
+    b.col = cell(at(e, "c"), 0);
+    b.row = cell(at(e, "r"), 0);
+    // Seconds of fire left; below -0.25 it is gone.
+    b.t = withinF(at(e, "t"), 0.3f, -1, static_cast<float>(jsonnum::range::kDayMs / 1000));
     if (has(e, "k")) {
       b.k = i(e, "k", -1);
       b.d = i(e, "d", 0);
@@ -180,8 +183,8 @@ void stateTraps(const json& traps) {
   for (const json& e : traps) {
     if (!e.is_array() || e.size() < 4) continue;
     Trap t;
-    t.col = numI(e[0], 0);
-    t.row = numI(e[1], 0);
+    t.col = cell(e[0], 0);
+    t.row = cell(e[1], 0);
     if (e[2].is_string()) t.kind = e[2].get<std::string>();
     if (e[3].is_string()) t.owner = e[3].get<std::string>();
     if (e.size() >= 5 && e[4].is_string()) t.variant = e[4].get<std::string>();

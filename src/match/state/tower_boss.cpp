@@ -16,8 +16,8 @@ TowerMob mobOf(const json& m) {
   TowerMob mob;
   mob.kind = s(m, "k", "");
   mob.facing = s(m, "f", "Down");
-  mob.x = f(m, "x", 0);
-  mob.y = f(m, "y", 0);
+  mob.x = pxF(at(m, "x"), 0);
+  mob.y = pxF(at(m, "y"), 0);
   mob.dead = flag(m, "d", false);
   return mob;
 }
@@ -31,8 +31,8 @@ void onTowerBoss(const json& b) {
   if (st != t.state) t.stateAt = 0;
   // 2. The boss's start place.
   if (!t.active) {
-    t.startX = f(b, "x", 0);
-    t.startY = f(b, "y", 0);
+    t.startX = pxF(at(b, "x"), 0);
+    t.startY = pxF(at(b, "y"), 0);
   }
   t.active = true;
   // 3. Kind, name, state and facing.
@@ -40,8 +40,8 @@ void onTowerBoss(const json& b) {
   t.name = s(b, "name", "");
   t.state = st;
   t.facing = s(b, "f", "Down");
-  t.x = f(b, "x", 0);
-  t.y = f(b, "y", 0);
+  t.x = pxF(at(b, "x"), 0);
+  t.y = pxF(at(b, "y"), 0);
   t.hp = i(b, "hp", 0);
   t.maxHp = std::max(i(b, "max", 1), 1);
   t.floor = i(b, "floor", 1);
