@@ -558,6 +558,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     rqState.open = rqState.delOpen = rqState.boxOpen = false;
     rqHero.pickOpen = rqHero.introOn = rqHero.boardOpen = false;
     rqView.open = false;
+    // The bonus-stage key offer waits out the match and then takes every
+    // screen's input until it is answered.
+    bonusOffer = nullptr;
   }
 
   // The callback the screen itself gives the request of a recorded reply:
@@ -596,6 +599,14 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     e.wheel.y = turn;
     SDL_PushEvent(&e);
     ASSERT_TRUE(framePass());
+  }
+
+  // The ids of the layers open now, bottom to top: what took the input a
+  // screen's control was pressed with.
+  static std::string openLayerIds() {
+    std::string out;
+    for (const Layer& l : openLayers()) out += " " + std::to_string(static_cast<int32_t>(l.id));
+    return out;
   }
 
   // The first stack number of the adventure bag, 0 when there is none.
@@ -847,7 +858,7 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     // Every screen's reply goes to the callback the screen gave; the
     // profile's own request has none: the shared step reads it.
     if (r.kind == "reply" && r.key != "/api/profile") {
-      EXPECT_TRUE(callback) << "no screen asked for " << r.key;
+      EXPECT_TRUE(callback) << "no screen asked for " << r.key << " (open layers:" << openLayerIds() << ")";
     }
     const std::vector<View> views = viewsOf(r);
     const std::vector<json> variants = variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files");
