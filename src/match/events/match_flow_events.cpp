@@ -95,7 +95,7 @@ void onRpgMap(const json& ev) {
   uint32_t now = nowTicks();
   // A stage has at most 100 parts.
   int32_t part = std::clamp(i(ev, "part", 0), 0, 100);
-  double cd = numD(at(ev, "cd"), 0);
+  double cd = seconds(at(ev, "cd"), 0);
   stagePartBanner(part, cd, now);
   stageMap(ev, now);
   if (part > 1 && cd > 0) {
@@ -156,7 +156,8 @@ void onUseres(const json& ev) {
 }
 
 void onDart(const json& ev) {
-  dartAdd(i(ev, "c0", 0), i(ev, "r0", 0), i(ev, "c1", 0), i(ev, "r1", 0), f(ev, "ms", 0));
+  dartAdd(cell(at(ev, "c0"), 0), cell(at(ev, "r0"), 0), cell(at(ev, "c1"), 0), cell(at(ev, "r1"), 0),
+          static_cast<float>(ms(at(ev, "ms"), 0)));
 }
 
 void onScan(const json& ev) {
@@ -164,8 +165,8 @@ void onScan(const json& ev) {
   const json& cells = at(ev, "cells");
   if (cells.is_array())
     for (const json& c : cells)
-      if (c.is_array() && c.size() >= 3) scanCells.push_back({numI(c[0], 0), numI(c[1], 0), numI(c[2], 0)});
-  scanUntil = nowTicks() + msOf(numD(at(ev, "secs"), 10));
+      if (c.is_array() && c.size() >= 3) scanCells.push_back({cell(c[0], 0), cell(c[1], 0), numI(c[2], 0)});
+  scanUntil = nowTicks() + msOf(seconds(at(ev, "secs"), 10));
 }
 
 void onMatchOver(const json& ev) {

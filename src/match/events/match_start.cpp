@@ -48,8 +48,8 @@ void startBoss(const json& boss) {
     if (boss.contains(key)) return bossBlockApply(boss);
   if (boss.contains("ncap")) onBossNcap(boss);
   towerBoss.active = true;
-  towerBoss.x = towerBoss.startX = f(boss, "x", 0);
-  towerBoss.y = towerBoss.startY = f(boss, "y", 0);
+  towerBoss.x = towerBoss.startX = pxF(at(boss, "x"), 0);
+  towerBoss.y = towerBoss.startY = pxF(at(boss, "y"), 0);
 }
 
 // The map's own music, or the mode's.
@@ -70,7 +70,7 @@ void startCountdown(const json& ev, uint32_t now) {
   reviveUntil = 0;
   revivePick = -1;
   revivePickAt = 0;
-  double cd = numD(at(ev, "cd"), 0);
+  double cd = seconds(at(ev, "cd"), 0);
   countdownEnd = cd > 0 ? now + static_cast<uint32_t>(std::floor(std::min(cd * 1000.0, 2147483647.0))) : 0;
   countdownOn = cd > 0;
   countdownShown = 0;

@@ -87,7 +87,7 @@ void stateApply(const json& ev) {
 
 void pfixApply(const json& ev) {
   // A coordinate that is no usable number keeps the prediction's own.
-  float x = f(ev, "x", NAN);
-  float y = f(ev, "y", NAN);
+  float x = pxF(at(ev, "x"), NAN);
+  float y = pxF(at(ev, "y"), NAN);
   pfixFix(numI64(at(ev, "f"), 0), std::isfinite(x), x, std::isfinite(y), y);
 }

@@ -1,5 +1,8 @@
 // The seal-boss block and the mode's music.
+#include <algorithm>
+
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "match/modes/mode_records.h"
 #include "match/modes/fight_mode_read.h"
 #include "platform/platform.h"
@@ -27,8 +30,10 @@ void sealCooldowns(const json& boss) {
 // 10. The nukes on the field.
 void sealNukes(const json& boss) {
   bossSeal.nukes.clear();
+  // Each at a cell of the map.
+  const int32_t lo = -1, hi = jsonnum::range::kCells;
   for (const json& n : listAt(boss, "nukes"))
-    bossSeal.nukes.push_back({intAt(n, "c", 0), intAt(n, "r", 0)});
+    bossSeal.nukes.push_back({std::clamp(intAt(n, "c", 0), lo, hi), std::clamp(intAt(n, "r", 0), lo, hi)});
 }
 
 }  // namespace

@@ -56,11 +56,11 @@ void watchStates(uint32_t now) {
 // 5.5. A lock in snow at a point; "R" also carries the player to a cell.
 void lockInSnow(const json& e, const std::string& player, bool carried, uint32_t now) {
   SnowLock lock;
-  lock.x = toFloat(e[4]);
-  lock.y = toFloat(e[5]);
+  lock.x = toPxF(e[4]);
+  lock.y = toPxF(e[5]);
   if (carried) {
-    lock.column = toInt(e[6]);
-    lock.row = toInt(e[7]);
+    lock.column = toCell(e[6]);
+    lock.row = toCell(e[7]);
     lock.n = toInt(e[8]);
   }
   lock.tick = now;

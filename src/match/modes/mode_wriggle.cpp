@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "records/records.h"
+#include "match/modes/field_mode_read.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "common/common.h"
@@ -30,15 +31,15 @@ bool fxOf(const json& e, char kind, WrigFx& fx) {
     case 'i':
     case 'w':
       if (n < 7) return false;
-      fx.x0 = e[3].get<float>();
-      fx.y0 = e[4].get<float>();
-      fx.x1 = e[5].get<float>();
-      fx.y1 = e[6].get<float>();
+      fx.x0 = modes2::toPxF(e[3]);
+      fx.y0 = modes2::toPxF(e[4]);
+      fx.x1 = modes2::toPxF(e[5]);
+      fx.y1 = modes2::toPxF(e[6]);
       return true;
     case 'k':
       if (n < 6) return false;
-      fx.x0 = e[3].get<float>();
-      fx.y0 = e[4].get<float>();
+      fx.x0 = modes2::toPxF(e[3]);
+      fx.y0 = modes2::toPxF(e[4]);
       fx.amount = toI32(e[5]);
       return true;
     case 'h':

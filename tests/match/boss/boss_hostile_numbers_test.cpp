@@ -4,6 +4,8 @@
 // plain arithmetic.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gfx/gfx.h"
 #include "match/boss_overlay_support.h"
 #include "match/hostile_support.h"
@@ -14,45 +16,47 @@ namespace {
 
 struct HostileBossCase {
   const char* name;
-  json block;              // merged into an adventure stage's boss block
-  bool exitTiles;          // the exit tile sheet is there
+  json block;      // merged into an adventure stage's boss block
+  bool exitTiles;  // the exit tile sheet is there
   void (*draw)(const OverlayOrigin&);
 };
 
 void drawBossSeason2(const OverlayOrigin& o) { drawSeason2Pieces(o); }
 
-class BossHostileNumbers : public BossOverlayTest {};
+constexpr double kBig = 1e300;
+const HostileBossCase kBossCases[] = {
+    {"ExitAsWideAsTheIntRange", {{"exit", {{0, 0, kBig, 1, "left"}}}, {"mons", 1}}, true, drawStageExits},
+    {"ExitToTheRightFarOff", {{"exit", {{kBig, 0, 1, 1, "right"}}}}, true, drawStageExits},
+    {"ExitWithoutItsTileSheet", {{"exit", {{0, 0, kBig, kBig, "up"}}}}, false, drawStageExits},
+    {"RockWithAHugeReach", {{"rk", {{1, 1, 0, 1000, kBig, 0}}}}, false, drawStageHazards},
+    {"RockFallenForEver", {{"rk", {{1, 1, 0, kBig, 1, 0}}}}, false, drawStageHazards},
+    {"AvalancheRunForEver", {{"av", kBig}}, false, drawStageHazards},
+    {"MissileFarToTheRight", {{"ms", {{0, kBig, kBig, 0}}}}, false, drawStageHazards},
+    {"FightAreaWithFarEdges", {{"area", {kBig, 0, kBig, 0}}}, false, drawStageHazards},
+    {"FightAreaBeforeTheMap", {{"area", {-kBig, 0, -kBig, 0}}}, false, drawStageHazards},
+    {"SensorFarToTheRight", {{"s2", {{"sw", {{kBig, kBig}}}}}}, false, drawBossSeason2},
+};
 
-TEST_F(BossHostileNumbers, EverySectionEndsWithinAFrame) {
-  const double big = 1e300;
-  const HostileBossCase cases[] = {
-      {"exit as wide as the int range", {{"exit", {{0, 0, big, 1, "left"}}}, {"mons", 1}}, true, drawStageExits},
-      {"exit to the right far off", {{"exit", {{big, 0, 1, 1, "right"}}}}, true, drawStageExits},
-      {"exit without its tile sheet", {{"exit", {{0, 0, big, big, "up"}}}}, false, drawStageExits},
-      {"rock with a huge reach", {{"rk", {{1, 1, 0, 1000, big, 0}}}}, false, drawStageHazards},
-      {"rock fallen for ever", {{"rk", {{1, 1, 0, big, 1, 0}}}}, false, drawStageHazards},
-      {"avalanche run for ever", {{"av", big}}, false, drawStageHazards},
-      {"missile far to the right", {{"ms", {{0, big, big, 0}}}}, false, drawStageHazards},
-      {"fight area with far edges", {{"area", {big, 0, big, 0}}}, false, drawStageHazards},
-      {"fight area before the map", {{"area", {-big, 0, -big, 0}}}, false, drawStageHazards},
-      {"sensor far to the right", {{"s2", {{"sw", {{big, big}}}}}}, false, drawBossSeason2},
-  };
-  for (const HostileBossCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<FigSheet> sheets = {sheetOf("V/Game/Sensor", 2)};
-    if (c.exitTiles) sheets.push_back(sheetOf("V/TileRPG/Entrance01", 2));
-    loadSheets(sheets);
-    bossMap = BossMap{};
-    at(100000);
-    json boss = {{"qel", 1}, {"rpg", 1}, {"map", "RPG01_1"}};
-    boss.update(c.block);
-    state({{"boss", boss}, {"grid", gridOf(15, 13)}});
-    // Some time after the state: the clocks run on from what it said.
-    at(100016);
-    const double ms = elapsedMs([&] { c.draw(origin()); });
-    EXPECT_LT(ms, kFrameBudgetMs);
-  }
+class BossHostileNumbers : public BossOverlayTest, public ::testing::WithParamInterface<HostileBossCase> {};
+
+TEST_P(BossHostileNumbers, TheSectionEndsWithinAFrame) {
+  const HostileBossCase& c = GetParam();
+  std::vector<FigSheet> sheets = {sheetOf("V/Game/Sensor", 2)};
+  if (c.exitTiles) sheets.push_back(sheetOf("V/TileRPG/Entrance01", 2));
+  loadSheets(sheets);
+  bossMap = BossMap{};
+  at(100000);
+  json boss = {{"qel", 1}, {"rpg", 1}, {"map", "RPG01_1"}};
+  boss.update(c.block);
+  state({{"boss", boss}, {"grid", gridOf(15, 13)}});
+  // Some time after the state: the clocks run on from what it said.
+  at(100016);
+  const double ms = elapsedMs([&] { c.draw(origin()); });
+  EXPECT_LT(ms, kFrameBudgetMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BossHostileNumbers, ::testing::ValuesIn(kBossCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zt

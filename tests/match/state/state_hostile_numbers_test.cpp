@@ -26,10 +26,25 @@ TEST_F(StateHostileNumbers, AnObjectMovesFromTheMapsEndToBeforeItsStart) {
 // Each kind read where the state is: a table of what arrives and what the
 // record holds.
 TEST_F(StateHostileNumbers, EachKindHoldsItsRange) {
-  state({{"players", {{{"id", "me"}, {"x", 20}, {"y", 20}, {"rad", 1e300}, {"jump", -5}, {"power", 1e300},
-                       {"speed", -1e300}, {"mpx", 1e300}, {"slip", {1e300, -1e300}}}}},
-         {"bombs", {{{"c", 1e300}, {"r", -1e300}, {"x", 1e300}, {"y", -1e300}, {"pw", 1e300}, {"ft", 9},
-                     {"fdx", 1e300}, {"fdy", -7}}}},
+  state({{"players",
+          {{{"id", "me"},
+            {"x", 20},
+            {"y", 20},
+            {"rad", 1e300},
+            {"jump", -5},
+            {"power", 1e300},
+            {"speed", -1e300},
+            {"mpx", 1e300},
+            {"slip", {1e300, -1e300}}}}},
+         {"bombs",
+          {{{"c", 1e300},
+            {"r", -1e300},
+            {"x", 1e300},
+            {"y", -1e300},
+            {"pw", 1e300},
+            {"ft", 9},
+            {"fdx", 1e300},
+            {"fdy", -7}}}},
          {"items", {{{"c", -1e300}, {"r", 1e300}, {"kind", 3}, {"fx", {1e300, -1e300, 1e300}}}}},
          {"boss", {{"name", "Tor"}, {"x", -1e300}, {"y", 1e300}}}});
   ASSERT_EQ(W.players.size(), 1u);
