@@ -19,7 +19,7 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -74,11 +74,18 @@ bool started = false;
 // count from outside, a shape as large as the number it was given).
 constexpr int64_t kFrameLimitMs = 250;
 
+// The processor time of this thread, in ms: what a frame costs, whatever
+// else the machine runs meanwhile.
+int64_t threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+
 void timedFrame() {
-  const auto from = std::chrono::steady_clock::now();
+  const int64_t from = threadMs();
   framePass();
-  const int64_t ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from).count();
+  const int64_t ms = threadMs() - from;
   if (ms > kFrameLimitMs) {
     std::fprintf(stderr, "a frame took %lld ms\n", static_cast<long long>(ms));
     std::abort();

@@ -18,7 +18,7 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -82,6 +82,13 @@ bool digitsPastInt(std::string_view s) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// An allocation past 2 GB stops the run with the call that asked for it, as
+// a frame that draws a shape the size of a number it was sent would, instead
+// of the system's memory running out under every test running alongside.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=2048"; }
+#endif
 
 extern "C" int atoi(const char* s) noexcept {
   const textnum::Lead v = textnum::leadI64(s);
@@ -743,12 +750,19 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
 
   // One whole frame, failed when it takes longer than kFrameLimitMs in the
   // sanitized build (the build the limit is set for).
+  // The frame's cost is the processor time of this thread: the tests that
+  // run alongside do not count.
+  static int64_t threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+  }
+
   bool timedFrame() {
-    const auto from = std::chrono::steady_clock::now();
+    const int64_t from = threadMs();
     const bool ok = framePass();
 #if defined(__SANITIZE_ADDRESS__)
-    const int64_t ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from).count();
+    const int64_t ms = threadMs() - from;
     EXPECT_LE(ms, kFrameLimitMs) << "a frame took " << ms << " ms";
 #endif
     return ok;
