@@ -107,8 +107,7 @@ void drawReviveMarker(const OverlayOrigin& o) {
   const json& c = (*entry)[0];
   const json& r = (*entry)[1];
   if (!c.is_number() || !r.is_number()) return;
-  // A cell far off the field would only push the mark out of sight.
-  const int64_t col = jsonnum::numIn(c, 0, -1, 255), row = jsonnum::numIn(r, 0, -1, 255);
+  const int32_t col = jsonnum::cell(c, 0), row = jsonnum::cell(r, 0);
   gfx.drawPivot("V/Game/Kill_RevivePoint", frame, o.mapX + 40.f * static_cast<float>(col) - 14,
                 o.mapY + 40.f * static_cast<float>(row) - 70, 255);
 }

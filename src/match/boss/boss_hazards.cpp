@@ -29,9 +29,15 @@ void drawAreaDim(const OverlayOrigin& o) {
   const int height = static_cast<int>(W.grid.size()) * 40;
   const Color dim{0, 0, 0, 150};
   const int mx = static_cast<int>(o.mapX), my = static_cast<int>(o.mapY);
-  if (bossMap.areaA >= 1) gfx.fill({mx, my, 40 * bossMap.areaA, height}, dim);
+  // A large map's dimmed part reaches SDL cut to the canvas.
+  const auto fillSeen = [&](SDL_Rect r) {
+    const SDL_Rect canvas{0, 0, 800, 600};
+    SDL_Rect seen;
+    if (SDL_IntersectRect(&r, &canvas, &seen)) gfx.fill(seen, dim);
+  };
+  if (bossMap.areaA >= 1) fillSeen({mx, my, 40 * bossMap.areaA, height});
   const int right = 40 * bossMap.areaB + 40;
-  if (right < width) gfx.fill({mx + right, my, width - right, height}, dim);
+  if (right < width) fillSeen({mx + right, my, width - right, height});
 }
 
 // Sheet and frame of a zone, false when it draws nothing.

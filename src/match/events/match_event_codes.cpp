@@ -9,6 +9,7 @@
 #include "records/records.h"
 #include "match/state/state.h"
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "match/scene/scene.h"
 #include "platform/platform.h"
 #include "common/common.h"
@@ -16,6 +17,16 @@
 namespace {
 
 using Args = std::string_view;
+namespace rng = jsonnum::range;
+
+// The numbers of a code held to their kinds: a column or row, a pixel on the
+// map or its margin, ms.
+int32_t cellIn(int32_t v) { return std::clamp(v, -1, rng::kCells); }
+int32_t pxIn(int32_t v) { return std::clamp(v, -rng::kPxMargin, rng::kMapPx + rng::kPxMargin); }
+int32_t msIn(int32_t v) { return std::clamp(v, 0, static_cast<int32_t>(rng::kDayMs)); }
+float pxFIn(float v) {
+  return std::clamp(v, static_cast<float>(-rng::kPxMargin), static_cast<float>(rng::kMapPx + rng::kPxMargin));
+}
 
 // Splits "left,right" at the first comma; false without one.
 bool splitFirst(Args a, Args& left, Args& right) {
@@ -47,7 +58,7 @@ void revivePoint(Args a) {
 }
 
 void reviveTimer(Args a) {
-  int32_t ms = textInt(a);
+  int32_t ms = msIn(textInt(a));
   reviveUntil = ms >= 1 ? nowTicks() + static_cast<uint32_t>(ms) : 0;
 }
 
@@ -73,7 +84,7 @@ void airStrike(Args a) {
   Args row, x;
   if (!splitFirst(a, row, x)) return;
   if (airStrikes.size() >= kAirStrikesMax) airStrikes.erase(airStrikes.begin());
-  airStrikes.push_back({nowTicks(), textInt(row), textInt(x)});
+  airStrikes.push_back({nowTicks(), cellIn(textInt(row)), pxIn(textInt(x))});
   gfx.play("PPL_002");
 }
 
@@ -91,8 +102,8 @@ void ghostState(Args a) {
   }
   if (it->state != v[1]) it->changedAt = now;
   it->state = v[1];
-  it->c = v[2];
-  it->d = v[3];
+  it->c = pxIn(v[2]);
+  it->d = pxIn(v[3]);
   it->updatedAt = now;
 }
 
@@ -110,7 +121,7 @@ void groundAnim(Args a) {
 
 void critical(Args a) {
   Args x, y;
-  if (splitFirst(a, x, y)) hitMarkAdd(textFloat(x), textFloat(y));
+  if (splitFirst(a, x, y)) hitMarkAdd(pxFIn(textFloat(x)), pxFIn(textFloat(y)));
 }
 
 void playerEffect(Args a) {
@@ -118,7 +129,9 @@ void playerEffect(Args a) {
   if (!splitFirst(a, pidText, rest)) return;
   std::string pid(pidText);
   size_t bar = rest.find('|');
-  int32_t n = bar == Args::npos ? 2 : std::max(textInt(rest.substr(bar + 1)), 1);
+  // Each frame lasts n steps of 30 ms, within a day.
+  constexpr int32_t kStepsMax = static_cast<int32_t>(rng::kDayMs / 30);
+  int32_t n = bar == Args::npos ? 2 : std::clamp(textInt(rest.substr(bar + 1)), 1, kStepsMax);
   std::string sprite(rest.substr(0, bar));
   if (sprite.starts_with("V/Pet/")) {
     auto pet = petByPid.find(pid);
@@ -160,7 +173,7 @@ void coupleNeedle(Args a) {
 void flyingDart(Args a) {
   int32_t v[5] = {0, 0, 0, 0, 0};
   scanInts(a, 5, v);
-  dartAdd(v[0], v[1], v[2], v[3], static_cast<float>(v[4]));
+  dartAdd(cellIn(v[0]), cellIn(v[1]), cellIn(v[2]), cellIn(v[3]), static_cast<float>(msIn(v[4])));
 }
 
 void combo(Args a) {
@@ -203,7 +216,7 @@ void levelUp(Args a) {
 void dash(Args a) {
   Args pid, ms;
   if (!splitFirst(a, pid, ms) || pid != myPid) return;
-  int32_t n = textInt(ms);
+  int32_t n = msIn(textInt(ms));
   dashUntil = n < 1 ? nowTicks() : nowTicks() + static_cast<uint32_t>(n);
 }
 

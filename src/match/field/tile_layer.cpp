@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "match/field/field.h"
 #include "match/figures/figures.h"
 #include "match/modes/modes.h"
@@ -44,21 +45,16 @@ void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t r
   }
 }
 
-namespace {
-
-// A number of the entry, held to +-2^24 so that cell and time sums cannot
-// overflow whatever the server sends.
-int intAt(const json& e, size_t i) {
-  return i < e.size() ? std::clamp(mread::numI(e[i], 0), -16777216, 16777216) : 0;
-}
-
-}  // namespace
-
 void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool ground) {
-  if (!e.is_array()) return;
+  // An entry holds eight values; a shorter one is skipped.
+  if (!e.is_array() || e.size() < 8) return;
   // 1. Read the entry's kind, cell, state and age, aged by the time since it arrived.
-  const int kind = intAt(e, 1), col = intAt(e, 2), row = intAt(e, 3), state = intAt(e, 4), age = intAt(e, 5);
-  const int fromCol = intAt(e, 6), fromRow = intAt(e, 7);
+  const int kind = jsonnum::numI(e[1], 0), state = jsonnum::numI(e[4], 0);
+  const int col = jsonnum::cell(e[2], 0), row = jsonnum::cell(e[3], 0);
+  // ms since it changed state, or before it does.
+  constexpr int32_t kDay = static_cast<int32_t>(jsonnum::range::kDayMs);
+  const int age = jsonnum::within(e[5], 0, -kDay, kDay);
+  const int fromCol = jsonnum::cell(e[6], 0), fromRow = jsonnum::cell(e[7], 0);
   const int64_t g64 = static_cast<int64_t>(age) + static_cast<int32_t>(now - magnUpdTick());
   const int g = static_cast<int>(std::max<int64_t>(g64, 0));
   // 2. Where it stands: tall kinds lift higher above their cell.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/gfx.h"
+#include "json_num.h"
 #include "match/figures/figures.h"
 #include "match/hud/hud_internal.h"
 #include "match/hud/hud_state.h"
@@ -195,8 +196,8 @@ void survivalHud(uint32_t now) {
     for (const auto& [id, v] : bossSurv.revives.items()) {
       if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) continue;
       gfx.drawPivot("V/Game/Kill_RevivePoint", static_cast<int>((now / 60) % 8),
-                    static_cast<float>(o.x - 14 + 40 * v[0].get<double>()),
-                    static_cast<float>(o.y - 71 + 40 * v[1].get<double>()));
+                    static_cast<float>(o.x - 14 + 40 * jsonnum::cell(v[0], 0)),
+                    static_cast<float>(o.y - 71 + 40 * jsonnum::cell(v[1], 0)));
     }
   gfx.drawPivot("V/Game/Kill_Image", 0, 230, -17);
   const int32_t left = std::max(bossSurv.left, 0);

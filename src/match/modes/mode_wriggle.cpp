@@ -2,6 +2,7 @@
 // each new worm effect once, with the siren when a side scores.
 #include "match/modes/mode_wriggle.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "records/records.h"
@@ -98,10 +99,13 @@ void onBossWrig(const json& boss) {
     // 3. The mode is on.
     bossWrig.active = true;
     // 4. The most worms a side may hold, four unless the block says.
-    bossWrig.gm = boss.contains("gm") ? toI32(boss["gm"]) : 4;
+    // Worms are drawn one by one: counts of things drawn.
+    const int32_t most = jsonnum::range::kCells;
+    bossWrig.gm = boss.contains("gm") ? std::clamp(toI32(boss["gm"]), 0, most) : 4;
     // 5. Each side's counts.
     wrigIntPair(boss, "sc", bossWrig.sc);
     wrigIntPair(boss, "gg", bossWrig.gg);
+    for (int32_t& held : bossWrig.gg) held = std::clamp(held, 0, most);
     wrigIntPair(boss, "cb", bossWrig.cb);
     // 6. Our own team.
     if (boss.contains("dm") && boss["dm"].is_object() && boss["dm"].contains(myPid))

@@ -101,6 +101,7 @@ constexpr Kind kPx{-rng::kPxMargin, rng::kMapPx + rng::kPxMargin};       // a pi
 constexpr Kind kMs{0, static_cast<int32_t>(rng::kDayMs)};                // ms run or left
 constexpr Kind kReach{0, rng::kViewCols};                                // a size or reach drawn whole
 constexpr Kind kReachOne{1, rng::kViewCols};                             // the same, at least one cell
+constexpr Kind kTallOne{1, rng::kViewRows};                              // a height drawn whole, at least one cell
 // Rows read into a hazard list rarely pass a few dozen; a hostile list is
 // cut at one per cell the canvas shows.
 constexpr size_t kMaxRows = rng::kViewCols * rng::kViewRows;
@@ -304,7 +305,7 @@ void adventureKeys(const json& boss, bool first, uint32_t now) {
     if (b.exits.size() >= kMaxRows) break;
     // An exit is drawn whole, at least one cell each way.
     b.exits.push_back({bmIn(e[0], "exit", kCell), bmIn(e[1], "exit", kCell), bmIn(e[2], "exit", kReachOne),
-                       bmIn(e[3], "exit", kReachOne), exitDir(e[4])});
+                       bmIn(e[3], "exit", kTallOne), exitDir(e[4])});
   }
   const json& stage = bmAt(boss, "stage");
   if (stage.is_array() && stage.size() >= 2) {

@@ -45,11 +45,17 @@ bool cellsAt(const json& e, size_t n, int32_t* out) {
   return true;
 }
 
+// A map is at most kCells × kCells: what lies beyond is never drawn.
+constexpr size_t kMostCells = jsonnum::range::kCells;
+
 std::vector<int32_t> intRow(const json& row) {
   std::vector<int32_t> out;
   if (!row.is_array()) return out;
-  out.reserve(row.size());
-  for (const json& v : row) out.push_back(numI(v, 0));
+  out.reserve(std::min(row.size(), kMostCells));
+  for (const json& v : row) {
+    if (out.size() >= kMostCells) break;
+    out.push_back(numI(v, 0));
+  }
   return out;
 }
 
@@ -94,7 +100,10 @@ void loadObjectMap(const json& m) {
   loadNames(at(m, "t"));
   const json& g = at(m, "g");
   if (g.is_array())
-    for (const json& row : g) omapState.tileGrid.push_back(intRow(row));
+    for (const json& row : g) {
+      if (omapState.tileGrid.size() >= kMostCells) break;
+      omapState.tileGrid.push_back(intRow(row));
+    }
   // 3.-5. The objects and the cells they cover.
   loadObjects(at(m, "o"));
   loadCells(at(m, "pa"), at(m, "cv"));

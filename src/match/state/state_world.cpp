@@ -209,13 +209,20 @@ void stateBlockBreaks(const json& grid) {
 
 void stateGrid(const json& grid) {
   if (!grid.is_array()) return;
+  // A map is at most kCells × kCells; cells beyond could never be drawn or
+  // walked onto, and every pass over the grid stays within it.
+  constexpr size_t kMost = jsonnum::range::kCells;
   std::vector<std::vector<int32_t>> rows;
-  rows.reserve(grid.size());
+  rows.reserve(std::min(grid.size(), kMost));
   for (const json& row : grid) {
+    if (rows.size() >= kMost) break;
     std::vector<int32_t>& out = rows.emplace_back();
     if (!row.is_array()) continue;
-    out.reserve(row.size());
-    for (const json& v : row) out.push_back(mread::numI(v, 0));
+    out.reserve(std::min(row.size(), kMost));
+    for (const json& v : row) {
+      if (out.size() >= kMost) break;
+      out.push_back(mread::numI(v, 0));
+    }
   }
   W.grid = std::move(rows);
 }

@@ -78,13 +78,18 @@ const HostileFieldCase kFieldCases[] = {
        fieldStateOf({{"boss", {{"kart", 1}, {"k", {{"me", {kFar, kFar, -kFar, kFar, 0, 0}}}}}}});
      },
      floorLayers},
+    {"AirStrikeFarBelowTheMap",
+     [] { handle({{"t", "event"}, {"name", "AIR:99999999999,-99999999999"}}); }, [] { matchWorldEffects(1); }},
+    {"GhostFarToTheRight",
+     [] { handle({{"t", "event"}, {"name", "GHS:1,9,99999999999,99999999999"}}); }, [] { matchWorldEffects(1); }},
 };
 
 class FieldHostileNumbers : public FigureTest, public ::testing::WithParamInterface<HostileFieldCase> {};
 
 TEST_P(FieldHostileNumbers, TheLayerEndsWithinAFrame) {
   const HostileFieldCase& c = GetParam();
-  loadSheets({FigSheet{"V/Game/CloverEffect_Create", 8, 8, ramp(4)}, FigSheet{"V/Game/Sensor", 8, 8, ramp(4)}});
+  loadSheets({FigSheet{"V/Game/CloverEffect_Create", 8, 8, ramp(4)}, FigSheet{"V/Game/Sensor", 8, 8, ramp(4)},
+              FigSheet{"Game/AirPlane1", 8, 8, ramp(2)}, FigSheet{"V/Game/Ghost Stop", 8, 8, ramp(2)}});
   W = World{};
   omapState = OmapState{};
   bossMap = BossMap{};

@@ -49,6 +49,9 @@ const HostileHudCase kHudCases[] = {
                    {"boss", {{"kart", 1}, {"laps", kHuge}, {"k", {{"me", {-kHuge, 0, -kHuge, 0, 0, 0}}}}}}});
      },
      matchMissionDialogs},
+    {"WriggleWormsBeyondCounting",
+     [] { hudStateOf({{"boss", {{"wrig", 1}, {"gm", kHuge}, {"gg", {kHuge, kHuge}}}}}); },
+     matchMissionDialogs},
 };
 
 class HudHostileNumbers : public FigureTest, public ::testing::WithParamInterface<HostileHudCase> {};

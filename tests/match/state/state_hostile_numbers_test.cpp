@@ -46,7 +46,8 @@ TEST_F(StateHostileNumbers, EachKindHoldsItsRange) {
             {"fdx", 1e300},
             {"fdy", -7}}}},
          {"items", {{{"c", -1e300}, {"r", 1e300}, {"kind", 3}, {"fx", {1e300, -1e300, 1e300}}}}},
-         {"boss", {{"name", "Tor"}, {"x", -1e300}, {"y", 1e300}}}});
+         {"boss", {{"name", "Tor"}, {"x", -1e300}, {"y", 1e300}}},
+         {"grid", gridOf(rng::kCells + 1, 2)}});
   ASSERT_EQ(W.players.size(), 1u);
   const Pl& me = W.players[0];
   EXPECT_EQ(me.rad, rng::kDayMs);
@@ -73,6 +74,8 @@ TEST_F(StateHostileNumbers, EachKindHoldsItsRange) {
   EXPECT_EQ(W.items[0].delay, rng::kDayMs);
   EXPECT_EQ(towerBoss.x, -rng::kPxMargin);
   EXPECT_EQ(towerBoss.y, rng::kMapPx + rng::kPxMargin);
+  ASSERT_EQ(W.grid.size(), 2u);
+  EXPECT_EQ(W.grid[0].size(), static_cast<size_t>(rng::kCells)) << "no map is wider";
 }
 
 }  // namespace
