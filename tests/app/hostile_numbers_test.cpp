@@ -878,7 +878,11 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     const std::vector<json> variants = variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files");
     // The one-number variants come first, the all-at-once ones after.
     const size_t ones = (piece.to - piece.from) * hostileValues().size();
+    // ZX_SWEEP_TRACE=1 names each variant before it is applied: a sanitizer
+    // stops the binary before the test's trace is printed.
+    const bool trace = std::getenv("ZX_SWEEP_TRACE") != nullptr;
     for (size_t n = 0; n < variants.size(); ++n) {
+      if (trace) std::fprintf(stderr, "variant %s\n", variants[n].dump().c_str());
       applyAndDraw(r, variants[n], callback, views, n >= ones);
       if (HasFatalFailure()) return;
     }
