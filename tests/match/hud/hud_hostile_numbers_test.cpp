@@ -42,11 +42,18 @@ const HostileHudCase kHudCases[] = {
        platform::setTestTicks(101400);
      },
      drawMatchResult},
-    {"KartLapsAndProgressAtTheEndsOfInt",
+    {"KartLapsAtTheEndsOfInt",
      [] {
        hudStateOf({{"players", {{{"id", "me"}, {"x", 20}, {"y", 20}, {"ride", "kart"}}}},
                    {"grid", hudGrid(15, 13)},
-                   {"boss", {{"kart", 1}, {"laps", kHuge}, {"k", {{"me", {-kHuge, 0, -kHuge, 0, 0, 0}}}}}}});
+                   {"boss", {{"kart", 1}, {"laps", kHuge}, {"k", {{"me", {-kHuge, 0, 0, 0, 0, 0}}}}}}});
+     },
+     matchMissionDialogs},
+    {"KartProgressBeforeTheStart",
+     [] {
+       hudStateOf({{"players", {{{"id", "me"}, {"x", 20}, {"y", 20}, {"ride", "kart"}}}},
+                   {"grid", hudGrid(15, 13)},
+                   {"boss", {{"kart", 1}, {"laps", 3}, {"k", {{"me", {1, 0, -kHuge, 0, 0, 0}}}}}}});
      },
      matchMissionDialogs},
     {"WriggleWormsBeyondCounting",
