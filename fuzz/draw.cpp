@@ -8,13 +8,20 @@
 //   mini-game of dialog 44 (plant tree, pet care, marble board);
 // - then lines of JSON text: an event {"t": …} goes to the dispatcher as the
 //   frame loop applies it (a member of the wrong type throws and is caught
-//   there), a reply {"path": …, "reply": {…}} to the frame loop's reply step.
+//   there), a reply {"path": …, "reply": {…}} through the frame loop's reply
+//   step to the callback of the screen that asked for that path on entering
+//   (to the shared step alone when no screen asked).
 // The client starts once, logged in, with the demo packs and without any
 // network (the lobby link points at a closed port); each input starts from
-// the account's records emptied.
+// the account's records emptied. After the lines the clock runs on: frames a
+// few hundred ms apart with the arrows and Space held, and one five seconds
+// on. A frame slower than kFrameLimitMs stops the run as a crash does.
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -29,6 +36,7 @@
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "plaza/plaza.h"
 #include "records/records.h"
 #include "common/common.h"
 
@@ -62,6 +70,43 @@ constexpr Dialog kDialogs[] = {
 
 bool started = false;
 
+// The longest a frame may take; a slower one is a finding (a loop over a
+// count from outside, a shape as large as the number it was given).
+constexpr int64_t kFrameLimitMs = 250;
+
+// The processor time of this thread, in ms: what a frame costs, whatever
+// else the machine runs meanwhile.
+int64_t threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+
+void timedFrame() {
+  const int64_t from = threadMs();
+  framePass();
+  const int64_t ms = threadMs() - from;
+  if (ms > kFrameLimitMs) {
+    std::fprintf(stderr, "a frame took %lld ms\n", static_cast<long long>(ms));
+    std::abort();
+  }
+}
+
+// SDL's keyboard as the input step reads it: these keys down or up.
+void holdKeys(std::initializer_list<SDL_Scancode> keys, bool down) {
+  Uint8* state = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
+  for (SDL_Scancode sc : keys) state[sc] = down;
+}
+
+void pressSpace() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  e.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  e.key.state = SDL_PRESSED;
+  SDL_PushEvent(&e);
+}
+
 void apply(const json& ev) {
   try {
     handle(ev);
@@ -74,7 +119,16 @@ void reply(const json& line) {
   job->status = 200;
   job->result = line.contains("reply") ? line["reply"] : json();
   job->done = true;
-  pendingCalls.push_back({job, nullptr, "", line.value("path", std::string())});
+  const json& p = line["path"];
+  const std::string path = p.is_string() ? p.get<std::string>() : std::string();
+  // The screen's own request for the path takes the reply, as its real one
+  // would; without one, the shared step alone reads it.
+  for (PendingCall& c : pendingCalls)
+    if (c.path == path && c.callback) {
+      c.job = job;
+      return;
+    }
+  pendingCalls.push_back({job, nullptr, "", path});
 }
 
 void freshSession(const uint8_t* view) {
@@ -91,7 +145,7 @@ void freshSession(const uint8_t* view) {
   myCid = "C00";
   myPid = "p1";
   PROF = json{{"username", "An"}, {"level", 7}, {"gold", 1200}};
-  scene = static_cast<Scene>(view[0] % kSceneCount);
+  goScene(static_cast<Scene>(view[0] % kSceneCount));
   switchDialog(kDialogs[view[1] % std::size(kDialogs)]);
   const Panel p = static_cast<Panel>((view[2] & 7) % kPanelCount);
   if (p == Panel::None)
@@ -99,6 +153,9 @@ void freshSession(const uint8_t* view) {
   else
     openPanel(p);
   eventGame = 1 + (view[2] >> 3) % 3;
+  fishing.boxOpen = false;
+  // The screens ask for what they show on entering.
+  timedFrame();
 }
 
 }  // namespace
@@ -130,6 +187,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   nowhere.lobbyPort = 1;
   net.bnet = std::make_unique<BNet>(net, nowhere);
   startFrameLoop();
+  // Each scene drawn once before the first input: what its first frame
+  // loads is not charged to a frame of an input.
+  for (int32_t sc = 0; started && sc < kSceneCount; ++sc) {
+    scene = static_cast<Scene>(sc);
+    framePass();
+  }
   return 0;
 }
 
@@ -148,6 +211,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
       apply(j);
   }
-  framePass();
+  timedFrame();
+  // The clock runs on, the player moving and pressing Space, then the views
+  // that wait (the result dialog, every "time since") are drawn past their wait.
+  pressSpace();
+  holdKeys({SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE}, true);
+  platform::advanceTestTicks(300);
+  timedFrame();
+  holdKeys({SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN}, false);
+  holdKeys({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP}, true);
+  platform::advanceTestTicks(400);
+  timedFrame();
+  holdKeys({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}, false);
+  platform::advanceTestTicks(5000);
+  timedFrame();
   return 0;
 }

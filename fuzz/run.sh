@@ -24,5 +24,5 @@ wrap=
 case $t in bnet_client | draw) wrap="unshare -n" ;; esac
 dict=
 [ -f build/fuzz/seeds/$t.dict ] && dict="-dict=build/fuzz/seeds/$t.dict"
-exec $wrap "$bin" -max_total_time="$secs" -runs="$runs" -rss_limit_mb=2560 -timeout=20 -print_final_stats=1 \
+exec $wrap "$bin" -max_total_time="$secs" -runs="$runs" -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=20 -print_final_stats=1 \
   -artifact_prefix=build/fuzz/crashes/$t/ $dict build/fuzz/corpus/$t $seeds

@@ -6,7 +6,23 @@
 
 #include "gfx/gfx.h"
 
+namespace {
+
+// A rectangle cut to the canvas and one pixel round it, so that an outline
+// whose edges lie off the canvas stays off it: what reaches the renderer is
+// never larger than what it can draw, whatever sizes it was given.
+SDL_Rect onCanvas(SDL_Rect rc) {
+  if (rc.x >= -1 && rc.y >= -1 && int64_t{rc.x} + rc.w <= 801 && int64_t{rc.y} + rc.h <= 601) return rc;
+  const int64_t x1 = std::clamp<int64_t>(rc.x, -1, 801), y1 = std::clamp<int64_t>(rc.y, -1, 601);
+  const int64_t x2 = std::clamp<int64_t>(int64_t{rc.x} + std::max(rc.w, 0), -1, 801);
+  const int64_t y2 = std::clamp<int64_t>(int64_t{rc.y} + std::max(rc.h, 0), -1, 601);
+  return {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)};
+}
+
+}  // namespace
+
 void Gfx::fill(SDL_Rect rc, Color c) {
+  rc = onCanvas(rc);
   // An opaque colour blends to itself; the software renderer writes it
   // straight through at a fraction of the cost of blending every pixel.
   SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -15,6 +31,7 @@ void Gfx::fill(SDL_Rect rc, Color c) {
 }
 
 void Gfx::rect(SDL_Rect rc, Color c) {
+  rc = onCanvas(rc);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderDrawRect(renderer, &rc);

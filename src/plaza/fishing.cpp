@@ -50,8 +50,8 @@ void fishCast(const json& ev) {
   fishing.rod = jsonnum::atI(ev, "rod", 1);
   const json& cell = jsonnum::at(ev, "cell");
   if (cell.is_array() && cell.size() >= 2 && cell[0].is_number() && cell[1].is_number()) {
-    fishing.cellX = jsonnum::numI(cell[0], 0);
-    fishing.cellY = jsonnum::numI(cell[1], 0);
+    fishing.cellX = jsonnum::cell(cell[0], 0);
+    fishing.cellY = jsonnum::cell(cell[1], 0);
   }
   gfx.play("FishingStart");
   // The bait was spent: the profile's counts follow.
@@ -180,7 +180,11 @@ void drawFishingRod(const Pl& p, int32_t rod, int32_t cellX, int32_t cellY, cons
     const float cx = offX + static_cast<float>(cellX) * 40 + 20, cy = offY + static_cast<float>(cellY) * 40 + 20;
     SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(gfx.renderer, 238, 235, 216, 255);
-    SDL_RenderDrawLineF(gfx.renderer, px + kRodTipX[frame] * 0.5f, py - 60, cx, cy + static_cast<float>(t) - 6);
+    // Only the part on the canvas goes to the renderer: a line reaching far
+    // off it costs the software renderer memory and time by its length.
+    float x1 = px + kRodTipX[frame] * 0.5f, y1 = py - 60, x2 = cx, y2 = cy + static_cast<float>(t) - 6;
+    const SDL_FRect canvas{-1, -1, 802, 602};
+    if (SDL_IntersectFRectAndLine(&canvas, &x1, &y1, &x2, &y2)) SDL_RenderDrawLineF(gfx.renderer, x1, y1, x2, y2);
     const bool biting = phase == "bite";
     gfx.drawSprite(corkSheet, biting && (now / 120) % 2 == 1 ? 1 : 0, cx, cy + 10 + static_cast<float>(t), 1, 0, 0,
                    255);

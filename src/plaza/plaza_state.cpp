@@ -66,8 +66,8 @@ json sqDoors(const json& ev) {
 // A cell [x, y] of two numbers.
 bool sqCell(const json& e, int32_t& x, int32_t& y) {
   if (!e.is_array() || e.size() < 2 || !e[0].is_number() || !e[1].is_number()) return false;
-  x = jsonnum::numI(e[0], 0);
-  y = jsonnum::numI(e[1], 0);
+  x = jsonnum::cell(e[0], 0);
+  y = jsonnum::cell(e[1], 0);
   return true;
 }
 
@@ -297,8 +297,8 @@ void sqUserUpsert(const json& u) {
     a.rod = jsonnum::atI(fish, "rod", 1);
     const json& cell = jsonnum::at(fish, "cell");
     if (cell.is_array() && cell.size() >= 2) {
-      a.x = jsonnum::numI(cell[0], 0);
-      a.y = jsonnum::numI(cell[1], 0);
+      a.x = jsonnum::cell(cell[0], 0);
+      a.y = jsonnum::cell(cell[1], 0);
     }
     a.st = jsonnum::str(fish, "st", "");
     fishing.others[id] = a;

@@ -7,15 +7,18 @@
 // inside its map ids and codes. Each variant is applied where the client
 // applies it and drawn in every view that shows its state (the screen it was
 // recorded on, and the scenes, panels and dialogs listed for its type), with
-// one input step where a view steps a value. Under the sanitizers an
-// overflowing conversion stops the binary; atoi and sscanf, whose overflow no
-// sanitizer sees, are checked here.
+// one input step where a view steps a value; the all-at-once variants then
+// again as the clock runs on with the arrows and Space held. Under the sanitizers an overflowing
+// conversion stops the binary, and a frame that takes longer than a player
+// would wait fails the test; atoi and sscanf, whose overflow no sanitizer
+// sees, are checked here.
 #include <gtest/gtest.h>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
 
 #include <algorithm>
+#include <ctime>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -79,6 +82,13 @@ bool digitsPastInt(std::string_view s) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// An allocation past 2 GB stops the run with the call that asked for it, as
+// a frame that draws a shape the size of a number it was sent would, instead
+// of the system's memory running out under every test running alongside.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=2048"; }
+#endif
 
 extern "C" int atoi(const char* s) noexcept {
   const textnum::Lead v = textnum::leadI64(s);
@@ -269,7 +279,7 @@ size_t wholeVariantCount(const json& msg, bool everyText) {
 
 // How many views draw the messages of a type (see HostileNumbers::viewsOf);
 // the pieces are weighed by it.
-size_t viewCount(const Recorded& r);
+size_t viewCount(const Recorded& r, bool whole);
 
 // The sweep cut into this many tests, so the shards of the binary share it.
 constexpr size_t kSweepParts = 48;
@@ -277,6 +287,11 @@ constexpr size_t kSweepParts = 48;
 // of its views: the largest messages take half a minute whole, longer than
 // a shard may run.
 constexpr size_t kFramesAPiece = 120;
+// The frames an all-at-once variant is drawn in, in each view: the first,
+// and those as the clock runs on (see HostileNumbers::clockFrames). The
+// one-number variants are drawn once: a value that only does harm as time
+// passes is among the all-at-once ones too.
+constexpr size_t kWholeFrames = 4;
 
 // A piece of the sweep: numbers [from, to) of one message, one at a time;
 // `whole` adds its all-at-once and text variants.
@@ -295,11 +310,11 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
   for (size_t i = 0; i < corpus.size(); ++i) {
     std::vector<json::json_pointer> numbers;
     numberPointers(corpus[i].msg, json::json_pointer(), numbers, true);
-    const size_t views = viewCount(corpus[i]);
+    const size_t views = viewCount(corpus[i], false);
     const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
     // Entering a message's screen costs about as much as a few frames.
     const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files");
-    work.push_back({whole * views + 20, SweepPiece{i, 0, 0, true}});
+    work.push_back({whole * viewCount(corpus[i], true) * kWholeFrames + 20, SweepPiece{i, 0, 0, true}});
     for (size_t from = 0; from < numbers.size(); from += numbersAPiece) {
       const size_t to = std::min(numbers.size(), from + numbersAPiece);
       work.push_back({(to - from) * values * views + 20, SweepPiece{i, from, to, false}});
@@ -347,7 +362,19 @@ struct View {
   Dialog modal = Dialog::None;
   Panel panel = Panel::None;
   std::function<void()> prepare, step, leave;
+  bool wholeOnly = false;
 };
+
+// The first recorded message of an event type.
+json firstEvent(const char* type) {
+  for (const Recorded& c : hostileCorpus())
+    if (c.kind == "event" && c.key == type) return c.msg;
+  return json();
+}
+
+// The longest a frame may take: a player would see the game stall, and a
+// loop over a count the server sent shows here before it hangs the client.
+constexpr int64_t kFrameLimitMs = 250;
 
 // The views besides the recorded one, by what a message holds.
 enum class Extra {
@@ -364,7 +391,13 @@ enum class Extra {
   FishRankLengths,  // the fishing ranking on a length tab
   MyInfo,           // the player's own records: the info panel over the lobby,
   GiftAsk,          // the purchase dialog over the shop, its gift button pressed
+  UnderProfile,     // a match state under another player's profile panel
+  UnderResult,      // a match state under the result dialog, once it opens
 };
+
+// The views only the all-at-once variants are drawn in: a hostile state
+// under the windows that cover the match.
+bool wholeOnly(Extra e) { return e == Extra::UnderProfile || e == Extra::UnderResult; }
 
 std::vector<Extra> extraViews(const Recorded& r) {
   const json& m = r.msg;
@@ -373,6 +406,7 @@ std::vector<Extra> extraViews(const Recorded& r) {
     return {Extra::AdventureLobby};
   if (r.kind == "event" && r.key == "fish_box") return {Extra::FishBasketWheel};
   if (r.kind == "event" && r.key == "fish_rank") return {Extra::FishRankLengths};
+  if (r.kind == "event" && r.key == "state") return {Extra::UnderProfile, Extra::UnderResult};
   if (r.kind != "reply") return {};
   // The delete question is drawn over the adventure window.
   if (r.key == "/api/rpgeq" && m.contains("rpg")) return {Extra::DeleteQuestion};
@@ -388,10 +422,10 @@ std::vector<Extra> extraViews(const Recorded& r) {
   return {};
 }
 
-size_t viewCount(const Recorded& r) {
+size_t viewCount(const Recorded& r, bool whole) {
   size_t n = 1;
   for (Extra e : extraViews(r))
-    n += e == Extra::DeleteQuestion || e == Extra::FishBasketWheel || e == Extra::GiftAsk ? 2 : 1;
+    if (whole || !wholeOnly(e)) n += e == Extra::DeleteQuestion || e == Extra::FishBasketWheel || e == Extra::GiftAsk ? 2 : 1;
   return n;
 }
 
@@ -531,6 +565,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     rqState.open = rqState.delOpen = rqState.boxOpen = false;
     rqHero.pickOpen = rqHero.introOn = rqHero.boardOpen = false;
     rqView.open = false;
+    // The bonus-stage key offer waits out the match and then takes every
+    // screen's input until it is answered.
+    bonusOffer = nullptr;
   }
 
   // The callback the screen itself gives the request of a recorded reply:
@@ -569,6 +606,14 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     e.wheel.y = turn;
     SDL_PushEvent(&e);
     ASSERT_TRUE(framePass());
+  }
+
+  // The ids of the layers open now, bottom to top: what took the input a
+  // screen's control was pressed with.
+  static std::string openLayerIds() {
+    std::string out;
+    for (const Layer& l : openLayers()) out += " " + std::to_string(static_cast<int32_t>(l.id));
+    return out;
   }
 
   // The first stack number of the adventure bag, 0 when there is none.
@@ -658,7 +703,28 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         v.step = [] { clickSlow(329 + 30, 423 + 12); };
         v.leave = [] { giftPending = nullptr; };
         break;
+      case Extra::UnderProfile:
+        v.scene = Scene::Match;
+        v.panel = Panel::Profile;
+        break;
+      case Extra::UnderResult:
+        // The result arrives over the state; its dialog opens seconds later,
+        // as the clock runs on. A fresh match follows, so that the next
+        // state is not read as one after the end.
+        v.scene = Scene::Match;
+        v.prepare = [] {
+          static const json result = firstEvent("match_result");
+          handle(result);
+        };
+        v.leave = [] {
+          static const json start = firstEvent("match_start");
+          closeDialog();
+          handle(start);
+          scene = Scene::Match;
+        };
+        break;
     }
+    v.wholeOnly = wholeOnly(e);
     return v;
   }
 
@@ -682,15 +748,70 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     return out;
   }
 
+  // One whole frame, failed when it takes longer than kFrameLimitMs in the
+  // sanitized build (the build the limit is set for).
+  // The frame's cost is the processor time of this thread: the tests that
+  // run alongside do not count.
+  static int64_t threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+  }
+
+  bool timedFrame() {
+    const int64_t from = threadMs();
+    const bool ok = framePass();
+#if defined(__SANITIZE_ADDRESS__)
+    const int64_t ms = threadMs() - from;
+    EXPECT_LE(ms, kFrameLimitMs) << "a frame took " << ms << " ms";
+#endif
+    return ok;
+  }
+
+  // The clock runs on after an all-at-once variant is drawn: a frame a few
+  // hundred ms on with the arrows and Space held down (Space pressed too)
+  // where a scene moves the player, another with the arrows the other way,
+  // and one five seconds on (past the wait of the result dialog and of
+  // every "time since" a view shows).
+  void clockFrames(const View& v) {
+    const bool moves = v.scene == Scene::Match || v.scene == Scene::Plaza;
+    const auto hold = [moves](std::initializer_list<SDL_Scancode> keys, bool down) {
+      if (!moves) return;
+      for (SDL_Scancode sc : keys) zt::holdSdlKey(sc, down);
+    };
+    hold({SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE}, true);
+    if (moves) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_SPACE;
+      e.key.keysym.scancode = SDL_SCANCODE_SPACE;
+      e.key.state = SDL_PRESSED;
+      SDL_PushEvent(&e);
+    }
+    platform::advanceTestTicks(300);
+    ASSERT_TRUE(timedFrame());
+    hold({SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN}, false);
+    hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP}, true);
+    platform::advanceTestTicks(400);
+    ASSERT_TRUE(timedFrame());
+    hold({SDL_SCANCODE_LEFT, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}, false);
+    // Space by the water opens the tool box, which would take the input of
+    // the views after.
+    fishing.boxOpen = false;
+    platform::advanceTestTicks(5000);
+    ASSERT_TRUE(timedFrame());
+  }
+
   // Applies one variant where the client applies it (an event to `handle`, a
   // reply to the callback of its request through the frame loop's reply
   // step) in the recorded view, then draws one whole frame in each view, and
   // the views that step a value take their step. An exception out of the
   // handler fails the test.
   void applyAndDraw(const Recorded& r, const json& variant, const std::function<void(const json&)>& callback,
-                    const std::vector<View>& views) {
+                    const std::vector<View>& views, bool whole) {
     for (size_t i = 0; i < views.size(); ++i) {
       const View& v = views[i];
+      if (v.wholeOnly && !whole) continue;
       scene = v.scene;
       switchDialog(v.modal);
       switchPanel(v.panel);
@@ -728,8 +849,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         job->done = true;
         pendingCalls.push_back({job, callback, "", r.key});
       }
-      ASSERT_TRUE(framePass());
+      ASSERT_TRUE(timedFrame());
       if (v.step) v.step();
+      if (whole) ASSERT_NO_FATAL_FAILURE(clockFrames(v));
       if (v.leave) v.leave();
       if (HasFatalFailure()) return;
     }
@@ -750,11 +872,18 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     // Every screen's reply goes to the callback the screen gave; the
     // profile's own request has none: the shared step reads it.
     if (r.kind == "reply" && r.key != "/api/profile") {
-      EXPECT_TRUE(callback) << "no screen asked for " << r.key;
+      EXPECT_TRUE(callback) << "no screen asked for " << r.key << " (open layers:" << openLayerIds() << ")";
     }
     const std::vector<View> views = viewsOf(r);
-    for (const json& variant : variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files")) {
-      applyAndDraw(r, variant, callback, views);
+    const std::vector<json> variants = variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files");
+    // The one-number variants come first, the all-at-once ones after.
+    const size_t ones = (piece.to - piece.from) * hostileValues().size();
+    // ZX_SWEEP_TRACE=1 names each variant before it is applied: a sanitizer
+    // stops the binary before the test's trace is printed.
+    const bool trace = std::getenv("ZX_SWEEP_TRACE") != nullptr;
+    for (size_t n = 0; n < variants.size(); ++n) {
+      if (trace) std::fprintf(stderr, "variant %s\n", variants[n].dump().c_str());
+      applyAndDraw(r, variants[n], callback, views, n >= ones);
       if (HasFatalFailure()) return;
     }
   }
@@ -807,6 +936,17 @@ TEST(HostileCorpus, HoldsWhatTheHandlersAndScreensRead) {
       {"event", "room_update", "\"imp\":1"},      {"reply", "/api/hc", "\"found\":[1"},
       {"reply", "/api/rpgeq", "\"it\":{\""},       {"manifest", "", "\"size\":"},
       {"files", "", "\"volume\":"},
+      // Bombs at rest, ground traps, the object map's moves, and another
+      // player's rod in the plaza.
+      {"event", "state", "\"bombs\":[{\"bst\":2"}, {"event", "state", "\"traps\":[["},
+      {"event", "state", "\"mv\":[["},           {"event", "match_start", "\"o\":[["},
+      {"event", "sq_user", "\"fish\":{"},
+      // Every mode block.
+      {"event", "state", "\"seal\":1"}, {"event", "state", "\"surv\":1"},  {"event", "state", "\"tb\":1"},
+      {"event", "state", "\"capt\":1"}, {"event", "state", "\"hg\":1"},    {"event", "state", "\"ncap\":1"},
+      {"event", "state", "\"zomb\":1"}, {"event", "state", "\"kart\":1"},  {"event", "state", "\"rabb\":1"},
+      {"event", "state", "\"bula\":1"}, {"event", "state", "\"clov\":1"},  {"event", "state", "\"snowf\":1"},
+      {"event", "state", "\"magn\":1"}, {"event", "state", "\"wrig\":1"},  {"event", "state", "\"angry\":true"},
   };
   for (const auto& [kind, key, text] : kinds) {
     const bool held = std::any_of(corpus.begin(), corpus.end(), [&](const Recorded& r) {
