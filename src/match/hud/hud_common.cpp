@@ -3,6 +3,7 @@
 #include "match/scene/scene.h"
 #include "match/field/field.h"
 #include "platform/platform.h"
+#include "ui/ui.h"
 #include "input/input.h"
 
 SDL_Point hudFieldCorner() { return {worldView.field.x, worldView.field.y}; }

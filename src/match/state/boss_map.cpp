@@ -102,6 +102,7 @@ constexpr Kind kMs{0, static_cast<int32_t>(rng::kDayMs)};                // ms r
 constexpr Kind kReach{0, rng::kViewCols};                                // a size or reach drawn whole
 constexpr Kind kReachOne{1, rng::kViewCols};                             // the same, at least one cell
 constexpr Kind kTallOne{1, rng::kViewRows};                              // a height drawn whole, at least one cell
+constexpr Kind kHitPoints{0, std::numeric_limits<int32_t>::max()};       // hit points left; none is empty
 // Rows read into a hazard list rarely pass a few dozen; a hostile list is
 // cut at one per cell the canvas shows.
 constexpr size_t kMaxRows = rng::kViewCols * rng::kViewRows;
@@ -370,8 +371,8 @@ BossObj readObject(const json& o, const std::vector<BossObj>& old, uint32_t now)
   m.x = std::clamp(bmF(o, "x", 0), kPxF.lo, kPxF.hi);
   m.y = std::clamp(bmF(o, "y", 0), kPxF.lo, kPxF.hi);
   m.t = bmIIn(o, "t", 0, kMs);
-  m.hp = bmI(o, "hp", 0);
-  m.mx = std::max(bmI(o, "mx", 1), 1);
+  m.hp = bmIIn(o, "hp", 0, kHitPoints);
+  m.mx = bmIIn(o, "mx", 1, {1, kHitPoints.hi});
   m.an = bmI(o, "an", -1);
   m.g = bmB(o, "g", false);
   m.lk = bmB(o, "lk", false);
