@@ -97,20 +97,8 @@ class InputRouter : public zt::DataDirTest {
     push(e);
     pass();
   }
-  static void keyDown(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-    e.key.state = SDL_PRESSED;
-    push(e);
-  }
-  static void key(SDL_Keycode k) {
-    keyDown(k);
-    pass();
-  }
-  // A press with the modifier keys given, as SDL reports them on the event.
-  static void chord(SDL_Keycode k, Uint16 mod) {
+  // A press, with the modifier keys SDL reports on the event.
+  static void keyDown(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
@@ -118,6 +106,13 @@ class InputRouter : public zt::DataDirTest {
     e.key.keysym.mod = mod;
     e.key.state = SDL_PRESSED;
     push(e);
+  }
+  static void key(SDL_Keycode k) {
+    keyDown(k);
+    pass();
+  }
+  static void chord(SDL_Keycode k, Uint16 mod) {
+    keyDown(k, mod);
     pass();
   }
   static void composing(const char* text) {
