@@ -1,48 +1,26 @@
 // Replays inputs through a fuzz target without libFuzzer, so the test build
 // (its compiler and sanitizers) compiles every target and runs what once
 // stopped one:
-//   fuzzreplay_<name> [--skip LIST] FILE_OR_FOLDER...
+//   fuzzreplay_<name> FILE_OR_FOLDER...
 // A folder's files are fed one at a time in name order; a finding stops the
-// process like a crash does. LIST names, one a line, inputs left out for
-// now ("#" starts a comment): a finding whose mend is still on its way.
+// process like a crash does.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
-namespace {
-
-std::set<std::string> readSkipList(const std::string& path) {
-  std::set<std::string> names;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    line = line.substr(0, line.find('#'));
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
-    if (!line.empty()) names.insert(line);
-  }
-  return names;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
-  std::set<std::string> skip;
   std::vector<std::filesystem::path> inputs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--skip" && i + 1 < argc) {
-      skip = readSkipList(argv[++i]);
-      continue;
-    }
     std::error_code ec;
     if (std::filesystem::is_directory(arg, ec)) {
       std::vector<std::filesystem::path> files;
@@ -61,21 +39,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "replay: nothing to replay\n");
     return 2;
   }
-  size_t ran = 0, skipped = 0;
   for (const auto& p : inputs) {
-    if (skip.count(p.filename().string())) {
-      std::printf("skipped %s\n", p.string().c_str());
-      ++skipped;
-      continue;
-    }
     std::ifstream f(p, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     // Named first: a finding stops the process in the middle of it.
     std::printf("%s\n", p.string().c_str());
     std::fflush(stdout);
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ++ran;
   }
-  std::printf("replayed %zu inputs, skipped %zu\n", ran, skipped);
+  std::printf("replayed %zu inputs\n", inputs.size());
   return 0;
 }
