@@ -134,6 +134,9 @@ void pumpEvents();
 extern int32_t touchDirX, touchDirY;
 // A finger down, up or motion event.
 void touchEvent(const SDL_Event& e);
+// The stick walks nobody until its finger moves again, and this frame's
+// snapshot holds no touch direction.
+void touchStopDirection();
 
 // One of the two round buttons; x, y, r in window pixels.
 struct TouchButton {

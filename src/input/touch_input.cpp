@@ -112,6 +112,8 @@ bool touchControlsWanted() {
   return (scene == Scene::Match || (scene == Scene::Picture && pictureTouch)) && modal != Dialog::MatchResult;
 }
 
+void touchStopDirection() { touchDirX = touchDirY = in.touchX = in.touchY = 0; }
+
 void touchEvent(const SDL_Event& e) {
   const SDL_TouchFingerEvent& f = e.tfinger;
   // Trackpads send finger events too; only a touch screen drives the controls.

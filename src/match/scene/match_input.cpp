@@ -123,7 +123,7 @@ bool matchChatOpen() {
   in.enter = false;
   in.keys.clear();
   dirPressOrder.clear();
-  touchDirX = touchDirY = in.touchX = in.touchY = 0;
+  touchStopDirection();
   matchStopMoving();
   pred.active = false;
   return true;
