@@ -74,18 +74,28 @@ SDL_Rect wholeTarget(SDL_Renderer* r) {
 
 void push(drawrec::Call&& c) { rec.calls.push_back(std::move(c)); }
 
+// A call of this kind on this texture with these four numbers, every other
+// field at its default.
+drawrec::Call call(drawrec::Op op, SDL_Texture* tex = nullptr, int a = 0, int b = 0, int c = 0, int d = 0) {
+  drawrec::Call k;
+  k.op = op;
+  k.tex = tex;
+  k.a = a, k.b = b, k.c = c, k.d = d;
+  return k;
+}
+
 }  // namespace
 
 extern "C" {
 
 int __wrap_SDL_RenderClear(SDL_Renderer* r) {
-  if (ours(r)) push({.op = drawrec::Op::Clear});
+  if (ours(r)) push(call(drawrec::Op::Clear));
   return __real_SDL_RenderClear(r);
 }
 
 int __wrap_SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d) {
   if (ours(r)) {
-    drawrec::Call c{.op = drawrec::Op::Copy, .tex = t};
+    drawrec::Call c = call(drawrec::Op::Copy, t);
     if (s) c.hasSrc = true, c.src = *s;
     if (d) c.hasDst = true, c.dst = *d;
     ++rec.drawCalls;
@@ -97,7 +107,7 @@ int __wrap_SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, co
 
 int __wrap_SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_FRect* d) {
   if (ours(r)) {
-    drawrec::Call c{.op = drawrec::Op::CopyF, .tex = t};
+    drawrec::Call c = call(drawrec::Op::CopyF, t);
     if (s) c.hasSrc = true, c.src = *s;
     if (d) c.hasDst = true, c.dstF = *d;
     ++rec.drawCalls;
@@ -110,7 +120,7 @@ int __wrap_SDL_RenderCopyF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, c
 
 int __wrap_SDL_RenderFillRect(SDL_Renderer* r, const SDL_Rect* d) {
   if (ours(r)) {
-    drawrec::Call c{.op = drawrec::Op::FillRect};
+    drawrec::Call c = call(drawrec::Op::FillRect);
     if (d) c.hasDst = true, c.dst = *d;
     ++rec.drawCalls;
     if (drawBlend != SDL_BLENDMODE_NONE) rec.blendedPixels += clippedArea(d ? *d : wholeTarget(r));
@@ -121,7 +131,7 @@ int __wrap_SDL_RenderFillRect(SDL_Renderer* r, const SDL_Rect* d) {
 
 int __wrap_SDL_RenderFillRects(SDL_Renderer* r, const SDL_Rect* d, int n) {
   if (ours(r)) {
-    drawrec::Call c{.op = drawrec::Op::FillRects};
+    drawrec::Call c = call(drawrec::Op::FillRects);
     c.rects.assign(d, d + std::max(n, 0));
     ++rec.drawCalls;
     if (drawBlend != SDL_BLENDMODE_NONE)
@@ -134,14 +144,14 @@ int __wrap_SDL_RenderFillRects(SDL_Renderer* r, const SDL_Rect* d, int n) {
 int __wrap_SDL_RenderDrawLine(SDL_Renderer* r, int x1, int y1, int x2, int y2) {
   if (ours(r)) {
     ++rec.drawCalls;
-    push({.op = drawrec::Op::DrawLine, .a = x1, .b = y1, .c = x2, .d = y2});
+    push(call(drawrec::Op::DrawLine, nullptr, x1, y1, x2, y2));
   }
   return __real_SDL_RenderDrawLine(r, x1, y1, x2, y2);
 }
 
 int __wrap_SDL_RenderDrawRect(SDL_Renderer* r, const SDL_Rect* d) {
   if (ours(r)) {
-    drawrec::Call c{.op = drawrec::Op::DrawRect};
+    drawrec::Call c = call(drawrec::Op::DrawRect);
     if (d) c.hasDst = true, c.dst = *d;
     ++rec.drawCalls;
     push(std::move(c));
@@ -152,7 +162,7 @@ int __wrap_SDL_RenderDrawRect(SDL_Renderer* r, const SDL_Rect* d) {
 int __wrap_SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx,
                               int ni) {
   if (ours(r)) {
-    drawrec::Call c{.op = drawrec::Op::Geometry, .tex = t};
+    drawrec::Call c = call(drawrec::Op::Geometry, t);
     c.verts.assign(v, v + std::max(nv, 0));
     if (idx) c.indices.assign(idx, idx + std::max(ni, 0));
     ++rec.drawCalls;
@@ -163,7 +173,7 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex*
 
 int __wrap_SDL_RenderSetClipRect(SDL_Renderer* r, const SDL_Rect* d) {
   if (ours(r)) {
-    drawrec::Call c{.op = drawrec::Op::Clip};
+    drawrec::Call c = call(drawrec::Op::Clip);
     if (d) c.hasDst = true, c.dst = *d;
     clipOn = d != nullptr;
     if (d) clipRect = *d;
@@ -175,46 +185,48 @@ int __wrap_SDL_RenderSetClipRect(SDL_Renderer* r, const SDL_Rect* d) {
 int __wrap_SDL_RenderSetScale(SDL_Renderer* r, float x, float y) {
   if (ours(r)) {
     scaleX = x, scaleY = y;
-    push({.op = drawrec::Op::Scale, .fx = x, .fy = y});
+    drawrec::Call c = call(drawrec::Op::Scale);
+    c.fx = x, c.fy = y;
+    push(std::move(c));
   }
   return __real_SDL_RenderSetScale(r, x, y);
 }
 
 int __wrap_SDL_SetRenderDrawColor(SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca) {
-  if (ours(r)) push({.op = drawrec::Op::DrawColor, .a = cr, .b = cg, .c = cb, .d = ca});
+  if (ours(r)) push(call(drawrec::Op::DrawColor, nullptr, cr, cg, cb, ca));
   return __real_SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
 }
 
 int __wrap_SDL_SetRenderDrawBlendMode(SDL_Renderer* r, SDL_BlendMode m) {
   if (ours(r)) {
     drawBlend = m;
-    push({.op = drawrec::Op::DrawBlend, .a = int(m)});
+    push(call(drawrec::Op::DrawBlend, nullptr, int(m)));
   }
   return __real_SDL_SetRenderDrawBlendMode(r, m);
 }
 
 int __wrap_SDL_SetRenderTarget(SDL_Renderer* r, SDL_Texture* t) {
-  if (ours(r)) push({.op = drawrec::Op::Target, .tex = t});
+  if (ours(r)) push(call(drawrec::Op::Target, t));
   return __real_SDL_SetRenderTarget(r, t);
 }
 
 int __wrap_SDL_SetTextureAlphaMod(SDL_Texture* t, Uint8 a) {
-  if (recording) push({.op = drawrec::Op::TexAlpha, .tex = t, .a = a});
+  if (recording) push(call(drawrec::Op::TexAlpha, t, a));
   return __real_SDL_SetTextureAlphaMod(t, a);
 }
 
 int __wrap_SDL_SetTextureColorMod(SDL_Texture* t, Uint8 cr, Uint8 cg, Uint8 cb) {
-  if (recording) push({.op = drawrec::Op::TexColor, .tex = t, .a = cr, .b = cg, .c = cb});
+  if (recording) push(call(drawrec::Op::TexColor, t, cr, cg, cb));
   return __real_SDL_SetTextureColorMod(t, cr, cg, cb);
 }
 
 int __wrap_SDL_SetTextureBlendMode(SDL_Texture* t, SDL_BlendMode m) {
-  if (recording) push({.op = drawrec::Op::TexBlend, .tex = t, .a = int(m)});
+  if (recording) push(call(drawrec::Op::TexBlend, t, int(m)));
   return __real_SDL_SetTextureBlendMode(t, m);
 }
 
 int __wrap_SDL_SetTextureScaleMode(SDL_Texture* t, SDL_ScaleMode m) {
-  if (recording) push({.op = drawrec::Op::TexScaleMode, .tex = t, .a = int(m)});
+  if (recording) push(call(drawrec::Op::TexScaleMode, t, int(m)));
   return __real_SDL_SetTextureScaleMode(t, m);
 }
 

@@ -46,6 +46,10 @@ void forgetAccountRecords() {
   // The adventure hero, its quests and its bag's counts; the catalogue is
   // everyone's and stays.
   rqState.rpg = nullptr;
+  // A request still on its way was the account's: its reply is dropped, and
+  // the next account may ask at once.
+  ++rqState.account;
+  rqState.busy = false;
   rqState.msg.clear();
   rqState.selUid = 0;
   rqState.selSn = 0;

@@ -154,8 +154,17 @@ void rqOp(const json& body, std::function<void(const json&)> cb) {
   if (rqState.busy) return;
   rqState.busy = true;
   const std::string op = jsonnum::str(body, "op", "");
-  apiRequest("POST", "/api/rpgeq", body,
-             [op, cb = std::move(cb)](const json& reply) { rpgReply(op, cb, reply); });
+  apiRequest("POST", "/api/rpgeq", body, [op, cb = std::move(cb), account = rqState.account](const json& reply) {
+    // A reply to an account that has logged out since is not the next
+    // account's: its hero, bag and coins would land on the wrong player, and
+    // its callback would open screens (a new hero's introduction) over his.
+    // Only the catalogue, which is everyone's, may be asked for again.
+    if (account != rqState.account) {
+      if (op == "cat") rqCatInFlight = false;
+      return;
+    }
+    rpgReply(op, cb, reply);
+  });
 }
 
 bool rpgPackCheck(bool gate) {

@@ -183,6 +183,7 @@ void onOmaps(const json& ev);         // "omaps": object-map catalogue
 // The adventure request layer's state.
 struct RqState {
   bool busy = false;       // an adventure request is in flight; new ones are dropped
+  uint32_t account = 0;    // counts the accounts gone: a request's reply belongs to the one that asked
   bool open = false;       // the adventure info panel is shown
   bool boxOpen = false;    // the stage's reward boxes are shown
   json boxMsg;             // the last "rpg_boxes" message; its "boxes" follow "rpg_box_open"

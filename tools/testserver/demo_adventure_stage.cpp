@@ -22,6 +22,8 @@ namespace {
 // How long each of the two stages lasts; tests shorten it.
 std::atomic<double> stageSeconds{kDemoStageSeconds};
 constexpr const char* kAdvMap = "RPG02";
+// The cell where a stage begins for the party's first member.
+constexpr int kStageStartCol = 1, kStageStartRow = 5;
 
 // The boxes of the last stage: player id -> box, and the box each holds.
 struct AdvBoxes {
@@ -154,6 +156,13 @@ void adventureStageInit(DemoWorld& w, std::vector<DemoPlayer> players) {
   // An open field with a few stones: the monsters need room to walk.
   for (int r = 0; r < w.kH; ++r)
     for (int c = 0; c < w.kW; ++c) w.grid[static_cast<size_t>(r * w.kW + c)] = (c % 6 == 3 && r % 4 == 2) ? 1 : 0;
+  // The party begins at the stage's left edge, one below the other, out
+  // from under the party panel over the top-left corner and clear of the
+  // monsters' beats.
+  for (size_t i = 0; i < w.players.size(); ++i) {
+    w.players[i].x = kStageStartCol * 40 + 20.0f;
+    w.players[i].y = static_cast<float>((kStageStartRow + static_cast<int>(i % 4)) * 40 + 20);
+  }
   w.length = 2 * stageSeconds.load();
   w.stage = DemoAdventureStage{};
   w.stage.on = true;

@@ -33,6 +33,15 @@ bnet::ChannelRec channelRec(const char* id, const char* tab, const char* name, u
   return c;
 }
 
+// A join is confirmed, and the channel's chat starts anew for the player:
+// the demo keeps no earlier lines, so the history it sends is empty.
+void joined(Peer& p, const bnet::ChannelRec& c) {
+  p.send(op::ChannelOk, write_channel_ok({c.id, c.tab, c.name}));
+  bnet::ChatHistoryRec history;
+  history.scope = "lobby";
+  p.send(op::ChatHistory, write_chat_history(history));
+}
+
 void join(ChannelState& s, Peer& p, const Frame& f) {
   bnet::Reader r = bnet::reader(f.payload);
   std::string id;
@@ -44,20 +53,23 @@ void join(ChannelState& s, Peer& p, const Frame& f) {
   if (!target) return p.send(op::Error, wire::error("CHANNEL_CLOSED"));
   if (target->off) return p.send(op::Error, wire::error("CHANNEL_CLOSED"));
   auto was = s.joined.find(p.id());
-  if (was != s.joined.end() && was->second == id) return p.send(op::ChannelOk, write_channel_ok({id, target->tab, target->name}));
+  if (was != s.joined.end() && was->second == id) return joined(p, *target);
   if (target->count >= std::max<uint16_t>(1, target->cap)) return p.send(op::Error, wire::error("CHANNEL_FULL"));
   if (was != s.joined.end())
     for (bnet::ChannelRec& c : s.channels)
       if (c.id == was->second && c.count > 0) --c.count;
   ++target->count;
   s.joined[p.id()] = id;
-  p.send(op::ChannelOk, write_channel_ok({id, target->tab, target->name}));
+  joined(p, *target);
 }
 
 }  // namespace
 
+uint16_t demoLevel(const std::string& user) { return user.empty() ? 1 : 12; }
+
 std::string demoProfile(const std::string& user) {
-  return "{\"username\":\"" + user + "\",\"level\":12,\"gold\":5000,\"xu\":120}";
+  return "{\"username\":\"" + user + "\",\"level\":" + std::to_string(demoLevel(user)) +
+         ",\"gold\":5000,\"xu\":120}";
 }
 
 std::vector<bnet::ChannelRec> demoChannels() {

@@ -2,6 +2,7 @@
 // tests: a small channel list with capacities over the five tabs, joins
 // that count the players in, and the demo account's profile.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 
 namespace ts {
 
+// The level of a demo account, as its profile gives it (1 for a guest).
+uint16_t demoLevel(const std::string& user);
 // The profile text of a demo account.
 std::string demoProfile(const std::string& user);
 // The channels a fresh demo server lists.

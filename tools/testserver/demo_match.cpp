@@ -73,6 +73,11 @@ void DemoMatch::start(DemoRooms& s, const DemoRoom& r, Peer& p) {
       dp.name = mem.name;
       dp.bot = mem.bot || mem.peer == 0;
       dp.team = mem.team;
+      dp.level = mem.level;
+      // Where each player stands within his level before the match; the demo
+      // keeps no experience of its own, so a person's gain never fills one,
+      // while one bot of the room is close enough to go up.
+      dp.expTenths = dp.bot ? (mem.level % 2 == 0 ? 960 : 380) : 420;
       players.push_back(dp);
       if (mem.peer == 0) continue;
       const std::string ticket = m->id + "-" + dp.id + "-" + std::to_string(std::rand() % 100000);
@@ -347,13 +352,17 @@ bnet::ResultRec demoMatchResult(const DemoWorld& w) {
     row.rank = static_cast<uint8_t>(i + 1);
     row.kills = static_cast<uint16_t>(p.team == winTeam ? 3 : 1);
     row.saves = static_cast<uint16_t>(i % 2);
-    row.lv = static_cast<uint16_t>(7 + i);
     row.gold = p.team == winTeam ? 1250 : 480;
     row.gpts = static_cast<uint16_t>(p.bot ? 0 : 12);
-    row.bexp = 950;
-    row.pexp = 30;
-    row.dexp = 80;
-    row.lvUp = true;
+    // The gain comes on top of where the player stood; a level is crossed
+    // only when the sum fills it, and the row then names the new level.
+    const int gain = p.team == winTeam ? 80 : 30;
+    const int before = std::clamp(p.expTenths, 0, 999);
+    row.lvUp = before + gain >= 1000;
+    row.lv = static_cast<uint16_t>(p.level + (row.lvUp ? 1 : 0));
+    row.bexp = before;
+    row.pexp = row.lvUp ? before + gain - 1000 : before + gain;
+    row.dexp = gain;
     rec.rows.push_back(row);
     ++i;
   }

@@ -18,6 +18,8 @@ struct DemoPlayer {
   std::string id, name, cid;
   bool bot = false;
   uint8_t team = 0;
+  uint16_t level = 1;
+  int expTenths = 0;           // experience within the level, in tenths of a percent
   float x = 20, y = 20;        // pixels, the centre of the box
   int dx = 0, dy = 0;          // the direction asked for
   uint8_t facing = 3;          // 0 left, 1 up, 2 right, 3 down

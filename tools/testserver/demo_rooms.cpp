@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "bnet/codec/bnet.h"
+#include "demo_entry.h"
 #include "demo_match.h"
 #include "demo_room_create.h"
 #include "demo_rooms_state.h"
@@ -104,7 +105,7 @@ void enter(DemoRooms& s, Peer& p, DemoRoom& r, const std::string& who, const std
   m.name = who.empty() ? "Khách" : who;
   m.id = id.empty() ? "D" + std::to_string(r.members.size() + 1) : id;
   m.peer = p.id();
-  m.level = 7;
+  m.level = demoLevel(who);
   // In a team room the newcomer evens the sides.
   if (r.row.mode == "TEAM") {
     size_t zero = 0;
@@ -321,8 +322,10 @@ void broadcast(DemoRooms& s, Peer& p, const DemoRoom& r) {
     if (m.peer) sendTo(s, p, m.peer, op::RoomUpdate, payload);
 }
 
-void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                  std::function<std::string(int peer)> idOf, PostFn post, std::shared_ptr<DemoMatch> match) {
+std::function<std::vector<int>(int peer)> addDemoRooms(ProtocolOptions& opts,
+                                                       std::function<std::string(int peer)> userOf,
+                                                       std::function<std::string(int peer)> idOf, PostFn post,
+                                                       std::shared_ptr<DemoMatch> match) {
   auto state = std::make_shared<DemoRooms>();
   state->rooms = startingRooms();
   state->post = std::move(post);
@@ -379,6 +382,14 @@ void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> us
       default:
         return roomAction(s, p, f);
     }
+  };
+  return [state](int peer) {
+    std::lock_guard<std::mutex> hold(state->mu);
+    std::vector<int> peers;
+    if (const DemoRoom* r = roomOfPeer(*state, peer))
+      for (const DemoMember& m : r->members)
+        if (m.peer) peers.push_back(m.peer);
+    return peers;
   };
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "protocol.h"
 
@@ -28,7 +29,9 @@ class DemoMatch;
 // else only a chat line. `post`, when given, runs
 // a step for every live connection: every change of a room then reaches
 // everyone in it; without it only the connection that made the change hears.
-void addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
+// Returns what the chat needs to route a line: the connections of the room
+// a connection sits in, its own included (none when it sits in no room).
+std::function<std::vector<int>(int peer)> addDemoRooms(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
                   std::function<std::string(int peer)> idOf = {},
                   std::function<void(std::function<void(Peer&)>)> post = {},
                   std::shared_ptr<DemoMatch> match = {});

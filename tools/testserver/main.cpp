@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     ts::addDemoGuilds(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
-    ts::addDemoRooms(
+    auto roomPeersOf = ts::addDemoRooms(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
@@ -293,7 +293,8 @@ int main(int argc, char** argv) {
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](uint16_t opcode, std::string payload) {
           if (proto) proto->toLobby(opcode, std::move(payload));
-        });
+        },
+        roomPeersOf, [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     ts::addDemoSpeaker(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](uint16_t opcode, std::string payload) {
