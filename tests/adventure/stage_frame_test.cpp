@@ -1,7 +1,8 @@
 // The adventure room in the whole client, headless, against the loopback
 // test server: the room's start plays its stage (monsters, damage numbers),
 // the chapter ends with the reward boxes, another player's box is open and
-// the player picks one beside it; the room's player menu shows the gear.
+// the player picks one beside it; the room's player menu shows the gear. A
+// hero picked just before a log-out opens nothing for the next account.
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
@@ -107,6 +108,27 @@ TEST_F(StageFrame, StageThenRewardBoxesBesideAnotherPlayer) {
   shot("adventure_gear_viewer");
   pressKey(SDLK_ESCAPE);
   EXPECT_FALSE(rqView.open);
+}
+
+TEST_F(StageFrame, AHeroPickedJustBeforeALogOutOpensNothingForTheNextAccount) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel; }, 8000));
+  // The first hero: its reply would bring the introduction.
+  rqHero.pickOpen = true;
+  rqHero.pickSel = 0;
+  rqqPickOk();
+  ASSERT_TRUE(rqState.busy);
+  ASSERT_EQ(zt::requestsTo("/api/rpgeq").size(), 1u);
+  // The player logs out before the reply is taken; the next one logs in.
+  endSession();
+  ASSERT_TRUE(zt::framesUntil([] { return pendingCalls.empty(); }, 8000));
+  EXPECT_FALSE(rqHero.introOn) << "the introduction of the last account's hero";
+  EXPECT_TRUE(rqHero.rpgq.is_null());
+  EXPECT_TRUE(rqState.rpg.is_null());
+  EXPECT_FALSE(rqState.busy) << "the next account can ask at once";
+  rqOp({{"op", "q"}}, {});
+  EXPECT_EQ(zt::requestsTo("/api/rpgeq").size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+// The README's table of what the demo shows, row by row as a new user
+// follows it: the whole client, headless, with the demo packs, against the
+// zx_testserver program that ./run.sh starts. Each test names the rows it
+// tries; what a row says the player sees is what the test checks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "app/app.h"
+#include "community/community.h"
+#include "events/events.h"
+#include "gfx/gfx.h"
+#include "json_num.h"
+#include "match/match.h"
+#include "net/net.h"
+#include "platform/platform.h"
+#include "records/records.h"
+#include "common/common.h"
+#include "support/client_frame.h"
+#include "support/fixture.h"
+#include "support/server_program.h"
+#include "support/server_link.h"
+
+namespace {
+
+class ReadmeDemo : public zt::ClientFrameTest {
+ protected:
+  void SetUp() override {
+    ClientFrameTest::SetUp();
+    ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);
+    const auto tokenFile = home / "server-token.txt";
+    zt::writeText(tokenFile, "tok-readme\n");
+    // The server as ./run.sh starts it.
+    server = std::make_unique<zt::ServerProgram>(std::vector<std::string>{
+        "--account", "demo:demo1234", "--account", "demo2:demo1234", "--fixed-keys", "demo2", "--token-file",
+        tokenFile.string()});
+    const std::string port = server->value("PORT ");
+    const std::string pin = server->value("PIN ");
+    ASSERT_FALSE(port.empty());
+    ASSERT_FALSE(pin.empty());
+    BNetEndpoint ep;
+    ep.lobbyHost = "127.0.0.1";
+    ep.lobbyPort = static_cast<uint16_t>(std::stoi(port));
+    ep.pin = pin;
+    ep.openLimit = std::chrono::milliseconds(3000);
+    net.bnet = std::make_unique<BNet>(net, ep);
+    net.linkUp = net.linkLost = false;
+    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
+    zt::writeText(dataDir() / "BAN_THU.txt", "");
+    zt::writeText(settingsDir() / "session.txt", "tok-readme\n");
+  }
+  void TearDown() override {
+    held.clear();
+    ClientFrameTest::TearDown();
+    server.reset();
+  }
+  // Whole frames with the test clock moving 50 ms a frame and the real
+  // clock a little, so that the server's pushes keep arriving.
+  static bool play(const std::function<bool()>& pred, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
+      if (pred()) return true;
+      platform::advanceTestTicks(50);
+      if (!framePass()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return pred();
+  }
+  // The saved session's first run: the channel select, then the first
+  // channel's lobby with the friends' present taken.
+  void toTheLobby() {
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 15000));
+    clickSlow(510, 300);  // the first channel
+    ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby && roomList.is_array() && roomList.size() >= 7; },
+                                15000));
+    ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::PresentReceived; }, 15000)) << "the friends' present";
+    clickSlow(400, 473);  // "Nhận"
+    ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::None; }, 15000));
+  }
+  // Types a line into the chat line of the lobby or the waiting room and sends it with Enter.
+  static void chatLine(const char* text) {
+    pressKey(SDLK_RETURN);
+    typeText(text);
+    pressKey(SDLK_RETURN);
+  }
+  static bool hasLine(const std::vector<ChatLine>& lines, const std::string& text) {
+    for (const ChatLine& l : lines)
+      if (l.text == text) return true;
+    return false;
+  }
+
+  std::unique_ptr<zt::ServerProgram> server;
+  zt::HeldKeys held;
+};
+
+// Rows "account demo": the saved session; "a click on a waiting room of the
+// lobby" with "!tran choi" and "!tran het N" in the room chat; and the keys
+// of a match in the controls table.
+TEST_F(ReadmeDemo, AWaitingRoomOfTheLobbyItsChatAndItsMatch) {
+  toTheLobby();
+  // The channel's chat starts with its welcome.
+  ASSERT_FALSE(chatLobby.empty());
+  EXPECT_TRUE(chatLobby.front().system);
+  EXPECT_EQ(chatLobby.front().text, "Chào mừng đến kênh Tự do · Tự do 1. Hãy lịch sự khi trò chuyện nhé!");
+
+  clickSlow(300, 160);  // the first room of the list: "101", waiting, open
+  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Room && room.is_object(); }, 15000));
+  ASSERT_TRUE(play([] { return room["players"].size() >= 2; }));
+  // A line of the room's chat shows in the room, not in the lobby.
+  chatLine("Chào cả phòng!");
+  ASSERT_TRUE(play([] { return hasLine(chatRoom, "Chào cả phòng!"); }));
+  EXPECT_FALSE(hasLine(chatLobby, "Chào cả phòng!"));
+
+  // "!tran choi": the room's match starts without its host, on 15 x 13.
+  chatLine("!tran choi");
+  ASSERT_TRUE(play([] { return scene == Scene::Match && W.players.size() >= 2 && !W.grid.empty(); }));
+  EXPECT_EQ(W.grid.size(), 13u);
+  EXPECT_EQ(W.grid[0].size(), 15u);
+  play([] { return false; }, 20);
+
+  // F1, F7 and F8 do nothing in a match.
+  const int sfx = gfx.sfxVol, music = gfx.musicVol;
+  pressKey(SDLK_F1);
+  pressKey(SDLK_F7);
+  pressKey(SDLK_F8);
+  EXPECT_EQ(modal, Dialog::None);
+  EXPECT_EQ(gfx.sfxVol, sfx);
+  EXPECT_EQ(gfx.musicVol, music);
+
+  // "1": the first slot's item is used at once.
+  ASSERT_TRUE(play([] { return !loadout.empty(); }));
+  netSentLog.clear();
+  pressKey(SDLK_1);
+  bool used = false;
+  for (const json& m : netSentLog) used = used || m.value("t", std::string()) == "use";
+  EXPECT_TRUE(used) << "the slot's item at once";
+
+  // A line typed in the match reaches the room's chat.
+  pressKey(SDLK_RETURN);
+  typeText("gg");
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(play([] { return hasLine(chatRoom, "gg"); }));
+  EXPECT_FALSE(hasLine(chatLobby, "gg"));
+
+  // "!tran het 1": the match ends with its result; the player's own row
+  // has the level of his card and goes up only when a level is filled.
+  pressKey(SDLK_RETURN);
+  typeText("!tran het 1");
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(play([] { return matchResult.is_array() && !matchResult.empty(); }));
+  const int64_t cardLevel = jsonnum::atI64(PROF, "level", 0);
+  EXPECT_EQ(cardLevel, 12);
+  bool mine = false;
+  for (const json& row : matchResult) {
+    const bool up = row.value("lvUp", false);
+    const int64_t before = row.value("bexp", 0), gain = row.value("dexp", 0), after = row.value("pexp", 0);
+    EXPECT_EQ(up, before + gain >= 1000) << row.dump();
+    EXPECT_EQ(after, up ? before + gain - 1000 : before + gain) << row.dump();
+    if (row.value("pid", std::string()) != myPid) continue;
+    mine = true;
+    EXPECT_EQ(row.value("lv", 0), cardLevel + (up ? 1 : 0));
+    EXPECT_FALSE(up);
+  }
+  EXPECT_TRUE(mine);
+  ASSERT_TRUE(play([] { return scene == Scene::Room; }, 400));
+}
+
+// Row "/go 109" typed in the lobby chat.
+TEST_F(ReadmeDemo, TheRankedRoomByItsNumber) {
+  toTheLobby();
+  chatLine("/go 109");
+  ASSERT_TRUE(play([] { return scene == Scene::Room && jsonnum::str(room["room"], "code", "") == "109"; }));
+  EXPECT_FALSE(hasLine(chatLobby, "109"));
+  // The host's start: the search for an opposing team runs until Esc.
+  pressKey(SDLK_F5);
+  ASSERT_TRUE(play([] { return ladder.waitSince != 0; }));
+  play([] { return false; }, 40);
+  EXPECT_NE(ladder.waitSince, 0u) << "still searching";
+  pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(play([] { return ladder.waitSince == 0; }));
+}
+
+// Row "/go 108" typed in the lobby chat.
+TEST_F(ReadmeDemo, TheAdventureRoomByItsNumber) {
+  toTheLobby();
+  chatLine("/go 108");
+  ASSERT_TRUE(play([] { return scene == Scene::Room && jsonnum::str(room["room"], "code", "") == "108"; }));
+  pressKey(SDLK_F5);
+  ASSERT_TRUE(play([] { return scene == Scene::Match && bossMap.rpg && !bossMap.objs.empty(); }));
+  // Monsters and damage numbers; the player begins at the stage's left
+  // edge, not under the party panel over the top-left corner.
+  ASSERT_TRUE(play([] { return !bossMap.dmg.empty(); })) << "the party's hits";
+  EXPECT_EQ(bossMap.stageNo, 1);
+  EXPECT_EQ(bossMap.stageCount, 2);
+  EXPECT_NEAR(pred.x, 60.0f, 2.0f);
+  EXPECT_GT(pred.y, 190.0f);
+  shot("adventure_start");
+}
+
+// Rows "the player card … Túi đồ" and "the lobby's top-left picture (the
+// event widget) … the treasure island".
+TEST_F(ReadmeDemo, TheLobbysCardAndItsEventWidget) {
+  toTheLobby();
+  play([] { return false; }, 20);
+  clickSlow(100, 220);  // the card: name and "Lv."
+  ASSERT_TRUE(play([] { return panel == Panel::MyInfo; }));
+  pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(play([] { return panel == Panel::None; }));
+  // The arrows turn the widget's pages; the third is the treasure island.
+  clickSlow(186, 155);
+  clickSlow(186, 155);
+  play([] { return false; }, 4);
+  shot("event_widget_third");
+  clickSlow(77, 114);  // its button
+  ASSERT_TRUE(play([] { return modal == Dialog::EventGame && eventGame == 3; }));
+}
+
+}  // namespace
