@@ -22,8 +22,9 @@ fi
 # Line tables (-g1) are all a sanitizer's report and a failing test's stack
 # need, and compiling them is a good part cheaper than full debug
 # information; a build to step through in a debugger is configured apart.
+# A warning is an error here, so none can come back unseen.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DZX_SANITIZE=ON -DZX_TESTS=ON -DZX_BENCH=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
+  -DZX_SANITIZE=ON -DZX_TESTS=ON -DZX_BENCH=ON -DZX_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build build/test -j"$(nproc)"
 # What the compiler opened keeps to the floors too, however an include was
 # written; and calls run downward: no library uses, or declares, what only

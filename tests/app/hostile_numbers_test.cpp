@@ -851,7 +851,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       }
       ASSERT_TRUE(timedFrame());
       if (v.step) v.step();
-      if (whole) ASSERT_NO_FATAL_FAILURE(clockFrames(v));
+      if (whole) {
+        ASSERT_NO_FATAL_FAILURE(clockFrames(v));
+      }
       if (v.leave) v.leave();
       if (HasFatalFailure()) return;
     }
