@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "app/app.h"
-#include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
@@ -177,12 +176,19 @@ TEST_F(ReadmeDemo, TheRankedRoomByItsNumber) {
   ASSERT_TRUE(play([] { return scene == Scene::Room && jsonnum::str(room["room"], "code", "") == "109"; }));
   EXPECT_FALSE(hasLine(chatLobby, "109"));
   // The host's start: the search for an opposing team runs until Esc.
-  pressKey(SDLK_F5);
-  ASSERT_TRUE(play([] { return ladder.waitSince != 0; }));
+  play([] { return false; }, 4);
+  clickSlow(590, 520);  // "Bắt đầu"
+  auto searching = [] { return jsonnum::atI64(room["room"], "lstate", 0) == 1; };
+  ASSERT_TRUE(play(searching));
   play([] { return false; }, 40);
-  EXPECT_NE(ladder.waitSince, 0u) << "still searching";
+  EXPECT_TRUE(searching()) << "still searching";
+  shot("ranked_search");
   pressKey(SDLK_ESCAPE);
-  ASSERT_TRUE(play([] { return ladder.waitSince == 0; }));
+  ASSERT_TRUE(play([&] { return !searching(); }));
+  // A line of its chat stays in the room.
+  chatLine("Tìm đối thủ nào!");
+  ASSERT_TRUE(play([] { return hasLine(chatRoom, "Tìm đối thủ nào!"); }));
+  EXPECT_FALSE(hasLine(chatLobby, "Tìm đối thủ nào!"));
 }
 
 // Row "/go 108" typed in the lobby chat.

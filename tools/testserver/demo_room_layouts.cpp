@@ -226,8 +226,10 @@ bool inRoom(LayoutRooms& s, Peer& p, const Frame& f, LayoutRoom& r, const std::s
 
 }  // namespace
 
-void addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
-                        std::function<std::string(int peer)> idOf, std::shared_ptr<DemoMatch> match, PostFn post) {
+std::function<std::vector<int>(int peer)> addDemoRoomLayouts(ProtocolOptions& opts,
+                                                             std::function<std::string(int peer)> userOf,
+                                                             std::function<std::string(int peer)> idOf,
+                                                             std::shared_ptr<DemoMatch> match, PostFn post) {
   auto state = std::make_shared<LayoutRooms>();
   state->match = std::move(match);
   state->post = std::move(post);
@@ -251,6 +253,15 @@ void addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int pee
     }
     LayoutRoom* r = roomOf(s, p.id());
     return r && inRoom(s, p, f, *r, pid);
+  };
+  return [state](int peer) {
+    std::lock_guard<std::mutex> hold(state->mu);
+    std::vector<int> peers;
+    auto at = state->roomOf.find(peer);
+    if (at == state->roomOf.end()) return peers;
+    for (const auto& [other, code] : state->roomOf)
+      if (code == at->second) peers.push_back(other);
+    return peers;
   };
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "demo_rooms_state.h"
 #include "protocol.h"
@@ -17,8 +18,10 @@ namespace ts {
 // leaving, ready, match sizes, map, slots, start and the search cancel of a
 // player who is in one of them. `userOf` and `idOf` name the account and the
 // player id of a connection. With `match`, the adventure room's start plays
-// its scripted stage there; `post` reaches the other connections.
-void addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
+// its scripted stage there; `post` reaches the other connections. Returns
+// the connections of the room a connection sits in (none outside these two),
+// for the chat to route a line.
+std::function<std::vector<int>(int peer)> addDemoRoomLayouts(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
                         std::function<std::string(int peer)> idOf, std::shared_ptr<DemoMatch> match = {},
                         PostFn post = {});
 

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     // A room's start plays the scripted match on this listener.
     auto match = ts::addDemoMatch(
         popts, [&proto] { return proto ? proto->port() : 0; }, opts.log);
-    ts::addDemoRoomLayouts(
+    auto layoutPeersOf = ts::addDemoRoomLayouts(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); }, match,
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
@@ -294,7 +294,11 @@ int main(int argc, char** argv) {
         [&proto](uint16_t opcode, std::string payload) {
           if (proto) proto->toLobby(opcode, std::move(payload));
         },
-        roomPeersOf, [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+        [roomPeersOf, layoutPeersOf](int peer) {
+          std::vector<int> peers = roomPeersOf(peer);
+          return peers.empty() ? layoutPeersOf(peer) : peers;
+        },
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
     ts::addDemoSpeaker(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](uint16_t opcode, std::string payload) {

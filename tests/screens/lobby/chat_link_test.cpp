@@ -137,10 +137,10 @@ TEST_F(ChatLink, ALineTypedInAWaitingRoomReachesTheRoomAndNotTheLobby) {
   focusField = &chatField;
   chatField.text = "Sẵn sàng chưa cả phòng?";
   chatSubmit(chatRoom);
+  ASSERT_TRUE(until([] { return !chatRoom.empty() && chatRoom.back().text == "Sẵn sàng chưa cả phòng?"; }));
   auto frames = proto->framesOf(kChat);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].payload.substr(0, 6), std::string("\x05lobby"));
-  ASSERT_TRUE(until([] { return !chatRoom.empty() && chatRoom.back().text == "Sẵn sàng chưa cả phòng?"; }));
   EXPECT_TRUE(chatRoom.back().mine);
   EXPECT_EQ(chatRoom.back().sender, "an");
   EXPECT_TRUE(chatLobby.empty()) << chatLobby.front().text;
