@@ -89,7 +89,12 @@ void loadKeyMap() {
 void saveKeyMap() {
   if (keymapPath.empty()) return;
   std::string line = "KEYMAP1 " + std::to_string(kKeyRows);
-  for (const auto& row : keyMap) line += " " + std::to_string(row[0]) + " " + std::to_string(row[1]);
+  for (const auto& row : keyMap) {
+    line += ' ';
+    line += std::to_string(row[0]);
+    line += ' ';
+    line += std::to_string(row[1]);
+  }
   writeFile(keymapPath, line + "\n");
 }
 

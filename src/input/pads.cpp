@@ -197,8 +197,11 @@ void loadPadMap() {
 void savePadMap() {
   if (padmapPath.empty()) return;
   std::string line = "PADMAP1 " + std::to_string(padLayout) + " " + std::to_string(kPadFunctions);
-  for (int32_t b : padButtons) line += " " + std::to_string(b);
-  line += std::string(" OFF ") + (padOff ? "1" : "0") + "\n";
+  for (int32_t b : padButtons) {
+    line += ' ';
+    line += std::to_string(b);
+  }
+  line += padOff ? " OFF 1\n" : " OFF 0\n";
   writeFile(padmapPath, line);
 }
 

@@ -160,7 +160,9 @@ void drawMagnetOverlay(const OverlayView& v, uint32_t now) {
     const int age = overlayAge(now, pop.tick);
     const Pl* p = overlayPlayer(pop.player);
     if (!p || age > 1500) continue;
-    gfx.text("+" + std::to_string(pop.points), static_cast<int>(p->x + v.ox),
+    std::string gain = "+";
+    gain += std::to_string(pop.points);
+    gfx.text(gain, static_cast<int>(p->x + v.ox),
              static_cast<int>(p->y + v.oy - 70 - 30 * std::max(0, age) / 1000.f), 16,
              pop.kill ? Color{255, 225, 138, 255} : Color{255, 140, 90, 255}, true, 1, 0, true);
   }

@@ -115,7 +115,8 @@ void drawHotkeyRow() {
     if (kind >= 0) {
       drawSpriteFit(ITEM_SPRITES[kind], {245 + 40 * j, 569, 33, 27}, count > 0 ? 255 : 128);
       gfx.drawPivot("V/Game/GameStageItem", count > 0 ? j + 3 : j + 15, static_cast<float>(x), 568);
-      const std::string text = "x" + std::to_string(count);
+      std::string text = "x";
+      text += std::to_string(count);
       const Color outline{0, 60, 137, 255};
       gfx.text(text, 262 + 40 * j, 581, 10, outline, true);
       gfx.text(text, 264 + 40 * j, 581, 10, outline, true);

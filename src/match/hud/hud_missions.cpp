@@ -170,7 +170,9 @@ void rabbitHud(uint32_t now) {
     const Pl* pl = matchPlayer(p.id);
     // A pop over a hidden opponent would give away where it stands.
     if (!pl || isHiddenFromMe(*pl)) continue;
-    gfx.text("+" + std::to_string(p.points), static_cast<int>(pl->drawX) + o.x,
+    std::string gain = "+";
+    gain += std::to_string(p.points);
+    gfx.text(gain, static_cast<int>(pl->drawX) + o.x,
              static_cast<int>(pl->drawY) + o.y - 60 - static_cast<int>((now - p.at) / 30), 16,
              p.points < 2 ? kWhite : kHudGold, true, 1, 0, true);
   }

@@ -38,7 +38,8 @@ void drawMatchItemIcon(int index, float x, float y, float s) {
 }
 
 void drawCountX(int n) {
-  const std::string t = "x" + std::to_string(n);
+  std::string t = "x";
+  t += std::to_string(n);
   const Color edge{0, 60, 137, 255};
   const int at[4][2] = {{627, 577}, {629, 577}, {628, 576}, {628, 578}};
   for (const auto& p : at) gfx.text(t, p[0], p[1], 11, edge, true);
