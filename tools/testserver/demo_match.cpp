@@ -183,8 +183,8 @@ void DemoMatch::takeInput(Peer& p, Match& m, const std::string& pid, const Match
 }
 
 // "!tran rot N" and "!tran het N" in any chat line (a leading "/" would
-// make the client whisper): arm the next match, and
-// time the running ones from their clock.
+// make the client whisper): time the sender's running match from its
+// clock, or arm the next match when he plays none.
 bool DemoMatch::command(Peer& p, const Frame& f) {
   bnet::Reader rd = bnet::reader(f.payload);
   std::string scope, text;
@@ -215,8 +215,16 @@ bool DemoMatch::command(Peer& p, const Frame& f) {
   if (!(secs >= 0 && secs < 3600)) secs = drop ? kDropDefault : kOverDefault;
   {
     std::lock_guard<std::mutex> hold(mu);
-    (drop ? armDrop : armOver) = secs;
-    for (auto& m : live) (drop ? m->dropAt : m->overAt) = m->world.clock + secs;
+    // Typed in a match, it times that match; typed anywhere else, it waits
+    // for the next one (and only then, so a later match, another account's
+    // training among them, is not cut short too).
+    bool timed = false;
+    for (auto& m : live) {
+      if (m->ended || std::find(m->lobbyPeers.begin(), m->lobbyPeers.end(), p.id()) == m->lobbyPeers.end()) continue;
+      (drop ? m->dropAt : m->overAt) = m->world.clock + secs;
+      timed = true;
+    }
+    if (!timed) (drop ? armDrop : armOver) = secs;
   }
   const std::string n = std::to_string(static_cast<int>(secs));
   p.send(op::ChatLine, systemLine(drop ? "Máy trận sẽ rớt kết nối sau " + n + " giây." : "Trận sẽ dừng sau " + n + " giây."));

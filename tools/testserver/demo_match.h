@@ -8,7 +8,7 @@
 // by "!tran het", first sends its result (0x2019) on everyone's lobby link.
 // In the room's chat "!tran rot N" drops the
 // link N seconds into the next match and "!tran het N" ends it after N
-// seconds (N defaults to 10 and 30); "!tran choi" starts the match of the
+// seconds (N defaults to 10 and 30); typed in a match, they time that one; "!tran choi" starts the match of the
 // room the player sits in, host or not; "!tran rong" makes the next match a
 // 40-column map that the room's people watch from outside.
 #pragma once
