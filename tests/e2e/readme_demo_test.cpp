@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
@@ -224,6 +225,46 @@ TEST_F(ReadmeDemo, TheLobbysCardAndItsEventWidget) {
   shot("event_widget_third");
   clickSlow(77, 114);  // its button
   ASSERT_TRUE(play([] { return modal == Dialog::EventGame && eventGame == 3; }));
+}
+
+// Rows "Menu → Giftcode, QUAVUI2026", "Cửa hàng", "Đập trứng", "Nhiệm vụ",
+// "the messenger button of the bottom bar" and "!quangtruong in the lobby
+// chat" with "Sảnh" leading back.
+TEST_F(ReadmeDemo, TheBottomBarsRows) {
+  toTheLobby();
+  clickSlow(57, 584);  // "Menu"
+  clickSlow(76, 283);  // "Giftcode"
+  ASSERT_TRUE(play([] { return focusField != nullptr; }));
+  typeText("QUAVUI2026");
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(play([] { return hasLine(chatLobby, "Đổi giftcode QUAVUI2026 thành công: nhận 500 vàng!"); }));
+
+  clickSlow(180, 584);  // "Cửa hàng"
+  ASSERT_TRUE(play([] { return scene == Scene::Shop; }));
+  clickSlow(265, 584);  // "Sảnh"
+  ASSERT_TRUE(play([] { return scene == Scene::Lobby; }));
+
+  clickSlow(507, 584);  // "Đập trứng"
+  ASSERT_TRUE(play([] { return modal == Dialog::EggBasket; }));
+  pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(play([] { return modal == Dialog::None; }));
+  clickSlow(587, 584);  // "Nhiệm vụ"
+  ASSERT_TRUE(play([] { return panel == Panel::Quests; }));
+  pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(play([] { return panel == Panel::None; }));
+
+  clickSlow(725, 584);  // the messenger
+  ASSERT_TRUE(play([] { return friendDlg.open && friendsState.friendList.size() == 4; }));
+  int online = 0;
+  for (const json& f : friendsState.friendList) online += f.value("zedire", false) ? 1 : 0;
+  EXPECT_EQ(online, 2);
+  clickSlow(770, 331);  // its close button
+  ASSERT_TRUE(play([] { return !friendDlg.open; }));
+
+  chatLine("!quangtruong");
+  ASSERT_TRUE(play([] { return scene == Scene::Plaza; }));
+  clickSlow(265, 584);  // "Sảnh"
+  ASSERT_TRUE(play([] { return scene == Scene::Lobby; }));
 }
 
 }  // namespace
