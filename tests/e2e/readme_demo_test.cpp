@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "adventure/adventure.h"
 #include "app/app.h"
 #include "community/community.h"
 #include "events/events.h"
@@ -265,6 +266,16 @@ TEST_F(ReadmeDemo, TheBottomBarsRows) {
   ASSERT_TRUE(play([] { return scene == Scene::Plaza; }));
   clickSlow(265, 584);  // "Sảnh"
   ASSERT_TRUE(play([] { return scene == Scene::Lobby; }));
+}
+
+// Row "the channel screen's ANH HÙNG tab": its channel opens the hero pick.
+TEST_F(ReadmeDemo, TheChannelScreensHeroTab) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 15000));
+  clickSlow(436, 210);  // "ANH HÙNG"
+  clickSlow(510, 300);  // its channel, "Phiêu lưu Bến Mây"
+  ASSERT_TRUE(play([] { return scene == Scene::Lobby && rpgChannel && rqHero.pickOpen; }));
 }
 
 }  // namespace
