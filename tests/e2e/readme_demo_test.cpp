@@ -100,8 +100,8 @@ class ReadmeDemo : public zt::ClientFrameTest {
 };
 
 // Rows "account demo": the saved session; "a click on a waiting room of the
-// lobby" with "!tran choi" and "!tran het N" in the room chat; and the keys
-// of a match in the controls table.
+// lobby" with "!tran choi", "!tran het N" and "!tran rong" in the room chat;
+// and the keys of a match in the controls table.
 TEST_F(ReadmeDemo, AWaitingRoomOfTheLobbyItsChatAndItsMatch) {
   toTheLobby();
   // The channel's chat starts with its welcome.
@@ -169,6 +169,13 @@ TEST_F(ReadmeDemo, AWaitingRoomOfTheLobbyItsChatAndItsMatch) {
   }
   EXPECT_TRUE(mine);
   ASSERT_TRUE(play([] { return scene == Scene::Room; }, 400));
+
+  // "!tran rong": the next match is a 40-column map of four bots, watched.
+  chatLine("!tran rong");
+  ASSERT_TRUE(play([] { return hasLine(chatRoom, "Trận sau: bản đồ rộng 40 cột, bạn xem từ ngoài."); }));
+  chatLine("!tran choi");
+  ASSERT_TRUE(play([] { return scene == Scene::Match && !W.grid.empty() && W.grid[0].size() == 40; }));
+  ASSERT_TRUE(play([] { return W.players.size() >= 4; }));
 }
 
 // Row "/go 109" typed in the lobby chat.
