@@ -127,7 +127,7 @@ void keepGround() {
        bootPath, windowPath, volumePath, loaTranPath, keymapPath, padmapPath, macroPath, macCtrlPath,
        seasonFxPath, sessionPath);
   keep(packDir, mainPackOk, autoLoginJob, packErrors, speakerLines, seasonFxOff, canvasTex, upscaleTex,
-       linkUpAt, reconnecting, retryAt, retryCount, leaveToLobby, sceneFrames, errorTexts);
+       linkUpAt, reconnecting, retryAt, retryCount, endReasonText, endReasonUntil, leaveToLobby, sceneFrames, errorTexts);
   keep(framePrevTicks, loopPace);
 }
 
