@@ -197,7 +197,8 @@ void copyKeys(InputSnapshot& to, const InputSnapshot& from, bool keys, bool esca
 }
 
 // The press settles who gets it by the layers of this moment: a macro or
-// the options key changes them for the presses after it.
+// the options key changes them for the presses after it. The keyboard's
+// presses go first, then the controller's.
 void routeKeyPresses() {
   size_t textShift = 0;
   for (const KeyPress& k : keyPresses) {
@@ -224,6 +225,17 @@ void routeKeyPresses() {
       continue;
     }
     queueKeyPress(k, textShift);
+  }
+  // The controller's buttons under the same rules: the capture while the
+  // controller settings have the keys, and the options only over a match
+  // whose keys nothing takes.
+  for (const int32_t b : padPresses) {
+    const std::vector<Layer> v = openLayers();
+    const LayerId keys = keyLayer(v);
+    if (keys == LayerId::Dialog && padCaptureTakes(b)) continue;
+    const bool options = keys == LayerId::Scene && padOpensOptions(b);
+    if (options) openDialog(Dialog::Options);
+    padPressAct(b, options);
   }
 }
 

@@ -140,7 +140,7 @@ void keepUi() {
 }
 
 void keepInput() {
-  keep(in, keyPresses, pressX, pressY, pressAt, pressOwner, pressOwned, inputLayerNow, fieldLayers, quitNoticeAt, touchDirX, touchDirY, keyMap, keyCaptureRow,
+  keep(in, keyPresses, padPresses, pressX, pressY, pressAt, pressOwner, pressOwned, inputLayerNow, fieldLayers, quitNoticeAt, touchDirX, touchDirY, touchTookFinger, touchMouseSwallowed, keyMap, keyCaptureRow,
        keyCaptureSlot, macros, macroFields);
   keep(pads, padActive, padCentred, lastPadId, padButtons, padLayout, padOff, padBtnDown, padDpad,
        padStick, padDirHeld, padAxisX, padAxisY, padItemStep, padCaptureRow);
