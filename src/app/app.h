@@ -144,6 +144,9 @@ struct Layer {
   // The pointer and the left button outside its rectangle go to the layers
   // under it first, and then, with what they left of the press, to it.
   bool seesOutside = false;
+  // Typed text, the composition and the held keys go on down to the focused
+  // field under it; the pointer, the presses and the keys are its own.
+  bool leavesText = false;
 };
 // The layer that got the left press keeps the held button, the drag and
 // the release; the frame's routing step sets them.
@@ -185,7 +188,7 @@ class LayerTurn {
   bool overlay_;
   int32_t layer_;
   TextField* focus_;
-  bool buttons_ = false, wheel_ = false, keys_ = false, escape_ = false, liveEnter_ = false;
+  bool buttons_ = false, wheel_ = false, keys_ = false, text_ = false, escape_ = false, liveEnter_ = false;
 };
 // The hero screen with its dialogs and the dragged icon, each in its turn.
 void heroScreenLayers();

@@ -505,6 +505,28 @@ TEST_F(InputRouter, ACompositionUnderADialogStaysOutOfTheChatUnderIt) {
   EXPECT_EQ(chatsSent(), std::vector<std::string>{"chào"});
 }
 
+// A course page over the lobby takes the pointer, the presses and the keys,
+// and leaves what is typed and composed to the chat focused under it.
+TEST_F(InputRouter, TextTypedUnderACoursePageStillReachesTheFocusedChat) {
+  lobby();
+  pass();
+  PROF = {{"tut", 1}};
+  TUT.state = 2;  // the lesson pages
+  TUT.stateAt = nowTicks() - 1000;
+  pass();
+  ASSERT_TRUE(tutorialTakesInput());
+  type("xin ");
+  EXPECT_EQ(chatField.text, "xin ");
+  composing("chào");
+  EXPECT_EQ(imeText, "chào") << "the composition is the chat's";
+  key(SDLK_RIGHT);
+  EXPECT_EQ(TUT.page, 1) << "the keys are the page's";
+  EXPECT_EQ(chatField.text, "xin ");
+  key(SDLK_RETURN);
+  EXPECT_TRUE(chatsSent().empty()) << "Enter is the page's";
+  TUT = TutRecord();
+}
+
 // Alt+digit types its macro into the scene's chat line, so only while no
 // window that takes the keys lies over the scene.
 TEST_F(InputRouter, AChatMacroTypesOnlyIntoAChatNothingCovers) {
