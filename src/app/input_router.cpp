@@ -375,6 +375,7 @@ LayerTurn::LayerTurn(LayerId id)
   }
   if (g.keys || g.liveKeys) {
     view.padDir = saved_.padDir;
+    view.padHeld = saved_.padHeld;
     view.touchX = saved_.touchX;
     view.touchY = saved_.touchY;
     view.keysLive = true;

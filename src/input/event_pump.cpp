@@ -295,6 +295,7 @@ void pumpEvents() {
   for (int sc = 0; sc < kScancodes; ++sc) in.held[static_cast<size_t>(sc)] = platform::sdlKeyDown(sc);
   in.mod = platform::sdlKeyMods();
   for (size_t i = 0; i < in.padDir.size(); ++i) in.padDir[i] = padDirHeld[i];
+  for (size_t b = 0; b < in.padHeld.size(); ++b) in.padHeld[b] = padBtnDown[b];
   in.touchX = touchDirX;
   in.touchY = touchDirY;
   in.keysLive = true;

@@ -50,6 +50,8 @@ void uiSound(int kind);
 
 constexpr int kScancodes = 512;
 
+constexpr int kPadButtonCount = 23;  // SDL buttons 0-20, 21 left and 22 right trigger
+
 // What the player did this frame, in canvas coordinates.
 struct InputSnapshot {
   int x = 0, y = 0;  // mouse on the 800x600 canvas
@@ -69,6 +71,7 @@ struct InputSnapshot {
   // stick's direction, as the input step read them; they steer like held
   // keys, so a layer without the keyboard has none of them.
   std::array<bool, 4> padDir{};
+  std::bitset<kPadButtonCount> padHeld;  // the controller's buttons down
   int32_t touchX = 0, touchY = 0;
   bool keysLive = true;          // this view carries the keyboard
 };
@@ -229,7 +232,6 @@ void macroEditOpen();
 
 constexpr int kPadFunctions = 13;
 constexpr int kPadOptions = 11;  // the options function
-constexpr int kPadButtonCount = 23;  // SDL buttons 0-20, 21 left and 22 right trigger
 // Open controllers by joystick instance id.
 extern std::map<int32_t, SDL_GameController*> pads;
 // Controllers activated by a button press.

@@ -459,6 +459,35 @@ TEST_F(PadRouter, StartOpensTheOptionsOnlyOverAMatchNothingCovers) {
   rqState.boxOpen = false;
 }
 
+// The held bomb button travels with the keys, as held keys do.
+TEST_F(PadRouter, AHeldBombButtonLaysNothingUnderTheOptions) {
+  match();
+  pass();
+  auto hold = [](bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = kPad;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    push(e);
+  };
+  for (bool covered : {true, false}) {
+    if (covered) openDialog(Dialog::Options);
+    netSentLog.clear();
+    hold(true);
+    for (int i = 0; i < 24; ++i) pass();  // well past the hold's first repeat
+    hold(false);
+    pass();
+    if (covered) {
+      EXPECT_EQ(sent("bomb"), 0u) << "the held button laid bombs under the options";
+      closeDialog();
+      pass();
+    } else {
+      EXPECT_GE(sent("bomb"), 2u) << "the press and the hold in the match nothing covers";
+    }
+  }
+}
+
 // The controller settings take a button only while they have the keys, as
 // the key settings take a key.
 TEST_F(PadRouter, TheCaptureIsTakenOnlyWhileTheControllerSettingsHaveTheKeys) {
