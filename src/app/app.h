@@ -76,6 +76,11 @@ extern uint32_t linkUpAt;    // ticks of the last greeting; 0 after a loss
 extern bool reconnecting;    // the link was lost and is being brought back
 extern uint32_t retryAt;     // ticks of the next connect attempt; 0 = none
 extern int32_t retryCount;   // attempts since the link was last stable
+// The notice of the server's last reason for ending a session or a room (an
+// error, a kick) and until when it shows: a loss right after it leaves it on
+// the notice line.
+extern std::string endReasonText;
+extern uint32_t endReasonUntil;
 
 // Applies one server event {"t": …} to the client's state: chooses the
 // handler of its type in a fixed order. Called by the frame loop only,
@@ -139,6 +144,9 @@ struct Layer {
   // The pointer and the left button outside its rectangle go to the layers
   // under it first, and then, with what they left of the press, to it.
   bool seesOutside = false;
+  // Typed text, the composition and the held keys go on down to the focused
+  // field under it; the pointer, the presses and the keys are its own.
+  bool leavesText = false;
 };
 // The layer that got the left press keeps the held button, the drag and
 // the release; the frame's routing step sets them.
@@ -180,7 +188,7 @@ class LayerTurn {
   bool overlay_;
   int32_t layer_;
   TextField* focus_;
-  bool buttons_ = false, wheel_ = false, keys_ = false, escape_ = false, liveEnter_ = false;
+  bool buttons_ = false, wheel_ = false, keys_ = false, text_ = false, escape_ = false, liveEnter_ = false;
 };
 // The hero screen with its dialogs and the dragged icon, each in its turn.
 void heroScreenLayers();

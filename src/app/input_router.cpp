@@ -84,18 +84,21 @@ LayerId pointerLayer(const std::vector<Layer>& v, int x, int y) {
   return LayerId::Scene;
 }
 
-// The topmost layer that takes the keys: a modal one or a window holding them.
-int topKeys(const std::vector<Layer>& v) {
-  for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i)
-    if (v[static_cast<size_t>(i)].modal || v[static_cast<size_t>(i)].holdsKeys) return i;
+// The topmost layer that takes the keys: a modal one or a window holding
+// them. For the typed text, a layer that leaves the text does not count.
+int topKeys(const std::vector<Layer>& v, bool text = false) {
+  for (int i = static_cast<int>(v.size()) - 1; i >= 0; --i) {
+    const Layer& L = v[static_cast<size_t>(i)];
+    if ((L.modal || L.holdsKeys) && !(text && L.leavesText)) return i;
+  }
   return 0;
 }
 
-// The layer the keys and typed text go to: the one whose field has the
-// focus when nothing that takes the keys lies over it, else the topmost
-// one that takes them.
-int keyIndex(const std::vector<Layer>& v) {
-  const int top = topKeys(v);
+// The layer the keys (or the typed text) go to: the one whose field has
+// the focus when nothing that takes them lies over it, else the topmost one
+// that takes them.
+int keyIndex(const std::vector<Layer>& v, bool text = false) {
+  const int top = topKeys(v, text);
   const int field = focusField ? fieldLayer(focusField) : -1;
   if (field >= 0) {
     const int at = indexOf(v, static_cast<LayerId>(field));
@@ -105,6 +108,10 @@ int keyIndex(const std::vector<Layer>& v) {
 }
 
 LayerId keyLayer(const std::vector<Layer>& v) { return v[static_cast<size_t>(keyIndex(v))].id; }
+
+// The typed text, the composition and the held keys: with the keys, except
+// under a layer that leaves them to what lies beneath.
+LayerId textLayer(const std::vector<Layer>& v) { return v[static_cast<size_t>(keyIndex(v, true))].id; }
 
 // Escape goes to a window over the keys' layer that holds it alone, else
 // with the other keys.
@@ -132,7 +139,8 @@ struct Grant {
   bool pointer = false;  // position, hover
   bool buttons = false;  // press, double click, held button, release
   bool wheel = false;    // wheel and right click
-  bool keys = false;     // keys, Enter, text, held keys
+  bool keys = false;     // keys, Enter
+  bool text = false;     // typed text, held keys
   bool escape = false;   // Escape
   bool liveKeys = false; // the keys of a live pair
   bool liveEnter = false;
@@ -152,6 +160,7 @@ Grant grantFor(const std::vector<Layer>& v, LayerId id) {
   if (v[static_cast<size_t>(at)].seesOutside && under >= 0 && under < at) g.pointer = g.buttons = true;
   g.wheel = id == hover;
   g.keys = id == keyLayer(v);
+  g.text = id == textLayer(v);
   g.escape = id == escapeLayer(v);
   if (!g.keys)
     for (const LiveUnder& l : kLiveUnder)
@@ -180,10 +189,7 @@ void copyWheel(InputSnapshot& to, const InputSnapshot& from) {
 // is not copied stays as it was, in its place.
 void copyKeys(InputSnapshot& to, const InputSnapshot& from, bool keys, bool escape) {
   if (!keys && !escape) return;
-  if (keys) {
-    to.enter = from.enter;
-    to.text = from.text;
-  }
+  if (keys) to.enter = from.enter;
   if (escape) to.escape = from.escape;
   if (keys && escape) {
     to.keys = from.keys;
@@ -197,7 +203,8 @@ void copyKeys(InputSnapshot& to, const InputSnapshot& from, bool keys, bool esca
 }
 
 // The press settles who gets it by the layers of this moment: a macro or
-// the options key changes them for the presses after it.
+// the options key changes them for the presses after it. The keyboard's
+// presses go first, then the controller's.
 void routeKeyPresses() {
   size_t textShift = 0;
   for (const KeyPress& k : keyPresses) {
@@ -224,6 +231,17 @@ void routeKeyPresses() {
       continue;
     }
     queueKeyPress(k, textShift);
+  }
+  // The controller's buttons under the same rules: the capture while the
+  // controller settings have the keys, and the options only over a match
+  // whose keys nothing takes.
+  for (const int32_t b : padPresses) {
+    const std::vector<Layer> v = openLayers();
+    const LayerId keys = keyLayer(v);
+    if (keys == LayerId::Dialog && padCaptureTakes(b)) continue;
+    const bool options = keys == LayerId::Scene && padOpensOptions(b);
+    if (options) openDialog(Dialog::Options);
+    padPressAct(b, options);
   }
 }
 
@@ -256,7 +274,10 @@ std::vector<Layer> openLayers() {
   add(LayerId::DialogQuestion, modal == Dialog::Mail && notes.confirmDelAll, true);
   add(LayerId::DialogQuestion, modal == Dialog::BombList && blHelpOpen, false, SDL_Rect{0, 0, 800, 600});
   add(LayerId::BuyQuestion, eventBuyQuestionOpen(), true);
+  // A course page takes the pointer, the presses and the keys, and leaves
+  // the typed text to the field under it.
   add(LayerId::Tutorial, tutorialOpen(), tutorialTakesInput(), tutorialSkipRect());
+  if (!v.empty() && v.back().id == LayerId::Tutorial) v.back().leavesText = tutorialTakesInput();
   add(LayerId::LuckyCard, luckyCardShown(), true);
   add(LayerId::FriendWindow, friendDlg.open && (scene == Scene::Lobby || scene == Scene::Room), false,
       friendWindowRect());
@@ -305,9 +326,9 @@ void routeInput() {
     pressOwned = false;
   }
   // 2. Typed text reaches the focused field only when its layer has the
-  // keys; a field under a modal layer keeps what it had.
+  // text; a field under a modal layer keeps what it had.
   const int field = focusField ? fieldLayer(focusField) : -1;
-  const bool fieldTyped = focusField && (field < 0 || static_cast<LayerId>(field) == keyLayer(v));
+  const bool fieldTyped = focusField && (field < 0 || static_cast<LayerId>(field) == textLayer(v));
   if (!fieldTyped) {
     if (focusField) {
       in.text.clear();
@@ -316,8 +337,10 @@ void routeInput() {
     return;
   }
   textPump();
-  // 3. Typing never triggers shortcuts.
-  std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });
+  // 3. Typing never triggers shortcuts; a layer over the field that leaves
+  // it the text keeps its own keys.
+  if (field < 0 || static_cast<LayerId>(field) == keyLayer(v))
+    std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });
 }
 
 LayerTurn::LayerTurn(LayerId id)
@@ -327,6 +350,7 @@ LayerTurn::LayerTurn(LayerId id)
   buttons_ = g.buttons;
   wheel_ = g.wheel;
   keys_ = g.keys;
+  text_ = g.text;
   escape_ = g.escape;
   liveEnter_ = g.liveEnter;
   InputSnapshot view;
@@ -339,15 +363,19 @@ LayerTurn::LayerTurn(LayerId id)
   if (g.buttons) copyButtons(view, saved_);
   if (g.wheel) copyWheel(view, saved_);
   copyKeys(view, saved_, g.keys, g.escape);
+  if (g.text) view.text = saved_.text;
   if (!g.keys && g.liveKeys) {
     for (int32_t k : saved_.keys)
       if (!keptFromLiveMatch(k)) view.keys.push_back(k);
     if (g.liveEnter) view.enter = saved_.enter;
   }
-  if (g.keys || g.liveKeys) {
+  if (g.text || g.liveKeys) {
     view.held = saved_.held;
     view.mod = saved_.mod;
+  }
+  if (g.keys || g.liveKeys) {
     view.padDir = saved_.padDir;
+    view.padHeld = saved_.padHeld;
     view.touchX = saved_.touchX;
     view.touchY = saved_.touchY;
     view.keysLive = true;
@@ -367,6 +395,7 @@ LayerTurn::~LayerTurn() {
   if (buttons_) copyButtons(saved_, in);
   if (wheel_) copyWheel(saved_, in);
   copyKeys(saved_, in, keys_, escape_);
+  if (text_) saved_.text = in.text;
   if (liveEnter_ && !in.enter) saved_.enter = false;
   in = std::move(saved_);
   overlayOpen = overlay_;

@@ -15,6 +15,8 @@ uint32_t linkUpAt = 0;
 bool reconnecting = false;
 uint32_t retryAt = 0;
 int32_t retryCount = 0;
+std::string endReasonText;
+uint32_t endReasonUntil = 0;
 
 namespace {
 
@@ -73,6 +75,12 @@ void onLoss(uint32_t now) {
     goScene(Scene::Lobby);
     showNotice("Mất kết nối — phòng đã đóng, bạn đã về sảnh.");
   }
+  // The banner already says the link is being brought back; only the notice
+  // line can say why it went, so the server's words are not covered.
+  if (!endReasonText.empty() && static_cast<int32_t>(endReasonUntil - now) > 0) {
+    toastText = endReasonText;
+    toastUntil = endReasonUntil;
+  }
 }
 
 void retry(uint32_t now) {
@@ -85,10 +93,18 @@ void applyEvents() {
   for (int i = 0; i < kEventsPerFrame; ++i) {
     json ev;
     if (!net.poll(ev)) return;
+    const json& t = jsonnum::at(ev, "t");
+    bool reason = t.is_string() && (t.get_ref<const std::string&>() == "error" || t.get_ref<const std::string&>() == "kicked");
+    std::string shownBefore = toastText;
+    uint32_t untilBefore = toastUntil;
     try {
       handle(ev);
     } catch (const std::exception& e) {
       logCaught("handle", e);
+    }
+    if (reason && (toastText != shownBefore || toastUntil != untilBefore)) {
+      endReasonText = toastText;
+      endReasonUntil = toastUntil;
     }
   }
 }

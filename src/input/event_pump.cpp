@@ -250,18 +250,52 @@ void inputFrameReset() {
   in.text.clear();
   in.keys.clear();
   keyPresses.clear();
+  padPresses.clear();
+  touchTookFinger = false;
   textFrameReset();
   padItemStep = 0;
 }
 
+namespace {
+
+bool madeFromTouch(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION: return e.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return e.button.which == SDL_TOUCH_MOUSEID;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void pumpEvents() {
+  // SDL makes mouse events from a finger besides its own finger events, and
+  // puts them first. They wait for the end of the drain: a finger that an
+  // on-screen control took acts through the control alone, not also as a
+  // click on what lies under it.
+  std::vector<SDL_Event> fromTouch;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) onEvent(e, nowTicks());
+  while (SDL_PollEvent(&e)) {
+    if (madeFromTouch(e))
+      fromTouch.push_back(e);
+    else
+      onEvent(e, nowTicks());
+  }
+  for (const SDL_Event& t : fromTouch) {
+    if (t.type == SDL_MOUSEBUTTONDOWN && t.button.button == SDL_BUTTON_LEFT) touchMouseSwallowed = touchTookFinger;
+    if (touchMouseSwallowed) {
+      if (t.type == SDL_MOUSEBUTTONUP && t.button.button == SDL_BUTTON_LEFT) touchMouseSwallowed = false;
+      continue;
+    }
+    onEvent(t, nowTicks());
+  }
   // The held keys travel with the snapshot, so that a layer drawn without
   // the keyboard sees none held.
   for (int sc = 0; sc < kScancodes; ++sc) in.held[static_cast<size_t>(sc)] = platform::sdlKeyDown(sc);
   in.mod = platform::sdlKeyMods();
   for (size_t i = 0; i < in.padDir.size(); ++i) in.padDir[i] = padDirHeld[i];
+  for (size_t b = 0; b < in.padHeld.size(); ++b) in.padHeld[b] = padBtnDown[b];
   in.touchX = touchDirX;
   in.touchY = touchDirY;
   in.keysLive = true;

@@ -50,6 +50,8 @@ void uiSound(int kind);
 
 constexpr int kScancodes = 512;
 
+constexpr int kPadButtonCount = 23;  // SDL buttons 0-20, 21 left and 22 right trigger
+
 // What the player did this frame, in canvas coordinates.
 struct InputSnapshot {
   int x = 0, y = 0;  // mouse on the 800x600 canvas
@@ -69,6 +71,7 @@ struct InputSnapshot {
   // stick's direction, as the input step read them; they steer like held
   // keys, so a layer without the keyboard has none of them.
   std::array<bool, 4> padDir{};
+  std::bitset<kPadButtonCount> padHeld;  // the controller's buttons down
   int32_t touchX = 0, touchY = 0;
   bool keysLive = true;          // this view carries the keyboard
 };
@@ -130,6 +133,11 @@ void pumpEvents();
 
 // ---- on-screen touch controls ---------------------------------------------
 
+// A finger went down on an on-screen control this frame.
+extern bool touchTookFinger;
+// The mouse press SDL made from that finger was dropped, and so are its
+// motion and release until the release.
+extern bool touchMouseSwallowed;
 // The touch stick's directions (-1, 0, 1); at most one is non-zero.
 extern int32_t touchDirX, touchDirY;
 // A finger down, up or motion event.
@@ -223,7 +231,7 @@ void macroEditOpen();
 // ---- game controllers and padmap.txt ------------------------------------
 
 constexpr int kPadFunctions = 13;
-constexpr int kPadButtonCount = 23;  // SDL buttons 0-20, 21 left and 22 right trigger
+constexpr int kPadOptions = 11;  // the options function
 // Open controllers by joystick instance id.
 extern std::map<int32_t, SDL_GameController*> pads;
 // Controllers activated by a button press.
@@ -271,8 +279,21 @@ std::string padButtonLabel(int32_t button, int type);
 void loadPadMap();
 // Rewrites padmap.txt.
 void savePadMap();
-// One button change of the active controller.
+// One button change of the active controller. Movement is applied at once;
+// a new press of any other button is only recorded in `padPresses`.
 void padButton(int32_t button, bool down);
+// The controller's new presses of this frame, in arrival order. The pump
+// only collects them; the router decides who gets each.
+extern std::vector<int32_t> padPresses;
+// Whether the controller settings, when they have the keys, take this press
+// for the function waiting for a button, and take it if so.
+bool padCaptureTakes(int32_t button);
+// Whether this press would open the options dialog: the options button in a
+// match with nothing open and no field or picker to leave.
+bool padOpensOptions(int32_t button);
+// Every function of the button does its part with the keys of `in`; the
+// options function only when it did not open the options dialog.
+void padPressAct(int32_t button, bool optionsOpened);
 // Recomputes the held directions and queues arrow keys for new ones.
 void padArrowKeys();
 // Releases every held direction, button and stick value.

@@ -18,6 +18,7 @@ bool padDpad[4], padStick[4], padDirHeld[4];
 int32_t padAxisX = 0, padAxisY = 0;
 int32_t padItemStep = 0;
 int32_t padCaptureRow = -1;
+std::vector<int32_t> padPresses;
 
 const char* const padFunctionNames[kPadFunctions] = {
     "Đặt bóng",       "Dùng vật phẩm",  "Ô vật phẩm 1",   "Ô vật phẩm 2",        "Ô vật phẩm 3",
@@ -128,11 +129,11 @@ void padTrigger(int32_t button, int32_t value) {
     padButton(button, false);
 }
 
+// Where the options button would not open the options dialog it is an
+// Escape; in a text field or the item picker only the key.
 void padOptions() {
   if (focusField || (scene == Scene::Match && itemPanelOpen)) {
     in.keys.push_back(27);
-  } else if (scene == Scene::Match && modal == Dialog::None && panel == Panel::None) {
-    openDialog(Dialog::Options);
   } else {
     in.escape = true;
     in.keys.push_back(27);
@@ -147,14 +148,16 @@ void padChat() {
     in.enter = true;  // opens the chat line
 }
 
-void padFunction(int f) {
+void padFunction(int f, bool optionsOpened) {
   switch (f) {
     case 0: in.keys.push_back(' '); break;
     case 1: in.keys.push_back(0x400000E0); break;
     case 8: padItemStep = -1; break;
     case 9: padItemStep = 1; break;
     case 10: in.keys.push_back(0x400000E2); break;
-    case 11: padOptions(); break;
+    case 11:
+      if (!optionsOpened) padOptions();
+      break;
     case 12: padChat(); break;
     default: in.keys.push_back('1' + (f - 2)); break;  // item slots 1-6
   }
@@ -302,7 +305,7 @@ void padButton(int32_t b, bool down) {
   if (padCaptureRow >= kPadFunctions) padCaptureRow = -1;  // no such function to assign
   if (padCaptureRow >= 0 && padCaptureRow < kPadFunctions) {
     if (newPress) {
-      padCapture(b);
+      padPresses.push_back(b);  // the settings take it when they have the keys
     } else if (!down && isDpadButton(b) && padDpad[dpadDir(b)]) {
       // A direction held when the capture began must still end on its
       // release, or the player would walk on after the dialog closes.
@@ -316,9 +319,24 @@ void padButton(int32_t b, bool down) {
     padArrowKeys();
     return;
   }
-  if (!newPress) return;
+  // What the press does depends on who has the keys: the router says.
+  if (newPress) padPresses.push_back(b);
+}
+
+bool padCaptureTakes(int32_t b) {
+  if (modal != Dialog::PadSettings || padCaptureRow < 0 || padCaptureRow >= kPadFunctions) return false;
+  padCapture(b);
+  return true;
+}
+
+bool padOpensOptions(int32_t b) {
+  return padButtons[kPadOptions] == b && !focusField && scene == Scene::Match && !itemPanelOpen &&
+         modal == Dialog::None && panel == Panel::None;
+}
+
+void padPressAct(int32_t b, bool optionsOpened) {
   for (int f = 0; f < kPadFunctions; ++f)
-    if (padButtons[f] == b) padFunction(f);
+    if (padButtons[f] == b) padFunction(f, optionsOpened);
 }
 
 void padArrowKeys() {

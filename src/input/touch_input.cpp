@@ -17,6 +17,8 @@ bool touchStickOn = false;
 int64_t touchStickFinger = -1;
 SDL_FPoint touchStickBase{0, 0}, touchStickPos{0, 0};
 TouchTypeFn touchDeviceType = SDL_GetTouchDeviceType;
+bool touchTookFinger = false;
+bool touchMouseSwallowed = false;
 
 namespace {
 
@@ -47,6 +49,7 @@ bool hits(SDL_FPoint c, float r, SDL_FPoint p) {
 }
 
 void press(TouchButton& b, SDL_FingerID finger) {
+  touchTookFinger = true;
   b.finger = finger;
   b.downAt = nowTicks();
   in.keys.push_back(b.key);
@@ -62,6 +65,7 @@ void fingerDown(const SDL_TouchFingerEvent& f, const TouchLayout& L, SDL_FPoint 
     return;
   }
   if (p.x < W / 2.0f && !touchStickOn) {
+    touchTookFinger = true;
     touchStickOn = true;
     touchStickFinger = f.fingerId;
     touchStickBase = touchStickPos = p;

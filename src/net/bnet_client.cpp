@@ -38,6 +38,13 @@ uint64_t ping_counter(const json& message) {
 
 json error_result(const char* code) { return {{"ok", false}, {"error", code}}; }
 
+// An error from the server or a kick out of the room: the reason a session
+// or a room ended, which outlives the session that queued it.
+bool says_why_it_ended(const json& ev) {
+  const json& t = jsonnum::at(ev, "t");
+  return t.is_string() && (t.get_ref<const std::string&>() == "error" || t.get_ref<const std::string&>() == "kicked");
+}
+
 }  // namespace
 
 void finishJob(HttpJob& job, int status, json result) {
@@ -123,8 +130,9 @@ void BNet::wsClose() {
   // What the closed session left queued describes a world that is gone: a
   // room update taken after the loss would put the player back into a room
   // the server has already closed, and nothing of it belongs to the next
-  // session.
-  events.clear();
+  // session. Only what says why the session ended stays, so that the player
+  // reads the server's reason after the loss has been handled.
+  std::erase_if(events, [](const json& ev) { return !says_why_it_ended(ev); });
 }
 
 bool BNet::send(const json& message) {

@@ -48,7 +48,8 @@ class BNet {
 
   // Asks for the lobby link (or re-announces one already past the hello).
   void wsConnect();
-  // Closes both links, fails the waiting calls and resets the client.
+  // Closes both links, fails the waiting calls and resets the client; of the
+  // queued events only the reasons the session ended (errors, a kick) stay.
   void wsClose();
   // Sends one client message; false when it was dropped.
   bool send(const json& message);

@@ -412,6 +412,102 @@ TEST_F(InputRouter, F10OpensAndClosesTheOptionsOverTheLayerWithTheKeys) {
 }
 
 
+// A controller that has been activated, for button events through SDL's
+// queue; it is no device, so nothing of SDL's is asked about it.
+class PadRouter : public InputRouter {
+ protected:
+  static constexpr int32_t kPad = 77;
+  void SetUp() override {
+    InputRouter::SetUp();
+    pads[kPad] = nullptr;
+    padActive.insert(kPad);
+    padCentred[kPad] = 3;
+  }
+  void TearDown() override {
+    pads.clear();
+    padActive.clear();
+    padCentred.clear();
+    InputRouter::TearDown();
+  }
+  // A press and its release in one pass.
+  static void padPress(int32_t b) {
+    for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.cbutton.which = kPad;
+      e.cbutton.button = static_cast<Uint8>(b);
+      e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      push(e);
+    }
+    pass();
+  }
+};
+
+TEST_F(PadRouter, StartOpensTheOptionsOnlyOverAMatchNothingCovers) {
+  match();
+  pass();
+  friendDlg.menuName = "Lan";
+  padPress(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(modal, Dialog::None) << "the options came up under the friend menu";
+  EXPECT_TRUE(friendDlg.menuName.empty()) << "Start is the menu's Escape";
+  padPress(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(modal, Dialog::Options);
+  closeDialog();
+  rqState.boxOpen = true;  // the adventure's reward boxes over the match
+  padPress(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(modal, Dialog::None) << "the options came up under the reward boxes";
+  rqState.boxOpen = false;
+}
+
+// The held bomb button travels with the keys, as held keys do.
+TEST_F(PadRouter, AHeldBombButtonLaysNothingUnderTheOptions) {
+  match();
+  pass();
+  auto hold = [](bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = kPad;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    push(e);
+  };
+  for (bool covered : {true, false}) {
+    if (covered) openDialog(Dialog::Options);
+    netSentLog.clear();
+    hold(true);
+    for (int i = 0; i < 24; ++i) pass();  // well past the hold's first repeat
+    hold(false);
+    pass();
+    if (covered) {
+      EXPECT_EQ(sent("bomb"), 0u) << "the held button laid bombs under the options";
+      closeDialog();
+      pass();
+    } else {
+      EXPECT_GE(sent("bomb"), 2u) << "the press and the hold in the match nothing covers";
+    }
+  }
+}
+
+// The controller settings take a button only while they have the keys, as
+// the key settings take a key.
+TEST_F(PadRouter, TheCaptureIsTakenOnlyWhileTheControllerSettingsHaveTheKeys) {
+  lobby();
+  focusField = nullptr;
+  pass();
+  openDialog(Dialog::PadSettings);
+  padCaptureRow = 4;  // "Ô vật phẩm 3" waits for a button
+  openLuckyCard({{"reward", {{"name", "Kem"}}}});
+  padPress(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(padCaptureRow, 4) << "the settings took a press the lucky card covers";
+  EXPECT_EQ(padButtons[4], -1);
+  luckyCard = LuckyCard{};
+  pass();
+  padPress(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(padCaptureRow, -1);
+  EXPECT_EQ(padButtons[4], SDL_CONTROLLER_BUTTON_B);
+  closeDialog();
+}
+
 // The input method's composition is the keyboard's too: under a dialog that
 // has the keys, the focused chat neither shows nor sends it.
 TEST_F(InputRouter, ACompositionUnderADialogStaysOutOfTheChatUnderIt) {
@@ -436,6 +532,28 @@ TEST_F(InputRouter, ACompositionUnderADialogStaysOutOfTheChatUnderIt) {
   EXPECT_EQ(imeText, "chào");
   key(SDLK_RETURN);
   EXPECT_EQ(chatsSent(), std::vector<std::string>{"chào"});
+}
+
+// A course page over the lobby takes the pointer, the presses and the keys,
+// and leaves what is typed and composed to the chat focused under it.
+TEST_F(InputRouter, TextTypedUnderACoursePageStillReachesTheFocusedChat) {
+  lobby();
+  pass();
+  PROF = {{"tut", 1}};
+  TUT.state = 2;  // the lesson pages
+  TUT.stateAt = nowTicks() - 1000;
+  pass();
+  ASSERT_TRUE(tutorialTakesInput());
+  type("xin ");
+  EXPECT_EQ(chatField.text, "xin ");
+  composing("chào");
+  EXPECT_EQ(imeText, "chào") << "the composition is the chat's";
+  key(SDLK_RIGHT);
+  EXPECT_EQ(TUT.page, 1) << "the keys are the page's";
+  EXPECT_EQ(chatField.text, "xin ");
+  key(SDLK_RETURN);
+  EXPECT_TRUE(chatsSent().empty()) << "Enter is the page's";
+  TUT = TutRecord();
 }
 
 // Alt+digit types its macro into the scene's chat line, so only while no
@@ -756,6 +874,55 @@ TEST_F(InputRouter, TheDpadAndTheTouchStickWalkNobodyUnderTheOptions) {
   EXPECT_EQ(inDy, 1) << "the D-pad steers the match nothing covers";
   padDirHeld[3] = false;
   pass();
+}
+
+// SDL makes a mouse press and release from a finger, ahead of the finger's
+// own events: on an on-screen button the finger acts through the button
+// alone, beside the controls it is a click.
+TEST_F(InputRouter, AFingerOnAnOnScreenButtonActsOnceAndClicksNothingUnderIt) {
+  touchDeviceType = [](SDL_TouchID) { return SDL_TOUCH_DEVICE_DIRECT; };
+  match();
+  pass();
+  int W = 0, H = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &W, &H), 0);
+  const TouchLayout L = touchLayout(W, H, canvasRect.w);
+  auto tap = [&](SDL_FPoint p) {
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.which = SDL_TOUCH_MOUSEID;
+    m.motion.x = static_cast<int>(p.x);
+    m.motion.y = static_cast<int>(p.y);
+    SDL_Event b{};
+    b.button.which = SDL_TOUCH_MOUSEID;
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.clicks = 1;
+    b.button.x = m.motion.x;
+    b.button.y = m.motion.y;
+    SDL_Event f{};
+    f.tfinger.touchId = 1;
+    f.tfinger.fingerId = 5;
+    f.tfinger.x = p.x / static_cast<float>(W);
+    f.tfinger.y = p.y / static_cast<float>(H);
+    push(m);
+    b.type = SDL_MOUSEBUTTONDOWN;
+    push(b);
+    f.type = SDL_FINGERDOWN;
+    push(f);
+    pass();
+    b.type = SDL_MOUSEBUTTONUP;
+    push(b);
+    f.type = SDL_FINGERUP;
+    push(f);
+    pass();
+  };
+  pressX = pressY = -1;
+  netSentLog.clear();
+  tap(L.a);
+  EXPECT_EQ(sent("bomb"), 1u) << "the bomb button";
+  EXPECT_EQ(pressX, -1) << "the tap also pressed what lies under the button";
+  tap({static_cast<float>(W) * 0.75f, static_cast<float>(H) * 0.2f});
+  EXPECT_EQ(sent("bomb"), 1u);
+  EXPECT_NE(pressX, -1) << "beside the controls the finger is a click";
 }
 
 // ---- the table: every window over every screen -------------------------------

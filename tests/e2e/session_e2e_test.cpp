@@ -166,6 +166,135 @@ TEST_F(ClientE2E, ARoomUpdateQueuedBeforeALossDoesNotReopenTheClosedRoom) {
   EXPECT_TRUE(room.is_null());
 }
 
+// The server's reasons for ending a session or a room, each sent just before
+// it closes the link: both reach the client before its next frame, and the
+// player reads the server's words once the loss has been handled.
+class LastWordsE2E : public ClientE2E {
+ protected:
+  void SetUp() override {
+    ClientE2E::SetUp();
+    proto->addToken("tok-e2e", "an");
+    zt::writeText(settingsDir() / "session.txt", "tok-e2e\n");
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    ASSERT_TRUE(frames([] { return loggedIn && !hellosSent().empty() && scene == Scene::Channel; }));
+  }
+  void enterRoom() {
+    proto->toLobby(0x0306, ts::write_room_update(update));
+    ASSERT_TRUE(frames([] { return scene == Scene::Room && room.is_object(); }));
+  }
+  // The frame that sees the loss, once the close has reached the client.
+  void dropThenFrame() {
+    proto->dropLobby();
+    ASSERT_TRUE(proto->waitFor([] { return net.linkLost.load(); }));
+    ASSERT_TRUE(framePass());
+  }
+  static std::string errorFrame(const std::string& code, const std::string& msg) {
+    return ts::wire::error(code, msg);
+  }
+
+  bnet::RoomUpdateRec update = [] {
+    bnet::RoomUpdateRec u;
+    u.rev = 1;
+    u.room.code = "R0042";
+    u.room.name = "Phòng Gió Nam";
+    u.room.cap = 4;
+    u.room.host = "p-mai";
+    u.players.resize(2);
+    u.players[0].id = "p-mai";
+    u.players[0].name = "Mai";
+    u.players[1].id = "p-an";
+    u.players[1].name = "An";
+    return u;
+  }();
+};
+
+TEST_F(LastWordsE2E, MaintenanceIsReadOverTheLossAndItsRetries) {
+  const char* const said = "Máy chủ đang bảo trì — hẹn bạn 30 phút nữa.";
+  proto->refuseConnections(true);
+  proto->toLobby(0x0003, errorFrame("MAINTENANCE", said));
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  EXPECT_TRUE(reconnecting);
+  EXPECT_EQ(toastText, said);
+  // The first retry fails as well; the words stay while they last.
+  platform::advanceTestTicks(retryAt - nowTicks());
+  ASSERT_TRUE(framePass());
+  ASSERT_TRUE(frames([] { return retryAt != 0; }));
+  EXPECT_EQ(toastText, said);
+}
+
+// Words the frame loop took a frame before the close are not covered by the
+// loss notice either.
+TEST_F(LastWordsE2E, WordsReadAFrameBeforeTheCloseStayOverTheLoss) {
+  const char* const said = "Máy chủ quá tải — mời bạn quay lại sau ít phút.";
+  proto->toLobby(0x0003, errorFrame("SERVER_FULL", said));
+  ASSERT_TRUE(frames([&] { return toastText == said; }));
+  ASSERT_FALSE(reconnecting);
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  EXPECT_TRUE(reconnecting);
+  EXPECT_EQ(toastText, said);
+}
+
+// A ban in a room: the update queued before it still does not reopen the
+// room, and the server's words replace the room's loss notice.
+TEST_F(LastWordsE2E, ABanInARoomIsReadAndTheRoomStaysClosed) {
+  const char* const said = "Tài khoản của bạn bị khóa 7 ngày vì gian lận.";
+  ASSERT_NO_FATAL_FAILURE(enterRoom());
+  update.rev = 2;
+  proto->toLobby(0x0306, ts::write_room_update(update));
+  proto->toLobby(0x0003, errorFrame("BANNED", said));
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  EXPECT_EQ(scene, Scene::Lobby);
+  EXPECT_TRUE(room.is_null());
+  EXPECT_EQ(toastText, said);
+  EXPECT_GT(static_cast<int32_t>(toastUntil - nowTicks()), 3200) << "a server's own text stays longer";
+}
+
+TEST_F(LastWordsE2E, AKickJustBeforeTheCloseIsReadInTheLobby) {
+  ASSERT_NO_FATAL_FAILURE(enterRoom());
+  std::string why;
+  bnet::put_str(why, "", 32);
+  proto->toLobby(0x030D, why);
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  EXPECT_EQ(scene, Scene::Lobby);
+  EXPECT_TRUE(room.is_null());
+  EXPECT_EQ(toastText, "Bạn bị chủ phòng đuổi.");
+}
+
+TEST_F(LastWordsE2E, LoggedInElsewhereStillEndsOnTheLoginScreen) {
+  proto->toLobby(0x0003, errorFrame("SESSION_ELSEWHERE", ""));
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  ASSERT_TRUE(framePass());
+  EXPECT_EQ(scene, Scene::Login);
+  EXPECT_FALSE(loggedIn);
+  EXPECT_EQ(toastText, "Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
+  EXPECT_EQ(zt::readText(settingsDir() / "session.txt"), "");
+  EXPECT_FALSE(reconnecting);
+  EXPECT_EQ(retryAt, 0u);
+}
+
+// A server that finds the client too old says so in its hello and closes at
+// once; whichever frame sees the words and the close, every attempt shows
+// them. The attempts are many because the order in which the two reach the
+// frame loop varies from run to run.
+TEST_F(LastWordsE2E, TooOldOnEveryReconnectIsAlwaysRead) {
+  proto->refuseTooOld(true);
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    toastText.clear();
+    endReasonText.clear();
+    size_t hellos = proto->hellos().size();
+    platform::advanceTestTicks(retryAt - nowTicks());
+    ASSERT_TRUE(framePass());
+    ASSERT_EQ(retryAt, 0u);
+    ASSERT_TRUE(frames([&] { return retryAt != 0 && proto->hellos().size() > hellos; })) << attempt;
+    // The words may still be queued behind the loss: one more frame takes them.
+    ASSERT_TRUE(framePass());
+    EXPECT_EQ(toastText, "Lỗi: APP_TOO_OLD") << attempt;
+    EXPECT_EQ(scene, Scene::Channel);
+  }
+}
+
 // A test request makes the server push 1000 chat lines before it answers,
 // so the answer proves they are all queued on the client.
 class FloodE2E : public ClientE2E {

@@ -34,7 +34,28 @@ class PadTest : public zt::DataDirTest {
     padActive.insert(id);
     padCentred[id] = 3;
   }
+  // Hands the recorded presses out as the router does while nothing takes
+  // the keys from the scene, or from the controller settings.
+  void hand() {
+    for (int32_t b : padPresses) {
+      if (padCaptureTakes(b)) continue;
+      const bool opens = padOpensOptions(b);
+      optionsAsked = optionsAsked || opens;
+      padPressAct(b, opens);
+    }
+    padPresses.clear();
+  }
+  void press(int32_t b) {
+    padButton(b, true);
+    hand();
+  }
+  // The controller settings wait for a button for function `row`.
+  void capture(int32_t row) {
+    switchDialog(Dialog::PadSettings);
+    padCaptureRow = row;
+  }
   std::string bootLogText() { return zt::readText(settingsDir() / "boot.txt"); }
+  bool optionsAsked = false;
   int count(int32_t key) { return static_cast<int>(std::count(in.keys.begin(), in.keys.end(), key)); }
 };
 
@@ -150,13 +171,14 @@ TEST_F(PadTest, TriggerPressesAndReleasesWithHysteresis) {
   } steps[] = {{16384, false}, {20000, true}, {13000, true}, {12000, true}, {11999, false}, {16000, false}};
   for (const Step& s : steps) {
     padAxisEvent(7, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, s.value);
+    hand();
     EXPECT_EQ(padBtnDown[kRightTrigger], s.down) << s.value;
   }
   EXPECT_EQ(count(' '), 1);
 }
 
 TEST_F(PadTest, DpadMovesUnlessTheLayoutGivesItToTheStick) {
-  padButton(kDpadLeft, true);
+  press(kDpadLeft);
   EXPECT_EQ(count(kLeftKey), 1);
   EXPECT_TRUE(padDirHeld[0]);
   padButton(kDpadLeft, false);
@@ -165,7 +187,7 @@ TEST_F(PadTest, DpadMovesUnlessTheLayoutGivesItToTheStick) {
   in.keys.clear();
   padLayout = 1;  // stick only: the D-pad is an ordinary button
   padButtons[0] = kDpadUp;
-  padButton(kDpadUp, true);
+  press(kDpadUp);
   EXPECT_EQ(in.keys, std::vector<int32_t>{' '});
   EXPECT_FALSE(padDirHeld[2]);
 
@@ -176,7 +198,7 @@ TEST_F(PadTest, DpadMovesUnlessTheLayoutGivesItToTheStick) {
   padAxisEvent(7, SDL_CONTROLLER_AXIS_LEFTY, -30000);
   EXPECT_TRUE(padStick[2]);
   EXPECT_FALSE(padDirHeld[2]);
-  padButton(kDpadUp, true);
+  press(kDpadUp);
   EXPECT_EQ(in.keys, std::vector<int32_t>{kUpKey});
 }
 
@@ -193,8 +215,8 @@ TEST_F(PadTest, FunctionsQueueTheirKeys) {
   for (const Case& c : cases) {
     in.keys.clear();
     padItemStep = 0;
-    padButton(c.button, true);
-    padButton(c.button, true);  // held, not a new press
+    press(c.button);
+    press(c.button);  // held, not a new press
     padButton(c.button, false);
     EXPECT_EQ(in.keys, c.keys) << c.button;
     EXPECT_EQ(padItemStep, c.itemStep) << c.button;
@@ -203,7 +225,7 @@ TEST_F(PadTest, FunctionsQueueTheirKeys) {
 
 TEST_F(PadTest, OneButtonMayServeSeveralFunctions) {
   padButtons[2] = kPadA;
-  padButton(kPadA, true);
+  press(kPadA);
   EXPECT_EQ(in.keys, (std::vector<int32_t>{' ', '1'}));
 }
 
@@ -231,9 +253,12 @@ TEST_F(PadTest, OptionsButtonDependsOnWhereThePlayerIs) {
     switchDialog(c.modal);
     focusField = c.focus ? &field : nullptr;
     itemPanelOpen = c.picker;
-    padButton(kStart, true);
+    press(kStart);
     padButton(kStart, false);
-    EXPECT_EQ(modal, c.modalAfter) << c.what;
+    // Only the router opens the dialog; the pad says when it would.
+    EXPECT_EQ(optionsAsked, c.modalAfter == Dialog::Options) << c.what;
+    EXPECT_EQ(modal, c.modal) << c.what;
+    optionsAsked = false;
     EXPECT_EQ(in.escape, c.escape) << c.what;
     EXPECT_EQ(in.keys, c.keys) << c.what;
   }
@@ -261,7 +286,7 @@ TEST_F(PadTest, ChatButtonOpensOrClosesTheMatchChat) {
     scene = c.scene;
     switchDialog(c.modal);
     focusField = c.focus;
-    padButton(kBack, true);
+    press(kBack);
     padButton(kBack, false);
     EXPECT_EQ(in.enter, c.enter) << c.what;
     EXPECT_EQ(in.keys, c.keys) << c.what;
@@ -269,8 +294,8 @@ TEST_F(PadTest, ChatButtonOpensOrClosesTheMatchChat) {
 }
 
 TEST_F(PadTest, CaptureSwapsButtonsAndSaves) {
-  padCaptureRow = 0;  // "Đặt bóng" wants B, which "Dùng vật phẩm" holds
-  padButton(kPadB, true);
+  capture(0);  // "Đặt bóng" wants B, which "Dùng vật phẩm" holds
+  press(kPadB);
   EXPECT_EQ(padButtons[0], kPadB);
   EXPECT_EQ(padButtons[1], kPadA);
   EXPECT_EQ(padCaptureRow, -1);
@@ -279,25 +304,25 @@ TEST_F(PadTest, CaptureSwapsButtonsAndSaves) {
 }
 
 TEST_F(PadTest, DpadCanBeCapturedOnlyWhenTheStickMoves) {
-  padCaptureRow = 4;
-  padButton(kDpadUp, true);
+  capture(4);
+  press(kDpadUp);
   EXPECT_EQ(toastText, "D-pad đang dùng để di chuyển — chọn Di chuyển: Cần trái để gán D-pad.");
   EXPECT_EQ(padCaptureRow, 4);
   EXPECT_FALSE(padDirHeld[2]);
   padButton(kDpadUp, false);
   padLayout = 2;
-  padButton(kDpadUp, true);
+  press(kDpadUp);
   EXPECT_EQ(padCaptureRow, 4);
   padButton(kDpadUp, false);
   padLayout = 1;
-  padButton(kDpadUp, true);
+  press(kDpadUp);
   EXPECT_EQ(padCaptureRow, -1);
   EXPECT_EQ(padButtons[4], kDpadUp);
 }
 
 TEST_F(PadTest, DirectionHeldIntoACaptureEndsOnItsRelease) {
-  padButton(kDpadLeft, true);
-  padCaptureRow = 3;
+  press(kDpadLeft);
+  capture(3);
   padButton(kDpadLeft, false);
   EXPECT_FALSE(padDpad[0]);
   EXPECT_FALSE(padDirHeld[0]);
@@ -305,13 +330,13 @@ TEST_F(PadTest, DirectionHeldIntoACaptureEndsOnItsRelease) {
 }
 
 TEST_F(PadTest, CaptureWaitsForANewPress) {
-  padButton(kPadB, true);  // held before the capture began
+  press(kPadB);  // held before the capture began
   in.keys.clear();
-  padCaptureRow = 3;
-  padButton(kPadB, true);
+  capture(3);
+  press(kPadB);
   padButton(kPadB, false);
   EXPECT_EQ(padCaptureRow, 3);
-  padButton(kPadB, true);
+  press(kPadB);
   EXPECT_EQ(padButtons[3], kPadB);
   EXPECT_TRUE(in.keys.empty());
 }
@@ -362,7 +387,8 @@ TEST_F(VirtualPadTest, PluggedInPadWaitsForItsFirstButton) {
 
   padAxisEvent(id, SDL_CONTROLLER_AXIS_LEFTX, 30000);  // not active yet
   EXPECT_FALSE(padStick[1]);
-  padButtonEvent(id, kPadA, true);  // the activating press already acts
+  padButtonEvent(id, kPadA, true);
+  hand();  // the activating press already acts
   EXPECT_TRUE(padActive.count(id));
   EXPECT_EQ(in.keys, std::vector<int32_t>{' '});
   EXPECT_NE(bootLogText().find("tay cầm: kích hoạt (nút 0) · cần trái x=0 y=0\r\n"), std::string::npos);
@@ -377,6 +403,7 @@ TEST_F(VirtualPadTest, ActivatingWithTheStickPushedIgnoresIt) {
   int32_t id = pads.begin()->first;
   setAxis(id, SDL_CONTROLLER_AXIS_LEFTX, 30000);
   padButtonEvent(id, kPadA, true);
+  hand();
   EXPECT_NE(bootLogText().find("cần trái x=30000 y=0 (LỆCH: bỏ qua trục tới khi về giữa)"),
             std::string::npos);
   in.keys.clear();
@@ -395,6 +422,7 @@ TEST_F(VirtualPadTest, SwitchedOffPadsAreOpenedButIgnored) {
   EXPECT_EQ(toastText, "");
   EXPECT_NE(bootLogText().find("(tay cầm đang TẮT trong Tùy chọn)"), std::string::npos);
   padButtonEvent(pads.begin()->first, kPadA, true);
+  hand();
   EXPECT_TRUE(padActive.empty());
   EXPECT_TRUE(in.keys.empty());
 }
@@ -415,8 +443,10 @@ TEST_F(VirtualPadTest, UnpluggingReleasesEverything) {
   padDeviceAdded(index);
   int32_t id = pads.begin()->first;
   padButtonEvent(id, kPadA, true);
+  hand();
   padButtonEvent(id, kDpadLeft, true);
-  padCaptureRow = 2;
+  hand();
+  capture(2);
   padDeviceRemoved(id + 100);  // unknown: nothing
   EXPECT_TRUE(padDirHeld[0]);
   padDeviceRemoved(id);

@@ -53,6 +53,13 @@ class PadSettingsDialog : public zt::ModalTest {
     ModalTest::TearDown();
   }
   void clickPoint(SDL_Point p) { clickAt(p.x, p.y); }
+  // A new press of a controller button, which the open settings take as
+  // the router hands it to them.
+  static void press(int32_t b) {
+    padButton(b, true);
+    for (int32_t p : padPresses) EXPECT_TRUE(padCaptureTakes(p));
+    padPresses.clear();
+  }
 
   PadIdentityFn savedIdentity = nullptr;
 };
@@ -76,12 +83,12 @@ TEST_F(PadSettingsDialog, OnlyTheStickLayoutLetsTheDpadKeepActions) {
 TEST_F(PadSettingsDialog, ADpadPressIsRefusedWhileItMovesAndAnotherButtonSwaps) {
   clickPoint(padCellAt(kSlot3Row));
   ASSERT_EQ(padCaptureRow, kSlot3Row);
-  padButton(kDpadUp, true);
+  press(kDpadUp);
   padButton(kDpadUp, false);
   EXPECT_EQ(padButtons[kSlot3Row], -1);
   EXPECT_EQ(padCaptureRow, kSlot3Row) << "the wait goes on";
   EXPECT_EQ(toastText, "D-pad đang dùng để di chuyển — chọn Di chuyển: Cần trái để gán D-pad.");
-  padButton(0, true);  // "A", held by "Đặt bóng"
+  press(0);  // "A", held by "Đặt bóng"
   EXPECT_EQ(padButtons[kSlot3Row], 0);
   EXPECT_EQ(padButtons[0], -1) << "the other action takes the old button";
   EXPECT_EQ(padCaptureRow, -1);

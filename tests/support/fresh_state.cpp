@@ -127,7 +127,7 @@ void keepGround() {
        bootPath, windowPath, volumePath, loaTranPath, keymapPath, padmapPath, macroPath, macCtrlPath,
        seasonFxPath, sessionPath);
   keep(packDir, mainPackOk, autoLoginJob, packErrors, speakerLines, seasonFxOff, canvasTex, upscaleTex,
-       linkUpAt, reconnecting, retryAt, retryCount, leaveToLobby, sceneFrames, errorTexts);
+       linkUpAt, reconnecting, retryAt, retryCount, endReasonText, endReasonUntil, leaveToLobby, sceneFrames, errorTexts);
   keep(framePrevTicks, loopPace);
 }
 
@@ -140,7 +140,7 @@ void keepUi() {
 }
 
 void keepInput() {
-  keep(in, keyPresses, pressX, pressY, pressAt, pressOwner, pressOwned, inputLayerNow, fieldLayers, quitNoticeAt, touchDirX, touchDirY, keyMap, keyCaptureRow,
+  keep(in, keyPresses, padPresses, pressX, pressY, pressAt, pressOwner, pressOwned, inputLayerNow, fieldLayers, quitNoticeAt, touchDirX, touchDirY, touchTookFinger, touchMouseSwallowed, keyMap, keyCaptureRow,
        keyCaptureSlot, macros, macroFields);
   keep(pads, padActive, padCentred, lastPadId, padButtons, padLayout, padOff, padBtnDown, padDpad,
        padStick, padDirHeld, padAxisX, padAxisY, padItemStep, padCaptureRow);

@@ -230,6 +230,11 @@ void Protocol::refuseConnections(bool r) {
   refuse = r;
 }
 
+void Protocol::refuseTooOld(bool r) {
+  std::lock_guard<std::mutex> hold(mu);
+  refuseOld = r;
+}
+
 // ---- observations ---------------------------------------------------------
 
 std::vector<ClientHello> Protocol::hellos() {
@@ -307,11 +312,15 @@ void Protocol::onFrame(Peer& p, const Frame& f) {
       ClientHello h;
       h.peer = p.id();
       if (!readHello(f.payload, h)) return p.send(op::Error, wire::error("BAD_HELLO"));
+      bool old;
       {
         std::lock_guard<std::mutex> hold(mu);
         hellos_.push_back(h);
+        old = refuseOld;
       }
-      return p.send(op::ServerHello, wire::serverHello(opts.tooOld));
+      p.send(op::ServerHello, wire::serverHello(opts.tooOld || old));
+      if (old) p.close();
+      return;
     }
     case op::PasswordLogin:
     case op::Register:

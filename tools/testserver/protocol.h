@@ -103,6 +103,9 @@ class Protocol {
   void dropMatch();
   // While set, every new connection is dropped right after its handshake.
   void refuseConnections(bool refuse);
+  // While set, the server hello of every later client hello says the client
+  // is too old, and the connection closes right after it.
+  void refuseTooOld(bool refuse);
 
   // Observations.
   std::vector<ClientHello> hellos();
@@ -149,6 +152,7 @@ class Protocol {
   std::vector<ClientHello> hellos_;
   int proofsOk_ = 0, proofsBad_ = 0, logins_ = 0, joins_ = 0, nextUser = 1;
   bool refuse = false;
+  bool refuseOld = false;
   bool stopped = false;  // the owner's thread only
   std::unique_ptr<Server> srv;  // last: its thread stops before the rest goes
 };

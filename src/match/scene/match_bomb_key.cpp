@@ -35,7 +35,7 @@ constexpr uint32_t kHoldEveryMs = 33;
 
 bool padBombDown() {
   const int32_t b = padButtons[kPadBombFunction];
-  return b >= 0 && b < kPadButtonCount && padBtnDown[b];
+  return b >= 0 && b < kPadButtonCount && in.padHeld[static_cast<size_t>(b)];
 }
 
 void currentCell(int32_t& c, int32_t& r) {

@@ -160,7 +160,7 @@ TEST_F(MatchSend, ATapLaysOneBombAndAHeldKeyOneACellFrom250Ms) {
   EXPECT_EQ(zt::sentOfType("bomb").size(), 1u);
   in.keys.clear();
   // The press bookkeeping needs the key down: the controller's bomb button.
-  padBtnDown[padButtons[0]] = true;
+  in.padHeld[static_cast<size_t>(padButtons[0])] = true;
   at(100010);
   bombKeyStep();
   at(100259);
@@ -190,7 +190,7 @@ TEST_F(MatchSend, ATapLaysOneBombAndAHeldKeyOneACellFrom250Ms) {
   at(100600);
   bombKeyStep();
   EXPECT_EQ(zt::sentOfType("bomb").size(), 4u);
-  padBtnDown[padButtons[0]] = false;
+  in.padHeld[static_cast<size_t>(padButtons[0])] = false;
 }
 
 TEST_F(MatchSend, LeavingTheMatchGoesToTheLobby) {

@@ -199,7 +199,7 @@ TEST_F(TutorialLaunch, AStaleRoomInTheLobbyAsksNothingAndNeverTimesOut) {
   EXPECT_TRUE(netSentLog.empty());
 }
 
-TEST_F(TutorialLaunch, CoursePagesTakeTheWholeInputFromTheSceneUnderThem) {
+TEST_F(TutorialLaunch, CoursePagesTakeAllButTheTypedTextFromTheSceneUnderThem) {
   auto frameInput = [] {
     in = InputSnapshot{};
     in.x = 300;
@@ -209,11 +209,12 @@ TEST_F(TutorialLaunch, CoursePagesTakeTheWholeInputFromTheSceneUnderThem) {
     in.keys = {SDLK_LEFT};
     in.text = "a";
   };
-  // What the scene under the course gets of this frame's input.
+  // What the scene under the course gets of this frame's input besides the
+  // typed text, which is left to it.
   auto sceneSees = [] {
     LayerTurn turn(LayerId::Scene);
-    return in.click || in.leftPressed || in.enter || in.escape || in.wheel != 0 || !in.keys.empty() ||
-           !in.text.empty() || in.x >= 0;
+    EXPECT_EQ(in.text, "a");
+    return in.click || in.leftPressed || in.enter || in.escape || in.wheel != 0 || !in.keys.empty() || in.x >= 0;
   };
   PROF = {{"tut", 1}};
   at(10000);
@@ -227,7 +228,7 @@ TEST_F(TutorialLaunch, CoursePagesTakeTheWholeInputFromTheSceneUnderThem) {
     EXPECT_EQ(inputOwner(InputAspect::Buttons), LayerId::Tutorial) << state;
     EXPECT_FALSE(sceneSees()) << state;
     LayerTurn turn(LayerId::Tutorial);
-    EXPECT_TRUE(in.click && in.enter && in.text == "a") << "the page has it all";
+    EXPECT_TRUE(in.click && in.enter && in.text.empty()) << "the page has all but the text";
   }
   struct Case {
     int state;
