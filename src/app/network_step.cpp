@@ -93,8 +93,7 @@ void applyEvents() {
   for (int i = 0; i < kEventsPerFrame; ++i) {
     json ev;
     if (!net.poll(ev)) return;
-    const json& t = jsonnum::at(ev, "t");
-    bool reason = t.is_string() && (t.get_ref<const std::string&>() == "error" || t.get_ref<const std::string&>() == "kicked");
+    bool reason = saysWhyItEnded(ev);
     std::string shownBefore = toastText;
     uint32_t untilBefore = toastUntil;
     try {

@@ -38,14 +38,12 @@ uint64_t ping_counter(const json& message) {
 
 json error_result(const char* code) { return {{"ok", false}, {"error", code}}; }
 
-// An error from the server or a kick out of the room: the reason a session
-// or a room ended, which outlives the session that queued it.
-bool says_why_it_ended(const json& ev) {
+}  // namespace
+
+bool saysWhyItEnded(const json& ev) {
   const json& t = jsonnum::at(ev, "t");
   return t.is_string() && (t.get_ref<const std::string&>() == "error" || t.get_ref<const std::string&>() == "kicked");
 }
-
-}  // namespace
 
 void finishJob(HttpJob& job, int status, json result) {
   job.status = status;
@@ -132,7 +130,7 @@ void BNet::wsClose() {
   // the server has already closed, and nothing of it belongs to the next
   // session. Only what says why the session ended stays, so that the player
   // reads the server's reason after the loss has been handled.
-  std::erase_if(events, [](const json& ev) { return !says_why_it_ended(ev); });
+  std::erase_if(events, [](const json& ev) { return !saysWhyItEnded(ev); });
 }
 
 bool BNet::send(const json& message) {

@@ -100,6 +100,10 @@ class BNet;
 struct BNetEndpoint;
 struct TlsWs;
 
+// An error from the server or a kick out of the room: the event that says
+// why a session or a room ended, which outlives the session that queued it.
+bool saysWhyItEnded(const json& ev);
+
 class Net {
  public:
   // The endpoints of the settings.
