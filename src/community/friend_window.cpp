@@ -2,6 +2,8 @@
 // popup menu on a friend. The frame's router gives the window the clicks
 // that land on it, so nothing under it reacts to them.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "community/community.h"
@@ -25,17 +27,29 @@ constexpr int kWindowH = 253;
 constexpr int kRows = 8;
 
 const WindowLayout& layout() { return scene == Scene::Room ? kRoom : kLobby; }
-// The friend entries in list order; a lone value that is neither a list
-// nor an object still counts as one entry.
-std::vector<json> friendEntries() {
+// The friend entries in list order, read where they stand: a lone value
+// that is neither a list nor an object still counts as one entry.
+struct FriendEntries {
   const json& list = friendsState.friendList;
-  std::vector<json> out;
-  if (list.is_array() || list.is_object())
-    for (const json& e : list) out.push_back(e);
-  else if (!list.is_null())
-    out.push_back(list);
-  return out;
-}
+
+  size_t size() const { return list.is_array() || list.is_object() ? list.size() : list.is_null() ? 0 : 1; }
+  // Calls draw with the n entries from the one at first on (all below
+  // size()); an object's members are walked to the first of them once.
+  template <typename Draw>
+  void each(size_t first, size_t n, Draw draw) const {
+    if (n == 0) return;
+    if (!list.is_array() && !list.is_object()) {
+      draw(list, 0);
+      return;
+    }
+    if (list.is_array()) {
+      for (size_t k = 0; k < n; ++k) draw(list[first + k], k);
+      return;
+    }
+    auto it = std::next(list.begin(), static_cast<std::ptrdiff_t>(first));
+    for (size_t k = 0; k < n; ++k, ++it) draw(*it, k);
+  }
+};
 
 bool online(const json& entry) {
   const json& z = jsonnum::at(entry, "zedire");
@@ -76,8 +90,12 @@ bool drawTopButtons(const WindowLayout& L) {
   return true;
 }
 
-void drawHeader(const WindowLayout& L, const std::vector<json>& entries) {
-  const auto on = std::count_if(entries.begin(), entries.end(), online);
+void drawHeader(const WindowLayout& L, const FriendEntries& entries) {
+  size_t on = 0;
+  if (entries.list.is_array() || entries.list.is_object())
+    on = static_cast<size_t>(std::count_if(entries.list.begin(), entries.list.end(), online));
+  else if (!entries.list.is_null())
+    on = online(entries.list);
   std::string text = myName + " · " + std::to_string(on) + "/" + std::to_string(entries.size()) + " bạn online";
   gfx.text(text, L.x + 16, L.y + 42, 10, kWhite, false, 0, L.w - 30, true);
 }
@@ -143,12 +161,13 @@ void drawFriendWindow() {
   gfx.drawPivot(L.back, 0, L.x - 1, L.y - 1);
   if (scene == Scene::Room) gfx.text("TIN NHẮN", L.x + 16, L.y + 13, 11, kWhite, true, 0, 0, true);
   if (!drawTopButtons(L)) return;
-  const std::vector<json> entries = friendEntries();
-  const int total = static_cast<int>(entries.size());
+  const FriendEntries entries;
+  const int total = static_cast<int>(std::min<size_t>(entries.size(), INT32_MAX));
   drawHeader(L, entries);
   drawScroll(L, total);
-  for (int i = 0; i < kRows && friendDlg.scroll + i < total; ++i)
-    drawRow(L, entries[friendDlg.scroll + i], L.y + 70 + 21 * i);
+  const int first = std::clamp(friendDlg.scroll, 0, total);
+  entries.each(static_cast<size_t>(first), static_cast<size_t>(std::min(kRows, total - first)),
+               [&](const json& e, size_t k) { drawRow(L, e, L.y + 70 + 21 * static_cast<int>(k)); });
   if (total == 0)
     drawWrappedText("Chưa có bạn. Kết bạn ở Trang cá nhân người chơi.", L.x + 18, L.y + 74, L.r, 10, kWhite, 14, 4);
 }

@@ -25,10 +25,21 @@ std::vector<std::string> splitAt(const std::string& s, char sep) {
 
 std::vector<PlacedLine> wrappedTextLayout(const std::string& text, int x, int y, int maxW, int size, Color colour,
                                           int lineH, int maxLines) {
-  // Runs of spaces give no empty words.
+  // Only what the lines can show is looked at: with a limit, no more
+  // characters than its lines hold, and no word longer than one line, which
+  // the text layer cuts past there anyway. Runs of spaces give no empty words.
+  const size_t hold = 4 * (lineHold(maxW) + 1);  // bytes of more characters than a line shows
+  const size_t most = maxLines > 0 ? (size_t)maxLines * hold : text.size();
   std::vector<std::string> words;
-  for (std::string& w : splitAt(text, ' '))
-    if (!w.empty()) words.push_back(std::move(w));
+  size_t taken = 0;
+  for (size_t at = 0; at < text.size() && taken < most;) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) {
+      words.push_back(text.substr(at, std::min(end - at, hold)));
+      taken += words.back().size();
+    }
+    at = end + 1;
+  }
   std::vector<PlacedLine> out;
   std::string line;
   int row = 0;
@@ -36,8 +47,9 @@ std::vector<PlacedLine> wrappedTextLayout(const std::string& text, int x, int y,
     std::string candidate = line.empty() ? words[i] : line + " " + words[i];
     if (!line.empty() && gfx.textW(candidate, size, false) > maxW) {
       if (row == maxLines - 1) {
-        // The last allowed line carries the rest; the text layer cuts it.
-        for (size_t k = i; k < words.size(); ++k) line += " " + words[k];
+        // The last allowed line carries the rest, up to more than it can
+        // show; the text layer cuts it.
+        for (size_t k = i; k < words.size() && line.size() <= hold; ++k) line += " " + words[k];
         out.push_back({line, x, y + lineH * row, colour});
         return out;
       }
