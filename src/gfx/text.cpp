@@ -380,9 +380,10 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
     // Too wide a label shrinks up to two sizes to fit before it is cut,
     // and is cut at the smallest of them when none does.
     if (fit == TextFit::Shrink && (!whole || textW(held, size, bold) > maxW)) {
-      for (int s = size - 1; s >= std::max(1, size - 2); --s) {
-        size = s;
-        if (whole && textW(held, s, bold) <= maxW) break;
+      const int smallest = std::max(1, size - 2);
+      while (size > smallest) {
+        --size;
+        if (whole && textW(held, size, bold) <= maxW) break;
       }
     }
     char key[48];
