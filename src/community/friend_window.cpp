@@ -91,11 +91,7 @@ bool drawTopButtons(const WindowLayout& L) {
 }
 
 void drawHeader(const WindowLayout& L, const FriendEntries& entries) {
-  size_t on = 0;
-  if (entries.list.is_array() || entries.list.is_object())
-    on = static_cast<size_t>(std::count_if(entries.list.begin(), entries.list.end(), online));
-  else if (!entries.list.is_null())
-    on = online(entries.list);
+  const size_t on = friendsOnline(online);
   std::string text = myName + " · " + std::to_string(on) + "/" + std::to_string(entries.size()) + " bạn online";
   gfx.text(text, L.x + 16, L.y + 42, 10, kWhite, false, 0, L.w - 30, true);
 }
@@ -133,6 +129,38 @@ void drawRow(const WindowLayout& L, const json& entry, int rowY) {
 }
 
 }  // namespace
+
+size_t friendsOnline(bool (*online)(const json&)) {
+  const json& list = friendsState.friendList;
+  // A list is known by where its entries stand: a new one is built before
+  // the old one goes, so its entries never stand where the old ones did.
+  const auto where = [](const json& e) -> const void* {
+    if (e.is_object()) return e.get_ptr<const json::object_t*>();
+    if (e.is_array()) return e.get_ptr<const json::array_t*>();
+    return &e;
+  };
+  FriendsState::Count now;
+  now.test = online;
+  now.entries = where(list);
+  now.size = list.is_array() || list.is_object() ? list.size() : 1;
+  if (list.is_array() && !list.empty()) {
+    now.first = where(list.front());
+    now.last = where(list.back());
+  }
+  for (FriendsState::Count& c : friendsState.onlineCount)
+    if (c.test == now.test && c.entries == now.entries && c.first == now.first && c.last == now.last &&
+        c.size == now.size)
+      return c.count;
+  if (list.is_array() || list.is_object())
+    now.count = static_cast<size_t>(std::count_if(list.begin(), list.end(), online));
+  else if (!list.is_null())
+    now.count = online(list);
+  FriendsState::Count* slot = &friendsState.onlineCount[0];
+  for (FriendsState::Count& c : friendsState.onlineCount)
+    if (c.test == online || c.test == nullptr) slot = &c;
+  *slot = now;
+  return now.count;
+}
 
 void friendWindowUpkeep() {
   FriendDlg& d = friendDlg;

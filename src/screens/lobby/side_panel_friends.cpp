@@ -110,11 +110,11 @@ void drawEmptyHint() {
   gfx.text("để kết bạn.", 101, 346, 10, kSoft, false, 1);
 }
 
+bool onlineFlag(const json& f) { return jsonnum::flag(f, "zedire", false); }
+
 std::string summary() {
-  size_t online = 0;
   const json& list = friendsState.friendList;
-  if (list.is_array())
-    for (const json& f : list) online += jsonnum::flag(f, "zedire", false) ? 1 : 0;
+  const size_t online = list.is_array() ? friendsOnline(onlineFlag) : 0;
   return std::to_string(arraySize(list)) + " bạn · " + std::to_string(online) + " on";
 }
 
