@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -379,6 +380,11 @@ void templatesLoad();
 bool offWholeScale(float scale);
 // Test hook: pretends the renderer's largest texture is w x h.
 void gfxSetMaxTexture(int w, int h);
+// Test hook: when set, every label asked at a size too wide for its box
+// that two sizes smaller fits whole is noted here: "whole" when it shrank,
+// "kept" when it keeps its size by its own rule, "cut" when it was cut all
+// the same; then "size|width|text".
+extern std::set<std::string>* gfxCutWatch;
 // The character whose layer art `cid` shares; other ids unchanged.
 std::string avBaseCid(const std::string& cid);
 

@@ -366,9 +366,12 @@ int Gfx::textW(const std::string& t, int size, bool bold) {
   return w;
 }
 
+std::set<std::string>* gfxCutWatch = nullptr;
+
 void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool bold, int align, int maxW,
                bool shadow, TextFit fit) {
   if (t.empty()) return;
+  const int asked = size;
   const std::string* shown = &t;
   if (maxW > 0) {
     // Only what the line can show is looked at, so that neither the work
@@ -396,6 +399,9 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
       it = cutCache.emplace(std::move(k), std::move(cut)).first;
     }
     shown = &it->second;
+    if (gfxCutWatch && whole && asked > 2 && textW(held, asked, bold) > maxW && textW(held, asked - 2, bold) <= maxW)
+      gfxCutWatch->insert((*shown == held ? "whole " : fit == TextFit::Keep ? "kept " : "cut ") +
+                          std::to_string(asked) + "|" + std::to_string(maxW) + "|" + held);
   }
   if (shadow) renderText(*shown, x, y, size, bold, align, Color{0, 0, 0, 150}, 1, 1);
   renderText(*shown, x, y, size, bold, align, color, 0, 0);

@@ -128,7 +128,7 @@ void keepGround() {
        seasonFxPath, sessionPath);
   keep(packDir, mainPackOk, autoLoginJob, packErrors, speakerLines, seasonFxOff, canvasTex, upscaleTex,
        linkUpAt, reconnecting, retryAt, retryCount, leaveToLobby, sceneFrames, errorTexts);
-  keep(framePrevTicks, loopPace);
+  keep(framePrevTicks, loopPace, gfxCutWatch);
 }
 
 void keepUi() {

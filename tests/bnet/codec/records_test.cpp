@@ -239,7 +239,7 @@ TEST(Strings, TextsAreReadAsWellFormedUtf8AndBytesAsTheyAre) {
   } cases[] = {
       {"Vietnamese stays", "Người chơi", "Người chơi"},
       {"a four-byte letter stays", "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"},
-      {"stray continuation bytes", "\x80\xBFab", bad + bad + "ab"},
+      {"stray continuation bytes", "\x80\xBF" "ab", bad + bad + "ab"},
       {"a lead cut short, then a letter", "\xE1\xBAx", bad + "x"},
       {"a lead at the end", "ab\xC3", "ab" + bad},
       {"an overlong form", "\xC0\x80", bad + bad},
