@@ -112,7 +112,9 @@ TEST_F(PresentTest, NoticeOf671PixelsSplitsAtTheSpaceNearestTheMiddle) {
       return false;
     };
     EXPECT_TRUE(asked(c.first));
-    if (!c.second.empty()) EXPECT_TRUE(asked(c.second));
+    if (!c.second.empty()) {
+      EXPECT_TRUE(asked(c.second));
+    }
   }
 }
 
