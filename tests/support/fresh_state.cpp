@@ -128,7 +128,7 @@ void keepGround() {
        seasonFxPath, sessionPath);
   keep(packDir, mainPackOk, autoLoginJob, packErrors, speakerLines, seasonFxOff, canvasTex, upscaleTex,
        linkUpAt, reconnecting, retryAt, retryCount, leaveToLobby, sceneFrames, errorTexts);
-  keep(framePrevTicks, loopPace, gfxCutWatch);
+  keep(framePrevTicks, loopPace);
 }
 
 void keepUi() {
