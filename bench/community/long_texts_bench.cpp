@@ -20,6 +20,14 @@
 
 namespace {
 
+// The sanitized test build runs each benchmark once, only to see that it
+// still runs; a tenth of the list does for that.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kHostileFriends = 20000;
+#else
+constexpr size_t kHostileFriends = 200000;
+#endif
+
 // 20,000 letters, Vietnamese ones of two and three bytes among them.
 std::string longText() {
   std::string s;
@@ -45,7 +53,7 @@ struct LobbyWith {
     loggedIn = true;
     sideTab = 1;
     friendPage = 0;
-    friendsState.friendList = friendsOf(hostile ? 200000 : 20, hostile);
+    friendsState.friendList = friendsOf(hostile ? kHostileFriends : 20, hostile);
     if (hostile) roomList[0]["name"] = longText();
   }
   ~LobbyWith() {
