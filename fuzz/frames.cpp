@@ -80,7 +80,8 @@ void roundTrip(const uint8_t* data, size_t size) {
   uint32_t v3 = 0;
   check(bnet::read_varint(r, v1) && v1 == u);
   check(bnet::read_zigzag(r, v2) && v2 == static_cast<int64_t>(u));
-  check(bnet::read_str(r, s, max) && s == text.substr(0, max));
+  // The bytes as they were written; read as a text they would be mended.
+  check(bnet::read_bytes(r, s, max) && s == text.substr(0, max));
   check(bnet::read_fixed(r, v3) && v3 == static_cast<uint32_t>(u));
   check(bnet::at_end(r) && !r.bad);
 }

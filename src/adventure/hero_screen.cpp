@@ -115,7 +115,7 @@ void heroStatsBody() {
   }
   // A wider font than the art's gets a smaller size rather than a cut text.
   const std::string footer = "Chỉ số đồ chỉ có tác dụng trong Phiêu lưu";
-  gfx.text(footer, 561, 400, fitTextSize(footer, 10, false, 200), {159, 196, 240, 255}, false, 1, 200, true);
+  gfx.text(footer, 561, 400, 10, {159, 196, 240, 255}, false, 1, 200, true);
 }
 
 void heroDragIcon() {

@@ -302,7 +302,7 @@ void rqDrawItemTab(int, int) {
     const std::string hint = jsonnum::at(rqState.rpg, "sc").is_array()
                                  ? "Bấm đúp trang bị để mặc · bấm đúp / kéo vật phẩm sân vào ô tắt"
                                  : "Bấm đúp trang bị để mặc · chọn vật phẩm sân rồi bấm ô 6/7/8";
-    gfx.text(hint, 515, 408, fitTextSize(hint, 10, false, 200), kBagSoft, false, 1, 200, true);
+    gfx.text(hint, 515, 408, 10, kBagSoft, false, 1, 200, true);
   } else {
     // 8. Its name, its lines, its action and the delete button.
     gfx.text(rqItemName(sn), 515, 400, 11, {255, 230, 120, 255}, true, 1, 150, true);

@@ -162,5 +162,5 @@ void drawAttendance(const json& q, int x, int y) {
   const std::string line = hoverLine.empty() ? statusLine(st, left) : hoverLine;
   // A font wider than the board was made for gets a smaller size rather
   // than a cut line.
-  gfx.text(line, x + 162, y + 309, fitTextSize(line, 11, true, 309), {223, 63, 0, 255}, true, 1, 309);
+  gfx.text(line, x + 162, y + 309, 11, {223, 63, 0, 255}, true, 1, 309);
 }

@@ -65,8 +65,23 @@ struct FriendsState {
   json friendIncoming = json::array();  // requests received
   json friendOutgoing = json::array();  // requests sent
   uint32_t friendPollAt = 0;  // ticks of the last friend-list request or "friends" event
+  // A count over friendList, kept while the list is the one it was taken
+  // from: the same entries where they stood, as many, by the same test.
+  struct Count {
+    const void* entries = nullptr;
+    const void* first = nullptr;
+    const void* last = nullptr;
+    size_t size = 0;
+    bool (*test)(const json&) = nullptr;
+    size_t count = 0;
+  };
+  Count onlineCount[2];
 };
 extern FriendsState friendsState;
+// How many entries of friendList pass `online`, counted only when the list
+// was replaced, so that a long list costs nothing a frame; one of at most
+// two tests is remembered at a time.
+size_t friendsOnline(bool (*online)(const json&));
 
 // The friend window and its popup menu.
 struct FriendDlg {

@@ -169,7 +169,7 @@ void listMode() {
 }  // namespace
 
 void coupleText(const std::string& text, int x, int y, int size, Color colour, bool bold, int align, int maxW) {
-  gfx.text(text, x, y, fitTextSize(text, size, bold, maxW), colour, bold, align, maxW, true);
+  gfx.text(text, x, y, size, colour, bold, align, maxW, true);
 }
 
 void drawCoupleDlg() {

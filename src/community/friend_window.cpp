@@ -2,6 +2,8 @@
 // popup menu on a friend. The frame's router gives the window the clicks
 // that land on it, so nothing under it reacts to them.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "community/community.h"
@@ -25,17 +27,29 @@ constexpr int kWindowH = 253;
 constexpr int kRows = 8;
 
 const WindowLayout& layout() { return scene == Scene::Room ? kRoom : kLobby; }
-// The friend entries in list order; a lone value that is neither a list
-// nor an object still counts as one entry.
-std::vector<json> friendEntries() {
+// The friend entries in list order, read where they stand: a lone value
+// that is neither a list nor an object still counts as one entry.
+struct FriendEntries {
   const json& list = friendsState.friendList;
-  std::vector<json> out;
-  if (list.is_array() || list.is_object())
-    for (const json& e : list) out.push_back(e);
-  else if (!list.is_null())
-    out.push_back(list);
-  return out;
-}
+
+  size_t size() const { return list.is_array() || list.is_object() ? list.size() : list.is_null() ? 0 : 1; }
+  // Calls draw with the n entries from the one at first on (all below
+  // size()); an object's members are walked to the first of them once.
+  template <typename Draw>
+  void each(size_t first, size_t n, Draw draw) const {
+    if (n == 0) return;
+    if (!list.is_array() && !list.is_object()) {
+      draw(list, 0);
+      return;
+    }
+    if (list.is_array()) {
+      for (size_t k = 0; k < n; ++k) draw(list[first + k], k);
+      return;
+    }
+    auto it = std::next(list.begin(), static_cast<std::ptrdiff_t>(first));
+    for (size_t k = 0; k < n; ++k, ++it) draw(*it, k);
+  }
+};
 
 bool online(const json& entry) {
   const json& z = jsonnum::at(entry, "zedire");
@@ -76,8 +90,8 @@ bool drawTopButtons(const WindowLayout& L) {
   return true;
 }
 
-void drawHeader(const WindowLayout& L, const std::vector<json>& entries) {
-  const auto on = std::count_if(entries.begin(), entries.end(), online);
+void drawHeader(const WindowLayout& L, const FriendEntries& entries) {
+  const size_t on = friendsOnline(online);
   std::string text = myName + " · " + std::to_string(on) + "/" + std::to_string(entries.size()) + " bạn online";
   gfx.text(text, L.x + 16, L.y + 42, 10, kWhite, false, 0, L.w - 30, true);
 }
@@ -116,6 +130,38 @@ void drawRow(const WindowLayout& L, const json& entry, int rowY) {
 
 }  // namespace
 
+size_t friendsOnline(bool (*online)(const json&)) {
+  const json& list = friendsState.friendList;
+  // A list is known by where its entries stand: a new one is built before
+  // the old one goes, so its entries never stand where the old ones did.
+  const auto where = [](const json& e) -> const void* {
+    if (e.is_object()) return e.get_ptr<const json::object_t*>();
+    if (e.is_array()) return e.get_ptr<const json::array_t*>();
+    return &e;
+  };
+  FriendsState::Count now;
+  now.test = online;
+  now.entries = where(list);
+  now.size = list.is_array() || list.is_object() ? list.size() : 1;
+  if (list.is_array() && !list.empty()) {
+    now.first = where(list.front());
+    now.last = where(list.back());
+  }
+  for (FriendsState::Count& c : friendsState.onlineCount)
+    if (c.test == now.test && c.entries == now.entries && c.first == now.first && c.last == now.last &&
+        c.size == now.size)
+      return c.count;
+  if (list.is_array() || list.is_object())
+    now.count = static_cast<size_t>(std::count_if(list.begin(), list.end(), online));
+  else if (!list.is_null())
+    now.count = online(list);
+  FriendsState::Count* slot = &friendsState.onlineCount[0];
+  for (FriendsState::Count& c : friendsState.onlineCount)
+    if (c.test == online || c.test == nullptr) slot = &c;
+  *slot = now;
+  return now.count;
+}
+
 void friendWindowUpkeep() {
   FriendDlg& d = friendDlg;
   if (d.open && d.menuName.empty() && (modal != Dialog::None || panel != Panel::None)) d.open = false;
@@ -143,12 +189,13 @@ void drawFriendWindow() {
   gfx.drawPivot(L.back, 0, L.x - 1, L.y - 1);
   if (scene == Scene::Room) gfx.text("TIN NHẮN", L.x + 16, L.y + 13, 11, kWhite, true, 0, 0, true);
   if (!drawTopButtons(L)) return;
-  const std::vector<json> entries = friendEntries();
-  const int total = static_cast<int>(entries.size());
+  const FriendEntries entries;
+  const int total = static_cast<int>(std::min<size_t>(entries.size(), INT32_MAX));
   drawHeader(L, entries);
   drawScroll(L, total);
-  for (int i = 0; i < kRows && friendDlg.scroll + i < total; ++i)
-    drawRow(L, entries[friendDlg.scroll + i], L.y + 70 + 21 * i);
+  const int first = std::clamp(friendDlg.scroll, 0, total);
+  entries.each(static_cast<size_t>(first), static_cast<size_t>(std::min(kRows, total - first)),
+               [&](const json& e, size_t k) { drawRow(L, e, L.y + 70 + 21 * static_cast<int>(k)); });
   if (total == 0)
     drawWrappedText("Chưa có bạn. Kết bạn ở Trang cá nhân người chơi.", L.x + 18, L.y + 74, L.r, 10, kWhite, 14, 4);
 }

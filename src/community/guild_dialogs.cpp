@@ -140,7 +140,7 @@ void guildMakeDraw() {
   guildMakeLabel(258, "Giới thiệu");
   // 3. The name and the characters it may hold.
   const bool submit = textInputBox(guildNameField, {281, 137, 227, 26}, "2-12 ký tự", true, kWhite, kGuildInk);
-  gfx.text("Chữ, số, dấu cách", 559, 143, fitTextSize("Chữ, số, dấu cách", 10, false, 86), kGuildInk, false, 1, 86,
+  gfx.text("Chữ, số, dấu cách", 559, 143, 10, kGuildInk, false, 1, 86,
            true);
   // 4-5. The emblem's frame and symbol, with a preview; a new guild starts from a default.
   if (!mark.is_object()) mark = {{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
@@ -201,7 +201,7 @@ void drawGuildRename() {
   const bool submit =
       textInputBox(guildRenameField, {279, 287, 216, 22}, "Tên hội mới (2–12 ký tự)", true, kWhite, kGuildInk);
   const std::string cardLine = "Cần 1 Thẻ đổi tên Hội (đang có " + std::to_string(cards) + " thẻ).";
-  gfx.text(cardLine, 387, 317, fitTextSize(cardLine, 11, true, 236),
+  gfx.text(cardLine, 387, 317, 11,
            cards > 0 ? Color{255, 230, 120, 255} : Color{255, 150, 120, 255}, true, 1, 236, true);
   gfx.text("Chữ, số, dấu cách · không trùng hội khác", 387, 335, 10, {200, 230, 255, 255}, false, 1, 236, true);
   // 7. OK or Enter asks for the rename.

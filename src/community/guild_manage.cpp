@@ -66,7 +66,7 @@ void renameRow(int x, int y) {
 void capacityRow(int x, int y, const json& g) {
   const int t = std::clamp(jsonnum::numI(jsonnum::at(g, "tier"), 0), 0, 3);
   const std::string line = "SỨC CHỨA: " + std::to_string(kGuildTierCaps[t]) + " · mức " + std::to_string(t + 1) + "/4";
-  gfx.text(line, x + 224, y + 332, fitTextSize(line, 12, true, 168), kGuildGold, true, 0, 168, true);
+  gfx.text(line, x + 224, y + 332, 12, kGuildGold, true, 0, 168, true);
   if (t == 3) {
     gfx.text("Đã tối đa", x + 536, y + 333, 11, kGuildBlue, false, 2, 0, true);
     return;
@@ -136,5 +136,5 @@ void guildManageTab(int x, int y) {
   if (textButton({x + 406, y + 364, 130, 28}, "GIẢI TÁN HỘI", 0, 11, true, true))
     confirmThen("GIẢI TÁN HỘI", "Giải tán hội? Việc này không quay lại được.", "GIẢI TÁN", "disband");
   const std::string leaveHint = "Muốn rời hội: nhường chức hội trưởng trước.";
-  gfx.text(leaveHint, x + 224, y + 370, fitTextSize(leaveHint, 10, false, 180), kGuildBlue, false, 0, 180, true);
+  gfx.text(leaveHint, x + 224, y + 370, 10, kGuildBlue, false, 0, 180, true);
 }

@@ -150,10 +150,9 @@ void guildView(int x, int y) {
   const std::vector<std::string> tabs = tabLabels(g);
   const int n = static_cast<int>(tabs.size()), w = 336 / n;
   for (int i = 0; i < n; ++i) {
-    // Five tabs leave little room: a label shrinks rather than lose its count.
-    const int size = fitTextSize(tabs[i], 11, true, w - 9);
-    if (textButton({x + 212 + i * w, y + 44, w - 3, 24}, tabs[i], guildState.guildTab == i ? 6 : 0, size, true,
-                   true)) {
+    // Five tabs leave little room: a label shrinks (in the button) rather
+    // than lose its count.
+    if (textButton({x + 212 + i * w, y + 44, w - 3, 24}, tabs[i], guildState.guildTab == i ? 6 : 0, 11, true, true)) {
       guildState.guildTab = i;
       guildState.selected.clear();
     }

@@ -205,7 +205,7 @@ void drawOwnStrip(const BoardFrame& f, const std::vector<RankRow>& rows) {
     gfx.text("—", X + 134, T + 480, 13, kRowWhite, true, 1, 0, true);
   drawRankPortrait(loggedIn ? myCharId() : "C00", X + 160, T + 472, 7);
   const std::string who = loggedIn ? myName : "Khách";
-  gfx.text(who, X + 208, T + 472, fitTextSize(who, 13, true, 148), kOwnInk, true, 0, 148, true);
+  gfx.text(who, X + 208, T + 472, 13, kOwnInk, true, 0, 148, true);
   std::string second;
   if (!loggedIn)
     second = "Đăng nhập để có thứ hạng";
@@ -214,7 +214,7 @@ void drawOwnStrip(const BoardFrame& f, const std::vector<RankRow>& rows) {
   else if (!rows.empty())
     second = "Chưa vào top " + std::to_string(rows.size());
   if (!second.empty())
-    gfx.text(second, X + 208, T + 491, fitTextSize(second, 11, false, 148), {220, 236, 255, 255}, false, 0, 148, true);
+    gfx.text(second, X + 208, T + 491, 11, {220, 236, 255, 255}, false, 0, 148, true);
   if (!loggedIn) return;
   const json& ladIn = jsonnum::at(PROF, "lad");
   const json lad = ladIn.is_object() ? ladIn : json::object();

@@ -1,6 +1,7 @@
 // Whispers, megaphone messages and room invitations.
 #include "community/community.h"
 #include "records/records.h"
+#include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "common/common.h"
 #include "json_num.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr size_t kWhisperKeep = 60;
 constexpr size_t kMegaWaiting = 6;
+// The longest loudspeaker line kept, in pixels at the box's size: four
+// screens. A longer one would hold the ticker for hours and cost every frame
+// a texture of its whole width; past this it is cut with an ellipsis.
+constexpr int kMegaMostW = 3200;
 
 }  // namespace
 
@@ -60,7 +65,7 @@ void onMega(const json& ev) {
   // 3. Queued with its style.
   MegaLine line;
   line.sender = from;
-  line.text = std::move(shown);
+  line.text = cutText(shown, 13, true, kMegaMostW);
   line.style = jsonnum::valueI(ev, "style", 0);
   megaQueuePush(std::move(line));
   if (megaQueue.size() > kMegaWaiting) megaQueue.pop_front();

@@ -222,7 +222,7 @@ void hcgFailDraw() {
   const std::string ask =
       "Hết giờ! Dùng 1 xu để chơi tiếp tranh này? (còn " + std::to_string(jsonnum::atI64(g.info, "coin", 0)) + " xu)";
   // A wider font gets a smaller size rather than a cut question.
-  gfx.text(ask, 400, 260, fitTextSize(ask, 12, true, 360), kHudInk, true, 1, 360, true);
+  gfx.text(ask, 400, 260, 12, kHudInk, true, 1, 360, true);
   const bool coin = spriteButton("V/SpotDiff/HC_Coin_bt", 285, 330);
   const bool stop = spriteButton("V/SpotDiff/HC_Stop_bt", 415, 330);
   if (coin || in.enter) {

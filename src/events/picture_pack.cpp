@@ -147,7 +147,7 @@ void hcgPackDraw() {
     // The longest messages would lose their advice to the ellipsis at 12 px;
     // two sizes smaller at most, then the end is cut.
     const int size = fitTextSize(g.packError, 12, true, 370, 10);
-    gfx.text(g.packError, 400, 290, size, Color{255, 138, 138, 255}, true, 1, 370, true);
+    gfx.text(g.packError, 400, 290, size, Color{255, 138, 138, 255}, true, 1, 370, true, TextFit::Keep);
     if (textButton({260, 338, 120, 36}, "THỬ LẠI", 5, 13, true, false)) return hcPackFetch();
     if (textButton({420, 338, 120, 36}, "QUAY LẠI", 3, 13, true, false)) {
       g.sub = 0;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,19 @@ struct DecoEntry {
   std::map<std::string, DecoState> st;
   int z = 0;
 };
+
+// How a text drawn into a width fits it: a label shrinks one or two sizes
+// before it is cut; a number column or a styled title keeps its size.
+enum class TextFit { Shrink, Keep };
+
+// The most characters a line of maxW logical pixels can show. A text is
+// held to this many before it is measured, so its length costs nothing.
+size_t lineHold(int maxW);
+// A text cut to maxW logical pixels with the ellipsis after it, the longest
+// start of it that fits, one character at the least; the text itself when it
+// fits. Only the characters a line of maxW can show are measured.
+std::string cutText(const std::string& text, int size, bool bold, int maxW,
+                    const std::string& ellipsis = "\xE2\x80\xA6");
 
 // A rendered text texture (render pixels), stamped with SDL ticks.
 struct TextTex {
@@ -234,10 +248,11 @@ class Gfx {
   int textWRaw(const std::string& text, int size, bool bold);
   // The cached width of a text in logical pixels.
   int textW(const std::string& text, int size, bool bold);
-  // Draws a text; align 0 left, 1 centre, 2 right of x; maxW > 0 cuts it
-  // with an ellipsis; shadow adds a dark copy one pixel right and down.
+  // Draws a text; align 0 left, 1 centre, 2 right of x; maxW > 0 fits it
+  // to that width (see TextFit), cut with an ellipsis when it still does
+  // not fit; shadow adds a dark copy one pixel right and down.
   void text(const std::string& text, int x, int y, int size, Color color, bool bold = false, int align = 0,
-            int maxW = 0, bool shadow = false);
+            int maxW = 0, bool shadow = false, TextFit fit = TextFit::Shrink);
   // From the top of a text line to the middle of its capitals, logical pixels.
   float capMid(int size, bool bold);
 
@@ -365,6 +380,11 @@ void templatesLoad();
 bool offWholeScale(float scale);
 // Test hook: pretends the renderer's largest texture is w x h.
 void gfxSetMaxTexture(int w, int h);
+// Test hook: when set, every label asked at a size too wide for its box
+// that two sizes smaller fits whole is noted here: "whole" when it shrank,
+// "kept" when it keeps its size by its own rule, "cut" when it was cut all
+// the same; then "size|width|text".
+extern std::set<std::string>* gfxCutWatch;
 // The character whose layer art `cid` shares; other ids unchanged.
 std::string avBaseCid(const std::string& cid);
 

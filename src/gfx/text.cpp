@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
@@ -256,18 +258,58 @@ void renderText(const std::string& t, int x, int y, int size, bool bold, int ali
   SDL_RenderCopyF(gfx.renderer, tt.tex, nullptr, &dst);
 }
 
-// The number of UTF-8 characters (bytes that are not continuation bytes).
-size_t charCount(const std::string& t) {
-  size_t n = 0;
-  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
-  return n;
+// Where each of the first `most` characters of t ends, in bytes, walked as
+// the renderer reads them: a lead byte takes the continuation bytes that
+// follow it, up to the number it announces; any other byte, a stray
+// continuation byte among them, is drawn as a character of its own.
+std::vector<size_t> charEnds(std::string_view t, size_t most) {
+  std::vector<size_t> ends;
+  for (size_t i = 0; i < t.size() && ends.size() < most;) {
+    const unsigned char c = t[i];
+    const size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    size_t k = 1;
+    while (k < n && i + k < t.size() && ((unsigned char)t[i + k] & 0xC0) == 0x80) ++k;
+    i += k;
+    ends.push_back(i);
+  }
+  return ends;
 }
 
-// Removes the whole last character, so that no lone lead byte is left.
-void dropLastChar(std::string& t) {
-  while (!t.empty() && ((unsigned char)t.back() & 0xC0) == 0x80) t.pop_back();
-  if (!t.empty()) t.pop_back();
+// The cut of the first characters of a text (ends from charEnds) to maxW:
+// the longest start of it that fits with the ellipsis, one character at the
+// least. `whole` says the characters are the whole text, which then stays
+// uncut when it fits; otherwise the ellipsis always follows.
+std::string cutToWidth(std::string_view t, const std::vector<size_t>& ends, bool whole, int size, bool bold,
+                       int maxW, const std::string& ellipsis) {
+  if (ends.empty()) return std::string();
+  const std::string all(t.substr(0, ends.back()));
+  if (whole && gfx.textWRaw(all, size, bold) <= maxW) return all;
+  // Widths grow with the characters kept, so the cut is found by halving:
+  // lo always fits (or is the one character that stays), hi never does.
+  size_t lo = 1, hi = whole ? ends.size() : ends.size() + 1;
+  while (hi - lo > 1) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (gfx.textWRaw(all.substr(0, ends[mid - 1]) + ellipsis, size, bold) <= maxW)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return all.substr(0, ends[lo - 1]) + ellipsis;
 }
+
+}  // namespace
+
+// No glyph of the client's fonts at its smallest size is narrower than half
+// a pixel, marks written apart from their letter included.
+size_t lineHold(int maxW) { return 2 * (size_t)std::max(maxW, 0) + 8; }
+
+std::string cutText(const std::string& text, int size, bool bold, int maxW, const std::string& ellipsis) {
+  if (text.empty() || maxW <= 0) return text;
+  const std::vector<size_t> ends = charEnds(text, lineHold(maxW));
+  return cutToWidth(text, ends, ends.back() == text.size(), size, bold, maxW, ellipsis);
+}
+
+namespace {
 
 }  // namespace
 
@@ -324,26 +366,42 @@ int Gfx::textW(const std::string& t, int size, bool bold) {
   return w;
 }
 
+std::set<std::string>* gfxCutWatch = nullptr;
+
 void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool bold, int align, int maxW,
-               bool shadow) {
+               bool shadow, TextFit fit) {
   if (t.empty()) return;
+  const int asked = size;
   const std::string* shown = &t;
   if (maxW > 0) {
-    char head[48];
-    std::snprintf(head, sizeof head, "%d|%d|%d|", pixelSize(size), bold ? 1 : 0, maxW);
-    std::string key = head + t;
-    auto it = cutCache.find(key);
-    if (it == cutCache.end()) {
-      std::string cut = t;
-      if (textWRaw(cut, size, bold) > maxW) {
-        // One character always stays, even a multi-byte one such as "Đ".
-        while (charCount(cut) >= 2 && textWRaw(cut + kEllipsis, size, bold) > maxW) dropLastChar(cut);
-        cut += kEllipsis;
+    // Only what the line can show is looked at, so that neither the work
+    // nor the cache grows with the text.
+    const std::vector<size_t> ends = charEnds(t, lineHold(maxW));
+    const bool whole = ends.back() == t.size();
+    const std::string head = whole ? std::string() : t.substr(0, ends.back());
+    const std::string& held = whole ? t : head;
+    // Too wide a label shrinks up to two sizes to fit before it is cut,
+    // and is cut at the smallest of them when none does.
+    if (fit == TextFit::Shrink && (!whole || textW(held, size, bold) > maxW)) {
+      const int smallest = std::max(1, size - 2);
+      while (size > smallest) {
+        --size;
+        if (whole && textW(held, size, bold) <= maxW) break;
       }
+    }
+    char key[48];
+    std::snprintf(key, sizeof key, "%d|%d|%d%s|", pixelSize(size), bold ? 1 : 0, maxW, whole ? "" : "+");
+    std::string k = key + held;
+    auto it = cutCache.find(k);
+    if (it == cutCache.end()) {
+      std::string cut = cutToWidth(held, ends, whole, size, bold, maxW, kEllipsis);
       if (cutCache.size() > 4000) cutCache.clear();
-      it = cutCache.emplace(key, cut).first;
+      it = cutCache.emplace(std::move(k), std::move(cut)).first;
     }
     shown = &it->second;
+    if (gfxCutWatch && whole && asked > 2 && textW(held, asked, bold) > maxW && textW(held, asked - 2, bold) <= maxW)
+      gfxCutWatch->insert((*shown == held ? "whole " : fit == TextFit::Keep ? "kept " : "cut ") +
+                          std::to_string(asked) + "|" + std::to_string(maxW) + "|" + held);
   }
   if (shadow) renderText(*shown, x, y, size, bold, align, Color{0, 0, 0, 150}, 1, 1);
   renderText(*shown, x, y, size, bold, align, color, 0, 0);

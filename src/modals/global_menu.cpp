@@ -96,7 +96,7 @@ void drawEntry(int i, bool enabled, bool hover) {
   if (e.icon >= 0) {
     gfx.drawPivot(enabled ? "V/GlobalUI/MenuIcon" : "V/GlobalUI/MenuIconDisable", e.icon, 33, 300 + e.dy);
     const int size = fitTextSize(e.label, 12, true, 70);
-    gfx.text(e.label, 61, 301 + e.dy + (12 - size) / 2, size, ink, true, 0, 70, true);
+    gfx.text(e.label, 61, 301 + e.dy + (12 - size) / 2, size, ink, true, 0, 70, true, TextFit::Keep);
   } else {
     gfx.text(e.label, 76, rowY + 6 + (i == 0 ? 5 : 0), 12, ink, true, 1, 110, true);
   }

@@ -77,7 +77,7 @@ void keysBackToOptions() {
 // One line: a font wider than the art was made for gets up to two sizes
 // smaller, and past that the line is cut.
 void hintLine(const char* text, int y, Color ink) {
-  gfx.text(text, 400, y, fitTextSize(text, 10, false, 496, 8), ink, false, 1, 496, true);
+  gfx.text(text, 400, y, 10, ink, false, 1, 496, true);
 }
 
 void keyButtons() {
@@ -168,6 +168,6 @@ void macCtrlArrowNotice() {
     gfx.fill({516, 269 + ctrlNoticeScroll * 62 / (n - kNoticeRows), 10, 3}, Color{200, 235, 255, 230});
   const bool ok = spriteButton("V/Etc/BtOk", 290, 380);
   if (checkBox(415, 387, ctrlNoticeCheck, true)) ctrlNoticeCheck = !ctrlNoticeCheck;
-  gfx.text("Không hiện lại", 435, 388, fitTextSize("Không hiện lại", 11, false, 74), kWhite, false, 0, 74, true);
+  gfx.text("Không hiện lại", 435, 388, 11, kWhite, false, 0, 74, true);
   if (ok || in.escape) closeNotice();
 }

@@ -65,7 +65,7 @@ void drawTab(int index, const char* sheet, int x, const char* label, int labelX)
   const bool hover = mouseIn(r);
   gfx.drawPivot(sheet, current ? 3 : hover ? 4 : 0, x, 194);
   // A font wider than the art was made for gets a smaller size, not a cut label.
-  gfx.text(label, labelX, 199, fitTextSize(label, 11, true, 78), current ? kWhite : kCaption, true, 1, 78, true);
+  gfx.text(label, labelX, 199, 11, current ? kWhite : kCaption, true, 1, 78, true);
   if (!in.click || !hover) return;
   uiSound(1);
   clickTaken = true;
@@ -185,7 +185,7 @@ void resolutionGrid() {
       setWindowMode(c.mode);
       hdNoticeAfterResize();
     }
-    gfx.text(c.label, c.x + 215, c.y + 56, fitTextSize(c.label, 11, true, 64), available ? kWhite : kGreyLabel, true,
+    gfx.text(c.label, c.x + 215, c.y + 56, 11, available ? kWhite : kGreyLabel, true,
              0, 64, true);
   }
   if (winMode == 5)

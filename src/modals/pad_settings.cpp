@@ -29,7 +29,7 @@ int shownPadType() { return pads.empty() ? 0 : padIdentity(shownPad()).type; }
 
 // A font wider than the art was made for gets a smaller size, not a cut text.
 void statusLine(const std::string& text, Color ink) {
-  gfx.text(text, 352, 88, fitTextSize(text, 11, true, 320), ink, true, 1, 320, true);
+  gfx.text(text, 352, 88, 11, ink, true, 1, 320, true);
 }
 
 void status() {

@@ -26,7 +26,7 @@ const char* const kHelpLines[10] = {
 void playHelpDraw() {
   drawNoticeDialog({170, 120, 460, 340}, "HƯỚNG DẪN CHƠI TAFFO");
   for (int k = 0; k < 10; ++k)
-    gfx.text(kHelpLines[k], 194, 166 + 24 * k, fitTextSize(kHelpLines[k], 13, false, 420), kWhite, false, 0, 420);
+    gfx.text(kHelpLines[k], 194, 166 + 24 * k, 13, kWhite, false, 0, 420);
   if (textButton({330, 406, 140, 38}, "ĐÃ HIỂU", 5, 14, true, true) || in.escape || in.enter) {
     in.escape = in.enter = in.click = false;
     closeDialog();

@@ -34,7 +34,7 @@ bool read_match_closed(MatchClosedRec& rec, Reader& r) { return Fields(r).str(re
 bool read_challenge(std::string_view payload, std::string& challenge) {
   Reader r = reader(payload);
   std::string c;
-  if (!read_str(r, c, 32)) return false;
+  if (!read_bytes(r, c, 32)) return false;
   uint8_t unused = 0;
   if (!at_end(r) && !read_byte(r, unused)) return false;
   challenge = std::move(c);

@@ -71,7 +71,7 @@ void sqWornItems() {
   }
   if (n == 0) {
     static const std::string kNone = "Không mặc món nào bán ở cửa hàng.";
-    gfx.text(kNone, 476, 267, fitTextSize(kNone, 11, false, 200), kSqDlgWhite, false, 1, 200, true);
+    gfx.text(kNone, 476, 267, 11, kSqDlgWhite, false, 1, 200, true);
   }
   if (n >= 7) {
     gfx.text("<  " + std::to_string(SQS.itemsPage + 1) + "/" + std::to_string(pages) + "  >", 438, 368, 11,

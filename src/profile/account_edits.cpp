@@ -137,5 +137,5 @@ void drawNickModal() {
 void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
                  bool shadow) {
   // One line: lines wrapped below would run into the next label.
-  gfx.text(text, x, y, fitTextSize(text, size, bold, maxW), c, bold, align, maxW, shadow);
+  gfx.text(text, x, y, size, c, bold, align, maxW, shadow);
 }

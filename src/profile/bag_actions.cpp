@@ -302,7 +302,7 @@ bool bagActionButton(int x, int y, int w, int h, const std::string& label, bool 
   const Color edge = enabled && hover ? Color{255, 255, 255, 230} : Color{170, 210, 255, 160};
   gfx.rect({x, y, w, h}, edge);
   // A wider font gets a smaller size rather than a cut label.
-  gfx.text(label, x + w / 2, y, prof::fitSize(label, 9, true, w - 4, 7), enabled ? kWhite : Color{150, 170, 200, 255}, true,
+  gfx.text(label, x + w / 2, y, 9, enabled ? kWhite : Color{150, 170, 200, 255}, true,
            1, w - 4, true);
   if (!enabled || !hover || !in.click) return false;
   in.click = false;

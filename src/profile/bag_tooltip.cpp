@@ -52,16 +52,7 @@ std::string termText(int64_t r, bool withPrefix) {
   return "Trên 365 ngày";
 }
 
-std::string titleOf(const std::string& name) {
-  if (gfx.textW(name, 11, true) <= 150) return name;
-  std::string cut = name;
-  while (!cut.empty() && gfx.textW(cut + "...", 11, true) > 150) {
-    size_t end = cut.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80) --end;
-    cut.resize(end);
-  }
-  return cut + "...";
-}
+std::string titleOf(const std::string& name) { return cutText(name, 11, true, 150, "..."); }
 
 void timeLines(Lines& lines, const json& item) {
   if (isStr(item, "prem")) {

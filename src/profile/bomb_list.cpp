@@ -431,7 +431,7 @@ void bombListDraw() {
   // The longest status line is wider than the dialog at size 11: it shrinks
   // rather than lose its end.
   const std::string status = blStatusLine(f.rot.total);
-  gfx.text(status, 399, 141, fitTextSize(status, 11, true, 640), kWhite, true, 1, 640, true);
+  gfx.text(status, 399, 141, 11, kWhite, true, 1, 640, true);
   for (int i = 0; i < kBlSlots; ++i) blDrawSlot(f, i);
   const int n = static_cast<int>(blItems.size());
   const int pages = std::max(1, (n + kBlPerPage - 1) / kBlPerPage);

@@ -20,6 +20,18 @@ const SDL_Color kLose{200, 30, 30, 255};
 const std::vector<SDL_Color> kClosed{{10, 10, 10, 255}, {20, 20, 20, 255}, {30, 60, 90, 255}, {40, 40, 40, 255}};
 const Color kStatus{255, 236, 150, 255};
 
+// Whether the text was drawn whole at one of the sizes given, whatever its colour.
+bool drawnWholeAt(const std::string& text, std::initializer_list<int> sizes) {
+  for (const auto& [key, tex] : gfx.textCache)
+    for (int size : sizes) {
+      const std::string head = std::to_string(size) + "|";
+      if (key.rfind(head, 0) == 0 && key.size() > text.size() &&
+          key.compare(key.size() - text.size() - 1, std::string::npos, "|" + text) == 0)
+        return true;
+    }
+  return false;
+}
+
 class BoxDialogTest : public FigureTest {
  protected:
   void SetUp() override {
@@ -125,6 +137,14 @@ TEST_F(BoxDialogTest, AManualPickThatFailsSaysWhy) {
   EXPECT_EQ(rqState.boxMine, -1);
   frameAt(10, 150, 300);
   EXPECT_EQ(requestsTo("/api/rpgbox").size(), 2u) << "the boxes can be picked again";
+}
+
+// The result's rows shrink before they lose their end, the count included.
+TEST_F(BoxDialogTest, TheResultRowsShrinkToStayWhole) {
+  boxes({{"won", true}, {"hit", 10}, {"party", 4}, {"boxes", {{{"pid", "me"}, {"name", "Tôi"}}}}});
+  frameAt(0);
+  EXPECT_TRUE(drawnWholeAt("Bị trúng đòn: 10 lần", {9, 10, 11}));
+  EXPECT_TRUE(drawnWholeAt("Đội: 4 người", {9, 10, 11}));
 }
 
 TEST_F(BoxDialogTest, LetterMarksOfTheRows) {

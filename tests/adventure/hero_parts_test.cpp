@@ -337,11 +337,12 @@ TEST_F(HeroParts, StrengthenSpecialGemBlessingSlotAndEmptyBag) {
   rqState.strengthenOpen = true;
   rqState.rpg = {{"bag", json::array()}};
   rqDrawStrengthen();
-  // The whole line is asked for, held to 200 px.
+  // The whole line is asked for, held to 200 px, shrunk up to two sizes.
   const std::string none = "Chưa có trang bị trong túi (tháo đồ đang mặc ra để cường hoá)";
   bool asked = false;
   for (const auto& [key, shown] : gfx.cutCache)
-    asked = asked || (key.ends_with("|200|" + none) && zt::textCached(shown, 10, kHpWhite, false));
+    for (int size = 8; size <= 10; ++size)
+      asked = asked || (key.ends_with("|200|" + none) && zt::textCached(shown, size, kHpWhite, false));
   EXPECT_TRUE(asked);
 
   PROF = {{"coins", 100000}};

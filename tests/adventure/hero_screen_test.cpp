@@ -27,8 +27,10 @@ constexpr Color kHsTestWhite{255, 255, 255, 255};
 // Whether a text beginning with `head` was drawn (a text wider than its
 // room is drawn cut).
 bool hsDrawnFrom(const std::string& head, int size, Color c, bool bold) {
-  for (const std::string& t : zt::cachedTexts(size, c, bold))
-    if (t.compare(0, head.size(), head) == 0) return true;
+  // A label too wide for its box is drawn up to two sizes smaller.
+  for (int s = size; s >= size - 2; --s)
+    for (const std::string& t : zt::cachedTexts(s, c, bold))
+      if (t.compare(0, head.size(), head) == 0) return true;
   return false;
 }
 

@@ -105,9 +105,15 @@ TEST_F(PresentTest, NoticeOf671PixelsSplitsAtTheSpaceNearestTheMiddle) {
     gfx.widthCache["13|1|" + c.second] = c.w2;
     drawNoticeLine();
     EXPECT_TRUE(boxAt(400, 510));
-    EXPECT_TRUE(gfx.cutCache.count("13|1|" + std::to_string(c.cutTo) + "|" + c.first));
+    // Asked at 13, or up to two sizes smaller where it is too wide.
+    const auto asked = [&](const std::string& line) {
+      for (const char* px : {"13", "12", "11"})
+        if (gfx.cutCache.count(px + std::string("|1|") + std::to_string(c.cutTo) + "|" + line)) return true;
+      return false;
+    };
+    EXPECT_TRUE(asked(c.first));
     if (!c.second.empty()) {
-      EXPECT_TRUE(gfx.cutCache.count("13|1|" + std::to_string(c.cutTo) + "|" + c.second));
+      EXPECT_TRUE(asked(c.second));
     }
   }
 }

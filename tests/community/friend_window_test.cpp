@@ -36,6 +36,29 @@ class FriendWindowTest : public zt::OverlayTest {
   }
 };
 
+// A list of 20,000 friends, one named with 20,000 letters: the rows shown
+// are read where the list stands and the long name is cut from what its row
+// shows, so each frame costs what it draws, in the window and in the
+// lobby's friend tab alike.
+TEST_F(FriendWindowTest, ALongListAndALongNameCostWhatTheRowsShow) {
+  json list = pals(20000);
+  std::string longName;
+  for (int i = 0; i < 2000; ++i) longName += "Người dàiữ";
+  list[1]["name"] = longName;
+  friendsState.friendList = std::move(list);
+  sideTab = 1;
+  friendDlg.scroll = 0;
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_TRUE(zt::textCached("Tôi · 10000/20000 bạn online", 10, {255, 255, 255, 255}, false));
+  EXPECT_TRUE(zt::textCached("Bạn 7", 11, {150, 175, 210, 255}, false));
+  for (const auto& [key, cut] : gfx.cutCache) EXPECT_LT(key.size(), 4000u);
+  for (const auto& [key, tex] : gfx.textCache) EXPECT_LT(key.size(), 4000u);
+  friendDlg.scroll = 19995;
+  frame();
+  EXPECT_EQ(friendDlg.scroll, 19992);
+  EXPECT_TRUE(zt::textCached("Bạn 19999", 11, {150, 175, 210, 255}, false));
+}
+
 TEST_F(FriendWindowTest, EightRowsShowAndTheScrollRangeCoversTheRest) {
   struct Case {
     int friends, asked, kept;

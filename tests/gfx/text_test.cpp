@@ -63,24 +63,86 @@ TEST_F(TextTest, ShadowLiesOnePixelRightAndDown) {
   EXPECT_NEAR(darkest, 105, 3);
 }
 
-TEST_F(TextTest, CutsWithAnEllipsisUntilItFits) {
+TEST_F(TextTest, CutsWithAnEllipsisUntilItFitsWhenItKeepsItsSize) {
   const std::string t = "Người chơi rất dài tên";
   int full = gfx.textWRaw(t, 13, false);
-  gfx.text(t, 0, 0, 13, Color{}, false, 0, full + 5);
+  gfx.text(t, 0, 0, 13, Color{}, false, 0, full + 5, false, TextFit::Keep);
   EXPECT_EQ(gfx.cutCache["13|0|" + std::to_string(full + 5) + "|" + t], t);
-  gfx.text(t, 0, 0, 13, Color{}, false, 0, 60);
+  gfx.text(t, 0, 0, 13, Color{}, false, 0, 60, false, TextFit::Keep);
   std::string cut = gfx.cutCache["13|0|60|" + t];
   ASSERT_GE(cut.size(), 3u);
   EXPECT_EQ(cut.substr(cut.size() - 3), "\xE2\x80\xA6");
   EXPECT_LE(gfx.textWRaw(cut, 13, false), 60);
   EXPECT_EQ(t.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0);
   // Too narrow even for one letter: a single character stays, with the ellipsis.
-  gfx.text("Wide", 0, 0, 13, Color{}, false, 0, 2);
+  gfx.text("Wide", 0, 0, 13, Color{}, false, 0, 2, false, TextFit::Keep);
   EXPECT_EQ(gfx.cutCache["13|0|2|Wide"], "W\xE2\x80\xA6");
   for (const std::string first : {"Đ", "ắ"}) {
-    gfx.text(first + "ăng", 0, 0, 13, Color{}, false, 0, 2);
+    gfx.text(first + "ăng", 0, 0, 13, Color{}, false, 0, 2, false, TextFit::Keep);
     EXPECT_EQ(gfx.cutCache["13|0|2|" + first + "ăng"], first + "\xE2\x80\xA6");
   }
+}
+
+TEST_F(TextTest, ALabelShrinksUpToTwoSizesBeforeItIsCut) {
+  const Color white{255, 255, 255, 255};
+  const std::string label = "Danh hiệu";
+  const int at13 = gfx.textW(label, 13, false), at12 = gfx.textW(label, 12, false), at11 = gfx.textW(label, 11, false);
+  ASSERT_GT(at13, at12);
+  ASSERT_GT(at12, at11);
+  struct Case {
+    int maxW;
+    int size;  // drawn at
+    bool whole;
+  } cases[] = {{at13, 13, true}, {at13 - 1, 12, true}, {at12 - 1, 11, true}, {at11 - 1, 11, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxW);
+    gfx.textCache.clear();
+    gfx.text(label, 0, 0, 13, white, false, 0, c.maxW);
+    ASSERT_EQ(gfx.textCache.size(), 1u);
+    const std::string key = gfx.textCache.begin()->first;
+    const std::string head = std::to_string(c.size) + "|0|ffffff|";
+    ASSERT_EQ(key.compare(0, head.size(), head), 0) << key;
+    const std::string shown = key.substr(head.size());
+    EXPECT_EQ(shown == label, c.whole) << shown;
+    EXPECT_LE(gfx.textW(shown, c.size, false), c.maxW);
+  }
+  // A text that must keep its size is cut at it.
+  gfx.textCache.clear();
+  gfx.text(label, 0, 0, 13, white, false, 0, at13 - 1, false, TextFit::Keep);
+  ASSERT_EQ(gfx.textCache.size(), 1u);
+  EXPECT_EQ(gfx.textCache.begin()->first.rfind("13|0|ffffff|Danh", 0), 0u);
+}
+
+// A player's name of 20,000 letters costs what its line shows: only the
+// first characters a line can hold are measured and kept.
+TEST_F(TextTest, ALongTextIsCutFromWhatItsLineCanShow) {
+  std::string longName;
+  for (int i = 0; i < 2000; ++i) longName += "Người dàiữ";
+  const std::string start = longName.substr(0, 17 * 40);  // 400 letters
+  for (const int maxW : {60, 125}) {
+    SCOPED_TRACE(maxW);
+    gfx.cutCache.clear();
+    gfx.text(longName, 0, 0, 13, Color{}, false, 0, maxW, false, TextFit::Keep);
+    ASSERT_EQ(gfx.cutCache.size(), 1u);
+    const auto& [key, cut] = *gfx.cutCache.begin();
+    EXPECT_LT(key.size(), 4 * lineHold(maxW) + 20);
+    EXPECT_EQ(cut, cutText(start, 13, false, maxW));
+    EXPECT_LE(gfx.textWRaw(cut, 13, false), maxW);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\xE2\x80\xA6");
+  }
+}
+
+// Stray continuation bytes are drawn one glyph each, so each counts as a
+// character of the cut.
+TEST_F(TextTest, StrayBytesAreCutAsTheGlyphsTheyDraw) {
+  const std::string stray(400, '\x80');
+  ASSERT_GT(gfx.textWRaw(stray, 13, false), 200);
+  const std::string cut = cutText(stray, 13, false, 200);
+  EXPECT_LE(gfx.textWRaw(cut, 13, false), 200);
+  EXPECT_LT(cut.size(), stray.size());
+  EXPECT_EQ(cut.substr(cut.size() - 3), "\xE2\x80\xA6");
+  // A lead byte cut short is one character with the bytes it has.
+  EXPECT_EQ(cutText("\xE1\xBA" + std::string(300, 'w'), 13, false, 1), "\xE1\xBA\xE2\x80\xA6");
 }
 
 TEST_F(TextTest, ScaledFontsMeasureInLogicalPixels) {

@@ -47,7 +47,7 @@ TEST(HandshakeFrames, ChallengeAnswerProvesWithTheSharedKey) {
   bnet::Reader r = bnet::reader(std::string_view(f).substr(7));
   std::string tag, proof, platform, version, dev;
   uint32_t reserved = 9;
-  ASSERT_TRUE(bnet::read_str(r, tag, 48) && bnet::read_str(r, proof, 32) && bnet::read_str(r, platform, 8) &&
+  ASSERT_TRUE(bnet::read_str(r, tag, 48) && bnet::read_bytes(r, proof, 32) && bnet::read_str(r, platform, 8) &&
               bnet::read_str(r, version, 16) && bnet::read_str(r, dev, 64) && bnet::read_fixed(r, reserved));
   EXPECT_TRUE(bnet::at_end(r));
   EXPECT_EQ(tag, netSettings().challengeTag);

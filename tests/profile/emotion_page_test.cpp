@@ -18,9 +18,11 @@ constexpr Color kEmoGoldText{255, 225, 138, 255};
 constexpr int kPageX = 423, kPageY = 129;
 
 // A text drawn in this style whose start is `head` (long lines end in "…").
+// At its size, or up to two sizes smaller where it is too wide for its box.
 bool shownFrom(const std::string& head, int size, Color c) {
-  for (const std::string& t : zt::cachedTexts(size, c, true))
-    if (t.rfind(head, 0) == 0) return true;
+  for (int s = size; s >= size - 2; --s)
+    for (const std::string& t : zt::cachedTexts(s, c, true))
+      if (t.rfind(head, 0) == 0) return true;
   return false;
 }
 

@@ -28,12 +28,14 @@ json petRec(const std::string& id, const std::string& name, int lv, int love, js
 }
 
 // A text drawn with this look, whole or cut to its width limit.
+// At its size, or up to two sizes smaller where it is too wide for its box.
 bool petTextShown(const std::string& text, int size, Color c, bool bold) {
-  for (std::string t : zt::cachedTexts(size, c, bold)) {
-    const size_t cut = t.find("…");
-    if (cut != std::string::npos) t.resize(cut);
-    if (!t.empty() && text.rfind(t, 0) == 0) return true;
-  }
+  for (int s = size; s >= size - 2; --s)
+    for (std::string t : zt::cachedTexts(s, c, bold)) {
+      const size_t cut = t.find("…");
+      if (cut != std::string::npos) t.resize(cut);
+      if (!t.empty() && text.rfind(t, 0) == 0) return true;
+    }
   return false;
 }
 

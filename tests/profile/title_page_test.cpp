@@ -148,9 +148,10 @@ TEST_F(TitlesPage, StarsFollowTheFirstMissionsTierAndTheDescriptionItsLast) {
   EXPECT_TRUE(zt::textCached("Cuối: cùng", 11, kYellow, true));
   TT.selected = "Z";
   frame();
-  // The long fallback is cut to the line's room.
+  // The long fallback shrinks, then is cut to the line's room.
   bool fallback = false;
-  for (const std::string& t : zt::cachedTexts(11, kYellow, true)) fallback |= t.rfind("Nhận từ Tháp", 0) == 0;
+  for (int size = 9; size <= 11; ++size)
+    for (const std::string& t : zt::cachedTexts(size, kYellow, true)) fallback |= t.rfind("Nhận từ Tháp", 0) == 0;
   EXPECT_TRUE(fallback);
 }
 

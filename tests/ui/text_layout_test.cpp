@@ -45,6 +45,35 @@ TEST_F(LayoutTest, WrappedTextWithALineLimitPutsTheRestOnTheLastLineCut) {
   }
 }
 
+// A letter of 20,000 letters: the lines hold only what they can show, so
+// neither the work nor the cut cache grows with the text.
+TEST_F(LayoutTest, ALongTextWrapsAsFarAsItsLinesShow) {
+  std::string letter;
+  for (int i = 0; i < 2000; ++i) letter += "Người dàiữ";
+  std::string oneWord;
+  for (int i = 0; i < 4000; ++i) oneWord += "Chữữữ";
+  for (const std::string& text : {letter, oneWord, "Chào " + oneWord}) {
+    gfx.cutCache.clear();
+    drawWrappedText(text, 0, 0, 352, 11, kInk, 15, 3);
+    EXPECT_FALSE(gfx.cutCache.empty());
+    for (const auto& [key, cut] : gfx.cutCache) EXPECT_LT(key.size(), 4 * (lineHold(352) + 1) + 40);
+    int cut = 0;
+    for (const std::string& s : drawnTexts(11, kInk))
+      cut += s.size() >= kEllipsis.size() && s.compare(s.size() - kEllipsis.size(), kEllipsis.size(), kEllipsis) == 0;
+    EXPECT_EQ(cut, 1);
+    gfx.textCache.clear();
+    gfx.cutCache.clear();
+    drawTextWrapped(text, 0, 0, 200, 2, kInk, 11);
+    for (const auto& [key, cut] : gfx.cutCache) EXPECT_LT(key.size(), 4 * (lineHold(200) + 1) + 40);
+    gfx.textCache.clear();
+  }
+  // The lines the text fills stay the same: the first of a short text's.
+  const std::string text = "Phần thưởng sẽ được gửi vào hòm thư " + letter;
+  const auto lines = wrappedTextLayout(text, 0, 0, 200, 12, kInk, 15, 3);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].text, wrappedTextLayout("Phần thưởng sẽ được gửi vào hòm thư", 0, 0, 200, 12, kInk, 15, 3)[0].text);
+}
+
 TEST_F(LayoutTest, WrappedTextIgnoresSpaceRunsAndNeverBreaksAWord) {
   auto lines = wrappedTextLayout("  một   hai  ", 0, 0, 1000, 12, kInk, 15, 0);
   EXPECT_EQ(texts(lines), std::vector<std::string>{"một hai"});

@@ -443,7 +443,7 @@ void Protocol::answer(Peer& p, const std::string& payload) {
   bnet::Reader r = bnet::reader(payload);
   std::string tag, proof, platform, version, device;
   uint32_t reserved = 0;
-  bool read = bnet::read_str(r, tag, 48) && bnet::read_str(r, proof, 32) && bnet::read_str(r, platform, 8) &&
+  bool read = bnet::read_str(r, tag, 48) && bnet::read_bytes(r, proof, 32) && bnet::read_str(r, platform, 8) &&
               bnet::read_str(r, version, 16) && bnet::read_str(r, device, 64) && bnet::read_fixed(r, reserved);
   std::pair<uint16_t, std::string> held;
   std::string c;

@@ -101,6 +101,21 @@ __attribute__((always_inline)) inline void copy_bytes(char* d, const uint8_t* s,
 // keeping that out of line leaves read_str small enough to be inlined at
 // every field, which the compiler otherwise declines in longer readers.
 void store_str(std::string& out, const uint8_t* src, size_t len);
+// Whether any of n bytes has its top bit set (the text is not all ASCII).
+__attribute__((always_inline)) inline bool any_high(const uint8_t* s, size_t n) {
+  uint64_t acc = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s + i, sizeof w);
+    acc |= w;
+  }
+  for (; i < n; ++i) acc |= s[i];
+  return (acc & 0x8080808080808080ull) != 0;
+}
+// Replaces what is not well-formed UTF-8 with U+FFFD, one for each longest
+// start of a sequence that breaks off; a well-formed text stays as it is.
+void mend_utf8(std::string& s);
 inline size_t left(const Reader& r) { return r.pos < r.size ? r.size - r.pos : 0; }
 template <class T>
 inline bool read_le(Reader& r, T& out) {
@@ -155,10 +170,11 @@ inline bool read_zigzag(Reader& r, int64_t& out) {
   out = static_cast<int64_t>((u >> 1) ^ (~(u & 1) + 1));
   return ok;
 }
-// Varint byte count (at most `max` and no more than is left), then the bytes.
+// Varint byte count (at most `max` and no more than is left), then the bytes
+// as they are, for what is not a text (a challenge's random bytes).
 // Always inlined: called out of line, the reader has to live in memory and
 // each field waits on the store of the one before it.
-__attribute__((always_inline)) inline bool read_str(Reader& r, std::string& out, size_t max) {
+__attribute__((always_inline)) inline bool read_bytes(Reader& r, std::string& out, size_t max) {
   uint64_t n;
   if (!read_varint(r, n)) return false;
   if (n > max || n > r.size - r.pos) return detail::fail(r);
@@ -174,6 +190,13 @@ __attribute__((always_inline)) inline bool read_str(Reader& r, std::string& out,
   } else {
     detail::store_str(out, src, len);
   }
+  return true;
+}
+// A text: read as read_bytes, and made well-formed UTF-8 here, as the JSON
+// path's texts are, so that no screen meets a stray byte.
+__attribute__((always_inline)) inline bool read_str(Reader& r, std::string& out, size_t max) {
+  if (!read_bytes(r, out, max)) return false;
+  if (detail::any_high(reinterpret_cast<const uint8_t*>(out.data()), out.size())) detail::mend_utf8(out);
   return true;
 }
 // A list count: at most `max` and no more than the bytes left.

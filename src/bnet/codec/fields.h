@@ -17,7 +17,10 @@ namespace bnet {
 struct Fields {
   explicit Fields(Reader& r) : r(r) {}
 
+  // A text, made well-formed UTF-8.
   Fields& str(std::string& out, size_t max) { return step(next() && read_str(r, out, max)); }
+  // Bytes laid out as a string that are not a text (cells, a mode's data).
+  Fields& bytes(std::string& out, size_t max) { return step(next() && read_bytes(r, out, max)); }
   Fields& byte(uint8_t& out) { return step(next() && read_byte(r, out)); }
   Fields& flag(bool& out) {
     uint8_t b = 0;
@@ -79,6 +82,9 @@ struct Fields {
   Fields& opt_zigzag(std::optional<int64_t>& out) { return present() ? step(read_zigzag(r, out.emplace())) : *this; }
   Fields& opt_str(std::optional<std::string>& out, size_t max) {
     return present() ? step(read_str(r, out.emplace(), max)) : *this;
+  }
+  Fields& opt_bytes(std::optional<std::string>& out, size_t max) {
+    return present() ? step(read_bytes(r, out.emplace(), max)) : *this;
   }
   template <class T>
   Fields& opt_fixed(std::optional<T>& out) { return present() ? step(read_fixed(r, out.emplace())) : *this; }

@@ -40,6 +40,61 @@ void store_str(std::string& out, const uint8_t* src, size_t len) {
   out.assign(reinterpret_cast<const char*>(src), len);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at p, with n bytes there; 0
+// when there is none, and `bad` then gets the bytes of its longest start
+// that could still have been one (at least 1), which stand for one U+FFFD.
+size_t utf8_seq(const uint8_t* p, size_t n, size_t& bad) {
+  const uint8_t c = p[0];
+  bad = 1;
+  if (c < 0x80) return 1;
+  size_t len;
+  uint8_t lo = 0x80, hi = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) lo = 0xA0;  // overlong forms
+    if (c == 0xED) hi = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) lo = 0x90;  // overlong forms
+    if (c == 0xF4) hi = 0x8F;  // past U+10FFFF
+  } else {
+    return 0;
+  }
+  for (size_t k = 1; k < len; ++k) {
+    if (k >= n || p[k] < (k == 1 ? lo : 0x80) || p[k] > (k == 1 ? hi : 0xBF)) {
+      bad = k;
+      return 0;
+    }
+  }
+  return len;
+}
+
+}  // namespace
+
+void mend_utf8(std::string& s) {
+  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+  const size_t n = s.size();
+  size_t i = 0, bad = 0;
+  while (i < n && utf8_seq(p + i, n - i, bad) != 0) i += utf8_seq(p + i, n - i, bad);
+  if (i == n) return;
+  std::string out(s, 0, i);
+  while (i < n) {
+    const size_t len = utf8_seq(p + i, n - i, bad);
+    if (len != 0) {
+      out.append(s, i, len);
+      i += len;
+    } else {
+      out += "\xEF\xBF\xBD";
+      i += bad;
+    }
+  }
+  s = std::move(out);
+}
+
 }  // namespace detail
 
 void put_varint(std::string& b, uint64_t v) {

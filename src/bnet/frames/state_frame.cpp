@@ -32,7 +32,7 @@ bool read_state_player(StatePlayer& p, Reader& r) {
       .opt_fixed(p.slip)
       .varint(p.rad)
       .byte(p.se)
-      .str(p.extra, 512)
+      .bytes(p.extra, 512)
       .varint(p.jt)
       .ok();
 }
@@ -105,12 +105,12 @@ bool read_state_fields(StateFrame& s, Reader& r, Bombs&& bombs, Blasts&& blasts,
       .each(512, bombs)
       .each(4096, blasts)
       .each(512, items)
-      .str(s.moves, 1024)  // a list of bytes is laid out like a string
-      .str(s.pops, 1024)
+      .bytes(s.moves, 1024)  // a list of bytes is laid out like a string
+      .bytes(s.pops, 1024)
       .subs(s.labels, 256, read_state_label)
-      .opt_str(s.grid, 4096)
+      .opt_bytes(s.grid, 4096)
       .fixed(s.mode)
-      .str(s.modeData, 32768)
+      .bytes(s.modeData, 32768)
       .ok();
 }
 

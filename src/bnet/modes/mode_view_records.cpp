@@ -134,7 +134,7 @@ bool read_boss_map(BossMapRecord& m, Reader& r) {
       .str(m.fx, 64)
       .subs(m.ms, 128, readMs)
       .zigzag(m.stop)
-      .opt_str(m.s2, 16384)
+      .opt_bytes(m.s2, 16384)
       .subs(m.zn, 128, readZn)
       .subs(m.mx, 128, readMx)
       .subs(m.dn, 64, readDn)
@@ -150,7 +150,7 @@ bool read_boss_map(BossMapRecord& m, Reader& r) {
 
 bool read_wriggle(WriggleRecord& w, Reader& r) {
   return Fields(r)
-      .str(w.boss, 28000)
+      .bytes(w.boss, 28000)
       .zigzag(w.tl)
       .zigzags(w.sc, 2)
       .zigzags(w.gg, 2)
@@ -166,7 +166,7 @@ bool read_wriggle(WriggleRecord& w, Reader& r) {
 
 bool read_rpg(RpgRecord& a, Reader& r) {
   return Fields(r)
-      .str(a.boss, 60000)
+      .bytes(a.boss, 60000)
       .flag(a.hasExits)
       .subs(a.exits, 16, readExit)
       .zigzag(a.stage1)

@@ -130,7 +130,7 @@ void paintHeroLabel(Sheet* s, const Frame& f, int x, int top, int w, bool select
     SDL_SetTextureAlphaMod(s->tex, 255);
   }
   // The label shrinks to stay whole inside the narrow tab.
-  const int size = fitTextSize("ANH HÙNG", selected ? 13 : 11, true, w - 10);
+  const int size = selected ? 13 : 11;
   const int ty = top + (selected ? 6 : 31), cx = x + w / 2;
   const Color ring = selected ? Color{150, 60, 0, 255} : Color{0, 80, 160, 255};
   static const int kRing[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};

@@ -95,7 +95,7 @@ void rankingsTab(bool eventArea) {
     SDL_RenderCopy(gfx.renderer, icon, nullptr, &dst);
   }
   static const std::string kRankLabel = "BẢNG XẾP HẠNG";
-  gfx.text(kRankLabel, m - 58 + w + (116 - w) / 2, 576, fitTextSize(kRankLabel, 11, true, 114 - w), {78, 40, 0, 255},
+  gfx.text(kRankLabel, m - 58 + w + (116 - w) / 2, 576, 11, {78, 40, 0, 255},
            true, 1, 114 - w, false);
   // A click toggles the rankings panel.
   if (hovered) hoverRect = T;

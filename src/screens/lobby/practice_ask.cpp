@@ -52,7 +52,7 @@ void practiceAskDraw() {
   }
   // 5. The player may hide this tip for good.
   const char* hide = "Không hiện lại thông báo này";
-  gfx.text(hide, x + 18, y + 260, fitTextSize(hide, 11, false, 150), kWhite, false, 0, 150, true);
+  gfx.text(hide, x + 18, y + 260, 11, kWhite, false, 0, 150, true);
   if (checkBox(x + 172, y + 259, practiceTipHide, true)) setPracticeTipHidden(!practiceTipHide);
   // 6. Close or Escape leaves it without a room.
   if (spriteButton("V/Etc/BtClose", x + 201, y + 252) || in.escape) {

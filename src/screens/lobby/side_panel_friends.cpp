@@ -23,18 +23,24 @@ struct Shown {
   Kind kind;
 };
 
-// Requests first, where they are seen; the player's own requests last.
-std::vector<Shown> shownList() {
-  std::vector<Shown> out;
-  auto add = [&out](const json& list, Kind kind) {
-    if (!list.is_array()) return;
-    for (const json& e : list) out.push_back({&e, kind});
-  };
-  add(friendsState.friendIncoming, kIncoming);
-  add(friendsState.friendList, kFriend);
-  add(friendsState.friendOutgoing, kOutgoing);
-  return out;
-}
+// The three lists in the order shown: requests first, where they are seen;
+// the player's own requests last. Rows are read from the lists where they
+// stand, so a long list costs what a page shows.
+struct ShownLists {
+  const json* lists[3] = {&friendsState.friendIncoming, &friendsState.friendList, &friendsState.friendOutgoing};
+  static constexpr Kind kinds[3] = {kIncoming, kFriend, kOutgoing};
+
+  static size_t sizeOf(const json& list) { return list.is_array() ? list.size() : 0; }
+  size_t size() const { return sizeOf(*lists[0]) + sizeOf(*lists[1]) + sizeOf(*lists[2]); }
+  // The row at i, which is below size().
+  Shown at(size_t i) const {
+    for (int k = 0;; ++k) {
+      const size_t n = sizeOf(*lists[k]);
+      if (i < n || k == 2) return {&(*lists[k])[i], kinds[k]};
+      i -= n;
+    }
+  }
+};
 
 int32_t unreadOf(const std::string& name) {
   auto it = pmUnread.find(name);
@@ -104,11 +110,11 @@ void drawEmptyHint() {
   gfx.text("để kết bạn.", 101, 346, 10, kSoft, false, 1);
 }
 
+bool onlineFlag(const json& f) { return jsonnum::flag(f, "zedire", false); }
+
 std::string summary() {
-  size_t online = 0;
   const json& list = friendsState.friendList;
-  if (list.is_array())
-    for (const json& f : list) online += jsonnum::flag(f, "zedire", false) ? 1 : 0;
+  const size_t online = list.is_array() ? friendsOnline(onlineFlag) : 0;
   return std::to_string(arraySize(list)) + " bạn · " + std::to_string(online) + " on";
 }
 
@@ -121,17 +127,18 @@ void drawFriendsTab() {
     return;
   }
   // 2-3. The page is clamped to what the list holds now.
-  const std::vector<Shown> shown = shownList();
-  const int pages = pageCount(shown.size(), kFriendsPerPage);
+  const ShownLists shown;
+  const size_t total = shown.size();
+  const int pages = pageCount(total, kFriendsPerPage);
   if (friendPage > pages - 1) friendPage = pages - 1;
   if (friendPage < 0) friendPage = 0;
   for (int k = 0; k < kFriendsPerPage; ++k) {
     const size_t i = static_cast<size_t>(friendPage) * kFriendsPerPage + static_cast<size_t>(k);
-    if (i >= shown.size()) break;
-    drawRow(shown[i], kFriendsFirstY + kRowStep * k);
+    if (i >= total) break;
+    drawRow(shown.at(i), kFriendsFirstY + kRowStep * k);
   }
   // 8. A hint stands in for an empty list.
-  if (shown.empty()) drawEmptyHint();
+  if (total == 0) drawEmptyHint();
   // 9. Page arrows and the online count.
   drawFooter(friendPage, pages, summary());
 }

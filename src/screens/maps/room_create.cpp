@@ -213,7 +213,7 @@ void drawLadder() {
     // 6. Without a password the line tells which maps the channel plays.
     const char* hint = basicLadderChannel() ? "Kênh cơ bản: dưới cấp 16 chỉ map ngẫu nhiên"
                                             : "Bản đồ: Leo hạng (chọn trong phòng)";
-    gfx.text(hint, x + 126, y + 130, fitTextSize(hint, 11, true, 262), kOptionInk, true, 0, 262, true);
+    gfx.text(hint, x + 126, y + 130, 11, kOptionInk, true, 0, 262, true);
     if (focusField == &roomPwField) focusField = nullptr;
   }
   // 7. "Closed room" asks for a password; the field takes the keys at once.

@@ -155,11 +155,11 @@ void label(const char* text, int x, int y) { gfx.text(text, x, y, 12, kWhite, tr
 
 bool choice(SDL_Rect r, const std::string& text, int font, bool selected, bool enabled) {
   // The narrow buttons take a size or two smaller rather than a cut label.
-  return textButton(r, text, selected ? 6 : 3, fitTextSize(text, font, true, r.w - 6), enabled, true);
+  return textButton(r, text, selected ? 6 : 3, font, enabled, true);
 }
 
 void note(const std::string& text, int y, int size, Color ink, bool bold, int maxW) {
-  gfx.text(text, 450, y, fitTextSize(text, size, bold, maxW), ink, bold, 1, maxW);
+  gfx.text(text, 450, y, size, ink, bold, 1, maxW);
 }
 
 int arrows(int y, bool canLeft, bool canRight) {

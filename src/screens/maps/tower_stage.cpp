@@ -125,7 +125,7 @@ void drawTower() {
   textButton({450, 100, 116, 26}, "VƯỢT ẢI", 6, 12, true, true);
   // A smaller size rather than a line cut short.
   const char* about = "Chế độ quái vật bản QEL · diệt quái / hạ Boss để qua màn · nhặt vàng · qua lần đầu thưởng x2.";
-  gfx.text(about, 120, 134, fitTextSize(about, 12, false, 560), kWhite, false, 0, 560);
+  gfx.text(about, 120, 134, 12, kWhite, false, 0, 560);
   // 2. A catalogue without chapters has nothing to choose from yet.
   const TowerChapters t = TowerChapters::read();
   if (t.chapters.empty()) {

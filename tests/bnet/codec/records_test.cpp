@@ -228,6 +228,51 @@ TEST(Strings, ReadIntoStringThatHoldsText) {
   }
 }
 
+// A text is well-formed UTF-8 once read: whatever is not stands as U+FFFD,
+// one for each broken-off start of a sequence; bytes that are not a text
+// stay as they came.
+TEST(Strings, TextsAreReadAsWellFormedUtf8AndBytesAsTheyAre) {
+  const std::string bad = "\xEF\xBF\xBD";
+  struct Case {
+    const char* name;
+    std::string in, text;
+  } cases[] = {
+      {"Vietnamese stays", "Người chơi", "Người chơi"},
+      {"a four-byte letter stays", "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x80"},
+      {"stray continuation bytes", "\x80\xBF" "ab", bad + bad + "ab"},
+      {"a lead cut short, then a letter", "\xE1\xBAx", bad + "x"},
+      {"a lead at the end", "ab\xC3", "ab" + bad},
+      {"an overlong form", "\xC0\x80", bad + bad},
+      {"an encoded surrogate", "\xED\xA0\x80", bad + bad + bad},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", bad + bad + bad + bad},
+      {"leads F5 and FF", "\xF5\xFF", bad + bad},
+      {"a chat name of stray bytes", std::string(32, '\x9D'), [&] {
+         std::string s;
+         for (int i = 0; i < 32; ++i) s += bad;
+         return s;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string in;
+    bnet::put_str(in, c.in, 64);
+    in += "\x01";
+    std::string text = "old", raw;
+    bnet::Reader r = bnet::reader(in);
+    ASSERT_TRUE(bnet::read_str(r, text, 64));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(r.pos, in.size() - 1);
+    bnet::Reader b = bnet::reader(in);
+    ASSERT_TRUE(bnet::read_bytes(b, raw, 64));
+    EXPECT_EQ(raw, c.in);
+    // Through a record's fields as well.
+    std::string field;
+    bnet::Reader f = bnet::reader(in);
+    EXPECT_TRUE(bnet::Fields(f).str(field, 64).ok());
+    EXPECT_EQ(field, c.text);
+  }
+}
+
 TEST(Strings, WriteCutsToMaximum) {
   std::string b;
   bnet::put_str(b, std::string(20, 'z'), 16);

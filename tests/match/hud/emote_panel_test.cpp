@@ -56,10 +56,11 @@ TEST_F(EmotePanel, RowsFollowTheEmotesUpToFour) {
 TEST_F(EmotePanel, WithoutEmotesTheBuyOrLoginHint) {
   PROF = {{"emotes", json::array()}};
   draw();
-  // Cut to the panel's width where the font is wide.
+  // Shrunk, then cut to the panel's width where the font is wide.
   bool hint = false;
-  for (const std::string& t : zt::cachedTexts(11, {255, 255, 255, 255}, false))
-    hint = hint || std::string("Chưa có biểu cảm — mua ở Cửa hàng > NHÂN VẬT > Biểu cảm.").starts_with(t.substr(0, 20));
+  for (int size = 9; size <= 11; ++size)
+    for (const std::string& t : zt::cachedTexts(size, {255, 255, 255, 255}, false))
+      hint = hint || std::string("Chưa có biểu cảm — mua ở Cửa hàng > NHÂN VẬT > Biểu cảm.").starts_with(t.substr(0, 20));
   EXPECT_TRUE(hint);
   loggedIn = false;
   draw();

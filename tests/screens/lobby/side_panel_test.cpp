@@ -252,9 +252,11 @@ TEST_F(SidePanel, LadderLookShowsTheStandingAndAsksEveryMinute) {
   // The newer reply's rank wins over the profile's.
   ladder.info = {{"ok", true}, {"lad", {{"rank", 7}, {"next", 2000}}}};
   frame();
-  // The line is cut to the column's width.
+  // The line shrinks, then is cut to the column's width.
   bool rankShown = false;
-  for (const std::string& t : zt::cachedTexts(11, {255, 255, 255, 255}, true)) rankShown |= t.starts_with("Hạng 7 · ");
+  for (int size = 9; size <= 11; ++size)
+    for (const std::string& t : zt::cachedTexts(size, {255, 255, 255, 255}, true))
+      rankShown |= t.starts_with("Hạng 7 · ");
   EXPECT_TRUE(rankShown);
   EXPECT_TRUE(drawn("Điểm 1250 / 2000", 11, {255, 255, 255, 255}, true));
 

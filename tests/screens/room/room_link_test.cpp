@@ -155,9 +155,10 @@ TEST_F(RoomLink, TheHostsRoomWithTheDemoArt) {
   frame();
   if (!plain) {
     EXPECT_TRUE(drawn("Khoá ô", 12, {255, 255, 255, 255}, true));
-    // The hint is cut to the slot's width.
+    // The hint shrinks, then is cut to the slot's width.
     bool hint = false;
-    for (const std::string& t : zt::cachedTexts(10, {220, 240, 255, 255}, true)) hint |= t.starts_with("Chuột phải");
+    for (int size = 8; size <= 10; ++size)
+      for (const std::string& t : zt::cachedTexts(size, {220, 240, 255, 255}, true)) hint |= t.starts_with("Chuột phải");
     EXPECT_TRUE(hint);
   }
   EXPECT_TRUE(drawn("[Máy] MÁY 1", 11, {234, 252, 255, 255}, true));
