@@ -309,10 +309,6 @@ std::string cutText(const std::string& text, int size, bool bold, int maxW, cons
   return cutToWidth(text, ends, ends.back() == text.size(), size, bold, maxW, ellipsis);
 }
 
-namespace {
-
-}  // namespace
-
 TTF_Font* Gfx::font(int px, bool bold, bool korean) {
   std::string key = std::to_string(px) + (bold ? "b" : "") + (korean ? "k" : "");
   auto it = fontCache.find(key);
