@@ -20,18 +20,6 @@ const SDL_Color kLose{200, 30, 30, 255};
 const std::vector<SDL_Color> kClosed{{10, 10, 10, 255}, {20, 20, 20, 255}, {30, 60, 90, 255}, {40, 40, 40, 255}};
 const Color kStatus{255, 236, 150, 255};
 
-// Whether the text was drawn whole at one of the sizes given, whatever its colour.
-bool drawnWholeAt(const std::string& text, std::initializer_list<int> sizes) {
-  for (const auto& [key, tex] : gfx.textCache)
-    for (int size : sizes) {
-      const std::string head = std::to_string(size) + "|";
-      if (key.rfind(head, 0) == 0 && key.size() > text.size() &&
-          key.compare(key.size() - text.size() - 1, std::string::npos, "|" + text) == 0)
-        return true;
-    }
-  return false;
-}
-
 class BoxDialogTest : public FigureTest {
  protected:
   void SetUp() override {

@@ -20,18 +20,6 @@ namespace {
 constexpr SDL_Color kMarkBadge{250, 20, 200, 255}, kMarkOrange{255, 138, 0, 255}, kMarkBar{255, 214, 80, 255},
     kMarkRed{235, 40, 40, 255};
 
-// Whether the text was drawn whole at one of the sizes given, whatever its colour.
-bool drawnWholeAt(const std::string& text, std::initializer_list<int> sizes) {
-  for (const auto& [key, tex] : gfx.textCache)
-    for (int size : sizes) {
-      const std::string head = std::to_string(size) + "|";
-      if (key.rfind(head, 0) == 0 && key.size() > text.size() &&
-          key.compare(key.size() - text.size() - 1, std::string::npos, "|" + text) == 0)
-        return true;
-    }
-  return false;
-}
-
 class ItemMarks : public zt::FigureTest {
  protected:
   void SetUp() override {
@@ -193,7 +181,7 @@ TEST_F(ItemMarks, TheInfoTabsShrinkToStayWhole) {
   std::string sel = "bio";
   clear();
   drawSubTabBar(tabs, sel);
-  for (const auto& [key, label] : tabs) EXPECT_TRUE(drawnWholeAt(label, {10, 11, 12})) << label;
+  for (const auto& [key, label] : tabs) EXPECT_TRUE(zt::drawnWholeAt(label, {10, 11, 12})) << label;
 }
 
 TEST_F(ItemMarks, OneTabTakesTheWholeBarAndAClickSelects) {

@@ -107,6 +107,17 @@ bool textCached(const std::string& text, int size, Color c, bool bold) {
   return gfx.textCache.count(textKeyHead(size, c, bold) + text) != 0;
 }
 
+bool drawnWholeAt(const std::string& text, std::initializer_list<int> sizes) {
+  for (const auto& [key, tex] : gfx.textCache)
+    for (int size : sizes) {
+      const std::string head = std::to_string(size) + "|";
+      if (key.rfind(head, 0) == 0 && key.size() > text.size() &&
+          key.compare(key.size() - text.size() - 1, std::string::npos, "|" + text) == 0)
+        return true;
+    }
+  return false;
+}
+
 void writeText(const std::filesystem::path& p, const std::string& content) {
   std::filesystem::create_directories(p.parent_path());
   std::ofstream f(p, std::ios::binary | std::ios::trunc);

@@ -72,6 +72,9 @@ uint32_t readPixel(SDL_Renderer* r, int x, int y);
 std::vector<std::string> cachedTexts(int size, Color c, bool bold);
 // Whether the text layer holds this text drawn at this size, weight and colour.
 bool textCached(const std::string& text, int size, Color c, bool bold);
+// Whether the text layer holds the text drawn whole (not cut) at one of the
+// sizes given, whatever its colour and weight.
+bool drawnWholeAt(const std::string& text, std::initializer_list<int> sizes);
 
 // Writes `content` to `p`, creating parent folders.
 void writeText(const std::filesystem::path& p, const std::string& content);

@@ -25,18 +25,6 @@ json rpgPlayer(const std::string& id, bool host = false, bool bot = false, bool 
   return {{"id", id}, {"name", "Tên " + id}, {"host", host}, {"bot", bot}, {"ready", ready}};
 }
 
-// Whether the text was drawn whole at one of the sizes given, whatever its colour.
-bool drawnWholeAt(const std::string& text, std::initializer_list<int> sizes) {
-  for (const auto& [key, tex] : gfx.textCache)
-    for (int size : sizes) {
-      const std::string head = std::to_string(size) + "|";
-      if (key.rfind(head, 0) == 0 && key.size() > text.size() &&
-          key.compare(key.size() - text.size() - 1, std::string::npos, "|" + text) == 0)
-        return true;
-    }
-  return false;
-}
-
 class RpgRoom : public zt::LayoutTest {
  protected:
   void SetUp() override {
@@ -128,7 +116,7 @@ TEST_F(RpgRoom, HostOpensAndClosesSlotsGuestsCannot) {
 TEST_F(RpgRoom, TheStageBoxLabelsShrinkToStayWhole) {
   rpgRoom("p1", json::array({rpgPlayer("p1", true)}));
   drawRoomRpg();
-  for (const char* label : {"Người", "Cấp", "Khó"}) EXPECT_TRUE(drawnWholeAt(label, {9, 10, 11})) << label;
+  for (const char* label : {"Người", "Cấp", "Khó"}) EXPECT_TRUE(zt::drawnWholeAt(label, {9, 10, 11})) << label;
 }
 
 TEST_F(RpgRoom, BotNamesCarryTheTag) {
