@@ -28,47 +28,13 @@
 
 namespace {
 
-class ReadmeDemo : public zt::ClientFrameTest {
+class ReadmeDemo : public zt::ProgramFrameTest {
  protected:
   void SetUp() override {
-    ClientFrameTest::SetUp();
-    ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);
-    const auto tokenFile = home / "server-token.txt";
-    zt::writeText(tokenFile, "tok-readme\n");
+    ProgramFrameTest::SetUp();
     // The server as ./run.sh starts it.
-    server = std::make_unique<zt::ServerProgram>(std::vector<std::string>{
-        "--account", "demo:demo1234", "--account", "demo2:demo1234", "--fixed-keys", "demo2", "--token-file",
-        tokenFile.string()});
-    const std::string port = server->value("PORT ");
-    const std::string pin = server->value("PIN ");
-    ASSERT_FALSE(port.empty());
-    ASSERT_FALSE(pin.empty());
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = static_cast<uint16_t>(std::stoi(port));
-    ep.pin = pin;
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
-    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
-    zt::writeText(dataDir() / "BAN_THU.txt", "");
-    zt::writeText(settingsDir() / "session.txt", "tok-readme\n");
-  }
-  void TearDown() override {
-    held.clear();
-    ClientFrameTest::TearDown();
-    server.reset();
-  }
-  // Whole frames with the test clock moving 50 ms a frame and the real
-  // clock a little, so that the server's pushes keep arriving.
-  static bool play(const std::function<bool()>& pred, int frames = 600) {
-    for (int i = 0; i < frames; ++i) {
-      if (pred()) return true;
-      platform::advanceTestTicks(50);
-      if (!framePass()) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return pred();
+    serveProgram({"--account", "demo:demo1234", "--account", "demo2:demo1234", "--fixed-keys", "demo2"},
+                 "tok-readme");
   }
   // The saved session's first run: the channel select, then the first
   // channel's lobby with the friends' present taken.
@@ -94,9 +60,6 @@ class ReadmeDemo : public zt::ClientFrameTest {
       if (l.text == text) return true;
     return false;
   }
-
-  std::unique_ptr<zt::ServerProgram> server;
-  zt::HeldKeys held;
 };
 
 // Rows "account demo": the saved session; "a click on a waiting room of the

@@ -27,49 +27,12 @@
 
 namespace {
 
-class ReadmePictures : public zt::ClientFrameTest {
+class ReadmePictures : public zt::ProgramFrameTest {
  protected:
   void SetUp() override {
-    ClientFrameTest::SetUp();
-    ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);
-    const auto tokenFile = home / "server-token.txt";
-    zt::writeText(tokenFile, "tok-pictures\n");
-    server = std::make_unique<zt::ServerProgram>(
-        std::vector<std::string>{"--account", "demo:demo1234", "--token-file", tokenFile.string()});
-    const std::string port = server->value("PORT ");
-    const std::string pin = server->value("PIN ");
-    ASSERT_FALSE(port.empty());
-    ASSERT_FALSE(pin.empty());
-    BNetEndpoint ep;
-    ep.lobbyHost = "127.0.0.1";
-    ep.lobbyPort = static_cast<uint16_t>(std::stoi(port));
-    ep.pin = pin;
-    ep.openLimit = std::chrono::milliseconds(3000);
-    net.bnet = std::make_unique<BNet>(net, ep);
-    net.linkUp = net.linkLost = false;
-    ASSERT_TRUE(zt::writeDemoPacks(dataDir()));
-    zt::writeText(dataDir() / "BAN_THU.txt", "");
-    zt::writeText(settingsDir() / "session.txt", "tok-pictures\n");
+    ProgramFrameTest::SetUp();
+    serveProgram({"--account", "demo:demo1234"}, "tok-pictures");
   }
-  void TearDown() override {
-    held.clear();
-    ClientFrameTest::TearDown();
-    server.reset();
-  }
-  // Whole frames with the test clock moving 50 ms a frame and the real
-  // clock a little, so that the server's pushes keep arriving.
-  static bool play(const std::function<bool()>& pred, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (pred()) return true;
-      platform::advanceTestTicks(50);
-      if (!framePass()) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return pred();
-  }
-
-  std::unique_ptr<zt::ServerProgram> server;
-  zt::HeldKeys held;
 };
 
 TEST_F(ReadmePictures, TheLobbyAndAMatchOfTheDemo) {

@@ -3,12 +3,15 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "demo_entry.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/entry/entry.h"
@@ -51,6 +54,44 @@ void ClientFrameTest::TearDown() {
   autoLoginJob.reset();
   platform::clearTestClock();
   DataDirTest::TearDown();
+}
+
+void ProgramFrameTest::serveProgram(std::vector<std::string> args, const std::string& token) {
+  ASSERT_NE(std::getenv("ZX_TESTSERVER"), nullptr);
+  const auto tokenFile = home / "server-token.txt";
+  writeText(tokenFile, token + "\n");
+  args.insert(args.end(), {"--token-file", tokenFile.string()});
+  server = std::make_unique<ServerProgram>(args);
+  const std::string port = server->value("PORT ");
+  const std::string pin = server->value("PIN ");
+  ASSERT_FALSE(port.empty());
+  ASSERT_FALSE(pin.empty());
+  BNetEndpoint ep;
+  ep.lobbyHost = "127.0.0.1";
+  ep.lobbyPort = static_cast<uint16_t>(std::stoi(port));
+  ep.pin = pin;
+  ep.openLimit = std::chrono::milliseconds(3000);
+  net.bnet = std::make_unique<BNet>(net, ep);
+  net.linkUp = net.linkLost = false;
+  ASSERT_TRUE(writeDemoPacks(dataDir()));
+  writeText(dataDir() / "BAN_THU.txt", "");
+  writeText(settingsDir() / "session.txt", token + "\n");
+}
+
+void ProgramFrameTest::TearDown() {
+  held.clear();
+  ClientFrameTest::TearDown();
+  server.reset();
+}
+
+bool ProgramFrameTest::play(const std::function<bool()>& pred, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (pred()) return true;
+    platform::advanceTestTicks(50);
+    if (!framePass()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return pred();
 }
 
 void ClientFrameTest::mouseTo(int x, int y, bool press, uint8_t button) {

@@ -4,11 +4,14 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "protocol.h"
 #include "support/fixture.h"
+#include "support/server_program.h"
 
 namespace zt {
 
@@ -39,6 +42,24 @@ class ClientFrameTest : public DataDirTest {
 
   ts::ProtocolOptions opts;
   std::unique_ptr<ts::Protocol> proto;
+};
+
+// The same client against the zx_testserver program itself, started as
+// ./run.sh starts it, so that what a player meets is the demo's own.
+class ProgramFrameTest : public ClientFrameTest {
+ protected:
+  void TearDown() override;
+  // Starts the program with `args` and a session `token` it takes, points
+  // the client's lobby link at it, writes the demo packs and saves the
+  // session for the client.
+  void serveProgram(std::vector<std::string> args, const std::string& token);
+  // Whole frames with the test clock moving 50 ms a frame and the real
+  // clock a little, so that the server's pushes keep arriving; true once
+  // `pred` holds.
+  static bool play(const std::function<bool()>& pred, int frames = 600);
+
+  std::unique_ptr<ServerProgram> server;
+  HeldKeys held;
 };
 
 }  // namespace zt
