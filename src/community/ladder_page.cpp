@@ -28,14 +28,7 @@ std::string seasonRange(int64_t code) {
   return buf;
 }
 
-int64_t num(const json& j, const char* key, int64_t def) {
-  const json& v = jsonnum::at(j, key);
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (!(d > -9e15 && d < 9e15)) return def;
-  }
-  return jsonnum::numI64(v, def);
-}
+int64_t num(const json& j, const char* key, int64_t def) { return jsonnum::atI64(j, key, def); }
 
 std::string barText(int64_t grade, int64_t wp, int64_t next) {
   if (grade == 10) return std::to_string(wp) + " điểm (đẳng cao nhất)";
