@@ -424,8 +424,9 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
     const size_t views = viewCount(corpus[i], false);
     const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
     // Entering a message's screen costs about as much as a few frames.
-    const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files") + lengthVariantCount(corpus[i]);
-    work.push_back({whole * viewCount(corpus[i], true) * kWholeFrames + 20, SweepPiece{i, 0, 0, true}});
+    const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files");
+    work.push_back({(whole * kWholeFrames + lengthVariantCount(corpus[i])) * viewCount(corpus[i], true) + 20,
+                    SweepPiece{i, 0, 0, true}});
     for (size_t from = 0; from < numbers.size(); from += numbersAPiece) {
       const size_t to = std::min(numbers.size(), from + numbersAPiece);
       work.push_back({(to - from) * values * views + 20, SweepPiece{i, from, to, false}});
@@ -987,7 +988,10 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     }
     const std::vector<View> views = viewsOf(r);
     std::vector<json> variants = variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files");
-    // The hostile lengths and bytes go with the all-at-once variants.
+    // The hostile lengths and bytes go with the all-at-once variants, each
+    // drawn once in every view: what a text or a list holds does not change
+    // as the clock runs on.
+    const size_t lengthsFrom = variants.size();
     if (piece.whole)
       for (json& v : lengthVariants(r)) variants.push_back(std::move(v));
     // The one-number variants come first, the all-at-once ones after.
@@ -997,7 +1001,7 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     const bool trace = std::getenv("ZX_SWEEP_TRACE") != nullptr;
     for (size_t n = 0; n < variants.size(); ++n) {
       if (trace) std::fprintf(stderr, "variant %s\n", variants[n].dump().c_str());
-      applyAndDraw(r, variants[n], callback, views, n >= ones);
+      applyAndDraw(r, variants[n], callback, views, n >= ones && n < lengthsFrom);
       if (HasFatalFailure()) return;
     }
   }
