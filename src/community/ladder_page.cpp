@@ -2,6 +2,7 @@
 // grade's visibility switch; the results view, the top list and the season
 // page are in ladder_views.cpp.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -28,7 +29,12 @@ std::string seasonRange(int64_t code) {
   return buf;
 }
 
-int64_t num(const json& j, const char* key, int64_t def) { return jsonnum::atI64(j, key, def); }
+// A float past what a double counts exactly reads as the default.
+int64_t num(const json& j, const char* key, int64_t def) {
+  const json& v = jsonnum::at(j, key);
+  if (v.is_number_float() && !(std::fabs(jsonnum::numD(v, 0)) < 9e15)) return def;
+  return jsonnum::numI64(v, def);
+}
 
 std::string barText(int64_t grade, int64_t wp, int64_t next) {
   if (grade == 10) return std::to_string(wp) + " điểm (đẳng cao nhất)";
