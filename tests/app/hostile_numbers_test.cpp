@@ -228,12 +228,14 @@ std::vector<json> hostileValues() {
 
 // ---- hostile lengths and bytes ----------------------------------------------
 
-// ZX_SWEEP_LONG=1 adds the variants of great lengths: every text of a
-// message at 20,000 letters and every list at the length that fills a 4 MB
-// message.
-bool longVariantsOn() {
+// ZX_SWEEP_LONG adds the variants of great lengths: "texts", every text of
+// a message at 20,000 letters; "lists", every list at the length that fills
+// a 4 MB message; "1", both.
+bool longVariantsOn(std::string_view kind) {
   const char* on = std::getenv("ZX_SWEEP_LONG");
-  return on && *on && *on != '0';
+  if (!on) return false;
+  const std::string_view v = on;
+  return v == "1" || v == kind;
 }
 
 // 20,000 letters, Vietnamese ones of two and three bytes among plain ones.
@@ -300,7 +302,7 @@ std::vector<json> lengthVariants(const Recorded& r) {
   texts.erase(std::remove_if(texts.begin(), texts.end(), [&r](const auto& at) { return routingText(r, at); }),
               texts.end());
   std::vector<std::string> fills = {kStrayBytes, kSeparators};
-  if (longVariantsOn()) fills.push_back(longText());
+  if (longVariantsOn("texts")) fills.push_back(longText());
   if (!texts.empty())
     for (const std::string& fill : fills) {
       json variant = r.msg;
@@ -309,7 +311,7 @@ std::vector<json> lengthVariants(const Recorded& r) {
     }
   std::vector<json::json_pointer> lists;
   outerLists(r.msg, json::json_pointer(), lists);
-  if (longVariantsOn() && !lists.empty()) {
+  if (longVariantsOn("lists") && !lists.empty()) {
     json variant = r.msg;
     const size_t base = r.msg.dump().size();
     const size_t room = kMessageBytes > base ? kMessageBytes - base : 0;
@@ -331,7 +333,7 @@ size_t lengthVariantCount(const Recorded& r) {
   textPointers(r.msg, json::json_pointer(), texts);
   outerLists(r.msg, json::json_pointer(), lists);
   const size_t nTexts = texts.size() - std::count_if(texts.begin(), texts.end(), [&r](const auto& at) { return routingText(r, at); });
-  return (nTexts > 0 ? (longVariantsOn() ? 3 : 2) : 0) + (longVariantsOn() && !lists.empty() ? 1 : 0);
+  return (nTexts > 0 ? (longVariantsOn("texts") ? 3 : 2) : 0) + (longVariantsOn("lists") && !lists.empty() ? 1 : 0);
 }
 
 // Digits for a number in text: the largest int, and past every int.
