@@ -213,7 +213,10 @@ std::vector<std::pair<size_t, size_t>> digitRuns(const std::string& t) {
 }
 
 // 1e300, −1e300, 2^63, −2^63−1 as a double, 2^64, one half and −1, and
-// the int64 ends as integers.
+// −2^63 as an integer: a reader that takes integers only skips the doubles,
+// and the lowest integer is what its differences overflow on. (2^63 reads
+// as the largest int64 through the shared readers; the all-at-once pass
+// sends 2^63 − 1 as an integer too.)
 std::vector<json> hostileValues() {
   return {json(1e300),
           json(-1e300),
@@ -222,7 +225,6 @@ std::vector<json> hostileValues() {
           json::parse("18446744073709551616"),
           json(0.5),
           json(-1),
-          json(INT64_MAX),
           json(INT64_MIN)};
 }
 
@@ -259,11 +261,12 @@ const std::string& longText() {
   return text;
 }
 
-// Stray UTF-8 bytes: continuation bytes alone, a lead cut short, bytes no
-// UTF-8 text holds, an overlong form and a surrogate half, between letters.
-const std::string kStrayBytes = "a\x80\xBF\xBFb\xC3(\xE1\xBA\xFF\xFE\xC0\x80\xED\xA0\x80\xF5\x80\x80\x80" + std::string(40, '\x80') + "z";
-// Line breaks and the separators of the client's own files and requests.
-const std::string kSeparators = "a\nb\r\nc\td,e|f;g:h=i&j?k/l\\m\"n\x01 \r";
+// In one text: line breaks and the separators of the client's own files and
+// requests, then stray UTF-8 bytes (continuation bytes alone, a lead cut
+// short, bytes no UTF-8 text holds, an overlong form and a surrogate half)
+// between letters.
+const std::string kHostileBytes = "a\nb\r\nc\td,e|f;g:h=i&j?k/l\\m\"n\x01 \r" "a\x80\xBF\xBF" "b\xC3(\xE1\xBA\xFF\xFE\xC0\x80\xED\xA0\x80\xF5\x80\x80\x80" +
+                                  std::string(40, '\x80') + "z";
 
 // Whether a text is what routes the message: an event's type.
 bool routingText(const Recorded& r, const json::json_pointer& at) {
@@ -292,8 +295,8 @@ void outerLists(const json& j, const json::json_pointer& at, std::vector<json::j
 // The largest message the WebSocket link takes.
 constexpr size_t kMessageBytes = 4u << 20;
 
-// Every text of a message as stray bytes, and with line breaks and
-// separators; with the long variants on, every text at 20,000 letters, and
+// Every text of a message with line breaks, separators and stray bytes;
+// with the long variants on, every text at 20,000 letters, and
 // every list grown, its entries repeated, until the message fills 4 MB.
 std::vector<json> lengthVariants(const Recorded& r) {
   std::vector<json> out;
@@ -301,7 +304,7 @@ std::vector<json> lengthVariants(const Recorded& r) {
   textPointers(r.msg, json::json_pointer(), texts);
   texts.erase(std::remove_if(texts.begin(), texts.end(), [&r](const auto& at) { return routingText(r, at); }),
               texts.end());
-  std::vector<std::string> fills = {kStrayBytes, kSeparators};
+  std::vector<std::string> fills = {kHostileBytes};
   if (longVariantsOn("texts")) fills.push_back(longText());
   if (!texts.empty())
     for (const std::string& fill : fills) {
@@ -333,7 +336,7 @@ size_t lengthVariantCount(const Recorded& r) {
   textPointers(r.msg, json::json_pointer(), texts);
   outerLists(r.msg, json::json_pointer(), lists);
   const size_t nTexts = texts.size() - std::count_if(texts.begin(), texts.end(), [&r](const auto& at) { return routingText(r, at); });
-  return (nTexts > 0 ? (longVariantsOn("texts") ? 3 : 2) : 0) + (longVariantsOn("lists") && !lists.empty() ? 1 : 0);
+  return (nTexts > 0 ? (longVariantsOn("texts") ? 2 : 1) : 0) + (longVariantsOn("lists") && !lists.empty() ? 1 : 0);
 }
 
 // Digits for a number in text: the largest int, and past every int.
@@ -358,6 +361,8 @@ std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole
   std::vector<json> together = values;
   // Each within int64, their sum not: the sizes of a manifest.
   together.push_back(json(5e18));
+  // The largest integer, as an integer.
+  together.push_back(json(INT64_MAX));
   if (numbers.size() > 1)
     for (const json& v : together) {
       json variant = msg;
@@ -385,7 +390,7 @@ size_t wholeVariantCount(const json& msg, bool everyText) {
   std::vector<json::json_pointer> numbers, texts;
   numberPointers(msg, json::json_pointer(), numbers);
   textNumberPointers(msg, json::json_pointer(), "", texts, everyText);
-  size_t n = numbers.size() > 1 ? hostileValues().size() + 1 : 0;
+  size_t n = numbers.size() > 1 ? hostileValues().size() + 2 : 0;
   for (const json::json_pointer& at : texts) n += digitRuns(msg[at].get_ref<const std::string&>()).size() * std::size(kHostileDigits);
   return n;
 }
@@ -965,7 +970,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       }
       ASSERT_TRUE(timedFrame());
       if (v.step) v.step();
-      if (whole) ASSERT_NO_FATAL_FAILURE(clockFrames(v));
+      if (whole) {
+        ASSERT_NO_FATAL_FAILURE(clockFrames(v));
+      }
       if (v.leave) v.leave();
       if (HasFatalFailure()) return;
     }
