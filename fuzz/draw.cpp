@@ -3,9 +3,10 @@
 // the software renderer of SDL's dummy video driver: the numbers a message
 // brings are read while drawing too. The input:
 // - byte 0: the scene (its number modulo the scene count);
-// - byte 1: the dialog over it, from the dialogs that show server state;
+// - byte 1: the dialog over it (its number modulo the dialog count; 0 none);
 // - byte 2: the full-screen panel (0 none, 1-5) and, in its high bits, the
-//   mini-game of dialog 44 (plant tree, pet care, marble board);
+//   mini-game of the event game dialog (plant tree, pet care, marble board)
+//   and the sub-pages of the panels and dialogs (kSubPages);
 // - then lines of JSON text: an event {"t": …} goes to the dispatcher as the
 //   frame loop applies it (a member of the wrong type throws and is caught
 //   there), a reply {"path": …, "reply": {…}} through the frame loop's reply
@@ -15,7 +16,8 @@
 // network (the lobby link points at a closed port); each input starts from
 // the account's records emptied. After the lines the clock runs on: frames a
 // few hundred ms apart with the arrows and Space held, and one five seconds
-// on. A frame slower than kFrameLimitMs stops the run as a crash does.
+// on. A frame slower than kFrameLimitMs of processor time, or longer than
+// kFrameWallLimitMs by the wall clock, stops the run as a crash does.
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "mkpack/mkpack.h"
@@ -37,42 +40,52 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
+#include "profile/profile.h"
 #include "records/records.h"
 #include "common/common.h"
 
 namespace {
 
-// The dialogs that draw what a server message brought, and none.
-constexpr Dialog kDialogs[] = {
-    Dialog::None,
-    Dialog::PlayerMenu,
-    Dialog::RoomInfo,
-    Dialog::SelectMap,
-    Dialog::MatchResult,
-    Dialog::TowerStages,
-    Dialog::ChooseMap,
-    Dialog::Whisper,
-    Dialog::RoomInvite,
-    Dialog::EggBasket,
-    Dialog::CouponShop,
-    Dialog::SendGift,
-    Dialog::PresentReceived,
-    Dialog::Mail,
-    Dialog::BombList,
-    Dialog::BearGame,
-    Dialog::Lottery,
-    Dialog::BigLuckBox,
-    Dialog::EmotionSlot,
-    Dialog::RenameCharacter,
-    Dialog::Couple,
-    Dialog::EventGame,
+// The sub-pages a panel or dialog shows, one of which is set for each input:
+// the personal info screen's tabs and the pages of its profile and bag tabs,
+// the guild panel's tabs, the mail window's pages, the other player's
+// profile and the rankings board's tabs.
+struct SubPage {
+  int32_t infoTab;       // the personal info screen: 0 profile, 1 items, 2 guild
+  const char* infoPage;  // its profile tab's page
+  const char* bagPage;   // its items tab's page
+  int32_t guildTab;      // the guild panel's page
+  int32_t mailTab;       // the mail window: 0 received, 1 write
+  int32_t profileTab;    // another player's profile: 0 info, 1 couple
+  int32_t rankTab;       // the rankings board: 0 season points, 1 levels
 };
+constexpr SubPage kSubPages[] = {
+    {0, "bio", "deco", 0, 0, 0, 0},   {0, "couple", "prem", 1, 1, 1, 1}, {0, "match", "char", 2, 0, 0, 0},
+    {0, "title", "emo", 3, 1, 1, 1},  {0, "lad", "slot", 0, 0, 0, 0},    {0, "lsn", "deco", 1, 1, 1, 1},
+    {1, "bio", "deco", 2, 0, 0, 0},   {1, "bio", "prem", 3, 1, 1, 1},    {1, "bio", "char", 0, 0, 0, 0},
+    {1, "bio", "emo", 1, 1, 1, 1},    {1, "bio", "slot", 2, 0, 0, 0},    {2, "bio", "deco", 0, 1, 1, 1},
+    {2, "bio", "deco", 1, 0, 0, 0},   {2, "bio", "deco", 2, 1, 1, 1},    {2, "bio", "deco", 3, 0, 0, 0},
+};
+
+void showSubPage(const SubPage& p) {
+  myInfo.tab = p.infoTab;
+  myInfoPage = p.infoPage;
+  myInfo.subTab = p.bagPage;
+  guildState.guildTab = p.guildTab;
+  notes.tab = p.mailTab;
+  userView.tab = p.profileTab;
+  rankBoard.tab = p.rankTab;
+}
 
 bool started = false;
 
 // The longest a frame may take; a slower one is a finding (a loop over a
 // count from outside, a shape as large as the number it was given).
 constexpr int64_t kFrameLimitMs = 250;
+// The longest a frame may last by the wall clock: a frame that waits (a
+// sleep or a blocking call over a number from outside) costs the drawing
+// thread no processor time. Loose enough for a loaded machine.
+constexpr int64_t kFrameWallLimitMs = 2000;
 
 // The processor time of this thread, in ms: what a frame costs, whatever
 // else the machine runs meanwhile.
@@ -82,12 +95,23 @@ int64_t threadMs() {
   return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
 }
 
+// The monotonic wall clock, in ms.
+int64_t wallMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+
 void timedFrame() {
-  const int64_t from = threadMs();
+  const int64_t from = threadMs(), wallFrom = wallMs();
   framePass();
-  const int64_t ms = threadMs() - from;
+  const int64_t ms = threadMs() - from, wall = wallMs() - wallFrom;
   if (ms > kFrameLimitMs) {
     std::fprintf(stderr, "a frame took %lld ms\n", static_cast<long long>(ms));
+    std::abort();
+  }
+  if (wall > kFrameWallLimitMs) {
+    std::fprintf(stderr, "a frame lasted %lld ms by the wall clock\n", static_cast<long long>(wall));
     std::abort();
   }
 }
@@ -146,13 +170,14 @@ void freshSession(const uint8_t* view) {
   myPid = "p1";
   PROF = json{{"username", "An"}, {"level", 7}, {"gold", 1200}};
   goScene(static_cast<Scene>(view[0] % kSceneCount));
-  switchDialog(kDialogs[view[1] % std::size(kDialogs)]);
+  switchDialog(static_cast<Dialog>(view[1] % kDialogCount));
   const Panel p = static_cast<Panel>((view[2] & 7) % kPanelCount);
   if (p == Panel::None)
     closePanel();
   else
     openPanel(p);
   eventGame = 1 + (view[2] >> 3) % 3;
+  showSubPage(kSubPages[(view[2] >> 3) % std::size(kSubPages)]);
   fishing.boxOpen = false;
   // The screens ask for what they show on entering.
   timedFrame();

@@ -147,7 +147,7 @@ ROUTED = [
 # Numbers no reader may convert blindly, as JSON text: 1e300, 3e9, 2^63,
 # -2^63-1 (a float), 2^64, a half and -1.
 HOSTILE = ["1e300", "-1e300", "3e9", "9223372036854775808", "-9223372036854775809.0",
-           "18446744073709551616", "0.5", "-1"]
+           "18446744073709551616", "0.5", "-1", "9223372036854775807", "-9223372036854775808"]
 
 
 def routed_event(t, num):
@@ -291,8 +291,6 @@ def seeds_modes_one():
 # The hostile-number sweep's messages, recorded from the whole-client tests
 # and written by hand in the shape their handlers read.
 CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "app", "hostile_corpus.jsonl")
-# The dialog numbers of draw.cpp's kDialogs, in its order.
-DRAW_DIALOGS = [0, 1, 4, 6, 10, 13, 15, 16, 17, 25, 26, 28, 30, 31, 35, 36, 37, 38, 39, 40, 43, 44]
 
 
 def seeds_draw():
@@ -317,9 +315,7 @@ def seeds_draw():
             if not raw.strip():
                 continue
             line = json.loads(raw)
-            modal = line.get("modal", 0)
-            dialog = DRAW_DIALOGS.index(modal) if modal in DRAW_DIALOGS else 0
-            view = bytes([line.get("scene", 2) % 9, dialog, line.get("panel", 0) % 6])
+            view = bytes([line.get("scene", 2) % 9, line.get("modal", 0), line.get("panel", 0) % 6])
             for tag, msg in (("", line["msg"]), ("_hostile", hostile(line["msg"]))):
                 if line["kind"] == "reply":
                     text = json.dumps({"path": line.get("path", ""), "reply": msg}, ensure_ascii=False)

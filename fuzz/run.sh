@@ -22,7 +22,11 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=0
 wrap=
 case $t in bnet_client | draw) wrap="unshare -n" ;; esac
+# The drawing target's inputs may grow well past libFuzzer's default
+# length: a text of 20,000 letters, a long list.
+len=
+[ "$t" = draw ] && len="-max_len=131072"
 dict=
 [ -f build/fuzz/seeds/$t.dict ] && dict="-dict=build/fuzz/seeds/$t.dict"
-exec $wrap "$bin" -max_total_time="$secs" -runs="$runs" -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=20 -print_final_stats=1 \
+exec $wrap "$bin" -max_total_time="$secs" -runs="$runs" -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=20 -print_final_stats=1 $len \
   -artifact_prefix=build/fuzz/crashes/$t/ $dict build/fuzz/corpus/$t $seeds

@@ -158,6 +158,37 @@ inline int32_t valueI(const json& j, std::string_view key, int32_t def) {
   return j.value(key, def);
 }
 
+// A whole number as the message wrote it (an integer, not 4.0 nor a text),
+// saturated: for the members a screen shows only when the server sent a
+// count. Anything else gives the default, or false for the second form.
+inline int64_t wholeI64(const json& v, int64_t def) { return v.is_number_integer() ? numI64(v, def) : def; }
+inline int64_t atWholeI64(const json& j, std::string_view key, int64_t def) { return wholeI64(at(j, key), def); }
+inline bool wholeAt(const json& j, std::string_view key, int64_t& out) {
+  const json& v = at(j, key);
+  if (!v.is_number_integer()) return false;
+  out = numI64(v, 0);
+  return true;
+}
+
+// An id the server keeps as an unsigned 64-bit number: an integer as its
+// bits (a negative one is the same id written signed), a float above zero
+// truncated; 0 (no id) for anything else or a float past the range.
+inline uint64_t idU64(const json& v) {
+  if (v.is_number_unsigned()) return v.get<uint64_t>();
+  if (v.is_number_integer()) return static_cast<uint64_t>(v.get<int64_t>());
+  if (!v.is_number_float()) return 0;
+  const double d = v.get<double>();
+  return d > 0 && d < 1.8e19 ? static_cast<uint64_t>(d) : 0;
+}
+
+// A count of bytes (a download's size): any number, a float truncated; a
+// negative one, another type, or one too large for sizes to be summed counts
+// as none.
+inline int64_t byteCount(const json& v) {
+  const int64_t n = numI64(v, 0);
+  return n >= 0 && n < 9'000'000'000'000'000'000 ? n : 0;
+}
+
 // A number read as int64 and held to [lo, hi].
 inline int64_t numIn(const json& v, int64_t def, int64_t lo, int64_t hi) {
   const int64_t n = numI64(v, def);

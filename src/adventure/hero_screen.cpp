@@ -44,11 +44,7 @@ int64_t heroNum(const char* key, int64_t def) { return jsonnum::numI64(jsonnum::
 uint64_t heroEqUid(size_t i) {
   const json& eq = jsonnum::at(rqState.rpg, "eq");
   if (!eq.is_array() || eq.size() <= i || !eq[i].is_number()) return 0;
-  const json& v = eq[i];
-  if (v.is_number_unsigned()) return v.get<uint64_t>();
-  if (v.is_number_integer()) return static_cast<uint64_t>(v.get<int64_t>());
-  const double d = v.get<double>();
-  return d > 0 && d < 1.8e19 ? static_cast<uint64_t>(d) : 0;
+  return jsonnum::idU64(eq[i]);
 }
 
 // The equipment slots; the hovered slot's description goes to tip.

@@ -36,13 +36,7 @@ struct BagCell {
 };
 
 // A json number as an unsigned 64-bit id, 0 for anything else.
-uint64_t bagU64(const json& v) {
-  if (v.is_number_unsigned()) return v.get<uint64_t>();
-  if (v.is_number_integer()) return static_cast<uint64_t>(v.get<int64_t>());
-  if (!v.is_number_float()) return 0;
-  const double d = v.get<double>();
-  return d > 0 && d < 1.8e19 ? static_cast<uint64_t>(d) : 0;
-}
+uint64_t bagU64(const json& v) { return jsonnum::idU64(v); }
 // The piece object of uid in the bag, or null.
 const json* bagPiece(uint64_t uid) { return uid != 0 ? bagEntryOf(static_cast<int64_t>(uid)) : nullptr; }
 

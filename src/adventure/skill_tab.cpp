@@ -69,7 +69,7 @@ constexpr Color kSkGold{255, 230, 120, 255};
 constexpr Color kSkLine{220, 236, 255, 255};
 constexpr Color kSkSoft{159, 196, 240, 255};
 
-int skSid(const json& s) { return static_cast<int>(jsonnum::atI64(s, "sid", -1)); }
+int skSid(const json& s) { return jsonnum::atI(s, "sid", -1); }
 bool skKnown(int sid) { return sid >= 0 && sid <= 9; }
 
 const json& skSkills() { return jsonnum::at(rqHero.rpgq, "skills"); }
@@ -112,7 +112,7 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
       if (rqHero.dragKind < 0 && in.leftHeld && inside(pressX, pressY) &&
           std::abs(in.x - pressX) + std::abs(in.y - pressY) >= 7 && jsonnum::at(rqState.rpg, "sc").is_array()) {
         rqHero.dragKind = 0;
-        rqHero.dragSn = static_cast<int32_t>(jsonnum::atI64(s, "sn", 0));
+        rqHero.dragSn = jsonnum::atI(s, "sn", 0);
         rqHero.dragSid = sid;
       }
       if (in.doubleClick && inside(in.x, in.y)) {

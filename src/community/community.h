@@ -109,8 +109,6 @@ void drawUserSlotPreview(const json& user, int x, int y);
 void joinPlayerRoom(const std::string& code, bool needsPassword);
 // "Thắng W[ Hòa D] Thua L".
 std::string winDrawLossText(int64_t wins, int64_t draws, int64_t losses, bool withDraws);
-// An integer member (signed or unsigned, never a float) into out.
-bool jsonIntAt(const json& object, const char* key, int64_t& out);
 // The profile's 70 x 22 action button; true on the press inside it.
 bool profileButton(int x, int y, const std::string& label, Color fill, Color hoverFill);
 

@@ -54,7 +54,7 @@ void proposalMode() {
   const DlgOrigin o = dlgCentered("V/Couple/CC_DlgPropose", 393, 296);
   const bool nameEnter =
       textInputBox(coupleNameField, {o.x + 28, o.y + 71, 336, 20}, "tên người ấy", true, kProposalNameFill, kDlgInk);
-  const int64_t ring = std::max<int64_t>(recInt(jsonnum::object(PROF, "couple"), "ring", 1), 1);
+  const int64_t ring = std::max<int64_t>(jsonnum::atWholeI64(jsonnum::object(PROF, "couple"), "ring", 1), 1);
   char sheet[48];
   std::snprintf(sheet, sizeof sheet, "V/Item/ItemCoupleRing%02lld", static_cast<long long>(ring - 1));
   if (gfx.frames(sheet) > 0) gfx.drawPivot(sheet, 0, static_cast<float>(o.x + 43), static_cast<float>(o.y + 188));

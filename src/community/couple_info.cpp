@@ -41,7 +41,7 @@ std::string giftText(const json& anniv) {
   if (!gifts.is_array()) return text;
   for (const json& g : gifts) {
     if (!text.empty()) text += ", ";
-    text += jsonnum::str(g, "name", "") + " x" + std::to_string(recInt(g, "n", 0));
+    text += jsonnum::str(g, "name", "") + " x" + std::to_string(jsonnum::atWholeI64(g, "n", 0));
   }
   return text;
 }
@@ -52,7 +52,7 @@ std::string giftText(const json& anniv) {
 bool showAnniversary(const json& anniv) {
   if (modal != Dialog::None) return false;
   const std::string partner = partnerName();
-  const int64_t day = recInt(anniv, "day", 0);
+  const int64_t day = jsonnum::atWholeI64(anniv, "day", 0);
   if (!couple.annivShown.insert(partner + "|" + std::to_string(day)).second) return false;
   couple.lines = {"Chúc mừng " + myName + " và " + partner + " đã yêu nhau " + std::to_string(day) + " ngày!",
                   "Quà kỷ niệm: " + giftText(anniv) + " (đã vào túi đồ)."};

@@ -58,11 +58,11 @@ void editBox(bool& editing, TextField& field, SDL_Rect r, const char* placeholde
 
 int64_t daysTogether(int64_t since) {
   if (since == 0) return 1;
-  return std::max<int64_t>(1, (nowUnix() - since) / kCoupleDaySeconds + 1);
+  return std::max<int64_t>(1, jsonnum::subSat(nowUnix(), since) / kCoupleDaySeconds + 1);
 }
 
 void ringAndName(const json& rec, int x, int y) {
-  const int64_t grade = recInt(rec, "grade", 1);
+  const int64_t grade = jsonnum::atWholeI64(rec, "grade", 1);
   if (gfx.frames("V/Couple/CC_CoupleRing") > 0)
     gfx.drawPivot("V/Couple/CC_CoupleRing", static_cast<int>(std::clamp<int64_t>(grade, 1, kRingFrames) - 1),
                   static_cast<float>(x + 247), static_cast<float>(y + 124));
@@ -80,7 +80,7 @@ void partnerCard(const std::string& partner, int x, int y) {
   int64_t level = 1;
   if (couple.partnerUserName == partner && couple.partnerUser.is_object()) {
     drawUserSlotPreview(couple.partnerUser, x + 263, y + 250);
-    level = recInt(couple.partnerUser, "level", 1);
+    level = jsonnum::atWholeI64(couple.partnerUser, "level", 1);
   }
   const int w = gfx.textW(partner, 12, true);
   const int l = x + 388 - (w + 18) / 2;
@@ -131,7 +131,7 @@ void coupleNote(const json& rec, int x, int y) {
 
 void partneredPage(const json& rec, const std::string& partner, int x, int y) {
   ringAndName(rec, x, y);
-  coupleText("Tình yêu của chúng ta đã được " + std::to_string(daysTogether(recInt(rec, "since", 0))) + " ngày~",
+  coupleText("Tình yêu của chúng ta đã được " + std::to_string(daysTogether(jsonnum::atWholeI64(rec, "since", 0))) + " ngày~",
            x + 337, y + 158, 11, kPageLightBlue, true, 0, 214);
   partnerCard(partner, x, y);
   partnerButtons(partner, x, y);
@@ -193,7 +193,7 @@ void refusalSwitch(const json& rec, int x, int y) {
 void singlePage(const json& rec, int x, int y) {
   selfIntro(rec, x, y);
   std::string status = "Bạn chưa có người yêu.";
-  if (const int64_t ring = recInt(rec, "ring", 0); ring >= 1) status += "  (Nhẫn đôi cấp " + std::to_string(ring) + ")";
+  if (const int64_t ring = jsonnum::atWholeI64(rec, "ring", 0); ring >= 1) status += "  (Nhẫn đôi cấp " + std::to_string(ring) + ")";
   coupleText(status, x + 262, y + 399, 11, kWhite, true, 0, 280);
   proposalsLine(rec, x, y);
   refusalSwitch(rec, x, y);

@@ -2,6 +2,7 @@
 // grade's visibility switch; the results view, the top list and the season
 // page are in ladder_views.cpp.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -28,12 +29,10 @@ std::string seasonRange(int64_t code) {
   return buf;
 }
 
+// A float past what a double counts exactly reads as the default.
 int64_t num(const json& j, const char* key, int64_t def) {
   const json& v = jsonnum::at(j, key);
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (!(d > -9e15 && d < 9e15)) return def;
-  }
+  if (v.is_number_float() && !(std::fabs(jsonnum::numD(v, 0)) < 9e15)) return def;
   return jsonnum::numI64(v, def);
 }
 

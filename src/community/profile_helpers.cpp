@@ -29,7 +29,7 @@ void drawUserSlotPreview(const json& user, int x, int y) {
   json slot = given.is_object() ? given : json::object();
   slot.erase("sname");
   int64_t level = 1;
-  jsonIntAt(user, "level", level);
+  jsonnum::wholeAt(user, "level", level);
   slot["lv"] = level;
   drawSlotPreview(slot, jsonnum::str(user, "cid", "C00"), look, x + 4, y + 4, 92, false, "");
 }
@@ -56,12 +56,6 @@ std::string winDrawLossText(int64_t wins, int64_t draws, int64_t losses, bool wi
   return s + " Thua " + std::to_string(losses);
 }
 
-bool jsonIntAt(const json& object, const char* key, int64_t& out) {
-  const json& v = jsonnum::at(object, key);
-  if (!v.is_number_integer()) return false;
-  out = jsonnum::numI64(v, 0);
-  return true;
-}
 
 bool profileButton(int x, int y, const std::string& label, Color fill, Color hoverFill) {
   const SDL_Rect box{x, y, 70, 22};

@@ -23,7 +23,9 @@ void outlined(const std::string& text, int x, int y, int size, int align, int ma
 
 void writeSeen() {
   const std::string path = questSeenPath();
-  if (path.empty()) return;
+  // A day or a name with a line break would end the header early and make
+  // its rest a line of ids: such a key is not stored.
+  if (path.empty() || questSeenKey.find_first_of("\r\n") != std::string::npos) return;
   std::string text = questSeenKey + "\n";
   for (const std::string& id : questSeen) text += id + ",";
   writeFile(path, text);

@@ -72,7 +72,7 @@ void drawCounter(const json& user, bool has) {
     gfx.fill({219, 306, 58, 16}, {10, 158, 246, 255});
     gfx.text("BẠN BÈ", 221, 304, 11, {0, 105, 193, 255}, true);
     if (!has) return;
-    value = recInt(user, "friendsCount", 0);
+    value = jsonnum::atWholeI64(user, "friendsCount", 0);
   }
   const CounterLayout c = counterLayout(value);
   const size_t n = c.digits.size();
@@ -84,7 +84,7 @@ void drawCounter(const json& user, bool has) {
 void drawLeftColumn(const ProfileFacts& f) {
   const json& user = userView.user;
   json slot = jsonnum::object(user, "slot");
-  const int64_t grade = recInt(jsonnum::object(user, "lad"), "g", 0);
+  const int64_t grade = jsonnum::atWholeI64(jsonnum::object(user, "lad"), "g", 0);
   slot["lg"] = grade;
   const double winRate = f.played != 0 ? static_cast<double>(f.wins) * 100.0 / static_cast<double>(f.played) : 0.0;
   myInfoDetail(f.name, jsonnum::str(user, "cid", "C00"), userLook(user), slot, f.has ? jsonnum::at(user, "gmark") : json(nullptr),
@@ -96,10 +96,6 @@ void drawLeftColumn(const ProfileFacts& f) {
 
 }  // namespace
 
-int64_t recInt(const json& object, const char* key, int64_t def) {
-  int64_t v = def;
-  return jsonIntAt(object, key, v) ? v : def;
-}
 
 ProfileFacts profileFacts() {
   ProfileFacts f;
@@ -108,9 +104,9 @@ ProfileFacts profileFacts() {
   f.name = userView.name;
   if (!f.has) return f;
   const json& stats = jsonnum::object(user, "stats");
-  f.wins = recInt(stats, "wins", 0);
-  f.played = recInt(stats, "played", 0);
-  f.level = recInt(user, "level", 1);
+  f.wins = jsonnum::atWholeI64(stats, "wins", 0);
+  f.played = jsonnum::atWholeI64(stats, "played", 0);
+  f.level = jsonnum::atWholeI64(user, "level", 1);
   f.name = jsonnum::str(user, "username", userView.name);
   return f;
 }

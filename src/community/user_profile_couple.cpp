@@ -49,20 +49,20 @@ void drawCouple(const ProfileFacts& f, const json& cpv, const std::string& partn
   const json& user = userView.user;
   fetchPartner(partner);
   const bool cached = partnerView.name == partner && partnerView.user.is_object();
-  const int64_t grade = std::clamp<int64_t>(recInt(cpv, "grade", 1), 1, 15);
+  const int64_t grade = std::clamp<int64_t>(jsonnum::atWholeI64(cpv, "grade", 1), 1, 15);
   gfx.drawPivot("V/Couple/CC_CoupleRing", static_cast<int>(grade - 1), 432, 140);
   const std::string ring = jsonnum::str(cpv, "rname");
   if (!ring.empty()) gfx.text(ring, 626, 148, 13, {255, 156, 245, 255}, true, 1, 200, true);
-  const int64_t since = recInt(cpv, "since", 0);
+  const int64_t since = jsonnum::atWholeI64(cpv, "since", 0);
   if (since > 0) {
-    const int64_t days = (nowUnix() - since) / kDaySeconds + 1;
+    const int64_t days = jsonnum::subSat(nowUnix(), since) / kDaySeconds + 1;
     gfx.text("Tình yêu của chúng tôi đã được " + std::to_string(days) + " ngày~", 522, 174, 11, kLightBlue, true, 0,
              214, true);
   }
   drawUserSlotPreview(user, 458, 270);
   if (!f.name.empty()) nameAndLevel(f.level, f.name, 478, 493);
   if (cached) drawUserSlotPreview(partnerView.user, 617, 270);
-  nameAndLevel(cached ? recInt(partnerView.user, "level", 1) : 1, partner, 637, 652);
+  nameAndLevel(cached ? jsonnum::atWholeI64(partnerView.user, "level", 1) : 1, partner, 637, 652);
   noteLine(f.name, jsonnum::str(cpv, "note"), 422);
   noteLine(partner, cached ? jsonnum::str(jsonnum::object(partnerView.user, "cpv"), "msg") : "", 465);
 }
@@ -78,7 +78,7 @@ void drawSingle(const ProfileFacts& f, const json& cpv) {
     else if (!jsonnum::str(mine, "partner").empty())
       showNotice("Bạn đã có người yêu rồi.");
     else
-      openCoupleDlg(recInt(mine, "ring", 0) < 1 ? 2 : 1, f.name);
+      openCoupleDlg(jsonnum::atWholeI64(mine, "ring", 0) < 1 ? 2 : 1, f.name);
   }
   gfx.text(f.name + " chưa có người yêu.", 447, 422, 11, kWhite, true, 0, 280, true);
   gfx.text("Kết đôi là gì? Bấm HƯỚNG DẪN để xem!", 444, 473, 11, kLightBlue, true, 0, 290, true);

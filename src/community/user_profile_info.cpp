@@ -36,7 +36,7 @@ void fitted(const std::string& text, bool right, int rowTop) {
 }
 
 std::string letterRank(const json& rank, const char* none) {
-  const int64_t g = recInt(rank, "g", -1);
+  const int64_t g = jsonnum::atWholeI64(rank, "g", -1);
   return g >= 0 && g <= 5 ? std::string(kLetters[g]) + " Hạng" : none;
 }
 
@@ -53,7 +53,7 @@ void drawPresence(const json& user, bool has) {
     status = "Đang online";
   } else if (has) {
     status = "Offline";
-    const int64_t seen = recInt(user, "lastSeen", 0);
+    const int64_t seen = jsonnum::atWholeI64(user, "lastSeen", 0);
     if (seen > 0) status += " · hoạt động " + lastSeenAgo(nowUnix() - seen);
   }
   gfx.text(status, 459, 141, 12, kWhite, true, 0, 270, true);
@@ -79,7 +79,7 @@ int64_t drawsOf(const json& user) {
   const json& mstats = jsonnum::at(user, "mstats");
   int64_t draws = 0;
   if (mstats.is_structured())
-    for (const json& m : mstats) draws = jsonnum::addSat(draws, recInt(m, "d", 0));
+    for (const json& m : mstats) draws = jsonnum::addSat(draws, jsonnum::atWholeI64(m, "d", 0));
   return draws;
 }
 
@@ -92,8 +92,8 @@ void drawOverall(const ProfileFacts& f, const json& user) {
   leftLabel("Tỷ lệ thắng", 321);
   value(f.has ? winPercent(f.wins, losses) : kNone, 320);
   leftLabel("EXP", 345);
-  const int64_t need = recInt(user, "xpNeed", 0);
-  const std::string xp = need >= 2 ? std::to_string(recInt(user, "xpIn", 0)) + " / " + std::to_string(need) : "-";
+  const int64_t need = jsonnum::atWholeI64(user, "xpNeed", 0);
+  const std::string xp = need >= 2 ? std::to_string(jsonnum::atWholeI64(user, "xpIn", 0)) + " / " + std::to_string(need) : "-";
   value(f.has ? xp : kNone, 344);
 }
 
@@ -121,8 +121,8 @@ void drawSwitch() {
 }
 
 void ladderRecord(const json& lad, bool has) {
-  const int64_t g = recInt(lad, "g", 0), w = recInt(lad, "w", 0), l = recInt(lad, "l", 0), d = recInt(lad, "d", 0);
-  const int64_t rank = recInt(lad, "rank", 0);
+  const int64_t g = jsonnum::atWholeI64(lad, "g", 0), w = jsonnum::atWholeI64(lad, "w", 0), l = jsonnum::atWholeI64(lad, "l", 0), d = jsonnum::atWholeI64(lad, "d", 0);
+  const int64_t rank = jsonnum::atWholeI64(lad, "rank", 0);
   leftLabel("Cấp", 383);
   fitted(!has ? kNone : (g >= 1 && g <= 10) || (g >= 101 && g <= 106) ? gradeName(static_cast<unsigned>(g)) : "-",
          false, 380);
@@ -131,28 +131,31 @@ void ladderRecord(const json& lad, bool has) {
   leftLabel("Thứ hạng", 407);
   fitted(has ? (rank >= 1 ? "Hạng " + std::to_string(rank) : "-") : kNone, false, 404);
   rightLabel("Điểm thắng", 407);
-  fitted(has ? std::to_string(recInt(lad, "wp", 0)) + " điểm" : kNone, true, 404);
+  fitted(has ? std::to_string(jsonnum::atWholeI64(lad, "wp", 0)) + " điểm" : kNone, true, 404);
   leftLabel("Kết quả", 431);
   value(has ? winDrawLossText(w, d, l, d > 0) : kNone, 430);
 }
 
 void streakRecord(const json& lad, bool has) {
   leftLabel("Cao nhất", 383);
-  fitted(has ? countOr(recInt(lad, "mx", 0), " trận", "") : kNone, false, 380);
+  fitted(has ? countOr(jsonnum::atWholeI64(lad, "mx", 0), " trận", "") : kNone, false, 380);
   rightLabel("Hiện tại", 383);
-  fitted(has ? countOr(recInt(lad, "st", 0), " trận", "") : kNone, true, 380);
+  fitted(has ? countOr(jsonnum::atWholeI64(lad, "st", 0), " trận", "") : kNone, true, 380);
   leftLabel("Tổng thắng", 407);
-  value(has ? countOr(recInt(lad, "w", 0), " trận", "") : kNone, 406);
+  value(has ? countOr(jsonnum::atWholeI64(lad, "w", 0), " trận", "") : kNone, 406);
   leftLabel("Thứ hạng", 431);
-  const int64_t rank = recInt(lad, "rank", 0);
+  const int64_t rank = jsonnum::atWholeI64(lad, "rank", 0);
   value(has ? (rank >= 1 ? "Hạng " + std::to_string(rank) : "") : kNone, 430);
 }
 
 void arenaRecord(const json& user, bool has) {
   const json& aib = jsonnum::object(user, "aib");
   int64_t w = 0, l = 0, d = 0;
-  const bool both = jsonIntAt(aib, "w", w) & jsonIntAt(aib, "l", l);
-  if (!jsonIntAt(aib, "d", d)) d = 0;
+  // Both are read, whichever is missing.
+  const bool hasW = jsonnum::wholeAt(aib, "w", w);
+  const bool hasL = jsonnum::wholeAt(aib, "l", l);
+  const bool both = hasW && hasL;
+  if (!jsonnum::wholeAt(aib, "d", d)) d = 0;
   leftLabel("Kết quả", 383);
   std::string result = "—";
   if (both) {

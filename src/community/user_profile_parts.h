@@ -16,9 +16,6 @@ struct ProfileFacts {
 };
 ProfileFacts profileFacts();
 
-// A member read as its default unless it holds that type, so that a record
-// of an unexpected shape can never keep the panel from closing.
-int64_t recInt(const json& object, const char* key, int64_t def);
 
 // Closes the panel: back to the rankings board when it opened the profile.
 void closeUserProfile();

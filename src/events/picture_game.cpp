@@ -99,7 +99,7 @@ void applyJudgement(const json& res, uint32_t now) {
   }
   const int64_t hit = jsonnum::atI64(res, "hit", -1);
   if (hit < 0) {  // a miss stuns the figure and breaks the combo
-    g.stunUntil = now + static_cast<uint32_t>(std::max<int64_t>(0, jsonnum::atI64(res, "stun", 990)));
+    g.stunUntil = now + static_cast<uint32_t>(jsonnum::ms(jsonnum::at(res, "stun"), 990));
     g.combo = 0;
     if (me) me->facing = "Down";
     hcgPushFx(3, 0, ax - 20, ay - 90);

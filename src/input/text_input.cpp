@@ -79,14 +79,18 @@ size_t lastCodePointAt(const std::string& s) {
   return i;
 }
 
-// A multi-byte sequence whose trailing bytes are not continuation bytes, or a
-// stray byte of 0x80 and above, is not text: kept in a box it would make the
-// message that later carries the box's text impossible to encode.
+// A multi-byte sequence whose trailing bytes are not continuation bytes, a
+// stray byte of 0x80 and above, a character written in more bytes than it
+// needs, a surrogate half, or a code point past U+10FFFF is not text: kept in
+// a box it would make the message that later carries the box's text
+// impossible to encode.
 bool malformed(std::string_view ch) {
   if (ch.size() == 1) return static_cast<unsigned char>(ch[0]) >= 0x80;
   for (size_t i = 1; i < ch.size(); ++i)
     if ((static_cast<unsigned char>(ch[i]) & 0xC0) != 0x80) return true;
-  return false;
+  const uint32_t cp = utf8Decode(ch);
+  const uint32_t least = ch.size() == 2 ? 0x80 : ch.size() == 3 ? 0x800 : 0x10000;
+  return cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF;
 }
 
 // The first occurrence of each raw text at or after the search position is

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 
 #include "net/net.h"
 #include "text_num.h"
@@ -244,11 +245,30 @@ std::string httpHeaderValue(const std::string& head, const std::string& name) {
   return lead == std::string::npos ? std::string() : v.substr(lead);
 }
 
+namespace {
+
+// True when `text` holds no byte that ends a request line or a header.
+bool requestLineSafe(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char ch) {
+    const auto b = static_cast<unsigned char>(ch);
+    return b <= 0x20 || b == 0x7F;
+  });
+}
+
+}  // namespace
+
 bool tlsHttp(const std::string& host, int port, bool useTls, const std::string& method, const std::string& path,
              const std::string& headers, const std::string& body, int& status, int64_t* contentLength,
              const std::function<bool(const char*, size_t)>& sink, std::string& error, const HttpExtras& extras) {
   status = 0;
   if (contentLength) *contentLength = -1;
+  // A line break, a space or a control byte in the target, the method or the
+  // host (a path a server sent) would end the request line or a header early
+  // and write lines of its own: such a request is not sent.
+  if (!requestLineSafe(path) || !requestLineSafe(method) || !requestLineSafe(host)) {
+    error = "TARGET";
+    return false;
+  }
   TlsConn c;
   if (!tlsConnect(c, host, port, useTls, error)) return false;
   if (!connWriteAll(c, buildRequest(host, method, path, headers, body))) {

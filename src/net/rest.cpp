@@ -90,7 +90,9 @@ NetEndpoint webEndpoint(const Net& n, const std::string& url, std::string& path,
 
 std::shared_ptr<HttpJob> Net::fetchUrl(const std::string& method, const std::string& url, const json& body) {
   auto job = std::make_shared<HttpJob>();
-  std::string text = body.is_null() ? std::string() : body.dump();
+  // A text that is not UTF-8 goes as U+FFFD instead of throwing out of the
+  // action that sent it.
+  std::string text = body.is_null() ? std::string() : body.dump(-1, ' ', false, json::error_handler_t::replace);
   std::string tok = token, path;
   bool full = false;
   NetEndpoint ep = webEndpoint(*this, url, path, full);

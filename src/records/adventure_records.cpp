@@ -33,13 +33,7 @@ constexpr const char* kRpgTagMarker = "~rpg:#";
 bool rpgTag(const std::string& key) { return key.compare(0, 5, kRpgTagPrefix) == 0; }
 
 // A bag entry's unique id as the server's unsigned 64-bit number.
-uint64_t uniqueIdOf(const json& u) {
-  if (u.is_number_unsigned()) return u.get<uint64_t>();
-  if (u.is_number_integer()) return static_cast<uint64_t>(u.get<int64_t>());
-  const double d = u.get<double>();
-  if (!(d > 0)) return 0;
-  return d >= 1.8e19 ? UINT64_MAX : static_cast<uint64_t>(d);
-}
+uint64_t uniqueIdOf(const json& u) { return jsonnum::idU64(u); }
 
 // What the adventure bag holds now, by tag key.
 std::map<std::string, int64_t> rpgBagCounts(const json& rpg) {

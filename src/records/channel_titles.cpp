@@ -27,8 +27,7 @@ bool channelTabOff(const char* tab) {
   if (channels.is_null() || (channels.is_object() && channels.empty()) || (channels.is_array() && channels.empty()))
     return false;
   auto open = [tab](const json& ch) {
-    const json& off = jsonnum::at(ch, "off");
-    return jsonnum::str(ch, "tab", "") == tab && !(off.is_boolean() && off.get<bool>());
+    return jsonnum::str(ch, "tab", "") == tab && !jsonnum::flag(ch, "off", false);
   };
   if (channels.is_structured()) {
     for (const json& ch : channels)

@@ -17,12 +17,8 @@ json consNames;
 namespace {
 
 int64_t itemCount(const json& item) {
-  const json& count = jsonnum::at(item, "count");
-  if (!count.is_number()) return 1;
-  // A fractional or huge count from the server is read, not trusted.
-  const double v = count.get<double>();
-  if (!(v > 0)) return 0;
-  return v >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(v);
+  // A missing count is one; a fraction is truncated, below zero none.
+  return jsonnum::numIn(jsonnum::at(item, "count"), 1, 0, INT64_MAX);
 }
 
 bool isAdventureTag(const std::string& tag) { return !tag.empty() && tag[0] == '~'; }

@@ -75,7 +75,10 @@ bool newTagsLoad() {
 
 void newTagsSave() {
   std::string text = kTagHeader + newTagsUser + "\n";
-  for (const auto& [key, count] : newTags) text += key + "\t" + std::to_string(count) + "\n";
+  // A key holding the file's separators would end its line early and forge
+  // another: it is not stored, and its item counts as never seen.
+  for (const auto& [key, count] : newTags)
+    if (key.find_first_of("\t\r\n") == std::string::npos) text += key + "\t" + std::to_string(count) + "\n";
   const std::string path = newTagsPath();
   if (!path.empty()) writeFile(path, text);
   ++newTagsGen;

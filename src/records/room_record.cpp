@@ -1,5 +1,6 @@
 #include "records/room_record.h"
 
+#include <cmath>
 #include <string>
 
 #include "records/records.h"
@@ -42,11 +43,10 @@ std::string playerStr(const json& p, const char* key, const std::string& def) {
 int64_t playerInt(const json& p, const char* key, int64_t def) {
   const json& v = member(p, key);
   if (v.is_null()) return def;
-  if (v.is_number_float()) {
-    // Whole numbers sometimes arrive as 4.0; a value no int can hold reads as the default.
-    double d = v.get<double>();
-    return d >= -9.2e18 && d <= 9.2e18 ? static_cast<int64_t>(d) : def;
-  }
+  // Whole numbers sometimes arrive as 4.0; a float no int can hold reads as
+  // the default. A text or a list is a broken entry and throws as any other
+  // member does.
+  if (v.is_number_float() && !(std::fabs(jsonnum::numD(v, 0)) <= 9.2e18)) return def;
   if (v.is_number()) return jsonnum::numI64(v, def);
   return v.get<int64_t>();
 }

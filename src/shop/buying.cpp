@@ -141,7 +141,7 @@ void shopBtn(const json& item, SDL_Rect box) {
     if (inv.is_object()) {
       count = mread::numI64(jsonnum::at(inv, id.c_str()), 0);
       if (itemHasStr(item, "cons"))
-        count += mread::numI64(jsonnum::at(inv, ("consumable:" + itemStr(item, "cons")).c_str()), 0);
+        count = jsonnum::addSat(count, mread::numI64(jsonnum::at(inv, ("consumable:" + itemStr(item, "cons")).c_str()), 0));
     }
     if (buyButton(bx, y, static_cast<int>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)))) openQtyFor(item);
     return;

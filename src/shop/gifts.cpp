@@ -237,6 +237,6 @@ void drawShopItemLine(int y, bool showLevel) {
 
 void drawShopPriceSummary(int y) {
   gfx.text("Tổng: " + itemPopup.label + " " + fmtThousands(itemPopup.price), 239, y, 11, kWhite, false, 0, 0, false);
-  gfx.text("Còn lại: " + itemPopup.label + " " + fmtThousands(std::max<int64_t>(0, itemPopup.balance - itemPopup.price)),
+  gfx.text("Còn lại: " + itemPopup.label + " " + fmtThousands(std::max<int64_t>(0, jsonnum::subSat(itemPopup.balance, itemPopup.price))),
            239, y + 18, 11, kWhite, false, 0, 0, false);
 }

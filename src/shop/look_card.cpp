@@ -31,7 +31,7 @@ json profLad(const char* key) {
   return lad.is_object() ? jsonnum::at(lad, key) : json();
 }
 
-int profLevel() { return PROF.is_object() ? static_cast<int>(mread::numI64(jsonnum::at(PROF, "level"), 1)) : 1; }
+int profLevel() { return PROF.is_object() ? jsonnum::numI(jsonnum::at(PROF, "level"), 1) : 1; }
 
 }  // namespace
 

@@ -212,7 +212,11 @@ std::vector<std::pair<size_t, size_t>> digitRuns(const std::string& t) {
   return out;
 }
 
-// 1e300, −1e300, 2^63, −2^63−1 as a double, 2^64, one half and −1.
+// 1e300, −1e300, 2^63, −2^63−1 as a double, 2^64, one half and −1, and
+// −2^63 as an integer: a reader that takes integers only skips the doubles,
+// and the lowest integer is what its differences overflow on. (2^63 reads
+// as the largest int64 through the shared readers; the all-at-once pass
+// sends 2^63 − 1 as an integer too.)
 std::vector<json> hostileValues() {
   return {json(1e300),
           json(-1e300),
@@ -220,7 +224,119 @@ std::vector<json> hostileValues() {
           json(-9223372036854775809.0),
           json::parse("18446744073709551616"),
           json(0.5),
-          json(-1)};
+          json(-1),
+          json(INT64_MIN)};
+}
+
+// ---- hostile lengths and bytes ----------------------------------------------
+
+// ZX_SWEEP_LONG adds the variants of great lengths: "texts", every text of
+// a message at 20,000 letters; "lists", every list at the length that fills
+// a 4 MB message; "1", both.
+bool longVariantsOn(std::string_view kind) {
+  const char* on = std::getenv("ZX_SWEEP_LONG");
+  if (!on) return false;
+  const std::string_view v = on;
+  return v == "1" || v == kind;
+}
+
+// 20,000 letters, Vietnamese ones of two and three bytes among plain ones.
+const std::string& longText() {
+  static const std::string text = [] {
+    const char* const words[] = {"Nguyễn ", "Thị ", "Ánh ", "Tuyết ", "quả ", "bóng ", "nước ", "ĐẠI ", "x"};
+    std::string out;
+    size_t letters = 0;
+    for (size_t i = 0; letters < 20000; ++i) {
+      const std::string_view w = words[i % std::size(words)];
+      for (size_t b = 0; b < w.size() && letters < 20000; ++b) {
+        out += w[b];
+        const auto c = static_cast<unsigned char>(w[b]);
+        // A letter ends where the next byte is no continuation byte.
+        if (b + 1 == w.size() || (static_cast<unsigned char>(w[b + 1]) & 0xC0) != 0x80) ++letters;
+        (void)c;
+      }
+    }
+    return out;
+  }();
+  return text;
+}
+
+// In one text: line breaks and the separators of the client's own files and
+// requests, then stray UTF-8 bytes (continuation bytes alone, a lead cut
+// short, bytes no UTF-8 text holds, an overlong form and a surrogate half)
+// between letters.
+const std::string kHostileBytes = "a\nb\r\nc\td,e|f;g:h=i&j?k/l\\m\"n\x01 \r" "a\x80\xBF\xBF" "b\xC3(\xE1\xBA\xFF\xFE\xC0\x80\xED\xA0\x80\xF5\x80\x80\x80" +
+                                  std::string(40, '\x80') + "z";
+
+// Whether a text is what routes the message: an event's type.
+bool routingText(const Recorded& r, const json::json_pointer& at) {
+  return r.kind == "event" && at == json::json_pointer("/t");
+}
+
+void textPointers(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
+  if (j.is_string()) {
+    out.push_back(at);
+  } else if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) textPointers(it.value(), at / it.key(), out);
+  } else if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) textPointers(j[i], at / i, out);
+  }
+}
+
+// The lists of `j` that lie in no other list.
+void outerLists(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out) {
+  if (j.is_array()) {
+    if (!j.empty()) out.push_back(at);
+  } else if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) outerLists(it.value(), at / it.key(), out);
+  }
+}
+
+// The largest message the WebSocket link takes.
+constexpr size_t kMessageBytes = 4u << 20;
+
+// Every text of a message with line breaks, separators and stray bytes;
+// with the long variants on, every text at 20,000 letters, and
+// every list grown, its entries repeated, until the message fills 4 MB.
+std::vector<json> lengthVariants(const Recorded& r) {
+  std::vector<json> out;
+  std::vector<json::json_pointer> texts;
+  textPointers(r.msg, json::json_pointer(), texts);
+  texts.erase(std::remove_if(texts.begin(), texts.end(), [&r](const auto& at) { return routingText(r, at); }),
+              texts.end());
+  std::vector<std::string> fills = {kHostileBytes};
+  if (longVariantsOn("texts")) fills.push_back(longText());
+  if (!texts.empty())
+    for (const std::string& fill : fills) {
+      json variant = r.msg;
+      for (const json::json_pointer& at : texts) variant[at] = fill;
+      out.push_back(std::move(variant));
+    }
+  std::vector<json::json_pointer> lists;
+  outerLists(r.msg, json::json_pointer(), lists);
+  if (longVariantsOn("lists") && !lists.empty()) {
+    json variant = r.msg;
+    const size_t base = r.msg.dump().size();
+    const size_t room = kMessageBytes > base ? kMessageBytes - base : 0;
+    for (const json::json_pointer& at : lists) {
+      const json entries = r.msg[at];
+      size_t entryBytes = 0;
+      for (const json& e : entries) entryBytes += e.dump().size() + 1;
+      const size_t each = std::max<size_t>(1, entryBytes / entries.size());
+      const size_t count = room / lists.size() / each;
+      json& list = variant[at];
+      for (size_t i = list.size(); i < count; ++i) list.push_back(entries[i % entries.size()]);
+    }
+    out.push_back(std::move(variant));
+  }
+  return out;
+}
+size_t lengthVariantCount(const Recorded& r) {
+  std::vector<json::json_pointer> texts, lists;
+  textPointers(r.msg, json::json_pointer(), texts);
+  outerLists(r.msg, json::json_pointer(), lists);
+  const size_t nTexts = texts.size() - std::count_if(texts.begin(), texts.end(), [&r](const auto& at) { return routingText(r, at); });
+  return (nTexts > 0 ? (longVariantsOn("texts") ? 2 : 1) : 0) + (longVariantsOn("lists") && !lists.empty() ? 1 : 0);
 }
 
 // Digits for a number in text: the largest int, and past every int.
@@ -245,6 +361,8 @@ std::vector<json> variantsOf(const json& msg, size_t from, size_t to, bool whole
   std::vector<json> together = values;
   // Each within int64, their sum not: the sizes of a manifest.
   together.push_back(json(5e18));
+  // The largest integer, as an integer.
+  together.push_back(json(INT64_MAX));
   if (numbers.size() > 1)
     for (const json& v : together) {
       json variant = msg;
@@ -272,7 +390,7 @@ size_t wholeVariantCount(const json& msg, bool everyText) {
   std::vector<json::json_pointer> numbers, texts;
   numberPointers(msg, json::json_pointer(), numbers);
   textNumberPointers(msg, json::json_pointer(), "", texts, everyText);
-  size_t n = numbers.size() > 1 ? hostileValues().size() + 1 : 0;
+  size_t n = numbers.size() > 1 ? hostileValues().size() + 2 : 0;
   for (const json::json_pointer& at : texts) n += digitRuns(msg[at].get_ref<const std::string&>()).size() * std::size(kHostileDigits);
   return n;
 }
@@ -314,7 +432,8 @@ std::vector<SweepPiece> sweepPart(const std::vector<Recorded>& corpus, size_t pa
     const size_t numbersAPiece = std::max<size_t>(1, kFramesAPiece / (values * views));
     // Entering a message's screen costs about as much as a few frames.
     const size_t whole = wholeVariantCount(corpus[i].msg, corpus[i].kind == "files");
-    work.push_back({whole * viewCount(corpus[i], true) * kWholeFrames + 20, SweepPiece{i, 0, 0, true}});
+    work.push_back({(whole * kWholeFrames + lengthVariantCount(corpus[i])) * viewCount(corpus[i], true) + 20,
+                    SweepPiece{i, 0, 0, true}});
     for (size_t from = 0; from < numbers.size(); from += numbersAPiece) {
       const size_t to = std::min(numbers.size(), from + numbersAPiece);
       work.push_back({(to - from) * values * views + 20, SweepPiece{i, from, to, false}});
@@ -877,7 +996,13 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
       EXPECT_TRUE(callback) << "no screen asked for " << r.key << " (open layers:" << openLayerIds() << ")";
     }
     const std::vector<View> views = viewsOf(r);
-    const std::vector<json> variants = variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files");
+    std::vector<json> variants = variantsOf(r.msg, piece.from, piece.to, piece.whole, r.kind == "files");
+    // The hostile lengths and bytes go with the all-at-once variants, each
+    // drawn once in every view: what a text or a list holds does not change
+    // as the clock runs on.
+    const size_t lengthsFrom = variants.size();
+    if (piece.whole)
+      for (json& v : lengthVariants(r)) variants.push_back(std::move(v));
     // The one-number variants come first, the all-at-once ones after.
     const size_t ones = (piece.to - piece.from) * hostileValues().size();
     // ZX_SWEEP_TRACE=1 names each variant before it is applied: a sanitizer
@@ -885,7 +1010,7 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     const bool trace = std::getenv("ZX_SWEEP_TRACE") != nullptr;
     for (size_t n = 0; n < variants.size(); ++n) {
       if (trace) std::fprintf(stderr, "variant %s\n", variants[n].dump().c_str());
-      applyAndDraw(r, variants[n], callback, views, n >= ones);
+      applyAndDraw(r, variants[n], callback, views, n >= ones && n < lengthsFrom);
       if (HasFatalFailure()) return;
     }
   }

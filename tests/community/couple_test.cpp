@@ -357,7 +357,14 @@ TEST_F(Couples, PageDaysRingGradesAndNameClicks) {
     int64_t since;
     const char* days;
   };
-  const Case days[] = {{0, "1"}, {kCoupleNow, "1"}, {kCoupleNow - 86399, "1"}, {kCoupleNow - 86400, "2"}};
+  // A day far before any clock counts the days the int64 range holds; one
+  // after now counts the first.
+  const Case days[] = {{0, "1"},
+                       {kCoupleNow, "1"},
+                       {kCoupleNow - 86399, "1"},
+                       {kCoupleNow - 86400, "2"},
+                       {INT64_MIN, "106751991167301"},
+                       {INT64_MAX, "1"}};
   for (const Case& c : days) {
     PROF["couple"] = {{"partner", "Gió"}, {"since", c.since}};
     page();

@@ -120,6 +120,10 @@ TEST_F(QuestPanel, AnIdThatWouldBreakTheFileIsNotStored) {
   frame();
   EXPECT_TRUE(questSeen.empty());
   EXPECT_FALSE(std::filesystem::exists(settingsDir() / "quest_seen.txt"));
+  // A day holding a line break would write the header's rest as seen ids.
+  quests.data = {{"daily", json::array({{{"id", "q0"}}})}, {"day", "d1\nq9,q8"}};
+  frame();
+  EXPECT_FALSE(std::filesystem::exists(settingsDir() / "quest_seen.txt"));
 }
 
 TEST_F(QuestPanel, APlainQuestShowsItsProgressRequirementsAndReward) {

@@ -119,6 +119,19 @@ TEST_F(CouponShop, ACellClickTriesTheItemOnButNotOverTheButton) {
   EXPECT_FALSE(SHOPS.sel.is_object());
 }
 
+// A price far below zero keeps the buy button on; the question it opens
+// shows what is left without overflowing, in a whole frame.
+TEST_F(CouponShop, APriceFarBelowZeroLeavesABalanceThatFits) {
+  json items = shelf(1);
+  items[0]["cprice"] = -1e300;
+  stock(items, 8);
+  mouse(29 + 215, 99 + 108, true);
+  ASSERT_EQ(modal, Dialog::GiftBuyAsk);
+  EXPECT_EQ(itemPopup.price, INT64_MIN);
+  frame();
+  EXPECT_TRUE(zt::textCached("Còn lại: Phiếu " + fmtThousands(INT64_MAX), 11, kWhite, false));
+}
+
 TEST_F(CouponShop, BuyingAndGivingGoThroughThePopupAndUpdateTheBalance) {
   stock(shelf(1, 5), 8);
   mouse(29 + 215, 99 + 108, true);

@@ -103,6 +103,12 @@ TEST_F(PictureGame, HitOnAFoundSpotStillMarksAndCounts) {
   EXPECT_EQ(hcgState.stunUntil - nowTicks(), 700u);
   EXPECT_EQ(hcgState.combo, 0);
   EXPECT_EQ(hcgState.hits, 2);
+  // A stun is a duration: at most a day, never one that wraps to none.
+  for (const json& stun : {json(2000000000), json(INT64_MAX), json(1e300)}) {
+    hcgSend({{"op", "bomb"}, {"pic", 0}, {"x", 5}, {"y", 5}});
+    zt::answerNewestCall({{"ok", true}, {"hc", {{"res", {{"hit", -1}, {"stun", stun}}}}}});
+    EXPECT_EQ(hcgState.stunUntil - nowTicks(), 86400000u) << stun;
+  }
 }
 
 TEST_F(PictureGame, NewPictureWaitsTwoSecondsOnlyWhenTheLastOneWasFinished) {

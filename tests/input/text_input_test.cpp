@@ -206,6 +206,42 @@ TEST_F(TextInputTest, InsertTextAppliesTheBoxRules) {
   }
 }
 
+// Through the real Control+V path: a character in more bytes than it needs,
+// a surrogate half, a code point past U+10FFFF and the leads F5-F7 stay out
+// of the box, the letters around them go in.
+TEST_F(TextInputTest, PasteKeepsOutWhatNoMessageCanEncode) {
+  TextField chat;
+  chat.maxLen = 120;
+  focusField = &chat;
+  SDL_SetModState(KMOD_LCTRL);
+  in.mod = KMOD_LCTRL;
+  const char* const hostile[] = {
+      "\xC0\x80",          // NUL in two bytes
+      "\xC1\xBF",          // "\x7F" in two bytes
+      "\xE0\x80\xAF",      // "/" in three bytes
+      "\xF0\x80\x80\xAF",  // and in four
+      "\xED\xA0\x80",      // U+D800
+      "\xED\xBF\xBF",      // U+DFFF
+      "\xF4\x90\x80\x80",  // U+110000
+      "\xF5\x80\x80\x80", "\xF6\x80\x80\x80", "\xF7\xBF\xBF\xBF",
+  };
+  for (const char* h : hostile) {
+    chat.text.clear();
+    ASSERT_EQ(SDL_SetClipboardText((std::string("a") + h + "ệ").c_str()), 0) << SDL_GetError();
+    press(SDLK_v, KMOD_LCTRL);
+    endFrame();
+    EXPECT_EQ(chat.text, "aệ") << h;
+  }
+  // The ends of what may be written stay in.
+  chat.text.clear();
+  ASSERT_EQ(SDL_SetClipboardText("\xC2\x80\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"), 0);
+  press(SDLK_v, KMOD_LCTRL);
+  endFrame();
+  EXPECT_EQ(chat.text, "\xC2\x80\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
+  SDL_SetModState(KMOD_NONE);
+  in.mod = 0;
+}
+
 TEST_F(TextInputTest, AccountBoxTakesPlainKeysAndKeepsTheComposedWord) {
   TextField account;
   account.userName = true;

@@ -97,12 +97,12 @@ TEST(RecordLine, DrawsAreShownOnlyWhenAsked) {
   EXPECT_EQ(winDrawLossText(0, 0, 0, false), "Thắng 0 Thua 0");
   EXPECT_EQ(winDrawLossText(12, 3, 5, true), "Thắng 12 Hòa 3 Thua 5");
   int64_t out = 7;
-  EXPECT_FALSE(jsonIntAt(json{{"n", 1.5}}, "n", out));
-  EXPECT_FALSE(jsonIntAt(json::array(), "n", out));
+  EXPECT_FALSE(jsonnum::wholeAt(json{{"n", 1.5}}, "n", out));
+  EXPECT_FALSE(jsonnum::wholeAt(json::array(), "n", out));
   EXPECT_EQ(out, 7);
-  EXPECT_TRUE(jsonIntAt(json{{"n", 5u}}, "n", out));
+  EXPECT_TRUE(jsonnum::wholeAt(json{{"n", 5u}}, "n", out));
   EXPECT_EQ(out, 5);
-  EXPECT_TRUE(jsonIntAt(json{{"n", -4}}, "n", out));
+  EXPECT_TRUE(jsonnum::wholeAt(json{{"n", -4}}, "n", out));
   EXPECT_EQ(out, -4);
 }
 

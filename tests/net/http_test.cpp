@@ -68,6 +68,22 @@ TEST_F(HttpTest, RequestCarriesHostCloseIdentityAndLengthOnlyWhenDue) {
   }
 }
 
+// A target a server sent (an update manifest's "base") that holds a line
+// break, a space or a control byte is refused before anything is sent: it
+// would end the request line and write headers of its own.
+TEST_F(HttpTest, TargetsThatWouldForgeLinesAreNotSent) {
+  serve();
+  server->file("/f", "x");
+  for (const char* path : {"/f\r\nX-Forged: 1\r\n", "/f\nX: 1", "/f HTTP/1.0", "/f\t", "/f\x7f", "/f\0x"}) {
+    const std::string target(path, std::string_view(path) == "/f\0x" ? 4 : std::string_view(path).size());
+    Fetched f = fetch("GET", target);
+    EXPECT_FALSE(f.ok) << target;
+    EXPECT_EQ(f.error, "TARGET") << target;
+  }
+  EXPECT_TRUE(server->requests().empty());
+  EXPECT_TRUE(fetch("GET", "/f?q=%0D%0A").ok);  // escaped, the same bytes are plain text
+}
+
 TEST_F(HttpTest, BodyFramingsOverTlsAndPlainTcp) {
   std::string big(200000, 'z');
   struct Case {

@@ -91,6 +91,12 @@ TEST_F(RestTest, FullUrlTargetsAndReplies) {
   EXPECT_EQ(job->result, json({{"target", "/a?b=1"}, {"body", "{\"ten\":\"mư\"}"}}));
   server->route("/", [](const ts::WebRequest& r) { return ts::WebReply::make(200, json(r.target).dump()); });
   EXPECT_EQ(call("GET", server->url(""))->result, "/");
+  // A text that is not UTF-8 goes with U+FFFD in its place: the request is
+  // sent, and nothing throws out of the action that made it.
+  std::shared_ptr<HttpJob> bad;
+  ASSERT_NO_THROW(bad = call("POST", server->url("/a"), {{"ten", "m\xC3(ư"}}));
+  EXPECT_EQ(bad->status, 200);
+  EXPECT_EQ(bad->result, json({{"target", "/a"}, {"body", "{\"ten\":\"m\xEF\xBF\xBD(ư\"}"}}));
 
   struct Case {
     int status;

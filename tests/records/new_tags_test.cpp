@@ -47,6 +47,16 @@ TEST_F(NewTagFile, SavesInKeyOrderAndReadsItBack) {
   EXPECT_EQ(newTags, (std::map<std::string, int64_t>{{"item:1", 5}, {"cons:dart", 2}, {"~rpg:#", 1}}));
 }
 
+// An id from the server holding a line break or a tab cannot forge lines.
+TEST_F(NewTagFile, KeysHoldingItsSeparatorsAreNotStored) {
+  newTags = {{"item:1", 5}, {"item:x\nforged", 7}, {"item:y\tforged\t7", 2}, {"item:z\r", 3}};
+  newTagsSave();
+  EXPECT_EQ(zt::readText(file()), "NT1|an\nitem:1\t5\n");
+  newTags.clear();
+  ASSERT_TRUE(newTagsLoad());
+  EXPECT_EQ(newTags, (std::map<std::string, int64_t>{{"item:1", 5}}));
+}
+
 TEST_F(NewTagFile, ReadsDamagedLinesTolerantly) {
   struct Case {
     const char* content;

@@ -88,6 +88,11 @@ TEST_F(ShopBuying, BadgesAndCountsByKind) {
   EXPECT_TRUE(drew("Đang đeo", 11, kWhite));
   shopBtn({{"id", "item:radar"}, {"cons", "radar"}}, btn);
   EXPECT_TRUE(drew("có 5", 10, {255, 225, 138, 255}));
+  // Both counts at the int64 end add up to no more than it holds.
+  const json counts = PROF["inventory"];
+  PROF["inventory"] = {{"item:radar", INT64_MAX}, {"consumable:radar", INT64_MAX}};
+  shopBtn({{"id", "item:radar"}, {"cons", "radar"}}, btn);
+  PROF["inventory"] = counts;
   shopBtn({{"id", "emote:H065"}, {"emote", "H065"}}, btn);
   EXPECT_TRUE(drew("Đã có", 11, kWhite));
   // Ladder locks: no record counts as grade 101.

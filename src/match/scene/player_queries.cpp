@@ -83,8 +83,7 @@ std::string emoteName(const std::string& code) {
 
 bool hiddenGameMaster() {
   if (scene != Scene::Match || !PROF.is_object()) return false;
-  auto gm = PROF.find("gm");
-  return gm != PROF.end() && gm->is_boolean() && gm->get<bool>() && !matchPlayer(myPid);
+  return jsonnum::flag(PROF, "gm", false) && !matchPlayer(myPid);
 }
 
 void matchExitAsk() {

@@ -35,10 +35,7 @@ std::string runningBundle() {
 
 // "size" as a byte count: any number, a float truncated; anything else or a
 // value out of range counts as 0.
-int64_t appSizeOf(const json& size) {
-  const int64_t n = jsonnum::numI64(size, 0);
-  return n >= 0 && n < 9000000000000000000 ? n : 0;
-}
+int64_t appSizeOf(const json& size) { return jsonnum::byteCount(size); }
 
 }  // namespace
 

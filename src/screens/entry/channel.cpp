@@ -178,10 +178,10 @@ struct Row {
 
 Row rowOf(const json& c) {
   Row r{&c, 0, 100, false, false};
-  if (const json& v = jsonnum::at(c, "count"); v.is_number_integer()) r.count = jsonnum::numI(v, 0);
-  if (const json& v = jsonnum::at(c, "cap"); v.is_number_integer()) r.cap = jsonnum::numI(v, 100);
+  r.count = jsonnum::toI32(jsonnum::atWholeI64(c, "count", 0));
+  r.cap = jsonnum::toI32(jsonnum::atWholeI64(c, "cap", 100));
   if (r.cap < 2) r.cap = 1;
-  if (const json& v = jsonnum::at(c, "off"); v.is_boolean()) r.off = v.get<bool>();
+  r.off = jsonnum::flag(c, "off", false);
   r.rpg = jsonnum::str(c, "tab", "") == "rpg";
   return r;
 }

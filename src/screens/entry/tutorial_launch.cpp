@@ -72,8 +72,7 @@ void channelList() {
   for (const char* tab : {"free", "novice"})
     for (const json& c : channels) {
       if (!c.is_object() || jsonnum::str(c, "tab", "") != tab) continue;
-      const json& off = jsonnum::at(c, "off");
-      if (off.is_boolean() && off.get<bool>()) continue;
+      if (jsonnum::flag(c, "off", false)) continue;
       const json& id = jsonnum::at(c, "id");
       if (!id.is_string()) continue;
       if (jsonnum::atD(c, "count", 0) >= std::max(jsonnum::atD(c, "cap", 200), 1.0)) continue;
@@ -85,9 +84,8 @@ void channelList() {
 void tutorialAutoStart() {
   // 1. The automatic start.
   const json& tut = jsonnum::at(PROF, "tut");
-  const json& gm = jsonnum::at(PROF, "gm");
   if (TUT.state == 0 && !TUT.started && loggedIn && scene == Scene::Channel && PROF.is_object() && tut.is_number() &&
-      tutProfileStep() == 0 && modal == Dialog::None && !(gm.is_boolean() && gm.get<bool>()))
+      tutProfileStep() == 0 && modal == Dialog::None && !jsonnum::flag(PROF, "gm", false))
     tutStart(0);
   // 2. The launch of the training ground.
   const uint32_t now = nowTicks();

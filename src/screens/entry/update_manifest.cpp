@@ -44,20 +44,7 @@ bool skipped(const std::string& name, bool hd) {
   return name == "Korvane.exe" || low == "korvane" || low.find(".txt") != std::string::npos;
 }
 
-int64_t sizeOf(const json& v) {
-  int64_t n = 0;
-  if (v.is_number_unsigned()) {
-    uint64_t u = v.get<uint64_t>();
-    n = u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? 0 : static_cast<int64_t>(u);
-  } else if (v.is_number_integer()) {
-    n = v.get<int64_t>();
-  } else if (v.is_number_float()) {
-    double d = v.get<double>();
-    // Out of range would be undefined; such a size is as good as none.
-    n = std::isfinite(d) && std::fabs(d) < 9.2e18 ? static_cast<int64_t>(d) : 0;
-  }
-  return n < 0 ? 0 : n;
-}
+int64_t sizeOf(const json& v) { return jsonnum::byteCount(v); }
 
 void failManifest() {
   updError = "Danh sách cập nhật không hợp lệ.";

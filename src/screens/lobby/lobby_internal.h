@@ -4,7 +4,6 @@
 
 #include "json.h"
 
-int64_t rowInt(const json& row, const char* key, int64_t def);
 
 // Draws one room of the list in the slot at (x, y); `frame` is the slot
 // sheet's frame (0 plain, 1 pressed, 3 lit).

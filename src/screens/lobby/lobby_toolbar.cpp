@@ -166,7 +166,7 @@ std::vector<std::string> quickJoinCandidates() {
   if (!roomList.is_array()) return codes;
   for (const json& row : roomList) {
     if (!row.is_object() || jsonnum::flag(row, "locked", false)) continue;
-    if (rowInt(row, "count", 0) >= rowInt(row, "cap", 4)) continue;
+    if (jsonnum::atWholeI64(row, "count", 0) >= jsonnum::atWholeI64(row, "cap", 4)) continue;
     if (jsonnum::str(row, "state", "WAITING") != "WAITING" || !roomVisible(row)) continue;
     codes.push_back(jsonnum::str(row, "code", ""));
   }

@@ -46,11 +46,6 @@ int difficultyOf(const std::string& vmap) {
 
 }  // namespace
 
-int64_t rowInt(const json& row, const char* key, int64_t def) {
-  const json& v = jsonnum::at(row, key);
-  if (v.is_number_integer()) return jsonnum::numI64(v, 0);
-  return def;
-}
 
 std::string ladderLabel(int lad, int lmask) {
   if (lad <= 0) return {};
@@ -106,7 +101,7 @@ void drawRoomSlot(const json& room, int x, int y, int frame) {
   const std::string mode = jsonnum::str(room, "mode", "");
   const std::string state = jsonnum::str(room, "state", "WAITING");
   const std::string vmap = jsonnum::str(room, "vmap", "");
-  const int64_t count = rowInt(room, "count", 0), cap = rowInt(room, "cap", 4);
+  const int64_t count = jsonnum::atWholeI64(room, "count", 0), cap = jsonnum::atWholeI64(room, "cap", 4);
   const bool full = count >= cap;
   // 3. The slot's frame: plain, pressed or lit.
   gfx.drawPivot(kSlotSheet, frame, x, y, 255);
@@ -134,15 +129,15 @@ void drawRoomSlot(const json& room, int x, int y, int frame) {
   // 11. The phone icon of rooms for mobile players.
   if (jsonnum::flag(room, "mob", false)) drawPhone(x, y);
   // 12. The play style: polite, free, or everyone on one team.
-  int64_t way = rowInt(room, "way", 1);
+  int64_t way = jsonnum::atWholeI64(room, "way", 1);
   gfx.drawPivot(kImg, way == 0 ? 1 : way == 2 ? 22 : 2, x + 195, y + 50, 255);
   // 13. The mode's icon.
   if (int icon = modeIcon(mode); icon >= 0) gfx.drawPivot(kImg, icon, x + 15, y + 53, 255);
   // 14. The ladder match sizes the room accepts.
-  int64_t lad = rowInt(room, "lad", 0);
+  int64_t lad = jsonnum::atWholeI64(room, "lad", 0);
   if (lad > 0) {
     std::string label = ladderLabel(static_cast<int>(std::min<int64_t>(lad, 255)),
-                                    static_cast<int>(rowInt(room, "lmask", 0) & 0xFF));
+                                    static_cast<int>(jsonnum::atWholeI64(room, "lmask", 0) & 0xFF));
     gfx.text(label, x + 30, y + 53, 11, {255, 230, 90, 255}, true, 1, 0, true);
   }
   // 15. Players over capacity; a full room in red.

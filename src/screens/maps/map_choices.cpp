@@ -87,7 +87,7 @@ void familyRows(std::vector<MapChoice>& list, const json& f, const std::string& 
     c.mapName = m;
     c.title = name;
     c.favourable = true;
-    c.maxPlayers = np.is_array() && np.size() > i ? static_cast<int32_t>(jsonnum::numI64(np[i], 0)) : 8;
+    c.maxPlayers = np.is_array() && np.size() > i ? jsonnum::numI(np[i], 0) : 8;
     c.playersText = std::to_string(c.maxPlayers) + " người";
     c.stars = mapStarOf(m);
     list.push_back(std::move(c));

@@ -40,7 +40,7 @@ void adventureInfo(const std::string& vmap, RoomMapInfo& out) {
 std::string countText(const json& v) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_number()) return std::to_string(jsonnum::numI64(v, 0));
-  return v.dump();
+  return v.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ int currentTerrain() {
 int currentLayout() {
   if (pickForCreate) return createLayout;
   if (!room.is_object()) return -1;
-  return static_cast<int>(jsonnum::atI64(jsonnum::at(room, "room"), "layout", -1));
+  return jsonnum::atI(jsonnum::at(room, "room"), "layout", -1);
 }
 
 const json& layoutsOf(int t) {

@@ -43,8 +43,7 @@ void roomExtras() {
     roomSeenAt = now;
     warmStageArt(now);
   }
-  const json& gm = jsonnum::at(PROF, "gm");
-  if (gm.is_boolean() && gm.get<bool>())
+  if (jsonnum::flag(PROF, "gm", false))
     gfx.text("GM · ĐANG XEM PHÒNG (ẩn — người chơi không thấy bạn) · QUAY LẠI để thôi xem", 400, 70, 13,
              {255, 225, 138, 255}, true, 1, 0, true);
 }

@@ -30,7 +30,7 @@ const json& rec(const RoomFrame& f) {
 
 std::string modeOf(const RoomFrame& f) { return f.mode.empty() ? "FFA" : f.mode; }
 
-int myTeamOf(const RoomFrame& f) { return f.me ? static_cast<int>(jsonnum::atI64(*f.me, "team", 0)) : 0; }
+int myTeamOf(const RoomFrame& f) { return f.me ? jsonnum::atI(*f.me, "team", 0) : 0; }
 
 bool isClover(const RoomFrame& f) {
   return str(rec(f), "ofam") == "Clover" && (modeOf(f) == "FFA" || modeOf(f) == "TEAM");

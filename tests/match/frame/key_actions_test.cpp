@@ -202,7 +202,7 @@ TEST_F(KeyActions, TheEmoteKeyOpensThePanelOrSaysWhyNot) {
 }
 
 TEST_F(KeyActions, AHiddenGameMasterLeavesWithEscapeUnlessADialogIsUp) {
-  PROF = {{"gm", 1}};  // a number is no game master
+  PROF = {{"gm", 0}};  // a flag sent as the number 0 is no game master
   W.players.clear();
   frame(99900, {SDLK_ESCAPE});
   EXPECT_EQ(sent("room_leave"), 0u);

@@ -79,7 +79,8 @@ TEST_F(PlayerQueriesTest, AHiddenGameMasterIsAJsonTrueWatchingFromOutside) {
   };
   const Case cases[] = {
       {true, Scene::Match, false, true},  {true, Scene::Match, true, false},    {true, Scene::Room, false, false},
-      {1, Scene::Match, false, false},    {"true", Scene::Match, false, false}, {false, Scene::Match, false, false},
+      {1, Scene::Match, false, true},     {0, Scene::Match, false, false},      {"true", Scene::Match, false, false},
+      {false, Scene::Match, false, false},
   };
   for (const Case& c : cases) {
     PROF = {{"gm", c.gm}};

@@ -117,6 +117,18 @@ TEST_F(ChannelScreen, ClosedRowsAreDeadAndFullRowsLeftToTheServer) {
   click(597, 280);
   frame();
   EXPECT_EQ(joins(), std::vector<std::string>{"f2"});
+  // The binary link's numeric flag closes a row and a tab alike.
+  channels = json::array({ch("f1", "free"), ch("f2", "free")});
+  channels[0]["off"] = 1;
+  channels[1]["off"] = 0;
+  click(430, 280);
+  frame();
+  EXPECT_EQ(joins(), std::vector<std::string>{"f2"});
+  channels = json::array({ch("l1", "ladder"), ch("f1", "free")});
+  channels[0]["off"] = 1;
+  chTab = "ladder";
+  frame();
+  EXPECT_EQ(chTab, "free");
 }
 
 TEST_F(ChannelScreen, OutOfRangeCountsAndCapsSaturate) {

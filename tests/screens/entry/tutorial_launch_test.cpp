@@ -54,6 +54,8 @@ TEST_F(TutorialLaunch, StartsByItselfOnlyForANewAccountOnTheChannelScreen) {
       {"no tut", true, Scene::Channel, Dialog::None, {{"level", 3}}, false},
       {"tut as a string", true, Scene::Channel, Dialog::None, {{"tut", "0"}}, false},
       {"game master", true, Scene::Channel, Dialog::None, {{"tut", 0}, {"gm", true}}, false},
+      {"game master by a number", true, Scene::Channel, Dialog::None, {{"tut", 0}, {"gm", 1}}, false},
+      {"no game master by a number", true, Scene::Channel, Dialog::None, {{"tut", 0}, {"gm", 0}}, true},
       {"guest", false, Scene::Channel, Dialog::None, {{"tut", 0}}, false},
       {"in the lobby", true, Scene::Lobby, Dialog::None, {{"tut", 0}}, false},
       {"dialog open", true, Scene::Channel, Dialog::RoomCreate, {{"tut", 0}}, false},
@@ -114,6 +116,8 @@ TEST_F(TutorialLaunch, ChannelListTakesTheFirstOpenFreeThenNoviceChannel) {
   EXPECT_EQ(joinOf({novice, full, off, tiny, open}), "f4");
   EXPECT_EQ(joinOf({full, off, tiny, novice}), "n1");
   EXPECT_EQ(joinOf({full, off, {{"id", "e1"}, {"tab", "event"}}}), "-");
+  // A flag the binary link sends as a number closes a channel too.
+  EXPECT_EQ(joinOf({{{"id", "f5"}, {"tab", "free"}, {"off", 1}}, open}), "f4");
   EXPECT_EQ(joinOf(json::object()), "-");
 }
 

@@ -117,6 +117,13 @@ TEST_F(AdventureChoices, AdventureChannelsOpen) {
   EXPECT_FALSE(rpgChannelOpen());
   channels.push_back({{"tab", "rpg"}, {"off", 0}});
   EXPECT_TRUE(rpgChannelOpen());
+  // A flag the binary link sends as a number means the same to every reader.
+  channels = {{{"tab", "rpg"}, {"off", 1}}};
+  EXPECT_FALSE(rpgChannelOpen());
+  EXPECT_TRUE(channelTabOff("rpg"));
+  channels = {{{"tab", "rpg"}, {"off", 0}}};
+  EXPECT_TRUE(rpgChannelOpen());
+  EXPECT_FALSE(channelTabOff("rpg"));
 }
 
 TEST_F(AdventureChoices, BonusStagesNeedAKey) {

@@ -114,6 +114,15 @@ TEST_F(MapChoices, MistypedCatalogueEntriesReadAsDefaults) {
   EXPECT_EQ(list[2].label, " (0)");
   EXPECT_EQ(list[4].label, "Không tên (1)");
   EXPECT_EQ(list[6].maxPlayers, 0);
+  // Players past the int range read as its end, never as a wrapped count.
+  omapsCat = json::parse(R"([{"id":"Camp","name":"Trại","maps":["Camp01","Camp02"],"np":[9223372036854775808,-9223372036854775808]}])");
+  selMapOpen = {"F:Camp"};
+  list = build("FFA");
+  const MapChoice* one = find(list, "M:Camp01");
+  const MapChoice* two = find(list, "M:Camp02");
+  ASSERT_TRUE(one && two);
+  EXPECT_EQ(one->playersText, "2147483647 người");
+  EXPECT_EQ(two->maxPlayers, INT32_MIN);
 }
 
 class TowerChoices : public MapChoices {

@@ -78,14 +78,17 @@ TEST_F(RoomExtrasTest, AFrameGapOf301MsRestartsTheWait) {
 TEST_F(RoomExtrasTest, TheBannerShowsOnlyForAGameMasterProfile) {
   const std::string banner = "GM · ĐANG XEM PHÒNG (ẩn — người chơi không thấy bạn) · QUAY LẠI để thôi xem";
   const Color gold{255, 225, 138, 255};
-  for (const json& prof : {json(nullptr), json{{"gm", false}}, json{{"gm", 1}}, json{{"gm", "true"}}, json::object()}) {
+  for (const json& prof : {json(nullptr), json{{"gm", false}}, json{{"gm", 0}}, json{{"gm", "true"}}, json::object()}) {
     PROF = prof;
     roomExtras();
     EXPECT_FALSE(zt::textCached(banner, 13, gold, true)) << prof.dump();
   }
-  PROF = {{"gm", true}};
-  roomExtras();
-  EXPECT_TRUE(zt::textCached(banner, 13, gold, true));
+  // A flag the binary link sends as a number means the same as true.
+  for (const json& gm : {json(1), json(true)}) {
+    PROF = {{"gm", gm}};
+    roomExtras();
+    EXPECT_TRUE(zt::textCached(banner, 13, gold, true)) << gm;
+  }
 }
 
 }  // namespace

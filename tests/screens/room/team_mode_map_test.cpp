@@ -115,6 +115,17 @@ TEST_F(TeamModeMap, FourButtonsFollowTheMapsTeamCount) {
   EXPECT_EQ(sent("room_team")[0]["team"], 4);
 }
 
+// A team past the int range is no team a button shows, not the one its low
+// bits name.
+TEST_F(TeamModeMap, ATeamPastTheIntRangeIsNoneOfTheButtons) {
+  loadButtons();
+  teamRoom({{"ofam", "Camp"}, {"omap", "Camp02"}});
+  room["players"][0]["team"] = int64_t{4294967297};
+  f.me = &room["players"][0];
+  frame();
+  EXPECT_EQ(buttonColours({486, 558}), (std::vector<uint32_t>{zt::argbOf(kNormal), zt::argbOf(kNormal)}));
+}
+
 TEST_F(TeamModeMap, ASuperFighterRoomOffersTheFirstAndThirdTeams) {
   loadButtons();
   teamRoom({{"mode", "SF"}});
