@@ -25,6 +25,13 @@ namespace {
 constexpr Color kFishGold{255, 225, 138, 255};
 constexpr Color kFishPale{190, 220, 255, 255};
 constexpr int kBasketRows = 12;
+// The board ranks the first hundred of the month; a ranking list is read no
+// further than its first hundred entries, whatever length the server sends.
+constexpr size_t kRankListMax = 100;
+// A basket holds a hundred fish or so. A longer list is read from its newest
+// end only, so that a frame costs what the player can scroll through, not
+// what the server sent.
+constexpr size_t kBasketMaxFish = 1000;
 void fishText(const std::string& t, int x, int y, int size, Color c, bool bold = false, int align = 0, int maxW = 0) {
   gfx.text(t, x, y, size, c, bold, align, maxW, true);
 }
@@ -150,7 +157,9 @@ struct FishRankRow {
 std::vector<FishRankRow> fishRankRows(const json& list) {
   std::vector<FishRankRow> rows;
   if (!list.is_array()) return rows;
-  for (const json& e : list) {
+  const size_t end = std::min(list.size(), kRankListMax);
+  for (size_t i = 0; i < end; ++i) {
+    const json& e = list[i];
     if (!e.is_array() || e.size() < 2 || !e[0].is_string() || !e[1].is_number()) continue;
     rows.push_back({e[0].get<std::string>(), jsonnum::numI64(e[1], 0)});
     if (rows.size() == kBasketRows) break;
@@ -213,7 +222,8 @@ struct BasketFish {
 std::vector<BasketFish> basketFish(const json& box) {
   std::vector<BasketFish> out;
   if (!box.is_array()) return out;
-  for (size_t i = 0; i < box.size(); ++i) {
+  const size_t from = box.size() > kBasketMaxFish ? box.size() - kBasketMaxFish : 0;
+  for (size_t i = from; i < box.size(); ++i) {
     const json& e = box[i];
     if (!e.is_array() || e.size() < 2 || !e[0].is_string() || !e[1].is_number()) continue;
     out.push_back({i, e[0].get<std::string>(), jsonnum::numI(e[1], 0)});

@@ -23,6 +23,10 @@ namespace {
 
 const Color kSqDlgGold{255, 225, 138, 255};
 const Color kSqDlgWhite{255, 255, 255, 255};
+// A player wears a few dozen items at most; the dialog pages through no more
+// than this many, so that a frame costs what its pages can show, not the
+// length of the list the server sent.
+constexpr size_t kSqWornMax = 120;
 
 int64_t sqPrice(const json& item) { return jsonnum::numI64(jsonnum::at(item, "price"), 0); }
 
@@ -41,20 +45,20 @@ void sqWornItems() {
   gfx.drawCharThumb(gfx.vcid(jsonnum::str(dlg, "cid", "C00"), deco), deco, {240, 263, 98, 94}, 1.4f, false);
 
   const json& list = jsonnum::at(dlg, "items");
-  const size_t n = sqCount(list);
+  const size_t n = std::min(sqCount(list), kSqWornMax);
   const int32_t pages = static_cast<int32_t>((n + 5) / 6), lastPage = pages - 1;
   SQS.itemsPage = std::max(std::min(SQS.itemsPage, n >= 7 ? lastPage : 0), 0);
   // Only an array has elements to show; any other value counts but shows nothing.
   static const json kNoItems = json::array();
   const json& items = list.is_array() ? list : kNoItems;
   std::vector<const json*> toBuy;
-  for (const json& it : items)
-    if (!ownsItem(it)) toBuy.push_back(&it);
+  for (size_t i = 0; i < n && i < items.size(); ++i)
+    if (!ownsItem(items[i])) toBuy.push_back(&items[i]);
 
   std::string hint;
   for (int k = 0; k < 6; ++k) {
     const size_t index = static_cast<size_t>(SQS.itemsPage) * 6 + static_cast<size_t>(k);
-    if (index >= items.size()) break;
+    if (index >= n || index >= items.size()) break;
     const json& item = items[index];
     const int cx = 371 + 70 * (k % 3), cy = 210 + 76 * (k / 3);
     gfx.fill({cx, cy, 67, 50}, {30, 110, 200, 255});
@@ -89,7 +93,7 @@ void sqWornItems() {
   }
   if (sceneButton("V/Square/SQ_DlgItemGotoShopAll", 508, 360, !toBuy.empty(), false)) {
     int64_t total = 0;
-    for (const json* it : toBuy) total += sqPrice(*it);
+    for (const json* it : toBuy) total = jsonnum::addSat(total, sqPrice(*it));
     if (total > jsonnum::numI64(jsonnum::at(PROF, "coins"), 0)) {
       showNotice("Không đủ vàng: cần " + fmtThousands(total) + " vàng.");
     } else {
