@@ -24,6 +24,11 @@ constexpr float kPickupReach = 32.0f;
 // The break stamps are trimmed once there are this many, dropping those
 // older than kBreakKeepMs.
 constexpr size_t kBreakTableMax = 300;
+// Bombs, fire cells, items and traps each lie one to a cell, and the fight
+// happens around the players: a few times the cells the canvas shows is
+// more than any match holds at once. Each list is read no further, because
+// every frame draws, walks and tests each entry of it.
+constexpr size_t kWorldListMax = 4 * jsonnum::range::kViewCols * jsonnum::range::kViewRows;
 constexpr uint32_t kBreakKeepMs = 3000;
 
 bool listsPlayer(const json& st, const std::string& id) {
@@ -127,6 +132,7 @@ void stateBombs(const json& bombs, double srv) {
   uint32_t now = nowTicks();
   bool remoteRecent = remoteUseTicks != 0 && now - remoteUseTicks <= kRemoteWindowMs;
   for (const json& e : bombs) {
+    if (W.bombs.size() >= kWorldListMax) break;
     if (!e.is_object()) continue;
     Bomb b = readBomb(e, now);
     if (at(e, "id").is_number()) {
@@ -143,6 +149,7 @@ void stateBlasts(const json& blasts) {
   W.blasts.clear();
   if (!blasts.is_array()) return;
   for (const json& e : blasts) {
+    if (W.blasts.size() >= kWorldListMax) break;
     if (!e.is_object()) continue;
     Blast b;
     b.col = cell(at(e, "c"), 0);
@@ -165,8 +172,10 @@ void stateItems(const json& items) {
   std::vector<MapItem> before = std::move(W.items);
   W.items.clear();
   if (items.is_array())
-    for (const json& e : items)
+    for (const json& e : items) {
+      if (W.items.size() >= kWorldListMax) break;
       if (e.is_object()) W.items.push_back(readItem(e));
+    }
   objectsSync();
   // An item is the same when its cell and kind are.
   std::set<std::tuple<int32_t, int32_t, int32_t>> present;
@@ -181,6 +190,7 @@ void stateTraps(const json& traps) {
   W.traps.clear();
   if (!traps.is_array()) return;
   for (const json& e : traps) {
+    if (W.traps.size() >= kWorldListMax) break;
     if (!e.is_array() || e.size() < 4) continue;
     Trap t;
     t.col = cell(e[0], 0);
