@@ -294,6 +294,22 @@ TEST_F(FishDialogs, ReleasesNameTheFishByItsPlaceInTheBasket) {
   EXPECT_TRUE(fishing.box.is_null());
 }
 
+TEST_F(FishDialogs, AVeryLongBasketIsReadFromItsNewestEndWithTheServersPlaces) {
+  // Far more fish than a basket holds: the rows shown are still the newest,
+  // and a release still names a fish by its place in the server's list.
+  json box = json::array();
+  for (int i = 0; i < 20000; ++i) box.push_back({"tue", 30});
+  box.push_back({"chep", 45});
+  fishing.box = {{"box", std::move(box)}, {"gold", {{"tue", 5}, {"chep", 30}}}};
+  mouse(500, 130, true);
+  mouse(500, 130 + 26, true);
+  const std::vector<json> sent = casts();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], (json{{"t", "fish_release"}, {"i", 20000}}));
+  EXPECT_EQ(sent[1], (json{{"t", "fish_release"}, {"i", 19999}}));
+  EXPECT_TRUE(drew("Cá chép  45 cm"));
+}
+
 TEST_F(FishDialogs, RodLevelsOutsideOneToEightDrawTheNearestSheet) {
   Pl p;
   p.drawX = 400;

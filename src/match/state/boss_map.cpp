@@ -106,6 +106,10 @@ constexpr Kind kHitPoints{0, std::numeric_limits<int32_t>::max()};       // hit 
 // Rows read into a hazard list rarely pass a few dozen; a hostile list is
 // cut at one per cell the canvas shows.
 constexpr size_t kMaxRows = rng::kViewCols * rng::kViewRows;
+// A stage holds a few dozen monsters at most. Each is looked up among the
+// previous ones when it arrives and drawn whole every frame, so the list is
+// read no further than this.
+constexpr size_t kMaxObjects = 128;
 
 struct KindF {
   float lo, hi;
@@ -339,7 +343,9 @@ void damageNumbers(const json& boss, uint32_t now) {
         break;
       }
     double best = 1.0e9;
-    for (const json& o : bmList(boss, "objs")) {
+    const json& objs = bmList(boss, "objs");
+    for (size_t k = 0; k < objs.size() && k < kMaxObjects; ++k) {
+      const json& o = objs[k];
       const double dist = std::fabs(bmF(o, "x", 0) - d.x) + std::fabs(bmF(o, "y", 0) - d.y);
       if (dist >= best) continue;
       best = dist;
@@ -484,7 +490,10 @@ void motionSounds(const std::vector<BossObj>& objs) {
 // A.-D.
 void bossObjects(const json& boss, uint32_t now) {
   std::vector<BossObj> objs;
-  for (const json& o : bmList(boss, "objs")) objs.push_back(readObject(o, bossMap.objs, now));
+  for (const json& o : bmList(boss, "objs")) {
+    if (objs.size() >= kMaxObjects) break;
+    objs.push_back(readObject(o, bossMap.objs, now));
+  }
   if (scene == Scene::Match && !W.over) motionSounds(objs);
   bossMap.objs = std::move(objs);
   const size_t limit = bossMap.objs.size() + 64;
