@@ -51,6 +51,19 @@ void readTeamScores(const json& sc, std::map<int32_t, int32_t>& out);
 constexpr size_t kMaxFx = 256;
 constexpr size_t kMaxIds = 64;
 
+// The lists a block's record keeps whole are drawn, entry by entry, every
+// frame while their mode is on: rabbits and treasure monsters are a few
+// dozen at most, clovers and flames lie one to a cell of the canvas. A
+// longer list is kept only up to these.
+constexpr size_t kMaxFigures = kMaxFx;
+constexpr size_t kMaxCells = static_cast<size_t>(jsonnum::range::kViewCols) * jsonnum::range::kViewRows;
+
+// The first `cap` entries of a list; any other value as it is.
+inline json listHead(const json& v, size_t cap) {
+  if (!v.is_array() || v.size() <= cap) return v;
+  return json(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(cap));
+}
+
 // Drops the oldest entries of an oldest-first list beyond `cap`.
 template <class T>
 void keepNewest(std::vector<T>& list, size_t cap) {

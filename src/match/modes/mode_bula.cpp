@@ -41,7 +41,7 @@ void onBossBula(const json& boss) {
     b.left = intOr(boss, "left", 0);
     b.hurry = intOr(boss, "hurry", 0) != 0;
     // 3. The mobs.
-    b.mob = mread::has(boss, "mob") ? jsonnum::at(boss, "mob") : json::array();
+    b.mob = mread::has(boss, "mob") ? listHead(jsonnum::at(boss, "mob"), kMaxFigures) : json::array();
     // 4. The team scores.
     b.sc.clear();
     readTeamScores(jsonnum::at(boss, "sc"), b.sc);

@@ -117,7 +117,7 @@ void applyScores(const json& boss, uint32_t now) {
 // 5.-8. The clovers on the field, the boosted teams and the effects.
 void applyField(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
-  c.cl = mread::has(boss, "cl") ? jsonnum::at(boss, "cl") : json::array();
+  c.cl = mread::has(boss, "cl") ? listHead(jsonnum::at(boss, "cl"), kMaxCells) : json::array();
   c.bs.clear();
   const json& bs = jsonnum::at(boss, "bs");
   if (bs.is_array())

@@ -58,7 +58,7 @@ void onBossMagn(const json& boss) {
   }
   // 6., 7. Nothing here converts a value of the wrong kind: the events
   // take numbers and strings only where they are.
-  bossMagn.fl = mread::has(boss, "fl") ? jsonnum::at(boss, "fl") : json::array();
+  bossMagn.fl = mread::has(boss, "fl") ? listHead(jsonnum::at(boss, "fl"), kMaxCells) : json::array();
   const json& fx = jsonnum::at(boss, "fx");
   if (!fx.is_array()) return;
   for (const json& e : fx) lavaEvent(e, now);

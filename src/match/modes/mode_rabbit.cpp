@@ -36,7 +36,7 @@ void onBossRabb(const json& boss) {
     r.goal = intOr(boss, "goal", 20);
     // 3. The rabbits, stamped with when they arrived.
     const json& rb = jsonnum::at(boss, "rb");
-    r.rb = mread::has(boss, "rb") ? rb : json::array();
+    r.rb = mread::has(boss, "rb") ? listHead(rb, kMaxFigures) : json::array();
     r.rbAt = now;
     // 4. The team scores.
     r.sc.clear();
