@@ -1009,7 +1009,10 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     // stops the binary before the test's trace is printed.
     const bool trace = std::getenv("ZX_SWEEP_TRACE") != nullptr;
     for (size_t n = 0; n < variants.size(); ++n) {
-      if (trace) std::fprintf(stderr, "variant %s\n", variants[n].dump().c_str());
+      // The byte variants hold what is not UTF-8, which a plain dump refuses.
+      if (trace)
+        std::fprintf(stderr, "variant %s\n",
+                     variants[n].dump(-1, ' ', false, json::error_handler_t::replace).substr(0, 400).c_str());
       applyAndDraw(r, variants[n], callback, views, n >= ones && n < lengthsFrom);
       if (HasFatalFailure()) return;
     }
