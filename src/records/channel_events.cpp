@@ -69,9 +69,17 @@ void onChatHistory(const json& ev) {
   // Only the last kChatKeep lines the block list lets through stay in the
   // chat; the earlier ones would be pushed only to scroll away at once, so
   // a history of any length costs what the chat keeps.
+  // An item that is no line counts as kept: the pass below stops at it, as
+  // it stops at any broken item.
+  const auto kept = [](const json& item) {
+    if (!item.is_object()) return true;
+    ChatLine line;
+    line.sender = jsonnum::str(item, "from", "");
+    return !chatBlocked(line);
+  };
   size_t from = items.size();
-  for (size_t kept = 0; from > 0 && kept < kChatKeep;)
-    if (!chatBlocked(chatLineOf(items[--from]))) ++kept;
+  for (size_t n = 0; from > 0 && n < kChatKeep;)
+    if (kept(items[--from])) ++n;
   for (size_t i = from; i < items.size(); ++i) chatPush(chatLobby, chatLineOf(items[i]));
 }
 
