@@ -284,4 +284,23 @@ inline int32_t viewCells(const json& v, int32_t def) {
   return static_cast<int32_t>(numIn(v, def, 0, range::kViewCols));
 }
 
+// A copy of `j` whose lists hold at most `maxRows` entries each, at every
+// depth: for a record kept from a reply and read in every frame, so that a
+// list longer than any screen can show or page through is never copied,
+// stored or looked through whole. Lists of an ordinary length copy as sent.
+inline json heldCopy(const json& j, size_t maxRows) {
+  if (j.is_object()) {
+    json out = json::object();
+    for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = heldCopy(it.value(), maxRows);
+    return out;
+  }
+  if (j.is_array()) {
+    json out = json::array();
+    const size_t n = std::min(j.size(), maxRows);
+    for (size_t i = 0; i < n; ++i) out.push_back(heldCopy(j[i], maxRows));
+    return out;
+  }
+  return j;
+}
+
 }  // namespace jsonnum

@@ -120,13 +120,15 @@ void finishCalls() {
         ++i;
         continue;
       }
-      json result = job->result;
+      // The job is finished and read only here: its reply is moved out, not
+      // copied, so a long reply is not copied and freed twice in one frame.
+      json result = std::move(job->result);
       std::function<void(const json&)> callback = pendingCalls[i].callback;
       pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
       if (jsonnum::str(result, "error", "") == "TOKEN_INVALID")
         showNotice("Phiên đăng nhập hết hạn, hãy đăng nhập lại.");
       const json& profile = jsonnum::at(result, "profile");
-      if (profile.is_object() && loggedIn) PROF = profile;
+      if (profile.is_object() && loggedIn) PROF = jsonnum::heldCopy(profile, kProfileMaxRows);
       if (callback) callback(result);
     }
   } catch (const std::exception& e) {

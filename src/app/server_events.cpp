@@ -57,7 +57,7 @@ void onHelloOk(const json& ev) {
     // A guest has no profile of its own to keep.
     if (loggedIn) {
       if (!PROF.is_object()) PROF = json::object();
-      for (auto it = profile.begin(); it != profile.end(); ++it) PROF[it.key()] = it.value();
+      for (auto it = profile.begin(); it != profile.end(); ++it) PROF[it.key()] = jsonnum::heldCopy(it.value(), kProfileMaxRows);
     }
   }
   // The server forgets the channel when the link drops; join it again.
@@ -70,7 +70,7 @@ void onProfile(const json& ev) {
   const json& profile = jsonnum::at(ev, "profile");
   if (profile.is_object()) {
     onProfileBlockrep(profile);
-    if (loggedIn) PROF = profile;
+    if (loggedIn) PROF = jsonnum::heldCopy(profile, kProfileMaxRows);
   }
   profileSeen = true;
 }

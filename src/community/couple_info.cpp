@@ -2,6 +2,7 @@
 // partner's record) and the openers of the couple dialog.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,11 @@ std::string giftText(const json& anniv) {
   std::string text;
   const json& gifts = jsonnum::at(anniv, "gift");
   if (!gifts.is_array()) return text;
-  for (const json& g : gifts) {
+  // The gifts are told on one line of the dialog: past a few dozen the rest
+  // cannot show, and the text would cost the list's length to build and cut.
+  constexpr size_t kGiftsTold = 40;
+  for (size_t i = 0; i < std::min(gifts.size(), kGiftsTold); ++i) {
+    const json& g = gifts[i];
     if (!text.empty()) text += ", ";
     text += jsonnum::str(g, "name", "") + " x" + std::to_string(jsonnum::atWholeI64(g, "n", 0));
   }
@@ -82,7 +87,7 @@ void coupleInfo() {
     apiRequest("GET", "/api/user?name=" + urlEscape(partner), nullptr, [partner](const json& reply) {
       if (jsonnum::at(reply, "ok") != true) return;
       couple.partnerUserName = partner;
-      couple.partnerUser = jsonnum::at(reply, "user");
+      couple.partnerUser = jsonnum::heldCopy(jsonnum::at(reply, "user"), kProfileMaxRows);
     });
   }
   apiRequest("POST", "/api/couple", json{{"op", "info"}}, onCoupleInfo);

@@ -7,6 +7,11 @@
 
 namespace {
 
+// The most entries a kept ladder list holds: the ranking shows at most 200
+// rows, as the downloaded tables do, and the seasons and rewards lists far
+// fewer; the rest is never shown and would be looked through every frame.
+constexpr size_t kLadderMaxRows = 200;
+
 bool replyOk(const json& reply) {
   const json& ok = jsonnum::at(reply, "ok");
   return ok.is_boolean() && ok.get<bool>();
@@ -19,7 +24,7 @@ void ladderInfoReq() {
   apiRequest("POST", "/api/ladder", {{"op", "info"}}, [](const json& reply) {
     // A failed request keeps the standing shown; the next poll asks again.
     if (!replyOk(reply)) return;
-    ladder.info = reply;
+    ladder.info = jsonnum::heldCopy(reply, kLadderMaxRows);
     const json& lad = jsonnum::at(reply, "lad");
     if (PROF.is_object() && lad.is_object()) PROF["lad"] = lad;
   });
@@ -28,7 +33,7 @@ void ladderInfoReq() {
 void ladderTopReq() {
   ladder.topAt = nowTicks();
   apiRequest("POST", "/api/ladder", {{"op", "top"}}, [](const json& reply) {
-    if (replyOk(reply)) ladder.top = reply;
+    if (replyOk(reply)) ladder.top = jsonnum::heldCopy(reply, kLadderMaxRows);
   });
 }
 

@@ -3,6 +3,8 @@
 // is in, the record line and the profile's action button.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "community/community.h"
 #include "gfx/gfx.h"
 #include "net/net.h"
@@ -15,9 +17,10 @@
 std::vector<std::string> userLook(const json& user) {
   std::vector<std::string> look;
   const json& deco = jsonnum::at(user, "deco");
+  // Read only as far as a look can go (see parseDeco).
   if (deco.is_array())
-    for (const json& d : deco)
-      if (d.is_string()) look.push_back(d.get<std::string>());
+    for (size_t i = 0; i < std::min(deco.size(), kLookMaxEntries); ++i)
+      if (deco[i].is_string()) look.push_back(deco[i].get<std::string>());
   applyPetSkin(look);
   return look;
 }
@@ -78,5 +81,5 @@ void onPartnerReply(const std::string& name, const json& reply) {
   if (name != partnerView.name) return;
   partnerView.loading = false;
   const json& ok = jsonnum::at(reply, "ok");
-  if (ok.is_boolean() && ok.get<bool>()) partnerView.user = jsonnum::at(reply, "user");
+  if (ok.is_boolean() && ok.get<bool>()) partnerView.user = jsonnum::heldCopy(jsonnum::at(reply, "user"), kProfileMaxRows);
 }

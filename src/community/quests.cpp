@@ -19,21 +19,33 @@ int32_t questClaimableAch = 0;
 
 namespace {
 
+// The most quests a kept list holds: the daily and achievement lists hold a
+// few dozen; past that the panel would page through what no server sends,
+// and the lists are looked through in every frame.
+constexpr size_t kQuestMaxRows = 200;
+
 // Stores a new quests object and restarts the reset countdown from now.
 void storeQuests(const json& data) {
-  quests.data = data;
+  quests.data = jsonnum::heldCopy(data, kQuestMaxRows);
   quests.stamp = nowTicks();
   questCountClaimable();
 }
 
 std::string num(int64_t v) { return std::to_string(v); }
 
+// The most reward entries put into one notice: the notice is one line, and
+// an attendance calendar has at most a month of cells, so a longer list
+// cannot show and would only cost its length in the frame it arrives.
+constexpr size_t kNoticeMaxEntries = 40;
+
 // "Điểm danh ô 3: Kim x2 · ô 4: …" from the attendance rewards.
 std::string attendanceGot(const json& got) {
   std::string text;
+  size_t shown = 0;
   for (const json& e : got) {
     // A malformed entry is passed over so that the rest of the reply still counts.
     if (!e.is_object()) continue;
+    if (++shown > kNoticeMaxEntries) break;
     text += text.empty() ? "Điểm danh ô " : " · ô ";
     text += num(jsonnum::numI64(jsonnum::at(e, "day"), 0)) + ": " + jsonnum::str(e, "name", "") + " x" +
             num(jsonnum::numI64(jsonnum::at(e, "qty"), 1));
@@ -46,8 +58,10 @@ std::string attendanceGot(const json& got) {
 // "500 vàng · 20 Xu · Kim x1" from the rewards not marked "skip".
 std::string rewardsGot(const json& rgot) {
   std::string text;
+  size_t shown = 0;
   for (const json& e : rgot) {
     if (!e.is_object() || jsonnum::flag(e, "skip", false)) continue;
+    if (++shown > kNoticeMaxEntries) break;
     const int64_t gold = jsonnum::numI64(jsonnum::at(e, "gold"), 0), xu = jsonnum::numI64(jsonnum::at(e, "xu"), 0);
     std::string piece;
     if (gold >= 1)

@@ -143,7 +143,8 @@ void onPlayerReply(const std::string& name, const json& reply) {
   if (name != userView.name) return;
   // 2. A good answer holds the player's record.
   if (jsonnum::flag(reply, "ok", false)) {
-    userView.user = jsonnum::at(reply, "user");
+    // Held like the player's own profile: the view reads it in every frame.
+    userView.user = jsonnum::heldCopy(jsonnum::at(reply, "user"), kProfileMaxRows);
     return;
   }
   // 3. The board's made-up record stands in for a player the server does not know.

@@ -26,6 +26,6 @@ void openMyInfo(int tab) {
   apiRequest("GET", "/api/user?name=" + urlEscape(myName), nullptr, [](const json& reply) {
     const json& ok = jsonnum::at(reply, "ok");
     const json& user = jsonnum::at(reply, "user");
-    if (ok.is_boolean() && ok.get<bool>() && user.is_object()) myInfo.user = user;
+    if (ok.is_boolean() && ok.get<bool>() && user.is_object()) myInfo.user = jsonnum::heldCopy(user, kProfileMaxRows);
   });
 }

@@ -1,5 +1,7 @@
 // Channel and chat events: the joined channel, the lists of the channel
 // screen and the lobby, and the chat of lobby, room and guild.
+#include <algorithm>
+
 #include "records/records.h"
 #include "platform/platform.h"
 #include "common/common.h"
@@ -29,7 +31,18 @@ ChatLine chatLineOf(const json& item) {
 
 }  // namespace
 
-void onChannelList(const json& ev) { channels = ev.value("channels", json::array()); }
+void onChannelList(const json& ev) {
+  const json& list = jsonnum::at(ev, "channels");
+  if (!list.is_array()) {
+    channels = ev.value("channels", json::array());
+    return;
+  }
+  // Every frame of the channel screen looks through the list for its tabs
+  // and rows, so it is held to kChannelMaxRows entries.
+  channels = json::array();
+  const size_t n = std::min(list.size(), kChannelMaxRows);
+  for (size_t i = 0; i < n; ++i) channels.push_back(list[i]);
+}
 
 void onRoomList(const json& ev) { roomList = ev.value("rooms", json::array()); }
 
@@ -48,7 +61,26 @@ void onChatHistory(const json& ev) {
   welcome.system = true;
   welcome.text = "Chào mừng đến kênh " + title + ". Hãy lịch sự khi trò chuyện nhé!";
   chatPush(chatLobby, welcome);
-  for (const json& item : ev.value("items", json::array())) chatPush(chatLobby, chatLineOf(item));
+  const json& items = jsonnum::at(ev, "items");
+  if (!items.is_array()) {
+    for (const json& item : ev.value("items", json::array())) chatPush(chatLobby, chatLineOf(item));
+    return;
+  }
+  // Only the last kChatKeep lines the block list lets through stay in the
+  // chat; the earlier ones would be pushed only to scroll away at once, so
+  // a history of any length costs what the chat keeps.
+  // An item that is no line counts as kept: the pass below stops at it, as
+  // it stops at any broken item.
+  const auto kept = [](const json& item) {
+    if (!item.is_object()) return true;
+    ChatLine line;
+    line.sender = jsonnum::str(item, "from", "");
+    return !chatBlocked(line);
+  };
+  size_t from = items.size();
+  for (size_t n = 0; from > 0 && n < kChatKeep;)
+    if (kept(items[--from])) ++n;
+  for (size_t i = from; i < items.size(); ++i) chatPush(chatLobby, chatLineOf(items[i]));
 }
 
 void onChat(const json& ev) {

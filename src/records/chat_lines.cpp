@@ -12,17 +12,14 @@ std::vector<ChatLine> chatRoom;
 std::set<std::string> blockedNames;
 std::deque<MegaLine> megaQueue;
 
-namespace {
-
-// The lobby and room lists show this many lines; older ones scroll away.
-constexpr size_t kChatKeep = 80;
-
-}  // namespace
-
-void chatPush(std::vector<ChatLine>& list, const ChatLine& line) {
+bool chatBlocked(const ChatLine& line) {
   // System lines speak for the client, never for a player, so the block
   // list does not apply to them.
-  if (!line.system && !blockedNames.empty() && blockedNames.count(stripChatTag(line.sender))) return;
+  return !line.system && !blockedNames.empty() && blockedNames.count(stripChatTag(line.sender));
+}
+
+void chatPush(std::vector<ChatLine>& list, const ChatLine& line) {
+  if (chatBlocked(line)) return;
   list.push_back(line);
   list.back().ticks = nowTicks();
   if (list.size() > kChatKeep) list.erase(list.begin());

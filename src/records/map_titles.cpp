@@ -102,7 +102,7 @@ void requestTower() {
     // An error answer is an object too; kept, it would pass for the
     // catalogue and stop every "ask while not an object" from asking again.
     if (!reply.is_object() || jsonnum::at(reply, "ok") == false || reply.contains("error")) return;
-    towerInfo = reply;
+    towerInfo = jsonnum::heldCopy(reply, kTowerMaxRows);
   });
 }
 

@@ -19,6 +19,11 @@
 // ---- session, channel and room state --------------------------------------
 
 extern json PROF;            // the logged-in player's profile (object), null before a login
+// The most entries a list of the kept profile holds (its titles, emotes,
+// pets, slots, look, ranks): the screens that read the profile in every frame
+// page through a few hundred at most, so a longer list is cut where the
+// profile is stored, not copied and looked through whole frame after frame.
+constexpr size_t kProfileMaxRows = 1000;
 extern bool profileSeen;     // a "profile" push arrived; readers test and clear it
 extern double ping;          // smoothed lobby round trip in seconds (0.08 until measured)
 extern bool pingValid;       // `ping` holds a measured value
@@ -26,6 +31,10 @@ extern json channel;         // {"id","tab","name"} of the joined channel, null 
 extern std::string chTab;    // the joined channel's tab key ("free" at first)
 extern bool rpgChannel;      // the joined channel is the adventure channel
 extern json channels;        // the channel list (array)
+// The most channels kept from a "channel_list": a server runs a few dozen,
+// and the channel screen pages through them eight at a time; a longer list
+// would only be searched again in every frame.
+constexpr size_t kChannelMaxRows = 400;
 extern json roomList;        // the lobby's room list (array)
 extern json channelUsers;    // the users of the channel (array)
 extern int32_t channelUserCount;  // the server's count of the channel's users
@@ -77,8 +86,12 @@ extern bool blockRepOn;
 // Megaphone banners waiting to be shown, oldest first (at most 6 wait).
 extern std::deque<MegaLine> megaQueue;
 
+// The lobby and room lists show this many lines; older ones scroll away.
+constexpr size_t kChatKeep = 80;
+// Whether chatPush drops the line: a player's line whose sender is blocked.
+bool chatBlocked(const ChatLine& line);
 // Appends a line to a chat list: drops blocked senders, stamps the time and
-// keeps the list at 80 lines.
+// keeps the list at kChatKeep lines.
 void chatPush(std::vector<ChatLine>& list, const ChatLine& line);
 // Appends a copy: no block test, no time stamp, no bound.
 void chatAppend(std::vector<ChatLine>& list, const ChatLine& line);
@@ -111,6 +124,10 @@ std::string gradeName(unsigned grade);
 // ("PET:"), the real pet behind a skin ("PETREAL:"), the motion trail
 // ("BLUR:") and worn decorations, in the order of the player's "deco".
 using DecoList = std::vector<std::string>;
+// The most look entries read from a "deco" list: the binary link carries at
+// most 24, and a figure wears one piece a part, so no real look is longer;
+// a longer list would only stack layers drawn in every frame.
+constexpr size_t kLookMaxEntries = 64;
 // The look list of a player record; never throws. At most one shown pet
 // remains when a pet skin was given.
 DecoList parseDeco(const json& player);
@@ -143,6 +160,10 @@ extern std::map<std::string, int> emoteSfx;         // player id -> mixer channe
 // The tower catalogue (reply of GET "/api/tower"): "rpg" stages and "vmaps"
 // stage families; null until it has arrived.
 extern json towerInfo;
+// The most entries a list of the kept tower catalogue holds: its stages,
+// chapters and maps run to a few dozen, and the screens look through them
+// in every frame; a longer list is cut where the catalogue is stored.
+constexpr size_t kTowerMaxRows = 1000;
 // The two requests for it that the map titles may make while the client runs.
 extern bool towerAskedFirst, towerAskedSecond;
 // The title shown for a map id; an id it does not know comes back unchanged.

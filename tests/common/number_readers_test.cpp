@@ -219,4 +219,14 @@ TEST(NumberReaders, TwoIntegersJoinedAsScanfReadsThem) {
   }
 }
 
+// A kept record's lists are cut at every depth; what is shorter, and every
+// other member, copies as sent.
+TEST(NumberReaders, HeldCopyCutsEveryListAndKeepsTheRest) {
+  const json ordinary = json::parse(R"({"a":[1,2],"b":{"c":["x"],"d":null},"e":"t"})");
+  EXPECT_EQ(jsonnum::heldCopy(ordinary, 2), ordinary);
+  const json held = jsonnum::heldCopy(json::parse(R"({"a":[1,2,3],"b":{"c":[[1,2,3],4,5]},"e":5})"), 2);
+  EXPECT_EQ(held, json::parse(R"({"a":[1,2],"b":{"c":[[1,2],4]},"e":5})"));
+  EXPECT_EQ(jsonnum::heldCopy(json::array({1, 2, 3}), 0), json::array());
+}
+
 }  // namespace

@@ -160,6 +160,28 @@ TEST_F(ChannelEventsTest, ChatHistoryStartsTheLobbyChatWithAWelcome) {
   EXPECT_EQ(chatLobby.size(), 2u);
 }
 
+// A history longer than the chat keeps leaves the lines the chat would keep
+// after pushing them all: the last ones the block list lets through.
+TEST_F(ChannelEventsTest, ALongChatHistoryKeepsItsLastLines) {
+  blockedNames = {"Bob"};
+  json items = json::array();
+  for (int i = 0; i < 1000; ++i) items.push_back({{"from", i % 2 ? "Bob" : "An"}, {"text", std::to_string(i)}});
+  handle({{"t", "chat_history"}, {"items", items}});
+  ASSERT_EQ(chatLobby.size(), kChatKeep);
+  EXPECT_EQ(chatLobby.front().text, std::to_string(1000 - 2 * kChatKeep));
+  EXPECT_EQ(chatLobby.back().text, "998");
+  for (const ChatLine& line : chatLobby) EXPECT_EQ(line.sender, "An");
+  blockedNames.clear();
+}
+
+TEST_F(ChannelEventsTest, ALongChannelListIsHeldToWhatTheScreenPagesThrough) {
+  json list = json::array();
+  for (size_t i = 0; i < kChannelMaxRows + 5; ++i) list.push_back({{"id", "f" + std::to_string(i)}, {"tab", "free"}});
+  handle({{"t", "channel_list"}, {"channels", list}});
+  ASSERT_EQ(channels.size(), kChannelMaxRows);
+  EXPECT_EQ(channels.back()["id"], "f" + std::to_string(kChannelMaxRows - 1));
+}
+
 TEST_F(ChannelEventsTest, AnEmptySenderIdIsNeverThePlayersOwn) {
   // Before "hello_ok" the player's id is still empty.
   handle({{"t", "chat"}, {"from", "HỆ THỐNG"}, {"text", "Bảo trì"}});
