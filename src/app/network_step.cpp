@@ -120,7 +120,7 @@ void finishCalls() {
         ++i;
         continue;
       }
-      json result = job->result;
+      json result = std::move(job->result);  // the job is done and leaves the list
       std::function<void(const json&)> callback = pendingCalls[i].callback;
       pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
       if (jsonnum::str(result, "error", "") == "TOKEN_INVALID")

@@ -1009,7 +1009,7 @@ TEST_P(HostileNumbers, EveryNumberOfEveryRecordedMessage) {
     // stops the binary before the test's trace is printed.
     const bool trace = std::getenv("ZX_SWEEP_TRACE") != nullptr;
     for (size_t n = 0; n < variants.size(); ++n) {
-      if (trace) std::fprintf(stderr, "variant %s\n", variants[n].dump().c_str());
+      if (trace) std::fprintf(stderr, "variant %s\n", variants[n].dump(-1, ' ', false, json::error_handler_t::replace).c_str());
       applyAndDraw(r, variants[n], callback, views, n >= ones && n < lengthsFrom);
       if (HasFatalFailure()) return;
     }
