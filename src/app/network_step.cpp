@@ -126,7 +126,7 @@ void finishCalls() {
       if (jsonnum::str(result, "error", "") == "TOKEN_INVALID")
         showNotice("Phiên đăng nhập hết hạn, hãy đăng nhập lại.");
       const json& profile = jsonnum::at(result, "profile");
-      if (profile.is_object() && loggedIn) PROF = profile;
+      if (profile.is_object() && loggedIn) storeProfile(profile);
       if (callback) callback(result);
     }
   } catch (const std::exception& e) {

@@ -397,8 +397,7 @@ void blCall(const json& body) {
     blBusy = false;
     if (jsonnum::at(reply, "ok") == true) {
       const json& profile = jsonnum::at(reply, "profile");
-      // The shared reply step has usually stored it already: no second copy.
-      if (profile.is_object() && loggedIn && PROF != profile) PROF = profile;
+      if (profile.is_object() && loggedIn) storeProfile(profile);
       sendLook();
       return;
     }

@@ -20,6 +20,9 @@
 
 extern json PROF;            // the logged-in player's profile (object), null before a login
 extern bool profileSeen;     // a "profile" push arrived; readers test and clear it
+// Stores a profile the server sent as PROF, every list in it held to what a
+// screen can show or page through (kProfileListMax entries).
+void storeProfile(const json& profile);
 extern double ping;          // smoothed lobby round trip in seconds (0.08 until measured)
 extern bool pingValid;       // `ping` holds a measured value
 extern json channel;         // {"id","tab","name"} of the joined channel, null when none
