@@ -120,15 +120,13 @@ void finishCalls() {
         ++i;
         continue;
       }
-      // The job is finished and read only here: its reply is moved out, not
-      // copied, so a long reply is not copied and freed twice in one frame.
-      json result = std::move(job->result);
+      json result = std::move(job->result);  // the job is done and leaves the list
       std::function<void(const json&)> callback = pendingCalls[i].callback;
       pendingCalls.erase(pendingCalls.begin() + static_cast<std::ptrdiff_t>(i));
       if (jsonnum::str(result, "error", "") == "TOKEN_INVALID")
         showNotice("Phiên đăng nhập hết hạn, hãy đăng nhập lại.");
       const json& profile = jsonnum::at(result, "profile");
-      if (profile.is_object() && loggedIn) PROF = jsonnum::heldCopy(profile, kProfileMaxRows);
+      if (profile.is_object() && loggedIn) storeProfile(profile);
       if (callback) callback(result);
     }
   } catch (const std::exception& e) {

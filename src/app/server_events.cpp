@@ -70,7 +70,7 @@ void onProfile(const json& ev) {
   const json& profile = jsonnum::at(ev, "profile");
   if (profile.is_object()) {
     onProfileBlockrep(profile);
-    if (loggedIn) PROF = jsonnum::heldCopy(profile, kProfileMaxRows);
+    if (loggedIn) storeProfile(profile);
   }
   profileSeen = true;
 }

@@ -24,6 +24,9 @@ bool eventMenuOpen = false;
 
 namespace {
 
+// The most hammer kinds the basket keeps from a reply; a player owns a few.
+constexpr size_t kHammerKindsKept = 100;
+
 // The hammer box's picture when no hammer kind is chosen: a file of the
 // item-image host, whose address follows the web-host setting.
 json defaultHammer() { return {{"img", itemImageHost() + "hammer_default.png"}}; }
@@ -127,7 +130,14 @@ void basketApplyState(const json& basket) {
   // The hammer list; the server's default hammer when the chosen one is gone or used up.
   const json& list = jsonnum::at(basket, "hlist");
   if (!list.is_array()) return;
-  b.hlist = list;
+  // The arrows step through the hammer kinds one at a time: a list past
+  // kHammerKindsKept is kept to its first ones, however long it came.
+  if (list.size() <= kHammerKindsKept) {
+    b.hlist = list;
+  } else {
+    b.hlist = json::array();
+    b.hlist.get_ref<json::array_t&>().assign(list.begin(), list.begin() + kHammerKindsKept);
+  }
   const json* cur = basketCurHammer();
   if (!cur || jsonnum::atI64(*cur, "n", 0) <= 0) b.hammerId = jsonnum::str(basket, "hdef", "");
 }

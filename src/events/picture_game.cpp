@@ -162,10 +162,31 @@ void hcgSend(const json& body) {
   apiRequest("POST", "/api/hc", b, hcgSendReply);
 }
 
+namespace {
+
+// The selection record kept from a reply: its theme list held to the themes
+// the screen counts (it draws one of the first six), however long it came.
+constexpr size_t kHcgThemesKept = 1000;
+json heldInfo(const json& hc) {
+  json out = json::object();
+  for (auto it = hc.begin(); it != hc.end(); ++it) {
+    if (it.key() == "themes" && it->is_array() && it->size() > kHcgThemesKept) {
+      json themes = json::array();
+      themes.get_ref<json::array_t&>().assign(it->begin(), it->begin() + kHcgThemesKept);
+      out[it.key()] = std::move(themes);
+    } else {
+      out[it.key()] = *it;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void hcgInfoReply(const json& r, const std::function<void()>& done) {
   hcgState.busy = false;
   if (hasObject(r, "hc")) {  // the themes and records as they now stand
-    hcgState.info = r["hc"];
+    hcgState.info = heldInfo(r["hc"]);
     hcgState.infoAt = nowTicks();
   } else if (r.is_object() && r.contains("error")) {
     showNotice(hcErrText(hcReplyCode(r)));
@@ -177,7 +198,7 @@ void hcgStartReply(const json& r) {
   hcgState.busy = false;
   const json& hc = jsonnum::at(r, "hc");
   // A reply with themes is the new selection record.
-  if (hc.is_object() && hc.contains("themes")) hcgState.info = hc;
+  if (hc.is_object() && hc.contains("themes")) hcgState.info = heldInfo(hc);
   if (hc.is_object() && hc.contains("game") && jsonnum::flag(r, "ok", false)) return beginStage(hc["game"], nowTicks());
   showNotice(hcErrText(hcReplyCode(r)));  // no game in the reply: the stage could not start
 }

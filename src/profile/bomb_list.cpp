@@ -397,7 +397,7 @@ void blCall(const json& body) {
     blBusy = false;
     if (jsonnum::at(reply, "ok") == true) {
       const json& profile = jsonnum::at(reply, "profile");
-      if (profile.is_object() && loggedIn) PROF = profile;
+      if (profile.is_object() && loggedIn) storeProfile(profile);
       sendLook();
       return;
     }

@@ -70,7 +70,7 @@ void emoSlotReply(int32_t slot, const json& result) {
     return;
   }
   const json& profile = jsonnum::at(result, "profile");
-  if (profile.is_object()) PROF = profile;
+  if (profile.is_object()) storeProfile(profile);
   showNotice(std::string("Đã đăng ký biểu cảm ô ") + emoSlotName(slot) + ".");
   apiRequest("GET", "/api/profile", nullptr, {});
 }

@@ -41,8 +41,13 @@ std::string slotValueName(const std::string& value) {
 
 int64_t consumableCount(const std::string& value) {
   if (isEmoteValue(value)) {
-    const std::vector<std::string> emotes = myEmotes();
-    return std::find(emotes.begin(), emotes.end(), value.substr(4)) != emotes.end() ? 1 : 0;
+    // Looked up in the profile's list where it stands, not copied out of it.
+    const json& emotes = jsonnum::at(PROF, "emotes");
+    if (!emotes.is_array()) return 0;
+    const std::string code = value.substr(4);
+    for (const json& e : emotes)
+      if (e.is_string() && e.get_ref<const std::string&>() == code) return 1;
+    return 0;
   }
   if (!myInfo.items.is_array()) return 0;
   int64_t sum = 0;

@@ -1,10 +1,14 @@
 // The session, channel and room state that the dispatcher writes and the
 // screens read, with its defaults.
+#include <algorithm>
+
 #include "records/records.h"
 #include "ui/ui.h"
 
 json PROF;
 bool profileSeen = false;
+
+void storeProfile(const json& profile) { PROF = jsonnum::heldCopy(profile, kProfileMaxRows); }
 // A typical lobby round trip, used for latency compensation until the
 // first pong is measured.
 double ping = 0.08;

@@ -16,6 +16,10 @@ json consNames;
 
 namespace {
 
+// The most owned items the bag keeps from a reply: 375 pages of eight, far
+// past any real collection.
+constexpr size_t kInventoryMaxItems = 3000;
+
 int64_t itemCount(const json& item) {
   // A missing count is one; a fraction is truncated, below zero none.
   return jsonnum::numIn(jsonnum::at(item, "count"), 1, 0, INT64_MAX);
@@ -102,8 +106,19 @@ void inventoryReply(const json& result) {
     return;
   }
   // 2. The items, versioned so views redraw.
+  // The bag pages through what it holds, and its counts, marks and
+  // quick-slot lookups walk the list: an owned list past what any player
+  // collects is held to kInventoryMaxItems, so that neither the reply nor the
+  // screens that read it cost more than that many items.
   const json& items = jsonnum::at(result, "items");
-  myInfo.items = items.is_array() ? items : json::array();
+  if (!items.is_array()) {
+    myInfo.items = json::array();
+  } else if (items.size() <= kInventoryMaxItems) {
+    myInfo.items = items;
+  } else {
+    myInfo.items = json::array();
+    myInfo.items.get_ref<json::array_t&>().assign(items.begin(), items.begin() + kInventoryMaxItems);
+  }
   ++myInfo.itemsVersion;
   invLoadedAt = nowTicks();
   profileSeen = false;

@@ -25,6 +25,9 @@ extern json PROF;            // the logged-in player's profile (object), null be
 // profile is stored, not copied and looked through whole frame after frame.
 constexpr size_t kProfileMaxRows = 1000;
 extern bool profileSeen;     // a "profile" push arrived; readers test and clear it
+// Stores a profile the server sent as PROF, every list in it held to what a
+// screen can show or page through (kProfileMaxRows entries).
+void storeProfile(const json& profile);
 extern double ping;          // smoothed lobby round trip in seconds (0.08 until measured)
 extern bool pingValid;       // `ping` holds a measured value
 extern json channel;         // {"id","tab","name"} of the joined channel, null when none

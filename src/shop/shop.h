@@ -60,7 +60,12 @@ void shopRpgFetch(int64_t offset);
 // Asks the adventure service for its catalogue (logged in only).
 void rqShopCatReload();
 // The list without consumables in the adventure shop; unchanged elsewhere.
-json dropConsItems(const json& list);
+// The cells the shop draws: a page of the catalogue, the featured page's hot
+// and new rows. A reply is kept to them, however long its lists.
+constexpr size_t kShopPageShown = 10, kShopHotShown = 6, kShopNewShown = 4;
+// The first `keep` entries of a list the shop stores (in the adventure's
+// shop, without the consumables).
+json dropConsItems(const json& list, size_t keep);
 // Adventure items for sale, ascending.
 std::vector<uint32_t> rpgSaleIds();
 // A shop entry made from the adventure catalogue's item `id`.

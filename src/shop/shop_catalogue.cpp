@@ -55,8 +55,8 @@ void featuredReply(const json& reply) {
   SHOPS.loading = false;
   const json& hot = jsonnum::at(reply, "hot");
   const json& fresh = jsonnum::at(reply, "new");
-  SHOPS.hot = dropConsItems(hot.is_array() ? hot : json::array());
-  SHOPS.newItems = dropConsItems(fresh.is_array() ? fresh : json::array());
+  SHOPS.hot = dropConsItems(hot.is_array() ? hot : json::array(), kShopHotShown);
+  SHOPS.newItems = dropConsItems(fresh.is_array() ? fresh : json::array(), kShopNewShown);
   shopBusy = false;
 }
 
@@ -79,7 +79,7 @@ void pagedReply(const json& reply) {
   if (!listAnswerUsable(reply)) return;
   SHOPS.loading = false;
   const json& items = jsonnum::at(reply, "items");
-  SHOPS.items = items.is_array() ? dropConsItems(items) : json::array();
+  SHOPS.items = items.is_array() ? dropConsItems(items, kShopPageShown) : json::array();
   SHOPS.total = mread::i(reply, "total", 0);
   if (shopRpgMode && SHOPS.page == 0 && !SHOPS.search.empty() && rpgCatReady)
     SHOPS.items = withRpgMatches(SHOPS.items);
@@ -186,11 +186,13 @@ void rqShopCatReload() {
   if (busy) rqState.busy = true;
 }
 
-json dropConsItems(const json& list) {
-  if (!shopRpgMode || !list.is_array()) return list;
+json dropConsItems(const json& list, size_t keep) {
+  if (!list.is_array()) return list;
   json out = json::array();
-  for (const json& e : list)
-    if (!(e.is_object() && jsonnum::at(e, "cons").is_string())) out.push_back(e);
+  for (const json& e : list) {
+    if (out.size() >= keep) break;
+    if (!shopRpgMode || !(e.is_object() && jsonnum::at(e, "cons").is_string())) out.push_back(e);
+  }
   return out;
 }
 

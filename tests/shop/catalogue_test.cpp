@@ -251,10 +251,16 @@ TEST_F(ShopCatalogue, UseChainStopsAtItsLimits) {
 
 TEST_F(ShopCatalogue, ConsumablesLeaveOnlyTheAdventureShop) {
   const json list = json::array({named("a", "A"), {{"id", "b"}, {"cons", "radar"}}, {{"id", "c"}, {"cons", 3}}, 5});
-  EXPECT_EQ(dropConsItems(list), list);
+  EXPECT_EQ(dropConsItems(list, kShopPageShown), list);
   shopRpgMode = true;
-  EXPECT_EQ(dropConsItems(list), json::array({named("a", "A"), {{"id", "c"}, {"cons", 3}}, 5}));
-  EXPECT_EQ(dropConsItems("text"), "text");
+  EXPECT_EQ(dropConsItems(list, kShopPageShown), json::array({named("a", "A"), {{"id", "c"}, {"cons", 3}}, 5}));
+  EXPECT_EQ(dropConsItems("text", kShopPageShown), "text");
+  // A list longer than the cells is kept to the cells, the kept ones first.
+  json many = json::array();
+  for (int i = 0; i < 30; ++i) many.push_back(named("i" + std::to_string(i), "N"));
+  const json kept = dropConsItems(many, kShopPageShown);
+  ASSERT_EQ(kept.size(), kShopPageShown);
+  EXPECT_EQ(kept.back(), many[kShopPageShown - 1]);
 }
 
 TEST_F(ShopCatalogue, AdventureCatalogueReloadIsNeverDroppedAsADuplicate) {

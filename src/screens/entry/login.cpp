@@ -164,7 +164,7 @@ const json& profileOf(const json& result) {
 }
 
 void signedIn(const json& result) {
-  PROF = profileOf(result);
+  storeProfile(profileOf(result));
   loggedIn = true;
   myName = jsonnum::str(PROF, "username", "Bạn");
 }

@@ -262,7 +262,7 @@ void tutClaimReply(const json& reply) {
   const json& ok = jsonnum::at(reply, "ok");
   if (!ok.is_boolean() || !ok.get<bool>()) return;
   const json& profile = jsonnum::at(reply, "profile");
-  if (profile.is_object()) PROF = profile;
+  if (profile.is_object()) storeProfile(profile);
   const json& gift = jsonnum::at(reply, "gift");
   if (!gift.is_array() || gift.empty()) return;
   TUT.gift = gift;
