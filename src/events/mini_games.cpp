@@ -113,8 +113,11 @@ void mgReply(const std::string& game, const json& reply, const std::function<voi
   }
   // 2. The game's own state, or null when the reply had none.
   // Handed on where it stands: the callback keeps what it needs.
-  static const json kNone;
-  if (cb) cb(hasGame ? reply[game] : kNone);
+  if (!cb) return;
+  if (hasGame)
+    cb(reply[game]);
+  else
+    cb(nullptr);
 }
 
 void mgApi(const std::string& game, json body, std::function<void(const json&)> cb) {
