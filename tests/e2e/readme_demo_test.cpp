@@ -36,19 +36,6 @@ class ReadmeDemo : public zt::ProgramFrameTest {
     serveProgram({"--account", "demo:demo1234", "--account", "demo2:demo1234", "--fixed-keys", "demo2"},
                  "tok-readme");
   }
-  // The saved session's first run: the channel select, then the first
-  // channel's lobby with the friends' present taken.
-  void toTheLobby() {
-    ASSERT_EQ(startUp(), -1);
-    startFrameLoop();
-    ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 15000));
-    clickSlow(510, 300);  // the first channel
-    ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby && roomList.is_array() && roomList.size() >= 7; },
-                                15000));
-    ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::PresentReceived; }, 15000)) << "the friends' present";
-    clickSlow(400, 473);  // "Nhận"
-    ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::None; }, 15000));
-  }
   // Types a line into the chat line of the lobby or the waiting room and sends it with Enter.
   static void chatLine(const char* text) {
     pressKey(SDLK_RETURN);

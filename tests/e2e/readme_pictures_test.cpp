@@ -36,15 +36,8 @@ class ReadmePictures : public zt::ProgramFrameTest {
 };
 
 TEST_F(ReadmePictures, TheLobbyAndAMatchOfTheDemo) {
-  ASSERT_EQ(startUp(), -1);
-  startFrameLoop();
-  ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 15000));
-  clickSlow(510, 300);  // the first channel
-  ASSERT_TRUE(zt::framesUntil([] { return scene == Scene::Lobby && roomList.is_array() && roomList.size() >= 7; },
-                              15000));
+  ASSERT_NO_FATAL_FAILURE(toTheLobby());
   // The friends' greeting and the chat have a moment to arrive.
-  ASSERT_TRUE(zt::framesUntil([] { return modal == Dialog::PresentReceived; }, 15000)) << "the friends' present";
-  clickSlow(400, 473);  // "Nhận"
   mouseTo(10, 590, false);
   play([] { return false; }, 120);
   EXPECT_EQ(scene, Scene::Lobby);

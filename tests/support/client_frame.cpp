@@ -94,6 +94,18 @@ bool ProgramFrameTest::play(const std::function<bool()>& pred, int frames) {
   return pred();
 }
 
+void ProgramFrameTest::toTheLobby() {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 15000));
+  clickSlow(510, 300);  // the first channel
+  ASSERT_TRUE(
+      framesUntil([] { return scene == Scene::Lobby && roomList.is_array() && roomList.size() >= 7; }, 15000));
+  ASSERT_TRUE(framesUntil([] { return modal == Dialog::PresentReceived; }, 15000)) << "the friends' present";
+  clickSlow(400, 473);  // "Nhận"
+  ASSERT_TRUE(framesUntil([] { return modal == Dialog::None; }, 15000));
+}
+
 void ClientFrameTest::mouseTo(int x, int y, bool press, uint8_t button) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;

@@ -57,6 +57,9 @@ class ProgramFrameTest : public ClientFrameTest {
   // clock a little, so that the server's pushes keep arriving; true once
   // `pred` holds.
   static bool play(const std::function<bool()>& pred, int frames = 600);
+  // The saved session's first run: the channel select, then the first
+  // channel's lobby with the friends' present taken.
+  void toTheLobby();
 
   std::unique_ptr<ServerProgram> server;
   HeldKeys held;
