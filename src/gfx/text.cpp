@@ -258,18 +258,30 @@ void renderText(const std::string& t, int x, int y, int size, bool bold, int ali
   SDL_RenderCopyF(gfx.renderer, tt.tex, nullptr, &dst);
 }
 
-// Where each of the first `most` characters of t ends, in bytes, walked as
-// the renderer reads them: a lead byte takes the continuation bytes that
-// follow it, up to the number it announces; any other byte, a stray
-// continuation byte among them, is drawn as a character of its own.
+// The length in bytes of the character at t[i], as the renderer reads it: a
+// lead byte takes the continuation bytes that follow it, up to the number it
+// announces; any other byte, a stray continuation byte among them, is drawn
+// as a character of its own.
+size_t charLen(std::string_view t, size_t i) {
+  const unsigned char c = t[i];
+  const size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+  size_t k = 1;
+  while (k < n && i + k < t.size() && ((unsigned char)t[i + k] & 0xC0) == 0x80) ++k;
+  return k;
+}
+
+// Where the first `most` characters of t end, in bytes.
+size_t heldEnd(std::string_view t, size_t most) {
+  size_t i = 0;
+  for (size_t n = 0; i < t.size() && n < most; ++n) i += charLen(t, i);
+  return i;
+}
+
+// Where each of the first `most` characters of t ends, in bytes.
 std::vector<size_t> charEnds(std::string_view t, size_t most) {
   std::vector<size_t> ends;
   for (size_t i = 0; i < t.size() && ends.size() < most;) {
-    const unsigned char c = t[i];
-    const size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-    size_t k = 1;
-    while (k < n && i + k < t.size() && ((unsigned char)t[i + k] & 0xC0) == 0x80) ++k;
-    i += k;
+    i += charLen(t, i);
     ends.push_back(i);
   }
   return ends;
@@ -372,9 +384,10 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
   if (maxW > 0) {
     // Only what the line can show is looked at, so that neither the work
     // nor the cache grows with the text.
-    const std::vector<size_t> ends = charEnds(t, lineHold(maxW));
-    const bool whole = ends.back() == t.size();
-    const std::string head = whole ? std::string() : t.substr(0, ends.back());
+    const size_t most = lineHold(maxW);
+    const size_t end = heldEnd(t, most);
+    const bool whole = end == t.size();
+    const std::string head = whole ? std::string() : t.substr(0, end);
     const std::string& held = whole ? t : head;
     // Too wide a label shrinks up to two sizes to fit before it is cut,
     // and is cut at the smallest of them when none does.
@@ -390,7 +403,8 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
     std::string k = key + held;
     auto it = cutCache.find(k);
     if (it == cutCache.end()) {
-      std::string cut = cutToWidth(held, ends, whole, size, bold, maxW, kEllipsis);
+      // The characters' ends are walked only when the cut is not cached.
+      std::string cut = cutToWidth(held, charEnds(held, most), whole, size, bold, maxW, kEllipsis);
       if (cutCache.size() > 4000) cutCache.clear();
       it = cutCache.emplace(std::move(k), std::move(cut)).first;
     }
