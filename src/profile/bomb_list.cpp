@@ -396,8 +396,7 @@ void blCall(const json& body) {
   apiRequest("POST", "/api/bomblist", body, [](const json& reply) {
     blBusy = false;
     if (jsonnum::at(reply, "ok") == true) {
-      const json& profile = jsonnum::at(reply, "profile");
-      if (profile.is_object() && loggedIn) storeProfile(profile);
+      // The reply's profile is already kept by the shared reply step.
       sendLook();
       return;
     }
