@@ -299,16 +299,23 @@ void rankSanitize(const json& download, json& out);
 // The rows of table 0 (season points) or 1 (levels); table 0 falls back to
 // the ladder's own top list while no document is stored.
 std::vector<RankRow> rankRows(int table);
-// A player's row of a table, from a cache rebuilt only when the data changes;
-// valid until the next rebuild.
+// The rows of a table from a cache rebuilt only when the data changes: what
+// a frame reads instead of building the rows again; valid until the next
+// rebuild.
+const std::vector<RankRow>& rankRowsCached(int table);
+// A player's row of a table, from that cache.
 const RankRow* rankFind(int table, const std::string& name);
-// That cache, one per table: the rows and the stored document's time and the
-// ladder's top size they were built from.
+// That cache, one per table: the rows and the stored document's time, the
+// ladder's top size and the store count they were built from.
 struct RankCache {
   int64_t keyAt = -2;
   int64_t keyTop = -2;
+  uint32_t keyStores = 0;
   std::vector<RankRow> rows;
 };
+// Counts the stores of a rankings download and of the ladder's top list, so
+// that the cached rows follow a new one of the same time or size.
+extern uint32_t rankStores;
 extern RankCache rankCache[2];
 // A rank 0 to 3 in its medal colours, centred on cx.
 void drawRankMedal(int rank, int cx, int y);

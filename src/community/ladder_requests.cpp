@@ -33,7 +33,9 @@ void ladderInfoReq() {
 void ladderTopReq() {
   ladder.topAt = nowTicks();
   apiRequest("POST", "/api/ladder", {{"op", "top"}}, [](const json& reply) {
-    if (replyOk(reply)) ladder.top = jsonnum::heldCopy(reply, kLadderMaxRows);
+    if (!replyOk(reply)) return;
+    ladder.top = jsonnum::heldCopy(reply, kLadderMaxRows);
+    ++rankStores;
   });
 }
 

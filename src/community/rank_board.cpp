@@ -284,7 +284,7 @@ void rankDraw() {
   // 7-11. Tabs, headings and the rows of the chosen table.
   boardTabs(f.X, f.T);
   drawHeadings(f.X, f.T);
-  const std::vector<RankRow> rows = rankRows(rankBoard.tab);
+  const std::vector<RankRow>& rows = rankRowsCached(rankBoard.tab);
   const int n = static_cast<int>(rows.size());
   f.maxScroll = static_cast<float>(std::max(0, n * kRowPitch - kViewH + 4));
   scrollList(f, step);

@@ -8,6 +8,7 @@
 #include "ui/ui.h"
 
 RankCache rankCache[2];
+uint32_t rankStores = 0;
 
 namespace {
 
@@ -143,8 +144,9 @@ std::vector<RankRow> rankRows(int table) {
   return out;
 }
 
-const RankRow* rankFind(int table, const std::string& name) {
-  if (table < 0 || table > 1) return nullptr;
+const std::vector<RankRow>& rankRowsCached(int table) {
+  static const std::vector<RankRow> none;
+  if (table < 0 || table > 1) return none;
   // 1. What the rows were built from.
   const bool stored = rankBoard.data.is_object();
   const int64_t keyAt = stored ? jsonnum::atI64(rankBoard.data, "at", 0) : -1;
@@ -152,13 +154,18 @@ const RankRow* rankFind(int table, const std::string& name) {
   const int64_t keyTop = table == 0 && !stored && top.is_array() ? static_cast<int64_t>(top.size()) : 0;
   // 2. Built again only when that changed.
   RankCache& c = rankCache[table];
-  if (keyAt != c.keyAt || keyTop != c.keyTop) {
+  if (keyAt != c.keyAt || keyTop != c.keyTop || rankStores != c.keyStores) {
     c.rows = rankRows(table);
     c.keyAt = keyAt;
     c.keyTop = keyTop;
+    c.keyStores = rankStores;
   }
-  // 3. The row of that name, if any.
-  for (const RankRow& r : c.rows)
+  return c.rows;
+}
+
+const RankRow* rankFind(int table, const std::string& name) {
+  // The row of that name, if any.
+  for (const RankRow& r : rankRowsCached(table))
     if (r.name == name) return &r;
   return nullptr;
 }

@@ -100,5 +100,6 @@ bool bxhTake() {
   if (!data.is_object() || !jsonnum::at(data, "sc").is_object() || !jsonnum::at(data, "lv").is_object()) return fail();
   // Nothing of the file is trusted: every text and number is cleaned first.
   rankSanitize(data, rankBoard.data);
+  ++rankStores;
   return false;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "community/community.h"
+#include "net/net.h"
 
 namespace {
 
@@ -136,6 +137,29 @@ TEST_F(RankTables, FindParsesOncePerStamp) {
   ladder.top["top"].push_back({{"rk", 2}, {"name", "Pax"}});
   EXPECT_NE(rankFind(0, "Pax"), nullptr);
   EXPECT_EQ(rankFind(1, "Pax"), nullptr);
+}
+
+// Each top list the ladder answers replaces the rows the board and the
+// look-up read, even when it is as long as the one before.
+TEST_F(RankTables, EachTopReplyReplacesTheCachedRows) {
+  pendingCalls.clear();
+  for (const int rank : {3, 8}) {
+    SCOPED_TRACE(rank);
+    ladderTopReq();
+    ASSERT_FALSE(pendingCalls.empty());
+    pendingCalls.back().callback({{"ok", true}, {"top", {{{"rk", rank}, {"name", "Ivo"}}}}});
+    pendingCalls.clear();
+    const std::vector<RankRow>& rows = rankRowsCached(0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].rank, rank);
+    ASSERT_NE(rankFind(0, "Ivo"), nullptr);
+    EXPECT_EQ(rankFind(0, "Ivo")->rank, rank);
+  }
+  // A failed reply keeps the rows shown.
+  ladderTopReq();
+  pendingCalls.back().callback({{"ok", false}, {"error", "X"}});
+  pendingCalls.clear();
+  EXPECT_EQ(rankRowsCached(0)[0].rank, 8);
 }
 
 }  // namespace

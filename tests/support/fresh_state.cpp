@@ -339,7 +339,7 @@ void keepProfile() {
 void keepCommunity() {
   keep(partnerView, blockAddField, reportNoteField, coupleNameField, coupleLetterField, ringNameField,
        coupleIntroField, coupleNoteField, guildChatField, guildMemberSearchField, guildNoticeField, pmField,
-       questClaimableAch, recordTab, bxhLimitMs, rankCache);
+       questClaimableAch, recordTab, bxhLimitMs, rankCache, rankStores);
 }
 
 // The shop's character dialog and the try-on walk.
