@@ -30,6 +30,11 @@ constexpr uint32_t kShopRetryMs = 1200;
 // The adventure "use" list comes in pages of this size, up to this offset.
 constexpr int64_t kRpgUsePage = 200;
 constexpr int64_t kRpgUseLastOffset = 2000;
+// The request of the character catalogue, and the most entries of its reply
+// that are read: the request asks for no more, and an entry past them would
+// only cost the frame its reply arrives in.
+const char* const kCharCatalogPath = "/api/shop?type=character&limit=100";
+constexpr size_t kCharCatalogMaxRows = 100;
 
 bool isError(const json& reply) { return reply.is_object() && reply.contains("error"); }
 
@@ -50,13 +55,17 @@ bool listAnswerUsable(const json& reply) {
   return true;
 }
 
+// The first `keep` entries of a featured list that the shop shows, read
+// where they stand; an empty list for anything but a list.
+json featuredShown(const json& list, size_t keep) {
+  return list.is_array() ? dropConsItems(list, keep) : json::array();
+}
+
 void featuredReply(const json& reply) {
   if (!listAnswerUsable(reply)) return;
   SHOPS.loading = false;
-  const json& hot = jsonnum::at(reply, "hot");
-  const json& fresh = jsonnum::at(reply, "new");
-  SHOPS.hot = dropConsItems(hot.is_array() ? hot : json::array(), kShopHotShown);
-  SHOPS.newItems = dropConsItems(fresh.is_array() ? fresh : json::array(), kShopNewShown);
+  SHOPS.hot = featuredShown(jsonnum::at(reply, "hot"), kShopHotShown);
+  SHOPS.newItems = featuredShown(jsonnum::at(reply, "new"), kShopNewShown);
   shopBusy = false;
 }
 
@@ -118,9 +127,12 @@ void rpgUseReply(int64_t offset, const json& reply) {
   const json& items = jsonnum::at(reply, "items");
   int64_t n = 0;
   if (items.is_array()) {
-    n = static_cast<int64_t>(items.size());
-    for (const json& e : items)
+    // A page holds what was asked for; entries past it are not read.
+    n = std::min(static_cast<int64_t>(items.size()), kRpgUsePage);
+    for (int64_t i = 0; i < n; ++i) {
+      const json& e = items[static_cast<size_t>(i)];
       if (!(e.is_object() && jsonnum::at(e, "cons").is_string())) rpgUseList.push_back(e);
+    }
   }
   const int64_t total = mread::numI64(jsonnum::at(reply, "total"), 0);
   if (n > 0 && offset + n < total && offset < kRpgUseLastOffset) {
@@ -276,7 +288,9 @@ void charCatalogReply(const json& reply) {
   if (!items.is_array()) return;
   if (!charCatalog.is_object()) charCatalog = json::object();
   if (!charAbility.is_object()) charAbility = json::object();
-  for (const json& item : items) {
+  const size_t n = std::min(items.size(), kCharCatalogMaxRows);
+  for (size_t i = 0; i < n; ++i) {
+    const json& item = items[i];
     if (!item.is_object()) continue;
     const std::string id = jsonnum::str(item, "id", "");
     charCatalog[id] = jsonnum::str(item, "name", "");
@@ -288,7 +302,7 @@ void charCatalogReply(const json& reply) {
 std::string charNameOf(const std::string& id) {
   if (!charCatalogLoaded) {
     charCatalogLoaded = true;
-    apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, charCatalogReply);
+    apiRequest("GET", kCharCatalogPath, nullptr, charCatalogReply);
   }
   const std::string base = id.substr(0, id.find('~'));
   const json& name = jsonnum::at(charCatalog, ("char:" + base).c_str());

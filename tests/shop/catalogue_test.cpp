@@ -3,6 +3,8 @@
 // items merged in, and the character names.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "adventure/adventure.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -143,6 +145,34 @@ TEST_F(ShopCatalogue, CharacterNamesComeFromOneRequest) {
   EXPECT_EQ(charAbility["char:C05"], json({3, 2, 4, 1}));
   EXPECT_FALSE(charAbility.contains("char:C07"));
   EXPECT_EQ(urls().size(), 1u);
+}
+
+// A reply longer than its request asked for is read only as far as asked.
+TEST_F(ShopCatalogue, EntriesPastWhatWasAskedAreNotRead) {
+  // The character catalogue asks for 100.
+  charNameOf("C000");
+  json chars = json::array();
+  for (int i = 0; i < 150; ++i) {
+    char id[16];
+    std::snprintf(id, sizeof id, "char:C%03d", i);
+    chars.push_back(named(id, "Hạt " + std::to_string(i)));
+  }
+  answer({{"items", chars}});
+  EXPECT_EQ(charNameOf("C099"), "Hạt 99");
+  EXPECT_EQ(charNameOf("C100"), "C100");
+  // A page of the adventure "use" list asks for 200; the next page starts
+  // where the first was read to.
+  netRequestLog.clear();
+  shopBusy = true;
+  rpgUseDone = false;
+  rpgUseList = json::array();
+  shopRpgFetch(0);
+  json items = json::array();
+  for (int i = 0; i < 250; ++i) items.push_back(named("item:u" + std::to_string(i), "Bình"));
+  answer({{"items", items}, {"total", 1000}});
+  EXPECT_EQ(rpgUseList.size(), 200u);
+  EXPECT_EQ(urls(), (std::vector<std::string>{"/api/shop?type=use&offset=0&limit=200",
+                                              "/api/shop?type=use&offset=200&limit=200"}));
 }
 
 TEST_F(ShopCatalogue, AdventureSaleItemsAreBuiltFromTheCatalogue) {
