@@ -128,7 +128,10 @@ void fishCatalog() {
     if (!fishing.catalog.is_object()) fishing.catalog = json::object();
     const json& items = jsonnum::at(reply, "items");
     if (!items.is_array()) return;
-    for (const json& e : items) {
+    // The request asks for 400 entries; any past them are not read.
+    const size_t n = std::min<size_t>(items.size(), 400);
+    for (size_t i = 0; i < n; ++i) {
+      const json& e = items[i];
       const std::string use = jsonnum::str(e, "use", "");
       if (use == "rod" || use == "bait") fishing.catalog[jsonnum::str(e, "id", "")] = e;
     }

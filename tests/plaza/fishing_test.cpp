@@ -161,6 +161,14 @@ TEST_F(Fishing, TheCatalogueKeepsRodsAndBaitsAndOutlivesAReset) {
   fishCatalog();
   zt::answerNewestCall({{"ok", true}});
   EXPECT_EQ(fishing.catalog.size(), 2u);
+  // The request asks for 400 entries: a rod past them is not read.
+  json many(json::array());
+  for (int i = 0; i < 400; ++i) many.push_back({{"id", "item:use3"}, {"use", "misc"}});
+  many.push_back({{"id", "item:31"}, {"use", "rod"}});
+  fishCatalog();
+  zt::answerNewestCall({{"ok", true}, {"items", many}});
+  EXPECT_EQ(fishing.catalog.size(), 2u);
+  EXPECT_FALSE(fishing.catalog.contains("item:31"));
 }
 
 }  // namespace
