@@ -148,8 +148,7 @@ void drawResults(const json& lad) {
 
 void drawSeasons() {
   gfx.drawPivot("V/MyInfo/MP_BackLadderSn", 0, 421, 130);
-  const json& histIn = jsonnum::at(ladder.info, "hist");
-  const json h = histIn.is_array() ? histIn : json::array();
+  const json& h = jsonnum::array(ladder.info, "hist");
   const int n = static_cast<int>(h.size());
   const int pages = std::max(1, (n + 3) / 4);
   ladder.seasonPage = std::max(0, std::min(ladder.seasonPage, pages - 1));
