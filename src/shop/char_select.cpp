@@ -40,7 +40,11 @@ bool passesTab(int64_t price, bool owned) {
 
 void onCharList(const json& reply) {
   const json& items = jsonnum::at(reply, "items");
-  csdList = items.is_array() ? items : json::array();
+  // The list is looked through in every frame the dialog is open: it holds
+  // no more than the request asked for.
+  csdList = json::array();
+  if (items.is_array())
+    for (size_t i = 0; i < std::min(items.size(), kCharCatalogMaxRows); ++i) csdList.push_back(items[i]);
   charCatalogReply(reply);
 }
 

@@ -95,6 +95,17 @@ class CharSelect : public zt::FigureTest {
   }
 };
 
+// The list is looked through in every frame: a reply longer than the 100
+// entries asked for is held to them.
+TEST_F(CharSelect, TheListHoldsWhatTheRequestAskedFor) {
+  json items = json::array();
+  for (int i = 0; i < 150; ++i)
+    items.push_back({{"id", "char:D" + std::to_string(i)}, {"name", "Mây"}, {"price", 800}});
+  openWith(items);
+  ASSERT_EQ(csdList.size(), 100u);
+  EXPECT_EQ(csdList.back()["id"], "char:D99");
+}
+
 TEST_F(CharSelect, TabsListByPriceOwnershipAndScene) {
   openWith(catalogue());
   EXPECT_EQ(charCatalog["char:C02"], "Bống");
