@@ -104,8 +104,8 @@ void bbDrawReply(const json& reply) {
   // 3. The drawn prizes and the rest; the reveal may begin.
   const json& got = jsonnum::at(bing, "got");
   const json& rest = jsonnum::at(bing, "rest");
-  s.got = got.is_array() ? got : json::array();
-  s.rest = rest.is_array() ? rest : json::array();
+  s.got = got.is_array() ? jsonnum::heldCopy(got, kBingRowsKept) : json::array();
+  s.rest = rest.is_array() ? jsonnum::heldCopy(rest, kBingRowsKept) : json::array();
   s.replied = true;
   const int64_t cadd = jsonnum::atI64(bing, "cadd", 0);
   // 4. Name the prize of a single draw, with the coupons it added.

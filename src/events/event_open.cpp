@@ -245,5 +245,5 @@ void bingApplyState(const json& s) {
     b.selId = s["sel"].get<std::string>();
   else if (b.ticketItem.is_object())
     b.selId = jsonnum::str(b.ticketItem, "id", "item:bbticket");
-  if (jsonnum::at(s, "list").is_array()) b.list = s["list"];
+  if (jsonnum::at(s, "list").is_array()) b.list = jsonnum::heldCopy(s["list"], kBingRowsKept);
 }

@@ -145,6 +145,10 @@ struct BearState {
 extern BearState bearState;
 
 // The VaruZize card lottery.
+// The ticket kinds and the drawn and other cards a reply carries are held to
+// this many entries on arrival: a player owns a few kinds and a draw shows
+// five cards, however long the lists came.
+constexpr size_t kBingRowsKept = 100;
 struct BingState {
   int32_t order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
   int32_t laneState[5] = {1, 1, 1, 1, 1};  // 0 hovered, 1 resting, 2 turning
@@ -249,6 +253,12 @@ void hcgContReply(const json& r);
 // Apply a "game" and a "pic" object to hcgState.
 void hcgApplyState(const json& game);
 void hcgLoadPic(const json& pic);
+// The picture game's record kept from a reply's "hc": every list in it held
+// to the themes the selection counts (it draws one of the first six).
+json hcgHeldInfo(const json& hc);
+// The differences of one picture a stage keeps from a reply: a picture has a
+// handful, however many came.
+constexpr size_t kHcSpotsKept = 100;
 // Adds a floating effect now.
 void hcgPushFx(int32_t kind, int32_t value, float x, float y);
 // Back to the selection screen after a stage.
@@ -275,8 +285,12 @@ extern MiniGameState plantGame;
 extern MiniGameState careGame;
 
 // The treasure-island marble board.
+// The board's lists (22 cell names, three reward boxes, a landing's rewards)
+// are held to this many entries on arrival, however long they came: the
+// board never shows more.
+constexpr size_t kMarbleRowsKept = 64;
 struct MarbleState {
-  json state;              // the board object of the last reply that carried one
+  json state;              // the board object of the last reply that carried one, its lists held
   bool busy = false;       // a board request is in flight
   bool loaded = false;     // a board reply has arrived at least once
   bool popped = false;     // the first object reply was looked at for opening the board

@@ -291,9 +291,9 @@ void mbRollReply(const json& reply) {
     m.phase = 0;
     return;
   }
-  m.state = reply;
+  m.state = jsonnum::heldCopy(reply, kMarbleRowsKept);
   if (reply.contains("roll"))
-    m.roll = reply["roll"];
+    m.roll = m.state["roll"];
   else
     m.phase = 0;
 }
@@ -302,9 +302,9 @@ void mbSlotReply(const json& reply) {
   MarbleState& m = marble;
   m.busy = false;
   if (!reply.is_object()) return;
-  m.state = reply;
+  m.state = jsonnum::heldCopy(reply, kMarbleRowsKept);
   if (!reply.contains("gotList")) return;
-  m.gotList = reply["gotList"];
+  m.gotList = m.state["gotList"];
   m.msg = "Hòm thưởng!";
   m.phase = 4;
   gfx.play("Marble_RewardPopUp");
@@ -312,7 +312,7 @@ void mbSlotReply(const json& reply) {
 
 void mbNopopReply(const json& reply) {
   marble.busy = false;
-  if (reply.is_object()) marble.state = reply;
+  if (reply.is_object()) marble.state = jsonnum::heldCopy(reply, kMarbleRowsKept);
 }
 
 void marbleDraw() {

@@ -198,7 +198,7 @@ void mbLoad(bool popup) {
     marble.loaded = true;
     if (!state.is_object()) return;
     // 2. The state; the horse keeps its place while a roll runs.
-    marble.state = state;
+    marble.state = jsonnum::heldCopy(state, kMarbleRowsKept);
     if (marble.phase == 0) {
       marble.pos = jsonnum::numI(jsonnum::at(state, "pos"), 0);
     }

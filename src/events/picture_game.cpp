@@ -162,31 +162,15 @@ void hcgSend(const json& body) {
   apiRequest("POST", "/api/hc", b, hcgSendReply);
 }
 
-namespace {
-
-// The selection record kept from a reply: its theme list held to the themes
-// the screen counts (it draws one of the first six), however long it came.
+// The selection record kept from a reply: its theme list, and every other
+// list in it, held to the themes the screen counts, however long it came.
 constexpr size_t kHcgThemesKept = 1000;
-json heldInfo(const json& hc) {
-  json out = json::object();
-  for (auto it = hc.begin(); it != hc.end(); ++it) {
-    if (it.key() == "themes" && it->is_array() && it->size() > kHcgThemesKept) {
-      json themes = json::array();
-      themes.get_ref<json::array_t&>().assign(it->begin(), it->begin() + kHcgThemesKept);
-      out[it.key()] = std::move(themes);
-    } else {
-      out[it.key()] = *it;
-    }
-  }
-  return out;
-}
-
-}  // namespace
+json hcgHeldInfo(const json& hc) { return jsonnum::heldCopy(hc, kHcgThemesKept); }
 
 void hcgInfoReply(const json& r, const std::function<void()>& done) {
   hcgState.busy = false;
   if (hasObject(r, "hc")) {  // the themes and records as they now stand
-    hcgState.info = heldInfo(r["hc"]);
+    hcgState.info = hcgHeldInfo(r["hc"]);
     hcgState.infoAt = nowTicks();
   } else if (r.is_object() && r.contains("error")) {
     showNotice(hcErrText(hcReplyCode(r)));
@@ -198,7 +182,7 @@ void hcgStartReply(const json& r) {
   hcgState.busy = false;
   const json& hc = jsonnum::at(r, "hc");
   // A reply with themes is the new selection record.
-  if (hc.is_object() && hc.contains("themes")) hcgState.info = heldInfo(hc);
+  if (hc.is_object() && hc.contains("themes")) hcgState.info = hcgHeldInfo(hc);
   if (hc.is_object() && hc.contains("game") && jsonnum::flag(r, "ok", false)) return beginStage(hc["game"], nowTicks());
   showNotice(hcErrText(hcReplyCode(r)));  // no game in the reply: the stage could not start
 }
@@ -216,7 +200,7 @@ void hcgSendReply(const json& r) {
   if (hasObject(hc, "game")) {  // the stage's state; a new picture waits until this one is done
     const json& game = hc["game"];
     if (game.contains("pic") && jsonnum::atI64(game["pic"], "i", 0) != g.picIndex) {
-      g.nextPic = game["pic"];
+      g.nextPic = jsonnum::heldCopy(game["pic"], kHcSpotsKept);
       changed = true;
     }
     hcgApplyState(game);
@@ -227,9 +211,9 @@ void hcgSendReply(const json& r) {
     if (changed && jsonnum::flag(hc["res"], "picDone", false)) g.picDoneUntil = now + 2000;
   }
   if (hasObject(hc, "clear")) {  // the stage is cleared
-    g.clear = hc["clear"];
+    g.clear = jsonnum::heldCopy(hc["clear"], kHcSpotsKept);  // its rewards fill less than the canvas
     g.clearAt = now + 1200;
-    g.info = hc;
+    g.info = hcgHeldInfo(hc);
     g.inStage = false;
     gfx.play("spotdiff_dubbing_win");
     gfx.bgm("spotdiff_win");
@@ -250,7 +234,7 @@ void hcgSendReply(const json& r) {
 
 void hcgContReply(const json& r) {
   if (jsonnum::flag(r, "ok", false) && hasObject(r, "hc")) {
-    hcgState.info = r["hc"];
+    hcgState.info = hcgHeldInfo(r["hc"]);
     if (hasObject(r["hc"], "game")) {
       hcgApplyState(r["hc"]["game"]);
       hcgState.failed = false;
@@ -290,9 +274,11 @@ void hcgLoadPic(const json& pic) {
   g.picName = jsonnum::str(pic, "name", "");
   g.need = jsonnum::toI32(jsonnum::atI64(pic, "need", 5));
   g.spots.clear();
+  // The differences are read where they stand, only as many as a picture has.
   const json& w = jsonnum::at(pic, "w");
   if (w.is_array())
-    for (const json& e : w) {
+    for (size_t k = 0; k < std::min(w.size(), kHcSpotsKept); ++k) {
+      const json& e = w[k];
       if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[1].is_number() || !e[2].is_number()) continue;
       g.spots.push_back({jsonnum::numI(e[0], 0), static_cast<int32_t>(jsonnum::numIn(e[1], 0, 0, 380)),
                          static_cast<int32_t>(jsonnum::numIn(e[2], 0, 0, 435))});
@@ -300,8 +286,8 @@ void hcgLoadPic(const json& pic) {
   g.found.clear();
   const json& found = jsonnum::at(pic, "found");
   if (found.is_array())
-    for (const json& f : found)
-      if (f.is_number()) g.found.insert(jsonnum::numI(f, 0));
+    for (size_t k = 0; k < std::min(found.size(), kHcSpotsKept); ++k)
+      if (found[k].is_number()) g.found.insert(jsonnum::numI(found[k], 0));
   g.marks.clear();
   g.hintOn = false;
   g.combo = 0;

@@ -18,7 +18,7 @@ constexpr Color kTitleInk{255, 225, 138, 255};
 bool takeThemes(const json& r) {
   const json& hc = jsonnum::at(r, "hc");
   if (!hc.is_object() || !hc.contains("themes")) return false;
-  hcgState.info = hc;
+  hcgState.info = hcgHeldInfo(hc);
   return true;
 }
 

@@ -108,7 +108,7 @@ void rpgReply(const std::string& op, const std::function<void(const json&)>& cb,
   if (jsonnum::at(reply, "ok") == true) {
     const json& rpg = jsonnum::at(reply, "rpg");
     if (rpg.is_object()) {
-      rqState.rpg = rpg;
+      rqState.rpg = jsonnum::heldCopy(rpg, kAdventureMaxRows);
       rpgTagRefresh();
     }
     const json& cat = jsonnum::at(reply, "cat");
@@ -118,7 +118,7 @@ void rpgReply(const std::string& op, const std::function<void(const json&)>& cb,
     }
     if (reply.is_object() && reply.contains("coins") && PROF.is_object()) PROF["coins"] = reply["coins"];
     const json& rpgq = jsonnum::at(reply, "rpgq");
-    if (rpgq.is_object()) rqHero.rpgq = rpgq;
+    if (rpgq.is_object()) rqHero.rpgq = jsonnum::heldCopy(rpgq, kAdventureMaxRows);
     if (cb) cb(reply);
     return;
   }

@@ -267,6 +267,12 @@ struct RqHero {
 };
 extern RqHero rqHero;
 
+// The most entries a list of the kept adventure records (rqState.rpg's bag,
+// slots and shortcuts; rqHero.rpgq's heroes, quests and skills) holds: a bag
+// has a few dozen slots and the quest board a few dozen quests, and the
+// screens look through them in every frame; a longer list is cut where the
+// reply is kept.
+constexpr size_t kAdventureMaxRows = 1000;
 // Sends one adventure request (POST "/api/rpgeq"); dropped while one is in flight.
 void rqOp(const json& body, std::function<void(const json&)> cb);
 // True when the adventure data pack is installed; otherwise a notice and !gate.

@@ -97,6 +97,31 @@ TEST_F(AdventureRequests, ReplyStoresOnlyWhatItCarries) {
   EXPECT_EQ(rqState.catAt, 5000u);
 }
 
+// A reply whose bag, heroes and quests run far past what an adventure
+// holds is kept with the first entries of each list; the callback still
+// sees the reply as it came.
+TEST_F(AdventureRequests, LongListsAreKeptToTheirFirstEntries) {
+  json bag = json::array(), quests = json::array();
+  for (size_t i = 0; i < kAdventureMaxRows * 2; ++i) {
+    bag.push_back({{"sn", 301000 + static_cast<int>(i)}, {"u", static_cast<int>(i + 1)}});
+    quests.push_back({{"id", static_cast<int>(i + 101)}, {"st", 1}, {"items", json::array({1, 2, 3})}});
+  }
+  const json reply = {{"ok", true},
+                      {"rpg", {{"bag", bag}, {"slots", 30}}},
+                      {"rpgq", {{"hero", 6}, {"heroes", bag}, {"list", quests}}}};
+  size_t seen = 0;
+  rqOp({{"op", "get"}}, [&](const json& r) { seen = r["rpg"]["bag"].size(); });
+  zt::answerNewestCall(reply);
+  EXPECT_EQ(seen, bag.size());
+  ASSERT_EQ(rqState.rpg["bag"].size(), kAdventureMaxRows);
+  EXPECT_EQ(rqState.rpg["bag"][1]["sn"], 301001);
+  EXPECT_EQ(rqState.rpg["slots"], 30);
+  EXPECT_EQ(rqHero.rpgq["heroes"].size(), kAdventureMaxRows);
+  ASSERT_EQ(rqHero.rpgq["list"].size(), kAdventureMaxRows);
+  EXPECT_EQ(rqHero.rpgq["list"][0]["items"].size(), 3u);
+  EXPECT_EQ(rqHero.rpgq["hero"], 6);
+}
+
 TEST_F(AdventureRequests, RefusalIsToldAndStoresNothing) {
   platform::setTestTicks(7000);
   rqState.rpg = {{"hero", 5}};

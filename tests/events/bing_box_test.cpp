@@ -220,4 +220,24 @@ TEST_F(BoxDialog, BuyHandsTheBoxToTheBuyDialog) {
   EXPECT_EQ(buyQty, 7);
 }
 
+// A board whose ticket kinds and cards run far past what a player owns or a
+// draw shows keeps the first of each; the arrows still step through them.
+TEST_F(BingDialog, LongListsAreKeptToTheirFirstEntries) {
+  json kinds = json::array(), cards = json::array();
+  for (size_t i = 0; i < kBingRowsKept * 3; ++i) {
+    kinds.push_back({{"id", "item:t" + std::to_string(i)}, {"name", "Phiếu " + std::to_string(i)}});
+    cards.push_back(gift("Quà", 1));
+  }
+  PROF["inventory"]["item:t1"] = 2;
+  bingApplyState({{"list", kinds}, {"sel", "item:t0"}});
+  ASSERT_EQ(bingState.list.size(), kBingRowsKept);
+  EXPECT_EQ(bingState.list[1]["id"], "item:t1");
+  mouse(592, 232, true);
+  EXPECT_EQ(bingState.selId, "item:t1");
+  turn(0, kStart + 100, {{"got", cards}, {"rest", cards}});
+  EXPECT_EQ(bingState.got.size(), kBingRowsKept);
+  EXPECT_EQ(bingState.rest.size(), kBingRowsKept);
+  EXPECT_EQ(bingState.message, "Bạn nhận được Quà!");
+}
+
 }  // namespace

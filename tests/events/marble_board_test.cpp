@@ -3,6 +3,8 @@
 // the no-popup setting, the cell names and when the board may close.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "event_fixture.h"
 #include "events/events.h"
 #include "platform/platform.h"
@@ -251,6 +253,35 @@ TEST_F(MarbleBoard, ClosesOutsideTheLobbyOnlyWhenIdle) {
   at(kMarbleT0 + 20);
   EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(eventGame, 0);
+}
+
+// A board whose lists run far past the ring and its three boxes is kept
+// with the first of each, whichever reply brought it; the cells still name
+// what was sent for them.
+TEST_F(MarbleBoard, LongListsAreKeptToTheirFirstEntries) {
+  json names = json::array(), need = json::array();
+  for (size_t i = 0; i < kMarbleRowsKept * 4; ++i) {
+    names.push_back("Ô " + std::to_string(i + 1));
+    need.push_back(static_cast<int>(i + 3));
+  }
+  const json board = {{"dice", 2}, {"names", names}, {"need", need}, {"gotList", names}};
+  const struct {
+    const char* name;
+    std::function<void()> answer;
+  } replies[] = {
+      {"open", [&] { marble.busy = false; mbLoad(false); zt::answerNewestCall({{"ok", true}, {"marble", board}}); }},
+      {"slot", [&] { mbSlotReply(board); }},
+      {"nopop", [&] { mbNopopReply(board); }},
+  };
+  for (const auto& r : replies) {
+    marble.state = nullptr;
+    r.answer();
+    ASSERT_EQ(marble.state["names"].size(), kMarbleRowsKept) << r.name;
+    EXPECT_EQ(marble.state["names"][0], "Ô 1") << r.name;
+    EXPECT_EQ(marble.state["need"][2], 5) << r.name;
+    EXPECT_EQ(marble.state["dice"], 2) << r.name;
+  }
+  EXPECT_EQ(marble.gotList.size(), kMarbleRowsKept) << "the slot's rewards";
 }
 
 }  // namespace

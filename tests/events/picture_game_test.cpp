@@ -127,6 +127,38 @@ TEST_F(PictureGame, NewPictureWaitsTwoSecondsOnlyWhenTheLastOneWasFinished) {
   }
 }
 
+// A picture listing far more differences than any picture has keeps the
+// first ones, whether it starts the stage or comes next; the theme list and
+// a cleared stage's rewards are kept to their first entries too.
+TEST_F(PictureGame, LongListsAreKeptToTheirFirstEntries) {
+  json w = json::array(), found = json::array(), themes = json::array(), reward = json::array();
+  for (int32_t i = 0; i < static_cast<int32_t>(kHcSpotsKept) * 3; ++i) {
+    w.push_back({i + 1, i % 380, 10});
+    found.push_back(i + 1);
+  }
+  for (int i = 0; i < 2500; ++i) {
+    themes.push_back({{"n", 30}});
+    reward.push_back({{"name", "Kính lúp"}});
+  }
+  const json pic = {{"i", 0}, {"name", "pic_reef"}, {"need", 4}, {"w", w}, {"found", found}};
+  started({{"pic", pic}});
+  ASSERT_EQ(hcgState.spots.size(), kHcSpotsKept);
+  EXPECT_EQ(hcgState.spots[5].id, 6);
+  EXPECT_EQ(hcgState.spots[5].x, 5);
+  EXPECT_EQ(hcgState.found.size(), kHcSpotsKept);
+  EXPECT_TRUE(hcgState.found.count(1));
+  json next = game({{"pic", pic}});
+  next["pic"]["i"] = 1;
+  hcgSendReply({{"ok", true}, {"hc", {{"game", next}, {"themes", themes}, {"clear", {{"reward", reward}}}}}});
+  EXPECT_EQ(hcgState.nextPic["w"].size(), kHcSpotsKept);
+  EXPECT_EQ(hcgState.nextPic["name"], "pic_reef");
+  EXPECT_EQ(hcgState.clear["reward"].size(), kHcSpotsKept);
+  EXPECT_EQ(hcgState.info["themes"].size(), 1000u);
+  hcgContReply({{"ok", true}, {"hc", {{"themes", themes}, {"coin", 2}}}});
+  EXPECT_EQ(hcgState.info["themes"].size(), 1000u);
+  EXPECT_EQ(hcgState.info["coin"], 2);
+}
+
 TEST_F(PictureGame, TimeoutFailsTheStageOnlyInAReplyWithState) {
   started();
   hcgSendReply({{"ok", false}, {"error", "HC_TIMEOUT"}});
