@@ -39,7 +39,7 @@ void fitted(const std::string& v, int x, int rowTop, int limit, int align) {
   const int size = fits ? 12 : 11;
   const int top = rowTop + (21 - static_cast<int>(1.33 * size + 0.5)) / 2;
   const int left = align == 0 && fits ? x + 3 : x;
-  gfx.text(v, left, top, size, kViewWhite, true, align, fits ? limit - 1 : limit + 4, true);
+  gfx.text(v, left, top, size, kViewWhite, true, align, fits ? limit - 1 : limit + 4, true, TextFit::Keep);
 }
 
 void label(const std::string& t, int x, int y, int maxW = 78) { gfx.text(t, x, y, 11, kViewWhite, true, 1, maxW, true); }
@@ -47,7 +47,7 @@ void label(const std::string& t, int x, int y, int maxW = 78) { gfx.text(t, x, y
 // A heading strip; its heading stands `lift` pixels above the strip's top.
 void strip(int x, int y, int w, const std::string& t, int lift = 1) {
   gfx.fill({x, y, w, 16}, {0, 89, 189, 255});
-  gfx.text(t, x + 1, y - lift, 13, {0, 69, 156, 255}, true, 0, w - 2, false);
+  gfx.text(t, x + 1, y - lift, 13, {0, 69, 156, 255}, true, 0, w - 2, false, TextFit::Keep);
 }
 
 std::string seasonHeading(const json& h, size_t a) {
@@ -84,7 +84,7 @@ void drawTopList(const json& lad) {
   if (ladder.topAt == 0 || now - ladder.topAt > 30000) ladderTopReq();
   gfx.round({422, 275, 328, 223}, 6, {0, 59, 140, 255});
   const int64_t season = num(ladder.top, "season", num(lad, "s", 0));
-  gfx.text("XẾP HẠNG SIÊU CẤP · " + seasonRange(season), 432, 281, 13, kViewGold, true, 0, 308, true);
+  gfx.text("XẾP HẠNG SIÊU CẤP · " + seasonRange(season), 432, 281, 13, kViewGold, true, 0, 308, true, TextFit::Keep);
   gfx.text("Hạng", 430, 303, 11, kViewPale, true, 0, 0, true);
   gfx.text("Tên", 488, 303, 11, kViewPale, true, 0, 0, true);
   gfx.text("Điểm", 622, 303, 11, kViewPale, true, 0, 0, true);

@@ -58,7 +58,7 @@ void drawFrame(int X, int T) {
   gfx.fill({X + 102, T + 36, 596, 1}, {120, 180, 240, 120});
   // 4. The title, with the medal beside it.
   const std::string title = "BẢNG XẾP HẠNG";
-  gfx.text(title, X + 400, T + 9, 16, kBoardGold, true, 1, 440, true);
+  gfx.text(title, X + 400, T + 9, 16, kBoardGold, true, 1, 440, true, TextFit::Keep);
   if (SDL_Texture* m = embeddedTexture("m1")) {
     int w = 0, h = 0;
     SDL_QueryTexture(m, nullptr, nullptr, &w, &h);

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "adventure/adventure.h"
 #include "app/app.h"
@@ -14,6 +18,9 @@
 #include "events/events.h"
 #include "gfx/gfx.h"
 #include "json_num.h"
+#include "net/tls.h"
+#include "screens/entry/entry.h"
+#include "screens/entry/tutorial.h"
 #include "match/match.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
@@ -32,9 +39,33 @@ class ReadmeDemo : public zt::ProgramFrameTest {
  protected:
   void SetUp() override {
     ProgramFrameTest::SetUp();
-    // The server as ./run.sh starts it.
-    serveProgram({"--account", "demo:demo1234", "--account", "demo2:demo1234", "--fixed-keys", "demo2"},
-                 "tok-readme");
+    // The server as ./run.sh starts it, with what the row adds after.
+    std::vector<std::string> args = {"--account", "demo:demo1234", "--account", "demo2:demo1234", "--fixed-keys",
+                                     "demo2"};
+    for (std::string& a : extraArgs()) args.push_back(std::move(a));
+    serveProgram(std::move(args), "tok-readme");
+  }
+  // The server options a row adds to ./run.sh's (ZX_SERVER_ARGS and the like).
+  virtual std::vector<std::string> extraArgs() { return {}; }
+
+  // Without the saved session: the login screen, the account and its
+  // password typed and sent with Enter, up to the channel select.
+  void logInAtTheLoginScreen(const char* user, const char* password) {
+    std::filesystem::remove(settingsDir() / "session.txt");
+    ASSERT_EQ(startUp(), -1);
+    startFrameLoop();
+    ASSERT_TRUE(play([] { return scene == Scene::Login && focusField != nullptr; }));
+    typeText(user);
+    pressKey(SDLK_RETURN);
+    typeText(password);
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(play([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }));
+  }
+  // The friends' present that greets every account on its first channel, taken.
+  void takeThePresent() {
+    ASSERT_TRUE(play([] { return modal == Dialog::PresentReceived; })) << "the friends' present";
+    clickSlow(400, 473);  // "Nhận"
+    ASSERT_TRUE(play([] { return modal == Dialog::None; }));
   }
   // Types a line into the chat line of the lobby or the waiting room and sends it with Enter.
   static void chatLine(const char* text) {
@@ -233,6 +264,236 @@ TEST_F(ReadmeDemo, TheChannelScreensHeroTab) {
   clickSlow(436, 210);  // "ANH HÙNG"
   clickSlow(510, 300);  // its channel, "Phiêu lưu Bến Mây"
   ASSERT_TRUE(play([] { return scene == Scene::Lobby && rpgChannel && rqHero.pickOpen; }));
+}
+
+// Rows "account demo2 … its adventure hero has the older bar of five fixed
+// skills and three item keys", beside "account demo", whose bar has eight
+// free slots: each logs in at the login screen, takes the hero tab's
+// channel, makes the first hero and opens the hero screen from "Túi đồ".
+struct HeroBarCase {
+  const char* user;
+  bool freeSlots;
+  const char* slotSixClick;  // what a click on slot 6 with nothing chosen says
+};
+
+class ReadmeHeroBar : public ReadmeDemo, public ::testing::WithParamInterface<HeroBarCase> {};
+
+TEST_P(ReadmeHeroBar, EachAccountsHeroBar) {
+  const HeroBarCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(logInAtTheLoginScreen(c.user, "demo1234"));
+  clickSlow(436, 210);  // "ANH HÙNG"
+  clickSlow(510, 300);  // its channel
+  ASSERT_TRUE(play([] { return rpgChannel && rqHero.pickOpen; }));
+  clickSlow(341, 510);  // "Đồng ý": the first hero
+  ASSERT_TRUE(play([] { return rqHero.introOn; }));
+  for (int i = 0; i < 3; ++i) clickSlow(459, 578);  // its pages
+  clickSlow(736, 573);                              // and the last one's close
+  ASSERT_FALSE(rqHero.introOn);
+  // The friends' present waited under the pick and the introduction.
+  ASSERT_NO_FATAL_FAILURE(takeThePresent());
+  clickSlow(657, 584);  // "Túi đồ"
+  ASSERT_TRUE(play([] { return rqState.open && rqState.rpg.is_object(); }));
+  EXPECT_EQ(jsonnum::at(rqState.rpg, "sc").is_array(), c.freeSlots) << rqState.rpg.dump();
+  EXPECT_EQ(jsonnum::at(rqState.rpg, "key").size(), 3u);
+  play([] { return false; }, 4);
+  shot(c.freeSlots ? "hero_bar_free" : "hero_bar_fixed");
+  clickSlow(141, 515);  // slot 6
+  EXPECT_EQ(rqState.msg, c.slotSixClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadmeHeroBar,
+    ::testing::Values(HeroBarCase{"demo2", false, "Chọn 1 vật phẩm sân trong túi rồi bấm ô 6 / 7 / 8."},
+                      HeroBarCase{"demo", true,
+                                  "Kéo (hoặc bấm đúp) kỹ năng / vật phẩm sân vào ô tắt · chuột phải ô để xoá."}));
+
+// Row "/moi demo2 in the room chat": the invitation from the waiting room
+// reaches the other account's session with the room.
+TEST_F(ReadmeDemo, AnInvitationFromTheRoomChatReachesTheOtherAccount) {
+  std::unique_ptr<Net> other = zt::otherClient(lobbyPort, lobbyPin, "demo2", "demo1234");
+  ASSERT_NE(other, nullptr);
+  toTheLobby();
+  clickSlow(300, 160);  // room "101"
+  ASSERT_TRUE(play([] { return scene == Scene::Room && room.is_object(); }));
+  chatLine("/moi demo2");
+  json invite;
+  ASSERT_TRUE(play([&] {
+    json ev;
+    while (other->poll(ev))
+      if (ev.value("t", std::string()) == "invite") invite = ev;
+    return invite.is_object();
+  }));
+  EXPECT_EQ(invite.value("from", std::string()), myName);
+  EXPECT_EQ(invite.value("code", std::string()), "101");
+}
+
+// Row "/moi demo2 in the room chat" from the other side: demo2's lobby asks
+// whether to join the room of the account that invited it, and "Có" joins.
+TEST_F(ReadmeDemo, TheInvitedAccountsLobbyAsksWhetherToJoin) {
+  ASSERT_NO_FATAL_FAILURE(logInAtTheLoginScreen("demo2", "demo1234"));
+  clickSlow(510, 300);  // the first channel
+  ASSERT_NO_FATAL_FAILURE(takeThePresent());
+  ASSERT_TRUE(play([] { return scene == Scene::Lobby; }));
+  // The inviting player: in room 101, what "/moi demo2" sends.
+  std::unique_ptr<Net> inviter = zt::otherClient(lobbyPort, lobbyPin, "demo", "demo1234");
+  ASSERT_NE(inviter, nullptr);
+  inviter->send({{"t", "channel_join"}, {"id", jsonnum::at(channels[0], "id")}});
+  ASSERT_TRUE(zt::otherSaw(*inviter, "channel_ok"));
+  inviter->send({{"t", "room_join"}, {"code", "101"}, {"password", ""}});
+  ASSERT_TRUE(zt::otherSaw(*inviter, "room_joined"));
+  inviter->send({{"t", "invite"}, {"to", "demo2"}});
+  ASSERT_TRUE(play([] { return modal == Dialog::RoomInvite; }));
+  EXPECT_EQ(jsonnum::str(invite, "code", ""), "101");
+  play([] { return false; }, 2);
+  shot("room_invite");
+  clickSlow(291 + 40, 381 + 14);  // "Có"
+  ASSERT_TRUE(play([] { return scene == Scene::Room && jsonnum::str(room["room"], "code", "") == "101"; }));
+}
+
+// Row "!tran rot N in the room chat": the next match's link drops after N
+// seconds and the client joins again, the match going on.
+TEST_F(ReadmeDemo, TheMatchLinkDropsAndTheClientJoinsAgain) {
+  toTheLobby();
+  clickSlow(300, 160);  // room "101"
+  ASSERT_TRUE(play([] { return scene == Scene::Room && room.is_object(); }));
+  chatLine("!tran rot 1");
+  ASSERT_TRUE(play([] { return hasLine(chatRoom, "Máy trận sẽ rớt kết nối sau 1 giây."); }));
+  chatLine("!tran choi");
+  ASSERT_TRUE(play([] { return scene == Scene::Match && !W.grid.empty(); }));
+  ASSERT_TRUE(play([] { return relinkAt != 0; }, 1200)) << "the link dropped";
+  EXPECT_EQ(toastText, "Mất kết nối máy trận — đang vào lại…");
+  ASSERT_TRUE(play([] { return relinkAt == 0; }, 1200)) << "joined again";
+  EXPECT_EQ(scene, Scene::Match);
+  EXPECT_EQ(toastText, "Đã vào lại trận.");
+  // The states come again over the new link.
+  const uint32_t since = lastStateAt;
+  ASSERT_TRUE(play([&] { return lastStateAt > since; }));
+  EXPECT_EQ(scene, Scene::Match);
+}
+
+// Row "ZX_APP_VERSION=3.0.0 ./run.sh": the update host announces a newer
+// client build, offered once the data updater has checked the packs.
+class ReadmeAppVersion : public ReadmeDemo {
+ protected:
+  std::vector<std::string> extraArgs() override {
+    published = (home / "published").string();
+    EXPECT_TRUE(zt::writeDemoPacks(published));
+    ca = (home / "host-ca.pem").string();
+    return {"--update-dir", published, "--ca-out", ca, "--app-version", "3.0.0"};
+  }
+  void TearDown() override {
+    updaterReset();
+    net.host = savedHost;
+    net.port = savedPort;
+    tls::setExtraCaFile("");
+    ReadmeDemo::TearDown();
+  }
+  std::string published, ca;
+  std::wstring savedHost = net.host;
+  int savedPort = net.port;
+};
+
+TEST_F(ReadmeAppVersion, ANewerClientBuildIsOfferedAfterTheDataUpdater) {
+  ASSERT_NE(webPort, 0);
+  tls::setExtraCaFile(ca);
+  net.host = L"127.0.0.1";
+  net.port = webPort;
+  // The packs were never checked on this install: the updater runs first.
+  std::filesystem::remove(dataDir() / "BAN_THU.txt");
+  appUpdRequested = false;
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  EXPECT_EQ(scene, Scene::Update);
+  bool offeredInTheUpdater = false;
+  ASSERT_TRUE(play([&] {
+    offeredInTheUpdater = offeredInTheUpdater || (scene == Scene::Update && appUpdState != 0);
+    return appUpdState == 1;
+  }, 2400));
+  EXPECT_FALSE(offeredInTheUpdater);
+  EXPECT_NE(scene, Scene::Update);
+  EXPECT_TRUE(std::filesystem::exists(dataDir() / "update_ok.txt")) << "the updater finished";
+  EXPECT_EQ(appUpdVersion, "3.0.0");
+  EXPECT_TRUE(appUpdPanelShown());
+  play([] { return false; }, 4);
+  shot("app_update_offer");
+}
+
+// Row "ZX_SERVER_ARGS=--basket-event ./run.sh" with "--care-cat": the egg
+// basket's event runs and the pet care's pet is a cat, each only when asked.
+struct ServerArgsCase {
+  const char* args;  // ZX_SERVER_ARGS, split on spaces as ./run.sh does
+  bool basketEvent;
+  bool cat;
+};
+
+class ReadmeServerArgs : public ReadmeDemo, public ::testing::WithParamInterface<ServerArgsCase> {
+ protected:
+  std::vector<std::string> extraArgs() override {
+    std::vector<std::string> out;
+    std::istringstream words(GetParam().args);
+    for (std::string w; words >> w;) out.push_back(w);
+    return out;
+  }
+};
+
+TEST_P(ReadmeServerArgs, TheBasketEventAndTheCarePet) {
+  toTheLobby();
+  // The lobby asks for the pet care's state itself; its widget draws that pet.
+  ASSERT_TRUE(play([] { return careGame.loaded && careGame.state.is_object(); }));
+  EXPECT_EQ(jsonnum::str(careGame.state, "type", ""), GetParam().cat ? "cat" : "dog");
+  EXPECT_EQ(&crSkin(), GetParam().cat ? &CARE_CAT : &CARE_DOG);
+  clickSlow(507, 584);  // "Đập trứng"
+  ASSERT_TRUE(play([] { return modal == Dialog::EggBasket && !eggBasket.loading && eggBasket.hlist.is_array(); }));
+  EXPECT_EQ(eggBasket.event, GetParam().basketEvent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReadmeServerArgs,
+                         ::testing::Values(ServerArgsCase{"", false, false},
+                                           ServerArgsCase{"--basket-event", true, false},
+                                           ServerArgsCase{"--basket-event --care-cat", true, true}));
+
+// Row "mkpack --demo DIR --without V/Prepare/" (and "V/Tutorial/"): the
+// demo packs without that art, and the screen that used it still plays in
+// its plain look.
+class ReadmePacksWithout : public ReadmeDemo {
+ protected:
+  // mkpack as the row runs it, its packs put in the client's data folder.
+  void packWithout(const char* prefix) {
+    const std::filesystem::path packs = home / "packs-without";
+    const std::string cmd = std::string("'") + std::getenv("ZX_MKPACK") + "' --demo '" + packs.string() +
+                            "' --without " + prefix + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    for (const auto& f : std::filesystem::directory_iterator(packs))
+      std::filesystem::copy_file(f.path(), dataDir() / f.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+};
+
+TEST_F(ReadmePacksWithout, TheWaitingRoomWithoutItsArt) {
+  ASSERT_NO_FATAL_FAILURE(packWithout("V/Prepare/"));
+  toTheLobby();
+  EXPECT_EQ(gfx.frames("V/Prepare/PRE_Bt_Ready"), 0);
+  EXPECT_GT(gfx.frames("V/Etc/BtYes"), 0) << "the rest of the art stays";
+  // The room joined, its players shown, its match started.
+  clickSlow(300, 160);  // room "101"
+  ASSERT_TRUE(play([] { return scene == Scene::Room && room["players"].size() >= 2; }));
+  play([] { return false; }, 4);
+  shot("room_without_art");
+  chatLine("!tran choi");
+  ASSERT_TRUE(play([] { return scene == Scene::Match && !W.grid.empty(); }));
+}
+
+TEST_F(ReadmePacksWithout, TheCourseWithoutItsArt) {
+  ASSERT_NO_FATAL_FAILURE(packWithout("V/Tutorial/"));
+  ASSERT_NO_FATAL_FAILURE(logInAtTheLoginScreen("tanbinh", "tanbinh1"));
+  EXPECT_EQ(gfx.frames("V/Tutorial/Tutorialback"), 0);
+  EXPECT_GT(gfx.frames("V/Etc/BtYes"), 0) << "the rest of the art stays";
+  // The new player's course starts by itself and its pages turn.
+  ASSERT_TRUE(play([] { return TUT.state == 1; }));
+  play([] { return false; }, 4);
+  shot("course_without_art");
+  pressKey(SDLK_RETURN);
+  EXPECT_EQ(TUT.state, 2);
 }
 
 }  // namespace

@@ -62,14 +62,22 @@ void ProgramFrameTest::serveProgram(std::vector<std::string> args, const std::st
   writeText(tokenFile, token + "\n");
   args.insert(args.end(), {"--token-file", tokenFile.string()});
   server = std::make_unique<ServerProgram>(args);
-  const std::string port = server->value("PORT ");
-  const std::string pin = server->value("PIN ");
+  // The update host, when asked for, says its port before the lobby's.
+  std::string port, pin;
+  webPort = 0;
+  while (port.empty() || pin.empty()) {
+    const std::string l = server->line();
+    if (l.empty()) break;  // the program ended
+    if (l.starts_with("WEB ")) webPort = std::atoi(l.c_str() + 4);
+    if (l.starts_with("PORT ")) port = l.substr(5);
+    if (l.starts_with("PIN ")) pin = l.substr(4);
+  }
   ASSERT_FALSE(port.empty());
   ASSERT_FALSE(pin.empty());
   BNetEndpoint ep;
   ep.lobbyHost = "127.0.0.1";
-  ep.lobbyPort = static_cast<uint16_t>(std::stoi(port));
-  ep.pin = pin;
+  ep.lobbyPort = lobbyPort = static_cast<uint16_t>(std::stoi(port));
+  ep.pin = lobbyPin = pin;
   ep.openLimit = std::chrono::milliseconds(3000);
   net.bnet = std::make_unique<BNet>(net, ep);
   net.linkUp = net.linkLost = false;

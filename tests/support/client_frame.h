@@ -50,7 +50,7 @@ class ProgramFrameTest : public ClientFrameTest {
  protected:
   void TearDown() override;
   // Starts the program with `args` and a session `token` it takes, points
-  // the client's lobby link at it, writes the demo packs and saves the
+  // the client's lobby link at it (and keeps the port of its update host), writes the demo packs and saves the
   // session for the client.
   void serveProgram(std::vector<std::string> args, const std::string& token);
   // Whole frames with the test clock moving 50 ms a frame and the real
@@ -62,6 +62,11 @@ class ProgramFrameTest : public ClientFrameTest {
   void toTheLobby();
 
   std::unique_ptr<ServerProgram> server;
+  // The program's lobby port and key pin, and its update host's port ("WEB"
+  // line), 0 when it runs none.
+  uint16_t lobbyPort = 0;
+  std::string lobbyPin;
+  int webPort = 0;
   HeldKeys held;
 };
 

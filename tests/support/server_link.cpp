@@ -19,14 +19,16 @@ namespace {
 // loaded machine runs handshakes and sanitised code slowly.
 constexpr auto kPatience = std::chrono::seconds(30);
 
-BNetEndpoint endpointOf(ts::Protocol& proto) {
+BNetEndpoint endpointAt(uint16_t port, const std::string& pin) {
   BNetEndpoint ep;
   ep.lobbyHost = "127.0.0.1";
-  ep.lobbyPort = proto.port();
-  ep.pin = proto.pin();
+  ep.lobbyPort = port;
+  ep.pin = pin;
   ep.openLimit = std::chrono::milliseconds(3000);
   return ep;
 }
+
+BNetEndpoint endpointOf(ts::Protocol& proto) { return endpointAt(static_cast<uint16_t>(proto.port()), proto.pin()); }
 
 }  // namespace
 
@@ -86,7 +88,12 @@ std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& p
 }
 
 std::unique_ptr<Net> otherClient(ts::Protocol& proto, const std::string& user, const std::string& password) {
-  auto other = std::make_unique<Net>(endpointOf(proto));
+  return otherClient(static_cast<uint16_t>(proto.port()), proto.pin(), user, password);
+}
+
+std::unique_ptr<Net> otherClient(uint16_t port, const std::string& pin, const std::string& user,
+                                 const std::string& password) {
+  auto other = std::make_unique<Net>(endpointAt(port, pin));
   auto job = other->request("POST", "/api/login", {{"username", user}, {"password", password}});
   auto end = std::chrono::steady_clock::now() + kPatience;
   json ev;

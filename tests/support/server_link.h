@@ -37,6 +37,9 @@ std::shared_ptr<HttpJob> logInCall(const std::string& user, const std::string& p
 // Another player's client on `proto`, beside the client under test, logged
 // in as `user`; null when the login failed. Its links close when it goes.
 std::unique_ptr<Net> otherClient(ts::Protocol& proto, const std::string& user, const std::string& password);
+// The same against a server on loopback `port` whose key has `pin`.
+std::unique_ptr<Net> otherClient(uint16_t port, const std::string& pin, const std::string& user,
+                                 const std::string& password);
 // Takes the events of `other` until one of type `t` came; false after 30 s.
 bool otherSaw(Net& other, const std::string& t);
 
