@@ -101,8 +101,11 @@ Releaser& releaser() {
 }  // namespace
 
 void releaseOffFrame(json&& value) {
-  // Nothing to free: no need to wake the worker.
-  if (!value.is_object() && !value.is_array() && !value.is_string()) return;
+  // Nothing held elsewhere: no need to wake the worker.
+  if (!value.is_object() && !value.is_array() && !value.is_string()) {
+    value = nullptr;
+    return;
+  }
   releaser().add(std::move(value));
 }
 
