@@ -96,6 +96,11 @@ struct PlazaAngler {
   std::string st;        // that player's phase
 };
 
+// The ranking board shows the first hundred of the month: a ranking list is
+// kept and read no further than its first hundred entries, whatever length
+// the server sends.
+constexpr size_t kFishRankMax = 100;
+
 struct FishingState {
   bool active = false;  // the local player's line is out
   int32_t cellX = 0, cellY = 0;
@@ -115,7 +120,7 @@ struct FishingState {
   int32_t rodPage = 0, baitPage = 0;
   json result;  // the last catch; an object opens the catch notice
   json box;     // the last "fish_box"; an object opens the basket
-  json rank;    // the last "fish_rank"; an object opens the ranking board
+  json rank;    // the last "fish_rank", each list held to kFishRankMax; an object opens the ranking board
   int32_t rankTab = 0;
 };
 extern FishingState fishing;
