@@ -41,6 +41,11 @@ struct PlazaPet {
   int32_t areaX = 0, areaY = 0, areaW = 1, areaH = 1;  // home rectangle in tiles
 };
 
+// A player wears a few dozen items at most; the worn-items dialog keeps and
+// pages through no more than this many, so that a frame costs what its pages
+// can show, not the length of the list the server sent.
+constexpr size_t kSqWornMax = 120;
+
 // The plaza state.
 struct SquareState {
   bool joined = false;
@@ -64,7 +69,7 @@ struct SquareState {
   std::string selectedId;  // the player whose menu is open
   int32_t popupX = 0, popupY = 0;
   std::vector<PlazaPet> pets;
-  json items;  // the last "sq_items"; an object opens the worn-items dialog
+  json items;  // the last "sq_items", each list held to kSqWornMax; an object opens the worn-items dialog
   int32_t itemsPage = 0;
   json invite;  // pending plaza invitation, null when none
   std::map<std::string, PlazaSign> signs;
