@@ -105,6 +105,7 @@ void applyEvents() {
       endReasonText = toastText;
       endReasonUntil = toastUntil;
     }
+    releaseOffFrame(std::move(ev));
   }
 }
 
@@ -128,6 +129,9 @@ void finishCalls() {
       const json& profile = jsonnum::at(result, "profile");
       if (profile.is_object() && loggedIn) storeProfile(profile);
       if (callback) callback(result);
+      // What a screen keeps of a reply it copied out: the reply itself, up
+      // to megabytes, is freed off the frame.
+      releaseOffFrame(std::move(result));
     }
   } catch (const std::exception& e) {
     logCaught("api", e);

@@ -189,6 +189,13 @@ extern std::deque<json> netRequestLog;
 // together with the scene, dialog and panel it met. Nothing otherwise.
 void recordIncoming(const char* kind, const std::string& path, const json& msg);
 
+// Frees a spent value on a worker thread of its own, in the order given: a
+// reply of megabytes takes longer to free than a frame may last. The worker
+// frees what is left when the process exits.
+void releaseOffFrame(json&& value);
+// Returns once every value handed to releaseOffFrame so far is freed.
+void waitReleased();
+
 // Net::request plus a PendingCall whose callback runs on the main thread.
 void apiRequest(const std::string& method, const std::string& path, const json& body,
                 std::function<void(const json&)> callback);

@@ -1,5 +1,6 @@
 // REST calls with callbacks, and full-URL requests over HTTPS on detached
 // worker threads that share only their job.
+#include <condition_variable>
 #include <cstdlib>
 #include <thread>
 
@@ -37,7 +38,78 @@ void fetchWorker(std::shared_ptr<HttpJob> job, std::string method, std::string p
   finishJob(*job, status, httpReplyResult(ok, status, response, tooLarge ? "TOO_LARGE" : error));
 }
 
+// The worker behind releaseOffFrame. It starts on first use and, at exit,
+// frees what is still queued before it stops.
+class Releaser {
+ public:
+  Releaser() : worker([this] { run(); }) {}
+  ~Releaser() {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      stopping = true;
+    }
+    wake.notify_all();
+    worker.join();
+  }
+  Releaser(const Releaser&) = delete;
+  Releaser& operator=(const Releaser&) = delete;
+
+  void add(json&& value) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      queue.push_back(std::move(value));
+      ++added;
+    }
+    wake.notify_all();
+  }
+
+  void waitAll() {
+    std::unique_lock<std::mutex> lock(m);
+    const uint64_t target = added;
+    wake.wait(lock, [&] { return freed >= target; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(m);
+    for (;;) {
+      wake.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (queue.empty()) return;
+      json value = std::move(queue.front());
+      queue.pop_front();
+      lock.unlock();
+      value = nullptr;  // the freeing itself, outside the lock
+      lock.lock();
+      ++freed;
+      wake.notify_all();
+    }
+  }
+
+  std::mutex m;
+  std::condition_variable wake;
+  std::deque<json> queue;
+  uint64_t added = 0, freed = 0;
+  bool stopping = false;
+  std::thread worker;  // last: it starts once the members above are made
+};
+
+Releaser& releaser() {
+  static Releaser r;
+  return r;
+}
+
 }  // namespace
+
+void releaseOffFrame(json&& value) {
+  // Nothing held elsewhere: no need to wake the worker.
+  if (!value.is_object() && !value.is_array() && !value.is_string()) {
+    value = nullptr;
+    return;
+  }
+  releaser().add(std::move(value));
+}
+
+void waitReleased() { releaser().waitAll(); }
 
 json httpReplyResult(bool ok, int status, const std::string& response, const std::string& error) {
   if (!ok) return {{"ok", false}, {"error", "NET_ERROR"}, {"detail", error}};

@@ -96,7 +96,7 @@ void onFishMessage(const json& ev) {
     return;
   }
   if (t == "fish_rank") {
-    fishing.rank = ev;
+    fishing.rank = jsonnum::heldCopy(ev, kFishRankMax);
     return;
   }
   if (k == "cast") return fishCast(ev);

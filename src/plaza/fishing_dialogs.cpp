@@ -25,9 +25,6 @@ namespace {
 constexpr Color kFishGold{255, 225, 138, 255};
 constexpr Color kFishPale{190, 220, 255, 255};
 constexpr int kBasketRows = 12;
-// The board ranks the first hundred of the month; a ranking list is read no
-// further than its first hundred entries, whatever length the server sends.
-constexpr size_t kRankListMax = 100;
 // A basket holds a hundred fish or so. A longer list is read from its newest
 // end only, so that a frame costs what the player can scroll through, not
 // what the server sent.
@@ -157,7 +154,7 @@ struct FishRankRow {
 std::vector<FishRankRow> fishRankRows(const json& list) {
   std::vector<FishRankRow> rows;
   if (!list.is_array()) return rows;
-  const size_t end = std::min(list.size(), kRankListMax);
+  const size_t end = std::min(list.size(), kFishRankMax);
   for (size_t i = 0; i < end; ++i) {
     const json& e = list[i];
     if (!e.is_array() || e.size() < 2 || !e[0].is_string() || !e[1].is_number()) continue;

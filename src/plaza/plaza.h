@@ -41,6 +41,11 @@ struct PlazaPet {
   int32_t areaX = 0, areaY = 0, areaW = 1, areaH = 1;  // home rectangle in tiles
 };
 
+// A player wears a few dozen items at most; the worn-items dialog keeps and
+// pages through no more than this many, so that a frame costs what its pages
+// can show, not the length of the list the server sent.
+constexpr size_t kSqWornMax = 120;
+
 // The plaza state.
 struct SquareState {
   bool joined = false;
@@ -64,7 +69,7 @@ struct SquareState {
   std::string selectedId;  // the player whose menu is open
   int32_t popupX = 0, popupY = 0;
   std::vector<PlazaPet> pets;
-  json items;  // the last "sq_items"; an object opens the worn-items dialog
+  json items;  // the last "sq_items", each list held to kSqWornMax; an object opens the worn-items dialog
   int32_t itemsPage = 0;
   json invite;  // pending plaza invitation, null when none
   std::map<std::string, PlazaSign> signs;
@@ -96,6 +101,11 @@ struct PlazaAngler {
   std::string st;        // that player's phase
 };
 
+// The ranking board shows the first hundred of the month: a ranking list is
+// kept and read no further than its first hundred entries, whatever length
+// the server sends.
+constexpr size_t kFishRankMax = 100;
+
 struct FishingState {
   bool active = false;  // the local player's line is out
   int32_t cellX = 0, cellY = 0;
@@ -115,7 +125,7 @@ struct FishingState {
   int32_t rodPage = 0, baitPage = 0;
   json result;  // the last catch; an object opens the catch notice
   json box;     // the last "fish_box"; an object opens the basket
-  json rank;    // the last "fish_rank"; an object opens the ranking board
+  json rank;    // the last "fish_rank", each list held to kFishRankMax; an object opens the ranking board
   int32_t rankTab = 0;
 };
 extern FishingState fishing;

@@ -23,10 +23,6 @@ namespace {
 
 const Color kSqDlgGold{255, 225, 138, 255};
 const Color kSqDlgWhite{255, 255, 255, 255};
-// A player wears a few dozen items at most; the dialog pages through no more
-// than this many, so that a frame costs what its pages can show, not the
-// length of the list the server sent.
-constexpr size_t kSqWornMax = 120;
 
 int64_t sqPrice(const json& item) { return jsonnum::numI64(jsonnum::at(item, "price"), 0); }
 

@@ -252,7 +252,7 @@ void handleSquare(const json& ev) {
   }
   if (t == "sq_info") return showNotice(jsonnum::str(ev, "text", ""));
   if (t == "sq_items") {
-    SQS.items = ev;
+    SQS.items = jsonnum::heldCopy(ev, kSqWornMax);
     SQS.itemsPage = 0;
     return;
   }

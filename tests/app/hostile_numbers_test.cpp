@@ -877,8 +877,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
     return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
   }
 
-  bool timedFrame() {
-    const int64_t from = threadMs();
+  // `from` is where the frame's work began: an event's handling, which the
+  // client does inside the frame, counts with the frame it is drawn in.
+  bool timedFrame(int64_t from = threadMs()) {
     const bool ok = framePass();
 #if defined(__SANITIZE_ADDRESS__)
     const int64_t ms = threadMs() - from;
@@ -959,16 +960,20 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
         updaterReset();
         continue;
       }
-      if (i == 0 && r.kind == "event") {
-        EXPECT_NO_THROW(handle(variant)) << variant.dump();
-      } else if (i == 0) {
+      if (i == 0 && r.kind != "event") {
         auto job = std::make_shared<HttpJob>();
         job->status = 200;
         job->result = variant;
         job->done = true;
         pendingCalls.push_back({job, callback, "", r.key});
       }
-      ASSERT_TRUE(timedFrame());
+      // The client handles an event inside the frame that draws it: the
+      // handling counts with the frame.
+      const int64_t from = threadMs();
+      if (i == 0 && r.kind == "event") {
+        EXPECT_NO_THROW(handle(variant)) << variant.dump();
+      }
+      ASSERT_TRUE(timedFrame(from));
       if (v.step) v.step();
       if (whole) {
         ASSERT_NO_FATAL_FAILURE(clockFrames(v));

@@ -269,6 +269,26 @@ TEST_F(RestTest, QueuedCallsFinishOnceAndCallBackOnTheMainThread) {
   EXPECT_EQ(drain(threads), 0);
 }
 
+// Spent values of every kind, some of them large, handed over from two
+// threads at once: the caller keeps nothing, and the wait ends once each is
+// freed.
+TEST(ReleaseOffFrame, FreesEveryValueHandedOverFromAnyThread) {
+  const auto handOver = [] {
+    json big = json::array();
+    for (int i = 0; i < 20000; ++i) big.push_back({{"name", "Hạt " + std::to_string(i)}, {"n", i}});
+    std::vector<json> values = {nullptr, 7, "chữ", std::string(100000, 'x'), big, {{"rows", big}}};
+    for (json& v : values) {
+      releaseOffFrame(std::move(v));
+      EXPECT_TRUE(v.is_null());
+    }
+  };
+  std::thread other(handOver);
+  handOver();
+  other.join();
+  waitReleased();
+  waitReleased();  // nothing new: returns at once
+}
+
 class RoutingTest : public zt::BNetTest {};
 
 TEST_F(RoutingTest, RelativePathsOfAnyLengthGoToTheLobbyLink) {
