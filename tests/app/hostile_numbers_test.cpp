@@ -118,7 +118,12 @@ struct Recorded {
   Dialog modal = Dialog::None;
   Panel panel = Panel::None;
   json msg;
+  // The first message of the corpus with its kind, key and lists: only its
+  // lists are grown to fill a message (see lengthVariants).
+  bool firstOfItsLists = true;
 };
+
+void outerLists(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out);
 
 std::vector<Recorded> hostileCorpus() {
   std::vector<Recorded> out;
@@ -135,6 +140,18 @@ std::vector<Recorded> hostileCorpus() {
     r.panel = static_cast<Panel>(j.value("panel", 0));
     r.msg = j["msg"];
     out.push_back(std::move(r));
+  }
+  // Messages of one kind and key with the same lists go through the same
+  // readers: growing the lists of one of them shows what growing any would,
+  // and each grown message costs its megabytes to build, apply and free.
+  std::vector<std::string> seen;
+  for (Recorded& r : out) {
+    std::vector<json::json_pointer> lists;
+    outerLists(r.msg, json::json_pointer(), lists);
+    std::string id = r.kind + "\t" + r.key;
+    for (const json::json_pointer& at : lists) id += "\t" + at.to_string();
+    r.firstOfItsLists = std::find(seen.begin(), seen.end(), id) == seen.end();
+    if (r.firstOfItsLists) seen.push_back(std::move(id));
   }
   return out;
 }
@@ -314,7 +331,7 @@ std::vector<json> lengthVariants(const Recorded& r) {
     }
   std::vector<json::json_pointer> lists;
   outerLists(r.msg, json::json_pointer(), lists);
-  if (longVariantsOn("lists") && !lists.empty()) {
+  if (longVariantsOn("lists") && !lists.empty() && r.firstOfItsLists) {
     json variant = r.msg;
     const size_t base = r.msg.dump().size();
     const size_t room = kMessageBytes > base ? kMessageBytes - base : 0;
@@ -336,7 +353,7 @@ size_t lengthVariantCount(const Recorded& r) {
   textPointers(r.msg, json::json_pointer(), texts);
   outerLists(r.msg, json::json_pointer(), lists);
   const size_t nTexts = texts.size() - std::count_if(texts.begin(), texts.end(), [&r](const auto& at) { return routingText(r, at); });
-  return (nTexts > 0 ? (longVariantsOn("texts") ? 2 : 1) : 0) + (longVariantsOn("lists") && !lists.empty() ? 1 : 0);
+  return (nTexts > 0 ? (longVariantsOn("texts") ? 2 : 1) : 0) + (longVariantsOn("lists") && !lists.empty() && r.firstOfItsLists ? 1 : 0);
 }
 
 // Digits for a number in text: the largest int, and past every int.
@@ -927,7 +944,8 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
   // step) in the recorded view, then draws one whole frame in each view, and
   // the views that step a value take their step. An exception out of the
   // handler fails the test.
-  void applyAndDraw(const Recorded& r, const json& variant, const std::function<void(const json&)>& callback,
+  // A reply's variant is moved into its job: it is not read again.
+  void applyAndDraw(const Recorded& r, json& variant, const std::function<void(const json&)>& callback,
                     const std::vector<View>& views, bool whole) {
     for (size_t i = 0; i < views.size(); ++i) {
       const View& v = views[i];
@@ -963,7 +981,7 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
       if (i == 0 && r.kind != "event") {
         auto job = std::make_shared<HttpJob>();
         job->status = 200;
-        job->result = variant;
+        job->result = std::move(variant);
         job->done = true;
         pendingCalls.push_back({job, callback, "", r.key});
       }
