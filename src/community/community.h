@@ -14,6 +14,16 @@
 #include "ui/ui.h"
 #include "community/quests.h"  // the quest panel and the pieces every quest screen shares
 
+// A guild holds at most 500 members (its largest capacity tier), and a
+// search finds a few dozen guilds: the guild record, its member and
+// application lists and the search results are each held to a thousand rows
+// on arrival, so a frame costs what the panel can page through, not what the
+// server sent.
+constexpr size_t kGuildMaxRows = 1000;
+// The server keeps the newest sixty guild chat lines and the chat tab shows
+// about fifteen: a longer history is read from its newest two hundred.
+constexpr size_t kGuildChatHeld = 200;
+
 // The player's guild and the guild panel's state.
 struct GuildState {
   json myGuild;                // the player's guild ("name", "mark", "list" of members), null when none
@@ -58,6 +68,12 @@ bool isGuildMaster();
 bool guildBtnLeft(int& x, int y, const std::string& label, int style, int width);
 // Member count of each capacity tier.
 extern const int32_t kGuildTierCaps[4];
+
+// A friend list is full at a hundred friends, and the requests pending are
+// fewer: each of the three lists is held to a thousand entries on arrival, so
+// a frame costs what the friend windows can scroll through, not what the
+// server sent.
+constexpr size_t kFriendListMax = 1000;
 
 // The friend lists and their poll stamp.
 struct FriendsState {

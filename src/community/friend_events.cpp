@@ -7,7 +7,9 @@
 
 namespace {
 
-json listOr(const json& ev, const char* key) { return ev.contains(key) ? ev[key] : json::array(); }
+json listOr(const json& ev, const char* key) {
+  return ev.contains(key) ? jsonnum::heldCopy(ev[key], kFriendListMax) : json::array();
+}
 
 std::string friendOkText(const std::string& op, const std::string& name) {
   if (op == "request") return "Đã gửi lời mời kết bạn tới " + name;

@@ -48,7 +48,9 @@ std::string guildOkText(const std::string& op, const std::string& name) {
 
 void refillGuildChat(const json& lines) {
   chatClear(guildState.chat);
-  for (const json& item : lines) {
+  const size_t from = lines.size() > kGuildChatHeld ? lines.size() - kGuildChatHeld : 0;
+  for (size_t i = from; i < lines.size(); ++i) {
+    const json& item = lines[i];
     ChatLine line;
     line.sender = jsonnum::str(item, "from", "");
     line.text = jsonnum::str(item, "text", "");
@@ -61,8 +63,8 @@ void refillGuildChat(const json& lines) {
 
 void onGuild(const json& ev) {
   // 1. The player's guild and applications, as of now.
-  guildState.myGuild = jsonnum::at(ev, "g");
-  guildState.guildApplied = jsonnum::at(ev, "applied");
+  guildState.myGuild = jsonnum::heldCopy(jsonnum::at(ev, "g"), kGuildMaxRows);
+  guildState.guildApplied = jsonnum::heldCopy(jsonnum::at(ev, "applied"), kGuildMaxRows);
   guildState.guildInfoAt = nowTicks();
   // 2. The guild chat comes with it.
   const json& chat = jsonnum::at(ev, "chat");
@@ -78,7 +80,7 @@ void onGuild(const json& ev) {
 }
 
 void onGuildList(const json& ev) {
-  guildState.guildList = ev.contains("list") ? ev["list"] : json::array();
+  guildState.guildList = ev.contains("list") ? jsonnum::heldCopy(ev["list"], kGuildMaxRows) : json::array();
 }
 
 void onGuildOk(const json& ev) {

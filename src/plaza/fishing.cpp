@@ -75,6 +75,26 @@ const FishSpecies* fishSpecies(const std::string& sp) {
 // Where the rod's tip lies for each rod frame, relative to the player.
 constexpr float kRodTipX[6] = {-35, 74, 70, -32, 63, -24};
 
+// The "fish_box" event with its fish list held to the newest kBasketMaxFish;
+// `from` is set to where the first fish kept stands in the server's list, so
+// that a release names the fish by its place there.
+json heldBasket(const json& ev, size_t& from) {
+  from = 0;
+  json out = json::object();
+  for (auto it = ev.begin(); it != ev.end(); ++it)
+    if (it.key() != "box") out[it.key()] = it.value();
+  const json& list = jsonnum::at(ev, "box");
+  if (!list.is_array()) {
+    if (ev.contains("box")) out["box"] = list;
+    return out;
+  }
+  from = list.size() > kBasketMaxFish ? list.size() - kBasketMaxFish : 0;
+  json kept = json::array();
+  for (size_t i = from; i < list.size(); ++i) kept.push_back(list[i]);
+  out["box"] = std::move(kept);
+  return out;
+}
+
 }  // namespace
 
 void fishReset() {
@@ -87,7 +107,7 @@ void onFishMessage(const json& ev) {
   const std::string t = jsonnum::str(ev, "t", "");
   const std::string k = jsonnum::str(ev, "k", "");
   if (t == "fish_box") {
-    fishing.box = ev;
+    fishing.box = heldBasket(ev, fishing.boxFrom);
     if (ev.is_object() && ev.contains("got")) {
       fishNotice("Đã thả " + std::to_string(jsonnum::atI(ev, "n", 0)) + " con cá, nhận " +
                  fmtThousands(jsonnum::atI64(ev, "got", 0)) + " vàng.");

@@ -25,10 +25,6 @@ namespace {
 constexpr Color kFishGold{255, 225, 138, 255};
 constexpr Color kFishPale{190, 220, 255, 255};
 constexpr int kBasketRows = 12;
-// A basket holds a hundred fish or so. A longer list is read from its newest
-// end only, so that a frame costs what the player can scroll through, not
-// what the server sent.
-constexpr size_t kBasketMaxFish = 1000;
 void fishText(const std::string& t, int x, int y, int size, Color c, bool bold = false, int align = 0, int maxW = 0) {
   gfx.text(t, x, y, size, c, bold, align, maxW, true);
 }
@@ -216,14 +212,15 @@ struct BasketFish {
   int32_t len = 0;
 };
 
-std::vector<BasketFish> basketFish(const json& box) {
+// `first` is where box[0] stands in the server's list.
+std::vector<BasketFish> basketFish(const json& box, size_t first) {
   std::vector<BasketFish> out;
   if (!box.is_array()) return out;
   const size_t from = box.size() > kBasketMaxFish ? box.size() - kBasketMaxFish : 0;
   for (size_t i = from; i < box.size(); ++i) {
     const json& e = box[i];
     if (!e.is_array() || e.size() < 2 || !e[0].is_string() || !e[1].is_number()) continue;
-    out.push_back({i, e[0].get<std::string>(), jsonnum::numI(e[1], 0)});
+    out.push_back({first + i, e[0].get<std::string>(), jsonnum::numI(e[1], 0)});
   }
   return out;
 }
@@ -235,7 +232,7 @@ int64_t fishPrice(const json& gold, const BasketFish& f) {
 
 void basket() {
   const json& b = fishing.box;
-  const std::vector<BasketFish> fish = basketFish(jsonnum::at(b, "box"));
+  const std::vector<BasketFish> fish = basketFish(jsonnum::at(b, "box"), fishing.boxFrom);
   const json& gold = jsonnum::at(b, "gold");
   const int n = static_cast<int>(fish.size());
   // 1-2. The basket, its count and this month's points.

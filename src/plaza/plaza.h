@@ -106,6 +106,11 @@ struct PlazaAngler {
 // the server sends.
 constexpr size_t kFishRankMax = 100;
 
+// A basket holds a hundred fish or so. A longer list is kept from its newest
+// end only, so that a frame costs what the player can scroll through, not
+// what the server sent.
+constexpr size_t kBasketMaxFish = 1000;
+
 struct FishingState {
   bool active = false;  // the local player's line is out
   int32_t cellX = 0, cellY = 0;
@@ -124,7 +129,8 @@ struct FishingState {
   int32_t rodSel = 0, baitSel = 0;
   int32_t rodPage = 0, baitPage = 0;
   json result;  // the last catch; an object opens the catch notice
-  json box;     // the last "fish_box"; an object opens the basket
+  json box;     // the last "fish_box", its "box" list held to its newest kBasketMaxFish; an object opens the basket
+  size_t boxFrom = 0;  // where the first fish kept in box["box"] stands in the server's list
   json rank;    // the last "fish_rank", each list held to kFishRankMax; an object opens the ranking board
   int32_t rankTab = 0;
 };

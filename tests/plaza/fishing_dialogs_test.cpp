@@ -310,6 +310,30 @@ TEST_F(FishDialogs, AVeryLongBasketIsReadFromItsNewestEndWithTheServersPlaces) {
   EXPECT_TRUE(drew("Cá chép  45 cm"));
 }
 
+TEST_F(FishDialogs, AVeryLongBasketEventIsHeldToItsNewestFishWithTheServersPlaces) {
+  // The event itself is kept with its newest fish only; the rows, the
+  // releases and the other members still read as the server sent them.
+  json box = json::array();
+  for (int i = 0; i < 20000; ++i) box.push_back({"tue", 30});
+  box.push_back({"chep", 45});
+  onFishMessage({{"t", "fish_box"}, {"box", std::move(box)}, {"gold", {{"tue", 5}, {"chep", 30}}}, {"pts", 27}});
+  ASSERT_EQ(jsonnum::at(fishing.box, "box").size(), kBasketMaxFish);
+  EXPECT_EQ(fishing.box["box"].back(), (json{"chep", 45}));
+  EXPECT_EQ(fishing.box["pts"], 27);
+  mouse(500, 130, true);
+  mouse(500, 130 + 26, true);
+  const std::vector<json> sent = casts();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], (json{{"t", "fish_release"}, {"i", 20000}}));
+  EXPECT_EQ(sent[1], (json{{"t", "fish_release"}, {"i", 19999}}));
+
+  // A short basket that follows is kept whole, its places from the start.
+  onFishMessage({{"t", "fish_box"}, {"box", json::array({{"tue", 30}, {"map", 900}})}, {"gold", {{"tue", 5}}}});
+  EXPECT_EQ(fishing.boxFrom, 0u);
+  mouse(500, 130 + 26, true);
+  EXPECT_EQ(casts().back(), (json{{"t", "fish_release"}, {"i", 0}}));
+}
+
 TEST_F(FishDialogs, RodLevelsOutsideOneToEightDrawTheNearestSheet) {
   Pl p;
   p.drawX = 400;

@@ -156,6 +156,35 @@ TEST_F(SocialEventsTest, FriendsEventReplacesTheListsAndStampsThePoll) {
   EXPECT_EQ(friendsState.friendPollAt, 100000u);
 }
 
+TEST_F(SocialEventsTest, LongGuildAndFriendListsAreHeldOnArrival) {
+  // A list far past what any real reply holds: each kept to its cap, from
+  // its start, and the guild chat from its newest end, in order.
+  json rows = json::array();
+  for (int i = 0; i < 3000; ++i) rows.push_back({{"name", "Hạc" + std::to_string(i)}});
+  json chat = json::array();
+  for (int i = 0; i < 3000; ++i) chat.push_back({{"from", "Lan"}, {"text", std::to_string(i)}});
+  handle({{"t", "guild"}, {"g", {{"name", "Rồng Xanh"}, {"list", rows}, {"apply", rows}}}, {"chat", chat}});
+  handle({{"t", "guild_list"}, {"list", rows}});
+  handle({{"t", "friends"}, {"friends", rows}, {"incoming", rows}, {"outgoing", rows}});
+  const struct {
+    const json& list;
+    size_t cap;
+  } held[] = {{guildState.myGuild["list"], kGuildMaxRows},
+              {guildState.myGuild["apply"], kGuildMaxRows},
+              {guildState.guildList, kGuildMaxRows},
+              {friendsState.friendList, kFriendListMax},
+              {friendsState.friendIncoming, kFriendListMax},
+              {friendsState.friendOutgoing, kFriendListMax}};
+  for (const auto& h : held) {
+    ASSERT_EQ(h.list.size(), h.cap);
+    EXPECT_EQ(h.list.front(), rows.front());
+    EXPECT_EQ(h.list.back(), rows[h.cap - 1]);
+  }
+  ASSERT_EQ(guildState.chat.size(), kGuildChatHeld);
+  EXPECT_EQ(guildState.chat.front().text, std::to_string(3000 - kGuildChatHeld));
+  EXPECT_EQ(guildState.chat.back().text, "2999");
+}
+
 TEST_F(SocialEventsTest, WhispersAreLoggedCountedAndCopiedToTheChat) {
   handle({{"t", "pm"}, {"from", "Lan"}, {"to", "Me"}, {"text", "chào"}});
   ASSERT_EQ(pmLog["Lan"].size(), 1u);
