@@ -41,7 +41,12 @@ constexpr size_t kChannelMaxRows = 400;
 extern json roomList;        // the lobby's room list (array)
 extern json channelUsers;    // the users of the channel (array)
 extern int32_t channelUserCount;  // the server's count of the channel's users
-extern json room;            // the last "room_update" kept whole, null outside a room
+extern json room;            // the last "room_update", its lists held to kRoomMaxRows; null outside a room
+// The most entries a list of the kept room holds (its players, each one's
+// decorations): a room seats eight and a player wears a few dozen items, and
+// every frame of the waiting room looks through the players, so a longer
+// list is cut where the room is stored, not searched again frame after frame.
+constexpr size_t kRoomMaxRows = 120;
 extern std::string pendingJoinCode;  // code of the room whose "room_join" was sent last
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
 extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
@@ -145,7 +150,12 @@ extern std::string vmapAsked;
 extern std::string vmapBefore;
 extern std::string vmapAskRoom;
 extern json mapsCat;                // "maps": the map catalogue (object)
-extern json omapsCat;               // "omaps": the object-map families (array)
+extern json omapsCat;               // "omaps": the object-map families (array), lists held to kOmapsMaxRows
+// The most entries a list of the object-map catalogue holds (its families,
+// each family's maps, the mode map names): a server offers a few dozen, and
+// the map screens look families up by id across the whole list in every
+// frame, so a longer list is cut where the catalogue is stored.
+constexpr size_t kOmapsMaxRows = 1000;
 extern std::set<std::string> gtxMaps;   // maps of the hedgehog and captain modes
 extern std::set<std::string> aibxMaps;  // maps of the AI-battle mode
 // The emote a player shows: its code, when it started and its "st".
