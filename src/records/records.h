@@ -38,8 +38,16 @@ extern json channels;        // the channel list (array)
 // and the channel screen pages through them eight at a time; a longer list
 // would only be searched again in every frame.
 constexpr size_t kChannelMaxRows = 400;
-extern json roomList;        // the lobby's room list (array)
-extern json channelUsers;    // the users of the channel (array)
+extern json roomList;        // the lobby's room list (array), held to kRoomListMaxRows
+// The most rooms kept from a "room_list": room codes have three digits, so a
+// channel never lists a thousand, and the lobby looks through the whole list
+// for its page and for quick join in every frame.
+constexpr size_t kRoomListMaxRows = 1000;
+extern json channelUsers;    // the users of the channel (array), held to kChannelUsersMaxRows
+// The most users kept from a "channel_users": a channel holds a few hundred
+// players, and the lobby's column and the chat's name completion read them
+// ten at a time or look through them all.
+constexpr size_t kChannelUsersMaxRows = 1000;
 extern int32_t channelUserCount;  // the server's count of the channel's users
 extern json room;            // the last "room_update", its lists held to kRoomMaxRows; null outside a room
 // The most entries a list of the kept room holds (its players, each one's
