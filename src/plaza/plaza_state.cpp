@@ -22,13 +22,6 @@ SquareState SQS;
 namespace {
 
 constexpr float kSqTile = 40.0f;
-// The most entries read from each list of a "sq_join" (areas, counts, doors,
-// wall rows and the cells of each, fish, boards, users, pets): an area is a
-// few thousand pixels (under a hundred tiles) across and holds a few dozen
-// players, so a longer list is the server's mistake and is cut on arrival
-// rather than kept and drawn or searched frame after frame.
-constexpr size_t kSqJoinMaxRows = 300;
-
 // How many entries of `list` a join reads.
 size_t sqRows(const json& list) { return std::min(list.size(), kSqJoinMaxRows); }
 // A sign that would outlive this is the server's mistake; it keeps the
