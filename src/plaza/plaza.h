@@ -46,6 +46,13 @@ struct PlazaPet {
 // can show, not the length of the list the server sent.
 constexpr size_t kSqWornMax = 120;
 
+// The most entries read from each list of a "sq_join" (areas, counts, doors,
+// wall rows and the cells of each, fish, boards, users, pets): an area is a
+// few thousand pixels (under a hundred tiles) across and holds a few dozen
+// players, so a longer list is the server's mistake and is cut on arrival
+// rather than kept and drawn or searched frame after frame.
+constexpr size_t kSqJoinMaxRows = 300;
+
 // The plaza state.
 struct SquareState {
   bool joined = false;

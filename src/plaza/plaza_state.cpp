@@ -22,6 +22,8 @@ SquareState SQS;
 namespace {
 
 constexpr float kSqTile = 40.0f;
+// How many entries of `list` a join reads.
+size_t sqRows(const json& list) { return std::min(list.size(), kSqJoinMaxRows); }
 // A sign that would outlive this is the server's mistake; it keeps the
 // 32-bit tick of its end from wrapping past now.
 constexpr int64_t kSqSignMaxMs = 24LL * 3600 * 1000;
@@ -37,18 +39,19 @@ void sqReadCounts(const json& ev) {
   SQS.counts.clear();
   const json& c = jsonnum::at(ev, "counts");
   if (!c.is_array()) return;
-  for (const json& v : c) SQS.counts.push_back(jsonnum::numI(v, 0));
+  for (size_t i = 0; i < sqRows(c); ++i) SQS.counts.push_back(jsonnum::numI(c[i], 0));
 }
 
 // The walls of the area, one row an element.
 void sqReadGrid(const json& ev) {
   const json& g = jsonnum::at(ev, "grid");
   if (!g.is_array()) return;
-  for (const json& row : g) {
+  for (size_t r = 0; r < sqRows(g); ++r) {
+    const json& row = g[r];
     std::vector<int32_t> cells;
     // A row that is not an array has no cells: each of its cells is a wall.
     if (row.is_array())
-      for (const json& v : row) cells.push_back(jsonnum::numI(v, 0));
+      for (size_t i = 0; i < sqRows(row); ++i) cells.push_back(jsonnum::numI(row[i], 0));
     W.grid.push_back(std::move(cells));
   }
 }
@@ -58,8 +61,8 @@ json sqDoors(const json& ev) {
   json out = json::array();
   const json& d = jsonnum::at(ev, "doors");
   if (d.is_array())
-    for (const json& door : d)
-      if (door.is_object()) out.push_back(door);
+    for (size_t i = 0; i < sqRows(d); ++i)
+      if (d[i].is_object()) out.push_back(jsonnum::heldCopy(d[i], kSqJoinMaxRows));
   return out;
 }
 
@@ -114,7 +117,7 @@ void sqJoin(const json& ev) {
   SQS.areaName = jsonnum::str(ev, "name", "");
   SQS.doors = sqDoors(ev);
   const json& areas = jsonnum::at(ev, "areas");
-  SQS.areas = areas.is_array() ? areas : json::array();
+  SQS.areas = areas.is_array() ? jsonnum::heldCopy(areas, kSqJoinMaxRows) : json::array();
   SQS.nusers = jsonnum::atI(ev, "nusers", 1);
   // 4-6. Counts, map objects and the grid.
   sqReadCounts(ev);
@@ -126,12 +129,12 @@ void sqJoin(const json& ev) {
   fishReset();
   const json& fish = jsonnum::at(ev, "fish");
   if (fish.is_array())
-    for (const json& e : fish)
-      if (int32_t x, y; sqCell(e, x, y)) fishing.fishCells.insert({x, y});
+    for (size_t i = 0; i < sqRows(fish); ++i)
+      if (int32_t x, y; sqCell(fish[i], x, y)) fishing.fishCells.insert({x, y});
   const json& boards = jsonnum::at(ev, "boards");
   if (boards.is_array())
-    for (const json& e : boards)
-      if (int32_t x, y; sqCell(e, x, y)) fishing.boards.push_back(json::array({x, y}));
+    for (size_t i = 0; i < sqRows(boards); ++i)
+      if (int32_t x, y; sqCell(boards[i], x, y)) fishing.boards.push_back(json::array({x, y}));
   // 11. Asked once while the client runs.
   if (!fishing.catalog.is_object()) {
     fishing.catalog = json::object();
@@ -140,12 +143,12 @@ void sqJoin(const json& ev) {
   // 12. The other users.
   const json& users = jsonnum::at(ev, "users");
   if (users.is_array())
-    for (const json& u : users) sqUserUpsert(u);
+    for (size_t i = 0; i < sqRows(users); ++i) sqUserUpsert(users[i]);
   // 13. Their pets.
   const json& pets = jsonnum::at(ev, "pets");
   if (pets.is_array())
-    for (const json& e : pets) {
-      PlazaPet p = sqPet(e);
+    for (size_t i = 0; i < sqRows(pets); ++i) {
+      PlazaPet p = sqPet(pets[i]);
       if (gfx.sheet("Pet/" + p.sheet + "_Blink")) SQS.pets.push_back(std::move(p));
     }
   // 14. The area's clock starts; positions are sent afresh.

@@ -44,10 +44,14 @@ void onChannelList(const json& ev) {
   for (size_t i = 0; i < n; ++i) channels.push_back(list[i]);
 }
 
-void onRoomList(const json& ev) { roomList = ev.value("rooms", json::array()); }
+void onRoomList(const json& ev) {
+  const json& rooms = jsonnum::at(ev, "rooms");
+  roomList = rooms.is_null() ? json::array() : jsonnum::heldCopy(rooms, kRoomListMaxRows);
+}
 
 void onChannelUsers(const json& ev) {
-  channelUsers = ev.value("users", json::array());
+  const json& users = jsonnum::at(ev, "users");
+  channelUsers = users.is_null() ? json::array() : jsonnum::heldCopy(users, kChannelUsersMaxRows);
   channelUserCount = jsonnum::valueI(ev, "count", 0);
 }
 

@@ -1,5 +1,8 @@
 // The map catalogues the room screens choose from.
+#include <algorithm>
+
 #include "records/records.h"
+#include "json_num.h"
 
 namespace {
 
@@ -7,8 +10,9 @@ namespace {
 void fillNames(std::set<std::string>& out, const json& list) {
   out.clear();
   if (!list.is_array()) return;
-  for (const json& e : list)
-    if (e.is_string()) out.insert(e.get<std::string>());
+  const size_t n = std::min(list.size(), kOmapsMaxRows);
+  for (size_t i = 0; i < n; ++i)
+    if (list[i].is_string()) out.insert(list[i].get<std::string>());
 }
 
 }  // namespace
@@ -17,9 +21,10 @@ void onMaps(const json& ev) { mapsCat = ev.value("maps", json::object()); }
 
 void onOmaps(const json& ev) {
   // 1. The map families.
-  omapsCat = ev.value("fams", json::array());
+  const json& fams = jsonnum::at(ev, "fams");
+  omapsCat = fams.is_null() ? json::array() : jsonnum::heldCopy(fams, kOmapsMaxRows);
   // 2. The hedgehog and captain modes.
-  fillNames(gtxMaps, ev.value("gtx", json::array()));
+  fillNames(gtxMaps, jsonnum::at(ev, "gtx"));
   // 3. The AI-battle mode.
-  fillNames(aibxMaps, ev.value("aibx", json::array()));
+  fillNames(aibxMaps, jsonnum::at(ev, "aibx"));
 }

@@ -38,10 +38,23 @@ extern json channels;        // the channel list (array)
 // and the channel screen pages through them eight at a time; a longer list
 // would only be searched again in every frame.
 constexpr size_t kChannelMaxRows = 400;
-extern json roomList;        // the lobby's room list (array)
-extern json channelUsers;    // the users of the channel (array)
+extern json roomList;        // the lobby's room list (array), held to kRoomListMaxRows
+// The most rooms kept from a "room_list": room codes have three digits, so a
+// channel never lists a thousand, and the lobby looks through the whole list
+// for its page and for quick join in every frame.
+constexpr size_t kRoomListMaxRows = 1000;
+extern json channelUsers;    // the users of the channel (array), held to kChannelUsersMaxRows
+// The most users kept from a "channel_users": a channel holds a few hundred
+// players, and the lobby's column and the chat's name completion read them
+// ten at a time or look through them all.
+constexpr size_t kChannelUsersMaxRows = 1000;
 extern int32_t channelUserCount;  // the server's count of the channel's users
-extern json room;            // the last "room_update" kept whole, null outside a room
+extern json room;            // the last "room_update", its lists held to kRoomMaxRows; null outside a room
+// The most entries a list of the kept room holds (its players, each one's
+// decorations): a room seats eight and a player wears a few dozen items, and
+// every frame of the waiting room looks through the players, so a longer
+// list is cut where the room is stored, not searched again frame after frame.
+constexpr size_t kRoomMaxRows = 120;
 extern std::string pendingJoinCode;  // code of the room whose "room_join" was sent last
 extern bool practiceAfterJoin;       // the next "room_joined" fills and starts a practice room
 extern bool startAfterJoin;          // the next "room_joined" starts the room (a solo stage)
@@ -145,7 +158,12 @@ extern std::string vmapAsked;
 extern std::string vmapBefore;
 extern std::string vmapAskRoom;
 extern json mapsCat;                // "maps": the map catalogue (object)
-extern json omapsCat;               // "omaps": the object-map families (array)
+extern json omapsCat;               // "omaps": the object-map families (array), lists held to kOmapsMaxRows
+// The most entries a list of the object-map catalogue holds (its families,
+// each family's maps, the mode map names): a server offers a few dozen, and
+// the map screens look families up by id across the whole list in every
+// frame, so a longer list is cut where the catalogue is stored.
+constexpr size_t kOmapsMaxRows = 1000;
 extern std::set<std::string> gtxMaps;   // maps of the hedgehog and captain modes
 extern std::set<std::string> aibxMaps;  // maps of the AI-battle mode
 // The emote a player shows: its code, when it started and its "st".

@@ -63,6 +63,22 @@ TEST_F(PlazaState, JoinWithoutUsersLeavesMeAloneAndEntersTheScene) {
   EXPECT_EQ(SQS.chat.back().text, "Bạn đã vào Đồi Gió.");
 }
 
+TEST_F(PlazaState, AJoinReadsEachLongListOnlyToItsCap) {
+  json users = json::array(), walls = json::array(), counts = json::array();
+  for (size_t i = 0; i < kSqJoinMaxRows + 20; ++i) {
+    users.push_back(userOf("p-" + std::to_string(i)));
+    walls.push_back(json::array({0, 1}));
+    counts.push_back(static_cast<int>(i));
+  }
+  peer.join({{"users", users}, {"grid", walls}, {"counts", counts}});
+  // The others kept are the first ones sent, then the player.
+  ASSERT_EQ(W.players.size(), kSqJoinMaxRows + 1);
+  EXPECT_EQ(W.players.back().id, "p-" + std::to_string(kSqJoinMaxRows - 1));
+  EXPECT_EQ(W.grid.size(), kSqJoinMaxRows);
+  ASSERT_EQ(SQS.counts.size(), kSqJoinMaxRows);
+  EXPECT_EQ(SQS.counts[7], 7);
+}
+
 TEST_F(PlazaState, MyOwnUserEntryOnlySetsMySign) {
   json mine = userOf("p-me");
   mine["name"] = "Kẻ Mạo Danh";

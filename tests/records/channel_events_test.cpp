@@ -182,6 +182,43 @@ TEST_F(ChannelEventsTest, ALongChannelListIsHeldToWhatTheScreenPagesThrough) {
   EXPECT_EQ(channels.back()["id"], "f" + std::to_string(kChannelMaxRows - 1));
 }
 
+TEST_F(ChannelEventsTest, LongListsAreHeldOnArrivalKeepingTheirHead) {
+  // A list far longer than any channel or catalogue keeps its first rows in
+  // the server's order, each row as sent.
+  const auto rows = [](size_t n) {
+    json list = json::array();
+    for (size_t i = 0; i < n; ++i) list.push_back({{"id", "r" + std::to_string(i)}, {"maps", {"Bờ Sông"}}});
+    return list;
+  };
+  struct Case {
+    const char* t;
+    const char* key;
+    const json* kept;
+    size_t cap;
+  };
+  const Case cases[] = {
+      {"room_list", "rooms", &roomList, kRoomListMaxRows},
+      {"channel_users", "users", &channelUsers, kChannelUsersMaxRows},
+      {"omaps", "fams", &omapsCat, kOmapsMaxRows},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    handle({{"t", c.t}, {c.key, rows(c.cap + 50)}});
+    ASSERT_EQ(c.kept->size(), c.cap);
+    EXPECT_EQ((*c.kept)[0], rows(1)[0]);
+    EXPECT_EQ((*c.kept)[c.cap - 1]["id"], "r" + std::to_string(c.cap - 1));
+    // An ordinary list is kept whole.
+    handle({{"t", c.t}, {c.key, rows(3)}});
+    EXPECT_EQ(*c.kept, rows(3));
+  }
+  json names = json::array();
+  for (size_t i = 0; i < kOmapsMaxRows + 50; ++i) names.push_back("m" + std::to_string(i));
+  handle({{"t", "omaps"}, {"fams", json::array()}, {"gtx", names}});
+  EXPECT_EQ(gtxMaps.size(), kOmapsMaxRows);
+  EXPECT_TRUE(gtxMaps.count("m0"));
+  EXPECT_FALSE(gtxMaps.count("m" + std::to_string(kOmapsMaxRows)));
+}
+
 TEST_F(ChannelEventsTest, AnEmptySenderIdIsNeverThePlayersOwn) {
   // Before "hello_ok" the player's id is still empty.
   handle({{"t", "chat"}, {"from", "HỆ THỐNG"}, {"text", "Bảo trì"}});

@@ -41,13 +41,13 @@ void onRoomUpdate(const json& ev) {
                                              name + ". Chủ phòng bấm ô trống để thêm MÁY.";
     chatPush(chatRoom, line);
   }
-  // 4. The update replaces the room.
-  room = ev;
+  // 4. The update replaces the room, each list held to what the room can use.
+  room = jsonnum::heldCopy(ev, kRoomMaxRows);
   // 5. A refused adventure difficulty is told now.
   vmapAskCheck(incoming);
   // 6. Arrival effects and the partner's greeting.
-  coupleArrivalCheck(jsonnum::at(ev, "players"));
-  roomArrivals(jsonnum::at(ev, "players"), newRoom);
+  coupleArrivalCheck(jsonnum::at(room, "players"));
+  roomArrivals(jsonnum::at(room, "players"), newRoom);
   // 7. Throws for an event without a room object, before any scene change.
   std::string state = incoming.value("state", std::string());
   // 8. A player who stepped into the shop from this room stays there.

@@ -337,4 +337,20 @@ TEST_F(RoomEvents, EmoteRepeatWhileItPlaysIsIgnored) {
   EXPECT_EQ(emoteShow["p3"].start, 102802u);
 }
 
+TEST_F(RoomEvents, ALongPlayerListIsHeldWhereTheRoomIsKept) {
+  // The player comes after the cut: only the players kept are looked through.
+  myPid = "me";
+  json players = json::array();
+  for (size_t i = 0; i < kRoomMaxRows; ++i)
+    players.push_back({{"id", "p" + std::to_string(i)}, {"name", "Khách"}, {"deco", json::array({"D1", "D2"})}});
+  players.push_back({{"id", "me"}, {"name", "Tôi"}});
+  handle(update("101", "Phòng đông", "WAITING", players));
+  ASSERT_EQ(jsonnum::at(room, "players").size(), kRoomMaxRows);
+  EXPECT_EQ(room["players"][0], players[0]);
+  EXPECT_EQ(room["players"][kRoomMaxRows - 1]["id"], "p" + std::to_string(kRoomMaxRows - 1));
+  EXPECT_EQ(room["room"]["code"], "101");
+  EXPECT_EQ(scene, Scene::Room);
+  myPid.clear();
+}
+
 }  // namespace
