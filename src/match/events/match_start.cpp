@@ -202,9 +202,9 @@ void matchStartApply(const json& ev) {
   // 11.-13. The map's objects and the board of its mode.
   matchStartClear();
   onObjectMap(ev);
-  static const json kNoMap = json::object();
+  const json noMap = json::object();
   const json& omap = at(ev, "omap");
-  onBulaBoard(omap.is_object() ? omap : kNoMap);
+  onBulaBoard(omap.is_object() ? omap : noMap);
   // 14.-16. The mode's music and the field's size for this map.
   sfgReset(omapState.active ? omapState.name : std::string());
   std::string music = mapMusic();
