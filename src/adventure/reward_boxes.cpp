@@ -9,6 +9,12 @@
 
 namespace {
 
+// The server sends at most four boxes (one per party member) and sixteen
+// items got; the dialog draws four boxes and the items that fit under
+// them. Every list of the message is held to this many entries on arrival,
+// so the dialog, which walks them every frame, costs what it can show.
+constexpr size_t kBoxListsMax = 16;
+
 // A box number as int32, out-of-range values held at the ends.
 int32_t boxNumber(const json& v) {
   double d = v.get<double>();
@@ -29,14 +35,14 @@ void onRpgBoxes(const json& msg) {
   // 1. No box has been asked for in this round yet.
   rqBoxAsked.clear();
   // 2. Keep the message and open the dialog, with no pick made.
-  rqState.boxMsg = msg;
+  rqState.boxMsg = jsonnum::heldCopy(msg, kBoxListsMax);
   rqState.boxAt = nowTicks();
   rqState.boxShownAt = 0;
   rqState.boxMine = -1;
   rqState.boxAuto = false;
   rqState.boxOpen = true;
   // 3. Malformed entries are passed over; the last match wins.
-  const json& boxes = jsonnum::at(msg, "boxes");
+  const json& boxes = jsonnum::at(rqState.boxMsg, "boxes");
   if (boxes.is_array())
     for (const json& box : boxes) {
       if (!box.is_object() || !isPid(box, myPid)) continue;

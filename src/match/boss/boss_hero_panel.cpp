@@ -165,7 +165,8 @@ bool drawHeroPanel(const OverlayOrigin& o) {
   }
 
   // Skills.
-  const json& sk = me.is_object() && me.contains("sk") ? me["sk"] : json();
+  const json noSkills;
+  const json& sk = me.is_object() && me.contains("sk") ? me["sk"] : noSkills;
   keysCustom = false;
   if (sk.is_array())
     for (const json& s : sk)

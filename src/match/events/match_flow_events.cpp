@@ -25,6 +25,11 @@ uint32_t msOf(double seconds) {
 
 uint32_t nonZero(uint32_t ticks) { return std::max<uint32_t>(ticks, 1); }
 
+// The item panel is a 5 x 5 grid around its centre: 24 slots, the first
+// eight of them also the hotkey row's. No slot past those can be drawn,
+// picked or cycled to, and the hud walks the slot keys every frame.
+constexpr size_t kLoadoutSlotsMax = 24;
+
 // "rpg_map" 1.-4.: the part number and the banner or countdown before it.
 void stagePartBanner(int32_t part, double cd, uint32_t now) {
   if (part > 1 && cd > 0) {
@@ -138,7 +143,10 @@ void onLoadout(const json& ev) {
   const json& slots = at(ev, "slots");
   if (slots.is_array()) {
     slotKeys.clear();
-    for (const json& k : slots) slotKeys.push_back(k.is_string() ? k.get<std::string>() : std::string());
+    for (const json& k : slots) {
+      if (slotKeys.size() >= kLoadoutSlotsMax) break;
+      slotKeys.push_back(k.is_string() ? k.get<std::string>() : std::string());
+    }
   }
   // 6. A new round for us starts with no item chosen and empty item slots.
   if (you) {

@@ -21,6 +21,9 @@ const char* const kTeamNames[8] = {"Xanh dương", "Đỏ", "Vàng", "Cam", "Xan
 
 // The result dialog opens this long after the result, once the banner has played.
 constexpr uint32_t kResultDialogDelayMs = 3580;
+// A result carries at most eight rows, one for each seat of a room, and the
+// dialog draws eight lines: no row past them is ever drawn or looked up.
+constexpr size_t kResultRowsMax = 8;
 
 std::string num(int64_t v) { return std::to_string(v); }
 
@@ -153,10 +156,12 @@ void onMatchResult(const json& ev) {
     bossTb.cautionChannel = -1;
   }
   // 5. Each player's result line, looked up by id when the result board draws.
-  const json& rows = at(ev, "rows");
-  if (rows.is_array())
-    for (const json& r : rows)
-      if (at(r, "pid").is_string()) resultTextByPid[at(r, "pid").get<std::string>()] = s(r, "res", "lose");
+  const json& sent = at(ev, "rows");
+  json rows = json::array();
+  if (sent.is_array())
+    for (size_t n = 0; n < sent.size() && n < kResultRowsMax; ++n) rows.push_back(sent[n]);
+  for (const json& r : rows)
+    if (at(r, "pid").is_string()) resultTextByPid[at(r, "pid").get<std::string>()] = s(r, "res", "lose");
   // 6. Leaving early costs the leaver; say so to whoever lost by it.
   if (norew == "early") {
     auto mine = resultTextByPid.find(myPid);
@@ -170,7 +175,7 @@ void onMatchResult(const json& ev) {
   matchOutcome = o.won;
   bannerOf(o, now);
   // 10.-12. Keep the result rows, play the winner's or loser's emote and time the result dialog.
-  matchResult = rows.is_array() ? rows : json::array();
+  matchResult = std::move(rows);
   matchPractice = flag(ev, "practice", false);
   autoEmote(o.won);
   resultShowAt = now + kResultDialogDelayMs;

@@ -23,6 +23,15 @@ namespace {
 
 using namespace mread;
 
+// The start message's players as far as the match reads them; anything
+// but a list stays as it is.
+json heldPlayers(const json& players) {
+  if (!players.is_array()) return players;
+  json out = json::array();
+  for (size_t n = 0; n < players.size() && n < kStatePlayersMax; ++n) out.push_back(players[n]);
+  return out;
+}
+
 // 5. Each player's tables, filled from the start message's player list.
 void playerTables(const json& players) {
   if (!players.is_array()) return;
@@ -163,7 +172,8 @@ void matchStartApply(const json& ev) {
   blockBreakAt.clear();
   // 4., 5. The grid and the players' tables.
   stateGrid(at(ev, "grid"));
-  playerTables(at(ev, "players"));
+  const json players = heldPlayers(at(ev, "players"));
+  playerTables(players);
   // 6. Forget the last match's effects, ghosts and boss state.
   airStrikes.clear();
   ghosts.clear();
@@ -192,15 +202,16 @@ void matchStartApply(const json& ev) {
   // 11.-13. The map's objects and the board of its mode.
   matchStartClear();
   onObjectMap(ev);
+  const json noMap = json::object();
   const json& omap = at(ev, "omap");
-  onBulaBoard(omap.is_object() ? omap : json::object());
+  onBulaBoard(omap.is_object() ? omap : noMap);
   // 14.-16. The mode's music and the field's size for this map.
   sfgReset(omapState.active ? omapState.name : std::string());
   std::string music = mapMusic();
   SFG.bgm = !music.empty() ? music : "SuperFighter";
   resetMatchForMap(omapState.name.starts_with("MonS2") ? 800 : 600);
   // 17., 18. The players, and the music.
-  onMatchStart(at(ev, "players"));
+  onMatchStart(players);
   startMusic();
   // 19. No lost link, no stale state and no leftover effects from the last match.
   matchLostAt = lastStateAt = relinkAt = 0;

@@ -30,16 +30,20 @@ bool overlayLiving(const Pl& p) { return p.alive && !p.dead; }
 
 void drawSealOverlay(const OverlayView& v, uint32_t now) {
   const float ox = static_cast<float>(v.ox), oy = static_cast<float>(v.oy);
-  for (const SealNuke& n : bossSeal.nukes) {
-    const json* e = monsterAnimResolve("Game/MonSealBomb", "falling", "Down");
-    if (!e || !e->is_array() || e->size() < 3 || !(*e)[1].is_string()) continue;
-    const std::string sheet = "V/" + (*e)[1].get<std::string>();
-    int frame = 0;
+  // Every nuke falls with the same picture: it is looked up once a frame.
+  const json* e = bossSeal.nukes.empty() ? nullptr : monsterAnimResolve("Game/MonSealBomb", "falling", "Down");
+  const bool drawable = e && e->is_array() && e->size() >= 3 && (*e)[1].is_string();
+  const std::string sheet = drawable ? "V/" + (*e)[1].get<std::string>() : std::string();
+  int frame = 0;
+  if (drawable) {
     const json& frames = (*e)[2];
     if (frames.is_array() && frames.size() >= 2) {
       const json& f = frames[(now / 60) % frames.size()];
       if (f.is_array() && !f.empty() && f[0].is_number()) frame = jsonnum::numI(f[0], 0);
     }
+  }
+  for (const SealNuke& n : bossSeal.nukes) {
+    if (!drawable) continue;
     gfx.drawPivot(sheet, frame, ox + 40 * n.col, oy + 40 * n.row + 40);
     gfx.rect({v.ox + 40 * n.col - 80, v.oy + 40 * n.row - 80, 200, 200},
              Color{255, 80, 160, static_cast<uint8_t>((now / 120) % 2 ? 220 : 120)});

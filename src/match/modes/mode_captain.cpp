@@ -11,6 +11,10 @@ CaptState bossCapt;
 
 namespace {
 
+// A block names at most sixteen players; a set is read no further than
+// this many entries, which leaves room for players who come and go.
+constexpr size_t kMaxIdsRead = 64;
+
 // The string elements of a member: an array's, a lone string, or an
 // object's member values.
 void readIdSet(const json& block, const char* key, std::set<std::string>& out) {
@@ -21,8 +25,11 @@ void readIdSet(const json& block, const char* key, std::set<std::string>& out) {
     return;
   }
   if (!v.is_array() && !v.is_object()) return;
-  for (const json& e : v)
+  size_t read = 0;
+  for (const json& e : v) {
+    if (++read > kMaxIdsRead) break;
     if (e.is_string()) out.insert(e.get<std::string>());
+  }
 }
 
 // 5., 6. Staying in a set does not renew the stamp.

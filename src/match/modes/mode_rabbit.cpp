@@ -12,10 +12,13 @@ RabbState bossRabb;
 namespace {
 
 // 5. A repeated pop-up is shown again: the block carries no number that
-// would tell it apart.
+// would tell it apart. Only the newest kMaxFx pop-ups are kept, so only
+// the list's tail is read.
 void addPops(const json& pop, uint32_t now) {
   if (!pop.is_array()) return;
-  for (const json& e : pop) {
+  const size_t from = pop.size() > kMaxFx ? pop.size() - kMaxFx : 0;
+  for (size_t n = from; n < pop.size(); ++n) {
+    const json& e = pop[n];
     if (!e.is_array() || e.size() < 2) continue;
     bossRabb.pops.push_back({e[0].get<std::string>(), toInt(e[1]), now});
     keepNewest(bossRabb.pops, kMaxFx);

@@ -32,8 +32,13 @@ void sealNukes(const json& boss) {
   bossSeal.nukes.clear();
   // Each at a cell of the map.
   const int32_t lo = -1, hi = jsonnum::range::kCells;
-  for (const json& n : listAt(boss, "nukes"))
+  // A nuke lies on a cell, so no more than one per cell the canvas shows is
+  // kept: each is drawn every frame.
+  constexpr size_t kMaxNukes = static_cast<size_t>(jsonnum::range::kViewCols) * jsonnum::range::kViewRows;
+  for (const json& n : listAt(boss, "nukes")) {
+    if (bossSeal.nukes.size() >= kMaxNukes) break;
     bossSeal.nukes.push_back({std::clamp(intAt(n, "c", 0), lo, hi), std::clamp(intAt(n, "r", 0), lo, hi)});
+  }
 }
 
 }  // namespace

@@ -44,8 +44,14 @@ void onBossSurv(const json& boss) {
     bossSurv.revives = rv.is_object() ? rv : json::object();
     // 5. The players drawn blinking.
     bossSurv.blink.clear();
-    for (const json& id : listAt(boss, "pr"))
+    // A block names at most sixteen players: the list is read no further
+    // than room for those who come and go.
+    constexpr size_t kMaxBlinkRead = 64;
+    size_t read = 0;
+    for (const json& id : listAt(boss, "pr")) {
+      if (++read > kMaxBlinkRead) break;
       if (id.is_string()) bossSurv.blink.insert(id.get<std::string>());
+    }
     // 6. The first block starts the clock and the kill feed.
     if (!wasActive) {
       bossSurv.startTicks = nowTicks();

@@ -83,10 +83,11 @@ const json& bmList(const json& o, const char* key) {
   if (!v.is_array()) bmWrongType(key);
   return v;
 }
-// A kept-whole key with its default; its readers check its shape.
-json bmWhole(const json& o, const char* key, const json& def) {
+// A kept key with its default, each list in it held to `maxRows` entries:
+// the overlays walk these members every frame. Its readers check its shape.
+json bmHeld(const json& o, const char* key, const json& def, size_t maxRows) {
   const json& v = bmAt(o, key);
-  return v.is_null() ? def : v;
+  return v.is_null() ? def : jsonnum::heldCopy(v, maxRows);
 }
 
 // The range a number of each kind is held to where it is read, so that the
@@ -289,8 +290,8 @@ int32_t exitDir(const json& v) {
 // 13. The adventure's health, skills and keys.
 void adventureKeys(const json& boss, bool first, uint32_t now) {
   BossMap& b = bossMap;
-  b.hp = bmWhole(boss, "hp", json::object());
-  b.skl = bmWhole(boss, "skl", json::object());
+  b.hp = bmHeld(boss, "hp", json::object(), kMaxRows);
+  b.skl = bmHeld(boss, "skl", json::object(), kMaxRows);
   b.rms.clear();
   for (const json& e : bmList(boss, "rms")) {
     if (!e.is_array() || e.size() < 5) continue;
@@ -302,8 +303,8 @@ void adventureKeys(const json& boss, bool first, uint32_t now) {
     b.rms.push_back(row);
   }
   b.pass = std::clamp(bmF(boss, "pass", 0.0f), 0.0f, kSecondsMax);
-  b.fi = bmWhole(boss, "fi", json::array());
-  b.rpgRk = bmWhole(boss, "rk", json::array());
+  b.fi = bmHeld(boss, "fi", json::array(), kMaxRows);
+  b.rpgRk = bmHeld(boss, "rk", json::array(), kMaxRows);
   b.exits.clear();
   for (const json& e : bmList(boss, "exit")) {
     if (!e.is_array() || e.size() < 5) continue;
@@ -555,7 +556,7 @@ void bossMapSteps(const json& boss) {
   seasonTwoBlock(boss, now);
   if (b.rpg) adventureKeys(boss, first, now);
   damageNumbers(boss, now);
-  b.rv = bmWhole(boss, "rv", json::object());
+  b.rv = bmHeld(boss, "rv", json::object(), kMaxRows);
   // 16. The boss objects.
   bossObjects(boss, now);
 }

@@ -2,6 +2,11 @@
 #pragma once
 #include "json.h"
 
+// A room seats eight players, and no mode adds more than a few figures to
+// the list: the match reads no further, so that every frame, which draws and
+// tests each player, costs what a match can hold, not what was sent.
+inline constexpr size_t kStatePlayersMax = 32;
+
 // The player list of W rebuilt from "players"; srv stamps the histories,
 // recv is the receive time of the state.
 void statePlayers(const json& players, double srv, double recv);

@@ -33,10 +33,6 @@ constexpr int32_t kDrillRenewMs = 400;
 // by the round trip (at most 300 ms) so the ride starts when it really did.
 constexpr uint32_t kMountGapMs = 1501;
 constexpr double kMountLagMaxMs = 300;
-// A room seats eight players, and no mode adds more than a few figures to
-// the list: the match reads no further, so that every frame, which draws and
-// tests each player, costs what a match can hold, not what was sent.
-constexpr size_t kStatePlayersMax = 32;
 // A speed level walks level × 100/3 px/s: beyond what a frame can walk a
 // higher level means nothing.
 constexpr int32_t kSpeedLevelMax = static_cast<int32_t>(jsonnum::range::kSpeedPx * 3 / 100);

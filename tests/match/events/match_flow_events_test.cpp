@@ -40,6 +40,18 @@ TEST_F(MatchFlow, Loadout) {
   EXPECT_EQ(lastFseq, 4294967295);
 }
 
+// A slot list far longer than the item panel keeps the panel's 24 slots,
+// in order; the last panel cell still reads its own key.
+TEST_F(MatchFlow, LoadoutHoldsTheSlotsThePanelHas) {
+  json slots = json::array();
+  for (int n = 0; n < 100000; ++n) slots.push_back("k" + std::to_string(n));
+  ev("loadout", {{"you", "me"}, {"slots", slots}});
+  ASSERT_EQ(slotKeys.size(), 24u);
+  EXPECT_EQ(slotKeys.front(), "k0");
+  EXPECT_EQ(slotKeys.back(), "k23");
+  EXPECT_EQ(itemPanelSlot(2, 2), 23);
+}
+
 TEST_F(MatchFlow, ItemAnswersDartsAndScans) {
   loadout = {{"dart", 1}};
   ev("useres", {{"ok", true}});
