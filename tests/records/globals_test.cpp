@@ -50,6 +50,9 @@ TEST(Globals, StateLeftByATestIsPutBack) {
   chatLobby.push_back({});
   net.token = "tok";
   net.connected = true;
+  const size_t replyMax = net.replyMax;
+  net.replyMax = replyMax + 1;
+  BNet* const client = net.bnet.get();
   mapLevels["MonPen08"] = 2;
   zt::restoreInitialState();
   EXPECT_EQ(scene, Scene::Login);
@@ -64,6 +67,10 @@ TEST(Globals, StateLeftByATestIsPutBack) {
   EXPECT_TRUE(chatLobby.empty());
   EXPECT_TRUE(net.token.empty());
   EXPECT_FALSE(net.connected);
+  EXPECT_EQ(net.replyMax, replyMax);
+  // The protocol client a test pointed elsewhere is replaced by one of the
+  // settings' endpoint.
+  EXPECT_TRUE(net.bnet && net.bnet.get() != client);
   EXPECT_EQ(mapLevelOf("MonPen08"), 1);
 }
 

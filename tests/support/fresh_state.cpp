@@ -3,11 +3,15 @@
 // test, and put back before each test. A whole test binary then runs as one
 // process just as each test does alone.
 //
-// Each global is kept under the name it is written with, and a test binary
-// started with --fresh-state-names prints those names: after every build
-// scripts/fresh-state-check.sh compares them with the writable variables in
-// the libraries' symbol tables, so a global no test support knows of stops
-// the run instead of leaking from one test into the next.
+// A test binary started with --fresh-state-names lists what is kept: each
+// copied value by its address, each variable a call puts back by its
+// library and name. After every build scripts/fresh-state-check.sh finds,
+// through the link map, which variable of which library and object lies at
+// each address, and compares the list with the writable variables in the
+// libraries' symbol tables, so a global no test support knows of stops the
+// run instead of leaking from one test into the next. An object that cannot
+// be copied whole is kept field by field; tests/support/fresh_state_fields.cpp
+// gives the check its type, so a field added to it is named as well.
 #include "support/fresh_state.h"
 
 #include "support/fixture.h"
@@ -34,6 +38,7 @@
 #include "screens/maps/map_dialogs.h"
 #include "modals/modals.h"
 #include "screens/room/room_settings.h"
+#include "net/bnet_client.h"
 #include "net/bnet_client_frames.h"
 #include "net/http.h"
 #include "net/net.h"
@@ -84,9 +89,9 @@ void keepValue(T (&globals)[N]) {
   for (T& g : globals) keepValue(g);
 }
 
-// Notes each name of a comma-separated list: a member ("net.host") counts
-// for the object that holds it.
-void noteNames(const char* list) {
+// The comma-separated names of a keep() list, as written.
+std::vector<std::string> splitNames(const char* list) {
+  std::vector<std::string> out;
   std::string names(list);
   size_t at = 0;
   while (at <= names.size()) {
@@ -95,32 +100,55 @@ void noteNames(const char* list) {
     std::string name = names.substr(at, end - at);
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
-    keptNames.push_back(name.substr(0, name.find('.')));
+    out.push_back(name);
     at = end + 1;
   }
+  return out;
+}
+
+// Each kept value is listed by its address, so the check finds the variable
+// the linker placed there, whatever its name: "at ADDRESS NAME-AS-WRITTEN".
+// A name written with a "." keeps one field of an object.
+void noteAddress(const void* where, const std::string& written) {
+  char at[32];
+  std::snprintf(at, sizeof at, "%#zx", reinterpret_cast<size_t>(where));
+  keptNames.push_back(std::string("at ") + at + " " + written);
 }
 
 template <class... T>
 void keepNamed(const char* names, T&... globals) {
-  noteNames(names);
-  (keepValue(globals), ...);
+  const std::vector<std::string> written = splitNames(names);
+  size_t i = 0;
+  ((noteAddress(&globals, written[i++]), keepValue(globals)), ...);
 }
 
-// Keeps each global given and records its name as written, so the list of
-// what is restored cannot drift from what is restored.
+// Keeps each global given and records where it lies, so the list of what
+// is restored cannot drift from what is restored.
 #define keep(...) keepNamed(#__VA_ARGS__, __VA_ARGS__)
 
-// A global put back by a call of its own rather than by copying its value.
-void restoredBy(const char* name, std::function<void()> restore) {
-  keptNames.push_back(name);
+// Names a variable this file cannot take the address of (a file-local one),
+// with the library that defines it: "in LIBRARY NAME".
+void noteNames(const char* library, const char* list) {
+  for (const std::string& name : splitNames(list)) keptNames.push_back(std::string("in ") + library + " " + name);
+}
+
+// A variable put back by a call of its own rather than by copying its value.
+void restoredBy(const char* library, const char* name, std::function<void()> restore) {
+  noteNames(library, name);
+  restorers.push_back(std::move(restore));
+}
+
+// A field put back by a call of its own rather than by copying its value.
+void fieldRestoredBy(const void* where, const char* written, std::function<void()> restore) {
+  noteAddress(where, written);
   restorers.push_back(std::move(restore));
 }
 
 // The ground's state: scene, dialog, panel, notices, session and paths.
 void keepGround() {
   // The open dialog and panel are written only through their calls.
-  restoredBy("(anonymous namespace)::openModal", closeDialog);
-  restoredBy("(anonymous namespace)::openPanelId", closePanel);
+  restoredBy("common", "(anonymous namespace)::openModal", closeDialog);
+  restoredBy("common", "(anonymous namespace)::openPanelId", closePanel);
   keep(scene, overlayOpen, hoverRect, hoverRectPrev, lastModal, toastText, toastUntil,
        eventMsg, loggedIn, myName, myCid, myPid, winMode, lastWindowMode, canvasRect);
   keep(showNames, showMyName, showDeco, mapLevels, quitForUpdate, running, window, renderer, crashPath,
@@ -158,7 +186,10 @@ void keepSession() {
        megaQueue);
   keep(bnet::friend_cache, pendingCalls, netSentLog, netRequestLog, templates, templatesTried);
   keep(net.host, net.port, net.tls, net.cookie, net.userAgent, net.token, net.events, net.connected,
-       net.linkLost, net.linkUp, net.stop);
+       net.linkLost, net.linkUp, net.stop, net.replyMax);
+  // A test points the protocol client at its own server; the next one
+  // starts with a client of the settings' endpoint, as the program does.
+  fieldRestoredBy(&net.bnet, "net.bnet", [] { net.bnet = std::make_unique<BNet>(net, defaultEndpoint()); });
 }
 
 void keepScreens() {
@@ -410,31 +441,28 @@ void keepAll() {
   keepBossState();
   keepModals();
   // Textures and fonts belong to a renderer an earlier test may have freed.
-  restoredBy("gfx", [] { gfx = Gfx(); });
+  restoredBy("gfx", "gfx", [] { gfx = Gfx(); });
   // The test clock's set times count only while the clock runs.
-  restoredBy("(anonymous namespace)::g_fakeTicks", platform::clearTestClock);
-  noteNames("(anonymous namespace)::g_fakeUnix, (anonymous namespace)::g_ticks, (anonymous namespace)::g_unix");
-  restoredBy("platform::(anonymous namespace)::g_root", [] { platform::setDeviceRoot(deviceRoot); });
-  restoredBy("bnet::(anonymous namespace)::kept()::k", bnet::forget_device_identity);
+  restoredBy("platform", "(anonymous namespace)::g_fakeTicks", platform::clearTestClock);
+  noteNames("platform", "(anonymous namespace)::g_fakeUnix, (anonymous namespace)::g_ticks, (anonymous namespace)::g_unix");
+  restoredBy("platform", "platform::(anonymous namespace)::g_root", [] { platform::setDeviceRoot(deviceRoot); });
+  restoredBy("net", "bnet::(anonymous namespace)::kept()::k", bnet::forget_device_identity);
   // The friend list is kept for one account; before main it is for none.
-  restoredBy("bnet::(anonymous namespace)::friend_owner", bnet::forget_friends);
+  restoredBy("bnet_features", "bnet::(anonymous namespace)::friend_owner", bnet::forget_friends);
   // Tests shorten the web limits and name their own authority.
-  keepValue(httpLimits().connectMs);
-  keepValue(httpLimits().handshakeMs);
-  keepValue(httpLimits().readMs);
-  noteNames("httpLimits()::limits");
-  restoredBy("tls::(anonymous namespace)::extraCa()::e",
+  keep(httpLimits().connectMs, httpLimits().handshakeMs, httpLimits().readMs);
+  restoredBy("net", "tls::(anonymous namespace)::extraCa()::e",
              [initial = tls::extraCaFile()] { tls::setExtraCaFile(initial); });
   // The stand-ins a test puts in the platform's place.
-  restoredBy("platform::(anonymous namespace)::messageBoxHook()::hook", [] { platform::setMessageBoxHook(nullptr); });
-  restoredBy("platform::(anonymous namespace)::fileAccessHook()::hook", [] { platform::setFileAccessHook(nullptr); });
-  restoredBy("platform::(anonymous namespace)::openUrlHook()::hook", [] { platform::setOpenUrlHook(nullptr); });
-  restoredBy("platform::(anonymous namespace)::shellCommandHook()::hook",
+  restoredBy("platform", "platform::(anonymous namespace)::messageBoxHook()::hook", [] { platform::setMessageBoxHook(nullptr); });
+  restoredBy("platform", "platform::(anonymous namespace)::fileAccessHook()::hook", [] { platform::setFileAccessHook(nullptr); });
+  restoredBy("platform", "platform::(anonymous namespace)::openUrlHook()::hook", [] { platform::setOpenUrlHook(nullptr); });
+  restoredBy("platform", "platform::(anonymous namespace)::shellCommandHook()::hook",
              [] { platform::setShellCommandHook(nullptr); });
-  restoredBy("platform::(anonymous namespace)::sleepHook()::hook", [] { platform::setSleepHook(nullptr); });
-  restoredBy("platform::fakeDisplay", [] { platform::setTestDisplay(nullptr); });
-  restoredBy("platform::testMouseFocus", [] { platform::setTestMouseFocus(std::nullopt); });
-  restoredBy("platform::(anonymous namespace)::g_testFns", [] { platform::setMacKeyFnsForTest(nullptr); });
+  restoredBy("platform", "platform::(anonymous namespace)::sleepHook()::hook", [] { platform::setSleepHook(nullptr); });
+  restoredBy("platform", "platform::fakeDisplay", [] { platform::setTestDisplay(nullptr); });
+  restoredBy("platform", "platform::testMouseFocus", [] { platform::setTestMouseFocus(std::nullopt); });
+  restoredBy("platform", "platform::(anonymous namespace)::g_testFns", [] { platform::setMacKeyFnsForTest(nullptr); });
 }
 
 // Copies the initial values before the first test and puts them back before

@@ -16,8 +16,9 @@ void installFreshState(const std::filesystem::path& runFolder);
 // graphics caches and the test clock, and points the machine identity at
 // the stand-in folder.
 void restoreInitialState();
-// The globals restoreInitialState puts back, by the names the libraries'
-// symbol tables give them (a member kept alone counts for its object).
+// What restoreInitialState puts back, one line each: "at ADDRESS NAME" for
+// a value it copies (NAME as written, "object.field" for one field), "in
+// LIBRARY NAME" for a variable a call of its own puts back.
 const std::vector<std::string>& keptGlobalNames();
 
 }  // namespace zt
