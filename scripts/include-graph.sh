@@ -158,10 +158,7 @@ if [ "$mode" = symbols ]; then
   # above defines is a call up waiting for its caller: nm sees nothing
   # until one is written. And the hook table: the application fills it
   # (app/install.cpp, "up.X = X;"), a caller below X's floor calls "up.X",
-  # one on or above it calls X by its own name. The older form, where the
-  # table "appHooks" has members named apart from their targets
-  # ("appHooks.goScene = sceneSwitch;") and a function by the member's name
-  # calls through it, is read the same way.
+  # one on or above it calls X by its own name.
   found+=$(find src -type f | LC_ALL=C sort | { printf '%s\n' "$table" | grep '^DEF' || true; cat; } |
     LC_ALL=C awk -v libs="$libs" -v sq="'" '
     function folder(p) { if (p !~ /\//) return ""; sub(/\/[^\/]*$/, "", p); return p }
@@ -200,7 +197,7 @@ if [ "$mode" = symbols ]; then
     END {
       inst = "src/app/install.cpp"
       while ((getline line < inst) > 0)
-        if (match(line, /^[ \t]*(up|appHooks)[ \t]*\.[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*;/)) {
+        if (match(line, /^[ \t]*up[ \t]*\.[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*;/)) {
           s = substr(line, RSTART, RLENGTH); gsub(/[ \t;]/, "", s)
           split(s, f, /[.=]/)
           if (f[3] in at) { target[f[1] SUBSEP f[2]] = f[3]; hook[f[2]] = f[1] }
@@ -217,7 +214,7 @@ if [ "$mode" = symbols ]; then
         sp = 0; hidden = 0; paren = 0; stmt = ""
         while ((getline line < files[i]) > 0) {
           ln++
-          if (files[i] == inst && line ~ /^[ \t]*(up|appHooks)[ \t]*\.[A-Za-z0-9_ \t]*=/) continue
+          if (files[i] == inst && line ~ /^[ \t]*up[ \t]*\.[A-Za-z0-9_ \t]*=/) continue
           s = strip(line)
           if (s ~ /^[ \t]*#/) continue
           # The hook table itself names every target as a member.
@@ -245,15 +242,12 @@ if [ "$mode" = symbols ]; then
             sub(/[ \t]+$/, "", before)
             member = before ~ /(\.|->)$/
             qualified = before ~ /[A-Za-z0-9_>]::$/
-            if (member && (tok in hook) && match(before, /(^|[^A-Za-z0-9_.>:])(up|appHooks)[ \t]*\.$/)) {
+            if (member && (tok in hook) && match(before, /(^|[^A-Za-z0-9_.>:])up[ \t]*\.$/)) {
               tb = substr(before, RSTART, RLENGTH); gsub(/[^A-Za-z]/, "", tb)
               if ((tb SUBSEP tok) in target) {
                 x = target[tb SUBSEP tok]
                 if (fl >= at[x]) print "HOOK    " p ":" ln " calls " tb "." tok ", but " x " stands in " lname[at[x]] ", on or below this floor: call " x " itself"
               }
-            } else if (!member && !qualified && (tok in hook) && hook[tok] == "appHooks" && s ~ /^[ \t]*\(/ && (("appHooks" SUBSEP tok) in target)) {
-              x = target["appHooks" SUBSEP tok]
-              if (x != tok && fl >= at[x]) print "HOOK    " p ":" ln " calls " tok ", the hook to " x ", which stands in " lname[at[x]] ", on or below this floor: call " x " itself"
             }
             # A declaration at namespace scope: the name of a function before its
             # parameters, or an extern variable; a static one or one in the
@@ -292,6 +286,7 @@ esac
 # it from the compiler's own dependency output: every file a preprocessor
 # reached, however the include was written, in the order first opened.
 depsfile=/dev/null
+flagsfile=/dev/null
 if [ "$mode" = opened ]; then
   command -v ninja >/dev/null || { echo "--opened reads Ninja's dependency lists: no ninja" >&2; exit 2; }
   [ -f "$build/build.ninja" ] || { echo "$build was not generated for Ninja" >&2; exit 2; }
@@ -305,11 +300,22 @@ if [ "$mode" = opened ]; then
   ' > "$tmp/objects"
   [ -s "$tmp/objects" ] || { echo "no library objects in $build" >&2; exit 2; }
   xargs ninja -C "$build" -t deps < "$tmp/objects" > "$depsfile"
+  # The headers each object's compile flags include ("-include FILE"), one
+  # "OBJECT FILE" a line: what they open is judged as the flag's, not as a
+  # source's.
+  flagsfile=$tmp/flags
+  LC_ALL=C awk '
+    /^build / { obj = $2; sub(/:$/, "", obj); next }
+    /^  FLAGS = / && obj != "" {
+      n = split($0, w, /[ \t]+/)
+      for (i = 1; i < n; i++) if (w[i] == "-include") print obj "\t" w[i + 1]
+      obj = ""
+    }' "$build/build.ninja" > "$flagsfile"
 fi
 
 rc=0
 find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" -v named="$named" \
-  -v depsfile="$depsfile" -v root="$root" -v build="${build:-}" '
+  -v depsfile="$depsfile" -v flagsfile="$flagsfile" -v root="$root" -v build="${build:-}" '
   function folder(path,   d) {
     d = path
     if (d !~ /\//) return ""
@@ -389,7 +395,13 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     }
   }
   # A path from the compiler, from the repository root when inside it.
-  function rel(f) { return index(f, root "/") == 1 ? clean(substr(f, length(root) + 2)) : f }
+  # A relative one is taken from the build folder, where the compiler ran:
+  # ccache with a base_dir, for one, hands it such paths.
+  function rel(f) {
+    if (substr(f, 1, 1) != "/") f = build "/" f
+    f = "/" clean(f)
+    return index(f, root "/") == 1 ? substr(f, length(root) + 2) : f
+  }
   # Ninja lists each object, then the files it opened, indented, in the
   # order first opened: a header belongs to the source opened last before
   # it (a unity object holds many). What a source opened must lie on a floor
@@ -397,7 +409,7 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
   # it opened through an include the text does not show (a macro, a line
   # continued, a comment inside the directive, #include_next) is named with
   # the rule it breaks, or as unseen when it breaks none.
-  function opened(   line, obj, lib, lf, u, l2, f, r, q, cur, who, shown, seen, fd, ff, from, kind, msg, g, ok, nd, srcs, buildrel, stale) {
+  function opened(   line, obj, lib, lf, flag, u, l2, f, r, q, cur, who, shown, seen, fd, ff, from, kind, msg, g, ok, nd, srcs, buildrel, stale) {
     buildrel = rel(build)
     while ((getline line < depsfile) > 0) {
       if (line !~ /^[ \t]/) {
@@ -416,13 +428,26 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
           u = obj; sub(/^CMakeFiles\/[^\/]*\.dir\//, "", u); sub(/\.o$/, "", u)
           srcs[exists(clean(u)) ? clean(u) : clean(buildrel "/" u)] = 1
         }
-        cur = "src/pch.h"
+        # Before its first source an object opens what its compile flags
+        # include: the precompiled header and any "-include".
+        cur = ""
         continue
       }
       f = line; sub(/^[ \t]+/, "", f); f = rel(f)
       if (f in srcs) { cur = f; continue }
       if (index(f, "/") == 1 || index(f, "../") == 1) continue
+      if (cur == "" && f == "src/pch.h") { cur = f; continue }
+      if (index(f, "src/") == 1 && ((obj SUBSEP f) in flagged || cur == "")) {
+        flag = (obj SUBSEP f) in flagged ? "-include " substr(f, 5) : "a flag"
+        fd = folder(substr(f, 5)); ff = floorOf(fd)
+        if (ff < 0) fault("NO FLOOR ", "the compile flags of " lib " (" flag ") open " substr(f, 5) " (no library is built from " fd "/)")
+        else if (ff > lf) fault("UP      ", "the compile flags of " lib " (" flag ") open " substr(f, 5) ", above its floor")
+        cur = f
+        continue
+      }
       if (index(f, "src/") != 1) {
+        # The wrapper of the precompiled header is a flag of its own.
+        if ((obj SUBSEP f) in flagged) cur = ""
         if (!inside(f, buildrel)) fault("OUTSIDE ", cur " opens " f " (outside src/)")
         continue
       }
@@ -462,6 +487,10 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     close(depsfile)
     if (stale) exit 2
   }
+  function readFlags(   line, f) {
+    while ((getline line < flagsfile) > 0) { split(line, f, "\t"); flagged[f[1] SUBSEP rel(f[2])] = 1 }
+    close(flagsfile)
+  }
   function fault(kind, msg) { if (mode == "check" || mode == "opened") print kind msg; bad = 1 }
   BEGIN {
     n = split(libs, list, "\n")
@@ -486,7 +515,7 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
                            : " (no library is built from " d "/)"))
     }
     for (i = 1; i <= nf; i++) scan(files[i])
-    if (mode == "opened") { opened(); exit bad }
+    if (mode == "opened") { readFlags(); opened(); exit bad }
     if (mode == "check") exit bad
     for (k in count) {
       split(k, ends, " -> ")

@@ -241,8 +241,6 @@ void drawOutlinedText(const std::string& text, int x, int y, int size, bool bold
   gfx.text(text, x, y, size, main, bold, align, maxW);
 }
 
-bool mouseInBox(int x, int y, int w, int h) { return in.x >= x && in.x < x + w && in.y >= y && in.y < y + h; }
-
 SDL_Rect sheetFrameBox(const std::string& sheet, int x, int y) {
   Sheet* s = gfx.sheet(sheet);
   if (!s || s->frames.empty()) return {x, y, 0, 0};

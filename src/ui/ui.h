@@ -224,8 +224,6 @@ void drawNewBadge(SDL_Rect r);
 // Text drawn in `outline` one pixel around, then in `main` on top.
 void drawOutlinedText(const std::string& text, int x, int y, int size, bool bold, int align, int maxW, Color main,
                       Color outline);
-// Whether the mouse lies in [x, x + w) x [y, y + h).
-bool mouseInBox(int x, int y, int w, int h);
 // The first frame's size of a sheet placed at (x, y); empty without the sheet.
 SDL_Rect sheetFrameBox(const std::string& sheet, int x, int y);
 // The sheet exists and has frames.

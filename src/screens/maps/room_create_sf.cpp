@@ -153,7 +153,7 @@ int drawKindTabs(SDL_Point o) {
   } else {
     const int n = std::max(1, gfx.frames("V/Lobby/new_SF_Big"));
     gfx.drawPivot("V/Lobby/new_SF_Big", static_cast<int>(animStep() % n), o.x + 670, o.y + 6);
-    const bool hover = mouseInBox(o.x + 670, o.y + 6, 52, 51);
+    const bool hover = mouseIn({o.x + 670, o.y + 6, 52, 51});
     if (hover) gfx.text("Vozuv Uvovara", o.x + 696, o.y - 6, 10, kGold, true, 1, 0, true);
     if (clicked(hover)) sfView = true;
   }
@@ -161,7 +161,7 @@ int drawKindTabs(SDL_Point o) {
   for (int i = 0; i < 4; ++i) {
     const bool enabled = !rpgChannel || i == 2;
     SDL_Rect r = sheetFrameBox(kKindTabs[i], x, o.y + 65);
-    const bool hover = mouseInBox(r.x, r.y, r.w, r.h);
+    const bool hover = mouseIn(r);
     gfx.drawPivot(kKindTabs[i], tabFrame(enabled, hover, createTab() == i), x, o.y + 65);
     if (enabled && clicked(hover)) createTab() = i;
     x += r.w - 5;
@@ -172,8 +172,8 @@ int drawKindTabs(SDL_Point o) {
 void drawSpecialTab(SDL_Point o, int S) {
   const char* sheet = "V/Lobby/Gametype_bt01";
   SDL_Rect r = sheetFrameBox(sheet, S, o.y + 65);
-  const bool overList = mouseInBox(S + 13, o.y + 116, 122, 128);
-  const bool hover = mouseInBox(r.x, r.y, r.w, r.h) && !overList;
+  const bool overList = mouseIn({S + 13, o.y + 116, 122, 128});
+  const bool hover = mouseIn(r) && !overList;
   int frame = 0;
   if (rpgChannel)
     frame = 2;
@@ -194,7 +194,7 @@ void drawSpecialList(SDL_Point o, int S) {
     const int R = o.y + 116 + 32 * i;
     const bool disabled = std::string(kSpecialTypes[i].mode).empty() || rpgChannel;
     const bool selected = createTab() == 4 && specialIdx == i;
-    const bool hover = mouseInBox(S + 13, R, 122, 30);
+    const bool hover = mouseIn({S + 13, R, 122, 30});
     int bg = disabled ? 2 : selected ? 3 : hover ? (in.leftHeld ? 1 : 4) : 0;
     gfx.drawPivot("V/Lobby/Gametype_bt02", bg, S + 13, R);
     int icon = disabled ? 2 : selected ? 3 : (hover && in.leftHeld) ? 1 : 0;
@@ -234,7 +234,7 @@ void drawSfTabs(SDL_Point o, int w) {
   int x = o.x + 125;
   for (int i = 0; i < 3; ++i) {
     SDL_Rect r = sheetFrameBox(kSfTabs[i], x, o.y + 65);
-    const bool hover = mouseInBox(r.x, r.y, r.w, r.h);
+    const bool hover = mouseIn(r);
     gfx.drawPivot(kSfTabs[i], tabFrame(true, hover, i >= 1 && i == sfKind), x, o.y + 65);
     if (clicked(hover)) {
       if (i == 0) {
@@ -253,7 +253,7 @@ void drawSfTabs(SDL_Point o, int w) {
     gfx.drawPivot(B, 0, o.x + w - 100, o.y + 150, 150);
   gfx.text(sfSpecial ? "SPECIAL: BẬT" : "SPECIAL", o.x + w - 74, o.y + 210, 10,
            sfSpecial ? kGold : Color{200, 230, 255, 255}, true, 1, 0, true);
-  if (clicked(mouseInBox(o.x + w - 100, o.y + 150, 52, 51))) sfSpecial = !sfSpecial;
+  if (clicked(mouseIn({o.x + w - 100, o.y + 150, 52, 51}))) sfSpecial = !sfSpecial;
 }
 
 void drawSfView() {

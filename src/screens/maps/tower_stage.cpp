@@ -41,7 +41,7 @@ void closeButton() {
 void chapterList(const TowerChapters& t, int c) {
   const int n = static_cast<int>(t.chapters.size());
   // Chapters past the eighth are reached with the wheel over the list.
-  if (in.wheel != 0 && mouseInBox(116, 160, 200, 44 * kRowsShown)) towerChapterTop -= in.wheel;
+  if (in.wheel != 0 && mouseIn({116, 160, 200, 44 * kRowsShown})) towerChapterTop -= in.wheel;
   towerChapterTop = std::clamp(towerChapterTop, 0, std::max(0, n - kRowsShown));
   const int rows = std::min(n - towerChapterTop, kRowsShown);
   for (int row = 0; row < rows; ++row) {

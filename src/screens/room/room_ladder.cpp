@@ -134,7 +134,7 @@ void drawLadderFigure(const json& p, int X) {
 
 // 4.7 Profile on a left click, the player popup on a right click.
 void slotClicks(const LadderFrame& f, const json& p, int X) {
-  if (overlayOpen || !mouseInBox(X + 58, 117, 89, 89)) return;
+  if (overlayOpen || !mouseIn({X + 58, 117, 89, 89})) return;
   const bool bot = playerBool(p, "bot", false);
   const bool mine = playerStr(p, "id", "") == myPid;
   if (in.click && !bot && !mine) {
@@ -270,7 +270,7 @@ void drawMapArea(const LadderFrame& f) {
   const char* button = "V/Prepare/PRE_Bt_Selectmap";
   if (low && f.amHost && !f.searching && !overlayOpen && in.click) {
     SDL_Rect r = sheetFrameBox(button, 646, 428);
-    if (mouseInBox(r.x, r.y, r.w, r.h)) {
+    if (mouseIn(r)) {
       uiSound(1);
       clickTaken = true;
       ladderNotice("Kênh Siêu cấp cơ bản: dưới cấp 16 chỉ đánh bản đồ ngẫu nhiên (như bản gốc).");

@@ -93,7 +93,7 @@ int statusFrame(const json& p) {
 void autoReadyBox(int x, int y) {
   const char* sheet = "V/Prepare/PRE_Bt_CheckBox";
   SDL_Rect box = sheetFrameBox(sheet, x, y);
-  const bool hover = !overlayOpen && mouseInBox(box.x, box.y, box.w, box.h);
+  const bool hover = !overlayOpen && mouseIn(box);
   gfx.drawPivot(sheet, autoReady ? 3 : hover ? 4 : 0, x, y);
   if (hover && in.click) {
     uiSound(1);

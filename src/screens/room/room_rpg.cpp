@@ -124,7 +124,7 @@ void drawItems(const json& p, bool mine, int X) {
       const std::string text = "+" + std::to_string(it.lvl);
       gfx.text(text, X + 55 + 37 * j + (text.size() == 2 ? 8 : 0), 259, 10, kWhite, true, 0, 0, true);
     }
-    if (!overlayOpen && mouseInBox(x, 239, 35, 28)) drawTextListBox(rpgItemInfoText(it.sn, it.detail));
+    if (!overlayOpen && mouseIn({x, 239, 35, 28})) drawTextListBox(rpgItemInfoText(it.sn, it.detail));
   }
 }
 
@@ -172,12 +172,12 @@ void drawSlotFigure(const json& p, int X) {
 void slotClicks(const RpgFrame& f, const json& p, bool mine, int X) {
   if (overlayOpen) return;
   const bool bot = playerBool(p, "bot", false);
-  if (in.click && !mine && !bot && mouseInBox(X + 39, 116, 155, 158)) {
+  if (in.click && !mine && !bot && mouseIn({X + 39, 116, 155, 158})) {
     uiSound(1);
     clickTaken = true;
     if (!emoteBar) showPlayer(playerStr(p, "name", ""));
   }
-  if (in.rightClick && !mine && (f.amHost || !bot) && !emoteBar && mouseInBox(X + 39, 116, 131, 110)) {
+  if (in.rightClick && !mine && (f.amHost || !bot) && !emoteBar && mouseIn({X + 39, 116, 131, 110})) {
     in.rightClick = false;
     roomMenuOpen(p, f.amHost);
   }
@@ -188,7 +188,7 @@ void drawPlayerSlot(const RpgFrame& f, const json& p, int X) {
   if (!playerBool(p, "host", false)) {
     int frame = 2;
     if (f.amHost && !mine) {
-      const bool hover = !overlayOpen && mouseInBox(X + 39, 116, 155, 158);
+      const bool hover = !overlayOpen && mouseIn({X + 39, 116, 155, 158});
       frame = hover ? (in.leftHeld ? 1 : 3) : 0;
     }
     gfx.drawPivot("V/RPG/RPG_PRE_Bt_Slot-Close", frame, X + 39, 116);
@@ -208,7 +208,7 @@ void drawSlots(const RpgFrame& f) {
   size_t next = 0;
   for (int k = 0; k < 4; ++k) {
     const int X = 189 * k;
-    const bool hover = !overlayOpen && mouseInBox(X + 39, 116, 155, 158);
+    const bool hover = !overlayOpen && mouseIn({X + 39, 116, 155, 158});
     if ((closed >> k) & 1) {
       gfx.drawPivot("V/RPG/RPG_PRE_Bt_Slot-Open", 0, X + 39, 116);
       if (f.amHost && hover) {
@@ -305,7 +305,7 @@ void drawStartArea(const RpgFrame& f) {
 // 11. The emote button and the panel it opens.
 void drawEmoteButton() {
   const SDL_Rect r{648, 50, 22, 22};
-  const bool hover = !overlayOpen && mouseInBox(r.x, r.y, r.w, r.h);
+  const bool hover = !overlayOpen && mouseIn(r);
   gfx.round(r, 11, emoteBar ? Color{255, 200, 40, 255} : hover ? Color{110, 190, 255, 255} : Color{20, 90, 170, 255});
   const json& owned = jsonnum::at(PROF, "emotes");
   std::string code = "H065";
@@ -376,5 +376,5 @@ void drawRpgRoomInfo() {
   }
   if (!in.click) return;
   SDL_Rect b = sheetFrameBox("V/Prepare/PRE_Bt_Roominfo", 674, 49);
-  if (!mouseInBox(b.x, b.y, b.w, b.h)) roomInfoShown = false;
+  if (!mouseIn(b)) roomInfoShown = false;
 }
