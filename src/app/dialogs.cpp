@@ -126,7 +126,7 @@ void drawPanel() {
     closePanel();
 }
 
-// 1. The Control-key notice waits for a moment with no dialog.
+// The Control-key notice waits for a moment with no dialog.
 void raiseCtrlNotice() {
   if (modal != Dialog::None || !ctrlNoticeDue) return;
   ctrlNoticeDue = false;
@@ -159,7 +159,7 @@ void drawAbilityTooltip(const json& levels) {
   gfx.text("Tối đa", 400, 165, 11, kAbilityInk, true);
 }
 
-// 2. The character grid asks again every frame it is hovered, so the
+// The character grid asks again every frame it is hovered, so the
 // request is used up on every call, drawn or not.
 void abilityTooltip() {
   if (!hoverCharKey.empty() && modal == Dialog::None && gfx.frames(kAbilitySheet) > 0 && charAbility.is_object()) {
@@ -187,9 +187,9 @@ void modals() {
   }
   raiseCtrlNotice();
   abilityTooltip();
-  // 4. What the scene drew may have opened a layer over it.
+  // What the scene drew may have opened a layer over it.
   overlayOpen = sceneCovered();
-  if (modal != Dialog::None || panel != Panel::None) {  // 3: the panel under a dialog is seen, never used
+  if (modal != Dialog::None || panel != Panel::None) {  // the panel under a dialog is seen, never used
     if (panel != Panel::None) {
       {
         LayerTurn turn(LayerId::Panel);

@@ -107,46 +107,42 @@ void startFrameLoop() {
 }
 
 bool framePass() {
-  // 1. Hover sound when the pointer reaches a new control; a new frame may
+  // Hover sound when the pointer reaches a new control; a new frame may
   // play its own UI sound.
   uiSoundLatch = 0;
   if (hoverRect.w != 0 && !sameRect(hoverRect, hoverRectPrev) && !in.leftHeld) gfx.play("Hover");
   hoverRectPrev = hoverRect;
   hoverRect = SDL_Rect{};
-  // 2. Dialog sound; the result dialog has its own.
+  // Dialog sound; the result dialog has its own.
   if (modal != lastModal && modal != Dialog::None && modal != Dialog::MatchResult) gfx.play("Pop");
   lastModal = modal;
-  // 3. Per-frame resets.
   inputFrameReset();
-  // 4. The renderer learns whether a match is on screen and counts the frame.
+  // The renderer learns whether a match is on screen and counts the frame.
   gfx.inMatch = scene == Scene::Match;
   gfx.frameTick();
-  // 5. Read this frame's events; a quit event clears the running flag.
+  // Read this frame's events; a quit event clears the running flag.
   running = true;
   pumpEvents();
-  // 6. The system hot keys follow the scene.
   updateSystemHotKeys();
-  // 7. While a field has focus, typing never triggers shortcuts.
+  // While a field has focus, typing never triggers shortcuts.
   textInputUpkeep();
   routeInput();
-  // 8. The unsigned difference survives the tick counter wrapping.
+  // The unsigned difference survives the tick counter wrapping.
   uint32_t now = nowTicks();
   float dt = std::min(static_cast<uint32_t>(now - framePrevTicks) / 1000.0f, 0.05f);
-  // 9. Read and send network traffic before anything draws.
+  // Read and send network traffic before anything draws.
   networkStep();
-  // 10. Whether an overlay covers the scene this frame.
+  // Whether an overlay covers the scene this frame.
   overlayOpen = sceneCovered();
-  // 11. Draw into the canvas at the interface scale, from a cleared background.
+  // Draw into the canvas at the interface scale, from a cleared background.
   SDL_SetRenderTarget(renderer, canvasTex);
   SDL_RenderSetScale(renderer, gfx.uiScale, gfx.uiScale);
   gfx.thumbsThisFrame = 0;
   SDL_SetRenderDrawColor(renderer, 6, 15, 34, 255);
   SDL_RenderClear(renderer);
-  // 12. The application update's progress.
   appUpdTick();
-  // 13. The friend window's own timers.
   friendWindowUpkeep();
-  // 14-18. The scene and the first overlays, under one guard; a scene that throws skips to the
+  // The scene and the first overlays, under one guard; a scene that throws skips to the
   // loudspeaker line.
   if (!guarded("draw", [&] {
         tutorialAutoStart();
@@ -157,7 +153,7 @@ bool framePass() {
         seasonParticles();
       }))
     SDL_RenderSetClipRect(renderer, nullptr);
-  // 19-22. The loudspeaker line answers only where the scene has the pointer.
+  // The loudspeaker line answers only where the scene has the pointer.
   {
     LayerTurn turn(LayerId::Scene);
     drawSpeakerLine();
@@ -178,12 +174,11 @@ bool framePass() {
   }
   bool endAfterPass = quitForUpdate;
   drawFadeOrPointer();
-  // 23-25. Show the canvas, the touch controls on top, and wait for the next frame.
   presentCanvas();
   drawTouchControls();
   SDL_RenderPresent(renderer);
   platform::paceFrame(loopPace);
-  // 26. The next frame measures its time from here.
+  // The next frame measures its time from here.
   framePrevTicks = now;
   return running && !endAfterPass;
 }

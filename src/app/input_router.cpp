@@ -318,14 +318,14 @@ bool sceneCovered() { return topModal(openLayers()) != 0; }
 void routeInput() {
   routeKeyPresses();
   const std::vector<Layer> v = openLayers();
-  // 1. The press picks the layer that keeps the button until its release.
+  // The press picks the layer that keeps the button until its release.
   if (in.leftPressed || in.doubleClick) {
     pressOwner = pointerLayer(v, in.x, in.y);
     pressOwned = true;
   } else if (!in.leftHeld && !in.click) {
     pressOwned = false;
   }
-  // 2. Typed text reaches the focused field only when its layer has the
+  // Typed text reaches the focused field only when its layer has the
   // text; a field under a modal layer keeps what it had.
   const int field = focusField ? fieldLayer(focusField) : -1;
   const bool fieldTyped = focusField && (field < 0 || static_cast<LayerId>(field) == textLayer(v));
@@ -337,7 +337,7 @@ void routeInput() {
     return;
   }
   textPump();
-  // 3. Typing never triggers shortcuts; a layer over the field that leaves
+  // Typing never triggers shortcuts; a layer over the field that leaves
   // it the text keeps its own keys.
   if (field < 0 || static_cast<LayerId>(field) == keyLayer(v))
     std::erase_if(in.keys, [](int32_t k) { return k != SDLK_ESCAPE && k != SDLK_TAB; });

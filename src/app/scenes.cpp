@@ -11,13 +11,13 @@
 #include "ui/ui.h"
 
 void leaveServerScene(Scene old) {
-  // 1. A join still under way counts: the server may confirm it after we left.
+  // A join still under way counts: the server may confirm it after we left.
   if (old == Scene::Plaza) {
     if (SQS.joined || SQS.joining) net.send({{"t", "sq_leave"}});
     SQS.joining = false;
     squareReset();
   }
-  // 2. Only a running stage has a game the server must close.
+  // Only a running stage has a game the server must close.
   if (old == Scene::Picture) {
     if (hcgState.inStage && hcgState.gid != 0)
       apiRequest("POST", "/api/hc", {{"op", "quit"}, {"gid", hcgState.gid}}, {});
@@ -33,19 +33,19 @@ void goScene(Scene s) {
   Scene old = scene;
   if (old != s) leaveServerScene(old);
   if (old == Scene::Match && s != Scene::Match) modeLoopsStop();
-  // 3. The picture game has its own music from the moment it opens.
+  // The picture game has its own music from the moment it opens.
   if (s == Scene::Picture) gfx.bgm("spotdiff_prepare");
-  // 4. The matchmaking wait lives in the lobby; the match result dialog
+  // The matchmaking wait lives in the lobby; the match result dialog
   // lives on through the room and the next match.
   if (s != Scene::Lobby && modal == Dialog::QuickMatch)
     closeDialog();
   else if (s != Scene::Room && s != Scene::Match && modal == Dialog::MatchResult)
     closeDialog();
-  // 5. Text input itself keeps running; the next field that takes focus
+  // Text input itself keeps running; the next field that takes focus
   // uses it.
   scene = s;
   focusField = nullptr;
-  // 6. Each scene asks the server for what it shows and starts its music.
+  // Each scene asks the server for what it shows and starts its music.
   switch (s) {
     case Scene::Channel:
       net.send({{"t", "channel_list"}});

@@ -132,7 +132,7 @@ void onEditing(const char* text) {
 
 void onCommitted(const char* text) {
   std::string t = text ? text : "";
-  // 1. The input method may deliver again what commitPendingText applied.
+  // The input method may deliver again what commitPendingText applied.
   if (!dropText.empty()) {
     if (nowTicks() >= dropTextUntil) {
       dropText.clear();
@@ -146,7 +146,7 @@ void onCommitted(const char* text) {
       }
     }
   }
-  // 2-3. Compose the diacritics; a letter-filtered box gets the keys that were typed, and remembers the swap.
+  // Compose the diacritics; a letter-filtered box gets the keys that were typed, and remembers the swap.
   std::string c = composeDiacritics(t);
   bool filt = focusField && filtered(*focusField);
   if (filt && !imeText.empty() && keyEchoValid && !keyEcho.empty() && hasNonAscii(c)) {
@@ -164,9 +164,8 @@ void onCommitted(const char* text) {
   } else {
     in.text += c;
   }
-  // 4. Tell the player once that this box takes no accented letters.
+  // Tell the player once that this box takes no accented letters.
   if (filt && hasNonAscii(c)) noteImeNotice();
-  // 5. The composition is used up.
   clearComposition();
   keySinceText = false;
   pumpTextSeen = true;
@@ -232,7 +231,7 @@ void textFocusGained() {
 
 void textInputUpkeep() {
   if (focusField && !SDL_IsTextInputActive()) {
-    // 1. Text input went off under a focused box: what the keys gave is
+    // Text input went off under a focused box: what the keys gave is
     // inserted so the press is not lost.
     SDL_StartTextInput();
     imeRectOwner = nullptr;
@@ -245,7 +244,7 @@ void textInputUpkeep() {
     textMisses = 0;
     missedText.clear();
   } else if (focusField) {
-    // 2. One silent frame can be an input method thinking; two in a row
+    // One silent frame can be an input method thinking; two in a row
     // mean text input is stuck.
     if (pumpTextSeen) {
       textMisses = 0;
@@ -265,7 +264,7 @@ void textInputUpkeep() {
       }
     }
   } else {
-    // 3. No box has focus: text input rests.
+    // No box has focus: text input rests.
     if (SDL_IsTextInputActive()) SDL_StopTextInput();
     textMisses = 0;
     missedText.clear();
@@ -273,17 +272,17 @@ void textInputUpkeep() {
 }
 
 void textPump() {
-  // 1. A composition belongs to the box it was typed into.
+  // A composition belongs to the box it was typed into.
   if (focusField != lastFocus) {
     clearComposition();
     lastFocus = focusField;
   }
-  // 2. Only the focused box takes text.
+  // Only the focused box takes text.
   TextField* f = focusField;
   if (!f) return;
-  // 3. Enter sends what was still being composed.
+  // Enter sends what was still being composed.
   if (in.enter && !imeText.empty()) commitPendingText(f);
-  // 4. The typed text, with the clipboard pasted on Ctrl+V.
+  // The typed text, with the clipboard pasted on Ctrl+V.
   std::string input = in.text;
   for (int32_t k : in.keys) {
     if (k != SDLK_v || !(in.mod & kCtrlOrCmd)) continue;
@@ -292,18 +291,16 @@ void textPump() {
       SDL_free(clip);
     }
   }
-  // 5. Nothing typed, nothing to insert.
   if (input.empty()) return;
-  // 6. Assigning `text` from outside starts `composed` afresh.
+  // Assigning `text` from outside starts `composed` afresh.
   bool filt = filtered(*f);
   std::string shadow;
   if (filt) {
     if (f->composedBase != f->text) f->composed = f->text;
     shadow = applySwaps(input, textSwaps);
   }
-  // 7. Insert the text under the box's rules.
   insertText(*f, f->text, input);
-  // 8. The composed spelling obeys the box's length and space rules but no
+  // The composed spelling obeys the box's length and space rules but no
   // letter filter.
   if (filt) {
     TextField plain = *f;
@@ -323,21 +320,19 @@ void dropComposition() {
 }
 
 void commitPendingText(TextField* box) {
-  // 1. Nothing pending, nothing to send.
   if (!box || imeText.empty()) return;
   std::string pending = imeText;
-  // 2. The composed text; the frame's swaps are set aside.
+  // The composed text; the frame's swaps are set aside.
   std::string c = composeDiacritics(imeText);
   std::vector<TextSwap> savedSwaps = std::move(textSwaps);
   textSwaps.clear();
-  // 3. A letter-filtered box gets the keys that were typed.
+  // A letter-filtered box gets the keys that were typed.
   if (filtered(*box) && keyEchoValid && !keyEcho.empty() && hasNonAscii(imeText)) {
     textSwaps.push_back({keyEcho, c});
     c = keyEcho;
   }
-  // 4. The composition is used up.
   clearComposition();
-  // 5. Run the pump on this box alone, then put the frame's input back.
+  // Run the pump on this box alone, then put the frame's input back.
   std::string savedText = std::move(in.text);
   std::vector<int32_t> savedKeys = std::move(in.keys);
   in.text = c;
@@ -349,7 +344,7 @@ void commitPendingText(TextField* box) {
   in.text = std::move(savedText);
   in.keys = std::move(savedKeys);
   textSwaps = std::move(savedSwaps);
-  // 6. The input method may send the same text again a moment later; it is dropped then.
+  // The input method may send the same text again a moment later; it is dropped then.
   dropText = pending;
   dropTextUntil = nowTicks() + kDropWindowMs;
 }
@@ -364,7 +359,7 @@ void insertText(const TextField& box, std::string& target, const std::string& in
     if (i + len > input.size()) break;  // a character running past the end
     std::string_view ch(input.data() + i, len);
     i += len;
-    // 1. Backspace removes the last character.
+    // Backspace removes the last character.
     if (lead == 0x08) {
       if (!target.empty()) {
         target.resize(lastCodePointAt(target));
@@ -373,7 +368,7 @@ void insertText(const TextField& box, std::string& target, const std::string& in
       continue;
     }
     if (malformed(ch)) continue;
-    // 2. A combining mark joins the letter before it.
+    // A combining mark joins the letter before it.
     if (len > 1 && !target.empty()) {
       uint32_t cp = utf8Decode(ch);
       if (isCombiningMark(cp)) {
@@ -393,10 +388,10 @@ void insertText(const TextField& box, std::string& target, const std::string& in
         }
       }
     }
-    // 3-4. Control characters never, and spaces only where the box takes them.
+    // Control characters never, and spaces only where the box takes them.
     if (len == 1 && (lead < 32 || lead == 127)) continue;
     if (len == 1 && lead == ' ' && box.noSpace) continue;
-    // 5. Folded to plain letters and digits, or kept as typed, within the box's length.
+    // Folded to plain letters and digits, or kept as typed, within the box's length.
     if (foldAll || (foldWide && len > 1)) {
       char a = foldCharToAlnum(ch);
       if (a != 0 && count < box.maxLen) {

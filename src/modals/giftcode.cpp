@@ -1,4 +1,4 @@
-// Modal 45: the giftcode prompt. The code goes to the service account
+// Dialog::GiftCode, the giftcode prompt. The code goes to the service account
 // "code" as a private message; the server answers with a system line in the
 // chat, which is why the prompt says so.
 #include <SDL2/SDL.h>

@@ -1,4 +1,4 @@
-// Modal 11: the drop-up menu of the global button bar, with the giftcode
+// Dialog::GlobalMenu, the drop-up menu of the global button bar, with the giftcode
 // row for logged-in players; and the gate of the novice course.
 #include <SDL2/SDL.h>
 
@@ -59,7 +59,7 @@ void runEntry(int i) {
   }
 }
 
-// 1. The menu's background, with the gift strip while logged in.
+// The menu's background, with the gift strip while logged in.
 void drawBack() {
   if (loggedIn) {
     const SDL_Rect strip{17, kGiftTop, 119, 27};
@@ -70,7 +70,7 @@ void drawBack() {
   gfx.drawPivot(kMenuBack, 0, 17, kMenuTop);
 }
 
-// 2. True when the giftcode row was chosen.
+// True when the giftcode row was chosen.
 bool giftcodeRow() {
   if (!loggedIn) return false;
   const bool hover = mouseIn({18, 270, 117, kMenuTop - 270});
@@ -107,7 +107,7 @@ void drawEntry(int i, bool enabled, bool hover) {
 void globalMenuDraw() {
   drawBack();
   if (giftcodeRow()) return;
-  // 3. The entries; a click on an enabled one is taken.
+  // The entries; a click on an enabled one is taken.
   int chosen = -1;
   for (int i = 0; i < 10; ++i) {
     const MenuEntry& e = kMenuEntries[i];
@@ -116,7 +116,7 @@ void globalMenuDraw() {
     drawEntry(i, enabled, hover);
     if (hover && enabled && in.click) chosen = i;
   }
-  // 4. The chosen entry opens its window.
+  // The chosen entry opens its window.
   if (chosen >= 0) {
     uiSound(1);
     in.click = false;

@@ -1,7 +1,7 @@
-// Modal 46: the keyboard settings, two key cells per game action; modal 47:
-// the notice that macOS takes Control + arrow for itself. The key a waiting
-// cell receives is caught by the input layer (rebindKey); these dialogs only
-// pick the cell and edit the table.
+// Dialog::KeySettings, the keyboard settings, two key cells per game action;
+// Dialog::CtrlNotice, the notice that macOS takes Control + arrow for
+// itself. The key a waiting cell receives is caught by the input layer
+// (rebindKey); these dialogs only pick the cell and edit the table.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// Modal 23: the ten chat macros. The opener copies them into the edit boxes
+// Dialog::Macros, the ten chat macros. The opener copies them into the edit boxes
 // (macroEditOpen); OK keeps the boxes, Escape drops them.
 #include <algorithm>
 #include <string>

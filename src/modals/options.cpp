@@ -1,4 +1,4 @@
-// Modal 32: the options dialog. Volumes, the window mode and the seasonal
+// Dialog::Options, the options dialog. Volumes, the window mode and the seasonal
 // effects on two tabs, and the doors to the other settings dialogs, the
 // block list, join-by-number, channel change and log-out.
 #include <string>

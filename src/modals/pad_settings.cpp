@@ -1,4 +1,4 @@
-// Modal 42: the controller settings. Controller use on or off, which
+// Dialog::PadSettings, the controller settings. Controller use on or off, which
 // controller is connected, one button per pad function and which control
 // moves the character. The button itself is caught by the input layer
 // (padButton); every change is saved at once.

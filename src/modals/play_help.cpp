@@ -1,4 +1,4 @@
-// Modal 12: the short help card of controls and items, with the start of
+// Dialog::PlayHelp, the short help card of controls and items, with the start of
 // the novice course for a logged-in player in the channel or lobby screen.
 #include "gfx/gfx.h"
 #include "modals/modals.h"

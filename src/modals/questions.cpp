@@ -1,6 +1,6 @@
 // The two questions on the small notice frame: the yes/no question that
-// askConfirm opens (modal 24) and the question whether to leave the game
-// (modal 22).
+// askConfirm opens (Dialog::Confirm) and the question whether to leave the
+// game (Dialog::QuitAsk).
 #include <vector>
 
 #include "gfx/gfx.h"

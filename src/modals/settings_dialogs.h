@@ -1,5 +1,6 @@
-// The settings dialogs: options (modal 32), chat macros (23), controller
-// (42), keyboard (46) and the Control + arrow notice (47).
+// The settings dialogs: options (Dialog::Options), chat macros (Macros),
+// controller (PadSettings), keyboard (KeySettings) and the Control + arrow
+// notice (CtrlNotice).
 #pragma once
 #include <SDL2/SDL.h>
 

@@ -283,13 +283,13 @@ void BIo::send(int link, std::string bytes) {
 void BIo::loop() {
   ConnMap conns;
   while (!stop) {
-    // 1. Take the commands.
+    // Take the commands.
     std::deque<BioCmd> cmds;
     {
       std::lock_guard<std::mutex> hold(mutex);
       cmds.swap(commands);
     }
-    // 2. Apply them in order.
+    // Apply them in order.
     for (BioCmd& cmd : cmds) {
       auto it = conns.find(cmd.link);
       if (cmd.kind == 1) {
@@ -315,7 +315,7 @@ void BIo::loop() {
         conns[cmd.link] = std::move(c);
       }
     }
-    // 3. Serve every link in ascending order.
+    // Serve every link in ascending order.
     CloseMarks marks;
     bool busy = false;
     for (auto& [link, cp] : conns) {
@@ -327,7 +327,7 @@ void BIo::loop() {
       busy |= writeOut(link, c, marks);
       busy |= readIn(link, c, marks, sink, inboundCap);
     }
-    // 4. Close the links that failed, in the order they were marked.
+    // Close the links that failed, in the order they were marked.
     for (int link : marks.order) {
       auto it = conns.find(link);
       if (it == conns.end()) continue;
@@ -335,7 +335,7 @@ void BIo::loop() {
       conns.erase(it);
       sink(BEvent{2, link, 0, {}, marks.reason[link], conn});
     }
-    // 5. Go on at once while there is traffic, else wait.
+    // Go on at once while there is traffic, else wait.
     if (!busy) waitForSockets(conns);
   }
 }

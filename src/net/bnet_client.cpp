@@ -168,19 +168,19 @@ bool BNet::send(const json& message) {
 bool BNet::poll(json& out) {
   std::lock_guard<std::mutex> hold(mu);
   take_token();
-  // 1. Match-link retry.
+  // Match-link retry.
   if (matchRetries > 0 && !matchUp && matchWanted && due(matchRetryAt)) {
     --matchRetries;
     matchRetryAt = nowTicks() + kRetryEveryMs;
     link_open(1, matchHost, matchPort);
   }
-  // 2. Keep-alive.
+  // Keep-alive.
   if (state == 3 && (!pingArmed || due(nextPing))) {
     nextPing = nowTicks() + kPingEveryMs;
     pingArmed = true;
     link_send(0, bnet::ping_frame(0));
   }
-  // 3. One event.
+  // One event.
   if (events.empty()) return false;
   out = std::move(events.front());
   events.pop_front();

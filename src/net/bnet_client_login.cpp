@@ -43,19 +43,19 @@ void BNet::take_token() {
 // ---- requests -------------------------------------------------------------
 
 void BNet::auth_request(std::shared_ptr<HttpJob> job, std::string frame, bool resume) {
-  // 1. The frame is built by the caller.
+  // The frame is built by the caller.
   tokenResume = resume;
-  // 2. Only the newest login is answered.
+  // Only the newest login is answered.
   if (authJob && !authJob->done) finishJob(*authJob, login_error("NET_ERROR"));
   authJob = std::move(job);
-  // 3. A cached login no longer answers "hello".
+  // A cached login no longer answers "hello".
   helloOk = nullptr;
-  // 4. Past the server hello the frame goes out at once.
+  // Past the server hello the frame goes out at once.
   if (state == 2) {
     link_send(0, std::move(frame));
     return;
   }
-  // 5. Otherwise it waits for the next server hello, on a fresh link unless
+  // Otherwise it waits for the next server hello, on a fresh link unless
   // one is already being opened.
   hold_auth(std::move(frame));
   if (state == 1) return;

@@ -14,11 +14,10 @@ json request_error(const std::string& code) { return {{"ok", false}, {"error", c
 }  // namespace
 
 std::shared_ptr<HttpJob> BNet::request(const std::string& method, const std::string& path, const json& body) {
-  // 1. The job, then the lock for the rest of the call.
   auto job = std::make_shared<HttpJob>();
   std::lock_guard<std::mutex> hold(mu);
   take_token();
-  // 2.-4. The handshake's own calls.
+  // The handshake's own calls.
   if (method == "POST" && path == "/api/name_check") {
     name_check_request(job, body);
     return job;
@@ -33,7 +32,7 @@ std::shared_ptr<HttpJob> BNet::request(const std::string& method, const std::str
     auth_request(job, std::move(frame), false);
     return job;
   }
-  // 5. The profile: asked for while logged in, or a saved session resumed.
+  // The profile: asked for while logged in, or a saved session resumed.
   if (method == "GET") {
     if (bnet::path_only(path) == "/api/profile" && state == 3) {
       profileWait.push_back(job);
@@ -45,7 +44,7 @@ std::shared_ptr<HttpJob> BNet::request(const std::string& method, const std::str
       return job;
     }
   }
-  // 6. Everything else goes to the feature translators.
+  // Everything else goes to the feature translators.
   general_request(job, method, path, body);
   return job;
 }

@@ -97,7 +97,6 @@ void myLoad() {
 }
 
 void inventoryReply(const json& result) {
-  // 1. The load has answered.
   myInfo.loading = false;
   // A failed load keeps the bag the player was looking at: emptying it
   // would also forget every seen mark at the next evaluation.
@@ -105,7 +104,7 @@ void inventoryReply(const json& result) {
     showNotice(errText(jsonnum::str(result, "error", "NET_ERROR")));
     return;
   }
-  // 2. The items, versioned so views redraw.
+  // The items, versioned so views redraw.
   // The bag pages through what it holds, and its counts, marks and
   // quick-slot lookups walk the list: an owned list past what any player
   // collects is held to kInventoryMaxItems, so that neither the reply nor the
@@ -122,12 +121,12 @@ void inventoryReply(const json& result) {
   ++myInfo.itemsVersion;
   invLoadedAt = nowTicks();
   profileSeen = false;
-  // 3. What is equipped.
+  // What is equipped.
   const json& equipped = jsonnum::at(result, "equipped");
   myInfo.equipped = equipped.is_object() ? equipped : json::object();
-  // 4. Mark the items the player has not seen yet.
+  // Mark the items the player has not seen yet.
   if (items.is_array() && loggedIn && !myName.empty()) newItemEvaluation();
-  // 5. The character is kept with its prefix.
+  // The character is kept with its prefix.
   const std::string cid = jsonnum::str(myInfo.equipped, "character", "C00");
   myInfo.equipped["character"] = cid.rfind("char:", 0) == 0 ? cid : "char:" + cid;
 }

@@ -4,9 +4,8 @@
 #include "records/records.h"
 
 DecoList parseDeco(const json& player) {
-  // 1. The player's decorations.
   DecoList out;
-  // 2. Whatever is not a string cannot name a part, a pet or a decoration.
+  // Whatever is not a string cannot name a part, a pet or a decoration.
   // Every entry is drawn as a layer of the figure, in every frame the
   // figure shows, so the list is read only as far as a look can go.
   if (player.is_object()) {
@@ -17,7 +16,7 @@ DecoList parseDeco(const json& player) {
         if ((*deco)[i].is_string()) out.push_back((*deco)[i].get<std::string>());
     }
   }
-  // 3. A pet skin replaces the pet it covers.
+  // A pet skin replaces the pet it covers.
   applyPetSkin(out);
   return out;
 }

@@ -20,11 +20,11 @@ void fillNames(std::set<std::string>& out, const json& list) {
 void onMaps(const json& ev) { mapsCat = ev.value("maps", json::object()); }
 
 void onOmaps(const json& ev) {
-  // 1. The map families.
+  // The map families.
   const json& fams = jsonnum::at(ev, "fams");
   omapsCat = fams.is_null() ? json::array() : jsonnum::heldCopy(fams, kOmapsMaxRows);
-  // 2. The hedgehog and captain modes.
+  // The hedgehog and captain modes.
   fillNames(gtxMaps, jsonnum::at(ev, "gtx"));
-  // 3. The AI-battle mode.
+  // The AI-battle mode.
   fillNames(aibxMaps, jsonnum::at(ev, "aibx"));
 }

@@ -11,19 +11,19 @@ namespace {
 }  // namespace
 
 void applyPetSkin(std::vector<std::string>& list) {
-  // 1. Find the skin, and whether the real pet stays.
+  // Find the skin, and whether the real pet stays.
   std::string skin;
   bool keepReal = false;
   for (const std::string& e : list) {
     if (txt::startsWith(e, "PSKIN:")) skin = e.substr(6);
     if (e == "PSKINI") keepReal = true;
   }
-  // 2. No skin: drop the skin markers.
+  // No skin: drop the skin markers.
   if (skin.empty()) {
     std::erase_if(list, [](const std::string& e) { return txt::startsWith(e, "PSKIN"); });
     return;
   }
-  // 3. The list without the skin and real-pet markers.
+  // The list without the skin and real-pet markers.
   std::vector<std::string> out;
   std::string realPet;
   for (std::string& e : list) {
@@ -34,9 +34,9 @@ void applyPetSkin(std::vector<std::string>& list) {
     }
     out.push_back(std::move(e));
   }
-  // 4. The skin shows as the pet.
+  // The skin shows as the pet.
   out.push_back("PET:" + skin);
-  // 5. The real pet, when it stays and differs.
+  // The real pet, when it stays and differs.
   if (keepReal && !realPet.empty() && realPet != skin) out.push_back("PETREAL:" + realPet);
   list = std::move(out);
 }

@@ -83,22 +83,21 @@ std::string pendingTextFor(const TextField& f) {
 
 bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force) {
   const int x = r.x, y = r.y, w = r.w, h = r.h;
-  // 1. A click focuses; the input method's window follows the box.
+  // A click focuses; the input method's window follows the box.
   focusByClick(f, {x - 2, y - 3, w + 4, h + 6}, force);
   placeImeRect(f, r);
   const bool focused = focusField == &f;
-  // 2-3. What shows: stars for a password, and the text being composed.
+  // What shows: stars for a password, and the text being composed.
   std::string base = f.password ? std::string(codePoints(f.text), '*') : f.text;
   std::string pending = focused ? pendingTextFor(f) : std::string();
   std::string shown = base + pending;
-  // 4. Long text shows its end.
+  // Long text shows its end.
   size_t dropped = 0;
   while (!shown.empty() && gfx.textW(shown, 12, false) + 2 > w - padX - 4) dropped += dropFirstCodePoint(shown);
-  // 5-6. Clip to the box and draw the text.
   SDL_Rect clip{x + 1, y, w - 2, h};
   SDL_RenderSetClipRect(gfx.renderer, &clip);
   if (!shown.empty()) gfx.text(shown, x + padX, y + textDy, 12, kLoginInk);
-  // 7. The composed text is underlined.
+  // The composed text is underlined.
   const int shownW = shown.empty() ? 0 : gfx.textW(shown, 12, false);
   if (!pending.empty()) {
     int u0 = x + padX;
@@ -106,40 +105,40 @@ bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force) {
     int u1 = x + padX + shownW;
     if (u1 > u0) gfx.fill({u0, y + h - 4, u1 - u0, 1}, kLoginInk);
   }
-  // 8. The caret after the text.
+  // The caret after the text.
   if (focused && caretOn()) gfx.fill({x + padX + shownW + 1, y + 3, 1, h - 6}, kLoginInk);
-  // 9. Enter in a focused box submits it.
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  // Enter in a focused box submits it.
   return focused && in.enter;
 }
 
 bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool force, Color background,
                   Color textColour) {
   const int x = r.x, y = r.y, w = r.w, h = r.h;
-  // 1-2. A click focuses; the box, outlined while focused.
+  // A click focuses; the box, outlined while focused.
   focusByClick(f, {x - 4, y - 7, w + 8, h + 14}, force);
   const bool focused = focusField == &f;
   gfx.round(r, 5, background);
   if (focused) gfx.rect(r, Color{255, 180, 40, 255});
-  // 3-4. The text, or stars for a password, with the text being composed.
+  // The text, or stars for a password, with the text being composed.
   std::string base = f.password ? std::string(std::min<size_t>(f.text.size(), 20), '*') : f.text;
   std::string pending;
   if (focused) {
     pending = pendingTextFor(f);
     placeImeRect(f, r);
   }
-  // 5. An empty unfocused box shows its placeholder.
+  // An empty unfocused box shows its placeholder.
   if (base.empty() && !focused) {
     gfx.text(placeholder, x + 8, y + (h - 17) / 2, 12, Color{120, 140, 170, 255}, false, 0, w - 12);
     return false;
   }
-  // 6-7. The caret is a character at the end, so it follows the text.
+  // The caret is a character at the end, so it follows the text.
   std::string shown = base + pending + (focused && caretOn() ? "|" : "");
   size_t dropped = 0;
   while (shown.size() >= 2 && gfx.textW(shown, 13, false) > w - 14) dropped += dropFirstCodePoint(shown);
   const int ty = y + (h - 18) / 2;
   gfx.text(shown, x + 8, ty, 13, textColour);
-  // 8. The underline covers the pending text, not the caret.
+  // The underline covers the pending text, not the caret.
   if (!pending.empty()) {
     size_t k = dropped < base.size() ? base.size() - dropped : 0;
     std::string a = shown.substr(0, std::min(k, shown.size()));
@@ -148,6 +147,6 @@ bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool
     int width = (b.empty() ? 0 : gfx.textW(b, 13, false)) - aw;
     if (width > 0) gfx.fill({x + 8 + aw, ty + 17, width, 1}, textColour);
   }
-  // 9. Enter in a focused box submits it.
+  // Enter in a focused box submits it.
   return focused && in.enter;
 }

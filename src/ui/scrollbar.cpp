@@ -44,13 +44,13 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
   static const ScrollStyle kPlain{};
   const ScrollStyle& st = style ? *style : kPlain;
   const uint32_t now = nowTicks();
-  // 1-2. The range, the page and the position within them.
+  // The range, the page and the position within them.
   const int M = std::max(maxPos, 0);
   const int P = page >= 2 ? page : 1;
   const bool active = force || !overlayOpen;
   int64_t raw = inverted ? static_cast<int64_t>(M) - *pos : *pos;
   int v = static_cast<int>(std::clamp<int64_t>(raw, 0, M));
-  // 3-4. The thumb's size, from its sheet or the plain style.
+  // The thumb's size, from its sheet or the plain style.
   Sheet* thumbSheet = st.thumbSheet ? gfx.sheet(st.thumbSheet) : nullptr;
   if (thumbSheet && thumbSheet->frames.empty()) thumbSheet = nullptr;
   int tw, th;
@@ -65,7 +65,7 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
   const int thc = std::min(th, track.h);
   const int tx = track.x + (track.w - tw) / 2;
   int ty = thumbTop(track, thc, v, M);
-  // 5. Press.
+  // Press.
   if (in.leftPressed && active && maxPos > 0) {
     if (mouseIn(up)) {
       uiSound(1);
@@ -87,7 +87,7 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
       hold(id, step, now);
     }
   }
-  // 6. Auto-repeat: paused while the mouse is off the arrow or on the thumb.
+  // Auto-repeat: paused while the mouse is off the arrow or on the thumb.
   if (scrollHeldId == id) {
     if (!in.leftHeld) {
       scrollHeldId = -1;
@@ -97,7 +97,7 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
       scrollRepeatAt = now + kRepeatEvery;
     }
   }
-  // 7. Drag.
+  // Drag.
   if (scrollDragId == id) {
     if (!in.leftHeld) {
       scrollDragId = -1;
@@ -106,13 +106,12 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
       v = static_cast<int>(std::lround(std::clamp(at, -1.0, M + 1.0)));
     }
   }
-  // 8. Keep the position in range.
   v = std::clamp(v, 0, M);
   *pos = inverted ? M - v : v;
-  // 9-10. The arrows, dimmed at either end.
+  // The arrows, dimmed at either end.
   drawArrow(st.upSheet, up, maxPos > 0 && v > 0, active, st.disabledFrame);
   drawArrow(st.downSheet, down, maxPos > 0 && v < maxPos, active, st.disabledFrame);
-  // 11. The thumb, when there is anything to scroll.
+  // The thumb, when there is anything to scroll.
   if (maxPos <= 0) return;
   ty = thumbTop(track, thc, v, M);
   if (thumbSheet) {

@@ -115,7 +115,7 @@ void buildNoticeLines(const NoticeLine* first, const NoticeLine* last);
 
 // ---- dialog pieces -------------------------------------------------------------
 
-// The question of the confirmation dialog (modal 24).
+// The question of the confirmation dialog (Dialog::Confirm).
 extern std::string confirmTitle, confirmText, confirmLabel;
 // Exactly one of them runs when the question is answered.
 extern std::function<void()> onConfirm, onCancel;
@@ -126,7 +126,7 @@ extern bool exitAskOpen;
 
 // Dims the canvas and draws the notice frame with its title.
 void drawNoticeDialog(SDL_Rect r, const std::string& title);
-// Opens the yes/no question (modal 24), replacing any open one.
+// Opens the yes/no question (Dialog::Confirm), replacing any open one.
 void askConfirm(const std::string& title, const std::string& text, const std::string& confirmLabel,
                 std::function<void()> onConfirm, std::function<void()> onCancel);
 // The largest size from `size` down to two sizes below it at which text

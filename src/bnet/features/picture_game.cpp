@@ -1,4 +1,4 @@
-// The picture game: every call of scene 8 (theme list, stage start, clicks,
+// The picture game: every call of the picture scene (theme list, stage start, clicks,
 // hints, leaving) as one fixed-layout request frame.
 #include "bnet/codec/codec.h"
 

@@ -12,7 +12,7 @@ bool view_bonuskey(uint16_t, std::string_view, json&) { return false; }
 bool pmx_bonuskey(uint16_t, std::string_view, json&) { return false; }
 
 bool from_bonuskey(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
-  // 1. A key earned, with its notice when the server sends one.
+  // A key earned, with its notice when the server sends one.
   if (opcode == op::BonusKey) {
     BonusKeyRecord k;
     if (!read_payload(payload, k, read_bonus_key)) return true;
@@ -21,27 +21,25 @@ bool from_bonuskey(uint16_t opcode, std::string_view payload, std::vector<json>&
     events.push_back(std::move(ev));
     return true;
   }
-  // 2. An offer to enter the bonus map.
+  // An offer to enter the bonus map.
   if (opcode == op::BonusOffer) {
     BonusOfferRecord o;
     if (!read_payload(payload, o, read_bonus_offer)) return true;
     events.push_back({{"t", "bonus_offer"}, {"keys", o.keys}, {"vmap", o.vmap}});
     return true;
   }
-  // 3. Not a bonus key message.
   return false;
 }
 
 bool ws_bonuskey(const std::string& type, const json& message, std::string& out) {
-  // 1. Only the request to enter the bonus map.
+  // Only the request to enter the bonus map.
   if (type != "bonus_enter") return false;
-  // 2. The map's key.
   std::string key = string_or(message, "vmap", "");
-  // 3. A longer key is cut to the field's room, not refused.
+  // A longer key is cut to the field's room, not refused.
   size_t n = std::min(key.size(), kBonusMapMax);
   std::string payload(1, static_cast<char>(n));
   payload.append(key, 0, n);
-  // 4. Framed under its opcode.
+  // Framed under its opcode.
   out = make_frame(op::BonusEnter, payload);
   return true;
 }

@@ -102,17 +102,17 @@ json bossMapJson(const BossMapRecord& m) {
 
 bool view_qel(uint16_t opcode, std::string_view bytes, json& out) {
   if (opcode != op::Qel) return false;
-  // 1. A record that does not read gives no block at all.
+  // A record that does not read gives no block at all.
   BossMapRecord m;
   if (!read_payload(bytes, m, read_boss_map)) {
     out = nullptr;
     return true;
   }
-  // 2, 3. The block as the field reads it.
+  // The block as the field reads it.
   json v = bossMapJson(m);
-  // 4. Removal comes before the additions, so `extra` can put back a member.
+  // Removal comes before the additions, so `extra` can put back a member.
   for (const std::string& key : m.drop) v.erase(key);
-  // 5. Members the record carries as text are merged over it.
+  // Members the record carries as text are merged over it.
   json extra;
   if (!m.extra.empty() && parse_json(m.extra, extra) && extra.is_object()) mergeInto(v, extra);
   out = std::move(v);

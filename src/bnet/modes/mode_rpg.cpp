@@ -71,19 +71,19 @@ Reader readerOf(const uint8_t* bytes, size_t size) { return Reader{bytes, bytes 
 
 bool view_rpg(uint16_t opcode, std::string_view bytes, json& out) {
   if (opcode != op::Rpg) return false;
-  // 2. A record that does not read gives no block at all.
+  // A record that does not read gives no block at all.
   RpgRecord a;
   if (!read_payload(bytes, a, read_rpg)) {
     out = nullptr;
     return true;
   }
-  // 3. The adventure map is a boss block underneath.
+  // The adventure map is a boss block underneath.
   json v;
   if (!view_qel(op::Qel, a.boss, v) || !v.is_object()) {
     out = nullptr;
     return true;
   }
-  // 4, 5. With the adventure's own members added.
+  // With the adventure's own members added.
   addAdventure(v, a);
   out = std::move(v);
   return true;

@@ -26,16 +26,16 @@ json bossCoord(const StageRecord& s, int64_t tenths) {
 
 bool view_stage(uint16_t opcode, std::string_view bytes, json& out) {
   if (opcode != op::Stage) return false;
-  // 2. A record that does not read gives no block at all.
+  // A record that does not read gives no block at all.
   StageRecord s;
   if (!read_payload(bytes, s, read_stage)) {
     out = nullptr;
     return true;
   }
-  // 3. The stage's monsters.
+  // The stage's monsters.
   json mobs = json::array();
   for (const StageMob& m : s.mobs) mobs.push_back(mobJson(m));
-  // 4, 5. The stage boss block.
+  // The stage boss block.
   out = {{"kind", s.kind},   {"name", s.name},   {"floor", s.floor},        {"x", bossCoord(s, s.x)},
          {"y", bossCoord(s, s.y)}, {"hp", s.hp}, {"max", s.max},            {"st", s.st},
          {"f", facing(s.f)}, {"inv", s.inv},     {"angry", s.angry},        {"mobs", std::move(mobs)},
@@ -47,10 +47,10 @@ bool pmx_stage(uint16_t, std::string_view, json&) { return false; }
 
 bool from_stage(uint16_t opcode, std::string_view payload, std::vector<json>& events) {
   if (opcode != op::StageResult) return false;
-  // 2. A result that does not read is dropped.
+  // A result that does not read is dropped.
   StageResultRecord s;
   if (!read_payload(payload, s, read_stage_result)) return true;
-  // 3. The result event; a stage flag stands in place of the stage number.
+  // The result event; a stage flag stands in place of the stage number.
   json ev = {{"t", "stage_result"},
              {"stage", s.stageFlag ? json(true) : json(s.stage)},
              {"label", s.label},
@@ -61,7 +61,6 @@ bool from_stage(uint16_t opcode, std::string_view payload, std::vector<json>& ev
   if (s.mbest) ev["mbest"] = *s.mbest;
   if (s.coins) ev["coins"] = *s.coins;
   if (s.lost) ev["lost"] = *s.lost != 0;
-  // 4. Queued for the field.
   events.push_back(std::move(ev));
   return true;
 }

@@ -64,20 +64,20 @@ bool from_darkhero(uint16_t, std::string_view, std::vector<json>&) { return fals
 
 bool view_npccaptain(uint16_t opcode, std::string_view bytes, json& out) {
   if (opcode != op::NpcCaptain) return false;
-  // 1. A record that does not read gives no block at all.
+  // A record that does not read gives no block at all.
   NpcCaptainRecord rec;
   if (!read_payload(bytes, rec, read_npccaptain)) {
     out = nullptr;
     return true;
   }
-  // 2. The survival block underneath; none if it does not read.
+  // The survival block underneath; none if it does not read.
   json view;
   view_survival(op::Survival, rec.surv, view);
   if (view.is_null()) {
     out = nullptr;
     return true;
   }
-  // 3. The captain NPCs and the teams on top.
+  // The captain NPCs and the teams on top.
   view["ncap"] = 1;
   view["npc"] = rec.npc;
   json teams = json::array();

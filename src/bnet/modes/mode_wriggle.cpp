@@ -28,17 +28,17 @@ json fxJson(const WrigFxEntry& e) {
 
 bool view_wriggle(uint16_t opcode, std::string_view bytes, json& out) {
   if (opcode != op::Wriggle) return false;
-  // 1. A record that does not read gives no block at all.
+  // A record that does not read gives no block at all.
   WriggleRecord w;
   if (!read_payload(bytes, w, read_wriggle)) {
     out = nullptr;
     return true;
   }
-  // 2. A bad map alone leaves the mode's own members standing.
+  // A bad map alone leaves the mode's own members standing.
   json v;
   view_qel(op::Qel, w.boss, v);
   if (!v.is_object()) v = json::object();
-  // 3. The wriggle block's members.
+  // The wriggle block's members.
   v["wrig"] = 1;
   v["name"] = "Sâu";
   v["tl"] = w.tl;
