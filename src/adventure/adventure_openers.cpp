@@ -40,12 +40,12 @@ int questUrgency(const json& st) {
 }
 
 void rqqEnter(int32_t tab) {
-  // 1.-2. A guest cannot play; the pack must be there.
+  // A guest cannot play; the pack must be there.
   if (!loggedIn) return openerNotice("Hãy đăng nhập để chơi Phiêu lưu.");
   if (!rpgPackCheck(true)) return;
-  // 3. The tab to open once the quests have come.
+  // The tab to open once the quests have come.
   rqHero.next = tab;
-  // 4. The quest request goes out even while another adventure request is
+  // The quest request goes out even while another adventure request is
   // in flight.
   const bool wasBusy = rqState.busy;
   rqState.busy = false;
@@ -54,13 +54,13 @@ void rqqEnter(int32_t tab) {
 }
 
 void rqqOpenTab(int32_t tab) {
-  // 1. Tab 1 is the hero screen.
+  // Tab 1 is the hero screen.
   if (tab == 1) return rqOpen();
-  // 2. The quest board from its top.
+  // The quest board from its top.
   rqHero.boardOpen = true;
   rqHero.boardScroll = 0;
   in.click = false;
-  // 3. Ties keep the earlier quest.
+  // Ties keep the earlier quest.
   int best = 9;
   int32_t candidate = 0;
   const json& list = jsonnum::at(rqHero.rpgq, "list");
@@ -73,15 +73,15 @@ void rqqOpenTab(int32_t tab) {
       candidate = jsonnum::numI(id, 0);
     }
   }
-  // 4. Without an urgent quest the player's earlier choice stays.
+  // Without an urgent quest the player's earlier choice stays.
   if (best < 9 || rqHero.boardSel == 0) rqHero.boardSel = candidate;
 }
 
 void rqOpen() {
-  // 1.-2. A guest cannot play; the pack must be there.
+  // A guest cannot play; the pack must be there.
   if (!loggedIn) return openerNotice("Hãy đăng nhập để dùng trang bị Phiêu lưu.");
   if (!rpgPackCheck(true)) return;
-  // 3. Open on the bag tab, with nothing dragged, selected or asked.
+  // Open on the bag tab, with nothing dragged, selected or asked.
   rqState.open = true;
   rqHero.dragKind = -1;  // a drag never outlives the screen it began on
   rqState.delOpen = false;
@@ -92,7 +92,7 @@ void rqOpen() {
   rqState.selSn = 0;
   rqState.selSlot = -1;
   in.click = false;
-  // 4. The catalogue is asked for until it has arrived once.
+  // The catalogue is asked for until it has arrived once.
   const json body = rqState.cat.is_object() ? json{{"op", "get"}} : json{{"op", "cat"}};
   rqOp(body, [](const json&) {
     if (!rqState.rpg.is_object()) rqOp({{"op", "get"}}, nullptr);

@@ -74,25 +74,25 @@ void rqDelDraw() {
   }
   const bool stack = rqState.delUid == 0;
   const json* entry = stack ? nullptr : bagEntryOf(static_cast<int64_t>(rqState.delUid));
-  // 1.-2. What there is to delete; a stack gone or a piece worn closes the question.
+  // What there is to delete; a stack gone or a piece worn closes the question.
   const int64_t count64 = stack ? rqItemCount(rqState.delSn) : entry ? 1 : 0;
   if (count64 <= 0 || (!stack && rqIsEquipped(rqState.delUid))) return delQuestionClose();
   const int32_t n = static_cast<int32_t>(std::min<int64_t>(count64, INT32_MAX));
-  // 3. The count kept within the stack.
+  // The count kept within the stack.
   int32_t& q = rqState.delCount;
   q = std::max(1, std::min(q, n));
-  // 4. The name, with its strengthening.
+  // The name, with its strengthening.
   std::string name = rqItemName(rqState.delSn);
   if (entry) {
     const json& lvl = jsonnum::at(*entry, "lvl");
     if (lvl.is_number() && lvl.get<double>() > 0) name += " +" + std::to_string(jsonnum::numI64(lvl, 0));
   }
-  // 5. Dim the screen, then the dialog, the cell and the name.
+  // Dim the screen, then the dialog, the cell and the name.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   rqDrawLevel({263, 243, 66, 55}, rqState.delSn, entry, stack ? n : 0, false, false);
   gfx.text(name, 337, 249, 12, {255, 230, 120, 255}, true, 0, 190, true);
-  // 6. The count held, or the piece's grades.
+  // The count held, or the piece's grades.
   std::string second;
   if (stack) {
     second = "Đang có " + std::to_string(n);
@@ -105,9 +105,9 @@ void rqDelDraw() {
     second = std::string("Hạng ") + g + " · trang bị";
   }
   gfx.text(second, 337, 269, 11, {159, 196, 240, 255}, false, 0, 190, true);
-  // 7. A stack chooses how many.
+  // A stack chooses how many.
   if (stack) delQuantityRow(q, n);
-  // 8. The question, on two lines at most.
+  // The question, on two lines at most.
   std::string question = "Xoá vĩnh viễn " + name;
   if (stack) question += " x" + std::to_string(q) + (q >= n ? " (cả chồng)" : "");
   question += "? Không hoàn lại.";
@@ -115,7 +115,7 @@ void rqDelDraw() {
   const int top = stack ? 333 : 311;
   for (size_t i = 0; i < lines.size() && i < 2; ++i)
     gfx.text(lines[i], 387, top + 16 * static_cast<int>(i), 12, {255, 180, 150, 255}, true, 1, 240, true);
-  // 9. OK or Enter deletes, once the question has been open 0.4 s and no request runs.
+  // OK or Enter deletes, once the question has been open 0.4 s and no request runs.
   const bool okOn = !rqState.busy && nowTicks() - rqState.delAt >= 401;
   if (spriteButton("V/Etc/BtOk", 290, 380, okOn) || (okOn && in.enter)) {
     json body = {{"op", "del"}, {"uid", rqState.delUid}};
@@ -131,7 +131,7 @@ void rqDelDraw() {
     rqOp(body, [uid, sn, sent, name](const json& reply) { rqDelReply(uid, sn, sent, name, reply); });
     return;
   }
-  // 10. Cancel or Esc.
+  // Cancel or Esc.
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     delQuestionClose();
     in.click = in.escape = false;

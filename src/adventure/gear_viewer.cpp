@@ -42,7 +42,7 @@ std::string viewErrorText(const std::string& code) {
 constexpr Color kGearLabel{115, 239, 255, 255};
 const char* const kGearSheet = "V/RPGMyInfo/RPG_MP_Img";
 
-// 2. The viewed player's element of the room's players, null when gone.
+// The viewed player's element of the room's players, null when gone.
 const json* viewedPlayer() {
   const json& players = jsonnum::at(room, "players");
   if (!players.is_array()) return nullptr;
@@ -62,7 +62,7 @@ int64_t viewedLevel(const json* player) {
   return jsonnum::atI64(jsonnum::at(*player, "slot"), "rlv", 0);
 }
 
-// 7. Returns the tooltip lines of the cell under the pointer.
+// Returns the tooltip lines of the cell under the pointer.
 std::vector<std::string> drawGearCells() {
   static const struct {
     int x, y;
@@ -85,7 +85,7 @@ std::vector<std::string> drawGearCells() {
   return tip;
 }
 
-// 11. The experience bar and its percent, p in per-mille.
+// The experience bar and its percent, p in per-mille.
 void drawExpBar(int64_t p) {
   gfx.drawPivot(kGearSheet, 37, 600, 215);
   const int64_t n = p * 92 / 1000;
@@ -98,7 +98,7 @@ void drawExpBar(int64_t p) {
   gfx.drawPivot(kGearSheet, 51, 676, 217);
 }
 
-// 12. The hit points in sprite digits, right-aligned at x 678 with a
+// The hit points in sprite digits, right-aligned at x 678 with a
 // separator after every third digit.
 void drawHitPoints(int64_t hp) {
   const std::string digits = std::to_string(std::max<int64_t>(hp, 0));
@@ -147,19 +147,19 @@ int64_t rqExpPerMille(const json& view) {
 }
 
 void ruvDraw() {
-  // 1. Only in the room; it closes when the room is left.
+  // Only in the room; it closes when the room is left.
   if (!rqView.open) return;
   if (scene != Scene::Room || !room.is_object()) {
     rqView.open = false;
     return;
   }
-  // 2.-3. The viewed player, and the stage over a dimmed screen.
+  // The viewed player, and the stage over a dimmed screen.
   const json* found = viewedPlayer();
   const json player = found ? *found : json();
   const json* p = found ? &player : nullptr;
   gfx.fill(SDL_Rect{0, 0, 800, 600}, Color{0, 8, 24, 140});
   gfx.drawPivot("V/RPGMyInfo/RPG_UP_Stage", 0, 40, 75);
-  // 4.-5. The level and the name.
+  // The level and the name.
   const int64_t level = viewedLevel(p);
   int nameX = 172;
   if (level > 0) {
@@ -169,27 +169,27 @@ void ruvDraw() {
   std::string name = jsonnum::str(rqView.data, "name");
   if (name.empty()) name = rqView.name;
   gfx.text(name, nameX, 164, 11, kWhite, true, 0, 283 - nameX, true);
-  // 6. The player's figure as worn.
+  // The player's figure as worn.
   std::string cid = jsonnum::str(rqView.data, "cid");
   if (cid.empty()) cid = p ? jsonnum::str(*p, "cid", "C00") : "C00";
   if (cid.empty()) cid = "C00";
   drawCharLayers(cid, p ? parseDeco(*p) : DecoList{}, 166, 191, 117, 106, "Blink", "",
                  static_cast<float>(nowTicks()) / 1000.f);
-  // 7. The gear cells.
+  // The gear cells.
   const std::vector<std::string> tip = drawGearCells();
-  // 8. The room and the title.
+  // The room and the title.
   const std::string roomNo = jsonnum::str(rqView.data, "room");
   std::string line = roomNo.empty() ? "Phòng chờ Phiêu lưu" : "Phòng chờ Phiêu lưu số " + roomNo;
   if (const std::string title = jsonnum::str(rqView.data, "title"); !title.empty()) line += "  ·  " + title;
   gfx.text(line, 548, 172, 11, kWhite, true, 1, 268, true);
-  // 9.-12. The stats, or a line while loading or after an error.
+  // The stats, or a line while loading or after an error.
   if (rqView.loading)
     gfx.text("Đang tải trang bị…", 560, 315, 12, kWhite, true, 1, 290, true);
   else if (!rqView.err.empty())
     gfx.text(rqView.err, 560, 315, 12, Color{255, 200, 120, 255}, true, 1, 290, true);
   else
     drawGearStats(level);
-  // 13. Close or Esc.
+  // Close or Esc.
   const bool closeClicked = spriteButton("V/RPGMyInfo/RPG_MP_BtExit", 612, 465);
   if (closeClicked || in.escape) {
     rqView.open = false;

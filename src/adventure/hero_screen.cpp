@@ -133,17 +133,17 @@ void rqSay(const std::string& text) {
 }
 
 void rqDrawIn() {
-  // 1. The screen closes when a match begins.
+  // The screen closes when a match begins.
   if (!rqState.open) return;
   if (scene == Scene::Match) {
     rqState.open = false;
     rqHero.dragKind = -1;
     return;
   }
-  // 2. Dim the screen and draw the stage.
+  // Dim the screen and draw the stage.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Stage", 0, 40, 27);
-  // 3. The hero with its level, or the player's character before a hero is picked.
+  // The hero with its level, or the player's character before a hero is picked.
   const json& hero = jsonnum::at(rqHero.rpgq, "hero");
   const double heroNo = hero.is_number() ? hero.get<double>() : 0;
   const std::string title = heroNo == 5 || heroNo == 6
@@ -151,19 +151,18 @@ void rqDrawIn() {
                                       std::to_string(heroNum("hero_lv", 1))
                                 : myCharName();
   gfx.text(title, 224, 116, 11, kHsWhite, true, 1, 116, true);
-  // 4. The hero can be changed, unless the strengthen panel is open.
+  // The hero can be changed, unless the strengthen panel is open.
   if (!rqState.strengthenOpen && textButton({290, 111, 86, 21}, "ĐỔI ANH HÙNG", 0, 9, !rqState.busy, true))
     rqHeroOpen();
-  // 5. The player's figure as worn.
+  // The player's figure as worn.
   drawCharLayers(myCharId(), loggedIn ? parseDeco(PROF) : DecoList{}, 166, 143, 117, 106, "Blink", "",
                  static_cast<float>(nowTicks()) / 1000.0f);
-  // 6. The gear slots.
   std::vector<std::string> tip;
   heroEquipSlots(tip);
-  // 7.-8. The shortcut bar and the tabs.
+  // The shortcut bar and the tabs.
   rqKeySlots(0, 0, !rqState.strengthenOpen);
   heroTabs();
-  // 9. The tab's page, or a line until the bag has come.
+  // The tab's page, or a line until the bag has come.
   if (!rqState.rpg.is_object()) {
     gfx.text(rqState.busy ? "Đang tải túi Phiêu lưu…" : "Chưa tải được túi Phiêu lưu.", 560, 277, 12, kHsWhite,
              true, 1, 0, true);
@@ -174,10 +173,10 @@ void rqDrawIn() {
   } else {
     rqDrawItemTab(0, 0);
   }
-  // 10. The last message, for four seconds.
+  // The last message, for four seconds.
   if (!rqState.msg.empty() && nowTicks() - rqState.msgAt <= 3999)
     gfx.text(rqState.msg, 560, 501, 11, {255, 236, 150, 255}, true, 1, 330, true);
-  // 11. Exit or Esc, unless a panel over the screen has them.
+  // Exit or Esc, unless a panel over the screen has them.
   if (!rqState.strengthenOpen && !rqHero.skillListOpen) {
     if (spriteButton("V/RPGMyInfo/RPG_MP_BtExit", 612, 513) || in.escape) {
       rqState.open = false;
@@ -185,7 +184,7 @@ void rqDrawIn() {
       in.escape = false;
     }
   }
-  // 12.-14. The tooltip, unless a panel covers it.
+  // The tooltip, unless a panel covers it.
   if (!rqState.strengthenOpen && !rqHero.skillListOpen) drawTextListBox(tip);
 }
 
@@ -204,14 +203,14 @@ void rqDrawDragIcon() {
 
 void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bool selected, bool dim) {
   const int x = cell.x, y = cell.y, w = cell.w, h = cell.h;
-  // 1. The icon, dimmed when asked, or the name when there is none.
+  // The icon, dimmed when asked, or the name when there is none.
   const std::string icon = rqItemIcon(sn);
   if (!icon.empty() && gfx.sheet(icon))
     drawSpriteFit(icon, {x + 2, y + 2, w - 4, h - 4}, dim ? 110 : 255);
   else if (sn != 0)
     gfx.text(rqItemName(sn), x + w / 2, y + h / 2 - 7, 9, kHsWhite, false, 1, w - 4, true);
   if (entry) {
-    // 2. A piece shows its strengthening and its grade.
+    // A piece shows its strengthening and its grade.
     const int64_t lvl = jsonnum::numI64(jsonnum::at(*entry, "lvl"), 0);
     if (lvl > 0) gfx.text("+" + std::to_string(lvl), x + 3, y + 1, 11, {255, 230, 90, 255}, true, 0, 0, true);
     static const char* const kGrades[5] = {"D", "C", "B", "A", "S"};
@@ -227,9 +226,9 @@ void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bo
       }
     if (!shown) gfx.text("-", x + w - 4, y + 1, 11, kHsWhite, true, 2, 0, true);
   } else if (count > 1 || (count == 1 && sn != 0 && rqItemCat(sn) != "equip")) {
-    // 3. A stack shows its count.
+    // A stack shows its count.
     gfx.text(std::to_string(count), x + w - 4, y + h - 15, 10, kHsWhite, true, 2, 0, true);
   }
-  // 4. The selection frame.
+  // The selection frame.
   if (selected) gfx.drawPivot("V/RPGMyInfo/RPG_MP_Img", 11, static_cast<float>(x), static_cast<float>(y));
 }

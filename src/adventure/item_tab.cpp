@@ -96,17 +96,17 @@ void bagSelect(const BagCell& c) {
 }
 
 void bagCell(const BagCell& c, const SDL_Rect& box, std::vector<std::string>& tip) {
-  // 1.-3. The cell: the piece or the stack, selected or dimmed, with its level.
+  // The cell: the piece or the stack, selected or dimmed, with its level.
   const json* entry = c.uid != 0 ? bagPiece(c.uid) : nullptr;
   const bool selected = c.uid != 0 ? rqState.selUid == c.uid
                                    : rqState.selSn == static_cast<int32_t>(c.sn) && rqState.selUid == 0;
   rqDrawLevel(box, c.sn, entry, rqItemCount(c.sn), selected, bagDimmed(c.sn, entry));
-  // 4. The badge of an item new to the bag.
+  // The badge of an item new to the bag.
   bagNewBadge(c, box);
-  // 5. Its tooltip under the pointer.
+  // Its tooltip under the pointer.
   const bool inside = mouseIn(box);
   if (inside) tip = rpgItemInfoText(c.sn, entry ? *entry : json());
-  // 6. A field item can be dragged, or double-clicked, onto the shortcut bar.
+  // A field item can be dragged, or double-clicked, onto the shortcut bar.
   if (c.uid == 0 && rqItemCat(c.sn) == "field") {
     const bool pressedHere = pressX >= box.x && pressX < box.x + box.w && pressY >= box.y && pressY < box.y + box.h;
     if (rqHero.dragKind < 0 && in.leftHeld && pressedHere && std::abs(in.x - pressX) + std::abs(in.y - pressY) >= 7 &&
@@ -120,7 +120,7 @@ void bagCell(const BagCell& c, const SDL_Rect& box, std::vector<std::string>& ti
       rqScPut(1, c.sn);
     }
   }
-  // 7. A click selects; a double click on a piece of gear wears it.
+  // A click selects; a double click on a piece of gear wears it.
   if (in.click && inside) {
     uiSound(1);
     clickTaken = true;
@@ -128,7 +128,7 @@ void bagCell(const BagCell& c, const SDL_Rect& box, std::vector<std::string>& ti
       rqOp({{"op", "equip"}, {"uid", c.uid}}, [](const json&) { rqSay("Đã mặc."); });
     bagSelect(c);
   }
-  // 8. A right click asks to delete it.
+  // A right click asks to delete it.
   if (in.rightClick && inside && !rqState.strengthenOpen) {
     in.rightClick = false;
     bagSelect(c);
@@ -208,20 +208,20 @@ void bagDeleteButton(int32_t sn, std::vector<std::string>& tip) {
   const bool equipped = rqState.selSlot >= 0;
   const bool disabled = equipped || rqState.busy;
   const bool hovered = mouseIn(hit);
-  // 1.-2. The button, greyed while the piece is worn or a request runs.
+  // The button, greyed while the piece is worn or a request runs.
   const Color label = equipped ? Color{150, 160, 180, 255} : hovered ? Color{255, 220, 200, 255} : Color{255, 170, 160, 255};
   int frame = disabled ? 2 : hovered ? (in.leftHeld ? 1 : 3) : 0;
   if (frame >= gfx.frames(kDeleteSheet)) frame = 0;
   gfx.drawPivot(kDeleteSheet, frame, 618, 397, equipped ? 130 : 255);
   gfx.text("Xoá", 615, 399, 10, label, true, 2, 0, true);
-  // 3. Why a worn piece cannot go.
+  // Why a worn piece cannot go.
   if (equipped) gfx.text("Tháo ra trước mới xoá được", 500, 471, 9, kBagSoft, false, 0, 130, true);
-  // 4. Its tooltip.
+  // Its tooltip.
   if (hovered) {
     tip = {"Xoá đồ", equipped ? "Đang mặc — tháo ra trước rồi mới xoá" : "Xoá vĩnh viễn, không bán, không hoàn lại"};
     if (!disabled) hoverRect = hit;
   }
-  // 5. A click asks to delete, or says to take the piece off first.
+  // A click asks to delete, or says to take the piece off first.
   if (in.click && hovered) {
     uiSound(1);
     clickTaken = true;
@@ -230,7 +230,7 @@ void bagDeleteButton(int32_t sn, std::vector<std::string>& tip) {
     else if (!rqState.busy)
       rqDelAskOpen(rqState.selUid, sn);
   }
-  // 6. Delete or Backspace asks too, when no field has the keys.
+  // Delete or Backspace asks too, when no field has the keys.
   if (!disabled && !focusField && !rqState.delOpen &&
       std::any_of(in.keys.begin(), in.keys.end(), [](int32_t k) { return k == SDLK_DELETE || k == SDLK_BACKSPACE; }))
     rqDelAskOpen(rqState.selUid, sn);
@@ -260,24 +260,23 @@ bool rqIsEquipped(uint64_t uid) {
 }
 
 void rqDrawItemTab(int, int) {
-  // 1. The tab's background.
+  // The tab's background.
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Item", 0, 400, 108);
-  // 2.-3. The cells, and the pages the bag's capacity needs.
+  // The cells, and the pages the bag's capacity needs.
   const std::vector<BagCell> cells = bagCells();
   const int64_t capacity = jsonnum::numI64(jsonnum::at(rqState.rpg, "slots"), 48);
   const int64_t total = std::max<int64_t>(capacity, static_cast<int64_t>(cells.size()));
   const int pages = static_cast<int>(std::clamp<int64_t>((total + 15) / 16, 1, 1 << 20));
   rqState.bagPage = std::clamp(rqState.bagPage, 0, pages - 1);
-  // 4. The sixteen cells of the page.
+  // The sixteen cells of the page.
   std::vector<std::string> tip;
   for (int k = 0; k < 16; ++k) {
     const size_t index = static_cast<size_t>(rqState.bagPage) * 16 + static_cast<size_t>(k);
     if (index >= cells.size()) break;
     bagCell(cells[index], {420 + 72 * (k % 4), 118 + 59 * (k / 4), 66, 55}, tip);
   }
-  // 5. The pager.
   bagPageControls(pages);
-  // 6. The item to describe: the one in the selected gear slot, or the one selected in the bag.
+  // The item to describe: the one in the selected gear slot, or the one selected in the bag.
   int32_t sn = 0;
   const json* entry = nullptr;
   if (rqState.selSlot >= 0) {
@@ -292,13 +291,13 @@ void rqDrawItemTab(int, int) {
     entry = bagPiece(rqState.selUid);
   }
   if (sn == 0) {
-    // 7. Nothing selected: how the bag is used.
+    // Nothing selected: how the bag is used.
     const std::string hint = jsonnum::at(rqState.rpg, "sc").is_array()
                                  ? "Bấm đúp trang bị để mặc · bấm đúp / kéo vật phẩm sân vào ô tắt"
                                  : "Bấm đúp trang bị để mặc · chọn vật phẩm sân rồi bấm ô 6/7/8";
     gfx.text(hint, 515, 408, 10, kBagSoft, false, 1, 200, true);
   } else {
-    // 8. Its name, its lines, its action and the delete button.
+    // Its name, its lines, its action and the delete button.
     gfx.text(rqItemName(sn), 515, 400, 11, {255, 230, 120, 255}, true, 1, 150, true);
     const std::vector<std::string> lines = rpgItemInfoText(sn, entry ? *entry : json());
     for (size_t i = 1; i < lines.size() && i < 4; ++i)
@@ -306,25 +305,25 @@ void rqDrawItemTab(int, int) {
     bagAction(sn, entry);
     if (!rqState.strengthenOpen) bagDeleteButton(sn, tip);
   }
-  // 10.-11. The strengthen button, and the tooltip unless the strengthen panel covers it.
+  // The strengthen button, and the tooltip unless the strengthen panel covers it.
   bagStrengthenButton();
   if (!rqState.strengthenOpen) drawTextListBox(tip);
 }
 
 void rqDelAskOpen(uint64_t uid, int sn) {
-  // 1. Nor under the hero pick or introduction, which keep the keys.
+  // Nor under the hero pick or introduction, which keep the keys.
   if (sn == 0 || rqState.delOpen || rqState.busy || rqHero.pickOpen || rqHero.introOn) return;
   int64_t count = 1;
   if (uid != 0) {
-    // 2. A piece worn, or gone, cannot be deleted.
+    // A piece worn, or gone, cannot be deleted.
     if (rqIsEquipped(uid)) return rqSay(kEquippedRefusal);
     if (!bagPiece(uid)) return rqSay("Không còn món này trong túi.");
   } else {
-    // 3. A stack offers all it holds.
+    // A stack offers all it holds.
     count = rqItemCount(sn);
     if (count <= 0) return rqSay("Không còn món này trong túi.");
   }
-  // 4. Open the question with the count filled in.
+  // Open the question with the count filled in.
   rqState.delOpen = true;
   rqState.delUid = uid;
   rqState.delSn = sn;
@@ -336,7 +335,7 @@ void rqDelAskOpen(uint64_t uid, int sn) {
 }
 
 void rqDelReply(uint64_t uid, int sn, int n, const std::string& name, const json& reply) {
-  // 1. A reply that is not a deletion means the server cannot delete.
+  // A reply that is not a deletion means the server cannot delete.
   const bool isDelete = reply.is_object() && (reply.contains("del_uid") || reply.contains("del_sn") ||
                                               jsonnum::str(reply, "op", "") == "del");
   if (!isDelete) {
@@ -346,11 +345,11 @@ void rqDelReply(uint64_t uid, int sn, int n, const std::string& name, const json
     toastUntil = nowTicks() + 3200;
     return;
   }
-  // 2.-3. Say what went, with the count the server gives.
+  // Say what went, with the count the server gives.
   int64_t count = jsonnum::numI64(jsonnum::at(reply, "del_n"), n);
   if (count <= 0) count = n;
   rqSay("Đã xoá " + name + (uid == 0 ? " x" + std::to_string(count) : std::string()) + ".");
-  // 4. What is gone is no longer selected.
+  // What is gone is no longer selected.
   const bool gone = uid != 0 ? bagPiece(uid) == nullptr : rqItemCount(sn) <= 0;
   if (gone) {
     rqState.selUid = 0;

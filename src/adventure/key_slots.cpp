@@ -167,16 +167,16 @@ void rqKeySlots(int, int, bool active) {
 }
 
 void rqScPut(int kind, uint32_t sn) {
-  // 1. Only with eight free slots from the server.
+  // Only with eight free slots from the server.
   if (!freeLayout()) return rqSay("Máy chủ chưa hỗ trợ 8 ô tắt tự do.");
   const json& sc = jsonnum::at(rqState.rpg, "sc");
-  // 2. Nothing goes in twice.
+  // Nothing goes in twice.
   for (int i = 0; i < 8; ++i) {
     const json& n = jsonnum::at(sc[static_cast<size_t>(i)], "sn");
     if (n.is_number() && static_cast<uint32_t>(jsonnum::numI64(n, 0)) == sn)
       return rqSay("Đã có ở ô tắt " + std::to_string(i + 1) + ".");
   }
-  // 3. The first empty slot takes it.
+  // The first empty slot takes it.
   for (int i = 0; i < 8; ++i) {
     const json& e = sc[static_cast<size_t>(i)];
     const json& t = jsonnum::at(e, "t");

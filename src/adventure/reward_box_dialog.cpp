@@ -211,35 +211,35 @@ std::string rqRankMark(int row) {
 }
 
 void rqBoxDraw() {
-  // 1. Only with a message, and not under the match's own result or the lucky card.
+  // Only with a message, and not under the match's own result or the lucky card.
   if (!rqState.boxOpen || !rqState.boxMsg.is_object()) return;
   if (scene == Scene::Match && modal == Dialog::MatchResult) return;
   if (luckyCard.open && luckyCard.openedAt != 0) return;
-  // 2. The dialog's clock starts when it is first drawn.
+  // The dialog's clock starts when it is first drawn.
   const uint32_t now = nowTicks();
   if (rqState.boxShownAt == 0) rqState.boxShownAt = std::max<uint32_t>(now, 1);
   const uint32_t elapsed = now - rqState.boxShownAt;
   const json& msg = rqState.boxMsg;
   const bool won = jsonnum::flag(msg, "won", false);
-  // 3.-6. Dim the screen, then the dialog and the record.
+  // Dim the screen, then the dialog and the record.
   gfx.fill(SDL_Rect{0, 0, 800, 600}, Color{0, 0, 0, 64});
   gfx.drawPivot("V/RPG/RPG_ResultDlg", 0, 92, 116);
   drawRows(msg, won);
-  // 7. The boxes; nothing is left to wait for without boxes, after the auto pick or on a loss.
+  // The boxes; nothing is left to wait for without boxes, after the auto pick or on a loss.
   static const json noBoxes = json::array();
   const json& boxesRef = jsonnum::at(msg, "boxes");
   const json& boxes = boxesRef.is_array() ? boxesRef : noBoxes;
   const int boxCount = static_cast<int>(boxes.size());
   const bool settled = boxCount == 0 || rqState.boxAuto || !won;
-  // 8. The pick made for the player once the wait is over.
+  // The pick made for the player once the wait is over.
   if (elapsed >= kAutoPickMs + 1 && !rqState.boxAuto) autoPick(boxes, boxCount, won);
-  // 9.-11. The pick may have changed the boxes; draw from the message as it is now.
+  // The pick may have changed the boxes; draw from the message as it is now.
   const json& boxesNow = jsonnum::at(rqState.boxMsg, "boxes").is_array() ? rqState.boxMsg["boxes"] : noBoxes;
   drawBoxes(boxesNow, boxCount, won, now);
   drawGot(rqState.boxMsg);
   gfx.text(statusLine(rqState.boxMsg, boxCount, won, elapsed), 399, 452, 11, Color{255, 236, 150, 255}, true, 1, 520,
            true);
-  // 12. It closes by itself in time, or by Esc or a click outside once there is nothing to wait for.
+  // It closes by itself in time, or by Esc or a click outside once there is nothing to wait for.
   const bool outside = in.click && !(in.x >= 92 && in.x < 707 && in.y >= 116 && in.y < 484);
   const bool byTime = elapsed > 30000 || (elapsed > 12000 && settled);
   const bool byPlayer = elapsed > 1500 && (settled || rqState.boxMine >= 0) && (in.escape || outside);

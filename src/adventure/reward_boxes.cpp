@@ -32,16 +32,16 @@ bool isPid(const json& box, const std::string& pid) {
 }  // namespace
 
 void onRpgBoxes(const json& msg) {
-  // 1. No box has been asked for in this round yet.
+  // No box has been asked for in this round yet.
   rqBoxAsked.clear();
-  // 2. Keep the message and open the dialog, with no pick made.
+  // Keep the message and open the dialog, with no pick made.
   rqState.boxMsg = jsonnum::heldCopy(msg, kBoxListsMax);
   rqState.boxAt = nowTicks();
   rqState.boxShownAt = 0;
   rqState.boxMine = -1;
   rqState.boxAuto = false;
   rqState.boxOpen = true;
-  // 3. Malformed entries are passed over; the last match wins.
+  // Malformed entries are passed over; the last match wins.
   const json& boxes = jsonnum::at(rqState.boxMsg, "boxes");
   if (boxes.is_array())
     for (const json& box : boxes) {
@@ -49,15 +49,15 @@ void onRpgBoxes(const json& msg) {
       const json& b = jsonnum::at(box, "b");
       if (b.is_number() && b.get<double>() >= 0) rqState.boxMine = boxNumber(b);
     }
-  // 4. The catalogue, to name what the boxes hold.
+  // The catalogue, to name what the boxes hold.
   if (loggedIn) rqCatLoad();
 }
 
 void onRpgBoxOpen(const json& msg) {
-  // 1. Only for a message already holding the boxes.
+  // Only for a message already holding the boxes.
   json& stored = rqState.boxMsg;
   if (!stored.is_object() || !stored.contains("boxes") || !stored["boxes"].is_array()) return;
-  // 2. An entry that is not an object is skipped, so one bad entry cannot
+  // An entry that is not an object is skipped, so one bad entry cannot
   // keep the boxes after it from being updated.
   std::string pid = jsonnum::str(msg, "pid", "");
   const json& bv = jsonnum::at(msg, "b");

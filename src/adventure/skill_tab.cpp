@@ -95,7 +95,7 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
     const SDL_Rect cell{420 + dx, 118 + dy, 66, 55};
     const int sid = skSid(s);
     const bool learned = jsonnum::flag(s, "learned", false);
-    // 1.-4. The icon, dim until learned, its level or lock, the +1 mark and the selection.
+    // The icon, dim until learned, its level or lock, the +1 mark and the selection.
     if (skKnown(sid)) drawSpriteFit(kSkillKinds[sid].icon, {430 + dx, 122 + dy, 46, 46}, learned ? 255 : 80);
     if (learned)
       gfx.text("Lv" + std::to_string(jsonnum::atI64(s, "lv", 0)), 482 + dx, 158 + dy, 10, kSkGold, true, 2, 0, true);
@@ -104,10 +104,10 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
     if (jsonnum::flag(s, "up", false)) gfx.text("+1", 423 + dx, 119 + dy, 10, {120, 255, 160, 255}, true, 0, 0, true);
     if (static_cast<int32_t>(i) == rqHero.selSkill)
       gfx.drawPivot("V/RPGMyInfo/RPG_MP_Img", 11, static_cast<float>(420 + dx), static_cast<float>(118 + dy));
-    // 5. Its tooltip under the pointer.
+    // Its tooltip under the pointer.
     const auto inside = [&cell](int x, int y) { return x >= cell.x && x < cell.x + cell.w && y >= cell.y && y < cell.y + cell.h; };
     if (inside(in.x, in.y)) tip = rqSkillLines(s, 1);
-    // 6. A learned skill can be dragged, or double-clicked, onto the shortcut bar.
+    // A learned skill can be dragged, or double-clicked, onto the shortcut bar.
     if (learned) {
       if (rqHero.dragKind < 0 && in.leftHeld && inside(pressX, pressY) &&
           std::abs(in.x - pressX) + std::abs(in.y - pressY) >= 7 && jsonnum::at(rqState.rpg, "sc").is_array()) {
@@ -120,7 +120,7 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
         rqScPut(0, static_cast<uint32_t>(jsonnum::atI64(s, "sn", 0)));
       }
     }
-    // 7. A click selects it.
+    // A click selects it.
     if (in.click && inside(in.x, in.y)) {
       uiSound(1);
       clickTaken = true;
@@ -143,14 +143,14 @@ std::vector<std::string> rqSkillLines(const json& skill, int mode) {
   std::vector<std::string> lines;
   const int sid = skSid(skill);
   const int64_t lv = jsonnum::atI64(skill, "lv", 0), max = jsonnum::atI64(skill, "max", 0);
-  // 1.-2. The name with its level, and what the skill does.
+  // The name with its level, and what the skill does.
   const json& nameV = jsonnum::at(skill, "name");
   std::string name = nameV.is_string() ? nameV.get<std::string>() : "";
   if (name.empty() && skKnown(sid)) name = kSkillKinds[sid].name;
   lines.push_back(lv > 0 ? name + " Lv" + std::to_string(lv) : name);
   if (skKnown(sid)) lines.push_back(kSkillKinds[sid].text);
   if (jsonnum::flag(skill, "learned", false)) {
-    // 3. Learned: its level, what it does now and what the next level gives.
+    // Learned: its level, what it does now and what the next level gives.
     lines.push_back("Cấp " + std::to_string(lv) + " / " + std::to_string(max) +
                     (jsonnum::flag(skill, "up", false) ? " (có +1 cấp kỹ năng)" : ""));
     if (mode == 1 && lv > 0) {
@@ -165,7 +165,7 @@ std::vector<std::string> rqSkillLines(const json& skill, int mode) {
       lines.push_back("Đã đạt cấp tối đa.");
     }
   } else {
-    // 4. Not learned: the quest that teaches it and the hero level it needs.
+    // Not learned: the quest that teaches it and the hero level it needs.
     const json* q = skQuestOf(jsonnum::atI64(skill, "sn", 0));
     const std::string qn = q ? jsonnum::str(*q, "name", "") : "";
     lines.push_back(qn.empty() ? "Chưa học — nhận ở bảng nhiệm vụ." : "Chưa học — nhận ở nhiệm vụ «" + qn + "».");
@@ -176,17 +176,16 @@ std::vector<std::string> rqSkillLines(const json& skill, int mode) {
 }
 
 void rqDrawSkillTab() {
-  // 1.-2. The background, or a line while there are no skills.
+  // The background, or a line while there are no skills.
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Item", 0, 400, 108);
   const json& skills = skSkills();
   const bool any = skills.is_array() && !skills.empty();
   if (!any)
     gfx.text(rqState.busy ? "Đang tải kỹ năng…" : "Chưa có dữ liệu kỹ năng.", 560, 218, 11, kSkWhite, true, 1, 290,
              true);
-  // 3. The skills.
   std::vector<std::string> tip;
   if (any) skGrid(skills, tip);
-  // 4. The hero and its level.
+  // The hero and its level.
   const json& hero = jsonnum::at(rqHero.rpgq, "hero");
   const double h = hero.is_number() ? hero.get<double>() : 0;
   const char* heroName = h == 5 ? "Riv Ovi" : h == 6 ? "Ra Vivi" : "?";
@@ -194,7 +193,7 @@ void rqDrawSkillTab() {
   const int64_t level = lvQ.is_number() ? jsonnum::numI64(lvQ, 1) : jsonnum::numI64(jsonnum::at(rqState.rpg, "hero_lv"), 1);
   gfx.text(std::string("Anh hùng: ") + heroName + " · cấp " + std::to_string(level), 537, 359, 11, kSkWhite, true, 1,
            240, true);
-  // 5. The selected skill's lines, or how to get skills.
+  // The selected skill's lines, or how to get skills.
   const int32_t sel = rqHero.selSkill;
   if (any && sel >= 0 && static_cast<size_t>(sel) < skills.size()) {
     const std::vector<std::string> lines = rqSkillLines(skills[static_cast<size_t>(sel)], 0);
@@ -205,26 +204,26 @@ void rqDrawSkillTab() {
     gfx.text("Chọn kỹ năng để xem chi tiết", 515, 404, 10, kSkSoft, false, 1, 210, true);
     gfx.text("Kỹ năng nhận ở bảng NHIỆM VỤ", 515, 420, 10, kSkSoft, false, 1, 210, true);
   }
-  // 6. The list of all skills.
+  // The list of all skills.
   if (spriteButton("V/RPGMyInfo/RPG_MP_BtAllSkill", 640, 411, any)) {
     rqHero.skillListOpen = true;
     rqHero.skillListPage = 0;
   }
-  // 7.-8. How the shortcut bar is filled, and the tooltip unless the list covers it.
+  // How the shortcut bar is filled, and the tooltip unless the list covers it.
   if (jsonnum::at(rqState.rpg, "sc").is_array())
     gfx.text("Kéo hoặc bấm đúp kỹ năng để gắn vào ô tắt", 537, 376, 10, {255, 236, 150, 255}, false, 1, 300, true);
   if (!rqHero.skillListOpen) drawTextListBox(tip);
 }
 
 void rqDrawSkillList() {
-  // 1.-2. Dim the screen, draw the dialog and keep the page in range.
+  // Dim the screen, draw the dialog and keep the page in range.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 110});
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_DigSkill", 0, 155, 105);
   const json& skills = skSkills();
   const int n = skills.is_array() ? static_cast<int>(skills.size()) : 0;
   const int pages = std::max(1, (n + 2) / 3);
   rqHero.skillListPage = std::clamp(rqHero.skillListPage, 0, pages - 1);
-  // 3. Three skills to a page.
+  // Three skills to a page.
   for (int k = 0; k < 3; ++k) {
     const int index = rqHero.skillListPage * 3 + k;
     if (index >= n) break;
@@ -238,12 +237,11 @@ void rqDrawSkillList() {
     for (size_t j = 1; j < lines.size() && j < 4; ++j)
       gfx.text(lines[j], 285, 201 + 72 * k + 16 * static_cast<int>(j - 1), 10, kSkLine, false, 0, 316, true);
   }
-  // 4.-5. The pager.
   if (spriteButton("V/Etc/BtItemBagLeft", 280, 399, rqHero.skillListPage > 0)) --rqHero.skillListPage;
   if (spriteButton("V/Etc/BtItemBagRight", 496, 399, rqHero.skillListPage + 1 < pages)) ++rqHero.skillListPage;
   gfx.text(std::to_string(rqHero.skillListPage + 1) + " / " + std::to_string(pages), 399, 405, 11, kSkWhite, true, 1,
            0, true);
-  // 6. Close or Esc.
+  // Close or Esc.
   if (spriteButton("V/Etc/BtClose", 348, 449) || in.escape) {
     in.escape = false;
     rqHero.skillListOpen = false;

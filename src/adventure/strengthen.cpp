@@ -135,7 +135,7 @@ void upGoldDigits(int64_t gold) {
 }  // namespace
 
 void rqDrawStrengthen() {
-  // 1.-2. Dim the screen, draw the dialog, and choose strengthening or repair.
+  // Dim the screen, draw the dialog, and choose strengthening or repair.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 110});
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Dig_Strengthen", 0, 203, 23);
   if (spriteButton("V/RPGMyInfo/RPG_MP_Dig_BtTop_Strengthen", 465, 36, true, rqState.upLogic == 0)) {
@@ -147,13 +147,13 @@ void rqDrawStrengthen() {
     rqState.upRes = nullptr;
     rqState.upProtect = false;
   }
-  // 3.-5. The pieces that can be strengthened, eight to a page.
+  // The pieces that can be strengthened, eight to a page.
   std::vector<std::string> tip;
   const std::vector<uint64_t> pieces = upPieces();
   const int pages = std::max(1, static_cast<int>((pieces.size() + 7) / 8));
   rqState.upPage = std::clamp(rqState.upPage, 0, pages - 1);
   upBagGrid(pieces, pages, tip);
-  // 6. The chosen piece and its lines; weapons strengthen attack and criticals.
+  // The chosen piece and its lines; weapons strengthen attack and criticals.
   const json* piece = rqState.upUid != 0 && !rqIsEquipped(rqState.upUid)
                           ? bagEntryOf(static_cast<int64_t>(rqState.upUid))
                           : nullptr;
@@ -172,7 +172,7 @@ void rqDrawStrengthen() {
       gfx.text(lines[i], 325, i == 0 ? 101 : 101 + 15 * static_cast<int>(i), i == 0 ? 12 : 10,
                i == 0 ? Color{255, 230, 120, 255} : Color{220, 236, 255, 255}, i == 0, 0, 228, true);
   }
-  // 7. The normal or special kind.
+  // The normal or special kind.
   if (spriteButton("V/RPGMyInfo/RPG_MP_Tab_L", 237, 347, true, rqState.upKind == 0)) {
     rqState.upKind = 0;
     rqState.upRes = nullptr;
@@ -184,7 +184,7 @@ void rqDrawStrengthen() {
   const Color chosen{255, 236, 150, 255};
   gfx.text("Thường (" + normalStat + ")", 318, 353, 11, rqState.upKind == 0 ? chosen : kUpWhite, true, 1, 0, true);
   gfx.text("Đặc biệt (" + specialStat + ")", 480, 353, 11, rqState.upKind == 1 ? chosen : kUpWhite, true, 1, 0, true);
-  // 8. What it takes, and why it cannot be done when it cannot.
+  // What it takes, and why it cannot be done when it cannot.
   const json grade = piece ? jsonnum::at(*piece, rqState.upKind == 0 ? "gN" : "gS") : json();
   const double g = grade.is_number() ? grade.get<double>() : 0;
   bool can = piece != nullptr;
@@ -220,7 +220,7 @@ void rqDrawStrengthen() {
     else
       mats.push_back({kBlessingGem, 1, true});
   }
-  // 9. The four material slots, faded when short or when the blessing is not used.
+  // The four material slots, faded when short or when the blessing is not used.
   for (int i = 0; i < 4; ++i) {
     gfx.drawPivot("V/RPGMyInfo/RPG_MP_Img", 13, static_cast<float>(254 + 74 * i), 381);
     if (static_cast<size_t>(i) >= mats.size()) continue;
@@ -238,14 +238,13 @@ void rqDrawStrengthen() {
       refuse(rqState.upLogic == 1 ? "Không đủ Ngọc sửa" : "Không đủ ngọc");
     }
   }
-  // 10. Strengthening needs the gold.
+  // Strengthening needs the gold.
   if (rqState.upLogic == 0 && piece && PROF.is_object() && jsonnum::numI64(jsonnum::at(PROF, "coins"), 0) < gold)
     refuse("Không đủ vàng");
-  // 11. The gold it costs.
   gfx.text("Vàng", 353, 478, 11, kUpWhite, true, 2, 0, true);
   gfx.drawPivot("V/RPGMyInfo/RPG_MP_Img", 64, 363, 475);
   upGoldDigits(gold);
-  // 12. What the operation does to the piece.
+  // What the operation does to the piece.
   if (piece) {
     std::string info;
     if (rqState.upLogic == 1) {
@@ -258,7 +257,7 @@ void rqDrawStrengthen() {
     }
     gfx.text(info, 399, 457, 10, {200, 236, 255, 255}, false, 1, 320, true);
   }
-  // 13. The last result for eight seconds, or why it cannot be done.
+  // The last result for eight seconds, or why it cannot be done.
   if (rqState.upRes.is_object() && nowTicks() - rqState.upResAt <= 7999) {
     const std::string ret = jsonnum::str(rqState.upRes, "ret", "");
     const bool good = ret == "ok" || ret == "retry";
@@ -267,7 +266,7 @@ void rqDrawStrengthen() {
   } else if (piece && !status.empty()) {
     gfx.text(status, 400, 501, 11, {255, 170, 170, 255}, true, 1, 316, true);
   }
-  // 14. Strengthen or repair.
+  // Strengthen or repair.
   const char* action = rqState.upLogic == 0 ? "V/RPGMyInfo/RPG_MP_Dig_BtStrengthen" : "V/RPGMyInfo/RPG_MP_Dig_BtRepair";
   if (spriteButton(action, 287, 527, can && !rqState.busy) && piece)
     rqOp({{"op", "up"},
@@ -276,7 +275,7 @@ void rqDrawStrengthen() {
           {"logic", rqState.upLogic},
           {"protect", rqState.upLogic == 0 && rqState.upProtect}},
          upReply);
-  // 15.-16. Cancel or Esc, and the tooltip.
+  // Cancel or Esc, and the tooltip.
   if (spriteButton("V/Etc/BtCancel", 407, 531) || in.escape) {
     rqState.strengthenOpen = false;
     in.escape = false;

@@ -1,6 +1,8 @@
-// The account dialogs: new account (modal 34) and the forgotten-password
-// note (33) of the login screen; change password (20), rename (40), emote
-// slot (39), birthday (41) and find player (21) of the personal info panel.
+// The account dialogs: new account (Dialog::NewAccount) and the
+// forgotten-password note (ForgotPassword) of the login screen; change
+// password (ChangePassword), rename (RenameCharacter), emote slot
+// (EmotionSlot), birthday (Birthday) and find player (FindPlayer) of the
+// personal info panel.
 #pragma once
 #include <SDL2/SDL.h>
 

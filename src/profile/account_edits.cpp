@@ -1,5 +1,6 @@
-// Modal 20, the password change, and modal 40, the rename: both check what
-// they can here and leave the request and its reply to the profile edits.
+// Dialog::ChangePassword, the password change, and Dialog::RenameCharacter,
+// the rename: both check what they can here and leave the request and its
+// reply to the profile edits.
 #include "records/records.h"
 #include "profile/account_dialogs.h"
 #include "profile/profile.h"
@@ -62,23 +63,23 @@ TextField nickField, findField;
 TextField pwOldField = passwordField(), pwNewField = passwordField(), pwNew2Field = passwordField();
 
 void drawPassModal() {
-  // 1. Dim the screen behind the dialog.
+  // Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/MyInfo/Dlg_MI-PassChange", 0, 235, 170);
-  // 2. The labels.
+  // The labels.
   accountText("Mật khẩu cũ", 329, 244, 11, kWhite, true, 1, 130, true);
   accountText("Mật khẩu mới", 329, 271, 11, kWhite, true, 1, 130, true);
   accountText("Nhập lại mật khẩu mới", 275, 310, 11, kWhite, true, 0, 120, true);
-  // 3. The three fields, the passwords hidden.
+  // The three fields, the passwords hidden.
   const bool enterOld = textInputBox(pwOldField, {406, 243, 135, 18}, "", true, kWhite, kFieldInk);
   const bool enterNew = textInputBox(pwNewField, {406, 270, 135, 18}, "6–12 ký tự", true, kWhite, kFieldInk);
   const bool enterNew2 = textInputBox(pwNew2Field, {406, 308, 135, 18}, "", true, kWhite, kFieldInk);
-  // 4. The length rule.
+  // The length rule.
   accountText("Mật khẩu 6–12 ký tự.", 275, 338, 10, kEditHint, false, 0, 260, true);
-  // 5. Enter moves on to the next field.
+  // Enter moves on to the next field.
   if (enterOld) focusOn(&pwNewField);
   if (enterNew) focusOn(&pwNew2Field);
-  // 6. Enter in the last field or OK sends, once both new passwords agree.
+  // Enter in the last field or OK sends, once both new passwords agree.
   if (spriteButton("V/Etc/BtOk", 291, 385) || enterNew2) {
     in.enter = false;
     if (pwNewField.text != pwNew2Field.text)
@@ -87,7 +88,7 @@ void drawPassModal() {
       passwordChange(pwOldField.text, pwNewField.text);
     return;
   }
-  // 7. The passwords are not kept for a later opening.
+  // The passwords are not kept for a later opening.
   if (spriteButton("V/Etc/BtCancel", 407, 385) || in.escape) {
     in.escape = false;
     for (TextField* f : {&pwOldField, &pwNewField, &pwNew2Field}) {
@@ -100,33 +101,33 @@ void drawPassModal() {
 }
 
 void drawNickModal() {
-  // 1. Dim the screen behind the dialog.
+  // Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
-  // 2. The title and the name as it is.
+  // The title and the name as it is.
   accountText("ĐỔI TÊN NHÂN VẬT", 387, 245, 12, kEditTitle, true, 1, 236, true);
   accountText("Tên hiện tại: " + myName, 387, 267, 11, kWhite, false, 1, 236, true);
-  // 3. The new name.
+  // The new name.
   const bool enter = textInputBox(nickField, {279, 287, 216, 22}, "Tên mới (2–12 ký tự)", true, kWhite, kFieldInk);
-  // 4. What the change costs: the first is free, later ones take a rename card.
+  // What the change costs: the first is free, later ones take a rename card.
   if (jsonnum::at(PROF, "nickFree") == true)
     accountText("Lần đổi đầu tiên MIỄN PHÍ.", 387, 317, 11, Color{150, 255, 150, 255}, true, 1, 236, true);
   else
     accountText("Cần 1 Thẻ đổi tên (đang có " + std::to_string(nickCards()) + " thẻ).", 387, 317, 11,
              Color{255, 230, 120, 255}, true, 1, 236, true);
-  // 5. The width warning only advises: the server judges the width.
+  // The width warning only advises: the server judges the width.
   accountText("Viết liền, có dấu, ký tự như _ . - • † ‹ › ~ ^", 387, 335, 10, kEditHint, false, 1, 236, true);
   if (!nickField.text.empty() && gfx.textW(nickField.text, 9, true) >= 79)
     accountText("Tên quá rộng khi hiển thị — bớt ký tự / dùng ký tự hẹp hơn.", 387, 350, 10, Color{255, 150, 120, 255},
              true, 1, 236, true);
   else
     accountText("Không trùng tên người khác.", 387, 350, 10, kEditHint, false, 1, 236, true);
-  // 6. Enter or OK sends.
+  // Enter or OK sends.
   if (spriteButton("V/Etc/BtOk", 290, 380) || enter) {
     in.enter = false;
     submitNick();
   }
-  // 7. Cancel only while the dialog is still open after a send.
+  // Cancel only while the dialog is still open after a send.
   if (modal != Dialog::RenameCharacter) return;
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;

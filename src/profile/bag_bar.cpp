@@ -39,7 +39,7 @@ bool button(SDL_Rect r, const std::string& label, bool enabled, Color c) {
 }
 
 void multiMode() {
-  // 1. What can be marked, and what is.
+  // What can be marked, and what is.
   std::vector<const json*> canMark, marked;
   for (const json& e : bagList) {
     if (!markable(e)) continue;
@@ -47,23 +47,23 @@ void multiMode() {
     if (bagMarks.count(jsonnum::str(e, "id", ""))) marked.push_back(&e);
   }
   const bool allMarked = !canMark.empty() && canMark.size() == marked.size();
-  // 2. Mark all, or none when all are marked.
+  // Mark all, or none when all are marked.
   if (button(kFirst, allMarked ? "BỎ CHỌN" : "TẤT CẢ", !canMark.empty(), kFirstColour)) {
     bagMarks.clear();
     if (!allMarked)
       for (const json* e : canMark) bagMarks.insert(jsonnum::str(*e, "id", ""));
   }
-  // 3. Discard the marked items at once.
+  // Discard the marked items at once.
   if (button(kDelete, "XÓA", !marked.empty(), kDeleteColour)) {
     std::vector<json> items;
     for (const json* e : marked) items.push_back(*e);
     bagBulk("discard", items);
   }
-  // 4. The hints of the two buttons.
+  // The hints of the two buttons.
   if (mouseIn(kFirst))
     bagHint = allMarked ? "Bỏ đánh dấu tất cả" : "Đánh dấu mọi món chọn được (mọi trang)";
   if (mouseIn(kDelete)) bagHint = "Xóa " + std::to_string(marked.size()) + " món đã đánh dấu (không hoàn vàng)";
-  // 5. How many are marked.
+  // How many are marked.
   gfx.text("Đã chọn " + std::to_string(marked.size()) + " món", 430, 372, 9, {255, 225, 138, 255});
 }
 
@@ -73,7 +73,7 @@ void normalMode() {
   const bool inUse = has && itemInUse(sel);
   const bool wearable = has && itemWearable(sel);
   const std::string name = jsonnum::str(sel, "name", "");
-  // 1. Take off what is in use; wear, or use a card, otherwise.
+  // Take off what is in use; wear, or use a card, otherwise.
   const std::string label = inUse ? "CỞI" : (has && premCardUsable(sel) ? "DÙNG" : "TRANG BỊ");
   if (button(kFirst, label, has && actionable(sel) && (!inUse || wearable), kFirstColour)) {
     if (inUse)
@@ -81,9 +81,9 @@ void normalMode() {
     else
       bagEquip(sel);
   }
-  // 2. Discard, not while in use nor for a card.
+  // Discard, not while in use nor for a card.
   if (button(kDelete, "XÓA", has && !inUse && !isStr(sel, "prem"), kDeleteColour)) bagDiscard(sel);
-  // 3. The hints of the two buttons.
+  // The hints of the two buttons.
   if (mouseIn(kFirst))
     bagHint = has ? (inUse ? "Cởi " + name : "Mặc / dùng " + name) : "Bấm 1 món trong túi để chọn rồi bấm TRANG BỊ";
   if (mouseIn(kDelete))

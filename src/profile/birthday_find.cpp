@@ -1,5 +1,5 @@
-// Modal 41, the birthday (day and month, saved in the profile), and modal
-// 21, the search for a player by name.
+// Dialog::Birthday, the birthday (day and month, saved in the profile), and
+// Dialog::FindPlayer, the search for a player by name.
 #include <algorithm>
 #include <cstdio>
 
@@ -45,11 +45,11 @@ int32_t birthDaysIn(int32_t month) {
 }
 
 void birthdayDraw() {
-  // 1. Dim the screen and draw the dialog.
+  // Dim the screen and draw the dialog.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   accountText("SINH NHẬT", 379, 245, 12, kBirthTitle, true, 1, 150, true);
-  // 2.-3. Day and month; the day is kept within the month after every change.
+  // Day and month; the day is kept within the month after every change.
   birthMonth = std::clamp(birthMonth, 1, 12);
   keepDayInMonth();
   birthDay = std::max(birthDay, 1);
@@ -57,12 +57,12 @@ void birthdayDraw() {
   keepDayInMonth();
   stepRow("Tháng", 325, birthMonth, 12);
   keepDayInMonth();
-  // 4. Clearing removes the birthday.
+  // Clearing removes the birthday.
   if (textButton({461, 237, 40, 20}, "XOÁ", 3, 10, true, true)) {
     saveBirthday("", "Đã bỏ sinh nhật");
     return;
   }
-  // 5. OK or Enter saves it as day/month.
+  // OK or Enter saves it as day/month.
   if (spriteButton("V/Etc/BtOk", 290, 380) || in.enter) {
     in.enter = false;
     char text[16];
@@ -70,7 +70,7 @@ void birthdayDraw() {
     saveBirthday(text, "Đã lưu sinh nhật");
     return;
   }
-  // 6. Cancel or Esc.
+  // Cancel or Esc.
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
     closeDialog();
@@ -78,14 +78,14 @@ void birthdayDraw() {
 }
 
 void findPlayerDraw() {
-  // 1. Dim the screen and draw the dialog.
+  // Dim the screen and draw the dialog.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   accountText("TÌM NGƯỜI CHƠI", 387, 257, 12, kBirthTitle, true, 1, 236, true);
-  // 2. The name to look for.
+  // The name to look for.
   const bool enter =
       textInputBox(findField, {279, 291, 216, 22}, "Nhập tên người chơi", true, kWhite, Color{10, 45, 87, 255});
-  // 3. The name goes as typed: names may begin with a space.
+  // The name goes as typed: names may begin with a space.
   if (spriteButton("V/Etc/BtOk", 290, 380) || enter) {
     in.enter = false;
     if (!findField.text.empty()) {
@@ -95,7 +95,7 @@ void findPlayerDraw() {
     }
     return;
   }
-  // 4. Cancel or Esc.
+  // Cancel or Esc.
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
     closeDialog();

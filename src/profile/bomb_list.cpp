@@ -1,4 +1,4 @@
-// The water-bomb list (dialog 35): ten ordered slots the server keeps, the
+// The water-bomb list (Dialog::BombList): ten ordered slots the server keeps, the
 // turns each bomb takes in a match, and the player's bombs to register.
 #include <SDL2/SDL.h>
 

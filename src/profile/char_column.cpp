@@ -29,25 +29,25 @@ constexpr int kVisibleRows = 5;
 
 
 void dressIn(const json& item, StagePreview& p) {
-  // 1. A playable item is a character of its own.
+  // A playable item is a character of its own.
   const json& playable = jsonnum::at(item, "playable");
   if (playable.is_boolean() && playable.get<bool>()) p.cid = normCharId(jsonnum::str(item, "sprite", jsonnum::str(item, "id", "")));
-  // 2. A part made for another base character shows on that character; one
+  // A part made for another base character shows on that character; one
   // of the current base keeps an advanced character as it is.
   const json& av = jsonnum::at(item, "av");
   if (av.is_string()) {
     const std::string owner = jsonnum::str(item, "char", p.cid);
     if (owner != avBaseCid(p.cid)) p.cid = owner;
   }
-  // 3. An avatar part goes on the figure in place of the one it replaces.
+  // An avatar part goes on the figure in place of the one it replaces.
   p.deco = putAvPart(std::move(p.deco), p.cid, myCharId(), av.is_string() ? av.get<std::string>() : std::string());
-  // 4. A pet item shows its pet, in place of the one taken along.
+  // A pet item shows its pet, in place of the one taken along.
   const json& pet = jsonnum::at(item, "pet");
   if (pet.is_string()) {
     std::erase_if(p.deco, [](const std::string& d) { return d.rfind("PET:", 0) == 0; });
     p.deco.push_back("PET:" + pet.get<std::string>());
   }
-  // 5. Plain decorations are exclusive per leading letter.
+  // Plain decorations are exclusive per leading letter.
   const json& deco = jsonnum::at(item, "deco");
   if (deco.is_string() && !deco.get<std::string>().empty()) {
     const std::string d = deco.get<std::string>();
@@ -56,7 +56,7 @@ void dressIn(const json& item, StagePreview& p) {
     });
     p.deco.push_back(d);
   }
-  // 6. A slot decoration shows in its slot.
+  // A slot decoration shows in its slot.
   const json& slotDeco = jsonnum::at(item, "slotdeco");
   const json& slot = jsonnum::at(item, "slot");
   if (slotDeco.is_string() && slot.is_string()) p.slots[slot.get<std::string>()] = slotDeco;
@@ -99,7 +99,7 @@ void charSwitchDone(const std::string& cid) {
   apiRequest("GET", "/api/profile", nullptr, {});
 }
 
-// 4. One cell of the list; true when the mouse is over a cell with an entry.
+// One cell of the list; true when the mouse is over a cell with an entry.
 bool chooserCell(int m, const std::vector<std::string>& list, std::string& hoverName) {
   const int col = m % 2, row = m / 2;
   const int sx = 208 + 97 * col, sy = 93 + 66 * row;
@@ -134,28 +134,28 @@ std::string chooserPortraitNo(const std::string& cid) {
 }
 
 StagePreview stagePreview() {
-  // 1. The figure as worn.
+  // The figure as worn.
   StagePreview p;
   p.cid = myCharId();
   if (loggedIn) p.deco = parseDeco(PROF);
   const json& slots = jsonnum::at(PROF, "slot");
   p.slots = slots.is_object() ? slots : json::object();
-  // 2. The item selected in the bag, tried on.
+  // The item selected in the bag, tried on.
   if (bagSelItem.is_object()) dressIn(bagSelItem, p);
-  // 3. Its emote, if it is one.
+  // Its emote, if it is one.
   previewEmote();
   return p;
 }
 
 void chooserOpener() {
-  // 1. The opener bar.
+  // The opener bar.
   const SDL_Rect box{204, 87, 202, 36};
   drawArrowBar("V/MyInfo/MP_BtSelChaDown", 87);
-  // 2. A slow pulse draws the eye to the only way to change character here.
+  // A slow pulse draws the eye to the only way to change character here.
   const int a = static_cast<int>(std::sin(nowTicks() / 320.0) * 90) + 150;
   gfx.rect({203, 86, 204, 38}, {255, 220, 90, static_cast<uint8_t>(a)});
   gfx.rect({202, 85, 206, 40}, {255, 200, 60, static_cast<uint8_t>(a / 2)});
-  // 3. A click opens the chooser at its top.
+  // A click opens the chooser at its top.
   if (!in.click || !mouseIn(box)) return;
   uiSound(1);
   clickTaken = true;
@@ -167,21 +167,21 @@ void chooserOpener() {
 SDL_Rect charChooserRect() { return kChooserBox; }
 
 void drawChooser() {
-  // 1. The box.
+  // The box.
   gfx.round(kChooserBox, 6, {8, 74, 160, 255});
   gfx.round({205, 88, 200, 408}, 5, {16, 104, 205, 255});
-  // 2. The characters owned, two to a row.
+  // The characters owned, two to a row.
   const std::vector<std::string> list = loggedIn ? sortedOwnedChars() : std::vector<std::string>{"char:" + myCharId()};
   const int n = static_cast<int>(list.size());
   const int rows = (n + 1) / 2;
   const int maxScroll = rows < kVisibleRows + 1 ? 0 : rows - kVisibleRows;
-  // 3. The wheel scrolls the rows.
+  // The wheel scrolls the rows.
   if (in.wheel != 0 && mouseIn(kChooserBox)) chooserScroll -= in.wheel;
   chooserScroll = std::clamp(chooserScroll, 0, maxScroll);
-  // 4. The ten cells; the one under the pointer gives its name.
+  // The ten cells; the one under the pointer gives its name.
   std::string hoverName;
   for (int m = 0; m < 10; ++m) chooserCell(m, list, hoverName);
-  // 5. A scrollbar when the list is longer than the cells.
+  // A scrollbar when the list is longer than the cells.
   if (n >= 11) {
     gfx.round({402, 93, 4, 326}, 2, {8, 60, 140, 255});
     ScrollStyle style;
@@ -191,11 +191,11 @@ void drawChooser() {
                   &style, true, false);
     chooserScroll = std::clamp(pos, 0, maxScroll);
   }
-  // 6. The name of the character under the pointer, or of the current one.
+  // The name of the character under the pointer, or of the current one.
   gfx.round({212, 428, 186, 22}, 4, {10, 80, 190, 255});
   const std::string name = hoverName.empty() ? charNameOf(myCharId()) : hoverName;
   gfx.text(name, 305, 431, 12, {150, 210, 255, 255}, true, 1, 180);
-  // 7. The closing bar; a click on it or Esc closes the chooser.
+  // The closing bar; a click on it or Esc closes the chooser.
   drawArrowBar("V/MyInfo/MP_BtSelChaUp", 457);
   const bool closeClick = in.click && mouseIn({204, 457, 202, 36});
   if (closeClick) {

@@ -28,26 +28,26 @@ std::string emoHoverText(int32_t i, const std::string& code, const std::string& 
 }  // namespace
 
 void drawEmotionPage(int x, int y) {
-  // 1. The page.
+  // The page.
   gfx.drawPivot("V/MyInfo/MP_Back_Emotion", 0, x, y);
   const std::string cid = myCharId();
   std::string hoverText;
-  // 2. The eight situations, four to a row.
+  // The eight situations, four to a row.
   for (int32_t i = 0; i < 8; ++i) {
     const int cx = x + 17 + (i % 4) * 75, cy = y + (i < 4 ? 68 : 155);
     const bool hovered = emoCellHovered(cx, cy);
     const json slot = emoSlotAt(i);
     const std::string code = jsonnum::str(slot, "code", "");
-    // 3. A slot's emote, dimmed when the current character lacks it.
+    // A slot's emote, dimmed when the current character lacks it.
     if (!code.empty()) {
       gfx.drawPivot("V/MyInfo/MP_Img", 4, cx - 3, cy - 3);
       drawSpriteFit("Emotion/icon_" + code, {cx + 6, cy + 4, 55, 48}, hasEmotion(cid, code) ? 255 : 110);
     }
-    // 4.-5. The hover frame and the situation's name.
+    // The hover frame and the situation's name.
     if (hovered) gfx.drawPivot("V/MyInfo/MP_Img", 5, cx - 3, cy - 3);
     gfx.text(emoSlotName(i), cx + 33, cy + 62, 10, hovered ? kEmoHoverGold : kWhite, true, 1, 63, true);
     if (!hovered) continue;
-    // 6. Keep the hovered slot's text; a click opens the slot for editing.
+    // Keep the hovered slot's text; a click opens the slot for editing.
     hoverText = emoHoverText(i, code, jsonnum::str(slot, "words", ""));
     if (in.click) {
       uiSound(1);
@@ -55,7 +55,7 @@ void drawEmotionPage(int x, int y) {
       emoSlotOpen(i);
     }
   }
-  // 7. Show it, or what the page is for.
+  // Show it, or what the page is for.
   if (!hoverText.empty()) {
     gfx.text(hoverText, x + 163, y + 22, 11, kEmoHoverGold, true, 1, 300, true);
   } else {

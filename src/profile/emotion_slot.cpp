@@ -1,5 +1,5 @@
-// Modal 39: binds an owned emote and a speech line to one match situation,
-// with a preview of the emote on the player's own character.
+// Dialog::EmotionSlot binds an owned emote and a speech line to one match
+// situation, with a preview of the emote on the player's own character.
 #include <algorithm>
 
 #include "records/records.h"
@@ -149,38 +149,37 @@ void emoSlotDraw() {
   const uint32_t now = nowTicks();
   const std::vector<std::string> emotes = myEmotes();
   const int pages = emoPages(emotes.size());
-  // 1. Dim the screen, draw the dialog and keep the page within the pages.
+  // Dim the screen, draw the dialog and keep the page within the pages.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/MyInfo/MP_DigEmotion", 0, 202, 62);
   emoWords.page = std::clamp(emoWords.page, 0, pages - 1);
-  // 2. What the dialog is for.
+  // What the dialog is for.
   accountText("Chọn biểu cảm muốn dùng rồi nhập lời thoại.", 398, 138, 11, kWhite, true, 1, 330, true);
   accountText("Lời thoại sẽ tự hiện cùng biểu cảm (tối đa 30 chữ).", 398, 157, 11, kWhite, true, 1, 330, true);
-  // 3. The chosen emote, playing.
+  // The chosen emote, playing.
   if (!emoWords.code.empty()) drawEmoPreview(now);
-  // 4. The situation the slot is for.
+  // The situation the slot is for.
   accountText("Tình huống", 407, 202, 11, kEmoGold, true, 1, 100, true);
   accountText(std::string(emoSlotName(emoWords.slot)) + " — " + emoSlotSituation(emoWords.slot), 456, 228, 11, kWhite,
            true, 1, 200, true);
-  // 5. The words said with it.
+  // The words said with it.
   accountText("Lời thoại", 407, 254, 11, kEmoGold, true, 1, 100, true);
   const bool enter =
       textInputBox(emoWordsField, {355, 278, 202, 20}, "(không bắt buộc)", true, kWhite, Color{10, 45, 87, 255});
-  // 6.-7. The emotes owned, or where to buy some.
+  // The emotes owned, or where to buy some.
   drawEmoGrid(emotes, now);
   if (emotes.empty())
     accountText("Chưa có biểu cảm — mua ở Cửa hàng > NHÂN VẬT > Biểu cảm.", 398, 306, 10, kEmoWarn, true, 1, 330, true);
-  // 8. The pager.
   if (spriteButton("V/Etc/BtLeft", 310, 442, emoWords.page > 0)) --emoWords.page;
   gfx.text(std::to_string(emoWords.page + 1) + " / " + std::to_string(pages), 399, 444, 12, kWhite, true, 1, 0, true);
   if (spriteButton("V/Etc/BtRight", 460, 442, emoWords.page + 1 < pages)) ++emoWords.page;
-  // 9. OK or Enter saves the slot.
+  // OK or Enter saves the slot.
   if (spriteButton("V/Etc/BtOk", 290, 489) || enter) {
     in.enter = false;
     saveEmoSlot();
     return;
   }
-  // 10. Cancel or Esc closes without saving.
+  // Cancel or Esc closes without saving.
   if (spriteButton("V/Etc/BtCancel", 406, 489) || in.escape) {
     in.escape = false;
     closeDialog();

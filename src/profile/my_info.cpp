@@ -10,19 +10,19 @@ void openMyInfo(int tab) {
     showNotice("Hãy đăng nhập để có trang cá nhân.");
     return;
   }
-  // 1. Open the panel on the asked tab, from the first bag page and unfiltered.
+  // Open the panel on the asked tab, from the first bag page and unfiltered.
   openPanel(Panel::MyInfo);
   myInfo.tab = tab;
   myInfo.bagPage = 0;
   myInfo.slotFilter.clear();
   myInfo.slotFilterKey.clear();
-  // 2. The items and the profile, fresh.
+  // The items and the profile, fresh.
   myLoad();
   apiRequest("GET", "/api/profile", nullptr, {});
-  // 3. The bio field's limit; it is not focused on opening.
+  // The bio field's limit; it is not focused on opening.
   bioField.maxLen = 80;
   if (focusField == &bioField) focusField = nullptr;
-  // 4. A failed page leaves the user record as it was.
+  // A failed page leaves the user record as it was.
   apiRequest("GET", "/api/user?name=" + urlEscape(myName), nullptr, [](const json& reply) {
     const json& ok = jsonnum::at(reply, "ok");
     const json& user = jsonnum::at(reply, "user");

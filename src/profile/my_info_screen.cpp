@@ -1,4 +1,4 @@
-// The personal-info screen (panel 1): the pet column, the stage with the
+// The personal-info screen (Panel::MyInfo): the pet column, the stage with the
 // player's card, the top tabs and the page of the chosen tab. It loads what
 // it shows and closes by its exit button or Escape.
 #include <algorithm>
@@ -37,7 +37,7 @@ constexpr int64_t kMaxCoins = 9999999999999;
 constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
 
 
-// 3. An item the pushed profile no longer holds has expired: reload once.
+// An item the pushed profile no longer holds has expired: reload once.
 void expiryCheck() {
   if (!profileSeen || myInfo.loading) return;
   profileSeen = false;
@@ -110,10 +110,10 @@ void drawCoins() {
 
 // The page of the first two tabs: the stage, the card and the coins.
 void stageAndCard(int level, double winRate) {
-  // 1. The guild name for the card.
+  // The guild name for the card.
   const std::string guildName = jsonnum::str(PROF, "guild", "");
-  // 2. Over the open chooser the pointer is the chooser's.
-  // 3. Another tab or a long absence forgets the item tried on.
+  // Over the open chooser the pointer is the chooser's.
+  // Another tab or a long absence forgets the item tried on.
   const uint32_t now = nowTicks();
   if (myInfo.tab != kItemsTab || now - myInfoLastFrameAt > kRevisitMs) {
     bagSelItem = nullptr;
@@ -126,26 +126,26 @@ void stageAndCard(int level, double winRate) {
     myInfo.dragArmed = false;
   }
   myInfoLastFrameAt = now;
-  // 4.-5. The stage with the figure as tried on, and the player's card.
+  // The stage with the figure as tried on, and the player's card.
   const StagePreview p = stagePreview();
   myInfoDetail(myName, p.cid, p.deco, p.slots, jsonnum::at(PROF, "gmark"), level, winRate, jsonnum::str(PROF, "birthday", ""),
                jsonnum::str(PROF, "gender", ""), guildName, &kOwnCard, "__mypage");
-  // 6. The coins.
+  // The coins.
   drawCoins();
-  // 7. The cap on gold, under the pointer.
+  // The cap on gold, under the pointer.
   if (loggedIn && mouseIn({225, 314, 160, 22})) drawGoldCapTip(225, 292);
-  // 8. The guild line opens the guild tab.
+  // The guild line opens the guild tab.
   if (loggedIn && in.click && mouseIn({291, 454, 101, 21})) {
     uiSound(1);
     clickTaken = true;
     myInfo.tab = kGuildTab;
     guildInfoRequest();
   }
-  // 9. The character chooser's opener, unless the chooser is open.
+  // The character chooser's opener, unless the chooser is open.
   if (!chooserOpen) chooserOpener();
 }
 
-// 12. True when the screen closed.
+// True when the screen closed.
 bool exitControl() {
   const bool clicked = spriteButton("V/MyInfo/MP_BtExit", 239, 506);
   if (!clicked && !(in.escape && !chooserOpen)) return false;
@@ -191,34 +191,34 @@ void itemsTab() {
 
 // The screen's frame; `exited` tells whether the exit control already ran.
 void frameBody(bool& exited) {
-  // 2. The panels here lay themselves out.
+  // The panels here lay themselves out.
   panelLayoutX = panelLayoutY = true;
-  // 3.-5. Reload on an expired item, dim the screen and ask for the consumables.
+  // Reload on an expired item, dim the screen and ask for the consumables.
   expiryCheck();
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
   consumablesRequest();
-  // 6. The pet panel.
+  // The pet panel.
   const json& pets = jsonnum::at(PROF, "pets");
   // Only a missing list becomes an empty one; the panel walks any other shape.
   petPanel(14, 87, pets.is_null() ? json::array() : pets, jsonnum::str(jsonnum::at(PROF, "equipped"), "pet", ""));
-  // 7. The stage.
+  // The stage.
   gfx.drawPivot("V/MyInfo/MP_Stage", 0, 184, 15);
-  // 8. The level and win rate for the card.
+  // The level and win rate for the card.
   const json& stats = jsonnum::at(PROF, "stats");
   const int64_t wins = jsonnum::numI64(jsonnum::at(stats, "wins"), 0), played = jsonnum::numI64(jsonnum::at(stats, "played"), 0);
   const int level = jsonnum::numI(jsonnum::at(PROF, "level"), jsonnum::toI32(jsonnum::addSat(wins, 1)));
   const double winRate = played != 0 ? static_cast<double>(wins) * 100 / static_cast<double>(played) : 0;
-  // 9.-10. The search button and the tabs.
+  // The search button and the tabs.
   searchButton();
   topTabs();
-  // 11. The guild tab draws a page of its own and has its own way out.
+  // The guild tab draws a page of its own and has its own way out.
   if (myInfo.tab == kGuildTab) {
     exited = true;
     guildTabPass();
     return;
   }
   stageAndCard(level, winRate);
-  // 12.-13. The exit control; then the tab's page.
+  // The exit control; then the tab's page.
   exited = true;
   if (exitControl()) return;
   // The open chooser follows over the page in a turn of its own.
@@ -241,6 +241,6 @@ void drawMyInfo() {
     // A page that fails must not leave the player stuck on the screen.
     if (!exited) exitControl();
   }
-  // 14. The pet dialogs follow in a turn of their own, over the screen.
+  // The pet dialogs follow in a turn of their own, over the screen.
   petTipDraw();
 }

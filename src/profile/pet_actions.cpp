@@ -79,20 +79,20 @@ bool isPetItem(const json& item) {
 }
 
 json petUpgradeAsk(const json& pet, const std::string& id) {
-  // 1. The pet's level and what the next level gives.
+  // The pet's level and what the next level gives.
   const int32_t lv = jsonnum::numI(jsonnum::at(pet, "lv"), 0);
   const json& next = jsonnum::at(pet, "next");
   const std::string name = jsonnum::str(pet, "name", "");
-  // 2. Three is the highest level whatever the record says.
+  // Three is the highest level whatever the record says.
   const std::string up = std::to_string(static_cast<int64_t>(lv) + 1);
   std::string q = name + " — nâng cấp lên " + up + "/3 bằng Vé nâng cấp Pet lần " + up + "?";
-  // 3. The bonuses of the next level, those it has.
+  // The bonuses of the next level, those it has.
   const int32_t exp = jsonnum::numI(jsonnum::at(next, "exp"), 0), lucci = jsonnum::numI(jsonnum::at(next, "lucci"), 0),
                 col = jsonnum::numI(jsonnum::at(next, "col"), 0);
   if (exp != 0) q += "\nThưởng EXP tối đa lên tới " + std::to_string(exp) + "%.";
   if (lucci != 0) q += "\nThưởng vàng tối đa lên tới " + std::to_string(lucci) + "%.";
   if (col != 0) q += "\nHút vàng " + std::to_string(col) + " ô quanh chủ.";
-  // 4. The question, with what the answer sends.
+  // The question, with what the answer sends.
   return {{"op", "up"}, {"id", id}, {"name", name}, {"lv", static_cast<int64_t>(lv) + 1}, {"q", q}};
 }
 
@@ -137,7 +137,7 @@ void petFeed(const std::string& petId, const std::string& name) {
 }
 
 void usePetItem(const json& item) {
-  // 1. The pet taken along; an item needs one.
+  // The pet taken along; an item needs one.
   std::string petId;
   const json& profEquipped = jsonnum::at(PROF, "equipped");
   if (PROF.is_object() && jsonnum::at(profEquipped, "pet").is_string())
@@ -148,12 +148,12 @@ void usePetItem(const json& item) {
     showNotice("Hãy dắt theo 1 thú cưng trước (khung Thú cưng bên trái).");
     return;
   }
-  // 2. The item and the pet's name for the question.
+  // The item and the pet's name for the question.
   const std::string key = jsonnum::str(item, "id", "");
   const json& pets = jsonnum::at(PROF, "pets");
   const json cur = petById(pets.is_null() ? json::array() : pets, petId);
   const std::string name = cur.is_object() ? jsonnum::str(cur, "name", "") : "Thú cưng";
-  // 3. Keys unseal, food feeds, a ticket upgrades a pet at the level it is for.
+  // Keys unseal, food feeds, a ticket upgrades a pet at the level it is for.
   if (key == kUnsealKey || key == kLimitlessKey) {
     petAsk = petUnsealAsk(petId, name, key == kLimitlessKey);
     return;

@@ -12,14 +12,14 @@ uint32_t petLookTipAt = 0;
 
 void drawPetLookTip() {
   static const std::string kText = "Ngoại hình hiển thị của Thú Cưng";
-  // 1. Shown only for a moment after the hover, in the lobby or over a panel.
+  // Shown only for a moment after the hover, in the lobby or over a panel.
   if (petLookTipAt == 0 || nowTicks() - petLookTipAt > 79u) return;
   if (scene != Scene::Lobby && panel == Panel::None) return;
-  // 2. Measured plain, drawn bold: the box is a little tight on purpose.
+  // Measured plain, drawn bold: the box is a little tight on purpose.
   const int w = gfx.textW(kText, 11, false) + 20;
   const int x = petLookTipRect.x, y = petLookTipRect.y, h = petLookTipRect.h;
-  // 3. The box, its pointer under the control.
+  // The box, its pointer under the control.
   drawShopTooltip({x, y + h + 14, w, 26}, 'U', x + 26);
-  // 4. The text.
+  // The text.
   gfx.text(kText, x + w / 2, y + h + 20, 11, {255, 255, 255, 255}, true, 1, 0, true);
 }

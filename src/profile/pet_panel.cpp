@@ -238,12 +238,12 @@ void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
 }
 
 void drawPetFigure(const json& pet, int frame, float px, float py, float scale) {
-  // 1. A pet upgraded to the top has its own sheet, where the art has one.
+  // A pet upgraded to the top has its own sheet, where the art has one.
   const int32_t lv = jsonnum::numI(jsonnum::at(pet, "lv"), 0);
   const std::string sprite = jsonnum::str(pet, "pet", "");
   std::string sheetName = "Pet/" + sprite + "_Blink";
   if (lv > 2 && gfx.sheet("Pet/" + sprite + "_03_Blink")) sheetName = "Pet/" + sprite + "_03_Blink";
-  // 2. Placed by the frame's centre, so every frame stands on the same point.
+  // Placed by the frame's centre, so every frame stands on the same point.
   Sheet* s = gfx.sheet(sheetName);
   if (!s || s->frames.empty()) return;
   const int count = static_cast<int>(s->frames.size());
@@ -253,7 +253,7 @@ void drawPetFigure(const json& pet, int frame, float px, float py, float scale) 
   const float cy = fr.hasOb ? static_cast<float>(fr.ob[1] + fr.ob[3]) / 2.0f : static_cast<float>(fr.t + fr.b) / 2.0f;
   const float left = px - (cx - static_cast<float>(fr.l)) * scale, top = py - (cy - static_cast<float>(fr.t)) * scale;
   gfx.drawCell(sheetName, f, left, top, scale, 255);
-  // 3. The upgrade glow over an upgraded pet.
+  // The upgrade glow over an upgraded pet.
   if (lv < 1 || lv > 3) return;
   const std::string glow = "V/Pet/Pet_Upgrade0" + std::to_string(lv);
   if (!gfx.sheet(glow)) return;
@@ -263,24 +263,24 @@ void drawPetFigure(const json& pet, int frame, float px, float py, float scale) 
 
 void petTipDraw() {
   if (petTip.is_object()) {
-    // 1. The abilities, and whether the pet is sealed.
+    // The abilities, and whether the pet is sealed.
     std::vector<std::string> lines;
     for (const json& a : jsonnum::at(petTip, "abil"))
       if (a.is_string()) lines.push_back(a.get<std::string>());
     const bool sealed = jsonnum::numI64(jsonnum::at(petTip, "love"), 1) <= 0;
-    // 2. Beside the cell, kept on the screen.
+    // Beside the cell, kept on the screen.
     const int X = std::min(petTipRect.x + petTipRect.w, 602) + 6;
     const int Y = std::min(std::max(petTipRect.y, 2), 476);
     const int h = 44 + 15 * static_cast<int>(lines.size()) + (sealed ? 15 : 0);
-    // 3. The box.
+    // The box.
     gfx.round({X, Y, 190, h}, 6, {8, 30, 70, 238});
     gfx.rect({X, Y, 190, h}, {120, 190, 255, 255});
-    // 4.-5. The name and the upgrade level.
+    // The name and the upgrade level.
     gfx.text(jsonnum::str(petTip, "name", ""), X + 8, Y + 5, 12, kWhite, true, 0, 176, true);
     gfx.text("[Nâng cấp " + std::to_string(jsonnum::numI(jsonnum::at(petTip, "lv"), 0)) + "/" +
                  std::to_string(jsonnum::numI(jsonnum::at(petTip, "lvMax"), 3)) + "]",
              X + 8, Y + 22, 11, kPetGolden, true, 0, 0, true);
-    // 6.-7. One line per ability, and how to unseal a sealed pet.
+    // One line per ability, and how to unseal a sealed pet.
     int ly = Y + 39;
     for (const std::string& line : lines) {
       gfx.text(line, X + 8, ly, 11, {255, 140, 220, 255}, false, 0, 176, true);

@@ -146,23 +146,23 @@ void spChoose(const std::string& id, const std::string& name) {
 
 void drawPetSkinDialog() {
   if (!petSkinOpen) return;
-  // 1.-2. The pets and the browsed position.
+  // The pets and the browsed position.
   const SkinData d = skinData();
   choosePosition(d);
-  // 3. Dim the screen behind the dialog.
+  // Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
-  // 4.-11. The browsed option may change below; what is drawn is this frame's.
+  // The browsed option may change below; what is drawn is this frame's.
   const std::string selId = petSkinIdx > 0 ? jsonnum::str(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
   frameAndTexts(d, selId);
   figureAndBadges(d, selId);
   skinArrows(d.n);
   const std::string chosen = petSkinIdx > 0 ? jsonnum::str(*d.list[static_cast<size_t>(petSkinIdx) - 1], "id", "") : "";
-  // 12. Why the choice cannot be made, or what confirming does.
+  // Why the choice cannot be made, or what confirming does.
   if (petSkinIdx != 0 && !d.cardActive)
     gfx.text("cần Thẻ Ngoại hình Pet còn hạn", 399, 382, 9, kSkinOrange, false, 1, 0, true);
   else if (petSkinIdx == 0 && !d.pskin.empty())
     gfx.text("bấm XÁC NHẬN để bỏ ngoại hình", 399, 382, 9, {190, 225, 255, 255}, false, 1, 0, true);
-  // 13. Confirm puts the browsed skin on, or takes the skin off.
+  // Confirm puts the browsed skin on, or takes the skin off.
   const bool okOn = petSkinIdx != 0 ? d.cardActive && chosen != d.pskin : !d.pskin.empty();
   if (spriteButton("V/Etc/BtOk", 290, 402, okOn)) {
     if (petSkinIdx != 0)
@@ -170,11 +170,11 @@ void drawPetSkinDialog() {
     else
       spClear();
   }
-  // 14. Close or Esc.
+  // Close or Esc.
   if (spriteButton("V/Etc/BtClose", 406, 402) || in.escape) {
     petSkinOpen = false;
     in.escape = false;
   }
-  // 15. The dialog is modal: a click outside it must not reach the screen.
+  // The dialog is modal: a click outside it must not reach the screen.
   in.click = false;
 }

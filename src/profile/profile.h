@@ -19,9 +19,9 @@ extern TextField bioField;
 
 // POST "/api/profile/info" with some profile fields; `notice` on success.
 void infoSave(const json& fields, const std::string& notice);
-// Opens the rename dialog (modal 40); guests get a notice instead.
+// Opens the rename dialog (Dialog::RenameCharacter); guests get a notice instead.
 void openNickDialog();
-// Opens the birthday dialog (modal 41) at a stored "DD/MM" birthday.
+// Opens the birthday dialog (Dialog::Birthday) at a stored "DD/MM" birthday.
 void openBirthdayDialog(const std::string& stored);
 // The rename dialog's answers to its confirmation: send the new name, or
 // go back to the dialog.
@@ -34,7 +34,7 @@ bool repeatButton(int x, int y, const std::string& sheet);
 
 // ---- the screen ------------------------------------------------------------------
 
-// The personal-info screen, panel 1.
+// The personal-info screen, Panel::MyInfo.
 void drawMyInfo();
 // When the screen last drew (coming back after a pause is a new visit) and
 // the sub-tab it showed then (a change drops the bag's selection).
@@ -266,7 +266,7 @@ void drawPetLookTip();
 // Opens the personal-info screen on a tab (0 = first).
 void openMyInfo(int tab);
 
-// ---- the water-bomb list (modal 35) -------------------------------------------
+// ---- the water-bomb list (Dialog::BombList) --------------------------------
 
 // Offers to buy the bomb-slot card in place of the dialog.
 void blAskCard();
@@ -287,7 +287,7 @@ void blInventoryReply(const json& reply);
 extern json blItems;          // the player's bombs and bomb-slot cards, cards first
 // Orders the bomb-slot card before everything else.
 bool bombSlotItemFirst(const json& a, const json& b);
-// Dialog 35, one frame.
+// Dialog::BombList, one frame.
 void bombListDraw();
 // Its help box over it, while open: a click closes it.
 void bombListHelpDraw();

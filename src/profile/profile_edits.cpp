@@ -75,29 +75,29 @@ void passwordChange(const std::string& oldPassword, const std::string& newPasswo
 }
 
 bool repeatButton(int x, int y, const std::string& sheet) {
-  // 1. The arrow, lit under the pointer.
+  // The arrow, lit under the pointer.
   const bool hover = mouseIn({x, y, kArrowW, kArrowH});
   gfx.drawPivot(sheet, hover ? 1 : 0, x, y, 255);
-  // 2. A click on it.
+  // A click on it.
   const bool clicked = in.click && hover;
   if (clicked) {
     uiSound(1);
     clickTaken = true;
   }
-  // 3. A press on it starts this button's repeat clock.
+  // A press on it starts this button's repeat clock.
   const uint32_t now = nowTicks();
   if (in.leftPressed && hover) arrowRepeat = {now, now, x, y, false};
   const bool mine = arrowRepeat.x == x && arrowRepeat.y == y;
-  // 4. Held past the delay, it steps again at the repeat rate.
+  // Held past the delay, it steps again at the repeat rate.
   if (mine && arrowRepeat.start != 0 && in.leftHeld && hover && now - arrowRepeat.start > kRepeatDelayMs &&
       now - arrowRepeat.last > kRepeatEveryMs) {
     arrowRepeat.last = now;
     arrowRepeat.repeated = true;
     return true;
   }
-  // 5. Otherwise only a click steps.
+  // Otherwise only a click steps.
   if (!clicked) return false;
-  // 6. A release after repeats adds no further step.
+  // A release after repeats adds no further step.
   const bool repeated = mine && arrowRepeat.repeated;
   if (mine) {
     arrowRepeat.start = 0;

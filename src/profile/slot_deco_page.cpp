@@ -48,7 +48,7 @@ void decoCell(int i) {
   const int col = i % 5;
   const bool top = i < 5;
   const SDL_Rect r{kDecoX + 10 + 62 * col, kDecoY + (top ? 15 : 130), 59, 74};
-  // 1.-2. What is worn in the slot, drawn in it.
+  // What is worn in the slot, drawn in it.
   const json item = equippedItem(myItemsById, kind.key);
   const bool worn = item.is_object();
   if (worn) {
@@ -56,13 +56,13 @@ void decoCell(int i) {
     drawItemIcon(item, {r.x + 1, r.y + 5, 54, 60});
     drawItemTimeBadge(item, r.x, r.y, r.w, r.h);
   }
-  // 3. The slot's label.
+  // The slot's label.
   const int labelY = kDecoY + 4 + (top ? 93 : 208);
   if (i == 9)
     gfx.text(kind.label, r.x + 36, labelY, 9, kWhite, true, 1, 47, true);
   else
     gfx.text(kind.label, r.x + 29, labelY, 9, kWhite, true, 1, 61, true);
-  // 4. The frame of the slot filtering the bag, or of the slot under the pointer.
+  // The frame of the slot filtering the bag, or of the slot under the pointer.
   const bool selected = myInfo.slotFilterKey == kind.key;
   const bool over = mouseIn(r);
   if (selected)
@@ -70,7 +70,7 @@ void decoCell(int i) {
   else if (over)
     gfx.rect(r, {255, 255, 255, 110});
   if (!over) return;
-  // 5.-6. The tooltip of what is worn, and the hint.
+  // The tooltip of what is worn, and the hint.
   const std::string label = kind.label;
   if (worn) {
     slotTipItem = item;
@@ -81,13 +81,13 @@ void decoCell(int i) {
   } else {
     bagHint = label + " — bấm để lọc túi bên dưới theo ô này";
   }
-  // 7. A right click takes it off.
+  // A right click takes it off.
   if (worn && in.rightClick) {
     in.rightClick = false;
     bagUnequip(item);
     return;
   }
-  // 8. A click filters the bag by the slot, or stops filtering.
+  // A click filters the bag by the slot, or stops filtering.
   if (clickArea(r, false)) {
     uiSound(1);
     clickTaken = true;

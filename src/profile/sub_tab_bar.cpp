@@ -73,9 +73,9 @@ void drawItemNewMark(const json& item, SDL_Rect cell) {
 }
 
 void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>& tabs, std::string& selected) {
-  // 1. The bar.
+  // The bar.
   gfx.round({421, 94, 330, 24}, 5, kBarYellow);
-  // 2. Each tab's share of the bar follows the width of its label.
+  // Each tab's share of the bar follows the width of its label.
   std::vector<int> widths;
   int64_t total = 0;
   for (const auto& tab : tabs) {
@@ -83,24 +83,24 @@ void drawSubTabBar(const std::vector<std::pair<std::string, std::string>>& tabs,
     total += widths.back();
   }
   const bool dots = &selected == &myInfo.subTab;
-  // 3. The tabs from left to right.
+  // The tabs from left to right.
   int x = 424;
   for (size_t i = 0; i < tabs.size(); ++i) {
     const auto& [key, label] = tabs[i];
     const int w = total > 0 ? static_cast<int>(static_cast<int64_t>(widths[i]) * kBarWidth / total) : 0;
-    // 4. The current tab is lit.
+    // The current tab is lit.
     const bool current = key == selected;
     if (current) gfx.round({x, 96, w - 2, 20}, 4, kSelected);
-    // 5. A divider before every tab but the first.
+    // A divider before every tab but the first.
     if (i > 0) gfx.drawPivot("V/MyInfo/MP_BarSubTap", 1, static_cast<float>(x - 2), 99);
-    // 6. The label.
+    // The label.
     gfx.text(label, x + (w - 2) / 2, 98, 12, current ? kWhite : kLabel, true, 1, w - 4, false);
-    // 7. The red dot of a tab with new items, on the screen's own bar only.
+    // The red dot of a tab with new items, on the screen's own bar only.
     if (dots && tabHasNew(key)) {
       gfx.round({x + w - 11, 97, 8, 8}, 4, kWhite);
       gfx.round({x + w - 10, 98, 6, 6}, 3, kDotRed);
     }
-    // 8. A click picks the tab and goes back to the first bag page.
+    // A click picks the tab and goes back to the first bag page.
     if (in.click && in.x >= x && in.x < x + w - 2 && in.y >= 96 && in.y < 116) {
       uiSound(1);
       clickTaken = true;

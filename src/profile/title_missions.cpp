@@ -47,16 +47,16 @@ void missionPercentText(int x, int r, int32_t p) {
 }
 
 void missionRow(int x, int r, const json& m) {
-  // 1.-3. The stars, the title it gives, its name and its description.
+  // The stars, the title it gives, its name and its description.
   missionStarsAt(x, r, missionStars(m));
   drawOutlinedText(jsonnum::str(m, "title", ""), x + 156, r + 41, 11, false, 1, 120, kMissionYellow, kMissionDarkBlue);
   drawOutlinedText(jsonnum::str(m, "name", ""), x + 19, r + 65, 11, false, 0, 290, kWhite, kMissionBlack);
   drawOutlinedText(jsonnum::str(m, "desc", ""), x + 19, r + 88, 11, false, 0, 290, kWhite, kMissionBlack);
-  // 4.-6. The progress gauge and its percent.
+  // The progress gauge and its percent.
   const int32_t p = missionPercent(m);
   missionGauge(x, r, p);
   missionPercentText(x, r, p);
-  // 7. The stamp: claimed, done, or nearly there.
+  // The stamp: claimed, done, or nearly there.
   const bool done = jsonnum::flag(m, "done", false), claimed = jsonnum::flag(m, "claimed", false);
   if (claimed)
     gfx.drawPivot("V/MyInfo/MP_MyTitle_Stamp", 2, x + 286, r + 39);
@@ -64,7 +64,7 @@ void missionRow(int x, int r, const json& m) {
     gfx.drawPivot("V/MyInfo/MP_MyTitle_Stamp", 1, x + 286, r + 39);
   else if (p >= 75)
     gfx.drawPivot("V/MyInfo/MP_MyTitle_Stamp", 0, x + 286, r + 39);
-  // 8. A click on a done mission claims it.
+  // A click on a done mission claims it.
   if (done && !claimed && in.click && mouseIn({x + 6, r + 36, 316, 74})) {
     uiSound(1);
     clickTaken = true;
@@ -109,26 +109,26 @@ int32_t missionStars(const json& m) {
 }
 
 void drawTitleMissions(int x, int y, const MissionList& missions, const std::set<std::string>& missionTitles) {
-  // 1.-2. The page, the tabs and the way back to the titles.
+  // The page, the tabs and the way back to the titles.
   gfx.drawPivot("V/MyInfo/MP_Back_MyTitleMission", 0, x, y);
   drawTitleTabs(x, y);
   if (drawTitleButton("V/MyInfo/MP_MyTitle_Admin", x + 224, y - 27, false, true)) {
     TT.missionView = false;
     return;
   }
-  // 3. Until the missions arrive.
+  // Until the missions arrive.
   if (!quests.data.is_object()) {
     drawOutlinedText("Đang tải…", x + 164, y + 160, 11, true, 1, 0, kWhite, kMissionBlack);
     return;
   }
-  // 4. The missions of this tab, and the page kept within them.
+  // The missions of this tab, and the page kept within them.
   MissionList shown;
   for (const json* m : missions)
     if (titleInTab(missionTitles, jsonnum::str(*m, "title", ""))) shown.push_back(m);
   const int32_t n = static_cast<int32_t>(shown.size());
   const int32_t pages = std::max(1, (n + kMissionsPerPage - 1) / kMissionsPerPage);
   TT.missionPage = std::clamp(TT.missionPage, 0, pages - 1);
-  // 5. The rows of the page.
+  // The rows of the page.
   for (int i = 0; i < kMissionsPerPage; ++i) {
     const int32_t k = kMissionsPerPage * TT.missionPage + i;
     if (k >= n) break;

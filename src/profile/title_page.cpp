@@ -35,11 +35,11 @@ struct TitleColumnCtx {
 
 void drawTitleDetail(const TitleColumnCtx& c, const std::vector<std::string>& rows, int32_t& top, int column,
                      int scrollbarColumn, bool owned) {
-  // 1. Keep the top row within the list.
+  // Keep the top row within the list.
   const int n = static_cast<int>(rows.size());
   const int steps = std::max(n, kTitleRows) - kTitleRows;
   top = std::clamp(top, 0, steps);
-  // 2. The visible rows; a click selects a title.
+  // The visible rows; a click selects a title.
   for (int i = 0; i < kTitleRows && top + i < n; ++i) {
     const std::string& title = rows[static_cast<size_t>(top + i)];
     const SDL_Rect r{c.x + column, c.y + 38 + 22 * i, 125, 22};
@@ -59,7 +59,7 @@ void drawTitleDetail(const TitleColumnCtx& c, const std::vector<std::string>& ro
       TT.selected = title;
     }
   }
-  // 3. The scrollbar.
+  // The scrollbar.
   ScrollStyle style;
   style.thumbW = 5;
   style.thumbColour = {70, 160, 235, 255};
@@ -154,13 +154,13 @@ bool titleInTab(const std::set<std::string>& missionTitles, const std::string& t
 }
 
 void drawTitlePage(int x, int y) {
-  // 1. The missions are asked for at most every five seconds until they arrive.
+  // The missions are asked for at most every five seconds until they arrive.
   const uint32_t now = nowTicks();
   if (!quests.data.is_object() && loggedIn && now - titleQuestsAskedAt > 5000) {
     titleQuestsAskedAt = now;
     questsLoad();
   }
-  // 2. The missions, the title worn and the titles owned.
+  // The missions, the title worn and the titles owned.
   MissionList missions;
   if (const json& ach = jsonnum::at(quests.data, "ach"); ach.is_array())
     for (const json& m : ach) missions.push_back(&m);
@@ -168,19 +168,19 @@ void drawTitlePage(int x, int y) {
   const json& titles = jsonnum::at(PROF, "titles");
   std::set<std::string> missionTitles;
   for (const json* m : missions) missionTitles.insert(jsonnum::str(*m, "title", ""));
-  // 3. The mission view replaces the page.
+  // The mission view replaces the page.
   if (TT.missionView) {
     drawTitleMissions(x, y, missions, missionTitles);
     return;
   }
-  // 4.-5. The page, its tabs and the button to the mission view.
+  // The page, its tabs and the button to the mission view.
   gfx.drawPivot("V/MyInfo/MP_Back_MyTitleSee", 0, x, y);
   drawTitleTabs(x, y);
   if (drawTitleButton("V/MyInfo/MP_MyTitle_See", x + 224, y - 27, false, true)) {
     TT.missionView = true;
     TT.missionPage = 0;
   }
-  // 6. The titles of the tab, owned in one column and still to earn in the other.
+  // The titles of the tab, owned in one column and still to earn in the other.
   std::vector<std::string> owned, missing;
   std::set<std::string> ownedSet;
   if (titles.is_array())
@@ -196,13 +196,13 @@ void drawTitlePage(int x, int y) {
   const TitleColumnCtx ctx{x, y, &missions, kTitleYellow, kTitleDarkBlue, kWhite, kTitleBlack};
   drawTitleDetail(ctx, owned, TT.ownedTop, 11, 139, true);
   drawTitleDetail(ctx, missing, TT.missingTop, 171, 299, false);
-  // 7.-8. The selected title's description; it can be worn when owned and not worn already.
+  // The selected title's description; it can be worn when owned and not worn already.
   descriptionLine(x, y, missions);
   const bool canSave = ownedSet.count(TT.selected) > 0 && TT.selected != current;
-  // 9.-10. Take the worn title off, or wear the selected one.
+  // Take the worn title off, or wear the selected one.
   if (drawTitleButton("V/MyInfo/MP_MyTitle_BtClear", x + 197, y + 181, false, !current.empty())) titleChange("");
   if (drawTitleButton("V/MyInfo/MP_MyTitle_BtSave", x + 245, y + 181, false, canSave)) titleChange(TT.selected);
-  // 11.-13. How the title shows, the undo of the selection and the preview.
+  // How the title shows, the undo of the selection and the preview.
   displayStyleBox(x, y, current, canSave);
   if (drawTitleButton("V/MyInfo/MP_MyTitle_BtUndo", x + 47, y + 313, false, !TT.selected.empty())) TT.selected.clear();
   titlePreview(x, y, current);

@@ -88,13 +88,13 @@ bool buyButton(int x, int y, int count) {
 
 void shopBtn(const json& item, SDL_Rect box) {
   const int bx = box.x + box.w - 64, y = box.y;
-  // 1. An adventure item is bought by quantity, with the count held.
+  // An adventure item is bought by quantity, with the count held.
   if (item.is_object() && item.contains("rpgsn")) {
     if (buyButton(bx, y, static_cast<int>(std::clamp<int64_t>(rqItemCount(num(item, "rpgsn")), INT32_MIN, INT32_MAX))))
       openQtyFor(item);
     return;
   }
-  // 2. Whether the item is worn, in its slot or as the character.
+  // Whether the item is worn, in its slot or as the character.
   const bool avatarFamily =
       itemHasStr(item, "av") || itemHasStr(item, "slotdeco") || itemHasStr(item, "pet") || itemHasStr(item, "blur");
   const json& eqv = jsonnum::at(PROF, "equipped");
@@ -102,18 +102,18 @@ void shopBtn(const json& item, SDL_Rect box) {
   const std::string slot = itemSlotOf(item), id = itemStr(item, "id");
   const bool worn = slot == "character" ? normCharId(jsonnum::str(eq, "character", "C00")) == normCharId(id)
                                         : !id.empty() && jsonnum::str(eq, slot, "") == id;
-  // 3. A worn avatar part can be taken off here.
+  // A worn avatar part can be taken off here.
   if (worn && avatarFamily) {
     if (textButton({bx, y, 64, 21}, "CỞI", 0, 12, true, false))
       doEquip(slot, nullptr, [] { showNotice("Đã cởi."); });
     return;
   }
-  // 4. Anything else worn is only marked.
+  // Anything else worn is only marked.
   if (worn) {
     badge(bx, y, {47, 191, 106, 255}, "Đang mặc");
     return;
   }
-  // 5. A couple ring.
+  // A couple ring.
   if (jsonnum::at(item, "cgrade").is_number()) {
     const json& couple = jsonnum::at(PROF, "couple");
     int64_t myGrade = 0;
@@ -133,7 +133,7 @@ void shopBtn(const json& item, SDL_Rect box) {
     }
     return;
   }
-  // 6. Stackable goods.
+  // Stackable goods.
   if (itemHasStr(item, "use") || itemHasStr(item, "cons") || itemHasStr(item, "prem") ||
       jsonnum::at(item, "bag").is_number() || petUse(item)) {
     int64_t count = 0;
@@ -147,7 +147,7 @@ void shopBtn(const json& item, SDL_Rect box) {
     return;
   }
   const bool owned = ownsItem(item);
-  // 7. Ladder lock.
+  // Ladder lock.
   if (jsonnum::at(item, "lgmin").is_number() && !owned) {
     const int64_t g = mread::numI64(jsonnum::at(myLadder(), "g"), 101);
     const int64_t lgmin = num(item, "lgmin");
@@ -156,12 +156,12 @@ void shopBtn(const json& item, SDL_Rect box) {
       return;
     }
   }
-  // 8. An emote owned needs nothing more.
+  // An emote owned needs nothing more.
   if (owned && itemHasStr(item, "emote")) {
     badge(bx, y, {47, 191, 106, 255}, "Đã có");
     return;
   }
-  // 9. Anything else owned can be put on, on its own character when it needs one.
+  // Anything else owned can be put on, on its own character when it needs one.
   if (owned) {
     if (textButton({bx, y, 64, 21}, "MẶC", 0, 12, true, false)) {
       const std::string ch = itemStr(item, "char");
@@ -174,7 +174,7 @@ void shopBtn(const json& item, SDL_Rect box) {
     }
     return;
   }
-  // 10. Not owned: buy.
+  // Not owned: buy.
   if (buyButton(bx, y, 0)) openPurchaseDialog(item);
 }
 
@@ -189,22 +189,22 @@ void openPurchaseDialog(const json& item) {
 }
 
 void doBuyNow(const json& item, int xu) {
-  // 1. A guest cannot buy.
+  // A guest cannot buy.
   if (!loggedIn) {
     showNotice(kLoginToBuy);
     return;
   }
-  // 2. What kind of goods, for the message after the purchase.
+  // What kind of goods, for the message after the purchase.
   const bool isCard =
       itemHasStr(item, "cons") || itemHasStr(item, "use") || itemHasStr(item, "prem") || petUse(item);
   const json& bag = jsonnum::at(item, "bag");
   const bool isBag = bag.is_number() || bag == true;
   const bool isRing = jsonnum::at(item, "cgrade").is_number();
   const bool asCard = premAsCard(item);
-  // 3. The request, paid in coins when asked.
+  // The request, paid in coins when asked.
   json body = {{"itemId", jsonnum::at(item, "id")}};
   if (xu != 0) body["cur"] = 1;
-  // 4. An error is told; a purchase says where to find what was bought.
+  // An error is told; a purchase says where to find what was bought.
   apiRequest("POST", "/api/shop/buy", body, [=](const json& reply) {
     if (jsonnum::at(reply, "ok") != true) {
       showNotice(errText(jsonnum::str(reply, "error", "")));
@@ -252,7 +252,7 @@ void buyQtyDialog() {
   const json item = shopPending;
   qtyField.maxLen = 3;
   qtyField.alnumOnly = true;
-  // 1. A new item starts from its own way of paying.
+  // A new item starts from its own way of paying.
   const std::string id = itemStr(item, "id");
   if (id != qtyLastId) {
     qtyLastId = id;
@@ -260,7 +260,7 @@ void buyQtyDialog() {
   }
   const QtyValues v = qtyValuesOf(item);
   const int32_t qtyBefore = buyQty;
-  // 2. Dim the screen, and the dialog with the item and its unit price.
+  // Dim the screen, and the dialog with the item and its unit price.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   const SDL_Rect icon{271, 251, 40, 40};
@@ -270,15 +270,15 @@ void buyQtyDialog() {
     drawItemIcon(item, icon);
   gfx.text(itemStr(item, "name"), 319, 253, 12, kWhite, true, 0, 180, true);
   gfx.text("Đơn giá " + fmtThousands(v.unitPrice) + v.unitName, 319, 273, 11, {159, 196, 240, 255}, false, 0, 180, true);
-  // 3. Gold or coins, when both are possible.
+  // Gold or coins, when both are possible.
   if (v.showToggle) {
     if (textButton({435, 249, 50, 18}, "Vàng", v.useXu ? 0 : 6, 10, true, true)) payXu = 0;
     if (textButton({435, 270, 50, 18}, "Xu", v.useXu ? 6 : 0, 10, true, true)) payXu = 1;
   }
-  // 4. Fewer, one or ten at a time.
+  // Fewer, one or ten at a time.
   if (textButton({291, 301, 26, 22}, "-", 0, 13, buyQty >= 2, true)) buyQty -= 1;
   if (textButton({321, 301, 32, 22}, "-10", 0, 10, buyQty >= 2, true)) buyQty = buyQty >= 12 ? buyQty - 10 : 1;
-  // 5. The quantity as typed, kept within what can be paid; more, one or ten at a time.
+  // The quantity as typed, kept within what can be paid; more, one or ten at a time.
   if (focusField != &qtyField && qtyField.text != std::to_string(buyQty)) qtyField.text = std::to_string(buyQty);
   textInputBox(qtyField, {357, 301, 60, 22}, "1", true, {230, 244, 255, 255}, {10, 45, 87, 255});
   std::erase_if(qtyField.text, [](char c) { return c < '0' || c > '9'; });
@@ -289,15 +289,15 @@ void buyQtyDialog() {
   }
   if (textButton({421, 301, 32, 22}, "+10", 0, 10, buyQty < v.maxQty, true)) buyQty = std::min(buyQty + 10, v.maxQty);
   if (textButton({457, 301, 26, 22}, "+", 0, 13, buyQty < v.maxQty, true)) buyQty += 1;
-  // 6. The wheel steps the quantity too; the field follows while it is focused.
+  // The wheel steps the quantity too; the field follows while it is focused.
   if (in.wheel != 0) buyQty = std::clamp(buyQty + (in.wheel > 0 ? 1 : -1), 1, v.maxQty);
   if (buyQty != qtyBefore && focusField == &qtyField) qtyField.text = std::to_string(buyQty);
-  // 7. The total of this frame's quantity.
+  // The total of this frame's quantity.
   const int64_t total = times(buyQty, v.unitPrice);
   const bool canBuy = v.unitPrice > 0 && total <= v.balance;
   gfx.text("Tổng: " + fmtThousands(total) + v.unitName, 387, 335, 12, canBuy ? kPriceGold : kShortRed, true, 1, 0,
            true);
-  // 8. Coin goods can be sent as a gift instead.
+  // Coin goods can be sent as a gift instead.
   if (num(item, "xprice") > 0 && !v.adventure && textButton({461, 331, 46, 20}, "Tặng", v.useXu ? 6 : 0, 10, true, true)) {
     const std::string reason = giftBlockReason();
     if (!v.useXu) {
@@ -313,7 +313,7 @@ void buyQtyDialog() {
       showNotice("Không đủ Xu.");
     }
   }
-  // 9. OK or Enter buys the quantity when it can be paid.
+  // OK or Enter buys the quantity when it can be paid.
   if (shopPending.is_object()) {
     const bool ok = spriteButton("V/Etc/BtOk", 290, 380, canBuy);
     if ((ok || in.enter) && canBuy) {
@@ -341,38 +341,38 @@ void buyQtyDialog() {
       dropQtyFocus();
     }
   }
-  // 10. Cancel or Esc.
+  // Cancel or Esc.
   if (shopPending.is_object() && (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape)) {
     shopPending = nullptr;
     in.click = false;
     in.escape = false;
   }
-  // 11. A closed dialog leaves no field focused.
+  // A closed dialog leaves no field focused.
   if (!shopPending.is_object()) dropQtyFocus();
 }
 
 void rqShopBuy(const json& item, int qty, int cur) {
-  // 1. The item, its unit price as shown, and the currency.
+  // The item, its unit price as shown, and the currency.
   const int64_t sn = num(item, "rpgsn");
   const std::string name = itemStr(item, "name");
   const int64_t unit = num(item, cur == 1 ? "xprice" : "price");
   const std::string unitName = cur == 1 ? " Xu" : " vàng";
-  // 2. The price check must not wait behind, or be dropped for, another request.
+  // The price check must not wait behind, or be dropped for, another request.
   const bool busy = rqState.busy;
   rqState.busy = false;
   rqOp({{"op", "cat"}}, [=](const json&) {
-    // 3. The catalogue as it is now: the item's price and whether it is still sold.
+    // The catalogue as it is now: the item's price and whether it is still sold.
     rpgCatReady = true;
     rpgCatAskedAt = nowTicks();
     const uint32_t id = static_cast<uint32_t>(std::clamp<int64_t>(sn, 0, UINT32_MAX));
     const json fresh = rpgShopItem(id);
     const int64_t newUnit = num(fresh, cur == 1 ? "xprice" : "price");
     const json& sell = jsonnum::at(jsonnum::at(jsonnum::at(rqState.cat, "items"), std::to_string(sn).c_str()), "sell");
-    // 4. Bought only at the price the player saw; a changed price is told instead.
+    // Bought only at the price the player saw; a changed price is told instead.
     if (sell == true && newUnit > 0) {
       if (newUnit == unit) {
         rqOp({{"op", "buy"}, {"sn", id}, {"n", qty}, {"cur", cur}}, [=](const json&) {
-          // 6. A purchase made.
+          // A purchase made.
           showNotice("Đã mua " + std::to_string(qty) + " " + name + "! Xem ở Cá nhân Phiêu lưu › Vật phẩm.");
           gfx.play("Bt_c_Success");
           if (loggedIn) refreshProfile();
@@ -383,7 +383,7 @@ void rqShopBuy(const json& item, int qty, int cur) {
       }
       return;
     }
-    // 5. No longer sold for that currency.
+    // No longer sold for that currency.
     showNotice(name + " vừa ngừng bán" + (cur == 1 ? " bằng Xu" : " bằng vàng") + " — danh sách đã tải lại.");
   });
   if (busy) rqState.busy = true;

@@ -90,7 +90,7 @@ std::vector<CharNameLine> charNameLayout(const std::string& name, int y, int lim
   int room = b < 182 ? 272 - b : 90;
   int tolerance = room + 20;
   auto width = [](const std::string& t, int size) { return gfx.textW(t, size, true); };
-  // 1. One line at the largest size that fits.
+  // One line at the largest size that fits.
   int size = 19;
   for (int s : {22, 21, 20})
     if (width(name, s) <= tolerance) {
@@ -98,11 +98,11 @@ std::vector<CharNameLine> charNameLayout(const std::string& name, int y, int lim
       break;
     }
   if (width(name, size) <= tolerance) return {{name, y - size / 2 + 40, size}};
-  // 2. Two lines split at the space nearest the middle.
+  // Two lines split at the space nearest the middle.
   size_t mid = name.size() / 2;
   size_t cut = name.rfind(' ', mid);
   if (cut == std::string::npos) cut = name.find(' ', mid);
-  if (cut == std::string::npos) return {{name, y + 30, 15}};  // 3. no space at all
+  if (cut == std::string::npos) return {{name, y + 30, 15}};  // no space at all
   std::string first = name.substr(0, cut), second = name.substr(cut + 1);
   int g = 13;
   for (int s = 20; s >= 14; --s)

@@ -13,12 +13,12 @@ const char* const kDefaultCharName = "Taffo";
 }  // namespace
 
 std::string myCharName() {
-  // 1. One request per run; a failed one is not retried.
+  // One request per run; a failed one is not retried.
   if (!charCatalogLoaded) {
     charCatalogLoaded = true;
     apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, charCatalogReply);
   }
-  // 2.-3. The name from the catalogue once it has come, or the default.
+  // The name from the catalogue once it has come, or the default.
   std::string key = "char:" + myCharId();
   const json& name = jsonnum::at(charCatalog, key.c_str());
   return name.is_string() ? name.get<std::string>() : kDefaultCharName;

@@ -158,14 +158,14 @@ json csdRows() {
 }
 
 void csdDraw() {
-  // 1. The characters are asked for once per opening.
+  // The characters are asked for once per opening.
   // The names the dialog asks for come with this reply: no second request.
   if (!csdAsked) {
     csdAsked = true;
     charCatalogLoaded = true;
     apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, onCharList);
   }
-  // 2. The character shown: the one chosen here, or the one tried on or played; owned or priced.
+  // The character shown: the one chosen here, or the one tried on or played; owned or priced.
   if (csdSel.empty()) csdSel = scene == Scene::Shop ? tryOnChar() : myCharId();
   const std::string cid = csdSel.size() > 5 && csdSel.rfind("char:", 0) == 0 ? csdSel.substr(5) : csdSel;
   const std::string key = "char:" + cid;
@@ -177,18 +177,17 @@ void csdDraw() {
       price = itemNum(e, "price");
       break;
     }
-  // 3. The rows of the list.
   const json rows = csdRows();
-  // 4. Dim the screen, then the dialog and its title.
+  // Dim the screen, then the dialog and its title.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 130});
   gfx.drawPivot("V/CharacterSelectAll/CharSetUpDlg_img_Bg", 0, 110, 22);
   gfx.fill({130, 36, 200, 40}, {12, 223, 255, 255});
   gfx.text("CHỌN NHÂN VẬT", 138, 42, 20, kWhite, true, 0, 0, true);
-  // 5.-7. The figure, its price or owned badge, and its abilities.
+  // The figure, its price or owned badge, and its abilities.
   drawPreview(cid);
   drawPriceBadge(isOwned, price);
   drawAbilities(cid, key);
-  // 8. The portraits, six to a row, scrolled by the wheel; a click chooses one.
+  // The portraits, six to a row, scrolled by the wheel; a click chooses one.
   const int rowsCount = (static_cast<int>(rows.size()) + 5) / 6;
   const int maxScroll = std::max(0, rowsCount - 5);
   csdScroll = std::clamp(csdScroll, 0, maxScroll);
@@ -211,7 +210,6 @@ void csdDraw() {
       csdSel = id;
     }
   }
-  // 9. The scrollbar.
   ScrollStyle skin;
   skin.upSheet = "V/CharacterSelectAll/CharSetUpDlg_ScrollUp";
   skin.downSheet = "V/CharacterSelectAll/CharSetUpDlg_ScrollDown";
@@ -220,15 +218,14 @@ void csdDraw() {
   skin.thumbColour = {90, 170, 240, 255};
   drawScrollbar(6, {633, 210, 11, 13}, {633, 454, 11, 13}, &csdScroll, {633, 223, 11, 231}, maxScroll, 5, &skin,
                 true, false);
-  // 10. The tabs.
   drawTabs();
-  // 11.-12. Buy when it is for sale and not owned, otherwise confirm; and cancel.
+  // Buy when it is for sale and not owned, otherwise confirm; and cancel.
   const bool buyMode = loggedIn && !isOwned && price > 0;
   const bool enabled = scene == Scene::Shop || isOwned || buyMode;
   const bool mainClick = textButton({290, 530, 105, 33}, buyMode ? "MUA " + fmtThousands(price) : "XÁC NHẬN", 0,
                                     buyMode ? 11 : 13, enabled, true);
   const bool cancelClick = textButton({405, 530, 105, 33}, "HUỶ", 0, 13, true, true);
-  // 13. Buy, or play the chosen character; the shop also shows it on its own figure.
+  // Buy, or play the chosen character; the shop also shows it on its own figure.
   if (mainClick || (enabled && in.enter)) {
     if (buyMode) {
       const std::string name = charNameOf(cid);
@@ -254,6 +251,6 @@ void csdDraw() {
     closeCsd();
     return;
   }
-  // 14. Cancel or Esc.
+  // Cancel or Esc.
   if (cancelClick || in.escape) closeCsd();
 }

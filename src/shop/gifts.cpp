@@ -45,16 +45,16 @@ void label(const std::string& text, int x, int y, bool centred) {
 }  // namespace
 
 std::string giftBlockReason() {
-  // 1. A guest cannot give.
+  // A guest cannot give.
   if (!loggedIn || !PROF.is_object()) return "Hãy đăng nhập để tặng quà.";
-  // 2. The server's requirements, the player's level and the account's age in days.
+  // The server's requirements, the player's level and the account's age in days.
   const json& req = jsonnum::at(PROF, "giftReq");
   const int64_t minLevel = mread::numI64(jsonnum::at(req, "level"), 16);
   const int64_t minDays = mread::numI64(jsonnum::at(req, "days"), 20);
   const int64_t level = mread::numI64(jsonnum::at(PROF, "level"), 1);
   const int64_t createdAt = mread::numI64(jsonnum::at(PROF, "createdAt"), 0);
   const int64_t days = createdAt > 0 ? jsonnum::subSat(nowUnix(), createdAt) / 86400 : 0;
-  // 3.-5. Too low a level, or too young an account, is told with what is missing.
+  // Too low a level, or too young an account, is told with what is missing.
   if (level < minLevel)
     return "Cần cấp " + std::to_string(minLevel) + " trở lên mới tặng quà được (bạn đang cấp " +
            std::to_string(level) + ").";
@@ -186,29 +186,29 @@ void giftConfirmDraw() {
 }
 
 void presentRecvDraw() {
-  // 1. Nothing left to show.
+  // Nothing left to show.
   if (pendingGifts.empty()) {
     closeDialog();
     return;
   }
-  // 2. The first gift waiting.
+  // The first gift waiting.
   const json p = pendingGifts.front();
   dim();
   gfx.drawPivot("V/Dialog/DlgPresentReceive", 0, 192, 96);
   gfx.text("Quà tặng gửi tới " + myName + "!", 232, 143, 12, {20, 20, 20, 255}, true, 0, 240, false);
-  // 3. What it is.
+  // What it is.
   const json& it0 = jsonnum::at(p, "item");
   const json it = it0.is_object() ? it0 : json::object();
   drawItemIcon(it, {236, 230, 92, 84});
   label("Quà tặng", 379, 231, true);
   gfx.text(jsonnum::str(it, "name", "?"), 429, 231, 11, kWhite, true, 0, 140, false);
   drawWrappedText(jsonnum::str(it, "desc", "Đã cho vào túi đồ của bạn."), 355, 262, 205, 10, kLabel, 13, 4);
-  // 4. Who sent it, with their words.
+  // Who sent it, with their words.
   label("Người gửi", 269, 339, true);
   gfx.text(jsonnum::str(p, "from", ""), 319, 339, 11, kWhite, true, 0, 240, false);
   const std::string msg = jsonnum::str(p, "msg", "");
   drawWrappedText(msg.empty() ? "Quà tặng — mở túi đồ để xem nhé!" : msg, 244, 370, 320, 11, kWhite, 15, 3);
-  // 5. The button, Enter or Esc puts it away; the next one shows next frame.
+  // The button, Enter or Esc puts it away; the next one shows next frame.
   if (spriteButton("V/Lobby/Dlg_LB-PresentReceive_BtDown01", 348, 457) || in.enter || in.escape) {
     in.enter = in.escape = false;
     pendingGifts.pop_front();

@@ -63,38 +63,38 @@ std::string itemImageLocal(const std::string& img) {
 }
 
 void drawItemIcon(const json& item, SDL_Rect box) {
-  // 1. An adventure item has only its own icon.
+  // An adventure item has only its own icon.
   if (item.is_object() && item.contains("rpgsn")) {
     fitSprite(itemStr(item, "icon"), box);
     return;
   }
-  // 2. A bomb card draws its own icon.
+  // A bomb card draws its own icon.
   if (drawBombCardIcon(item, box.x, box.y, box.w, box.h)) return;
-  // 3. So does a pet skin card.
+  // So does a pet skin card.
   if (jsonnum::at(item, "prem") == "petskin") {
     drawPetSkinCard(item, box);
     return;
   }
-  // 4. An item with a sprite of its own.
+  // An item with a sprite of its own.
   if (itemHasStr(item, "vspr") && (fitSprite("V/" + itemStr(item, "vspr"), box) || fitSprite(itemStr(item, "vspr"), box))) return;
-  // 5. A playable item shows its character.
+  // A playable item shows its character.
   if (jsonnum::at(item, "playable") == true) {
     gfx.drawCharThumb(normCharId(jsonnum::str(item, "sprite", itemStr(item, "id"))), {}, box, 1.5f, false);
     return;
   }
-  // 6. A pet without a picture shows the pet.
+  // A pet without a picture shows the pet.
   if (itemHasStr(item, "pet") && !itemHasStr(item, "img") && fitSprite("Pet/" + itemStr(item, "pet") + "_Blink", box)) return;
   const std::string local = itemImageLocal(itemStr(item, "img"));
-  // 7. The item's picture, except for a decoration.
+  // The item's picture, except for a decoration.
   if (!itemHasStr(item, "deco") && fitPicture(local, box)) return;
-  // 8.-9. An emote or a bomb by its sprite.
+  // An emote or a bomb by its sprite.
   if (itemHasStr(item, "emote") && fitSprite("Emotion/icon_" + itemStr(item, "emote"), box)) return;
   if (itemHasStr(item, "bomb") && fitSprite(itemStr(item, "bomb"), box)) return;
-  // 10.-11. A decoration or an avatar part by its icon file.
+  // A decoration or an avatar part by its icon file.
   const std::string deco = itemStr(item, "deco");
   if (!deco.empty() && fitPicture("deco/icon/" + deco + ".png", box)) return;
   if (itemHasStr(item, "av") && fitPicture("avatar/icon_" + itemStr(item, "av") + ".png", box)) return;
-  // 12. A slot decoration by the icon of its slot.
+  // A slot decoration by the icon of its slot.
   if (itemHasStr(item, "slotdeco")) {
     const std::string sd = itemStr(item, "slotdeco"), slot = itemStr(item, "slot");
     bool drawn = false;
@@ -102,9 +102,9 @@ void drawItemIcon(const json& item, SDL_Rect box) {
     if (!drawn && (slot == "slad" || slot == "sname")) drawn = fitSprite(sd + "icon", box);
     if (drawn) return;
   }
-  // 13. A decoration's own picture, when it has no icon.
+  // A decoration's own picture, when it has no icon.
   if (fitPicture(local, box)) return;
-  // 14. Nothing to show.
+  // Nothing to show.
   gfx.text("?", box.x + box.w / 2, box.y + box.h / 2 - 12, 22, {160, 190, 230, 255}, true, 1, 0, true);
 }
 

@@ -28,7 +28,7 @@ void dlgRow(const char* label, int y, const std::string& value, int valueX, Colo
 
 void purchaseDialog() {
   const json item = giftPending;
-  // 1.-2. Pay in coins when only coins are taken, otherwise as chosen.
+  // Pay in coins when only coins are taken, otherwise as chosen.
   const int64_t X = itemNum(item, "xprice"), G = itemNum(item, "price");
   const bool xuOnly = itemNum(item, "xuonly") != 0;
   bool xu = false;
@@ -38,15 +38,15 @@ void purchaseDialog() {
     xu = G <= 0 || payXu != 0;
   payXu = xu ? 1 : 0;
   const bool bothPrices = X > 0 && G > 0 && !xuOnly;
-  // 3. The price, the balance and the unit of that currency.
+  // The price, the balance and the unit of that currency.
   const int64_t P = xu ? X : G;
   const int64_t B = balanceOf(xu ? "cash" : "coins");
   const std::string unit = xu ? " Xu" : " vàng";
-  // 4.-5. Dim the screen, then the dialog and the icon.
+  // Dim the screen, then the dialog and the icon.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Shop/S_DlgBuy", 0, 202, 124);
   drawItemIcon(item, {231, 199, 69, 69});
-  // 6.-7. The kind, split from the description, and the duration.
+  // The kind, split from the description, and the duration.
   const std::string desc = itemDescOf(item);
   const size_t dash = desc.find(" - ");
   const std::string kind = dash == std::string::npos ? desc : desc.substr(0, dash);
@@ -54,21 +54,21 @@ void purchaseDialog() {
   const json& days = jsonnum::at(item, "days");
   const bool timed = days.is_number() && days.get<double>() > 0;
   const std::string duration = timed ? std::to_string(mread::numI64(days, 0)) + " ngày" : "Vĩnh viễn";
-  // 8. The rows: name, price (red when it cannot be paid), duration and kind.
+  // The rows: name, price (red when it cannot be paid), duration and kind.
   dlgRow("Tên món", 198, itemStr(item, "name"), 400, kWhite);
   dlgRow("Giá", 225, fmtThousands(P) + unit, 418, B < P ? Color{255, 138, 138, 255} : Color{255, 225, 138, 255});
   dlgRow("Thời hạn", 252, duration, 400, kWhite);
   dlgRow("Loại", 279, kind, 400, kWhite);
-  // 9. Two lines of the description.
+  // Two lines of the description.
   std::vector<std::string> lines = splitLines(body, 330, 11, false);
   for (size_t i = 0; i < std::min<size_t>(lines.size(), 2); ++i)
     gfx.text(lines[i], 236, 314 + 16 * static_cast<int>(i), 11, kDlgBody, false, 0, 330, true);
-  // 10. A new choice shows at once and counts from the next frame.
+  // A new choice shows at once and counts from the next frame.
   if (bothPrices) {
     if (textButton({312, 348, 84, 20}, "Trả vàng", payXu == 0 ? 6 : 0, 11, true, true)) payXu = 0;
     if (textButton({402, 348, 84, 20}, "Trả Xu", payXu == 1 ? 6 : 0, 11, true, true)) payXu = 1;
   }
-  // 11. Coin goods are unlocked and can be given; gold goods are locked.
+  // Coin goods are unlocked and can be given; gold goods are locked.
   if (X > 0) {
     if (xu)
       gfx.text("Mua bằng Xu: món MỞ KHOÁ (tặng được khi mua để tặng)", 399, 394, 10, {140, 220, 255, 255}, false, 1,
@@ -77,11 +77,11 @@ void purchaseDialog() {
       gfx.text("Mua bằng vàng: món bị KHOÁ (không tặng được)", 399, 394, 10, {255, 236, 160, 255}, false, 1, 340,
                true);
   }
-  // 12. The balance now and after the purchase.
+  // The balance now and after the purchase.
   gfx.text(std::string(xu ? "Xu hiện có: " : "Vàng hiện có: ") + fmtThousands(B) + " · sau khi mua: " +
                fmtThousands(std::max<int64_t>(jsonnum::subSat(B, P), 0)),
            399, 376, 11, kWhite, true, 1, 340, true);
-  // 13. Buy, by the button or by Enter when it can be paid.
+  // Buy, by the button or by Enter when it can be paid.
   const bool canBuy = P > 0 && B >= P;
   const bool buyClicked = spriteButton("V/Shop/S_BtPBuy", 217, 423, canBuy);
   if (buyClicked || (canBuy && in.enter)) {
@@ -90,7 +90,7 @@ void purchaseDialog() {
     in.click = in.enter = false;
     return;
   }
-  // 14. Send as a gift, for goods paid in coins by a player allowed to give.
+  // Send as a gift, for goods paid in coins by a player allowed to give.
   const bool giftOn = xu && X > 0;
   if (spriteButton("V/Shop/S_BtPSendGift", 329, 423, giftOn)) {
     const std::string reason = giftBlockReason();
@@ -105,12 +105,12 @@ void purchaseDialog() {
       showNotice("Không đủ Xu.");
     }
   }
-  // 15. Why the gift button is off, under the pointer.
+  // Why the gift button is off, under the pointer.
   if (!giftOn && in.x >= 329 && in.x < 439 && in.y >= 423 && in.y < 453)
     gfx.text(X > 0 ? "Chọn \"Trả Xu\" để tặng quà — đồ mua bằng vàng không tặng được."
                    : "Chỉ món bán bằng Xu mới tặng được.",
              399, 408, 10, {255, 200, 160, 255}, false, 1, 340, true);
-  // 16. Esc closes only the dialog, not the shop behind it.
+  // Esc closes only the dialog, not the shop behind it.
   if (spriteButton("V/Etc/BtCancel", 473, 428) || in.escape) {
     giftPending = nullptr;
     in.click = in.escape = false;

@@ -198,12 +198,13 @@ extern ItemPopup itemPopup;
 std::string giftBlockReason();
 // The send-gift form for qty units costing total Xu.
 void shopGiftOpen(const json& item, int qty, long long total);
-// Fills the popup, empties its boxes and opens the buy question (modal 27).
+// Fills the popup, empties its boxes and opens the buy question (Dialog::GiftBuyAsk).
 void openItemPopup(const json& item, const std::string& label, int64_t price, int64_t balance, Dialog backModal,
                    std::function<void()> onBuy,
                    std::function<void(const std::string&, const std::string&)> onGift);
-// Modals 27 (buy question), 28 (gift form), 29 (gift confirmation) and 30
-// (a received present, the front of pendingGifts).
+// The buy question (Dialog::GiftBuyAsk), the gift form (SendGift), the gift
+// confirmation (GiftConfirm) and a received present (PresentReceived, the
+// front of pendingGifts).
 void giftBuyAsk();
 void sendGiftDraw();
 void giftConfirmDraw();
@@ -255,7 +256,7 @@ extern uint32_t slotFanfareAt;
 void drawSlotPreview(const json& slot, const std::string& cid, const std::vector<std::string>& look, int x,
                      int y, int w, bool fanfare, const std::string& pid);
 
-// Scene 5: the shop.
+// The shop scene.
 void sceneShop();
 // The character select / buy dialog.
 extern bool csdAsked;      // the dialog's catalogue request was sent in this run

@@ -47,22 +47,22 @@ void pickStripRow(int row) {
 }
 
 void characterStrip() {
-  // 1. The row of the character whose own items are shown.
+  // The row of the character whose own items are shown.
   const std::string base = avBaseCid(SHOPS.avChar);
   int r = 0;
   for (int i = 0; i < 12; ++i)
     if (base == kStripChars[i]) r = i;
-  // 2.-3. The strip, and whether this character has items of its own.
+  // The strip, and whether this character has items of its own.
   gfx.round({120, 105, 274, 21}, 6, {11, 37, 82, 200});
   const bool has = charHasAvatar();
-  // 4. The label below already shows a character picked this frame.
+  // The label below already shows a character picked this frame.
   if (textButton({122, 106, 26, 19}, "<", 0, 11, true, false)) pickStripRow(has ? (r + 11) % 12 : 11);
-  // 5. The character named, with the base character it shares items with.
+  // The character named, with the base character it shares items with.
   std::string label = "Đồ riêng của: " + charNameOf(SHOPS.avChar);
   const std::string nowBase = avBaseCid(SHOPS.avChar);
   if (nowBase != SHOPS.avChar) label += " (chung " + charNameOf(nowBase) + ")";
   gfx.text(label, 257, 107, 12, kWhite, true, 1, 210, true);
-  // 6. The next character.
+  // The next character.
   if (textButton({366, 106, 26, 19}, ">", 0, 11, true, false)) pickStripRow(has ? (r + 1) % 12 : 0);
 }
 
@@ -107,7 +107,7 @@ void pager() {
 ChipLayout chipLayoutOf(const std::vector<std::pair<std::string, std::string>>& rows, bool slotTab,
                         const std::function<int(const std::string&, int)>& width) {
   ChipLayout l;
-  // 1.-2. Smaller chips when all of them would not fit.
+  // Smaller chips when all of them would not fit.
   int s = 16;
   for (const auto& row : rows) s += width(row.second, 12) + 18;
   l.compact = (s >= 395 && !slotTab) || s >= 493;
@@ -117,7 +117,7 @@ ChipLayout chipLayoutOf(const std::vector<std::pair<std::string, std::string>>& 
     l.gap = 2;
     l.textY = 84;
   }
-  // 3. The slot tab's many chips shrink once more.
+  // The slot tab's many chips shrink once more.
   if (l.compact && slotTab) {
     int s2 = 16;
     for (const auto& row : rows) s2 += width(row.second, 11) + 10;
@@ -133,7 +133,7 @@ int shopChips() {
   const auto rows = subTabsOf(SHOPS.tab);
   const ChipLayout l =
       chipLayoutOf(rows, SHOPS.tab == "slot", [](const std::string& t, int size) { return gfx.textW(t, size, true); });
-  // 4.-6. The chips; a click picks the category from its first page, unfiltered.
+  // The chips; a click picks the category from its first page, unfiltered.
   int x = 16;
   for (const auto& [key, label] : rows) {
     const int w = gfx.textW(label, l.size, true) + l.margin;
@@ -162,11 +162,11 @@ SDL_Rect searchBoxRect(int chipsEnd) {
 const char* searchPlaceholder(int chipsEnd) { return chipsEnd >= 367 ? "Tìm món…" : "Tìm tên món… (Enter)"; }
 
 void shopSearchBox(int chipsEnd) {
-  // 1.-3. The search field, placed after the chips.
+  // The search field, placed after the chips.
   TextField& f = SHOPS.searchField;
   const bool entered = textInputBox(f, searchBoxRect(chipsEnd), searchPlaceholder(chipsEnd), false, kWhite,
                                     {10, 45, 87, 255});
-  // 4. The button searches, or focuses the empty field.
+  // The button searches, or focuses the empty field.
   bool go = entered;
   if (sceneButton("V/Shop/S_BtSearch", 470, 46)) {
     if (f.text.empty()) {
@@ -176,19 +176,19 @@ void shopSearchBox(int chipsEnd) {
       go = true;
     }
   }
-  // 5. Enter or the button applies the search.
+  // Enter or the button applies the search.
   if (go) applySearch();
 }
 
 void shopListArea() {
   const bool strip = stripShown();
-  // 1. The character strip on the tabs that have it.
+  // The character strip on the tabs that have it.
   if (strip) characterStrip();
-  // 2. The featured page has no pager.
+  // The featured page has no pager.
   if (SHOPS.cat == "special" && SHOPS.search.empty()) {
     featuredPage();
   } else {
-    // 3.-4. The adventure list before the grid, its empty message and the pager.
+    // The adventure list before the grid, its empty message and the pager.
     if (shopRpgMode && SHOPS.cat == "use" && SHOPS.search.empty()) adventureList();
     shopGrid();
     emptyMessage();

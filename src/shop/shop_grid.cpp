@@ -60,9 +60,9 @@ void drawCell(const json& entry, int i, int rows) {
   const int c = i % 2, r = i / 2;
   const int X = 33 + 228 * c, Y = 128 + 80 * r;
   const SDL_Rect cell{X, Y, 214, 75}, button{X + 151, Y + 52, 64, 21};
-  // 1. Whether this is the selected item.
+  // Whether this is the selected item.
   const bool selected = SHOPS.sel.is_object() && jsonnum::str(SHOPS.sel, "id", "") == jsonnum::str(entry, "id", "");
-  // 2. Hovering selects it and keeps its tooltip; a click beside the button tries it on.
+  // Hovering selects it and keeps its tooltip; a click beside the button tries it on.
   const bool over = mouseIn(cell) && !overlayOpen;
   if (over) {
     selectItem(entry);
@@ -73,23 +73,23 @@ void drawCell(const json& entry, int i, int rows) {
     shopHover.side = 0;
     shopHover.rowPos = i < 2 ? 0 : r == rows - 1 ? 2 : 1;
   }
-  // 3. The frame of the selected or hovered cell.
+  // The frame of the selected or hovered cell.
   if (selected) {
     gfx.rect({X - 2, Y - 2, 218, 79}, {255, 209, 102, 255});
     gfx.rect({X - 1, Y - 1, 216, 77}, {255, 209, 102, 255});
   } else if (over) {
     gfx.rect({X - 1, Y - 1, 216, 77}, {255, 230, 160, 170});
   }
-  // 4.-6. The icon, the tried-on mark and the name.
+  // The icon, the tried-on mark and the name.
   drawItemIcon(entry, {X + 8, Y + 7, 59, 63});
   drawTriedMark(entry, X + 198, Y - 7);
   gfx.text(itemStr(entry, "name"), X + 77, Y + 6, 12, kWhite, true, 0, 134, true);
-  // 7. A bomb with its own blast says so; anything else gives its kind.
+  // A bomb with its own blast says so; anything else gives its kind.
   if (itemNum(entry, "bfx") != 0)
     gfx.text("* Hiệu ứng nổ riêng", X + 76, Y + 26, 10, {255, 190, 90, 255}, true, 0, 142, true);
   else
     gfx.text(kindLine(entry), X + 76, Y + 26, 10, kKindLine, false, 0, 142, true);
-  // 8.-9. The prices and the button.
+  // The prices and the button.
   drawPrices(entry, X + 77, Y);
   shopBtn(entry, button);
 }
@@ -116,12 +116,12 @@ void shopItemTooltip() {
   const json item = shopHover.item;
   shopHover.item = nullptr;
   if (!item.is_object() || overlayOpen) return;
-  // 1.-2. The description, split from its tag at the first " - ".
+  // The description, split from its tag at the first " - ".
   const std::string desc = itemDescOf(item);
   const size_t dash = desc.find(" - ");
   const std::string tag = dash == std::string::npos ? std::string() : desc.substr(0, dash);
   const std::string body = dash == std::string::npos ? desc : desc.substr(dash + 3);
-  // 3.-4. The name on two lines at most, the text on seven.
+  // The name on two lines at most, the text on seven.
   std::vector<std::string> names = splitLines(itemStr(item, "name"), 202, 13, true);
   std::vector<std::string> lines = splitLines(body, 202, 12, false);
   if (names.size() > 2) names.resize(2);
@@ -129,33 +129,33 @@ void shopItemTooltip() {
   const int l1 = static_cast<int>(names.size()), l2 = static_cast<int>(lines.size());
   const int extra = tag.empty() ? 0 : 21;
   const int H = 17 * l1 + 15 * l2 + extra + 16;
-  // 5. Below, above or beside the cell, by where its row is.
+  // Below, above or beside the cell, by where its row is.
   const ShopHover& h = shopHover;
   const int pos = h.side == 'D' ? 0 : h.side == 'U' ? 2 : h.rowPos;
   int y = pos == 0 ? h.y + h.h / 3 : pos == 2 ? h.y + 2 * h.h / 3 - H - 7 : h.y + h.h / 2 - (H + 7) / 2;
   int x = h.x + 2 * h.w / 3;
-  // 6. Kept on the screen.
+  // Kept on the screen.
   if (x < 5) x = 4;
   x = std::min(x, 576);
   y = std::min(y, 589 - H);
   if (y < 5) y = 4;
-  // 7.-8. The hovered cell's frame, then the box.
+  // The hovered cell's frame, then the box.
   gfx.rect({h.x - 2, h.y - 2, h.w + 4, h.h + 4}, {255, 214, 60, 255});
   gfx.rect({h.x - 1, h.y - 1, h.w + 2, h.h + 2}, {255, 214, 60, 200});
   gfx.fill({x, y, 220, H + 7}, {6, 20, 52, 195});
   gfx.rect({x, y, 220, H + 7}, kTipGold);
-  // 9.-10. The name and a rule under it.
+  // The name and a rule under it.
   for (int i = 0; i < l1; ++i)
     gfx.text(names[static_cast<size_t>(i)], x + 9, y + 7 + 17 * i, 13, {255, 222, 90, 255}, true, 0, 202, true);
   const int y1 = y + 7 + 17 * l1;
   gfx.fill({x + 9, y1 + 2, 202, 1}, {255, 200, 70, 120});
-  // 11. The tag, as a badge.
+  // The tag, as a badge.
   if (!tag.empty()) {
     const int p = std::min(gfx.textW(tag, 11, true), 186) + 16;
     gfx.round({x + 9, y1 + 7, p, 17}, 8, {40, 140, 240, 230});
     gfx.text(tag, x + 9 + p / 2, y1 + 8, 11, kWhite, true, 1, p - 6, false);
   }
-  // 12. The text.
+  // The text.
   for (int i = 0; i < l2; ++i)
     gfx.text(lines[static_cast<size_t>(i)], x + 9, y1 + 7 + extra + 15 * i, 12, {235, 242, 255, 255}, false, 0, 202,
              true);

@@ -105,21 +105,21 @@ void drawItemCell(const json& item, int x, int y, bool hot) {
   const int w = hot ? 63 : 95, h = hot ? 64 : 95;
   const SDL_Rect box{x + (hot ? 4 : 10), y + (hot ? 4 : 9), w, h};
   const bool over = mouseIn(box) && !overlayOpen;
-  // 1. The slot's art: selected, hovered or plain.
+  // The slot's art: selected, hovered or plain.
   int frame = over ? 3 : 0;
   if (SHOPS.sel.is_object() && jsonnum::at(SHOPS.sel, "id") == jsonnum::at(item, "id")) frame = 1;
   gfx.drawPivot(hot ? "V/Shop/S_BtItemSlot01" : "V/Shop/S_BtItemSlot02", frame, static_cast<float>(x),
                 static_cast<float>(y));
-  // 2. Hovering selects the item and keeps its tooltip; a click tries it on.
+  // Hovering selects the item and keeps its tooltip; a click tries it on.
   if (over) {
     selectItem(item);
     if (in.click) toggleTryOn(item);
     shopHover = {item, box.x, box.y, box.w, box.h, hot ? 'D' : 'U', 0};
   }
-  // 3.-4. The icon and the tried-on mark.
+  // The icon and the tried-on mark.
   drawItemIcon(item, {box.x + 3, box.y + 3, box.w - 6, box.h - 6});
   drawTriedMark(item, box.x + box.w - 16, box.y - 6);
-  // 5. The blinking hot or new badge.
+  // The blinking hot or new badge.
   const uint32_t now = nowTicks();
   if (hot) {
     const int t = static_cast<int>((now / 30) % 40);
@@ -129,13 +129,13 @@ void drawItemCell(const json& item, int x, int y, bool hot) {
     gfx.drawPivot("V/Shop/S_IcoNew", static_cast<int>((now / 150) % 2), static_cast<float>(x - 2),
                   static_cast<float>(y - 6));
   }
-  // 6. The price, in coins for goods sold only for coins.
+  // The price, in coins for goods sold only for coins.
   const bool xuOnly = mread::numI64(jsonnum::at(item, "xuonly"), 0) != 0;
   const std::string price = xuOnly ? withDots(mread::numI64(jsonnum::at(item, "xprice"), 0)) + " Xu"
                                    : withDots(mread::numI64(jsonnum::at(item, "price"), 0));
   gfx.text(price, box.x + box.w - 2, box.y + box.h - 14, 9, xuOnly ? Color{140, 220, 255, 255} : Color{255, 225, 138, 255},
            true, 2, 0, true);
-  // 7. The buy or wear button.
+  // The buy or wear button.
   shopBtn(item, hot ? SDL_Rect{x + 14, y + 71, 43, 21} : SDL_Rect{x + 39, y + 112, 43, 21});
 }
 
@@ -149,7 +149,7 @@ void drawTriedMark(const json& item, int x, int y) {
 
 bool drawPager(int style, int x, int y, int& page, int pages, int group, bool force) {
   const PagerStyle& st = kPagerStyles[std::clamp(style, 0, 2)];
-  // 1. Keep the counts and the page in range; a click takes the new page.
+  // Keep the counts and the page in range; a click takes the new page.
   pages = std::max(1, pages);
   group = std::max(1, group);
   page = std::clamp(page, 0, pages - 1);
@@ -160,10 +160,10 @@ bool drawPager(int style, int x, int y, int& page, int pages, int group, bool fo
     uiSound(1);
     clickTaken = true;
   };
-  // 2. The group of page numbers the current page is in.
+  // The group of page numbers the current page is in.
   const int first = page - page % group;
   const int last = std::min(first + group, pages) - 1;
-  // 3.-4. The arrows step by a whole group.
+  // The arrows step by a whole group.
   const SDL_Rect leftBox{x, y, 29, 22}, rightBox{x + 34 * group + 47, y, 29, 22};
   const bool leftOn = first > 0, rightOn = first + group < pages;
   const bool overLeft = live && mouseIn(leftBox), overRight = live && mouseIn(rightBox);
@@ -171,7 +171,7 @@ bool drawPager(int style, int x, int y, int& page, int pages, int group, bool fo
   gfx.drawPivot(st.right, !rightOn ? 3 : overRight ? 1 : 0, static_cast<float>(rightBox.x), static_cast<float>(y));
   if (in.click && leftOn && overLeft) take(first - group);
   if (in.click && rightOn && overRight) take(first + group);
-  // 5. The numbers of the group; a click goes to that page.
+  // The numbers of the group; a click goes to that page.
   for (int p = first; p <= last; ++p) {
     const int cx = x + 52 + 34 * (p - first);
     const bool current = p == start;
@@ -185,7 +185,7 @@ bool drawPager(int style, int x, int y, int& page, int pages, int group, bool fo
                     static_cast<float>(y + 5));
     if (in.click && !current && over) take(p);
   }
-  // 6. True when the page changed.
+  // True when the page changed.
   return page != start;
 }
 

@@ -1,4 +1,4 @@
-// Scene 5, the shop: the frame order of its sections, the tab bar, the
+// The shop scene: the frame order of its sections, the tab bar, the
 // lucky-game box, the money panel, the bag button and the way out.
 #include "shop/shop_scene.h"
 
@@ -41,11 +41,11 @@ void eraseTabLettering(int frame, int x, int w, int h) {
 
 // Draws one tab at x and takes its click; returns the x of the next tab.
 int drawTab(const ShopTab& tab, int x) {
-  // 1-2. The hit box is the same for every tab, whatever its art.
+  // The hit box is the same for every tab, whatever its art.
   const bool selected = SHOPS.tab == tab.key;
   const bool over = in.x >= x && in.x < x + 82 && in.y >= 40 && in.y < 76 && !overlayOpen;
   const int frame = selected ? 3 : over ? 4 : 0;
-  // 3.-4. The art stands on the bar's line; the selected tab takes its full width.
+  // The art stands on the bar's line; the selected tab takes its full width.
   int next = x + 84;
   Sheet* s = gfx.sheet(tab.sheet);
   if (s && s->tex && frame < static_cast<int>(s->frames.size())) {
@@ -56,7 +56,7 @@ int drawTab(const ShopTab& tab, int x) {
     gfx.text(tab.label, x + w / 2, 76 - h + (h - 15) / 2, selected ? 13 : 11, kWhite, true, 1, w - 6, true);
     if (selected) next = x + w + 2;
   }
-  // 5. A click on another tab opens its first category from the first page, unfiltered.
+  // A click on another tab opens its first category from the first page, unfiltered.
   if (!over || !in.click) return next;
   uiSound(1);
   clickTaken = true;
@@ -80,22 +80,22 @@ void shopTabBar() {
 }
 
 void shopLuckyBox() {
-  // 1.-2. The title, and the box's state under the pointer.
+  // The title, and the box's state under the pointer.
   gfx.text("TRÒ CHƠI MAY MẮN", 657, 10, 13, {255, 225, 138, 255}, true, 1, 0, true);
   const bool over = mouseIn({614, 38, 86, 104}) && !overlayOpen;
   const bool held = over && in.leftHeld;
-  // 3. The box, lit under the pointer and darker while held.
+  // The box, lit under the pointer and darker while held.
   gfx.round({614, 38, 86, 104}, 8, over ? Color{40, 150, 255, 255} : Color{6, 82, 180, 255});
   gfx.round({617, 41, 80, 98}, 6, !over ? Color{3, 52, 128, 255} : held ? Color{2, 40, 100, 255} : Color{10, 90, 200, 255});
   if (over) gfx.rect({614, 38, 86, 104}, {255, 214, 107, 255});
-  // 4. The ticket's icon, moving with the press.
+  // The ticket's icon, moving with the press.
   drawSpriteFit("V/Icon/ItemLottery12", {632, held ? 45 : over ? 42 : 44, 50, 64}, 255);
-  // 5. The tickets held.
+  // The tickets held.
   if (loggedIn) {
     const int64_t tickets = mread::numI64(jsonnum::at(jsonnum::at(PROF, "inventory"), "item:bbticket"), 0);
     if (tickets > 0) gfx.text("x" + std::to_string(tickets), 693, 92, 11, kWhite, true, 2, 0, true);
   }
-  // 6. The button's art, greyed for a guest.
+  // The button's art, greyed for a guest.
   const char* art = "V/GlobalUI/BtGachapon";
   int frame = !loggedIn ? 2 : held ? 1 : over ? 3 : 0;
   const int frames = gfx.frames(art);
@@ -104,12 +104,12 @@ void shopLuckyBox() {
     const int w = s->frames[0].r - s->frames[0].l;
     gfx.drawPivot(art, frame, static_cast<float>(614 + (86 - w) / 2), 114);
   }
-  // 7. Its tooltip.
+  // Its tooltip.
   if (over) {
     hoverRect = {614, 38, 86, 104};
     eventMsg = "VARUZIZE — dùng Phiếu VaruZize";
   }
-  // 8. A click opens the card game, or asks a guest to log in.
+  // A click opens the card game, or asks a guest to log in.
   if (over && in.click) {
     uiSound(1);
     clickTaken = true;
@@ -122,13 +122,13 @@ void shopLuckyBox() {
 }
 
 void shopMoneyPanel() {
-  // 1.-2. The panel's background, cut from the stage.
+  // The panel's background, cut from the stage.
   gfx.fill({631, 186, 147, 147}, {8, 124, 227, 255});
   gfx.imagePart(kStage, {540, 360, 66, 24}, {634, 188, 66, 24}, 255);
   gfx.imagePart(kStage, {613, 357, 152, 30}, {627, 210, 152, 30}, 255);
   gfx.imagePart(kStage, {540, 394, 46, 28}, {634, 242, 46, 28}, 255);
   gfx.imagePart(kStage, {613, 391, 152, 36}, {627, 268, 152, 36}, 255);
-  // 3. Gold (with its cap under the pointer) and coins, for a player logged in.
+  // Gold (with its cap under the pointer) and coins, for a player logged in.
   if (!loggedIn) return;
   drawMoneyCounter(mread::numI64(jsonnum::at(PROF, "coins"), 0), false, 218);
   if (mouseIn({627, 210, 152, 30})) drawGoldCapTip(420, 186);
@@ -192,22 +192,22 @@ void shopDialogs() {
 }
 
 void openShop() {
-  // 1. The adventure goods are sold in an adventure room or channel.
+  // The adventure goods are sold in an adventure room or channel.
   shopRpgMode = loggedIn && ((scene == Scene::Room && isRpgRoom()) || (scene == Scene::Lobby && rpgChannel));
-  // 2. The adventure lists are asked for anew.
+  // The adventure lists are asked for anew.
   rpgCatReady = false;
   rpgUseDone = false;
   rpgUseList = json::array();
-  // 3. The adventure catalogue, when it is sold here.
+  // The adventure catalogue, when it is sold here.
   if (shopRpgMode) rqShopCatReload();
-  // 4. The adventure tab left open last time may not be here now.
+  // The adventure tab left open last time may not be here now.
   if (SHOPS.tab == "rpg") {
     SHOPS.tab = "special";
     SHOPS.cat = "special";
   }
-  // 5. The room is told the player is shopping.
+  // The room is told the player is shopping.
   if (scene == Scene::Room) net.send({{"t", "room_shop"}, {"on", true}});
-  // 6. The plaza is left as any scene change leaves it: "sq_leave" and its reset.
+  // The plaza is left as any scene change leaves it: "sq_leave" and its reset.
   if (scene != Scene::Shop) up.leaveServerScene(scene);
   scene = Scene::Shop;
   focusField = nullptr;
@@ -215,7 +215,7 @@ void openShop() {
   SHOPS.preview = nullptr;
   SHOPS.tried = json::array();
   SHOPS.search.clear();
-  // 7.-8. Load the list, play the shop's music and refresh the profile.
+  // Load the list, play the shop's music and refresh the profile.
   shopLoad();
   gfx.bgm("Menu");
   if (loggedIn) apiRequest("GET", "/api/profile", nullptr, {});

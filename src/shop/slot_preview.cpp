@@ -67,14 +67,14 @@ void drawSlotPreview(const json& slot, const std::string& cid, const std::vector
   const float ax = x - 3 * s, ay = y - 3 * s;
   const uint32_t now = nowTicks();
   const int T = static_cast<int>(now / 100);
-  // 1. The slot's fanfare, when asked for and playing.
+  // The slot's fanfare, when asked for and playing.
   int fan = -1;
   if (fanfare) {
     fan = fanfareFrame(itemStr(slot, "sfan"), now);
     if (fan >= 0) drawFanfare(slotFanfareName, fan, ax, ay, s);
   }
   const bool fanPlays = fan >= 0;
-  // 2. Without it, the background, the flag or the default stand, and the level icon.
+  // Without it, the background, the flag or the default stand, and the level icon.
   if (!fanPlays) {
     drawSlotDeco(itemStr(slot, "sbg"), 0, true, ax, ay, s);
     if (slot.contains("sflag")) {
@@ -87,7 +87,7 @@ void drawSlotPreview(const json& slot, const std::string& cid, const std::vector
       drawLevelIconAnimated(slotShownLevel(slot), itemStr(slot, "slvl"), 7, static_cast<float>(x + 68),
                             static_cast<float>(y + 56));
   }
-  // 3. An emotion of the slot's player.
+  // An emotion of the slot's player.
   std::string emoSheet, code;
   int emoFrame = 0;
   bool emoting = false;
@@ -101,14 +101,14 @@ void drawSlotPreview(const json& slot, const std::string& cid, const std::vector
       emoting = now - emoStart <= dur && emotionOf(pid, vc, emoSheet, emoFrame, code);
     }
   }
-  // 4. The blinking figure, unless an emotion sheet stands in for it.
+  // The blinking figure, unless an emotion sheet stands in for it.
   if (!(emoting && !emoSheet.empty())) {
     const int d = fanPlays ? 17 : 0;
     const SDL_Rect box = charLabelRect(cid, look, x - 4 + d, x + d, fanPlays ? y - 9 : y, w, w);
     drawCharLayers(cid, look, static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
                    static_cast<float>(box.h), "Blink", "", now / 1000.0f);
   }
-  // 5. The pet; nothing more during a fanfare; an emotion sheet draws its own layers.
+  // The pet; nothing more during a fanfare; an emotion sheet draws its own layers.
   drawPetSprite(look, x - 4, y - 4);
   if (fanPlays) return;
   if (emoting && !emoSheet.empty()) {
@@ -120,16 +120,16 @@ void drawSlotPreview(const json& slot, const std::string& cid, const std::vector
       gfx.drawSprite(emoSheet + "LayerStatic", emoFrame, bx, static_cast<float>(y + w - 2), 1, 0, 0, 255);
     }
   }
-  // 6. The prop, the effect and the ladder decoration.
+  // The prop, the effect and the ladder decoration.
   drawSlotDeco(itemStr(slot, "sprop"), T, true, ax, ay, s);
   drawSlotDeco(itemStr(slot, "sfx"), T, true, ax, ay, s);
   drawSlotLadderDeco(x - 4, y - 4, mread::i(slot, "lg", 0), slot);
-  // 7. An emote without a sheet of its own shows its icon over the head.
+  // An emote without a sheet of its own shows its icon over the head.
   if (emoting && emoSheet.empty()) {
     const SDL_Rect box = charLabelRect(cid, look, x - 4, x, y, w, w);
     drawEmoteIcon(code, emoStart, box.x + w / 2.0f, static_cast<float>(y + 22));
   }
-  // 8. The name plate, animated, except during the fanfare.
+  // The name plate, animated, except during the fanfare.
   if (!fanfare) {
     const std::string plate = itemStr(slot, "sname");
     if (Sheet* sh = gfx.sheet(plate); sh && !sh->frames.empty()) {

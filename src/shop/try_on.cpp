@@ -75,12 +75,12 @@ void addTryOn(json& list, const json& item) {
 }
 
 void toggleTryOn(const json& item) {
-  // 1. What cannot be worn is only selected.
+  // What cannot be worn is only selected.
   if (tryOnSlotKey(item).empty()) {
     SHOPS.sel = item;
     return;
   }
-  // 2. A click on an item tried on takes it off again.
+  // A click on an item tried on takes it off again.
   if (isTriedOn(item)) {
     const std::string id = idOf(item);
     json kept = json::array();
@@ -93,7 +93,7 @@ void toggleTryOn(const json& item) {
     uiSound(3);
     return;
   }
-  // 3. Otherwise it is tried on, replacing what shares its slot or belongs to another character.
+  // Otherwise it is tried on, replacing what shares its slot or belongs to another character.
   addTryOn(SHOPS.tried, item);
   SHOPS.sel = item;
   SHOPS.untriedId.clear();
@@ -159,24 +159,24 @@ std::vector<std::string> putAvPart(std::vector<std::string> list, const std::str
 }
 
 std::vector<std::string> tryOnLook() {
-  // 1. What the player wears, unless the figure is shown bare.
+  // What the player wears, unless the figure is shown bare.
   std::vector<std::string> list = !SHOPS.bare && loggedIn ? parseDeco(PROF) : std::vector<std::string>{};
   const json items = lookItems();
   const std::string cid = tryOnChar();
-  // 2. The player's own avatar parts go when another character is shown.
+  // The player's own avatar parts go when another character is shown.
   list = putAvPart(std::move(list), cid, myCharId(), "");
-  // 3. The avatar parts tried on.
+  // The avatar parts tried on.
   for (const json& it : items)
     if (jsonnum::at(it, "av").is_string()) list = putAvPart(std::move(list), cid, cid, it["av"].get<std::string>());
-  // 4. The pet tried on replaces the player's.
+  // The pet tried on replaces the player's.
   for (const json& it : items)
     if (jsonnum::at(it, "pet").is_string()) {
       eraseIf(list, [](const std::string& e) { return startsWith(e, "PET:"); });
       list.push_back("PET:" + it["pet"].get<std::string>());
     }
-  // 5. The trail.
+  // The trail.
   putTrail(list, items);
-  // 6. One decoration per first letter.
+  // One decoration per first letter.
   for (const json& it : items) {
     const std::string deco = jsonnum::str(it, "deco", "");
     if (deco.empty()) continue;

@@ -138,10 +138,10 @@ Pl shopWalkPlayer(const std::string& vcid) {
 }
 
 void shopTryOnWalk() {
-  // 1. The floor.
+  // The floor.
   drawFloor();
-  // 2. The previewed item was settled by the grid's preview step.
-  // 3. The look, and what the worn items bring: bomb skin, emote, trail.
+  // The previewed item was settled by the grid's preview step.
+  // The look, and what the worn items bring: bomb skin, emote, trail.
   const std::string cid = tryOnChar();
   const std::vector<std::string> look = tryOnLook();
   std::string skin, emote;
@@ -152,16 +152,16 @@ void shopTryOnWalk() {
     if (itemHasStr(item, "blur") || itemStr(item, "prem") == "blurplus") trail = true;
   }
   const std::string bombSheet = !skin.empty() && gfx.sheet(skin) ? skin : "Bomb/Bomb00";
-  // 4. A long absence from the shop is one short step.
+  // A long absence from the shop is one short step.
   const uint32_t now = nowTicks();
   const float dt = SW_.lastTick == 0 ? 0.f : std::min((now - SW_.lastTick) / 1000.f, 0.05f);
   SW_.lastTick = now;
-  // 5. The first visit starts at the start point.
+  // The first visit starts at the start point.
   if (!SW_.started) {
     SW_.started = true;
     toStart();
   }
-  // 6. The keys held move in four directions; Space drops a bomb when none lies.
+  // The keys held move in four directions; Space drops a bomb when none lies.
   int dx = 0, dy = 0;
   if (!focusField && !overlayOpen && !SW_.trapped && !SW_.dying) {
     dx = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
@@ -176,7 +176,7 @@ void shopTryOnWalk() {
       gfx.play("BombIgnite");
     }
   }
-  // 7. Walk by the keys; with a trail and no keys for a while, walk to and fro to show it.
+  // Walk by the keys; with a trail and no keys for a while, walk to and fro to show it.
   float speed = 150;
   if (dx != 0 || dy != 0) {
     walkKeyAt = now;
@@ -197,9 +197,9 @@ void shopTryOnWalk() {
     SW_.y = std::clamp(SW_.y + dy * speed * dt, 379.f, 557.f);
     SW_.animT += 9 * dt;
   }
-  // 8. The bomb bursts after its fuse.
+  // The bomb bursts after its fuse.
   if (SW_.bombCol >= 0 && now - SW_.bombAt >= 2801) burst(bombSheet);
-  // 9. A blast on the figure's cell traps it.
+  // A blast on the figure's cell traps it.
   if (!SW_.trapped && !SW_.dying) {
     const int c = walkCellCol(SW_.x), r = walkCellRow(SW_.y);
     for (const Blast& b : SW_.fire)
@@ -210,7 +210,7 @@ void shopTryOnWalk() {
         break;
       }
   }
-  // 10. A trapped figure dies after three seconds.
+  // A trapped figure dies after three seconds.
   if (SW_.trapped) {
     SW_.trapT += dt;
     if (SW_.trapT > 3.0f) {
@@ -223,15 +223,15 @@ void shopTryOnWalk() {
       gfx.play("Die");
     }
   }
-  // 11. A dead one starts again two seconds later.
+  // A dead one starts again two seconds later.
   if (SW_.dying) {
     SW_.dieT += dt;
     if (SW_.dieT > 2.0f) toStart();
   }
-  // 12. The record the match drawing uses, with the look.
+  // The record the match drawing uses, with the look.
   Pl rec = shopWalkPlayer(gfx.vcid(cid, look));
   W.looks["__shopwalk"] = look;
-  // 13. The worn emote plays again and again, but not while trapped or dying.
+  // The worn emote plays again and again, but not while trapped or dying.
   if (emote.empty()) {
     emoteShow.erase("__shopwalk");
   } else if (!SW_.trapped && !SW_.dying) {
@@ -240,10 +240,10 @@ void shopTryOnWalk() {
                          now - it->second.start <= emotionDurationMs(emotionSheet(rec.cid, emote)) + 600;
     if (!playing) emoteShow["__shopwalk"] = EmoteShow{emote, now, 0};
   }
-  // 14. The pet follows and the trail is sampled.
+  // The pet follows and the trail is sampled.
   petFollowStep(rec, dt);
   trailSample(rec);
-  // 15. Draw inside the stage, bomb before or after the figure by depth.
+  // Draw inside the stage, bomb before or after the figure by depth.
   SDL_RenderSetClipRect(gfx.renderer, &kStageClip);
   const float bombX = 533.f + 40 * SW_.bombCol, bombY = 384.f + 40 * SW_.bombRow;
   const bool bombLies = SW_.bombCol >= 0;
