@@ -41,7 +41,7 @@ struct Stamp {
 // Draws cell i; returns its hover line when the mouse is over it.
 std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, int phase) {
   const int cx = x + 9 + 62 * ((i - 1) % 5), cy = y + 41 + 57 * ((i - 1) / 5);
-  // 4.1 The reward's icon on a purple ground, when the pack has it.
+  // The reward's icon on a purple ground, when the pack has it.
   const auto icon = attendIcons().find(jsonnum::str(reward, "id", ""));
   if (icon != attendIcons().end() && (isAddress(icon->second) || gfx.frames(icon->second) > 0)) {
     const int o = i <= 9 ? 12 : 22;
@@ -52,7 +52,7 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
     else
       drawSpriteFit(icon->second, {cx + 12, cy + 10, 44, 38}, 255);
   }
-  // 4.2 The quantity, for rewards that show one.
+  // The quantity, for rewards that show one.
   const int64_t qty = jsonnum::numI64(jsonnum::at(reward, "qty"), 1);
   if (jsonnum::flag(reward, "show", false)) {
     const char* const digits = "V/QuestArt/Quest_2019_07_18_Count01";
@@ -65,7 +65,7 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
       drawRingText(std::to_string(qty), cx + 56, cy + 40, 10, 1, {20, 20, 20, 255}, {170, 255, 40, 255}, 2);
     }
   }
-  // 4.3 Taken days are stamped; the last day shows when the board is finished.
+  // Taken days are stamped; the last day shows when the board is finished.
   const bool taken = i != 20 && (i < st.step || (st.today && i == st.step) || (st.today && i == st.bonusStep));
   const bool finished = i == st.step ? st.step == 20 && st.all : st.all && i == 20 && st.bonusStep == 20;
   if (taken) {
@@ -75,10 +75,10 @@ std::string drawCell(int i, const json& reward, const Stamp& st, int x, int y, i
     drawFittedText("Hoàn", cx + 30, cy + 13, 13, 54, 2, {0, 44, 105, 255}, {255, 233, 92, 255});
     drawFittedText("thành!", cx + 30, cy + 29, 13, 54, 2, {0, 44, 105, 255}, {255, 233, 92, 255});
   }
-  // 4.4 Today's cell and the bonus cell pulse.
+  // Today's cell and the bonus cell pulse.
   if (i == st.step || i == st.bonusStep)
     gfx.drawPivot("V/QuestArt/Quest_2019_07_18_Img01", phase, static_cast<float>(cx - 3), static_cast<float>(cy - 3));
-  // 4.5 The cell under the pointer gives its reward as the hover line.
+  // The cell under the pointer gives its reward as the hover line.
   if (mouseIn({cx, cy, 62, 57}) && reward.is_object() && reward.contains("name")) {
     std::string line = "Ô " + std::to_string(i) + ": " + jsonnum::str(reward, "name", "");
     if (jsonnum::flag(reward, "show", false)) line += " x" + std::to_string(qty);
@@ -108,7 +108,7 @@ std::string statusLine(const Stamp& st, int64_t left) {
 }  // namespace
 
 void drawAttendance(const json& q, int x, int y) {
-  // 1. The board's state, with its defaults when the quest carries none.
+  // The board's state, with its defaults when the quest carries none.
   const json& raw = jsonnum::at(q, "stamp");
   static const json kEmpty = json::object();
   const json& stamp = raw.is_object() ? raw : kEmpty;
@@ -120,10 +120,10 @@ void drawAttendance(const json& q, int x, int y) {
   st.all = jsonnum::flag(stamp, "all", false);
   st.bonusStep = jsonnum::flag(stamp, "bonus", false) ? jsonnum::addSat(st.step, 1) : 0;
   const int64_t shown = std::min(st.mins, st.need);
-  // 2-3. The title; the cells' pulse runs on one clock.
+  // The title; the cells' pulse runs on one clock.
   drawFittedText("Thử thách! Vua điểm danh", x + 163, y + 9, 22, 250, 5, {104, 24, 120, 255}, {255, 206, 244, 255});
   const int phase = static_cast<int>(nowTicks() / 165 % 4);
-  // 4. The twenty cells; the one under the pointer names its reward.
+  // The twenty cells; the one under the pointer names its reward.
   const json& rewards = jsonnum::at(stamp, "rewards");
   std::string hoverLine;
   for (int i = 1; i <= 20; ++i) {
@@ -131,7 +131,7 @@ void drawAttendance(const json& q, int x, int y) {
     const std::string line = drawCell(i, reward, st, x, y, phase);
     if (!line.empty()) hoverLine = line;
   }
-  // 5-6. The minutes still to play today.
+  // The minutes still to play today.
   drawFittedText("Còn lại", x + 63, y + 281, 12, 60, 2, {20, 40, 110, 255}, {150, 222, 255, 255});
   drawFittedText("phút", x + 143, y + 281, 12, 30, 2, {20, 40, 110, 255}, {150, 222, 255, 255});
   const int64_t left = std::max<int64_t>(jsonnum::subSat(st.need, shown), 0);
@@ -139,7 +139,7 @@ void drawAttendance(const json& q, int x, int y) {
     gfx.drawPivot(digits, static_cast<int>(left / 10 % 10), static_cast<float>(x + 98), static_cast<float>(y + 281));
     gfx.drawPivot(digits, static_cast<int>(left % 10), static_cast<float>(x + 112), static_cast<float>(y + 281));
   }
-  // 7. The stamp button, live once today's minutes are played and nothing is taken yet.
+  // The stamp button, live once today's minutes are played and nothing is taken yet.
   const bool enabled = !st.today && !st.all && st.mins >= st.need;
   const bool hover = in.x >= x + 176 && in.x < x + 295 && in.y >= y + 276 && in.y < y + 300;
   if (const char* const button = "V/QuestArt/Quest_2019_07_18_Bt_vi"; gfx.frames(button) > 0) {
@@ -158,7 +158,7 @@ void drawAttendance(const json& q, int x, int y) {
   } else {
     questClaimButton(q, x + 193, y + 274);
   }
-  // 8. The hover line, else where the board stands.
+  // The hover line, else where the board stands.
   const std::string line = hoverLine.empty() ? statusLine(st, left) : hoverLine;
   // A font wider than the board was made for gets a smaller size rather
   // than a cut line.

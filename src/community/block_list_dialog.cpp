@@ -1,4 +1,4 @@
-// Modal 2: the players the player blocked, with unblock and add.
+// Dialog::BlockList: the players the player blocked, with unblock and add.
 #include <algorithm>
 
 #include "community/community.h"

@@ -47,11 +47,12 @@ extern TextField guildNameField, guildIntroField, guildSearchField, guildRenameF
 // The guild panel's chat line, member search and new notice.
 extern TextField guildChatField, guildMemberSearchField, guildNoticeField;
 
-// The guild panel at (x, y): panel 4 or the personal info screen's guild tab.
+// The guild panel at (x, y): Panel::Guild or the personal info screen's guild tab.
 void drawGuild(int x, int y, bool embedded);
-// Panel 4's entry: the guild panel at (122, 73).
+// Panel::Guild's entry: the guild panel at (122, 73).
 void drawGuildPanel();
-// Modal 18: found a guild; modal 48: rename it; modal 19: find one.
+// The frames of Dialog::GuildCreate (founding a guild), Dialog::GuildRename
+// and Dialog::GuildSearch.
 void guildMakeDraw();
 void drawGuildRename();
 void guildSearchDraw();
@@ -109,11 +110,11 @@ struct FriendDlg {
   std::string inviteSentTo; // the "invitation sent" box shows while not empty
 };
 extern FriendDlg friendDlg;
-// The partner of the open whisper dialog (modal 16).
+// The partner of the open whisper dialog (Dialog::Whisper).
 extern std::string pmTo;
 // Opens the whisper dialog with this player (guests get a notice).
 void openWhisper(const std::string& name);
-// Modal 16: the whisper dialog with pmTo, and its input line.
+// Dialog::Whisper: the whisper dialog with pmTo, and its input line.
 void pmDraw();
 extern TextField pmField;
 
@@ -156,7 +157,7 @@ struct Notes {
   TextField textField;         // the letter (100 letters)
 };
 extern Notes notes;
-// Modal 31: the mail window.
+// Dialog::Mail: the mail window.
 void noteDraw();
 // Its delete-all question over it, while open.
 void noteDeleteAllDraw();
@@ -168,7 +169,7 @@ std::string formatMailDate(int64_t unixSeconds);
 // The block-and-report state.
 struct BrState {
   json blocks;  // the last block list (objects with "name"), null before one arrived
-  std::string playerMenuName, playerMenuPid, playerMenuScope;  // the player popup (modal 1)
+  std::string playerMenuName, playerMenuPid, playerMenuScope;  // the player popup (Dialog::PlayerMenu)
   bool playerMenuGuest = false;    // the opener passed a pid: no whisper or profile items
   bool playerMenuAtMouse = false;  // the popup is placed at the mouse on its next frame
   int32_t playerMenuX = 0, playerMenuY = 0;
@@ -181,7 +182,7 @@ struct BrState {
 extern BrState brState;
 // The block list dialog's add field and the report dialog's note.
 extern TextField blockAddField, reportNoteField;
-// Modal 1: the player menu; modal 2: the block list; modal 3: a report.
+// The frames of Dialog::PlayerMenu, Dialog::BlockList and Dialog::Report.
 void playerPopupDraw();
 void blockListDraw();
 void brReportDraw();
@@ -201,7 +202,7 @@ struct ReportReason {
 };
 extern const ReportReason reportReasons[6];
 
-// The couple dialog (modal 43) and the couple page's state.
+// The couple dialog (Dialog::Couple) and the couple page's state.
 struct Couple {
   int32_t mode = 0;               // the dialog's step, 1 ... 7
   std::string name;               // the dialog's player
@@ -230,7 +231,7 @@ void coupleIncomingPrompt();
 // every refusal shows one notice.
 void coupleSend(const std::string& op, const std::string& name, const std::string& msg,
                 std::function<void(const json&)> done);
-// Modal 43: the couple dialog in couple.mode.
+// Dialog::Couple: the couple dialog in couple.mode.
 void drawCoupleDlg();
 
 // The ladder server answers and the ranked search of the lobby and rooms.
@@ -250,7 +251,7 @@ void ladderReveal(bool hiddenNow);
 // Its reply: stored as ladder.info, and its "lad" object as the profile's.
 void ladderRevealDone(const json& result);
 
-// The other player whose profile panel (panel 3) is shown.
+// The other player whose profile panel (Panel::Profile) is shown.
 struct UserView {
   std::string name;             // whose profile
   json user;                    // the record; null until the reply arrives
@@ -262,14 +263,14 @@ extern UserView userView;
 void playerLoad();
 // The reply to playerLoad for `name`: taken only while that name is shown.
 void onPlayerReply(const std::string& name, const json& reply);
-// Panel 3: another player's profile.
+// Panel::Profile: another player's profile.
 void drawUserProfile();
 // The record block of the profile's info page: 0 ladder, 1 win streaks, 2 arena.
 extern int32_t recordTab;
-// Opens the couple dialog (modal 43) in a mode for a player.
+// Opens the couple dialog (Dialog::Couple) in a mode for a player.
 void openCoupleDlg(int mode, const std::string& name);
 
-// The rankings board (panel 5) and its download state.
+// The rankings board (Panel::Rankings) and its download state.
 struct RankBoard {
   uint32_t openedAt = 0;       // ticks the board was opened
   bool profileFromBoard = false;
@@ -293,7 +294,7 @@ struct RankBoard {
   uint32_t frameTicks = 0;     // ticks of the previous frame, 0 = none
 };
 extern RankBoard rankBoard;
-// Panel 5: the rankings board.
+// Panel::Rankings: the rankings board.
 void rankDraw();
 
 // One row of a rankings table.
@@ -470,9 +471,9 @@ void friendSend(const std::string& op, const std::string& name);
 void friendMenuOpen(const json& entry, int x, int y);
 // Makes msg a guild message with this op (msg keeps the change) and sends it.
 void guildSend(const std::string& op, json& msg);
-// Opens the guild-create dialog (modal 18) unless the player has a guild.
+// Opens the guild-create dialog (Dialog::GuildCreate) unless the player has a guild.
 void guildMakeOpen();
-// Opens the guild search dialog (modal 19) and sends the search.
+// Opens the guild search dialog (Dialog::GuildSearch) and sends the search.
 void guildSearch();
 // POST "/api/ladder" {"op":"info"}; a successful reply becomes ladder.info
 // and the profile's "lad".

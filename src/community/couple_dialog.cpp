@@ -1,4 +1,4 @@
-// Modal 43: the couple dialog, one sheet per step of a couple's story:
+// Dialog::Couple: the couple dialog, one sheet per step of a couple's story:
 // proposing, the ring needed first, an incoming proposal, the
 // congratulation, an anniversary, naming the ring and a list of notices.
 #include <SDL2/SDL.h>

@@ -94,19 +94,19 @@ void genderButton(const OwnCardActions& own, int k, const char* label, const cha
 
 void drawOwnRows(const OwnCardActions& own, const std::string& gender, int level, double winRate,
                  const json& guildMark, const std::string& guildName) {
-  // 13. Gender: a click on the chosen one clears it.
+  // Gender: a click on the chosen one clears it.
   genderButton(own, 298, "Nam", "m", {40, 130, 240, 255}, gender);
   genderButton(own, 343, "Nữ", "f", {255, 150, 40, 255}, gender);
-  // 14. Level.
+  // Level.
   gfx.text(std::to_string(level), 305, 431, 11, kWhite, true, 1, 26, true);
-  // 15. Win rate as a bar and a percentage.
+  // Win rate as a bar and a percentage.
   gfx.round({324, 431, 64, 15}, 3, {20, 40, 70, 255});
   const int w = winRate > 0 ? static_cast<int>(62 * std::min(winRate, 100.0) / 100) : 0;
   if (w > 0) gfx.round({325, 432, w, 13}, 3, {255, 196, 60, 255});
   char rate[32];
   std::snprintf(rate, sizeof rate, "%.1f%%", winRate);
   gfx.text(rate, 356, 432, 10, kWhite, true, 1, 0, true);
-  // 16. The guild and its emblem, or a line saying there is none.
+  // The guild and its emblem, or a line saying there is none.
   if (!guildName.empty()) {
     drawGuildSymbol(guildMark, 304, 464, 1);
     gfx.text(guildName, 315, 457, 11, kWhite, true, 0, 74, true);

@@ -31,14 +31,14 @@ size_t codePoints(const std::string& s) {
 
 void drawGuildMark(MarkRow& row, int y, const char* indexKey, const char* colourKey, int count) {
   const int x = row.x;
-  // 1. Both values are read once, so a click shows from the next frame on.
+  // Both values are read once, so a click shows from the next frame on.
   const int64_t i = jsonnum::atI64(row.mark, indexKey, 0), c = jsonnum::atI64(row.mark, colourKey, 0);
-  // 2-4. The shape: back, number of all, forward.
+  // The shape: back, number of all, forward.
   if (textButton({x, y, 22, 22}, "<", 3, 12, true, row.force)) row.mark[indexKey] = wrapIndex(wrapIndex(i, count) - 1, count);
   gfx.text(std::to_string(wrapIndex(i, count) + 1) + "/" + std::to_string(count), x + 50, y + 3, 11, kWhite, true, 1,
            0, true);
   if (textButton({x + 78, y, 22, 22}, ">", 3, 12, true, row.force)) row.mark[indexKey] = wrapIndex(wrapIndex(i, count) + 1, count);
-  // 5-7. The colour: back, a sample, forward.
+  // The colour: back, a sample, forward.
   if (textButton({x + 112, y, 22, 22}, "<", 3, 12, true, row.force))
     row.mark[colourKey] = wrapIndex(wrapIndex(c, kColours) - 1, kColours);
   gfx.round({x + 138, y + 1, 36, 20}, 4, kWhite);
@@ -130,7 +130,7 @@ void guildRenameOpen() {
 
 void guildMakeDraw() {
   json& mark = guildState.guildNewMark;
-  // 1-2. Dim the screen; the frame and the row labels.
+  // Dim the screen; the frame and the row labels.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 120});
   gfx.drawPivot("V/MyInfo/MP_DlgGuildMake", 0, 163, 59);
   guildMakeLabel(79, "Tên hội");
@@ -138,18 +138,18 @@ void guildMakeDraw() {
   guildMakeLabel(150, "Hình");
   guildMakeLabel(220, "Phí tạo");
   guildMakeLabel(258, "Giới thiệu");
-  // 3. The name and the characters it may hold.
+  // The name and the characters it may hold.
   const bool submit = textInputBox(guildNameField, {281, 137, 227, 26}, "2-12 ký tự", true, kWhite, kGuildInk);
   gfx.text("Chữ, số, dấu cách", 559, 143, 10, kGuildInk, false, 1, 86,
            true);
-  // 4-5. The emblem's frame and symbol, with a preview; a new guild starts from a default.
+  // The emblem's frame and symbol, with a preview; a new guild starts from a default.
   if (!mark.is_object()) mark = {{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
   MarkRow row{mark, 285, true};
   drawGuildMark(row, 178, "f", "fc", 12);
   drawGuildMark(row, 209, "s", "sc", 36);
   gfx.round({533, 175, 60, 60}, 6, {0, 30, 80, 255});
   drawGuildSymbol(mark, 563, 205, 3);
-  // 6. Open or by application: a press on either label chooses.
+  // Open or by application: a press on either label chooses.
   bool& open = guildState.guildNewOpen;
   const Color chosen{255, 214, 107, 255}, other{70, 140, 220, 255};
   gfx.round({295, 245, 12, 12}, 2, open ? chosen : other);
@@ -161,18 +161,18 @@ void guildMakeDraw() {
     uiSound(1);
     clickTaken = true;
   }
-  // 7. Shown only: the server takes the fee or refuses.
+  // Shown only: the server takes the fee or refuses.
   const int64_t coins = jsonnum::numI64(jsonnum::at(PROF, "coins"), 0);
   const bool enough = coins >= kGuildFee;
   gfx.text(fmtThousands(kGuildFee) + " vàng", 289, 283, 12, enough ? kGuildInk : Color{220, 40, 40, 255}, true, 0, 0, true);
   gfx.text("Bạn có " + fmtThousands(coins) + " vàng", 453, 283, 11,
            enough ? Color{143, 240, 176, 255} : Color{255, 138, 138, 255}, false, 0, 150, true);
-  // 8-9. The introduction, and how the guild earns points.
+  // The introduction, and how the guild earns points.
   gfx.round({281, 317, 321, 94}, 2, kWhite);
   textInputBox(guildIntroField, {283, 319, 317, 28}, "Lời giới thiệu (tuỳ chọn)", true, kWhite, kGuildInk);
   gfx.text("Hiện ở danh sách Tìm hội để người khác biết hội bạn.", 289, 355, 10, kNoteInk, false, 0, 300, true);
   gfx.text("Mỗi trận thành viên chơi: +1 điểm hội, thắng +3.", 289, 371, 10, kNoteInk, false, 0, 300, true);
-  // 10. The dialog stays open: the server's answer closes it.
+  // The dialog stays open: the server's answer closes it.
   if (spriteButton("V/MyInfo/MP_BtGuildMake", 314, 447) || submit) {
     if (codePoints(guildNameField.text) < 2) {
       showNotice("Tên hội cần ít nhất 2 ký tự.");
@@ -181,7 +181,7 @@ void guildMakeDraw() {
       guildSend("create", msg);
     }
   }
-  // 11. Exit or Escape closes it.
+  // Exit or Escape closes it.
   if (spriteButton("V/MyInfo/MP_BtGuildEXIT", 203, 500) || in.escape) {
     in.escape = false;
     closeGuildDialog();
@@ -189,24 +189,24 @@ void guildMakeDraw() {
 }
 
 void drawGuildRename() {
-  // 1-2. Dim the screen; the frame, and the name cards the player holds.
+  // Dim the screen; the frame, and the name cards the player holds.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
   const int64_t cards = hasGuildNameCard();
   const std::string current = jsonnum::str(guildState.myGuild, "name", "");
-  // 3. The title and the present name.
+  // The title and the present name.
   gfx.text("ĐỔI TÊN HỘI", 387, 245, 12, {255, 225, 138, 255}, true, 1, 236, true);
   gfx.text("Tên hiện tại: " + current, 387, 267, 11, kWhite, false, 1, 236, true);
-  // 4-6. The new name, and the card it costs.
+  // The new name, and the card it costs.
   const bool submit =
       textInputBox(guildRenameField, {279, 287, 216, 22}, "Tên hội mới (2–12 ký tự)", true, kWhite, kGuildInk);
   const std::string cardLine = "Cần 1 Thẻ đổi tên Hội (đang có " + std::to_string(cards) + " thẻ).";
   gfx.text(cardLine, 387, 317, 11,
            cards > 0 ? Color{255, 230, 120, 255} : Color{255, 150, 120, 255}, true, 1, 236, true);
   gfx.text("Chữ, số, dấu cách · không trùng hội khác", 387, 335, 10, {200, 230, 255, 255}, false, 1, 236, true);
-  // 7. OK or Enter asks for the rename.
+  // OK or Enter asks for the rename.
   if (spriteButton("V/Etc/BtOk", 290, 380) || submit) submitRename(current, cards);
-  // 8. Cancel or Escape closes it, unless the rename already did.
+  // Cancel or Escape closes it, unless the rename already did.
   if (modal == Dialog::GuildRename && (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape)) {
     in.escape = false;
     closeGuildDialog();

@@ -62,20 +62,20 @@ void refillGuildChat(const json& lines) {
 }  // namespace
 
 void onGuild(const json& ev) {
-  // 1. The player's guild and applications, as of now.
+  // The player's guild and applications, as of now.
   guildState.myGuild = jsonnum::heldCopy(jsonnum::at(ev, "g"), kGuildMaxRows);
   guildState.guildApplied = jsonnum::heldCopy(jsonnum::at(ev, "applied"), kGuildMaxRows);
   guildState.guildInfoAt = nowTicks();
-  // 2. The guild chat comes with it.
+  // The guild chat comes with it.
   const json& chat = jsonnum::at(ev, "chat");
   if (chat.is_array()) refillGuildChat(chat);
-  // 3. A guild that is gone takes its name and emblem off the profile.
+  // A guild that is gone takes its name and emblem off the profile.
   const json& g = guildState.myGuild;
   if (loggedIn && PROF.is_object()) {
     PROF["guild"] = g.is_object() ? jsonnum::str(g, "name", "") : std::string();
     PROF["gmark"] = g.is_object() ? jsonnum::at(g, "mark") : json(nullptr);
   }
-  // 4. Without a guild only the first tab exists.
+  // Without a guild only the first tab exists.
   if (!g.is_object() && guildState.guildTab != 0) guildState.guildTab = 0;
 }
 
@@ -86,27 +86,27 @@ void onGuildList(const json& ev) {
 void onGuildOk(const json& ev) {
   const std::string op = ev.value("op", std::string());
   const std::string name = ev.value("name", std::string());
-  // 1. Every success is told.
+  // Every success is told.
   showNotice(guildOkText(op, name));
-  // 2. A guild made or joined closes the dialog and opens the guild.
+  // A guild made or joined closes the dialog and opens the guild.
   if (op == "create" || op == "join") {
     closeDialog();
     focusField = nullptr;
     guildNameField.text.clear();
     guildOpen();
   }
-  // 3. The search shows the application's new state.
+  // The search shows the application's new state.
   if (op == "apply" || op == "cancel") net.send({{"t", "guild"}, {"op", "search"}, {"q", guildSearchField.text}});
-  // 4. Saved settings drop their draft, so the next look reads the guild's own.
+  // Saved settings drop their draft, so the next look reads the guild's own.
   if (op == "settings") guildState.guildSettingsDraft = nullptr;
-  // 5. A rename closes its dialog and reloads the guild.
+  // A rename closes its dialog and reloads the guild.
   if (op == "rename") {
     if (modal == Dialog::GuildRename) closeDialog();
     focusField = nullptr;
     guildRenameField.text.clear();
     guildInfoRequest();
   }
-  // 6. The open profile and the friends list are asked for again.
+  // The open profile and the friends list are asked for again.
   socialRefresh();
 }
 

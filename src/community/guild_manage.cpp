@@ -81,7 +81,7 @@ void capacityRow(int x, int y, const json& g) {
 
 void guildNoticeTab(int x, int y) {
   const json& g = guildState.myGuild;
-  // 1-3. The guild's notice, or a line saying there is none.
+  // The guild's notice, or a line saying there is none.
   gfx.text("THÔNG BÁO CỦA HỘI", x + 224, y + 82, 12, kGuildGold, true, 0, 0, true);
   gfx.round({x + 222, y + 104, 316, 110}, 5, {230, 244, 255, 255});
   const std::string notice = jsonnum::str(g, "notice", "");
@@ -89,7 +89,7 @@ void guildNoticeTab(int x, int y) {
     gfx.text("Chưa có thông báo.", x + 232, y + 112, 12, {110, 130, 160, 255}, false, 0, 0, true);
   else
     drawWrappedText(notice, x + 230, y + 110, 300, 12, kGuildInk, 17, 6);
-  // 4. Officers may post a new notice.
+  // Officers may post a new notice.
   if (isGuildStaff()) {
     gfx.text("Viết thông báo mới (tối đa 200 ký tự):", x + 224, y + 224, 11, kGuildBlue, false, 0, 0, true);
     guildNoticeField.maxLen = 200;
@@ -97,7 +97,7 @@ void guildNoticeTab(int x, int y) {
         textInputBox(guildNoticeField, {x + 222, y + 244, 246, 28}, "Nội dung thông báo…", true, kWhite, kGuildInk);
     if (spriteButton("V/MyInfo/MP_BtGuildnotice_update", x + 442, y + 246) || enter) postNotice();
   }
-  // 5-6. The introduction and the founding date.
+  // The introduction and the founding date.
   gfx.text("GIỚI THIỆU", x + 224, y + 288, 12, kGuildGold, true, 0, 0, true);
   const std::string intro = jsonnum::str(g, "intro", "");
   drawWrappedText(intro.empty() ? "Hội chưa có lời giới thiệu." : intro, x + 226, y + 310, 308, 12, kGuildPale, 17, 3);
@@ -107,22 +107,22 @@ void guildNoticeTab(int x, int y) {
 
 void guildManageTab(int x, int y) {
   const json& g = guildState.myGuild;
-  // 1. The drafts start from the guild's own settings.
+  // The drafts start from the guild's own settings.
   loadDrafts(g);
   json& mark = guildState.guildSettingsDraft;
-  // 2-4. The emblem editor and its preview.
+  // The emblem editor and its preview.
   gfx.text("BIỂU TƯỢNG HỘI", x + 224, y + 82, 12, kGuildGold, true, 0, 0, true);
   gfx.text("Khung", x + 226, y + 110, 11, kWhite, true, 0, 0, true);
   gfx.text("Hình", x + 226, y + 138, 11, kWhite, true, 0, 0, true);
   guildMarkEditor(mark, x + 272, y + 106, y + 134);
   gfx.round({x + 492, y + 104, 50, 50}, 6, {0, 30, 80, 255});
   drawGuildSymbol(mark, static_cast<float>(x + 517), static_cast<float>(y + 129), 2.5f);
-  // 5. How players join: freely or by application.
+  // How players join: freely or by application.
   gfx.text("CÁCH GIA NHẬP", x + 224, y + 172, 12, kGuildGold, true, 0, 0, true);
   bool& open = guildState.settingsOpen;
   if (textButton({x + 226, y + 194, 120, 24}, "Tự do vào", open ? 6 : 0, 11, true, true)) open = true;
   if (textButton({x + 352, y + 194, 120, 24}, "Phải duyệt", open ? 0 : 6, 11, true, true)) open = false;
-  // 6-7. The introduction, and the button that saves all three.
+  // The introduction, and the button that saves all three.
   gfx.text("GIỚI THIỆU (hiện ở danh sách tìm hội)", x + 224, y + 230, 12, kGuildGold, true, 0, 0, true);
   guildIntroField.maxLen = 60;
   textInputBox(guildIntroField, {x + 224, y + 252, 312, 28}, "Lời giới thiệu hội…", true, kWhite, kGuildInk);
@@ -130,7 +130,7 @@ void guildManageTab(int x, int y) {
     json msg = {{"mark", mark}, {"open", open}, {"intro", guildIntroField.text}};
     guildSend("settings", msg);
   }
-  // 8-11. Rename, capacity, disband, and how a leader leaves.
+  // Rename, capacity, disband, and how a leader leaves.
   renameRow(x, y);
   capacityRow(x, y, g);
   if (textButton({x + 406, y + 364, 130, 28}, "GIẢI TÁN HỘI", 0, 11, true, true))

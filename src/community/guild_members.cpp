@@ -136,34 +136,34 @@ void actionBar(int x, int y, const std::vector<const json*>& shown) {
 
 void guildMembersTab(int x, int y) {
   const json& list = jsonnum::array(guildState.myGuild, "list");
-  // 1-2. The name search and its buttons.
+  // The name search and its buttons.
   guildMemberSearchField.maxLen = 12;
   const bool enter = textInputBox(guildMemberSearchField, {x + 220, y + 374, 120, 22}, "Tìm tên thành viên", true,
                                   kWhite, kGuildInk);
   const int wS = frameWidth("V/MyInfo/MP_BtMemberSearch"), wR = frameWidth("V/MyInfo/MP_BtMemberReload");
   const bool search = spriteButton("V/MyInfo/MP_BtMemberSearch", x + 344, y + 372);
-  // 3. Reload clears the search and asks for the guild anew.
+  // Reload clears the search and asks for the guild anew.
   if (spriteButton("V/MyInfo/MP_BtMemberReload", x + 348 + wS, y + 374)) {
     guildMemberSearchField.text.clear();
     guildState.memberFilter.clear();
     guildState.guildSearchPage = 0;
     guildInfoRequest();
   }
-  // 4. Search or Enter filters the list.
+  // Search or Enter filters the list.
   if (search || enter) runSearch(list);
-  // 5. The members the filter keeps, and how many.
+  // The members the filter keeps, and how many.
   std::vector<const json*> shown;
   for (const json& m : list)
     if (guildState.memberFilter.empty() || nameHas(m, guildState.memberFilter)) shown.push_back(&m);
   if (!guildState.memberFilter.empty())
     gfx.text(std::to_string(shown.size()) + " kết quả", x + 348 + wS + wR + 6, y + 378, 10, kGuildGold, true, 0,
              540 - (348 + wS + wR), true);
-  // 6. Column headings.
+  // Column headings.
   gfx.text("Tên", x + 224, y + 80, 11, kGuildBlue, true, 0, 0, true);
   gfx.text("Chức", x + 362, y + 80, 11, kGuildBlue, true, 0, 0, true);
   gfx.text("Cấp", x + 444, y + 80, 11, kGuildBlue, true, 0, 0, true);
   gfx.text("Đóng góp", x + 474, y + 80, 11, kGuildBlue, true, 0, 0, true);
-  // 7-9. The page, turned by the wheel, and its rows.
+  // The page, turned by the wheel, and its rows.
   const int pages = pagesOf(shown.size());
   pageByWheel({x + 212, y + 74, 336, 326}, pages);
   const int page = guildState.guildSearchPage;
@@ -173,7 +173,7 @@ void guildMembersTab(int x, int y) {
   // bottom row: a click there turns the page and does nothing else.
   if (drawPager(2, x + 216, y + 347, guildState.guildSearchPage, pages, kPagerGroup, true))
     in.click = in.leftPressed = false;
-  // 10. What may be done with the chosen member.
+  // What may be done with the chosen member.
   actionBar(x, y, shown);
 }
 

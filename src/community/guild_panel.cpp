@@ -146,7 +146,7 @@ void leaveButton(int x, int y, const json& g) {
 
 void guildView(int x, int y) {
   const json& g = guildState.myGuild;
-  // 1-2. The tabs; only those the player's rank opens.
+  // The tabs; only those the player's rank opens.
   const std::vector<std::string> tabs = tabLabels(g);
   const int n = static_cast<int>(tabs.size()), w = 336 / n;
   for (int i = 0; i < n; ++i) {
@@ -158,7 +158,7 @@ void guildView(int x, int y) {
     }
   }
   if (guildState.guildTab >= n || guildState.guildTab < 0) guildState.guildTab = 0;
-  // 3-4. The chosen tab's page.
+  // The chosen tab's page.
   gfx.round({x + 212, y + 74, 336, 326}, 6, {6, 52, 130, 255});
   const std::string& shown = tabs[guildState.guildTab];
   if (shown == "Chat hội")
@@ -171,9 +171,8 @@ void guildView(int x, int y) {
     guildManageTab(x, y);
   else
     guildApplyTab(x, y);
-  // 5. The next visit of the management tab starts from the saved values.
+  // The next visit of the management tab starts from the saved values.
   if (shown != "Quản lý") guildState.guildSettingsDraft = nullptr;
-  // 6. The leave button.
   leaveButton(x, y, g);
 }
 
@@ -181,16 +180,15 @@ void guildView(int x, int y) {
 
 void drawGuild(int x, int y, bool embedded) {
   const json& g = guildState.myGuild;
-  // 1-5. Dim the screen unless embedded; frame, title and the search tab.
+  // Dim the screen unless embedded; frame, title and the search tab.
   if (!embedded) gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
   gfx.drawPivot("V/MyInfo/MP_Back_Guild", 0, static_cast<float>(x), static_cast<float>(y));
   gfx.text(g.is_object() ? "HỘI · " + jsonnum::str(g, "name", "") : std::string("BANG HỘI"), x + 14, y + 7, 15, kWhite,
            true, 0, 400, true, TextFit::Keep);
   searchTab(x, y);
   gfx.drawCentered("Guild/G_back00", 0, static_cast<float>(x + 107), static_cast<float>(y + 198));
-  // 6. The left column.
   leftColumn(x, y);
-  // 7. Exit or Escape closes the panel.
+  // Exit or Escape closes the panel.
   if (spriteButton("V/MyInfo/MP_BtExit", x + 34, y + 417) || (in.escape && modal == Dialog::None)) {
     in.escape = false;
     closePanel();

@@ -19,19 +19,19 @@ void guildSend(const std::string& op, json& msg) {
 }
 
 void guildMakeOpen() {
-  // 1. A player in a guild cannot make another.
+  // A player in a guild cannot make another.
   if (guildState.myGuild.is_object()) {
     showNotice("Bạn đang ở trong một hội.");
     return;
   }
-  // 2. The dialog opens with the name field taking the keys.
+  // The dialog opens with the name field taking the keys.
   openDialog(Dialog::GuildCreate);
   guildNameField.maxLen = kGuildNameMax;
   guildIntroField.maxLen = kGuildIntroMax;
   focusField = &guildNameField;
   SDL_StartTextInput();
   in.leftPressed = false;
-  // 3. A mark chosen at an earlier opening is kept.
+  // A mark chosen at an earlier opening is kept.
   if (!guildState.guildNewMark.is_object()) guildState.guildNewMark = {{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
 }
 

@@ -69,42 +69,41 @@ bool guildBtnLeft(int& x, int y, const std::string& label, int style, int width)
 }
 
 void guildSearchDraw() {
-  // 1-3. Dim the screen; the frame and the search field.
+  // Dim the screen; the frame and the search field.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 120});
   gfx.drawPivot("V/MyInfo/MP_DlgGuildSearch", 0, 115, 59);
   gfx.text("Tên hội", 184, 139, 12, kWhite, true, 1, 0, true);
   guildSearchField.maxLen = 12;
   const bool enter = textInputBox(guildSearchField, {227, 136, 306, 24}, "Gõ tên hội cần tìm (để trống = tất cả)",
                                   true, kWhite, kGuildInk);
-  // 4-5. Search, or reload the whole list.
+  // Search, or reload the whole list.
   if (spriteButton("V/MyInfo/MP_BtMemberSearch", 541, 136) || enter) sendSearch(guildSearchField.text);
   if (spriteButton("V/MyInfo/MP_BtMemberReload", 626, 138)) {
     guildSearchField.text.clear();
     sendSearch("");
   }
-  // 6-7. How joining works, and the column headings.
+  // How joining works, and the column headings.
   gfx.text("Hội «Tự do»: vào ngay · Hội «Duyệt»: gửi đơn, chờ hội trưởng/hội phó nhận.", 149, 173, 10, kGuildInk, false, 0,
            500, true);
   const char* const heads[] = {"Tên hội", "Hội trưởng", "Cấp", "Người", "Điểm", "Gia nhập"};
   const int centres[] = {200, 295, 364, 422, 478, 544};
   for (int i = 0; i < 6; ++i) gfx.text(heads[i], centres[i], 205, 11, kGuildBlue, true, 1, 0, true);
-  // 8. Ten guilds a page; the page stays within the list.
+  // Ten guilds a page; the page stays within the list.
   const json& list = guildState.guildList;
   const int n = list.is_array() ? static_cast<int>(list.size()) : 0;
   const int pages = std::max(1, (n + 9) / 10);
   int& page = guildState.guildSearchPage;
   page = std::clamp(page, 0, pages - 1);
-  // 9. The page's rows.
+  // The page's rows.
   for (int k = 0; k < 10 && page * 10 + k < n; ++k) guildRow(list[page * 10 + k], 249 + 22 * k);
-  // 10. An empty list: none found, or still loading.
+  // An empty list: none found, or still loading.
   if (n == 0)
     gfx.text(list.is_array() ? "Không tìm thấy hội nào — hãy tạo hội đầu tiên!" : "Đang tải…", 400, 319, 12, kGuildBlue,
              false, 1, 0, true);
-  // 11. The pager.
   drawPager(0, 276, 451, page, pages, 5, true);
-  // 12. guildMakeOpen replaces this dialog.
+  // The create button opens the guild-create dialog in this one's place.
   if (!guildState.myGuild.is_object() && spriteButton("V/MyInfo/MP_BtGuildMake", 482, 498)) guildMakeOpen();
-  // 13. Exit or Escape closes it, unless the make dialog took its place.
+  // Exit or Escape closes it, unless the make dialog took its place.
   if (modal == Dialog::GuildSearch && (spriteButton("V/MyInfo/MP_BtGuildEXIT", 155, 500) || in.escape)) {
     in.escape = false;
     closeDialog();

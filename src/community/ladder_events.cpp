@@ -49,7 +49,7 @@ void onLadderWait(const json& ev) {
 
 void onLadderStat(const json& ev) {
   int32_t grade = jsonnum::valueI(ev, "grade", 0);
-  // 1. The profile takes the new grade and points.
+  // The profile takes the new grade and points.
   if (PROF.is_object()) {
     if (!PROF["lad"].is_object()) PROF["lad"] = json::object();
     json& lad = PROF["lad"];
@@ -57,10 +57,10 @@ void onLadderStat(const json& ev) {
     lad["wp"] = jsonnum::valueI64(ev, "wp", 0);
     lad["played"] = true;
   }
-  // 2. A promotion or a demotion is told.
+  // A promotion or a demotion is told.
   int64_t gud = jsonnum::valueI64(ev, "gud", 0);
   if (gud >= 1) showNotice("Chúc mừng! Bạn đã lên " + gradeName(static_cast<unsigned>(grade)) + "!");
   if (gud < 0) showNotice("Bạn đã xuống " + gradeName(static_cast<unsigned>(grade)) + ".");
-  // 3. The ranked info changed: ask for it again.
+  // The ranked info changed: ask for it again.
   ladder.infoAt = 0;
 }

@@ -131,15 +131,15 @@ void ladderHead(const json& lad) {
 }  // namespace ladpage
 
 void ladderMyInfo(const std::string& page) {
-  // 1. A guest has no ladder standing.
+  // A guest has no ladder standing.
   if (!loggedIn) {
     gfx.text("Khách chưa có điểm Siêu cấp.", 583, 216, 13, {255, 255, 255, 255}, true, 1, 0, true);
     return;
   }
-  // 2. The standing is asked for again when it is over half a minute old.
+  // The standing is asked for again when it is over half a minute old.
   const uint32_t now = nowTicks();
   if (ladder.infoAt == 0 || now - ladder.infoAt > 30000) ladderInfoReq();
-  // 3. The season page, or the player's own.
+  // The season page, or the player's own.
   const json lad = ladpage::myLad();
   if (page == "lsn") {
     ladpage::drawSeasons();

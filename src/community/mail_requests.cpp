@@ -23,17 +23,17 @@ void noteReq(const json& body, std::function<void(const json&)> done) {
 }
 
 void onNotes(const json& reply) {
-  // 1. A failed request keeps the notes the window already shows.
+  // A failed request keeps the notes the window already shows.
   if (reply.is_object() && reply.contains("error")) {
     showNotice(errText(jsonnum::str(reply, "error", "")));
     return;
   }
-  // 2. The list, the unread count, and what sending costs.
+  // The list, the unread count, and what sending costs.
   notes.list = jsonnum::at(reply, "notes");
   notes.unread = jsonnum::atI(reply, "unread", 0);
   notes.cost = jsonnum::atI(reply, "cost", 10);
   notes.max = jsonnum::atI(reply, "max", 20);
-  // 3. A selection past the new list would point at nothing.
+  // A selection past the new list would point at nothing.
   if (static_cast<int64_t>(notes.selected) >= static_cast<int64_t>(notes.list.size())) notes.selected = -1;
 }
 

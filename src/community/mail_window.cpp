@@ -1,4 +1,4 @@
-// Modal 31: the mailbox. Every change is one notes request whose answer is
+// Dialog::Mail: the mailbox. Every change is one notes request whose answer is
 // the whole mailbox, so the window never edits the list itself except for
 // the read mark of a letter just opened.
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Modal 1: the small menu on a player's name in the chat (whisper, block
+// Dialog::PlayerMenu: the small menu on a player's name in the chat (whisper, block
 // or unblock, profile, report), and the block request with its reply.
 #include <algorithm>
 #include <cmath>

@@ -106,18 +106,18 @@ void drawMissionCard(const json& q, const QuestArt& art, int x, int y, const std
     const std::string second = set == 0 ? "thôi mà!" : "thôi mà! Oa~";
     drawFittedText(second, px, set == 0 ? y + 282 : y + 276, 12, 90, 2, s.playOutline, s.playFill);
   }
-  // 7. The mission picture, its middle stretched to the card's width.
+  // The mission picture, its middle stretched to the card's width.
   const std::string picture = std::string("sprites/") + art.mission;
   gfx.imageAt(picture, x, y + 112, 0, 0, 255);
   gfx.imagePart(picture, {6, 0, 1, 42}, {x + 6, y + 112, 205, 42}, 255);
   gfx.imagePart(picture, {214, 0, 1, 43}, {x + 214, y + 112, 90, 43}, 255);
-  // 8-9. The description in two lines at most, then the progress.
+  // The description in two lines at most, then the progress.
   const std::vector<std::string> desc = twoLines(jsonnum::str(q, "desc", ""), 194, 12, true);
   for (size_t k = 0; k < desc.size(); ++k)
     drawRingText(desc[k], x + 12, y + 113 + (desc.size() == 1 ? 4 : 0) + 13 * static_cast<int>(k), 12, 1, kWhite,
                  art.descColor, 0, 196);
   gfx.text("Tiến độ: " + progText, x + 12, desc.size() == 2 ? y + 139 : y + 135, 12, art.progColor, true, 0, 196);
-  // 10-11. The reward, or the title the quest gives.
+  // The reward, or the title the quest gives.
   gfx.text(title.empty() ? "Phần thưởng" : "Danh hiệu", x + 259, y + 115, 10, {150, 60, 20, 255}, true, 1, 88);
   const json& rtext = jsonnum::at(q, "rtext");
   const std::string reward = !title.empty() ? title : rtext.is_string() ? rtext.get<std::string>() : "";
@@ -125,11 +125,11 @@ void drawMissionCard(const json& q, const QuestArt& art, int x, int y, const std
   for (size_t k = 0; k < rl.size(); ++k)
     drawRingText(rl[k], x + 259, rl.size() == 2 ? y + 127 + 12 * static_cast<int>(k) : y + 133, 11, 1,
                  {120, 36, 8, 255}, {255, 214, 64, 255}, 1, 88);
-  // 12. One stamp per share of the target reached.
+  // One stamp per share of the target reached.
   const int64_t stamps = static_cast<int64_t>(static_cast<__int128>(prog) * art.stampCount / target);
   for (int k = 0; k < stamps && k < art.stampCount; ++k)
     gfx.drawPivot(art.icon, 0, static_cast<float>(x + art.stampX[k]), static_cast<float>(y + 162));
-  // 13-15. The status, the claim button and when the quests reset.
+  // The status, the claim button and when the quests reset.
   drawWrappedLines(status, x + 12, y + 162, 196, art.progColor, 16, 2);
   questClaimButton(q, x + 12, y + 207);
   drawRingText(questResetText(), x + 14, y + 237, 11, 1, kWhite, art.progColor, 0, 196);
@@ -158,7 +158,7 @@ void drawFruitBoard(const json& q, int x, int y, const std::string& progText, in
 }  // namespace
 
 void drawQuestArt(const json& q, const QuestArt& art, int x, int y) {
-  // 1. Progress is kept within its target, and the target is at least one.
+  // Progress is kept within its target, and the target is at least one.
   const int64_t target = std::max<int64_t>(jsonnum::numI64(jsonnum::at(q, "target"), 1), 1);
   const int64_t prog = std::min(jsonnum::numI64(jsonnum::at(q, "prog"), 0), target);
   const std::string progText =
@@ -168,7 +168,7 @@ void drawQuestArt(const json& q, const QuestArt& art, int x, int y) {
   const std::string status = jsonnum::flag(q, "claimed", false) ? "Đã nhận thưởng hôm nay!"
                              : jsonnum::flag(q, "done", false)  ? "Hoàn thành rồi! Bấm NHẬN để lấy thưởng."
                                                   : "Làm xong trong hôm nay để nhận thưởng nhé!";
-  // 2-3. The quest's backdrop, with the patches its art needs.
+  // The quest's backdrop, with the patches its art needs.
   const std::string back = std::string("sprites/") + art.preview;
   gfx.imageAt(back, x, y, 0, 0, 255);
   for (const ArtPatch& p : kArtPatches) {
@@ -176,7 +176,7 @@ void drawQuestArt(const json& q, const QuestArt& art, int x, int y) {
     for (int j = 0; j < p.rect.h; ++j)
       gfx.imagePart(back, {p.sampleX, p.rect.y + j, 1, 1}, {x + p.rect.x, y + p.rect.y + j, p.rect.w, 1}, 255);
   }
-  // 4. The card its kind draws.
+  // The card its kind draws.
   if (art.kind == 1)
     drawMissionCard(q, art, x, y, progText, title, status, prog, target);
   else if (art.kind == 2)

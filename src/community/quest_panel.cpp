@@ -1,4 +1,4 @@
-// The daily quest panel (panel 2): the paged list with its new and
+// The daily quest panel (Panel::Quests): the paged list with its new and
 // claimable marks, and the selected quest's details or illustrated card.
 #include <algorithm>
 
@@ -128,7 +128,7 @@ void drawPlainDetail(const json& q) {
 }  // namespace
 
 void questDraw() {
-  // 1-2. Dim the screen and draw the frame.
+  // Dim the screen and draw the frame.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
   panelLayoutX = false;
   panelLayoutY = false;
@@ -136,20 +136,20 @@ void questDraw() {
     gfx.drawPivot("V/MyInfo/MP_Quest", 0, 102, 31);
   else
     gfx.imageAt("game/ui/MyInfo/MP_Quest.png", 102, 31, 0, 0, 255);
-  // 3. Exit or Escape closes the panel.
+  // Exit or Escape closes the panel.
   if (spriteButton("V/MyInfo/MP_BtExit", 156, 521) || in.escape) {
     in.escape = false;
     closePanel();
     return;
   }
-  // 4-5. Until the quests arrive the list shows it is loading.
+  // Until the quests arrive the list shows it is loading.
   gfx.drawPivot("V/MyInfo/MP_Back_Event_Event", 0, 364, 496);
   if (!quests.data.is_object()) {
     gfx.drawPivot("V/MyInfo/EventSelImg_Loading", 0, 531, 129);
     outlined("Đang tải…", 589, 138, 11, 1, 0, kWhite, kPanelBlue);
     return;
   }
-  // 6-7. The daily quests and which were seen.
+  // The daily quests and which were seen.
   questSeenLoad();
   const json& daily = jsonnum::at(quests.data, "daily");
   static const json kNone = json::array();
@@ -158,13 +158,13 @@ void questDraw() {
   const int32_t pages = std::max<int32_t>((n + kQuestRowsPerPage - 1) / kQuestRowsPerPage, 1);
   quests.page = std::clamp<int32_t>(quests.page, 0, pages - 1);
   if (quests.selected >= n || quests.selected < 0) quests.selected = 0;
-  // 8. The page's rows.
+  // The page's rows.
   for (int i = 0; i < kQuestRowsPerPage; ++i) {
     const int32_t index = quests.page * kQuestRowsPerPage + i;
     if (index >= n) break;
     drawRow(list[index], index, i, quests.selected);
   }
-  // 9. Ids that would break the file's lines or lists are never stored.
+  // Ids that would break the file's lines or lists are never stored.
   if (quests.selected < n) {
     const std::string id = jsonnum::str(list[quests.selected], "id", "");
     if (!id.empty() && !questSeen.count(id) && id.find_first_of(",\r\n") == std::string::npos) {
@@ -172,7 +172,7 @@ void questDraw() {
       writeSeen();
     }
   }
-  // 10. A "new" mark on the quests not seen yet.
+  // A "new" mark on the quests not seen yet.
   const int newFrames = std::max(gfx.frames("V/MyInfo/MP_Icon_New"), 1);
   for (int i = 0; i < kQuestRowsPerPage; ++i) {
     const int32_t index = quests.page * kQuestRowsPerPage + i;
@@ -181,10 +181,10 @@ void questDraw() {
       gfx.drawPivot("V/MyInfo/MP_Icon_New", static_cast<int>(nowTicks() / 120 % newFrames), 512,
                     static_cast<float>(123 + 34 * i));
   }
-  // 11. Page arrows.
+  // Page arrows.
   if (spriteButton("V/MyInfo/MP_BtEventLeft", 540, 510, quests.page > 0)) --quests.page;
   if (spriteButton("V/MyInfo/MP_BtEventRight", 592, 510, quests.page < pages - 1)) ++quests.page;
-  // 12. The chosen quest's card, with its art when the pack has it.
+  // The chosen quest's card, with its art when the pack has it.
   if (quests.selected >= n) return;
   const json& q = list[quests.selected];
   const QuestArt* art = questArtOf(jsonnum::str(q, "id", ""));

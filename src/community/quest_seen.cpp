@@ -16,19 +16,19 @@ std::string questSeenPath() {
 }
 
 void questSeenLoad() {
-  // 1-2. The file is read at most once per user and day.
+  // The file is read at most once per user and day.
   const std::string key = myName + "|" + jsonnum::str(quests.data, "day", "");
   if (key == questSeenKey) return;
-  // 3. A new user or day starts empty.
+  // A new user or day starts empty.
   questSeenKey = key;
   questSeen.clear();
-  // 4-5. Another user's or an earlier day's file counts as nothing seen.
+  // Another user's or an earlier day's file counts as nothing seen.
   std::string text;
   const std::string path = questSeenPath();
   if (path.empty() || !readWholeFile(path, text)) return;
   const size_t eol = text.find('\n');
   if (eol == std::string::npos || text.compare(0, eol, key) != 0) return;
-  // 6. The ids after the header line, comma-separated.
+  // The ids after the header line, comma-separated.
   std::string id;
   for (size_t i = eol + 1; i <= text.size(); ++i) {
     const char c = i < text.size() ? text[i] : ',';

@@ -50,5 +50,5 @@ int questFitSize(const std::string& text, int size, int maxW);
 void drawQuestArt(const json& q, const QuestArt& art, int x, int y);
 // The attendance board of the card at (x, y), after its background.
 void drawAttendance(const json& q, int x, int y);
-// The quest panel (panel 2), one frame.
+// The quest panel (Panel::Quests), one frame.
 void questDraw();

@@ -82,17 +82,17 @@ SDL_Texture* embeddedTexture(const char* name, const EmbeddedImage** entry) {
 }
 
 void drawNineSlice(const char* image, SDL_Rect r) {
-  // 1. The image and its borders.
+  // The image and its borders.
   const EmbeddedImage* e = nullptr;
   SDL_Texture* tex = embeddedTexture(image, &e);
   if (!tex || !e) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   const int L = e->left, T = e->top, R = e->right, B = e->bottom;
-  // 2. A rectangle smaller than the borders gives each side half of it.
+  // A rectangle smaller than the borders gives each side half of it.
   const int lw = std::min(L, r.w / 2), rw = std::min(R, r.w / 2);
   const int tH = std::min(T, r.h / 2), bh = std::min(B, r.h / 2);
-  // 3-5. Nine parts: corners as they are, edges and middle stretched.
+  // Nine parts: corners as they are, edges and middle stretched.
   SDL_SetTextureAlphaMod(tex, 255);
   const int sx[4] = {0, L, tw - R, tw}, sy[4] = {0, T, th - B, th};
   const int dx[4] = {r.x, r.x + lw, r.x + r.w - rw, r.x + r.w};
@@ -103,22 +103,22 @@ void drawNineSlice(const char* image, SDL_Rect r) {
       const SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
       if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(gfx.renderer, tex, &src, &dst);
     }
-  // 6. The texture's alpha is left as it was found.
+  // The texture's alpha is left as it was found.
   SDL_SetTextureAlphaMod(tex, 255);
 }
 
 void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
   if (periodMs == 0 || !gfx.renderer) return;
-  // 1-3. The band crosses during the first half of each period.
+  // The band crosses during the first half of each period.
   const uint32_t t = (nowTicks() + phase) % periodMs;
   const int off = static_cast<int>(2 * static_cast<int64_t>(t) * (r.w + 60) / periodMs);
   if (r.x - 30 + off > r.x + r.w + 30) return;
-  // 4. Drawn only inside the rectangle and any clip already set.
+  // Drawn only inside the rectangle and any clip already set.
   rankui::ClipKeep keep(gfx.renderer);
   SDL_Rect clip = r;
   if (keep.on() && !SDL_IntersectRect(&keep.old(), &r, &clip)) return;
   SDL_RenderSetClipRect(gfx.renderer, &clip);
-  // 5-6. A soft slanted band, brightest in the middle, added over the art.
+  // A soft slanted band, brightest in the middle, added over the art.
   SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
   for (int k = -14; k <= 14; ++k) {
     const int a = strength * (15 - std::abs(k)) / 15;
@@ -126,6 +126,6 @@ void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
     const int xs = r.x + off - 30 + k;
     SDL_RenderDrawLine(gfx.renderer, xs + r.h / 3, r.y, xs - r.h / 3, r.y + r.h);
   }
-  // 7. Normal blending again.
+  // Normal blending again.
   SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
 }

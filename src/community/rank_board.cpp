@@ -1,4 +1,4 @@
-// Panel 5, the rankings board: the download hand-over, the frame, the tabs,
+// The rankings board (Panel::Rankings): the download hand-over, the frame, the tabs,
 // the scrolling and the scrollbar. The rows live in rank_board_rows.cpp.
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ void closeBoard() {
 }
 
 void drawFrame(int X, int T) {
-  // 3. The rim is opaque, so of the shadow only what lies beside and below
+  // The rim is opaque, so of the shadow only what lies beside and below
   // it and in its rounded corners can be seen: it is drawn there alone. The
   // inner panel lies wholly on the rim, so its blend is one colour, filled
   // straight. Both spare the software renderer blending some 300,000 pixels.
@@ -56,7 +56,7 @@ void drawFrame(int X, int T) {
   gfx.round({X + 102, T + 2, 596, 34}, 9, {24, 70, 150, 255});
   gfx.fill({X + 102, T + 30, 596, 6}, {24, 70, 150, 255});
   gfx.fill({X + 102, T + 36, 596, 1}, {120, 180, 240, 120});
-  // 4. The title, with the medal beside it.
+  // The title, with the medal beside it.
   const std::string title = "BẢNG XẾP HẠNG";
   gfx.text(title, X + 400, T + 9, 16, kBoardGold, true, 1, 440, true, TextFit::Keep);
   if (SDL_Texture* m = embeddedTexture("m1")) {
@@ -69,7 +69,7 @@ void drawFrame(int X, int T) {
   }
 }
 
-// 5. True when the board closed.
+// True when the board closed.
 bool closeBox(int X, int T) {
   const SDL_Rect box{X + 666, T + 7, 24, 22};
   const bool over = mouseIn(box);
@@ -90,7 +90,7 @@ bool closeBox(int X, int T) {
   return false;
 }
 
-// 6. The new offset shows from the next frame on.
+// The new offset shows from the next frame on.
 void panelDrag(int X, int T) {
   if (in.leftPressed && mouseIn({X + 102, T + 2, 560, 34})) {
     rankBoard.dragging = true;
@@ -266,9 +266,9 @@ void rankDraw() {
   using namespace rankui;
   BoardFrame f;
   f.now = nowTicks();
-  // 1. Without a document the game server's own top list stands in.
+  // Without a document the game server's own top list stands in.
   if (bxJob && bxhTake()) ladderTopReq();
-  // 2. The glide's step follows the frame time; the dim fades in on opening.
+  // The glide's step follows the frame time; the dim fades in on opening.
   const float step =
       rankBoard.frameTicks == 0 ? 0.224f : 14.0f * std::min(0.1f, (f.now - rankBoard.frameTicks) / 1000.0f);
   rankBoard.frameTicks = f.now;
@@ -277,31 +277,31 @@ void rankDraw() {
   const int slide = static_cast<int>((1 - a) * (1 - a) * 24);
   f.X = rankBoard.dx;
   f.T = rankBoard.dy + 22 + slide;
-  // 3-6. The frame, its close box and dragging it.
+  // The frame, its close box and dragging it.
   drawFrame(f.X, f.T);
   if (closeBox(f.X, f.T)) return;
   panelDrag(f.X, f.T);
-  // 7-11. Tabs, headings and the rows of the chosen table.
+  // Tabs, headings and the rows of the chosen table.
   boardTabs(f.X, f.T);
   drawHeadings(f.X, f.T);
   const std::vector<RankRow>& rows = rankRowsCached(rankBoard.tab);
   const int n = static_cast<int>(rows.size());
   f.maxScroll = static_cast<float>(std::max(0, n * kRowPitch - kViewH + 4));
   scrollList(f, step);
-  // 13-15. The rows, clipped to the view.
+  // The rows, clipped to the view.
   const SDL_Rect view{f.X + 114, f.T + 100, 560, kViewH};
   SDL_RenderSetClipRect(gfx.renderer, &view);
   if (n == 0) drawEmpty(f.X, f.T);
   const bool opened = drawRows(f, rows);
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
   if (opened) return;
-  // 16-19. Shades, scroll bar, the player's own row and the footnote.
+  // Shades, scroll bar, the player's own row and the footnote.
   drawShades(f);
   scrollbar(f);
   drawOwnStrip(f, rows);
   std::string foot = "Bấm 1 dòng để xem trang người chơi · không hiện nick quản trị, nick máy, nick bị khoá/xoá";
   if (rankBoard.tab == 0) foot += ", nick đang cấm SC";
   gfx.text(foot, f.X + 400, f.T + 519, 10, {150, 185, 230, 255}, false, 1, 570, true);
-  // 20. Nothing under the panel may take the click.
+  // Nothing under the panel may take the click.
   if (f.rowClick && in.click && mouseIn({f.X + 100, f.T, 600, 536})) in.click = false;
 }

@@ -68,11 +68,11 @@ std::string cleanText(const std::string& text) {
 }
 
 void rankSanitize(const json& download, json& out) {
-  // 1. Only the date and the two tables survive, empty until filled.
+  // Only the date and the two tables survive, empty until filled.
   out = json{{"at", jsonnum::numIn(jsonnum::at(download, "at"), 0, 0, 4102444800000LL)},
              {"sc", {{"label", ""}, {"rows", json::array()}}},
              {"lv", {{"rows", json::array()}}}};
-  // 2. Each table's rows, cleaned and within bounds.
+  // Each table's rows, cleaned and within bounds.
   for (int t = 0; t < 2; ++t) {
     const json& table = jsonnum::at(download, kRankTableKey[t]);
     if (!table.is_object()) continue;
@@ -104,7 +104,7 @@ void rankSanitize(const json& download, json& out) {
 std::vector<RankRow> rankRows(int table) {
   std::vector<RankRow> out;
   if (table < 0 || table > 1) return out;
-  // 1. The downloaded table when there is one.
+  // The downloaded table when there is one.
   if (rankBoard.data.is_object()) {
     const json& rows = jsonnum::at(jsonnum::at(rankBoard.data, kRankTableKey[table]), "rows");
     if (!rows.is_array()) return out;
@@ -127,7 +127,7 @@ std::vector<RankRow> rankRows(int table) {
     }
     return out;
   }
-  // 2. Else the game server's own top list, for the ladder table only.
+  // Else the game server's own top list, for the ladder table only.
   const json& top = jsonnum::at(ladder.top, "top");
   if (table != 0 || !top.is_array()) return out;
   for (const json& row : top) {
@@ -147,12 +147,12 @@ std::vector<RankRow> rankRows(int table) {
 const std::vector<RankRow>& rankRowsCached(int table) {
   static const std::vector<RankRow> none;
   if (table < 0 || table > 1) return none;
-  // 1. What the rows were built from.
+  // What the rows were built from.
   const bool stored = rankBoard.data.is_object();
   const int64_t keyAt = stored ? jsonnum::atI64(rankBoard.data, "at", 0) : -1;
   const json& top = jsonnum::at(ladder.top, "top");
   const int64_t keyTop = table == 0 && !stored && top.is_array() ? static_cast<int64_t>(top.size()) : 0;
-  // 2. Built again only when that changed.
+  // Built again only when that changed.
   RankCache& c = rankCache[table];
   if (keyAt != c.keyAt || keyTop != c.keyTop || rankStores != c.keyStores) {
     c.rows = rankRows(table);

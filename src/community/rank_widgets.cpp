@@ -78,14 +78,14 @@ void drawRankDigits(int64_t number, int cx, int y, const char* strip) {
 void drawRankMedal(int rank, int cx, int y) {
   // A rank outside 0 to 3 has no medal colours: plain digits.
   const MedalStyle& m = kMedal[rank >= 0 && rank <= 3 ? rank : 0];
-  // 1-2. Digits and suffix, centred together.
+  // Digits and suffix, centred together.
   const int c = digitsWidth(digitsOf(rank));
   const std::string suffix = m.suffix;
   const int d = suffix.empty() ? 0 : gfx.textW(suffix, 10, true);
   const int left = cx - (c + d + 1) / 2;
-  // 3. The digits in the medal's colours.
+  // The digits in the medal's colours.
   drawRankDigits(rank, left + c / 2, y, m.strip);
-  // 4. A dark ring keeps the suffix legible over the bright row frames.
+  // A dark ring keeps the suffix legible over the bright row frames.
   if (suffix.empty()) return;
   for (int oy = -1; oy <= 1; ++oy)
     for (int ox = -1; ox <= 1; ++ox)
@@ -94,13 +94,13 @@ void drawRankMedal(int rank, int cx, int y) {
 }
 
 void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed) {
-  // 1. The character's portrait, else its base character's.
+  // The character's portrait, else its base character's.
   auto sheet = [](const std::string& id) { return "Character/" + id + "-PortraitLayerStatic"; };
   std::string id = cid;
   if (id.empty() || gfx.frames(sheet(id)) <= 0) id = avBaseCid(cid);
-  // 2. The frame.
+  // The frame.
   gfx.round({x, y, 40, 34}, 6, {6, 26, 62, 255});
-  // 3. The portrait, blinking now and then, each row at its own moment.
+  // The portrait, blinking now and then, each row at its own moment.
   if (!id.empty() && gfx.frames(sheet(id)) > 0) {
     const uint32_t p = ((seed % 97) * 30 + nowTicks()) / 30 % 190;
     const int frame = p >= 160 ? static_cast<int>((p / 5) % 2) : 0;
@@ -113,7 +113,7 @@ void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed) {
     gfx.drawPivot(sheet(id), frame, static_cast<float>(x - 2), static_cast<float>(y + 1));
     return;
   }
-  // 4. Without one, a question mark.
+  // Without one, a question mark.
   gfx.text("?", x + 20, y + 8, 14, {159, 196, 240, 255}, true, 1, 0, true);
 }
 

@@ -37,7 +37,7 @@ void download(std::shared_ptr<BxJob> job, std::string host, int port, uint32_t l
   HttpExtras extras;
   extras.cancel = &job->cancel;
   extras.headBy = deadline;
-  // 1. A body past the limit stops the transfer and fails it.
+  // A body past the limit stops the transfer and fails it.
   const bool done = tlsHttp(host, port, true, "GET", kPath, kHeaders, "", status, &length,
                             [&](const char* data, size_t n) {
                               if (body.size() + n > kBxhBodyMax) {
@@ -49,7 +49,7 @@ void download(std::shared_ptr<BxJob> job, std::string host, int port, uint32_t l
                               return true;
                             },
                             error, extras);
-  // 2-5. Only a whole answer with status 200 is kept; the main thread then reads it.
+  // Only a whole answer with status 200 is kept; the main thread then reads it.
   job->status = status;
   job->ok = done && !overflow && status == 200;
   if (job->ok) job->body = std::move(body);
@@ -67,10 +67,10 @@ bool fail() {
 
 void bxhFetch() {
   const uint32_t now = nowTicks();
-  // 1-2. Not again too soon, nor while the last fetch is still within its time.
+  // Not again too soon, nor while the last fetch is still within its time.
   if (rankBoard.fetchAt != 0 && now - rankBoard.fetchAt < kThrottleMs + 1) return;
   if (bxJob && !bxJob->done.load() && now - bxJobAt < bxhLimitMs) return;
-  // 3. A worker still holding the previous job is told to stop; it finishes
+  // A worker still holding the previous job is told to stop; it finishes
   // on its own copy.
   rankBoard.fetchAt = now != 0 ? now : 1;
   rankBoard.failed = false;

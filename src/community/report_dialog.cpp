@@ -1,4 +1,4 @@
-// Modal 3: reporting a player to the operators, with one of six reasons and
+// Dialog::Report: reporting a player to the operators, with one of six reasons and
 // an optional note.
 #include "community/community.h"
 #include "gfx/gfx.h"

@@ -167,17 +167,17 @@ void drawSpeakerLine(const MegaLine& line, int x, SDL_Rect rect, int y, int size
 
 void drawSpeakerLine() {
   const uint32_t now = nowTicks();
-  // 1. Lines of players queued before the match are dropped; the server's
+  // Lines of players queued before the match are dropped; the server's
   // announcements stay.
   if (scene == Scene::Match)
     while (!megaQueue.empty() && !megaQueue.front().sender.empty()) megaQueue.pop_front();
-  // 2. The login and channel screens show no lines and keep none.
+  // The login and channel screens show no lines and keep none.
   if (megaQueue.empty()) return;
   if (scene == Scene::Login || scene == Scene::Channel) {
     megaQueue.clear();
     return;
   }
-  // 3. The scene's layout, and the line at the front of the queue.
+  // The scene's layout, and the line at the front of the queue.
   const Layout l = layoutForScene();
   if (l.look == Look::hidden) return;
   MegaLine& line = megaQueue.front();

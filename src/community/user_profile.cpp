@@ -1,4 +1,4 @@
-// Another player's profile (panel 3): the record's loader and the frame of
+// Another player's profile (Panel::Profile): the record's loader and the frame of
 // the view: backdrop, stage, tabs, the left column with its counter, and the
 // close button.
 #include <algorithm>
@@ -139,19 +139,19 @@ void playerLoad() {
 }
 
 void onPlayerReply(const std::string& name, const json& reply) {
-  // 1. Another profile was opened since: this answer is for nobody.
+  // Another profile was opened since: this answer is for nobody.
   if (name != userView.name) return;
-  // 2. A good answer holds the player's record.
+  // A good answer holds the player's record.
   if (jsonnum::flag(reply, "ok", false)) {
     // Held like the player's own profile: the view reads it in every frame.
     userView.user = jsonnum::heldCopy(jsonnum::at(reply, "user"), kProfileMaxRows);
     return;
   }
-  // 3. The board's made-up record stands in for a player the server does not know.
+  // The board's made-up record stands in for a player the server does not know.
   if (panel == Panel::Profile && rankBoard.fakeName == name && jsonnum::flag(userView.user, "bxhFake", false)) return;
-  // 4. Any other failure is told to the player,
+  // Any other failure is told to the player,
   showNotice(errText(jsonnum::str(reply, "error", "USER_NOT_FOUND")));
-  // 5. and the profile opened for it closes.
+  // and the profile opened for it closes.
   if (panel == Panel::Profile) closeUserProfile();
 }
 

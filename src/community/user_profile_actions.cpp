@@ -24,7 +24,7 @@ SDL_Rect sheetBox(const std::string& sheet, int x, int y) {
   const Frame& f = s->frames[0];
   return {x, y, f.r - f.l, f.b - f.t};
 }
-// 1-2. Beside the block and report buttons the room button would lie under
+// Beside the block and report buttons the room button would lie under
 // "BÁO CÁO"; it then moves up to the presence line.
 void roomButton(const json& user, const std::string& name, bool online) {
   const std::string theirs = jsonnum::str(user, "room", "");
@@ -92,7 +92,7 @@ void drawProfileActions(const ProfileFacts& f) {
   const json& user = userView.user;
   const bool online = jsonnum::flag(user, "zedire", false);
   roomButton(user, f.name, online);
-  // 3. Refresh, then the actions on the player.
+  // Refresh, then the actions on the player.
   if (spriteButton("V/MyInfo/UP_BtRefresh", 632, 242)) playerLoad();
   blockAndReport(f.name);
   whisperButton(f.name, online);

@@ -21,7 +21,7 @@ constexpr Color kDefaultInk{120, 160, 210, 255};
 constexpr const char* kPartnerDefault = "Hãy khoe về người ấy ở đây nhé~";
 constexpr int64_t kDaySeconds = 86400;
 
-// 4.1: one partner request at a time; a name asked for once is not asked again.
+// One partner request at a time; a name asked for once is not asked again.
 void fetchPartner(const std::string& partner) {
   if (partnerView.name == partner || partnerView.loading) return;
   partnerView.name = partner;
@@ -96,17 +96,17 @@ void drawSingle(const ProfileFacts& f, const json& cpv) {
 
 void drawCoupleUser(const ProfileFacts& f) {
   const json& user = userView.user;
-  // 1. The partner, from the couple record or the profile.
+  // The partner, from the couple record or the profile.
   const json& cpv = jsonnum::object(user, "cpv");
   std::string partner = jsonnum::str(cpv, "partner");
   if (partner.empty() && f.has) partner = jsonnum::str(user, "couple");
-  // 2. The backdrop, single or couple.
+  // The backdrop, single or couple.
   const int back = partner.empty() ? 0 : 1;
   if (gfx.frames("V/Couple/CC_BackUserinfoCouple") > 0)
     gfx.drawPivot("V/Couple/CC_BackUserinfoCouple", back, 422, 130);
   else
     gfx.imageAt("game/ui/MyInfo/MP_Back_Empty.png", 423, 126, 0, 0, 255);
-  // 3. Nothing more until the record arrives.
+  // Nothing more until the record arrives.
   if (!f.has) return;
   if (!partner.empty())
     drawCouple(f, cpv, partner);

@@ -1,4 +1,4 @@
-// The pieces of another player's profile (panel 3): what the frame derives
+// The pieces of another player's profile (Panel::Profile): what the frame derives
 // from the shown record, the readers that never throw on a record of the
 // wrong shape, and the two pages.
 #pragma once

@@ -1,4 +1,4 @@
-// Modal 16: one private conversation. The dialog never files the lines it
+// Dialog::Whisper: one private conversation. The dialog never files the lines it
 // sends: the server echoes each whisper and the message handler files the
 // echo, so the log shows only what the server really took.
 #include <SDL2/SDL.h>

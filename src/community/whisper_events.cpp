@@ -23,15 +23,15 @@ constexpr int kMegaMostW = 3200;
 }  // namespace
 
 void onPm(const json& ev) {
-  // 1. Who the line is with: the other side, whoever sent it.
+  // Who the line is with: the other side, whoever sent it.
   const std::string from = ev.value("from", std::string());
   const std::string to = ev.value("to", std::string());
   const std::string text = ev.value("text", std::string());
   const bool mine = from == myName;
   const std::string partner = mine ? to : from;
-  // 2. A blocked sender leaves no trace at all.
+  // A blocked sender leaves no trace at all.
   if (!mine && blockedNames.count(from)) return;
-  // 3. Into the conversation's log, which keeps only the last lines.
+  // Into the conversation's log, which keeps only the last lines.
   ChatLine line;
   line.sender = from;
   line.text = text;
@@ -41,12 +41,12 @@ void onPm(const json& ev) {
   std::vector<ChatLine>& log = pmLog[partner];
   chatAppendMove(log, line);
   if (log.size() > kWhisperKeep) chatPopFront(log);
-  // 4. The open conversation is being read already.
+  // The open conversation is being read already.
   if (!mine) {
     pmFrom = from;
     if (!(modal == Dialog::Whisper && pmTo == partner)) ++pmUnread[partner];
   }
-  // 5. The line shows in the room's or the lobby's chat too.
+  // The line shows in the room's or the lobby's chat too.
   ChatLine shown;
   shown.sender = "[Riêng] " + (mine ? "bạn → " + to : from);
   shown.text = text;
@@ -57,12 +57,12 @@ void onPm(const json& ev) {
 
 void onMega(const json& ev) {
   const std::string from = ev.value("from", std::string());
-  // 1. The line as the loudspeaker shows it.
+  // The line as the loudspeaker shows it.
   std::string shown = megaText(from, ev.value("text", std::string()));
-  // 2. A match shows only the server's own announcements, and only when
+  // A match shows only the server's own announcements, and only when
   // the player asked for them.
   if (scene == Scene::Match && !(from.empty() && speakerLines)) return;
-  // 3. Queued with its style.
+  // Queued with its style.
   MegaLine line;
   line.sender = from;
   line.text = cutText(shown, 13, true, kMegaMostW);

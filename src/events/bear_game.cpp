@@ -1,4 +1,4 @@
-// Modal 36, the bear key game: bears broken with bear keys, each hiding a
+// Dialog::BearGame, the bear key game: bears broken with bear keys, each hiding a
 // prize the server chooses; a paid three-hit challenge and a lucky board of
 // twelve bought with luck-gauge points. The rules the client checks before it
 // asks, the replies and the phases that pace reveals, shuffles and new boards.
@@ -499,7 +499,7 @@ std::string bearKeyText(int64_t keys) {
 
 void brRegen(const json& request) {
   BearState& s = bearState;
-  // 1. Every bear still on the board leaves; those already gone are removed.
+  // Every bear still on the board leaves; those already gone are removed.
   const uint32_t now = nowTicks();
   for (EggSlot& slot : s.slots) {
     if (slot.state < 0 || slot.state == 7) continue;
@@ -509,14 +509,14 @@ void brRegen(const json& request) {
   }
   for (EggSlot& slot : s.slots)
     if (slot.state == 7) slot.state = -1;
-  // 2. The leaving and the coming back are heard together.
+  // The leaving and the coming back are heard together.
   gfx.play("UI_MarbleCoinDisappear");
   gfx.play("UI_MarbleCoinRegenerate");
-  // 3. The board waits for its new bears.
+  // The board waits for its new bears.
   s.phase = 4;
   s.phaseAt = now;
   s.regenReply = nullptr;
-  // 4. The request for them, when this turn needs one.
+  // The request for them, when this turn needs one.
   if (!request.is_null()) bearApi(request, bearRegenReply);
 }
 

@@ -1,4 +1,4 @@
-// Modal 38, the big luck box: the box shakes and breaks open and the prize
+// Dialog::BigLuckBox, the big luck box: the box shakes and breaks open and the prize
 // the server chose comes out.
 #include <string>
 
@@ -62,12 +62,12 @@ bool eventBuyQuestionOpen() {
 }
 
 void boxDraw() {
-  // 1. The box does not stay open over a room or a match.
+  // The box does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
     return;
   }
-  // 2. The box itself, which takes no input while a purchase is open.
+  // The box itself, which takes no input while a purchase is open.
   // The buy dialog over the box is drawn after it and takes the input.
   boxFrame(shopPending.is_object());
 }
@@ -78,22 +78,22 @@ namespace {
 void boxFrame(bool held) {
   BigBox& b = bigBox;
   const uint32_t now = nowTicks();
-  // 3. Dim the screen behind the dialog.
+  // Dim the screen behind the dialog.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgBigLuckBoxBg", 0, 235, 116);
-  // 4. The boxes held.
+  // The boxes held.
   const int64_t boxes = jsonnum::atI64(jsonnum::at(PROF, "inventory"), "item:bigbox", 0);
   drawSpriteFit("V/Icon/ItemBigLuckBox00", {276, 365, 40, 50}, 255);
   gfx.text(std::to_string(boxes), 313, 396, 12, {255, 246, 0, 255}, true, 1, 0, true);
-  // 5. Move the opening on.
+  // Move the opening on.
   advance(now);
   const uint32_t f = b.phaseAt >= now ? 0u : (now - b.phaseAt) / 30;
-  // 6. The message, on one to three lines by its width.
+  // The message, on one to three lines by its width.
   const std::string text = message(boxes);
   const int w = gfx.textW(text, 11, false);
   const int y = w > 346 ? 352 : w >= 174 ? 359 : 365;
   drawWrappedText(text, 354, y, 183, 11, {255, 241, 162, 255}, 15, 3);
-  // 7. The box itself: a click opens it when one is held, and it plays its phase's animation.
+  // The box itself: a click opens it when one is held, and it plays its phase's animation.
   if (b.phase == 0) {
     if (spriteButton("V/Shop/S_DlgBigLuckBox_Mouseover", 355, 407) && !held) {
       if (boxes >= 1) {
@@ -109,12 +109,12 @@ void boxFrame(bool held) {
   } else if (b.phase == 5) {
     gfx.drawPivot("V/Shop/S_DlgBigLuckBox_Appear", f < 15 ? static_cast<int>(f / 3) : 5, 355, 407);
   }
-  // 8. The prize, once it is out.
+  // The prize, once it is out.
   if (b.phase == 3 && b.got.is_object()) drawRewardIcon(b.got, 424, 406, 40, 48);
-  // 9. The glow while the box opens and shows its prize.
+  // The glow while the box opens and shows its prize.
   if ((b.phase == 1 && f > 17) || b.phase == 2 || b.phase == 3)
     gfx.drawPivot("V/Shop/S_DlgBigLuckBox_Effect", static_cast<int>(((now - b.phaseAt) / 150) % 4), 395, 369);
-  // 10. Buying a box only while nothing moves.
+  // Buying a box only while nothing moves.
   if (spriteButton("V/Shop/S_DlgBigLuckBox_BtBuy", 260, 429, b.phase == 0) && b.phase == 0) {
     if (b.boxItem.is_object()) {
       shopPending = b.boxItem;
@@ -122,14 +122,14 @@ void boxFrame(bool held) {
     }
     in.click = false;
   }
-  // 11. No closing while the answer is awaited.
+  // No closing while the answer is awaited.
   const bool closable = b.phase != 2;
   if ((spriteButton("V/Shop/S_DlgBigLuckBox_BtClose", 508, 152, closable) && closable) || (in.escape && closable)) {
     in.escape = false;
     apiRequest("POST", "/api/gacha", {{"game", "box"}, {"op", "close"}}, nullptr);
     closeDialog();
   }
-  // 12. The tooltip last, over everything.
+  // The tooltip last, over everything.
   ::drawTooltip();
 }
 

@@ -1,4 +1,4 @@
-// Modal 37, the VaruZize card lottery: five face-down cards, one turned for
+// Dialog::Lottery, the VaruZize card lottery: five face-down cards, one turned for
 // a ticket or all five for five tickets; the server decides what each holds.
 #include <algorithm>
 #include <string>
@@ -179,11 +179,11 @@ void closeBing() {
 void bingFrame(bool buying) {
   BingState& s = bingState;
   const uint32_t now = nowTicks();
-  // 3. Dim the screen; the lights of the frame blink.
+  // Dim the screen; the lights of the frame blink.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgLot03", 0, 142, 115);
   if (s.openedAt >= now || (((now - s.openedAt) / 30) & 4u) == 0) gfx.drawPivot("V/Shop/S_DlgLot04", 0, 142, 115);
-  // 4. The ticket item and how many tickets are held.
+  // The ticket item and how many tickets are held.
   const int64_t tickets = ticketCount();
   if (s.ticketItem.is_object()) {
     drawItemIcon(s.ticketItem, {546, 219, 34, 34});
@@ -191,12 +191,12 @@ void bingFrame(bool buying) {
       eventMsg = jsonnum::str(s.ticketItem, "name", "Phiếu VaruZize");
   }
   gfx.text(std::to_string(tickets), 566, 239, 12, {255, 236, 160, 255}, true, 1, 0, true);
-  // 5. The bonus coupons held.
+  // The bonus coupons held.
   gfx.drawPivot("V/Item/BonusCoupon", 0, 216, 273);
   gfx.text(std::to_string(jsonnum::atI64(PROF, "gcoupon", 0)), 260, 242, 11, kWhite, true, 1, 0, true);
-  // 6. Move the draw on.
+  // Move the draw on.
   const uint32_t w = advancePhase(now);
-  // 7. While idle, a hint in turn every three seconds after the last message.
+  // While idle, a hint in turn every three seconds after the last message.
   if (s.phase == 0 && now - s.messageAt > 3000) {
     static const char* const kHints[4] = {
         "Quay VaruZize thử vận may!", "Muốn quay VaruZize cần Phiếu VaruZize (mua: nút MUA bên phải).",
@@ -204,14 +204,14 @@ void bingFrame(bool buying) {
     s.message = kHints[((now - s.openedAt) / 3000) % 4];
   }
   drawWrappedText(s.message, 286, 228, 220, 11, kBingInk, 14, 3);
-  // 8. The cards, which take no pick while a draw, a question or a purchase is open.
+  // The cards, which take no pick while a draw, a question or a purchase is open.
   cards(now, w, s.phase != 0 || s.fiveAsk || buying, tickets);
-  // 9. The shutter closes and opens over the cards as they are shuffled.
+  // The shutter closes and opens over the cards as they are shuffled.
   if (s.phase == 3) {
     static const int kShutter[14] = {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0};
     gfx.drawPivot("V/Shop/S_DlgLotShutter", kShutter[std::min<uint32_t>(w, 13)], 184, 326);
   }
-  // 10. The ticket buttons: choice, purchase, coupon shop, five in a row and reshuffle.
+  // The ticket buttons: choice, purchase, coupon shop, five in a row and reshuffle.
   const bool free = !s.fiveAsk && s.phase == 0;
   ticketArrows(free);
   if (spriteButton("V/Shop/S_BtLotBuyCp", 535, 265, free) && free && s.ticketItem.is_object()) {
@@ -231,7 +231,7 @@ void bingFrame(bool buying) {
     s.reshuffled = false;
     gfx.play("Ui_GachaponReset");
   }
-  // 11. Asked before five tickets go at once.
+  // Asked before five tickets go at once.
   if (s.fiveAsk) {
     gfx.round({282, 221, 228, 50}, 6, {30, 20, 60, 235});
     gfx.text("Dùng 5 phiếu để lật liên tục 5 lá?", 396, 227, 11, kWhite, true, 1, 0, true);
@@ -244,25 +244,25 @@ void bingFrame(bool buying) {
       in.escape = false;
     }
   }
-  // 12. No closing while the cards are dealt or the question is open.
+  // No closing while the cards are dealt or the question is open.
   const bool closable = s.phase != 1 && !s.fiveAsk;
   if ((spriteButton("V/Etc/BtClose", 349, 436, closable) && closable) || (in.escape && closable)) {
     in.escape = false;
     closeBing();
   }
-  // 13. The tooltip last, over everything.
+  // The tooltip last, over everything.
   ::drawTooltip();
 }
 
 }  // namespace
 
 void bingDraw() {
-  // 1. The dialog does not stay open over a room or a match.
+  // The dialog does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
     return;
   }
-  // 2. The game itself, which takes no input while a purchase is open.
+  // The game itself, which takes no input while a purchase is open.
   // The buy dialog over the game is drawn after it and takes the input.
   bingFrame(shopPending.is_object());
 }

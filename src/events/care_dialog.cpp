@@ -1,4 +1,4 @@
-// Modal 44 with the pet care game: the feeding dialog and the leave question
+// Dialog::EventGame with the pet care game: the feeding dialog and the leave question
 // the global bar puts up while the care event runs.
 #include <algorithm>
 #include <cstdio>
@@ -121,12 +121,12 @@ void mainDialog(const CareSkin& skin, const CareLayout& lay) {
 }  // namespace
 
 void careDraw() {
-  // 1. Without a state there is nothing to care for.
+  // Without a state there is nothing to care for.
   if (!careGame.state.is_object()) {
     closeCare();
     return;
   }
-  // 2.-3. Dim the screen; the leaving question replaces the main dialog.
+  // Dim the screen; the leaving question replaces the main dialog.
   const CareSkin& skin = crSkin();
   const CareLayout& lay = &skin == &CARE_CAT ? kCatLayout : kDogLayout;
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});

@@ -1,4 +1,4 @@
-// Modal 26, the coupon shop: the coupons won at the egg basket or VaruZize
+// Dialog::CouponShop, the coupon shop: the coupons won at the egg basket or VaruZize
 // buy special items, for oneself or as a gift, through the shop's buy
 // popup; closing returns to the dialog that opened it.
 #include <SDL2/SDL.h>
@@ -73,7 +73,7 @@ bool triedOn(const json& item) {
   return SHOPS.sel.is_object() && jsonnum::str(SHOPS.sel, "id", "") == jsonnum::str(item, "id", "");
 }
 
-// 6. One cell; true when its buy button handed the item to the popup.
+// One cell; true when its buy button handed the item to the popup.
 bool cell(const json& item, int i, bool front, int64_t balance) {
   const int x = kCells[i][0], y = kCells[i][1];
   const bool hot = triedOn(item) || mouseIn({x + 37, y + 51, 229, 84});
@@ -155,18 +155,18 @@ void couponShopOpen() {
 }
 
 void couponShopDraw() {
-  // 1. The shop does not stay open over a room or a match.
+  // The shop does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
     focusField = nullptr;
     return;
   }
-  // 2.-3. Dim the screen behind the dialog and say what the coupons are for.
+  // Dim the screen behind the dialog and say what the coupons are for.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/Shop/S_DlgCouponShop", 0, 37, 51);
   gfx.text("Dùng phiếu thưởng nhận khi Đập trứng để đổi đồ đặc biệt.", 70, 118, 12, {149, 243, 255, 255}, true, 0,
            460, true);
-  // 4. The items and the page, kept within the pages there are.
+  // The items and the page, kept within the pages there are.
   const json& list = jsonnum::at(eggBasket.cshop, "items");
   const json items = list.is_array() ? list : json::array();
   const int64_t balance = balanceOf();
@@ -174,31 +174,30 @@ void couponShopDraw() {
   const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
   int& page = eggBasket.cshopPage;
   page = std::clamp(page, 0, pages - 1);
-  // 5. The first page has a background of its own.
+  // The first page has a background of its own.
   if (page == 0) gfx.drawPivot("V/Shop/S_DlgCouponShopFrontBg", 0, 57, 141);
-  // 6. The cells; a purchase started in one ends the frame.
+  // The cells; a purchase started in one ends the frame.
   for (int i = 0; i < kPerPage; ++i) {
     const int idx = page * kPerPage + i;
     if (idx >= count) break;
     if (cell(items[static_cast<size_t>(idx)], i, page == 0, balance)) return;
   }
-  // 7. The page arrows.
+  // The page arrows.
   if (spriteButton("V/Shop/S_BtScrLeft", 169, 494, page > 0) && page > 0) --page;
   if (spriteButton("V/Shop/S_BtScrRight", 393, 494, page < pages - 1) && page < pages - 1) ++page;
-  // 8. The page numbers.
   pageNumbers(page, pages);
-  // 9. The try-on figure.
+  // The try-on figure.
   gfx.drawCharThumb(tryOnChar(), tryOnLook(), {595, 219, 96, 98}, 1.5f, false);
-  // 10. Undo what was tried on, or show the figure bare.
+  // Undo what was tried on, or show the figure bare.
   if (spriteButton("V/Shop/S_BtUndo", 593, 324)) {
     resetTryOn();
     SHOPS.bare = false;
   }
   if (spriteButton("V/Shop/S_BtHide", 593, 348, true, SHOPS.bare)) SHOPS.bare = !SHOPS.bare;
-  // 11. The coupons left, in the shop's own digits.
+  // The coupons left, in the shop's own digits.
   for (const auto& [frame, x] : couponCountLayout(std::clamp<int64_t>(balance, 0, 999999)))
     gfx.drawPivot("V/Shop/S_CouponCount", frame, static_cast<float>(x), 440);
-  // 12. Leaving goes back to the dialog that opened the shop, with the balance as it is now.
+  // Leaving goes back to the dialog that opened the shop, with the balance as it is now.
   if (spriteButton("V/MyInfo/MP_BtExit", 574, 497) || in.escape) {
     in.escape = false;
     openDialog(backModal());

@@ -1,4 +1,4 @@
-// Modal 25, the egg basket: five eggs smashed with the chosen hammer, the
+// Dialog::EggBasket, the egg basket: five eggs smashed with the chosen hammer, the
 // server rolling what each holds; gold turns and the basket event change
 // the art and the rules of payment.
 #include <SDL2/SDL.h>
@@ -209,14 +209,14 @@ void advanceEgg(EggSlot& egg, bool finished, uint32_t now) {
   }
 }
 
-// 10. The eggs; the index of the egg under the mouse, or -1.
+// The eggs; the index of the egg under the mouse, or -1.
 int eggs(int top, uint32_t now) {
   EggBasket& b = eggBasket;
   int hovered = -1;
   for (int i = 0; i < 5; ++i) {
     EggSlot& egg = b.eggs[i];
     if (egg.state == -1) continue;
-    // 1. Hovering wakes a resting egg with a sound; leaving puts it back to rest.
+    // Hovering wakes a resting egg with a sound; leaving puts it back to rest.
     const bool isOver = !b.loading && mouseIn({291 + 58 * i, top + 165, 59, 69});
     if (isOver) hovered = i;
     if (egg.state == 1 && isOver) {
@@ -228,19 +228,19 @@ int eggs(int top, uint32_t now) {
       egg.state = 1;
       egg.startedAt = now;
     }
-    // 2. Not there yet.
+    // Not there yet.
     if (static_cast<int32_t>(egg.startedAt - now) > 0) continue;
-    // 3.-5. Draw the egg and move it on when its animation ends.
+    // Draw the egg and move it on when its animation ends.
     bool finished = false;
     drawEgg(i, top, now, finished);
     advanceEgg(egg, finished, now);
-    // 6. A broken egg shows its prize.
+    // A broken egg shows its prize.
     if (egg.state == 5 && egg.got.is_object()) {
       drawItemIcon(egg.got, {299 + 58 * i, top + 204, 34, 34});
       const int64_t qty = jsonnum::atI64(egg.got, "qty", 1);
       if (qty >= 2) gfx.text(std::to_string(qty), 326 + 58 * i, top + 210, 10, kWhite, true, 2, 0, true);
     }
-    // 7. A click on the woken egg smashes it.
+    // A click on the woken egg smashes it.
     if (egg.state == 2 && isOver && in.click) {
       in.click = false;
       clickTaken = true;
@@ -266,7 +266,7 @@ void rewardTip(int hovered, int top) {
 
 void basketDraw() {
   EggBasket& b = eggBasket;
-  // 1. The basket does not stay open over a room or a match.
+  // The basket does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
     focusField = nullptr;
@@ -274,27 +274,27 @@ void basketDraw() {
   }
   const uint32_t now = nowTicks();
   const int top = b.event ? 154 : 119;
-  // 2. Dim what lies behind.
+  // Dim what lies behind.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
-  // 3. The background blinks between its two pictures.
+  // The background blinks between its two pictures.
   const bool odd = ((now - b.openedAt) / 420) % 2 == 1;
   if (b.event)
     gfx.drawPivot(odd ? "V/Shop/S_DlgBasketEventBg03" : "V/Shop/S_DlgBasketEventBg02", 0, 148, 84);
   else
     gfx.drawPivot(odd ? "V/Shop/S_DlgBasketBg03" : "V/Shop/S_DlgBasketBg02", 0, 148, 119);
-  // 4.-5. The hammer and the counts.
+  // The hammer and the counts.
   drawHammerBox(top);
   drawCounters(top);
-  // 6. The coupon shop replaces the basket.
+  // The coupon shop replaces the basket.
   if (spriteButton("V/Shop/S_DlgBtCouponShop", 516, top + 87, !b.loading)) {
     couponFromBing = false;
     couponShopOpen();
     return;
   }
-  // 7.-8. The hammer arrows and the message.
+  // The hammer arrows and the message.
   hammerArrows(top);
   drawMessage(top, now);
-  // 9. A state held back until its animation is over is applied when due.
+  // A state held back until its animation is over is applied when due.
   if (b.pending.is_object() && static_cast<int32_t>(now - b.pendingAt) >= 0) {
     const json state = std::move(b.pending);
     b.pending = nullptr;
@@ -302,9 +302,9 @@ void basketDraw() {
     basketApplyEggs(state);
     b.loading = false;
   }
-  // 10.-11. The eggs, and the prize name of the one under the pointer.
+  // The eggs, and the prize name of the one under the pointer.
   rewardTip(eggs(top, now), top);
-  // 12. New eggs, at the cost of those half smashed.
+  // New eggs, at the cost of those half smashed.
   const bool newOn = !b.gold && !b.loading;
   if (newOn && mouseIn({197, top + 258, 97, 27})) say("Lấy trứng mới thì các trứng đang đập dở sẽ bị bỏ");
   if (spriteButton("V/Shop/S_DlgBasketThrowAway", 197, top + 258, newOn) && newOn) {
@@ -318,7 +318,7 @@ void basketDraw() {
     say("Bỏ hết số trứng này. Chờ trứng mới nhé~!");
     apiRequest("POST", "/api/basket", {{"op", "new"}}, basketNewReply);
   }
-  // 13. Closing also gives up the eggs half smashed.
+  // Closing also gives up the eggs half smashed.
   if (mouseIn({349, top + 317, 99, 29})) say("Thoát thì trứng đang đập dở sẽ bị bỏ hết");
   const bool close = spriteButton("V/Etc/BtClose", 349, top + 317, !b.loading) && !b.loading;
   if (close || in.escape) {

@@ -62,24 +62,24 @@ void seedCancel() { ptOpen(); }
 void bbDraw(int n) {
   BingState& s = bingState;
   const uint32_t now = nowTicks();
-  // 1. A new draw of n cards, waiting for its answer.
+  // A new draw of n cards, waiting for its answer.
   s.drawN = n;
   s.replied = false;
   s.phase = 1;
   s.phaseAt = now;
   s.got = json::array();
   s.rest = json::array();
-  // 2. The drawn cards turn in their lanes.
+  // The drawn cards turn in their lanes.
   for (int c = 0; c < 5; ++c)
     if (n == 5 || c == s.pick) {
       s.laneState[c] = 2;
       s.laneAt[c] = now;
     }
-  // 3. The turning sound and the waiting message.
+  // The turning sound and the waiting message.
   gfx.play("Ui_GachaponRotation");
   s.message = "Sẽ ra món gì đây~!!!";
   s.messageAt = now;
-  // 4. The request, with the chosen ticket when one was picked.
+  // The request, with the chosen ticket when one was picked.
   json body = {{"game", "bing"}, {"op", "draw"}, {"n", n}};
   if (!s.selId.empty()) body["itemId"] = s.selId;
   apiRequest("POST", "/api/gacha", body, bbDrawReply);
@@ -89,9 +89,9 @@ void bbDrawReply(const json& reply) {
   BingState& s = bingState;
   const uint32_t now = nowTicks();
   const json& bing = jsonnum::at(reply, "bing");
-  // 1. The board as the server now holds it.
+  // The board as the server now holds it.
   if (bing.is_object()) bingApplyState(bing);
-  // 2. An error, or a reply without a state, fails the turn: the cards rest
+  // An error, or a reply without a state, fails the turn: the cards rest
   // again so that the dialog can be closed.
   const bool error = reply.is_object() && reply.contains("error");
   if (error || !bing.is_object()) {
@@ -101,14 +101,14 @@ void bbDrawReply(const json& reply) {
     std::fill(std::begin(s.laneState), std::end(s.laneState), 1);
     return;
   }
-  // 3. The drawn prizes and the rest; the reveal may begin.
+  // The drawn prizes and the rest; the reveal may begin.
   const json& got = jsonnum::at(bing, "got");
   const json& rest = jsonnum::at(bing, "rest");
   s.got = got.is_array() ? jsonnum::heldCopy(got, kBingRowsKept) : json::array();
   s.rest = rest.is_array() ? jsonnum::heldCopy(rest, kBingRowsKept) : json::array();
   s.replied = true;
   const int64_t cadd = jsonnum::atI64(bing, "cadd", 0);
-  // 4. Name the prize of a single draw, with the coupons it added.
+  // Name the prize of a single draw, with the coupons it added.
   std::string text = s.drawN == 1 && !s.got.empty() ? "Bạn nhận được " + rewardName(s.got[0]) + "!"
                                                      : "Mở liên tục 5 lá: xem quà trên từng lá!";
   if (cadd > 0) text = "[Phiếu " + std::to_string(cadd) + " tấm] " + text;
@@ -118,15 +118,15 @@ void bbDrawReply(const json& reply) {
 
 void boxUseReply(const json& reply) {
   BigBox& b = bigBox;
-  // 1. The answer has come, whatever it holds.
+  // The answer has come, whatever it holds.
   b.replied = true;
-  // 2. An error is told in the dialog when the opening ends.
+  // An error is told in the dialog when the opening ends.
   if (reply.is_object() && reply.contains("error")) {
     b.failed = true;
     b.errorText = errText(jsonnum::str(reply, "error", ""));
     return;
   }
-  // 3. A reply without a box object is a failed opening, not the last
+  // A reply without a box object is a failed opening, not the last
   // prize won again.
   const json& box = jsonnum::at(reply, "box");
   if (!box.is_object()) {

@@ -197,7 +197,7 @@ void bearLuckyOnReply(const json& bear);
 void bearLuckyOffReply(const json& bear);
 void bearStartReply(const json& bear);
 void bearRefundReply(bool keep, const json& bear);
-// Modal 36, the bear key game.
+// Dialog::BearGame, the bear key game.
 void bearDraw();
 // The bear keys held ("item:bearkey" of the profile's inventory).
 int64_t bearKeys();
@@ -207,9 +207,9 @@ std::string bearKeyText(int64_t keys);
 void bingShuffle();
 // Ticket item, selection and ticket kinds of a VaruZize state.
 void bingApplyState(const json& s);
-// Modal 25, the egg basket.
+// Dialog::EggBasket, the egg basket.
 void basketDraw();
-// Opens the coupon shop (modal 26) and asks for its list; modal 26 draws it.
+// Opens the coupon shop (Dialog::CouponShop) and asks for its list; the dialog draws it.
 void couponShopOpen();
 void couponShopDraw();
 // The coupon counter's sprites for a value, right to left from x 663:
@@ -263,7 +263,7 @@ constexpr size_t kHcSpotsKept = 100;
 void hcgPushFx(int32_t kind, int32_t value, float x, float y);
 // Back to the selection screen after a stage.
 void hcgBackToSelection();
-// The screens of scene 8: the pack download, the selection (map and panel)
+// The screens of Scene::Picture: the pack download, the selection (map and panel)
 // and the running stage.
 void hcgPackDraw();
 void hcgSingleDraw();
@@ -308,7 +308,7 @@ struct MarbleState {
 };
 extern MarbleState marble;
 
-// Which mini-game modal 44 shows: 1 plant tree, 2 pet care, 3 marble board.
+// Which mini-game Dialog::EventGame shows: 1 plant tree, 2 pet care, 3 marble board.
 extern int32_t eventGame;
 // The pet-care dialog's page (2: the leave question).
 extern int32_t carePhase;
@@ -325,7 +325,7 @@ void drawRewardQty(const json& prize, int x, int y, Color colour);
 
 // ---- plant, pet care, VaruZize and the big luck box ----
 
-// The big luck box dialog (modal 38).
+// The big luck box dialog (Dialog::BigLuckBox).
 struct BigBox {
   int32_t phase = 0;     // 0 idle, 1 breaking, 2 "use" in flight, 3 prize, 4 error, 5 box back
   uint32_t phaseAt = 0;
@@ -357,7 +357,8 @@ void boxUseReply(const json& reply);
 extern uint32_t bingShuffleSeed;
 extern bool bingShuffleSeeded;
 
-// Modal 44 (plant tree, pet care, marble board), 37 (VaruZize), 38 (big box).
+// The frames of Dialog::EventGame (plant tree, pet care, marble board), Dialog::Lottery
+// (VaruZize) and Dialog::BigLuckBox.
 void plantDraw();
 void careDraw();
 void marbleDraw();
@@ -381,7 +382,7 @@ bool eventBuyQuestionOpen();
 
 // ---- the picture game's frame and the lucky card ---------------------------
 
-// Scene 8: the picture-game frame and its pack download.
+// Scene::Picture: the picture-game frame and its pack download.
 void pictureGameFrame(float dt);
 // The lucky card dialog, while luckyCard.open is set.
 void drawLuckyCard();
@@ -391,7 +392,7 @@ bool luckyCardShown();
 
 // ---- the picture game's entry and the lucky card's opening ------------------
 
-// Enters the spot-the-difference picture game (scene 8), fetching its pack first.
+// Enters the spot-the-difference picture game (Scene::Picture), fetching its pack first.
 void spotDiffPrepare();
 void openLuckyCard(const json& ev);   // "lcard": opens the lucky-card dialog
 

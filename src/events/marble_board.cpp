@@ -1,4 +1,4 @@
-// The treasure-island board inside modal 44: dice rolled on the server, the
+// The treasure-island board inside Dialog::EventGame: dice rolled on the server, the
 // horse walking the ring of 22 cells, the landing's reward popup, the three
 // reward boxes and the setting that keeps the board from opening by itself.
 #include <SDL2/SDL.h>
@@ -318,27 +318,27 @@ void mbNopopReply(const json& reply) {
 void marbleDraw() {
   MarbleState& m = marble;
   const uint32_t now = nowTicks();
-  // 1. Outside the lobby and the shop the board closes, unless a roll is running.
+  // Outside the lobby and the shop the board closes, unless a roll is running.
   if (m.phase == 0 && scene != Scene::Lobby && scene != Scene::Shop) {
     closeDialog();
     eventGame = 0;
     return;
   }
-  // 2. Dim what lies behind and draw the board.
+  // Dim what lies behind and draw the board.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 120});
   gfx.drawPivot("V/Quest/Marble_main_Back3", 0, 0, 0);
-  // 3. Until the state arrives only a loading line and the exit.
+  // Until the state arrives only a loading line and the exit.
   if (!m.state.is_object()) {
     gfx.text("Đang tải...", 400, 280, 14, kWhite, true, 1, 0, true);
     if (spriteButton(kExitSheet, 752, 557) || in.escape) closeBoard();
     return;
   }
-  // 4. Move the roll on.
+  // Move the roll on.
   phaseClock(now);
-  // 5.-6. The counts and the reward boxes.
+  // The counts and the reward boxes.
   counters();
   rewardBoxes();
-  // 7. The horse on its cell, with the arrow over it.
+  // The horse on its cell, with the arrow over it.
   if (m.pos > 0 || m.phase == 3) {
     const auto [hx, hy] = mbHorsePoint(now);
     gfx.drawPivot("V/Quest/Marble_main_Uni", static_cast<int>((now / 250) % 2), static_cast<float>(hx),
@@ -346,16 +346,16 @@ void marbleDraw() {
     gfx.drawPivot("V/Quest/Marble_main_arrow", static_cast<int>((now / 250) % 4), static_cast<float>(hx),
                   static_cast<float>(hy - 65));
   }
-  // 8.-11. Cell names, roll button, die and the popup box.
+  // Cell names, roll button, die and the popup box.
   cellNames();
   rollButton(now);
   die(now);
   nopopBox();
-  // 12. The reward popup once the horse has arrived.
+  // The reward popup once the horse has arrived.
   if (m.phase == 4) rewardPopup(now);
-  // 13. The board closes only while nothing moves.
+  // The board closes only while nothing moves.
   if ((spriteButton(kExitSheet, 752, 557, m.phase == 0) && m.phase == 0) || (in.escape && m.phase == 0))
     closeBoard();
-  // 14. The tooltip last, over everything.
+  // The tooltip last, over everything.
   ::drawTooltip();
 }

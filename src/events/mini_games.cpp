@@ -101,7 +101,7 @@ std::string mgErrText(const std::string& code) {
 void mgReply(const std::string& game, const json& reply, const std::function<void(const json&)>& cb) {
   const bool isObject = reply.is_object();
   const bool hasGame = isObject && reply.contains(game);
-  // 1. A reply may carry an error and still a state: the error is shown
+  // A reply may carry an error and still a state: the error is shown
   // and the state delivered.
   if (isObject && reply.contains("error")) {
     const json& code = reply["error"];
@@ -111,7 +111,7 @@ void mgReply(const std::string& game, const json& reply, const std::function<voi
       return;
     }
   }
-  // 2. The game's own state, or null when the reply had none.
+  // The game's own state, or null when the reply had none.
   // Handed on where it stands: the callback keeps what it needs.
   if (!cb) return;
   if (hasGame)
@@ -174,12 +174,12 @@ int64_t careLeft(const json& state) {
 void crTick() {
   if (!loggedIn || !channel.is_object()) return;
   const uint32_t now = nowTicks();
-  // 1. Until the first reply the load is retried every 5 s.
+  // Until the first reply the load is retried every 5 s.
   if (!careGame.loaded) {
     if (!careGame.busy && now - careGame.loadTriedAt > kFirstCareRetryMs) crLoad();
     return;
   }
-  // 2. An elapsed countdown is reloaded, and asked again at most every 3 s
+  // An elapsed countdown is reloaded, and asked again at most every 3 s
   // while the server still reports it elapsed.
   if (!careGame.state.is_object()) return;
   const int64_t left = careLeft(careGame.state);
@@ -193,23 +193,23 @@ void mbLoad(bool popup) {
   marble.busy = true;
   marble.loadedAt = nowTicks();
   mgApi("marble", {{"op", "open"}}, [popup](const json& state) {
-    // 1. The answer has come, even an empty one.
+    // The answer has come, even an empty one.
     marble.busy = false;
     marble.loaded = true;
     if (!state.is_object()) return;
-    // 2. The state; the horse keeps its place while a roll runs.
+    // The state; the horse keeps its place while a roll runs.
     marble.state = jsonnum::heldCopy(state, kMarbleRowsKept);
     if (marble.phase == 0) {
       marble.pos = jsonnum::numI(jsonnum::at(state, "pos"), 0);
     }
-    // 3. The board opens by itself once per run, on the first reply.
+    // The board opens by itself once per run, on the first reply.
     if (popup && !marble.popped && jsonnum::flag(state, "on", false) && !jsonnum::flag(state, "nopop", false) && scene == Scene::Lobby &&
         modal == Dialog::None && panel == Panel::None) {
       openDialog(Dialog::EventGame);
       eventGame = 3;
       marble.gotList = nullptr;
     }
-    // 4. Once answered, the board never opens by itself again this run.
+    // Once answered, the board never opens by itself again this run.
     marble.popped = true;
   });
 }

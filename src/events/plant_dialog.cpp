@@ -1,4 +1,4 @@
-// Modal 44: the plant tree dialog, and the dispatch to the pet care dialog
+// Dialog::EventGame with the plant tree: its dialog, and the dispatch to the pet care dialog
 // and the marble board that share the modal.
 #include <algorithm>
 #include <string>

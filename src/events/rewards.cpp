@@ -64,18 +64,18 @@ void basketBreakReply(int index, bool goldAtSend, const json& reply) {
   EggBasket& b = eggBasket;
   EggSlot& egg = b.eggs[std::clamp(index, 0, 4)];
   const json& basket = jsonnum::at(reply, "basket");
-  // 1. An answer without a basket is a failed break too: the egg must not
+  // An answer without a basket is a failed break too: the egg must not
   // stay cracking with every button locked.
   if ((reply.is_object() && reply.contains("error")) || !basket.is_object()) {
     failedBreak(egg, reply);
     return;
   }
-  // 2. The prize is known; the egg may show it.
+  // The prize is known; the egg may show it.
   const uint32_t now = nowTicks();
   const json& got = jsonnum::at(basket, "got");
   egg.got = got.is_null() ? json::object() : got;
   egg.gotReady = true;
-  // 3.-4. Name the prize in the message.
+  // Name the prize in the message.
   const std::string name = jsonnum::str(egg.got, "name", "quà");
   const int64_t qty = jsonnum::atI64(egg.got, "qty", 1);
   const std::string kind = jsonnum::str(egg.got, "kind", "");
@@ -85,14 +85,14 @@ void basketBreakReply(int index, bool goldAtSend, const json& reply) {
   if (jsonnum::flag(basket, "free", false)) line += " (sự kiện: không tốn búa)";
   b.message = line + "!";
   b.messageAt = now;
-  // 5.-6. The turn goes on as it was: the basket state applies at once.
+  // The turn goes on as it was: the basket state applies at once.
   const bool goldNow = jsonnum::flag(basket, "gold", false);
   if (goldNow == goldAtSend) {
     basketApplyState(basket);
     b.loading = false;
     return;
   }
-  // 7. A gold turn begins or ends: the new eggs come once this one has
+  // A gold turn begins or ends: the new eggs come once this one has
   // shown its prize, and the coupons already won are never taken back.
   const int32_t before = b.coupons;
   basketApplyState(basket);
