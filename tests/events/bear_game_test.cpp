@@ -24,7 +24,7 @@ class BearDialog : public zt::EventDialogTest {
  protected:
   void SetUp() override {
     EventDialogTest::SetUp();
-    openDialog(Dialog::BearGame);
+    openDialog(modal 36);
     bearState.messageAt = kBearT0;
     keys(10);
   }
