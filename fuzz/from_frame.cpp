@@ -20,14 +20,14 @@
 #include "bnet/codec/translators.h"
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/features/features.h"
-#include "frames_boss_views.h"
-#include "frames_event_features.h"
-#include "frames_guild_ladder.h"
-#include "frames_lobby_features.h"
-#include "frames_match_start.h"
-#include "frames_fight_modes.h"
-#include "frames_field_modes.h"
-#include "frames_writers.h"
+#include "frames/frames_boss_views.h"
+#include "frames/frames_event_features.h"
+#include "frames/frames_field_modes.h"
+#include "frames/frames_fight_modes.h"
+#include "frames/frames_guild_ladder.h"
+#include "frames/frames_lobby_features.h"
+#include "frames/frames_match_start.h"
+#include "frames/frames_writers.h"
 
 namespace {
 
@@ -339,9 +339,9 @@ std::pair<uint16_t, std::string> guildLadderFrame(Fdp& d) {
 
 // ---- game-mode blocks and frames -----------------------------------------
 
+#include "from_frame_boss_views.inc"
 #include "from_frame_modes_one.inc"
 #include "from_frame_modes_two.inc"
-#include "from_frame_boss_views.inc"
 
 // One built-in frame, its opcode and its whole payload.
 std::pair<uint16_t, std::string> frame(Fdp& d) {

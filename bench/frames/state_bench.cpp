@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bnet/codec/codec.h"
-#include "frames_writers.h"
 #include "bnet/dispatch/dispatch.h"
+#include "frames/frames_writers.h"
 
 namespace {
 

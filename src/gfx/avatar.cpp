@@ -139,9 +139,9 @@ bool avatarLayout(const std::vector<Frame>& tmpl, int maxW, int maxH, std::vecto
 }
 
 std::string Gfx::vcid(const std::string& cid, const std::vector<std::string>& items) const {
-  // 1. Without the avatar pack, or for a character already composed, the id stays.
+  // Without the avatar pack, or for a character already composed, the id stays.
   if (avatarPack.index.empty() || cid.size() < 3 || cid.find('~') != std::string::npos) return cid;
-  // 2-3. Gather the avatar items that fit this character's base.
+  // Gather the avatar items that fit this character's base.
   const std::string base = avBaseCid(cid);
   std::string acc;
   for (const std::string& it : items) {
@@ -150,7 +150,7 @@ std::string Gfx::vcid(const std::string& cid, const std::vector<std::string>& it
     if (!acc.empty()) acc += '+';
     acc += it.substr(3);
   }
-  // 4. The composed id names them after a tilde.
+  // The composed id names them after a tilde.
   return acc.empty() ? cid : cid + "~" + acc;
 }
 
@@ -169,14 +169,14 @@ const json* Gfx::avItem(const std::string& id) {
 
 const std::string& Gfx::resolveAvatarSheet(const std::string& name) {
   static const std::string none;
-  // 1. Only plain character sheets may have a composed alias.
+  // Only plain character sheets may have a composed alias.
   if (name.compare(0, kCharPrefix.size(), kCharPrefix) != 0 || name.find_first_of("~#") != std::string::npos ||
       !avatarLayers.is_object())
     return none;
-  // 2. Each name is worked out once.
+  // Each name is worked out once.
   auto memo = avatarAliasMemo.find(name);
   if (memo != avatarAliasMemo.end()) return memo->second;
-  // 3. A layered animation of this character is drawn through its composed form.
+  // A layered animation of this character is drawn through its composed form.
   std::string alias;
   size_t dash = name.find('-', kCharPrefix.size());
   size_t layer = name.rfind("Layer");
@@ -246,26 +246,26 @@ struct Gfx::Composer {
 
   void blitToCell(SDL_Texture* tex, int u, SDL_Rect src, int ox, int oy) {
     const Frame& f = frames[i];
-    // 1. Clipped to the composed frame.
+    // Clipped to the composed frame.
     SDL_Rect cell{f.l, f.t, f.r - f.l, f.b - f.t};
     SDL_Rect want{f.l + ox, f.t + oy, src.w, src.h};
     SDL_Rect dst = intersect(want, cell);
     if (dst.w <= 0 || dst.h <= 0) return;
-    // 2. The source is cut by what the clip took off the destination.
+    // The source is cut by what the clip took off the destination.
     SDL_Rect from{(src.x + dst.x - want.x) * u, (src.y + dst.y - want.y) * u, dst.w * u, dst.h * u};
     SDL_Rect to{dst.x * s, dst.y * s, dst.w * s, dst.h * s};
-    // 3. Copy the piece opaque; the sheet's own alpha applies when it is drawn.
+    // Copy the piece opaque; the sheet's own alpha applies when it is drawn.
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderCopy(g.renderer, tex, &from, &to);
-    // 4. Grow the frame's drawn box by what landed inside it.
+    // Grow the frame's drawn box by what landed inside it.
     if (tracking) box.grow(intersect(dst, R));
   }
 
   void drawAvatarPart(const std::string& part, const char* which) {
-    // 1. The piece's placement in this frame; none, nothing drawn.
+    // The piece's placement in this frame; none, nothing drawn.
     const json* el = piece(part, which);
     if (!el) return;
-    // 2. Item images are nearest-filtered and released after composing.
+    // Item images are nearest-filtered and released after composing.
     SDL_Texture* tex = g.image("avatar/" + part + ".png", false);
     if (!tex) {
       missing = true;
@@ -273,14 +273,14 @@ struct Gfx::Composer {
     }
     auto sc = g.texScale.find(tex);
     int u = sc == g.texScale.end() ? 1 : sc->second;
-    // 3. A team's colour recolours the adjust piece of a static layer.
+    // A team's colour recolours the adjust piece of a static layer.
     if (team != 0 && std::string(which) == "A" && isStatic()) {
       auto [rc, fresh] = recoloured.try_emplace(part, nullptr);
       if (fresh) rc->second = g.hslTex(tex, team, false);
       SDL_RenderSetScale(g.renderer, 1, 1);
       if (rc->second) tex = rc->second;
     }
-    // 4. Copy the piece where its placement says.
+    // Copy the piece where its placement says.
     int v[6] = {0, 0, 0, 0, 0, 0};
     for (size_t j = 0; j < 6 && j < el->size(); ++j) jsonInt((*el)[j], v[j]);
     blitToCell(tex, u, SDL_Rect{v[0], v[1], v[2], v[3]}, frames[i].ax + v[4], frames[i].ay + v[5]);
@@ -292,21 +292,21 @@ struct Gfx::Composer {
   }
 
   void drawBaseLayer(const std::string& letter, const std::string& layerKind) {
-    // 1. The base layer's sheet, recoloured for a team.
+    // The base layer's sheet, recoloured for a team.
     const std::string plain = kCharPrefix + base + "-" + anim + "_" + letter + "Layer" + layerKind;
     std::string name = plain;
     if (team != 0 && layerKind == "Adjust" && isStatic()) name += "#c" + std::to_string(team);
-    // 2. Getting the sheet may compose or recolour, which moves the target.
+    // Getting the sheet may compose or recolour, which moves the target.
     Sheet* sh = g.sheet(name);
     SDL_SetRenderTarget(g.renderer, target);
     SDL_RenderSetScale(g.renderer, 1, 1);
-    // 3. A missing sheet the manifest lists leaves the composition incomplete.
+    // A missing sheet the manifest lists leaves the composition incomplete.
     if (!sh) {
       if (hasKey(g.spriteManifest, plain)) missing = true;
       return;
     }
     if (sh->frames.size() <= i) return;
-    // 4. The unsplit layer's box, moved so that the pivots meet.
+    // The unsplit layer's box, moved so that the pivots meet.
     const std::string whole = kCharPrefix + base + "-" + anim + "Layer" + layerKind;
     if (hasKey(g.spriteManifest, whole)) {
       std::vector<Frame> mf = templateFrames(g.spriteManifest[whole]);
@@ -319,7 +319,7 @@ struct Gfx::Composer {
         tracking = false;
       }
     }
-    // 5. Copy the layer's frame into the cell.
+    // Copy the layer's frame into the cell.
     const Frame& f = sh->frames[i];
     blitToCell(sh->tex, sh->scale, SDL_Rect{f.l, f.t, f.r - f.l, f.b - f.t}, 8, 24);
     tracking = true;
@@ -327,7 +327,7 @@ struct Gfx::Composer {
 };
 
 Sheet* Gfx::composeAvatar(const std::string& desc) {
-  // 1. Team suffix.
+  // Team suffix.
   int team = 0;
   std::string work = desc;
   size_t hash = desc.rfind("#c");
@@ -335,7 +335,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
     team = textnum::atoI(std::string_view(desc).substr(hash + 2));
     work = desc.substr(0, hash);
   }
-  // 2. A team copy already made is reused.
+  // A team copy already made is reused.
   if (team != 0) {
     auto hit = sheetCache.find(desc);
     if (hit != sheetCache.end()) {
@@ -343,7 +343,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
       return hit->second.tex ? &hit->second : nullptr;
     }
   }
-  // 3. The character, its animation and the plain sheet's name.
+  // The character, its animation and the plain sheet's name.
   size_t tilde = work.find('~');
   size_t dash = tilde == std::string::npos ? std::string::npos : work.find('-', tilde);
   const std::string cid =
@@ -353,21 +353,21 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   const std::string tail = dash == std::string::npos ? std::string() : work.substr(dash + 1);
   size_t layerPos = tail.size() < 5 ? std::string::npos : tail.rfind("Layer");
   const std::string plain = kCharPrefix + cid + "-" + tail;
-  // 4. Falling back draws the plain sheet, remembered as the alias when no team applies.
+  // Falling back draws the plain sheet, remembered as the alias when no team applies.
   auto fallback = [&]() -> Sheet* {
     if (team == 0) sheetAlias[desc] = plain;
     return sheet(plain);
   };
-  // 5. Only a character sheet with items and a layer kind is composed.
+  // Only a character sheet with items and a layer kind is composed.
   if (work.compare(0, kCharPrefix.size(), kCharPrefix) != 0 || layerPos == std::string::npos || tilde < kCharPrefix.size())
     return fallback();
-  // 6. What the composition draws.
+  // What the composition draws.
   Composer c(*this);
   c.team = team;
   c.anim = tail.substr(0, layerPos);
   c.kind = tail.substr(layerPos + 5);
   c.kindLetter = c.kind == "Adjust" ? "A" : "S";
-  // 7. Some item sets come as ready-made sheets.
+  // Some item sets come as ready-made sheets.
   if (work.size() >= 11 &&
       (work.find("A08_41_9001") != std::string::npos || work.find("A08_21_9001") != std::string::npos)) {
     const std::string pk = kCharPrefix + cid + "PK-" + tail;
@@ -377,11 +377,11 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
       return sheet(pk);
     }
   }
-  // 8. An animation without layer data falls back.
+  // An animation without layer data falls back.
   if (!hasKey(avatarLayers, c.anim)) return fallback();
   c.layerEntry = &avatarLayers[c.anim];
   c.n = countOf(*c.layerEntry);
-  // 9. The template sheet, of the character or its base.
+  // The template sheet, of the character or its base.
   const json* tmpl = nullptr;
   std::string tmplName;
   for (const std::string& cand : {cid, std::string(avBaseCid(cid))}) {
@@ -396,10 +396,10 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
     if (tmpl) break;
   }
   if (!tmpl) return fallback();
-  // 10-11. The items and the order of their layers.
+  // The items and the order of their layers.
   const AvatarParts parts = parseAvatarParts(work.substr(tilde + 1, dash - tilde - 1));
   const std::vector<std::string> layers = avatarLayerList(parts, c.anim);
-  // 12. The sizes come from the manifest: the composed sheet must fit the
+  // The sizes come from the manifest: the composed sheet must fit the
   // largest texture the renderer takes, at the scale it is drawn in.
   c.s = k > 1 ? 2 : 1;
   const SDL_Point limit = textureLimit(renderer);
@@ -408,7 +408,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
     logCaught("avatar", std::runtime_error(tmplName + ": frames exceed the largest texture"));
     return fallback();
   }
-  // 13. The target texture, filtered when drawn at twice the size.
+  // The target texture, filtered when drawn at twice the size.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, k > 1 ? "1" : "0");
   SDL_Texture* tex = W > 0 && H > 0 ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                                          c.s * W, c.s * H)
@@ -421,7 +421,7 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
   SDL_RenderSetScale(renderer, 1, 1);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
-  // 14. Each frame: the layers in order, with the box that was drawn.
+  // Each frame: the layers in order, with the box that was drawn.
   for (c.i = 0; c.i < c.frames.size(); ++c.i) {
     Frame& f = c.frames[c.i];
     c.R = SDL_Rect{f.l + 8, f.t + 24, f.r - f.l - 16, f.b - f.t - 24};
@@ -454,12 +454,12 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
       f.ob[0] = c.box.minX, f.ob[1] = c.box.minY, f.ob[2] = c.box.maxX, f.ob[3] = c.box.maxY;
     }
   }
-  // 15. Restore the renderer and drop the recoloured pieces.
+  // Restore the renderer and drop the recoloured pieces.
   saved.restore();
   for (auto& [part, rc] : c.recoloured) {
     if (rc) SDL_DestroyTexture(rc);
   }
-  // 16. Item images are not kept; a caller of this frame may still hold
+  // Item images are not kept; a caller of this frame may still hold
   // one, so its texture outlives the frame.
   for (const std::string* part : {&parts.a, &parts.b, &parts.c, &parts.x50, &parts.x60, &parts.x30}) {
     if (part->empty()) continue;
@@ -469,9 +469,9 @@ Sheet* Gfx::composeAvatar(const std::string& desc) {
     retireTex(img->second.tex);
     imageCache.erase(img);
   }
-  // 17. The item records are small but many; the cache starts over past 400.
+  // The item records are small but many; the cache starts over past 400.
   if (avItemCache.size() > 400) avItemCache.clear();
-  // 18. Keep the composed sheet in the cache.
+  // Keep the composed sheet in the cache.
   Sheet s;
   s.tex = tex;
   s.frames = std::move(c.frames);

@@ -77,14 +77,14 @@ bool chunkPlaying(Mix_Chunk* c) {
 }  // namespace
 
 void Gfx::trimCache(bool force) {
-  // 1-2. A default budget; a fail list grown too long starts over.
+  // A default budget; a fail list grown too long starts over.
   if (texBudget == 0) texBudget = 0x14000000;
   if (failStamps.size() > kMaxFailStamps) failStamps.clear();
-  // 3. Failed loads are tried again, at most 40 per pass over both caches.
+  // Failed loads are tried again, at most 40 per pass over both caches.
   int retries = 0;
   releaseFailures(imageCache, "i:", failStamps, frameNo, retries);
   releaseFailures(sheetCache, "s:", failStamps, frameNo, retries);
-  // 4. Incomplete avatars are composed again once their pieces may be there.
+  // Incomplete avatars are composed again once their pieces may be there.
   int drops = 0;
   for (auto it = partialSheets.begin(); it != partialSheets.end() && drops < 10;) {
     if (frameNo - it->second <= 300) {
@@ -100,9 +100,8 @@ void Gfx::trimCache(bool force) {
     it = partialSheets.erase(it);
   }
   if (drops > 0) ++trimEvictions;
-  // 5. Count what was retried.
   trimRetries += retries + drops;
-  // 6. The bytes held by both caches.
+  // The bytes held by both caches.
   uint64_t sum = 0;
   for (auto& [n, e] : imageCache) sum += e.bytes;
   for (auto& [n, s] : sheetCache) {
@@ -110,7 +109,7 @@ void Gfx::trimCache(bool force) {
   }
   for (auto& [n, t] : thumbCache) sum += t.bytes;
   texBytes = sum;
-  // 7. Only idle entries go, oldest first, down to 70 % of the budget.
+  // Only idle entries go, oldest first, down to 70 % of the budget.
   if (force || sum > texBudget) {
     const int idle = force ? 1 : inMatch ? 1800 : 300;
     std::vector<Candidate> cands;
@@ -155,7 +154,7 @@ void Gfx::trimCache(bool force) {
 }
 
 void Gfx::trimSounds(bool force) {
-  // 8. Sound chunks, never one that a channel is playing.
+  // Sound chunks, never one that a channel is playing.
   uint64_t sum = 0;
   for (auto& [n, t] : sfxLastUse) {
     auto c = sfxCache.find(n);

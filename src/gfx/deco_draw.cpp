@@ -65,40 +65,40 @@ int decoFrameIndex(const DecoState* st, double t) {
 
 void Gfx::drawDeco(const std::vector<std::string>& items, int front, const std::string& dir, double t, float x,
                    float y, uint8_t alpha, float headOffset, int team) {
-  // 1. By first byte, keeping the given order among equals.
+  // By first byte, keeping the given order among equals.
   std::vector<std::string> order = items;
   std::stable_sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
     return (a.empty() ? 0 : uint8_t(a[0])) < (b.empty() ? 0 : uint8_t(b[0]));
   });
-  // 2. The slow frame counter for decorations without a sequence.
+  // The slow frame counter for decorations without a sequence.
   const long long slow = static_cast<long long>(std::floor(8 * t));
   for (const std::string& item : order) {
-    // 3. Only decorations on the side being drawn, behind or in front.
+    // Only decorations on the side being drawn, behind or in front.
     auto e = decoManifest.find(item);
     if (e == decoManifest.end() || (front != 0) == decoBack(item, dir)) continue;
-    // 4-5. The parts for this facing, the frame of the sequence, and the lift of head items.
+    // The parts for this facing, the frame of the sequence, and the lift of head items.
     const std::vector<DecoPart>* parts = forDir(e->second.dirs, dir);
     if (!parts) continue;
     const int c = decoFrameIndex(forDir(e->second.st, dir), t);
     const float lift = !item.empty() && (item[0] == 'A' || item[0] == 'B') ? headOffset : 0;
     for (const DecoPart& part : *parts) {
-      // 6. The part's frame for this time.
+      // The part's frame for this time.
       if (part.frames.empty()) continue;
       const long long n = static_cast<long long>(part.frames.size());
       long long idx = (c >= 0 ? c : slow) % n;
       if (idx < 0) idx += n;
       const std::array<int, 6>& f = part.frames[size_t(idx)];
       if (f[2] == 0) continue;
-      // 7. The part's image, recoloured for a team.
+      // The part's image, recoloured for a team.
       const std::string path = "deco/" + part.src + ".png";
       SDL_Texture* tex = team > 0 && txt::endsWith(part.src, "LayerAdjust") ? imageTeam(path, team) : image(path, false);
       if (!tex) continue;
-      // 8. Copy it at the pack's scale, snapped to whole canvas pixels.
+      // Copy it at the pack's scale, snapped to whole canvas pixels.
       auto sc = texScale.find(tex);
       const int s = sc == texScale.end() ? 1 : sc->second;
       SDL_Rect src{f[0] * s, f[1] * s, f[2] * s, f[3] * s};
       SDL_FRect dst{snapToGrid(f[4] + x, uiScale), snapToGrid(f[5] + y + lift, uiScale), float(f[2]), float(f[3])};
-      // 9. The global fade does not apply to decorations.
+      // The global fade does not apply to decorations.
       SDL_SetTextureAlphaMod(tex, alpha);
       SDL_RenderCopyF(renderer, tex, &src, &dst);
     }

@@ -48,12 +48,12 @@ uint32_t newWidthEpoch() {
 }
 
 bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
-  // 1-2. The main pack; without it nothing else changes.
+  // The main pack; without it nothing else changes.
   renderer = r;
   packFails.clear();
   if (!mainPack.load(mainPackPath)) return false;
 
-  // 3-4. Every other pack lies beside the main pack; HD packs fail silently.
+  // Every other pack lies beside the main pack; HD packs fail silently.
   const std::string dir = folderOf(mainPackPath);
   hdPacks.clear();
   for (const char* name : kHdPacks) {
@@ -61,7 +61,7 @@ bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
     if (p.load(dir + "hd_" + name + ".dat")) hdPacks.push_back(std::move(p));
   }
 
-  // 5-6. The sprite manifest, rebuilt from scratch; secondary manifests
+  // The sprite manifest, rebuilt from scratch; secondary manifests
   // replace members of the same name.
   spriteManifest = parseManifest(mainPack.get("sprites/manifest.json"));
   for (const Secondary& sec : kSecondary) {
@@ -85,7 +85,7 @@ bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
     if (sec.slot == &Gfx::avatarPack) avatarLayers = parseManifest(slot.get("avatar/lay.json"));
   }
 
-  // 7-8. Extension packs are dropped and reopened so changed files are read
+  // Extension packs are dropped and reopened so changed files are read
   // again; the override pack loads between "vienhan" and "rpgdrop".
   for (const char* name : kExtPacks) {
     const std::string path = dir + name + ".dat";
@@ -97,10 +97,9 @@ bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
     }
   }
 
-  // 9. Decorations.
   parseDecoManifest();
 
-  // 10. Start-up sound effects, under their bare names.
+  // Start-up sound effects, under their bare names.
   for (const char* name : kStartSfx) {
     std::vector<uint8_t> bytes = mainPack.get(std::string("audio/sfx/") + name + ".wav");
     SDL_RWops* rw = memReader(bytes);
@@ -112,7 +111,7 @@ bool Gfx::init(SDL_Renderer* r, const std::string& mainPackPath) {
     slot = chunk;
   }
 
-  // 11. Without the sprite manifest nothing can be drawn.
+  // Without the sprite manifest nothing can be drawn.
   return spriteManifest.is_object();
 }
 

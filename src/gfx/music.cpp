@@ -22,7 +22,7 @@ static std::vector<uint8_t> musicFile(const std::string& n, const std::string& l
 }
 
 void Gfx::bgm(const std::string& name) {
-  // 1-2. Asking again for the current name never searches the packs again.
+  // Asking again for the current name never searches the packs again.
   if (name == musicName) return;
   musicName = name;
   if (music) {
@@ -30,7 +30,7 @@ void Gfx::bgm(const std::string& name) {
     Mix_FreeMusic(music);
     music = nullptr;
   }
-  // 3-4. The menu plays the channel music; a Christmas track is one of four carols, at random.
+  // The menu plays the channel music; a Christmas track is one of four carols, at random.
   std::string n = name == "Menu" ? "stagechannel" : name;
   std::string l = n;
   for (char& c : l) c = (char)std::tolower((unsigned char)c);
@@ -39,10 +39,10 @@ void Gfx::bgm(const std::string& name) {
     std::snprintf(carol, sizeof carol, "carol%02d", std::rand() % 4);
     l = carol;
   }
-  // 5. No file, no music.
+  // No file, no music.
   musicBytes = musicFile(n, l);
   if (musicBytes.empty()) return;
-  // 6. Load and play it at the music volume.
+  // Load and play it at the music volume.
   SDL_RWops* rw = memReader(musicBytes);
   music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
   if (!music) return;

@@ -129,13 +129,13 @@ void PackIndex::rehash(size_t slotCount) {
 }
 
 bool Pack::load(const std::string& path) {
-  // 1. A reload starts from a closed, empty pack.
+  // A reload starts from a closed, empty pack.
   index.clear();
   file.reset();
   dataStart = 0;
   dataSize = 0;
 
-  // 2. Open read-only; backslashes are separators.
+  // Open read-only; backslashes are separators.
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
   if (p.empty()) return false;  // no data folder: there is no pack to open
@@ -147,14 +147,14 @@ bool Pack::load(const std::string& path) {
   if (fstat(fd, &st) != 0 || st.st_size < 0) return false;
   const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
 
-  // 3-4. Magic, version and entry count.
+  // Magic, version and entry count.
   uint8_t head[9];
   if (fileSize < sizeof head || !readAt(fd, head, sizeof head, 0, kOpenRead)) return false;
   if (!std::equal(head, head + 5, kPackMagic)) return false;
   const uint32_t count = u32le(head + 5);
   if (count > kPackMaxEntries) return false;
 
-  // 5-6. The index, read in few large chunks and parsed record by record.
+  // The index, read in few large chunks and parsed record by record.
   std::vector<uint8_t> buf;
   uint64_t fileAt = 9;  // file offset of the byte after `buf`
   if (fileSize > 9) {
@@ -186,14 +186,14 @@ bool Pack::load(const std::string& path) {
     pos += 2 + n + 8;
   }
 
-  // 7-8. The data area, and every entry inside it (64-bit sums never wrap).
+  // The data area, and every entry inside it (64-bit sums never wrap).
   const uint64_t start = 9 + pos;
   const uint64_t size = fileSize - start;  // pos never passes the file's end
   for (const auto& [name, e] : index) {
     if (uint64_t(e.offset) + uint64_t(e.size) > size) return index.clear(), false;
   }
 
-  // 9. Open. Entries are copied out of a map of the file where one can be
+  // Entries are copied out of a map of the file where one can be
   // made: no system call for the bytes themselves, and the keystream is
   // undone in the same pass that copies them. Without a map they are read.
   if (size > 0 && fileSize <= SIZE_MAX) {

@@ -33,7 +33,7 @@ uint32_t teamTonePixel(uint32_t argb, int team) {
   if (team < 1 || team > 7 || (argb >> 24) == 0) return argb;
   const Tone& tone = kTeamTone[team];
   float R = ((argb >> 16) & 0xFF) / 255.0f, G = ((argb >> 8) & 0xFF) / 255.0f, B = (argb & 0xFF) / 255.0f;
-  // a-b. To hue, saturation, lightness.
+  // To hue, saturation, lightness.
   float mx = std::fmax(R, std::fmax(G, B)), mn = std::fmin(R, std::fmin(G, B));
   float d = mx - mn, L = (mx + mn) / 2, H = 0, S = 0;
   if (d > 0.000001f) {
@@ -41,52 +41,47 @@ uint32_t teamTonePixel(uint32_t argb, int team) {
     float sixth = mx == R ? (G - B) / d + (G < B ? 6 : 0) : mx == G ? (B - R) / d + 2 : (R - G) / d + 4;
     H = sixth / 6;
   }
-  // c-f. Shifted back to RGB.
+  // Shifted back to RGB.
   float S2 = std::fmin(1.0f, std::fmax(0.0f, (1 + tone.s / 100) * S));
   float q = L < 0.5f ? L * (1 + S2) : L + S2 - L * S2;
   float p = 2 * L - q;
   float h2 = H + tone.h / 360 + 1;
   h2 -= std::floor(h2);
   float c[3] = {hueChannel(p, q, h2 + 1.0f / 3), hueChannel(p, q, h2), hueChannel(p, q, h2 - 1.0f / 3)};
-  // g. Lightness moves toward black or white.
+  // Lightness moves toward black or white.
   for (float& v : c) v = tone.l < 0 ? v * (1 + tone.l / 100) : v + (1 - v) * tone.l / 100;
-  // h.
   return (argb & 0xFF000000u) | toByte(c[0]) << 16 | toByte(c[1]) << 8 | toByte(c[2]);
 }
 
 SDL_Texture* Gfx::hslTex(SDL_Texture* src, int team, bool smooth) {
-  // 1. Only the seven team colours recolour.
+  // Only the seven team colours recolour.
   if (team < 1 || team > 7 || !src) return nullptr;
-  // 2. Read the texture's pixels back.
   int w = 0, h = 0;
   if (SDL_QueryTexture(src, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
   std::vector<uint32_t> px;
   if (!readBackPixels(renderer, src, w, h, px)) return nullptr;
-  // 3. Tone each pixel.
   for (uint32_t& p : px) p = teamTonePixel(p, team);
-  // 4. Upload the result.
   return uploadPixels(renderer, px, w, h, smooth);
 }
 
 SDL_Texture* Gfx::imageTeam(const std::string& name, int team) {
-  // 1. No team: the plain image.
+  // No team: the plain image.
   if (team < 1 || team > 7) return image(name, false);
-  // 2. A copy already made is reused.
+  // A copy already made is reused.
   const std::string key = name + "#c" + std::to_string(team);
   auto hit = imageCache.find(key);
   if (hit != imageCache.end()) {
     hit->second.lastUse = frameNo;
     return hit->second.tex ? hit->second.tex : image(name, false);
   }
-  // 3. The plain image first.
   SDL_Texture* base = image(name, false);
   if (!base) return nullptr;
-  // 4. The copy keeps its source's logical size.
+  // The copy keeps its source's logical size.
   auto sc = texScale.find(base);
   int s = sc == texScale.end() ? 1 : sc->second;
   SDL_Texture* tex = hslTex(base, team, s == 2);
   if (tex && s != 1) texScale[tex] = s;
-  // 5. A failure is cached too, so it is not tried every frame.
+  // A failure is cached too, so it is not tried every frame.
   uint64_t bytes = 0;
   int w = 0, h = 0;
   if (tex && SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) == 0) bytes = uint64_t(w) * uint64_t(h) * 4;
@@ -95,7 +90,7 @@ SDL_Texture* Gfx::imageTeam(const std::string& name, int team) {
 }
 
 Sheet* Gfx::teamSheet(const std::string& name, int team) {
-  // 1. Avatar stills are recoloured piece by piece by the composer.
+  // Avatar stills are recoloured piece by piece by the composer.
   if (name.size() >= 7 && name.compare(name.size() - 6, 6, "Static") == 0) {
     if (team < 1 || team > 7) return sheet(name);
     const std::string suffix = "#c" + std::to_string(team);
@@ -103,7 +98,7 @@ Sheet* Gfx::teamSheet(const std::string& name, int team) {
     const std::string alias = resolveAvatarSheet(name);
     return alias.empty() ? sheet(name) : composeAvatar(alias + suffix);
   }
-  // 2. The plain sheet; no team, no copy.
+  // The plain sheet; no team, no copy.
   Sheet* base = sheet(name);
   if (!base || team < 1 || team > 7) return base;
   // Names such as "Red#c1x" or "Red#c01" reach here without a cache hit
@@ -114,10 +109,10 @@ Sheet* Gfx::teamSheet(const std::string& name, int team) {
     stored->second.lastUse = frameNo;
     return &stored->second;
   }
-  // 3. Recolour its texture, smoothed when drawn at another scale.
+  // Recolour its texture, smoothed when drawn at another scale.
   SDL_Texture* tex = hslTex(base->tex, team, base->scale == 2 || offWholeScale(uiScale));
   if (!tex) return base;
-  // 4. The base is copied before the insert, which may move it.
+  // The base is copied before the insert, which may move it.
   Sheet s;
   s.tex = tex;
   s.frames = base->frames;

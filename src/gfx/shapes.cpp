@@ -38,10 +38,10 @@ void Gfx::rect(SDL_Rect rc, Color c) {
 }
 
 void Gfx::round(SDL_Rect rc, int radius, Color c) {
-  // 1-2. The radius fits the rectangle; without one this is a fill.
+  // The radius fits the rectangle; without one this is a fill.
   int r = std::min({radius, rc.w / 2, rc.h / 2});
   if (r <= 0) return fill(rc, c);
-  // 3. The straight parts are three rectangles, which the software renderer
+  // The straight parts are three rectangles, which the software renderer
   // fills far faster than triangles; only the four corners are fans of 7
   // rim vertices in 15-degree steps around their arc's centre. The pieces
   // meet on whole pixel lines, so no pixel is covered twice.
@@ -70,7 +70,7 @@ void Gfx::round(SDL_Rect rc, int radius, Color c) {
       idx[m++] = centre + j + 1;
     }
   }
-  // 4. Draw the corners blended.
+  // Draw the corners blended.
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, nullptr, v, n, idx, m);
 }

@@ -93,7 +93,7 @@ Box cellBox(const Frame& f, int W, int H) {
 // Returns the atlas (frames moved into it) or null when it cannot fit.
 SDL_Surface* repack(SDL_Surface* img, int scale, std::vector<Frame>& frames) {
   const int W = img->w / scale, H = img->h / scale, L = maxTexW / scale;
-  // c. One cell per distinct, non-empty box.
+  // One cell per distinct, non-empty box.
   std::vector<Box> cells;
   std::map<Box, int> cellOf;
   std::vector<int> frameCell(frames.size(), -1);
@@ -104,7 +104,7 @@ SDL_Surface* repack(SDL_Surface* img, int scale, std::vector<Frame>& frames) {
     if (added) cells.push_back(b);
     frameCell[i] = it->second;
   }
-  // d. Shelf packing, 2 units apart.
+  // Shelf packing, 2 units apart.
   std::vector<SDL_Point> at(cells.size());
   int x = 0, y = 0, rowH = 0, atlasW = 0;
   for (size_t i = 0; i < cells.size(); ++i) {
@@ -121,9 +121,8 @@ SDL_Surface* repack(SDL_Surface* img, int scale, std::vector<Frame>& frames) {
     x += w + 2;
   }
   const int atlasH = y + rowH;
-  // e.
   if (int64_t(atlasH) * scale > maxTexH || atlasW == 0) return nullptr;
-  // f. Cells copied over, replacing pixels.
+  // Cells copied over, replacing pixels.
   SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, atlasW * scale, atlasH * scale, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!atlas) return nullptr;
   SDL_FillRect(atlas, nullptr, 0);
@@ -134,7 +133,7 @@ SDL_Surface* repack(SDL_Surface* img, int scale, std::vector<Frame>& frames) {
     SDL_Rect dst{at[i].x * scale, at[i].y * scale, src.w, src.h};
     SDL_BlitSurface(img, &src, atlas, &dst);
   }
-  // g. Every frame moves with its box.
+  // Every frame moves with its box.
   for (size_t i = 0; i < frames.size(); ++i) {
     if (frameCell[i] < 0) continue;
     const Box& b = cells[frameCell[i]];
@@ -171,13 +170,12 @@ SDL_Point textureLimit(SDL_Renderer* r) {
 }
 
 Sheet* Gfx::sheet(const std::string& requested) {
-  // 1. Cache hit.
   auto hit = sheetCache.find(requested);
   if (hit != sheetCache.end()) {
     hit->second.lastUse = frameNo;
     return hit->second.tex ? &hit->second : nullptr;
   }
-  // 2. The name's suffixes and aliases, followed until a plain name remains.
+  // The name's suffixes and aliases, followed until a plain name remains.
   std::string name = requested;
   for (int hop = 0;; ++hop) {
     size_t c = name.rfind("#c");
@@ -208,7 +206,7 @@ Sheet* Gfx::sheet(const std::string& requested) {
     if (composerFellBack) break;
   }
 
-  // 3. Frames of a plain sheet.
+  // Frames of a plain sheet.
   Sheet s;
   auto desc = spriteManifest.is_object() ? spriteManifest.find(name) : spriteManifest.end();
   if (spriteManifest.is_object() && desc != spriteManifest.end()) {
@@ -223,7 +221,7 @@ Sheet* Gfx::sheet(const std::string& requested) {
       sheetCache[name] = std::move(s);
       return nullptr;
     }
-    // 4. Texture: the HD twin first, then the 1x art.
+    // Texture: the HD twin first, then the 1x art.
     if (k >= 2 && findPack("sprites2x/" + name + ".png")) {
       std::vector<Frame> hd = s.frames;
       s.tex = loadSheetTex("sprites2x/" + name + ".png", true, hd, 2);
@@ -237,7 +235,7 @@ Sheet* Gfx::sheet(const std::string& requested) {
       s.scale = 1;
     }
   }
-  // 5. Stored also without texture, so a failure costs one lookup.
+  // Stored also without texture, so a failure costs one lookup.
   int w = 0, h = 0;
   if (s.tex) SDL_QueryTexture(s.tex, nullptr, nullptr, &w, &h);
   s.bytes = w * h * 4;
@@ -247,16 +245,15 @@ Sheet* Gfx::sheet(const std::string& requested) {
 }
 
 SDL_Texture* Gfx::loadSheetTex(const std::string& name, bool smooth, std::vector<Frame>& frames, int scale) {
-  // 1. How large a texture the device takes.
+  // How large a texture the device takes.
   askMaxTexture(renderer);
-  // 2. The plain loader, unless a PNG exceeds the device.
+  // The plain loader, unless a PNG exceeds the device.
   if (maxTexW <= 0 || maxTexH <= 0 || frames.empty() || scale < 1) return loadTex(name, smooth);
   Pack* p = findPack(name);
   if (!p) return nullptr;
   std::vector<uint8_t> bytes = p->get(name);
   uint32_t w = 0, h = 0;
   if (!pngSize(bytes, w, h) || (w <= uint32_t(maxTexW) && h <= uint32_t(maxTexH))) return texFromBytes(bytes, smooth);
-  // 3. Repack.
   SDL_Surface* img = decodeImage(bytes);
   if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -267,7 +264,7 @@ SDL_Texture* Gfx::loadSheetTex(const std::string& name, bool smooth, std::vector
   std::vector<Frame> moved = frames;
   SDL_Surface* atlas = repack(img, scale, moved);
   SDL_FreeSurface(img);
-  // 4. Giving up falls back to the plain loader.
+  // Giving up falls back to the plain loader.
   if (!atlas) return texFromBytes(bytes, smooth);
   SDL_Texture* tex = texFromSurface(atlas, smooth);
   SDL_FreeSurface(atlas);

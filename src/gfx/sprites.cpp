@@ -147,14 +147,14 @@ SDL_Texture* uploadPixels(SDL_Renderer* r, const std::vector<uint32_t>& px, int 
 }
 
 Sheet* Gfx::fillSheet(const std::string& name, bool grey) {
-  // 1-3. The source's pixels.
+  // The source's pixels.
   Sheet* src = sheet(name);
   if (!src) return nullptr;
   int w = 0, h = 0;
   SDL_QueryTexture(src->tex, nullptr, nullptr, &w, &h);
   std::vector<uint32_t> px;
   if (w <= 0 || h <= 0 || !readBackPixels(renderer, src->tex, w, h, px)) return nullptr;
-  // 4. White keeps each pixel's alpha; grey takes alpha * green / 255.
+  // White keeps each pixel's alpha; grey takes alpha * green / 255.
   for (uint32_t& p : px) {
     uint32_t a = p >> 24;
     if (!grey) {
@@ -164,7 +164,7 @@ Sheet* Gfx::fillSheet(const std::string& name, bool grey) {
       p = a > 0 ? ((a * g * 0x10102u) >> 24) << 24 | 0xFFFFFF : 0;
     }
   }
-  // 5-6. Cached beside its source under the suffixed name.
+  // Cached beside its source under the suffixed name.
   SDL_Texture* tex = uploadPixels(renderer, px, w, h, src->scale == 2 || offWholeScale(uiScale));
   if (!tex) return nullptr;
   Sheet out;

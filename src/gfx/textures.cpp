@@ -144,14 +144,14 @@ void Gfx::dropImagesAndSheets() {
 }
 
 void Gfx::setK(float scale) {
-  // 1. The same scale changes nothing.
+  // The same scale changes nothing.
   if (std::fabs(scale - uiScale) < 0.001f) return;
-  // 2-3. The twice-size packs serve scales from 1.15 up to 2.5, when there are any.
+  // The twice-size packs serve scales from 1.15 up to 2.5, when there are any.
   int newK = scale >= 1.15f && scale < 2.5f && !hdPacks.empty() ? 2 : 1;
   uiScale = scale;
-  // 4. Text and thumbnails are drawn at the canvas pixel size.
+  // Text and thumbnails are drawn at the canvas pixel size.
   dropScaledText();
-  // 5. Images and sheets are reloaded at the new resolution.
+  // Images and sheets are reloaded at the new resolution.
   if (newK == k) return;
   k = newK;
   dropImagesAndSheets();

@@ -55,11 +55,11 @@ std::string Gfx::petSheetOf(const std::vector<std::string>& items) {
 
 void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& items, SDL_Rect dst, float maxScale,
                         bool centre) {
-  // 1. The thumbnail's key: the character and its items.
+  // The thumbnail's key: the character and its items.
   const std::string vid = vcid(cid, items);
   std::string key = vid;
   for (const std::string& item : items) key += "|" + item;
-  // 2-3. A character without its walk-down art is skipped before it takes
+  // A character without its walk-down art is skipped before it takes
   // one of this frame's builds, so missing art early in a list cannot hold
   // back the thumbnails after it.
   const bool cached = thumbCache.count(key) != 0;
@@ -72,7 +72,7 @@ void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& 
     ++thumbsThisFrame;
     if (thumbCache.size() >= kMaxThumbs) evictOldThumbs();
   }
-  // 4. The box that holds the still frames.
+  // The box that holds the still frames.
   ThumbBox box;
   Sheet* still = sheet(staticName);
   for (Sheet* s : {adjust, still}) {
@@ -96,12 +96,12 @@ void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& 
   Sheet* pet = petName.empty() ? nullptr : sheet(petName);
   if (pet && pet->frames.empty()) pet = nullptr;
   if (pet && pet->frames[0].hasOb) box.growByFrame(pet->frames[0], kPetShift);
-  // 5. Whole-number enlargement keeps the pixel art sharp.
+  // Whole-number enlargement keeps the pixel art sharp.
   const float sizeW = box.maxX - box.minX, sizeH = box.maxY - box.minY;
   if (!(sizeW > 0 && sizeH > 0)) return;  // nothing of the character to show
   float scale = std::min({dst.h / sizeH, dst.w / sizeW, maxScale});
   if (scale >= 1) scale = std::floor(scale);
-  // 6. Build the thumbnail the first time.
+  // Build the thumbnail the first time.
   auto entry = thumbCache.find(key);
   if (entry == thumbCache.end()) {
     ThumbEntry t = buildThumb(items, box.minX, box.minY, sizeW, sizeH, hd, pet ? petName : std::string(),
@@ -109,7 +109,7 @@ void Gfx::drawCharThumb(const std::string& cid, const std::vector<std::string>& 
     if (!t.tex) return;
     entry = thumbCache.emplace(key, t).first;
   }
-  // 7. Draw it scaled, centred or standing on the bottom.
+  // Draw it scaled, centred or standing on the bottom.
   ThumbEntry& t = entry->second;
   t.lastUse = frameNo;
   const float w = t.w * scale, h = t.h * scale;

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "demo_adventure.h"
-#include "demo_wardrobe.h"
-#include "net/net.h"
-#include "protocol.h"
-#include "platform/platform.h"
 #include "common/common.h"
+#include "demo/player/demo_adventure.h"
+#include "demo/player/demo_wardrobe.h"
+#include "link/protocol.h"
+#include "net/net.h"
+#include "platform/platform.h"
 #include "support/canvas.h"
 #include "support/client_frame.h"
 #include "support/fixture.h"

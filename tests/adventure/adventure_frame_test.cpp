@@ -6,17 +6,17 @@
 
 #include "adventure/adventure.h"
 #include "adventure_fixture.h"
-#include "demo_adventure.h"
-#include "demo_wardrobe.h"
-#include "records/records.h"
-#include "gfx/gfx.h"
-#include "platform/platform.h"
-#include "protocol.h"
+#include "app/app.h"
 #include "common/common.h"
-#include "ui/ui.h"
+#include "demo/player/demo_adventure.h"
+#include "demo/player/demo_wardrobe.h"
+#include "gfx/gfx.h"
+#include "link/protocol.h"
+#include "platform/platform.h"
+#include "records/records.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
+#include "ui/ui.h"
 
 namespace {
 

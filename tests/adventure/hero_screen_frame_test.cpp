@@ -8,17 +8,17 @@
 #include "adventure/adventure.h"
 #include "adventure_fixture.h"
 #include "app/app.h"
-#include "demo_adventure.h"
-#include "demo_wardrobe.h"
-#include "records/records.h"
+#include "common/common.h"
+#include "demo/player/demo_adventure.h"
+#include "demo/player/demo_wardrobe.h"
 #include "gfx/gfx.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
-#include "common/common.h"
-#include "ui/ui.h"
+#include "records/records.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
+#include "ui/ui.h"
 
 namespace {
 

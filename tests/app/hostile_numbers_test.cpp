@@ -31,26 +31,26 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
 #include "adventure/adventure.h"
+#include "app/app.h"
+#include "common/common.h"
 #include "community/community.h"
+#include "demo/entry/demo_entry.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
+#include "link/protocol.h"
 #include "net/net.h"
-#include "plaza/plaza.h"
 #include "platform/platform.h"
+#include "plaza/plaza.h"
 #include "profile/profile.h"
 #include "records/records.h"
 #include "screens/entry/entry.h"
 #include "screens/lobby/lobby.h"
-#include "common/common.h"
 #include "shop/shop.h"
-#include "text_num.h"
 #include "support/client_frame.h"
-#include "support/server_link.h"
 #include "support/fixture.h"
-#include "demo_entry.h"
-#include "protocol.h"
+#include "support/server_link.h"
+#include "text_num.h"
 
 // ---- atoi and sscanf, checked -------------------------------------------
 //

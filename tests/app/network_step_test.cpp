@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "app/app.h"
-#include "records/records.h"
+#include "common/common.h"
+#include "link/server.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
-#include "server.h"
-#include "common/common.h"
+#include "records/records.h"
 #include "support/fixture.h"
 
 namespace {

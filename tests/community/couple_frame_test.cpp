@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "app/app.h"
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_couples.h"
-#include "demo_players.h"
-#include "records/records.h"
+#include "demo/social/demo_couples.h"
+#include "demo/social/demo_players.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "profile/profile.h"
-#include "protocol.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

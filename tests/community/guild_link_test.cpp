@@ -7,16 +7,16 @@
 #include <chrono>
 #include <thread>
 
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_guilds.h"
-#include "records/records.h"
+#include "demo/social/demo_guilds.h"
 #include "guild_fixture.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "input/input.h"
-#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

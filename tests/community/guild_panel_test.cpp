@@ -1,4 +1,4 @@
-// The guild panel (panel 4 at 122, 73): the no-guild view, the tab bar by
+// The guild panel (Panel::Guild, at 122, 73): the no-guild view, the tab bar by
 // role, the leave button, Escape, the chat line, the member list and its
 // actions, applications, the notice and the management page.
 #include <gtest/gtest.h>

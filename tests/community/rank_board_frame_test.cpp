@@ -5,21 +5,21 @@
 // server's, and closing that page returns to the board.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_ladder.h"
-#include "demo_players.h"
-#include "demo_rankings.h"
-#include "demo_social.h"
+#include "demo/boards/demo_rankings.h"
+#include "demo/player/demo_ladder.h"
+#include "demo/social/demo_players.h"
+#include "demo/social/demo_social.h"
 #include "modals/modals.h"
 #include "net/tls.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
 #include "screens/lobby/lobby.h"
-#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "web_server.h"
-#include "app/app.h"
+#include "web/web_server.h"
 
 namespace {
 

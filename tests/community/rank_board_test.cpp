@@ -1,7 +1,7 @@
-// The rankings board (panel 5) through the modal layer on a software canvas:
-// a stalled download and the ladder list standing in, the season title,
-// large ranks, clicks against drags, the scrollbar's thumb, the substitute
-// record of a clicked row, guests and closing.
+// The rankings board (Panel::Rankings) through the modal layer on a software
+// canvas: a stalled download and the ladder list standing in, the season
+// title, large ranks, clicks against drags, the scrollbar's thumb, the
+// substitute record of a clicked row, guests and closing.
 #include <gtest/gtest.h>
 
 #include "community/community.h"

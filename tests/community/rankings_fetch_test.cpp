@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "community/community.h"
-#include "support/lobby_fixture.h"
 #include "net/http.h"
 #include "net/tls.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
-#include "web_server.h"
+#include "support/lobby_fixture.h"
+#include "web/web_server.h"
 
 namespace {
 

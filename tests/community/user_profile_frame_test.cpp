@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "community/community.h"
-#include "demo_players.h"
-#include "demo_social.h"
-#include "records/records.h"
-#include "modals/modals.h"
-#include "protocol.h"
 #include "common/common.h"
+#include "community/community.h"
+#include "demo/social/demo_players.h"
+#include "demo/social/demo_social.h"
+#include "link/protocol.h"
+#include "modals/modals.h"
+#include "records/records.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 

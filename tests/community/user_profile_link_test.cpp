@@ -4,17 +4,17 @@
 // demo's open profile, reloaded by the pushed event, offers the removal.
 #include <gtest/gtest.h>
 
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_players.h"
-#include "demo_social.h"
-#include "records/records.h"
+#include "demo/social/demo_players.h"
+#include "demo/social/demo_social.h"
 #include "gfx/gfx.h"
 #include "guild_fixture.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "records/records.h"
 #include "support/server_link.h"
 
 namespace {

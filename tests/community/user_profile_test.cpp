@@ -1,4 +1,4 @@
-// Another player's profile (panel 3) through the modal layer: the loader's
+// Another player's profile (Panel::Profile) through the modal layer: the loader's
 // stale, failed and board-made replies, the frame's counter, tabs and
 // closing, the info page's texts, the actions row and the couple page.
 #include <gtest/gtest.h>

@@ -13,20 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "demo_chat.h"
-#include "demo_plaza.h"
-#include "demo_wardrobe.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/player/demo_wardrobe.h"
+#include "demo/social/demo_chat.h"
+#include "demo/social/demo_plaza.h"
+#include "link/protocol.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
-#include "protocol.h"
 #include "records/records.h"
-#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

@@ -7,24 +7,24 @@
 #include <chrono>
 #include <thread>
 
+#include "app/app.h"
 #include "bnet/codec/bnet.h"
-#include "records/records.h"
+#include "common/common.h"
+#include "demo/entry/demo_entry.h"
+#include "frames/frames_writers.h"
 #include "gfx/gfx.h"
-#include "demo_entry.h"
-#include "frames_writers.h"
+#include "link/protocol.h"
 #include "mkpack/mkpack.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "records/records.h"
 #include "screens/entry/entry.h"
-#include "protocol.h"
-#include "common/common.h"
 #include "support/canvas.h"
-#include "ui/ui.h"
 #include "support/client_frame.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
-#include "app/app.h"
+#include "ui/ui.h"
 
 namespace {
 

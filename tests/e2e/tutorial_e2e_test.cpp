@@ -9,20 +9,20 @@
 #include <chrono>
 #include <thread>
 
-#include "demo_match.h"
-#include "demo_rooms.h"
-#include "demo_training.h"
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/rooms/demo_match.h"
+#include "demo/rooms/demo_rooms.h"
+#include "demo/rooms/demo_training.h"
+#include "link/protocol.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
+#include "records/records.h"
 #include "screens/entry/tutorial.h"
-#include "common/common.h"
-#include "ui/ui.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
+#include "ui/ui.h"
 
 namespace {
 

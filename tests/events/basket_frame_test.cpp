@@ -3,17 +3,17 @@
 // gold turn comes, then coupons spent and given in the coupon shop.
 #include <gtest/gtest.h>
 
-#include "demo_basket.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/games/demo_basket.h"
 #include "events/events.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
 #include "records/records.h"
-#include "common/common.h"
 #include "shop/shop.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The bear key game (modal 36) through the modal layer: the key rules before
+// The bear key game (Dialog::BearGame) through the modal layer: the key rules before
 // a hit, the challenge question, the timing of reveals, previews and
 // shuffles, the replies' board changes and the screen's counters and gauge.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The VaruZize lottery (modal 37) and the big luck box (modal 38) through the
+// The VaruZize lottery (Dialog::Lottery) and the big luck box (Dialog::BigLuckBox) through the
 // modal layer: the reveal's timing and faces, the ticket arrows, the
 // five-card question, and the box's phases.
 #include <gtest/gtest.h>

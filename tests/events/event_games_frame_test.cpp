@@ -3,17 +3,17 @@
 // seed, then one card and five cards turned.
 #include <gtest/gtest.h>
 
-#include "demo_events.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/games/demo_events.h"
 #include "events/events.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
 #include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

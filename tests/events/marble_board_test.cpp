@@ -1,4 +1,4 @@
-// The treasure-island board inside modal 44: the roll's phases and the walk
+// The treasure-island board inside Dialog::EventGame: the roll's phases and the walk
 // round the ring, the counters that hide a roll's winnings, the reward boxes,
 // the no-popup setting, the cell names and when the board may close.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Fixture of the picture game's screen tests: a fresh pack folder holding the
-// demo main pack, an 800 x 600 software canvas, the test clock, scene 8, and
+// demo main pack, an 800 x 600 software canvas, the test clock, the picture game scene, and
 // on demand the loopback web server as the update host.
 #pragma once
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "json.h"
 #include "support/canvas.h"
 #include "support/fixture.h"
-#include "web_server.h"
+#include "web/web_server.h"
 
 namespace zt {
 
@@ -30,7 +30,7 @@ class PictureTest : public DataDirTest {
   ts::WebServer& serve();
   // Serves a manifest whose "lazy" list holds `entry` at "/manifest.json".
   void publishLazy(const json& entry);
-  // One pass of scene 8 at the test clock's time, in the scene's turn with
+  // One pass of the picture game scene at the test clock's time, in the scene's turn with
   // `held` held; the click is consumed.
   void frame();
   // Frames, the clock stepping `stepMs`, until `done`; false after 60 s.

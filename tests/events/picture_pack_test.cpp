@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/common.h"
 #include "events/events.h"
+#include "input/input.h"
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "platform/platform.h"
-#include "input/input.h"
-#include "common/common.h"
-#include "ui/ui.h"
 #include "support/calls.h"
 #include "support/fixture.h"
-#include "update_service.h"
+#include "ui/ui.h"
+#include "web/update_service.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Modal 44 with the plant tree and the pet care games: trees, fruits, the
+// Dialog::EventGame with the plant tree and the pet care games: trees, fruits, the
 // countdown, the prize popup, the seed question, the care cards and counters
 // and the leave question.
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "demo_match.h"
-#include "demo_rooms.h"
+#include "demo/rooms/demo_match.h"
+#include "demo/rooms/demo_rooms.h"
+#include "link/protocol.h"
 #include "match/match.h"
 #include "match_support.h"
-#include "protocol.h"
 #include "support/server_link.h"
 
 namespace zt {

@@ -4,18 +4,18 @@
 // profile, and a refused change shows its text.
 #include <gtest/gtest.h>
 
-#include "demo_bomblist.h"
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/player/demo_bomblist.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/profile.h"
-#include "protocol.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "records/records.h"
 #include "shop/shop.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <gtest/gtest.h>
 
 
+#include "app/app.h"
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_chat.h"
-#include "demo_mail.h"
-#include "demo_rooms.h"
-#include "records/records.h"
+#include "demo/rooms/demo_rooms.h"
+#include "demo/social/demo_chat.h"
+#include "demo/social/demo_mail.h"
+#include "link/protocol.h"
 #include "modals/modals.h"
 #include "net/net.h"
-#include "protocol.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "common/common.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // comes back in the profile, an emote the account does not own is refused.
 #include <gtest/gtest.h>
 
-#include "demo_emoslot.h"
-#include "demo_profile.h"
-#include "demo_wardrobe.h"
-#include "records/records.h"
-#include "profile/account_dialogs.h"
-#include "modals/modals.h"
-#include "support/modals_fixture.h"
-#include "net/net.h"
-#include "protocol.h"
 #include "common/common.h"
+#include "demo/player/demo_emoslot.h"
+#include "demo/player/demo_profile.h"
+#include "demo/player/demo_wardrobe.h"
+#include "link/protocol.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "profile/account_dialogs.h"
+#include "records/records.h"
+#include "support/modals_fixture.h"
 #include "support/server_link.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include <chrono>
 #include <thread>
 
-#include "community/community.h"
-#include "demo_mail.h"
-#include "demo_social.h"
-#include "records/records.h"
-#include "modals/modals.h"
-#include "support/modals_fixture.h"
-#include "net/net.h"
-#include "protocol.h"
-#include "input/input.h"
 #include "common/common.h"
+#include "community/community.h"
+#include "demo/social/demo_mail.h"
+#include "demo/social/demo_social.h"
+#include "input/input.h"
+#include "link/protocol.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "records/records.h"
+#include "support/modals_fixture.h"
 #include "support/server_link.h"
 
 namespace {

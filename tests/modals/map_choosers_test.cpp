@@ -1,4 +1,4 @@
-// Modal 15: the family chooser with its pages, picks and stale state, and the
+// Dialog::ChooseMap: the family chooser with its pages, picks and stale state, and the
 // older terrain chooser with its layouts, highlight and way back.
 #include <gtest/gtest.h>
 

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_giftcode.h"
-#include "demo_social.h"
-#include "records/records.h"
+#include "demo/social/demo_giftcode.h"
+#include "demo/social/demo_social.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "modals/modals.h"
 #include "net/net.h"
-#include "protocol.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "records/records.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
 

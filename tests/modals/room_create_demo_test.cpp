@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <set>
 
-#include "demo_room_map.h"
-#include "records/records.h"
+#include "common/common.h"
+#include "demo/rooms/demo_room_map.h"
+#include "input/input.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"
-#include "support/modals_fixture.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "screens/maps/room_map.h"
-#include "input/input.h"
-#include "common/common.h"
 #include "screens/maps/maps.h"
+#include "screens/maps/room_map.h"
+#include "support/modals_fixture.h"
 
 namespace {
 

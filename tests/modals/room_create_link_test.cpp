@@ -4,20 +4,20 @@
 // request is asked again.
 #include <gtest/gtest.h>
 
-#include "demo_room_create.h"
-#include "demo_room_map.h"
-#include "demo_rooms.h"
-#include "records/records.h"
-#include "modals/modals.h"
-#include "support/modals_fixture.h"
-#include "net/net.h"
-#include "protocol.h"
-#include "screens/lobby/lobby.h"
-#include "screens/maps/room_map.h"
-#include "input/input.h"
 #include "common/common.h"
-#include "support/server_link.h"
+#include "demo/rooms/demo_room_create.h"
+#include "demo/rooms/demo_room_map.h"
+#include "demo/rooms/demo_rooms.h"
+#include "input/input.h"
+#include "link/protocol.h"
+#include "modals/modals.h"
+#include "net/net.h"
+#include "records/records.h"
+#include "screens/lobby/lobby.h"
 #include "screens/maps/maps.h"
+#include "screens/maps/room_map.h"
+#include "support/modals_fixture.h"
+#include "support/server_link.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Modal 13, the tower's stages with their reach, pages and starts; modal 5,
-// the practice question with its marker file.
+// Dialog::TowerStages, the tower's stages with their reach, pages and
+// starts; Dialog::PracticeAsk, the practice question with its marker file.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
+#include "link/server.h"
 #include "net/bio.h"
 #include "net/link_events.h"
-#include "server.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "link/protocol.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
 
 namespace zt {
 

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "link/server.h"
 #include "net/web_fixture.h"
-#include "server.h"
 
 namespace {
 

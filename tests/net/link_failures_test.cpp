@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
+#include "link/protocol.h"
+#include "link/server.h"
 #include "net/bio.h"
 #include "net/bnet_fixture.h"
 #include "net/link_events.h"
-#include "protocol.h"
-#include "server.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
+#include "link/server.h"
 #include "net/tls.h"
-#include "server.h"
 #include "support/fixture.h"
 
 namespace {

@@ -4,20 +4,20 @@
 // carry yet. The four fishing dialogs are shot as the player meets them.
 #include <gtest/gtest.h>
 
-#include "demo_fishing.h"
-#include "demo_wardrobe.h"
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/player/demo_fishing.h"
+#include "demo/player/demo_wardrobe.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "plaza_client.h"
-#include "protocol.h"
-#include "common/common.h"
+#include "records/records.h"
 #include "support/calls.h"
 #include "support/client_frame.h"
 #include "support/plaza_peer.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

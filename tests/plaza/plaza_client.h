@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "demo_wardrobe.h"
+#include "demo/player/demo_wardrobe.h"
 #include "json.h"
-#include "protocol.h"
+#include "link/protocol.h"
 #include "support/client_frame.h"
 
 namespace zt {

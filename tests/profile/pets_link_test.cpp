@@ -8,16 +8,16 @@
 #include <cstdlib>
 
 #include "adventure/adventure.h"
-#include "demo_pets.h"
-#include "records/records.h"
+#include "common/common.h"
+#include "demo/player/demo_pets.h"
+#include "input/input.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "input/input.h"
-#include "common/common.h"
 #include "support/server_link.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "demo_wardrobe.h"
-#include "records/records.h"
+#include "common/common.h"
+#include "demo/player/demo_wardrobe.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"
-#include "protocol.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "records/records.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "protocol.h"
+#include "link/protocol.h"
 
 namespace ts {
 class DemoPets;

@@ -2,10 +2,10 @@
 // over TLS, the frame decoder, the event queue and the dispatcher.
 #include <gtest/gtest.h>
 
-#include "records/records.h"
-#include "frames_writers.h"
-#include "net/bnet_fixture.h"
 #include "app/app.h"
+#include "frames/frames_writers.h"
+#include "net/bnet_fixture.h"
+#include "records/records.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <chrono>
 #include <thread>
 
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_rooms.h"
-#include "records/records.h"
+#include "demo/rooms/demo_rooms.h"
 #include "dispatch_support.h"
-#include "frames_guild_ladder.h"
-#include "frames_writers.h"
+#include "frames/frames_guild_ladder.h"
+#include "frames/frames_writers.h"
+#include "link/protocol.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
-#include "protocol.h"
-#include "support/server_link.h"
-#include "common/common.h"
+#include "records/records.h"
 #include "screens/room/room.h"
+#include "support/server_link.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <memory>
 
 #include "app/app.h"
-#include "demo_shop.h"
-#include "demo_wardrobe.h"
-#include "records/records.h"
-#include "net/net.h"
-#include "protocol.h"
-#include "input/input.h"
 #include "common/common.h"
-#include "ui/ui.h"
+#include "demo/player/demo_shop.h"
+#include "demo/player/demo_wardrobe.h"
+#include "input/input.h"
+#include "link/protocol.h"
+#include "net/net.h"
+#include "records/records.h"
 #include "shop/shop.h"
 #include "support/fixture.h"
 #include "support/server_link.h"
+#include "ui/ui.h"
 
 namespace {
 

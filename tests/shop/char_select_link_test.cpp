@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "demo_wardrobe.h"
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/player/demo_wardrobe.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "match/figure_fixture.h"
 #include "match/match.h"
 #include "net/net.h"
-#include "protocol.h"
+#include "records/records.h"
 #include "screens/room/room.h"
-#include "input/input.h"
-#include "app/app.h"
-#include "common/common.h"
 #include "shop/shop.h"
 #include "support/server_link.h"
 

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "demo_wardrobe.h"
-#include "frames_event_features.h"
-#include "records/records.h"
-#include "net/net.h"
-#include "protocol.h"
 #include "common/common.h"
+#include "demo/player/demo_wardrobe.h"
+#include "frames/frames_event_features.h"
+#include "link/protocol.h"
+#include "net/net.h"
+#include "records/records.h"
 #include "shop/shop.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"

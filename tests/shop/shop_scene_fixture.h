@@ -1,5 +1,5 @@
 // Fixture of the shop scene tests: the software canvas with small coloured
-// sheets, a logged-in profile, scene 5 and the calls and messages the
+// sheets, a logged-in profile, the shop scene and the calls and messages the
 // scene starts.
 #pragma once
 #include <gtest/gtest.h>

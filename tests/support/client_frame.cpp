@@ -8,17 +8,17 @@
 #include <cstring>
 #include <thread>
 
-#include "demo_entry.h"
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/entry/demo_entry.h"
 #include "gfx/gfx.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "records/records.h"
 #include "screens/entry/entry.h"
-#include "common/common.h"
 #include "support/canvas.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace zt {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol.h"
+#include "link/protocol.h"
 #include "support/fixture.h"
 #include "support/server_program.h"
 

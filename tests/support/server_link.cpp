@@ -5,11 +5,11 @@
 #include <chrono>
 #include <thread>
 
-#include "records/records.h"
-#include "net/bnet_client.h"
-#include "common/common.h"
-#include "protocol.h"
 #include "app/app.h"
+#include "common/common.h"
+#include "link/protocol.h"
+#include "net/bnet_client.h"
+#include "records/records.h"
 
 namespace zt {
 

@@ -4,8 +4,8 @@
 // says, refusing walls.
 #include <gtest/gtest.h>
 
-#include "demo_match.h"
-#include "demo_match_world.h"
+#include "demo/rooms/demo_match.h"
+#include "demo/rooms/demo_match_world.h"
 
 namespace {
 

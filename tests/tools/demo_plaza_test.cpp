@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "demo_fishing.h"
-#include "demo_plaza.h"
-#include "demo_shop.h"
+#include "demo/player/demo_fishing.h"
+#include "demo/player/demo_shop.h"
+#include "demo/social/demo_plaza.h"
 #include "json.h"
 
 namespace {

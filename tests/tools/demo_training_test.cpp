@@ -3,8 +3,8 @@
 // trapped player, and touching the trapped dummy wins the match.
 #include <gtest/gtest.h>
 
-#include "demo_match_world.h"
-#include "demo_training.h"
+#include "demo/rooms/demo_match_world.h"
+#include "demo/rooms/demo_training.h"
 
 namespace {
 

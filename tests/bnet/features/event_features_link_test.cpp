@@ -3,8 +3,8 @@
 // as events.
 #include <mutex>
 
-#include "frames_event_features.h"
 #include "bnet/hex.h"
+#include "frames/frames_event_features.h"
 #include "net/bnet_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // service's pushes.
 #include <gtest/gtest.h>
 
-#include "bnet/events.h"
-#include "frames_event_features.h"
-#include "bnet/requests.h"
 #include "bnet/dispatch/dispatch.h"
+#include "bnet/events.h"
+#include "bnet/requests.h"
+#include "frames/frames_event_features.h"
 
 namespace {
 

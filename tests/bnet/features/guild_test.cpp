@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "bnet/codec/codec.h"
-#include "bnet/events.h"
-#include "bnet/hex.h"
 #include "bnet/codec/translators.h"
-#include "frames_guild_ladder.h"
-#include "net/bnet_fixture.h"
+#include "bnet/events.h"
 #include "bnet/features/features.h"
+#include "bnet/hex.h"
+#include "frames/frames_guild_ladder.h"
+#include "net/bnet_fixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // ranked match, whole, ended early and cut short.
 #include <gtest/gtest.h>
 
-#include "bnet/events.h"
-#include "bnet/hex.h"
 #include "bnet/codec/translators.h"
-#include "frames_guild_ladder.h"
+#include "bnet/events.h"
 #include "bnet/features/features.h"
+#include "bnet/hex.h"
+#include "frames/frames_guild_ladder.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // link against the loopback server, whose canned replies check the frame
 // each call arrived as.
 #include "bnet/feature_frames.h"
-#include "frames_lobby_features.h"
-#include "net/bnet_fixture.h"
 #include "bnet/features/features.h"
+#include "frames/frames_lobby_features.h"
+#include "net/bnet_fixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Mail notes: the one mailbox call and the unread-count push.
 #include <gtest/gtest.h>
 
-#include "bnet/events.h"
-#include "frames_event_features.h"
-#include "bnet/requests.h"
 #include "bnet/dispatch/dispatch.h"
+#include "bnet/events.h"
+#include "bnet/requests.h"
+#include "frames/frames_event_features.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // and the pushed names of quests done.
 #include <gtest/gtest.h>
 
-#include "bnet/events.h"
-#include "frames_event_features.h"
-#include "bnet/requests.h"
 #include "bnet/dispatch/dispatch.h"
+#include "bnet/events.h"
 #include "bnet/features/features.h"
+#include "bnet/requests.h"
+#include "frames/frames_event_features.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // pushes, and the friend list kept between presence pushes.
 #include <gtest/gtest.h>
 
+#include "bnet/dispatch/dispatch.h"
 #include "bnet/events.h"
 #include "bnet/feature_frames.h"
-#include "frames_lobby_features.h"
-#include "bnet/hex.h"
-#include "bnet/dispatch/dispatch.h"
 #include "bnet/features/features.h"
+#include "bnet/hex.h"
+#include "frames/frames_lobby_features.h"
 
 namespace {
 

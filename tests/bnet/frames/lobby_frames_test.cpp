@@ -2,10 +2,10 @@
 // with the world prefix, the megaphone style and the profile push.
 #include <gtest/gtest.h>
 
-#include "bnet/frames/frame_records.h"
 #include "bnet/events.h"
-#include "frames_writers.h"
+#include "bnet/frames/frame_records.h"
 #include "bnet/hex.h"
+#include "frames/frames_writers.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // emote.
 #include <gtest/gtest.h>
 
-#include "bnet/frames/frame_records.h"
 #include "bnet/events.h"
-#include "frames_writers.h"
+#include "bnet/frames/frame_records.h"
 #include "bnet/hex.h"
+#include "frames/frames_writers.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // rules, the optional "ailv", the one-string frames and the raw queue status.
 #include <gtest/gtest.h>
 
-#include "bnet/frames/frame_records.h"
 #include "bnet/events.h"
-#include "frames_writers.h"
+#include "bnet/frames/frame_records.h"
 #include "bnet/hex.h"
+#include "frames/frames_writers.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the optional fields, and the frames that must give no event.
 #include <gtest/gtest.h>
 
-#include "bnet/frames/frame_records.h"
 #include "bnet/events.h"
-#include "frames_writers.h"
+#include "bnet/frames/frame_records.h"
 #include "bnet/hex.h"
+#include "frames/frames_writers.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "bnet/frames/frame_records.h"
-#include "frames_field_modes.h"
-#include "frames_writers.h"
-#include "match/match.h"
+#include "frames/frames_field_modes.h"
+#include "frames/frames_writers.h"
 #include "match/link_support.h"
+#include "match/match.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "bnet/frames/frame_records.h"
-#include "frames_fight_modes.h"
-#include "frames_writers.h"
-#include "match/match.h"
+#include "frames/frames_fight_modes.h"
+#include "frames/frames_writers.h"
 #include "match/link_support.h"
+#include "match/match.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the map picker's count, and the offer's answer reaches the server.
 #include <gtest/gtest.h>
 
-#include "frames_boss_views.h"
-#include "match/link_support.h"
 #include "app/app.h"
+#include "frames/frames_boss_views.h"
+#include "match/link_support.h"
 
 namespace {
 

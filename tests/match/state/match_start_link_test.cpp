@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bnet/frames/frames.h"
-#include "frames_match_start.h"
-#include "match/match.h"
+#include "frames/frames_match_start.h"
 #include "match/link_support.h"
+#include "match/match.h"
 
 namespace {
 

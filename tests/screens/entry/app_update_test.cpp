@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include "app_update_fixture.h"
+#include "common/common.h"
+#include "input/input.h"
 #include "net/http.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "input/input.h"
-#include "common/common.h"
-#include "update_service.h"
+#include "web/update_service.h"
 
 namespace fs = std::filesystem;
 

@@ -9,22 +9,22 @@
 #include <mutex>
 #include <thread>
 
+#include "app/app.h"
 #include "bnet/codec/bnet.h"
-#include "demo_entry.h"
-#include "records/records.h"
+#include "common/common.h"
+#include "demo/entry/demo_entry.h"
 #include "entry_fixture.h"
 #include "gfx/gfx.h"
-#include "profile/account_dialogs.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "protocol.h"
+#include "profile/account_dialogs.h"
+#include "records/records.h"
 #include "screens/entry/entry.h"
-#include "input/input.h"
-#include "common/common.h"
-#include "support/server_link.h"
-#include "app/app.h"
 #include "support/clicks.h"
+#include "support/server_link.h"
 
 namespace {
 

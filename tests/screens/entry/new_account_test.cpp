@@ -6,17 +6,17 @@
 #include <chrono>
 #include <thread>
 
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
 #include "entry_fixture.h"
-#include "profile/account_dialogs.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "modals/modals.h"
 #include "net/net.h"
-#include "protocol.h"
+#include "profile/account_dialogs.h"
+#include "records/records.h"
 #include "screens/entry/entry.h"
-#include "input/input.h"
-#include "common/common.h"
 #include "support/server_link.h"
-#include "app/app.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <cstdlib>
 #include <thread>
 
-#include "demo_rooms.h"
-#include "records/records.h"
-#include "support/lobby_fixture.h"
+#include "common/common.h"
+#include "demo/rooms/demo_rooms.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
-#include "protocol.h"
-#include "support/server_link.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "support/lobby_fixture.h"
+#include "support/server_link.h"
 
 namespace {
 

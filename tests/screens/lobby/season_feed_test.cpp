@@ -10,14 +10,14 @@
 #include <mutex>
 #include <thread>
 
-#include "demo_season.h"
+#include "app/app.h"
+#include "demo/boards/demo_season.h"
 #include "net/http.h"
 #include "net/net.h"
 #include "net/tls.h"
-#include "support/second_overlay_fixture.h"
-#include "app/app.h"
 #include "screens/lobby/lobby.h"
-#include "web_server.h"
+#include "support/second_overlay_fixture.h"
+#include "web/web_server.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <chrono>
 #include <thread>
 
+#include "common/common.h"
 #include "community/community.h"
-#include "demo_social.h"
-#include "records/records.h"
-#include "shop/shop.h"
-#include "support/lobby_fixture.h"
+#include "demo/social/demo_social.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
-#include "protocol.h"
-#include "support/server_link.h"
+#include "records/records.h"
 #include "screens/lobby/lobby.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "shop/shop.h"
+#include "support/lobby_fixture.h"
+#include "support/server_link.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Modal 7 without the styled art, or from a monster room: the play types,
+// Dialog::RoomCreate without the styled art, or from a monster room: the play types,
 // the versus options, the monster kinds and the adventure chapters.
 #include <gtest/gtest.h>
 

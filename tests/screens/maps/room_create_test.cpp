@@ -1,4 +1,4 @@
-// Modal 7 from the lobby with its art: the normal, monster, adventure-channel
+// Dialog::RoomCreate from the lobby with its art: the normal, monster, adventure-channel
 // and ladder messages, the password switch, the ladder sizes and the
 // hand-over to the extended dialog.
 #include <gtest/gtest.h>

@@ -5,20 +5,20 @@
 
 #include <memory>
 
-#include "demo_wardrobe.h"
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "demo/player/demo_wardrobe.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "panels_fixture.h"
-#include "protocol.h"
+#include "records/records.h"
 #include "screens/room/room.h"
 #include "screens/room/room_panels.h"
-#include "input/input.h"
-#include "common/common.h"
-#include "ui/ui.h"
 #include "shop/shop.h"
 #include "support/server_link.h"
-#include "app/app.h"
+#include "ui/ui.h"
 
 namespace {
 

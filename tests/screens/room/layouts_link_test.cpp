@@ -4,15 +4,15 @@
 // adventure room's host opens a closed slot.
 #include <gtest/gtest.h>
 
-#include "demo_room_layouts.h"
-#include "records/records.h"
-#include "support/layouts_fixture.h"
+#include "common/common.h"
+#include "demo/rooms/demo_room_layouts.h"
+#include "input/input.h"
+#include "link/protocol.h"
 #include "net/net.h"
-#include "protocol.h"
+#include "records/records.h"
 #include "screens/room/room.h"
 #include "screens/room/room_layouts.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "support/layouts_fixture.h"
 #include "support/server_link.h"
 
 namespace {

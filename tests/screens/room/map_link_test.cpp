@@ -3,14 +3,14 @@
 // select-map list.
 #include <gtest/gtest.h>
 
-#include "demo_room_map.h"
+#include "common/common.h"
+#include "demo/rooms/demo_room_map.h"
+#include "link/protocol.h"
+#include "net/net.h"
 #include "records/records.h"
 #include "screens/maps/map_dialogs.h"
-#include "net/net.h"
-#include "protocol.h"
-#include "support/room_map_fixture.h"
 #include "screens/maps/room_map.h"
-#include "common/common.h"
+#include "support/room_map_fixture.h"
 #include "support/server_link.h"
 
 namespace {

@@ -11,20 +11,20 @@
 
 #include <cstdlib>
 
-#include "demo_rooms.h"
-#include "records/records.h"
+#include "app/app.h"
+#include "common/common.h"
+#include "community/community.h"
+#include "demo/rooms/demo_rooms.h"
+#include "input/input.h"
+#include "link/protocol.h"
+#include "match/match.h"
 #include "modals/modals.h"
 #include "net/net.h"
-#include "protocol.h"
-#include "support/room_scene_fixture.h"
-#include "screens/room/room.h"
+#include "records/records.h"
 #include "records/room_record.h"
-#include "input/input.h"
-#include "common/common.h"
+#include "screens/room/room.h"
+#include "support/room_scene_fixture.h"
 #include "support/server_link.h"
-#include "app/app.h"
-#include "community/community.h"
-#include "match/match.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+// The demo's way in: the accounts, the login and the channel list.
+#pragma once
+#include "demo/entry/demo_entry.h"
