@@ -73,7 +73,7 @@ class CloneGuardSet {
   CloneGuardSet& operator=(const CloneGuardSet&) = delete;
 };
 
-// ---- step 1 ---------------------------------------------------------------------------
+// ---- sheets to load ahead -------------------------------------------------------------
 
 void preloadStep(const Pl& p, const std::string& tag) {
   if (gfx.trimEvictions != layerPreloadGen) {
@@ -97,7 +97,7 @@ void preloadStep(const Pl& p, const std::string& tag) {
   }
 }
 
-// ---- step 2 ---------------------------------------------------------------------------
+// ---- standing height ------------------------------------------------------------------
 
 float jumpLift(const Pl& p) {
   if (p.jump <= 0) return 0;
@@ -123,7 +123,7 @@ float spinHop(int r) {
   return c;
 }
 
-// ---- step 4 ---------------------------------------------------------------------------
+// ---- transparency ---------------------------------------------------------------------
 
 uint8_t alphaOf(Pl& p, uint32_t now) {
   if (cloneGuard) return 120;
@@ -140,7 +140,7 @@ uint8_t alphaOf(Pl& p, uint32_t now) {
   return 255;
 }
 
-// ---- step 5 ---------------------------------------------------------------------------
+// ---- emotes ---------------------------------------------------------------------------
 
 // True when the emotion was drawn and nothing else of the player is.
 bool emotionStep(Pl& p, FigureDraw& d) {
@@ -175,7 +175,7 @@ bool emotionStep(Pl& p, FigureDraw& d) {
   return false;
 }
 
-// ---- step 6 ---------------------------------------------------------------------------
+// ---- choosing the animation -----------------------------------------------------------
 
 struct AnimChoice {
   std::string name;  // empty: none
@@ -381,7 +381,7 @@ void drawAnimation(Pl& p, FigureDraw& d, const AnimChoice& c, const std::string&
   if (!locked) drawAura(p, false, d.X, d.Y, d.auraK);
 }
 
-// ---- step 12 --------------------------------------------------------------------------
+// ---- walking --------------------------------------------------------------------------
 
 void modulate(const std::string& sheet, uint8_t r, uint8_t g, uint8_t b) {
   Sheet* s = gfx.sheet(sheet);
@@ -418,7 +418,7 @@ void drawWalking(Pl& p, FigureDraw& d, const std::string& walkAdjust, const std:
   drawAura(p, false, d.X, d.Y, d.auraK);
 }
 
-// ---- step 13 --------------------------------------------------------------------------
+// ---- the shield -----------------------------------------------------------------------
 
 void drawShield(const Pl& p, const FigureDraw& d, uint32_t now) {
   if (!p.shield) return;

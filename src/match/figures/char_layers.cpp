@@ -17,7 +17,7 @@
 
 namespace {
 
-// Step 5 of emotionOf: the frame of the sheet's own step list.
+// The frame of an emote sheet's own step list, for emotionOf.
 int emotionSeqFrame(const json& seq, uint32_t elapsed, int frame) {
   int f = 0, d = 0;
   for (const json& step : seq)

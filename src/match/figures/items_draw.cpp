@@ -91,7 +91,7 @@ int blinkFactor(const ObjState& s, uint32_t now) {
   return 255;
 }
 
-// Step 8's sheet of a kind, "" for none; plain: drawn unanimated.
+// The sheet of an item kind, "" for none; plain: drawn unanimated.
 std::string itemSheetOf(int kind, bool& plain) {
   plain = false;
   if (bossMap.active && bossMap.map.rfind("MonS2", 0) == 0) {

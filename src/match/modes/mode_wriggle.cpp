@@ -24,7 +24,7 @@ int32_t toI32(const json& v) {
   return static_cast<int32_t>(d);
 }
 
-// Step 7.4: the entry of one effect by its kind; false when it adds nothing.
+// The entry of one effect by its kind; false when it adds nothing.
 bool fxOf(const json& e, char kind, WrigFx& fx) {
   size_t n = e.size();
   switch (kind) {
@@ -57,7 +57,7 @@ bool fxOf(const json& e, char kind, WrigFx& fx) {
   }
 }
 
-// Step 7 for one element of "wfx".
+// Takes one element of "wfx".
 void takeFx(const json& e, uint32_t now) {
   // An effect needs a stamp and a kind.
   if (!e.is_array() || e.size() < 3 || !e[0].is_number()) return;

@@ -55,7 +55,7 @@ bool sheetExists(const std::string& name) {
   return gfx.spriteManifest.is_object() && gfx.spriteManifest.contains(name + kLayer);
 }
 
-// Step 2: the character, its base, then the art every character may use.
+// The character, its base, then the art every character may use.
 std::string ownOrBase(const std::string& cid, const std::string& code) {
   for (const std::string& c : {cid, avBaseCid(cid), std::string("C9999")}) {
     if (c.empty()) continue;
@@ -65,7 +65,7 @@ std::string ownOrBase(const std::string& cid, const std::string& code) {
   return {};
 }
 
-// Step 4: a lettered family ("A" to "G") falls back to its first numbers.
+// A lettered family ("A" to "G") falls back to its first numbers.
 std::string familyMember(const std::string& cid, const std::string& code) {
   if (code.size() != 4 || code[0] < 'A' || code[0] > 'G') return {};
   for (const std::string& c : {cid, avBaseCid(cid)}) {
