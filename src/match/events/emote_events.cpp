@@ -9,14 +9,14 @@ void onEmote(const json& ev) {
   std::string pid = ev.value("pid", std::string());
   std::string code = ev.value("code", std::string());
   uint32_t now = nowTicks();
-  // 1. A repeat while the same emote still plays does not restart it.
+  // A repeat while the same emote still plays does not restart it.
   auto shown = emoteShow.find(pid);
   if (shown != emoteShow.end() && shown->second.code == code &&
       now - shown->second.start <= emotionDurationMs(emotionSheet(playerCid(pid), code)))
     return;
-  // 2. The newest emote replaces the one the player was showing.
+  // The newest emote replaces the one the player was showing.
   emoteShow[pid] = EmoteShow{code, now, jsonnum::valueI(ev, "st", 0)};
-  // 3. One emote sound per player at a time.
+  // One emote sound per player at a time.
   auto sfx = emoteSfx.find(pid);
   if (sfx != emoteSfx.end()) gfx.stopChannel(sfx->second);
   emoteSfx[pid] = gfx.playOnce("Emotion" + code);

@@ -118,13 +118,13 @@ void onRpgMap(const json& ev) {
 }
 
 void onLoadout(const json& ev) {
-  // 1.-3. The items left to us, and whether this round is ours.
+  // The items left to us, and whether this round is ours.
   const json& remaining = at(ev, "remaining");
   loadout = remaining.is_object() ? remaining : json::object();
   bool you = has(ev, "you");
   if (you) myPid = s(ev, "you", "");
   int64_t fseq = numI64(at(ev, "fseq"), -1);
-  // 4. The field of the new round; our own round also resets what the item panel picked.
+  // The field of the new round; our own round also resets what the item panel picked.
   const json& field = at(ev, "field");
   if (you) {
     lastFseq = fseq;
@@ -139,7 +139,7 @@ void onLoadout(const json& ev) {
       if (kind >= 0) selectItemSlot(kind);
     }
   }
-  // 5. The slot keys, in the order the hud shows them.
+  // The slot keys, in the order the hud shows them.
   const json& slots = at(ev, "slots");
   if (slots.is_array()) {
     slotKeys.clear();
@@ -148,7 +148,7 @@ void onLoadout(const json& ev) {
       slotKeys.push_back(k.is_string() ? k.get<std::string>() : std::string());
     }
   }
-  // 6. A new round for us starts with no item chosen and empty item slots.
+  // A new round for us starts with no item chosen and empty item slots.
   if (you) {
     itemSel = itemPick = itemPick3 = -1;
     itemSlots.clear();

@@ -139,42 +139,42 @@ Outcome outcomeOf(const json& ev) {
 }  // namespace
 
 void onMatchResult(const json& ev) {
-  // 1.-2. The match is over; nothing more to do if we already left its scene.
+  // The match is over; nothing more to do if we already left its scene.
   matchLostAt = 0;
   if (scene != Scene::Match) return;
   uint32_t now = nowTicks();
   W.over = true;
   resultTextByPid.clear();
   resultAt = now;
-  // 3. Say why this match pays no reward, when the server says so.
+  // Say why this match pays no reward, when the server says so.
   std::string norew = s(ev, "norew", "");
   if (norew == "bot") showNotice("Đấu với máy: không tính thưởng vàng/EXP.");
   if (norew == "short") showNotice("Trận dưới 30 giây có người bỏ: không tính thưởng.");
-  // 4. The time bomb's warning sound ends with the match.
+  // The time bomb's warning sound ends with the match.
   if (bossTb.cautionChannel >= 0) {
     gfx.stopChannel(bossTb.cautionChannel);
     bossTb.cautionChannel = -1;
   }
-  // 5. Each player's result line, looked up by id when the result board draws.
+  // Each player's result line, looked up by id when the result board draws.
   const json& sent = at(ev, "rows");
   json rows = json::array();
   if (sent.is_array())
     for (size_t n = 0; n < sent.size() && n < kResultRowsMax; ++n) rows.push_back(sent[n]);
   for (const json& r : rows)
     if (at(r, "pid").is_string()) resultTextByPid[at(r, "pid").get<std::string>()] = s(r, "res", "lose");
-  // 6. Leaving early costs the leaver; say so to whoever lost by it.
+  // Leaving early costs the leaver; say so to whoever lost by it.
   if (norew == "early") {
     auto mine = resultTextByPid.find(myPid);
     showNotice(mine != resultTextByPid.end() && mine->second == "lose"
                    ? "Bạn rời trận sớm — bị trừ vàng, điểm và tính 1 trận thua."
                    : "Đối thủ rời trận sớm — bạn được +5 điểm và một phần vàng, trận không tính thắng/thua.");
   }
-  // 7.-9. Work out the outcome, its title and its banner.
+  // Work out the outcome, its title and its banner.
   Outcome o = outcomeOf(ev);
   resultTitle = titleOf(o, ev);
   matchOutcome = o.won;
   bannerOf(o, now);
-  // 10.-12. Keep the result rows, play the winner's or loser's emote and time the result dialog.
+  // Keep the result rows, play the winner's or loser's emote and time the result dialog.
   matchResult = std::move(rows);
   matchPractice = flag(ev, "practice", false);
   autoEmote(o.won);
@@ -198,7 +198,7 @@ void onStageResult(const json& ev) {
 }
 
 void onRpgResult(const json& ev) {
-  // 1.-2. Keep the adventure result and build its notice from what was earned.
+  // Keep the adventure result and build its notice from what was earned.
   rpgResult = ev;
   bool cleared = at(ev, "cleared").is_string();
   std::string text = cleared ? "Qua chương! " : "Phiêu lưu: ";
@@ -211,7 +211,7 @@ void onRpgResult(const json& ev) {
     if (flag(ev, "heroUp", false)) text += " — LÊN CẤP!";
   }
   noticeFor(text, 6000);
-  // 3. Mark the cleared chapter as done in the tower record.
+  // Mark the cleared chapter as done in the tower record.
   std::string map = s(ev, "map", "x@0");
   size_t atSign = map.find('@');
   if (!cleared || !towerInfo.is_object() || atSign == std::string::npos) return;

@@ -32,7 +32,7 @@ json heldPlayers(const json& players) {
   return out;
 }
 
-// 5. Each player's tables, filled from the start message's player list.
+// Each player's tables, filled from the start message's player list.
 void playerTables(const json& players) {
   if (!players.is_array()) return;
   for (const json& p : players) {
@@ -48,7 +48,7 @@ void playerTables(const json& players) {
   }
 }
 
-// 8. A block without a mode key only places the tower boss; its first
+// A block without a mode key only places the tower boss; its first
 // full block comes with the states.
 void startBoss(const json& boss) {
   if (!boss.is_object()) return;
@@ -72,7 +72,7 @@ void startMusic() {
   gfx.bgm(!music.empty() ? music : std::string(village ? village : ""));
 }
 
-// 20. A fresh countdown: no revive offer carried over from the last match.
+// A fresh countdown: no revive offer carried over from the last match.
 void startCountdown(const json& ev, uint32_t now) {
   reviveOffered = false;
   reviveKind = 1;
@@ -89,7 +89,7 @@ void startCountdown(const json& ev, uint32_t now) {
   startFx = -1;
 }
 
-// 21. The start banner and its sound; modes with their own opening skip the banner.
+// The start banner and its sound; modes with their own opening skip the banner.
 void startBanner(uint32_t now) {
   gfx.play("GameStart_0");
   if (SFG.on) return sfRoundStart();
@@ -146,16 +146,16 @@ void resetMatchForMap(int32_t viewW) {
 
 void matchStartApply(const json& ev) {
   uint32_t now = nowTicks();
-  // 1. Close whatever window was open over the room.
+  // Close whatever window was open over the room.
   closeDialog();
   overlayOpen = false;
   closePanel();
   gfx.play("Bt_c_GameStartSuccess");
-  // 2. A new world for the map and mode the server chose.
+  // A new world for the map and mode the server chose.
   W = World{};
   W.village = villageIndex(s(ev, "theme", "village"));
   W.mode = s(ev, "mode", "FFA");
-  // 3. Forget the pets and trails of the last match.
+  // Forget the pets and trails of the last match.
   petByPid.clear();
   trailMarks.clear();
   trailCell.clear();
@@ -170,11 +170,10 @@ void matchStartApply(const json& ev) {
   longShieldIds.clear();
   itemTakenFx.clear();
   blockBreakAt.clear();
-  // 4., 5. The grid and the players' tables.
   stateGrid(at(ev, "grid"));
   const json players = heldPlayers(at(ev, "players"));
   playerTables(players);
-  // 6. Forget the last match's effects, ghosts and boss state.
+  // Forget the last match's effects, ghosts and boss state.
   airStrikes.clear();
   ghosts.clear();
   towerBoss = TowerBoss{};
@@ -183,37 +182,36 @@ void matchStartApply(const json& ev) {
   shotSeen.clear();
   monHeadAt.clear();
   rpgResult = nullptr;
-  // 7. Reset the per-mode records.
   modeRecordsReset();
   resetBossTb();
-  // 8. Start the boss of this map, if it has one.
+  // Start the boss of this map, if it has one.
   startBoss(at(ev, "boss"));
-  // 9. Enter the match scene with no movement held and no text field focused.
+  // Enter the match scene with no movement held and no text field focused.
   inDx = inDy = 0;
   scene = Scene::Match;
   focusField = nullptr;
-  // 10. Start prediction from nothing.
+  // Start prediction from nothing.
   pred = Prediction{};
   predBuffersReset();
   // The still holds outlive the histories, but only for players still here.
   std::set<std::string> playerIds;
   for (const auto& entry : W.looks) playerIds.insert(entry.first);
   stillHoldKeep(playerIds);
-  // 11.-13. The map's objects and the board of its mode.
+  // The map's objects and the board of its mode.
   matchStartClear();
   onObjectMap(ev);
   const json noMap = json::object();
   const json& omap = at(ev, "omap");
   onBulaBoard(omap.is_object() ? omap : noMap);
-  // 14.-16. The mode's music and the field's size for this map.
+  // The mode's music and the field's size for this map.
   sfgReset(omapState.active ? omapState.name : std::string());
   std::string music = mapMusic();
   SFG.bgm = !music.empty() ? music : "SuperFighter";
   resetMatchForMap(omapState.name.starts_with("MonS2") ? 800 : 600);
-  // 17., 18. The players, and the music.
+  // The players, and the music.
   onMatchStart(players);
   startMusic();
-  // 19. No lost link, no stale state and no leftover effects from the last match.
+  // No lost link, no stale state and no leftover effects from the last match.
   matchLostAt = lastStateAt = relinkAt = 0;
   leaveDelayMs = 12000;
   matchLostMsg.clear();
@@ -224,7 +222,7 @@ void matchStartApply(const json& ev) {
   resultTextByPid.clear();
   matchStartAt = now;
   chainCount = i(ev, "chain", 0);
-  // 20., 21. The countdown, or the start banner straight away.
+  // The countdown, or the start banner straight away.
   startCountdown(ev, now);
   if (countdownOn) return;
   startBanner(now);

@@ -18,7 +18,7 @@ using namespace mread;
 // The hurry-up banner starts when the clock enters its last ten seconds.
 constexpr int32_t kHurrySeconds = 10;
 
-// 3. The match clock from the server's time left.
+// The match clock from the server's time left.
 void matchClock(const json& ev, uint32_t now) {
   const json& tl = at(ev, "tl");
   if (!tl.is_number()) return;
@@ -59,26 +59,24 @@ void bossBlockApply(const json& boss) {
 }
 
 void stateApply(const json& ev) {
-  // 1. A state arrived: the link is alive.
+  // A state arrived: the link is alive.
   uint32_t now = nowTicks();
   lastStateAt = std::max<uint32_t>(now, 1);
   relinkAt = 0;
-  // 2. Take the server's clock and a sample of our offset to it.
+  // Take the server's clock and a sample of our offset to it.
   const json& ts = at(ev, "ts");
   if (ts.is_number()) serverTs = ts.get<double>();
   double srv = clockSample(ts.is_number(), numD(ts, 0));
   double recv = clockSamples.back().recv;
-  // 3. The match clock.
   matchClock(ev, now);
-  // 4.-8. Players, bombs, blasts and items.
   statePlayers(at(ev, "players"), srv, recv);
   stateBombs(at(ev, "bombs"), srv);
   stateBlasts(at(ev, "blasts"));
   stateItems(at(ev, "items"));
   stateTraps(at(ev, "traps"));
-  // 9. The boss block, then the map's objects and the grid.
+  // The boss block, then the map's objects and the grid.
   bossBlockApply(at(ev, "boss"));
-  // 10.-12. The map objects' updates and the grid's broken blocks.
+  // The map objects' updates and the grid's broken blocks.
   omapStateUpdates(ev);
   const json& grid = at(ev, "grid");
   stateBlockBreaks(grid);

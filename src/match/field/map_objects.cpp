@@ -48,7 +48,7 @@ const char* objShakeSound(const std::string& name) {
 }
 
 void mapObjectsStep(uint32_t now) {
-  // 1. Drop broken-block animations that have finished or run too long.
+  // Drop broken-block animations that have finished or run too long.
   brokenAnims.erase(std::remove_if(brokenAnims.begin(), brokenAnims.end(),
                                    [now](const BrokenAnim& b) { return b.done || now - b.tick > 3000; }),
                     brokenAnims.end());
@@ -56,7 +56,7 @@ void mapObjectsStep(uint32_t now) {
   // player's first frame shakes nothing.
   const bool reset = now - watchLastRun > 1000;
   if (reset) lastCellOf.clear();
-  // 2. A player stepping into a new cell shakes the objects there.
+  // A player stepping into a new cell shakes the objects there.
   if (omapState.active) {
     for (const Pl& p : W.players) {
       if (!p.alive) continue;
@@ -67,7 +67,7 @@ void mapObjectsStep(uint32_t now) {
       lastCellOf[p.id] = cell;
     }
   }
-  // 3. After a gap, start over with no webs or traps known.
+  // After a gap, start over with no webs or traps known.
   if (reset) {
     webCells.clear();
     trapCells.clear();
@@ -76,7 +76,7 @@ void mapObjectsStep(uint32_t now) {
     petSpeech.clear();
   }
   watchLastRun = now;
-  // 4. The webs and traps of this state.
+  // The webs and traps of this state.
   std::map<int32_t, uint32_t> newWeb;
   std::set<int32_t> newTrap;
   for (const Trap& t : W.traps) {
@@ -103,11 +103,11 @@ void mapObjectsStep(uint32_t now) {
       if (!t.owner.empty()) petSpeech[t.owner] = now;
     }
   }
-  // 5. A trap gone since the last state flashes where it was.
+  // A trap gone since the last state flashes where it was.
   if (!reset && !W.over)
     for (int32_t k : trapCells)
       if (!newTrap.count(k)) trapFlashes.push_back({k / 1000, k % 1000, now});
-  // 6. Keep this state's traps and webs for the next comparison.
+  // Keep this state's traps and webs for the next comparison.
   trapCells = std::move(newTrap);
   webCells = std::move(newWeb);
 }

@@ -272,21 +272,21 @@ int sealGaugeWidth(int hp, int mx) {
 void drawPlayerEntry(size_t index, int ox, int oy, uint32_t now) {
   if (index >= W.players.size()) return;
   Pl& p = W.players[index];
-  // 1. The seal boss's player takes the seal's form.
+  // The seal boss's player takes the seal's form.
   if (bossSeal.active && p.id == bossSeal.sid) {
     drawSealForm(p, ox, oy, now);
     return;
   }
-  // 2. A hedgehog, or a player the captain mode shows as one, draws as a hedgehog.
+  // A hedgehog, or a player the captain mode shows as one, draws as a hedgehog.
   if ((p.hg || (bossCapt.active && bossCapt.fk.count(p.id))) && !p.dead) {
     drawHedgehogForm(p, ox, oy, now);
     return;
   }
-  // 3. Hidden players draw nothing to those who may not see them.
+  // Hidden players draw nothing to those who may not see them.
   if ((p.tg && p.id != myPid) || isHiddenFromMe(p) || isObscured(p)) return;
-  // 4. The snow mode's own form, when it has one for this player.
+  // The snow mode's own form, when it has one for this player.
   if (bossSnowf.active && drawSnowForm(p, ox, oy, now)) return;
-  // 5. The ginseng glow once its start has played.
+  // The ginseng glow once its start has played.
   if (p.gin && now - p.ginAt >= 600)
     gfx.drawPivot("V/Item/GinsengEffectOn", static_cast<int>(now / 60), p.drawX + ox - 20, p.drawY + oy + 22);
   {

@@ -29,7 +29,7 @@ void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t r
       if (!drawFxAnim(sheet, animRow, tick, true, nullptr, x, y + 39)) gfx.drawPivot(sheet, 0, x, y, 255);
     }
   }
-  // 2. Floor objects whatever the window; a finished row moves on to its follow-up.
+  // Floor objects whatever the window; a finished row moves on to its follow-up.
   for (MapObject& o : omapState.omapObjects) {
     if (o.kind != 'F' || o.type < 0 || o.type >= static_cast<int32_t>(names.size())) continue;
     const std::string& sheet = names[static_cast<size_t>(o.type)];
@@ -48,7 +48,7 @@ void drawTiles(int32_t x0, int32_t y0, int32_t colFrom, int32_t colTo, int32_t r
 void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool ground) {
   // An entry holds eight values; a shorter one is skipped.
   if (!e.is_array() || e.size() < 8) return;
-  // 1. Read the entry's kind, cell, state and age, aged by the time since it arrived.
+  // Read the entry's kind, cell, state and age, aged by the time since it arrived.
   const int kind = jsonnum::numI(e[1], 0), state = jsonnum::numI(e[4], 0);
   const int col = jsonnum::cell(e[2], 0), row = jsonnum::cell(e[3], 0);
   // ms since it changed state, or before it does.
@@ -57,7 +57,7 @@ void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool gro
   const int fromCol = jsonnum::cell(e[6], 0), fromRow = jsonnum::cell(e[7], 0);
   const int64_t g64 = static_cast<int64_t>(age) + static_cast<int32_t>(now - magnUpdTick());
   const int g = static_cast<int>(std::max<int64_t>(g64, 0));
-  // 2. Where it stands: tall kinds lift higher above their cell.
+  // Where it stands: tall kinds lift higher above their cell.
   const float x = static_cast<float>(x0 + 40 * col + 3);
   const float lift = kind == 9 ? 75 : kind == 10 ? 115 : 38;
   const float y = static_cast<float>(y0 + 40 * row) + lift;
@@ -65,12 +65,12 @@ void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool gro
   const std::string base = kind == 8   ? "V/Game/MonsterAttackA_FlameArea"
                            : kind == 9 ? "V/Game/MonsterAttackB_FlameArea"
                                        : "V/Game/MonsterAttackC_FlameArea";
-  // 3. The lava pool lies in the upper layer only.
+  // The lava pool lies in the upper layer only.
   if (kind == 7) {
     if (!ground) gfx.drawPivot("V/Game/Obj_Magma_01", (g / 300) % 9, x, y, 255);
     return;
   }
-  // 4. The ground pass draws only the sign and the shadow.
+  // The ground pass draws only the sign and the shadow.
   if (ground) {
     if (state == 3) gfx.drawPivot(base + "Sign", (g / 180) % 6, x, y, 255);
     else if (state == -1) gfx.drawPivot("V/Game/MagFlame_Shadow", kind == 10 ? 0 : kind == 9 ? 2 : 1, x, y, 128);
@@ -83,7 +83,7 @@ void drawFlameArea(const json& e, int32_t x0, int32_t y0, uint32_t now, bool gro
   } else if (state == 2) {
     gfx.drawPivot(base + "Off", std::min(g / 90, 3), x, y, 255);
   } else if (state == 4) {
-    // 5. Waits at its source, then hops 80 px high onto its cell.
+    // Waits at its source, then hops 80 px high onto its cell.
     const float sx = static_cast<float>(x0 + 40 * fromCol + 43), sy = static_cast<float>(y0 + 40 * fromRow + 38);
     const float p = g < 990 ? 0.f : std::min((g - 990) / 600.f, 1.f);
     const float fx = sx + (x - sx) * p;

@@ -54,7 +54,7 @@ const Pl* camFollowTarget() {
   return best;
 }
 
-// The focus point of spectator mode (step 3 of the focus).
+// The focus point of spectator mode.
 void camSpectate(uint32_t now, float dt, float defX, float defY, bool hidden, float& fx, float& fy) {
   const WorldView& v = worldView;
   const int32_t viewW = v.field.w, viewH = v.field.h;
@@ -198,7 +198,7 @@ void introPanStep(uint32_t now, int32_t viewW, int32_t viewH, float& roundX, flo
 void matchCamera() {
   const uint32_t now = nowTicks();
   WorldView& v = worldView;
-  // Part 1: the playfield and the map.
+  // The playfield and the map.
   const int32_t x0 = monS2Stage ? 1 : rpgStage ? 0 : 20;
   const int32_t y0 = monS2Stage || rpgStage ? 30 : 41;
   v.field = {x0, y0, gridW * 40, gridH * 40};
@@ -211,7 +211,7 @@ void matchCamera() {
   const float dt = matchCam.lastTick == 0 ? 0.f : std::min((now - matchCam.lastTick) / 1000.f, 0.1f);
   matchCam.lastTick = now;
 
-  // Part 2: the focus point.
+  // The focus point.
   const Pl* me = nullptr;
   for (const Pl& p : W.players)
     if (!myPid.empty() && p.id == myPid) me = &p;
@@ -234,7 +234,7 @@ void matchCamera() {
   }
   matchCam.camX = fx, matchCam.camY = fy;
 
-  // Part 3: the view.
+  // The view.
   float rx = camRoundView(fx, viewW, v.mapW);
   float ry = camRoundView(fy, viewH, v.mapH);
   if (bossMap.active && bossMap.areaOn) {

@@ -112,15 +112,15 @@ float monsterKey(size_t index) {
 void drawMonsterEntry(size_t index, int ox, int oy, uint32_t now) {
   if (index >= bossMap.objs.size()) return;
   const BossObj& m = bossMap.objs[index];
-  // 1-2. An invisible monster, or a boss still hidden for its script, draws nothing.
+  // An invisible monster, or a boss still hidden for its script, draws nothing.
   if (!m.v) return;
   if (m.a == "hide" && !m.scripted && txt::startsWith(m.img, "Monster2nd/BossMon_")) return;
-  // 3. A monster appearing blinks until its entrance time has passed.
+  // A monster appearing blinks until its entrance time has passed.
   if (m.appearMs > 0) {
     const int64_t e = static_cast<int64_t>(now) - m.start - m.appearMs;
     if (e < 0 && ((e + 480) / 30) % 5 < 2) return;
   }
-  // 4. A recent hit makes it flash.
+  // A recent hit makes it flash.
   bool flash = false;
   if (m.flashMs > 0 && !m.scripted) {
     const int64_t r = static_cast<int64_t>(m.start) + m.flashMs - now;
@@ -129,19 +129,19 @@ void drawMonsterEntry(size_t index, int ox, int oy, uint32_t now) {
       flash = m.img == "Game/MonsterEgg" ? p < 2 : p == 2;
     }
   }
-  // 5-6. Its motion row; without a row it cannot be drawn.
+  // Its motion row; without a row it cannot be drawn.
   monPreload(m.img);
   bool loop = false, cheer = false;
   const nlohmann::json* row = monRow(m, loop, cheer);
   if (!isTemplateRow(row)) return;
-  // 7. The frame of its timeline, or of the cheer once the match is won.
+  // The frame of its timeline, or of the cheer once the match is won.
   const int64_t ticks = cheer ? (static_cast<int64_t>(now) - resultAt) / 30
                               : (static_cast<int64_t>(m.motionOffset) + now - m.start) / 30;
   int64_t total = 1;
   const int frame = timelineFrameAt((*row)[2], ticks, loop, &total);
   if (frame < 0) return;
   if (m.scripted && !cheer && ticks >= total) return;
-  // 8-9. Its position, lifted by its size in cells.
+  // Its position, lifted by its size in cells.
   const int size = std::max(m.fh, 1);
   const float x = m.x + ox - 20;
   float y = 40.f * size + m.y + oy - 20;
@@ -150,10 +150,9 @@ void drawMonsterEntry(size_t index, int ox, int oy, uint32_t now) {
     if (gfx.frames("V/Shadow/Shadow") > 0) gfx.drawPivot("V/Shadow/Shadow", 0, x, y, 128);
     y -= eggDropLift(ticks);
   }
-  // 10. The monster itself.
   gfx.drawPivot(sheet, frame, x, y, 255);
   Sheet* sh = gfx.sheet(sheet);
-  // 11. The hit flash, drawn again in additive blend.
+  // The hit flash, drawn again in additive blend.
   if (flash && sh && sh->tex) {
     SDL_BlendMode saved;
     SDL_GetTextureBlendMode(sh->tex, &saved);
@@ -161,14 +160,14 @@ void drawMonsterEntry(size_t index, int ox, int oy, uint32_t now) {
     for (int i = 0; i < 3; ++i) gfx.drawPivot(sheet, frame, x, y, 255);
     SDL_SetTextureBlendMode(sh->tex, saved);
   }
-  // 12. A stunned monster blinks and wears the stun stars.
+  // A stunned monster blinks and wears the stun stars.
   if (m.stunMs > 0 && !m.scripted && static_cast<int64_t>(m.start) + m.stunMs - now > 0) {
     gfx.drawPivot(sheet, frame, x, y, (now / 200) % 2 ? 80 : 30);
     const int sf = motionFrameAt("Game/RPG_SkillHitStun", size < 2 ? 1 : 0, static_cast<int>(now % 100000), true);
     const char* stun = size < 2 ? "V/Monster/RPG_SM_SkillStun01" : "V/Monster/RPG_SM_SkillStun00";
     if (sf >= 0 && gfx.frames(stun) > 0) gfx.drawPivot(stun, sf, x, y, 255);
   }
-  // 13. Keep where its head is, for the damage numbers and arrows drawn later.
+  // Keep where its head is, for the damage numbers and arrows drawn later.
   if (sh && !sh->frames.empty()) {
     const int n = static_cast<int>(sh->frames.size());
     const Frame& f = sh->frames[static_cast<size_t>(((frame % n) + n) % n)];

@@ -285,34 +285,33 @@ void matchWorldPass(float dt) {
   const uint32_t now = nowTicks();
   const WorldView& v = worldView;
   const int ox = worldOrigin.x, oy = worldOrigin.y;
-  // 1. A map of another size than the view leaves black around it; drawing is clipped to the field.
+  // A map of another size than the view leaves black around it; drawing is clipped to the field.
   const int cols = W.grid.empty() || W.grid[0].empty() ? 15 : static_cast<int>(W.grid[0].size());
   const int rows = W.grid.empty() ? 13 : static_cast<int>(W.grid.size());
   if (cols != gridW || rows != gridH) gfx.fill(v.field, Color{0, 0, 0, 255});
   SDL_Rect clip = v.field;
   SavedRenderState saved(gfx.renderer);
   if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, &clip);
-  // 2-4. The floor, the tiles and the mode's ground layers.
   drawFloor(ox, oy);
   drawTiles(ox, oy, v.c0, v.c1, v.r0, v.r1);
   drawModeFloorLayers(ox, oy, now);
-  // 5-7: the list, with the ground passes drawn before it.
+  // The ground passes first; the list of what stands on the field is built after this frame's updates.
   drawGroundPasses(ox, oy, now);
   matchPreload();
   blastsTick(dt);
   towerBossEase(dt);
   if (bossMap.active) monsterCheerSounds(now);
   std::vector<DrawEntry> list = buildDrawList();
-  // 8. Everything that stands on the field, back to front.
+  // Everything that stands on the field, back to front.
   sortDrawList(list);
   for (const DrawEntry& e : list) drawEntry(e, ox, oy, now);
-  // 9. The boss map's monster sounds and the arrows to monsters off screen.
+  // The boss map's monster sounds and the arrows to monsters off screen.
   if (bossMap.active) {
     if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, &clip);
     monsterLoopSounds();
     drawMonsterArrows(ox, oy);
   }
   drawModeUpperLayers(ox, oy, now);
-  // 10. Map objects notice what changed this frame.
+  // Map objects notice what changed this frame.
   mapObjectsStep(now);
 }

@@ -57,24 +57,24 @@ int64_t ticksOf30(float t) {
 }  // namespace
 
 int sheetFrameAt(const std::string& sheet, uint64_t seed, int variant, float t) {
-  // 1. A sheet without frames shows frame 0.
+  // A sheet without frames shows frame 0.
   const int n = frameCount(sheet);
   if (n <= 0) return 0;
-  // 2. Time in 30 ms ticks.
+  // Time in 30 ms ticks.
   const int64_t ticks = ticksOf30(t);
-  // 3. Without sequences the frames run six ticks each.
+  // Without sequences the frames run six ticks each.
   const json* entry = manifestEntry(sheet);
   auto st = entry ? entry->find("st") : json::const_iterator();
   if (!entry || st == entry->end() || !st->is_array() || st->empty()) return static_cast<int>((ticks / 6) % n);
-  // 4. The sequence this figure plays.
+  // The sequence this figure plays.
   const json& seq = (*st)[pickSequence(sheet, seed, variant, st->size())];
   if (!seq.is_array()) return 0;
-  // 5-6. Its total length, and where the time falls inside it.
+  // Its total length, and where the time falls inside it.
   int64_t total = 0, frame = 0, delay = 0;
   for (const json& step : seq)
     if (stepOf(step, frame, delay)) total += std::clamp<int64_t>(delay, 1, 100000);
   int64_t pos = ticks % std::max<int64_t>(total, 1);
-  // 7-8. The step the time falls in.
+  // The step the time falls in.
   for (const json& step : seq) {
     if (!stepOf(step, frame, delay)) continue;
     pos -= std::clamp<int64_t>(delay, 1, 100000);
@@ -84,13 +84,13 @@ int sheetFrameAt(const std::string& sheet, uint64_t seed, int variant, float t) 
 }
 
 int delayFrameAt(const std::string& sheet, bool loop, float t) {
-  // 1. The sheet's frame list from the manifest.
+  // The sheet's frame list from the manifest.
   if (frameCount(sheet) <= 0) return 0;
   const json* entry = manifestEntry(sheet);
   if (!entry) return 0;
   auto list = entry->find("frames");
   if (list == entry->end() || !list->is_array()) return -1;
-  // 2. A frame's delay, five ticks unless it says otherwise.
+  // A frame's delay, five ticks unless it says otherwise.
   auto delayOf = [](const json& f) -> int64_t {
     int64_t d = 5;
     if (f.is_object()) {
@@ -101,18 +101,18 @@ int delayFrameAt(const std::string& sheet, bool loop, float t) {
   };
   int64_t sum = 0;
   for (const json& f : *list) sum += delayOf(f);
-  // 3. The tick, looped or held at the last frame.
+  // The tick, looped or held at the last frame.
   const double scaled = static_cast<double>(t) * 30.0;
   const int64_t ticks = scaled > 2147483647.0 ? 2147483647 : scaled < -2147483648.0 ? -2147483648LL : int64_t(int32_t(scaled));
   int64_t pos = loop ? ticks % std::max<int64_t>(sum, 1) : std::min(sum - 1, ticks);
-  // 4. The frame the tick falls in.
+  // The frame the tick falls in.
   int index = 0;
   for (const json& f : *list) {
     pos -= delayOf(f);
     if (pos < 0) return index;
     ++index;
   }
-  // 5. Past the end: the last frame.
+  // Past the end: the last frame.
   return static_cast<int>(list->size()) - 1;
 }
 
@@ -195,47 +195,46 @@ const json* motionsOf(const std::string& key) {
 }  // namespace
 
 const json* monsterAnimResolve(const std::string& key, const std::string& motion, const std::string& facing) {
-  // 1. The figure's motion list.
+  // The figure's motion list.
   const json* list = motionsOf(key);
   if (!list) return nullptr;
-  // 2. The names to try for this motion and facing.
+  // The names to try for this motion and facing.
   std::string f = facing;
   for (char& ch : f) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   const std::vector<std::string> candidates = candidatesOf(motion, f);
-  // 3. The prefix the list's names share.
   const std::string& prefix = prefixOf(key, *list);
-  // 4. The entrance motion, or the first entry when it has none.
+  // The entrance motion, or the first entry when it has none.
   if (motion == "in") {
     for (const json& e : *list)
       if (isMotion(e) && motionNameOf(prefix, e) == "in") return &e;
     if (isMotion((*list)[0])) return &(*list)[0];
   }
-  // 5. The first candidate the list holds.
+  // The first candidate the list holds.
   for (const std::string& c : candidates)
     for (const json& e : *list)
       if (isMotion(e) && motionNameOf(prefix, e) == c) return &e;
-  // 6. Callers read the sheet and the steps, so a first entry without them is none.
+  // Callers read the sheet and the steps, so a first entry without them is none.
   return isMotion((*list)[0]) ? &(*list)[0] : nullptr;
 }
 
 int motionFrameAt(const std::string& key, int index, int ms, bool loop) {
-  // 1. The motion entry; -2 when there is none.
+  // The motion entry; -2 when there is none.
   const json* list = motionsOf(key);
   if (!list || index < 0 || static_cast<size_t>(index) >= list->size()) return -2;
   const json& e = (*list)[static_cast<size_t>(index)];
   if (!isMotion(e) || !e[2].is_array()) return -2;
-  // 2. Its length in ticks; -2 when it has none.
+  // Its length in ticks; -2 when it has none.
   int64_t total = 0, frame = 0, delay = 0;
   for (const json& step : e[2])
     if (stepOf(step, frame, delay)) total += std::max<int64_t>(1, delay);
   if (total == 0) return -2;
-  // 3. The tick; -1 once a motion that does not loop has ended.
+  // The tick; -1 once a motion that does not loop has ended.
   int64_t tick = std::max(ms, 0) / 30;
   if (tick >= total) {
     if (!loop) return -1;
     tick %= total;
   }
-  // 4. The frame the tick falls in.
+  // The frame the tick falls in.
   for (const json& step : e[2]) {
     if (!stepOf(step, frame, delay)) continue;
     tick -= std::max<int64_t>(1, delay);

@@ -70,15 +70,15 @@ uint32_t auraColourOf(const std::string& skin) {
 }
 
 void drawAura(const Pl& p, bool behind, float x, float y, float k) {
-  // 1. Only a living player with a bomb skin wears an aura.
+  // Only a living player with a bomb skin wears an aura.
   if (k <= 0 || p.dead) return;
   auto skin = W.bombSkins.find(p.id);
   if (skin == W.bombSkins.end() || skin->second.empty()) return;
-  // 2-3. The aura's colour and its phase, different per player.
+  // The aura's colour and its phase, different per player.
   const uint32_t c = auraColourOf(skin->second);
   const double D = p.id.size() * 0.7 + nowTicks() / 1000.0;
   if (behind) {
-    // 4. Ground glow and four rising sparks.
+    // Ground glow and four rising sparks.
     const float pulse = static_cast<float>(std::sin(3.2 * D) * 0.25 + 0.75);
     const float yy = y - 3;
     drawGlow(c, false, x, yy, 30, 12, 0.95f * pulse * k);
@@ -92,7 +92,7 @@ void drawAura(const Pl& p, bool behind, float x, float y, float k) {
     }
     return;
   }
-  // 5. Three orbs circling the body.
+  // Three orbs circling the body.
   const float yy = y - 20;
   for (int j = 0; j < 3; ++j) {
     const double th = 2.2 * D + 2.094 * j;
@@ -249,23 +249,23 @@ void drawPlainKind(const TrailContext& c, float px, float py, bool moved, uint8_
 
 void drawTrailPoint(const TrailContext& c, int i, uint8_t alpha, int e) {
   if (i <= 0 || !c.trail || !c.player || static_cast<size_t>(i) >= c.trail->size()) return;
-  // 1. The point between this sample and the last one.
+  // The point between this sample and the last one.
   const TrailPoint& P = (*c.trail)[static_cast<size_t>(i)];
   const TrailPoint& L = (*c.trail)[static_cast<size_t>(i - 1)];
   const float px = L.x + c.f * (P.x - L.x), py = L.y + c.f * (P.y - L.y);
   const bool moved = P.x != L.x || P.y != L.y;
-  // 2-3. Coloured kinds and plain kinds draw differently.
+  // Coloured kinds and plain kinds draw differently.
   if (c.kind == 'r' || c.kind == 's') drawColouredKind(c, px, py, moved, alpha, e);
   else drawPlainKind(c, px, py, moved, alpha);
 }
 
 bool stepToTile(const GlidePos& g, int n, float& x, float& y) {
-  // 1. The target cell's centre and the axis of movement.
+  // The target cell's centre and the axis of movement.
   const float tx = g.col * 40.f + 20, ty = g.row * 40.f + 20;
   x = g.x, y = g.y;
   const bool horizontal = g.dir == 0 || g.dir == 2;
   auto arrived = [&] { return std::fabs(tx - x) < 0.5f && std::fabs(ty - y) < 0.5f; };
-  // 2. Move along the axis, then settle across it.
+  // Move along the axis, then settle across it.
   for (int i = 0; i < n; ++i) {
     float& along = horizontal ? x : y;
     float& across = horizontal ? y : x;
@@ -278,7 +278,6 @@ bool stepToTile(const GlidePos& g, int n, float& x, float& y) {
     else along += target > along ? step : -step;
     across = horizontal ? ty : tx;
   }
-  // 3. Whether the ghost reached its cell.
   return arrived();
 }
 

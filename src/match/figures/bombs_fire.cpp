@@ -42,7 +42,7 @@ std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
   // any int.
   const int64_t dx = std::clamp(b.fdx, -1, 1), dy = std::clamp(b.fdy, -1, 1);
   const int T = b.fdx != 0 ? wrap((int64_t{b.col} - b.fc) * dx, C) : wrap((int64_t{b.row} - b.fr) * dy, R);
-  // 2. The first block within six cells ahead.
+  // The first block within six cells ahead.
   bool open = true;
   float E = 0;
   for (int k = 1; k <= 6; ++k) {
@@ -52,7 +52,7 @@ std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
     open = false;
     break;
   }
-  // 3. The first hops, sixteen pixels apart, stopping at a block.
+  // The first hops, sixteen pixels apart, stopping at a block.
   std::vector<PathPoint> pts;
   float d = 0;
   for (int h : kFirstHeights) {
@@ -66,11 +66,11 @@ std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
       break;
     }
   }
-  // 4. A bomb that met a block hops over it; then twelve small bounces.
+  // A bomb that met a block hops over it; then twelve small bounces.
   if (!open)
     for (int h : kHop) pts.push_back({d += 10, float(h)});
   for (int i = 0; i < 12; ++i) pts.push_back({d += 10, float(kBounce[i % 4])});
-  // 5. Bounce on until it lands on a whole cell.
+  // Bounce on until it lands on a whole cell.
   float L = 40.f * T;
   while (d + 1 > L) L += 40.f * N;
   while (d < L - 0.5f)
@@ -81,7 +81,7 @@ std::vector<PathPoint> throwPath(const Bomb& b, int C, int R) {
 
 BombPos thrownPos(const Bomb& b, int C, int R) {
   const std::vector<PathPoint> pts = throwPath(b, C, R);
-  // 6. The point on the path for the share of the flight done.
+  // The point on the path for the share of the flight done.
   const int S = static_cast<int>(pts.size()) - 1;
   // The flight's share done, held to 0..1 (a share that is no number is none).
   const float p = (b.ft > 0.f ? std::min(b.ft, 1.f) : 0.f) * static_cast<float>(S);
@@ -104,7 +104,7 @@ BombPos thrownPos(const Bomb& b, int C, int R) {
 BombPos bombScreenPos(const Bomb& b) {
   const uint32_t now = nowTicks();
   BombPos out;
-  // 1. A bomb just spawned slides in from where it was thrown.
+  // A bomb just spawned slides in from where it was thrown.
   if (b.spAt != 0 && now - b.spAt <= 479) {
     const float s = std::min(static_cast<float>(now - b.spAt) / 30.f, 15.f);
     const float f = (s - 15) * (s - 15) / 225;
@@ -115,7 +115,7 @@ BombPos bombScreenPos(const Bomb& b) {
   const int R = static_cast<int>(W.grid.size());
   const int C = R > 0 ? static_cast<int>(W.grid[0].size()) : 0;
   if (b.flying) {
-    // 2. A bomb in flight without a direction goes straight to its cell.
+    // A bomb in flight without a direction goes straight to its cell.
     if ((b.fdx == 0 && b.fdy == 0) || R == 0 || C == 0) {
       const float u = std::min(b.ft, 1.f);
       const bool near = std::abs(int64_t{b.col} - b.fc) <= 4 && std::abs(int64_t{b.row} - b.fr) <= 4;
@@ -125,10 +125,10 @@ BombPos bombScreenPos(const Bomb& b) {
       out.lift = 34 * std::sin(kPi * u);
       return out;
     }
-    // 3. A thrown bomb follows its path.
+    // A thrown bomb follows its path.
     return thrownPos(b, C, R);
   }
-  // 4. Otherwise it stands where the server put it, or on its cell.
+  // Otherwise it stands where the server put it, or on its cell.
   if (b.hasPx) {
     out.x = b.px;
     out.y = b.py + 20;
@@ -227,7 +227,7 @@ void blastEffect(const Blast& b, uint32_t now) {
 }
 
 void drawBlast(const Blast& b, const FireSheets& fs, float fx, float fy, uint32_t now) {
-  // 3. Fire under a cover or a block still breaking is not drawn.
+  // Fire under a cover or a block still breaking is not drawn.
   if (coverFlagsAt(b.col, b.row) & 1) return;
   if (b.k != 0) {
     auto br = blockBreakAt.find({b.col, b.row});
@@ -239,12 +239,12 @@ void drawBlast(const Blast& b, const FireSheets& fs, float fx, float fy, uint32_
   const float e = static_cast<float>(0.65 - static_cast<double>(T));
   const float X = fx + 40.f * b.col + 20, Y = fy + 40.f * b.row + 20;
   const int s30 = static_cast<int>(std::floor((0.65 - static_cast<double>(T)) * 1000 / 30));
-  // 4. Stone fire is the stone effect only.
+  // Stone fire is the stone effect only.
   if (b.skin == "stone") {
     if (s30 >= 0 && s30 <= 11) gfx.drawPivot("V/Monster/Stone_Effect", s30 / 2, fx + 40.f * b.col, fy + 40.f * b.row + 39);
     return;
   }
-  // 5. A time bomb's fire has its own frames.
+  // A time bomb's fire has its own frames.
   if (b.tb && gfx.sheet("V/Bomb/TimebombFrame")) {
     const int s = std::clamp(s30, 0, 19);
     std::string sheet = "V/Bomb/TimebombFrame";
@@ -254,15 +254,15 @@ void drawBlast(const Blast& b, const FireSheets& fs, float fx, float fy, uint32_
     return;
   }
   const std::string sheet = fs.adventure ? (b.mf ? "V/RPG/RPG_Fire00_M" : "V/RPG/RPG_Fire00_C") : fs.plain;
-  // 6. Short fire shows the frame for its age.
+  // Short fire shows the frame for its age.
   if (b.k < 0 || fs.h < 100) {
     const int frame = std::clamp(static_cast<int>(std::floor((1 - T / 0.6f) * 11)), 0, std::max(fs.h, 1) - 1);
     gfx.drawCentered(sheet, frame, X, Y);
     return;
   }
-  // 7-8. Full fire draws every frame of its reach.
+  // Full fire draws every frame of its reach.
   for (int frame : fullFireFrames(b, T, e)) gfx.drawCentered(sheet, frame, X, Y);
-  // 9. The centre's skin effect in the first half of the blast.
+  // The centre's skin effect in the first half of the blast.
   if (b.k == 0 && !b.skin.empty() && e < 0.5f) blastEffect(b, now);
 }
 
@@ -270,9 +270,8 @@ void drawBlast(const Blast& b, const FireSheets& fs, float fx, float fy, uint32_
 
 void drawBlastRow(float fx, float fy, int row) {
   const uint32_t now = nowTicks();
-  // 1. The fire sheets for this match.
   const FireSheets fs = fireSheets();
-  // 2. The blasts in this row, oldest first.
+  // The blasts in this row, oldest first.
   std::vector<const Blast*> inRow;
   for (const Blast& b : W.blasts)
     if (b.row == row) inRow.push_back(&b);

@@ -73,7 +73,7 @@ class CloneGuardSet {
   CloneGuardSet& operator=(const CloneGuardSet&) = delete;
 };
 
-// ---- step 1 ---------------------------------------------------------------------------
+// ---- sheets to load ahead -------------------------------------------------------------
 
 void preloadStep(const Pl& p, const std::string& tag) {
   if (gfx.trimEvictions != layerPreloadGen) {
@@ -97,7 +97,7 @@ void preloadStep(const Pl& p, const std::string& tag) {
   }
 }
 
-// ---- step 2 ---------------------------------------------------------------------------
+// ---- standing height ------------------------------------------------------------------
 
 float jumpLift(const Pl& p) {
   if (p.jump <= 0) return 0;
@@ -123,7 +123,7 @@ float spinHop(int r) {
   return c;
 }
 
-// ---- step 4 ---------------------------------------------------------------------------
+// ---- transparency ---------------------------------------------------------------------
 
 uint8_t alphaOf(Pl& p, uint32_t now) {
   if (cloneGuard) return 120;
@@ -140,7 +140,7 @@ uint8_t alphaOf(Pl& p, uint32_t now) {
   return 255;
 }
 
-// ---- step 5 ---------------------------------------------------------------------------
+// ---- emotes ---------------------------------------------------------------------------
 
 // True when the emotion was drawn and nothing else of the player is.
 bool emotionStep(Pl& p, FigureDraw& d) {
@@ -175,7 +175,7 @@ bool emotionStep(Pl& p, FigureDraw& d) {
   return false;
 }
 
-// ---- step 6 ---------------------------------------------------------------------------
+// ---- choosing the animation -----------------------------------------------------------
 
 struct AnimChoice {
   std::string name;  // empty: none
@@ -349,7 +349,7 @@ class BubbleScale {
 };
 
 void drawAnimation(Pl& p, FigureDraw& d, const AnimChoice& c, const std::string& walkAdjust) {
-  // 1. The animation's sheets, borrowing the base character's when a variant has none.
+  // The animation's sheets, borrowing the base character's when a variant has none.
   const std::string sheetName = sheetAnimName(c.name);
   std::string animAdjust = "Character/" + p.cid + "-" + sheetName + "LayerAdjust" + d.tag;
   std::string animStatic = "Character/" + p.cid + "-" + sheetName + "LayerStatic";
@@ -357,16 +357,16 @@ void drawAnimation(Pl& p, FigureDraw& d, const AnimChoice& c, const std::string&
     animAdjust = "Character/" + baseCid(p.cid) + "-" + sheetName + "LayerAdjust" + d.tag;
     animStatic = "Character/" + baseCid(p.cid) + "-" + sheetName + "LayerStatic";
   }
-  // 2-4. The frame, the decorations' facing and the head's offset.
+  // The frame, the decorations' facing and the head's offset.
   const int frame = animFrame(p, c, animAdjust);
   const std::string decoFacing = decoFacingOf(p, c, frame);
   const float headOffset = headOffsetOf(animAdjust, frame, walkAdjust);
-  // 5. Head and body decorations, none while locked in a bubble.
+  // Head and body decorations, none while locked in a bubble.
   const bool locked = c.name == "Locked";
   DecoList head, body;
   if (!locked)
     for (const std::string& e : d.decoList) (!e.empty() && (e[0] == 'A' || e[0] == 'B') ? head : body).push_back(e);
-  // 6-7. A bubble scales the figure; the aura and the body decorations go under it.
+  // A bubble scales the figure; the aura and the body decorations go under it.
   std::unique_ptr<BubbleScale> bubble;
   if (locked) bubble = std::make_unique<BubbleScale>(p, d, walkAdjust);
   if (!locked) drawAura(p, true, d.X, d.Y, d.auraK);
@@ -381,7 +381,7 @@ void drawAnimation(Pl& p, FigureDraw& d, const AnimChoice& c, const std::string&
   if (!locked) drawAura(p, false, d.X, d.Y, d.auraK);
 }
 
-// ---- step 12 --------------------------------------------------------------------------
+// ---- walking --------------------------------------------------------------------------
 
 void modulate(const std::string& sheet, uint8_t r, uint8_t g, uint8_t b) {
   Sheet* s = gfx.sheet(sheet);
@@ -418,7 +418,7 @@ void drawWalking(Pl& p, FigureDraw& d, const std::string& walkAdjust, const std:
   drawAura(p, false, d.X, d.Y, d.auraK);
 }
 
-// ---- step 13 --------------------------------------------------------------------------
+// ---- the shield -----------------------------------------------------------------------
 
 void drawShield(const Pl& p, const FigureDraw& d, uint32_t now) {
   if (!p.shield) return;
@@ -541,16 +541,16 @@ void drawCharacterAnim(Pl& p, int offX, int offY) {
   const uint32_t now = nowTicks();
   d.tag = teamColorTag(p.team);
   d.teamIdx = d.tag.size() >= 3 ? std::atoi(d.tag.c_str() + 2) : 0;
-  // 1. Ask for the sheets this figure needs soon.
+  // Ask for the sheets this figure needs soon.
   preloadStep(p, d.tag);
-  // 2. The standing height, lowered by jumps and hops.
+  // The standing height, lowered by jumps and hops.
   if (p.s2hp >= 0 && !p.dead) p.facing = p.s2f != 0 ? "Left" : "Right";
   float y0 = p.drawY + 20 - jumpLift(p);
   const int r = jumpFrameOf(p);
   if (r >= 0) y0 += spinHop(r);
   d.X = offX + p.drawX;
   d.Y = offY + y0;
-  // 3. A lost ride, and the dying figure.
+  // A lost ride, and the dying figure.
   if (!p.lostRide.empty()) dismountStep(p, d);
   if (p.dead) {
     const int f = animSeqFrame("Character/" + p.cid + "-DieLayerStatic", false, p.deadClock);
@@ -559,7 +559,7 @@ void drawCharacterAnim(Pl& p, int offX, int offY) {
     gfx.drawSprite("Character/" + p.cid + "-DieLayerStatic" + d.tag, f, d.X, d.Y, 1, 0, 0, 255);
     return;
   }
-  // 4. Two season-2 clones, which spawn no clones of their own.
+  // Two season-2 clones, which spawn no clones of their own.
   if (p.s2cl > 0 && !cloneGuard) {
     CloneGuardSet guard;
     const float dx = p.s2f == 0 ? 40.f : -40.f;
@@ -581,29 +581,28 @@ void drawCharacterAnim(Pl& p, int offX, int offY) {
     d.auraK = ally ? 0.5f : 0;
     d.noDeco = true;
   }
-  // 5. An emote replaces the figure's own animation.
+  // An emote replaces the figure's own animation.
   if (emotionStep(p, d)) return;
-  // 6. The animation to play now.
+  // The animation to play now.
   const AnimChoice anim = chooseAnim(p, now);
-  // 7. The walk sheets; without them nothing is drawn.
+  // The walk sheets; without them nothing is drawn.
   const std::string walkAdjust = "Character/" + p.cid + "-Walk" + p.facing + "LayerAdjust" + d.tag;
   const std::string walkStatic = "Character/" + p.cid + "-Walk" + p.facing + "LayerStatic";
   if (!gfx.sheet(walkAdjust)) return;
   d.walkFrame = walkFrameOf(p, walkStatic);
   figurePivot(walkAdjust, d.X, d.Y, d.px, d.py);
-  // 8. The wreck of a lost ride.
   drawDismount(d);
-  // 9. The decorations the player wears.
+  // The decorations the player wears.
   if (!d.noDeco && p.cid != "Z01") {
     auto look = W.looks.find(p.id);
     if (look != W.looks.end()) d.decoList = look->second;
   }
   d.headDy = gfx.headDy(p.cid);
   d.decoTime = p.id.size() * 0.37 + now / 1000.0;
-  // 10-12. Riding, an animation, or walking.
+  // Riding, an animation, or walking.
   if (!p.ride.empty()) rideStep(p, d);
   else if (!anim.name.empty()) drawAnimation(p, d, anim, walkAdjust);
   else drawWalking(p, d, walkAdjust, walkStatic, now);
-  // 13. The shield on top.
+  // The shield on top.
   drawShield(p, d, now);
 }

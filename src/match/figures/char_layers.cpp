@@ -17,7 +17,7 @@
 
 namespace {
 
-// Step 5 of emotionOf: the frame of the sheet's own step list.
+// The frame of an emote sheet's own step list, for emotionOf.
 int emotionSeqFrame(const json& seq, uint32_t elapsed, int frame) {
   int f = 0, d = 0;
   for (const json& step : seq)
@@ -60,24 +60,23 @@ float snapped(float v) {
 }  // namespace
 
 bool emotionOf(const std::string& pid, const std::string& cid, std::string& base, int& frame, std::string& code) {
-  // 1. No emote showing: none.
+  // No emote showing: none.
   auto it = emoteShow.find(pid);
   if (it == emoteShow.end()) return false;
-  // 2. The emote's sheet.
   base = emotionSheet(cid, it->second.code);
   code = it->second.code;
-  // 3. An emote past its time ends.
+  // An emote past its time ends.
   const uint32_t elapsed = nowTicks() - it->second.start;
   if (elapsed > emotionDurationMs(base)) {
     emoteShow.erase(it);
     return false;
   }
-  // 4. One frame per 100 ms, held at the last.
+  // One frame per 100 ms, held at the last.
   const int last = base.empty() ? 0 : std::max(gfx.frames(base + "LayerStatic") - 1, 0);
   frame = static_cast<int>(std::min<uint32_t>(elapsed / 100, static_cast<uint32_t>(last)));
-  // 5. The sheet's own sequence, where it has one.
+  // The sheet's own sequence, where it has one.
   if (const json* seq = layerSeqOf(base)) frame = std::clamp(emotionSeqFrame(*seq, elapsed, frame), 0, last);
-  // 6. Another character's art stands in: its masked frames show nothing.
+  // Another character's art stands in: its masked frames show nothing.
   if (const char* mask = emoteFrameMask(code)) {
     const std::string own = cid.substr(0, cid.find('~'));
     const bool ownArt = txt::startsWith(base, ("Emotion/" + own + "-").c_str()) ||
@@ -93,11 +92,11 @@ float charFitScale(float w, float h, int bw, int bh) {
 
 void drawCharLayers(const std::string& cid, const DecoList& deco, float x, float y, float w, float h,
                     const std::string& anim, const std::string& suffix, float t) {
-  // 1. The sheets for this animation and look.
+  // The sheets for this animation and look.
   const std::string vcid = gfx.vcid(cid, deco);
   const std::string adjust = "Character/" + vcid + "-" + anim + "LayerAdjust" + suffix;
   const std::string still = "Character/" + vcid + "-" + anim + "LayerStatic" + suffix;
-  // 2. Without them, the thumbnail stands in.
+  // Without them, the thumbnail stands in.
   Sheet* adj = gfx.sheet(adjust);
   const Frame* refp = frame0("Character/" + vcid + "-WalkDownLayerAdjust");
   if (!adj || adj->frames.empty() || !refp) {
@@ -105,30 +104,29 @@ void drawCharLayers(const std::string& cid, const DecoList& deco, float x, float
     return;
   }
   const Frame ref = *refp;
-  // 3. The frame for this time.
   const int frame = animSeqFrame(adjust, true, t);
-  // 4. The scale that fits the figure in the box.
+  // The scale that fits the figure in the box.
   const int bw = ref.hasOb ? ref.ob[2] - ref.ob[0] : ref.r - ref.l;
   const int bh = ref.hasOb ? ref.ob[3] - ref.ob[1] : ref.b - ref.t;
   const float s = charFitScale(w, h, bw, bh);
   const float ui = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
-  // 5. Where the figure stands, snapped to whole pixels.
+  // Where the figure stands, snapped to whole pixels.
   const float left = snapped((x + w / 2) / s - static_cast<float>(ref.r - ref.l) / 2);
   const float top = snapped((y + h - 4) / s - static_cast<float>(ref.b - ref.t));
   const float X = left + static_cast<float>(ref.ax), Y = top + static_cast<float>(ref.ay);
-  // 6. How far the head moves in this frame.
+  // How far the head moves in this frame.
   const int n = static_cast<int>(adj->frames.size());
   const Frame& cur = adj->frames[static_cast<size_t>(((frame % n) + n) % n)];
   const float head =
       cur.hasOb && ref.hasOb ? static_cast<float>((cur.ob[1] - cur.b) - (ref.ob[1] - ref.b)) : 0.f;
-  // 7. Body and head decorations, and the team colour.
+  // Body and head decorations, and the team colour.
   DecoList body, heads;
   for (const std::string& e : deco)
     if (isDecoration(e)) (!e.empty() && (e[0] == 'A' || e[0] == 'B') ? heads : body).push_back(e);
   const int team = suffix.size() >= 3 ? textnum::atoI(std::string_view(suffix).substr(2)) : 0;
   const double now = nowTicks() / 1000.0;
   const float lift = head + gfx.headDy(vcid);
-  // 8. Draw at the fitted scale.
+  // Draw at the fitted scale.
   setRenderScale(s * ui);
   gfx.drawDeco(body, 0, "Down", now, X, Y, 255, 0, team);
   gfx.drawDeco(heads, 0, "Down", now, X, Y, 255, lift, team);
@@ -147,23 +145,23 @@ SDL_Rect charLabelRect(const std::string& cid, const DecoList& deco, int figureX
 }
 
 void drawPetSprite(const DecoList& deco, int x, int y) {
-  // 1. The pet the look carries, if any.
+  // The pet the look carries, if any.
   auto pet = std::find_if(deco.begin(), deco.end(), [](const std::string& e) { return txt::startsWith(e, "PET:"); });
   if (pet == deco.end()) return;
   std::string id;
   int level = 0;
   petOf(*pet, 4, id, level);
-  // 2. Its blink sheet; without it, no pet.
+  // Its blink sheet; without it, no pet.
   const std::string sheet = "Pet/" + petSheetOf(id, level) + "_Blink";
   if (!gfx.sheet(sheet)) return;
-  // 3. The pet, and its upgrade glow.
+  // The pet, and its upgrade glow.
   const uint32_t tick = nowTicks();
   gfx.drawPivot(sheet, static_cast<int>(tick / 100 % uint32_t(std::max(gfx.frames(sheet), 1))), x - 8.f, y + 95.f);
   if (level >= 1 && level <= 3) {
     const std::string glow = "V/Pet/Pet_Upgrade0" + std::to_string(level);
     if (int n = gfx.frames(glow); n > 0) gfx.drawPivot(glow, static_cast<int>(tick / 180 % uint32_t(n)), x - 8.f, y + 95.f);
   }
-  // 4. A real pet's badge.
+  // A real pet's badge.
   auto real = std::find_if(deco.begin(), deco.end(), [](const std::string& e) { return txt::startsWith(e, "PETREAL:"); });
   if (real == deco.end()) return;
   petOf(*real, 8, id, level);
@@ -179,17 +177,17 @@ EmoteIconPose emoteIconPose(uint32_t elapsed, float cx, float baseY) {
   double w = 34, h = 34, hop = 0;
   EmoteIconPose pose;
   if (elapsed < 280) {
-    // 1. Pop in with an overshoot.
+    // Pop in with an overshoot.
     const double g = elapsed / 280.0;
     w = h = (1 + 0.3 * std::sin(pi * g)) * std::min(2.5 * g, 1.0) * 34;
   } else {
-    // 2. Bounce every 560 ms, squashed as it lands, fading from 1,951 ms.
+    // Bounce every 560 ms, squashed as it lands, fading from 1,951 ms.
     const double p = ((elapsed + 140) % 560) / 560.0;
     if (p > 0.92 || p < 0.08) w = 34 * 1.12, h = 34 * 0.88;
     hop = -6 * std::fabs(std::sin(pi * p));
     if (elapsed > 1950) pose.alpha = static_cast<int>(std::max<int64_t>(2200 - int64_t(elapsed), 0) * 255 / 250);
   }
-  // 3-4. The icon's box, standing on the base line and lifted by the hop.
+  // The icon's box, standing on the base line and lifted by the hop.
   const int iw = static_cast<int>(w), ih = static_cast<int>(h);
   if (iw <= 0 || ih <= 0) return pose;
   const float base = std::max(baseY, 79.f);
@@ -204,9 +202,9 @@ void drawEmoteIcon(const std::string& code, uint32_t start, float cx, float base
 }
 
 void drawSlotLadderDeco(int x, int y, int grade, const json& slot) {
-  // 1. Only grades 1-10 show a badge.
+  // Only grades 1-10 show a badge.
   if (grade < 1 || grade > 10) return;
-  // 2. The slot's badge, when it names a ladder decoration.
+  // The slot's badge, when it names a ladder decoration.
   std::string badge = "Slot/LadderDeco_A000";
   if (slot.is_object()) {
     auto s = slot.find("sbadge");
@@ -214,11 +212,11 @@ void drawSlotLadderDeco(int x, int y, int grade, const json& slot) {
         gfx.sheet(s->get<std::string>()))
       badge = s->get<std::string>();
   }
-  // 3. The badge over its shadow.
+  // The badge over its shadow.
   const std::string shadow = badge.substr(0, badge.size() - 3);
   if (gfx.sheet(shadow)) gfx.drawPivot(shadow, 0, float(x), float(y), 127);
   gfx.drawPivot(badge, 0, float(x), float(y), 255);
-  // 4. The grade badge on top.
+  // The grade badge on top.
   std::string slad;
   if (slot.is_object())
     if (auto s = slot.find("slad"); s != slot.end() && s->is_string()) slad = s->get<std::string>();
@@ -235,14 +233,14 @@ SDL_Color flagTeamColor(int team) {
 namespace {
 
 void drawFlagAt(int team, int alpha, float x, float y, float lift) {
-  // 1. A 960 ms waving cycle.
+  // A 960 ms waving cycle.
   static const int frames[32] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3,
                                  3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
   const int frame = frames[nowTicks() / 30 % 32];
-  // 2. The flag stands above the head.
+  // The flag stands above the head.
   const float px = x - 3, py = y - 84 - lift;
   const uint8_t a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
-  // 3. The flag tinted in the team's colour.
+  // The flag tinted in the team's colour.
   const std::string adjust = "V/Character/C12-FlagLayerAdjust";
   if (Sheet* s = gfx.sheet(adjust); s && s->tex) {
     const SDL_Color c = flagTeamColor(team);

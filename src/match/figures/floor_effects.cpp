@@ -23,31 +23,30 @@ int64_t intOf(const json& v) { return jsonnum::numI64(v, 0); }
 }  // namespace
 
 bool drawFxAnim(const std::string& name, int index, uint32_t start, bool loop, bool* done, float x, float y) {
-  // 1. The named animation table.
+  // The named animation table.
   const json* table = omapAnim(name);
   if (!table || !table->is_array() || table->empty()) return false;
-  // 2. The row; an unknown index falls back to the default row.
+  // The row; an unknown index falls back to the default row.
   const int rows = static_cast<int>(table->size());
   if (index < 0 || index >= rows) index = rowIndexByName(*table, "Default");
   const json& row = (*table)[static_cast<size_t>(std::max(index, 0))];
   if (!row.is_array() || row.size() < 3 || !row[1].is_string()) return false;
-  // 3. The row's steps.
   const json& steps = row[2];
   if (!steps.is_array() || steps.empty()) return false;
   auto delayOf = [](const json& s) { return s.is_array() && s.size() >= 2 ? intOf(s[1]) : 0; };
   auto frameOf = [](const json& s) { return s.is_array() && !s.empty() ? static_cast<int>(intOf(s[0])) : 0; };
-  // 4. Time since the start, in 30 ms ticks, against the total length.
+  // Time since the start, in 30 ms ticks, against the total length.
   int64_t sum = 0;
   for (const json& s : steps) sum += delayOf(s);
   int64_t d = (nowTicks() - start) / 30;
-  // 5. Loop, or stop and report the end.
+  // Loop, or stop and report the end.
   if (loop) {
     d %= std::max<int64_t>(sum, 1);
   } else if (d >= sum) {
     if (done) *done = true;
     d = sum - 1;
   }
-  // 6. The step the tick falls in.
+  // The step the tick falls in.
   int frame = frameOf(steps[0]);
   for (const json& s : steps) {
     d -= delayOf(s);
@@ -65,14 +64,14 @@ namespace {
 const char* const kFacingWords[4] = {"Left", "Up", "Right", "Down"};
 
 void drawFootprints(const Pl& p, const std::string& name, int ox, int oy) {
-  // 1. The footprint number and this player's marks.
+  // The footprint number and this player's marks.
   int N = 0;
   const size_t at = name.find("FloorEffect");
   if (name.size() >= 11 && at != std::string::npos) N = textnum::atoI(std::string_view(name).substr(at + 11));
   auto marks = trailMarks.find(p.id);
   if (marks == trailMarks.end()) return;
   const uint32_t now = nowTicks();
-  // 2. Marks fade out over half a second.
+  // Marks fade out over half a second.
   for (const TrailMark& m : marks->second) {
     const uint32_t age = now - m.at;
     if (age > 509) continue;
@@ -106,15 +105,15 @@ void extraSheetOf(TrailContext& c, const std::string& name, bool longMode, float
 }
 
 void drawRunningTrail(const Pl& p, char kind, const std::string& name, int ox, int oy) {
-  // 1. Only a fast player leaves a trail, and not while trapped or in a kart or tank.
+  // Only a fast player leaves a trail, and not while trapped or in a kart or tank.
   const float V = p.mpx > 0 ? 0.03f * p.mpx : static_cast<float>(p.speed);
   if (V < 5.99f || p.trapped || p.ride == "kart" || p.ride == "s2tank") return;
-  // 2. The player's trail points.
+  // The player's trail points.
   auto found = trailPoints.find(p.id);
   if (found == trailPoints.end() || found->second.empty()) return;
   const std::deque<TrailPoint>& pts = found->second;
   const int t = static_cast<int>(pts.size());
-  // 3. How long the trail is.
+  // How long the trail is.
   const bool longMode = kind == 'p' || hasBlurPlus(p);
   int H = 0;
   if (longMode) {
@@ -128,10 +127,10 @@ void drawRunningTrail(const Pl& p, char kind, const std::string& name, int ox, i
     if (!p.moving) return;
     H = V >= 7.99f ? 4 : 3;
   }
-  // 4. Facings the trail has art for.
+  // Facings the trail has art for.
   const int fi = facingIndex(p.facing);
   if (fi < 0) return;
-  // 5. What every trail point needs to draw.
+  // What every trail point needs to draw.
   const uint32_t now = nowTicks();
   static const int kTeamColour[8] = {5, 0, 1, 2, 3, 4, 6, 7};
   TrailContext c;
@@ -150,7 +149,7 @@ void drawRunningTrail(const Pl& p, char kind, const std::string& name, int ox, i
   c.extraDivider = 4;
   if (kind == 'a' || kind == 'i') extraSheetOf(c, name, longMode, V, fi);
   c.f = std::min(static_cast<float>(now - trailTicks[p.id]) / 30.f, 1.f);
-  // 6. Fade the trail from the player back.
+  // Fade the trail from the player back.
   if (t < 2) return;
   const int n = std::min(t - 1, H), b = t - n;
   static const uint8_t kLongS[13] = {255, 255, 255, 245, 215, 180, 140, 100, 80, 60, 40, 20, 0};
@@ -159,11 +158,11 @@ void drawRunningTrail(const Pl& p, char kind, const std::string& name, int ox, i
   static const uint8_t kShort[5] = {0, 128, 80, 60, 40};
   for (int i = 0; i < n; ++i) {
     if (longMode) {
-      // 7. Every second point, the oldest faintest; the newest never.
+      // Every second point, the oldest faintest; the newest never.
       const int j = n - 1 - i;
       if (j % 2 == 1) drawTrailPoint(c, b + i, kind == 's' ? kLongS[j] : kLong[j], i);
     } else {
-      // 8. All points, the newest brightest.
+      // All points, the newest brightest.
       const int j = n - i;
       drawTrailPoint(c, b + i, kind == 's' ? kShortS[j] : kShort[j], i);
     }
@@ -173,10 +172,10 @@ void drawRunningTrail(const Pl& p, char kind, const std::string& name, int ox, i
 }  // namespace
 
 void drawFloorEffects(const Pl& p, int ox, int oy) {
-  // 1. Players without a blur, dead or ghosts, leave nothing.
+  // Players without a blur, dead or ghosts, leave nothing.
   const std::string blur = playerBlur(p.id);
   if (blur.empty() || p.dead || p.ghost) return;
-  // 2-3. Footprints or a running trail.
+  // Footprints or a running trail.
   const char kind = blur[0];
   const std::string name = blur.size() >= 3 ? blur.substr(2) : std::string();
   if (kind == 'f') drawFootprints(p, name, ox, oy);

@@ -91,7 +91,7 @@ int blinkFactor(const ObjState& s, uint32_t now) {
   return 255;
 }
 
-// Step 8's sheet of a kind, "" for none; plain: drawn unanimated.
+// The sheet of an item kind, "" for none; plain: drawn unanimated.
 std::string itemSheetOf(int kind, bool& plain) {
   plain = false;
   if (bossMap.active && bossMap.map.rfind("MonS2", 0) == 0) {
@@ -122,7 +122,7 @@ struct ItemLook {
 
 void drawMainItem(const MapItem& it, const ItemLook& k, float fx, float fy, float u, float t, int bob) {
   const float c = static_cast<float>(it.col), r = static_cast<float>(it.row);
-  // 6. Adventure loot uses the shared collect art.
+  // Adventure loot uses the shared collect art.
   if (it.kind >= 40000 && it.kind <= 65535) {
     if (int frames = gfx.frames("V/Item/RPGCollectItem"); frames > 0) {
       const int frame = k.n / 7 % frames;
@@ -133,12 +133,12 @@ void drawMainItem(const MapItem& it, const ItemLook& k, float fx, float fy, floa
     }
     return;
   }
-  // 7. Event rewards have their own effect.
+  // Event rewards have their own effect.
   if (isReward(it.kind)) {
     drawEventRewardFx(it.kind, u, fy + 40 * r + 40 + bob + k.offY);
     return;
   }
-  // 8. The item's sheet.
+  // The item's sheet.
   bool plain = false;
   const std::string sheet = itemSheetOf(it.kind, plain);
   if (sheet.empty()) return;
@@ -161,7 +161,7 @@ void drawMapItem(const MapItem& item, float fx, float fy, bool shadow) {
   const float c = static_cast<float>(item.col), r = static_cast<float>(item.row);
   auto st = objStates.find(objKey(item));
   ObjState* s = st == objStates.end() ? nullptr : &st->second;
-  // 1. The medicine's appear effect plays before the item itself.
+  // The medicine's appear effect plays before the item itself.
   if (item.kind == 58 && s && now - s->appearAt < 1620) {
     if (!shadow)
       gfx.drawPivot("Item/LiquidMedicine_AppearEffect", static_cast<int>(std::min<uint32_t>((now - s->appearAt) / 30 / 3, 17)),
@@ -169,7 +169,7 @@ void drawMapItem(const MapItem& item, float fx, float fy, bool shadow) {
   } else if (item.kind == 58 && sightFog.active && fogDarkAt(5 * item.col + 2, 5 * item.row + 2)) {
     return;
   }
-  // 2. How the item looks now: blink, scale and offset.
+  // How the item looks now: blink, scale and offset.
   ItemLook k;
   int factor = 255;
   if (s) {
@@ -194,19 +194,19 @@ void drawMapItem(const MapItem& item, float fx, float fy, bool shadow) {
       k.flying = false;
     }
   }
-  // 3. Items that stand on the ground bob; coins and big rewards do not.
+  // Items that stand on the ground bob; coins and big rewards do not.
   const bool noBob = (item.kind >= 30 && item.kind <= 38) || (item.kind >= 94 && item.kind <= 98);
   int bob = 0;
   if (k.scale >= 1 && !k.flying && !noBob) {
     const int m = ((k.n % 60) + 60) % 60;
     bob = m < 30 ? m / 5 - 3 : 9 - m / 5;
   }
-  // 4. Where it stands, faded by its blink.
+  // Where it stands, faded by its blink.
   const float u = fx + 40 * c + k.offX, t = fy + 40 * r + 36 + k.offY;
   const uint8_t savedAlpha = gfx.globalAlpha;
   gfx.globalAlpha = static_cast<uint8_t>(savedAlpha * factor / 255);
   if (shadow) {
-    // 5. The shadow under it.
+    // The shadow under it.
     const bool full = k.scale >= 1 && !k.flying;
     if (full && item.kind >= 30 && item.kind <= 38) gfx.drawSprite("Shadow/Shadow", 7, u + 20, t, 0.85f, 0, 0, 128);
     else if (full && !(item.kind >= 94 && item.kind <= 98))
@@ -219,7 +219,7 @@ void drawMapItem(const MapItem& item, float fx, float fy, bool shadow) {
 
 void drawEventRewardFx(int kind, float x, float y) {
   const uint32_t now = nowTicks();
-  // 1. Each reward kind's sheet.
+  // Each reward kind's sheet.
   static const std::map<int, const char*> sheets{
       {67, "V/Item/NpcRewardBox00"},  {68, "V/Item/NpcRewardBox01"},   {69, "V/Item/NpcRewardBox02"},
       {70, "V/Item/BonusMapSweetCandy"}, {90, "V/Item/BonusMapReward"}, {91, "V/Item/BonusMapReward2"},
@@ -229,7 +229,7 @@ void drawEventRewardFx(int kind, float x, float y) {
   if (auto it = sheets.find(kind); it != sheets.end()) {
     if (int n = gfx.frames(it->second); n >= 1) gfx.drawPivot(it->second, static_cast<int>(now / 100 % uint32_t(n)), x, y, 255);
     if (kind != 96) return;
-    // 2. The burst plays from the first frame the cell shows it, again after a gap.
+    // The burst plays from the first frame the cell shows it, again after a gap.
     const int key = static_cast<int>(x) / 40 * 256 + static_cast<int>(y) / 40;
     auto& [first, last] = darkRewardCells[key];
     if (first == 0 || now - last > 2000) first = now;
@@ -240,7 +240,7 @@ void drawEventRewardFx(int kind, float x, float y) {
     }
     return;
   }
-  // 3. Coin rewards play their motion rows.
+  // Coin rewards play their motion rows.
   if (kind < 30 || kind > 38) return;
   static const char* const motions[9] = {"bronze",    "silver",       "gold",       "pocketbronze", "pocketsilver",
                                          "pocketgold", "expbronze",   "expsilver",  "expgold"};

@@ -37,11 +37,11 @@ int frameCountOf(const std::string& sheet) { return std::max(gfx.frames(sheet), 
 }  // namespace
 
 void drawMatchPet(Pl& p, int ox, int oy, int layer) {
-  // 1. Only a living player with a pet.
+  // Only a living player with a pet.
   int level = 0;
   const std::string petId = petOfPlayer(p.id, &level);
   if (petId.empty() || p.dead) return;
-  // 2. An enemy ghost's pet stays hidden.
+  // An enemy ghost's pet stays hidden.
   uint8_t alpha = 255;
   if (p.ghost) {
     if (!isAlly(p)) return;
@@ -49,17 +49,16 @@ void drawMatchPet(Pl& p, int ox, int oy, int layer) {
   } else if (p.hid) {
     alpha = 128;
   }
-  // 3. A pet rides the UFO with its owner.
+  // A pet rides the UFO with its owner.
   const bool onUfo = p.ride == "ufo" || p.ride == "ufobroken";
-  // 4. Only a pet already placed, in the layer it is in front of or behind.
+  // Only a pet already placed, in the layer it is in front of or behind.
   auto found = petByPid.find(p.id);
   if (found == petByPid.end()) return;
   const PetFollow& pet = found->second;
   if (!pet.placed || (pet.front ? 1 : 0) != layer) return;
-  // 5. The pet's sheet.
   const std::string sheetId = petSheetOf(petId, level);
   const uint32_t now = nowTicks();
-  // 6. The animation: cheering or sulking at the result, otherwise its own.
+  // The animation: cheering or sulking at the result, otherwise its own.
   std::string anim;
   bool loop = true;
   float t = 0;
@@ -73,40 +72,39 @@ void drawMatchPet(Pl& p, int ox, int oy, int layer) {
     t = p.trapped && pet.trapTicks != 0 ? static_cast<float>(now - pet.trapTicks) / 1000.f
                                         : static_cast<float>(p.id.size() * 0.37 + now / 1000.0);
   }
-  // 7. Fall back to blinking when the sheet lacks the animation.
+  // Fall back to blinking when the sheet lacks the animation.
   std::string S = "Pet/" + sheetId + "_" + anim;
   if (!gfx.sheet(S)) {
     if (anim == "Out") return;
     S = "Pet/" + sheetId + "_Blink";
   }
-  // 8. The frame for this time.
   const int frame = animSeqFrame(S, loop, t);
-  // 9. The pet has left the field once its farewell has played.
+  // The pet has left the field once its farewell has played.
   if (anim == "Out") {
     const int64_t s = seqDelaySum(S);
     if (s > 0 && t * 1000 / 30 >= static_cast<float>(s)) return;
   }
-  // 10-11. The pet, lifted onto the UFO.
+  // The pet, lifted onto the UFO.
   const float w = onUfo && anim.rfind("Airship", 0) == 0 ? 20.f : 0.f;
   const float px = pet.x + ox, py = pet.y + 20 + oy;
   gfx.drawSprite(S, frame, px, py - w, 1, 0, 0, alpha);
-  // 12. The airship stays on the ground line.
+  // The airship stays on the ground line.
   if (w == 20) {
     const std::string ship = "V/Pet/Pet_Airship_" + pet.facing;
     if (gfx.sheet(ship)) gfx.drawSprite(ship, static_cast<int>(now / 90 % uint32_t(frameCountOf(ship))), px, py, 1, 0, 0, alpha);
   }
-  // 13. The upgrade glow.
+  // The upgrade glow.
   if (anim != "Out" && level >= 1 && level <= 3) {
     const std::string up = "V/Pet/Pet_Upgrade0" + std::to_string(level);
     gfx.drawSprite(up, static_cast<int>(now / 180 % uint32_t(frameCountOf(up))), px, py - w, 1, 0, 0, alpha);
   }
-  // 14-15. The fluster while its owner is trapped.
+  // The fluster while its owner is trapped.
   const float ex = ox + pet.x - 19.5f, ey = oy + pet.y + 19;
   if (p.trapped && pet.trapTicks != 0) {
     const std::string fl = "V/Pet/Pet_EffectFluster";
     gfx.drawPivot(fl, static_cast<int>((now - pet.trapTicks) / 90 % uint32_t(frameCountOf(fl))), ex, ey, 255);
   }
-  // 16. The pet's running effects.
+  // The pet's running effects.
   for (const PetEffect& e : pet.effects) {
     const uint32_t f = (now - e.start) / (std::max<uint32_t>(e.delay, 1) * 30);
     if (f < static_cast<uint32_t>(std::max(gfx.frames(e.name), 0))) gfx.drawPivot(e.name, static_cast<int>(f), ex, ey, 255);
@@ -114,13 +112,12 @@ void drawMatchPet(Pl& p, int ox, int oy, int layer) {
 }
 
 void drawFlagCarrier(const Pl& p, float x, float y) {
-  // 1. Only the two computer captains carry the flag.
+  // Only the two computer captains carry the flag.
   std::string a, b;
   if (p.id.empty() || !ncapNpcIds(a, b) || (p.id != a && p.id != b)) return;
-  // 2-3. Lifted on a ride, faded when hidden.
+  // Lifted on a ride, faded when hidden.
   const float lift = p.ride.empty() ? 0 : 25;
   const int alpha = isHiddenFromMe(p) ? 8 : p.hid ? 128 : 255;
-  // 4. The flag.
   drawFlagLayer(p, alpha, x, y, lift);
 }
 

@@ -84,28 +84,28 @@ int cheerFrameOf(uint32_t t) {
 
 void drawPlayerCard(Pl& player, int ox, int oy) {
   const uint32_t now = nowTicks();
-  // 1. A click on another player's card opens their profile.
+  // A click on another player's card opens their profile.
   if (cardClickOpen() && player.id != myPid && !isBotPlayer(player) && in.x >= ox + 654 && in.x < ox + 780 &&
       in.y >= oy && in.y < oy + 42) {
     in.click = false;
     uiSound(1);
     up.showPlayer(player.name);
   }
-  // 2. The player's room entry and its slot.
+  // The player's room entry and its slot.
   const json* entry = roomEntryOf(player.id);
   json slot = json::object();
   if (entry && entry->contains("slot") && (*entry)["slot"].is_object()) slot = (*entry)["slot"];
-  // 3. The slot's animated card art.
+  // The slot's animated card art.
   if (auto s = slot.find("sname"); s != slot.end() && s->is_string()) {
     const std::string sheet = s->get<std::string>() + "G";
     if (int n = gfx.frames(sheet); n > 0) gfx.drawPivot(sheet, static_cast<int>(now / 150 % uint32_t(n)), ox + 654.f, float(oy));
   }
-  // 4. The level icon.
+  // The level icon.
   const int seed = static_cast<int>(std::hash<std::string>{}(player.id));
   auto fx = W.levelFx.find(player.id);
   drawLevelIconAnimated(jsonnum::toI32(intOf(entry, "level", 1)), fx == W.levelFx.end() ? "" : fx->second, seed,
                         ox + 708.f, oy + 6.f);
-  // 5. The ladder grade badge, outside adventure maps.
+  // The ladder grade badge, outside adventure maps.
   bool badge = false;
   int badgeW = 71;
   auto lg = W.ladderGrade.find(player.id);
@@ -121,7 +121,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
         badgeW = s->frames[size_t(index)].r - s->frames[size_t(index)].l + 71;
     }
   }
-  // 6. The couple ring.
+  // The couple ring.
   auto ccol = W.ringColor.find(player.id);
   const bool ring = ccol != W.ringColor.end() && ccol->second >= 0;
   if (ring && gfx.sheet("V/Item/ItemCoupleRing_S")) {
@@ -130,17 +130,17 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
     const int x = ox + 661 + (!badge || badgeW < 77 ? 76 : badgeW);
     gfx.drawPivot("V/Item/ItemCoupleRing_S", ccol->second % 4 + 4 * (c - 1), float(x), oy + 27.f);
   }
-  // 7. The name, yellow for our own.
+  // The name, yellow for our own.
   const Color nameColour = player.id == myPid ? Color{255, 255, 0, 255} : Color{255, 255, 255, 255};
   gfx.text(player.name, ox + 702, oy + 27, 9, nameColour, true, 0, 78, true);
-  // 8. The couple mark after the name.
+  // The couple mark after the name.
   if (ring && gfx.sheet("V/Game/IconCoupleMatch"))
     gfx.drawPivot("V/Game/IconCoupleMatch", ccol->second % 4,
                   float(std::min(ox + 781, ox + 704 + gfx.textW(player.name, 9, true))), oy + 28.f);
-  // 9. The player's result, which picks the portrait's pose.
+  // The player's result, which picks the portrait's pose.
   const std::string res = resultOf(player.id);
   const bool win = res == "win", lose = res == "lose", down = !player.alive || player.dead;
-  // 10. The portrait: an emote, or the figure by its result.
+  // The portrait: an emote, or the figure by its result.
   std::string base, code;
   int frame = 0;
   if (!down && emotionOf(player.id, player.cid, base, frame, code)) {
@@ -164,23 +164,23 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   } else {
     drawLayers(player, "-PortraitLayer", blinkFrameOf(player.id, now, false), ox + 661.f, oy + 5.f, false);
   }
-  // 11. The imperial mark.
+  // The imperial mark.
   if (intOf(&slot, "imp", 0) != 0 && gfx.sheet("V/Game/ImperialMark"))
     gfx.drawPivot("V/Game/ImperialMark", 0, ox + 660.f, oy + 4.f);
 }
 
 void drawPortrait(Pl& player, SDL_Rect clip, float x, float y) {
-  // 1. Clip to the portrait.
+  // Clip to the portrait.
   SDL_Rect saved{0, 0, 0, 0};
   SDL_RenderGetClipRect(gfx.renderer, &saved);
   SDL_RenderSetClipRect(gfx.renderer, &clip);
-  // 2. The fainted or standing portrait.
+  // The fainted or standing portrait.
   if (player.dead || !player.alive)
     drawLayers(player, "-PortraitDieLayer",
                faintFrameOf(static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000)), x, y, false);
   else
     drawLayers(player, "-PortraitLayer", blinkFrameOf(player.id, nowTicks(), true), x, y, false);
-  // 3. Put back the caller's clip.
+  // Put back the caller's clip.
   SDL_RenderSetClipRect(gfx.renderer, saved.w > 0 ? &saved : nullptr);
 }
 

@@ -73,12 +73,12 @@ int64_t unitsOf(float t) {
 int animSeqFrame(const std::string& sheet, bool loop, float t) {
   const int last = std::max(gfx.frames(sheet), 1) - 1;
   const json* seq = seqOf(sheet);
-  // 2. Without a sequence, twelve frames a second.
+  // Without a sequence, twelve frames a second.
   if (!seq) {
     const double f = std::floor(static_cast<double>(t) * 12);
     return f <= 0 ? 0 : static_cast<int>(std::min<double>(last, f));
   }
-  // 3-4. The time in units, looped when the animation loops.
+  // The time in units, looped when the animation loops.
   const int64_t sum = seqSum(*seq);
   int64_t units = unitsOf(t);
   if (loop) units %= std::max<int64_t>(sum, 1);
@@ -86,9 +86,9 @@ int animSeqFrame(const std::string& sheet, bool loop, float t) {
   bool any = false;
   for (const json& step : *seq)
     if (seqStep(step, frame, delay)) lastFrame = frame, any = true;
-  // 5. Past the end of a one-shot: its last frame.
+  // Past the end of a one-shot: its last frame.
   if (!loop && units >= sum) return any ? std::clamp(lastFrame, 0, last) : 0;
-  // 6. The step the time falls in.
+  // The step the time falls in.
   for (const json& step : *seq) {
     if (!seqStep(step, frame, delay)) continue;
     units -= delay;
@@ -143,22 +143,21 @@ const SeqList* slotDecoSeq(const std::string& sheet) {
 
 std::pair<std::string, float> idleAnimOf(const std::string& key, const std::string& blinkSheet) {
   const uint32_t now = nowTicks();
-  // 1. This figure's idle state.
   IdleAnimState& s = idleAnims[key];
   if (s.start == 0) s.start = now;
-  // 2. After the blink, stand for one to six seconds.
+  // After the blink, stand for one to six seconds.
   if (!s.walking && animSeqDone(blinkSheet, static_cast<float>(now - s.start) / 1000.f)) {
     s.walking = true;
     s.start = now;
     s.standMs = 1000 + static_cast<uint32_t>(std::abs(idleRandom() % 5000));
   }
-  // 3. Standing, then back to blinking.
+  // Standing, then back to blinking.
   if (s.walking) {
     if (now - s.start < s.standMs) return {"WalkDown", 0.f};
     s.walking = false;
     s.start = now;
   }
-  // 4. Blinking.
+  // Otherwise blinking.
   return {"Blink", static_cast<float>(now - s.start) / 1000.f};
 }
 

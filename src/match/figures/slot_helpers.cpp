@@ -32,13 +32,13 @@ const Color kOtherName{234, 252, 255, 255};
 }  // namespace
 
 void drawSlotDeco(const std::string& name, int frame, bool animate, float x, float y, float scale) {
-  // 1. A sheet without frames draws nothing.
+  // A sheet without frames draws nothing.
   Sheet* s = gfx.sheet(name);
   if (!s || s->frames.empty()) return;
-  // 2. Animated slots follow their sequence.
+  // Animated slots follow their sequence.
   if (animate)
     if (const SeqList* seq = slotDecoSeq(name)) frame = sequenceFrame(*seq, frame);
-  // 3. The pivot comes from the wrapped frame; drawCell wraps the frame itself.
+  // The pivot comes from the wrapped frame; drawCell wraps the frame itself.
   const int n = static_cast<int>(s->frames.size());
   const Frame& fr = s->frames[static_cast<size_t>(((frame % n) + n) % n)];
   gfx.drawCell(name, frame, x - static_cast<float>(fr.ax - 1) * scale, y - static_cast<float>(fr.ay - 1) * scale,
@@ -46,22 +46,20 @@ void drawSlotDeco(const std::string& name, int frame, bool animate, float x, flo
 }
 
 void drawDefaultSlotFlag(int x, int y) {
-  // 1. Nothing without the prepare art.
+  // Nothing without the prepare art.
   if (gfx.frames("V/Prepare/PRE_Img") <= 0) return;
-  // 2. The shadow.
   if (gfx.frames("V/Shadow/Shadow") > 0) gfx.drawPivot("V/Shadow/Shadow", 12, x + 57, y + 46, 128);
-  // 3. The marker.
   gfx.drawPivot("V/Prepare/PRE_Img", 10, x + 57, y + 46, 255);
 }
 
 void drawSlotLabels(std::vector<SlotLabel>& labels) {
   for (const SlotLabel& l : labels) {
-    // 1. A name plate needs the contrast of white.
+    // A name plate needs the contrast of white.
     if (l.hasNamePlate)
       gfx.text(l.text, l.x + 44, l.y + 2, 11, kWhite, true, 1, 100, true);
     else
       gfx.text(l.text, l.x + 44, l.y + 2, 11, l.isMe ? kMyName : kOtherName, true, 1, 100, false);
-    // 2. The status mark under the label.
+    // The status mark under the label.
     if (l.status >= 0) gfx.drawPivot("V/Prepare/PRE_Img", l.status, l.x - 2, l.y + 18);
   }
   labels.clear();

@@ -57,20 +57,19 @@ int bodyTopOf(const std::string& cid, const std::string& anim, bool& found) {
 }
 
 void dismountStep(Pl& p, FigureDraw& d) {
-  // 1. A lost ride shows for 1.5 s, and not once the player is trapped, dead or riding again.
+  // A lost ride shows for 1.5 s, and not once the player is trapped, dead or riding again.
   const uint32_t since = nowTicks() - p.lostRideAt;
   if (since >= 1500 || p.trapped || p.dead || !p.ride.empty()) {
     p.lostRide.clear();
     return;
   }
-  // 2. The rider hangs, rises to 61.6 px at 990 ms and lands at 1,500 ms.
+  // The rider hangs, rises to 61.6 px at 990 ms and lands at 1,500 ms.
   const int n = static_cast<int>(since / 30);
   const int u = std::max(n - 50, -30) + 17;
   d.rise = static_cast<float>(u * u * 36.0 / 169.0 - 36.0 - 25.56213);
   d.Y += d.rise;
-  // 3. The wreck's sheet.
   d.dismountSheet = wreckSheetOf(p.lostRide, p.facing);
-  // 4. The wreck blinks in 120 ms steps and is gone for the last 270 ms.
+  // The wreck blinks in 120 ms steps and is gone for the last 270 ms.
   const int phase = n % 8;
   d.dismountAlpha = since < 1230 && phase >= 3 && phase <= 6 ? 255 : 0;
 }
@@ -140,13 +139,13 @@ void drawLeaderFlag(const Pl& p, const FigureDraw& d, uint32_t now) {
 
 void rideStep(Pl& p, FigureDraw& d) {
   const uint32_t now = nowTicks();
-  // 1. Charge spin: the pivot keeps the facing before the spin.
+  // Charge spin: the pivot keeps the facing before the spin.
   if (p.chgAt != 0) {
     p.facing = kSpinOrder[((now - p.chgAt) / 60 + uint32_t(directionIndex(p.facing))) % 4];
     p.moving = false;
   }
   const std::string& facing = p.facing;
-  // 3. Whether the ride is shooting or eating now.
+  // Whether the ride is shooting or eating now.
   bool shooting = false, eating = false;
   if (p.ride == "tank" || p.ride == "s2tank") {
     shooting = p.thrAt != 0 && now - p.thrAt < 720;
@@ -154,15 +153,13 @@ void rideStep(Pl& p, FigureDraw& d) {
     eating = p.eatAt != 0 && now - p.eatAt < 180;
     shooting = p.thrAt != 0 && now - p.thrAt < 360;
   }
-  // 4-6. The vehicle's and the rider's sheets.
+  // The vehicle's and the rider's sheets.
   const std::string V = vehicleSheetOf(p, facing, shooting, eating);
   const std::string rideAdjust = "Character/" + p.cid + "-Ride" + facing + "LayerAdjust" + d.tag;
   const std::string rideStatic = "Character/" + p.cid + "-Ride" + facing + "LayerStatic" + d.tag;
-  // 7. The vehicle's frame.
   const int vf = vehicleFrameOf(p, V, shooting, eating, now);
-  // 8. How high the decorations sit on the ride.
   const float lift = decorationLift(p.cid, facing);
-  // 9. Aura, decorations, rider and ride.
+  // Aura, decorations, rider and ride.
   drawAura(p, true, d.X, d.Y, d.auraK);
   gfx.drawDeco(d.decoList, 0, facing, d.decoTime, d.px, d.py - lift, d.alpha, d.headDy, d.teamIdx);
   gfx.drawPivot(rideAdjust, vf, d.px, d.py, d.alpha);
@@ -170,6 +167,5 @@ void rideStep(Pl& p, FigureDraw& d) {
   gfx.drawPivot(V, vf, d.px, d.py, d.alpha);
   gfx.drawDeco(d.decoList, 1, facing, d.decoTime, d.px, d.py - lift, d.alpha, d.headDy, d.teamIdx);
   drawAura(p, false, d.X, d.Y, d.auraK);
-  // 10. The leader's flag.
   drawLeaderFlag(p, d, now);
 }

@@ -3,12 +3,12 @@
 // stands on every other layer of the match.
 #pragma once
 
-// Scene 4: one frame of the match, dt in seconds (at most 0.05).
+// One frame of the match scene, dt in seconds (at most 0.05).
 void sceneMatch(float dt);
-// Step 2: the background of the stage and the view size in cells.
+// The background of the stage and the view size in cells.
 void matchBackground();
-// Step 10 and 11, the slot panel key and the key actions.
+// The slot panel key, and the key actions.
 void matchSlotPanelKey();
 void matchKeyActions();
-// Step 14: the match's chat block (floating log and input line).
+// The match's chat block (floating log and input line).
 void matchChat();

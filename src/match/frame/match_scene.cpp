@@ -1,4 +1,4 @@
-// Scene 4: one frame of the match, its passes in a fixed order. A pass that
+// One frame of the match scene, its passes in a fixed order. A pass that
 // leaves the scene ends the frame at once.
 #include "match/frame/frame.h"
 
@@ -28,7 +28,7 @@ std::string roomVmap() {
 
 void drawBackground(const std::string& path) { gfx.imageAt(path, 0, 0, 800, 600, 255); }
 
-// Step 1: the focus at entry, the click flag, the last mouse move.
+// The focus at entry, the click flag, the last mouse move.
 bool frameEntry(uint32_t now) {
   bool hadFocus = focusField != nullptr;
   clickTaken = false;
@@ -40,7 +40,7 @@ bool frameEntry(uint32_t now) {
   return hadFocus;
 }
 
-// Step 4: whether the players are held still; the clocks run on.
+// Whether the players are held still; the clocks run on.
 bool freezeAndClocks(float dt, uint32_t now) {
   bool countdown = countdownEnd != 0 && static_cast<int32_t>(now - countdownEnd) < 0;
   bool hold = holdUntil != 0 && static_cast<int32_t>(now - holdUntil) < 0;
@@ -57,7 +57,7 @@ void bossMapOverlay() {
   drawVOverlay(static_cast<float>(v.ox), static_cast<float>(v.oy), static_cast<float>(v.hx), static_cast<float>(v.hy));
 }
 
-// Steps 9 to 11, on frames whose controls are live.
+// Movement, the slot panel key and the key actions, on frames whose controls are live.
 void liveControls(float dt) {
   matchDirectionStep();
   for (Pl& p : W.players)

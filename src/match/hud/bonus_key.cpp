@@ -20,14 +20,12 @@ bool hasFrames(const char* sheet) {
 }
 
 void drawKeyNotice() {
-  // 1. The key notice shows for five seconds.
+  // The key notice shows for five seconds.
   if (bonusKeyMsgAt == 0 || nowTicks() - bonusKeyMsgAt >= 5000u) return;
-  // 2. Without its bubble the notice is not drawn at all.
+  // Without its bubble the notice is not drawn at all.
   if (!hasFrames("V/Etc/Treasure_Event_ToolTip_Game")) return;
   gfx.drawPivot("V/Etc/Treasure_Event_ToolTip_Game", 0, 500, 26, 255);
-  // 3. The key.
   if (hasFrames("V/Item/PinkKey")) gfx.drawPivot("V/Item/PinkKey", 0, 511, 92, 255);
-  // 4. The message.
   gfx.text(bonusKeyMsg, 644, 47, 11, {255, 255, 0, 255}, true, 1, 160, true);
 }
 
@@ -37,24 +35,23 @@ int64_t offerKeys() {
 }
 
 void drawOffer() {
-  // 1-2. Dim the field and draw the box.
+  // Dim the field and draw the box.
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 120});
   gfx.round({230, 200, 340, 170}, 10, {12, 30, 66, 245});
   gfx.rect({230, 200, 340, 170}, {255, 120, 200, 255});
-  // 3. The key.
   if (hasFrames("V/Item/BonusMapKey")) gfx.drawPivot("V/Item/BonusMapKey", 0, 248, 284, 255);
-  // 4. The title and the count of keys.
+  // The title and the count of keys.
   gfx.text("CHÌA KHOÁ BÁU VẬT", 420, 216, 14, {255, 225, 138, 255}, true, 1, 260, true);
   gfx.text("Vào bản đồ điểm thưởng ngay?", 420, 246, 12, kWhite, false, 1, 260, true);
   gfx.text("Đang có " + std::to_string(offerKeys()) + " chìa · vào trận tốn 1 chìa", 420, 270, 11,
            {159, 196, 240, 255}, false, 1, 260, true);
-  // 5. Enter now, spending a key.
+  // Enter now, spending a key.
   if (textButton({270, 312, 120, 36}, "VÀO NGAY", 5, 13, true, true)) {
     net.send({{"t", "bonus_enter"}, {"vmap", jsonnum::str(bonusOffer, "vmap", "")}});
     bonusOffer = nullptr;
     return;
   }
-  // 6. Nothing is sent: the key stays in the bag.
+  // Nothing is sent: the key stays in the bag.
   if (textButton({410, 312, 120, 36}, "ĐỂ SAU", 3, 13, true, true) || in.escape) {
     in.escape = false;
     toastText = "Chìa đã cất vào túi — vào lúc khác ở Đánh quái > Bonus.";

@@ -34,7 +34,7 @@ std::vector<std::string> ownedEmotes() {
 }
 
 
-// Step 1 in a match: the mouse over the panel keeps it; a click elsewhere or
+// In a match: the mouse over the panel keeps it; a click elsewhere or
 // 4 s without movement over it closes it. True when it closed.
 bool matchCloses(const SDL_Rect& r) {
   if (scene != Scene::Match) return false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "match/hud/hud_state.h"      // the HUD's own state (item box, banners, pops) read by tests
-#include "match/hud/result_dialog.h"  // the result dialog that ends every match (modal 10)
+#include "match/hud/result_dialog.h"  // the result dialog that ends every match (Dialog::MatchResult)
 
 // ---- the emote panel of the room and the match -----------------------------
 
@@ -21,7 +21,7 @@ extern uint32_t emotePanelSeen;
 // The emote panel with its top-left corner at (x, y).
 void drawEmotePanel(int x, int y);
 
-// Modal 10: draws the match result and leaves once 5 s after it showed.
+// Dialog::MatchResult: draws the match result and leaves once 5 s after it showed.
 void resultModalDraw();
 
 // The bonus-key notice and, outside matches, the bonus-stage offer.

@@ -308,14 +308,14 @@ void snowballHud(uint32_t now) {
   const char* ui = "V/Game/SnowBallFightPlayerUI";
   int stat[7] = {0, 0, 0, 0, 0, 1, 0};
   for (int i = 1; i <= 6; ++i) stat[i] = snowfStat(myPid, i, i == 5 ? 1 : 0);
-  // 1. The panel and its row of marks.
+  // The panel and its row of marks.
   gfx.drawPivot(ui, 0, 20, 505);
   for (int k = 0; k < std::min(stat[3], 4); ++k) gfx.drawPivot(ui, 25, static_cast<float>(55 + 23 * k), 514);
   if (stat[5] <= 3)
     for (int k = 0; k < std::min(4 - stat[5], 4); ++k) gfx.drawPivot(ui, 26, static_cast<float>(124 - 23 * k), 514);
   const int from = 124 - 23 * std::max(4 - stat[5], 0);
   for (int k = 0; k < std::min(stat[4], 4); ++k) gfx.drawPivot(ui, 27, static_cast<float>(from - 23 * k), 514);
-  // 2. The snowball count and the charge bar.
+  // The snowball count and the charge bar.
   gfx.drawPivot(ui, 15 + std::clamp(stat[2], 0, 9), 31, 540);
   if (stat[1] > 0) {
     const SDL_Rect clip{54, 543, std::min(stat[1], 100) * 90 / 100, 13};
@@ -323,19 +323,19 @@ void snowballHud(uint32_t now) {
     SDL_RenderSetClipRect(gfx.renderer, &clip);
     gfx.drawPivot(ui, 8, 54, 543);
   }
-  // 3. The big snowball is ready when charged and allowed.
+  // The big snowball is ready when charged and allowed.
   const bool ready = stat[1] >= 100 && stat[2] > 0 && stat[6] == 0;
   if (ready && !bossSnowf.barOn) bossSnowf.barOnTick = now;
   if (!ready && bossSnowf.barOn) bossSnowf.barOffTick = now;
   bossSnowf.barOn = ready;
   if (ready && (now / 150) % 2 == 1) gfx.drawPivot(ui, 28, 25, 538);
-  // 4. The space-bar hint blinks while ready and fades after.
+  // The space-bar hint blinks while ready and fades after.
   const char* bar = "V/Game/SnowBallFightSpaceBar";
   if (ready)
     gfx.drawPivot(bar, static_cast<int>(((now - bossSnowf.barOnTick) / 120) % 2), 47, 497);
   else if (bossSnowf.barOffTick != 0 && now - bossSnowf.barOffTick < 360)
     gfx.drawPivot(bar, 2 + static_cast<int>((now - bossSnowf.barOffTick) / 120), 47, 497);
-  // 5. Say when no big snowball cell is left.
+  // Say when no big snowball cell is left.
   if (bossSnowf.noBigTick != 0 && now - bossSnowf.noBigTick < 3000) {
     gfx.fill({38, 470, 150, 30}, Color{20, 40, 80, 220});
     gfx.text("Không còn ô Tuyết lớn", 113, 474, 11, kWhite, true, 1, 0, true);

@@ -1,4 +1,4 @@
-// The result dialog that ends every match (modal 10): the table of up to
+// The result dialog that ends every match (Dialog::MatchResult): the table of up to
 // eight players, the own character with its rewards, the countdown back to
 // the room; and the number pictures it is drawn with.
 #pragma once

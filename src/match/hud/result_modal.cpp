@@ -1,4 +1,4 @@
-// Modal 10: the match result dialog over the room or the match, and the
+// Dialog::MatchResult: the match result dialog over the room or the match, and the
 // leave five seconds after it showed.
 #include <exception>
 

@@ -12,7 +12,7 @@ BulaState bossBula;
 
 namespace {
 
-// 6. Rebuilt only when the block carries owners (a board change).
+// Rebuilt only when the block carries owners (a board change).
 void readOwners(const json& own) {
   if (!own.is_array()) return;
   bossBula.own.clear();
@@ -34,21 +34,20 @@ void onBossBula(const json& boss) {
   uint32_t now = nowTicks();
   BulaState& b = bossBula;
   try {
-    // 1. Note when the mode began.
     if (!b.active) b.since = now;
     b.active = true;
-    // 2. Time left and the hurry flag.
+    // Time left and the hurry flag.
     b.left = intOr(boss, "left", 0);
     b.hurry = intOr(boss, "hurry", 0) != 0;
-    // 3. The mobs.
+    // The mobs.
     b.mob = mread::has(boss, "mob") ? listHead(jsonnum::at(boss, "mob"), kMaxFigures) : json::array();
-    // 4. The team scores.
+    // The team scores.
     b.sc.clear();
     readTeamScores(jsonnum::at(boss, "sc"), b.sc);
-    // 5. The dots' colours, one character per dot.
+    // The dots' colours, one character per dot.
     const json& dd = jsonnum::at(boss, "dd");
     if (dd.is_string()) b.dd = dd.get<std::string>();
-    // 6. Which team owns each treasure box.
+    // Which team owns each treasure box.
     readOwners(jsonnum::at(boss, "own"));
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.
@@ -59,11 +58,11 @@ void onBossBula(const json& boss) {
 // that are not numbers is skipped rather than thrown: a throw would stop
 // the rest of the match start.
 void onBulaBoard(const json& omap) {
-  // 1. Start from no dots and no boxes.
+  // Start from no dots and no boxes.
   BulaState& b = bossBula;
   b.dots.clear();
   b.box.clear();
-  // 2. The dots and boxes of the map.
+  // The dots and boxes of the map.
   const json& bl = jsonnum::at(omap, "bl");
   if (!bl.is_object()) return;
   const json& dots = jsonnum::at(bl, "dots");

@@ -32,7 +32,7 @@ void readIdSet(const json& block, const char* key, std::set<std::string>& out) {
   }
 }
 
-// 5., 6. Staying in a set does not renew the stamp.
+// Staying in a set does not renew the stamp.
 void stampEntries(const std::set<std::string>& now, const std::set<std::string>& before, uint32_t Pl::*stamp) {
   for (Pl& p : W.players)
     if (now.count(p.id) && !before.count(p.id)) p.*stamp = nowTicks();
@@ -42,22 +42,21 @@ void stampEntries(const std::set<std::string>& now, const std::set<std::string>&
 
 void onBossCapt(const json& boss) {
   try {
-    // 1.-2. The mode is on; which variant it is.
+    // Which variant the mode plays.
     const bool wasActive = bossCapt.active;
     bossCapt.active = true;
     bossCapt.isHedgehog = boss.contains("hg");
     bossCapt.isCaptain = boss.contains("capt");
-    // 3.-4. The fainted, the sliding, the captains and those shown as hedgehogs.
+    // The fainted, the sliding, the captains and those shown as hedgehogs.
     const std::set<std::string> oldSt = bossCapt.st, oldFk = bossCapt.fk;
     readIdSet(boss, "st", bossCapt.st);
     readIdSet(boss, "sp", bossCapt.sp);
     readIdSet(boss, "caps", bossCapt.caps);
     readIdSet(boss, "fk", bossCapt.fk);
     readIdSet(boss, "wh", bossCapt.wh);
-    // 5.-6. Stamp when each newly turned into a hedgehog or fainted.
+    // Stamp when each newly turned into a hedgehog or fainted.
     stampEntries(bossCapt.fk, oldFk, &Pl::hgAt);
     stampEntries(bossCapt.st, oldSt, &Pl::faintAt);
-    // 7. Note when the mode began.
     if (!wasActive) bossCapt.startTicks = nowTicks();
   } catch (const std::exception&) {
   }

@@ -23,7 +23,7 @@ std::string nameOf(const std::string& id) {
 
 void notice(std::string text, uint32_t now) { bossClov.notices.push_back({std::move(text), now}); }
 
-// 4. Counts merge: a player missing from the block keeps his.
+// Counts merge: a player missing from the block keeps his.
 void mergeCarried(const json& ps, uint32_t now) {
   if (!ps.is_object()) return;
   ClovState& c = bossClov;
@@ -40,7 +40,7 @@ void mergeCarried(const json& ps, uint32_t now) {
   }
 }
 
-// 7.5. A pick-up, a drop or a lucky pick-up at the player's drawn position.
+// A pick-up, a drop or a lucky pick-up at the player's drawn position.
 void playerFx(const json& e, ClovFx& fx, uint32_t now) {
   if (e.size() < 4 || !e[3].is_string()) return;
   fx.player = e[3].get<std::string>();
@@ -65,7 +65,7 @@ void playerFx(const json& e, ClovFx& fx, uint32_t now) {
   bossClov.fx.push_back(std::move(fx));
 }
 
-// 7.7. A trapped player: a notice, no effect.
+// A trapped player: a notice, no effect.
 void trapNotice(const json& e, uint32_t now) {
   if (e.size() < 6) return;
   std::string victim = e[3].is_string() ? e[3].get<std::string>() : std::string();
@@ -76,7 +76,7 @@ void trapNotice(const json& e, uint32_t now) {
   notice(std::move(text), now);
 }
 
-// 7. A clover effect, taken once by its stamp.
+// A clover effect, taken once by its stamp.
 void cloverEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number()) return;
   if (!seqFresh(bossClov.lastFx, toInt(e[0]))) return;
@@ -99,7 +99,7 @@ void cloverEvent(const json& e, uint32_t now) {
   }
 }
 
-// 1.-4. Time left, the team scores and the clovers each player carries; the first block starts the clock.
+// Time left, the team scores and the clovers each player carries; the first block starts the clock.
 void applyScores(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
   if (!c.active) {
@@ -114,7 +114,7 @@ void applyScores(const json& boss, uint32_t now) {
   mergeCarried(jsonnum::at(boss, "ps"), now);
 }
 
-// 5.-8. The clovers on the field, the boosted teams and the effects.
+// The clovers on the field, the boosted teams and the effects.
 void applyField(const json& boss, uint32_t now) {
   ClovState& c = bossClov;
   c.cl = mread::has(boss, "cl") ? listHead(jsonnum::at(boss, "cl"), kMaxCells) : json::array();
@@ -145,6 +145,5 @@ void onBossClov(const json& boss) {
   } catch (const std::exception&) {
     return;  // the notices are trimmed by the next whole block
   }
-  // 9. Keep only the newest notices.
   keepNewest(bossClov.notices, kMaxNotices);
 }

@@ -14,7 +14,7 @@ KartState bossKart;
 
 namespace {
 
-// 5. Null and empty values give zeros; an array gives its values as far as
+// Null and empty values give zeros; an array gives its values as far as
 // it reaches; any other value throws, ending the block there.
 KartProgress progressOf(const json& v) {
   KartProgress p;
@@ -39,7 +39,7 @@ KartProgress progressOf(const json& v) {
   return p;
 }
 
-// 6. The last-lap music once the leader starts the final lap.
+// The last-lap music once the leader starts the final lap.
 void lastLapMusic() {
   KartState& k = bossKart;
   if (k.rank.empty() || scene != Scene::Match || W.over) return;
@@ -52,18 +52,18 @@ void lastLapMusic() {
 void onBossKart(const json& boss) {
   KartState& k = bossKart;
   try {
-    // 1.-3. The race's laps and checkpoints.
+    // The race's laps and checkpoints.
     k.active = true;
     k.laps = intIn(boss, "laps", 3, 0, jsonnum::range::kCells);
     k.ncp = intIn(boss, "ncp", 4, 0, jsonnum::range::kCells);
     k.rank.clear();
     k.progress.clear();
-    // 4. The ranking.
+    // The ranking.
     const json& rk = jsonnum::at(boss, "rk");
     if (rk.is_array())
       for (const json& id : rk)
         if (id.is_string()) k.rank.push_back(id.get<std::string>());
-    // 5. Each racer's progress.
+    // Each racer's progress.
     const json& kk = jsonnum::at(boss, "k");
     if (kk.is_object())
       for (auto it = kk.begin(); it != kk.end(); ++it) k.progress[it.key()] = progressOf(it.value());

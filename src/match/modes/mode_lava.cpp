@@ -12,7 +12,7 @@ MagnState bossMagn;
 
 namespace {
 
-// 1.-5. The points of the lava mode, starting the clock on the first block.
+// The points of the lava mode, starting the clock on the first block.
 void applyPoints(const json& boss, uint32_t now) {
   MagnState& m = bossMagn;
   if (!m.active) {
@@ -34,7 +34,7 @@ void applyPoints(const json& boss, uint32_t now) {
     for (auto it = rv.begin(); it != rv.end(); ++it) m.rv[it.key()] = toFloat(it.value());
 }
 
-// 7. Every event of five members is a point text, whatever its kind.
+// Every event of five members is a point text, whatever its kind.
 void lavaEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 5 || !e[0].is_number()) return;
   if (!seqFresh(bossMagn.lastFx, toInt(e[0]))) return;
@@ -56,7 +56,7 @@ void onBossMagn(const json& boss) {
   } catch (const std::exception&) {
     return;  // what was set stays
   }
-  // 6., 7. Nothing here converts a value of the wrong kind: the events
+  // Nothing here converts a value of the wrong kind: the events
   // take numbers and strings only where they are.
   bossMagn.fl = mread::has(boss, "fl") ? listHead(jsonnum::at(boss, "fl"), kMaxCells) : json::array();
   const json& fx = jsonnum::at(boss, "fx");

@@ -11,7 +11,7 @@ RabbState bossRabb;
 
 namespace {
 
-// 5. A repeated pop-up is shown again: the block carries no number that
+// A repeated pop-up is shown again: the block carries no number that
 // would tell it apart. Only the newest kMaxFx pop-ups are kept, so only
 // the list's tail is read.
 void addPops(const json& pop, uint32_t now) {
@@ -31,20 +31,19 @@ void onBossRabb(const json& boss) {
   uint32_t now = nowTicks();
   RabbState& r = bossRabb;
   try {
-    // 1. Note when the mode began.
     if (!r.active) r.since = now;
     r.active = true;
-    // 2. Time left and the goal.
+    // Time left and the goal.
     r.left = intOr(boss, "left", 0);
     r.goal = intOr(boss, "goal", 20);
-    // 3. The rabbits, stamped with when they arrived.
+    // The rabbits, stamped with when they arrived.
     const json& rb = jsonnum::at(boss, "rb");
     r.rb = mread::has(boss, "rb") ? listHead(rb, kMaxFigures) : json::array();
     r.rbAt = now;
-    // 4. The team scores.
+    // The team scores.
     r.sc.clear();
     readTeamScores(jsonnum::at(boss, "sc"), r.sc);
-    // 5. The score pops.
+    // The score pops.
     addPops(jsonnum::at(boss, "pop"), now);
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.

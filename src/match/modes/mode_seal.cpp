@@ -17,7 +17,7 @@ bool bossSealActive() { return bossSeal.active; }
 
 namespace {
 
-// 8. A cooldown the block does not carry keeps its last value.
+// A cooldown the block does not carry keeps its last value.
 void sealCooldowns(const json& boss) {
   const json& cd = listAt(boss, "cd");
   const json& cdm = listAt(boss, "cdm");
@@ -27,7 +27,7 @@ void sealCooldowns(const json& boss) {
   if (cdm.size() >= 2) bossSeal.cdMax2 = floatOf(cdm[1]);
 }
 
-// 10. The nukes on the field.
+// The nukes on the field.
 void sealNukes(const json& boss) {
   bossSeal.nukes.clear();
   // Each at a cell of the map.
@@ -45,34 +45,31 @@ void sealNukes(const json& boss) {
 
 void onBossSeal(const json& boss) {
   try {
-    // 1. The mode is on.
     const bool wasActive = bossSeal.active;
     bossSeal.active = true;
-    // 2. A block without a boss (null) still carries the rest of the state.
+    // A block without a boss (null) still carries the rest of the state.
     const json& sid = at(boss, "sid");
     bossSeal.sid = sid.is_null() ? std::string() : sid.get<std::string>();
-    // 3.-7. The boss's health, time left and the rest of the counts.
+    // The boss's health, time left and the rest of the counts.
     bossSeal.hp = intAt(boss, "hp", 0);
     const int32_t mx = intAt(boss, "mx", 1);
     bossSeal.hpMax = mx < 2 ? 1 : mx;
     bossSeal.left = intAt(boss, "left", 0);
     bossSeal.action = textAt(boss, "a", "");
     bossSeal.inv = boss.contains("inv") ? at(boss, "inv").get<bool>() : false;
-    // 8. The cooldowns.
     sealCooldowns(boss);
-    // 9. The transform counter; a change is stamped for the transform's animation.
+    // The transform counter; a change is stamped for the transform's animation.
     const int32_t t = intAt(boss, "tr", 0);
     if (t != bossSeal.tr) {
       bossSeal.tr = t;
       bossSeal.trTicks = nowTicks();
     }
-    // 10.-11. The nukes and the scores.
+    // The nukes and the scores.
     sealNukes(boss);
     const json& scores = at(boss, "scores");
     bossSeal.scores = scores.is_object() ? scores : json::object();
-    // 12. Note when the mode began.
     if (!wasActive) bossSeal.startTicks = nowTicks();
-    // 13. bgm keeps a playing track, so the switch happens once, at 10 s.
+    // The music call keeps a playing track, so the switch happens once, at 10 s.
     if (scene == Scene::Match && !W.over) gfx.bgm(bossSeal.left <= 10 ? "IamBoss10s" : "IamBoss");
   } catch (const std::exception&) {
   }

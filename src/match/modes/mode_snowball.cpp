@@ -38,7 +38,7 @@ void bound(std::map<std::string, V>& m) {
   dropOldestIds(m, kMaxIds, [](const auto& e) { return tickOf(e); });
 }
 
-// 4. The first state number is watched for changes.
+// The first state number is watched for changes.
 void watchStates(uint32_t now) {
   SnowfState& s = bossSnowf;
   if (!s.st.is_object()) return;
@@ -53,7 +53,7 @@ void watchStates(uint32_t now) {
   }
 }
 
-// 5.5. A lock in snow at a point; "R" also carries the player to a cell.
+// A lock in snow at a point; "R" also carries the player to a cell.
 void lockInSnow(const json& e, const std::string& player, bool carried, uint32_t now) {
   SnowLock lock;
   lock.x = toPxF(e[4]);
@@ -69,7 +69,7 @@ void lockInSnow(const json& e, const std::string& player, bool carried, uint32_t
   bound(bossSnowf.locks);
 }
 
-// 5.4. The kinds of one character with an effect over the player.
+// The kinds of one character with an effect over the player.
 bool oneCharKind(char kind, const json& e, const std::string& player, uint32_t now) {
   SnowfState& s = bossSnowf;
   switch (kind) {
@@ -96,7 +96,7 @@ bool oneCharKind(char kind, const json& e, const std::string& player, uint32_t n
   }
 }
 
-// 5. A snowball effect, taken once by its stamp.
+// A snowball effect, taken once by its stamp.
 void snowballEvent(const json& e, uint32_t now) {
   if (!e.is_array() || e.size() < 3 || !e[0].is_number() || !e[2].is_string()) return;
   if (!seqFresh(bossSnowf.lastFx, toInt(e[0]))) return;
@@ -117,21 +117,20 @@ void onBossSnowf(const json& boss) {
   uint32_t now = nowTicks();
   SnowfState& s = bossSnowf;
   try {
-    // 1. The clock starts on the first block.
+    // The clock starts on the first block.
     if (!s.active) {
       s.startTick = now;
       s.lastFx = 0;
     }
     s.active = true;
     s.updTick = now;
-    // 2. The players' states.
+    // The players' states.
     s.st = mread::has(boss, "st") ? jsonnum::at(boss, "st") : json::object();
-    // 3. The avalanche's clock, -1 while none is coming.
+    // The avalanche's clock, -1 while none is coming.
     s.av = mread::has(boss, "av") ? toFloat(jsonnum::at(boss, "av")) : -1.0f;
     s.avTick = now;
-    // 4. Notice changed states.
     watchStates(now);
-    // 5. The effects of this block.
+    // The effects of this block.
     const json& fx = jsonnum::at(boss, "fx");
     if (fx.is_array())
       for (const json& e : fx) snowballEvent(e, now);

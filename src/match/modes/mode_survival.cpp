@@ -11,7 +11,7 @@ NcapState bossNcap;
 
 namespace {
 
-// 7. Kills the server repeats in every block are announced once; those of
+// Kills the server repeats in every block are announced once; those of
 // the first block happened before we joined and are never announced.
 void survKills(const json& list, bool wasActive) {
   if (!list.is_array()) return;
@@ -28,21 +28,20 @@ void survKills(const json& list, bool wasActive) {
 
 void onBossSurv(const json& boss) {
   try {
-    // 1. The mode is on.
     const bool wasActive = bossSurv.active;
     bossSurv.active = true;
-    // 2.-3. Time left and the leader.
+    // Time left and the leader.
     bossSurv.left = intAt(boss, "left", 0);
     const json& lead = at(boss, "lead");
     bossSurv.lead = lead.is_number() ? intOf(lead) : -1;
-    // 4. The kill counts.
+    // The kill counts.
     // The screen looks players up in both, so anything but an object reads
     // as an empty one.
     const json& k = at(boss, "k");
     bossSurv.kills = k.is_object() ? k : json::object();
     const json& rv = at(boss, "rv");
     bossSurv.revives = rv.is_object() ? rv : json::object();
-    // 5. The players drawn blinking.
+    // The players drawn blinking.
     bossSurv.blink.clear();
     // A block names at most sixteen players: the list is read no further
     // than room for those who come and go.
@@ -52,14 +51,14 @@ void onBossSurv(const json& boss) {
       if (++read > kMaxBlinkRead) break;
       if (id.is_string()) bossSurv.blink.insert(id.get<std::string>());
     }
-    // 6. The first block starts the clock and the kill feed.
+    // The first block starts the clock and the kill feed.
     if (!wasActive) {
       bossSurv.startTicks = nowTicks();
       bossSurv.lastKillId = 0;
       bossSurv.feed.clear();
       bossSurv.reviveDigit = -1;
     }
-    // 7. The kills, fed to the hud.
+    // The kills, fed to the hud.
     survKills(at(boss, "kl"), wasActive);
   } catch (const std::exception&) {
   }
@@ -67,22 +66,22 @@ void onBossSurv(const json& boss) {
 
 void onBossNcap(const json& boss) {
   try {
-    // 1. The first block starts the mode from nothing.
+    // The first block starts the mode from nothing.
     if (!bossNcap.active) {
       bossNcap = NcapState{};
       bossNcap.active = true;
       bossNcap.startTicks = nowTicks();
     }
-    // 2. The two computer captains.
+    // The two computer captains.
     const json& npc = at(boss, "npc");
     if (npc.is_array() && !npc.empty()) {
       bossNcap.npc1 = npc[0].is_string() ? npc[0].get<std::string>() : std::string();
       if (npc.size() >= 2) bossNcap.npc2 = npc[1].is_string() ? npc[1].get<std::string>() : std::string();
     }
-    // 3. The second captain's team.
+    // The second captain's team.
     const json& st = at(boss, "st");
     if (st.is_array() && st.size() >= 2) bossNcap.team2 = st[1].is_number() ? intOf(st[1]) : 1;
-    // 4. The first decision stands for the rest of the match.
+    // The first decision stands for the rest of the match.
     if (boss.contains("win") && bossNcap.win == -2) {
       const json& win = at(boss, "win");
       bossNcap.win = win.is_number() ? intOf(win) : -1;

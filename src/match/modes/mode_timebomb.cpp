@@ -11,16 +11,15 @@ TbState bossTb;
 
 void onBossTb(const json& boss) {
   try {
-    // 1. The mode is on.
     const bool wasActive = bossTb.active;
     bossTb.active = true;
-    // 2.-4. The phase, the player the roulette points at, and the holder.
+    // The phase, the player the roulette points at, and the holder.
     bossTb.phase = textAt(boss, "ph", "idle");
     const json& cur = at(boss, "cur");
     bossTb.cur = cur.is_string() ? cur.get<std::string>() : std::string();
     const json& h = at(boss, "h");
     std::string holder = h.is_string() ? h.get<std::string>() : std::string();
-    // 5. One loop per holder: a new holder restarts it, nobody stops it.
+    // One loop per holder: a new holder restarts it, nobody stops it.
     if (holder != bossTb.holder) {
       if (bossTb.cautionChannel >= 0) {
         gfx.stopChannel(bossTb.cautionChannel);
@@ -28,11 +27,10 @@ void onBossTb(const json& boss) {
       }
       if (!holder.empty()) bossTb.cautionChannel = gfx.playLoop("Ntc_TimebombCaution");
     }
-    // 6.-7. The holder and how long they have held the bomb.
+    // The holder and how long they have held the bomb.
     bossTb.holder = std::move(holder);
     bossTb.elapsed = intAt(boss, "e", 0);
     bossTb.elapsedTicks = nowTicks();
-    // 8. Note when the mode began.
     if (!wasActive) bossTb.startTicks = nowTicks();
   } catch (const std::exception&) {
   }

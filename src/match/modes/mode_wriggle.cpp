@@ -24,7 +24,7 @@ int32_t toI32(const json& v) {
   return static_cast<int32_t>(d);
 }
 
-// Step 7.4: the entry of one effect by its kind; false when it adds nothing.
+// The entry of one effect by its kind; false when it adds nothing.
 bool fxOf(const json& e, char kind, WrigFx& fx) {
   size_t n = e.size();
   switch (kind) {
@@ -57,18 +57,18 @@ bool fxOf(const json& e, char kind, WrigFx& fx) {
   }
 }
 
-// Step 7 for one element of "wfx".
+// Takes one element of "wfx".
 void takeFx(const json& e, uint32_t now) {
-  // 7.1. An effect needs a stamp and a kind.
+  // An effect needs a stamp and a kind.
   if (!e.is_array() || e.size() < 3 || !e[0].is_number()) return;
-  // 7.2. Repeats of an effect in later states carry a stamp already taken.
+  // Repeats of an effect in later states carry a stamp already taken.
   int32_t t = toI32(e[0]);
   if (t <= bossWrig.lastFxStamp) return;
   bossWrig.lastFxStamp = t;
-  // 7.3. The effect's kind, '?' when it names none.
+  // The effect's kind, '?' when it names none.
   const json& k = e[2];
   char kind = k.is_string() && !k.get_ref<const std::string&>().empty() ? k.get_ref<const std::string&>()[0] : '?';
-  // 7.4, 7.5. Read the effect and keep it.
+  // Read the effect and keep it.
   WrigFx fx;
   fx.kind = kind;
   fx.addedAt = now;
@@ -88,32 +88,30 @@ void wrigIntPair(const json& object, const char* key, int32_t out[2]) {
 
 void onBossWrig(const json& boss) {
   try {
-    // 1. The time of this block.
     uint32_t now = nowTicks();
-    // 2. The first block starts the mode with no effects.
+    // The first block starts the mode with no effects.
     if (!bossWrig.active) {
       bossWrig.startedAt = now;
       bossWrig.lastFxStamp = 0;
       bossWrig.fx.clear();
     }
-    // 3. The mode is on.
     bossWrig.active = true;
-    // 4. The most worms a side may hold, four unless the block says.
+    // The most worms a side may hold, four unless the block says.
     // Worms are drawn one by one: counts of things drawn.
     const int32_t most = jsonnum::range::kCells;
     bossWrig.gm = boss.contains("gm") ? std::clamp(toI32(boss["gm"]), 0, most) : 4;
-    // 5. Each side's counts.
+    // Each side's counts.
     wrigIntPair(boss, "sc", bossWrig.sc);
     wrigIntPair(boss, "gg", bossWrig.gg);
     for (int32_t& held : bossWrig.gg) held = std::clamp(held, 0, most);
     wrigIntPair(boss, "cb", bossWrig.cb);
-    // 6. Our own team.
+    // Our own team.
     if (boss.contains("dm") && boss["dm"].is_object() && boss["dm"].contains(myPid))
       bossWrig.myTeam = toI32(boss["dm"][myPid]);
-    // 7. The effects of this block.
+    // The effects of this block.
     if (boss.contains("wfx"))
       for (const json& e : boss["wfx"]) takeFx(e, now);
   } catch (const json::exception&) {
-    // 8. A member of the wrong kind ends the block; what was written stays.
+    // A member of the wrong kind ends the block; what was written stays.
   }
 }

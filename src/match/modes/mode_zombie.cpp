@@ -25,7 +25,7 @@ void stopInfectionLoop() {
   bossZomb.loopChannel = -1;
 }
 
-// 8. Like the captain's id sets: a lone string, or an object's values.
+// Like the captain's id sets: a lone string, or an object's values.
 void zombStunned(const json& v) {
   if (v.is_string()) {
     bossZomb.st.insert(v.get<std::string>());
@@ -36,7 +36,7 @@ void zombStunned(const json& v) {
     if (e.is_string()) bossZomb.st.insert(e.get<std::string>());
 }
 
-// 10. The boosters; one that turns to "go" is stamped, except on the first block.
+// The boosters; one that turns to "go" is stamped, except on the first block.
 void zombBoosters(const json& v, bool first, uint32_t now) {
   std::map<std::string, std::string> next;
   if (v.is_object())
@@ -50,7 +50,7 @@ void zombBoosters(const json& v, bool first, uint32_t now) {
   bossZomb.bo = std::move(next);
 }
 
-// 11., 12. Stamp who became stunned or woke.
+// Stamp who became stunned or woke.
 void zombStamps(const std::set<std::string>& oldSt, uint32_t now) {
   for (const std::string& id : bossZomb.st)
     if (!oldSt.count(id)) bossZomb.stOnAt[id] = now;
@@ -64,7 +64,7 @@ void zombStamps(const std::set<std::string>& oldSt, uint32_t now) {
   }
 }
 
-// 13., 14. The zombie sound follows our own state.
+// The zombie sound follows our own state.
 void zombSound() {
   auto it = bossZomb.zs.find(myPid);
   const bool has = it != bossZomb.zs.end();
@@ -86,7 +86,7 @@ void zombSound() {
 void onBossZomb(const json& boss) {
   try {
     const uint32_t now = nowTicks();
-    // 1.-2. The first block starts the mode.
+    // The first block starts the mode.
     const bool first = !bossZomb.active;
     bossZomb.active = true;
     if (first) {
@@ -98,7 +98,7 @@ void onBossZomb(const json& boss) {
       bossZomb.stOffAt.clear();
       stopInfectionLoop();
     }
-    // 3.-5. Time left and the players still in play.
+    // Time left and the players still in play.
     const std::set<std::string> oldSt = std::move(bossZomb.st);
     bossZomb.st.clear();
     bossZomb.left = intAt(boss, "left", 0);
@@ -106,17 +106,16 @@ void onBossZomb(const json& boss) {
     bossZomb.zs.clear();
     bossZomb.zi.clear();
     bossZomb.bc.clear();
-    // 6.-7. Each player's stage and infection time left.
+    // Each player's stage and infection time left.
     if (const json& zs = at(boss, "zs"); zs.is_object())
       for (auto it = zs.begin(); it != zs.end(); ++it) bossZomb.zs[it.key()] = intOf(*it);
     if (const json& zi = at(boss, "zi"); zi.is_object())
       for (auto it = zi.begin(); it != zi.end(); ++it) bossZomb.zi[it.key()] = floatOf(*it);
-    // 8.-9. The stunned players and the booster cooldowns.
+    // The stunned players and the booster cooldowns.
     zombStunned(at(boss, "st"));
     if (const json& bc = at(boss, "bc"); bc.is_object())
       for (auto it = bc.begin(); it != bc.end(); ++it)
         if (it->is_number()) bossZomb.bc[it.key()] = intOf(*it);
-    // 10.-14. Boosters, stamps and the sound.
     zombBoosters(at(boss, "bo"), first, now);
     zombStamps(oldSt, now);
     zombSound();

@@ -19,7 +19,7 @@ void sounds(Keys& keys, std::initializer_list<const char*> names) {
   for (const char* n : names) preloadSound(keys, n);
 }
 
-// 4.1: the blast sheet, and its sound when a pack holds the file.
+// The blast sheet, and its sound when a pack holds the file.
 void blastArt(Keys& keys, const std::string& pid) {
   auto skin = W.bombSkins.find(pid);
   if (skin == W.bombSkins.end() || skin->second.empty()) return;
@@ -34,7 +34,7 @@ void blastArt(Keys& keys, const std::string& pid) {
 
 const char* const kDirs[] = {"Left", "Up", "Right", "Down"};
 
-// 4.2: the floor effect named by the player's blur entry.
+// The floor effect named by the player's blur entry.
 void blurArt(Keys& keys, const std::string& pid) {
   std::string b = playerBlur(pid);
   if (b.size() < 2) return;
@@ -68,7 +68,7 @@ void blurArt(Keys& keys, const std::string& pid) {
   }
 }
 
-// 4.3: the death and cheer layers of a plain character without team colour.
+// The death and cheer layers of a plain character without team colour.
 void characterArt(Keys& keys, const json& p, const std::string& pid) {
   auto looks = W.looks.find(pid);
   std::vector<std::string> items = looks == W.looks.end() ? std::vector<std::string>{} : looks->second;
@@ -92,36 +92,35 @@ void preloadSound(Keys& keys, const std::string& name) {
 }
 
 void loadStageArt(Keys& keys) {
-  // 1. The shadows.
+  // The shadows.
   sheets(keys, {"V/Shadow/Shadow", "Shadow/Shadow"});
-  // 2. The stage background.
+  // The stage background.
   const std::string bg = "game/bg/Game/XKStage.jpg";
   if (gfx.findPack(bg) && keys.insert("img:" + bg).second) preloadQueue.push_back({0, bg, true});
-  // 3. The hud art.
+  // The hud art.
   sheets(keys, {"V/Game/Timer", "V/Game/ItemBox00", "V/Game/GameStageItem", "V/GlobalUI/BtMessenger",
                 "V/Game/BtExit", "V/Game/StartIndicator", "V/Game/Start"});
-  // 4. The start sounds.
+  // The start sounds.
   sounds(keys, {"Bt_c_GameStartSuccess", "GameStart_0"});
-  // 5. The shield, ginseng, fire and lucky art.
+  // The shield, ginseng, fire and lucky art.
   sheets(keys, {"Item/ShieldOn", "V/Item/ShieldFlash", "V/Item/TeamShieldOn", "V/Item/TeamShieldFlash",
                 "V/Item/GinsengEffectStart", "V/Item/GinsengEffectOn", "Bomb/Fire00", "Bomb/Bubble00",
                 "V/Game/LuckyEffectSuperMan"});
-  // 6. The common match sounds.
+  // The common match sounds.
   sounds(keys, {"BombExplode", "BombIgnite", "Itm_ShieldOn", "Itm_TeamShieldOn", "Itm_ShieldFlash", "ShieldBlock",
                 "Itm_ShieldProtect", "Itm_Ginseng_Start", "Itm_Ginseng_Start_Sp", "Itm_Ginseng_End", "LockedIn",
                 "Die", "Rescue", "ItemEaten", "ItemPop", "Kick", "Throw", "UseItem", "Itm_Niddle"});
 }
 
 void onMatchStart(const json& players) {
-  // 1. A fresh queue; loading from it waits two frames.
+  // A fresh queue; loading from it waits two frames.
   preloadQueue.clear();
   preloadDelay = 2;
   Keys keys;
-  // 2. The stage's art.
   loadStageArt(keys);
-  // 3. Snow fire on snow maps.
+  // Snow fire on snow maps.
   if (bossSnowfActive() || isSnowBossMap()) preloadSheet(keys, "V/Bomb/SnowFire");
-  // 4. Each player's art.
+  // Each player's art.
   if (!players.is_array()) return;
   for (const json& p : players) {
     std::string pid = mread::s(p, "id", "");

@@ -16,19 +16,19 @@ extern int32_t lastMouseX, lastMouseY;
 extern uint32_t lastPingAt;        // ticks of the last match ping
 extern double animPhase;           // free-running, 6 a second, frozen never
 
-// Step 3: the state watchdog and the return countdown; true when the scene
+// The state watchdog and the return countdown; true when the scene
 // was left (the frame ends).
 bool matchReturnStep();
-// Step 5: one ping a second.
+// One ping a second.
 void matchPingStep();
-// Step 6: where players and bombs are drawn between server states.
+// Where players and bombs are drawn between server states.
 void matchInterpolate(float dt, bool frozen);
 // Where a kicked bomb has slid to `elapsed` seconds after (x, y); fixed
 // slices, so any frame rate gives the same path.
 void kickSlide(float& x, float& y, float tx, float ty, double elapsed);
-// Step 7: Enter opens the chat line; true when it did.
+// Enter opens the chat line; true when it did.
 bool matchChatOpen();
-// Step 8: whether the controls are live this frame; stops the player when not.
+// Whether the controls are live this frame; stops the player when not.
 bool matchControlsLive(bool frozen);
 // The stop itself: direction 0, held list cleared, one "input".
 void matchStopMoving();

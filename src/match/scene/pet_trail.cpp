@@ -38,14 +38,14 @@ void dropPlayedEffects(PetFollow& r, uint32_t now) {
 }  // namespace
 
 void petFollowStep(Pl& P, float dt) {
-  // 1. Only a player with a pet.
+  // Only a player with a pet.
   if (petOfPlayer(P.id, nullptr).empty()) return;
   PetFollow& R = petByPid[P.id];
   const uint32_t now = nowTicks();
-  // 2. The way the player faces.
+  // The way the player faces.
   float fx = 0, fy = 0;
   facingVector(P.facing, fx, fy);
-  // 3. Boarding or leaving the UFO moves the pet with its owner.
+  // Boarding or leaving the UFO moves the pet with its owner.
   const bool u = P.ride == "ufo" || P.ride == "ufobroken";
   if (u != R.onUfo) {
     R.onUfo = u;
@@ -55,7 +55,7 @@ void petFollowStep(Pl& P, float dt) {
       R.moving = false;
     }
   }
-  // 4. Behind the owner's back, to the side when it faces up or down.
+  // Behind the owner's back, to the side when it faces up or down.
   const float tx = P.drawX - 20 * fx + (fy != 0 ? 24.8f : 0);
   const float ty = P.drawY - 14 * fy - (fx != 0 ? 4 : 0);
   const float dx = tx - R.x, dy = ty - R.y;
@@ -68,11 +68,11 @@ void petFollowStep(Pl& P, float dt) {
   // The freeze tick may lie one past now (its lowest bit is set): compared
   // signed, so the freeze holds from its first frame.
   if (R.ufoTicks != 0 && static_cast<int32_t>(now - R.ufoTicks) < 600) {
-    // 5. Ride-change freeze.
+    // While the ride changes the pet stands still, placed first if it has no place yet or is far behind.
     if (!R.placed || dist > 160) placeAtTarget();
     R.moving = false;
   } else {
-    // 6. Off the UFO: a pet not yet placed, or left far behind, jumps to its place.
+    // Off the UFO: a pet not yet placed, or left far behind, jumps to its place.
     R.ufoTicks = 0;
     if (!R.placed || dist > 160) {
       placeAtTarget();
@@ -86,34 +86,33 @@ void petFollowStep(Pl& P, float dt) {
       if (dist > 6 || (P.moving && dist > 2)) R.moving = true;
       else if (!P.moving && dist < 1.5f) R.moving = false;
     }
-    // 7. A moving pet turns toward its owner and walks.
+    // A moving pet turns toward its owner and walks.
     if (R.moving) {
       turnPet(R, dx, dy);
       R.anim += 10 * dt;
       walked = true;
     }
   }
-  // 8. A pet standing still idles at a slower pace.
+  // A pet standing still idles at a slower pace.
   if (!walked) R.anim += 6 * dt;
-  // 9. The pet draws in front of its owner when lower on the screen, behind when higher.
+  // The pet draws in front of its owner when lower on the screen, behind when higher.
   if (R.y > P.drawY + 3) R.front = true;
   else if (R.y < P.drawY - 3) R.front = false;
-  // 10. Stamp when its owner was trapped, for the fluster.
+  // Stamp when its owner was trapped, for the fluster.
   if (P.trapped && !P.dead) {
     if (R.trapTicks == 0) R.trapTicks = now == 0 ? 1 : now;
   } else {
     R.trapTicks = 0;
   }
-  // 11. Drop the effects that have played.
   dropPlayedEffects(R, now);
 }
 
 void trailSample(Pl& P) {
-  // 1. Only a player with a blur leaves a trail.
+  // Only a player with a blur leaves a trail.
   const std::string blur = playerBlur(P.id);
   if (blur.empty()) return;
   const uint32_t now = nowTicks();
-  // 2. A late frame appends one point per 30 ms that passed.
+  // A late frame appends one point per 30 ms that passed.
   uint32_t& t = trailTicks[P.id];
   std::deque<TrailPoint>& points = trailPoints[P.id];
   if (t == 0 || now - t >= 301) {
@@ -126,13 +125,13 @@ void trailSample(Pl& P) {
       if (points.size() >= 19) points.pop_front();
     }
   }
-  // 3. Marks live about half a second; ten at most.
+  // Marks live about half a second; ten at most.
   std::deque<TrailMark>& marks = trailMarks[P.id];
   while (!marks.empty() && now - marks.front().at >= 511) marks.pop_front();
   const bool full = marks.size() >= 10;
-  // 4. Footprints only, and not from the dead.
+  // Footprints only, and not from the dead.
   if (blur[0] != 'f' || P.dead) return;
-  // 5. A footprint when the player enters a new cell.
+  // A footprint when the player enters a new cell.
   const std::pair<int32_t, int32_t> cell{static_cast<int32_t>(std::floor(P.drawX / 40)),
                                          static_cast<int32_t>(std::floor(P.drawY / 40))};
   auto seen = trailCell.find(P.id);
@@ -141,14 +140,14 @@ void trailSample(Pl& P) {
     return;
   }
   if (seen->second == cell) return;
-  // 6. The row wins when both changed.
+  // The row wins when both changed.
   const auto [oldCol, oldRow] = seen->second;
   const char* dir = cell.second > oldRow   ? "Down"
                     : cell.second < oldRow ? "Up"
                     : cell.first > oldCol  ? "Right"
                                            : "Left";
   seen->second = cell;
-  // 7. Not while full or trapped.
+  // Not while full or trapped.
   if (full || P.trapped) return;
   int32_t& n = trailMarkCount[P.id];
   marks.push_back({P.drawX, P.drawY, dir, now, n});

@@ -37,14 +37,14 @@ std::string playerUnderCursor(int mx, int my, int fx, int fy) {
   bool bestInBox = false;
   double bestD = 1e9;
   for (Pl& p : W.players) {
-    // 1. Only players the pointer may pick.
+    // Only players the pointer may pick.
     if (!candidate(p)) continue;
-    // 2. The player's box, or near enough to the figure.
+    // The player's box, or near enough to the figure.
     const float px = p.drawX + fx, py = p.drawY + fy + 20;
     const bool inBox = px - 22 <= mx && mx <= px + 22 && py - 72 <= my && my <= py + 4;
     const double d = std::hypot(mx - px, my - (py - 30));
     if (!inBox && d > 30) continue;
-    // 3. In the box beats outside; in front (larger sy) wins, then nearer.
+    // In the box beats outside; in front (larger sy) wins, then nearer.
     if (inBox) {
       if (!bestInBox || p.drawY > best->drawY || (p.drawY == best->drawY && d < bestD)) {
         best = &p, bestInBox = true, bestD = d;
@@ -53,7 +53,7 @@ std::string playerUnderCursor(int mx, int my, int fx, int fy) {
       best = &p, bestD = d;
     }
   }
-  // 4. Bots have no name to show.
+  // Bots have no name to show.
   if (!best || isBotPlayer(*best)) return {};
   return best->name;
 }
@@ -87,19 +87,19 @@ bool hiddenGameMaster() {
 }
 
 void matchExitAsk() {
-  // 1. Once the match is over, leaving needs no question.
+  // Once the match is over, leaving needs no question.
   if (W.over || modal == Dialog::MatchResult) {
     sendMatchLeave();
     return;
   }
-  // 2. A game master who only watches has nothing to lose.
+  // A game master who only watches has nothing to lose.
   if (hiddenGameMaster()) {
     sendMatchLeave();
     return;
   }
-  // 3. The question is already open.
+  // The question is already open.
   if (modal == Dialog::Confirm && exitAskOpen) return;
-  // 4. Ladder rooms cost points to leave.
+  // Ladder rooms cost points to leave.
   int64_t lad = 0;
   if (room.is_object() && room.contains("room") && room["room"].is_object()) {
     const json& l = room["room"].value("lad", json(0));
@@ -150,13 +150,13 @@ bool fogDarkAt(int fx, int fy) {
 }
 
 bool isHiddenFromMe(const Pl& p) {
-  // 1. A targeted player is hidden from everyone else.
+  // A targeted player is hidden from everyone else.
   if (p.tg && p.id != myPid) return true;
-  // 2. Not hidden, or ourselves: shown.
+  // Not hidden, or ourselves: shown.
   if (!p.hid || p.id == myPid) return false;
-  // 3. In other modes hidden players stay hidden from everyone.
+  // In other modes hidden players stay hidden from everyone.
   if (!isCoreMode(W.mode) && W.mode != "BOSS") return true;
-  // 4. Hidden unless we share their team.
+  // Hidden unless we share their team.
   return std::none_of(W.players.begin(), W.players.end(),
                       [&](const Pl& q) { return q.id == myPid && q.team == p.team; });
 }
@@ -167,13 +167,13 @@ int coverFlagsAt(int col, int row) {
 }
 
 bool isObscured(const Pl& p) {
-  // 1. The zombie mode's fog hides players by how far each has turned.
+  // The zombie mode's fog hides players by how far each has turned.
   if (sightFog.active && p.id != myPid) {
     const int mine = zombieStage(myPid), theirs = zombieStage(p.id);
     if (((mine < 2 && theirs >= 2) || (mine >= 2 && theirs < 1)) && fogDarkAt(floorDiv(p.drawX, 8), floorDiv(p.drawY, 8)))
       return true;
   }
-  // 2. A cover over the cell hides players who walk, not those flying or jumping.
+  // A cover over the cell hides players who walk, not those flying or jumping.
   if (omapState.edgeMap.empty() || p.jump > 0) return false;
   if (p.ride == "ufo" || p.ride == "ufobroken" || p.ride == "owl" || p.ride == "larva") return false;
   return (coverFlagsAt(floorDiv(p.drawX, 40), floorDiv(p.drawY, 40)) & 4) != 0;
@@ -195,20 +195,20 @@ bool isAlly(Pl& player) {
 }
 
 void drawEdgeMarker(const FieldView& view, const BossObj& m, const std::string& sheet) {
-  // 1. No arrow without its art.
+  // No arrow without its art.
   Sheet* sh = gfx.sheet(sheet);
   if (!sh || sh->frames.empty()) return;
-  // 2. The monster on screen, and the visible part of the field.
+  // The monster on screen, and the visible part of the field.
   float px = m.ox + view.fieldX, py = m.oy + view.fieldY;
   const float left = static_cast<float>(view.visible.x), top = static_cast<float>(view.visible.y);
   const float right = left + view.visible.w, bottom = top + view.visible.h;
-  // 3. On the edge counts as inside.
+  // On the edge counts as inside.
   if (px >= left && py >= top && px <= right && py <= bottom) return;
-  // 4. The side it is nearest to.
+  // The side it is nearest to.
   const float h = px < left ? left - px : px > right ? px - right : 0;
   const float v = py < top ? top - py : py > bottom ? py - bottom : 0;
   const int side = h < v ? (py < top ? 1 : 3) : (px < left ? 0 : 2);
-  // 5. Keep the arrow inside the field.
+  // Keep the arrow inside the field.
   const Frame& f = sh->frames[static_cast<size_t>(std::min<int>(side, static_cast<int>(sh->frames.size()) - 1))];
   const float hw = (f.r - f.l) / 2.f, hh = (f.b - f.t) / 2.f;
   px = std::clamp(px, left + hw, std::max(left + hw, right - hw));

@@ -40,16 +40,16 @@ void preloadOne(const PreloadItem& item) {
 }  // namespace
 
 void matchPreload() {
-  // 1. Wait out the queue's delay.
+  // Wait out the queue's delay.
   if (preloadQueue.empty()) return;
   if (preloadDelay > 0) {
     --preloadDelay;
     return;
   }
-  // 2. A budget of three milliseconds per frame.
+  // A budget of three milliseconds per frame.
   const uint64_t start = SDL_GetPerformanceCounter();
   const uint64_t budget = SDL_GetPerformanceFrequency() * 3 / 1000;
-  // 3-4. At least one item, then as many as the budget allows.
+  // At least one item, then as many as the budget allows.
   do {
     const PreloadItem item = preloadQueue.front();
     preloadQueue.pop_front();
@@ -59,9 +59,9 @@ void matchPreload() {
 
 void hitMarkAdd(float x, float y) {
   const uint32_t now = nowTicks();
-  // 1. Marks older than 1.5 s are gone.
+  // Marks older than 1.5 s are gone.
   std::erase_if(hitMarks, [&](const CritMark& m) { return now - m.at > 1500; });
-  // 2. The newest unclaimed damage number at that spot takes it.
+  // The newest unclaimed damage number at that spot takes it.
   for (auto it = bossMap.dmg.rbegin(); it != bossMap.dmg.rend(); ++it) {
     if (it->mine || it->amount < 0 || now - it->at > 1499) continue;
     if (std::fabs(it->x - x) <= 1.5f && std::fabs(it->y - y) <= 1.5f) {
@@ -69,7 +69,7 @@ void hitMarkAdd(float x, float y) {
       return;
     }
   }
-  // 3. Its number is still on the way.
+  // Its number is still on the way.
   if (hitMarks.size() < 64) hitMarks.push_back({x, y, now});
 }
 

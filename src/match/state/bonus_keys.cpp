@@ -22,9 +22,9 @@ int64_t intOr0(const json& ev, const char* key) {
 }  // namespace
 
 void onBonusKey(const std::string& t, const json& ev) {
-  // 1. The tower record is an object.
+  // The tower record is an object.
   if (!towerInfo.is_object()) towerInfo = json::object();
-  // 2. A key earned, with its message.
+  // A key earned, with its message.
   if (t == "bonus_key") {
     towerInfo["bonusKeys"] = intOr0(ev, "n");
     if (ev.is_object() && ev.contains("msg")) {
@@ -34,7 +34,7 @@ void onBonusKey(const std::string& t, const json& ev) {
     }
     return;
   }
-  // 3. An offer to spend a key.
+  // An offer to spend a key.
   if (t == "bonus_offer") {
     towerInfo["bonusKeys"] = intOr0(ev, "keys");
     bonusOffer = ev;

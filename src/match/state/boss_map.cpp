@@ -146,7 +146,7 @@ const std::set<std::string>& bossKinds() {
 
 bool qelHas(const std::string& path) { return gfx.qelPack.index.contains(path); }
 
-// 4. The boss music, when the block names one.
+// The boss music, when the block names one.
 void bossMusic(const json& boss) {
   const json& v = bmAt(boss, "bgm");
   if (!v.is_string() || v.get_ref<const std::string&>().empty()) return;
@@ -162,7 +162,7 @@ void bossMusic(const json& boss) {
     gfx.bgm(name);
 }
 
-// 5. Thirty seconds left: hurry up.
+// Thirty seconds left: hurry up.
 void hurryUp(bool first, uint32_t now) {
   const bool hurry = !first && bossPrevLeft >= 31 && bossMap.left >= 1 && bossMap.left <= 30;
   if (hurry) {
@@ -177,7 +177,7 @@ void hurryUp(bool first, uint32_t now) {
   if (!hurry && first && bossMap.map.find("Bonus") != std::string::npos) gfx.play("BonusStart");
 }
 
-// 6. The second season's intro, once per map.
+// The second season's intro, once per map.
 void seasonTwoIntro(const json& boss, uint32_t now) {
   const std::string& map = bossMap.map;
   if (!map.starts_with("MonS2") || map == s2Intro.map) return;
@@ -194,7 +194,7 @@ void seasonTwoIntro(const json& boss, uint32_t now) {
   if (fin) gfx.play(sand ? "M2_Sand_SandKing_InEffect" : "MonSeason2_BossFirstAppear");
 }
 
-// 11. The hazard lists the boss overlay draws, each rebuilt from this block.
+// The hazard lists the boss overlay draws, each rebuilt from this block.
 void bossLists(const json& boss, uint32_t now) {
   BossMap& b = bossMap;
   b.ms.clear();
@@ -248,7 +248,7 @@ void bossLists(const json& boss, uint32_t now) {
   bossSkAt = now;
 }
 
-// 12. The second season's block.
+// The second season's block.
 void seasonTwoBlock(const json& boss, uint32_t now) {
   BossMap& b = bossMap;
   const json& s2 = bmAt(boss, "s2");
@@ -287,7 +287,7 @@ int32_t exitDir(const json& v) {
   return s == "left" ? 0 : s == "up" ? 1 : s == "right" ? 2 : 3;
 }
 
-// 13. The adventure's health, skills and keys.
+// The adventure's health, skills and keys.
 void adventureKeys(const json& boss, bool first, uint32_t now) {
   BossMap& b = bossMap;
   b.hp = bmHeld(boss, "hp", json::object(), kMaxRows);
@@ -324,7 +324,7 @@ void adventureKeys(const json& boss, bool first, uint32_t now) {
   if (first) b.startedAt = now;
 }
 
-// 14. New damage numbers.
+// New damage numbers.
 void damageNumbers(const json& boss, uint32_t now) {
   BossMap& b = bossMap;
   for (const json& e : bmList(boss, "dn")) {
@@ -390,7 +390,7 @@ BossObj readObject(const json& o, const std::vector<BossObj>& old, uint32_t now)
   m.sp = bmI(o, "sp", 0);
   m.st = bmI(o, "st", 0);
   m.start = now;
-  // 1.-2. The motion keeps its start while it goes on.
+  // The motion keeps its start while it goes on.
   m.ox = m.x;
   m.oy = m.y;
   for (const BossObj& p : old) {
@@ -407,7 +407,7 @@ BossObj readObject(const json& o, const std::vector<BossObj>& old, uint32_t now)
     }
     break;
   }
-  // 3. A monster weak for three seconds, or raging, takes its angry look.
+  // A monster weak for three seconds, or raging, takes its angry look.
   if (!m.img.empty() && !m.img.ends_with("_Angry")) {
     templatesLoad();
     if (templates.is_object() && templates.contains(m.img + "_Angry")) {
@@ -509,7 +509,7 @@ void bossObjects(const json& boss, uint32_t now) {
 void bossMapSteps(const json& boss) {
   const uint32_t now = nowTicks();
   BossMap& b = bossMap;
-  // 1. A boss map's first block: stop the loops left over from the last one.
+  // A boss map's first block: stop the loops left over from the last one.
   const bool first = !b.active;
   if (first) {
     // The loops of the last map would otherwise play on with nobody to stop them.
@@ -519,27 +519,26 @@ void bossMapSteps(const json& boss) {
     bossAngry.clear();
     bossObjMarks.clear();
   }
-  // 2. A new map forgets the damage seen.
+  // A new map forgets the damage seen.
   const std::string map = bmS(boss, "map", "");
   if (map != b.map) {
     b.dmgSeen.clear();
     b.dmg.clear();
   }
-  // 3. The map's name and time left.
+  // The map's name and time left.
   b.active = true;
   b.name = bmS(boss, "name", "Boss");
   b.map = map;
   b.left = bmI(boss, "left", 0);
-  // 4.-7. Music, hurry, intro and the maze's start.
   bossMusic(boss);
   hurryUp(first, now);
   seasonTwoIntro(boss, now);
   if (first) mazeStartAt = b.map.starts_with("BonusMazeMap") ? now : 0;
-  // 8. The label, the monster count and the adventure flag.
+  // The label, the monster count and the adventure flag.
   b.label = bmText(boss, "label");
   b.mons = bmI(boss, "mons", 0);
   b.rpg = bmI(boss, "rpg", 0) != 0;
-  // 9. The area the map is dimmed outside.
+  // The area the map is dimmed outside.
   const json& area = bmAt(boss, "area");
   if (area.is_array() && area.size() >= 4) {
     b.areaOn = true;
@@ -548,16 +547,14 @@ void bossMapSteps(const json& boss) {
   } else {
     b.areaOn = false;
   }
-  // 10. The message and the effect.
+  // The message and the effect.
   b.msg = bmText(boss, "msg");
   b.fx = bmText(boss, "fx");
-  // 11.-15. Lists, the second season, the adventure and the damage numbers.
   bossLists(boss, now);
   seasonTwoBlock(boss, now);
   if (b.rpg) adventureKeys(boss, first, now);
   damageNumbers(boss, now);
   b.rv = bmHeld(boss, "rv", json::object(), kMaxRows);
-  // 16. The boss objects.
   bossObjects(boss, now);
 }
 

@@ -55,7 +55,7 @@ bool sheetExists(const std::string& name) {
   return gfx.spriteManifest.is_object() && gfx.spriteManifest.contains(name + kLayer);
 }
 
-// Step 2: the character, its base, then the art every character may use.
+// The character, its base, then the art every character may use.
 std::string ownOrBase(const std::string& cid, const std::string& code) {
   for (const std::string& c : {cid, avBaseCid(cid), std::string("C9999")}) {
     if (c.empty()) continue;
@@ -65,7 +65,7 @@ std::string ownOrBase(const std::string& cid, const std::string& code) {
   return {};
 }
 
-// Step 4: a lettered family ("A" to "G") falls back to its first numbers.
+// A lettered family ("A" to "G") falls back to its first numbers.
 std::string familyMember(const std::string& cid, const std::string& code) {
   if (code.size() != 4 || code[0] < 'A' || code[0] > 'G') return {};
   for (const std::string& c : {cid, avBaseCid(cid)}) {
@@ -99,21 +99,21 @@ const char* emoteFrameMask(const std::string& code) {
 }
 
 std::string emotionSheet(const std::string& avatarId, const std::string& code) {
-  // 1. Avatar parts after "~" do not change the art.
+  // Avatar parts after "~" do not change the art.
   std::string cid = avatarId.substr(0, avatarId.find('~'));
-  // 2. The character's own sheet, or its base's.
+  // The character's own sheet, or its base's.
   std::string found = ownOrBase(cid, code);
   if (!found.empty()) return found;
-  // 3. The fallback character's.
+  // The fallback character's.
   for (const auto& [from, to] : EMOTION_FALLBACK) {
     if (cid != from) continue;
     std::string name = sheetName(to, code);
     if (sheetExists(name)) return name;
   }
-  // 4. Another member of its family.
+  // Another member of its family.
   found = familyMember(cid, code);
   if (!found.empty()) return found;
-  // 5. A shared character's, for emotes that mask frames.
+  // A shared character's, for emotes that mask frames.
   if (emoteFrameMask(code)) {
     for (const char* shared : EMOTION_SHARED_CIDS) {
       std::string name = sheetName(shared, code);
@@ -133,34 +133,34 @@ const json* layerSeqOf(const std::string& sheet) {
 }
 
 uint32_t emotionDurationMs(const std::string& sheet) {
-  // 1. No art: the default time.
+  // No art: the default time.
   if (sheet.empty()) return kNoArtMs;
-  // 2. The sheet's sequence length.
+  // The sheet's sequence length.
   if (const json* seq = layerSeqOf(sheet)) {
     uint64_t units = 0;
     for (const json& entry : *seq) units += static_cast<uint64_t>(seqDelay(entry));
     uint64_t ms = units * kSeqUnitMs;
     return ms > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(ms);
   }
-  // 3. One frame time per frame, then the linger.
+  // One frame time per frame, then the linger.
   int frames = gfx.frames(sheet + kLayer);
   if (frames < 1) frames = 1;
   return static_cast<uint32_t>(frames) * kFrameMs + kLingerMs;
 }
 
 std::string playerCid(const std::string& pid) {
-  // 1. In a match, the character its record gives.
+  // In a match, the character its record gives.
   std::string cid;
   if (scene == Scene::Match && matchPlayerCid(pid, cid)) return cid;
-  // 2. Otherwise the room's player list.
+  // Otherwise the room's player list.
   const json& players = jsonnum::at(room, "players");
   if (room.is_object() && players.is_array()) {
     for (const json& p : players) {
       if (p.is_object() && jsonnum::at(p, "id") == pid) return normCharId(jsonnum::str(p, "cid", "C00"));
     }
   }
-  // 3. Our own character, when the player is us.
+  // Our own character, when the player is us.
   if (pid == myPid) return myCharId();
-  // 4. The default character when nobody knows better.
+  // The default character when nobody knows better.
   return "C00";
 }

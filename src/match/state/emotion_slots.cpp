@@ -15,9 +15,9 @@ json emoSlotAt(int32_t i) {
 }
 
 bool hasEmotion(const std::string& cid, const std::string& code) {
-  // 1. The character has the emote's sheet.
+  // The character has the emote's sheet.
   if (!emotionSheet(cid, code).empty()) return true;
-  // 2. Or the emote has an icon.
+  // Or the emote has an icon.
   return gfx.sheet("Emotion/icon_" + code) != nullptr;
 }
 

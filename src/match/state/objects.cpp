@@ -96,7 +96,7 @@ void loadCells(const json& pa, const json& cv) {
 }
 
 void loadObjectMap(const json& m) {
-  // 1.-2. The tile names and grid.
+  // The tile names and grid.
   loadNames(at(m, "t"));
   const json& g = at(m, "g");
   if (g.is_array())
@@ -104,10 +104,10 @@ void loadObjectMap(const json& m) {
       if (omapState.tileGrid.size() >= kMostCells) break;
       omapState.tileGrid.push_back(intRow(row));
     }
-  // 3.-5. The objects and the cells they cover.
+  // The objects and the cells they cover.
   loadObjects(at(m, "o"));
   loadCells(at(m, "pa"), at(m, "cv"));
-  // 6.-7. Label, music and name; the map is on once it has tiles.
+  // Label, music and name; the map is on once it has tiles.
   omapState.label = s(m, "label", "");
   omapState.bgm = s(m, "bgm", "");
   omapState.name = s(m, "name", "");
@@ -218,10 +218,10 @@ void onObjectMap(const json& msg) {
 }
 
 void objectsSync() {
-  // 1. Rebuild the objects' states from this frame's items.
+  // Rebuild the objects' states from this frame's items.
   uint32_t now = nowTicks();
   std::map<int64_t, ObjState> fresh;
-  // 2. Each item keeps its state, or starts a new one.
+  // Each item keeps its state, or starts a new one.
   for (const MapItem& it : W.items) {
     int64_t key = objKey(it);
     auto old = objStates.find(key);
@@ -233,7 +233,7 @@ void objectsSync() {
     }
     fresh[key] = o;
   }
-  // 3. Objects that were shown and are gone vanish.
+  // Objects that were shown and are gone vanish.
   for (const auto& [key, o] : objStates)
     if (o.state == 2 && !fresh.count(key)) vanishList.push_back({key, now});
   objStates = std::move(fresh);

@@ -78,8 +78,8 @@ extern nlohmann::json omapAnimDoc;
 extern bool omapAnimLoaded;
 
 struct MapItem;
-// The objStates key of an item: kind in the upper 32 bits, column in bits
-// 16-31, row in bits 0-15.
+// The objStates key of an item: kind in the upper 32 bits, column in
+// bits 16-31, row in bits 0-15.
 int64_t objKey(const MapItem& item);
 
 // Replaces omapState by the "omap" object of a match-start or plaza message.

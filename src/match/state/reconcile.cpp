@@ -71,9 +71,9 @@ void shiftPrediction(float dx, float dy) {
 }
 
 void reconcileAcked(int64_t aq, float sx, float sy) {
-  // 2. The acknowledged input.
+  // The acknowledged input.
   ackSeq = static_cast<int32_t>(std::clamp<int64_t>(aq, INT32_MIN, INT32_MAX));
-  // 3. Compare the server's place with where we were when it took that input.
+  // Compare the server's place with where we were when it took that input.
   while (!moveSamples.empty() && moveSamples.front().seq < ackSeq) moveSamples.pop_front();
   if (moveSamples.empty() || moveSamples.front().seq != ackSeq) return;
   float dx = sx - moveSamples.front().x;
@@ -82,7 +82,7 @@ void reconcileAcked(int64_t aq, float sx, float sy) {
 }
 
 void reconcileByDistance(float sx, float sy, double recv) {
-  // 1. The nearest position we predicted.
+  // The nearest position we predicted.
   float m = 1e9f;
   float d1x = 0, d1y = 0;
   for (const PosFixEntry& e : posFix) {
@@ -95,11 +95,11 @@ void reconcileByDistance(float sx, float sy, double recv) {
     }
   }
   if (!posFix.empty() && m <= kNearSq) return;
-  // 2. Where we were a ping ago.
+  // Where we were a ping ago.
   float px = 0, py = 0;
   if (!posFixAt(recv - ping - kFrameLag, px, py)) return;
   float d2x = sx - px, d2y = sy - py;
-  // 3. The smaller of the two errors.
+  // The smaller of the two errors.
   float dx = d1x, dy = d1y, e = std::sqrt(m);
   float d2sq = d2x * d2x + d2y * d2y;
   if (posFix.empty() || d2sq <= m) {
@@ -107,7 +107,7 @@ void reconcileByDistance(float sx, float sy, double recv) {
     dy = d2y;
     e = std::sqrt(d2sq);
   }
-  // 4.-6. A large error snaps; a small one is eased out.
+  // A large error snaps; a small one is eased out.
   if (e > kSnapPx) {
     pred.x = sx;
     pred.y = sy;
@@ -138,10 +138,10 @@ double clockSample(bool hasTs, double ts) {
 }
 
 void posHistPush(const std::string& key, HistSample s) {
-  // 1. Samples arrive in time order only.
+  // Samples arrive in time order only.
   std::deque<HistSample>& q = posHist[key];
   if (!q.empty() && !(s.t > q.back().t)) return;
-  // 2. A player standing still holds its place.
+  // A player standing still holds its place.
   if (!key.empty() && key[0] == 'p') {
     StillHold& h = stillHold[key];
     if (q.empty() || !stillSample(s, q.back())) {
@@ -156,7 +156,7 @@ void posHistPush(const std::string& key, HistSample s) {
       if (h.count == 3) q.push_back(h.held);
     }
   }
-  // 3. Keep a short history.
+  // Keep a short history.
   q.push_back(s);
   while (q.size() > 2 && s.t - q.front().t > kHistSpan) q.pop_front();
 }
@@ -197,14 +197,14 @@ bool posHistAt(const std::string& key, double t, float& x, float& y, float& z) {
 }
 
 void posFixApply(float dx, float dy) {
-  // 1. Move the prediction, keeping the drawn place.
+  // Move the prediction, keeping the drawn place.
   pred.x += dx;
   pred.y += dy;
   pred.offX -= dx;
   pred.offY -= dy;
-  // 2. Too large an offset is dropped.
+  // Too large an offset is dropped.
   if (std::hypot(pred.offX, pred.offY) > kMaxOffset) pred.offX = pred.offY = 0;
-  // 3. The position fixes move with it.
+  // The position fixes move with it.
   for (PosFixEntry& e : posFix) {
     e.x += dx;
     e.y += dy;
@@ -235,7 +235,7 @@ void reconcileLocal(bool alive, bool dead, float jump, bool hasAq, bool aqIsInt,
                     double recv) {
   if (!pred.active || !alive || dead || jump > 0) return;
   if (hasAq) {
-    // 1.1: an acknowledgement that is no sequence number says nothing.
+    // An acknowledgement that is no sequence number says nothing.
     if (aqIsInt) reconcileAcked(aq, sx, sy);
     return;
   }
@@ -251,15 +251,15 @@ void predRevive(float x, float y) {
 }
 
 void pfixFix(int64_t f, bool hasX, float x, bool hasY, float y) {
-  // 1. Only a newer fix.
+  // Only a newer fix.
   if (f <= fixNo) return;
   int32_t n = static_cast<int32_t>(std::min<int64_t>(f, INT32_MAX));
-  // 2. Without prediction only its number counts.
+  // Without prediction only its number counts.
   if (!pred.active) {
     fixNo = n;
     return;
   }
-  // 3. A fix clears the samples.
+  // A fix clears the samples.
   fixNo = n;
   moveSamples.clear();
   posFix.clear();

@@ -16,7 +16,7 @@ std::vector<PickupFx> pickupFx;
 
 namespace {
 
-// 1. The monster word of the map's banner, first matching prefix.
+// The monster word of the map's banner, first matching prefix.
 const char* monsterWord(const std::string& map) {
   static const std::pair<const char*, const char*> words[] = {
       {"MonBig", "MonBig"},       {"MonSeal", "MonSeal"},     {"MonGolem", "MonGolem"},
@@ -39,7 +39,7 @@ int64_t leadingNumber(std::string_view s) {
   return static_cast<int64_t>(v);
 }
 
-// 3.3. The fallback name of an item the catalogue does not know.
+// The fallback name of an item the catalogue does not know.
 std::string knownItemName(int64_t id, std::string label) {
   if (!label.starts_with("#")) return label;
   if (id == 302007) return "Đá vỡ vàng";
@@ -53,14 +53,14 @@ std::string knownItemName(int64_t id, std::string label) {
 }  // namespace
 
 void monStageChange() {
-  // 1. The map's monster word.
+  // The map's monster word.
   const char* word = monsterWord(omapState.name);
-  // 2. The stage change banner.
+  // The stage change banner.
   stageState = StageState{};
   stageState.active = true;
   stageState.sheet = std::string("V/StageClear/StageChange") + word;
   stageState.startTicks = nowTicks();
-  // 3. The big monster's banner is drawn larger and starts late.
+  // The big monster's banner is drawn larger and starts late.
   bool big = std::string_view(word) == "MonBig";
   stageState.phase = big ? 2 : 0;
   stageState.x = big ? 146 : 79;
@@ -68,16 +68,16 @@ void monStageChange() {
 }
 
 void onAiBattleReward(const std::string& name) {
-  // 1. "RPK:" + player id + "," + item id.
+  // "RPK:" + player id + "," + item id.
   if (name.size() <= 3) return;
   size_t comma = name.find(',', 4);
   if (comma == std::string::npos) return;
   std::string pid = name.substr(4, comma - 4);
   int64_t id = leadingNumber(std::string_view(name).substr(comma + 1));
-  // 2. The pickup effect, keeping only the newest.
+  // The pickup effect, keeping only the newest.
   pickupFx.push_back({pid, equipIconPath(id), nowTicks()});
   if (pickupFx.size() > kPickupFxMax) pickupFx.erase(pickupFx.begin());
-  // 3. Our own pickups are said in chat.
+  // Our own pickups are said in chat.
   if (pid != myPid) return;
   gfx.play("Ui_AIBattleReward");
   std::string label = knownItemName(id, rqItemName(id));

@@ -26,16 +26,16 @@ TowerMob mobOf(const json& m) {
 
 void onTowerBoss(const json& b) {
   TowerBoss& t = towerBoss;
-  // 1. A new state restarts its clock.
+  // A new state restarts its clock.
   std::string st = s(b, "st", "walk");
   if (st != t.state) t.stateAt = 0;
-  // 2. The boss's start place.
+  // The boss's start place.
   if (!t.active) {
     t.startX = pxF(at(b, "x"), 0);
     t.startY = pxF(at(b, "y"), 0);
   }
   t.active = true;
-  // 3. Kind, name, state and facing.
+  // Kind, name, state and facing.
   t.kind = s(b, "kind", "BM04");
   t.name = s(b, "name", "");
   t.state = st;
@@ -51,7 +51,7 @@ void onTowerBoss(const json& b) {
   t.left = i(b, "left", 0);
   t.time = i(b, "time", 0);
   t.label = s(b, "label", "");
-  // 4. The mobs.
+  // The mobs.
   t.mobs.clear();
   const json& mobs = at(b, "mobs");
   if (!mobs.is_array()) return;
