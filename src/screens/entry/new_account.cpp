@@ -1,4 +1,4 @@
-// Modal 34, the sign-up dialog over the login screen, and modal 33, the
+// The sign-up dialog over the login screen (Dialog::NewAccount), and the
 // note on forgotten passwords. The registration itself is the login
 // screen's request: its reply logs the new player in like a login does.
 #include <cctype>

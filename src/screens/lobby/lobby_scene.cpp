@@ -1,4 +1,4 @@
-// The lobby of a channel (scene 2): background, channel banner, player card
+// The lobby of a channel (the lobby scene): background, channel banner, player card
 // and the regions around them, drawn in a fixed order each frame, and the
 // lobby's polls of the channel's users and the friend list.
 #include <cstdio>

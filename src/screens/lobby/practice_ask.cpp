@@ -1,4 +1,4 @@
-// Modal 5: what a practice match is, before the lobby starts one; its box
+// The practice question: what a practice match is, before the lobby starts one; its box
 // stops the lobby from asking again, for good.
 #include "gfx/gfx.h"
 #include "net/net.h"

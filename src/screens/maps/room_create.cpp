@@ -1,4 +1,4 @@
-// Modal 7 from the lobby: the styled create-room dialog with its ladder,
+// Dialog::RoomCreate from the lobby: the styled create-room dialog with its ladder,
 // extended, monster and normal variants. It sends one "room_create" and
 // closes at once; the new room arrives as the usual room events.
 #include <SDL2/SDL.h>

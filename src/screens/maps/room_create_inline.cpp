@@ -1,4 +1,4 @@
-// Modal 7 when the styled dialog does not take it: the inline create-room
+// Dialog::RoomCreate when the styled dialog does not take it: the inline create-room
 // dialog with its play types, and its versus section. From the waiting room
 // (createKind 1) it only changes the stage of the current monster room.
 #include "screens/maps/room_create_inline.h"

@@ -1,4 +1,4 @@
-// Modal 6: the waiting room's map chooser. The list is rebuilt from the room
+// Dialog::SelectMap, the waiting room's map chooser. The list is rebuilt from the room
 // and the catalogues every frame; only the visible rows are drawn.
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-// Modal 13: the monster tower. Chapters on the left, one chapter's stages on
+// Dialog::TowerStages, the monster tower. Chapters on the left, one chapter's stages on
 // the right; a cleared stage or the next one starts alone or in a room.
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// Modal 4: the host changes the room's game mode, name and password, or
+// The room information dialog: the host changes the room's game mode, name and password, or
 // copies an invitation. Nothing is sent before OK.
 #include <SDL2/SDL.h>
 
