@@ -374,14 +374,14 @@ void adventureGroups(std::vector<MapChoice>& rows, const json& rpg) {
 }  // namespace
 
 void towerList(std::vector<MapChoice>& list) {
-  // 1. An adventure room lists its stages and nothing else.
+  // An adventure room lists its stages and nothing else.
   const Unlock ul = unlockData();
   const json& rpg = adventureMaps(ul);
   if (selMapRpg) return adventureOnly(list, rpg);
   std::vector<MapChoice> rows;
-  // 2. A random pick over everything unlocked.
+  // A random pick over everything unlocked.
   if (ul.have) randomAllRow(rows, ul);
-  // 3-5. The monster families and the run maps.
+  // The monster families and the run maps.
   const json& mm = at(towerInfo, "mmaps");
   if (mm.is_array()) {
     monsterFamilies(rows, mm, ul);
@@ -389,11 +389,11 @@ void towerList(std::vector<MapChoice>& list) {
   } else {
     chapters(rows);
   }
-  // 6-8. Big bosses, bonus stages and the adventure chapters.
+  // Big bosses, bonus stages and the adventure chapters.
   bigBosses(rows);
   bonusRows(rows, ul);
   adventureGroups(rows, rpg);
-  // 9. The adventure channel keeps only its stages.
+  // The adventure channel keeps only its stages.
   for (MapChoice& c : rows)
     if (!rpgChannel || c.key.starts_with("R:")) list.push_back(std::move(c));
 }
