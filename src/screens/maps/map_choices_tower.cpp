@@ -157,7 +157,7 @@ void monsterFamily(std::vector<MapChoice>& rows, const json& mm, size_t first, s
   }
 }
 
-// Step 3: the families are runs of consecutive entries with the same "fam".
+// The monster families are runs of consecutive entries with the same "fam".
 void monsterFamilies(std::vector<MapChoice>& rows, const json& mm, const Unlock& ul) {
   const int64_t mbest = jsonnum::atI64(towerInfo, "mbest", 0);
   size_t first = 0;
@@ -170,7 +170,7 @@ void monsterFamilies(std::vector<MapChoice>& rows, const json& mm, const Unlock&
   }
 }
 
-// Step 4.
+// The rows of the run maps.
 void runMaps(std::vector<MapChoice>& rows, const Unlock& ul) {
   for (const json& r : array(towerInfo, "rmaps")) {
     const std::string map = str(r, "map"), fam = str(r, "fam");
@@ -187,7 +187,7 @@ void runMaps(std::vector<MapChoice>& rows, const Unlock& ul) {
   }
 }
 
-// Step 5.
+// The rows of one chapter's stages.
 void chapterStages(std::vector<MapChoice>& rows, const json& ch, int k, int64_t start, int64_t count,
                    int64_t reached, const std::string& image) {
   std::set<int64_t> bosses;
@@ -233,7 +233,7 @@ void chapters(std::vector<MapChoice>& rows) {
   }
 }
 
-// Step 6.
+// The rows of the big bosses.
 void bigBosses(std::vector<MapChoice>& rows) {
   static const char* const kNames[6] = {"Mực Ống", "Rùa Biển", "Robot", "Nữ Chúa Tuyết", "Hải Cẩu", "Thạch Nhân"};
   static const char* const kThemes[6] = {"V/Theme/Monster",  "V/Theme/MonTurtle", "V/Theme/MonRobot",
@@ -273,7 +273,7 @@ void bigBosses(std::vector<MapChoice>& rows) {
   }
 }
 
-// Step 7.
+// The bonus stages, one row each.
 struct BonusRow {
   const char *code, *label, *title, *description, *image;
 };
@@ -339,7 +339,7 @@ void bonusRows(std::vector<MapChoice>& rows, const Unlock& ul) {
   }
 }
 
-// Step 8: the adventure maps the player may see here.
+// The adventure maps the player may see here.
 const json& adventureMaps(const Unlock& ul) {
   static const json none = json::array();
   if (ul.have && !flag(*ul.u, "rpg", false)) return none;
