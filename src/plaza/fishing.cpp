@@ -188,15 +188,14 @@ void drawFishingRod(const Pl& p, int32_t rod, int32_t cellX, int32_t cellY, cons
   char rodSheet[48], corkSheet[48];
   std::snprintf(rodSheet, sizeof rodSheet, "V/FishingObjects/Fishing%02d_Rod", b);
   std::snprintf(corkSheet, sizeof corkSheet, "V/FishingObjects/Fishing%02d_Cork", b);
-  // 2. "pull" wins over the swing of the cast.
+  // "pull" wins over the swing of the cast.
   int frame = p.facing == "Left" ? 2 : 3;
   if (phase == "pull")
     frame = 4;
   else if (mine && now - fishing.castAt < 350)
     frame = 5;
-  // 3. The rod.
   gfx.drawSprite(rodSheet, frame, px, py, 1, 0, 0, 255);
-  // 4. The line and the float only while the rod is held out.
+  // The line and the float only while the rod is held out.
   if (frame == 2 || frame == 3) {
     const float bob = std::sin(static_cast<float>((now / 30) % 360) * 3.14159f / 180.0f) * 3.0f;
     const long t = std::clamp(std::lround(bob), -2L, 2L);
@@ -214,7 +213,7 @@ void drawFishingRod(const Pl& p, int32_t rod, int32_t cellX, int32_t cellY, cons
     if (biting)
       gfx.drawPivot("V/FishingObjects/FishingCatchWave02", static_cast<int>((now / 60) % 5), cx - 20, cy + 20);
   }
-  // 5. The local player's marks.
+  // The local player's marks.
   if (!mine) return;
   if (phase == "bite")
     gfx.drawSprite("V/FishingObjects/FishingCatchNotice", static_cast<int>((now / 120) % 2), px + 30, py - 100);

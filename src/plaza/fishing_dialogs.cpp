@@ -48,12 +48,12 @@ json fishGearItem(const std::string& key) {
 
 void toolBoxRow(const std::vector<std::string>& keys, int32_t& sel, int32_t& page, int c, int d, bool counts,
                 std::string& tip) {
-  // 1. Three tools a page; the page stays within the list.
+  // Three tools a page; the page stays within the list.
   const int32_t count = static_cast<int32_t>(keys.size());
   const int32_t pages = (count + 2) / 3;
   const int32_t last = pages >= 2 ? pages - 1 : 0;
   page = std::clamp(page, 0, last);
-  // 2-3. The arrows turn the page.
+  // The arrows turn the page.
   if (spriteButton("V/FishingObjects/FishingToolBoxBTN_ArrowLeft", 271, d + 100, page > 0)) {
     --page;
     gfx.play("FishingLeftRight");
@@ -62,7 +62,7 @@ void toolBoxRow(const std::vector<std::string>& keys, int32_t& sel, int32_t& pag
     ++page;
     gfx.play("FishingLeftRight");
   }
-  // 4. The page's tools; a click chooses one and its tip shows.
+  // The page's tools; a click chooses one and its tip shows.
   for (int i = 0; i < 3; ++i) {
     const int32_t index = page * 3 + i;
     if (index >= count) break;
@@ -84,24 +84,24 @@ void toolBoxRow(const std::vector<std::string>& keys, int32_t& sel, int32_t& pag
 }
 
 void toolBox() {
-  // 1. Dim the plaza and draw the tool box.
+  // Dim the plaza and draw the tool box.
   gfx.fill({0, 0, 800, 600}, Color{0, 8, 24, 110});
   gfx.drawPivot("V/FishingObjects/FishingToolBoxDlg", 0, 234, 99);
-  // 2-3. Nothing to cast with: the box closes by itself.
+  // Nothing to cast with: the box closes by itself.
   const std::vector<std::string> rods = fishOwned(kFishRods), baits = fishOwned(kFishBaits);
   if (rods.empty() || baits.empty()) {
     fishing.boxOpen = false;
     return;
   }
-  // 4. Keep the choices within what the player owns.
+  // Keep the choices within what the player owns.
   fishing.rodSel = std::clamp(fishing.rodSel, 0, static_cast<int32_t>(rods.size()) - 1);
   fishing.baitSel = std::clamp(fishing.baitSel, 0, static_cast<int32_t>(baits.size()) - 1);
-  // 5-6. Rods and baits, with the tip of the one under the pointer.
+  // Rods and baits, with the tip of the one under the pointer.
   std::string tip;
   toolBoxRow(rods, fishing.rodSel, fishing.rodPage, 102, 120, false, tip);
   toolBoxRow(baits, fishing.baitSel, fishing.baitPage, 220, 238, true, tip);
   if (!tip.empty()) drawWrappedText(tip, 245, 470, 310, 11, kFishGold, 14, 3);
-  // 7. Cast with the chosen rod and bait.
+  // Cast with the chosen rod and bait.
   if (spriteButton("V/FishingObjects/FishingToolBoxBtn_OK", 291, 421) || in.enter) {
     net.send({{"t", "fish_cast"},
               {"rod", rods[static_cast<size_t>(fishing.rodSel)]},
@@ -109,7 +109,7 @@ void toolBox() {
     fishing.boxOpen = false;
     in.click = in.leftPressed = in.enter = false;
   }
-  // 8. Cancel closes the box.
+  // Cancel closes the box.
   if (spriteButton("V/FishingObjects/FishingToolBoxBtn_Cancel", 407, 421) || in.escape) {
     fishing.boxOpen = false;
     in.click = in.leftPressed = in.escape = false;
@@ -118,10 +118,10 @@ void toolBox() {
 
 void catchNotice() {
   const json& r = fishing.result;
-  // 1. Dim the plaza and draw the catch notice.
+  // Dim the plaza and draw the catch notice.
   gfx.fill({0, 0, 800, 600}, Color{0, 8, 24, 90});
   gfx.drawPivot("V/FishingObjects/FishingCatchNoticeDlg", 0, 239, 171);
-  // 2-3. The catch, or the gold pouch, and its line.
+  // The catch, or the gold pouch, and its line.
   std::string text;
   if (jsonnum::str(r, "k", "") == "gold") {
     gfx.drawSprite("V/Item/CoinPocketGold", 0, 310, 302, 1, 0, 0, 255);
@@ -132,9 +132,8 @@ void catchNotice() {
     text = "Câu được " + fishName(sp) + " dài " + fishLenText(jsonnum::atI(r, "size", 0)) + "!";
     if (jsonnum::flag(r, "full", false)) text += " (Giỏ cá đầy — thả bớt cá ở bảng câu cá.)";
   }
-  // 4. The line.
   drawWrappedText(text, 352, 250, 190, 12, kWhite, 18, 4);
-  // 5. OK, Enter or Escape closes it.
+  // OK, Enter or Escape closes it.
   if (spriteButton("V/FishingObjects/FishingToolBoxBtn_OK", 349, 350) || in.enter || in.escape) {
     fishing.result = nullptr;
     in.click = in.leftPressed = in.enter = in.escape = false;
@@ -170,19 +169,18 @@ std::string fishRankTitle(const json& month) {
 
 void rankBoard() {
   const json& r = fishing.rank;
-  // 1. The board with this month's title.
+  // The board with this month's title.
   drawNoticeDialog({150, 70, 500, 420}, fishRankTitle(jsonnum::at(r, "month")));
-  // 2. The tabs: the king of anglers and each fish.
+  // The tabs: the king of anglers and each fish.
   static const char* const kTabs[5] = {"Vua câu cá", "Cá tuế", "Cá chép", "Lươn", "Cá mập"};
   static const char* const kKeys[5] = {"king", "tue", "chep", "luon", "map"};
   for (int i = 0; i < 5; ++i)
     if (textButton({166 + 94 * i, 114, 90, 24}, kTabs[i], i == fishing.rankTab ? 6 : 1, 11, true, true))
       fishing.rankTab = i;
   const int tab = std::clamp(fishing.rankTab, 0, 4);
-  // 3. How the tab is ranked.
+  // How the tab is ranked.
   fishText(tab == 0 ? "Điểm: cá tuế 1 · chép 3 · lươn 6 · cá mập 15" : "Con to nhất trong tháng", 400, 144, 10,
            kFishPale, false, 1);
-  // 4. The rows.
   const std::vector<FishRankRow> rows = fishRankRows(jsonnum::at(r, kKeys[tab]));
   for (size_t i = 0; i < rows.size(); ++i) {
     const int y = 164 + 22 * static_cast<int>(i);
@@ -193,12 +191,11 @@ void rankBoard() {
                                              rows[i].value, INT32_MIN, INT32_MAX)));
     fishText(value, 610, y, 12, kFishGold, false, 2);
   }
-  // 5-6. An empty month, and when the board starts over.
+  // An empty month, and when the board starts over.
   if (rows.empty()) fishText("Tháng này chưa ai câu được.", 400, 220, 12, kWhite, false, 1);
   fishText("Xếp hạng làm lại đầu mỗi tháng, hiện tới hạng 100.", 400, 432, 10, kFishPale, false, 1);
-  // 7. The basket opens over the board when the server answers.
+  // The basket opens over the board when the server answers.
   if (textButton({270, 450, 120, 30}, "GIỎ CÁ", 0, 12, true, true)) net.send({{"t", "fish_box"}});
-  // 8. Close.
   if (textButton({410, 450, 120, 30}, "ĐÓNG", 3, 12, true, true) || in.escape) {
     fishing.rank = nullptr;
     in.click = in.leftPressed = in.escape = false;
@@ -235,19 +232,19 @@ void basket() {
   const std::vector<BasketFish> fish = basketFish(jsonnum::at(b, "box"), fishing.boxFrom);
   const json& gold = jsonnum::at(b, "gold");
   const int n = static_cast<int>(fish.size());
-  // 1-2. The basket, its count and this month's points.
+  // The basket, its count and this month's points.
   drawNoticeDialog({200, 60, 400, 440}, "GIỎ CÁ");
   fishText(std::to_string(n) + "/" + std::to_string(jsonnum::atI(b, "max", 100)) +
                " con · điểm tháng này: " + std::to_string(jsonnum::atI(b, "pts", 0)),
            400, 104, 11, kWhite, false, 1);
-  // 3. The wheel scrolls the list.
+  // The wheel scrolls the list.
   const int maxFirst = std::max(n, kBasketRows) - kBasketRows;
   if (mouseIn({200, 60, 400, 440})) boxScroll -= in.wheel;
   boxScroll = std::clamp(boxScroll, 0, maxFirst);
-  // 4. What the whole basket sells for.
+  // What the whole basket sells for.
   int64_t total = 0;
   for (const BasketFish& f : fish) total = jsonnum::addSat(total, fishPrice(gold, f));
-  // 5. Newest first.
+  // Newest first.
   for (int i = 0; i < kBasketRows && boxScroll + i < n; ++i) {
     const BasketFish& f = fish[static_cast<size_t>(n - 1 - boxScroll - i)];
     drawSpriteFit(fishIcon(f.sp), {220, 124 + 26 * i, 26, 24}, 255);
@@ -255,11 +252,10 @@ void basket() {
     if (textButton({490, 126 + 26 * i, 90, 22}, "Thả +" + std::to_string(fishPrice(gold, f)), 1, 10, true, true))
       net.send({{"t", "fish_release"}, {"i", f.index}});
   }
-  // 6-7. An empty basket says where to fish; release all sells every fish.
+  // An empty basket says where to fish; release all sells every fish.
   if (n == 0) fishText("Giỏ trống. Ra ao bấm SPACE để câu nhé!", 400, 220, 12, kWhite, false, 1);
   if (textButton({240, 452, 170, 32}, "THẢ HẾT +" + fmtThousands(total) + " vàng", 0, 11, n > 0, true))
     net.send({{"t", "fish_release"}, {"i", nullptr}});
-  // 8. Close.
   if (textButton({430, 452, 130, 32}, "ĐÓNG", 3, 12, true, true) || in.escape) {
     fishing.box = nullptr;
     in.click = in.leftPressed = in.escape = false;

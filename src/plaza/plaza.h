@@ -96,7 +96,7 @@ Pl* findMyPl();
 bool plazaFree(float x, float y);
 // The fullness of area i; 0 for an area the server did not count.
 int32_t sqCountAt(size_t i);
-// Scene 7: the plaza, dt in seconds (at most 0.05).
+// The plaza scene (Scene::Plaza), dt in seconds (at most 0.05).
 void scenePlaza(float dt);
 
 // ---- fishing ------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// Scene 7, the plaza: the local player's walk with its corner sliding and
+// The plaza scene: the local player's walk with its corner sliding and
 // position reports, the doors, the water beside him and the fishing keys, the
 // other players' smoothing, the wandering pets, then the view, the panels and
 // the dialogs.

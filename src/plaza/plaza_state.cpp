@@ -108,24 +108,22 @@ PlazaPet sqPet(const json& e) {
 }
 
 void sqJoin(const json& ev) {
-  // 1-2. A fresh square, joined.
   squareReset();
   SQS.joined = true;
   SQS.joining = false;
-  // 3. The area, its name, doors and neighbours.
+  // The area, its name, doors and neighbours.
   SQS.area = jsonnum::atI(ev, "area", 0);
   SQS.areaName = jsonnum::str(ev, "name", "");
   SQS.doors = sqDoors(ev);
   const json& areas = jsonnum::at(ev, "areas");
   SQS.areas = areas.is_array() ? jsonnum::heldCopy(areas, kSqJoinMaxRows) : json::array();
   SQS.nusers = jsonnum::atI(ev, "nusers", 1);
-  // 4-6. Counts, map objects and the grid.
+  // Counts, map objects and the grid.
   sqReadCounts(ev);
   onObjectMap(ev);
   sqReadGrid(ev);
-  // 7. Our own player.
   sqLocalPlayer(ev);
-  // 8-10. The fish in the pond.
+  // The fish in the pond.
   fishReset();
   const json& fish = jsonnum::at(ev, "fish");
   if (fish.is_array())
@@ -135,26 +133,26 @@ void sqJoin(const json& ev) {
   if (boards.is_array())
     for (size_t i = 0; i < sqRows(boards); ++i)
       if (int32_t x, y; sqCell(boards[i], x, y)) fishing.boards.push_back(json::array({x, y}));
-  // 11. Asked once while the client runs.
+  // Asked once while the client runs.
   if (!fishing.catalog.is_object()) {
     fishing.catalog = json::object();
     fishCatalog();
   }
-  // 12. The other users.
+  // The other users.
   const json& users = jsonnum::at(ev, "users");
   if (users.is_array())
     for (size_t i = 0; i < sqRows(users); ++i) sqUserUpsert(users[i]);
-  // 13. Their pets.
+  // Their pets.
   const json& pets = jsonnum::at(ev, "pets");
   if (pets.is_array())
     for (size_t i = 0; i < sqRows(pets); ++i) {
       PlazaPet p = sqPet(pets[i]);
       if (gfx.sheet("Pet/" + p.sheet + "_Blink")) SQS.pets.push_back(std::move(p));
     }
-  // 14. The area's clock starts; positions are sent afresh.
+  // The area's clock starts; positions are sent afresh.
   SQS.areaAt = nowTicks();
   SQS.posSentFacing.clear();
-  // 15. Say in chat where we are.
+  // Say in chat where we are.
   std::string line = "Bạn đã vào " + SQS.areaName;
   const std::string chName = channel.is_object() ? jsonnum::str(channel, "name", "") : "";
   if (!chName.empty()) line += " (" + chName + ")";
@@ -162,7 +160,6 @@ void sqJoin(const json& ev) {
   sys.text = line + ".";
   sys.system = true;
   chatPush(SQS.chat, sys);
-  // 16. Show the plaza.
   if (scene != Scene::Plaza) up.goScene(Scene::Plaza);
 }
 
@@ -278,10 +275,10 @@ void squareReset() {
 }
 
 void sqUserUpsert(const json& u) {
-  // 1. A user without an id is ignored.
+  // A user without an id is ignored.
   const std::string id = jsonnum::str(u, "id", "");
   if (id.empty()) return;
-  // 2. The end is worked out in 64 bits and held to a day from now.
+  // The end is worked out in 64 bits and held to a day from now.
   const json& elec = jsonnum::at(u, "elec");
   if (elec.is_object()) {
     const double left = (jsonnum::numD(jsonnum::at(elec, "until"), 0) - static_cast<double>(nowUnix())) * 1000.0;
@@ -291,9 +288,9 @@ void sqUserUpsert(const json& u) {
   } else {
     SQS.signs.erase(id);
   }
-  // 3. The rest is for other players only.
+  // The rest is for other players only.
   if (id == myPid) return;
-  // 4. An angler's rod and state.
+  // An angler's rod and state.
   const json& fish = jsonnum::at(u, "fish");
   if (fish.is_object()) {
     PlazaAngler a;
@@ -308,11 +305,11 @@ void sqUserUpsert(const json& u) {
   } else {
     fishing.others.erase(id);
   }
-  // 5. The look and the title.
+  // The look and the title.
   DecoList looks = parseDeco(u);
   const json& title = jsonnum::at(u, "title");
   W.titles[id] = title.is_string() ? title.get<std::string>() : "";
-  // 6. Add the player, or update the one we have.
+  // Add the player, or update the one we have.
   auto it = std::find_if(W.players.begin(), W.players.end(), [&](const Pl& p) { return p.id == id; });
   if (it == W.players.end()) {
     Pl p;
@@ -322,7 +319,7 @@ void sqUserUpsert(const json& u) {
     W.players.push_back(std::move(p));
     it = W.players.end() - 1;
   }
-  // 7. The drawn position glides towards the target in the scene.
+  // The drawn position glides towards the target in the scene.
   it->name = jsonnum::str(u, "name", "");
   it->cid = gfx.vcid(jsonnum::str(u, "cid", "C00"), looks);
   it->x = sqNum(u, "x", it->x);

@@ -1,4 +1,4 @@
-// Scene 1, the channel and mode select: the two-mode carousel, the five
+// The channel scene, the channel and mode select: the two-mode carousel, the five
 // channel tabs, a paged list of channels with their fill, and the list
 // asked for again every 5 seconds.
 #include <algorithm>

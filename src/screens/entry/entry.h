@@ -21,15 +21,15 @@ extern TextField loginUserField, loginPwField;
 void moveFocus(TextField* to);
 
 
-// Scene 0: the login screen.
+// The login scene (Scene::Login).
 void sceneLogin();
-// Scene 1: channel and mode selection.
+// The channel scene (Scene::Channel): channel and mode selection.
 void sceneChannel();
-// ---- the data updater (scene 6) ------------------------------------------
+// ---- the data updater ----------------------------------------------------
 
-// Scene 6: the data updater.
+// The data updater scene (Scene::Update).
 void sceneUpdate();
-// Puts the data updater back to its first step and switches to scene 6.
+// Puts the data updater back to its first step and switches to its scene.
 void enterUpdater();
 // The updater's state back to its first step (step, jobs, texts, files,
 // position and counters).

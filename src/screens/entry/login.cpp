@@ -1,4 +1,4 @@
-// Scene 0, the login screen: account login with one silent retry in the
+// The login scene: account login with one silent retry in the
 // other spelling of the password, guest play, the doors to the
 // forgotten-password page and the new-account dialog, and the completion
 // of the saved-session resume that start-up began.

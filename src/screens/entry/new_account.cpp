@@ -1,4 +1,4 @@
-// Modal 34, the sign-up dialog over the login screen, and modal 33, the
+// The sign-up dialog over the login screen (Dialog::NewAccount), and the
 // note on forgotten passwords. The registration itself is the login
 // screen's request: its reply logs the new player in like a login does.
 #include <cctype>
@@ -130,29 +130,29 @@ void newAccountForget() {
 }
 
 void newAccountDraw() {
-  // 1. Dim the screen under the dialog.
+  // Dim the screen under the dialog.
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/LoginStage/Dlg_LO-NewID", 0, 192, 152);
-  // 2. The labels; the character's rows are the optional ones.
+  // The labels; the character's rows are the optional ones.
   regLabel("Tên đăng nhập", 227, kWhite);
   regLabel("Mật khẩu", 254, kWhite);
   regLabel("Nhập lại MK", 281, kWhite);
   regLabel("Tên nhân vật", 308, kRegLabelBlue);
   regLabel("Giới tính", 335, kRegLabelBlue);
   regLabel("Email", 362, kRegLabelBlue);
-  // 3. The fields, each with the rule it must meet.
+  // The fields, each with the rule it must meet.
   const bool enterUser = textInput(regUserField, {325, 223, 171, 21}, 6, 2, true);
   const bool enterPw = textInput(regPwField, {325, 250, 256, 21}, 6, 2, true);
   const bool enterPw2 = textInput(regPw2Field, {325, 277, 256, 21}, 6, 2, true);
   regHint(regUserField, "3–16: chữ, số, _", 225);
   regHint(regPwField, "6–12 ký tự", 252);
-  // 4. The character takes the login name; the gender needs no answer.
+  // The character takes the login name; the gender needs no answer.
   if (regUserField.text.empty())
     accountText("(như tên đăng nhập)", 331, 306, 12, kRegHint, false, 0, 245, false);
   else
     accountText(regUserField.text, 331, 306, 12, kRegInk, false, 0, 245, false);
   gfx.text("(không cần)", 331, 362, 11, Color{20, 70, 130, 255}, false, 0, 0, true);
-  // 5. Tab and Enter move to the next field.
+  // Tab and Enter move to the next field.
   bool tab = false;
   for (int32_t k : in.keys) tab = tab || k == SDLK_TAB;
   if (tab || enterUser || enterPw) {
@@ -161,15 +161,15 @@ void newAccountDraw() {
     if (enterPw || (tab && focusField == &regPwField)) to = &regPw2Field;
     moveFocus(to);
   }
-  // 6. A name changed after its check must be checked again.
+  // A name changed after its check must be checked again.
   if (!regCheckedName.empty() && regCheckedName != regUserField.text) dropCheck();
-  // 7. The name check, one at a time.
+  // The name check, one at a time.
   if (spriteButton("V/LoginStage/LO_Bt_IDCheck", 501, 223, !checkRunning())) startCheck();
-  // 8. Its answer, when it comes.
+  // Its answer, when it comes.
   takeCheck();
-  // 9. The last message, in its colour.
+  // The last message, in its colour.
   if (!regMsg.empty()) accountText(regMsg, 400, 384, 11, regMsgColor, true, 1, 380, true);
-  // 10. OK, or Enter in the last field, registers while no login is running.
+  // OK, or Enter in the last field, registers while no login is running.
   const bool canSend = !loginJob || loginJob->done;
   const bool ok = spriteButton("V/Etc/BtOk", 290, 401, canSend);
   if ((ok || enterPw2) && canSend) {
@@ -177,7 +177,7 @@ void newAccountDraw() {
     registerAccount();
     return;
   }
-  // 11. Cancel or Escape closes the dialog.
+  // Cancel or Escape closes the dialog.
   if (spriteButton("V/Etc/BtCancel", 406, 401) || in.escape) {
     in.escape = false;
     closeRegDialog();

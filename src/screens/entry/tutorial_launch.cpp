@@ -82,15 +82,15 @@ void channelList() {
 }
 
 void tutorialAutoStart() {
-  // 1. The automatic start.
+  // The automatic start.
   const json& tut = jsonnum::at(PROF, "tut");
   if (TUT.state == 0 && !TUT.started && loggedIn && scene == Scene::Channel && PROF.is_object() && tut.is_number() &&
       tutProfileStep() == 0 && modal == Dialog::None && !jsonnum::flag(PROF, "gm", false))
     tutStart(0);
-  // 2. The launch of the training ground.
+  // The launch of the training ground.
   const uint32_t now = nowTicks();
   if (TUT.state == 4) tutLaunchStep(now);
-  // 3. A course page takes the whole input; the frame's router reads this.
+  // A course page takes the whole input; the frame's router reads this.
   TUT.inputCaptured =
       (TUT.state >= 1 && TUT.state <= 4) || (TUT.state == 6 && now - TUT.stateAt >= kCompletionInputMs);
 }

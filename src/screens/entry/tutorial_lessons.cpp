@@ -196,7 +196,7 @@ int tutBoxCount() {
 }
 
 void tutLessonsFrame(uint32_t now) {
-  // 1. The room was left outside the match: the course ends quietly.
+  // The room was left outside the match: the course ends quietly.
   if (scene != Scene::Match) {
     if (!room.is_object()) {
       TUT.state = 0;
@@ -206,7 +206,7 @@ void tutLessonsFrame(uint32_t now) {
   }
   const TutOrigin o = tutOrigin();
   if (Pl* me = lessonMe()) {
-    // 2.-3. The counters the lessons compare with, once the countdown is over.
+    // The counters the lessons compare with, once the countdown is over.
     if (!TUT.statsTaken && (countdownEnd == 0 || static_cast<int32_t>(now - countdownEnd) >= 0)) {
       TUT.statsTaken = true;
       TUT.startBombs = me->maxBombs;
@@ -214,7 +214,7 @@ void tutLessonsFrame(uint32_t now) {
       TUT.startSpeed = me->speed;
       TUT.startNeedles = lessonNeedles();
     }
-    // 4. The training match ended.
+    // The training match ended.
     if (W.over) {
       TUT.state = 6;
       TUT.stateAt = now;
@@ -224,14 +224,14 @@ void tutLessonsFrame(uint32_t now) {
       }
       return;
     }
-    // 5. The lesson; lessons only move forward.
+    // The lesson; lessons only move forward.
     if (runLesson(o, *me, now) && TUT.lesson < 7) {
       ++TUT.lesson;
       TUT.lessonAt = now;
       uiSound(2);
     }
   }
-  // 6. The skip button.
+  // The skip button.
   if (TUT.state != 5) return;
   if (textButton({o.x + 500, o.y + 6, 92, 22}, "Bỏ qua ▶▶", 3, 11, true, true)) tutSkipToLobby();
 }

@@ -1,4 +1,4 @@
-// Scene 6, the data updater: fetches the data manifest, has the files
+// The data updater scene: fetches the data manifest, has the files
 // checked, downloads what is stale, then hands over to the login screen.
 #include <cstdio>
 

@@ -55,13 +55,13 @@ void drawCareWidget() {
   const CareSkin& skin = crSkin();
   const CareWidgetPlaces& l = skin.lobby;
   const uint32_t now = nowTicks();
-  // 1. The back art; the animated skin blinks once a second.
+  // The back art; the animated skin blinks once a second.
   gfx.drawPivot(skin.lobbyBack, skin.animated && now % 2000 > 999 ? 1 : 0, l.backX, l.backY);
-  // 2. The rice earned by time online, one or two digits.
+  // The rice earned by time online, one or two digits.
   const int64_t rice = jsonnum::atI64(careGame.state, "rice", 0);
   if (rice > 9) drawDigit(skin.riceDigits, 1, l.riceX, l.riceY);
   drawDigit(skin.riceDigits, static_cast<int>(((rice % 10) + 10) % 10), l.riceX + 19, l.riceY);
-  // 3. The countdown runs from when the state arrived.
+  // The countdown runs from when the state arrived.
   int64_t remain = 0;
   const int64_t left = jsonnum::atI64(careGame.state, "left", -1);
   if (careGame.state.is_object() && left >= 0)
@@ -72,7 +72,7 @@ void drawCareWidget() {
   if ((now / 1000) % 2 == 1) drawDigit(skin.timeDigits, 10, l.colonX, l.timeY);
   drawDigit(skin.timeDigits, static_cast<int>(s / 10), l.secondsX, l.timeY);
   drawDigit(skin.timeDigits, static_cast<int>(s % 10), l.secondsX + 7, l.timeY);
-  // 4. The button opens the care game at its feeding step.
+  // The button opens the care game at its feeding step.
   if (sceneButton(skin.lobbyButton, l.buttonX, l.buttonY)) {
     openDialog(Dialog::EventGame);
     eventGame = 2;
@@ -80,7 +80,7 @@ void drawCareWidget() {
     careGame.rewards = nullptr;
     takeClick();
   }
-  // 5. Its rules show as the event hint while the pointer is on the button.
+  // Its rules show as the event hint while the pointer is on the button.
   if (!overlayOpen && mouseOver(skin.lobbyButton, l.buttonX, l.buttonY))
     eventMsg = std::string(&skin == &CARE_CAT ? "NUÔI MÈO" : "CHĂM SÓC CÚN YÊU") +
                " — 10 phút online được 1 cơm (tối đa 11/ngày). Bấm để cho ăn nhận quà!";
@@ -144,28 +144,27 @@ uint8_t carePopupAlpha(uint32_t t) {
 
 void drawLobbyEventWidget() {
   const uint32_t now = nowTicks();
-  // 1-2. The games' clocks tick here, and the island state is reloaded while it is missing.
+  // The games' clocks tick here, and the island state is reloaded while it is missing.
   crTick();
   if (!marble.loaded && !marble.busy && now - marble.loadedAt > 5000) mbLoad(true);
-  // 3-4. Only the events running now; a chosen one that stopped gives way to the first left.
+  // Only the events running now; a chosen one that stopped gives way to the first left.
   const std::array<bool, kWidgets> avail = availability();
   const int count = avail[0] + avail[1] + avail[2];
   if (count == 0) return;
   if (eventWidgetSel < 0 || eventWidgetSel >= kWidgets || !avail[eventWidgetSel])
     eventWidgetSel = avail[0] ? 0 : avail[1] ? 1 : 2;
-  // 5. The chosen widget.
   if (eventWidgetSel == 0)
     drawCareWidget();
   else if (eventWidgetSel == 1)
     drawPlantWidget();
   else
     drawMarbleWidget();
-  // 6. Arrows page between widgets only when there is more than one.
+  // Arrows page between widgets only when there is more than one.
   if (count >= 2) {
     if (sceneButton("V/Etc/HScroll_BtLeft", 2, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, -1);
     if (sceneButton("V/Etc/HScroll_BtRight", 176, 147)) eventWidgetSel = stepWidget(avail, eventWidgetSel, 1);
   }
-  // 7. The login popup is drawn at the end of the lobby's frame
-  // (drawLobbyCarePopup): here the room list would cover it. 8.
+  // The login popup is drawn at the end of the lobby's frame
+  // (drawLobbyCarePopup): here the room list would cover it.
   if (!overlayOpen && !eventMsg.empty()) drawTooltip();
 }

@@ -86,7 +86,7 @@ void rankingsTab(bool eventArea) {
     SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
   }
   drawShine({m - 60, 574, 120, 19}, hovered ? 1400 : 5000, hovered ? 120 : 70, 0);
-  // 4-5. Without the icon the label takes the whole tab.
+  // Without the icon the label takes the whole tab.
   int w = 0, h = 0;
   if (SDL_Texture* icon = embeddedTexture("r1")) {
     SDL_QueryTexture(icon, nullptr, nullptr, &w, &h);
@@ -133,19 +133,19 @@ bool eventMenu() {
 // The event button and its menu; true when a game was opened this frame.
 bool eventArea() {
   const int idx = std::clamp(eventTab, 0, 3);
-  // 1-2. The menu opens when the pointer reaches the button and closes when it leaves both.
+  // The menu opens when the pointer reaches the button and closes when it leaves both.
   const bool overButton = mouseIn(kEventButton);
   if (overButton && scene != Scene::Room && !overlayOpen) eventMenuOpen = true;
   if (eventMenuOpen && (scene == Scene::Room || overlayOpen || (!overButton && !mouseIn(kEventMenuBox))))
     eventMenuOpen = false;
-  // 3. The button opens the current event's game; the room keeps it disabled.
+  // The button opens the current event's game; the room keeps it disabled.
   if (spriteButton(EVENT_BUTTONS[idx], 469, 574, scene != Scene::Room) && scene != Scene::Room && !overlayOpen) {
     openEventGame(idx);
     return true;
   }
-  // 4. Its animation plays while the pointer is elsewhere.
+  // Its animation plays while the pointer is elsewhere.
   if (idx != 3 && !overButton) gfx.drawPivot(EVENT_BUTTON_ANIMS[idx], static_cast<int>((nowTicks() / 120) % 6), 469, 574);
-  // 5. The open menu may open a game too.
+  // The open menu may open a game too.
   return eventMenuOpen && eventMenu();
 }
 
@@ -186,14 +186,14 @@ void sessionDuties() {
 }
 
 void questButton() {
-  // 10. Quests: the adventure's own in an adventure room, else the daily ones.
+  // Quests: the adventure's own in an adventure room, else the daily ones.
   if (sceneButton("V/GlobalUI/BtQuest", 551, 572)) {
     if (rpgContext())
       rqqEnter(0);
     else
       openQuests();
   }
-  // 11.1 The "Mới" badge counts daily quests not yet seen nor claimed.
+  // The "Mới" badge counts daily quests not yet seen nor claimed.
   const json& daily = jsonnum::at(quests.data, "daily");
   if (daily.is_array()) {
     questSeenLoad();
@@ -209,12 +209,12 @@ void questButton() {
       gfx.text("Mới", 569, 556, 9, kWhite, true, 1);
     }
   }
-  // 11.2 The red badge counts rewards ready to claim.
+  // The red badge counts rewards ready to claim.
   if (dailyClaimable != 0) {
     gfx.round({599, 563, 18, 16}, 8, kBadgeRed);
     gfx.text(std::to_string(dailyClaimable), 608, 563, 10, kWhite, true, 1);
   }
-  // 12. My items: the adventure's bag in an adventure room, else the player's own.
+  // My items: the adventure's bag in an adventure room, else the player's own.
   if (sceneButton("V/GlobalUI/BtMyitem", 627, 572)) {
     if (rpgContext())
       rqqEnter(1);

@@ -27,7 +27,7 @@ struct ChatLine;
 
 // ---- the lobby scene ---------------------------------------------------------
 
-// Scene 2: the lobby.
+// The lobby scene (Scene::Lobby).
 void sceneLobby();
 // Ticks of the last channel-user request of the lobby's poll (0 = never).
 extern uint32_t usersPollAt;
@@ -135,7 +135,7 @@ void chatWrapWord(std::string& cur, const std::string& word, int maxW, std::vect
 // The rows of the lines that pass the tab's filter, oldest first, wrapped
 // for a log of width logW.
 std::vector<ChatRow> chatRows(const std::vector<ChatLine>& lines, int tab, int logW);
-// Opens the player popup menu (modal 1) for a chat sender.
+// Opens the player popup menu (Dialog::PlayerMenu) for a chat sender.
 void openChatPlayerMenu(const std::string& name, const std::string& pid, bool guest, const std::string& scope);
 
 // ---- chat commands and room codes --------------------------------------------------
@@ -264,15 +264,15 @@ void seasonParticles();
 
 extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
 extern Dialog roomJoinFocusFor;  // the prompt that last took the focus, None for none
-// Modal 17: the room invitation question; modals 8 and 9: join by number
-// and the room password.
+// The room invitation question (Dialog::RoomInvite), joining by number
+// (Dialog::RoomNumber) and the room password (Dialog::RoomPassword).
 void inviteAskDraw();
 void roomPwDraw();
-// Modal 5: the practice question; its "do not show again" box, read from
+// The practice question (Dialog::PracticeAsk); its "do not show again" box, read from
 // the marker file once per run.
 void practiceAskDraw();
 extern bool practiceTipHide, practiceTipRead;
-// Modal 14: the quick-match wait box.
+// The quick-match wait box (Dialog::QuickMatch).
 void quickMatchDraw();
 
 // ---- joining a channel --------------------------------------------------------

@@ -1,4 +1,4 @@
-// The lobby of a channel (scene 2): background, channel banner, player card
+// The lobby of a channel (the lobby scene): background, channel banner, player card
 // and the regions around them, drawn in a fixed order each frame, and the
 // lobby's polls of the channel's users and the friend list.
 #include <cstdio>
@@ -28,7 +28,7 @@ bool inPack(const char* name) { return gfx.findPack(name) != nullptr; }
 
 void drawBackground() {
   lobbyLadderLook = false;
-  // 1. A ladder channel without its art looks like any other channel.
+  // A ladder channel without its art looks like any other channel.
   if (chTab == "ladder" && inPack("sprites/V/Lobby/XKStage_LadderRenew.jpg")) {
     gfx.imageAt("sprites/V/Lobby/XKStage_LadderRenew.jpg", 0, 0, 800, 600, 255);
     lobbyLadderLook = true;
@@ -49,20 +49,20 @@ std::string bannerTitle() {
 
 void drawChannelBanner() {
   const SDL_Rect r = kBanner;
-  // 1. The dark box and its frame.
+  // The dark box and its frame.
   gfx.fill(r, {6, 8, 6, 255});
   gfx.rect({21, 145, 154, 21}, {60, 70, 60, 255});
-  // 2-3. A title too wide for the box runs through it from the right.
+  // A title too wide for the box runs through it from the right.
   const std::string title = bannerTitle();
   const int tw = gfx.textW(title, 13, true);
   int x = r.x + (r.w - tw) / 2;
   if (tw > r.w - 8) x = r.x + r.w - static_cast<int>((nowTicks() / 30) % static_cast<uint32_t>(r.w + tw + 40));
-  // 4. A soft orange shadow either side, then the title, clipped to the box.
+  // A soft orange shadow either side, then the title, clipped to the box.
   SDL_RenderSetClipRect(gfx.renderer, &r);
   gfx.text(title, x - 1, 148, 13, {255, 150, 0, 90}, true);
   gfx.text(title, x + 1, 148, 13, {255, 150, 0, 90}, true);
   gfx.text(title, x, 148, 13, {255, 200, 60, 255}, true);
-  // 5. Scan lines over the whole box.
+  // Scan lines over the whole box.
   for (int y = r.y; y < r.y + r.h; y += 2) gfx.fill({r.x, y, r.w, 1}, {6, 8, 6, 90});
   for (int cx = r.x; cx < r.x + r.w; cx += 2) gfx.fill({cx, r.y, 1, r.h}, {6, 8, 6, 60});
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
@@ -76,43 +76,42 @@ void drawGuestCard() {
 }
 
 void drawPlayerCard() {
-  // 1. Level falls back on wins plus one when the profile has none.
+  // Level falls back on wins plus one when the profile has none.
   const json& statsIn = jsonnum::at(PROF, "stats");
   const json stats = statsIn.is_object() ? statsIn : json::object();
   const int64_t wins = jsonnum::atI64(stats, "wins", 0), played = jsonnum::atI64(stats, "played", 0);
   const int64_t level = jsonnum::atI64(PROF, "level", jsonnum::addSat(wins, 1));
-  // 2. The equipped name plate, if any.
+  // The equipped name plate, if any.
   const json& slotIn = jsonnum::at(PROF, "slot");
   const json slot = slotIn.is_object() ? slotIn : json::object();
   const json& sname = jsonnum::at(slot, "sname");
-  // 3. The plate's art, animated behind the name.
+  // The plate's art, animated behind the name.
   if (sname.is_string()) {
     const std::string& plate = sname.get_ref<const std::string&>();
     if (int n = gfx.frames(plate); n > 0) gfx.drawPivot(plate, static_cast<int>((nowTicks() / 150) % n), 41, 201, 255);
   }
-  // 4. A hidden standing shows no badge.
+  // A hidden standing shows no badge.
   const json& lad = jsonnum::at(PROF, "lad");
   int64_t grade = 0;
   if (lad.is_object() && jsonnum::at(lad, "g").is_number() && !(jsonnum::at(lad, "hide").is_boolean() && lad["hide"].get<bool>()))
     grade = jsonnum::atI64(lad, "g", 0);
-  // 5. Without a ladder badge the guild mark takes its place.
+  // Without a ladder badge the guild mark takes its place.
   if (!rankedGrade(grade) && showDeco) {
     gfx.round({45, 203, 18, 18}, 3, {28, 72, 150, 255});
     gfx.round({46, 204, 16, 16}, 2, {58, 118, 208, 255});
     const json& mark = jsonnum::at(PROF, "gmark");
     if (mark.is_object()) drawGuildSymbol(mark, 54, 212, 1);
   }
-  // 6-7. Level icon, then the ladder badge over it.
+  // Level icon, then the ladder badge over it.
   drawLevelIconFor(static_cast<int>(level), 77, 220, jsonnum::str(slot, "slvl", ""));
   if (grade != 0) drawGradeBadge(static_cast<int>(grade), jsonnum::str(slot, "slad", ""), false, 46, 204);
-  // 8. On a name plate the name needs the contrast of white.
+  // On a name plate the name needs the contrast of white.
   if (sname.is_string())
     gfx.text(myName, 86, 206, 9, {255, 255, 255, 255}, true, 0, 78, true);
   else
     gfx.text(myName, 86, 206, 9, kCardInk, true, 0, 78);
-  // 9. Level.
   gfx.text("Lv. " + std::to_string(level), 36, 228, 11, kCardInk, true);
-  // 10. Win rate as a bar and a percentage.
+  // Win rate as a bar and a percentage.
   double rate = played != 0 ? static_cast<double>(wins) * 100.0 / static_cast<double>(played) : 0.0;
   char label[32];
   std::snprintf(label, sizeof label, "%.1f%%", rate);

@@ -65,18 +65,18 @@ void setWaitingOnly(bool on) {
 }
 
 void drawRpgToolbar() {
-  // 1. Without the dialog's art the adventure room is made at once.
+  // Without the dialog's art the adventure room is made at once.
   if (sceneButton("V/RPG/RPG_LB_Bt_Create", 218, 48) && loggedIn) {
     if (hasFrames("V/Lobby/Dlg_Creat_MS2_Extension") || hasFrames("V/Lobby/Dlg_LB-NMCreate"))
       openCreateDialog("BOSS", 2, true);
     else
       sendRpgRoom();
   }
-  // 2. The queue's progress comes back as events.
+  // The queue's progress comes back as events.
   if (sceneButton("V/RPG/RPG_LB_Bt_QuickJoin", 383, 48)) net.send({{"t", "queue_join"}});
-  // 3. The adventure toolbar has no mode menu: one left open closes.
+  // The adventure toolbar has no mode menu: one left open closes.
   modeMenuOpen = false;
-  // 4-6. "All rooms" and "waiting rooms" act as one switch.
+  // "All rooms" and "waiting rooms" act as one switch.
   bool want = waitingOnly;
   if (hasFrames("V/Lobby/LB_Bt_T_ShowAllRenew") &&
       sceneButton("V/Lobby/LB_Bt_T_ShowAllRenew", 563, 57, true, !waitingOnly) && waitingOnly)
@@ -198,20 +198,18 @@ void drawModeMenu() {
   int y = m.y;
   for (int i = 0; i < kModeFilterCount; ++i) {
     const int h = rowHeight(i), group = MODE_FILTERS[i].group;
-    // 1. The row's background.
     gfx.drawPivot("V/Lobby/LB_Tab_GameSelect", rowFrame(i), m.x, y);
     const bool over = in.x >= m.x + 2 && in.x < m.x + m.w - 2 && in.y >= y && in.y < y + h;
-    // 2. Only top-level rows light up under the pointer; group rows are headings.
+    // Only top-level rows light up under the pointer; group rows are headings.
     const bool hovered = over && group == 0;
     if (hovered) gfx.drawPivot("V/Lobby/LB_Tab_GameSelect_Over", 0, m.x + 4, y + h - 34);
-    // 3. The mode's icon.
     gfx.drawPivot("V/Lobby/LB_Img", MODE_FILTERS[i].icon, m.x + 13, y + h - 28 + 2 * group);
-    // 4. The label: gold when hovered or chosen, lighter for top-level rows.
+    // The label: gold when hovered or chosen, lighter for top-level rows.
     Color c = hovered || i == roomModeFilter ? Color{255, 219, 0, 255}
               : group == 0                   ? Color{115, 239, 255, 255}
                                              : Color{0, 153, 255, 255};
     gfx.text(MODE_FILTERS[i].label, m.x + 41 + group, y + h - 26 + 3 * group, 12, c, true, 0, 96, true);
-    // 5. The filter works on the list already held: nothing is asked.
+    // The filter works on the list already held: nothing is asked.
     if (menuPressTaken && over && !hitRow) {
       hitRow = true;
       modeMenuOpen = false;
@@ -221,9 +219,9 @@ void drawModeMenu() {
     }
     y += h;
   }
-  // 6. The bottom edge of the menu.
+  // The bottom edge of the menu.
   gfx.drawPivot("V/Lobby/LB_Tab_GameSelect", 4, m.x, y + 1);
-  // 7. A press anywhere but the menu, its button or its icon closes it.
+  // A press anywhere but the menu, its button or its icon closes it.
   if (!press || menuToggledThisFrame || menuPressTaken) return;
   if (mouseIn(m) || mouseIn(frameRect("V/Lobby/LB_Bt_T_GameTypeRenew", 525, 61)) || mouseIn(kIconArea)) return;
   modeMenuOpen = false;

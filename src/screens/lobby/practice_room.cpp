@@ -8,11 +8,11 @@
 #include "common/common.h"
 
 void sendRoomCreate() {
-  // 1. The next "room_joined" fills the room with bots and starts it.
+  // The next "room_joined" fills the room with bots and starts it.
   practiceAfterJoin = true;
-  // 2. The platform's unseeded generator, shared with the other users of rand.
+  // The platform's unseeded generator, shared with the other users of rand.
   const char* village = VILLAGES[std::rand() % kVillageCount][0];
-  // 3. A hidden four-player room on a random village map.
+  // A hidden four-player room on a random village map.
   net.send({{"t", "room_create"},
             {"name", "__practice"},
             {"mode", "FFA"},

@@ -1,4 +1,4 @@
-// Modal 14: the wait box of the quick match. It only shows what the server
+// Dialog::QuickMatch, the wait box of the quick match. It only shows what the server
 // drives; closing it hides it and leaves the player in the queue.
 #include <cstdio>
 #include <string>

@@ -18,16 +18,16 @@ bool modeMenuOpen = false;
 SDL_Rect modeMenuRect{479, 99, 144, 313};
 
 bool roomVisible(const json& room) {
-  // 1. "Waiting only" hides rooms in play.
+  // "Waiting only" hides rooms in play.
   if (waitingOnly && room.value("state", std::string("WAITING")) != "WAITING") return false;
   std::string mode = room.value("mode", std::string());
-  // 2. Adventure rooms carry a stage and its difficulty ("RPG01@2"); the
+  // Adventure rooms carry a stage and its difficulty ("RPG01@2"); the
   // monster rooms of that channel carry a plain map and are not listed.
   if (rpgChannel) {
     const json& vmap = jsonnum::at(room, "vmap");
     return mode == "BOSS" && vmap.is_string() && vmap.get_ref<const std::string&>().find('@') != std::string::npos;
   }
-  // 3. A row out of range lets every room through, like row 0.
+  // A row out of range lets every room through, like row 0.
   if (roomModeFilter <= 0 || roomModeFilter >= kModeFilterCount) return true;
   std::string code = MODE_FILTERS[roomModeFilter].code;
   if (code == "BASIC") return mode == "FFA" || mode == "TEAM";

@@ -1,5 +1,6 @@
 // The three small dialogs that end in a room join: the invitation question
-// (modal 17), the room-number prompt (8) and the password prompt (9).
+// (Dialog::RoomInvite), the room-number prompt (Dialog::RoomNumber) and the
+// password prompt (Dialog::RoomPassword).
 #include <SDL2/SDL.h>
 
 #include "records/records.h"

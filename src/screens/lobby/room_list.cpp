@@ -36,13 +36,13 @@ bool drawSlots(const std::vector<const json*>& rooms) {
   for (int s = 0; s < kSlots; ++s) {
     const SDL_Point p = kRoomSlots[s];
     const int i = roomListPage * kSlots + s;
-    // 1. The slot under the pointer is the hovered room.
+    // The slot under the pointer is the hovered room.
     bool hit = slotHit(s);
     if (hit) {
       roomHover = s;
       anyHit = true;
     }
-    // 2. A free slot makes a room.
+    // A free slot makes a room.
     if (i >= n) {
       gfx.drawPivot("V/Lobby/LB_Bt_SessionSlot", 2, p.x, p.y, 255);
       if (hit && in.leftPressed) {
@@ -52,10 +52,10 @@ bool drawSlots(const std::vector<const json*>& rooms) {
       }
       continue;
     }
-    // 3-15. The slot lights when hovered or selected and presses down while held.
+    // The slot lights when hovered or selected and presses down while held.
     bool lit = hit || roomSel == i;
     drawRoomSlot(*rooms[i], p.x, p.y, hit && in.leftHeld ? 1 : lit ? 3 : 0);
-    // 16. A press on a slot joins its room.
+    // A press on a slot joins its room.
     if (hit && in.leftPressed) {
       uiSound(1);
       clickTaken = true;
@@ -128,7 +128,7 @@ std::vector<const json*> visibleRooms() {
 }
 
 void joinListedRoom(const json& room) {
-  // 1. A waiting room is joined unless it is for phones; a locked one asks its password.
+  // A waiting room is joined unless it is for phones; a locked one asks its password.
   if (jsonnum::str(room, "state", "WAITING") == "WAITING") {
     if (jsonnum::flag(room, "mob", false)) {
       showNotice(errText("MOBILE_ONLY"));
@@ -141,7 +141,7 @@ void joinListedRoom(const json& room) {
     }
     return;
   }
-  // 2. A room in play cannot be joined.
+  // A room in play cannot be joined.
   showNotice("Phòng đang chơi — chờ trận xong rồi vào nhé.");
 }
 
@@ -162,19 +162,19 @@ void drawRoomList() {
     }
   }
   bool anyHit = drawSlots(rooms);
-  // 1. Moving the mouse onto a row hands the selection back to the mouse.
+  // Moving the mouse onto a row hands the selection back to the mouse.
   if ((in.x != lastMouse.x || in.y != lastMouse.y) && anyHit)
     roomSel = -1;
   else if (roomSel >= n)
     roomSel = n - 1;
   lastMouse = {in.x, in.y};
-  // 2. A selection on another page is dropped.
+  // A selection on another page is dropped.
   if (roomSel >= 0 && roomSel / kSlots != roomListPage) roomSel = -1;
-  // 3. Page keys, F5 and the arrows work the list when nothing else has the keys.
+  // Page keys, F5 and the arrows work the list when nothing else has the keys.
   if (!focusField && modal == Dialog::None && !overlayOpen) listKeys(rooms, pages);
-  // 4. The hover is found anew each frame.
+  // The hover is found anew each frame.
   roomHover = -1;
-  // 5. Page arrows and the page count.
+  // Page arrows and the page count.
   if (sceneButton("V/Lobby/LB_Bt_Left01", 435, 380, roomListPage > 0)) --roomListPage;
   if (sceneButton("V/Lobby/LB_Bt_Right01", 498, 380, roomListPage + 1 < pages)) ++roomListPage;
   gfx.text(std::to_string(roomListPage + 1) + "/" + std::to_string(pages), 618, 384, 11, {234, 252, 255, 255}, true,

@@ -10,19 +10,19 @@ const char* const kSpecialMark = "V/Etc/SpecialRoomChar";
 }  // namespace
 
 void drawRoomNo(const std::string& code, int frameBase, float x, float y) {
-  // 1. Only the digits of the code are drawn.
+  // Only the digits of the code are drawn.
   std::string digits;
   for (char c : code)
     if (c >= '0' && c <= '9') digits += c;
-  // 2. Without the marker art a special room reads like any other.
+  // Without the marker art a special room reads like any other.
   bool special = !code.empty() && code[0] == 'S' && gfx.sheet(kSpecialMark) != nullptr;
-  // 3-4. Two digits beside the marker, else three or four, zero-padded on the left.
+  // Two digits beside the marker, else three or four, zero-padded on the left.
   size_t n = special ? 2 : digits.size() >= 4 ? 4 : 3;
   if (digits.size() < n) digits.insert(0, n - digits.size(), '0');
   if (digits.size() > n) digits.erase(0, digits.size() - n);
-  // 5. The special room's marker comes first.
+  // The special room's marker comes first.
   if (special) gfx.drawPivot(kSpecialMark, 0, x, y, 255);
-  // 6. Four digits sit closer so they fit where three do.
+  // Four digits sit closer so they fit where three do.
   float step = n == 4 ? 10.0f : 13.0f;
   float offset = special ? step : 0.0f;
   for (char d : digits) {

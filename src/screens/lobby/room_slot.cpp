@@ -64,11 +64,11 @@ std::string ladderLabel(int lad, int lmask) {
 }
 
 bool drawRoomLevelRange(const std::string& vmap, int x, int y) {
-  // 1. Only adventure rooms have a stage to look up.
+  // Only adventure rooms have a stage to look up.
   if (!vmap.starts_with("RPG")) return false;
   std::string mapId = vmap.substr(0, vmap.find('@'));
   int d = difficultyOf(vmap);
-  // 2. The stage's entry in the adventure catalogue.
+  // The stage's entry in the adventure catalogue.
   const json* map = nullptr;
   const json& maps = jsonnum::at(towerInfo, "rpg");
   if (maps.is_structured())
@@ -83,10 +83,10 @@ bool drawRoomLevelRange(const std::string& vmap, int x, int y) {
   RpgMapProgress::Range range = rpgProgressOf(*map).levelRange[d];
   int lo = range.min, hi = std::max(range.max, range.min);
   if (lo <= 0) return false;
-  // 3. A hero outside the range reads the digits in the warning colour.
+  // A hero outside the range reads the digits in the warning colour.
   int hero = rqCurHeroLv();
   int base = hero >= 1 && (hero < lo || hero > hi) ? 12 : 0;
-  // 4. Frames 1-10 are the digits 0-9, 11 the "~", 0 the "Lv" mark.
+  // Frames 1-10 are the digits 0-9, 11 the "~", 0 the "Lv" mark.
   const float ty = static_cast<float>(y + 55);
   gfx.drawPivot(kLevelDigits, base, x + 87, ty, 255);
   gfx.drawPivot(kLevelDigits, (lo / 10) % 10 + 1 + base, x + 110, ty, 255);
@@ -103,44 +103,41 @@ void drawRoomSlot(const json& room, int x, int y, int frame) {
   const std::string vmap = jsonnum::str(room, "vmap", "");
   const int64_t count = jsonnum::atWholeI64(room, "count", 0), cap = jsonnum::atWholeI64(room, "cap", 4);
   const bool full = count >= cap;
-  // 3. The slot's frame: plain, pressed or lit.
+  // The slot's frame: plain, pressed or lit.
   gfx.drawPivot(kSlotSheet, frame, x, y, 255);
-  // 4. The mode's or map's banner.
+  // The mode's or map's banner.
   std::string banner = roomThemeBanner(mode, vmap, jsonnum::str(room, "sfam", ""), jsonnum::str(room, "ofam", ""),
                                        jsonnum::str(room, "omap", ""), jsonnum::str(room, "map", "village"));
   gfx.drawPivot(banner, 2, x + 12, y + 12, 255);
-  // 5. The VIP flame.
+  // The VIP flame.
   if (jsonnum::flag(room, "svip", false) && gfx.sheet("V/Etc/FireSessionIcon"))
     gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), x + 83, y + 14, 255);
-  // 6. Open rooms read bright, full or running ones grey.
+  // Open rooms read bright, full or running ones grey.
   int digitSet = full || state == "PLAYING" ? 0 : mode == "BOSS" ? 20 : 10;
   drawRoomNo(jsonnum::str(room, "code", ""), digitSet, x + 87, y + 23);
-  // 7. The room's name.
   gfx.text(jsonnum::str(room, "name", ""), x + 135, y + 21, 12, kWhite, true, 0, 128, true);
-  // 8-9. Adventure rooms show the heroes they suit instead of their state.
+  // Adventure rooms show the heroes they suit instead of their state.
   if (rpgChannel && gfx.frames(kLevelDigits) >= 24) {
     drawRoomLevelRange(vmap, x, y);
   } else {
     int f = full ? 62 : state == "PLAYING" ? 61 : mode == "BOSS" ? 85 : 63;
     drawStateBadge(f, x, y);
   }
-  // 10. The lock.
   if (jsonnum::flag(room, "locked", false)) gfx.drawPivot(kImg, 0, x + 176, y + 50, 255);
-  // 11. The phone icon of rooms for mobile players.
+  // The phone icon of rooms for mobile players.
   if (jsonnum::flag(room, "mob", false)) drawPhone(x, y);
-  // 12. The play style: polite, free, or everyone on one team.
+  // The play style: polite, free, or everyone on one team.
   int64_t way = jsonnum::atWholeI64(room, "way", 1);
   gfx.drawPivot(kImg, way == 0 ? 1 : way == 2 ? 22 : 2, x + 195, y + 50, 255);
-  // 13. The mode's icon.
   if (int icon = modeIcon(mode); icon >= 0) gfx.drawPivot(kImg, icon, x + 15, y + 53, 255);
-  // 14. The ladder match sizes the room accepts.
+  // The ladder match sizes the room accepts.
   int64_t lad = jsonnum::atWholeI64(room, "lad", 0);
   if (lad > 0) {
     std::string label = ladderLabel(static_cast<int>(std::min<int64_t>(lad, 255)),
                                     static_cast<int>(jsonnum::atWholeI64(room, "lmask", 0) & 0xFF));
     gfx.text(label, x + 30, y + 53, 11, {255, 230, 90, 255}, true, 1, 0, true);
   }
-  // 15. Players over capacity; a full room in red.
+  // Players over capacity; a full room in red.
   gfx.text(std::to_string(count) + "/" + std::to_string(cap), x + 255, y + 54, 12,
            full ? Color{255, 120, 120, 255} : kWhite, true, 1, 0, true);
 }

@@ -46,7 +46,7 @@ void readScenes(const json& doc) {
   }
 }
 
-// 3.1: a usable document replaces the stored fields only when "fx" is a string.
+// A usable document replaces the stored fields only when "fx" is a string.
 void takeDocument(const json& doc) {
   seasonActive = false;
   seasonSprite.clear();
@@ -109,7 +109,7 @@ void refreshToday(uint32_t now) {
 int32_t decideMode(uint32_t now) {
   if (seasonFxOff || !seasonActive) return 0;
   refreshToday(now);  // the date is read again when the day may have changed
-  // 3. The dates are zero-padded, so byte order is date order.
+  // The dates are zero-padded, so byte order is date order.
   if (!seasonDoc.from.empty() && seasonToday < seasonDoc.from) return 0;
   if (!seasonDoc.to.empty() && seasonDoc.to < seasonToday) return 0;
   switch (scene) {  // each scene has its own switch

@@ -34,7 +34,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 std::string sheetOf(int32_t variant) { return seasonSprite + std::to_string(variant + 1); }
 
-// 1. False (and the decoration off until the next document) without art.
+// False (and the decoration off until the next document) without art.
 bool chooseStyle() {
   if (!seasonSprite.empty() && seasonVariants != 0) return true;
   seasonSprite = seasonDoc.fx == "sakura" ? "V/Game/UI_Sakura_0" : "V/Game/SnowFlake0";
@@ -107,7 +107,7 @@ void advance(uint32_t now) {
 void drawGreeting(bool entering, uint32_t now) {
   // The greeting shows for a while after the room is entered.
   if (entering) seasonTipAt = seasonDoc.tooltip ? now : 0;
-  // 2. A dialog hides it; it does not come back when the dialog closes.
+  // A dialog hides it; it does not come back when the dialog closes.
   if (scene != Scene::Room || seasonTipAt == 0 || now - seasonTipAt > kTipMs || modal != Dialog::None) return;
   if (gfx.frames(kTipSheet) < 1) return;
   gfx.drawPivot(kTipSheet, 0, 483, 263, 255);

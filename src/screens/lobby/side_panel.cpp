@@ -89,14 +89,14 @@ void drawTab(int i) {
   const SideTabDef& t = SIDE_TABS[i];
   const SDL_Rect r{t.x, kTabY, t.w, kTabH};
   const bool selected = sideTab == i, hover = side::hovered(r);
-  // 1. The tab: selected, hovered or plain.
+  // The tab: selected, hovered or plain.
   if (!drawFrameStretched(t.sprite, selected ? 3 : hover ? 4 : 0, r))
     gfx.round(r, 4, selected ? Color{0, 140, 230, 255} : Color{6, 70, 160, 255});
-  // 2. The longer guild label needs the smaller size to fit its tab.
+  // The longer guild label needs the smaller size to fit its tab.
   const int size = i == 2 ? 10 : 11;
   gfx.text(t.label, t.x + t.w / 2, 265, size, selected ? Color{255, 255, 255, 255} : Color{160, 210, 255, 255}, true,
            1, t.w - 2, true);
-  // 3. A press switches to it.
+  // A press switches to it.
   if (!side::pressedIn(r)) return;
   uiSound(1);
   clickTaken = true;

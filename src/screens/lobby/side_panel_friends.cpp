@@ -75,7 +75,7 @@ void drawRow(const Shown& s, int y) {
   const std::string name = jsonnum::str(e, "name", "");
   const int32_t unread = unreadOf(name);
   const bool incoming = s.kind == kIncoming, online = jsonnum::flag(e, "zedire", false);
-  // 4. A request waiting for an answer stands out; offline friends are grey.
+  // A request waiting for an answer stands out; offline friends are grey.
   if (incoming) gfx.fill({kRowX, y, kRowW, kRowH}, {255, 196, 60, 70});
   const SDL_Rect r = rowAt(y);
   Color ink = incoming || (online && s.kind == kFriend) ? kInk : Color{160, 175, 200, 255};
@@ -86,13 +86,13 @@ void drawRow(const Shown& s, int y) {
   // The unread count's badge takes the status dot's corner.
   if (unread <= 0 || incoming)
     gfx.round({155, y + 2, 6, 6}, 3, incoming ? Color{255, 196, 60, 255} : online ? kOnline : kOffline);
-  // 5-6. A request has accept and refuse buttons; a friend its unread count and state.
+  // A request has accept and refuse buttons; a friend its unread count and state.
   bool onButton = false;
   if (incoming)
     onButton = requestButtons(name, y);
   else
     rowTail(s, online, unread, y);
-  // 7. A press elsewhere on the row opens the friend's menu.
+  // A press elsewhere on the row opens the friend's menu.
   if (!onButton && pressedIn(r)) {
     uiSound(1);
     clickTaken = true;
@@ -121,12 +121,12 @@ std::string summary() {
 }  // namespace
 
 void drawFriendsTab() {
-  // 1. A guest has no friends list.
+  // A guest has no friends list.
   if (!loggedIn) {
     drawLoginHint("kết bạn nhé!");
     return;
   }
-  // 2-3. The page is clamped to what the list holds now.
+  // The page is clamped to what the list holds now.
   const ShownLists shown;
   const size_t total = shown.size();
   const int pages = pageCount(total, kFriendsPerPage);
@@ -137,9 +137,8 @@ void drawFriendsTab() {
     if (i >= total) break;
     drawRow(shown.at(i), kFriendsFirstY + kRowStep * k);
   }
-  // 8. A hint stands in for an empty list.
+  // A hint stands in for an empty list.
   if (total == 0) drawEmptyHint();
-  // 9. Page arrows and the online count.
   drawFooter(friendPage, pages, summary());
 }
 

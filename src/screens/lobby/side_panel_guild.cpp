@@ -80,15 +80,15 @@ void drawNoGuild() {
 }  // namespace
 
 void drawGuildTab() {
-  // 1. A guest has no guild.
+  // A guest has no guild.
   if (!loggedIn) {
     drawLoginHint(" vào hội nhé!");
     return;
   }
-  // 2. guildInfoRequest stamps guildInfoAt itself.
+  // GuildInfoRequest stamps guildInfoAt itself.
   const uint32_t now = nowTicks();
   if (guildState.guildInfoAt == 0 || now - guildState.guildInfoAt > kGuildRefreshMs) guildInfoRequest();
-  // 3-4. The guild's header and members, or the way to find one.
+  // The guild's header and members, or the way to find one.
   const json& g = guildState.myGuild;
   if (g.is_object()) {
     drawHeader(g);

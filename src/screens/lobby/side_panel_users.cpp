@@ -75,23 +75,22 @@ void drawUser(const json& u, int y) {
 }  // namespace
 
 void drawUsersTab() {
-  // 1. The ladder look puts the player's own standing on top.
+  // The ladder look puts the player's own standing on top.
   const bool ladderLook = lobbyLadderLook;
   if (ladderLook && loggedIn) drawStanding();
-  // 2. The standing takes the top of the column in the ladder look.
+  // The standing takes the top of the column in the ladder look.
   const int perPage = ladderLook ? 6 : 10, firstY = ladderLook ? 381 : 289;
   static const json kNone = json::array();
   const json& users = channelUsers.is_array() ? channelUsers : kNone;
   const int pages = pageCount(users.size(), perPage);
   if (usersPage > pages - 1) usersPage = pages - 1;
   if (usersPage < 0) usersPage = 0;
-  // 3. The page's users.
+  // The page's users.
   for (int k = 0; k < perPage; ++k) {
     const size_t i = static_cast<size_t>(usersPage) * static_cast<size_t>(perPage) + static_cast<size_t>(k);
     if (i >= users.size()) break;
     drawUser(users[i], firstY + kRowStep * k);
   }
-  // 4. Page arrows and the channel's head count.
   drawFooter(usersPage, pages, std::to_string(channelUserCount) + " online");
 }
 

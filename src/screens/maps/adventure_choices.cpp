@@ -26,32 +26,32 @@ void appendMaps(json& out, const json& fam) {
 
 MapChoice adventureStageChoice(const json& e, const RpgMapProgress& p, int a, int d) {
   MapChoice c;
-  // 1. One row per stage and difficulty, keyed by the pair.
+  // One row per stage and difficulty, keyed by the pair.
   const std::string id = jsonnum::str(e, "id");
   const std::string vmap = id + "@" + std::to_string(d);
   c.key = "R:" + vmap;
   c.request = {{"vmap", vmap}};
-  // 2. The row's label is its difficulty.
+  // The row's label is its difficulty.
   c.label = "Độ khó: " + diffName(d);
   c.difficultyName = diffName(d);
-  // 3. The stage's banner; an adventure takes one to four players.
+  // The stage's banner; an adventure takes one to four players.
   c.image = rpgThemeSprite(id);
   c.title = "Phiêu lưu";
   c.playersText = "1 - 4 người";
   c.maxPlayers = 4;
-  // 4. Stars grow with the difficulty and with the chapter's place in the list, five at most.
+  // Stars grow with the difficulty and with the chapter's place in the list, five at most.
   c.stars = std::min(d + a / 3 + 1, 5);
-  // 5. The level asked is the hero level the stage needs, else its monsters' level.
+  // The level asked is the hero level the stage needs, else its monsters' level.
   const int64_t level = jsonnum::atI64(e, "level", 1);
   c.level = static_cast<int32_t>(std::max<int64_t>(p.needHeroLv >= 1 ? p.needHeroLv : level, 1));
-  // 6. Locked when the progress reported does not hold this difficulty.
+  // Locked when the progress reported does not hold this difficulty.
   c.locked = p.hasProgress && !holds(p.openDiffs, d);
-  // 7. The hero levels the difficulty suits.
+  // The hero levels the difficulty suits.
   if (d >= 0 && d < 4) {
     c.recLevelLo = p.levelRange[d].min;
     c.recLevelHi = p.levelRange[d].max;
   }
-  // 8. The description: monster level, stage count and the hero level needed.
+  // The description: monster level, stage count and the hero level needed.
   c.description = "Cấp quái " + std::to_string(level) + " · " + std::to_string(jsonnum::atI64(e, "maps", 3)) +
                   " màn tới Boss cuối chương.";
   if (p.needHeroLv >= 1)
@@ -69,11 +69,11 @@ MapChoice adventureStageChoice(const json& e, const RpgMapProgress& p, int a, in
 std::string chapterLockText(const RpgMapProgress& p, int d) {
   const bool levelOk = p.heroLv >= p.needHeroLv || p.needHeroLv <= 0;
   const std::string needs = std::to_string(p.needHeroLv) + " (đang cấp " + std::to_string(p.heroLv) + ").";
-  // 1. Locked in order: the previous chapter comes first, and the hero level if it is short.
+  // Locked in order: the previous chapter comes first, and the hero level if it is short.
   if (p.locked && p.inOrder && p.done < 0 && p.prevDone < 0)
     return "Chưa mở: qua " + (p.prevName.empty() ? std::string("chương trước") : p.prevName) + " trước" +
            (levelOk ? "." : " và cần anh hùng cấp " + needs);
-  // 2. Level enough: what is left is an easier difficulty or the previous chapter.
+  // Level enough: what is left is an easier difficulty or the previous chapter.
   if (levelOk) {
     if (p.locked) return "Chưa mở: qua chương trước để mở.";
     std::string before = "trước";
@@ -81,7 +81,7 @@ std::string chapterLockText(const RpgMapProgress& p, int d) {
       if (x < d) before = diffName(x);
     return "Chưa mở: qua độ khó " + before + " của chương này trước.";
   }
-  // 3. Else only the hero level stands in the way.
+  // Else only the hero level stands in the way.
   return "Chưa mở: cần anh hùng cấp " + needs;
 }
 

@@ -1,4 +1,4 @@
-// Modal 15 in its normal form: an object-map family, then one of its maps.
+// Dialog::ChooseMap in its normal form: an object-map family, then one of its maps.
 // The waiting room's pick goes to the server at once, the create dialog's
 // pick back into its fields.
 #include <algorithm>

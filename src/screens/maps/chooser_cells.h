@@ -1,4 +1,4 @@
-// The look shared by the map choosers of modal 15: one rounded cell per
+// The look shared by the map choosers of Dialog::ChooseMap: one rounded cell per
 // choice, gold for the current one, blue under the mouse.
 #pragma once
 #include <SDL2/SDL_rect.h>

@@ -29,7 +29,7 @@ MapChoice randomishRow(const std::string& key, const std::string& label, const s
 }
 
 void sealList(std::vector<MapChoice>& list) {
-  // 1. The random pick over every boss seal comes first.
+  // The random pick over every boss seal comes first.
   MapChoice all;
   all.key = "SEAL:*";
   all.label = "Ngẫu nhiên toàn bộ";
@@ -40,7 +40,7 @@ void sealList(std::vector<MapChoice>& list) {
   all.maxPlayers = 8;
   all.description = "Mỗi trận ngẫu nhiên một bản đồ Tôi là Boss.";
   list.push_back(std::move(all));
-  // 2. Then the eight seals one by one.
+  // Then the eight seals one by one.
   for (int i = 1; i <= 8; ++i) {
     char m[16];
     std::snprintf(m, sizeof m, "IamBoss%02d", i);
@@ -95,16 +95,16 @@ void familyRows(std::vector<MapChoice>& list, const json& f, const std::string& 
 }
 
 void objectMapList(std::vector<MapChoice>& list, const std::string& mode) {
-  // 1. A random map from the whole catalogue.
+  // A random map from the whole catalogue.
   MapChoice all = randomishRow("*", "Ngẫu nhiên toàn bộ", "*", "V/Theme/Random", "Bản đồ gốc",
                                "Mỗi trận ngẫu nhiên một bản đồ trong toàn bộ bản đồ.");
   all.request = {{"ofam", "*"}, {"omap", ""}};
   list.push_back(std::move(all));
-  // 2. A random one among the favourites.
+  // A random one among the favourites.
   list.push_back(randomishRow(
       "FAV", "Yêu thích ngẫu nhiên", "*", "V/Theme/BookMarkRandom", "Yêu thích",
       "Chọn ngẫu nhiên một bản đồ trong các bản đồ đã đánh dấu yêu thích (bấm nốt nhạc ở cột Yêu thích)."));
-  // 3. Then the catalogue's families, each with its maps.
+  // Then the catalogue's families, each with its maps.
   if (!omapsCat.is_array()) return;
   // Room for every row at once: with every group open the list runs to
   // thousands of rows, each moved again at every growth of the vector.
@@ -154,14 +154,14 @@ bool gateOpen(const std::string& name) {
 
 void buildMapChoices(std::vector<MapChoice>& list) {
   const std::string mode = jsonnum::str(jsonnum::at(room, "room"), "mode");
-  // 1. The monster chooser lists the tower's maps, once they have come.
+  // The monster chooser lists the tower's maps, once they have come.
   if (selMapMon) {
     if (towerInfo.is_object()) towerList(list);
     return;
   }
-  // 2. Seal rooms choose among the seals.
+  // Seal rooms choose among the seals.
   if (mode == "SEAL") return sealList(list);
-  // 3. Every other mode chooses an object map; the catalogue and favourites load on first use.
+  // Every other mode chooses an object map; the catalogue and favourites load on first use.
   sendOmaps();
   loadMapFavorites();
   objectMapList(list, mode);

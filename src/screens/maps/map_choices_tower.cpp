@@ -157,7 +157,7 @@ void monsterFamily(std::vector<MapChoice>& rows, const json& mm, size_t first, s
   }
 }
 
-// Step 3: the families are runs of consecutive entries with the same "fam".
+// The monster families are runs of consecutive entries with the same "fam".
 void monsterFamilies(std::vector<MapChoice>& rows, const json& mm, const Unlock& ul) {
   const int64_t mbest = jsonnum::atI64(towerInfo, "mbest", 0);
   size_t first = 0;
@@ -170,7 +170,7 @@ void monsterFamilies(std::vector<MapChoice>& rows, const json& mm, const Unlock&
   }
 }
 
-// Step 4.
+// The rows of the run maps.
 void runMaps(std::vector<MapChoice>& rows, const Unlock& ul) {
   for (const json& r : array(towerInfo, "rmaps")) {
     const std::string map = str(r, "map"), fam = str(r, "fam");
@@ -187,7 +187,7 @@ void runMaps(std::vector<MapChoice>& rows, const Unlock& ul) {
   }
 }
 
-// Step 5.
+// The rows of one chapter's stages.
 void chapterStages(std::vector<MapChoice>& rows, const json& ch, int k, int64_t start, int64_t count,
                    int64_t reached, const std::string& image) {
   std::set<int64_t> bosses;
@@ -233,7 +233,7 @@ void chapters(std::vector<MapChoice>& rows) {
   }
 }
 
-// Step 6.
+// The rows of the big bosses.
 void bigBosses(std::vector<MapChoice>& rows) {
   static const char* const kNames[6] = {"Mực Ống", "Rùa Biển", "Robot", "Nữ Chúa Tuyết", "Hải Cẩu", "Thạch Nhân"};
   static const char* const kThemes[6] = {"V/Theme/Monster",  "V/Theme/MonTurtle", "V/Theme/MonRobot",
@@ -273,7 +273,7 @@ void bigBosses(std::vector<MapChoice>& rows) {
   }
 }
 
-// Step 7.
+// The bonus stages, one row each.
 struct BonusRow {
   const char *code, *label, *title, *description, *image;
 };
@@ -339,7 +339,7 @@ void bonusRows(std::vector<MapChoice>& rows, const Unlock& ul) {
   }
 }
 
-// Step 8: the adventure maps the player may see here.
+// The adventure maps the player may see here.
 const json& adventureMaps(const Unlock& ul) {
   static const json none = json::array();
   if (ul.have && !flag(*ul.u, "rpg", false)) return none;
@@ -374,14 +374,14 @@ void adventureGroups(std::vector<MapChoice>& rows, const json& rpg) {
 }  // namespace
 
 void towerList(std::vector<MapChoice>& list) {
-  // 1. An adventure room lists its stages and nothing else.
+  // An adventure room lists its stages and nothing else.
   const Unlock ul = unlockData();
   const json& rpg = adventureMaps(ul);
   if (selMapRpg) return adventureOnly(list, rpg);
   std::vector<MapChoice> rows;
-  // 2. A random pick over everything unlocked.
+  // A random pick over everything unlocked.
   if (ul.have) randomAllRow(rows, ul);
-  // 3-5. The monster families and the run maps.
+  // The monster families and the run maps.
   const json& mm = at(towerInfo, "mmaps");
   if (mm.is_array()) {
     monsterFamilies(rows, mm, ul);
@@ -389,11 +389,11 @@ void towerList(std::vector<MapChoice>& list) {
   } else {
     chapters(rows);
   }
-  // 6-8. Big bosses, bonus stages and the adventure chapters.
+  // Big bosses, bonus stages and the adventure chapters.
   bigBosses(rows);
   bonusRows(rows, ul);
   adventureGroups(rows, rpg);
-  // 9. The adventure channel keeps only its stages.
+  // The adventure channel keeps only its stages.
   for (MapChoice& c : rows)
     if (!rpgChannel || c.key.starts_with("R:")) list.push_back(std::move(c));
 }

@@ -1,5 +1,5 @@
-// The state of the two map dialogs of the waiting room (select map, modal 6;
-// map family chooser, modal 15) and the map choice of the room-create dialog.
+// The state of the two map dialogs of the waiting room (Dialog::SelectMap;
+// the map family chooser, Dialog::ChooseMap) and the map choice of the room-create dialog.
 // The room's openers preset it; the dialogs read and change it.
 #pragma once
 #include <cstdint>
@@ -30,9 +30,9 @@ extern std::string createOfam, createOmap;
 extern int32_t createTerrain, createLayout;
 
 // ---- the dialogs ------------------------------------------------------------------
-void selMapDraw();          // modal 6
-void chooseMapDraw();       // modal 15, the family chooser
-void terrainChooserDraw();  // modal 15 while terrainView is set
+void selMapDraw();          // Dialog::SelectMap
+void chooseMapDraw();       // Dialog::ChooseMap, the family chooser
+void terrainChooserDraw();  // Dialog::ChooseMap while terrainView is set
 // Keeps the room's "vmap" and "code" as they were when an adventure map was asked for.
 void snapRoomVmap();
 // What the create dialog shows for createOfam / createOmap.

@@ -61,14 +61,14 @@ void toggleMapFavorite(const std::string& mapName) {
 
 std::string mapRankMark(const std::string& mapName) {
   static const char* const kGrades[6] = {"SS", "S", "A", "B", "C", "D"};
-  // 1. Nothing known about the map reads as a dash.
+  // Nothing known about the map reads as a dash.
   if (mapName.empty() || !towerInfo.is_object() || !towerInfo.contains("mrank")) return "-";
-  // 2. Only a whole number counts as a grade.
+  // Only a whole number counts as a grade.
   const json& v = jsonnum::at(jsonnum::at(towerInfo, "mrank"), mapName.c_str());
   if (v.is_number_integer()) {
     int64_t g = jsonnum::numI64(v, -1);
     if (g >= 0 && g <= 5) return kGrades[g];
   }
-  // 3. Any other value is no grade.
+  // Any other value is no grade.
   return "-";
 }

@@ -83,16 +83,15 @@ RoomMapInfo roomMapInfo(const json& roomRec, const std::string& family) {
 }
 
 void drawOmapThumb(const std::string& family, const std::string& map, SDL_Rect box) {
-  // 1. A family without a map chosen shows its first map.
+  // A family without a map chosen shows its first map.
   std::string m = map;
   if (m.empty())
     if (const json* fam = omapFamOf(family)) {
       const json& maps = jsonnum::array(*fam, "maps");
       if (!maps.empty() && maps[0].is_string()) m = maps[0].get<std::string>();
     }
-  // 2. The box's ground.
   gfx.fill(box, {6, 22, 52, 255});
-  // 3. The thumbnail, scaled to fit, when the pack has it.
+  // The thumbnail, scaled to fit, when the pack has it.
   if (family != "*" && !m.empty()) {
     const std::string path = "omm/" + m + ".png";
     if (gfx.image(path, true)) {
@@ -101,12 +100,12 @@ void drawOmapThumb(const std::string& family, const std::string& map, SDL_Rect b
       gfx.imageAt(path, box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h, 255);
     }
   }
-  // 4. A random pick shows a question mark instead.
+  // A random pick shows a question mark instead.
   if (family == "*") {
     gfx.text("?", box.x + box.w / 2, box.y + box.h / 2 - box.h / 4, box.h / 2, kRandomColour, true, 1, 0, true);
     return;
   }
-  // 5. A family whose map is drawn at random has a small question mark in its corner.
+  // A family whose map is drawn at random has a small question mark in its corner.
   if (map.empty() && box.w >= 50) {
     gfx.round({box.x + box.w - 18, box.y + 2, 16, 16}, 5, {0, 0, 0, 170});
     gfx.text("?", box.x + box.w - 10, box.y + 2, 11, kBadgeColour, true, 1, 0, true);
@@ -115,7 +114,7 @@ void drawOmapThumb(const std::string& family, const std::string& map, SDL_Rect b
 
 void drawRoomMapInfo(const json& roomRec, const std::string& family) {
   RoomMapInfo info = roomMapInfo(roomRec, family);
-  // 6. The three labels, then the player count.
+  // The three labels, then the player count.
   // A label may run up to its colon: cut at 36 px, the bold "Người" of this
   // client's font (37 px) would lose its last letter.
   const char* labels[3] = {"Người", "Cấp", "Sao"};
@@ -124,11 +123,10 @@ void drawRoomMapInfo(const json& roomRec, const std::string& family) {
     gfx.text(":", 684, 367 + 19 * i, 11, kLabelColour, true, 0, 0, true);
   }
   gfx.text(info.players, 693, 367, 11, kWhite, true, 0, 0, true);
-  // 7. The level icon, or "??" when the level is unknown.
+  // The level icon, or "??" when the level is unknown.
   if (info.level != 0)
     drawLevelIcon(info.level, 699, 402);
   else
     gfx.text("??", 693, 386, 11, kWhite, true, 0, 0, true);
-  // 8. The stars.
   for (int j = 0; j < info.stars; ++j) gfx.drawPivot("V/Prepare/PRE_Img", 11, 690 + 16 * j, 405);
 }

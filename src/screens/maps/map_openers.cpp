@@ -47,7 +47,7 @@ const json* omapFamOf(const std::string& id) {
 }
 
 void openSelMap(bool tower, const std::string& key) {
-  // 1. The chooser opens at the top, on the available maps, with the current map marked.
+  // The chooser opens at the top, on the available maps, with the current map marked.
   selMapMon = tower;
   selMapKey = key;
   selMapScroll = 0;
@@ -56,13 +56,13 @@ void openSelMap(bool tower, const std::string& key) {
   openDialog(Dialog::SelectMap);
   in.click = false;
   if (tower) {
-    // 2. The tower's list is asked for and the current map's group opened.
+    // The tower's list is asked for and the current map's group opened.
     requestTower();
     std::string group = towerGroupOf(key);
     if (!group.empty()) selMapOpen.insert(group);
     return;
   }
-  // 3. The current object map's family opens in the list.
+  // The current object map's family opens in the list.
   sendOmaps();
   if (!key.starts_with("M:") || !omapsCat.is_array()) return;
   for (const json& f : omapsCat) {
@@ -76,7 +76,7 @@ void openSelMap(bool tower, const std::string& key) {
 }
 
 void chooseMapOpen(bool forCreate, const std::string& family) {
-  // 1. The chooser opens on the family list, first page.
+  // The chooser opens on the family list, first page.
   pickForCreate = forCreate;
   openDialog(Dialog::ChooseMap);
   terrainView = false;
@@ -84,7 +84,7 @@ void chooseMapOpen(bool forCreate, const std::string& family) {
   omapFamPage = omapMapPage = 0;
   terrainSel = -1;
   in.click = false;
-  // 2. The family asked for is preselected when the catalogue has it.
+  // The family asked for is preselected when the catalogue has it.
   if (!omapsCat.is_array()) return;
   for (size_t i = 0; i < omapsCat.size(); ++i)
     if (hasId(omapsCat[i], family)) {

@@ -24,18 +24,18 @@ extern bool sfView;         // the Vozuv Uvovara page is shown
 extern int32_t sfKind;      // 1 SuperFighter, 2 Super2Fighter
 extern bool sfSpecial;      // the SPECIAL switch of that page
 
-// One frame of the extended create dialog (modal 7 in place of the classic one).
+// One frame of the extended create dialog (Dialog::RoomCreate in place of the classic one).
 void roomCreateSfDraw();
 // The "room_create" message the dialog would send now.
 json roomCreateSfMessage();
 
 // ---- the create dialog and the tower stages -----------------------------------
 
-// Options of the create-room dialog (modal 7); the lobby resets both to 0
+// Options of the create-room dialog (Dialog::RoomCreate); the lobby resets both to 0
 // whenever it opens the dialog. createKind 1: opened from a monster room to
 // change its stage; createVillage: the password is switched on.
 extern uint8_t createKind, createVillage;
-// Modal 7: the styled dialog from the lobby when its art exists, else the
+// Dialog::RoomCreate: the styled dialog from the lobby when its art exists, else the
 // inline one (which the waiting room always gets).
 void roomCreateModal();
 // The styled dialog: ladder, extended, monster or normal variant.
@@ -60,7 +60,7 @@ extern uint32_t ladderDlgTick;  // last frame the ladder variant showed
 extern int32_t createType, createCap;
 extern int32_t monKind, bossPick, monStage, monMapSel;
 extern int32_t rpgChapterSel, rpgDiffSel;
-// Modal 13: the tower stage dialog; the chosen stage (0 not chosen), the
+// The tower stage dialog (Dialog::TowerStages); the chosen stage (0 not chosen), the
 // page of its grid and the chapter that page was set for.
 void towerStageDraw();
 // Opens it over the create dialog, with a fresh tower catalogue asked for.

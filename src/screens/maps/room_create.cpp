@@ -1,4 +1,4 @@
-// Modal 7 from the lobby: the styled create-room dialog with its ladder,
+// Dialog::RoomCreate from the lobby: the styled create-room dialog with its ladder,
 // extended, monster and normal variants. It sends one "room_create" and
 // closes at once; the new room arrives as the usual room events.
 #include <SDL2/SDL.h>
@@ -109,19 +109,19 @@ json normalMessage() {
 
 void drawStyled() {
   const bool monster = monsterVariant();
-  // 1-2. Dim the screen and centre the dialog's art.
+  // Dim the screen and centre the dialog's art.
   gfx.fill({0, 0, 800, 600}, kDim);
   const char* sheet = monster ? kMonsterSheet : kNormalSheet;
   const SDL_Point wh = frameSize(sheet, {0, 0});
   const int x = (800 - wh.x) / 2, y = (600 - wh.y) / 2;
   gfx.drawPivot(sheet, 0, x, y, 255);
-  // 3. Without the mode row everything below the name moves up.
+  // Without the mode row everything below the name moves up.
   const int y2 = monster ? y - 27 : y;
-  // 4. The room's name, then the mode.
+  // The room's name, then the mode.
   label("Tên phòng", x + 68, y + 74);
   textInputBox(roomNameField, {x + 116, y + 71, 276, 21}, defaultName(), true, kClear, kFieldInk);
   if (!monster) {
-    // 5. The two boxes answer one question.
+    // The two boxes answer one question.
     label("Chế độ", x + 68, y + 101);
     if (checkBox(x + 119, y + 101, roomManner, true)) roomManner = true;
     if (checkBox(x + 281, y + 101, !roomManner, true)) roomManner = false;
@@ -134,13 +134,13 @@ void drawStyled() {
     roomPwField.password = true;
     textInputBox(roomPwField, {x + 116, y2 + 125, 276, 21}, "", true, kClear, kFieldInk);
   }
-  // 6. A closed room asks for a password; the field takes the keys at once.
+  // A closed room asks for a password; the field takes the keys at once.
   if (checkBox(x + 281, y2 + 155, createVillage != 0, true)) {
     createVillage = createVillage ? 0 : 1;
     if (createVillage) focusPassword();
   }
   if (!createVillage && focusField == &roomPwField) focusField = nullptr;
-  // 7-9. Tab moves between the fields; OK sends the room, Cancel closes.
+  // Tab moves between the fields; OK sends the room, Cancel closes.
   tabFocus(createVillage != 0);
   okCancel(x, y2 + 410, normalMessage());
 }
@@ -166,11 +166,11 @@ bool basicLadderChannel() {
 }
 
 void ladderSizes(int x, int y) {
-  // 3. Opened again after a while, the dialog offers every size again.
+  // Opened again after a while, the dialog offers every size again.
   const uint32_t now = nowTicks();
   if (now - ladderDlgTick > kLadderReopenMs) ladderCreate.lmask = 7;
   ladderDlgTick = now;
-  // 4. One box per match size.
+  // One box per match size.
   const char* names[3] = {"1 : 1", "2 : 2", "3 : 3"};
   const int boxX[3] = {120, 194, 269};
   for (int i = 0; i < 3; ++i) {
@@ -186,12 +186,12 @@ void ladderSizes(int x, int y) {
     }
     option(names[i], x + boxX[i] + 20, y + 103);
   }
-  // 5. The largest size ticked is the room's.
+  // The largest size ticked is the room's.
   ladderCreate.lad = ladderCreate.lmask & 4 ? 3 : ladderCreate.lmask & 2 ? 2 : 1;
 }
 
 void drawLadder() {
-  // 1. Dim the screen and centre the dialog's art.
+  // Dim the screen and centre the dialog's art.
   const SDL_Point wh = frameSize(kLadderSheet, {416, 242});
   const int x = (800 - wh.x) / 2, y = (600 - wh.y) / 2;
   if (hasFrames(kLadderSheet)) {
@@ -200,7 +200,7 @@ void drawLadder() {
   } else {
     drawNoticeDialog({x, y, wh.x, wh.y}, "TẠO PHÒNG");
   }
-  // 2. Name, team sizes and password.
+  // Name, team sizes and password.
   label("Tên phòng", x + 68, y + 76);
   textInputBox(roomNameField, {x + 121, y + 74, 270, 19}, "Phòng của " + myCharName(), true, kClear, kFieldInk);
   label("Đội", x + 68, y + 103);
@@ -210,19 +210,19 @@ void drawLadder() {
     roomPwField.password = true;
     textInputBox(roomPwField, {x + 121, y + 128, 270, 19}, "", true, kClear, kFieldInk);
   } else {
-    // 6. Without a password the line tells which maps the channel plays.
+    // Without a password the line tells which maps the channel plays.
     const char* hint = basicLadderChannel() ? "Kênh cơ bản: dưới cấp 16 chỉ map ngẫu nhiên"
                                             : "Bản đồ: Leo hạng (chọn trong phòng)";
     gfx.text(hint, x + 126, y + 130, 11, kOptionInk, true, 0, 262, true);
     if (focusField == &roomPwField) focusField = nullptr;
   }
-  // 7. "Closed room" asks for a password; the field takes the keys at once.
+  // "Closed room" asks for a password; the field takes the keys at once.
   if (checkBox(x + 283, y + 156, ladderCreate.closed, true)) {
     ladderCreate.closed = !ladderCreate.closed;
     if (ladderCreate.closed) focusPassword();
   }
   option("Phòng kín", x + 321, y + 156);
-  // 8. Tab moves between the fields; OK sends the room, Cancel closes.
+  // Tab moves between the fields; OK sends the room, Cancel closes.
   tabFocus(ladderCreate.closed);
   okCancel(x, y + 195, ladderMessage());
 }

@@ -42,7 +42,7 @@ bool adventureClosed() {
   const json& ul = jsonnum::at(towerInfo, "ul");
   return ul.is_object() && jsonnum::atI64(ul, "v", 0) == 1 && !jsonnum::flag(ul, "rpg", false);
 }
-// 5. The highest allowed difficulty not above the current one, else the
+// The highest allowed difficulty not above the current one, else the
 // lowest allowed one above it.
 void correctDifficulty(const Chapter& ch) {
   if (ch.ok(rpgDiffSel)) return;
@@ -75,7 +75,7 @@ void infoLine(const Chapter& ch) {
   note(text, 250, 11, cleared ? kGold : kNote, false, 260);
 }
 
-// 6. The four difficulty buttons and the note of the one under the mouse.
+// The four difficulty buttons and the note of the one under the mouse.
 void difficultyRow(const Chapter& ch, int n) {
   label("Độ khó", 222, 282);
   for (int d = 0; d < 4; ++d) {
@@ -109,7 +109,7 @@ void send(const Chapter& ch) {
 void adventureSection() {
   const json& chapters = jsonnum::array(towerInfo, "rpg");
   const int n = static_cast<int>(chapters.size());
-  // 1. The chosen chapter and difficulty stay within what the catalogue holds.
+  // The chosen chapter and difficulty stay within what the catalogue holds.
   rpgChapterSel = n == 0 ? 0 : std::clamp(rpgChapterSel, 0, n - 1);
   rpgDiffSel = std::clamp(rpgDiffSel, 0, 3);
   Chapter ch;
@@ -118,18 +118,18 @@ void adventureSection() {
     ch.progress = rpgProgressOf(*ch.rec);
     ch.id = jsonnum::str(*ch.rec, "id");
   }
-  // 2-5. The chapters and the chosen one's facts; a locked difficulty gives way to an open one.
+  // The chapters and the chosen one's facts; a locked difficulty gives way to an open one.
   chapterRow(ch, n);
   if (n > 0) infoLine(ch);
   const bool closed = adventureClosed();
   if (n > 0) correctDifficulty(ch);
-  // 6-7. The difficulties, and why the room cannot be made yet.
+  // The difficulties, and why the room cannot be made yet.
   difficultyRow(ch, n);
   if (closed)
     note("Phiêu lưu đang tạm đóng — chưa tạo phòng được.", 306, 10, kClosedInk, true, 330);
   else if (n > 0 && ch.progress.locked && !mouseIn({320, 276, 260, 28}))
     note(chapterLockText(ch.progress, rpgDiffSel), 306, 10, kLockInk, false, 330);
-  // 8-10. Size and password; OK only when the stage may be played.
+  // Size and password; OK only when the stage may be played.
   capAndPassword();
   const bool can = n > 0 && !closed && !ch.progress.locked && ch.ok(rpgDiffSel);
   if (confirmCancel(can)) send(ch);

@@ -1,4 +1,4 @@
-// Modal 7 when the styled dialog does not take it: the inline create-room
+// Dialog::RoomCreate when the styled dialog does not take it: the inline create-room
 // dialog with its play types, and its versus section. From the waiting room
 // (createKind 1) it only changes the stage of the current monster room.
 #include "screens/maps/room_create_inline.h"
@@ -125,9 +125,9 @@ json versusMessage() {
 }
 
 void versusSection() {
-  // 1. A room holds at least two; an unset size starts at four.
+  // A room holds at least two; an unset size starts at four.
   if (createCap < 2) createCap = 4;
-  // 2-5. Mode, size and map, then the password.
+  // Mode, size and map, then the password.
   modeButtons();
   countButtons();
   mapRow();
@@ -135,7 +135,7 @@ void versusSection() {
   label("Mật khẩu", 222, 342);
   roomPwField.password = true;
   field(roomPwField, {320, 336, 260, 28}, "(tuỳ chọn)");
-  // 6. Create, or Enter in a field.
+  // Create, or Enter in a field.
   if (textButton({240, 404, 150, 40}, "TẠO", 5, 15, true, true) || fieldEnter()) {
     net.send(versusMessage());
     closeDialog();
@@ -215,17 +215,17 @@ bool confirmCancel(bool enabled) {
 
 void drawInline() {
   enterInField = false;
-  // 1. From a room the dialog only picks a boss stage, so it starts on the monsters.
+  // From a room the dialog only picks a boss stage, so it starts on the monsters.
   drawNoticeDialog({200, 100, 400, 370}, fromRoom() ? "CHỌN ẢI · BOSS" : "TẠO PHÒNG");
   if (fromRoom() && createType == 0) createType = 1;
-  // 2. Versus, monsters or adventure.
+  // Versus, monsters or adventure.
   typeButtons();
-  // 3. A room already made keeps its name.
+  // A room already made keeps its name.
   if (!fromRoom()) {
     label("Tên phòng", 222, 182);
     field(roomNameField, {320, 176, 260, 28}, defaultName());
   }
-  // 4-5. The chosen type's own rows.
+  // The chosen type's own rows.
   if (createType == 1)
     monsterSection();
   else if (createType == 2)

@@ -140,10 +140,10 @@ void confirm(const json& entry) {
 }  // namespace
 
 void monsterSection() {
-  // 1. Tower, boss or other monsters.
+  // Tower, boss or other monsters.
   if (monKind < kTower || monKind > kOther) monKind = kTower;
   kindRow();
-  // 2-3. The chosen kind's rows give the stage to send.
+  // The chosen kind's rows give the stage to send.
   json entry;
   if (monKind == kTower)
     towerKind();
@@ -152,7 +152,7 @@ void monsterSection() {
   else
     entry = listKind();
   if (modal != Dialog::RoomCreate) return;
-  // 4-6. Size and password, then OK or Cancel.
+  // Size and password, then OK or Cancel.
   capAndPassword();
   if (confirmCancel(true)) confirm(entry);
 }

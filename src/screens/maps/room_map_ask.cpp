@@ -18,22 +18,22 @@ std::string mapBase(const std::string& id) { return id.substr(0, id.find('@')); 
 
 void vmapAskCheck(const json& roomInfo) {
   if (vmapAskAt == 0) return;
-  // 1. An ask the server has not answered in time is dropped.
+  // An ask the server has not answered in time is dropped.
   if (nowTicks() - vmapAskAt > kAskLifeMs) {
     vmapAskAt = 0;
     return;
   }
-  // 2. Only a room update settles it.
+  // Only a room update settles it.
   if (!roomInfo.is_object()) return;
   std::string v = jsonnum::str(roomInfo, "vmap", "");
-  // 3. Granted: the ask stays until it runs out, as later updates agree.
+  // Granted: the ask stays until it runs out, as later updates agree.
   if (v == vmapAsked) return;
-  // 4. The player has moved to another room meanwhile.
+  // The player has moved to another room meanwhile.
   if (v == vmapBefore && jsonnum::str(roomInfo, "code", "") != vmapAskRoom) {
     vmapAskAt = 0;
     return;
   }
-  // 5. Refused: the player hears why, and the ask is done.
+  // Refused: the player hears why, and the ask is done.
   if (v.find('@') == std::string::npos || mapBase(v) != mapBase(vmapAsked))
     showNotice("Phiêu lưu " + vmapTitle(vmapAsked) + " chưa mở cho bạn — phòng dùng bản đồ khác.");
   else

@@ -53,44 +53,44 @@ std::string previousMap(const std::string& id) {
 
 RpgMapProgress rpgProgressOf(const json& map) {
   RpgMapProgress p;
-  // 1-2. The stage's id and the difficulties it has.
+  // The stage's id and the difficulties it has.
   if (!map.is_object()) return p;
   const json& id = jsonnum::at(map, "id");
   if (id.is_string()) p.id = id.get<std::string>();
   p.diffs = intsOf(jsonnum::at(map, "diffs"));
-  // 3. No progress reported: nothing is locked.
+  // No progress reported: nothing is locked.
   const json& ul = jsonnum::at(towerInfo, "ul");
   const json& open = jsonnum::at(ul, "rpgo");
   if (!open.is_object()) return p;
-  // 4. Reported: the difficulties open to the player; none open locks the stage.
+  // Reported: the difficulties open to the player; none open locks the stage.
   p.hasProgress = true;
   p.openDiffs = intsOf(jsonnum::at(open, p.id));
   p.locked = p.openDiffs.empty();
-  // 5. Whether chapters unlock in order.
+  // Whether chapters unlock in order.
   const json& inOrder = jsonnum::at(ul, "rpgl");
   if (inOrder.is_boolean()) p.inOrder = inOrder.get<bool>();
-  // 6. The hero level the stage needs and the hero's own.
+  // The hero level the stage needs and the hero's own.
   const json& need = jsonnum::at(jsonnum::at(ul, "rpgh"), p.id);
   if (isInt(need)) p.needHeroLv = intOf(need);
   const json& hero = jsonnum::at(ul, "rpgv");
   if (isInt(hero)) p.heroLv = intOf(hero);
-  // 7. The hero levels each difficulty suits.
+  // The hero levels each difficulty suits.
   const json& ranges = jsonnum::at(jsonnum::at(ul, "rpgs"), p.id);
   for (int k = 0; k < 4; ++k) {
     const json& r = jsonnum::at(ranges, std::to_string(k));
     if (r.is_array() && r.size() >= 2 && isInt(r[0]) && isInt(r[1])) p.levelRange[k] = {intOf(r[0]), intOf(r[1])};
   }
-  // 8. The hardest difficulty cleared, -1 for none.
+  // The hardest difficulty cleared, -1 for none.
   const json& doneMaps = jsonnum::at(towerInfo, "rpgDone");
   const json& done = jsonnum::at(doneMaps, p.id);
   p.done = isInt(done) ? intOf(done) : -1;
-  // 9-10. The same for the chapter before it.
+  // The same for the chapter before it.
   std::string prev = previousMap(p.id);
   if (!prev.empty()) {
     const json& prevDone = jsonnum::at(doneMaps, prev);
     p.prevDone = isInt(prevDone) ? intOf(prevDone) : -1;
   }
-  // 11. The last entry of that id wins.
+  // The last entry of that id wins.
   const json& maps = jsonnum::at(towerInfo, "rpg");
   if (!prev.empty() && maps.is_structured()) {
     for (const json& entry : maps) {
@@ -104,7 +104,7 @@ RpgMapProgress rpgProgressOf(const json& map) {
 }
 
 int32_t rqCurHeroLv() {
-  // 1. The hero data may carry the level as any kind of number.
+  // The hero data may carry the level as any kind of number.
   int32_t v = 0;
   const json& heroLv = jsonnum::at(rqState.rpg, "hero_lv");
   if (heroLv.is_number_integer()) {
@@ -115,9 +115,9 @@ int32_t rqCurHeroLv() {
     v = d >= 1 && d < 2147483648.0 ? static_cast<int32_t>(d) : d <= -1 && d > -2147483649.0 ? static_cast<int32_t>(d) : 0;
   }
   if (v > 0) return v;
-  // 2. Else the level the tower's unlock data reports.
+  // Else the level the tower's unlock data reports.
   const json& known = jsonnum::at(jsonnum::at(towerInfo, "ul"), "rpgv");
   if (isInt(known)) return intOf(known);
-  // 3. Else none.
+  // Else none.
   return v;
 }

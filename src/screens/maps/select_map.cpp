@@ -1,4 +1,4 @@
-// Modal 6: the waiting room's map chooser. The list is rebuilt from the room
+// Dialog::SelectMap, the waiting room's map chooser. The list is rebuilt from the room
 // and the catalogues every frame; only the visible rows are drawn.
 #include <SDL2/SDL.h>
 
@@ -280,7 +280,7 @@ std::string omapChoiceLabel() {
 }
 
 void selMapDraw() {
-  // 1. The dialog is centred on its frame.
+  // The dialog is centred on its frame.
   int x = 400, y = 300;
   if (Sheet* s = gfx.sheet(kSelMapFrame); s && !s->frames.empty()) {
     const Frame& f = s->frames[0];
@@ -289,7 +289,7 @@ void selMapDraw() {
   }
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot(kSelMapFrame, 0, x, y);
-  // 2. "Available" and "All" switch the list and send it back to the top.
+  // "Available" and "All" switch the list and send it back to the top.
   if (spriteButton("V/Prepare/Dlg_PRE-SelMapBt_ListAvailable", x + 223, y + 65, true, !selMapAll)) {
     selMapAll = false;
     selMapScroll = 0;
@@ -298,21 +298,20 @@ void selMapDraw() {
     selMapAll = true;
     selMapScroll = 0;
   }
-  // 3. The rows, built anew each frame from what is known now.
+  // The rows, built anew each frame from what is known now.
   std::vector<MapChoice> list;
   buildMapChoices(list);
   const int count = static_cast<int>(list.size());
-  // 4. Column headings.
   drawHeadings(x, y);
-  // 5. The wheel scrolls the list while the pointer is over it.
+  // The wheel scrolls the list while the pointer is over it.
   if (mouseIn({x + 193, y + 124, 304, 294})) selMapScroll -= 3 * in.wheel;
-  // 6. The scroll bar; the position is clamped before and after it moves.
+  // The scroll bar; the position is clamped before and after it moves.
   const int maxScroll = std::max(0, count - kRows);
   selMapScroll = std::clamp(selMapScroll, 0, maxScroll);
   drawScrollbar(6, {x + 500, y + 124, 19, 16}, {x + 500, y + 411, 19, 16}, &selMapScroll, {x + 500, y + 140, 19, 271},
                 maxScroll, kRows, nullptr, true, false);
   selMapScroll = std::clamp(selMapScroll, 0, maxScroll);
-  // 7. Once on opening, the list scrolls to the current map.
+  // Once on opening, the list scrolls to the current map.
   if (selMapJump) {
     selMapJump = false;
     for (int i = 0; i < count; ++i)
@@ -321,7 +320,7 @@ void selMapDraw() {
         break;
       }
   }
-  // 8. The rows, the current map's lit.
+  // The rows, the current map's lit.
   int sel = -1;
   for (int i = 0; i < count; ++i)
     if (!list[i].header && list[i].key == selMapKey) sel = i;

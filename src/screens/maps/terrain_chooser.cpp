@@ -1,4 +1,4 @@
-// Modal 15 while terrainView is set: the older terrain list and the block
+// Dialog::ChooseMap while terrainView is set: the older terrain list and the block
 // layouts of one terrain, for the waiting room's host or the create dialog.
 #include <SDL2/SDL.h>
 

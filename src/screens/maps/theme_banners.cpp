@@ -68,15 +68,15 @@ void dropPrefix(std::string& s, const char* prefix) {
 
 // The banner one key maps to, empty when none.
 std::string themeOfKey(std::string key) {
-  // 2-3. Prefixes and case say nothing of the theme.
+  // Prefixes and case say nothing of the theme.
   dropPrefix(key, "QVCL_");
   dropPrefix(key, "Fm_");
   dropPrefix(key, "fm_");
   key = txt::lowerAscii(key);
-  // 4. A known alias answers at once.
+  // A known alias answers at once.
   const auto& aliases = themeAliases();
   if (auto it = aliases.find(key); it != aliases.end()) return it->second;
-  // 5. Only a strictly longer name replaces an earlier match. The lists of
+  // Only a strictly longer name replaces an earlier match. The lists of
   // maps look up a banner per row every frame, so the names are lowered once.
   static const std::vector<std::string> lowered = [] {
     std::vector<std::string> out;
@@ -112,20 +112,20 @@ std::string themeSprite(const std::string* keys, int count) {
 }
 
 std::string rpgThemeSprite(const std::string& stageId) {
-  // 1. A sub-stage's own art first, 2. then its parent stage's.
+  // A sub-stage's own art first, then its parent stage's.
   std::string parent = stageId.substr(0, std::min<size_t>(5, stageId.size()));
   for (const std::string& id : {stageId, parent})
     for (const RpgTheme& row : kRpgThemes)
       if (id == row.id && gfx.sheet(kThemePrefix + row.banner)) return kThemePrefix + row.banner;
-  // 3. Else the adventure's own banner.
+  // Else the adventure's own banner.
   return kThemePrefix + "RPG";
 }
 
 std::string roomThemeBanner(const std::string& mode, const std::string& vmap, const std::string& sfam,
                             const std::string& ofam, const std::string& omap, const std::string& map) {
-  // 1. Seal rooms share one banner.
+  // Seal rooms share one banner.
   if (mode == "SEAL") return kThemePrefix + "IamBoss";
-  // 2. A boss room's banner comes from its stage.
+  // A boss room's banner comes from its stage.
   if (mode == "BOSS") {
     std::string banner;
     if (isMapInTable(vmap, banner)) return kThemePrefix + banner;
@@ -135,7 +135,7 @@ std::string roomThemeBanner(const std::string& mode, const std::string& vmap, co
     if (!sfam.empty()) return themeSprite(&sfam, 1);
     return kThemePrefix + "MonBig";
   }
-  // 3. The map the host chose speaks before its family.
+  // The map the host chose speaks before its family.
   if (ofam == "*") return kThemePrefix + "Random";
   if (!ofam.empty()) {
     const std::string keys[2] = {omap, ofam};

@@ -1,4 +1,4 @@
-// Modal 13: the monster tower. Chapters on the left, one chapter's stages on
+// Dialog::TowerStages, the monster tower. Chapters on the left, one chapter's stages on
 // the right; a cleared stage or the next one starts alone or in a room.
 #include <algorithm>
 
@@ -120,22 +120,22 @@ void startButtons(const TowerChapters& t, int c) {
 }  // namespace
 
 void drawTower() {
-  // 1. The frame, its title and what the mode is about.
+  // The frame, its title and what the mode is about.
   drawNoticeDialog({100, 90, 600, 420}, "VƯỢT ẢI");
   textButton({450, 100, 116, 26}, "VƯỢT ẢI", 6, 12, true, true);
   // A smaller size rather than a line cut short.
   const char* about = "Chế độ quái vật bản QEL · diệt quái / hạ Boss để qua màn · nhặt vàng · qua lần đầu thưởng x2.";
   gfx.text(about, 120, 134, 12, kWhite, false, 0, 560);
-  // 2. A catalogue without chapters has nothing to choose from yet.
+  // A catalogue without chapters has nothing to choose from yet.
   const TowerChapters t = TowerChapters::read();
   if (t.chapters.empty()) {
     gfx.text("Đang tải…", 400, 290, 14, kGold, true, 1);
     closeButton();
     return;
   }
-  // 3. The stage starts on the first not yet cleared.
+  // The stage starts on the first not yet cleared.
   if (towerStage < 1) towerStage = std::max(std::min(t.total, t.cleared + 1), 1);
-  // 4.-9. The list may change the stage; the grid shows the stage's chapter.
+  // The list may change the stage; the grid shows the stage's chapter.
   chapterList(t, t.lastStartingBy(towerStage));
   const int c = t.lastStartingBy(towerStage);
   stageGrid(t, c);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr SDL_Rect kInfoPanel{490, 22, 279, 84};
 constexpr int kCatalogueRetryMs = 6000;
-// 1. The catalogue, asked for once and again every 6 s while it stays empty.
+// The catalogue, asked for once and again every 6 s while it stays empty.
 void requestCatalogue() {
   bool empty = !charCatalog.is_object() || charCatalog.empty();
   uint32_t now = nowTicks();
@@ -38,7 +38,7 @@ struct GridList {
   bool hero = false;    // the adventure hero stands in for the characters
 };
 
-// 2.-3. The current character and the list of cells.
+// The current character and the list of cells.
 GridList buildList() {
   GridList g;
   g.current = myCharId();
@@ -62,7 +62,7 @@ GridList buildList() {
   return g;
 }
 
-// 4. The largest scroll row for n entries in rows of four, three rows shown.
+// The largest scroll row for n entries in rows of four, three rows shown.
 int maxScrollRow(int n) { return n > 12 ? (n + 3) / 4 - 3 : 0; }
 
 void scrollByWheel(int maxRow) {
@@ -118,7 +118,7 @@ void cellClicked(const GridList& g, const std::string& key, bool current) {
   if (!choice.empty()) changeTo(choice);
 }
 
-// 6. The scroll bar of a list longer than three rows.
+// The scroll bar of a list longer than three rows.
 void drawGridScrollbar(int maxRow) {
   ScrollStyle style;
   style.upSheet = "V/CharacterSelectAll/CharSetUpDlg_ScrollUp";
@@ -131,7 +131,7 @@ void drawGridScrollbar(int maxRow) {
   charGridScroll = std::clamp(pos, 0, maxRow);
 }
 
-// 8. The hovered or current character above the grid.
+// The hovered or current character above the grid.
 void drawInfoPanel(const std::string& subject, const std::string& name) {
   std::string image = charInfoImage(subject);
   if (!image.empty() && gfx.frames(image) > 0) {
@@ -151,7 +151,7 @@ void drawInfoPanel(const std::string& subject, const std::string& name) {
   SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }
 
-// 9. The panel opens the character dialog (or the hero pick).
+// The panel opens the character dialog (or the hero pick).
 void infoPanelClick(bool hero) {
   if (!loggedIn || overlayOpen || !mouseIn(kInfoPanel)) return;
   gfx.rect(kInfoPanel, {255, 214, 107, 255});
@@ -173,7 +173,7 @@ void charGrid() {
   const int n = static_cast<int>(g.keys.size());
   const int maxRow = maxScrollRow(n);
   scrollByWheel(maxRow);
-  // 5. The cells.
+  // The cells.
   bool hovered = false;
   std::string hoverId, hoverKey, hoverName, subjectName;
   for (int i = 0; i < 12; ++i) {
@@ -199,7 +199,7 @@ void charGrid() {
     if (over && in.click) cellClicked(g, key, current);
   }
   if (n > 12) drawGridScrollbar(maxRow);
-  // 7. What the modal layer reads of the hovered character.
+  // What the modal layer reads of the hovered character.
   if (!hoverKey.empty()) {
     hoverCharKey = hoverKey;
     hoverCharName = hoverName;

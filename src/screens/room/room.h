@@ -10,7 +10,7 @@
 #include "ui/ui.h"
 #include "screens/room/room_settings.h"  // what the room settings dialog edits
 
-// Scene 3: the waiting room.
+// The waiting room scene (Scene::Room).
 void sceneRoom();
 
 // What one frame of the normal room layout derives from the room record;

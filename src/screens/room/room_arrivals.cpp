@@ -21,12 +21,12 @@ constexpr int32_t kPartnerEmoteSlot = 7;
 }  // namespace
 
 void roomArrivals(const json& players, bool fresh) {
-  // 1. Entering a room forgets who was seen in the last one.
+  // Entering a room forgets who was seen in the last one.
   if (fresh) roomSeenIds.clear();
-  // 2. Who is here now, by id and by name.
+  // Who is here now, by id and by name.
   std::set<std::string> current;
   std::set<std::string> names;
-  // 3. A player not seen before has just arrived.
+  // A player not seen before has just arrived.
   if (players.is_array()) {
     for (const json& p : players) {
       if (!p.is_object()) continue;
@@ -43,7 +43,7 @@ void roomArrivals(const json& players, bool fresh) {
       }
     }
   }
-  // 4. Now is what the next update is compared with.
+  // Now is what the next update is compared with.
   roomSeenIds = std::move(current);
   // Only the players of this room can show an entry effect; without this
   // the tables would keep every name met in the whole run.
@@ -52,15 +52,15 @@ void roomArrivals(const json& players, bool fresh) {
 }
 
 void coupleArrivalCheck(const json& players) {
-  // 1. The room the players are in.
+  // The room the players are in.
   std::string code = jsonnum::str(jsonnum::at(room, "room"), "code", "");
-  // 2. Another room starts a new list of who has been seen.
+  // Another room starts a new list of who has been seen.
   bool newRoom = code != partnerRoomCode;
   if (newRoom) partnerSeenIds.clear();
   partnerRoomCode = code;
-  // 3. The partner, if the player has one.
+  // The partner, if the player has one.
   std::string partner = jsonnum::str(jsonnum::at(PROF, "couple"), "partner", "");
-  // 4. Players already present when the player comes in are not greeted.
+  // Players already present when the player comes in are not greeted.
   if (!players.is_array()) return;
   for (const json& p : players) {
     std::string id = jsonnum::str(p, "id", "");

@@ -9,13 +9,13 @@
 #include "screens/room/room.h"
 
 void onRoomJoined(const json&) {
-  // 1. A solo stage starts at once.
+  // A solo stage starts at once.
   if (startAfterJoin) {
     startAfterJoin = false;
     leaveToLobby = true;
     net.send({{"t", "room_start"}});
   }
-  // 2. The practice room gets three bots, then starts.
+  // The practice room gets three bots, then starts.
   if (practiceAfterJoin) {
     leaveToLobby = true;
     practiceAfterJoin = false;
@@ -25,12 +25,12 @@ void onRoomJoined(const json&) {
 }
 
 void onRoomUpdate(const json& ev) {
-  // 1. Whatever join was waiting has its answer.
+  // Whatever join was waiting has its answer.
   pendingJoinCode.clear();
-  // 2. A room is the same room only by its code.
+  // A room is the same room only by its code.
   const json& incoming = jsonnum::at(ev, "room");
   bool newRoom = !room.is_object() || jsonnum::at(jsonnum::at(room, "room"), "code") != jsonnum::at(incoming, "code");
-  // 3. A new room's chat starts empty, with a line saying where the player is.
+  // A new room's chat starts empty, with a line saying where the player is.
   if (newRoom) {
     chatClear(chatRoom);
     std::string name = incoming.value("name", std::string());
@@ -41,16 +41,16 @@ void onRoomUpdate(const json& ev) {
                                              name + ". Chủ phòng bấm ô trống để thêm MÁY.";
     chatPush(chatRoom, line);
   }
-  // 4. The update replaces the room, each list held to what the room can use.
+  // The update replaces the room, each list held to what the room can use.
   room = jsonnum::heldCopy(ev, kRoomMaxRows);
-  // 5. A refused adventure difficulty is told now.
+  // A refused adventure difficulty is told now.
   vmapAskCheck(incoming);
-  // 6. Arrival effects and the partner's greeting.
+  // Arrival effects and the partner's greeting.
   coupleArrivalCheck(jsonnum::at(room, "players"));
   roomArrivals(jsonnum::at(room, "players"), newRoom);
-  // 7. Throws for an event without a room object, before any scene change.
+  // Throws for an event without a room object, before any scene change.
   std::string state = incoming.value("state", std::string());
-  // 8. A player who stepped into the shop from this room stays there.
+  // A player who stepped into the shop from this room stays there.
   if (state != "IN_MATCH" && scene != Scene::Room && scene != Scene::Match && !leaveToLobby &&
       (newRoom || scene != Scene::Shop))
     up.goScene(Scene::Room);

@@ -45,7 +45,7 @@ SDL_Rect roomInfoButtonBox() {
 
 void drawRoomHeader(const RoomFrame& f) {
   const std::string code = playerStr(*f.roomRec, "code", "");
-  // 7. The room's number, with the VIP flame when any player in it brings one.
+  // The room's number, with the VIP flame when any player in it brings one.
   if (f.art) {
     if (fireSession(*f.players))
       gfx.drawPivot("V/Etc/FireSessionIcon", static_cast<int>((nowTicks() / 150) % 4), 27, 58);
@@ -54,7 +54,7 @@ void drawRoomHeader(const RoomFrame& f) {
     gfx.text(code, 34, 62, 12, kHeaderInk, true);
   }
   gfx.text(playerStr(*f.roomRec, "name", ""), 92, 62, 12, kHeaderInk, true, 0, 220);
-  // 8. The info button: the host changes the settings, others see them.
+  // The info button: the host changes the settings, others see them.
   if (f.art) {
     if (!sceneButton("V/Prepare/PRE_Bt_Roominfo", 344, 61)) return;
     if (f.isHost && gfx.frames("V/Prepare/Dlg_PRE-RoominfoRenew") > 0)

@@ -1,4 +1,4 @@
-// Modal 4: the host changes the room's game mode, name and password, or
+// The room information dialog: the host changes the room's game mode, name and password, or
 // copies an invitation. Nothing is sent before OK.
 #include <SDL2/SDL.h>
 
@@ -140,27 +140,27 @@ void fieldRows(const json& r, int x, int y) {
 }  // namespace
 
 void roomInfoDraw() {
-  // 1. The room may have gone while the dialog was open.
+  // The room may have gone while the dialog was open.
   if (!room.is_object()) {
     closeDialog();
     return;
   }
   const json& r = jsonnum::at(room, "room");
   const bool boss = jsonnum::str(r, "mode") == "BOSS";
-  // 2. Dim the screen; the frame, the modes and the fields.
+  // Dim the screen; the frame, the modes and the fields.
   const SDL_Rect f = frameBox(kInfoFrame, 0, 0);
   const int x = (800 - f.w) / 2, y = (600 - f.h) / 2;
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 140});
   gfx.drawPivot(kInfoFrame, 0, x, y);
   modeButtons(r, x, y, boss);
   fieldRows(r, x, y);
-  // 10. The invite, ready to paste, on the clipboard.
+  // The invite, ready to paste, on the clipboard.
   if (textButton({x + 345, y + 388, 92, 24}, "Chép mã mời", 0, 10, true, true)) {
     const std::string code = jsonnum::str(r, "code");
     SDL_SetClipboardText(("Vào chơi Zindra với mình nhé! Mở app Zindra Zedire -> Vào bằng mã -> " + code).c_str());
     showNotice("Đã sao chép lời mời (mã " + code + ")");
   }
-  // 11, 12. Enter belongs to the fields here, never to OK.
+  // Enter belongs to the fields here, never to OK.
   if (spriteButton("V/Etc/BtOk", x + 116, y + 384)) {
     send(r);
     closeInfo();

@@ -26,7 +26,7 @@ std::string modeLine(const json& roomRec, bool boss, bool teamUi, int cap) {
   return line + (boss ? " · Đánh quái" : " · Đại chiến");
 }
 
-// 7. The invite: the room code as a ready-made message on the clipboard.
+// The invite: the room code as a ready-made message on the clipboard.
 bool inviteClicked(int B, const std::string& code) {
   bool over = mouseIn({290, B - 47, 104, 32});
   gfx.round({290, B - 47, 104, 32}, 5, over ? Color{255, 214, 107, 255} : Color{255, 186, 50, 255});
@@ -47,7 +47,7 @@ void drawRoomInfoPanel(const json& roomRec, bool teamUi, int cap) {
   const int h = boss ? 430 : 457;
   const int Y = (600 - h) / 2, B = Y + h, o = boss ? 98 : 125;
   const std::string code = roomRec.value("code", std::string());
-  // 1.-5. The panel and its rows.
+  // The panel and its rows.
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 100});
   gfx.drawPivot(boss ? "V/Prepare/Dlg_PRE-MMRoominfo" : "V/Prepare/Dlg_PRE-NMRoominfo", 0, 192, Y);
   label("Tên phòng", Y + 75);
@@ -63,19 +63,19 @@ void drawRoomInfoPanel(const json& roomRec, bool teamUi, int cap) {
   bool locked = roomRec.value("locked", false);
   gfx.drawPivot("V/Etc/BtCheckBox", locked ? 3 : 0, 476, Y + o + 30);
   gfx.text(locked ? "Có mật khẩu" : "Không mật khẩu", 362, Y + o + 31, 11, kWhite, true, 1, 150, true);
-  // 6.-7. The invite closes the panel and ends the frame's handling.
+  // The invite closes the panel and ends the frame's handling.
   if (inviteClicked(B, code)) {
     roomInfoShown = false;
     in.click = false;
     return;
   }
-  // 8.-9. Closing: the close button, Escape, or a click outside.
+  // Closing: the close button, Escape, or a click outside.
   if (sceneButton("V/Etc/BtClose", 406, B - 47) || in.escape) {
     in.escape = false;
     roomInfoShown = false;
   } else if (in.click && !mouseIn({192, Y, 416, B - Y})) {
     roomInfoShown = false;
   }
-  // 10. Nothing under the panel sees the click.
+  // Nothing under the panel sees the click.
   in.click = false;
 }

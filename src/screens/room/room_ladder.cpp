@@ -86,7 +86,7 @@ void ladderNotice(const std::string& text) {
   toastUntil = nowTicks() + 3200;
 }
 
-// 2. The stage picture, the fallback's first.
+// The stage picture, the fallback's first.
 void drawBackground() {
   std::string img = "sprites/V/Prepare/XKStageLadder_1.jpg";
   if (!gfx.findPack(img)) img = "sprites/V/Prepare/XKStageLadder.jpg";
@@ -96,7 +96,7 @@ void drawBackground() {
     gfx.imageAt("game/bg/Prepare/XKStage.jpg", 0, 0, 800, 600, 255);
 }
 
-// 3. Number, name, players and lock.
+// Number, name, players and lock.
 void drawLadderHeader(const LadderFrame& f) {
   drawHeader(200);
   gfx.text(std::to_string(f.count) + " / " + std::to_string(f.cap), 330, 62, 13, Color{255, 230, 90, 255}, true, 1,
@@ -104,7 +104,7 @@ void drawLadderHeader(const LadderFrame& f) {
   if (roomBool("locked", false)) gfx.drawPivot("V/Lobby/LB_Img", 0, 352, 62);
 }
 
-// 4.3 The level icon's three layers at their pivot.
+// The level icon's three layers at their pivot.
 void drawSlotLevel(int level, int x, int y) {
   std::string sheet = "V/Etc/LevelIcons";
   if (!sheetHasFrames(sheet)) sheet = "Etc/LevelIcons";
@@ -114,7 +114,7 @@ void drawSlotLevel(int level, int x, int y) {
   for (int frame : {l.a, l.b, l.c}) gfx.drawPivot(sheet, frame, x, y);
 }
 
-// 4.4 The figure: its emote while one plays, else its idle blink and pet.
+// The figure: its emote while one plays, else its idle blink and pet.
 void drawLadderFigure(const json& p, int X) {
   const std::string pid = playerStr(p, "id", "");
   const std::string cid = playerStr(p, "cid", "C00");
@@ -132,7 +132,7 @@ void drawLadderFigure(const json& p, int X) {
   drawPetSprite(deco, X + 54, 113);
 }
 
-// 4.7 Profile on a left click, the player popup on a right click.
+// Profile on a left click, the player popup on a right click.
 void slotClicks(const LadderFrame& f, const json& p, int X) {
   if (overlayOpen || !mouseIn({X + 58, 117, 89, 89})) return;
   const bool bot = playerBool(p, "bot", false);
@@ -148,7 +148,7 @@ void slotClicks(const LadderFrame& f, const json& p, int X) {
   }
 }
 
-// 4. One slot holding a player.
+// One slot holding a player.
 void drawPlayerSlot(const LadderFrame& f, const json& p, int X) {
   const json& slot = slotOf(p);
   const float dx = X + 58 - 2.8404255f, dy = 114.15958f, scale = 0.9468085f;
@@ -171,7 +171,7 @@ void drawPlayerSlot(const LadderFrame& f, const json& p, int X) {
   gfx.drawPivot("V/Prepare/PRE_Img", statusFrame(p), X + 56, 235);
 }
 
-// 4. The three slots.
+// The three slots.
 void drawSlots(const LadderFrame& f) {
   const std::vector<const json*> list = players();
   for (int i = 0; i < 3; ++i) {
@@ -187,7 +187,7 @@ void drawSlots(const LadderFrame& f) {
   }
 }
 
-// 6. The room's grade badge and name.
+// The room's grade badge and name.
 void drawRoomGrade() {
   json list = json::array();
   for (const json* p : players()) list.push_back(*p);
@@ -196,7 +196,7 @@ void drawRoomGrade() {
   gfx.text(gradeName(static_cast<unsigned>(grade)), 696, 282, 11, Color{255, 225, 138, 255}, true, 0, 80, true);
 }
 
-// 7. The match sizes the room accepts; the host changes them.
+// The match sizes the room accepts; the host changes them.
 void drawSizeBoxes(const LadderFrame& f) {
   const int lmask = static_cast<int>(roomInt("lmask", 0));
   const int mask = ladderSizeMask(lmask, static_cast<int>(roomInt("lad", 1)));
@@ -222,7 +222,7 @@ void drawSizeBoxes(const LadderFrame& f) {
   }
 }
 
-// 8. The local player's own grade and points.
+// The local player's own grade and points.
 void drawOwnGrade() {
   const json& lad = jsonnum::at(PROF, "lad");
   const json& g = jsonnum::at(lad, "g");
@@ -234,7 +234,7 @@ void drawOwnGrade() {
            11, Color{255, 255, 255, 255}, true, 0, 250, true);
 }
 
-// 10. The basic ladder channel keeps players under level 16 on random maps.
+// The basic ladder channel keeps players under level 16 on random maps.
 bool basicLow(const LadderFrame& f) {
   if (!channel.is_object() || jsonnum::str(channel, "id", "") != "lad0") return false;
   int64_t level = 1;
@@ -251,7 +251,7 @@ std::string mapTail(const std::string& omap) {
   return omap.substr(omap.size() - 2);
 }
 
-// 9.-12. The map box, its label and the select-map button.
+// The map box, its label and the select-map button.
 void drawMapArea(const LadderFrame& f) {
   sendOmaps();
   const std::string omap = roomStr("omap", "");
@@ -286,7 +286,7 @@ void drawMapArea(const LadderFrame& f) {
   }
 }
 
-// 13.-15. Start or ready, the auto-ready option and the ready count.
+// Start or ready, the auto-ready option and the ready count.
 void drawStartArea(const LadderFrame& f) {
   if (f.amHost) {
     if (sceneButton("V/Prepare/PRE_Bt_Start", 512, 494, !f.searching, false)) net.send({{"t", "room_start"}});
@@ -299,7 +299,7 @@ void drawStartArea(const LadderFrame& f) {
            true, 1, 0, true);
 }
 
-// 18. The search overlay: elapsed time, and Esc for the host to cancel.
+// The search overlay: elapsed time, and Esc for the host to cancel.
 void drawSearchOverlay(const LadderFrame& f) {
   roomMenuFor.clear();
   gfx.fill({0, 0, 800, 600}, Color{0, 8, 24, 110});
@@ -336,7 +336,7 @@ void drawRoomLadder() {
   f.count = playerCount();
   f.cap = static_cast<int>(roomInt("cap", 1));
 
-  // 1. While searching nothing below may react to a click.
+  // While searching nothing below may react to a click.
   bool searchClick = false;
   if (f.searching && in.click) {
     in.click = false;
@@ -351,17 +351,17 @@ void drawRoomLadder() {
   drawOwnGrade();
   drawMapArea(f);
   drawStartArea(f);
-  // 16. The room chat, the loudspeaker option and the bar.
+  // The room chat, the loudspeaker option and the bar.
   drawChatPanel(chatRoom, {24, 302, 396, 212}, {28, 521, 105, 25}, {139, 521, 255, 25}, {398, 520, 48, 27},
                 "Cả phòng", false);
   drawLoaToggle(283);
   drawGlobalBar();
-  // 17. The held click goes back for the search overlay, which then owns the frame.
+  // The held click goes back for the search overlay, which then owns the frame.
   if (searchClick) in.click = true;
   if (f.searching) {
     drawSearchOverlay(f);
     return;
   }
-  // 19. The player popup lies over the room in a turn of its own.
+  // The player popup lies over the room in a turn of its own.
   ladder.waitSince = 0;
 }

@@ -46,7 +46,7 @@ const json* findPlayer(const json& players, const std::string& id) {
   return nullptr;
 }
 
-// 3. One row; true when the mouse is over it.
+// One row; true when the mouse is over it.
 bool drawMenuItem(const MenuItem& item, int i) {
   int g = 25 + 21 * i;
   bool over = in.x >= roomMenuX + 3 && in.x <= roomMenuX + 120 && in.y >= roomMenuY + g - 21 &&
@@ -71,7 +71,7 @@ void runAction(int action, const std::string& id, const std::string& name) {
 }  // namespace
 
 void roomMenuDraw(bool clickPending, const json& players) {
-  // 1. The popup closes with its player and under any dialog.
+  // The popup closes with its player and under any dialog.
   if (roomMenuFor.empty()) return;
   if (!findPlayer(players, roomMenuFor) || modal != Dialog::None) {
     roomMenuFor.clear();
@@ -83,13 +83,13 @@ void roomMenuDraw(bool clickPending, const json& players) {
   int hovered = 0;
   for (int i = 0; i < n; ++i)
     if (drawMenuItem(items[static_cast<size_t>(i)], i)) hovered = items[static_cast<size_t>(i)].action;
-  // 4. Escape closes it.
+  // Escape closes it.
   if (in.escape) {
     in.escape = false;
     roomMenuFor.clear();
     return;
   }
-  // 5. Any click closes it, after running the row under the mouse.
+  // Any click closes it, after running the row under the mouse.
   if (!clickPending) return;
   std::string id = roomMenuFor, name = roomMenuName;
   roomMenuFor.clear();

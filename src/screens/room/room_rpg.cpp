@@ -88,7 +88,7 @@ int64_t numberOr(const json& v, int64_t def) {
   return def;
 }
 
-// 4.3 The three items: the local player's from the adventure state, the
+// The three items: the local player's from the adventure state, the
 // others' as the room lists them.
 std::vector<RpgItem> itemsOf(const json& p, bool mine) {
   std::vector<RpgItem> out(3);
@@ -128,7 +128,7 @@ void drawItems(const json& p, bool mine, int X) {
   }
 }
 
-// 4.5-4.6 Level and name over the slot.
+// Level and name over the slot.
 void drawSlotName(const json& p, bool mine, int X) {
   int64_t level = 0;
   if (mine) {
@@ -147,7 +147,7 @@ void drawSlotName(const json& p, bool mine, int X) {
   gfx.text(name, nameX, 95, 11, mine ? Color{255, 214, 107, 255} : kWhite, true, 0, X + 177 - nameX, true);
 }
 
-// 4.7-4.8 The hero: its emote, or its idle animation with its pet.
+// The hero: its emote, or its idle animation with its pet.
 void drawSlotFigure(const json& p, int X) {
   const std::string pid = playerStr(p, "id", "");
   const std::string cid = playerStr(p, "cid", "C00");
@@ -168,7 +168,7 @@ void drawSlotFigure(const json& p, int X) {
   if (it != emoteShow.end()) drawEmoteIcon(it->second.code, it->second.start, box.x + 44.5f, 152);
 }
 
-// 4.9 Profile on a left click, the player popup on a right click.
+// Profile on a left click, the player popup on a right click.
 void slotClicks(const RpgFrame& f, const json& p, bool mine, int X) {
   if (overlayOpen) return;
   const bool bot = playerBool(p, "bot", false);
@@ -201,7 +201,7 @@ void drawPlayerSlot(const RpgFrame& f, const json& p, int X) {
   slotClicks(f, p, mine, X);
 }
 
-// 4. The four slots: closed ones open on the host's click, empty ones close.
+// The four slots: closed ones open on the host's click, empty ones close.
 void drawSlots(const RpgFrame& f) {
   const int closed = rpgClosedSlots(roomInt("cap", 4), roomInt("closed", 0));
   const std::vector<const json*> list = players();
@@ -229,7 +229,7 @@ void drawSlots(const RpgFrame& f) {
   }
 }
 
-// 5. The chosen stage: banner, title, difficulty and level range.
+// The chosen stage: banner, title, difficulty and level range.
 void drawStageBox() {
   const RpgStageKey key = rpgStageKey(roomStr("vmap", ""));
   std::string title = "Phiêu lưu";
@@ -278,7 +278,7 @@ void drawStageBox() {
 
 bool hasKey(int32_t code) { return std::find(in.keys.begin(), in.keys.end(), code) != in.keys.end(); }
 
-// 7.-9. Start or ready (also F5), the auto-ready option and the ready count.
+// Start or ready (also F5), the auto-ready option and the ready count.
 void drawStartArea(const RpgFrame& f) {
   const bool f5 = !overlayOpen && focusField == nullptr && hasKey(SDLK_F5);
   clickSoundOverride = f.amHost ? "Bt_c_GameStart" : f.myReady ? "Bt_c_GameReadyOff" : "Bt_c_GameReadyOn";
@@ -302,7 +302,7 @@ void drawStartArea(const RpgFrame& f) {
            Color{143, 240, 176, 255}, true, 1, 0, true);
 }
 
-// 11. The emote button and the panel it opens.
+// The emote button and the panel it opens.
 void drawEmoteButton() {
   const SDL_Rect r{648, 50, 22, 22};
   const bool hover = !overlayOpen && mouseIn(r);
@@ -340,7 +340,7 @@ void drawRoomRpg() {
   f.myReady = f.me && playerBool(*f.me, "ready", false);
   f.cap = static_cast<int>(std::clamp<int64_t>(roomInt("cap", 4), 1, 4));
 
-  // 2-3. The stage art and the header; the info button opens the settings or the panel.
+  // The stage art and the header; the info button opens the settings or the panel.
   gfx.imageAt("sprites/V/RPG/XKStagePrepare.jpg", 0, 0, 800, 600, 255);
   rqCatLoad();
   drawHeader(400);
@@ -352,17 +352,17 @@ void drawRoomRpg() {
   }
   drawSlots(f);
   drawStageBox();
-  // 6. The host chooses the stage.
+  // The host chooses the stage.
   if (sceneButton("V/Prepare/PRE_Bt_Selectmap", 636, 421, f.amHost, false) && f.amHost &&
       sheetHasFrames("V/Prepare/Dlg_PRE-SelMap_Renew"))
     openSelMap(true, "R:" + roomStr("vmap", ""));
   drawStartArea(f);
-  // 10. The room chat, the loudspeaker option and the emotes.
+  // The room chat, the loudspeaker option and the emotes.
   drawChatPanel(chatRoom, {24, 326, 396, 189}, {28, 521, 105, 25}, {139, 521, 255, 25}, {398, 520, 48, 27},
                 "Cả phòng", false);
   drawLoaToggle(310);
   drawEmoteButton();
-  // 14. The bar; the information panel and the player popup lie over the
+  // The bar; the information panel and the player popup lie over the
   // room in turns of their own.
   crTick();
   drawGlobalBar();

@@ -1,4 +1,4 @@
-// Scene 3, the waiting room: picks the layout of the room and draws the
+// The waiting room scene: picks the layout of the room and draws the
 // normal layout in its fixed order; and the windows the room opens over
 // itself, which the application draws each in its own turn.
 #include <algorithm>

@@ -1,4 +1,4 @@
-// What the room settings dialog (modal 4) edits, preset when it opens.
+// What the room settings dialog (Dialog::RoomInfo) edits, preset when it opens.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,5 +9,5 @@ extern bool roomSetLocked;       // the room has a password
 // "Lịch sự" (true) or "Tự do": the dialog's own choice, kept for the run.
 extern bool roomInfoManner;
 
-// Modal 4: the room information dialog.
+// The room information dialog (Dialog::RoomInfo).
 void roomInfoDraw();

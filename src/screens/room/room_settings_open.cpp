@@ -8,14 +8,14 @@
 #include "screens/maps/maps.h"
 
 void roomSettingsOpen() {
-  // 1. The dialog offers eight places when the room names none.
+  // The dialog offers eight places when the room names none.
   roomSetMode = roomStr("mode", "FFA");
   roomSetCap = roomInt("cap", 8);
   roomSetLocked = roomBool("locked", false);
-  // 2. The password is never shown back: it is typed anew or left as it is.
+  // The password is never shown back: it is typed anew or left as it is.
   roomNameField.text = roomStr("name", "");
   roomPwField.text.clear();
-  // 3. The settings dialog takes the screen and this click.
+  // The settings dialog takes the screen and this click.
   openDialog(Dialog::RoomInfo);
   in.click = false;
 }

@@ -71,12 +71,12 @@ bool slotHover(int x, int y, int w, int h) {
 }
 
 void drawRoomSlots(const RoomFrame& f) {
-  // 1-2. Closed places and which player stands in each slot.
+  // Closed places and which player stands in each slot.
   const int closed = closedSlotMask(playerInt(*f.roomRec, "closed", 0), f.cap);
   const std::vector<int> slotPlayer = assignSlots(*f.players, closed, f.isAIB);
   const bool ladder = playerInt(*f.roomRec, "lad", 0) != 0;
   std::vector<SlotLabel> labels;
-  // 3. The slots: a player, a closed place or an empty one; the host toggles the last two.
+  // The slots: a player, a closed place or an empty one; the host toggles the last two.
   const int count = f.isBoss ? 4 : 8;
   for (int i = 0; i < count; ++i) {
     if (i == 4) drawSlotLabels(labels);
@@ -90,6 +90,6 @@ void drawRoomSlots(const RoomFrame& f) {
     else
       emptySlot(f, i, a, canToggle);
   }
-  // 5. The bottom row's names, after its slots, so that no figure covers them.
+  // The bottom row's names, after its slots, so that no figure covers them.
   drawSlotLabels(labels);
 }

@@ -25,7 +25,7 @@ bool f5Pressed() {
 void sendStart() { net.send({{"t", "room_start"}}); }
 void sendReady(bool ready) { net.send({{"t", "room_ready"}, {"ready", ready}}); }
 
-// 11, art.
+// The host's start or a player's ready button (F5 presses it too), drawn from the room's art.
 void startButtonArt(const RoomFrame& f, bool myReady, bool f5) {
   clickSoundOverride = f.isHost ? "Bt_c_GameStart" : myReady ? "Bt_c_GameReadyOff" : "Bt_c_GameReadyOn";
   bool clicked = f.isHost ? sceneButton("V/Prepare/PRE_Bt_Start", 512, 494)
@@ -41,7 +41,7 @@ void startButtonArt(const RoomFrame& f, bool myReady, bool f5) {
   clickSoundOverride = nullptr;
 }
 
-// 11, fallback.
+// The same button as a plain text button, when the art is missing.
 void startButtonPlain(const RoomFrame& f, bool myReady, bool f5) {
   const SDL_Rect box{510, 497, 196, 50};
   if (f.isHost) {
@@ -51,7 +51,7 @@ void startButtonPlain(const RoomFrame& f, bool myReady, bool f5) {
   }
 }
 
-// 12. Auto-ready: while the box is ticked, a player who is not the host gets ready after a short wait.
+// Auto-ready: while the box is ticked, a player who is not the host gets ready after a short wait.
 void autoReadyBox(const RoomFrame& f, bool myReady) {
   SDL_Rect box{719, 525, 0, 0};
   if (Sheet* s = gfx.sheet("V/Prepare/PRE_Bt_CheckBox"); s && !s->frames.empty()) {
@@ -72,7 +72,7 @@ void autoReadyBox(const RoomFrame& f, bool myReady) {
   autoReadyAt = now == 0 ? 1 : now;
 }
 
-// 13. How many of the room's players are ready.
+// How many of the room's players are ready.
 void readyCount(const RoomFrame& f) {
   const int total = static_cast<int>(f.players->size());
   const int ready = static_cast<int>(

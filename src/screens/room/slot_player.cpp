@@ -47,7 +47,7 @@ bool isCaptain(const RoomFrame& f, const std::string& id) {
   return std::any_of(caps.begin(), caps.end(), [&](const json& c) { return c.is_string() && c == id; });
 }
 
-// 2. Another player's slot frame; the host sees it as a button.
+// Another player's slot frame; the host sees it as a button.
 void slotFrame(const RoomFrame& f, const json& p, SDL_Point a) {
   if (!f.art || playerBool(p, "host", false)) return;
   int frame = 2;
@@ -72,7 +72,7 @@ int fanfareFrame(const std::string& sheet, uint32_t ms) {
   return frame < std::max(gfx.frames(sheet), 1) ? frame : -1;
 }
 
-// 3. The entrance fanfare; true when it takes the place of the decorations.
+// The entrance fanfare; true when it takes the place of the decorations.
 bool drawFanfare(const json& p, const json& deco, SDL_Point a) {
   if (!jsonnum::at(deco, "sfan").is_string()) return false;
   const std::string sfan = jsonnum::str(deco, "sfan");
@@ -99,7 +99,7 @@ bool drawFanfare(const json& p, const json& deco, SDL_Point a) {
   return shown;
 }
 
-// 4. Background, flag and level icon.
+// Background, flag and level icon.
 void drawUnderlay(const json& p, const json& deco, SDL_Point a) {
   const float dx = a.x - kDecoShift, dy = a.y - kDecoShift;
   const int tick = static_cast<int>(nowTicks() / 100);
@@ -115,7 +115,7 @@ void drawUnderlay(const json& p, const json& deco, SDL_Point a) {
   }
 }
 
-// 5-7. The figure: its emotion while one plays, else its idle cycle.
+// The figure: its emotion while one plays, else its idle cycle.
 void drawFigure(const RoomFrame& f, const json& p, SDL_Point a, bool fanfare) {
   const std::string id = playerStr(p, "id", "");
   const std::string cid = playerStr(p, "cid", "C00");
@@ -150,7 +150,7 @@ void drawFigure(const RoomFrame& f, const json& p, SDL_Point a, bool fanfare) {
   }
 }
 
-// 8. Prop, effect, ladder decoration, couple ring and captain flag.
+// Prop, effect, ladder decoration, couple ring and captain flag.
 void drawOverlay(const json& p, const json& deco, SDL_Point a, bool captain) {
   const float dx = a.x - kDecoShift, dy = a.y - kDecoShift;
   const int tick = static_cast<int>(nowTicks() / 100);
@@ -167,7 +167,7 @@ void drawOverlay(const json& p, const json& deco, SDL_Point a, bool captain) {
     drawFlagLayer(p, 255, a.x + 35, a.y + 79, "Down", static_cast<int>(playerInt(p, "team", 0)));
 }
 
-// 9-10. A left click opens another person's profile; a right click the popup.
+// A left click opens another person's profile; a right click the popup.
 void figureClicks(const RoomFrame& f, const json& p, SDL_Point a, bool bot, bool mine) {
   if (mine || !slotHover(a.x, a.y, 89, 89)) return;
   if (!bot && in.click) {
@@ -182,7 +182,7 @@ void figureClicks(const RoomFrame& f, const json& p, SDL_Point a, bool bot, bool
   }
 }
 
-// 11. The team chip; the host moves a bot to another team with it.
+// The team chip; the host moves a bot to another team with it.
 void teamChip(const RoomFrame& f, const json& p, SDL_Point a, bool bot) {
   if (!f.teamUi) return;
   gfx.round({a.x + 50, a.y + 5, 14, 14}, 7, kTeamColours[teamIndex(playerInt(p, "team", 0))]);
@@ -193,7 +193,7 @@ void teamChip(const RoomFrame& f, const json& p, SDL_Point a, bool bot) {
   }
 }
 
-// 12. The name plate of adventure rooms; true when drawn.
+// The name plate of adventure rooms; true when drawn.
 bool namePlate(const RoomFrame& f, const json& deco, SDL_Point a, int labelY) {
   const json& sname = jsonnum::at(deco, "sname");
   if (!sname.is_string() || !playerStr(*f.roomRec, "vmap", "").starts_with("RPG")) return false;
@@ -208,7 +208,7 @@ bool namePlate(const RoomFrame& f, const json& deco, SDL_Point a, int labelY) {
   return true;
 }
 
-// 14. A bot's difficulty in an AI battle, with the host's arrows.
+// A bot's difficulty in an AI battle, with the host's arrows.
 void aiLevel(const RoomFrame& f, const json& p, SDL_Point a) {
   const json& v = jsonnum::at(p, "ailv");
   const int ailv = v.is_number() ? static_cast<int>(std::clamp(v.get<double>(), -1e6, 1e6)) : 2;
@@ -226,7 +226,7 @@ void aiLevel(const RoomFrame& f, const json& p, SDL_Point a) {
   npcCharButton(f, p, a.x, a.y);
 }
 
-// 15. The fallback look writes the status under the name.
+// The fallback look writes the status under the name.
 void statusText(const json& p, SDL_Point a, int labelY) {
   const bool host = playerBool(p, "host", false), ready = playerBool(p, "ready", false);
   const char* text = playerBool(p, "shop", false) ? "Cửa hàng" : host ? "Chủ phòng" : ready ? "Sẵn sàng" : "Đang chờ…";
@@ -244,19 +244,18 @@ void drawPlayerSlot(const RoomFrame& f, const json& p, int i, std::vector<SlotLa
   const std::string id = playerStr(p, "id", "");
   const bool bot = playerBool(p, "bot", false);
   const bool mine = !myPid.empty() && id == myPid;
-  // 1. The captain's flag is decided once for the slot.
+  // The captain's flag is decided once for the slot.
   const bool captain = isCaptain(f, id);
-  // 2. The frame.
   slotFrame(f, p, a);
-  // 3-8. The entrance fanfare takes the place of the decorations while it plays.
+  // The entrance fanfare takes the place of the decorations while it plays.
   const bool fanfare = drawFanfare(p, deco, a);
   if (!fanfare) drawUnderlay(p, deco, a);
   drawFigure(f, p, a, fanfare);
   if (!fanfare) drawOverlay(p, deco, a, captain);
-  // 9-11. Clicks on the figure, and the team chip.
+  // Clicks on the figure, and the team chip.
   figureClicks(f, p, a, bot, mine);
   teamChip(f, p, a, bot);
-  // 12-13. The name goes in the row's label list, drawn after the row.
+  // The name goes in the row's label list, drawn after the row.
   SlotLabel label;
   label.hasNamePlate = namePlate(f, deco, a, labelY);
   label.text = bot ? "[Máy] " + playerStr(p, "name", "") : playerStr(p, "name", "");
@@ -265,7 +264,7 @@ void drawPlayerSlot(const RoomFrame& f, const json& p, int i, std::vector<SlotLa
   label.status = f.art && !(f.isAIB && bot) ? roomlayout::statusFrame(p) : -1;
   label.isMe = mine;
   labels.push_back(label);
-  // 14-15. A bot's difficulty; without the art the status goes under the name.
+  // A bot's difficulty; without the art the status goes under the name.
   if (f.isAIB && bot) aiLevel(f, p, a);
   if (!f.art) statusText(p, a, labelY);
 }

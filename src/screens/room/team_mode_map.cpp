@@ -46,7 +46,7 @@ void teamButton(const RoomFrame& f, const std::string& sheet, int x, bool enable
   if (mine) gfx.drawPivot("V/Prepare/PRE_Img", markFrame, markX, markY);
 }
 
-// 1. The team buttons, the clover look's when the room has one.
+// The team buttons, the clover look's when the room has one.
 void teamSelector(const RoomFrame& f) {
   if (isClover(f)) {
     teamButton(f, "V/Prepare/PRE_SelTeamClover_00", 486, f.teamUi, 1, 7, 486 + 37, 270);
@@ -73,7 +73,7 @@ void teamSelector(const RoomFrame& f) {
   }
 }
 
-// 2. The mode: buttons for the host, a line for the others; team rooms add the two team buttons.
+// The mode: buttons for the host, a line for the others; team rooms add the two team buttons.
 void modeControls(const RoomFrame& f) {
   if (f.isBoss) return;
   const int cap = f.cap;
@@ -102,7 +102,7 @@ void modeControls(const RoomFrame& f) {
   }
 }
 
-// 3. The map's picture, else its banner.
+// The map's picture, else its banner.
 void mapPicture(const RoomFrame& f) {
   const json& r = rec(f);
   const std::string ofam = str(r, "ofam"), omap = str(r, "omap"), vmap = str(r, "vmap");
@@ -128,7 +128,7 @@ void mapPicture(const RoomFrame& f) {
   gfx.text(roomMapLabel(f), 707, 348, 12, {255, 255, 255, 255}, true, 1, 126, true);
 }
 
-// 5. Without the art, the mode and head count under the map; an adventure stage loads its catalogue.
+// Without the art, the mode and head count under the map; an adventure stage loads its catalogue.
 void modeLines(const RoomFrame& f) {
   if (f.isBoss && str(rec(f), "vmap").find('@') != std::string::npos) {
     if (loggedIn) rqCatLoad();
@@ -144,7 +144,7 @@ void modeLines(const RoomFrame& f) {
   gfx.text(std::to_string(count) + "/" + std::to_string(f.cap) + " người", 648, 386, 11, c, false, 0, 0, true);
 }
 
-// 6. The host's map button.
+// The host's map button.
 void mapButton(const RoomFrame& f) {
   const std::string ofam = str(rec(f), "ofam");
   if (f.art) {
