@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json.h"
+#include "common/common.h"
 #include "ui/ui.h"
 #include "shop/char_tables.h"  // the character art tables the chooser draws from
 

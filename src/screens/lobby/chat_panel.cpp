@@ -63,6 +63,11 @@ std::vector<std::string> words(const std::string& text) {
   return out;
 }
 
+// The chat box takes 120 letters, which wrap to a few rows. A line sent
+// longer stops at this many rows, the last one ending in "…": wrapping it
+// costs what the log shows, not the length that came.
+constexpr size_t kLineRowsMax = 8;
+
 void appendLineRows(const ChatLine& line, int logW, std::vector<ChatRow>& rows) {
   const std::string name = displayName(line);
   const std::string label = name.empty() ? "" : name + ":";
@@ -71,8 +76,18 @@ void appendLineRows(const ChatLine& line, int logW, std::vector<ChatRow>& rows) 
   const int base = logW - (chatBadgeWidth() + 4) - 10;
   std::vector<std::string> cut;
   std::string cur;
-  for (const std::string& w : words(full)) chatWrapWord(cur, w, cut.empty() ? base - boldExtra : base, cut);
-  if (!cur.empty()) cut.push_back(cur);
+  bool held = false;
+  for (const std::string& w : words(full)) {
+    chatWrapWord(cur, w, cut.empty() ? base - boldExtra : base, cut);
+    if (cut.size() >= kLineRowsMax) {
+      held = true;
+      break;
+    }
+  }
+  if (held)
+    cut.back() += "…";
+  else if (!cur.empty())
+    cut.push_back(cur);
   for (size_t i = 0; i < cut.size(); ++i) {
     ChatRow r;
     r.text = cut[i];

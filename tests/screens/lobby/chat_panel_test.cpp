@@ -71,6 +71,18 @@ TEST_F(ChatPanel, RowsCarryTheKindAndTheNameWithoutItsTag) {
   EXPECT_EQ(guildRows[0].text, "Dũng: họp");
 }
 
+// A line far longer than the chat box can type stops at eight rows.
+TEST_F(ChatPanel, ALineSentFarLongerThanTheBoxTakesStopsAtEightRows) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += "nước ";
+  lines = {line("An", text), line("Bình", "kế tiếp")};
+  auto rows = chatRows(lines, 1, kLog.w);
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_TRUE(rows[7].text.ends_with("…"));
+  EXPECT_FALSE(rows[7].first);
+  EXPECT_EQ(rows[8].text, "Bình: kế tiếp");
+}
+
 TEST_F(ChatPanel, LongLinesWrapAtSpacesAndAnOverlongWordTakesARowOfItsOwn) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "chữ  ";  // runs of spaces make no empty words
