@@ -79,7 +79,9 @@ std::vector<bnet::ChannelRec> demoChannels() {
   };
   const uint16_t fill[9] = {23, 44, 60, 5, 0, 41, 52, 17, 36};
   for (int i = 0; i < 9; ++i) {
-    std::string id = "f" + std::to_string(i + 1), name = "Tự do " + std::to_string(i + 1);
+    std::string id = "f", name = "Tự do ";
+    id += std::to_string(i + 1);
+    name += std::to_string(i + 1);
     bnet::ChannelRec c = channelRec("", "free", "", 60, fill[i]);
     c.id = id;
     c.name = name;
