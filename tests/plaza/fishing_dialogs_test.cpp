@@ -30,6 +30,23 @@ class FishDialogs : public zt::FishDialogTest {
     FishDialogTest::SetUp();
     netSentLog.clear();
   }
+  // Far more fish than a basket holds, the newest a carp.
+  static json longBasket() {
+    json box = json::array();
+    for (int i = 0; i < 20000; ++i) box.push_back({"tue", 30});
+    box.push_back({"chep", 45});
+    return box;
+  }
+  // Releases the two newest rows of the basket: each is named by its place
+  // in the server's list.
+  void releaseTheNewestTwo() {
+    mouse(500, 130, true);
+    mouse(500, 130 + 26, true);
+    const std::vector<json> sent = casts();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (json{{"t", "fish_release"}, {"i", 20000}}));
+    EXPECT_EQ(sent[1], (json{{"t", "fish_release"}, {"i", 19999}}));
+  }
 };
 
 // Rod row: arrows at y 220, slots at x 301 + 71 i, y 202 to 275.
@@ -297,35 +314,19 @@ TEST_F(FishDialogs, ReleasesNameTheFishByItsPlaceInTheBasket) {
 TEST_F(FishDialogs, AVeryLongBasketIsReadFromItsNewestEndWithTheServersPlaces) {
   // Far more fish than a basket holds: the rows shown are still the newest,
   // and a release still names a fish by its place in the server's list.
-  json box = json::array();
-  for (int i = 0; i < 20000; ++i) box.push_back({"tue", 30});
-  box.push_back({"chep", 45});
-  fishing.box = {{"box", std::move(box)}, {"gold", {{"tue", 5}, {"chep", 30}}}};
-  mouse(500, 130, true);
-  mouse(500, 130 + 26, true);
-  const std::vector<json> sent = casts();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], (json{{"t", "fish_release"}, {"i", 20000}}));
-  EXPECT_EQ(sent[1], (json{{"t", "fish_release"}, {"i", 19999}}));
+  fishing.box = {{"box", longBasket()}, {"gold", {{"tue", 5}, {"chep", 30}}}};
+  ASSERT_NO_FATAL_FAILURE(releaseTheNewestTwo());
   EXPECT_TRUE(drew("Cá chép  45 cm"));
 }
 
 TEST_F(FishDialogs, AVeryLongBasketEventIsHeldToItsNewestFishWithTheServersPlaces) {
   // The event itself is kept with its newest fish only; the rows, the
   // releases and the other members still read as the server sent them.
-  json box = json::array();
-  for (int i = 0; i < 20000; ++i) box.push_back({"tue", 30});
-  box.push_back({"chep", 45});
-  onFishMessage({{"t", "fish_box"}, {"box", std::move(box)}, {"gold", {{"tue", 5}, {"chep", 30}}}, {"pts", 27}});
+  onFishMessage({{"t", "fish_box"}, {"box", longBasket()}, {"gold", {{"tue", 5}, {"chep", 30}}}, {"pts", 27}});
   ASSERT_EQ(jsonnum::at(fishing.box, "box").size(), kBasketMaxFish);
   EXPECT_EQ(fishing.box["box"].back(), (json{"chep", 45}));
   EXPECT_EQ(fishing.box["pts"], 27);
-  mouse(500, 130, true);
-  mouse(500, 130 + 26, true);
-  const std::vector<json> sent = casts();
-  ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0], (json{{"t", "fish_release"}, {"i", 20000}}));
-  EXPECT_EQ(sent[1], (json{{"t", "fish_release"}, {"i", 19999}}));
+  ASSERT_NO_FATAL_FAILURE(releaseTheNewestTwo());
 
   // A short basket that follows is kept whole, its places from the start.
   onFishMessage({{"t", "fish_box"}, {"box", json::array({{"tue", 30}, {"map", 900}})}, {"gold", {{"tue", 5}}}});
