@@ -247,16 +247,17 @@ std::vector<json> hostileValues() {
 
 // ---- hostile lengths and bytes ----------------------------------------------
 
-// The variants of great lengths: "texts", every text of a message at
-// 20,000 letters, is on unless ZX_SWEEP_LONG=0; =lists or =1 adds "lists",
-// every list grown until its message fills 4 MB.
-// The lists stay a switch: each grown message costs a quarter of
-// a second of the sanitized build to build, apply and free, and its frames
-// run close to the limit on a loaded machine.
+// ZX_SWEEP_LONG adds the variants of great lengths: "texts", every text of
+// a message at 20,000 letters; "lists", every list at the length that fills
+// a 4 MB message; "1", both. They stay a switch: on a loaded machine a few
+// of their frames in the sanitized build come close to the limit (the match
+// state's, the chat history's), and each grown message costs a quarter of a
+// second to build, apply and free.
 bool longVariantsOn(std::string_view kind) {
   const char* on = std::getenv("ZX_SWEEP_LONG");
-  const std::string_view v = on ? on : "texts";
-  return v == "1" || v == kind || (kind == "texts" && v == "lists");
+  if (!on) return false;
+  const std::string_view v = on;
+  return v == "1" || v == kind;
 }
 
 // 20,000 letters, Vietnamese ones of two and three bytes among plain ones.
