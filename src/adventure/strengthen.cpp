@@ -35,14 +35,6 @@ bool upClick(int x, int y, int w, int h) {
   return true;
 }
 
-uint64_t upU64(const json& v) {
-  if (v.is_number_unsigned()) return v.get<uint64_t>();
-  if (v.is_number_integer()) return static_cast<uint64_t>(v.get<int64_t>());
-  if (!v.is_number_float()) return 0;
-  const double d = v.get<double>();
-  return d > 0 && d < 1.8e19 ? static_cast<uint64_t>(d) : 0;
-}
-
 const char* upLetter(const json& g) {
   static const char* const kLetters[5] = {"D", "C", "B", "A", "S"};
   if (!g.is_number()) return "-";
@@ -92,7 +84,7 @@ std::vector<uint64_t> upPieces() {
   const json& bag = jsonnum::at(rqState.rpg, "bag");
   if (bag.is_array() || bag.is_object())
     for (const json& e : bag) {
-      const uint64_t u = upU64(jsonnum::at(e, "u"));
+      const uint64_t u = jsonnum::idU64(jsonnum::at(e, "u"));
       if (u != 0 && !rqIsEquipped(u)) out.push_back(u);
     }
   return out;
