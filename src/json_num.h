@@ -284,6 +284,15 @@ inline int32_t viewCells(const json& v, int32_t def) {
   return static_cast<int32_t>(numIn(v, def, 0, range::kViewCols));
 }
 
+// The first `n` entries of a list, as a new list, the entries copied as
+// they are; an empty list for anything else.
+inline json firstRows(const json& list, size_t n) {
+  json out = json::array();
+  if (!list.is_array()) return out;
+  out.get_ref<json::array_t&>().assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(list.size(), n)));
+  return out;
+}
+
 // A copy of `j` whose lists hold at most `maxRows` entries each, at every
 // depth: for a record kept from a reply and read in every frame, so that a
 // list longer than any screen can show or page through is never copied,

@@ -1,7 +1,5 @@
 // Channel and chat events: the joined channel, the lists of the channel
 // screen and the lobby, and the chat of lobby, room and guild.
-#include <algorithm>
-
 #include "records/records.h"
 #include "platform/platform.h"
 #include "common/common.h"
@@ -33,15 +31,9 @@ ChatLine chatLineOf(const json& item) {
 
 void onChannelList(const json& ev) {
   const json& list = jsonnum::at(ev, "channels");
-  if (!list.is_array()) {
-    channels = ev.value("channels", json::array());
-    return;
-  }
   // Every frame of the channel screen looks through the list for its tabs
   // and rows, so it is held to kChannelMaxRows entries.
-  channels = json::array();
-  const size_t n = std::min(list.size(), kChannelMaxRows);
-  for (size_t i = 0; i < n; ++i) channels.push_back(list[i]);
+  channels = list.is_array() ? jsonnum::firstRows(list, kChannelMaxRows) : ev.value("channels", json::array());
 }
 
 void onRoomList(const json& ev) {

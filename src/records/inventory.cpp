@@ -110,14 +110,7 @@ void inventoryReply(const json& result) {
   // collects is held to kInventoryMaxItems, so that neither the reply nor the
   // screens that read it cost more than that many items.
   const json& items = jsonnum::at(result, "items");
-  if (!items.is_array()) {
-    myInfo.items = json::array();
-  } else if (items.size() <= kInventoryMaxItems) {
-    myInfo.items = items;
-  } else {
-    myInfo.items = json::array();
-    myInfo.items.get_ref<json::array_t&>().assign(items.begin(), items.begin() + kInventoryMaxItems);
-  }
+  myInfo.items = jsonnum::firstRows(items, kInventoryMaxItems);
   ++myInfo.itemsVersion;
   invLoadedAt = nowTicks();
   profileSeen = false;

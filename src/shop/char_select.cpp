@@ -42,9 +42,7 @@ void onCharList(const json& reply) {
   const json& items = jsonnum::at(reply, "items");
   // The list is looked through in every frame the dialog is open: it holds
   // no more than the request asked for.
-  csdList = json::array();
-  if (items.is_array())
-    for (size_t i = 0; i < std::min(items.size(), kCharCatalogMaxRows); ++i) csdList.push_back(items[i]);
+  csdList = jsonnum::firstRows(items, kCharCatalogMaxRows);
   charCatalogReply(reply);
 }
 

@@ -156,10 +156,7 @@ void onMatchResult(const json& ev) {
     bossTb.cautionChannel = -1;
   }
   // Each player's result line, looked up by id when the result board draws.
-  const json& sent = at(ev, "rows");
-  json rows = json::array();
-  if (sent.is_array())
-    for (size_t n = 0; n < sent.size() && n < kResultRowsMax; ++n) rows.push_back(sent[n]);
+  const json rows = jsonnum::firstRows(at(ev, "rows"), kResultRowsMax);
   for (const json& r : rows)
     if (at(r, "pid").is_string()) resultTextByPid[at(r, "pid").get<std::string>()] = s(r, "res", "lose");
   // Leaving early costs the leaver; say so to whoever lost by it.

@@ -26,10 +26,7 @@ using namespace mread;
 // The start message's players as far as the match reads them; anything
 // but a list stays as it is.
 json heldPlayers(const json& players) {
-  if (!players.is_array()) return players;
-  json out = json::array();
-  for (size_t n = 0; n < players.size() && n < kStatePlayersMax; ++n) out.push_back(players[n]);
-  return out;
+  return players.is_array() ? jsonnum::firstRows(players, kStatePlayersMax) : players;
 }
 
 // Each player's tables, filled from the start message's player list.
