@@ -7,7 +7,7 @@
 
 #include "community/community.h"
 #include "gfx/gfx.h"
-#include "community/ladder_page_parts.h"
+#include "community/ladder/ladder_page_parts.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "input/input.h"

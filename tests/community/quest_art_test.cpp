@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "community/community.h"
-#include "community/quests.h"
+#include "community/quests/quests.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "input/input.h"

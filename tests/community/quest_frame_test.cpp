@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "common/common.h"
 #include "community/community.h"
-#include "community/quests.h"
+#include "community/quests/quests.h"
 #include "demo/player/demo_bag.h"
 #include "demo/player/demo_profile.h"
 #include "demo/player/demo_titles.h"

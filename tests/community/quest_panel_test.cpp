@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "community/community.h"
-#include "community/quests.h"
+#include "community/quests/quests.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
 #include "screens/lobby/lobby.h"

@@ -7,7 +7,7 @@
 
 #include "app/app.h"
 #include "community/community.h"
-#include "community/user_profile_parts.h"
+#include "community/players/user_profile_parts.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "guild_fixture.h"
