@@ -59,7 +59,9 @@ void renameRow(int x, int y) {
   const int64_t cards = hasGuildNameCard();
   if (gfx.frames("V/Item/GuildNameTicket") > 0)
     drawSpriteFit("V/Item/GuildNameTicket", {x + 360, y + 290, 44, 30}, cards > 0 ? 255 : 120);
-  gfx.text("x" + std::to_string(cards), x + 403, y + 308, 10, cards > 0 ? kWhite : Color{170, 185, 210, 255}, true, 2,
+  std::string count = "x";
+  count += std::to_string(cards);
+  gfx.text(count, x + 403, y + 308, 10, cards > 0 ? kWhite : Color{170, 185, 210, 255}, true, 2,
            0, true);
   if (textButton({x + 406, y + 290, 130, 30}, "ĐỔI TÊN HỘI", 0, 11, true, true)) guildRenameOpen();
 }
