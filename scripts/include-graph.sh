@@ -7,15 +7,15 @@
 # included from anywhere, so they include nothing of a floor themselves.
 #
 # A folder that holds no library but libraries below it is a group
-# (src/match, src/bnet, src/screens); it stands on the floor of the highest
-# library inside it, and inside it a layer may include any header of the
-# layers below it. A group that has a door of its own (src/match/match.h) is
-# entered from outside through that door only; a group without one
-# (src/bnet, src/screens) merely gathers its libraries, each entered through
-# its own door. A group holds no file but its door, and every other file
-# under src/ sits in a library's folder (or directly in src/, where only
-# headers and the sources CMake names itself may stand), else no library
-# builds or checks it.
+# (src/match, src/community, src/bnet, src/screens); it stands on the floor
+# of the highest library inside it, and inside it a layer may include any
+# header of the layers below it. A group that has a door of its own
+# (src/match/match.h, src/community/community.h) is entered from outside
+# through that door only; a group without one (src/bnet, src/screens)
+# merely gathers its libraries, each entered through its own door. A group
+# holds no file but its door, and every other file under src/ sits in a
+# library's folder (or directly in src/, where only headers and the sources
+# CMake names itself may stand), else no library builds or checks it.
 #
 # Every line "#include" of every file under src/ is read, whatever the file's
 # name ends in (.h, .inc, .cpp …). A quoted include is looked up as the
