@@ -1,6 +1,7 @@
-// The community's records: what the social events fill and every room of
-// the community reads, the guild, the friend lists, mail, blocking, the
-// couple and the ladder.
+// The community's records that the social events fill: the guild, the
+// friend lists, mail, blocking, the couple and the ladder. They stand below
+// every room because rooms under a record's own room read it too: the player
+// menu reads the guild, the mail window's friend picker the friend lists.
 #pragma once
 #include <cstdint>
 #include <set>
