@@ -28,7 +28,7 @@ constexpr size_t kHostileFriends = 20000;
 constexpr size_t kHostileFriends = 200000;
 #endif
 
-// 20,000 letters, Vietnamese ones of two and three bytes among them.
+// A text of 20,000 letters, Vietnamese ones of two and three bytes among them.
 std::string longText() {
   std::string s;
   for (int i = 0; i < 2000; ++i) s += "Người dàiữ";

@@ -260,7 +260,7 @@ bool longVariantsOn(std::string_view kind) {
   return v == "1" || v == kind;
 }
 
-// 20,000 letters, Vietnamese ones of two and three bytes among plain ones.
+// A text of 20,000 letters, Vietnamese ones of two and three bytes among plain ones.
 const std::string& longText() {
   static const std::string text = [] {
     const char* const words[] = {"Nguyễn ", "Thị ", "Ánh ", "Tuyết ", "quả ", "bóng ", "nước ", "ĐẠI ", "x"};

@@ -283,7 +283,7 @@ TEST(InputBlocked, AdventureOverlaysHoldTheInputExceptBoxesUnderTheMatchResult) 
       {"hero selection", &rqHero.pickOpen, Scene::Match, Dialog::MatchResult, true},
       {"reward boxes", &rqState.boxOpen, Scene::Match, Dialog::None, true},
       {"reward boxes under the result", &rqState.boxOpen, Scene::Match, Dialog::MatchResult, false},
-      {"reward boxes, modal 10 outside a match", &rqState.boxOpen, Scene::Room, Dialog::MatchResult, true},
+      {"reward boxes, the match result outside a match", &rqState.boxOpen, Scene::Room, Dialog::MatchResult, true},
       {"another player's equipment", &rqView.open, Scene::Room, Dialog::None, true},
   };
   for (const Case& c : cases) {

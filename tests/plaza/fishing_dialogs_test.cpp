@@ -339,8 +339,8 @@ TEST_F(FishDialogs, RodLevelsOutsideOneToEightDrawTheNearestSheet) {
   Pl p;
   p.drawX = 400;
   p.drawY = 300;
-  // Facing down: frame 3, colour (20 L, 30, 200). The rod stands on a point
-  // 16.8 px below the player's drawn position: its 10 px rise from 316.8.
+  // Facing down: frame 3, colour (20 L, 30, 200). The rod stands on a
+  // point 16.8 px below the player's drawn position: its 10 px rise from 316.8.
   const std::pair<int32_t, uint32_t> cases[] = {{0, 0xFF141EC8u}, {1, 0xFF141EC8u}, {12, 0xFFA01EC8u}};
   for (const auto& [rod, colour] : cases) {
     canvas.clear();

@@ -130,7 +130,7 @@ inline bool read_le(Reader& r, T& out) {
 }  // namespace detail
 
 // LEB128, at most 10 bytes; the tenth byte adds only bit 63. Values below
-// 2,097,152 (up to three bytes, with room for three) are read inline,
+// two to the 21st (up to three bytes, with room for three) are read inline,
 // longer ones and the last bytes of a record byte by byte. A varint that
 // was read leaves pos within size, so the readers below may take size - pos
 // as the bytes left.

@@ -45,10 +45,10 @@ TEST_F(FightMarksTest, DamageNumbers) {
                  DmgNum{600, 300, INT32_MIN, now, false, false}, DmgNum{0, 0, 5, now - 720, false, false}};
   drawDamageNumbers(origin());
   ASSERT_EQ(bossMap.dmg.size(), 3u) << "a number 720 ms old goes";
-  // 9999: W = 66, left = 220 - 33 = 187, row 40 + 200 - 81 = 159.
+  // The number 9999: W = 66, left = 220 - 33 = 187, row 40 + 200 - 81 = 159.
   EXPECT_EQ(red(187 - 4 + 1, 160), 129);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(red(187 + 10 + 14 * i - 4 + 1, 160), 99 + 27) << i;
-  // 0: W = 24, left = 408.
+  // The number 0: W = 24, left = 408.
   EXPECT_EQ(red(408 + 10 - 4 + 1, 160), 99);
   // Damage taken, the lowest value: "-9999".
   // W = 71, left = 585, row 302.

@@ -176,10 +176,10 @@ TEST_F(CharAnimTest, LongShieldFlashesFastThenGlowsSteadily) {
     return std::abs(std::get<0>(a) - std::get<0>(b)) <= 2 && std::abs(std::get<1>(a) - std::get<1>(b)) <= 2 &&
            std::abs(std::get<2>(a) - std::get<2>(b)) <= 2;
   };
-  // 1,000 ms left: the team flash, a frame every 10 ms (100010 / 10 mod 3 = 2).
+  // With 1,000 ms left: the team flash, a frame every 10 ms (100010 / 10 mod 3 = 2).
   EXPECT_TRUE(close(split(shieldColour(1000, 100010)), rgb(flash[3], 191)));
   EXPECT_TRUE(close(split(shieldColour(1000, 100020)), rgb(flash[1], 191)));
-  // 1,001 ms: steady, a frame every 30 ms (100020 / 30 mod 2 = 0).
+  // With 1,001 ms left: steady, a frame every 30 ms (100020 / 30 mod 2 = 0).
   EXPECT_TRUE(close(split(shieldColour(1001, 100020)), rgb(on[4], 191)));
 }
 

@@ -24,8 +24,8 @@ struct Record {
 };
 
 // The bytes of a pack holding `entries`, stored back to back in list order
-// and scrambled at their offsets. Throws std::length_error for a name over
-// 65,535 bytes or more than 4 GiB of data.
+// and scrambled at their offsets. Throws std::length_error for a name of
+// more than 65,535 bytes or more than 4 GiB of data.
 std::string build(const std::vector<Entry>& entries);
 // A pack whose header claims `count` entries, followed by `records` and
 // the data area `data` as given (not scrambled): for packs that lie.

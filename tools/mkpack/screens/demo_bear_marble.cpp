@@ -47,7 +47,7 @@ void bearArt(SheetArt& a) {
     const double size = k.letter == 'P' ? 0.72 : 1.0;
     a.sheet(base + "Appear" + k.letter, 8, 90, 115,
             [fur, size](SDL_Surface* s, int i, int x) { bear(s, x, fur, size * (i + 1) / 8.0, 0, false); });
-    // 0-3 idle (a blink on 3), 4-7 hovered: brighter and bobbing.
+    // Frames 0-3 idle (a blink on 3), 4-7 hovered: brighter and bobbing.
     a.sheet(base + "Blink" + k.letter, 8, 90, 115, [fur, size](SDL_Surface* s, int i, int x) {
       if (i >= 4) ball(s, x + 45, 110 - static_cast<int>(30 * size), static_cast<int>(36 * size), {255, 240, 150, 110});
       bear(s, x, i >= 4 ? lighter(fur, 35) : fur, size * (i >= 4 && i % 2 ? 0.96 : 1.0), 0, i == 3);
@@ -58,7 +58,7 @@ void bearArt(SheetArt& a) {
       bear(s, x, {fur.r, fur.g, fur.b, static_cast<uint8_t>(230 - 30 * i)}, size * (1.0 - i * 0.1), 4, true);
     });
   }
-  // 0-3 the own prize (gold), 4-7 another bear's (grey).
+  // Frames 0-3 the own prize (gold), 4-7 another bear's (grey).
   a.sheet("V/Shop/S_DlgMarbleCoin_DisplayItem", 8, 90, 115, [](SDL_Surface* s, int i, int x) {
     const Rgb rim = i < 4 ? Rgb{255, 200, 40} : Rgb{170, 170, 170};
     ball(s, x + 46, 83, 27 + (i % 2), rim);

@@ -83,8 +83,8 @@ void banners(std::vector<Entry>& out, json& manifest) {
   }
 }
 
-// Seven-segment digits, three sets: 0-9 grey (full or running rooms),
-// 10-19 bright, 20-29 the monster rooms' red.
+// Seven-segment digits in three sets: grey ones (0-9) for full or running
+// rooms, bright ones (10-19) and the monster rooms' red ones (20-29).
 void digits(std::vector<Entry>& out, json& manifest) {
   static const char* const kSegs[10] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg",
                                         "abcdfg"};

@@ -94,8 +94,8 @@ namespace {
   throw std::runtime_error(std::string("testserver: ") + what);
 }
 
-// A fresh P-256 key and a self-signed certificate for localhost and
-// 127.0.0.1 that can also serve as its own trusted authority.
+// A fresh P-256 key and a self-signed certificate for localhost and the
+// address 127.0.0.1 that can also serve as its own trusted authority.
 SSL_CTX* makeContext(std::string& pin, std::string& pem, bool badCert) {
   EVP_PKEY* key = EVP_EC_gen("P-256");
   if (!key) die("key");

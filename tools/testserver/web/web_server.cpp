@@ -50,8 +50,8 @@ std::string lower(std::string s) {
   return s;
 }
 
-// A test authority and a server certificate it issued for localhost and
-// 127.0.0.1; TLS 1.2 and 1.3 are offered.
+// A test authority and a server certificate it issued for localhost
+// and the address 127.0.0.1; TLS 1.2 and 1.3 are offered.
 SSL_CTX* makeContext(std::string& caPem) {
   EVP_PKEY* caKey = EVP_EC_gen("P-256");
   EVP_PKEY* key = EVP_EC_gen("P-256");
