@@ -84,8 +84,11 @@ void appendLineRows(const ChatLine& line, int logW, std::vector<ChatRow>& rows) 
       break;
     }
   }
+  // The last row kept was pushed because the next word did not fit after
+  // it, so the two together are wider than the row: cut, they end in "…"
+  // inside it.
   if (held)
-    cut.back() += "…";
+    cut.back() = cutText(cut.back() + " " + cur, kTextSize, false, cut.size() == 1 ? base - boldExtra : base);
   else if (!cur.empty())
     cut.push_back(cur);
   for (size_t i = 0; i < cut.size(); ++i) {

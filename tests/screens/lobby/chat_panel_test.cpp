@@ -71,16 +71,21 @@ TEST_F(ChatPanel, RowsCarryTheKindAndTheNameWithoutItsTag) {
   EXPECT_EQ(guildRows[0].text, "Dũng: họp");
 }
 
-// A line far longer than the chat box can type stops at eight rows.
+// A line far longer than the chat box can type stops at eight rows, the
+// last one cut with "…" inside the row's width: words of one narrow letter
+// fill a row to its last few pixels.
 TEST_F(ChatPanel, ALineSentFarLongerThanTheBoxTakesStopsAtEightRows) {
-  std::string text;
-  for (int i = 0; i < 5000; ++i) text += "nước ";
-  lines = {line("An", text), line("Bình", "kế tiếp")};
-  auto rows = chatRows(lines, 1, kLog.w);
-  ASSERT_EQ(rows.size(), 9u);
-  EXPECT_TRUE(rows[7].text.ends_with("…"));
-  EXPECT_FALSE(rows[7].first);
-  EXPECT_EQ(rows[8].text, "Bình: kế tiếp");
+  for (const char* word : {"nước ", "i "}) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += word;
+    lines = {line("An", text), line("Bình", "kế tiếp")};
+    auto rows = chatRows(lines, 1, kLog.w);
+    ASSERT_EQ(rows.size(), 9u) << word;
+    EXPECT_TRUE(rows[7].text.ends_with("…")) << word;
+    EXPECT_LE(gfx.textW(rows[7].text, 11, false), kLog.w - (chatBadgeWidth() + 4) - 10) << rows[7].text;
+    EXPECT_FALSE(rows[7].first) << word;
+    EXPECT_EQ(rows[8].text, "Bình: kế tiếp") << word;
+  }
 }
 
 TEST_F(ChatPanel, LongLinesWrapAtSpacesAndAnOverlongWordTakesARowOfItsOwn) {
