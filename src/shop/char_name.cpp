@@ -16,7 +16,7 @@ std::string myCharName() {
   // One request per run; a failed one is not retried.
   if (!charCatalogLoaded) {
     charCatalogLoaded = true;
-    apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, charCatalogReply);
+    apiRequest("GET", kCharCatalogPath, nullptr, charCatalogReply);
   }
   // The name from the catalogue once it has come, or the default.
   std::string key = "char:" + myCharId();

@@ -161,7 +161,7 @@ void csdDraw() {
   if (!csdAsked) {
     csdAsked = true;
     charCatalogLoaded = true;
-    apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, onCharList);
+    apiRequest("GET", kCharCatalogPath, nullptr, onCharList);
   }
   // The character shown: the one chosen here, or the one tried on or played; owned or priced.
   if (csdSel.empty()) csdSel = scene == Scene::Shop ? tryOnChar() : myCharId();

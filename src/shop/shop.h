@@ -64,9 +64,10 @@ void rqShopCatReload();
 // The cells the shop draws: a page of the catalogue, the featured page's hot
 // and new rows. A reply is kept to them, however long its lists.
 constexpr size_t kShopPageShown = 10, kShopHotShown = 6, kShopNewShown = 4;
-// The character catalogue is asked for with a limit of 100 entries; no more
-// of its reply is read.
+// The character catalogue is asked for with a limit of 100 entries, by
+// this request; no more of its reply is read.
 constexpr size_t kCharCatalogMaxRows = 100;
+inline constexpr const char* kCharCatalogPath = "/api/shop?type=character&limit=100";
 // The first `keep` entries of a list the shop stores (in the adventure's
 // shop, without the consumables).
 json dropConsItems(const json& list, size_t keep);

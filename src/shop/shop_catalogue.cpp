@@ -30,8 +30,6 @@ constexpr uint32_t kShopRetryMs = 1200;
 // The adventure "use" list comes in pages of this size, up to this offset.
 constexpr int64_t kRpgUsePage = 200;
 constexpr int64_t kRpgUseLastOffset = 2000;
-// The request of the character catalogue.
-const char* const kCharCatalogPath = "/api/shop?type=character&limit=100";
 
 bool isError(const json& reply) { return reply.is_object() && reply.contains("error"); }
 

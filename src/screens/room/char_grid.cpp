@@ -28,7 +28,7 @@ void requestCatalogue() {
   if (charCatalogLoaded && (!empty || now - charCatalogTry <= kCatalogueRetryMs)) return;
   charCatalogTry = now;
   charCatalogLoaded = true;
-  apiRequest("GET", "/api/shop?type=character&limit=100", nullptr, charCatalogReply);
+  apiRequest("GET", kCharCatalogPath, nullptr, charCatalogReply);
 }
 
 // What this frame's grid shows.
