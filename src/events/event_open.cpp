@@ -132,12 +132,7 @@ void basketApplyState(const json& basket) {
   if (!list.is_array()) return;
   // The arrows step through the hammer kinds one at a time: a list past
   // kHammerKindsKept is kept to its first ones, however long it came.
-  if (list.size() <= kHammerKindsKept) {
-    b.hlist = list;
-  } else {
-    b.hlist = json::array();
-    b.hlist.get_ref<json::array_t&>().assign(list.begin(), list.begin() + kHammerKindsKept);
-  }
+  b.hlist = jsonnum::firstRows(list, kHammerKindsKept);
   const json* cur = basketCurHammer();
   if (!cur || jsonnum::atI64(*cur, "n", 0) <= 0) b.hammerId = jsonnum::str(basket, "hdef", "");
 }
