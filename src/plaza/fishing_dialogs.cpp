@@ -209,12 +209,12 @@ struct BasketFish {
   int32_t len = 0;
 };
 
-// `first` is where box[0] stands in the server's list.
+// `first` is where box[0] stands in the server's list; the basket was held
+// to its newest kBasketMaxFish where it arrived.
 std::vector<BasketFish> basketFish(const json& box, size_t first) {
   std::vector<BasketFish> out;
   if (!box.is_array()) return out;
-  const size_t from = box.size() > kBasketMaxFish ? box.size() - kBasketMaxFish : 0;
-  for (size_t i = from; i < box.size(); ++i) {
+  for (size_t i = 0; i < box.size(); ++i) {
     const json& e = box[i];
     if (!e.is_array() || e.size() < 2 || !e[0].is_string() || !e[1].is_number()) continue;
     out.push_back({first + i, e[0].get<std::string>(), jsonnum::numI(e[1], 0)});
