@@ -172,9 +172,9 @@ TEST_F(SocialEventsTest, LongGuildAndFriendListsAreHeldOnArrival) {
   } held[] = {{guildState.myGuild["list"], kGuildMaxRows},
               {guildState.myGuild["apply"], kGuildMaxRows},
               {guildState.guildList, kGuildMaxRows},
-              {friendsState.friendList, kFriendListMax},
-              {friendsState.friendIncoming, kFriendListMax},
-              {friendsState.friendOutgoing, kFriendListMax}};
+              {friendsState.friendList, kFriendMaxRows},
+              {friendsState.friendIncoming, kFriendMaxRows},
+              {friendsState.friendOutgoing, kFriendMaxRows}};
   for (const auto& h : held) {
     ASSERT_EQ(h.list.size(), h.cap);
     EXPECT_EQ(h.list.front(), rows.front());

@@ -11,7 +11,7 @@
 namespace {
 
 json listOr(const json& ev, const char* key) {
-  return ev.contains(key) ? jsonnum::heldCopy(ev[key], kFriendListMax) : json::array();
+  return ev.contains(key) ? jsonnum::heldCopy(ev[key], kFriendMaxRows) : json::array();
 }
 
 std::string friendOkText(const std::string& op, const std::string& name) {

@@ -46,7 +46,7 @@ extern TextField guildNameField, guildIntroField, guildSearchField, guildRenameF
 // fewer: each of the three lists is held to a thousand entries on arrival, so
 // a frame costs what the friend windows can scroll through, not what the
 // server sent.
-constexpr size_t kFriendListMax = 1000;
+constexpr size_t kFriendMaxRows = 1000;
 
 // The friend lists and their poll stamp.
 struct FriendsState {
