@@ -20,14 +20,7 @@
 #include "bnet/codec/translators.h"
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/features/features.h"
-#include "frames/frames_boss_views.h"
-#include "frames/frames_event_features.h"
-#include "frames/frames_field_modes.h"
-#include "frames/frames_fight_modes.h"
-#include "frames/frames_guild_ladder.h"
-#include "frames/frames_lobby_features.h"
-#include "frames/frames_match_start.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace {
 
