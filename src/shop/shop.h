@@ -60,7 +60,6 @@ void shopLoad();
 void shopRpgFetch(int64_t offset);
 // Asks the adventure service for its catalogue (logged in only).
 void rqShopCatReload();
-// The list without consumables in the adventure shop; unchanged elsewhere.
 // The cells the shop draws: a page of the catalogue, the featured page's hot
 // and new rows. A reply is kept to them, however long its lists.
 constexpr size_t kShopPageShown = 10, kShopHotShown = 6, kShopNewShown = 4;

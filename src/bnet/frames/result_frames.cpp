@@ -99,7 +99,7 @@ json row_json(const ResultRowRec& x) {
     o["lgud"] = x.lgud;
   }
   if (!x.slad.empty()) o["slad"] = x.slad;
-  // The experience split is shown only beside the pet's experience.
+  // The experience split is shown only beside the player's experience.
   if (x.pexp) {
     o["dexp"] = x.dexp.value_or(0);
     o["bexp"] = x.bexp.value_or(0);

@@ -36,7 +36,7 @@ json ownerJson(const RpgFieldOwner& o) {
   return {{"pid", o.pid}, {"auto_k", o.autoK}, {"it", std::move(it)}};
 }
 
-// Steps 4 and 5: the adventure members over the boss-map block.
+// The adventure members, written over the boss-map block.
 void addAdventure(json& v, const RpgRecord& a) {
   v["rpg"] = 1;
   if (a.hasExits) {

@@ -28,7 +28,8 @@ constexpr const char* kTabs[5] = {"T.Bạch", "Kết Đôi", "Hội", "Thi Đấ
 constexpr Color kTabInk{17, 79, 0, 255}, kTabHover{20, 107, 0, 255};
 constexpr const char* kMoneySheet = "V/Shop/S_MoneyCount";
 
-// The five tabs; only the couple tab has a page of its own, the rest show the information page.
+// The five tabs: the information page and the couple page; the other three
+// answer with a notice that they are not in this version.
 void drawTabs() {
   if (gfx.frames("V/MyInfo/MP_TabBarMyInfo") > 0) {
     gfx.drawPivot("V/MyInfo/MP_TabBarMyInfo", 0, 410, 88);

@@ -535,7 +535,7 @@ void drawStatusFlash(const std::string& name, int frame) {
 }
 
 void drawCharacterAnim(Pl& p, int offX, int offY) {
-  FigureRestore restore(p);  // 14, on every way out
+  FigureRestore restore(p);  // the team, facing and motion put back on every way out
   FigureDraw d;
   current = &d;
   const uint32_t now = nowTicks();

@@ -23,8 +23,8 @@ std::string playerUnderCursor(int mx, int my, int fx, int fy);
 std::string petOfPlayer(const std::string& id, int* level);
 // The name of an emote code from the player's items, or "Biểu cảm " + code.
 std::string emoteName(const std::string& code);
-// A game master ("gm" of the profile is a JSON true) watching the match
-// without a player in it.
+// A game master (the profile's flag "gm", a true or a number other than
+// zero) watching the match without a player in it.
 bool hiddenGameMaster();
 // Asks before leaving the match, or leaves at once when there is nothing to lose.
 void matchExitAsk();

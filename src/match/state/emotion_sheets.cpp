@@ -42,7 +42,8 @@ constexpr uint32_t kLingerMs = 500;
 // What a missing emotion is given, so a repeat is still held back a while.
 constexpr uint32_t kNoArtMs = 2200;
 
-// Far beyond any real animation; keeps the sum inside 32 bits of ms.
+// Far beyond any real animation; the sum in ms is clamped to 32 bits where
+// the delays are added up.
 constexpr double kMaxDelayUnits = 1e6;
 
 const char* const kLayer = "LayerStatic";

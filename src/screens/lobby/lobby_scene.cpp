@@ -32,9 +32,9 @@ void drawBackground() {
   if (chTab == "ladder" && inPack("sprites/V/Lobby/XKStage_LadderRenew.jpg")) {
     gfx.imageAt("sprites/V/Lobby/XKStage_LadderRenew.jpg", 0, 0, 800, 600, 255);
     lobbyLadderLook = true;
-  } else if (rpgChannel && inPack("sprites/V/RPG/XKStage_Lobby.jpg")) {  // 2. An adventure channel's stage.
+  } else if (rpgChannel && inPack("sprites/V/RPG/XKStage_Lobby.jpg")) {  // An adventure channel's stage.
     gfx.imageAt("sprites/V/RPG/XKStage_Lobby.jpg", 0, 0, 800, 600, 255);
-  } else if (inPack("sprites/V/Lobby/XKStageRenew.jpg")) {  // 3. The renewed art, else the old.
+  } else if (inPack("sprites/V/Lobby/XKStageRenew.jpg")) {  // The renewed art, else the old.
     gfx.imageAt("sprites/V/Lobby/XKStageRenew.jpg", 0, 0, 800, 600, 255);
   } else {
     gfx.imageAt("game/bg/Lobby/XKStage.jpg", 0, 0, 800, 600, 255);

@@ -73,7 +73,7 @@ RoomMapInfo roomMapInfo(const json& roomRec, const std::string& family) {
           if (maps[i].is_string() && maps[i].get_ref<const std::string&>() == omap) info.players = countText(np[i]);
     }
   }
-  // 7 and 8 settle the level table and the star table here, so the box only draws.
+  // The level and the stars are settled from their tables here, so the box only draws.
   if (info.level == 0 && info.levelTable) info.level = mapLevelOf(info.key);
   if (info.stars == 0 && !info.key.empty()) {
     auto it = mapStars.find(info.key);
