@@ -26,6 +26,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "records/records.h"
+#include "shop/shop.h"
 #include "common/common.h"
 #include "support/canvas.h"
 #include "support/client_frame.h"
@@ -72,6 +73,25 @@ class ReadmeDemo : public zt::ProgramFrameTest {
     pressKey(SDLK_RETURN);
     typeText(text);
     pressKey(SDLK_RETURN);
+  }
+  // A double click as SDL reports it: the second press of a pair.
+  static void doubleClick(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.clicks = 2;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(framePass());
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(framePass());
   }
   static bool hasLine(const std::vector<ChatLine>& lines, const std::string& text) {
     for (const ChatLine& l : lines)
@@ -214,31 +234,117 @@ TEST_F(ReadmeDemo, TheLobbysCardAndItsEventWidget) {
   shot("event_widget_third");
   clickSlow(77, 114);  // its button
   ASSERT_TRUE(play([] { return modal == Dialog::EventGame && eventGame == 3; }));
+  // The dice: a roll walks the ring and pays what the cell holds.
+  ASSERT_TRUE(play([] { return marble.state.is_object() && !marble.busy; }));
+  const int64_t from = marble.pos;
+  clickSlow(600, 340);
+  ASSERT_TRUE(play([] { return marble.phase == 4; })) << marble.phase;
+  EXPECT_NE(marble.pos, from);
+  EXPECT_FALSE(marble.msg.empty());
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(play([] { return marble.phase == 0; }));
+  pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(play([] { return modal == Dialog::None; }));
 }
 
-// Rows "Menu → Giftcode, QUAVUI2026", "Cửa hàng", "Đập trứng", "Nhiệm vụ",
-// "the messenger button of the bottom bar" and "!quangtruong in the lobby
-// chat" with "Sảnh" leading back.
-TEST_F(ReadmeDemo, TheBottomBarsRows) {
+// Rows "Menu → Giftcode, QUAVUI2026" and "Cửa hàng": the code's gold
+// arrives in the balance the shop shows, a purchase spends it, and a double
+// click on the shop's preview opens the character dialog.
+TEST_F(ReadmeDemo, TheGiftcodesGoldIsSpentInTheShop) {
   toTheLobby();
+  ASSERT_TRUE(play([] { return PROF.is_object() && PROF.contains("coins"); }));
+  const int64_t start = jsonnum::atI64(PROF, "coins", 0);
   clickSlow(57, 584);  // "Menu"
   clickSlow(76, 283);  // "Giftcode"
   ASSERT_TRUE(play([] { return focusField != nullptr; }));
   typeText("QUAVUI2026");
   pressKey(SDLK_RETURN);
   ASSERT_TRUE(play([] { return hasLine(chatLobby, "Đổi giftcode QUAVUI2026 thành công: nhận 500 vàng!"); }));
+  EXPECT_EQ(jsonnum::atI64(PROF, "coins", 0), start + 500) << "the gold has arrived when the line is read";
+  // Once per account: the second try brings nothing.
+  clickSlow(57, 584);
+  clickSlow(76, 283);
+  ASSERT_TRUE(play([] { return focusField != nullptr; }));
+  typeText("QUAVUI2026");
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(play([] { return hasLine(chatLobby, "Giftcode QUAVUI2026 bạn đã dùng rồi."); }));
+  EXPECT_EQ(jsonnum::atI64(PROF, "coins", 0), start + 500);
 
   clickSlow(180, 584);  // "Cửa hàng"
-  ASSERT_TRUE(play([] { return scene == Scene::Shop; }));
+  ASSERT_TRUE(play([] { return scene == Scene::Shop && !SHOPS.loading; }));
+  clickSlow(140, 60);  // the outfits tab
+  ASSERT_TRUE(play([] { return SHOPS.tab == "deco" && !SHOPS.loading && !shopBusy && SHOPS.items.size() > 1; }));
+  // The second cell, bought with vàng from the purchase dialog.
+  const json item = SHOPS.items.at(1);
+  const int64_t price = jsonnum::atI64(item, "price", 0);
+  ASSERT_GT(price, 0) << item.dump();
+  ASSERT_FALSE(jsonnum::atI64(item, "xuonly", 0) != 0) << item.dump();
+  clickSlow(33 + 228 + 151 + 40, 128 + 52 + 10);  // its buy button
+  ASSERT_TRUE(giftPending.is_object()) << item.dump();
+  play([] { return false; }, 2);
+  clickSlow(267, 438);  // "Mua"
+  ASSERT_TRUE(play([&] { return jsonnum::atI64(PROF, "coins", 0) == start + 500 - price; }))
+      << jsonnum::atI64(PROF, "coins", 0);
+
+  // The character dialog opens with a double click on the preview, and closes.
+  doubleClick(578, 235);
+  ASSERT_TRUE(play([] { return csdOpen; }));
+  pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(play([] { return !csdOpen; }));
   clickSlow(265, 584);  // "Sảnh"
   ASSERT_TRUE(play([] { return scene == Scene::Lobby; }));
+}
 
+// Rows "Đập trứng", "Nhiệm vụ", "the messenger button of the bottom bar" and
+// "!quangtruong in the lobby chat" with "Sảnh" leading back: an egg smashed
+// for its coupons and a coupon spent; the day's attendance taken and a
+// finished quest's reward claimed.
+TEST_F(ReadmeDemo, TheBottomBarsRows) {
+  toTheLobby();
+  constexpr int kBasketTop = 119;
   clickSlow(507, 584);  // "Đập trứng"
+  ASSERT_TRUE(play([] { return modal == Dialog::EggBasket && !eggBasket.loading && eggBasket.hlist.is_array(); }));
+  play([] { return false; }, 40);  // the eggs stand up
+  const int32_t coupons = eggBasket.coupons, hammers = eggBasket.hammers;
+  mouseTo(300, kBasketTop + 200, false);
+  mouseTo(300, kBasketTop + 200, true);  // the first egg
+  ASSERT_TRUE(play([] { return eggBasket.eggs[0].gotReady; })) << eggBasket.message;
+  play([] { return false; }, 30);
+  EXPECT_GT(eggBasket.coupons, coupons);
+  EXPECT_EQ(eggBasket.hammers, hammers - 1);
+  // Its coupon shop: the first good bought with coupons.
+  const int32_t had = eggBasket.coupons;
+  clickSlow(560, kBasketTop + 100);
+  ASSERT_TRUE(play([] { return modal == Dialog::CouponShop && eggBasket.cshop.is_object(); }));
+  const int64_t cost = jsonnum::atI64(eggBasket.cshop["items"][0], "cprice", 0);
+  ASSERT_GT(cost, 0) << eggBasket.cshop.dump();
+  ASSERT_LE(cost, had);
+  clickSlow(29 + 215, 99 + 108);  // the first good's buy button
+  ASSERT_TRUE(play([] { return modal == Dialog::GiftBuyAsk; }));
+  clickSlow(217 + 40, 423 + 12);  // "Mua": bought for oneself
+  ASSERT_TRUE(play([&] { return eggBasket.coupons == had - cost; })) << eggBasket.coupons;
+  EXPECT_EQ(eggBasket.cshop["items"][0]["owned"], true);
+  ASSERT_TRUE(play([] { return modal == Dialog::CouponShop; }));
+  pressKey(SDLK_ESCAPE);
   ASSERT_TRUE(play([] { return modal == Dialog::EggBasket; }));
   pressKey(SDLK_ESCAPE);
   ASSERT_TRUE(play([] { return modal == Dialog::None; }));
+
   clickSlow(587, 584);  // "Nhiệm vụ"
-  ASSERT_TRUE(play([] { return panel == Panel::Quests; }));
+  ASSERT_TRUE(play([] { return panel == Panel::Quests && jsonnum::at(quests.data, "daily").size() == 11; }));
+  const auto daily = [](size_t i) -> const json& { return quests.data["daily"][i]; };
+  ASSERT_EQ(jsonnum::str(daily(0), "id", ""), "d_login");
+  clickSlow(163 + 176 + 60, 143 + 276 + 12);  // the attendance board's button
+  ASSERT_TRUE(play([&] { return daily(0)["stamp"]["today"] == true; }));
+  // The second row's finished quest, its reward claimed from its card.
+  clickSlow(531 + 60, 108 + 34 + 21 + 15);
+  ASSERT_EQ(quests.selected, 1);
+  const int64_t gold = jsonnum::atI64(PROF, "coins", 0);
+  clickSlow(163 + 12 + 43, 143 + 207 + 13);
+  ASSERT_TRUE(play([&] { return daily(1)["claimed"] == true; }));
+  EXPECT_EQ(toastText, "Nhận thưởng: 300 vàng — xem ở Túi đồ");
+  ASSERT_TRUE(play([&] { return jsonnum::atI64(PROF, "coins", 0) == gold + 300; }))
+      << "the reward is gold the shop can spend";
   pressKey(SDLK_ESCAPE);
   ASSERT_TRUE(play([] { return panel == Panel::None; }));
 
@@ -254,6 +360,21 @@ TEST_F(ReadmeDemo, TheBottomBarsRows) {
   ASSERT_TRUE(play([] { return scene == Scene::Plaza; }));
   clickSlow(265, 584);  // "Sảnh"
   ASSERT_TRUE(play([] { return scene == Scene::Lobby; }));
+}
+
+// Row "account tanbinh": a new player; the course starts by itself on the
+// channel select and plays its training match.
+TEST_F(ReadmeDemo, TheNewPlayersCoursePlaysItsTrainingMatch) {
+  ASSERT_NO_FATAL_FAILURE(logInAtTheLoginScreen("tanbinh", "tanbinh1"));
+  ASSERT_TRUE(play([] { return TUT.state == 1; }));
+  pressKey(SDLK_RETURN);  // the introduction's pages
+  ASSERT_EQ(TUT.state, 2);
+  pressKey(SDLK_ESCAPE);
+  ASSERT_EQ(TUT.state, 3);
+  pressKey(SDLK_RETURN);  // to the training ground
+  ASSERT_TRUE(play([] { return TUT.state == 5 && scene == Scene::Match; }, 1200)) << TUT.state;
+  ASSERT_TRUE(play([] { return W.players.size() == 2 && !W.grid.empty(); }));
+  EXPECT_EQ(jsonnum::str(jsonnum::at(room, "room"), "name", ""), "__tutorial");
 }
 
 // Row "the channel screen's ANH HÙNG tab": its channel opens the hero pick.
@@ -371,15 +492,26 @@ TEST_F(ReadmeDemo, TheMatchLinkDropsAndTheClientJoinsAgain) {
   EXPECT_EQ(scene, Scene::Match);
 }
 
-// Row "ZX_APP_VERSION=3.0.0 ./run.sh": the update host announces a newer
-// client build, offered once the data updater has checked the packs.
-class ReadmeAppVersion : public ReadmeDemo {
+// The server with its update host, as ./run.sh starts it: it publishes the
+// demo packs, and the client fetches from it and trusts its certificate.
+class ReadmeUpdateHost : public ReadmeDemo {
  protected:
   std::vector<std::string> extraArgs() override {
     published = (home / "published").string();
-    EXPECT_TRUE(zt::writeDemoPacks(published));
+    publish();
     ca = (home / "host-ca.pem").string();
-    return {"--update-dir", published, "--ca-out", ca, "--app-version", "3.0.0"};
+    std::vector<std::string> args = {"--update-dir", published, "--ca-out", ca};
+    for (std::string& a : hostArgs()) args.push_back(std::move(a));
+    return args;
+  }
+  virtual std::vector<std::string> hostArgs() { return {}; }
+  // The packs the client loads at start-up.
+  virtual void publish() { EXPECT_TRUE(zt::writeDemoPacks(published)); }
+  void pointAtTheHost() {
+    ASSERT_NE(webPort, 0);
+    tls::setExtraCaFile(ca);
+    net.host = L"127.0.0.1";
+    net.port = webPort;
   }
   void TearDown() override {
     updaterReset();
@@ -393,11 +525,45 @@ class ReadmeAppVersion : public ReadmeDemo {
   int savedPort = net.port;
 };
 
+// Row "the channel screen's Tìm điểm khác nhau, then its channel": the
+// picture pack is not on this install; the channel downloads it from the
+// update host and opens the picture game.
+class ReadmePictureGame : public ReadmeUpdateHost {
+ protected:
+  // Every pack mkpack --demo writes, as ./run.sh publishes them: the
+  // picture pack too, which is fetched on first use.
+  void publish() override {
+    const std::string cmd =
+        std::string("'") + std::getenv("ZX_MKPACK") + "' --demo '" + published + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+  }
+};
+
+TEST_F(ReadmePictureGame, FromItsChannel) {
+  ASSERT_NO_FATAL_FAILURE(pointAtTheHost());
+  const std::filesystem::path pack = dataDir() / "hc.dat";
+  std::filesystem::remove(pack);
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(play([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 1200));
+  clickSlow(208, 533);  // "▶  TÌM ĐIỂM KHÁC NHAU"
+  play([] { return false; }, 2);
+  clickSlow(510, 300);  // its channel, "Tìm điểm khác nhau"
+  ASSERT_TRUE(play([] { return scene == Scene::Picture && hcgState.sub == 2 && !hcgState.busy; }, 1200))
+      << static_cast<int>(scene) << " " << hcgState.packError;
+  EXPECT_TRUE(std::filesystem::exists(pack)) << "the pack was downloaded";
+  EXPECT_TRUE(hcgState.info["themes"].is_array()) << hcgState.info.dump();
+}
+
+// Row "ZX_APP_VERSION=3.0.0 ./run.sh": the update host announces a newer
+// client build, offered once the data updater has checked the packs.
+class ReadmeAppVersion : public ReadmeUpdateHost {
+ protected:
+  std::vector<std::string> hostArgs() override { return {"--app-version", "3.0.0"}; }
+};
+
 TEST_F(ReadmeAppVersion, ANewerClientBuildIsOfferedAfterTheDataUpdater) {
-  ASSERT_NE(webPort, 0);
-  tls::setExtraCaFile(ca);
-  net.host = L"127.0.0.1";
-  net.port = webPort;
+  ASSERT_NO_FATAL_FAILURE(pointAtTheHost());
   // The packs were never checked on this install: the updater runs first.
   std::filesystem::remove(dataDir() / "BAN_THU.txt");
   appUpdRequested = false;

@@ -188,11 +188,20 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
         [&proto](int peer) { return proto ? proto->idOf(peer) : std::string(); },
         [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, match);
-    // The greeting brings a present, which the lobby shows in its dialog.
+    // The accounts' profiles as the wardrobe keeps them, known once it is set up below.
+    auto accountProfile = std::make_shared<std::function<json(const std::string& user)>>();
+    // Gold a giftcode or a daily quest gives goes into the balance the shop
+    // keeps; the account's profile as it then stands.
+    auto payGold = [adventure, accountProfile](const std::string& user, int64_t gold) {
+      if (adventure->addCoins) adventure->addCoins(user, gold);
+      return *accountProfile ? (*accountProfile)(user) : json();
+    };
+    // The greeting brings a present, which the lobby shows in its dialog; a
+    // giftcode's gold goes into the balance the shop keeps.
     auto relationOf = ts::addDemoSocial(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, true,
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); });
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, payGold);
     ts::addDemoEvents(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, events);
     auto basket = std::make_shared<ts::DemoBasket>();
     basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };
@@ -222,6 +231,7 @@ int main(int argc, char** argv) {
             ts::withDemoBag(ts::withDemoEvents(adventureHooks(ts::petHooks(pets), adventure), events), bag),
             bombLists));
     events->setProfileOf(profileOf);
+    *accountProfile = profileOf;
     ts::addDemoBag(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, bag);
     ts::addDemoBombLists(
@@ -249,7 +259,7 @@ int main(int argc, char** argv) {
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles);
     ts::addDemoTitles(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, profileOf, profiles,
-        std::make_shared<ts::DemoTitles>());
+        std::make_shared<ts::DemoTitles>(), payGold);
     ts::addDemoPlayers(popts, {[&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); },
                                [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
                                profileOf, relationOf, [couples](const std::string& user) { return couples->publicView(user); }});

@@ -83,7 +83,8 @@ std::string DemoTitles::claim(const std::string& user, const std::string& id, st
 
 void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
                    std::function<json(const std::string& user)> profileOf, std::shared_ptr<DemoProfiles> book,
-                   std::shared_ptr<DemoTitles> titles) {
+                   std::shared_ptr<DemoTitles> titles,
+                   std::function<json(const std::string& user, int64_t gold)> credit) {
   auto next = opts.before;
   opts.before = [=](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
@@ -102,7 +103,9 @@ void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> u
       json body = {{"ok", true}};
       int64_t gold = 0;
       const std::string code = titles->daily.claim(who, arg, body, gold);
-      if (code.empty() && gold > 0) {
+      if (code.empty() && gold > 0 && credit) {
+        credit(who, gold);
+      } else if (code.empty() && gold > 0) {
         const json had = profileOf(who).value("gold", json(0));
         book->setField(who, "gold", (had.is_number_integer() ? had.get<int64_t>() : 0) + gold);
       }

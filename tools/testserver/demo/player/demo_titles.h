@@ -3,6 +3,7 @@
 // (its title joins the owned ones) and POST "/api/title", which puts on an
 // owned title or takes the worn one off. Kept per account.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,9 +44,12 @@ bool demoTitleWearable(const json& profile, const std::string& title);
 
 // Hooks the quests (0x0601), claim (0x0602) and title (0x0603) requests into
 // a responder's options; a claim of an id that is neither a mission nor a
-// daily quest is left to the next handler.
+// daily quest is left to the next handler. A daily quest's gold goes into
+// the balance the shop keeps through `credit` when it is given, else into
+// the profile's "gold".
 void addDemoTitles(ProtocolOptions& opts, std::function<std::string(int peer)> userOf,
                    std::function<json(const std::string& user)> profileOf, std::shared_ptr<DemoProfiles> book,
-                   std::shared_ptr<DemoTitles> titles);
+                   std::shared_ptr<DemoTitles> titles,
+                   std::function<json(const std::string& user, int64_t gold)> credit = {});
 
 }  // namespace ts

@@ -152,10 +152,10 @@ void channelUsers(Peer& p, const std::string& me) {
 
 RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift,
                          std::function<bool(const std::string&)> exists,
-                         std::function<void(std::function<void(Peer&)>)> post) {
+                         std::function<void(std::function<void(Peer&)>)> post, CreditGold credit) {
   auto state = std::make_shared<DemoSocial>();
   auto next = opts.before;
-  opts.before = [state, next, userOf, greetGift, exists, post](Peer& p, const Frame& f) {
+  opts.before = [state, next, userOf, greetGift, exists, post, credit](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
     const std::string who = userOf(p.id());
     if (f.opcode == op::ChannelUsersAsk) {
@@ -190,7 +190,7 @@ RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int pe
         bnet::Reader r = bnet::reader(f.payload);
         if (!bnet::Fields(r).str(to, 64).str(text, 400).ok()) return true;
         if (to == kGiftcodeAccount)
-          answerGiftcode(p, who, text, s.giftcodeUsers);
+          answerGiftcode(p, who, text, s.giftcodeUsers, credit);
         else
           p.send(op::Pm, write_whisper({who, to, text, 0}));
         return true;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "demo/social/demo_giftcode.h"
 #include "link/protocol.h"
 
 namespace ts {
@@ -17,9 +18,10 @@ namespace ts {
 // `exists` and `post`, a friend operation between two accounts changes both
 // accounts' lists and tells the other account's connections. Returns the
 // relation of `other` seen from `me`: "none", "in", "out" or "friend".
+// `credit` pays the gold of a redeemed giftcode into the account.
 using RelationOf = std::function<std::string(const std::string& me, const std::string& other)>;
 RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift = true,
                          std::function<bool(const std::string&)> exists = {},
-                         std::function<void(std::function<void(Peer&)>)> post = {});
+                         std::function<void(std::function<void(Peer&)>)> post = {}, CreditGold credit = {});
 
 }  // namespace ts
