@@ -31,6 +31,10 @@ libs=()
 while read -r name; do
   libs+=("$build/libzx_$name.a")
 done < <(sed -n 's/^zx_add_lib( *\([a-z_0-9]*\) .*/\1/p' CMakeLists.txt)
+# The test server's and the pack writer's libraries are linked into every
+# test binary: their state leaks from one test into the next like the
+# client's.
+libs+=("$build/tools/testserver/libzx_testserver_lib.a" "$build/tools/mkpack/libzx_mkpack.a")
 for lib in "${libs[@]}"; do
   [ -f "$lib" ] || { echo "fresh-state-check: $lib is missing: build first" >&2; exit 2; }
 done
@@ -88,8 +92,8 @@ nm -f sysv -C --defined-only "$probe" | awk -F'|' '
     cls = $3; gsub(/ /, "", cls); v = $2; gsub(/ /, "", v); z = $5; gsub(/ /, "", z)
     name = $1; sub(/ +$/, "", name); print v "\t" z "\t" cls "\t" normal(name) }
   '"$normal" > "$tmp/symbols"
-awk '$NF ~ /^libzx_[a-z_0-9]+\.a\([^)]*\):\(\.(t?bss|t?data)/ {
-    split($NF, f, /[()]/); lib = f[1]; sub(/^libzx_/, "", lib); sub(/\.a$/, "", lib)
+awk '$NF ~ /^([^ ()]*\/)?libzx_[a-z_0-9]+\.a\([^)]*\):\(\.(t?bss|t?data)/ {
+    split($NF, f, /[()]/); lib = f[1]; sub(/^.*\//, "", lib); sub(/^libzx_/, "", lib); sub(/\.a$/, "", lib)
     print $1 "\t" $3 "\t" lib "\t" f[2] }' "$map" > "$tmp/sections"
 awk -F'\t' -v symFile="$tmp/symbols" -v secFile="$tmp/sections" '
   function hex(h,   i, c, v) { h = tolower(h); sub(/^0x/, "", h); v = 0

@@ -2,6 +2,7 @@
 // number and UUID, and a short JSON description of the machine.
 #include <cctype>
 #include <mutex>
+#include <new>
 
 #include "net/bnet_client_frames.h"
 #include "net/settings.h"
@@ -73,33 +74,39 @@ std::string platform_uuid() { return platform::deviceInfo().uuid; }
 
 namespace {
 
-// The identity kept for the process. Never destroyed: the I/O thread may
-// still greet a server while other statics are torn down at exit.
-struct Kept {
-  std::mutex loginMu;
-  std::string loginId;
-  std::mutex helloMu;
-  bool helloKnown = false;
-  std::string helloId, description;
-};
-
-Kept& kept() {
-  static Kept* k = new Kept;
-  return *k;
-}
+// Never destroyed: the I/O thread may still greet a server while other
+// statics are torn down at exit. In static storage, so that the test
+// support can find the identity by its address and put it back whole.
+alignas(DeviceIdentity) unsigned char identityStorage[sizeof(DeviceIdentity)];
+alignas(std::mutex) unsigned char lockStorage[2][sizeof(std::mutex)];
 
 }  // namespace
 
+DeviceIdentity& device_identity() {
+  static DeviceIdentity* k = new (identityStorage) DeviceIdentity;
+  return *k;
+}
+
+std::mutex& device_login_mu() {
+  static std::mutex* m = new (lockStorage[0]) std::mutex;
+  return *m;
+}
+
+std::mutex& device_hello_mu() {
+  static std::mutex* m = new (lockStorage[1]) std::mutex;
+  return *m;
+}
+
 std::string login_device_id() {
-  Kept& k = kept();
-  std::lock_guard<std::mutex> hold(k.loginMu);
+  DeviceIdentity& k = device_identity();
+  std::lock_guard<std::mutex> hold(device_login_mu());
   if (k.loginId.empty()) k.loginId = login_device_id_of(platform_uuid());
   return k.loginId;
 }
 
 void hello_identity(std::string& deviceId, std::string& description) {
-  Kept& k = kept();
-  std::lock_guard<std::mutex> hold(k.helloMu);
+  DeviceIdentity& k = device_identity();
+  std::lock_guard<std::mutex> hold(device_hello_mu());
   if (!k.helloKnown) {
     platform::DeviceInfo d = platform::deviceInfo();
     k.helloId = hello_device_id_of(d.serial, d.uuid);
@@ -111,10 +118,8 @@ void hello_identity(std::string& deviceId, std::string& description) {
 }
 
 void forget_device_identity() {
-  Kept& k = kept();
-  std::scoped_lock hold(k.loginMu, k.helloMu);
-  k.loginId.clear();
-  k.helloKnown = false;
+  std::scoped_lock hold(device_login_mu(), device_hello_mu());
+  device_identity() = DeviceIdentity{};
 }
 
 }  // namespace bnet

@@ -4,6 +4,7 @@
 // device identity that the lobby hello and the auth frames carry.
 #pragma once
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -116,6 +117,16 @@ std::string login_device_id_of(const std::string& uuid);
 
 // The platform UUID as the system reports it; empty when unknown.
 std::string platform_uuid();
+// The device identity kept for the process once computed: the login id
+// under device_login_mu(), the rest under device_hello_mu().
+struct DeviceIdentity {
+  std::string loginId;  // empty until known; an empty one is asked again
+  bool helloKnown = false;
+  std::string helloId, description;
+};
+DeviceIdentity& device_identity();
+std::mutex& device_login_mu();
+std::mutex& device_hello_mu();
 // The login device id, kept once known (an empty one is asked again).
 std::string login_device_id();
 // The hello device id and the device description, computed once.

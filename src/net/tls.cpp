@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "net/settings.h"
@@ -242,18 +243,11 @@ ConnPtr linkClient(int fd, const std::string& serverName, std::string& err) {
 
 namespace {
 
-// The extra authority a test names. Never freed: an HTTPS worker may still
-// connect while the process exits.
-struct ExtraCa {
-  std::mutex mu;
-  std::string path;
-  bool set = false;
-};
-
-ExtraCa& extraCa() {
-  static ExtraCa* e = new ExtraCa;
-  return *e;
-}
+// Never destroyed: an HTTPS worker may still connect while the process
+// exits. In static storage, so that the test support can find the choice by
+// its address and put it back whole.
+alignas(ExtraCaChoice) unsigned char choiceStorage[sizeof(ExtraCaChoice)];
+alignas(std::mutex) unsigned char choiceLockStorage[sizeof(std::mutex)];
 
 // The built-in roots, parsed once per process; certificates that fail to
 // parse are skipped. Empty when none parsed.
@@ -287,17 +281,25 @@ bool loadAuthorities(SSL_CTX* ctx, const std::string& extraCa) {
 
 }  // namespace
 
+ExtraCaChoice& extraCaChoice() {
+  static ExtraCaChoice* e = new (choiceStorage) ExtraCaChoice;
+  return *e;
+}
+
+std::mutex& extraCaMu() {
+  static std::mutex* m = new (choiceLockStorage) std::mutex;
+  return *m;
+}
+
 std::string extraCaFile() {
-  ExtraCa& e = extraCa();
-  std::lock_guard<std::mutex> hold(e.mu);
+  std::lock_guard<std::mutex> hold(extraCaMu());
+  const ExtraCaChoice& e = extraCaChoice();
   return e.set ? e.path : netSettings().caFile;
 }
 
 void setExtraCaFile(const std::string& path) {
-  ExtraCa& e = extraCa();
-  std::lock_guard<std::mutex> hold(e.mu);
-  e.path = path;
-  e.set = true;
+  std::lock_guard<std::mutex> hold(extraCaMu());
+  extraCaChoice() = ExtraCaChoice{path, true};
 }
 
 ConnPtr connectVerified(const std::string& host, int port, std::string& err, const Limits& limits) {

@@ -74,6 +74,13 @@ bool waitFd(int fd, bool forWrite, int ms);
 
 // The public roots HTTPS trusts out of the box (PEM text).
 extern const char kRootBundle[];
+// The extra authority a test names in place of KORVANE_CA, under extraCaMu().
+struct ExtraCaChoice {
+  std::string path;
+  bool set = false;
+};
+ExtraCaChoice& extraCaChoice();
+std::mutex& extraCaMu();
 // The PEM file of the extra trusted authority: KORVANE_CA unless a test
 // named another with setExtraCaFile.
 std::string extraCaFile();

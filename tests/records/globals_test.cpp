@@ -8,6 +8,9 @@
 #include "ui/ui.h"
 #include "support/fresh_state.h"
 #include "app/app.h"
+#include "demo/rooms/rooms.h"
+#include "net/bnet_client_frames.h"
+#include "net/tls.h"
 
 namespace {
 
@@ -72,6 +75,36 @@ TEST(Globals, StateLeftByATestIsPutBack) {
   // settings' endpoint.
   EXPECT_TRUE(net.bnet && net.bnet.get() != client);
   EXPECT_EQ(mapLevelOf("MonPen08"), 1);
+}
+
+// Objects that a call of their own used to put back, and the test server's
+// state, which lives in every test binary too: each whole, whatever of it
+// a test changed.
+TEST(Globals, TheDeviceIdentityTheAuthorityAndTheTestServerArePutBack) {
+  const std::string ca = tls::extraCaFile();
+  tls::setExtraCaFile("elsewhere.pem");
+  bnet::DeviceIdentity& id = bnet::device_identity();
+  id.loginId = "mac-1";
+  id.helloKnown = true;
+  id.helloId = "mch-1";
+  id.description = R"({"mdl":"x"})";
+  ts::failNextTowerRequests(2);
+  ASSERT_TRUE(ts::takeTowerFailure());
+  ts::setAdventureStageSeconds(3);
+  {
+    std::lock_guard<std::mutex> hold(ts::advBoxesMu);
+    ts::advBoxesTaken["p1"] = 2;
+  }
+  zt::restoreInitialState();
+  EXPECT_EQ(tls::extraCaFile(), ca);
+  EXPECT_TRUE(id.loginId.empty());
+  EXPECT_FALSE(id.helloKnown);
+  EXPECT_TRUE(id.helloId.empty());
+  EXPECT_TRUE(id.description.empty());
+  EXPECT_FALSE(ts::takeTowerFailure()) << "the second failure asked for stays with its test";
+  EXPECT_EQ(ts::stageSeconds.load(), ts::kDemoStageSeconds);
+  EXPECT_EQ(ts::bonusKeysLeft(), 1);
+  EXPECT_TRUE(ts::advBoxesTaken.empty());
 }
 
 }  // namespace

@@ -64,6 +64,7 @@
 #include "shop/shop.h"
 #include "bnet/features/features.h"
 #include "screens/maps/maps.h"
+#include "demo/rooms/rooms.h"
 
 namespace zt {
 namespace {
@@ -125,6 +126,17 @@ void keepNamed(const char* names, T&... globals) {
 // Keeps each global given and records where it lies, so the list of what
 // is restored cannot drift from what is restored.
 #define keep(...) keepNamed(#__VA_ARGS__, __VA_ARGS__)
+
+// An object kept whole that the threads of a test may still use: put back
+// under its locks, and listed by its address like any kept value.
+template <class T, class... M>
+void keepUnder(const char* written, T& value, M&... locks) {
+  noteAddress(&value, written);
+  restorers.push_back([&value, &locks..., initial = value] {
+    std::scoped_lock hold(locks...);
+    value = initial;
+  });
+}
 
 // Names a variable this file cannot take the address of (a file-local one),
 // with the library that defines it: "in LIBRARY NAME".
@@ -446,13 +458,16 @@ void keepAll() {
   restoredBy("platform", "(anonymous namespace)::g_fakeTicks", platform::clearTestClock);
   noteNames("platform", "(anonymous namespace)::g_fakeUnix, (anonymous namespace)::g_ticks, (anonymous namespace)::g_unix");
   restoredBy("platform", "platform::(anonymous namespace)::g_root", [] { platform::setDeviceRoot(deviceRoot); });
-  restoredBy("net", "bnet::(anonymous namespace)::kept()::k", bnet::forget_device_identity);
+  keepUnder("bnet::device_identity()", bnet::device_identity(), bnet::device_login_mu(), bnet::device_hello_mu());
   // The friend list is kept for one account; before main it is for none.
   restoredBy("bnet_features", "bnet::(anonymous namespace)::friend_owner", bnet::forget_friends);
   // Tests shorten the web limits and name their own authority.
   keep(httpLimits().connectMs, httpLimits().handshakeMs, httpLimits().readMs);
-  restoredBy("net", "tls::(anonymous namespace)::extraCa()::e",
-             [initial = tls::extraCaFile()] { tls::setExtraCaFile(initial); });
+  keepUnder("tls::extraCaChoice()", tls::extraCaChoice(), tls::extraCaMu());
+  // The test server's own state: the tower's failures and keys, the
+  // adventure stages' length and their reward boxes.
+  keep(ts::towerFailures, ts::bonusKeys, ts::stageSeconds);
+  keepUnder("ts::advBoxesTaken", ts::advBoxesTaken, ts::advBoxesMu);
   // The stand-ins a test puts in the platform's place.
   restoredBy("platform", "platform::(anonymous namespace)::messageBoxHook()::hook", [] { platform::setMessageBoxHook(nullptr); });
   restoredBy("platform", "platform::(anonymous namespace)::fileAccessHook()::hook", [] { platform::setFileAccessHook(nullptr); });

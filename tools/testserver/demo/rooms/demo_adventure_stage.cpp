@@ -17,23 +17,16 @@
 
 namespace ts {
 
+std::atomic<double> stageSeconds{kDemoStageSeconds};
+std::mutex advBoxesMu;
+std::map<std::string, int> advBoxesTaken;
+
 namespace {
 
-// How long each of the two stages lasts; tests shorten it.
-std::atomic<double> stageSeconds{kDemoStageSeconds};
 constexpr const char* kAdvMap = "RPG02";
 // The cell where a stage begins for the party's first member.
 constexpr int kStageStartCol = 1, kStageStartRow = 5;
 
-// The boxes of the last stage: player id -> box, and the box each holds.
-struct AdvBoxes {
-  std::mutex mu;
-  std::map<std::string, int> taken;  // player id -> box
-};
-AdvBoxes& advBoxes() {
-  static AdvBoxes boxes;
-  return boxes;
-}
 
 // The prizes of the party's members in turn: an adventure catalogue number and a count.
 const std::pair<uint32_t, uint16_t> kBoxPrizes[4] = {{310001, 1}, {310004, 3}, {310003, 1}, {310005, 2}};
@@ -168,8 +161,8 @@ void adventureStageInit(DemoWorld& w, std::vector<DemoPlayer> players) {
   w.stage.on = true;
   w.stage.stage = 1;
   advStageMonsters(w.stage);
-  std::lock_guard<std::mutex> hold(advBoxes().mu);
-  advBoxes().taken.clear();
+  std::lock_guard<std::mutex> hold(advBoxesMu);
+  advBoxesTaken.clear();
 }
 
 void adventureStageStart(const DemoWorld&, bnet::MatchStartRec& m) {
@@ -270,8 +263,8 @@ std::vector<std::pair<uint16_t, std::string>> adventureStageEnd(const DemoWorld&
   // A party member is quicker: it opens box 2 at once.
   if (!other.empty()) {
     {
-      std::lock_guard<std::mutex> hold(advBoxes().mu);
-      advBoxes().taken[other] = 2;
+      std::lock_guard<std::mutex> hold(advBoxesMu);
+      advBoxesTaken[other] = 2;
     }
     bnet::RpgBoxOpenRec open;
     open.pid = other;
@@ -291,14 +284,14 @@ void addDemoAdventureStage(ProtocolOptions& opts) {
     uint8_t box = 0;
     if (!bnet::read_fixed(rd, id) || !bnet::read_byte(rd, box)) return false;
     const std::string pid = "G" + std::to_string(p.id());
-    std::lock_guard<std::mutex> hold(advBoxes().mu);
+    std::lock_guard<std::mutex> hold(advBoxesMu);
     bool free = box < 4;
-    for (const auto& [who, b] : advBoxes().taken) free = free && b != box;
+    for (const auto& [who, b] : advBoxesTaken) free = free && b != box;
     if (!free) {
       p.send(op::RequestReply, wire::reply(id, true, "", R"({"ok":false,"error":"BOX_TAKEN"})"));
       return true;
     }
-    advBoxes().taken[pid] = box;
+    advBoxesTaken[pid] = box;
     p.send(op::RequestReply, wire::reply(id, true, "", json{{"ok", true}, {"b", box}}.dump()));
     return true;
   };

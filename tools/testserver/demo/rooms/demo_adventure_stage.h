@@ -6,7 +6,10 @@
 // "/api/rpgbox" (0x0A03), a box already taken answered "BOX_TAKEN".
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +46,11 @@ constexpr double kDemoStageSeconds = 22;
 // Sets the stages' length (the demo's is kDemoStageSeconds), for the next
 // stage that starts; a test that shortens it sets it back.
 void setAdventureStageSeconds(double seconds);
+// The stages' length, and the reward boxes of the last stage (player id ->
+// box) under their lock; the test support puts them back before each test.
+extern std::atomic<double> stageSeconds;
+extern std::mutex advBoxesMu;
+extern std::map<std::string, int> advBoxesTaken;
 
 // The adventure room's number.
 bool isAdventureStageRoom(const std::string& code);

@@ -7,13 +7,8 @@
 
 namespace ts {
 
-namespace {
-
 std::atomic<int> towerFailures{0};
-// One key for the demo's player, as the tower reply says; a bonus entry spends it.
 std::atomic<int> bonusKeys{1};
-
-}  // namespace
 
 void readCreateExtras(bnet::Reader& rd, DemoRoom& r) {
   int64_t layout = -1, stage = 0;
