@@ -28,14 +28,28 @@ inline constexpr Color kWhite{255, 255, 255, 255};
 // the end of its scope, so that drawing into a texture of one's own in the
 // middle of a frame, or a pass of a frame that clips to a part of the
 // screen, leaves the caller's target, scale and clip as they were (switching
-// targets resets the scale and turns clipping off).
+// targets resets the scale and turns clipping off). It is the one guard of
+// a clipped pass: the caller's clip comes back when it ends, so a pass
+// drawn inside a clipped pass leaves the outer clip as it found it.
 class SavedRenderState {
  public:
   explicit SavedRenderState(SDL_Renderer* r);
   ~SavedRenderState() { restore(); }
   SavedRenderState(const SavedRenderState&) = delete;
   SavedRenderState& operator=(const SavedRenderState&) = delete;
+  // Clips what follows to `rect`, until restore() or the end of the scope;
+  // clipInside keeps it within the clip saved too (nothing is drawn where
+  // they do not meet).
+  void clipTo(const SDL_Rect& rect);
+  void clipInside(const SDL_Rect& rect);
+  // Draws what follows on the whole target, whatever the caller clipped.
+  void clipOff();
   void restore();
+  // What was saved: whether the caller clipped, to what, and its scale.
+  bool clipped() const { return clipped_; }
+  const SDL_Rect& clip() const { return clip_; }
+  float scaleX() const { return sx_; }
+  float scaleY() const { return sy_; }
 
  private:
   SDL_Renderer* r_;

@@ -102,6 +102,24 @@ SavedRenderState::SavedRenderState(SDL_Renderer* r)
   SDL_RenderGetClipRect(r, &clip_);
 }
 
+void SavedRenderState::clipTo(const SDL_Rect& rect) {
+  if (!r_) return;
+  SDL_RenderSetClipRect(r_, &rect);
+  restored_ = false;
+}
+
+void SavedRenderState::clipOff() {
+  if (!r_) return;
+  SDL_RenderSetClipRect(r_, nullptr);
+  restored_ = false;
+}
+
+void SavedRenderState::clipInside(const SDL_Rect& rect) {
+  SDL_Rect c = rect;
+  if (clipped_ && !SDL_IntersectRect(&clip_, &rect, &c)) c = {rect.x, rect.y, 0, 0};
+  clipTo(c);
+}
+
 void SavedRenderState::restore() {
   if (restored_ || !r_) return;
   restored_ = true;

@@ -62,10 +62,9 @@ void runEntry(int i) {
 // The menu's background, with the gift strip while logged in.
 void drawBack() {
   if (loggedIn) {
-    const SDL_Rect strip{17, kGiftTop, 119, 27};
-    SDL_RenderSetClipRect(gfx.renderer, &strip);
+    SavedRenderState clip(gfx.renderer);
+    clip.clipTo({17, kGiftTop, 119, 27});
     gfx.drawPivot(kMenuBack, 0, 17, kGiftTop);
-    SDL_RenderSetClipRect(gfx.renderer, nullptr);
   }
   gfx.drawPivot(kMenuBack, 0, 17, kMenuTop);
 }

@@ -45,8 +45,7 @@ void drawEmoPreview(uint32_t now) {
     return;
   }
   SavedRenderState saved(gfx.renderer);
-  const SDL_Rect clip{245, 201, 93, 97};
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  saved.clipTo({245, 201, 93, 97});
   const int n = std::max(1, gfx.frames(base + "LayerStatic"));
   const uint32_t t = now - emoWords.chosenAt;
   const json* seq = layerSeqOf(base);

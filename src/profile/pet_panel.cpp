@@ -48,7 +48,7 @@ void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
   const bool over = mouseIn(s);
   {
     SavedRenderState saved(gfx.renderer);
-    SDL_RenderSetClipRect(gfx.renderer, &s);
+    saved.clipTo(s);
     gfx.drawPivot(kStage, 0, static_cast<float>(p.x - 90), static_cast<float>(p.y));
   }
   const std::string show = jsonnum::str(PROF, "pskinShow", "");

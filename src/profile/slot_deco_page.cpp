@@ -34,12 +34,8 @@ void ladderSwitch() {
 void cellPicture(const SDL_Rect& r, int col) {
   SavedRenderState saved(gfx.renderer);
   SDL_Rect clip = r;
-  if (SDL_RenderIsClipEnabled(gfx.renderer)) {
-    SDL_Rect outer;
-    SDL_RenderGetClipRect(gfx.renderer, &outer);
-    if (!SDL_IntersectRect(&r, &outer, &clip)) return;
-  }
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  if (saved.clipped() && !SDL_IntersectRect(&r, &saved.clip(), &clip)) return;
+  saved.clipInside(r);
   gfx.drawPivot("V/MyInfo/MP_Img", 8, kDecoX + kPictureOffset[col], r.y - 3);
 }
 

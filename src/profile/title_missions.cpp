@@ -27,15 +27,10 @@ void missionStarsAt(int x, int r, int32_t s) {
 void missionGauge(int x, int r, int32_t p) {
   if (p <= 3) return;
   SavedRenderState saved(gfx.renderer);
-  SDL_Rect clip{x + 219, r + 41, p * 64 / 100 - 1, 15};
-  if (SDL_RenderIsClipEnabled(gfx.renderer)) {
-    SDL_Rect outer;
-    SDL_RenderGetClipRect(gfx.renderer, &outer);
-    SDL_Rect both;
-    if (!SDL_IntersectRect(&clip, &outer, &both)) return;
-    clip = both;
-  }
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  const SDL_Rect clip{x + 219, r + 41, p * 64 / 100 - 1, 15};
+  SDL_Rect both = clip;
+  if (saved.clipped() && !SDL_IntersectRect(&clip, &saved.clip(), &both)) return;
+  saved.clipInside(clip);
   gfx.drawPivot("V/MyInfo/MP_MyTitle_gauge", 0, x + 219, r + 41);
 }
 

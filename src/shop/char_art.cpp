@@ -47,10 +47,9 @@ void drawCharPortraitCell(const std::string& id, int x, int y, bool current, boo
   }
   // A character without a portrait cell shows its layers on a blank one.
   gfx.drawPivot("V/Shop/S_SelCharaBlank", frame, x, y);
-  SDL_Rect clip{x + 3, y + 3, 63, 41};
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo({x + 3, y + 3, 63, 41});
   drawPortraitLayers(id, x + 34.5f, y + 46.f);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }
 
 bool charPreviewBox(const std::string& id, const std::string& name, int x, int y) {

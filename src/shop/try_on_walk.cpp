@@ -58,13 +58,13 @@ struct LentBlasts {
 };
 
 void drawFloor() {
-  SDL_RenderSetClipRect(gfx.renderer, &kStageClip);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo(kStageClip);
   const std::string stage = "game/bg/Shop/Stage.jpg";
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 3; ++j) gfx.imagePart(stage, {643, 197, 80, 80}, {497 + 80 * i, 325 + 80 * j, 80, 80}, 255);
   for (int i = 0; i < 4; ++i) gfx.imagePart(stage, {636, 279, 80, 40}, {508 + 80 * i, 441, 80, 40}, 255);
   for (int j = 0; j < 7; ++j) gfx.imagePart(stage, {723, 197, 40, 40}, {689, 317 + 40 * j, 40, 40}, 255);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }
 
 void burst(const std::string& sheet) {
@@ -244,7 +244,8 @@ void shopTryOnWalk() {
   petFollowStep(rec, dt);
   trailSample(rec);
   // Draw inside the stage, bomb before or after the figure by depth.
-  SDL_RenderSetClipRect(gfx.renderer, &kStageClip);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo(kStageClip);
   const float bombX = 533.f + 40 * SW_.bombCol, bombY = 384.f + 40 * SW_.bombRow;
   const bool bombLies = SW_.bombCol >= 0;
   const int bombFrame = bombLies ? sheetFrameAt(bombSheet, static_cast<uint64_t>(SW_.bombCount), 0,
@@ -275,5 +276,4 @@ void shopTryOnWalk() {
   if (bombLies && !bombBehind) drawBombSprite(bombSheet, bombFrame, false, 255, bombX, bombY);
   if (!bombLies && SW_.bombCount == 0)
     gfx.text("Mũi tên: đi · Space: đặt bóng thử", 653, 543, 11, kWhite, true, 1, 270, true);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }

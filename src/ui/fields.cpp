@@ -94,8 +94,8 @@ bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force) {
   // Long text shows its end.
   size_t dropped = 0;
   while (!shown.empty() && gfx.textW(shown, 12, false) + 2 > w - padX - 4) dropped += dropFirstCodePoint(shown);
-  SDL_Rect clip{x + 1, y, w - 2, h};
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo({x + 1, y, w - 2, h});
   if (!shown.empty()) gfx.text(shown, x + padX, y + textDy, 12, kLoginInk);
   // The composed text is underlined.
   const int shownW = shown.empty() ? 0 : gfx.textW(shown, 12, false);
@@ -107,7 +107,7 @@ bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force) {
   }
   // The caret after the text.
   if (focused && caretOn()) gfx.fill({x + padX + shownW + 1, y + 3, 1, h - 6}, kLoginInk);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  clip.restore();
   // Enter in a focused box submits it.
   return focused && in.enter;
 }

@@ -88,10 +88,9 @@ void drawTitleLogo(int x, int y, int size) {
 
 void drawSheetPart(const char* sheet, int srcX, int srcY, int w, int h, int dstX, int dstY) {
   if (w < 1 || h < 1) return;
-  SDL_Rect clip{dstX, dstY, w, h};
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo({dstX, dstY, w, h});
   gfx.drawPivot(sheet, 0, dstX - srcX, dstY - srcY, 255);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }
 
 void drawWideStrip(const char* sheet, int srcY, int h, int dstY) {

@@ -157,6 +157,50 @@ TEST_F(Sprites, Silhouettes) {
   EXPECT_EQ(gfx.sheetCache["Px#g"].frames.size(), 4u);
 }
 
+// The one guard of a clipped pass: clipTo replaces the caller's clip,
+// clipInside stays within it (empty where they do not meet), clipOff lifts
+// it; whichever was used, the caller's clip (or none) comes back.
+TEST_F(Sprites, AClippedPassPutsBackTheCallersClip) {
+  const SDL_Rect outer{10, 10, 100, 100};
+  struct Case {
+    const char* name;
+    bool outerOn;
+    int how;  // 0 clipTo, 1 clipInside, 2 clipOff
+    SDL_Rect inner, during;
+    bool clippedDuring;
+  };
+  const Case cases[] = {
+      {"to, within a clip", true, 0, {80, 80, 60, 60}, {80, 80, 60, 60}, true},
+      {"inside, within a clip", true, 1, {80, 80, 60, 60}, {80, 80, 30, 30}, true},
+      {"inside, apart from the clip", true, 1, {200, 200, 5, 5}, {200, 200, 0, 0}, true},
+      {"inside, with no clip", false, 1, {80, 80, 60, 60}, {80, 80, 60, 60}, true},
+      {"off, within a clip", true, 2, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_RenderSetClipRect(renderer, c.outerOn ? &outer : nullptr);
+    {
+      SavedRenderState pass(renderer);
+      if (c.how == 0) pass.clipTo(c.inner);
+      if (c.how == 1) pass.clipInside(c.inner);
+      if (c.how == 2) pass.clipOff();
+      EXPECT_EQ(SDL_RenderIsClipEnabled(renderer) == SDL_TRUE, c.clippedDuring);
+      SDL_Rect now;
+      SDL_RenderGetClipRect(renderer, &now);
+      if (c.clippedDuring) {
+        EXPECT_TRUE(SDL_RectEquals(&now, &c.during)) << now.x << " " << now.y << " " << now.w;
+      }
+    }
+    EXPECT_EQ(SDL_RenderIsClipEnabled(renderer) == SDL_TRUE, c.outerOn);
+    SDL_Rect after;
+    SDL_RenderGetClipRect(renderer, &after);
+    if (c.outerOn) {
+      EXPECT_TRUE(SDL_RectEquals(&after, &outer));
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 TEST_F(Sprites, SilhouetteRestoresTheRenderState) {
   SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 100, 100);
   SDL_SetRenderTarget(renderer, canvas);

@@ -41,6 +41,22 @@ class FieldTest : public zt::UiTest {
   }
 };
 
+// A box drawn inside a clipped pass (a dialog's list, a panel) clips its
+// text to itself and then leaves the pass's clip as it was: what the pass
+// draws after the box stays inside the pass.
+TEST_F(FieldTest, ABoxInsideAClippedPassLeavesThePassesClip) {
+  const SDL_Rect pass{50, 50, 300, 300};
+  SDL_RenderSetClipRect(renderer, &pass);
+  TextField f;
+  f.text = "Hà Nội";
+  box(f, {100, 100, 200, 24});
+  EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer));
+  SDL_Rect now;
+  SDL_RenderGetClipRect(renderer, &now);
+  EXPECT_TRUE(SDL_RectEquals(&now, &pass)) << now.x << " " << now.y << " " << now.w << " " << now.h;
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 TEST_F(FieldTest, ClickingAnotherFieldHandsThePendingCompositionToTheFirst) {
   TextField a, b;
   clickAt(110, 110);

@@ -128,8 +128,6 @@ void myInfoDetail(const std::string& name, const std::string& cid, std::vector<s
   copy.erase("sname");
   // The player's own card shows his ladder grade.
   if (ownCard) copy["lg"] = ownLadderGrade();
-  // The preview draws on the whole screen, whatever clip the panel left.
-  if (::renderer) SDL_RenderSetClipRect(::renderer, nullptr);
   // A pet without affection stays home on the own card.
   if (ownCard) dropUnlovedPet(layers);
   // The level the preview's icon uses.

@@ -124,9 +124,11 @@ void senderClick(const MegaLine& line, int x, const SDL_Rect& clip) {
 bool drawTicker(const MegaLine& line, const Layout& l, uint32_t now) {
   if (l.look == Look::stripTicker) drawStageStrip();
   const int x = static_cast<int>(l.startX - static_cast<int64_t>((now - line.shownAt) / 15u));
-  SDL_RenderSetClipRect(gfx.renderer, &l.clip);
-  drawSpeakerLine(line, x, l.clip, l.textY, l.size);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  {
+    SavedRenderState clip(gfx.renderer);
+    clip.clipTo(l.clip);
+    drawSpeakerLine(line, x, l.clip, l.textY, l.size);
+  }
   if (l.clickable) senderClick(line, x, l.clip);
   return x + speakerLineWidth(line, l.size) < l.clip.x;
 }
@@ -142,9 +144,11 @@ bool drawBox(const MegaLine& line, uint32_t now) {
   gfx.rect(box, {255, 240, 160, 255});
   const SDL_Rect clip{412 - (b + 40) / 2, 31, b + 16, 24};
   const int x = clip.x + std::max(0, (clip.w - w) / 2);
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
-  drawSpeakerLine(line, x, clip, 34, 13);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  {
+    SavedRenderState saved(gfx.renderer);
+    saved.clipTo(clip);
+    drawSpeakerLine(line, x, clip, 34, 13);
+  }
   return now - line.shownAt >= kBoxMs;
 }
 

@@ -17,13 +17,6 @@ TextField guildChatField, guildMemberSearchField, guildNoticeField;
 
 namespace {
 
-struct ClipTo {
-  explicit ClipTo(const SDL_Rect& r) { SDL_RenderSetClipRect(gfx.renderer, &r); }
-  ~ClipTo() { SDL_RenderSetClipRect(gfx.renderer, nullptr); }
-  ClipTo(const ClipTo&) = delete;
-  ClipTo& operator=(const ClipTo&) = delete;
-};
-
 bool openGuild(const json& g) { return jsonnum::at(g, "open").is_boolean() ? g["open"].get<bool>() : true; }
 
 void searchTab(int x, int y) {
@@ -107,7 +100,8 @@ void chatTab(int x, int y) {
     gfx.text("Chưa có tin nhắn hội. Ở sảnh gõ /h <tin> cũng được.", x + 380, y + 202, 11, kGuildBlue, false, 1, 310,
              true);
   } else {
-    ClipTo clip(box);
+    SavedRenderState clip(gfx.renderer);
+    clip.clipTo(box);
     int ly = box.y + box.h - 20;
     for (size_t i = lines.size(); i-- > 0; ly -= 18) {
       const ChatLine& l = lines[i];

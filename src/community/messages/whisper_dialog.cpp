@@ -17,20 +17,13 @@ namespace {
 
 constexpr SDL_Rect kBox{192, 169, 415, 214};
 
-// Restores the clip rectangle however the lines end.
-struct ClipGuard {
-  explicit ClipGuard(const SDL_Rect& r) { SDL_RenderSetClipRect(gfx.renderer, &r); }
-  ~ClipGuard() { SDL_RenderSetClipRect(gfx.renderer, nullptr); }
-  ClipGuard(const ClipGuard&) = delete;
-  ClipGuard& operator=(const ClipGuard&) = delete;
-};
-
 void drawLines(const std::vector<ChatLine>& lines) {
   if (lines.empty()) {
     gfx.text("Chưa có tin nhắn. Gõ bên dưới rồi Enter.", 399, 269, 12, {159, 196, 240, 255}, false, 1, 0, true);
     return;
   }
-  ClipGuard clip(kBox);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo(kBox);
   int y = 361;
   for (auto it = lines.rbegin(); it != lines.rend() && y > 151; ++it, y -= 19) {
     const Color ink = it->mine ? Color{143, 240, 176, 255} : Color{255, 225, 138, 255};

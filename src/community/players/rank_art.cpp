@@ -114,10 +114,10 @@ void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
   const int off = static_cast<int>(2 * static_cast<int64_t>(t) * (r.w + 60) / periodMs);
   if (r.x - 30 + off > r.x + r.w + 30) return;
   // Drawn only inside the rectangle and any clip already set.
-  rankui::ClipKeep keep(gfx.renderer);
+  SavedRenderState keep(gfx.renderer);
   SDL_Rect clip = r;
-  if (keep.on() && !SDL_IntersectRect(&keep.old(), &r, &clip)) return;
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  if (keep.clipped() && !SDL_IntersectRect(&keep.clip(), &r, &clip)) return;
+  keep.clipInside(r);
   // A soft slanted band, brightest in the middle, added over the art.
   SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
   for (int k = -14; k <= 14; ++k) {

@@ -42,12 +42,12 @@ void drawFrame(int X, int T) {
   // inner panel lies wholly on the rim, so its blend is one colour, filled
   // straight. Both spare the software renderer blending some 300,000 pixels.
   {
-    ClipKeep keep(gfx.renderer);
+    SavedRenderState keep(gfx.renderer);
     const SDL_Rect shadowSeen[3] = {{X + 100, T, 10, 10}, {X + 690, T, 12, 526}, {X + 100, T + 526, 602, 14}};
     for (const SDL_Rect& part : shadowSeen) {
       SDL_Rect r = part;
-      if (keep.on() && !SDL_IntersectRect(&part, &keep.old(), &r)) continue;
-      SDL_RenderSetClipRect(gfx.renderer, &r);
+      if (keep.clipped() && !SDL_IntersectRect(&part, &keep.clip(), &r)) continue;
+      keep.clipInside(part);
       gfx.round({X + 102, T + 4, 600, 536}, 10, {0, 0, 0, 100});
     }
   }
@@ -290,10 +290,13 @@ void rankDraw() {
   scrollList(f, step);
   // The rows, clipped to the view.
   const SDL_Rect view{f.X + 114, f.T + 100, 560, kViewH};
-  SDL_RenderSetClipRect(gfx.renderer, &view);
-  if (n == 0) drawEmpty(f.X, f.T);
-  const bool opened = drawRows(f, rows);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  bool opened = false;
+  {
+    SavedRenderState keep(gfx.renderer);
+    keep.clipTo(view);
+    if (n == 0) drawEmpty(f.X, f.T);
+    opened = drawRows(f, rows);
+  }
   if (opened) return;
   // Shades, scroll bar, the player's own row and the footnote.
   drawShades(f);

@@ -10,24 +10,6 @@
 
 namespace rankui {
 
-// Puts back the renderer's clip as it was, also on the early returns.
-class ClipKeep {
- public:
-  explicit ClipKeep(SDL_Renderer* r) : r_(r), on_(SDL_RenderIsClipEnabled(r) == SDL_TRUE) {
-    SDL_RenderGetClipRect(r, &old_);
-  }
-  ~ClipKeep() { SDL_RenderSetClipRect(r_, on_ ? &old_ : nullptr); }
-  bool on() const { return on_; }
-  const SDL_Rect& old() const { return old_; }
-  ClipKeep(const ClipKeep&) = delete;
-  ClipKeep& operator=(const ClipKeep&) = delete;
-
- private:
-  SDL_Renderer* r_;
-  bool on_;
-  SDL_Rect old_{};
-};
-
 constexpr int kRowPitch = 44, kRowH = 41, kViewH = 360;
 
 // The frame's layout and input, worked out before the rows are drawn.

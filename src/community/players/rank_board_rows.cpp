@@ -112,7 +112,6 @@ void hoverLook(int X, int y) {
 
 // A click on a row opens that player's profile over the board.
 void openFromRow(const std::string& name) {
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
   showPlayer(name);
   rankBoard.profileFromBoard = true;
   if (panel != Panel::Profile) return;

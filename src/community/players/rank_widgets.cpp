@@ -32,31 +32,6 @@ int digitsWidth(const std::string& s) {
   return total - (static_cast<int>(s.size()) - 1);
 }
 
-// Puts back the renderer's clip and scale as they were.
-class RenderKeep {
- public:
-  explicit RenderKeep(SDL_Renderer* r) : r_(r), on_(SDL_RenderIsClipEnabled(r) == SDL_TRUE) {
-    SDL_RenderGetClipRect(r, &clip_);
-    SDL_RenderGetScale(r, &sx_, &sy_);
-  }
-  ~RenderKeep() {
-    SDL_RenderSetScale(r_, sx_, sy_);
-    SDL_RenderSetClipRect(r_, on_ ? &clip_ : nullptr);
-  }
-  RenderKeep(const RenderKeep&) = delete;
-  RenderKeep& operator=(const RenderKeep&) = delete;
-  bool on() const { return on_; }
-  const SDL_Rect& clip() const { return clip_; }
-  float sx() const { return sx_; }
-  float sy() const { return sy_; }
-
- private:
-  SDL_Renderer* r_;
-  bool on_;
-  SDL_Rect clip_{};
-  float sx_ = 1, sy_ = 1;
-};
-
 }  // namespace
 
 void drawRankDigits(int64_t number, int cx, int y, const char* strip) {
@@ -104,10 +79,10 @@ void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed) {
   if (!id.empty() && gfx.frames(sheet(id)) > 0) {
     const uint32_t p = ((seed % 97) * 30 + nowTicks()) / 30 % 190;
     const int frame = p >= 160 ? static_cast<int>((p / 5) % 2) : 0;
-    RenderKeep keep(gfx.renderer);
+    SavedRenderState keep(gfx.renderer);
     SDL_Rect box{x, y, 40, 34}, clip = box;
-    if (keep.on() && !SDL_IntersectRect(&keep.clip(), &box, &clip)) return;
-    SDL_RenderSetClipRect(gfx.renderer, &clip);
+    if (keep.clipped() && !SDL_IntersectRect(&keep.clip(), &box, &clip)) return;
+    keep.clipInside(box);
     gfx.drawPivot("Character/" + id + "-PortraitLayerAdjust", frame, static_cast<float>(x - 2),
                   static_cast<float>(y + 1));
     gfx.drawPivot(sheet(id), frame, static_cast<float>(x - 2), static_cast<float>(y + 1));
@@ -118,12 +93,12 @@ void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed) {
 }
 
 void drawRankLevel(int level, const std::string& effect, int x, int y, int offset) {
-  RenderKeep keep(gfx.renderer);
-  SDL_RenderSetScale(gfx.renderer, 2 * keep.sx(), 2 * keep.sy());
-  if (keep.on()) {
+  SavedRenderState keep(gfx.renderer);
+  SDL_RenderSetScale(gfx.renderer, 2 * keep.scaleX(), 2 * keep.scaleY());
+  if (keep.clipped()) {
     const SDL_Rect& c = keep.clip();
     const SDL_Rect half{c.x / 2, c.y / 2, (c.w + 1) / 2, (c.h + 1) / 2};
-    SDL_RenderSetClipRect(gfx.renderer, &half);
+    keep.clipTo(half);
   }
   drawLevelIconAnimated(level, effect, offset, x * 0.5f, y * 0.5f);
 }

@@ -88,10 +88,10 @@ bool drawHeroPanel(const OverlayOrigin& o) {
   const json& me = *mine;
   HeroPanel hp{o};
   hp.p = gfx.frames(kPanelSheet) >= 32 ? gfx.sheet(kPanelSheet) : nullptr;
-  SDL_Rect savedClip{0, 0, 0, 0};
-  SDL_RenderGetClipRect(gfx.renderer, &savedClip);
+  // The adventure's panel stands below the field, outside its clip.
+  SavedRenderState saved(gfx.renderer);
   if (rpgStage) {
-    SDL_RenderSetClipRect(gfx.renderer, nullptr);
+    saved.clipOff();
     hp.px = 338, hp.py = 539;
   } else {
     hp.px = o.baseX + 20.f * gridW - 156, hp.py = o.baseY + 40.f * gridH - 44;
@@ -256,6 +256,5 @@ bool drawHeroPanel(const OverlayOrigin& o) {
                    (o.now / 250) % 2 ? Color{255, 230, 80, 255} : Color{255, 230, 80, 120});
       }
   }
-  if (rpgStage) SDL_RenderSetClipRect(gfx.renderer, SDL_RectEmpty(&savedClip) ? nullptr : &savedClip);
   return true;
 }

@@ -372,7 +372,7 @@ void matchModeOverlays(int phase) {
   } else if (bossSnowf.active) {
     // The warnings stay on the field.
     SavedRenderState saved(gfx.renderer);
-    SDL_RenderSetClipRect(gfx.renderer, &v.field);
+    saved.clipTo(v.field);
     drawSnowAvalanche(now);
   }
 }

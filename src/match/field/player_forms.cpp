@@ -43,15 +43,12 @@ void drawSealForm(const Pl& p, int ox, int oy, uint32_t now) {
     const int64_t hp3 = 3 * int64_t{hp}, mx1 = mx;
     const int frame = hp3 > 2 * mx1 ? 3 : hp3 > mx1 ? 2 : 1;
     const int w = sealGaugeWidth(hp, mx);
-    SDL_Rect old{0, 0, 0, 0};
-    const bool had = gfx.renderer && SDL_RenderIsClipEnabled(gfx.renderer);
-    if (gfx.renderer) SDL_RenderGetClipRect(gfx.renderer, &old);
-    SDL_Rect r{static_cast<int>(gx), static_cast<int>(gy), w, 11}, cut = r;
-    if (had && !SDL_IntersectRect(&r, &old, &cut)) cut = {0, 0, 0, 0};
-    if (gfx.renderer && cut.w > 0) {
-      SDL_RenderSetClipRect(gfx.renderer, &cut);
+    SavedRenderState saved(gfx.renderer);
+    const SDL_Rect r{static_cast<int>(gx), static_cast<int>(gy), w, 11};
+    SDL_Rect cut = r;
+    if (gfx.renderer && (!saved.clipped() || SDL_IntersectRect(&r, &saved.clip(), &cut)) && cut.w > 0) {
+      saved.clipInside(r);
       gfx.drawPivot("V/IamBoss/B01_gaugebar", frame, gx, gy);
-      SDL_RenderSetClipRect(gfx.renderer, had ? &old : nullptr);
     }
   }
   if (bossSeal.trTicks != 0 && now - bossSeal.trTicks < 720)
@@ -291,7 +288,7 @@ void drawPlayerEntry(size_t index, int ox, int oy, uint32_t now) {
     gfx.drawPivot("V/Item/GinsengEffectOn", static_cast<int>(now / 60), p.drawX + ox - 20, p.drawY + oy + 22);
   {
     SavedRenderState saved(gfx.renderer);
-    if (gfx.renderer) SDL_RenderSetClipRect(gfx.renderer, &worldView.charClip);
+    saved.clipTo(worldView.charClip);
     drawFloorEffects(p, ox, oy);
     drawMatchPet(p, ox, oy, 0);
     drawCharacterAnim(p, ox, oy);

@@ -337,7 +337,7 @@ void matchWorldEffects(int phase) {
   } else {
     // Darts in flight stay on the field.
     SavedRenderState saved(gfx.renderer);
-    SDL_RenderSetClipRect(gfx.renderer, &v.field);
+    saved.clipTo(v.field);
     drawDarts(v.ox, v.oy, now);
   }
 }

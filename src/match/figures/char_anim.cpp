@@ -321,21 +321,20 @@ class BubbleScale {
       static const int sway[6] = {-1, 0, 1, 1, 0, -1};
       ox = sway[(k % 30) / 5];
     }
-    s_ = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
-    SDL_RenderGetClipRect(gfx.renderer, &clip_);
-    SDL_RenderSetScale(gfx.renderer, 0.85f * s_, 0.85f * s_);
+    const float s = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
+    SDL_RenderSetScale(gfx.renderer, 0.85f * s, 0.85f * s);
     d.X = (d.X + ox) / 0.85f;
     d.Y = (d.Y - 2 + oy) / 0.85f;
-    if (clip_.w > 0) {
-      const SDL_Rect c{static_cast<int>(std::floor(clip_.x / 0.85)), static_cast<int>(std::floor(clip_.y / 0.85)),
-                       static_cast<int>(std::floor(clip_.w / 0.85)) + 1, static_cast<int>(std::floor(clip_.h / 0.85)) + 1};
-      SDL_RenderSetClipRect(gfx.renderer, &c);
+    // The caller's clip, in the smaller scale's units.
+    if (saved_.clipped()) {
+      const SDL_Rect& k = saved_.clip();
+      saved_.clipTo({static_cast<int>(std::floor(k.x / 0.85)), static_cast<int>(std::floor(k.y / 0.85)),
+                     static_cast<int>(std::floor(k.w / 0.85)) + 1, static_cast<int>(std::floor(k.h / 0.85)) + 1});
     }
     figurePivot(walkAdjust, d.X, d.Y, d.px, d.py);
   }
   ~BubbleScale() {
-    SDL_RenderSetScale(gfx.renderer, s_, s_);
-    SDL_RenderSetClipRect(gfx.renderer, clip_.w > 0 ? &clip_ : nullptr);
+    saved_.restore();
     d_.X *= 0.85f;
     d_.Y *= 0.85f;
   }
@@ -343,9 +342,8 @@ class BubbleScale {
   BubbleScale& operator=(const BubbleScale&) = delete;
 
  private:
+  SavedRenderState saved_{gfx.renderer};
   FigureDraw& d_;
-  float s_ = 1;
-  SDL_Rect clip_{0, 0, 0, 0};
 };
 
 void drawAnimation(Pl& p, FigureDraw& d, const AnimChoice& c, const std::string& walkAdjust) {

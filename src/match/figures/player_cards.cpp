@@ -146,7 +146,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   if (!down && emotionOf(player.id, player.cid, base, frame, code)) {
     const SDL_Rect clip{ox + 657, oy + 3, 45, 37};
     SavedRenderState saved(gfx.renderer);
-    SDL_RenderSetClipRect(gfx.renderer, &clip);
+    saved.clipTo(clip);
     if (!base.empty()) {
       gfx.drawPivot(base + "LayerAdjust" + teamColorTag(player.team), frame, ox + 662.f, oy + 62.f);
       gfx.drawPivot(base + "LayerStatic", frame, ox + 662.f, oy + 62.f);
@@ -156,7 +156,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   } else if (win && gfx.sheet("Character/" + player.cid + "-HurrahLayerStatic")) {
     const SDL_Rect clip{ox + 657, oy + 3, 50, 37};
     SavedRenderState saved(gfx.renderer);
-    SDL_RenderSetClipRect(gfx.renderer, &clip);
+    saved.clipTo(clip);
     drawLayers(player, "-HurrahLayer", cheerFrameOf(now - resultAt), ox + 682.f, oy + 62.f, true);
   } else if (lose || down) {
     const uint32_t d = down ? static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000) : now - resultAt;
@@ -170,18 +170,15 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
 }
 
 void drawPortrait(Pl& player, SDL_Rect clip, float x, float y) {
-  // Clip to the portrait.
-  SDL_Rect saved{0, 0, 0, 0};
-  SDL_RenderGetClipRect(gfx.renderer, &saved);
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
+  // Clip to the portrait; the caller's clip comes back after.
+  SavedRenderState saved(gfx.renderer);
+  saved.clipTo(clip);
   // The fainted or standing portrait.
   if (player.dead || !player.alive)
     drawLayers(player, "-PortraitDieLayer",
                faintFrameOf(static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000)), x, y, false);
   else
     drawLayers(player, "-PortraitLayer", blinkFrameOf(player.id, nowTicks(), true), x, y, false);
-  // Put back the caller's clip.
-  SDL_RenderSetClipRect(gfx.renderer, saved.w > 0 ? &saved : nullptr);
 }
 
 

@@ -320,7 +320,7 @@ void snowballHud(uint32_t now) {
   if (stat[1] > 0) {
     const SDL_Rect clip{54, 543, std::min(stat[1], 100) * 90 / 100, 13};
     SavedRenderState saved(gfx.renderer);
-    SDL_RenderSetClipRect(gfx.renderer, &clip);
+    saved.clipTo(clip);
     gfx.drawPivot(ui, 8, 54, 543);
   }
   // The big snowball is ready when charged and allowed.

@@ -61,14 +61,16 @@ void terrainList() {
   for (int i = 0; i < kVillageCount; ++i) {
     const int x = 64 + 96 * (i % kTerrainCols), y = 92 + 82 * (i / kTerrainCols);
     const bool clicked = chooser::cell({x, y, 90, 78}, i == c);
-    const SDL_Rect clip{x + 15, y + 6, 60, 40};
-    SDL_RenderSetClipRect(gfx.renderer, &clip);
-    const int cx = clip.x, cy = clip.y;
-    for (int k = 0; k < 6; ++k)
-      gfx.drawSprite(VILLAGES[i][1], 0, cx + 10 + 20 * (k % 3), cy + 20 + 20 * (k / 3), 0.5f, 20, 20);
-    gfx.drawSprite(VILLAGES[i][2], 0, cx + 30, cy + 20, 0.5f, 20, 28);
-    gfx.drawSprite(VILLAGES[i][3], 0, cx + 50, cy + 40, 0.5f, 20, 26);
-    SDL_RenderSetClipRect(gfx.renderer, nullptr);
+    {
+      const SDL_Rect clip{x + 15, y + 6, 60, 40};
+      SavedRenderState saved(gfx.renderer);
+      saved.clipTo(clip);
+      const int cx = clip.x, cy = clip.y;
+      for (int k = 0; k < 6; ++k)
+        gfx.drawSprite(VILLAGES[i][1], 0, cx + 10 + 20 * (k % 3), cy + 20 + 20 * (k / 3), 0.5f, 20, 20);
+      gfx.drawSprite(VILLAGES[i][2], 0, cx + 30, cy + 20, 0.5f, 20, 28);
+      gfx.drawSprite(VILLAGES[i][3], 0, cx + 50, cy + 40, 0.5f, 20, 26);
+    }
     gfx.text(terrainNames[i], x + 45, y + 47, 11, i == c ? kPickedInk : kWhite, true, 1, 84);
     const size_t n = layoutsOf(i).size();
     if (n > 0) gfx.text(std::to_string(n) + " bản đồ", x + 45, y + 61, 9, kNote, false, 1);

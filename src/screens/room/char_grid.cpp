@@ -140,7 +140,8 @@ void drawInfoPanel(const std::string& subject, const std::string& name) {
     return;
   }
   if (charPreviewBox(subject, name, kInfoPanel.x, kInfoPanel.y)) return;
-  SDL_RenderSetClipRect(gfx.renderer, &kInfoPanel);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo(kInfoPanel);
   std::string no = charPortraitNo(subject);
   if (hasLargePortrait(no)) {
     gfx.imageAt("game/ui/Shop/S_Chara" + no + ".png", 490 + 279 - 220, 22 - 40, 0, 0, 255);
@@ -148,7 +149,6 @@ void drawInfoPanel(const std::string& subject, const std::string& name) {
     gfx.drawSprite("Character/" + subject + "-PortraitLayerAdjust", 0, 629.5f, 104.f, 1);
     gfx.drawSprite("Character/" + subject + "-PortraitLayerStatic", 0, 629.5f, 104.f, 1);
   }
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }
 
 // The panel opens the character dialog (or the hero pick).
