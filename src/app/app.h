@@ -167,6 +167,10 @@ LayerId inputOwner(InputAspect a);
 // notes which layer got the press and lets the typed text and the
 // composition into the focused field only when its layer has the keys.
 void routeInput();
+// Before the pump: a binding the controller settings waited for is over
+// once they are not the open dialog, however they closed (a match start
+// closes every dialog), so the pad's buttons act again.
+void endClosedCaptures();
 // Whether something that takes the input lies over the scene.
 bool sceneCovered();
 // While one lives, `in` is what this layer gets of the frame's input; what
