@@ -429,16 +429,19 @@ class PadRouter : public InputRouter {
     padCentred.clear();
     InputRouter::TearDown();
   }
+  // A button goes down or up, for the next pass.
+  static void padHold(int32_t b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = kPad;
+    e.cbutton.button = static_cast<Uint8>(b);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    push(e);
+  }
   // A press and its release in one pass.
   static void padPress(int32_t b) {
-    for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.cbutton.which = kPad;
-      e.cbutton.button = static_cast<Uint8>(b);
-      e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      push(e);
-    }
+    padHold(b, true);
+    padHold(b, false);
     pass();
   }
 };
@@ -463,14 +466,7 @@ TEST_F(PadRouter, StartOpensTheOptionsOnlyOverAMatchNothingCovers) {
 TEST_F(PadRouter, AHeldBombButtonLaysNothingUnderTheOptions) {
   match();
   pass();
-  auto hold = [](bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.which = kPad;
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
-    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    push(e);
-  };
+  auto hold = [](bool down) { padHold(SDL_CONTROLLER_BUTTON_A, down); };
   for (bool covered : {true, false}) {
     if (covered) openDialog(Dialog::Options);
     netSentLog.clear();
@@ -531,12 +527,7 @@ TEST_F(PadRouter, AMatchStartEndsTheCaptureAndTheDpadWalks) {
   ASSERT_EQ(modal, Dialog::None);
   pass();
   auto dpad = [](bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.which = kPad;
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    push(e);
+    padHold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, down);
     pass();
   };
   dpad(true);
