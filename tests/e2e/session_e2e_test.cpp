@@ -35,6 +35,19 @@ constexpr uint16_t kPing = 0x0004;
 constexpr uint16_t kTestRequest = 0x0F00;
 const char* const kProfile = R"({"username":"An","level":7,"gold":1200})";
 
+// The server pushes `n` world chat lines, "dòng 0" onwards.
+void pushChatLines(ts::Peer& p, int n) {
+  bnet::ChatItemRec item;
+  item.scope = "world";
+  item.name = "Lan";
+  item.pid = "p7";
+  item.ts = 1;
+  for (int i = 0; i < n; ++i) {
+    item.text = "dòng " + std::to_string(i);
+    p.send(0x020A, ts::write_chat_line(item));
+  }
+}
+
 class ClientE2E : public zt::ClientFrameTest {
  protected:
   void SetUp() override {
@@ -186,15 +199,7 @@ class LastWordsE2E : public ClientE2E {
     };
     opts.before = [this, channels = ts::channelService()](ts::Peer& p, const ts::Frame& f) {
       if (f.opcode == bnet::op::ProfileAsk && kickBehindProfile.exchange(false)) {
-        bnet::ChatItemRec item;
-        item.scope = "world";
-        item.name = "Lan";
-        item.pid = "p7";
-        item.ts = 1;
-        for (int i = 0; i < 400; ++i) {
-          item.text = "dòng " + std::to_string(i);
-          p.send(0x020A, ts::write_chat_line(item));
-        }
+        pushChatLines(p, 400);
         p.send(0x030D, kickWhy());
       }
       return channels(p, f);
@@ -426,15 +431,7 @@ class FloodE2E : public ClientE2E {
   FloodE2E() {
     opts.before = [](ts::Peer& p, const ts::Frame& f) {
     if (f.opcode != kTestRequest) return false;
-    bnet::ChatItemRec item;
-    item.scope = "world";
-    item.name = "Lan";
-    item.pid = "p7";
-    item.ts = 1;
-    for (int i = 0; i < 1000; ++i) {
-      item.text = "dòng " + std::to_string(i);
-      p.send(0x020A, ts::write_chat_line(item));
-    }
+    pushChatLines(p, 1000);
     return false;
     };
   }
