@@ -76,11 +76,6 @@ extern uint32_t linkUpAt;    // ticks of the last greeting; 0 after a loss
 extern bool reconnecting;    // the link was lost and is being brought back
 extern uint32_t retryAt;     // ticks of the next connect attempt; 0 = none
 extern int32_t retryCount;   // attempts since the link was last stable
-// The notice of the server's last reason for ending a session or a room (an
-// error, a kick) and until when it shows: a loss right after it leaves it on
-// the notice line.
-extern std::string endReasonText;
-extern uint32_t endReasonUntil;
 
 // Applies one server event {"t": …} to the client's state: chooses the
 // handler of its type in a fixed order. Called by the frame loop only,
@@ -172,6 +167,10 @@ LayerId inputOwner(InputAspect a);
 // notes which layer got the press and lets the typed text and the
 // composition into the focused field only when its layer has the keys.
 void routeInput();
+// Before the pump: a binding the controller settings waited for is over
+// once they are not the open dialog, however they closed (a match start
+// closes every dialog), so the pad's buttons act again.
+void endClosedCaptures();
 // Whether something that takes the input lies over the scene.
 bool sceneCovered();
 // While one lives, `in` is what this layer gets of the frame's input; what

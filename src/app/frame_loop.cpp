@@ -122,6 +122,7 @@ bool framePass() {
   gfx.frameTick();
   // Read this frame's events; a quit event clears the running flag.
   running = true;
+  endClosedCaptures();
   pumpEvents();
   updateSystemHotKeys();
   // While a field has focus, typing never triggers shortcuts.

@@ -315,6 +315,10 @@ LayerId inputOwner(InputAspect a) {
 
 bool sceneCovered() { return topModal(openLayers()) != 0; }
 
+void endClosedCaptures() {
+  if (modal != Dialog::PadSettings) padCaptureRow = -1;
+}
+
 void routeInput() {
   routeKeyPresses();
   const std::vector<Layer> v = openLayers();

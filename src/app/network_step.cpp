@@ -15,8 +15,6 @@ uint32_t linkUpAt = 0;
 bool reconnecting = false;
 uint32_t retryAt = 0;
 int32_t retryCount = 0;
-std::string endReasonText;
-uint32_t endReasonUntil = 0;
 
 namespace {
 
@@ -54,7 +52,8 @@ void onLoss(uint32_t now) {
   linkUpAt = 0;
   ++retryCount;
   retryAt = now + delay;
-  net.wsClose();
+  // What the lost session said about why it ended stays queued.
+  net.wsCloseAfterLoss();
   if (!reconnecting) {
     reconnecting = true;
     showNotice("Mất kết nối máy chủ — đang nối lại…");
@@ -77,10 +76,7 @@ void onLoss(uint32_t now) {
   }
   // The banner already says the link is being brought back; only the notice
   // line can say why it went, so the server's words are not covered.
-  if (!endReasonText.empty() && static_cast<int32_t>(endReasonUntil - now) > 0) {
-    toastText = endReasonText;
-    toastUntil = endReasonUntil;
-  }
+  keepEndReason();
 }
 
 void retry(uint32_t now) {
@@ -94,14 +90,13 @@ void applyEvents() {
     json ev;
     if (!net.poll(ev)) return;
     bool reason = saysWhyItEnded(ev);
-    std::string shownBefore = toastText;
-    uint32_t untilBefore = toastUntil;
+    const NoticeMark before = noticeMark();
     try {
       handle(ev);
     } catch (const std::exception& e) {
       logCaught("handle", e);
     }
-    if (reason && (toastText != shownBefore || toastUntil != untilBefore)) {
+    if (reason && before.changed()) {
       endReasonText = toastText;
       endReasonUntil = toastUntil;
     }
@@ -128,7 +123,11 @@ void finishCalls() {
         showNotice("Phiên đăng nhập hết hạn, hãy đăng nhập lại.");
       const json& profile = jsonnum::at(result, "profile");
       if (profile.is_object() && loggedIn) storeProfile(profile);
+      // A call the closing link failed says less than the server's reason
+      // for the close: its notice does not cover that reason.
+      const NoticeMark before = noticeMark();
       if (callback) callback(result);
+      callNoticeDone(before, jsonnum::str(result, "error", ""));
       // What a screen keeps of a reply it copied out: the reply itself, up
       // to megabytes, is freed off the frame.
       releaseOffFrame(std::move(result));

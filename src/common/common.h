@@ -91,6 +91,29 @@ void showNotice(const std::string& text);
 // Tells the player (15 s) and the logs which secondary packs failed.
 void reportPackError();
 
+// The notice of the server's last reason for ending a session or a room (an
+// error, a kick) and until when it shows. While it shows, the notices the
+// end itself brings (the loss, a call the closing link failed) leave it on
+// the notice line: they say less than the server did.
+extern std::string endReasonText;
+extern uint32_t endReasonUntil;
+// The notice line as it stands, to tell afterwards whether something was
+// shown on it.
+struct NoticeMark {
+  std::string text;
+  uint32_t until = 0;
+  bool changed() const;
+};
+NoticeMark noticeMark();
+// Puts the end reason back on the notice line while it still shows; true
+// when it did.
+bool keepEndReason();
+// A call ended with the error `code`: when the closing link failed it
+// ("NET_ERROR"), what was shown for it since `before` gives way to the end
+// reason while that still shows. Every call's notice, whoever shows it,
+// comes through here.
+void callNoticeDone(const NoticeMark& before, const std::string& code);
+
 // ---- server error texts ------------------------------------------------
 
 // The Vietnamese text for a server error code.

@@ -114,7 +114,9 @@ void onFocusLost() {
   in.leftHeld = false;
   itemPanelOpen = false;
   padReleaseAll();
-  touchDirX = touchDirY = 0;
+  // A finger on the touch controls lifted meanwhile is not reported either:
+  // left holding the stick, it would keep a new finger off it and steer on.
+  touchReleaseAll();
   if (scene == Scene::Match && (inDx != 0 || inDy != 0)) {
     inDx = inDy = 0;
     net.send({{"t", "input"}, {"dx", 0}, {"dy", 0}});

@@ -145,6 +145,9 @@ void touchEvent(const SDL_Event& e);
 // The stick walks nobody until its finger moves again, and this frame's
 // snapshot holds no touch direction.
 void touchStopDirection();
+// Lets go of the stick and both buttons and of their direction: the fingers
+// on them will send no release here (the window lost the focus).
+void touchReleaseAll();
 
 // One of the two round buttons; x, y, r in window pixels.
 struct TouchButton {

@@ -118,6 +118,13 @@ bool touchControlsWanted() {
 
 void touchStopDirection() { touchDirX = touchDirY = in.touchX = in.touchY = 0; }
 
+void touchReleaseAll() {
+  touchStickOn = false;
+  touchStickFinger = -1;
+  for (TouchButton& b : touchButtons) b.finger = -1;
+  touchStopDirection();
+}
+
 void touchEvent(const SDL_Event& e) {
   const SDL_TouchFingerEvent& f = e.tfinger;
   // Trackpads send finger events too; only a touch screen drives the controls.

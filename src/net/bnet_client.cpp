@@ -111,6 +111,25 @@ void BNet::wsConnect() {
 
 void BNet::wsClose() {
   std::lock_guard<std::mutex> hold(mu);
+  close_links();
+  // A close the client makes ends its session for good: nothing the session
+  // left queued, a reason for its end included, is the next one's. A kick
+  // taken after a log-out would send the player to the lobby as a guest.
+  events.clear();
+}
+
+void BNet::wsCloseAfterLoss() {
+  std::lock_guard<std::mutex> hold(mu);
+  close_links();
+  // What the lost session left queued describes a world that is gone: a
+  // room update taken after the loss would put the player back into a room
+  // the server has already closed, and nothing of it belongs to the next
+  // session. Only what says why the session ended stays, so that the player
+  // reads the server's reason after the loss has been handled.
+  std::erase_if(events, [](const json& ev) { return !saysWhyItEnded(ev); });
+}
+
+void BNet::close_links() {
   // A token not yet handed over belongs to the session being closed; the
   // caller may just have cleared Net::token on purpose.
   tls::wipe(tokenIn);
@@ -125,12 +144,6 @@ void BNet::wsClose() {
   link_close(0);
   state = 0;
   net.connected = false;
-  // What the closed session left queued describes a world that is gone: a
-  // room update taken after the loss would put the player back into a room
-  // the server has already closed, and nothing of it belongs to the next
-  // session. Only what says why the session ended stays, so that the player
-  // reads the server's reason after the loss has been handled.
-  std::erase_if(events, [](const json& ev) { return !saysWhyItEnded(ev); });
 }
 
 bool BNet::send(const json& message) {

@@ -48,9 +48,12 @@ class BNet {
 
   // Asks for the lobby link (or re-announces one already past the hello).
   void wsConnect();
-  // Closes both links, fails the waiting calls and resets the client; of the
-  // queued events only the reasons the session ended (errors, a kick) stay.
+  // Closes both links, fails the waiting calls and resets the client; the
+  // queued events go with the session.
   void wsClose();
+  // The same after the lobby link was lost: of the queued events only the
+  // reasons the session ended (errors, a kick) stay.
+  void wsCloseAfterLoss();
   // Sends one client message; false when it was dropped.
   bool send(const json& message);
   // Runs the timers, then moves the oldest event into `out`.
@@ -75,6 +78,8 @@ class BNet {
   void push(json ev);
   void open_lobby();
   void fail_pending(const char* code);
+  // What both closes share: the links, the waiting calls, the state.
+  void close_links();
   void finish_auth(bool ok, json result);
   void emit_hello_ok();
   void on_lobby_frame(uint16_t opcode, const std::string& payload);

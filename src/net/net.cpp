@@ -151,6 +151,11 @@ void Net::wsConnect() {
   rxThread = std::thread(&Net::wsRxThread, this);
 }
 
+void Net::wsCloseAfterLoss() {
+  if (bnet) return bnet->wsCloseAfterLoss();
+  wsClose();  // the legacy link keeps nothing past a close
+}
+
 void Net::wsClose() {
   if (bnet) return bnet->wsClose();
   stop = true;

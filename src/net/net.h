@@ -124,8 +124,12 @@ class Net {
   bool poll(json& out);
   // Marks the lobby link as wanted and starts connecting it.
   void wsConnect();
-  // Marks the lobby link as not wanted and closes both links.
+  // Marks the lobby link as not wanted and closes both links; what the
+  // closed session left queued goes with it.
   void wsClose();
+  // The same for a lobby link that was lost: the server's reasons for the
+  // end (errors, a kick) stay queued, to be read after the loss.
+  void wsCloseAfterLoss();
   // Stops the link I/O thread for good (at exit); nothing is sent after it.
   void stopLinks();
   // Fetches `url` into `file` on a worker thread, resuming at `offset`

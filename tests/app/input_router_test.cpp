@@ -429,16 +429,19 @@ class PadRouter : public InputRouter {
     padCentred.clear();
     InputRouter::TearDown();
   }
+  // A button goes down or up, for the next pass.
+  static void padHold(int32_t b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = kPad;
+    e.cbutton.button = static_cast<Uint8>(b);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    push(e);
+  }
   // A press and its release in one pass.
   static void padPress(int32_t b) {
-    for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.cbutton.which = kPad;
-      e.cbutton.button = static_cast<Uint8>(b);
-      e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      push(e);
-    }
+    padHold(b, true);
+    padHold(b, false);
     pass();
   }
 };
@@ -463,14 +466,7 @@ TEST_F(PadRouter, StartOpensTheOptionsOnlyOverAMatchNothingCovers) {
 TEST_F(PadRouter, AHeldBombButtonLaysNothingUnderTheOptions) {
   match();
   pass();
-  auto hold = [](bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.which = kPad;
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
-    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    push(e);
-  };
+  auto hold = [](bool down) { padHold(SDL_CONTROLLER_BUTTON_A, down); };
   for (bool covered : {true, false}) {
     if (covered) openDialog(Dialog::Options);
     netSentLog.clear();
@@ -506,6 +502,40 @@ TEST_F(PadRouter, TheCaptureIsTakenOnlyWhileTheControllerSettingsHaveTheKeys) {
   EXPECT_EQ(padCaptureRow, -1);
   EXPECT_EQ(padButtons[4], SDL_CONTROLLER_BUTTON_B);
   closeDialog();
+}
+
+// A match that starts while a row of the controller settings waits for a
+// button closes the settings, and the capture goes with them: the D-pad
+// walks the figure again.
+TEST_F(PadRouter, AMatchStartEndsTheCaptureAndTheDpadWalks) {
+  lobby();
+  focusField = nullptr;
+  pass();
+  key(SDLK_F10);
+  ASSERT_EQ(modal, Dialog::Options);
+  click(420, 370);  // "Tay cầm"
+  ASSERT_EQ(modal, Dialog::PadSettings);
+  click(509, 110 + 26 * 4 + 11);  // "Ô vật phẩm 3"
+  ASSERT_EQ(padCaptureRow, 4);
+  myPid = "me";
+  handle({{"t", "match_start"},
+          {"mode", "FFA"},
+          {"theme", "village"},
+          {"grid", json(13, json(15, 0))},
+          {"players", {{{"id", "me"}, {"name", "Tôi"}, {"team", 1}, {"x", 60}, {"y", 60}}}}});
+  ASSERT_EQ(scene, Scene::Match);
+  ASSERT_EQ(modal, Dialog::None);
+  pass();
+  auto dpad = [](bool down) {
+    padHold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, down);
+    pass();
+  };
+  dpad(true);
+  EXPECT_EQ(padCaptureRow, -1);
+  EXPECT_EQ(inDx, 1) << "the D-pad went to a capture whose dialog had closed";
+  dpad(false);
+  EXPECT_EQ(inDx, 0);
+  EXPECT_EQ(padButtons[4], -1) << "a button was bound with the settings closed";
 }
 
 // The input method's composition is the keyboard's too: under a dialog that

@@ -4,12 +4,15 @@
 // a dropped link back.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "app/app.h"
 #include "bnet/codec/bnet.h"
 #include "common/common.h"
+#include "community/community.h"
 #include "demo/entry/demo_entry.h"
 #include "frames/frames_writers.h"
 #include "gfx/gfx.h"
@@ -31,6 +34,19 @@ namespace {
 constexpr uint16_t kPing = 0x0004;
 constexpr uint16_t kTestRequest = 0x0F00;
 const char* const kProfile = R"({"username":"An","level":7,"gold":1200})";
+
+// The server pushes `n` world chat lines, "dòng 0" onwards.
+void pushChatLines(ts::Peer& p, int n) {
+  bnet::ChatItemRec item;
+  item.scope = "world";
+  item.name = "Lan";
+  item.pid = "p7";
+  item.ts = 1;
+  for (int i = 0; i < n; ++i) {
+    item.text = "dòng " + std::to_string(i);
+    p.send(0x020A, ts::write_chat_line(item));
+  }
+}
 
 class ClientE2E : public zt::ClientFrameTest {
  protected:
@@ -171,6 +187,24 @@ TEST_F(ClientE2E, ARoomUpdateQueuedBeforeALossDoesNotReopenTheClosedRoom) {
 // player reads the server's words once the loss has been handled.
 class LastWordsE2E : public ClientE2E {
  protected:
+  LastWordsE2E() {
+    // While `holdReplies` is set a request waits for an answer that never
+    // comes; a profile asked while `kickBehindProfile` is set is answered
+    // behind a frame's worth of chat lines and a kick out of the room.
+    opts.onRequest = [this](uint16_t opcode, uint32_t, std::string_view) {
+      ts::Reply r;
+      r.body = "{\"ok\":true,\"op\":" + std::to_string(opcode) + "}";
+      r.hold = holdReplies.load();
+      return r;
+    };
+    opts.before = [this, channels = ts::channelService()](ts::Peer& p, const ts::Frame& f) {
+      if (f.opcode == bnet::op::ProfileAsk && kickBehindProfile.exchange(false)) {
+        pushChatLines(p, 400);
+        p.send(0x030D, kickWhy());
+      }
+      return channels(p, f);
+    };
+  }
   void SetUp() override {
     ClientE2E::SetUp();
     proto->addToken("tok-e2e", "an");
@@ -192,6 +226,32 @@ class LastWordsE2E : public ClientE2E {
   static std::string errorFrame(const std::string& code, const std::string& msg) {
     return ts::wire::error(code, msg);
   }
+  // A kick by the room's host: the payload of 0x030D with no reason.
+  static std::string kickWhy() {
+    std::string why;
+    bnet::put_str(why, "", 32);
+    return why;
+  }
+  // A logged-out player stays on the login screen: no kick queued by the
+  // closed session takes them anywhere, and no reconnect says hello for
+  // them, however long the clock runs.
+  void staysLoggedOut() {
+    const size_t hellos = hellosSent().size(), serverHellos = proto->hellos().size();
+    for (int i = 0; i < 3; ++i) {
+      platform::advanceTestTicks(31000);
+      ASSERT_TRUE(framePass());
+      EXPECT_EQ(scene, Scene::Login) << i;
+    }
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(retryAt, 0u);
+    EXPECT_FALSE(reconnecting);
+    EXPECT_EQ(hellosSent().size(), hellos) << "a hello for a guest went out";
+    EXPECT_EQ(proto->hellos().size(), serverHellos) << "the client connected again";
+    EXPECT_EQ(zt::readText(settingsDir() / "session.txt"), "");
+  }
+
+  std::atomic<bool> holdReplies{false};
+  std::atomic<bool> kickBehindProfile{false};
 
   bnet::RoomUpdateRec update = [] {
     bnet::RoomUpdateRec u;
@@ -252,9 +312,7 @@ TEST_F(LastWordsE2E, ABanInARoomIsReadAndTheRoomStaysClosed) {
 
 TEST_F(LastWordsE2E, AKickJustBeforeTheCloseIsReadInTheLobby) {
   ASSERT_NO_FATAL_FAILURE(enterRoom());
-  std::string why;
-  bnet::put_str(why, "", 32);
-  proto->toLobby(0x030D, why);
+  proto->toLobby(0x030D, kickWhy());
   ASSERT_NO_FATAL_FAILURE(dropThenFrame());
   EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_TRUE(room.is_null());
@@ -271,6 +329,49 @@ TEST_F(LastWordsE2E, LoggedInElsewhereStillEndsOnTheLoginScreen) {
   EXPECT_EQ(zt::readText(settingsDir() / "session.txt"), "");
   EXPECT_FALSE(reconnecting);
   EXPECT_EQ(retryAt, 0u);
+}
+
+// The server logs the account out because it logged in elsewhere, then
+// kicks it out of its room and closes: the kick belongs to the session the
+// logout ended.
+TEST_F(LastWordsE2E, AKickBehindLoggedInElsewhereLeavesThePlayerOnTheLoginScreen) {
+  ASSERT_NO_FATAL_FAILURE(enterRoom());
+  proto->toLobby(0x0003, errorFrame("SESSION_ELSEWHERE", ""));
+  proto->toLobby(0x030D, kickWhy());
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  EXPECT_EQ(scene, Scene::Login);
+  ASSERT_NO_FATAL_FAILURE(staysLoggedOut());
+  EXPECT_EQ(toastText, "Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
+}
+
+// A kick still queued when the player logs out, behind more events than a
+// frame takes, goes with the session the player ended.
+TEST_F(LastWordsE2E, AKickQueuedAtALogOutLeavesThePlayerOnTheLoginScreen) {
+  pressKey(SDLK_F10);
+  ASSERT_EQ(modal, Dialog::Options);
+  kickBehindProfile = true;
+  auto asked = net.request("GET", "/api/profile", nullptr);
+  ASSERT_TRUE(proto->waitFor([&] { return asked->done.load(); }));
+  ASSERT_FALSE(kickBehindProfile) << "the server answered without the kick";
+  mouseTo(420, 345, true);  // "Đăng xuất"
+  ASSERT_EQ(scene, Scene::Login);
+  ASSERT_NO_FATAL_FAILURE(staysLoggedOut());
+}
+
+// Another player's profile is still being asked for when the server says it
+// goes down for maintenance and closes: the failed request's notice does
+// not cover the server's words.
+TEST_F(LastWordsE2E, ARequestTheCloseFailsLeavesTheMaintenanceWords) {
+  const char* const said = "Máy chủ đang bảo trì — hẹn bạn 30 phút nữa.";
+  holdReplies = true;
+  showPlayer("Mai");
+  ASSERT_EQ(pendingCalls.size(), 1u);
+  proto->toLobby(0x0003, errorFrame("MAINTENANCE", said));
+  ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+  EXPECT_TRUE(pendingCalls.empty()) << "the request was not failed by the close";
+  EXPECT_NE(panel, Panel::Profile) << "the failed request's answer closes the profile";
+  EXPECT_EQ(toastText, said);
+  EXPECT_GT(static_cast<int32_t>(toastUntil - nowTicks()), 3200) << "a server's own text stays longer";
 }
 
 // A server that finds the client too old says so in its hello and closes at
@@ -295,6 +396,34 @@ TEST_F(LastWordsE2E, TooOldOnEveryReconnectIsAlwaysRead) {
   }
 }
 
+// The same server met at the password login: the login the close fails
+// does not cover the words. The order in which the words, the close and the
+// failed login reach the frames varies, hence the many attempts.
+TEST_F(ClientE2E, TooOldAtThePasswordLoginIsAlwaysRead) {
+  ASSERT_EQ(startUp(), -1);
+  startFrameLoop();
+  ASSERT_TRUE(framePass());
+  ASSERT_EQ(scene, Scene::Login);
+  proto->refuseTooOld(true);
+  typeText("an");
+  pressKey(SDLK_TAB);
+  typeText("secret1");
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    // The last attempt's words have gone from the notice line.
+    platform::advanceTestTicks(7000);
+    toastText.clear();
+    const size_t hellos = proto->hellos().size();
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(loginJob) << attempt;
+    ASSERT_TRUE(frames([&] { return !loginJob && proto->hellos().size() > hellos; })) << attempt;
+    // The words may still be queued behind the failed login: one more frame takes them.
+    ASSERT_TRUE(framePass());
+    EXPECT_EQ(toastText, "Lỗi: APP_TOO_OLD") << attempt;
+    EXPECT_GT(static_cast<int32_t>(toastUntil - nowTicks()), 0) << attempt;
+    EXPECT_EQ(scene, Scene::Login);
+  }
+}
+
 // A test request makes the server push 1000 chat lines before it answers,
 // so the answer proves they are all queued on the client.
 class FloodE2E : public ClientE2E {
@@ -302,15 +431,7 @@ class FloodE2E : public ClientE2E {
   FloodE2E() {
     opts.before = [](ts::Peer& p, const ts::Frame& f) {
     if (f.opcode != kTestRequest) return false;
-    bnet::ChatItemRec item;
-    item.scope = "world";
-    item.name = "Lan";
-    item.pid = "p7";
-    item.ts = 1;
-    for (int i = 0; i < 1000; ++i) {
-      item.text = "dòng " + std::to_string(i);
-      p.send(0x020A, ts::write_chat_line(item));
-    }
+    pushChatLines(p, 1000);
     return false;
     };
   }

@@ -265,6 +265,53 @@ TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
   EXPECT_EQ(sentOfType("input"), 0);
 }
 
+// Fingers lifted while another window had the focus send no release: the
+// loss frees the touch stick and both buttons, so a new finger takes the
+// stick and the lost one steers nothing.
+TEST_F(PumpTest, LosingFocusFreesTheTouchStickAndButtons) {
+  scene = Scene::Match;
+  touchDeviceType = [](SDL_TouchID) { return SDL_TOUCH_DEVICE_DIRECT; };
+  int W = 0, H = 0;
+  ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &W, &H), 0);
+  const TouchLayout L = touchLayout(W, H, canvasRect.w);
+  auto finger = [&](Uint32 type, SDL_FingerID id, SDL_FPoint p) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = p.x / static_cast<float>(W);
+    e.tfinger.y = p.y / static_cast<float>(H);
+    push(e);
+    frame();
+  };
+  const SDL_FPoint at{static_cast<float>(W) * 0.2f, static_cast<float>(H) * 0.6f};
+  const float half = 0.5f * L.R;
+  finger(SDL_FINGERDOWN, 1, at);
+  finger(SDL_FINGERMOTION, 1, {at.x + half, at.y});
+  ASSERT_EQ(touchDirX, 1);
+  finger(SDL_FINGERDOWN, 2, L.a);
+  ASSERT_EQ(touchButtons[0].finger, 2);
+
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  frame();
+  EXPECT_FALSE(touchStickOn);
+  EXPECT_EQ(touchButtons[0].finger, -1);
+  EXPECT_EQ(touchButtons[1].finger, -1);
+  EXPECT_EQ(touchDirX, 0);
+  // The lost finger's later motion steers nothing.
+  finger(SDL_FINGERMOTION, 1, {at.x + 2 * half, at.y});
+  EXPECT_EQ(touchDirX, 0) << "the lost finger still holds the stick";
+  // A new finger takes the stick from where it lands.
+  finger(SDL_FINGERDOWN, 3, at);
+  EXPECT_TRUE(touchStickOn);
+  EXPECT_EQ(touchStickFinger, 3);
+  EXPECT_EQ(std::make_pair(touchDirX, touchDirY), std::make_pair(0, 0));
+  finger(SDL_FINGERMOTION, 3, {at.x, at.y - half});
+  EXPECT_EQ(std::make_pair(touchDirX, touchDirY), std::make_pair(0, -1));
+  finger(SDL_FINGERUP, 3, {at.x, at.y - half});
+  EXPECT_EQ(std::make_pair(touchDirX, touchDirY), std::make_pair(0, 0));
+}
+
 // Each adventure overlay holds the input by itself; the reward boxes give
 // way to the match result.
 TEST(InputBlocked, AdventureOverlaysHoldTheInputExceptBoxesUnderTheMatchResult) {

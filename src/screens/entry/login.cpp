@@ -197,11 +197,15 @@ void finishLogin() {
     return;
   }
   loginAltPassword.clear();
+  // A login the closing link failed does not cover the server's reason
+  // for the close (a client too old, say), which came with it.
+  const NoticeMark before = noticeMark();
   // A refused registration is told in the new-account dialog's own line.
   if (modal == Dialog::NewAccount)
     newAccountRefused(code);
   else
     showNotice(errText(code));
+  callNoticeDone(before, code);
 }
 
 void finishResume() {
