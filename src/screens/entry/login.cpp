@@ -62,10 +62,11 @@ void drawWebAddressAndTable() {
       if (dx != 0 || dy != 0) gfx.text(kMakerWebAddress, 400 + dx, 566 + dy, 14, {0, 30, 80, 255}, true, 1);
   gfx.text(kMakerWebAddress, 400, 566, 14, kWhite, true, 1);
 
-  SDL_Rect clip{275, 366, 250, 139};
-  SDL_RenderSetClipRect(gfx.renderer, &clip);
-  gfx.drawPivot(kTable, 0, 188, 366);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
+  {
+    SavedRenderState clip(gfx.renderer);
+    clip.clipTo({275, 366, 250, 139});
+    gfx.drawPivot(kTable, 0, 188, 366);
+  }
   gfx.fill({275, 382, 1, 105}, {36, 36, 36, 255});
   gfx.fill({524, 382, 1, 105}, {36, 36, 36, 255});
 }
