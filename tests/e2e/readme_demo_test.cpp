@@ -74,25 +74,6 @@ class ReadmeDemo : public zt::ProgramFrameTest {
     typeText(text);
     pressKey(SDLK_RETURN);
   }
-  // A double click as SDL reports it: the second press of a pair.
-  static void doubleClick(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    e.button.clicks = 2;
-    SDL_PushEvent(&e);
-    ASSERT_TRUE(framePass());
-    e.type = SDL_MOUSEBUTTONUP;
-    SDL_PushEvent(&e);
-    ASSERT_TRUE(framePass());
-  }
   static bool hasLine(const std::vector<ChatLine>& lines, const std::string& text) {
     for (const ChatLine& l : lines)
       if (l.text == text) return true;
@@ -287,7 +268,7 @@ TEST_F(ReadmeDemo, TheGiftcodesGoldIsSpentInTheShop) {
       << jsonnum::atI64(PROF, "coins", 0);
 
   // The character dialog opens with a double click on the preview, and closes.
-  doubleClick(578, 235);
+  clickSlow(578, 235, 2);  // a double click
   ASSERT_TRUE(play([] { return csdOpen; }));
   pressKey(SDLK_ESCAPE);
   ASSERT_TRUE(play([] { return !csdOpen; }));

@@ -133,7 +133,7 @@ void ClientFrameTest::mouseTo(int x, int y, bool press, uint8_t button) {
   ASSERT_TRUE(framePass());
 }
 
-void ClientFrameTest::clickSlow(int x, int y) {
+void ClientFrameTest::clickSlow(int x, int y, uint8_t clicks) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.x = x;
@@ -144,6 +144,7 @@ void ClientFrameTest::clickSlow(int x, int y) {
   e.button.button = SDL_BUTTON_LEFT;
   e.button.x = x;
   e.button.y = y;
+  e.button.clicks = clicks;
   SDL_PushEvent(&e);
   ASSERT_TRUE(framePass());
   e.type = SDL_MOUSEBUTTONUP;

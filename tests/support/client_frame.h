@@ -30,8 +30,9 @@ class ClientFrameTest : public DataDirTest {
   // The mouse moved to canvas (x, y); with `press`, a click of `button`
   // there: the press and the release in the same pass.
   static void mouseTo(int x, int y, bool press, uint8_t button = SDL_BUTTON_LEFT);
-  // A left click at (x, y) pressed in one pass and released in the next.
-  static void clickSlow(int x, int y);
+  // A left click at (x, y) pressed in one pass and released in the next;
+  // `clicks` 2 is the second click of a double click, as SDL reports it.
+  static void clickSlow(int x, int y, uint8_t clicks = 1);
   static void typeText(const char* text);
   static void pressKey(SDL_Keycode k);
   // The canvas pixel (RGB) at logical (x, y), as the last pass left it.
