@@ -138,4 +138,19 @@ TEST_F(LayoutTest, NoticeLinesAreCentredInTheSevenLineArea) {
   EXPECT_TRUE(drawn("Bạn chắc chứ?", 12, kInk, true));
 }
 
+// A notice of 1 MB is wrapped as far as the area's seven lines reach, no
+// further: what it costs is what the dialog shows.
+TEST_F(LayoutTest, ANoticeOf1MbIsWrappedNoFurtherThanItsSevenLines) {
+  std::string text;
+  while (text.size() < 1000000) text += "Thông báo rất dài của máy chủ ";
+  const std::vector<NoticeLine> lines = {{"Thông báo", kInk}, {text, kInk}};
+  gfx.widthCache.clear();
+  auto placed = noticeLinesLayout(lines.data(), lines.data() + lines.size());
+  ASSERT_EQ(placed.size(), 7u);
+  EXPECT_EQ(placed[0].text, "Thông báo");
+  EXPECT_EQ(placed[0].y, 249);
+  EXPECT_TRUE(text.starts_with(placed[1].text + " "));
+  EXPECT_LT(gfx.widthCache.size(), 200u) << "every word of the text was measured";
+}
+
 }  // namespace
