@@ -142,15 +142,18 @@ TEST_F(LayoutTest, NoticeLinesAreCentredInTheSevenLineArea) {
 // further: what it costs is what the dialog shows.
 TEST_F(LayoutTest, ANoticeOf1MbIsWrappedNoFurtherThanItsSevenLines) {
   std::string text;
-  while (text.size() < 1000000) text += "Thông báo rất dài của máy chủ ";
+  for (int i = 0; text.size() < 1000000; ++i) text += "Thông báo số " + std::to_string(i) + " ";
   const std::vector<NoticeLine> lines = {{"Thông báo", kInk}, {text, kInk}};
+  // Widths measured before stay: a text wrapped whole measures thousands of
+  // lines and clears the width cache on the way.
   gfx.widthCache.clear();
+  for (int i = 0; i < 7000; ++i) gfx.widthCache["measured before " + std::to_string(i)] = i;
   auto placed = noticeLinesLayout(lines.data(), lines.data() + lines.size());
   ASSERT_EQ(placed.size(), 7u);
   EXPECT_EQ(placed[0].text, "Thông báo");
   EXPECT_EQ(placed[0].y, 249);
   EXPECT_TRUE(text.starts_with(placed[1].text + " "));
-  EXPECT_LT(gfx.widthCache.size(), 200u) << "every word of the text was measured";
+  EXPECT_TRUE(gfx.widthCache.count("measured before 0")) << "every word of the text was measured";
 }
 
 }  // namespace
