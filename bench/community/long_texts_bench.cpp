@@ -176,8 +176,9 @@ void BM_LongTextsLobbyBanner(benchmark::State& state) {
 BENCHMARK(BM_LongTextsLobbyBanner)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The match's eight players, seven of them named and titled at 20,000
-// letters in the hostile case, and a chat line of 1 MB from one of them;
-// the clock stands still, so the line stays in the log.
+// letters in the hostile case, and a chat line of 1 MB from one of them
+// after five ordinary ones; the clock stands still, so the lines stay in
+// the log.
 struct MatchWith {
   explicit MatchWith(bool hostile) : canvas("zx_bench_long_texts") {
     benchScreenBasics(canvas.dir.string());
@@ -190,15 +191,21 @@ struct MatchWith {
       players.push_back({{"id", p.id}, {"slot", {{"rtl", hostile ? longText() : "Tân binh"}}}});
     }
     room = {{"players", players}};
-    ChatLine line;
-    line.sender = W.players[1].name;
-    line.text = "Ai vào phòng 105 đánh trùm không?";
-    if (hostile) {
-      line.text.clear();
-      while (line.text.size() < 1000000) line.text += "Trò chuyện rất dài trong trận ";
-    }
+    // A busy log fills its five rows in both cases; the hostile line, last,
+    // fills them alone.
     platform::setTestTicks(kClock);
-    chatPush(chatRoom, line);
+    for (int i = 0; i < 5; ++i) {
+      ChatLine line;
+      line.sender = "Người chơi " + std::to_string(i);
+      line.text = "Ai vào phòng 105 đánh trùm không? Mình cần thêm hai người nữa nhé!";
+      chatPush(chatRoom, line);
+    }
+    if (hostile) {
+      ChatLine line;
+      line.sender = W.players[1].name;
+      while (line.text.size() < 1000000) line.text += "Trò chuyện rất dài trong trận ";
+      chatPush(chatRoom, line);
+    }
   }
   ~MatchWith() {
     match->leave();
