@@ -122,7 +122,7 @@ TEST_F(PresentTest, NoticeOf671PixelsSplitsAtTheSpaceNearestTheMiddle) {
 // two lines held to a line of the canvas before it is measured.
 TEST_F(PresentTest, ANoticeOf1MbIsHeldToWhatTheCanvasShows) {
   std::string text;
-  while (text.size() < 1000000) text += "Thông báo rất dài của máy chủ ";
+  for (int i = 0; text.size() < 1000000; ++i) text += "Thông báo số " + std::to_string(i) + " ";
   toastText = text;
   toastUntil = nowTicks() + 3200;
   gfx.textCache.clear();
