@@ -1,8 +1,11 @@
 // One frame of the lobby with what a hostile server may send at the sizes
 // its messages allow, beside the same frame with an ordinary list: the
 // friend window and the lobby's friend tab over 200,000 friends, a friend
-// name, a letter and a room title of 20,000 letters each, and a loudspeaker
-// line of 1 MB in the lobby's ticker. Arg 0 is the ordinary screen, arg 1
+// name, a letter and a room title of 20,000 letters each, a loudspeaker
+// line of 1 MB in the lobby's ticker and a channel name of 1 MB in the
+// lobby's banner; the match with seven names and titles of 20,000 letters
+// and a chat line of 1 MB; the plaza with seven such names and titles.
+// Arg 0 is the ordinary screen, arg 1
 // the hostile one; the figure to watch is the time per frame, which must
 // stay well under 16 ms in a Release build.
 // Run pinned to one core: taskset -c 7 bench/bench_community --benchmark_filter=LongTexts
@@ -11,6 +14,11 @@
 #include <string>
 
 #include "community/community.h"
+#include "match/match.h"
+#include "platform/platform.h"
+#include "plaza/plaza.h"
+#include "plaza/plaza_scene.h"
+#include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "support/demo_canvas.h"
@@ -147,5 +155,130 @@ void BM_LongTextsTicker(benchmark::State& state) {
   state.counters["queued"] = static_cast<double>(megaQueue.size());
 }
 BENCHMARK(BM_LongTextsTicker)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The channel's name runs through the banner.
+void BM_LongTextsLobbyBanner(benchmark::State& state) {
+  const bool hostile = state.range(0) == 1;
+  LobbyWith s(false);
+  std::string name = "Kênh f1";
+  if (hostile) {
+    name.clear();
+    while (name.size() < 1000000) name += "Kênh rất dài của máy chủ ";
+  }
+  channel["name"] = name;
+  auto frame = [&] { s.lobby->frame(); };
+  s.warm(frame);
+  for (auto _ : state) {
+    frame();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_LongTextsLobbyBanner)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The match's eight players, seven of them named and titled at 20,000
+// letters in the hostile case, and a chat line of 1 MB from one of them
+// after five ordinary ones; the clock stands still, so the lines stay in
+// the log.
+struct MatchWith {
+  explicit MatchWith(bool hostile) : canvas("zx_bench_long_texts") {
+    benchScreenBasics(canvas.dir.string());
+    match = benchScreen("match");
+    match->enter();
+    json players = json::array();
+    for (size_t i = 1; i < W.players.size(); ++i) {
+      Pl& p = W.players[i];
+      if (hostile) p.name = longText();
+      players.push_back({{"id", p.id}, {"slot", {{"rtl", hostile ? longText() : "Tân binh"}}}});
+    }
+    room = {{"players", players}};
+    // A busy log fills its five rows in both cases; the hostile line, last,
+    // fills them alone.
+    platform::setTestTicks(kClock);
+    for (int i = 0; i < 5; ++i) {
+      ChatLine line;
+      line.sender = "Người chơi " + std::to_string(i);
+      line.text = "Ai vào phòng 105 đánh trùm không? Mình cần thêm hai người nữa nhé!";
+      chatPush(chatRoom, line);
+    }
+    if (hostile) {
+      ChatLine line;
+      line.sender = W.players[1].name;
+      while (line.text.size() < 1000000) line.text += "Trò chuyện rất dài trong trận ";
+      chatPush(chatRoom, line);
+    }
+  }
+  ~MatchWith() {
+    match->leave();
+    chatRoom.clear();
+    room = json();
+    W = World{};
+    ::renderer = nullptr;
+  }
+  void frame() {
+    platform::setTestTicks(kClock);
+    lastStateAt = kClock;
+    SDL_RenderClear(gfx.renderer);
+    sceneMatch(0.016f);
+  }
+  static constexpr uint32_t kClock = 200000;
+  DemoCanvas canvas;
+  const BenchScreen* match = nullptr;
+};
+
+void BM_LongTextsMatch(benchmark::State& state) {
+  MatchWith s(state.range(0) == 1);
+  for (int i = 0; i < 5; ++i) s.frame();
+  for (auto _ : state) {
+    s.frame();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_LongTextsMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A plaza area of eight players, seven of them named and titled at 20,000
+// letters in the hostile case.
+json plazaJoin(bool hostile) {
+  json grid = json::array();
+  for (int r = 0; r < 13; ++r) grid.push_back(json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  json users = json::array();
+  for (int i = 0; i < 7; ++i)
+    users.push_back({{"id", "p-" + std::to_string(i)},
+                     {"name", hostile ? longText() : "Khách Dạo " + std::to_string(i)},
+                     {"cid", "C00"},
+                     {"title", hostile ? longText() : "Ngư Ông"},
+                     {"x", 60 + 80 * i},
+                     {"y", 100 + 40 * i},
+                     {"f", "Down"}});
+  return {{"t", "sq_join"}, {"area", 4}, {"name", "Sân Đình"}, {"nusers", 8}, {"grid", grid},
+          {"x", 300}, {"y", 300}, {"users", users}};
+}
+
+void BM_LongTextsPlaza(benchmark::State& state) {
+  DemoCanvas canvas("zx_bench_long_texts");
+  benchScreenBasics(canvas.dir.string());
+  loggedIn = true;
+  myName = "Cò Trắng";
+  myPid = "p-me";
+  scene = Scene::Plaza;
+  platform::setTestTicks(100000);
+  handleSquare(plazaJoin(state.range(0) == 1));
+  in = InputSnapshot();
+  in.x = 400;
+  in.y = 300;
+  for (int i = 0; i < 5; ++i) scenePlaza(1.0f / 60);
+  for (auto _ : state) {
+    platform::advanceTestTicks(16);
+    SDL_RenderClear(gfx.renderer);
+    scenePlaza(1.0f / 60);
+    benchmark::ClobberMemory();
+  }
+  SQS = SquareState();
+  W = World{};
+  loggedIn = false;
+  scene = Scene::Login;
+  platform::clearTestClock();
+  ::renderer = nullptr;
+}
+BENCHMARK(BM_LongTextsPlaza)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

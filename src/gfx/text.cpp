@@ -309,6 +309,34 @@ std::string cutToWidth(std::string_view t, const std::vector<size_t>& ends, bool
   return all.substr(0, ends[lo - 1]) + ellipsis;
 }
 
+// The canvas's logical width: no line drawn on it shows more.
+constexpr int kCanvasW = 800;
+
+// A text drawn or measured without a width, held to what the canvas's
+// widest line can show: the text itself when it has no more characters than
+// such a line holds, else its first characters cut to the canvas with the
+// ellipsis (they are wider than the canvas, so the cut always comes). The cut
+// is kept where a label cut to the canvas's width keeps it. The reference
+// lasts until the next cut is stored.
+const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold) {
+  const size_t most = lineHold(kCanvasW);
+  if (t.size() <= most) return t;  // no more characters than bytes
+  const size_t end = heldEnd(t, most);
+  if (end == t.size()) return t;
+  char head[48];
+  std::snprintf(head, sizeof head, "%d|%d|%d+|", pixelSize(size), bold ? 1 : 0, kCanvasW);
+  std::string key = head;
+  key.append(t, 0, end);
+  auto it = g.cutCache.find(key);
+  if (it == g.cutCache.end()) {
+    const std::string_view held(t.data(), end);
+    std::string cut = cutToWidth(held, charEnds(held, most), false, size, bold, kCanvasW, kEllipsis);
+    if (g.cutCache.size() > 4000) g.cutCache.clear();
+    it = g.cutCache.emplace(std::move(key), std::move(cut)).first;
+  }
+  return it->second;
+}
+
 }  // namespace
 
 // No glyph of the client's fonts at its smallest size is narrower than half
@@ -362,7 +390,9 @@ int Gfx::textWRaw(const std::string& t, int size, bool bold) {
   return (int)std::ceil(width / uiScale);
 }
 
-int Gfx::textW(const std::string& t, int size, bool bold) {
+int Gfx::textW(const std::string& text, int size, bool bold) {
+  // Measured as drawn without a width: held to what the canvas can show.
+  const std::string& t = heldLine(*this, text, size, bold);
   char head[32];
   std::snprintf(head, sizeof head, "%d|%d|", pixelSize(size), bold ? 1 : 0);
   std::string key = head + t;
@@ -412,6 +442,8 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
     if (gfxCutWatch && whole && asked > 2 && textW(held, asked, bold) > maxW && textW(held, asked - 2, bold) <= maxW)
       gfxCutWatch->insert((*shown == held ? "whole " : fit == TextFit::Keep ? "kept " : "cut ") +
                           std::to_string(asked) + "|" + std::to_string(maxW) + "|" + held);
+  } else {
+    shown = &heldLine(*this, t, size, bold);
   }
   if (shadow) renderText(*shown, x, y, size, bold, align, Color{0, 0, 0, 150}, 1, 1);
   renderText(*shown, x, y, size, bold, align, color, 0, 0);

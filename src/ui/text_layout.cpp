@@ -116,9 +116,10 @@ void drawTextWrapped(const std::string& text, int x, int y, int maxW, int maxLin
 
 std::vector<PlacedLine> noticeLinesLayout(const NoticeLine* first, const NoticeLine* last) {
   std::vector<PlacedLine> out;
-  for (const NoticeLine* p = first; p != last; ++p)
-    for (std::string& line : wrapText(p->text, 12, kNoticeWrap)) out.push_back({std::move(line), kNoticeX, 0, p->colour});
-  if (out.size() > kNoticeLines) out.resize(kNoticeLines);
+  // The area shows 7 lines: a text is wrapped no further than they reach.
+  for (const NoticeLine* p = first; p != last && out.size() < kNoticeLines; ++p)
+    for (std::string& line : wrapLines(p->text, 12, kNoticeWrap, kNoticeLines - out.size(), 4 * (lineHold(kNoticeCut) + 1)))
+      out.push_back({std::move(line), kNoticeX, 0, p->colour});
   const int n = static_cast<int>(out.size());
   const int top = kNoticeTop + kNoticeStep * ((kNoticeLines - n) / 2);  // fewer lines sit centred
   for (int i = 0; i < n; ++i) out[i].y = top + kNoticeStep * i;

@@ -118,6 +118,24 @@ TEST_F(PresentTest, NoticeOf671PixelsSplitsAtTheSpaceNearestTheMiddle) {
   }
 }
 
+// A notice of 1 MB is measured and drawn as the canvas shows it: each of its
+// two lines held to a line of the canvas before it is measured.
+TEST_F(PresentTest, ANoticeOf1MbIsHeldToWhatTheCanvasShows) {
+  std::string text;
+  for (int i = 0; text.size() < 1000000; ++i) text += "Thông báo số " + std::to_string(i) + " ";
+  toastText = text;
+  toastUntil = nowTicks() + 3200;
+  gfx.textCache.clear();
+  drawNoticeLine();
+  EXPECT_TRUE(boxAt(400, 510));
+  EXPECT_EQ(gfx.textCache.size(), 4u) << "two lines, each with its shadow";
+  for (const auto& [key, tex] : gfx.textCache) {
+    EXPECT_LT(key.size(), 4 * lineHold(800) + 20);
+    EXPECT_LE(tex.w / gfx.uiScale, 740.f);
+  }
+  for (const auto& [key, w] : gfx.widthCache) EXPECT_LT(key.size(), 4 * lineHold(800) + 20);
+}
+
 TEST_F(PresentTest, NoticeShowsOnlyUntilItsTime) {
   notice("Đã lưu", 60);
   toastUntil = nowTicks();

@@ -132,6 +132,38 @@ TEST_F(TextTest, ALongTextIsCutFromWhatItsLineCanShow) {
   }
 }
 
+// A text drawn or measured without a width is held to what the canvas's
+// widest line can show: one of no more characters than that line holds is
+// left as it is, a longer one is cut to the canvas, before it is measured,
+// rendered or cached.
+TEST_F(TextTest, ATextWithoutAWidthIsHeldToWhatTheCanvasCanShow) {
+  const size_t most = lineHold(800);
+  const std::string full(most, 'a');
+  EXPECT_EQ(gfx.textW(full, 11, false), gfx.textWRaw(full, 11, false)) << "as many characters as a line holds";
+  EXPECT_GT(gfx.textW(full, 11, false), 800);
+  std::string longName;
+  for (int i = 0; i < 2000; ++i) longName += "Người dàiữ";
+  for (const std::string& t : {full + "a", longName}) {
+    const int w = gfx.textW(t, 11, false);
+    EXPECT_LE(w, 800);
+    EXPECT_GT(w, 700);
+  }
+  gfx.textCache.clear();
+  gfx.text(longName, 400, 0, 11, Color{255, 255, 255, 255}, false, 1);
+  ASSERT_EQ(gfx.textCache.size(), 1u);
+  const auto& [key, tex] = *gfx.textCache.begin();
+  EXPECT_LT(key.size(), 4 * most + 20);
+  EXPECT_LE(tex.w, 800);
+  EXPECT_EQ(key.substr(key.size() - 3), "\xE2\x80\xA6");
+  for (const auto& [k, w] : gfx.widthCache) EXPECT_LT(k.size(), 4 * most + 20);
+  for (const auto& [k, cut] : gfx.cutCache) {
+    EXPECT_LT(k.size(), 4 * most + 20);
+    EXPECT_LT(cut.size(), 4 * most);
+  }
+  // What a player sees of a short text does not change.
+  EXPECT_EQ(gfx.textW(kVi, 11, false), gfx.textWRaw(kVi, 11, false));
+}
+
 // Stray continuation bytes are drawn one glyph each, so each counts as a
 // character of the cut.
 TEST_F(TextTest, StrayBytesAreCutAsTheGlyphsTheyDraw) {

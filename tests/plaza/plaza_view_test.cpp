@@ -145,6 +145,31 @@ TEST_F(PlazaView, ASignTextScrollsAPixelEvery30MsAndStartsOver) {
   EXPECT_EQ(row(), after40);
 }
 
+// Seven players named and titled at 20,000 letters: each label is held to
+// what a line of the canvas shows before it is measured or rendered.
+TEST_F(PlazaView, LongNamesAndTitlesAreDrawnAsTheCanvasShowsThem) {
+  auto longText = [](int n) {
+    std::string s = std::to_string(n);
+    for (int i = 0; i < 2000; ++i) s += "Người dàiữ";
+    return s;
+  };
+  json users = json::array();
+  for (int i = 0; i < 7; ++i)
+    users.push_back({{"id", "p-" + std::to_string(i)}, {"name", longText(i)}, {"title", longText(i)},
+                     {"x", 60 + 80 * i}, {"y", 200}});
+  peer.join({{"x", 220}, {"y", 150}, {"users", users}});
+  gfx.textCache.clear();
+  frame();
+  size_t labels = 0;
+  for (const auto& [key, tex] : gfx.textCache) {
+    EXPECT_LT(key.size(), 4 * lineHold(800) + 20);
+    EXPECT_LE(tex.w / gfx.uiScale, 800.f);
+    labels += key.find("Người dàiữ") != std::string::npos;
+  }
+  EXPECT_GE(labels, 14u) << "the names and titles are drawn";
+  for (const auto& [key, w] : gfx.widthCache) EXPECT_LT(key.size(), 4 * lineHold(800) + 20);
+}
+
 TEST_F(PlazaView, AClickOverTheOpenLeftPanelSelectsNobody) {
   struct Case {
     bool panelOpen;

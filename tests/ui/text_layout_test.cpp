@@ -138,4 +138,22 @@ TEST_F(LayoutTest, NoticeLinesAreCentredInTheSevenLineArea) {
   EXPECT_TRUE(drawn("Bạn chắc chứ?", 12, kInk, true));
 }
 
+// A notice of 1 MB is wrapped as far as the area's seven lines reach, no
+// further: what it costs is what the dialog shows.
+TEST_F(LayoutTest, ANoticeOf1MbIsWrappedNoFurtherThanItsSevenLines) {
+  std::string text;
+  for (int i = 0; text.size() < 1000000; ++i) text += "Thông báo số " + std::to_string(i) + " ";
+  const std::vector<NoticeLine> lines = {{"Thông báo", kInk}, {text, kInk}};
+  // Widths measured before stay: a text wrapped whole measures thousands of
+  // lines and clears the width cache on the way.
+  gfx.widthCache.clear();
+  for (int i = 0; i < 7000; ++i) gfx.widthCache["measured before " + std::to_string(i)] = i;
+  auto placed = noticeLinesLayout(lines.data(), lines.data() + lines.size());
+  ASSERT_EQ(placed.size(), 7u);
+  EXPECT_EQ(placed[0].text, "Thông báo");
+  EXPECT_EQ(placed[0].y, 249);
+  EXPECT_TRUE(text.starts_with(placed[1].text + " "));
+  EXPECT_TRUE(gfx.widthCache.count("measured before 0")) << "every word of the text was measured";
+}
+
 }  // namespace

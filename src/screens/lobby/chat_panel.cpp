@@ -72,8 +72,12 @@ void appendLineRows(const ChatLine& line, int logW, std::vector<ChatRow>& rows) 
   const std::string name = displayName(line);
   const std::string label = name.empty() ? "" : name + ":";
   const int boldExtra = label.empty() ? 0 : gfx.textW(label, kTextSize, true) - gfx.textW(label, kTextSize, false);
-  const std::string full = label.empty() ? line.text : label + " " + line.text;
   const int base = logW - (chatBadgeWidth() + 4) - 10;
+  // The rows show no more characters than this, at four bytes each: the
+  // words are looked for no further.
+  const size_t most = 4 * kLineRowsMax * (lineHold(base) + 1);
+  std::string full = label.empty() ? line.text.substr(0, most) : label + " " + line.text.substr(0, most);
+  if (full.size() > most) full.resize(most);
   std::vector<std::string> cut;
   std::string cur;
   bool held = false;

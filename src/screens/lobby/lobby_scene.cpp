@@ -44,7 +44,11 @@ void drawBackground() {
 std::string bannerTitle() {
   if (!channel.is_object()) return "ZINDRA RAZUZI";
   if (rpgChannel) return "Anh hùng";
-  return channelTabTitle() + " · " + jsonnum::str(channel, "name", "");
+  // The banner shows no more of a name than a line of the canvas holds (the
+  // text layer holds it there): the rest is not copied every frame.
+  const json& name = jsonnum::at(channel, "name");
+  const std::string_view shown = name.is_string() ? std::string_view(name.get_ref<const std::string&>()) : "";
+  return channelTabTitle() + " · " + std::string(shown.substr(0, 4 * (lineHold(800) + 1)));
 }
 
 void drawChannelBanner() {

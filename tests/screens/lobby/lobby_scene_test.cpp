@@ -68,6 +68,30 @@ TEST_F(LobbyScene, WideBannerTitleScrollsInsideItsBox) {
   for (int y = 146; y < 165; ++y) EXPECT_EQ(pixel(180, y), 0xFF000000u) << y;
 }
 
+// A channel name of 1 MB runs through the banner as the canvas shows it:
+// held to a line of the canvas, cut there with "…", measured and rendered
+// at that length, the scroll over that width.
+TEST_F(LobbyScene, ABannerOf1MbScrollsTheTitleHeldToTheCanvas) {
+  std::string name;
+  while (name.size() < 1000000) name += "Kênh rất dài của máy chủ ";
+  channel = {{"id", "3"}, {"tab", "free"}, {"name", name}};
+  gfx.textCache.clear();
+  frame();
+  const std::string title = channelTabTitle() + " · " + name;
+  const int tw = gfx.textW(title, 13, true);
+  EXPECT_LE(tw, 800);
+  EXPECT_GT(tw, 700);
+  bool drawnHeld = false;
+  for (const auto& [key, tex] : gfx.textCache) {
+    EXPECT_LT(key.size(), 4 * lineHold(800) + 20);
+    EXPECT_LE(tex.w / gfx.uiScale, 800.f);
+    drawnHeld = drawnHeld || (key.find(channelTabTitle() + " · Kênh rất dài") != std::string::npos &&
+                              key.ends_with("\xE2\x80\xA6"));
+  }
+  EXPECT_TRUE(drawnHeld);
+  for (int y = 146; y < 165; ++y) EXPECT_EQ(pixel(180, y), 0xFF000000u) << y;
+}
+
 TEST_F(LobbyScene, GuestCardShowsTheNameAndGuestMark) {
   myName = "Khách 12";
   frame();
