@@ -175,10 +175,10 @@ void sqDrawSign(const PlazaSign& s, int sx, int sy, uint32_t now) {
   const int offset = static_cast<int>(now / 30 % static_cast<uint32_t>(tw + 104));
   SDL_Rect clip{sx - 51, sy - 115, 100, 20}, cut;
   if (SDL_IntersectRect(&clip, &kSqViewport, &cut)) {
-    SDL_RenderSetClipRect(gfx.renderer, &cut);
+    SavedRenderState saved(gfx.renderer);
+    saved.clipTo(cut);
     gfx.text(s.text, sx + 49 - offset, sy - 112, 11, kSqSignColours[now / 600 % 6], true, 0, 0, false);
   }
-  SDL_RenderSetClipRect(gfx.renderer, &kSqViewport);
 }
 
 void sqDrawBalloon(const PlazaBubble& b, int sx, int sy, bool lifted) {
@@ -225,11 +225,11 @@ std::vector<std::pair<int, size_t>> plazaDepthOrder(const Pl* me) {
 
 void plazaView(const Pl* me, uint32_t now) {
   const SqWindow w = sqCamera(me);
-  SDL_RenderSetClipRect(gfx.renderer, &kSqViewport);
+  SavedRenderState saved(gfx.renderer);
+  saved.clipTo(kSqViewport);
   drawTiles(static_cast<int32_t>(-camX), static_cast<int32_t>(-camY), w.c0, w.c1, w.r0, w.r1);
   sqDrawDepthSorted(w, now);
   sqFishingMarks(now);
   sqFishingBoards();
   sqPlayerOverlays(now);
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }

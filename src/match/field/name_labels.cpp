@@ -102,7 +102,7 @@ void drawNameLabels() {
   // The labels and emotes are clipped to the field; the HUD drawn after
   // them is not.
   SavedRenderState saved(gfx.renderer);
-  SDL_RenderSetClipRect(gfx.renderer, &v.charClip);
+  saved.clipTo(v.charClip);
   for (Pl& p : W.players) {
     if (isHiddenFromMe(p) || isObscured(p)) continue;
     if (p.hid && !isAlly(p)) continue;  // a hidden name shows to allies only
@@ -146,7 +146,7 @@ void drawNameLabels() {
     }
     if (living && briIds.count(p.id)) gfx.drawPivot("V/Game/Icon_BigReward01", 0, p.x + v.ox - 34, p.y + v.oy - 95);
   }
-  SDL_RenderSetClipRect(gfx.renderer, &v.field);
+  saved.clipTo(v.field);
   for (const QueuedEmote& e : emoteQueue) drawEmoteIcon(e.icon, e.shownAt, e.x, e.y);
   emoteQueue.clear();
 }

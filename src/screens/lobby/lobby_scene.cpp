@@ -62,14 +62,14 @@ void drawChannelBanner() {
   int x = r.x + (r.w - tw) / 2;
   if (tw > r.w - 8) x = r.x + r.w - static_cast<int>((nowTicks() / 30) % static_cast<uint32_t>(r.w + tw + 40));
   // A soft orange shadow either side, then the title, clipped to the box.
-  SDL_RenderSetClipRect(gfx.renderer, &r);
+  SavedRenderState clip(gfx.renderer);
+  clip.clipTo(r);
   gfx.text(title, x - 1, 148, 13, {255, 150, 0, 90}, true);
   gfx.text(title, x + 1, 148, 13, {255, 150, 0, 90}, true);
   gfx.text(title, x, 148, 13, {255, 200, 60, 255}, true);
   // Scan lines over the whole box.
   for (int y = r.y; y < r.y + r.h; y += 2) gfx.fill({r.x, y, r.w, 1}, {6, 8, 6, 90});
   for (int cx = r.x; cx < r.x + r.w; cx += 2) gfx.fill({cx, r.y, 1, r.h}, {6, 8, 6, 60});
-  SDL_RenderSetClipRect(gfx.renderer, nullptr);
 }
 
 bool rankedGrade(int64_t g) { return (g >= 1 && g <= 10) || (g >= 101 && g <= 105); }
