@@ -144,10 +144,8 @@ void hcgPackDraw() {
   gfx.text("TÌM ĐIỂM KHÁC NHAU", 400, 226, 20, Color{255, 225, 138, 255}, true, 1, 0, true);
   gfx.text("Lần đầu chơi cần tải gói tranh (một lần).", 400, 256, 12, Color{159, 196, 240, 255}, false, 1, 0, true);
   if (!g.packError.empty()) {
-    // The longest messages would lose their advice to the ellipsis at 12 px;
-    // two sizes smaller at most, then the end is cut.
-    const int size = fitTextSize(g.packError, 12, true, 370, 10);
-    gfx.text(g.packError, 400, 290, size, Color{255, 138, 138, 255}, true, 1, 370, true, TextFit::Keep);
+    // The longest messages shrink two sizes at most, then the end is cut.
+    gfx.text(g.packError, 400, 290, 12, Color{255, 138, 138, 255}, true, 1, 370, true);
     if (textButton({260, 338, 120, 36}, "THỬ LẠI", 5, 13, true, false)) return hcPackFetch();
     if (textButton({420, 338, 120, 36}, "QUAY LẠI", 3, 13, true, false)) {
       g.sub = 0;

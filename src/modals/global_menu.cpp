@@ -94,8 +94,10 @@ void drawEntry(int i, bool enabled, bool hover) {
   const Color ink = !enabled ? kDisabledInk : hover ? kHoverInk : kWhite;
   if (e.icon >= 0) {
     gfx.drawPivot(enabled ? "V/GlobalUI/MenuIcon" : "V/GlobalUI/MenuIconDisable", e.icon, 33, 300 + e.dy);
+    // The text layer shrinks the label as this does; the smaller label
+    // stays centred on the icon's line.
     const int size = fitTextSize(e.label, 12, true, 70);
-    gfx.text(e.label, 61, 301 + e.dy + (12 - size) / 2, size, ink, true, 0, 70, true, TextFit::Keep);
+    gfx.text(e.label, 61, 301 + e.dy + (12 - size) / 2, 12, ink, true, 0, 70, true);
   } else {
     gfx.text(e.label, 76, rowY + 6 + (i == 0 ? 5 : 0), 12, ink, true, 1, 110, true);
   }

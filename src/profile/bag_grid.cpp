@@ -333,9 +333,7 @@ void bagFinish() {
   }
   // The loading line, the hint and the tooltip.
   if (myInfo.loading && bagList.empty()) gfx.text("Đang tải…", 702, 507, 10, kWhite, true, 1, 0, true);
-  // The hint may shrink further than the shared two sizes.
-  if (!bagHint.empty())
-    gfx.text(bagHint, 585, 528, prof::fitSize(bagHint, 11, true, 330, 8), kCountGold, true, 1, 330, true, TextFit::Keep);
+  if (!bagHint.empty()) gfx.text(bagHint, 585, 528, 11, kCountGold, true, 1, 330, true);
   bagHint.clear();
   if (myInfo.dragKey.empty()) {
     if (bagHover.is_object())

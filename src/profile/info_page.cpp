@@ -50,7 +50,7 @@ void label(const std::string& t, int x, int y, int maxW = 78) { gfx.text(t, x, y
 
 void sectionBar(const std::string& title, int x, int y, int w, int titleY) {
   gfx.fill({x, y, w, 16}, {0, 89, 189, 255});
-  gfx.text(title, x + 1, titleY, 13, {0, 69, 156, 255}, true, 0, w - 2, false, TextFit::Keep);
+  gfx.text(title, x + 1, titleY, 13, {0, 69, 156, 255}, true, 0, w - 2, false);
 }
 
 void bioSaved(const json& result) {

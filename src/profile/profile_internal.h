@@ -22,12 +22,6 @@ inline void showReplyError(const json& result) { showNotice(errText(jsonnum::str
 // The mouse lies in r (left and top edges included).
 // The member is a string.
 inline bool isStr(const json& j, const char* key) { return jsonnum::at(j, key).is_string(); }
-// The largest size from `size` down to `least` at which the text fits in
-// maxW; the bag's small labels may go below the shared floor of 9.
-inline int fitSize(const std::string& text, int size, bool bold, int maxW, int least) {
-  while (size > least && gfx.textW(text, size, bold) > maxW) --size;
-  return size;
-}
 // The pets of a profile's "pets": the elements of an array or an object, or
 // the value itself as the only one (none for null).
 std::vector<const json*> petEntries(const json& pets);

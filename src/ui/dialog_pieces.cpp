@@ -59,7 +59,7 @@ void drawNoticeDialog(SDL_Rect r, const std::string& title) {
     gfx.round(r, 14, Color{191, 234, 255, 255});
     gfx.round({x + 3, y + 3, w - 6, h - 6}, 12, Color{22, 128, 220, 255});
   }
-  gfx.text(title, x + 22, y + 9, 17, kWhite, true, 0, w - 40, true, TextFit::Keep);
+  gfx.text(title, x + 22, y + 9, 17, kWhite, true, 0, w - 40, true);
 }
 
 void askConfirm(const std::string& title, const std::string& text, const std::string& label,

@@ -144,6 +144,15 @@ TEST_F(StageMapTest, AdventureKeysExitsAreasAndStageNumbers) {
   EXPECT_FALSE(textCached("MÀN 3/3", 26, gold, true));
 }
 
+// A long list naming one player again and again is read no further than
+// the other lists: the entries read are counted, not the names kept.
+TEST_F(StageMapTest, ALongListOfOneNameIsReadNoFurtherThanTheOthers) {
+  json stn = json::array();
+  for (int i = 0; i < 100000; ++i) stn.push_back({"p1", i});
+  msg({{"rpg", 1}, {"stn", stn}});
+  EXPECT_EQ(bossMap.stn, (std::map<std::string, int32_t>{{"p1", 20 * 15 - 1}}));
+}
+
 TEST_F(StageMapTest, AWrongTypeStopsTheMessageWhereItStands) {
   msg({{"label", "old"}, {"mons", 4}, {"msg", "old"}});
   msg({{"name", "Gai"}, {"label", "new"}, {"mons", 2}, {"rpg", true}, {"msg", "new"}});

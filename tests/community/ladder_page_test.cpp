@@ -153,7 +153,7 @@ TEST_F(LadderPage, TheLowerHeadingsStandAt447) {
   const Color ink{0, 69, 156, 255};
   for (auto [x, w, t] : {std::tuple{433, 80, "MÙA TRƯỚC"}, std::tuple{586, 112, "TỔNG MÙA"}}) {
     gfx.fill({x, 450, w, 16}, {0, 89, 189, 255});
-    gfx.text(t, x + 1, 447, 13, ink, true, 0, w - 2, false, TextFit::Keep);
+    gfx.text(t, x + 1, 447, 13, ink, true, 0, w - 2, false);
   }
   EXPECT_EQ(block(433, 447, 80, 19), left);
   EXPECT_EQ(block(586, 447, 112, 19), right);

@@ -140,6 +140,22 @@ TEST_F(Bag, AnEmotesHintTellsOnlyTheDrag) {
   EXPECT_EQ(bagHint, "Vẫy — kéo thả vào 1 ô ở trên: trong trận bấm phím số / bảng Alt để diễn");
 }
 
+// The hint line shrinks two sizes like every label, then is cut: a hint
+// that only three sizes smaller would fit is cut at 9, not drawn at 8.
+TEST_F(Bag, ALongHintShrinksTwoSizesThenIsCut) {
+  const Color gold{255, 225, 138, 255};
+  std::string name = "Mũ";
+  const auto hintOf = [](const std::string& n) { return n + " — bấm: chọn · bấm đúp: mặc / dùng · KHOÁ: không tặng được"; };
+  while (gfx.textW(hintOf(name), 9, true) <= 330) name += " lông";
+  ASSERT_LE(gfx.textW(hintOf(name), 8, true), 330) << "no name fits at 8 only";
+  setItems(json::array({{{"id", "h1"}, {"av", "ahat"}, {"slot", "ahat"}, {"char", "C00"}, {"name", name}, {"ulk", 0}}}));
+  frame(at(470, 400));
+  EXPECT_FALSE(zt::textCached(hintOf(name), 8, gold, true));
+  const std::vector<std::string> cut = zt::cachedTexts(9, gold, true);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].substr(cut[0].size() - 3), "…");
+}
+
 TEST_F(Bag, SlotFilterKeepsMatchingSlotsAndTheEmptyLineSaysSo) {
   setItems(json::array({{{"id", "a"}, {"av", "ahat"}, {"slot", "ahat"}, {"char", "C00"}}, {{"id", "b"}, {"av", "abody"}, {"slot", "abody"}, {"char", "C00"}}}));
   myInfo.slotFilter = {"ahat"};

@@ -1,6 +1,7 @@
 // Binary frame codec: the frame layout shared by both links and the record
 // primitives every frame reader and writer is built from.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -101,21 +102,33 @@ __attribute__((always_inline)) inline void copy_bytes(char* d, const uint8_t* s,
 // keeping that out of line leaves read_str small enough to be inlined at
 // every field, which the compiler otherwise declines in longer readers.
 void store_str(std::string& out, const uint8_t* src, size_t len);
-// Whether any of n bytes has its top bit set (the text is not all ASCII).
-__attribute__((always_inline)) inline bool any_high(const uint8_t* s, size_t n) {
-  uint64_t acc = 0;
-  size_t i = 0;
+// Where the first byte above 0x7F lies among the n bytes at s, looking from
+// i on, eight bytes at a time (n when there is none).
+__attribute__((always_inline)) inline size_t ascii_end(const uint8_t* s, size_t n, size_t i = 0) {
   for (; i + 8 <= n; i += 8) {
     uint64_t w;
     std::memcpy(&w, s + i, sizeof w);
-    acc |= w;
+    if (const uint64_t high = w & 0x8080808080808080ull) {
+      if constexpr (std::endian::native == std::endian::little)
+        return i + static_cast<size_t>(std::countr_zero(high) / 8);
+      else
+        return i + static_cast<size_t>(std::countl_zero(high) / 8);
+    }
   }
-  for (; i < n; ++i) acc |= s[i];
-  return (acc & 0x8080808080808080ull) != 0;
+  for (; i < n; ++i)
+    if (s[i] >= 0x80) return i;
+  return n;
 }
+// How far from `from` the n bytes at p hold only plain letters and the two-
+// and three-byte letters Vietnamese is written in, well-formed: n when that
+// is all they hold, else where a sequence starts before the first that is
+// not one of those.
+size_t common_utf8_end(const uint8_t* p, size_t from, size_t n);
 // Replaces what is not well-formed UTF-8 with U+FFFD, one for each longest
 // start of a sequence that breaks off; a well-formed text stays as it is.
-void mend_utf8(std::string& s);
+// `s` holds a copy of the s.size() bytes at `src`, which are the ones read;
+// those before `from` are known to be well-formed.
+void mend_utf8(std::string& s, const uint8_t* src, size_t from);
 inline size_t left(const Reader& r) { return r.pos < r.size ? r.size - r.pos : 0; }
 template <class T>
 inline bool read_le(Reader& r, T& out) {
@@ -193,10 +206,15 @@ __attribute__((always_inline)) inline bool read_bytes(Reader& r, std::string& ou
   return true;
 }
 // A text: read as read_bytes, and made well-formed UTF-8 here, as the JSON
-// path's texts are, so that no screen meets a stray byte.
+// path's texts are, so that no screen meets a stray byte. The frame's bytes
+// are the ones looked at, not the copy just written: loads of bytes stored
+// a moment before wait for the stores to land.
 __attribute__((always_inline)) inline bool read_str(Reader& r, std::string& out, size_t max) {
   if (!read_bytes(r, out, max)) return false;
-  if (detail::any_high(reinterpret_cast<const uint8_t*>(out.data()), out.size())) detail::mend_utf8(out);
+  const uint8_t* src = r.data + r.pos - out.size();
+  const size_t n = out.size();
+  if (const size_t high = detail::ascii_end(src, n); high != n)
+    if (const size_t common = detail::common_utf8_end(src, high, n); common != n) detail::mend_utf8(out, src, common);
   return true;
 }
 // A list count: at most `max` and no more than the bytes left.

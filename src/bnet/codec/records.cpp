@@ -1,6 +1,12 @@
 // Record primitives: in-place readers over a view and writers that append.
 #include "bnet/codec/bnet.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bnet {
 
 namespace {
@@ -45,8 +51,12 @@ namespace {
 // The length of the well-formed UTF-8 sequence at p, with n bytes there; 0
 // when there is none, and `bad` then gets the bytes of its longest start
 // that could still have been one (at least 1), which stand for one U+FFFD.
-size_t utf8_seq(const uint8_t* p, size_t n, size_t& bad) {
+inline size_t utf8_seq(const uint8_t* p, size_t n, size_t& bad) {
   const uint8_t c = p[0];
+  // The two- and three-byte letters of Vietnamese first, on a short path.
+  if (c >= 0xC2 && c <= 0xDF && n >= 2 && (p[1] & 0xC0) == 0x80) return 2;
+  if ((c & 0xF0) == 0xE0 && c != 0xE0 && c != 0xED && n >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80)
+    return 3;
   bad = 1;
   if (c < 0x80) return 1;
   size_t len;
@@ -73,24 +83,95 @@ size_t utf8_seq(const uint8_t* p, size_t n, size_t& bad) {
   return len;
 }
 
+#if defined(__SSE2__)
+inline __m128i each(uint8_t b) { return _mm_set1_epi8(static_cast<char>(b)); }
+// One bit for each of the 16 bytes, from the top bit of each.
+inline uint32_t bits(__m128i m) { return static_cast<uint32_t>(_mm_movemask_epi8(m)); }
+#endif
+
 }  // namespace
 
-void mend_utf8(std::string& s) {
-  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-  const size_t n = s.size();
-  size_t i = 0, bad = 0;
-  while (i < n && utf8_seq(p + i, n - i, bad) != 0) i += utf8_seq(p + i, n - i, bad);
-  if (i == n) return;
-  std::string out(s, 0, i);
-  while (i < n) {
-    const size_t len = utf8_seq(p + i, n - i, bad);
-    if (len != 0) {
-      out.append(s, i, len);
-      i += len;
+// Sixteen bytes are checked at once, by where their leads and continuation
+// bytes stand, with no walk from one sequence to the next. A block with
+// anything else (a four-byte letter, a lead whose second byte has a
+// narrower range, a broken sequence) stops the check; what it gives then is
+// the start of a block no sequence runs into, where the walk byte by byte
+// takes over. Without the vector instructions the walk does it all.
+size_t common_utf8_end(const uint8_t* p, size_t from, size_t n) {
+#if defined(__SSE2__)
+  uint32_t carry = 0;   // the continuation bytes the block before left to this one
+  size_t clean = from;  // the last block start no sequence ran over
+  for (size_t i = from; i < n; i += 16) {
+    __m128i v;
+    unsigned drop = 0;  // bytes of the block before i, checked already
+    if (n - i >= 16) {
+      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    } else if (n >= 16) {
+      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16));
+      drop = static_cast<unsigned>(16 - (n - i));
     } else {
+      alignas(16) uint8_t tail[16] = {};
+      std::memcpy(tail, p + i, n - i);
+      v = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
+    }
+    if (carry == 0) clean = i;
+    const uint32_t high = bits(v) >> drop;
+    if ((high | carry) == 0) continue;
+    const uint32_t cont = bits(_mm_cmpeq_epi8(_mm_and_si128(v, each(0xC0)), each(0x80))) >> drop;
+    const uint32_t lead = high & ~cont;
+    // The compares are signed: of the leads, those above 0xDF start three
+    // bytes or more, and those above 0xEF four or are no lead at all.
+    const uint32_t lead3 = lead & (bits(_mm_cmpgt_epi8(v, each(0xDF))) >> drop);
+    // C0 and C1 start overlong forms; after E0 and ED the second byte has a
+    // narrower range: the walk reads those.
+    const __m128i odd = _mm_or_si128(
+        _mm_or_si128(_mm_cmpgt_epi8(v, each(0xEF)), _mm_cmpeq_epi8(_mm_and_si128(v, each(0xFE)), each(0xC0))),
+        _mm_or_si128(_mm_cmpeq_epi8(v, each(0xE0)), _mm_cmpeq_epi8(v, each(0xED))));
+    // Every lead wants the next byte to continue it, a three-byte one the
+    // byte after too; exactly those bytes may be continuation bytes.
+    const uint32_t want = (lead << 1) | (lead3 << 2) | carry;
+    if ((((want & 0xFFFF) ^ cont) | (lead & (bits(odd) >> drop))) != 0) return clean;
+    carry = want >> 16;
+  }
+  return carry == 0 ? n : clean;
+#else
+  (void)p;
+  (void)n;
+  return from;
+#endif
+}
+
+void mend_utf8(std::string& s, const uint8_t* p, size_t from) {
+  const size_t n = s.size();
+  // Each sequence is decoded once, and the first that is not well-formed
+  // stops the walk.
+  size_t i = ascii_end(p, n, from), bad = 0, len = 0;
+  if (i == n) return;
+  for (;;) {
+    len = utf8_seq(p + i, n - i, bad);
+    if (len == 0) break;
+    i = ascii_end(p, n, i + len);
+    if (i == n) return;
+  }
+  // From there the text is copied, the stray bytes replaced; the sequence
+  // at i is already known to be broken.
+  const auto* bytes = reinterpret_cast<const char*>(p);
+  std::string out;
+  out.reserve(n + 2 * (n - i));
+  out.append(bytes, i);
+  for (;;) {
+    if (len == 0) {
       out += "\xEF\xBF\xBD";
       i += bad;
+    } else {
+      out.append(bytes + i, len);
+      i += len;
     }
+    const size_t run = ascii_end(p, n, i);
+    out.append(bytes + i, run - i);
+    i = run;
+    if (i == n) break;
+    len = utf8_seq(p + i, n - i, bad);
   }
   s = std::move(out);
 }

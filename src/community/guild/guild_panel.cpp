@@ -179,7 +179,7 @@ void drawGuild(int x, int y, bool embedded) {
   if (!embedded) gfx.fill({0, 0, 800, 600}, {0, 8, 24, 150});
   gfx.drawPivot("V/MyInfo/MP_Back_Guild", 0, static_cast<float>(x), static_cast<float>(y));
   gfx.text(g.is_object() ? "HỘI · " + jsonnum::str(g, "name", "") : std::string("BANG HỘI"), x + 14, y + 7, 15, kWhite,
-           true, 0, 400, true, TextFit::Keep);
+           true, 0, 400, true);
   searchTab(x, y);
   gfx.drawCentered("Guild/G_back00", 0, static_cast<float>(x + 107), static_cast<float>(y + 198));
   leftColumn(x, y);

@@ -49,7 +49,7 @@ void label(const std::string& t, int x, int y, int maxW = 78) { gfx.text(t, x, y
 // A heading strip; its heading stands `lift` pixels above the strip's top.
 void strip(int x, int y, int w, const std::string& t, int lift = 1) {
   gfx.fill({x, y, w, 16}, {0, 89, 189, 255});
-  gfx.text(t, x + 1, y - lift, 13, {0, 69, 156, 255}, true, 0, w - 2, false, TextFit::Keep);
+  gfx.text(t, x + 1, y - lift, 13, {0, 69, 156, 255}, true, 0, w - 2, false);
 }
 
 std::string seasonHeading(const json& h, size_t a) {
@@ -86,7 +86,7 @@ void drawTopList(const json& lad) {
   if (ladder.topAt == 0 || now - ladder.topAt > 30000) ladderTopReq();
   gfx.round({422, 275, 328, 223}, 6, {0, 59, 140, 255});
   const int64_t season = num(ladder.top, "season", num(lad, "s", 0));
-  gfx.text("XẾP HẠNG SIÊU CẤP · " + seasonRange(season), 432, 281, 13, kViewGold, true, 0, 308, true, TextFit::Keep);
+  gfx.text("XẾP HẠNG SIÊU CẤP · " + seasonRange(season), 432, 281, 13, kViewGold, true, 0, 308, true);
   gfx.text("Hạng", 430, 303, 11, kViewPale, true, 0, 0, true);
   gfx.text("Tên", 488, 303, 11, kViewPale, true, 0, 0, true);
   gfx.text("Điểm", 622, 303, 11, kViewPale, true, 0, 0, true);

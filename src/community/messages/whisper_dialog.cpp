@@ -56,7 +56,7 @@ void pmDraw() {
   gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90});
   gfx.drawPivot("V/NM/Dlg_NM-MsgGlobal", 0, 162, 83);
   gfx.round(kBox, 6, {8, 40, 96, 255});
-  gfx.text("Nhắn riêng với " + pmTo, 202, 175, 12, {255, 222, 90, 255}, true, 0, 395, true, TextFit::Keep);
+  gfx.text("Nhắn riêng với " + pmTo, 202, 175, 12, {255, 222, 90, 255}, true, 0, 395, true);
   // Lines that arrive while the conversation is open are read already.
   const std::vector<ChatLine>& lines = pmLog[pmTo];
   pmUnread[pmTo] = 0;

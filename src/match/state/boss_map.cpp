@@ -235,9 +235,12 @@ void bossLists(const json& boss, uint32_t now) {
   bmRows(boss, "rw", 4, b.rw, {kCell, kCell, kAny, kMs});
   bmRows(boss, "rk", 6, b.rk, {kCell, kCell, kAny, kMs, kReach, kAny});
   b.stn.clear();
+  // Entries naming the same key replace each other, so the map may stay
+  // small however long the list: the entries read are what is counted.
+  size_t stnRead = 0;
   for (const json& e : bmList(boss, "stn")) {
+    if (stnRead++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < 2 || !e[0].is_string()) continue;
-    if (b.stn.size() >= kMaxRows) break;
     b.stn[e[0].get<std::string>()] = bmIn(e[1], "stn", kMs);
   }
   // Negative: no avalanche.

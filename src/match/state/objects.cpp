@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "gfx/gfx.h"
+#include "match/state/state_internal.h"
 #include "match/state/state_read.h"
 #include "platform/platform.h"
 #include "match/state/state.h"
@@ -120,9 +121,13 @@ MapObject* firstBlockAt(int32_t col, int32_t row) {
   return nullptr;
 }
 
+// Each update names a cell of the field, and each looks for its object
+// among the map's: a list is read no further than the field has cells.
 void applyMoves(const json& mv, uint32_t now) {
   if (!mv.is_array()) return;
+  size_t left = fieldCells();
   for (const json& e : mv) {
+    if (left-- == 0) break;
     int32_t a[4];
     if (!cellsAt(e, 4, a)) continue;
     MapObject* m = firstBlockAt(a[0], a[1]);
@@ -137,7 +142,9 @@ void applyMoves(const json& mv, uint32_t now) {
 
 void applyPops(const json& pb) {
   if (!pb.is_array()) return;
+  size_t left = fieldCells();
   for (const json& e : pb) {
+    if (left-- == 0) break;
     int32_t a[2];
     if (!cellsAt(e, 2, a)) continue;
     omapState.edgeMap.erase({a[0], a[1]});
@@ -148,7 +155,9 @@ void applyPops(const json& pb) {
 
 void applySheetNames(const json& bh) {
   if (!bh.is_array()) return;
+  size_t left = fieldCells();
   for (const json& e : bh) {
+    if (left-- == 0) break;
     int32_t a[2];
     if (!cellsAt(e, 2, a) || e.size() < 3 || !e[2].is_string()) continue;
     const std::string& sheet = e[2].get_ref<const std::string&>();

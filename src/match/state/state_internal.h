@@ -7,6 +7,12 @@
 // tests each player, costs what a match can hold, not what was sent.
 inline constexpr size_t kStatePlayersMax = 32;
 
+// The cells of the field, one for each bomb, fire cell, item or trap it can
+// hold: those of W's grid, or of the canvas's view before a grid came, and
+// never more than a few times the view. A list of the state is read no
+// further, because every frame draws, walks and tests each of its entries.
+size_t fieldCells();
+
 // The player list of W rebuilt from "players"; srv stamps the histories,
 // recv is the receive time of the state.
 void statePlayers(const json& players, double srv, double recv);

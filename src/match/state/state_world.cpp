@@ -24,12 +24,23 @@ constexpr float kPickupReach = 32.0f;
 // The break stamps are trimmed once there are this many, dropping those
 // older than kBreakKeepMs.
 constexpr size_t kBreakTableMax = 300;
-// Bombs, fire cells, items and traps each lie one to a cell, and the fight
-// happens around the players: a few times the cells the canvas shows is
-// more than any match holds at once. Each list is read no further, because
-// every frame draws, walks and tests each entry of it.
-constexpr size_t kWorldListMax = 4 * jsonnum::range::kViewCols * jsonnum::range::kViewRows;
+// The cells the canvas shows; a map larger than the view scrolls, and the
+// fight happens around the players: a few times the view is more than any
+// match holds at once, whatever the size of its map.
+constexpr size_t kViewCells = size_t{jsonnum::range::kViewCols} * jsonnum::range::kViewRows;
+constexpr size_t kWorldListMax = 4 * kViewCells;
 constexpr uint32_t kBreakKeepMs = 3000;
+
+}  // namespace
+
+size_t fieldCells() {
+  size_t cols = 0;
+  for (const std::vector<int32_t>& row : W.grid) cols = std::max(cols, row.size());
+  const size_t cells = W.grid.size() * cols;
+  return cells == 0 ? kViewCells : std::min(cells, kWorldListMax);
+}
+
+namespace {
 
 bool listsPlayer(const json& st, const std::string& id) {
   if (!st.is_array() || id.empty()) return false;
@@ -131,8 +142,9 @@ void stateBombs(const json& bombs, double srv) {
   if (!bombs.is_array()) return;
   uint32_t now = nowTicks();
   bool remoteRecent = remoteUseTicks != 0 && now - remoteUseTicks <= kRemoteWindowMs;
+  const size_t most = fieldCells();
   for (const json& e : bombs) {
-    if (W.bombs.size() >= kWorldListMax) break;
+    if (W.bombs.size() >= most) break;
     if (!e.is_object()) continue;
     Bomb b = readBomb(e, now);
     if (at(e, "id").is_number()) {
@@ -148,8 +160,9 @@ void stateBombs(const json& bombs, double srv) {
 void stateBlasts(const json& blasts) {
   W.blasts.clear();
   if (!blasts.is_array()) return;
+  const size_t most = fieldCells();
   for (const json& e : blasts) {
-    if (W.blasts.size() >= kWorldListMax) break;
+    if (W.blasts.size() >= most) break;
     if (!e.is_object()) continue;
     Blast b;
     b.col = cell(at(e, "c"), 0);
@@ -171,9 +184,10 @@ void stateBlasts(const json& blasts) {
 void stateItems(const json& items) {
   std::vector<MapItem> before = std::move(W.items);
   W.items.clear();
+  const size_t most = fieldCells();
   if (items.is_array())
     for (const json& e : items) {
-      if (W.items.size() >= kWorldListMax) break;
+      if (W.items.size() >= most) break;
       if (e.is_object()) W.items.push_back(readItem(e));
     }
   objectsSync();
@@ -189,8 +203,9 @@ void stateItems(const json& items) {
 void stateTraps(const json& traps) {
   W.traps.clear();
   if (!traps.is_array()) return;
+  const size_t most = fieldCells();
   for (const json& e : traps) {
-    if (W.traps.size() >= kWorldListMax) break;
+    if (W.traps.size() >= most) break;
     if (!e.is_array() || e.size() < 4) continue;
     Trap t;
     t.col = cell(e[0], 0);

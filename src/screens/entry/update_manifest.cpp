@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <thread>
 
 #include "gfx/gfx.h"
@@ -43,6 +44,11 @@ bool skipped(const std::string& name, bool hd) {
   if (name.compare(0, 3, "hd_") == 0 && !hd) return true;
   return name == "Korvane.exe" || low == "korvane" || low.find(".txt") != std::string::npos;
 }
+
+// No release has listed more than a few dozen packs: a manifest naming more
+// files than this is not one the update host publishes, and hashing what it
+// lists would keep the check busy for as long as its length.
+constexpr size_t kManifestFilesMax = 1024;
 
 int64_t sizeOf(const json& v) { return jsonnum::byteCount(v); }
 
@@ -107,10 +113,14 @@ void takeManifest(const json& m) {
   if (const json& opt = jsonnum::at(m, "opt"); opt.is_array())
     for (const json& e : opt) entries.push_back(&e);
   const bool hd = wantHdPacks();
+  // Each file is checked once: a name listed again (in any letter case, for
+  // file systems that ignore it) adds nothing, and the first entry holds.
+  std::set<std::string> listed;
   for (const json* e : entries) {
     UpdFile f{jsonnum::str(*e, "name", ""), jsonnum::str(*e, "sha256", ""), sizeOf(jsonnum::at(*e, "size"))};
     if (!validName(f.name) || !validDigest(f.sha256)) return failManifest();
-    if (skipped(f.name, hd)) continue;
+    if (skipped(f.name, hd) || !listed.insert(txt::lowerAscii(f.name)).second) continue;
+    if (updList.size() >= kManifestFilesMax) return failManifest();
     updList.push_back(std::move(f));
   }
   updState = 1;

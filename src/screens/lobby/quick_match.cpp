@@ -31,7 +31,7 @@ void quickMatchDraw() {
   const uint32_t now = nowTicks();
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173, 255);
-  gfx.text("TÌM TRẬN NHANH · Đại chiến", 387, 251, 12, Color{255, 225, 138, 255}, true, 1, 240, true, TextFit::Keep);
+  gfx.text("TÌM TRẬN NHANH · Đại chiến", 387, 251, 12, Color{255, 225, 138, 255}, true, 1, 240, true);
   gfx.drawCentered("Bomb/Bomb00", static_cast<int>(now / 120), 387, 295, 1);
   gfx.text(quickMatchClock(now), 387, 313, 16, kWhite, true, 1, 0, true);
   gfx.text(quickMatchStatus(queueCount), 387, 335, 11, Color{159, 196, 240, 255}, false, 1, 240, true);

@@ -246,6 +246,33 @@ TEST(Strings, TextsAreReadAsWellFormedUtf8AndBytesAsTheyAre) {
       {"an encoded surrogate", "\xED\xA0\x80", bad + bad + bad},
       {"past U+10FFFF", "\xF4\x90\x80\x80", bad + bad + bad + bad},
       {"leads F5 and FF", "\xF5\xFF", bad + bad},
+      {"the first and last letters of each length stay",
+       "\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+       "\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+      {"overlong three- and four-byte forms", "\xE0\x9F\xBF\xF0\x8F\xBF\xBF", bad + bad + bad + bad + bad + bad + bad},
+      {"a four-byte letter cut short at the end", "ab\xF0\x9F\x98", "ab" + bad},
+      {"a broken letter between whole ones", "ờ\xE1\xBBờ", "ờ" + bad + "ờ"},
+      // Plain runs are read eight bytes at a time: letters and stray bytes
+      // on either side of that step.
+      {"letters at the ends of plain runs", "abcdefg\xC3\xA0" "bcdefgh\xE1\xBB\x9D" "12345678",
+       "abcdefg\xC3\xA0" "bcdefgh\xE1\xBB\x9D" "12345678"},
+      {"stray bytes after plain runs", "abcdefgh\x80" "abcdefg\xFF" "abcdefghijklmnop\xC3",
+       "abcdefgh" + bad + "abcdefg" + bad + "abcdefghijklmnop" + bad},
+      // From the first byte above 0x7F on, sixteen bytes are checked at
+      // once: letters across that step, stray bytes just past it, the last
+      // block shorter than sixteen, and the rarer letters after a clean block.
+      {"a letter across sixteen bytes", "ờ" + std::string(12, 'a') + "ờx", "ờ" + std::string(12, 'a') + "ờx"},
+      {"a letter just past sixteen bytes", "ờ" + std::string(13, 'a') + "àx", "ờ" + std::string(13, 'a') + "àx"},
+      {"a lead cut short across sixteen bytes", "ờ" + std::string(12, 'a') + "\xE1\xBBx",
+       "ờ" + std::string(12, 'a') + bad + "x"},
+      {"a stray byte in a short last block", "ờ" + std::string(20, 'a') + "à\xFF", "ờ" + std::string(20, 'a') + "à" + bad},
+      {"a lead at the end of a long text", "ờ" + std::string(13, 'a') + "\xC3", "ờ" + std::string(13, 'a') + bad},
+      {"E0, ED and four-byte letters after a clean block", "ờờờờờờ\xE0\xA0\x80\xED\x9F\xBF\xF0\x9F\x98\x80",
+       "ờờờờờờ\xE0\xA0\x80\xED\x9F\xBF\xF0\x9F\x98\x80"},
+      {"C1 and E0 forms that are not letters, in a long text", "ờờờờờờ\xC1\xBF\xE0\x80\x80",
+       "ờờờờờờ" + bad + bad + bad + bad + bad},
+      {"a stray byte, then a long plain run and a letter", "\xFF" + std::string(17, 'a') + "\xC3\xA0",
+       bad + std::string(17, 'a') + "\xC3\xA0"},
       {"a chat name of stray bytes", std::string(32, '\x9D'), [&] {
          std::string s;
          for (int i = 0; i < 32; ++i) s += bad;
@@ -270,6 +297,53 @@ TEST(Strings, TextsAreReadAsWellFormedUtf8AndBytesAsTheyAre) {
     bnet::Reader f = bnet::reader(in);
     EXPECT_TRUE(bnet::Fields(f).str(field, 64).ok());
     EXPECT_EQ(field, c.text);
+  }
+}
+
+// Texts of many pieces, each read as it would be alone: wherever the pieces
+// fall against the blocks the reader checks at once, the text comes out the
+// same. A piece that ends in a broken lead is followed by a plain letter,
+// which no lead takes.
+TEST(Strings, TextsOfManyPiecesReadAsTheirPieces) {
+  const std::string bad = "\xEF\xBF\xBD";
+  struct Piece {
+    std::string in, text;
+    bool brokenEnd = false;
+  };
+  const Piece pieces[] = {{"a", "a"},
+                          {"xin ", "xin "},
+                          {"à", "à"},
+                          {"ờ", "ờ"},
+                          {"\xE0\xA0\x80", "\xE0\xA0\x80"},
+                          {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+                          {"\x80", bad},
+                          {"\xC0\x80", bad + bad},
+                          {"\xED\xA0\x80", bad + bad + bad},
+                          {"\xFF", bad},
+                          {"\xE1\xBB", bad, true},
+                          {"\xC3", bad, true}};
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string in, text;
+    const size_t count = 1 + next(30);
+    for (size_t k = 0; k < count; ++k) {
+      const Piece& piece = pieces[next(std::size(pieces))];
+      in += piece.in;
+      text += piece.text;
+      if (piece.brokenEnd) {
+        in += "b";
+        text += "b";
+      }
+    }
+    std::string frame, out;
+    bnet::put_str(frame, in, 1000);
+    bnet::Reader r = bnet::reader(frame);
+    ASSERT_TRUE(bnet::read_str(r, out, 1000));
+    ASSERT_EQ(out, text) << hexOf(in);
   }
 }
 

@@ -112,6 +112,35 @@ TEST_F(StateWorld, FireItemsAndTrapsWithTheirDefaultsAndShapes) {
   EXPECT_EQ(W.traps[1].variant, "h");
 }
 
+// A state of 4 MB, its lists filled with copies of one entry: each is read
+// no further than the field has cells, one entry to a cell; before the
+// first grid, the cells the canvas shows.
+TEST_F(StateWorld, EachListOfA4MbStateHoldsWhatTheFieldCanHold) {
+  const json entries[] = {{{"c", 3}, {"r", 4}, {"id", 7}, {"x", 130.5}, {"y", 170.0}},
+                          {{"c", 1}, {"r", 2}, {"k", 0}, {"d", 6}, {"t", 0.1}},
+                          {{"c", 1}, {"r", 1}, {"kind", 33}, {"fx", {10, 20, 200}}},
+                          {1, 2, "web", "a"}};
+  json big = json::object();
+  const char* lists[] = {"bombs", "blasts", "items", "traps"};
+  for (size_t k = 0; k < std::size(lists); ++k) {
+    json& list = big[lists[k]] = json::array();
+    const size_t copies = (1u << 20) / entries[k].dump().size();
+    for (size_t i = 0; i < copies; ++i) list.push_back(entries[k]);
+  }
+  ASSERT_GE(big.dump().size(), 3u << 20);
+  const auto sizes = [] { return std::vector<size_t>{W.bombs.size(), W.blasts.size(), W.items.size(), W.traps.size()}; };
+  state(big);
+  EXPECT_EQ(sizes(), std::vector<size_t>(4, 20 * 15));
+  // A field of 15 columns and 13 rows.
+  W.grid.assign(13, std::vector<int32_t>(15, 0));
+  state(big);
+  EXPECT_EQ(sizes(), std::vector<size_t>(4, 15 * 13));
+  // A state's own few entries are all read.
+  state({{"bombs", {entries[0], entries[0]}}, {"items", {entries[2]}}});
+  EXPECT_EQ(W.bombs.size(), 2u);
+  EXPECT_EQ(W.items.size(), 1u);
+}
+
 TEST_F(StateWorld, AVanishedCollectableUnderAPlayerIsTaken) {
   struct Case {
     int kind;

@@ -103,6 +103,41 @@ TEST_F(ManifestTest, FileCheckKeepsOnlyStaleFilesInOrder) {
   EXPECT_TRUE(updFiles.empty());
 }
 
+// A file named again is checked once, in the letter case of its first
+// entry; a list of more files than any release names is no manifest.
+TEST_F(ManifestTest, EachFileIsListedOnceAndTheListIsHeld) {
+  put("same.dat", "same");
+  json files = json::array();
+  for (int i = 0; i < 21000; ++i) {
+    files.push_back(zt::entryFor("same.dat", "same"));
+    files.push_back(zt::entryFor(i % 2 ? "Gone.dat" : "gone.dat", "x"));
+  }
+  takeManifest(manifestWith(files, json::array({zt::entryFor("SAME.dat", "other")})));
+  EXPECT_EQ(updState, 1);
+  ASSERT_TRUE(checkDone());
+  ASSERT_EQ(updList.size(), 2u);
+  EXPECT_EQ(updList[0].name, "same.dat");
+  EXPECT_EQ(updList[1].name, "gone.dat");
+  ASSERT_EQ(updFiles.size(), 1u);
+  EXPECT_EQ(updFiles[0].name, "gone.dat");
+
+  for (const int count : {1024, 1025}) {
+    SCOPED_TRACE(count);
+    updaterReset();
+    files = json::array();
+    for (int i = 0; i < count; ++i) files.push_back({{"name", "p" + std::to_string(i) + ".dat"}, {"sha256", kDigest}});
+    takeManifest(manifestWith(files));
+    if (count == 1024) {
+      EXPECT_EQ(updState, 1);
+      ASSERT_TRUE(checkDone());
+      EXPECT_EQ(updList.size(), 1024u);
+    } else {
+      EXPECT_EQ(updState, 3);
+      EXPECT_EQ(updError, "Danh sách cập nhật không hợp lệ.");
+    }
+  }
+}
+
 // Quitting while the check still hashes: the exit destroys the updater's
 // list, its result and the folder's name, none of which the check thread
 // may still be using.
