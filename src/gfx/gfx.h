@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +114,10 @@ enum class TextFit { Shrink, Keep };
 // The most characters a line of maxW logical pixels can show. A text is
 // held to this many before it is measured, so its length costs nothing.
 size_t lineHold(int maxW);
+// The start of a text that a line drawn without a width can show, with room
+// to spare (every character at its longest): what a caller that frames a
+// long text in other characters needs to copy of it.
+std::string_view lineHead(std::string_view text);
 // A text cut to maxW logical pixels with the ellipsis after it, the longest
 // start of it that fits, one character at the least; the text itself when it
 // fits. Only the characters a line of maxW can show are measured.
@@ -337,6 +342,16 @@ class Gfx {
   uint64_t textBytes = 0;
   std::unordered_map<std::string, int> widthCache;
   std::unordered_map<std::string, std::string> cutCache;
+  // The lines held lately without a width, each by the first bytes that
+  // decide its cut, so a label drawn and measured in one frame does not
+  // walk, copy and hash its text for every call.
+  struct HeldLine {
+    int px = 0;
+    bool bold = false;
+    std::string head, cut;
+  };
+  std::array<HeldLine, 32> heldLines;
+  size_t heldNext = 0;
   // Changes whenever measured text widths may change (fonts reopened, the
   // scale changed), so layouts kept from earlier frames know to redo theirs.
   uint32_t widthEpoch = newWidthEpoch();

@@ -317,14 +317,25 @@ constexpr int kCanvasW = 800;
 // such a line holds, else its first characters cut to the canvas with the
 // ellipsis (they are wider than the canvas, so the cut always comes). The cut
 // is kept where a label cut to the canvas's width keeps it. The reference
-// lasts until the next cut is stored.
+// lasts until the next cut is stored or held.
 const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold) {
   const size_t most = lineHold(kCanvasW);
   if (t.size() <= most) return t;  // no more characters than bytes
+  const int px = pixelSize(size);
+  // The characters kept end where the first bytes say (a character reads at
+  // most three bytes past its first), so a text that starts with the bytes
+  // of a line held lately has its cut.
+  // The newest first: a label is measured right after it is drawn.
+  for (size_t k = 1; k <= g.heldLines.size(); ++k) {
+    const Gfx::HeldLine& h = g.heldLines[(g.heldNext - k) % g.heldLines.size()];
+    if (h.px == px && h.bold == bold && !h.head.empty() && t.size() >= h.head.size() &&
+        t.compare(0, h.head.size(), h.head) == 0)
+      return h.cut;
+  }
   const size_t end = heldEnd(t, most);
   if (end == t.size()) return t;
   char head[48];
-  std::snprintf(head, sizeof head, "%d|%d|%d+|", pixelSize(size), bold ? 1 : 0, kCanvasW);
+  std::snprintf(head, sizeof head, "%d|%d|%d+|", px, bold ? 1 : 0, kCanvasW);
   std::string key = head;
   key.append(t, 0, end);
   auto it = g.cutCache.find(key);
@@ -334,7 +345,13 @@ const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold) {
     if (g.cutCache.size() > 4000) g.cutCache.clear();
     it = g.cutCache.emplace(std::move(key), std::move(cut)).first;
   }
-  return it->second;
+  if (t.size() < end + 3) return it->second;
+  Gfx::HeldLine& h = g.heldLines[g.heldNext++ % g.heldLines.size()];
+  h.px = px;
+  h.bold = bold;
+  h.head.assign(t, 0, end + 3);
+  h.cut = it->second;
+  return h.cut;
 }
 
 }  // namespace
@@ -342,6 +359,8 @@ const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold) {
 // No glyph of the client's fonts at its smallest size is narrower than half
 // a pixel, marks written apart from their letter included.
 size_t lineHold(int maxW) { return 2 * (size_t)std::max(maxW, 0) + 8; }
+
+std::string_view lineHead(std::string_view text) { return text.substr(0, 4 * (lineHold(kCanvasW) + 1)); }
 
 std::string cutText(const std::string& text, int size, bool bold, int maxW, const std::string& ellipsis) {
   if (text.empty() || maxW <= 0) return text;

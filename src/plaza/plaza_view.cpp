@@ -197,7 +197,7 @@ void sqPlayerOverlays(uint32_t now) {
     gfx.text(p.name, sx, sy + 17, 11, mine ? Color{255, 207, 63, 255} : Color{191, 224, 255, 255}, false, 1, 0, true);
     auto title = W.titles.find(p.id);
     if (title != W.titles.end() && !title->second.empty())
-      gfx.text("«" + title->second + "»", sx, sy + 30, 9, {255, 216, 107, 255}, true, 1, 0, true);
+      gfx.text("«" + std::string(lineHead(title->second)) + "»", sx, sy + 30, 9, {255, 216, 107, 255}, true, 1, 0, true);
     const bool signed_ = sqSignShown(p.id, now);
     if (signed_) sqDrawSign(SQS.signs[p.id], sx, sy, now);
     auto bubble = SQS.bubbles.find(p.id);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "gfx_fixture.h"
 #include "platform/platform.h"
@@ -162,6 +163,40 @@ TEST_F(TextTest, ATextWithoutAWidthIsHeldToWhatTheCanvasCanShow) {
   }
   // What a player sees of a short text does not change.
   EXPECT_EQ(gfx.textW(kVi, 11, false), gfx.textWRaw(kVi, 11, false));
+}
+
+// A held line is found again by the bytes that decide its cut, and only by
+// them: each text, measured among others that share its start, measures as
+// it does alone.
+TEST_F(TextTest, AHeldLineIsReusedOnlyForTheBytesThatDecideItsCut) {
+  const size_t most = lineHold(800);
+  const std::string start(most - 1, 'w');
+  const std::vector<std::string> texts = {
+      start + "\xE1\xBA" + std::string(50, 'i'),      // the last character is two bytes long
+      start + "\xE1\xBA\xA0" + std::string(50, 'i'),  // ... three
+      start + "\xE1\xBA\xA0" + std::string(60, 'm'),  // the same kept characters, another tail
+      start + "ab",
+  };
+  std::vector<int> fresh;
+  for (const std::string& t : texts) {
+    gfx.heldLines = {};
+    gfx.cutCache.clear();
+    gfx.widthCache.clear();
+    fresh.push_back(gfx.textW(t, 11, false));
+  }
+  gfx.heldLines = {};
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(gfx.textW(texts[i], 11, false), fresh[i]) << i;
+  // A framed title copies only what its line can show, and draws the same.
+  std::string title;
+  for (int i = 0; i < 2000; ++i) title += "Người dàiữ";
+  const std::string framed = "[" + std::string(lineHead(title)) + "]";
+  EXPECT_LT(framed.size(), 4 * most + 8);
+  EXPECT_EQ(gfx.textW(framed, 11, false), gfx.textW("[" + title + "]", 11, false));
+  gfx.textCache.clear();
+  gfx.text(framed, 400, 0, 11, Color{0, 255, 0, 255}, false, 1, 0, true);
+  gfx.text("[" + title + "]", 400, 0, 11, Color{0, 255, 0, 255}, false, 1, 0, true);
+  EXPECT_EQ(gfx.textCache.size(), 2u) << "the shadow and the label, once each";
 }
 
 // Stray continuation bytes are drawn one glyph each, so each counts as a

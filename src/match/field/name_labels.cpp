@@ -4,6 +4,7 @@
 #include "match/field/name_labels.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "records/records.h"
 #include "match/figures/figures.h"
@@ -28,12 +29,16 @@ Color labelTeamColour(const std::string& mode, int team) {
 
 namespace {
 
-std::string labelTitleOf(const Pl& p) {
+// The player's title as the server sent it, or an empty view. It stays
+// valid while the room (or my adventure state) is unchanged, which holds for
+// the frame it is drawn in.
+std::string_view labelTitleOf(const Pl& p) {
+  auto str = [](const json& v) { return v.is_string() ? std::string_view(v.get_ref<const std::string&>()) : ""; };
   if (p.id == myPid) {
     const json& r = rqState.rpg;
     if (r.is_object()) {
       auto t = r.find("title");
-      if (t != r.end() && t->is_string()) return t->get<std::string>();
+      if (t != r.end()) return str(*t);
     }
     return "";
   }
@@ -43,11 +48,11 @@ std::string labelTitleOf(const Pl& p) {
   for (const json& e : *players) {
     if (!e.is_object()) continue;
     auto id = e.find("id");
-    if (id == e.end() || !id->is_string() || id->get<std::string>() != p.id) continue;
+    if (id == e.end() || !id->is_string() || id->get_ref<const std::string&>() != p.id) continue;
     auto slot = e.find("slot");
     if (slot == e.end() || !slot->is_object()) return "";
     auto t = slot->find("rtl");
-    return t != slot->end() && t->is_string() ? t->get<std::string>() : "";
+    return t != slot->end() ? str(*t) : "";
   }
   return "";
 }
@@ -115,9 +120,9 @@ void drawNameLabels() {
     const int grade = gradeIt == W.ladderGrade.end() ? 0 : gradeIt->second;
     const int s = validLadderGrade(grade) ? 7 : 0;
     const bool nameShown = me ? showMyName : showNames;
-    const std::string title = labelTitleOf(p);
+    const std::string_view title = labelTitleOf(p);
     if (!title.empty() && showDeco)
-      gfx.text("[" + title + "]", static_cast<int>(p.x) + v.ox,
+      gfx.text("[" + std::string(lineHead(title)) + "]", static_cast<int>(p.x) + v.ox,
                static_cast<int>(nameShown ? labelY - 14 : labelY) + v.oy, 11, Color{0, 255, 0, 255}, false, 1, 0,
                true);
     if (adventure) drawLabelHpBar(p, v.ox, v.oy);
