@@ -48,7 +48,7 @@ std::string bannerTitle() {
   // text layer holds it there): the rest is not copied every frame.
   const json& name = jsonnum::at(channel, "name");
   const std::string_view shown = name.is_string() ? std::string_view(name.get_ref<const std::string&>()) : "";
-  return channelTabTitle() + " · " + std::string(shown.substr(0, 4 * (lineHold(800) + 1)));
+  return channelTabTitle() + " · " + std::string(lineHead(shown));
 }
 
 void drawChannelBanner() {
