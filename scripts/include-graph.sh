@@ -576,4 +576,228 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
   }
 ' | { if [ "$mode" = check ] || [ "$mode" = opened ]; then cat; else LC_ALL=C sort -k2,2 -k4,4; fi; } || rc=$?
 [ "$rc" -ne 0 ] || [ -z "$links" ] || rc=1
+[ "$mode" = check ] || [ "$mode" = opened ] || exit "$rc"
+
+# The tools the tests run, the test server and the pack writer, stand on
+# floors of their own. Each builds one library from its rooms, listed bottom
+# floor first in its CMakeLists.txt ("set(NAME_rooms …)"), and stands on one
+# of the client's floors ("set(NAME_floor …)"). A room includes only the
+# rooms below it and the client's floors up to that one, each through its
+# door (of the client's floors, as for the tests, any header: the test
+# server speaks the codec's and the network layer's insides); a tool whose
+# folder has a door of its own (tools/mkpack/mkpack.h) is
+# entered from outside through that door only, the others through the door
+# of each room. Its folder holds its program's source and its door beside
+# the rooms, and a folder that gathers rooms (tools/testserver/demo) holds
+# nothing. The tests, the benchmarks and the fuzz targets include a tool
+# only through its doors, and no tool includes them. "T dir root floor
+# program" describes a tool, "R dir room" each of its rooms in order.
+tooldesc=""
+for cm in tools/*/CMakeLists.txt; do
+  dir=${cm%/CMakeLists.txt}; name=${dir#tools/}
+  rooms=$(awk -v v="${name}_rooms" '
+    !on && index($0, "set(" v " ") { on = 1; $0 = substr($0, index($0, "set(" v " ") + length(v) + 5) }
+    on { if (i = index($0, ")")) { print substr($0, 1, i - 1); exit } print }' "$cm" | tr -s ' \n\t' ' ')
+  [ -n "${rooms// /}" ] || continue
+  floor=$(sed -nE "s/^[[:space:]]*set\\(${name}_floor ([A-Za-z0-9_]+)\\).*/\\1/p" "$cm")
+  grep -qE "^$floor src/" <<< "${libs//$'\n'/$'\n'}" 2>/dev/null || printf '%s\n' "$libs" | grep -q "^$floor " ||
+    { echo "$cm: ${name}_floor names no library of CMakeLists.txt" >&2; exit 2; }
+  if grep -qE 'target_include_directories\([^)]*\$\{CMAKE_CURRENT_SOURCE_DIR\}\)' "$cm"; then incroot=$dir
+  else incroot=$(sed -nE 's/.*target_include_directories\([^)]*\$\{CMAKE_SOURCE_DIR\}\/([^ )]+)\).*/\1/p' "$cm" | head -n1); fi
+  [ -n "$incroot" ] || { echo "$cm: no include folder" >&2; exit 2; }
+  prog=$(sed -nE 's/^[[:space:]]*add_executable\([^ ]+ ([A-Za-z0-9_]+\.cpp)\).*/\1/p' "$cm" | head -n1)
+  tooldesc+="T $dir $incroot $floor $dir/$prog"$'\n'
+  for r in $rooms; do tooldesc+="R $dir $dir/$r"$'\n'; done
+done
+[ -n "$tooldesc" ] || exit "$rc"
+tooldirs=$(printf '%s\n' "$tooldesc" | awk '$1 == "T" { print $2 }')
+
+# shellcheck disable=SC2086
+tlinks=$(find $tooldirs -type l | LC_ALL=C sort | while read -r l; do
+  echo "LINK    $l -> $(readlink "$l") (a link under a tool's folder is refused: put the file itself there)"; done)
+[ -z "$tlinks" ] || { printf '%s\n' "$tlinks"; rc=1; }
+
+tdeps=/dev/null
+if [ "$mode" = opened ]; then
+  tdeps=$tmp/tooldeps
+  ninja -C "$build" -t targets all | LC_ALL=C awk -v tools="$tooldesc" '
+    BEGIN { n = split(tools, l, "\n"); for (i = 1; i <= n; i++) { split(l[i], f, " "); if (f[1] == "T") dir[f[2]] = 1 } }
+    { o = $0; sub(/: .*/, "", o) }
+    o ~ /\.o$/ { for (d in dir) if (index(o, d "/CMakeFiles/") == 1 && o !~ /\/CMakeFiles\/[^\/]*\.dir\/[^\/]*\.cpp\.o$/ || (index(o, d "/CMakeFiles/") == 1 && o ~ /\/Unity\//)) print o }
+  ' | LC_ALL=C sort -u > "$tmp/toolobjects"
+  if [ -s "$tmp/toolobjects" ]; then xargs ninja -C "$build" -t deps < "$tmp/toolobjects" > "$tdeps"; fi
+fi
+
+# shellcheck disable=SC2086
+{ find src $tooldirs tests bench fuzz -type f 2>/dev/null; } | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" \
+  -v tools="$tooldesc" -v depsfile="$tdeps" -v root="$root" -v build="${build:-}" '
+  function folder(p) { if (p !~ /\//) return ""; sub(/\/[^\/]*$/, "", p); return p }
+  function base(d) { sub(/.*\//, "", d); return d }
+  function inside(d, g) { return d == g || index(d, g "/") == 1 }
+  function clean(p,   n, part, i, out, k) {
+    n = split(p, part, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+      if (part[i] == "" || part[i] == ".") continue
+      if (part[i] == ".." && k > 0 && out[k] != "..") { k--; continue }
+      out[++k] = part[i]
+    }
+    p = ""
+    for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
+    return p
+  }
+  function fault(kind, msg) { if (!((kind msg) in told)) { told[kind msg] = 1; print kind msg }; bad = 1 }
+  # The floor of a folder of src/ (relative to src/): its library, else the
+  # highest library inside it; -1 for a folder of none.
+  function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
+  # The tool a file lies in, or "".
+  function toolOf(p,   t) { for (t in tdir) if (inside(p, t)) return t; return "" }
+  # The floor of a tool'"'"'s folder: its room, the top for the tool'"'"'s own
+  # folder (its program and door), -1 for any other.
+  function tfloor(d, t) { return (d in rfloor) ? rfloor[d] : d == t ? ntop[t] : -1 }
+  function users(p) { return index(p, "tests/") == 1 || index(p, "bench/") == 1 || index(p, "fuzz/") == 1 }
+  # As the compiler looks: beside the file (quoted only), then in src/, in
+  # the tool'"'"'s own include folder or, from a test, its own folder and then
+  # every tool'"'"'s.
+  function resolve(p, written, quoted,   c, t, r) {
+    if (quoted) { c = clean(folder(p) "/" written); if (c in file) return c }
+    c = clean("src/" written); if (c in file) return c
+    t = toolOf(p)
+    if (t != "") { c = clean(troot[t] "/" written); return (c in file) ? c : "" }
+    r = p; sub(/\/.*/, "", r)
+    c = clean(r "/" written); if (c in file) return c
+    for (t in tdir) { c = clean(troot[t] "/" written); if (c in file) return c }
+    return ""
+  }
+  function scan(p,   ln, line, quoted, written, to) {
+    scanned[p] = 1; ln = 0
+    while ((getline line < p) > 0) {
+      ln++
+      if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) continue
+      sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+      quoted = substr(line, 1, 1) == "\""
+      written = substr(line, 2)
+      if (!sub(quoted ? "\".*" : ">.*", "", written)) continue
+      to = resolve(p, written, quoted)
+      if (to == "") continue
+      adj[p] = adj[p] SUBSEP to
+      if (mode == "check") edge(p ":" ln, p, to, quoted ? "\"" written "\"" : "<" written ">")
+    }
+    close(p)
+  }
+  function edge(where, p, to, written,   pt, tt, s, d, fl, ff, ft, td, shown) {
+    pt = toolOf(p); tt = toolOf(to)
+    shown = to " (written " written ")"
+    if (pt == "") {
+      if (tt == "" || !users(p)) return
+      if (tdoor[tt] != "") {
+        if (to != tdoor[tt]) fault("NO DOOR ", where " includes " shown " (outside " tt "/ only " tdoor[tt] ")")
+      } else if (!(folder(to) in rfloor) || to != folder(to) "/" base(folder(to)) ".h")
+        fault("NO DOOR ", where " includes " shown " (outside " folder(to) "/ only its door)")
+      return
+    }
+    if (folder(to) == folder(p)) return
+    if (index(to, "src/") == 1) {
+      s = substr(to, 5); d = folder(s)
+      if (d == "") return
+      fl = floorOf(d)
+      if (fl < 0) return
+      if (fl > tbase[pt]) fault("UP      ", where " includes " shown ", above " lname[tbase[pt]] ", the floor " pt "/ stands on")
+      return
+    }
+    if (tt != pt) { fault("OUTSIDE ", where " includes " shown " (outside the floors of " pt "/)"); return }
+    ff = tfloor(folder(p), pt); td = folder(to); ft = tfloor(td, pt)
+    if (ff < 0 || ft < 0) return
+    if (ft > ff) fault("UP      ", where " includes " shown)
+    if (td != pt && to != td "/" base(td) ".h") fault("NO DOOR ", where " includes " shown)
+  }
+  function closure(s,   stack, n, x, part, m, k) {
+    if (s in closed) return
+    closed[s] = 1
+    if (!(s in scanned)) scan(s)
+    n = 1; stack[1] = s
+    while (n > 0) {
+      x = stack[n--]
+      m = split(adj[x], part, SUBSEP)
+      for (k = 1; k <= m; k++)
+        if (part[k] != "" && !((s SUBSEP part[k]) in reach)) {
+          reach[s SUBSEP part[k]] = 1
+          if (!(part[k] in scanned)) scan(part[k])
+          stack[++n] = part[k]
+        }
+    }
+  }
+  function rel(f) {
+    if (substr(f, 1, 1) != "/") f = build "/" f
+    f = "/" clean(f)
+    return index(f, root "/") == 1 ? substr(f, length(root) + 2) : f
+  }
+  # What the compiler opened for each object of a tool, read as in the
+  # libraries'"'"' check: each file a source opened is reached by include lines
+  # from it, whose every step the text check holds to the floors.
+  function opened(   line, obj, u, l2, cur, f, srcs, buildrel, t) {
+    buildrel = rel(build)
+    while ((getline line < depsfile) > 0) {
+      if (line !~ /^[ \t]/) {
+        if (line == "") continue
+        obj = line; sub(/: .*/, "", obj)
+        if (line !~ /\(VALID\)[ \t]*$/) { print "no current dependency list for " obj ": build first" > "/dev/stderr"; stale = 1 }
+        for (f in srcs) delete srcs[f]
+        if (obj ~ /\/Unity\/[^\/]*\.o$/) {
+          u = build "/" obj; sub(/\.o$/, "", u)
+          while ((getline l2 < u) > 0)
+            if (match(l2, /^#include "[^"]*"/)) srcs[rel(substr(l2, 11, RLENGTH - 11))] = 1
+          close(u)
+        } else {
+          u = obj; sub(/\/CMakeFiles\/[^\/]*\.dir\//, "/", u); sub(/\.o$/, "", u)
+          srcs[clean(u)] = 1
+        }
+        cur = ""
+        continue
+      }
+      f = line; sub(/^[ \t]+/, "", f); f = rel(f)
+      if (f in srcs) { cur = f; continue }
+      if (cur == "" || index(f, "/") == 1 || index(f, "../") == 1 || inside(f, buildrel) || f == "src/pch.h") continue
+      closure(cur)
+      if ((cur SUBSEP f) in reach) continue
+      t = toolOf(f)
+      if (t != "" && t != toolOf(cur) || users(f)) fault("OUTSIDE ", cur " opens " f ", outside the floors of " toolOf(cur) "/")
+      else fault("UNSEEN  ", cur " opens " f ", which no include line read from it leads to")
+    }
+    close(depsfile)
+  }
+  BEGIN {
+    n = split(libs, list, "\n")
+    for (i = 1; i <= n; i++) { split(list[i], f, " "); floor[f[2]] = i; lname[i] = f[1]; libfloor[f[1]] = i }
+    for (d in floor)
+      for (g = folder(d); g != ""; g = folder(g))
+        if (!(g in floor) && floor[d] > group[g]) group[g] = floor[d]
+    n = split(tools, list, "\n")
+    for (i = 1; i <= n; i++) {
+      split(list[i], f, " ")
+      if (f[1] == "T") { tdir[f[2]] = 1; troot[f[2]] = f[3]; tbase[f[2]] = libfloor[f[4]]; prog[f[5]] = 1; nr[f[2]] = 0 }
+      if (f[1] == "R") {
+        rfloor[f[3]] = ++nr[f[2]]; ntop[f[2]] = nr[f[2]] + 1
+        for (g = folder(f[3]); g != f[2] && g != ""; g = folder(g)) tgroup[g] = f[2]
+      }
+    }
+  }
+  { file[$0] = 1; files[++nf] = $0 }
+  END {
+    for (g in group) if (("src/" g "/" base(g) ".h") in file) door[g] = g "/" base(g) ".h"
+    for (t in tdir) tdoor[t] = ((t "/" base(t) ".h") in file) ? t "/" base(t) ".h" : ""
+    for (i = 1; i <= nf; i++) {
+      p = files[i]; t = toolOf(p)
+      if (t == "" || base(p) == "CMakeLists.txt") continue
+      d = folder(p)
+      if (d in rfloor) continue
+      if (d == t) { if (!(p in prog) && p != tdoor[t]) fault("NO FLOOR ", p " (" t "/ holds its rooms, its program'"'"'s source and its door, nothing else)"); continue }
+      if (d in tgroup) fault("NO FLOOR ", p " (" d "/ only gathers rooms: it holds nothing itself)")
+      else fault("NO FLOOR ", p " (no room of " t "/ is built from " d "/)")
+    }
+    if (mode == "check")
+      for (i = 1; i <= nf; i++) if (toolOf(files[i]) != "" || users(files[i])) scan(files[i])
+    if (mode == "opened") opened()
+    exit stale ? 2 : bad
+  }
+' || { r=$?; [ "$rc" -ne 0 ] || rc=$r; }
 exit "$rc"

@@ -6,7 +6,7 @@
 
 #include "demo/rooms/demo_match.h"
 #include "demo/rooms/demo_rooms_state.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 

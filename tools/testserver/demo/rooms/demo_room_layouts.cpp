@@ -8,7 +8,7 @@
 #include "bnet/codec/bnet.h"
 #include "demo/rooms/demo_adventure_stage.h"
 #include "demo/rooms/demo_match.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 

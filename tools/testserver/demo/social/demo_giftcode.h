@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

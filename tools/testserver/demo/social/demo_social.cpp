@@ -9,9 +9,7 @@
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
 #include "demo/social/demo_giftcode.h"
-#include "frames/frames_guild_ladder.h"
-#include "frames/frames_lobby_features.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 #include "json.h"
 
 namespace ts {
