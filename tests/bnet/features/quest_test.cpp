@@ -6,7 +6,7 @@
 #include "bnet/events.h"
 #include "bnet/features/features.h"
 #include "bnet/requests.h"
-#include "frames/frames_event_features.h"
+#include "frames/frames.h"
 
 namespace {
 
