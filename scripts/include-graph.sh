@@ -90,13 +90,29 @@ if [ "$mode" = symbols ]; then
     [ -n "$a" ] || { echo "libzx_$name.a not in $build: build it first" >&2; exit 2; }
     archives+=("$a")
   done <<< "$libs"
+  # The tools' libraries (the test server's, the pack writer's) stand on the
+  # client's floor their CMakeLists.txt names ("set(NAME_floor …)"): they use
+  # nothing of a library above it, and no library of the client uses theirs.
+  toollibs=""
+  for cm in tools/*/CMakeLists.txt; do
+    name=${cm%/CMakeLists.txt}; name=${name#tools/}
+    tfl=$(sed -nE "s/^[[:space:]]*set\\(${name}_floor ([A-Za-z0-9_]+)\\).*/\\1/p" "$cm")
+    tlib=$(sed -nE 's/^[[:space:]]*add_library\((zx_[A-Za-z0-9_]+) STATIC.*/\1/p' "$cm" | head -n1)
+    [ -n "$tfl" ] && [ -n "$tlib" ] || continue
+    a=$(find "$build" -name "lib$tlib.a" -print -quit)
+    [ -n "$a" ] || { echo "lib$tlib.a not in $build: build it first" >&2; exit 2; }
+    archives+=("$a")
+    toollibs+="lib$tlib.a $tfl"$'\n'
+  done
   # -P prints "archive[object]: symbol type …"; the symbols stay mangled,
   # with no blanks, until the offenders' lines are demangled.
   rc=0
-  table=$(nm -A -P "${archives[@]}" 2>/dev/null | LC_ALL=C awk -v libs="$libs" '
+  table=$(nm -A -P "${archives[@]}" 2>/dev/null | LC_ALL=C awk -v libs="$libs" -v tools="$toollibs" '
     BEGIN {
       n = split(libs, list, "\n")
-      for (i = 1; i <= n; i++) { split(list[i], f, " "); floor["libzx_" f[1] ".a"] = i; lname[i] = f[1] }
+      for (i = 1; i <= n; i++) { split(list[i], f, " "); floor["libzx_" f[1] ".a"] = i; lname[i] = f[1]; at1[f[1]] = i }
+      n = split(tools, list, "\n")
+      for (i = 1; i <= n; i++) if (split(list[i], f, " ") == 2) { tool[f[1]] = 1; floor[f[1]] = at1[f[2]]; tname[f[1]] = f[1]; sub(/^libzx_/, "", tname[f[1]]); sub(/\.a$/, "", tname[f[1]]) }
     }
     {
       where = $1; sub(/:$/, "", where)
@@ -104,8 +120,10 @@ if [ "$mode" = symbols ]; then
       ar = where; sub(/\[.*$/, "", ar)
       lib = ar; sub(/^.*\//, "", lib)
       fl = floor[lib]; sym = $2; t = $3
-      if (t == "U") { uses[++nu] = fl SUBSEP ar SUBSEP obj SUBSEP sym; next }
-      if (t ~ /^[ABCDGRST]$/ || t == "i") {
+      if (t == "U") { uses[++nu] = fl SUBSEP ar SUBSEP obj SUBSEP sym SUBSEP lib; next }
+      if (lib in tool) {
+        if ((t ~ /^[ABCDGRSTVWu]$/ || t == "i") && !(sym in tdef)) tdef[sym] = lib
+      } else if (t ~ /^[ABCDGRST]$/ || t == "i") {
         if (!(sym in low) || fl < low[sym]) low[sym] = fl
       } else if (t ~ /^[VWu]$/)
         if (!(sym in weak) || fl < weak[sym]) weak[sym] = fl
@@ -113,11 +131,13 @@ if [ "$mode" = symbols ]; then
     END {
       for (k = 1; k <= nu; k++) {
         split(uses[k], u, SUBSEP)
-        if (u[4] in low) { at = low[u[4]]; kind = "" }
-        else if (u[4] in weak) { at = weak[u[4]]; kind = " (weak: an inline function or template instance whose definition the caller did not see)" }
+        who = (u[5] in tool) ? tname[u[5]] : lname[u[1]]
+        if (u[4] in low) { at = low[u[4]]; kind = ""; where = lname[at] }
+        else if (u[4] in weak) { at = weak[u[4]]; kind = " (weak: an inline function or template instance whose definition the caller did not see)"; where = lname[at] }
+        else if ((u[4] in tdef) && tdef[u[4]] != u[5]) { at = 1e9; kind = ""; where = tname[tdef[u[4]]] " (a tool)" }
         else continue
         if (at <= u[1] + 0) continue
-        line = "UP\t" u[2] "\t" u[3] "\t" lname[u[1]] "\t" u[4] "\t" lname[at] kind
+        line = "UP\t" u[2] "\t" u[3] "\t" who "\t" u[4] "\t" where kind
         if (!(line in seen)) { seen[line] = 1; print line }
       }
       # The plain names the libraries define (functions and variables at
@@ -148,7 +168,7 @@ if [ "$mode" = symbols ]; then
       while read -r sec offs; do
         # shellcheck disable=SC2086
         addr2line -e "$tmp/o" -j "$sec" $offs 2>/dev/null || true
-      done | sed -E "s| \(discriminator [0-9]+\)||; s|^$root/src/||" | grep -v '^??' | LC_ALL=C sort -u | paste -sd' ' -)
+      done | sed -E "s| \(discriminator [0-9]+\)||; s|^$root/src/||; s|^$root/||" | grep -v '^??' | LC_ALL=C sort -u | paste -sd' ' -)
     [ -n "$where" ] || where=$obj
     found+="CALLS UP $where ($lib) uses $(printf '%s' "$sym" | c++filt), defined in $at$kind"$'\n'
   done < <(printf '%s\n' "$table" | grep '^UP' || true)
@@ -623,7 +643,7 @@ if [ "$mode" = opened ]; then
   ninja -C "$build" -t targets all | LC_ALL=C awk -v tools="$tooldesc" '
     BEGIN { n = split(tools, l, "\n"); for (i = 1; i <= n; i++) { split(l[i], f, " "); if (f[1] == "T") dir[f[2]] = 1 } }
     { o = $0; sub(/: .*/, "", o) }
-    o ~ /\.o$/ { for (d in dir) if (index(o, d "/CMakeFiles/") == 1 && o !~ /\/CMakeFiles\/[^\/]*\.dir\/[^\/]*\.cpp\.o$/ || (index(o, d "/CMakeFiles/") == 1 && o ~ /\/Unity\//)) print o }
+    o ~ /\.o$/ { for (d in dir) if (index(o, d "/CMakeFiles/") == 1) print o }
   ' | LC_ALL=C sort -u > "$tmp/toolobjects"
   if [ -s "$tmp/toolobjects" ]; then xargs ninja -C "$build" -t deps < "$tmp/toolobjects" > "$tdeps"; fi
 fi
@@ -734,7 +754,7 @@ fi
   # What the compiler opened for each object of a tool, read as in the
   # libraries'"'"' check: each file a source opened is reached by include lines
   # from it, whose every step the text check holds to the floors.
-  function opened(   line, obj, u, l2, cur, f, srcs, buildrel, t) {
+  function opened(   line, obj, u, l2, cur, f, srcs, buildrel, t, ct, kind) {
     buildrel = rel(build)
     while ((getline line < depsfile) > 0) {
       if (line !~ /^[ \t]/) {
@@ -759,9 +779,16 @@ fi
       if (cur == "" || index(f, "/") == 1 || index(f, "../") == 1 || inside(f, buildrel) || f == "src/pch.h") continue
       closure(cur)
       if ((cur SUBSEP f) in reach) continue
-      t = toolOf(f)
-      if (t != "" && t != toolOf(cur) || users(f)) fault("OUTSIDE ", cur " opens " f ", outside the floors of " toolOf(cur) "/")
-      else fault("UNSEEN  ", cur " opens " f ", which no include line read from it leads to")
+      # Named with the rule it breaks, as an include line would be, or as
+      # unseen when it breaks none.
+      t = toolOf(f); ct = toolOf(cur); kind = "UNSEEN  "
+      if (t != "" && t != ct || users(f)) kind = "OUTSIDE "
+      else if (index(f, "src/") == 1) { if (floorOf(folder(substr(f, 5))) > tbase[ct]) kind = "UP      " }
+      else if (t == ct && tfloor(folder(f), t) >= 0 && tfloor(folder(cur), t) >= 0 && folder(f) != folder(cur)) {
+        if (tfloor(folder(f), t) > tfloor(folder(cur), t)) kind = "UP      "
+        else if (folder(f) != t && f != folder(f) "/" base(folder(f)) ".h") kind = "NO DOOR "
+      }
+      fault(kind, cur " opens " f ", which no include line read from it leads to")
     }
     close(depsfile)
   }

@@ -45,7 +45,7 @@ void bearArt(SheetArt& a) {
     const std::string base = std::string("V/Shop/S_DlgMarbleCoin_");
     const Rgb fur = k.fur;
     const double size = k.letter == 'P' ? 0.72 : 1.0;
-    a.sheet(base + "Appear" + k.letter, 8, 90, 115,
+    a.sheet(std::string(base).append("Appear").append(1, k.letter), 8, 90, 115,
             [fur, size](SDL_Surface* s, int i, int x) { bear(s, x, fur, size * (i + 1) / 8.0, 0, false); });
     // Frames 0-3 idle (a blink on 3), 4-7 hovered: brighter and bobbing.
     a.sheet(base + "Blink" + k.letter, 8, 90, 115, [fur, size](SDL_Surface* s, int i, int x) {
