@@ -28,6 +28,10 @@
 # A link under src/ is refused: the text is read file by file as it stands,
 # while the compiler follows a link to wherever it points.
 #
+# The test server and the pack writer (tools/testserver, tools/mkpack) stand
+# in floors of their own, their rooms, and on one floor of the client; see
+# "The tools" below. --check, --opened and --symbols hold them too.
+#
 #   scripts/include-graph.sh           folder -> folder include counts; "UP n"
 #                                      marks the includes that run up
 #   scripts/include-graph.sh --top     the same by top folder (common, match …);
@@ -287,6 +291,60 @@ if [ "$mode" = symbols ]; then
   exit 1
 fi
 
+# The awk functions both include passes share: paths, and what the include
+# lines lead to. A pass names its own scan(), which fills adj[].
+awk_paths='
+  function folder(path,   d) {
+    d = path
+    if (d !~ /\//) return ""
+    sub(/\/[^\/]*$/, "", d)
+    return d
+  }
+  function base(d) { sub(/.*\//, "", d); return d }
+  function inside(d, g) { return g == "" || d == g || index(d, g "/") == 1 }
+  # The path with "." and ".." taken out; a path that climbs above the
+  # repository keeps its leading "..".
+  function clean(p,   n, part, i, out, k) {
+    n = split(p, part, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+      if (part[i] == "" || part[i] == ".") continue
+      if (part[i] == ".." && k > 0 && out[k] != "..") { k--; continue }
+      out[++k] = part[i]
+    }
+    p = ""
+    for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
+    return p
+  }
+  # The floor of a folder: its library, else the highest library inside it
+  # (a group); src/ itself is below every floor; -1 for any other folder.
+  function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
+  # The files the include lines lead to from s, transitively: reach[s, f].
+  function closure(s,   stack, n, x, part, m, k) {
+    if (s in closed) return
+    closed[s] = 1
+    if (!(s in scanned)) scan(s)
+    n = 1; stack[1] = s
+    while (n > 0) {
+      x = stack[n--]
+      m = split(adj[x], part, SUBSEP)
+      for (k = 1; k <= m; k++)
+        if (part[k] != "" && !((s SUBSEP part[k]) in reach)) {
+          reach[s SUBSEP part[k]] = 1
+          if (!(part[k] in scanned)) scan(part[k])
+          stack[++n] = part[k]
+        }
+    }
+  }
+  # A path from the compiler, from the repository root when inside it.
+  # A relative one is taken from the build folder, where the compiler ran:
+  # ccache with a base_dir, for one, hands it such paths.
+  function rel(f) {
+    if (substr(f, 1, 1) != "/") f = build "/" f
+    f = "/" clean(f)
+    return index(f, root "/") == 1 ? substr(f, length(root) + 2) : f
+  }
+'
+
 # The sources directly in src/ that CMake builds by name (the precompiled
 # header's own), which may stand there beside the headers.
 named=$(grep -hoE 'src/[A-Za-z0-9_.-]+\.(cpp|cc|cxx|c)\b' CMakeLists.txt cmake/*.cmake 2>/dev/null | sed 's|^src/||' | LC_ALL=C sort -u || true)
@@ -335,29 +393,8 @@ fi
 
 rc=0
 find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" -v named="$named" \
-  -v depsfile="$depsfile" -v flagsfile="$flagsfile" -v root="$root" -v build="${build:-}" '
-  function folder(path,   d) {
-    d = path
-    if (d !~ /\//) return ""
-    sub(/\/[^\/]*$/, "", d)
-    return d
-  }
+  -v depsfile="$depsfile" -v flagsfile="$flagsfile" -v root="$root" -v build="${build:-}" "$awk_paths"'
   function top(d) { sub(/\/.*/, "", d); return d }
-  function base(d) { sub(/.*\//, "", d); return d }
-  function inside(d, g) { return g == "" || d == g || index(d, g "/") == 1 }
-  # The path with "." and ".." taken out; a path that climbs above the
-  # repository keeps its leading "..".
-  function clean(p,   n, part, i, out, k) {
-    n = split(p, part, "/"); k = 0
-    for (i = 1; i <= n; i++) {
-      if (part[i] == "" || part[i] == ".") continue
-      if (part[i] == ".." && k > 0 && out[k] != "..") { k--; continue }
-      out[++k] = part[i]
-    }
-    p = ""
-    for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
-    return p
-  }
   # Every file under src/ is listed; only a path out of src/ asks the disk.
   function exists(p,   q) {
     if (p in file) return 1
@@ -365,9 +402,6 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     q = p; gsub(/\x27/, "\x27\\\x27\x27", q)
     return system("test -f \x27" q "\x27") == 0
   }
-  # The floor of a folder: its library, else the highest library inside it
-  # (a group); src/ itself is below every floor; -1 for any other folder.
-  function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
   # Every include line of one file (from the repository root), each to the
   # file it finds; --opened keeps them as the graph the text shows.
   function scan(path,   ln, line, quoted, written, to, c) {
@@ -396,31 +430,6 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
            (quoted ? "\"" written "\"" : "<" written ">"))
     }
     close(path)
-  }
-  # The files the include lines lead to from s, transitively: reach[s, f].
-  function closure(s,   stack, n, x, part, m, k) {
-    if (s in closed) return
-    closed[s] = 1
-    if (!(s in scanned)) scan(s)
-    n = 1; stack[1] = s
-    while (n > 0) {
-      x = stack[n--]
-      m = split(adj[x], part, SUBSEP)
-      for (k = 1; k <= m; k++)
-        if (part[k] != "" && !((s SUBSEP part[k]) in reach)) {
-          reach[s SUBSEP part[k]] = 1
-          if (!(part[k] in scanned)) scan(part[k])
-          stack[++n] = part[k]
-        }
-    }
-  }
-  # A path from the compiler, from the repository root when inside it.
-  # A relative one is taken from the build folder, where the compiler ran:
-  # ccache with a base_dir, for one, hands it such paths.
-  function rel(f) {
-    if (substr(f, 1, 1) != "/") f = build "/" f
-    f = "/" clean(f)
-    return index(f, root "/") == 1 ? substr(f, length(root) + 2) : f
   }
   # Ninja lists each object, then the files it opened, indented, in the
   # order first opened: a header belongs to the source opened last before
@@ -598,16 +607,15 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
 [ "$rc" -ne 0 ] || [ -z "$links" ] || rc=1
 [ "$mode" = check ] || [ "$mode" = opened ] || exit "$rc"
 
-# The tools the tests run, the test server and the pack writer, stand on
-# floors of their own. Each builds one library from its rooms, listed bottom
-# floor first in its CMakeLists.txt ("set(NAME_rooms …)"), and stands on one
-# of the client's floors ("set(NAME_floor …)"). A room includes only the
-# rooms below it and the client's floors up to that one, each through its
-# door (of the client's floors, as for the tests, any header: the test
-# server speaks the codec's and the network layer's insides); a tool whose
-# folder has a door of its own (tools/mkpack/mkpack.h) is
-# entered from outside through that door only, the others through the door
-# of each room. Its folder holds its program's source and its door beside
+# The tools. The test server and the pack writer stand on floors of their
+# own: each builds one library from its rooms, listed bottom floor first in
+# its CMakeLists.txt ("set(NAME_rooms …)"), and stands on one of the
+# client's floors ("set(NAME_floor …)"). A room includes only the rooms
+# below it, each through its door, and the client's floors up to that one
+# (any of their headers, as the tests may: the test server speaks the
+# codec's and the network layer's insides). A tool whose folder has a door
+# of its own (tools/mkpack/mkpack.h) is entered from outside through that
+# door only, the others through the door of each room. Its folder holds its program's source and its door beside
 # the rooms, and a folder that gathers rooms (tools/testserver/demo) holds
 # nothing. The tests, the benchmarks and the fuzz targets include a tool
 # only through its doors, and no tool includes them. "T dir root floor
@@ -620,7 +628,7 @@ for cm in tools/*/CMakeLists.txt; do
     on { if (i = index($0, ")")) { print substr($0, 1, i - 1); exit } print }' "$cm" | tr -s ' \n\t' ' ')
   [ -n "${rooms// /}" ] || continue
   floor=$(sed -nE "s/^[[:space:]]*set\\(${name}_floor ([A-Za-z0-9_]+)\\).*/\\1/p" "$cm")
-  grep -qE "^$floor src/" <<< "${libs//$'\n'/$'\n'}" 2>/dev/null || printf '%s\n' "$libs" | grep -q "^$floor " ||
+  [ -n "$floor" ] && printf '%s\n' "$libs" | grep -q "^$floor " ||
     { echo "$cm: ${name}_floor names no library of CMakeLists.txt" >&2; exit 2; }
   if grep -qE 'target_include_directories\([^)]*\$\{CMAKE_CURRENT_SOURCE_DIR\}\)' "$cm"; then incroot=$dir
   else incroot=$(sed -nE 's/.*target_include_directories\([^)]*\$\{CMAKE_SOURCE_DIR\}\/([^ )]+)\).*/\1/p' "$cm" | head -n1); fi
@@ -650,25 +658,8 @@ fi
 
 # shellcheck disable=SC2086
 { find src $tooldirs tests bench fuzz -type f 2>/dev/null; } | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" \
-  -v tools="$tooldesc" -v depsfile="$tdeps" -v root="$root" -v build="${build:-}" '
-  function folder(p) { if (p !~ /\//) return ""; sub(/\/[^\/]*$/, "", p); return p }
-  function base(d) { sub(/.*\//, "", d); return d }
-  function inside(d, g) { return d == g || index(d, g "/") == 1 }
-  function clean(p,   n, part, i, out, k) {
-    n = split(p, part, "/"); k = 0
-    for (i = 1; i <= n; i++) {
-      if (part[i] == "" || part[i] == ".") continue
-      if (part[i] == ".." && k > 0 && out[k] != "..") { k--; continue }
-      out[++k] = part[i]
-    }
-    p = ""
-    for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
-    return p
-  }
+  -v tools="$tooldesc" -v depsfile="$tdeps" -v root="$root" -v build="${build:-}" "$awk_paths"'
   function fault(kind, msg) { if (!((kind msg) in told)) { told[kind msg] = 1; print kind msg }; bad = 1 }
-  # The floor of a folder of src/ (relative to src/): its library, else the
-  # highest library inside it; -1 for a folder of none.
-  function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
   # The tool a file lies in, or "".
   function toolOf(p,   t) { for (t in tdir) if (inside(p, t)) return t; return "" }
   # The floor of a tool'"'"'s folder: its room, the top for the tool'"'"'s own
@@ -729,27 +720,6 @@ fi
     if (ff < 0 || ft < 0) return
     if (ft > ff) fault("UP      ", where " includes " shown)
     if (td != pt && to != td "/" base(td) ".h") fault("NO DOOR ", where " includes " shown)
-  }
-  function closure(s,   stack, n, x, part, m, k) {
-    if (s in closed) return
-    closed[s] = 1
-    if (!(s in scanned)) scan(s)
-    n = 1; stack[1] = s
-    while (n > 0) {
-      x = stack[n--]
-      m = split(adj[x], part, SUBSEP)
-      for (k = 1; k <= m; k++)
-        if (part[k] != "" && !((s SUBSEP part[k]) in reach)) {
-          reach[s SUBSEP part[k]] = 1
-          if (!(part[k] in scanned)) scan(part[k])
-          stack[++n] = part[k]
-        }
-    }
-  }
-  function rel(f) {
-    if (substr(f, 1, 1) != "/") f = build "/" f
-    f = "/" clean(f)
-    return index(f, root "/") == 1 ? substr(f, length(root) + 2) : f
   }
   # What the compiler opened for each object of a tool, read as in the
   # libraries'"'"' check: each file a source opened is reached by include lines
