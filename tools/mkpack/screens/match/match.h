@@ -13,6 +13,7 @@ namespace mkpack {
 
 // The art of the match screen.
 void addMatchDemo(std::vector<Entry>& out, nlohmann::json& manifest);
+// The item sheets, the fire and the player cards (demo_match_figures.cpp).
 void addMatchFiguresDemo(std::vector<Entry>& out, json& manifest);
 // The emote panel and the item panel (demo_key_actions.cpp).
 void addKeyActionsDemo(std::vector<Entry>& out, json& manifest);
@@ -26,6 +27,7 @@ void addWorldOverlaysDemo(std::vector<Entry>& out, json& manifest);
 void addBossOverlayDemo(std::vector<Entry>& out, json& manifest);
 // The match HUD, banners and the result dialog (demo_match_hud.cpp).
 void addMatchHudDemo(std::vector<Entry>& out, json& manifest);
+// The adventure stage, its chapter result and reward boxes (demo_adventure_stage.cpp).
 void addAdventureStageDemo(std::vector<Entry>& out, json& manifest);
 
 }  // namespace mkpack

@@ -12,10 +12,13 @@ namespace mkpack {
 
 // The lobby's art (demo_lobby.cpp).
 void addLobbyDemo(std::vector<Entry>& out, json& manifest);
+// The waiting room's stage, slots and buttons (demo_room.cpp).
 void addRoomDemo(std::vector<Entry>& out, json& manifest);
 // The room's team and map area (demo_room_map.cpp).
 void addRoomMapDemo(std::vector<Entry>& out, json& manifest);
+// The waiting room's map and room-information dialogs (demo_map_dialogs.cpp).
 void addMapDialogsDemo(std::vector<Entry>& out, json& manifest);
+// The waiting room's character grid and panels (demo_room_panels.cpp).
 void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 // The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
 void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
