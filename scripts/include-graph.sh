@@ -315,6 +315,16 @@ awk_paths='
     for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
     return p
   }
+  # What an include line names, its opening quote or bracket first ("\"a.h"
+  # or "<a.h"); "" for any other line.
+  function included(line,   quoted, written) {
+    if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) return ""
+    sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+    quoted = substr(line, 1, 1) == "\""
+    written = substr(line, 2)
+    if (!sub(quoted ? "\".*" : ">.*", "", written)) return ""
+    return (quoted ? "\"" : "<") written
+  }
   # The floor of a folder: its library, else the highest library inside it
   # (a group); src/ itself is below every floor; -1 for any other folder.
   function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
@@ -409,11 +419,9 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     ln = 0
     while ((getline line < path) > 0) {
       ln++
-      if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) continue
-      sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+      if ((line = included(line)) == "") continue
       quoted = substr(line, 1, 1) == "\""
       written = substr(line, 2)
-      if (!sub(quoted ? "\".*" : ">.*", "", written)) continue
       # As the compiler looks: beside the file (quoted only), then in src/.
       to = ""
       if (quoted) {
@@ -683,11 +691,9 @@ fi
     scanned[p] = 1; ln = 0
     while ((getline line < p) > 0) {
       ln++
-      if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) continue
-      sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+      if ((line = included(line)) == "") continue
       quoted = substr(line, 1, 1) == "\""
       written = substr(line, 2)
-      if (!sub(quoted ? "\".*" : ">.*", "", written)) continue
       to = resolve(p, written, quoted)
       if (to == "") continue
       adj[p] = adj[p] SUBSEP to
