@@ -345,6 +345,16 @@ awk_paths='
         }
     }
   }
+  # The sources of a unity object of the build folder, into srcs (from the
+  # repository root); 0 for an object of one source.
+  function unitySources(obj, srcs,   u, l2) {
+    if (obj !~ /\/Unity\/[^\/]*\.o$/) return 0
+    u = build "/" obj; sub(/\.o$/, "", u)
+    while ((getline l2 < u) > 0)
+      if (match(l2, /^#include "[^"]*"/)) srcs[rel(substr(l2, 11, RLENGTH - 11))] = 1
+    close(u)
+    return 1
+  }
   # A path from the compiler, from the repository root when inside it.
   # A relative one is taken from the build folder, where the compiler ran:
   # ccache with a base_dir, for one, hands it such paths.
@@ -456,12 +466,7 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
         lib = obj; sub(/^CMakeFiles\/zx_/, "", lib); sub(/\.dir\/.*/, "", lib)
         lf = libfloor[lib]; from = libdir[lib]
         for (f in srcs) delete srcs[f]
-        if (obj ~ /\/Unity\/[^\/]*\.o$/) {
-          u = build "/" obj; sub(/\.o$/, "", u)
-          while ((getline l2 < u) > 0)
-            if (match(l2, /^#include "[^"]*"/)) srcs[rel(substr(l2, 11, RLENGTH - 11))] = 1
-          close(u)
-        } else {
+        if (!unitySources(obj, srcs)) {
           u = obj; sub(/^CMakeFiles\/[^\/]*\.dir\//, "", u); sub(/\.o$/, "", u)
           srcs[exists(clean(u)) ? clean(u) : clean(buildrel "/" u)] = 1
         }
@@ -730,7 +735,7 @@ fi
   # What the compiler opened for each object of a tool, read as in the
   # libraries'"'"' check: each file a source opened is reached by include lines
   # from it, whose every step the text check holds to the floors.
-  function opened(   line, obj, u, l2, cur, f, srcs, buildrel, t, ct, kind) {
+  function opened(   line, obj, u, cur, f, srcs, buildrel, t, ct, kind) {
     buildrel = rel(build)
     while ((getline line < depsfile) > 0) {
       if (line !~ /^[ \t]/) {
@@ -738,12 +743,7 @@ fi
         obj = line; sub(/: .*/, "", obj)
         if (line !~ /\(VALID\)[ \t]*$/) { print "no current dependency list for " obj ": build first" > "/dev/stderr"; stale = 1 }
         for (f in srcs) delete srcs[f]
-        if (obj ~ /\/Unity\/[^\/]*\.o$/) {
-          u = build "/" obj; sub(/\.o$/, "", u)
-          while ((getline l2 < u) > 0)
-            if (match(l2, /^#include "[^"]*"/)) srcs[rel(substr(l2, 11, RLENGTH - 11))] = 1
-          close(u)
-        } else {
+        if (!unitySources(obj, srcs)) {
           u = obj; sub(/\/CMakeFiles\/[^\/]*\.dir\//, "/", u); sub(/\.o$/, "", u)
           srcs[clean(u)] = 1
         }
