@@ -11,8 +11,10 @@
 #
 # The libraries, the tools, the tests, the benchmarks and the fuzz targets'
 # replays are all compiled; the generators whose output a library compiles
-# are built and run first, as in any build. Line tables are left out: they
-# change no warning, and the objects are not run.
+# are built and run first, as in any build. Only line tables are compiled
+# (-g1, as ./test.sh does): debug information changes no warning, and the
+# fuzz targets' replays, which ask for line tables, share the precompiled
+# header only with objects compiled as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build/own}
@@ -20,7 +22,7 @@ if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' 
   rm -rf "$dir"
 fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DZX_TESTS=ON -DZX_BENCH=ON -DZX_WERROR=ON -DCMAKE_UNITY_BUILD=OFF >/dev/null
 # Every object Ninja knows, and what they need (the precompiled headers, the
 # generated sources), but no archive, program or test list.
