@@ -37,5 +37,9 @@ scripts/fresh-state-check.sh build/test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cd build/test
-ctest --output-on-failure -j"$(nproc)" --timeout 120
+(cd build/test && ctest --output-on-failure -j"$(nproc)" --timeout 120)
+# The build by hand compiles each source on its own and optimized: every
+# source must compile with its own includes, and the warnings that only an
+# optimizing compile gives must not come back (some 45 minutes on two
+# cores of a busy machine, nothing linked).
+scripts/own-includes.sh build/own

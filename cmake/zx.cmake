@@ -59,3 +59,14 @@ function(zx_add_test name dir)
       "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>;ZX_MKPACK=$<TARGET_FILE:mkpack>")
   endforeach()
 endfunction()
+
+# zx_room_sources(var room…): the sources of each room of a tool, a folder
+# beside the calling CMakeLists.txt, in the order given (bottom floor first).
+function(zx_room_sources var)
+  set(all "")
+  foreach(room ${ARGN})
+    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    list(APPEND all ${room_sources})
+  endforeach()
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()

@@ -28,6 +28,10 @@
 # A link under src/ is refused: the text is read file by file as it stands,
 # while the compiler follows a link to wherever it points.
 #
+# The test server and the pack writer (tools/testserver, tools/mkpack) stand
+# in floors of their own, their rooms, and on one floor of the client; see
+# "The tools" below. --check, --opened and --symbols hold them too.
+#
 #   scripts/include-graph.sh           folder -> folder include counts; "UP n"
 #                                      marks the includes that run up
 #   scripts/include-graph.sh --top     the same by top folder (common, match …);
@@ -90,13 +94,29 @@ if [ "$mode" = symbols ]; then
     [ -n "$a" ] || { echo "libzx_$name.a not in $build: build it first" >&2; exit 2; }
     archives+=("$a")
   done <<< "$libs"
+  # The tools' libraries (the test server's, the pack writer's) stand on the
+  # client's floor their CMakeLists.txt names ("set(NAME_floor …)"): they use
+  # nothing of a library above it, and no library of the client uses theirs.
+  toollibs=""
+  for cm in tools/*/CMakeLists.txt; do
+    name=${cm%/CMakeLists.txt}; name=${name#tools/}
+    tfl=$(sed -nE "s/^[[:space:]]*set\\(${name}_floor ([A-Za-z0-9_]+)\\).*/\\1/p" "$cm")
+    tlib=$(sed -nE 's/^[[:space:]]*add_library\((zx_[A-Za-z0-9_]+) STATIC.*/\1/p' "$cm" | head -n1)
+    [ -n "$tfl" ] && [ -n "$tlib" ] || continue
+    a=$(find "$build" -name "lib$tlib.a" -print -quit)
+    [ -n "$a" ] || { echo "lib$tlib.a not in $build: build it first" >&2; exit 2; }
+    archives+=("$a")
+    toollibs+="lib$tlib.a $tfl"$'\n'
+  done
   # -P prints "archive[object]: symbol type …"; the symbols stay mangled,
   # with no blanks, until the offenders' lines are demangled.
   rc=0
-  table=$(nm -A -P "${archives[@]}" 2>/dev/null | LC_ALL=C awk -v libs="$libs" '
+  table=$(nm -A -P "${archives[@]}" 2>/dev/null | LC_ALL=C awk -v libs="$libs" -v tools="$toollibs" '
     BEGIN {
       n = split(libs, list, "\n")
-      for (i = 1; i <= n; i++) { split(list[i], f, " "); floor["libzx_" f[1] ".a"] = i; lname[i] = f[1] }
+      for (i = 1; i <= n; i++) { split(list[i], f, " "); floor["libzx_" f[1] ".a"] = i; lname[i] = f[1]; at1[f[1]] = i }
+      n = split(tools, list, "\n")
+      for (i = 1; i <= n; i++) if (split(list[i], f, " ") == 2) { tool[f[1]] = 1; floor[f[1]] = at1[f[2]]; tname[f[1]] = f[1]; sub(/^libzx_/, "", tname[f[1]]); sub(/\.a$/, "", tname[f[1]]) }
     }
     {
       where = $1; sub(/:$/, "", where)
@@ -104,8 +124,10 @@ if [ "$mode" = symbols ]; then
       ar = where; sub(/\[.*$/, "", ar)
       lib = ar; sub(/^.*\//, "", lib)
       fl = floor[lib]; sym = $2; t = $3
-      if (t == "U") { uses[++nu] = fl SUBSEP ar SUBSEP obj SUBSEP sym; next }
-      if (t ~ /^[ABCDGRST]$/ || t == "i") {
+      if (t == "U") { uses[++nu] = fl SUBSEP ar SUBSEP obj SUBSEP sym SUBSEP lib; next }
+      if (lib in tool) {
+        if ((t ~ /^[ABCDGRSTVWu]$/ || t == "i") && !(sym in tdef)) tdef[sym] = lib
+      } else if (t ~ /^[ABCDGRST]$/ || t == "i") {
         if (!(sym in low) || fl < low[sym]) low[sym] = fl
       } else if (t ~ /^[VWu]$/)
         if (!(sym in weak) || fl < weak[sym]) weak[sym] = fl
@@ -113,11 +135,13 @@ if [ "$mode" = symbols ]; then
     END {
       for (k = 1; k <= nu; k++) {
         split(uses[k], u, SUBSEP)
-        if (u[4] in low) { at = low[u[4]]; kind = "" }
-        else if (u[4] in weak) { at = weak[u[4]]; kind = " (weak: an inline function or template instance whose definition the caller did not see)" }
+        who = (u[5] in tool) ? tname[u[5]] : lname[u[1]]
+        if (u[4] in low) { at = low[u[4]]; kind = ""; where = lname[at] }
+        else if (u[4] in weak) { at = weak[u[4]]; kind = " (weak: an inline function or template instance whose definition the caller did not see)"; where = lname[at] }
+        else if ((u[4] in tdef) && tdef[u[4]] != u[5]) { at = 1e9; kind = ""; where = tname[tdef[u[4]]] " (a tool)" }
         else continue
         if (at <= u[1] + 0) continue
-        line = "UP\t" u[2] "\t" u[3] "\t" lname[u[1]] "\t" u[4] "\t" lname[at] kind
+        line = "UP\t" u[2] "\t" u[3] "\t" who "\t" u[4] "\t" where kind
         if (!(line in seen)) { seen[line] = 1; print line }
       }
       # The plain names the libraries define (functions and variables at
@@ -148,7 +172,7 @@ if [ "$mode" = symbols ]; then
       while read -r sec offs; do
         # shellcheck disable=SC2086
         addr2line -e "$tmp/o" -j "$sec" $offs 2>/dev/null || true
-      done | sed -E "s| \(discriminator [0-9]+\)||; s|^$root/src/||" | grep -v '^??' | LC_ALL=C sort -u | paste -sd' ' -)
+      done | sed -E "s| \(discriminator [0-9]+\)||; s|^$root/src/||; s|^$root/||" | grep -v '^??' | LC_ALL=C sort -u | paste -sd' ' -)
     [ -n "$where" ] || where=$obj
     found+="CALLS UP $where ($lib) uses $(printf '%s' "$sym" | c++filt), defined in $at$kind"$'\n'
   done < <(printf '%s\n' "$table" | grep '^UP' || true)
@@ -267,6 +291,80 @@ if [ "$mode" = symbols ]; then
   exit 1
 fi
 
+# The awk functions both include passes share: paths, and what the include
+# lines lead to. A pass names its own scan(), which fills adj[].
+awk_paths='
+  function folder(path,   d) {
+    d = path
+    if (d !~ /\//) return ""
+    sub(/\/[^\/]*$/, "", d)
+    return d
+  }
+  function base(d) { sub(/.*\//, "", d); return d }
+  function inside(d, g) { return g == "" || d == g || index(d, g "/") == 1 }
+  # The path with "." and ".." taken out; a path that climbs above the
+  # repository keeps its leading "..".
+  function clean(p,   n, part, i, out, k) {
+    n = split(p, part, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+      if (part[i] == "" || part[i] == ".") continue
+      if (part[i] == ".." && k > 0 && out[k] != "..") { k--; continue }
+      out[++k] = part[i]
+    }
+    p = ""
+    for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
+    return p
+  }
+  # What an include line names, its opening quote or bracket first ("\"a.h"
+  # or "<a.h"); "" for any other line.
+  function included(line,   quoted, written) {
+    if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) return ""
+    sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+    quoted = substr(line, 1, 1) == "\""
+    written = substr(line, 2)
+    if (!sub(quoted ? "\".*" : ">.*", "", written)) return ""
+    return (quoted ? "\"" : "<") written
+  }
+  # The floor of a folder: its library, else the highest library inside it
+  # (a group); src/ itself is below every floor; -1 for any other folder.
+  function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
+  # The files the include lines lead to from s, transitively: reach[s, f].
+  function closure(s,   stack, n, x, part, m, k) {
+    if (s in closed) return
+    closed[s] = 1
+    if (!(s in scanned)) scan(s)
+    n = 1; stack[1] = s
+    while (n > 0) {
+      x = stack[n--]
+      m = split(adj[x], part, SUBSEP)
+      for (k = 1; k <= m; k++)
+        if (part[k] != "" && !((s SUBSEP part[k]) in reach)) {
+          reach[s SUBSEP part[k]] = 1
+          if (!(part[k] in scanned)) scan(part[k])
+          stack[++n] = part[k]
+        }
+    }
+  }
+  # The sources of a unity object of the build folder, into srcs (from the
+  # repository root); 0 for an object of one source.
+  function unitySources(obj, srcs,   u, l2) {
+    if (obj !~ /\/Unity\/[^\/]*\.o$/) return 0
+    u = build "/" obj; sub(/\.o$/, "", u)
+    while ((getline l2 < u) > 0)
+      if (match(l2, /^#include "[^"]*"/)) srcs[rel(substr(l2, 11, RLENGTH - 11))] = 1
+    close(u)
+    return 1
+  }
+  # A path from the compiler, from the repository root when inside it.
+  # A relative one is taken from the build folder, where the compiler ran:
+  # ccache with a base_dir, for one, hands it such paths.
+  function rel(f) {
+    if (substr(f, 1, 1) != "/") f = build "/" f
+    f = "/" clean(f)
+    return index(f, root "/") == 1 ? substr(f, length(root) + 2) : f
+  }
+'
+
 # The sources directly in src/ that CMake builds by name (the precompiled
 # header's own), which may stand there beside the headers.
 named=$(grep -hoE 'src/[A-Za-z0-9_.-]+\.(cpp|cc|cxx|c)\b' CMakeLists.txt cmake/*.cmake 2>/dev/null | sed 's|^src/||' | LC_ALL=C sort -u || true)
@@ -315,29 +413,8 @@ fi
 
 rc=0
 find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" -v named="$named" \
-  -v depsfile="$depsfile" -v flagsfile="$flagsfile" -v root="$root" -v build="${build:-}" '
-  function folder(path,   d) {
-    d = path
-    if (d !~ /\//) return ""
-    sub(/\/[^\/]*$/, "", d)
-    return d
-  }
+  -v depsfile="$depsfile" -v flagsfile="$flagsfile" -v root="$root" -v build="${build:-}" "$awk_paths"'
   function top(d) { sub(/\/.*/, "", d); return d }
-  function base(d) { sub(/.*\//, "", d); return d }
-  function inside(d, g) { return g == "" || d == g || index(d, g "/") == 1 }
-  # The path with "." and ".." taken out; a path that climbs above the
-  # repository keeps its leading "..".
-  function clean(p,   n, part, i, out, k) {
-    n = split(p, part, "/"); k = 0
-    for (i = 1; i <= n; i++) {
-      if (part[i] == "" || part[i] == ".") continue
-      if (part[i] == ".." && k > 0 && out[k] != "..") { k--; continue }
-      out[++k] = part[i]
-    }
-    p = ""
-    for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") out[i]
-    return p
-  }
   # Every file under src/ is listed; only a path out of src/ asks the disk.
   function exists(p,   q) {
     if (p in file) return 1
@@ -345,9 +422,6 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     q = p; gsub(/\x27/, "\x27\\\x27\x27", q)
     return system("test -f \x27" q "\x27") == 0
   }
-  # The floor of a folder: its library, else the highest library inside it
-  # (a group); src/ itself is below every floor; -1 for any other folder.
-  function floorOf(d) { return d == "" ? 0 : (d in floor) ? floor[d] : (d in group) ? group[d] : -1 }
   # Every include line of one file (from the repository root), each to the
   # file it finds; --opened keeps them as the graph the text shows.
   function scan(path,   ln, line, quoted, written, to, c) {
@@ -355,11 +429,9 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     ln = 0
     while ((getline line < path) > 0) {
       ln++
-      if (line !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) continue
-      sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+      if ((line = included(line)) == "") continue
       quoted = substr(line, 1, 1) == "\""
       written = substr(line, 2)
-      if (!sub(quoted ? "\".*" : ">.*", "", written)) continue
       # As the compiler looks: beside the file (quoted only), then in src/.
       to = ""
       if (quoted) {
@@ -376,31 +448,6 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
            (quoted ? "\"" written "\"" : "<" written ">"))
     }
     close(path)
-  }
-  # The files the include lines lead to from s, transitively: reach[s, f].
-  function closure(s,   stack, n, x, part, m, k) {
-    if (s in closed) return
-    closed[s] = 1
-    if (!(s in scanned)) scan(s)
-    n = 1; stack[1] = s
-    while (n > 0) {
-      x = stack[n--]
-      m = split(adj[x], part, SUBSEP)
-      for (k = 1; k <= m; k++)
-        if (part[k] != "" && !((s SUBSEP part[k]) in reach)) {
-          reach[s SUBSEP part[k]] = 1
-          if (!(part[k] in scanned)) scan(part[k])
-          stack[++n] = part[k]
-        }
-    }
-  }
-  # A path from the compiler, from the repository root when inside it.
-  # A relative one is taken from the build folder, where the compiler ran:
-  # ccache with a base_dir, for one, hands it such paths.
-  function rel(f) {
-    if (substr(f, 1, 1) != "/") f = build "/" f
-    f = "/" clean(f)
-    return index(f, root "/") == 1 ? substr(f, length(root) + 2) : f
   }
   # Ninja lists each object, then the files it opened, indented, in the
   # order first opened: a header belongs to the source opened last before
@@ -419,12 +466,7 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
         lib = obj; sub(/^CMakeFiles\/zx_/, "", lib); sub(/\.dir\/.*/, "", lib)
         lf = libfloor[lib]; from = libdir[lib]
         for (f in srcs) delete srcs[f]
-        if (obj ~ /\/Unity\/[^\/]*\.o$/) {
-          u = build "/" obj; sub(/\.o$/, "", u)
-          while ((getline l2 < u) > 0)
-            if (match(l2, /^#include "[^"]*"/)) srcs[rel(substr(l2, 11, RLENGTH - 11))] = 1
-          close(u)
-        } else {
+        if (!unitySources(obj, srcs)) {
           u = obj; sub(/^CMakeFiles\/[^\/]*\.dir\//, "", u); sub(/\.o$/, "", u)
           srcs[exists(clean(u)) ? clean(u) : clean(buildrel "/" u)] = 1
         }
@@ -576,4 +618,189 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
   }
 ' | { if [ "$mode" = check ] || [ "$mode" = opened ]; then cat; else LC_ALL=C sort -k2,2 -k4,4; fi; } || rc=$?
 [ "$rc" -ne 0 ] || [ -z "$links" ] || rc=1
+[ "$mode" = check ] || [ "$mode" = opened ] || exit "$rc"
+
+# The tools. The test server and the pack writer stand on floors of their
+# own: each builds one library from its rooms, listed bottom floor first in
+# its CMakeLists.txt ("set(NAME_rooms …)"), and stands on one of the
+# client's floors ("set(NAME_floor …)"). A room includes only the rooms
+# below it, each through its door, and the client's floors up to that one
+# (any of their headers, as the tests may: the test server speaks the
+# codec's and the network layer's insides). A tool whose folder has a door
+# of its own (tools/mkpack/mkpack.h) is entered from outside through that
+# door only, the others through the door of each room. Its folder holds its program's source and its door beside
+# the rooms, and a folder that gathers rooms (tools/testserver/demo) holds
+# nothing. The tests, the benchmarks and the fuzz targets include a tool
+# only through its doors, and no tool includes them. "T dir root floor
+# program" describes a tool, "R dir room" each of its rooms in order.
+tooldesc=""
+for cm in tools/*/CMakeLists.txt; do
+  dir=${cm%/CMakeLists.txt}; name=${dir#tools/}
+  rooms=$(awk -v v="${name}_rooms" '
+    !on && index($0, "set(" v " ") { on = 1; $0 = substr($0, index($0, "set(" v " ") + length(v) + 5) }
+    on { if (i = index($0, ")")) { print substr($0, 1, i - 1); exit } print }' "$cm" | tr -s ' \n\t' ' ')
+  [ -n "${rooms// /}" ] || continue
+  floor=$(sed -nE "s/^[[:space:]]*set\\(${name}_floor ([A-Za-z0-9_]+)\\).*/\\1/p" "$cm")
+  [ -n "$floor" ] && printf '%s\n' "$libs" | grep -q "^$floor " ||
+    { echo "$cm: ${name}_floor names no library of CMakeLists.txt" >&2; exit 2; }
+  if grep -qE 'target_include_directories\([^)]*\$\{CMAKE_CURRENT_SOURCE_DIR\}\)' "$cm"; then incroot=$dir
+  else incroot=$(sed -nE 's/.*target_include_directories\([^)]*\$\{CMAKE_SOURCE_DIR\}\/([^ )]+)\).*/\1/p' "$cm" | head -n1); fi
+  [ -n "$incroot" ] || { echo "$cm: no include folder" >&2; exit 2; }
+  prog=$(sed -nE 's/^[[:space:]]*add_executable\([^ ]+ ([A-Za-z0-9_]+\.cpp)\).*/\1/p' "$cm" | head -n1)
+  tooldesc+="T $dir $incroot $floor $dir/$prog"$'\n'
+  for r in $rooms; do tooldesc+="R $dir $dir/$r"$'\n'; done
+done
+[ -n "$tooldesc" ] || exit "$rc"
+tooldirs=$(printf '%s\n' "$tooldesc" | awk '$1 == "T" { print $2 }')
+
+# shellcheck disable=SC2086
+tlinks=$(find $tooldirs -type l | LC_ALL=C sort | while read -r l; do
+  echo "LINK    $l -> $(readlink "$l") (a link under a tool's folder is refused: put the file itself there)"; done)
+[ -z "$tlinks" ] || { printf '%s\n' "$tlinks"; rc=1; }
+
+tdeps=/dev/null
+if [ "$mode" = opened ]; then
+  tdeps=$tmp/tooldeps
+  ninja -C "$build" -t targets all | LC_ALL=C awk -v tools="$tooldesc" '
+    BEGIN { n = split(tools, l, "\n"); for (i = 1; i <= n; i++) { split(l[i], f, " "); if (f[1] == "T") dir[f[2]] = 1 } }
+    { o = $0; sub(/: .*/, "", o) }
+    o ~ /\.o$/ { for (d in dir) if (index(o, d "/CMakeFiles/") == 1) print o }
+  ' | LC_ALL=C sort -u > "$tmp/toolobjects"
+  if [ -s "$tmp/toolobjects" ]; then xargs ninja -C "$build" -t deps < "$tmp/toolobjects" > "$tdeps"; fi
+fi
+
+# shellcheck disable=SC2086
+{ find src $tooldirs tests bench fuzz -type f 2>/dev/null; } | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" \
+  -v tools="$tooldesc" -v depsfile="$tdeps" -v root="$root" -v build="${build:-}" "$awk_paths"'
+  function fault(kind, msg) { if (!((kind msg) in told)) { told[kind msg] = 1; print kind msg }; bad = 1 }
+  # The tool a file lies in, or "".
+  function toolOf(p,   t) { for (t in tdir) if (inside(p, t)) return t; return "" }
+  # The floor of a tool'"'"'s folder: its room, the top for the tool'"'"'s own
+  # folder (its program and door), -1 for any other.
+  function tfloor(d, t) { return (d in rfloor) ? rfloor[d] : d == t ? ntop[t] : -1 }
+  function users(p) { return index(p, "tests/") == 1 || index(p, "bench/") == 1 || index(p, "fuzz/") == 1 }
+  # As the compiler looks: beside the file (quoted only), then in src/, in
+  # the tool'"'"'s own include folder or, from a test, its own folder and then
+  # every tool'"'"'s.
+  function resolve(p, written, quoted,   c, t, r) {
+    if (quoted) { c = clean(folder(p) "/" written); if (c in file) return c }
+    c = clean("src/" written); if (c in file) return c
+    t = toolOf(p)
+    if (t != "") { c = clean(troot[t] "/" written); return (c in file) ? c : "" }
+    r = p; sub(/\/.*/, "", r)
+    c = clean(r "/" written); if (c in file) return c
+    for (t in tdir) { c = clean(troot[t] "/" written); if (c in file) return c }
+    return ""
+  }
+  function scan(p,   ln, line, quoted, written, to) {
+    scanned[p] = 1; ln = 0
+    while ((getline line < p) > 0) {
+      ln++
+      if ((line = included(line)) == "") continue
+      quoted = substr(line, 1, 1) == "\""
+      written = substr(line, 2)
+      to = resolve(p, written, quoted)
+      if (to == "") continue
+      adj[p] = adj[p] SUBSEP to
+      if (mode == "check") edge(p ":" ln, p, to, quoted ? "\"" written "\"" : "<" written ">")
+    }
+    close(p)
+  }
+  function edge(where, p, to, written,   pt, tt, s, d, fl, ff, ft, td, shown) {
+    pt = toolOf(p); tt = toolOf(to)
+    shown = to " (written " written ")"
+    if (pt == "") {
+      if (tt == "" || !users(p)) return
+      if (tdoor[tt] != "") {
+        if (to != tdoor[tt]) fault("NO DOOR ", where " includes " shown " (outside " tt "/ only " tdoor[tt] ")")
+      } else if (!(folder(to) in rfloor) || to != folder(to) "/" base(folder(to)) ".h")
+        fault("NO DOOR ", where " includes " shown " (outside " folder(to) "/ only its door)")
+      return
+    }
+    if (folder(to) == folder(p)) return
+    if (index(to, "src/") == 1) {
+      s = substr(to, 5); d = folder(s)
+      if (d == "") return
+      fl = floorOf(d)
+      if (fl < 0) return
+      if (fl > tbase[pt]) fault("UP      ", where " includes " shown ", above " lname[tbase[pt]] ", the floor " pt "/ stands on")
+      return
+    }
+    if (tt != pt) { fault("OUTSIDE ", where " includes " shown " (outside the floors of " pt "/)"); return }
+    ff = tfloor(folder(p), pt); td = folder(to); ft = tfloor(td, pt)
+    if (ff < 0 || ft < 0) return
+    if (ft > ff) fault("UP      ", where " includes " shown)
+    if (td != pt && to != td "/" base(td) ".h") fault("NO DOOR ", where " includes " shown)
+  }
+  # What the compiler opened for each object of a tool, read as in the
+  # libraries'"'"' check: each file a source opened is reached by include lines
+  # from it, whose every step the text check holds to the floors.
+  function opened(   line, obj, u, cur, f, srcs, buildrel, t, ct, kind) {
+    buildrel = rel(build)
+    while ((getline line < depsfile) > 0) {
+      if (line !~ /^[ \t]/) {
+        if (line == "") continue
+        obj = line; sub(/: .*/, "", obj)
+        if (line !~ /\(VALID\)[ \t]*$/) { print "no current dependency list for " obj ": build first" > "/dev/stderr"; stale = 1 }
+        for (f in srcs) delete srcs[f]
+        if (!unitySources(obj, srcs)) {
+          u = obj; sub(/\/CMakeFiles\/[^\/]*\.dir\//, "/", u); sub(/\.o$/, "", u)
+          srcs[clean(u)] = 1
+        }
+        cur = ""
+        continue
+      }
+      f = line; sub(/^[ \t]+/, "", f); f = rel(f)
+      if (f in srcs) { cur = f; continue }
+      if (cur == "" || index(f, "/") == 1 || index(f, "../") == 1 || inside(f, buildrel) || f == "src/pch.h") continue
+      closure(cur)
+      if ((cur SUBSEP f) in reach) continue
+      # Named with the rule it breaks, as an include line would be, or as
+      # unseen when it breaks none.
+      t = toolOf(f); ct = toolOf(cur); kind = "UNSEEN  "
+      if (t != "" && t != ct || users(f)) kind = "OUTSIDE "
+      else if (index(f, "src/") == 1) { if (floorOf(folder(substr(f, 5))) > tbase[ct]) kind = "UP      " }
+      else if (t == ct && tfloor(folder(f), t) >= 0 && tfloor(folder(cur), t) >= 0 && folder(f) != folder(cur)) {
+        if (tfloor(folder(f), t) > tfloor(folder(cur), t)) kind = "UP      "
+        else if (folder(f) != t && f != folder(f) "/" base(folder(f)) ".h") kind = "NO DOOR "
+      }
+      fault(kind, cur " opens " f ", which no include line read from it leads to")
+    }
+    close(depsfile)
+  }
+  BEGIN {
+    n = split(libs, list, "\n")
+    for (i = 1; i <= n; i++) { split(list[i], f, " "); floor[f[2]] = i; lname[i] = f[1]; libfloor[f[1]] = i }
+    for (d in floor)
+      for (g = folder(d); g != ""; g = folder(g))
+        if (!(g in floor) && floor[d] > group[g]) group[g] = floor[d]
+    n = split(tools, list, "\n")
+    for (i = 1; i <= n; i++) {
+      split(list[i], f, " ")
+      if (f[1] == "T") { tdir[f[2]] = 1; troot[f[2]] = f[3]; tbase[f[2]] = libfloor[f[4]]; prog[f[5]] = 1; nr[f[2]] = 0 }
+      if (f[1] == "R") {
+        rfloor[f[3]] = ++nr[f[2]]; ntop[f[2]] = nr[f[2]] + 1
+        for (g = folder(f[3]); g != f[2] && g != ""; g = folder(g)) tgroup[g] = f[2]
+      }
+    }
+  }
+  { file[$0] = 1; files[++nf] = $0 }
+  END {
+    for (g in group) if (("src/" g "/" base(g) ".h") in file) door[g] = g "/" base(g) ".h"
+    for (t in tdir) tdoor[t] = ((t "/" base(t) ".h") in file) ? t "/" base(t) ".h" : ""
+    for (i = 1; i <= nf; i++) {
+      p = files[i]; t = toolOf(p)
+      if (t == "" || base(p) == "CMakeLists.txt") continue
+      d = folder(p)
+      if (d in rfloor) continue
+      if (d == t) { if (!(p in prog) && p != tdoor[t]) fault("NO FLOOR ", p " (" t "/ holds its rooms, its program'"'"'s source and its door, nothing else)"); continue }
+      if (d in tgroup) fault("NO FLOOR ", p " (" d "/ only gathers rooms: it holds nothing itself)")
+      else fault("NO FLOOR ", p " (no room of " t "/ is built from " d "/)")
+    }
+    if (mode == "check")
+      for (i = 1; i <= nf; i++) if (toolOf(files[i]) != "" || users(files[i])) scan(files[i])
+    if (mode == "opened") opened()
+    exit stale ? 2 : bad
+  }
+' || { r=$?; [ "$rc" -ne 0 ] || rc=$r; }
 exit "$rc"

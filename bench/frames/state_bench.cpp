@@ -19,7 +19,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/dispatch/dispatch.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace {
 

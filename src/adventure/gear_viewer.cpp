@@ -124,8 +124,8 @@ void drawGearStats(int64_t level) {
       {"Máu", ""},
       {"EXP", fmtThousands(jsonnum::atI64(d, "exp", 0)) + " / " + fmtThousands(jsonnum::atI64(d, "exp_hi", 0))},
       {"Anh hùng", hero == 5 ? "Riv Ovi" : hero == 6 ? "Ra Vivi" : "-"},
-      {"Công thêm", "+" + fmtDec2(jsonnum::atD(stat, "atk", 0)) + "%"},
-      {"Thủ thêm", "+" + fmtDec2(jsonnum::atD(stat, "def", 0))},
+      {"Công thêm", std::string("+").append(fmtDec2(jsonnum::atD(stat, "atk", 0))).append("%")},
+      {"Thủ thêm", std::string("+").append(fmtDec2(jsonnum::atD(stat, "def", 0)))},
       {"Chí mạng", fmtDec2(jsonnum::atD(stat, "crit", 0)) + "%"},
       {"Né", fmtDec2(jsonnum::atD(stat, "miss", 0)) + "%"},
   };

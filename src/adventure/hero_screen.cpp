@@ -97,8 +97,8 @@ void heroStatsBody() {
   const int64_t coins = PROF.is_object() ? jsonnum::numI64(jsonnum::at(PROF, "coins"), 0) : 0;
   const std::string rows[7][2] = {
       {"Cấp anh hùng", std::to_string(heroNum("hero_lv", 1))},
-      {"Công thêm", "+" + fmtDec2(statOf("atk")) + "%"},
-      {"Thủ thêm", "+" + fmtDec2(statOf("def"))},
+      {"Công thêm", std::string("+").append(fmtDec2(statOf("atk"))).append("%")},
+      {"Thủ thêm", std::string("+").append(fmtDec2(statOf("def")))},
       {"Chí mạng", fmtDec2(statOf("crit")) + "%"},
       {"Né", fmtDec2(statOf("miss")) + "%"},
       {"Túi đồ", std::to_string(heroNum("used", 0)) + " / " + std::to_string(heroNum("slots", 48))},
@@ -212,7 +212,7 @@ void rqDrawLevel(SDL_Rect cell, int64_t sn, const json* entry, int64_t count, bo
   if (entry) {
     // A piece shows its strengthening and its grade.
     const int64_t lvl = jsonnum::numI64(jsonnum::at(*entry, "lvl"), 0);
-    if (lvl > 0) gfx.text("+" + std::to_string(lvl), x + 3, y + 1, 11, {255, 230, 90, 255}, true, 0, 0, true);
+    if (lvl > 0) gfx.text(std::string("+").append(std::to_string(lvl)), x + 3, y + 1, 11, {255, 230, 90, 255}, true, 0, 0, true);
     static const char* const kGrades[5] = {"D", "C", "B", "A", "S"};
     static const Color kGradeInk[5] = {
         {200, 200, 200, 255}, {140, 230, 140, 255}, {120, 190, 255, 255}, {230, 150, 255, 255}, {255, 210, 80, 255}};

@@ -46,11 +46,11 @@ void functionKeys() {
   bool free = !overlayOpen && !focusField && modal == Dialog::None && inputOwner(InputAspect::Keys) == LayerId::Scene;
   if (pressed(SDLK_F7) && a && !focusField) {
     toggleVolume(false);
-    showSystemLine(std::string("Âm thanh hiệu ứng: ") + onOff(gfx.sfxVol > 0) + " (F7)");
+    showSystemLine(std::string("Âm thanh hiệu ứng: ").append(onOff(gfx.sfxVol > 0)).append(" (F7)"));
   }
   if (pressed(SDLK_F8) && a && !focusField) {
     toggleVolume(true);
-    showSystemLine(std::string("Nhạc nền: ") + onOff(gfx.musicVol > 0) + " (F8)");
+    showSystemLine(std::string("Nhạc nền: ").append(onOff(gfx.musicVol > 0)).append(" (F8)"));
   }
   if (pressed(SDLK_F1) && a && free) openDialog(Dialog::PlayHelp);
   if (pressed(SDLK_F9) && (scene == Scene::Lobby || scene == Scene::Room) && free) {

@@ -94,7 +94,7 @@ int startUp() {
   seasonFxPath = settingsFile(settings, L"hieuung_mua.txt");
   loadStartSettings();
 
-  window = SDL_CreateWindow((std::string("Zindra Zedire ") + kAppVersion).c_str(), SDL_WINDOWPOS_CENTERED,
+  window = SDL_CreateWindow(std::string("Zindra Zedire ").append(kAppVersion).c_str(), SDL_WINDOWPOS_CENTERED,
                             SDL_WINDOWPOS_CENTERED, 800, 600, 0);
   std::string windowState = window ? "ok" : sdlError();
   std::string rendererState;

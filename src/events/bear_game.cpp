@@ -126,7 +126,7 @@ void shuffleStep(uint32_t now) {
     else if (e <= 19)
       f = static_cast<int>(e) - 6;
     const std::string sheet =
-        std::string("V/Shop/S_DlgMarbleCoin_Shuffle_0") + (s.hits > 1 ? "2" : "1") + (s.mode == 1 ? "B" : "");
+        std::string("V/Shop/S_DlgMarbleCoin_Shuffle_0").append(s.hits > 1 ? "2" : "1").append(s.mode == 1 ? "B" : "");
     gfx.drawPivot(sheet, f, 203, 276);
     return;
   }

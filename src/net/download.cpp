@@ -226,5 +226,7 @@ void clearPartFiles(const UpdFile& e) {
 std::string updateHostUrl(const std::string& path) {
   std::string host = narrow(net.host);
   if (host.find(':') != std::string::npos) host = "[" + host + "]";
-  return "https://" + host + (net.port == 443 ? "" : ":" + std::to_string(net.port)) + path;
+  std::string url = "https://" + host;
+  if (net.port != 443) url.append(":").append(std::to_string(net.port));
+  return url.append(path);
 }

@@ -69,7 +69,7 @@ void toolBoxRow(const std::vector<std::string>& keys, int32_t& sel, int32_t& pag
     const std::string& key = keys[static_cast<size_t>(index)];
     const json item = fishGearItem(key);
     drawItemIcon(item, {306 + 71 * i, c + 106, 48, 46});
-    if (counts) fishText("x" + std::to_string(invCount(key)), 355 + 71 * i, c + 157, 10, kFishGold, true, 2);
+    if (counts) fishText(std::string("x").append(std::to_string(invCount(key))), 355 + 71 * i, c + 157, 10, kFishGold, true, 2);
     if (index == sel) gfx.drawPivot("V/FishingObjects/FishingToolBox_SelectLine", 0, 297 + 71 * i, c + 96);
     if (!mouseIn({301 + 71 * i, c + 100, 58, 73})) continue;
     tip = jsonnum::str(item, "name", "");

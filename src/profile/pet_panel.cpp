@@ -180,7 +180,7 @@ void petCell(PetPanelCtx& p, const json& pet, const SDL_Rect& cell, const std::s
 void itemCell(PetPanelCtx& p, const json& item, const SDL_Rect& cell, const json& cur) {
   drawItemIcon(item, {cell.x + 10, cell.y + 6, 45, 41});
   const int64_t count = jsonnum::numI64(jsonnum::at(item, "count"), 1);
-  if (count >= 2) gfx.text("x" + std::to_string(count), cell.x + 61, cell.y + 2, 10, kPetGolden, true, 2, 0, true);
+  if (count >= 2) gfx.text(std::string("x").append(std::to_string(count)), cell.x + 61, cell.y + 2, 10, kPetGolden, true, 2, 0, true);
   if (!mouseIn(cell)) return;
   gfx.rect(cell, {255, 255, 255, 200});
   const std::string name = jsonnum::str(item, "name", "");

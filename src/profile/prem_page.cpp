@@ -105,9 +105,11 @@ void pcPremCard(const json& entry, int p) {
     gfx.text(timeText, box.x + 32, box.y + 2, 9, s < 1 ? Color{255, 138, 138, 255} : Color{143, 255, 143, 255}, true,
              1, 65, true);
     if (usePrem && pcIntOf(entry, "_n") > 0)
-      gfx.text("x" + std::to_string(pcIntOf(entry, "_n")), box.x + 61, box.y + 36, 10, kPcCountInk, true, 2, 0, true);
+      gfx.text(std::string("x").append(std::to_string(pcIntOf(entry, "_n"))), box.x + 61, box.y + 36, 10, kPcCountInk, true,
+               2, 0, true);
   } else if (pcIntOf(entry, "count") > 1) {
-    gfx.text("x" + std::to_string(pcIntOf(entry, "count")), box.x + 61, box.y + 4, 10, kPcCountInk, true, 2, 0, true);
+    gfx.text(std::string("x").append(std::to_string(pcIntOf(entry, "count"))), box.x + 61, box.y + 4, 10, kPcCountInk, true,
+             2, 0, true);
   }
   if (!over) return;
   const bool canActivate = usePrem && pcIntOf(entry, "count") > 0 && pcIntOf(entry, "active") == 0;

@@ -68,7 +68,7 @@ const json& rqItemDef(int64_t id) {
 
 std::string rqItemName(int64_t id) {
   const json& name = jsonnum::at(rqItemDef(id), "name");
-  return name.is_string() ? name.get<std::string>() : "#" + std::to_string(id);
+  return name.is_string() ? name.get<std::string>() : std::string("#").append(std::to_string(id));
 }
 
 std::string rqItemIcon(int64_t id) {

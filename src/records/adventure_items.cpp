@@ -53,17 +53,17 @@ void categoryLines(std::vector<std::string>& lines, const std::string& cat, cons
     const std::string kind = color.is_number() && color.get<double>() != 0 ? "Đặc biệt" : "Thường";
     const int64_t grade = jsonnum::numI64(jsonnum::at(def, "grade"), 0);
     if (grade == 0)
-      lines.push_back("Đá vỡ — ghép 5 viên thành 1 ngọc hạ cấp");
+      lines.emplace_back("Đá vỡ — ghép 5 viên thành 1 ngọc hạ cấp");
     else
-      lines.push_back("Ngọc cường hoá " + kind + (grade == 1 ? " (+1~2)" : grade == 2 ? " (+3~4)" : " (+5~7)"));
+      lines.push_back(std::string("Ngọc cường hoá ").append(kind).append(grade == 1 ? " (+1~2)" : grade == 2 ? " (+3~4)" : " (+5~7)"));
   } else if (cat == "retry") {
-    lines.push_back("Tu sửa: đổ lại hạng lần cường hoá gần nhất");
+    lines.emplace_back("Tu sửa: đổ lại hạng lần cường hoá gần nhất");
   } else if (cat == "protect") {
-    lines.push_back("Giữ cấp khi cường hoá +6 / +7 thất bại");
+    lines.emplace_back("Giữ cấp khi cường hoá +6 / +7 thất bại");
   } else if (cat == "skill") {
-    lines.push_back("Phép thuật — nhận ở bảng nhiệm vụ Phiêu lưu");
+    lines.emplace_back("Phép thuật — nhận ở bảng nhiệm vụ Phiêu lưu");
   } else if (cat == "skillup") {
-    lines.push_back("+1 cấp phép thuật này (cần đã nhận phép thuật)");
+    lines.emplace_back("+1 cấp phép thuật này (cần đã nhận phép thuật)");
   }
 }
 

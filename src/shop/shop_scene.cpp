@@ -93,7 +93,7 @@ void shopLuckyBox() {
   // The tickets held.
   if (loggedIn) {
     const int64_t tickets = mread::numI64(jsonnum::at(jsonnum::at(PROF, "inventory"), "item:bbticket"), 0);
-    if (tickets > 0) gfx.text("x" + std::to_string(tickets), 693, 92, 11, kWhite, true, 2, 0, true);
+    if (tickets > 0) gfx.text(std::string("x").append(std::to_string(tickets)), 693, 92, 11, kWhite, true, 2, 0, true);
   }
   // The button's art, greyed for a guest.
   const char* art = "V/GlobalUI/BtGachapon";

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "common/common.h"
-#include "demo/player/demo_adventure.h"
-#include "demo/player/demo_wardrobe.h"
-#include "link/protocol.h"
+#include "demo/player/player.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "support/canvas.h"

@@ -35,10 +35,11 @@
 #include "app/app.h"
 #include "common/common.h"
 #include "community/community.h"
-#include "demo/entry/demo_entry.h"
+#include "demo/entry/entry.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
-#include "link/protocol.h"
+#include "link/link.h"
+#include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
@@ -898,8 +899,9 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
   }
 
   // `from` is where the frame's work began: an event's handling, which the
-  // client does inside the frame, counts with the frame it is drawn in.
-  bool timedFrame(int64_t from = threadMs()) {
+  // client does inside the frame, counts with the frame it is drawn in. Only
+  // a sanitized build holds a frame to its time.
+  bool timedFrame([[maybe_unused]] int64_t from = threadMs()) {
     const bool ok = framePass();
 #if defined(__SANITIZE_ADDRESS__)
     const int64_t ms = threadMs() - from;

@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "link/server.h"
+#include "link/link.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

@@ -43,7 +43,10 @@ inline SplitFrame wsCall(const json& message) {
 // `n` copies of one hex byte, spaced.
 inline std::string hexRun(const char* byte, size_t n) {
   std::string out;
-  for (size_t i = 0; i < n; ++i) out += (i ? " " : "") + std::string(byte);
+  for (size_t i = 0; i < n; ++i) {
+    if (i) out += ' ';
+    out += byte;
+  }
   return out;
 }
 

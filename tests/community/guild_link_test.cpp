@@ -9,10 +9,10 @@
 
 #include "common/common.h"
 #include "community/community.h"
-#include "demo/social/demo_guilds.h"
+#include "demo/social/social.h"
 #include "guild_fixture.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "records/records.h"

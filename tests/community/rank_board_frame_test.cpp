@@ -8,10 +8,9 @@
 #include "app/app.h"
 #include "common/common.h"
 #include "community/community.h"
-#include "demo/boards/demo_rankings.h"
-#include "demo/player/demo_ladder.h"
-#include "demo/social/demo_players.h"
-#include "demo/social/demo_social.h"
+#include "demo/boards/boards.h"
+#include "demo/player/player.h"
+#include "demo/social/social.h"
 #include "modals/modals.h"
 #include "net/tls.h"
 #include "platform/platform.h"
@@ -19,7 +18,7 @@
 #include "screens/lobby/lobby.h"
 #include "support/client_frame.h"
 #include "support/server_link.h"
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
 #include "support/lobby_fixture.h"
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace {
 

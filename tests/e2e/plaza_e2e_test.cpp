@@ -15,10 +15,9 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/player/demo_wardrobe.h"
-#include "demo/social/demo_chat.h"
-#include "demo/social/demo_plaza.h"
-#include "link/protocol.h"
+#include "demo/player/player.h"
+#include "demo/social/social.h"
+#include "link/link.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -11,10 +11,8 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/rooms/demo_match.h"
-#include "demo/rooms/demo_rooms.h"
-#include "demo/rooms/demo_training.h"
-#include "link/protocol.h"
+#include "demo/rooms/rooms.h"
+#include "link/link.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -5,9 +5,9 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/games/demo_basket.h"
+#include "demo/games/games.h"
 #include "events/events.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "records/records.h"

@@ -13,7 +13,7 @@
 #include "json.h"
 #include "support/canvas.h"
 #include "support/fixture.h"
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace zt {
 

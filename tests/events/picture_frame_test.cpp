@@ -11,10 +11,10 @@
 #include "platform/platform.h"
 
 #include "common/common.h"
-#include "demo/games/demo_picture_game.h"
+#include "demo/games/games.h"
 #include "events/events.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "picture_fixture.h"
 #include "records/records.h"

@@ -15,7 +15,7 @@
 #include "support/calls.h"
 #include "support/fixture.h"
 #include "ui/ui.h"
-#include "web/update_service.h"
+#include "web/web.h"
 
 namespace {
 

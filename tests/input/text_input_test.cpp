@@ -183,7 +183,7 @@ TEST_F(TextInputTest, InsertTextAppliesTheBoxRules) {
       {&chat, "", "i\u0302", "i\u0302"},
       {&chat, "ti", "\u00EA", "tiê"},
       {&pw8, "", "0123456789", "01234567"},
-      {&chat, "", std::string(130, 'x') + "\b", std::string(120, 'x')},  // the rest is lost
+      {&chat, "", std::string(130, 'x').append("\b"), std::string(120, 'x')},  // the rest is lost
       {&account, "", "Đức", "Duc"},
       {&account, "", "Đu\u031B\u0301c", "Duc"},  // decomposed letters fold alike
       {&account, "", "a-b", "a-b"},              // ASCII punctuation stays

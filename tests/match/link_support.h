@@ -4,9 +4,8 @@
 
 #include <functional>
 
-#include "demo/rooms/demo_match.h"
-#include "demo/rooms/demo_rooms.h"
-#include "link/protocol.h"
+#include "demo/rooms/rooms.h"
+#include "link/link.h"
 #include "match/match.h"
 #include "match_support.h"
 #include "support/server_link.h"

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/common.h"
-#include "demo/player/demo_emoslot.h"
-#include "demo/player/demo_profile.h"
-#include "demo/player/demo_wardrobe.h"
-#include "link/protocol.h"
+#include "demo/player/player.h"
+#include "link/link.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/account_dialogs.h"

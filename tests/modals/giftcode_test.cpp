@@ -59,7 +59,8 @@ TEST_F(GiftcodePrompt, ABlankCodeIsRefusedAndThePromptStays) {
 
 TEST_F(GiftcodePrompt, ALongCodeIsCutToFortyBytesBetweenLetters) {
   const std::string head(38, 'A');
-  giftcodeField.text = head + "ệZZ";  // the 3-byte letter spans bytes 38 to 40
+  giftcodeField.text = head;
+  giftcodeField.text += "ệZZ";  // the 3-byte letter spans bytes 38 to 40
   frame();
   EXPECT_EQ(giftcodeField.text, head);
   giftcodeField.text = std::string(60, 'B');

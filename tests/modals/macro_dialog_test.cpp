@@ -60,13 +60,14 @@ TEST_F(MacroDialog, TabGoesToTheNextBoxAndFromTheTenthToTheFirst) {
 
 TEST_F(MacroDialog, ALongTextIsCutToSixtyBytesBetweenLetters) {
   const std::string head(59, 'x');
-  macroFields[1].text = head + "ặbc";  // the 3-byte letter spans bytes 59 to 61
+  macroFields[1].text = head;
+  macroFields[1].text += "ặbc";  // the 3-byte letter spans bytes 59 to 61
   macroFields[2].text = std::string(75, 'y');
-  macroFields[4].text = std::string(20, 'z') + "ữ";  // short enough: kept
+  macroFields[4].text = std::string(20, 'z').append("ữ");  // short enough: kept
   frame();
   EXPECT_EQ(macroFields[1].text, head);
   EXPECT_EQ(macroFields[2].text, std::string(60, 'y'));
-  EXPECT_EQ(macroFields[4].text, std::string(20, 'z') + "ữ");
+  EXPECT_EQ(macroFields[4].text, std::string(20, 'z').append("ữ"));
 }
 
 TEST_F(MacroDialog, EscapeDropsTheEdits) {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "common/common.h"
-#include "demo/rooms/demo_room_map.h"
+#include "demo/rooms/rooms.h"
 #include "input/input.h"
 #include "mkpack/mkpack.h"
 #include "modals/modals.h"

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/common.h"
-#include "demo/rooms/demo_room_create.h"
-#include "demo/rooms/demo_room_map.h"
-#include "demo/rooms/demo_rooms.h"
+#include "demo/rooms/rooms.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "records/records.h"

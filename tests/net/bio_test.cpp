@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
-#include "link/server.h"
+#include "link/link.h"
 #include "net/bio.h"
 #include "net/link_events.h"
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "link/server.h"
+#include "link/link.h"
 #include "net/web_fixture.h"
 
 namespace {

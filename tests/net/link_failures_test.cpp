@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
-#include "link/protocol.h"
-#include "link/server.h"
+#include "link/link.h"
 #include "net/bio.h"
 #include "net/bnet_fixture.h"
 #include "net/link_events.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bnet/codec/bnet.h"
-#include "link/server.h"
+#include "link/link.h"
 #include "net/tls.h"
 #include "support/fixture.h"
 

@@ -13,7 +13,7 @@
 #include "net/net.h"
 #include "net/tls.h"
 #include "support/fixture.h"
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace zt {
 

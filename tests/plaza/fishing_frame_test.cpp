@@ -6,9 +6,8 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/player/demo_fishing.h"
-#include "demo/player/demo_wardrobe.h"
-#include "link/protocol.h"
+#include "demo/player/player.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"

@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "demo/player/demo_wardrobe.h"
+#include "demo/player/player.h"
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "support/client_frame.h"
 
 namespace zt {

@@ -10,8 +10,8 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/player/demo_wardrobe.h"
-#include "link/protocol.h"
+#include "demo/player/player.h"
+#include "link/link.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "platform/platform.h"

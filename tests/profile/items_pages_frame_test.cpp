@@ -7,9 +7,9 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/player/demo_bomblist.h"
+#include "demo/player/player.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/profile.h"

@@ -9,7 +9,7 @@
 
 #include "adventure/adventure.h"
 #include "common/common.h"
-#include "demo/player/demo_pets.h"
+#include "demo/player/player.h"
 #include "input/input.h"
 #include "match/figure_fixture.h"
 #include "modals/modals.h"

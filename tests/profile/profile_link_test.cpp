@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "common/common.h"
-#include "demo/player/demo_wardrobe.h"
+#include "demo/player/player.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "profile/profile.h"
 #include "profile_server.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 class DemoPets;

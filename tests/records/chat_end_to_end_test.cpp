@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 #include "net/bnet_fixture.h"
 #include "records/records.h"
 

@@ -7,10 +7,9 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/player/demo_shop.h"
-#include "demo/player/demo_wardrobe.h"
+#include "demo/player/player.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "records/records.h"
 #include "shop/shop.h"

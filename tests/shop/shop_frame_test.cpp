@@ -7,9 +7,9 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/player/demo_wardrobe.h"
-#include "frames/frames_event_features.h"
-#include "link/protocol.h"
+#include "demo/player/player.h"
+#include "frames/frames.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "records/records.h"
 #include "shop/shop.h"

@@ -91,7 +91,7 @@ const std::vector<std::pair<std::string, std::string>>& demoPackFiles() {
     const std::vector<std::string> packs = mkpack::demoPackNames();
     for (const std::string& file : packs) {
       std::string bytes;
-      if (!readWholeFile(std::string(ZX_DEMO_PACKS_DIR) + "/" + file, bytes)) break;
+      if (!readWholeFile(std::string(ZX_DEMO_PACKS_DIR).append("/").append(file), bytes)) break;
       out.emplace_back(file, std::move(bytes));
     }
     if (out.size() == packs.size()) return out;

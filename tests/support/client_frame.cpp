@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/entry/demo_entry.h"
+#include "demo/entry/entry.h"
 #include "gfx/gfx.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

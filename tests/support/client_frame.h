@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "link/protocol.h"
+#include "link/link.h"
 #include "support/fixture.h"
 #include "support/server_program.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/bnet_client.h"
 #include "records/records.h"
 

@@ -4,8 +4,7 @@
 // says, refusing walls.
 #include <gtest/gtest.h>
 
-#include "demo/rooms/demo_match.h"
-#include "demo/rooms/demo_match_world.h"
+#include "demo/rooms/rooms.h"
 
 namespace {
 

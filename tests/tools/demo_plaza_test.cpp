@@ -8,9 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "demo/player/demo_fishing.h"
-#include "demo/player/demo_shop.h"
-#include "demo/social/demo_plaza.h"
+#include "demo/player/player.h"
+#include "demo/social/social.h"
 #include "json.h"
 
 namespace {

@@ -3,8 +3,7 @@
 // trapped player, and touching the trapped dummy wins the match.
 #include <gtest/gtest.h>
 
-#include "demo/rooms/demo_match_world.h"
-#include "demo/rooms/demo_training.h"
+#include "demo/rooms/rooms.h"
 
 namespace {
 

@@ -66,7 +66,7 @@ std::string text_field(const json& body, std::string_view key) {
 std::string id_text(const json& value) {
   if (value.is_null()) return {};
   if (value.is_string()) return value.get<std::string>();
-  return "?" + compact_text(value);
+  return std::string("?").append(compact_text(value));
 }
 
 bool truthy(const json& value) {

@@ -135,7 +135,7 @@ void drawResults(const json& lad) {
   fitted(winRate(w, l, d), 525, 404, 58, 0);
   label("Hạng", 630, 407, 68);
   const int64_t rank = num(lad, "rank", 0);
-  fitted(rank != 0 ? "#" + std::to_string(rank) : "—", 675, 404, 53, 0);
+  fitted(rank != 0 ? std::string("#").append(std::to_string(rank)) : "—", 675, 404, 53, 0);
   label("Mùa", 475, 430);
   value(seasonRange(num(lad, "s", 0)) + " · 3 tháng / mùa", 430);
   const json& hist = jsonnum::at(ladder.info, "hist");

@@ -199,7 +199,7 @@ void onRpgResult(const json& ev) {
   rpgResult = ev;
   bool cleared = at(ev, "cleared").is_string();
   std::string text = cleared ? "Qua chương! " : "Phiêu lưu: ";
-  text += "+" + fmtThousands(numI64(at(ev, "coins"), 0)) + " vàng";
+  text.append("+").append(fmtThousands(numI64(at(ev, "coins"), 0))).append(" vàng");
   if (int64_t exp = numI64(at(ev, "exp"), 0); exp != 0) text += " · +" + num(exp) + " EXP";
   if (flag(ev, "lvUp", false)) text += " · LÊN CẤP " + num(numI64(at(ev, "level"), 0)) + "!";
   if (int64_t heroLv = numI64(at(ev, "heroLv"), 0); heroLv >= 1) {

@@ -94,8 +94,10 @@ std::string vehicleSheetOf(const Pl& p, const std::string& facing, bool shooting
     return "V/Ship/Shark" + level + "-" + (shooting ? "Shooting" : "") + facing;
   }
   if (r == "s2tank")
-    return std::string("V/Ship/WaterTank0") + (p.s2tk >= 2 ? "2_" : "1_") + (shooting ? "Shooting" : "") +
-           (p.s2f != 0 ? "Left" : "Right");
+    return std::string("V/Ship/WaterTank0")
+        .append(p.s2tk >= 2 ? "2_" : "1_")
+        .append(shooting ? "Shooting" : "")
+        .append(p.s2f != 0 ? "Left" : "Right");
   if (r == "larva") return "V/Ship/larva_" + (facing == "Up" ? std::string("UP") : facing);
   if (r == "tank") return "V/Ship/Tank_" + lower(facing) + (shooting ? "_shooting" : "");
   if (r == "octopus") return "V/Ship/Octopus0-" + facing;

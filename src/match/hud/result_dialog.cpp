@@ -125,8 +125,11 @@ void drawOwnSummary(const json& own) {
     const int g = static_cast<int>(std::min<int64_t>(lgrade, 1 << 20));
     drawGradeBadge(g, resultText(own, "slad"), false, 229, 461);
     const int64_t delta = resultInt(own, "ldelta", 0), gud = resultInt(own, "lgud", 0);
-    std::string line = (delta >= 0 ? "+" : "") + std::to_string(delta) + " điểm (" +
-                       std::to_string(resultInt(own, "lwp", 0)) + ")";
+    std::string line = std::string(delta >= 0 ? "+" : "")
+                           .append(std::to_string(delta))
+                           .append(" điểm (")
+                           .append(std::to_string(resultInt(own, "lwp", 0)))
+                           .append(")");
     if (gud > 0) line += " · LÊN " + gradeName(static_cast<unsigned>(g)) + "!";
     if (gud < 0) line += " · xuống " + gradeName(static_cast<unsigned>(g));
     const Color c = gud > 0 ? kLevelUpColour : delta > 0 ? kGainColour : delta == 0 ? kNeutralColour : kLossColour;

@@ -153,7 +153,7 @@ bool runLesson(const TutOrigin& o, Pl& me, uint32_t now) {
                              "thật nhanh nhé!"
                            : "Kim giúp thoát khi bị nhốt. Thử nhé: đặt bóng rồi ĐỨNG YÊN cho bị nhốt, sau đó dùng "
                              "Kim để thoát.",
-                 std::string(kKeysSpace) + " · " + kKeysNeedle);
+                 std::string(kKeysSpace).append(" · ").append(kKeysNeedle));
       if (!TUT.trapped) return false;
       TUT.trapped = false;
       if (lessonNeedles() < TUT.startNeedles) return true;

@@ -176,7 +176,7 @@ void sceneUpdate() {
   gfx.round({200, 210, 400, 180}, 14, Color{12, 30, 66, 240});
   gfx.rect({200, 210, 400, 180}, Color{120, 190, 255, 255});
   gfx.text("ZINDRA RAZUZI", 400, 226, 22, Color{255, 225, 138, 255}, true, 1, 0, true);
-  gfx.text(std::string("Phiên bản ") + kAppVersion, 400, 256, 11, Color{159, 196, 240, 255}, false, 1, 0, true);
+  gfx.text(std::string("Phiên bản ").append(kAppVersion), 400, 256, 11, Color{159, 196, 240, 255}, false, 1, 0, true);
   switch (updState) {
     case 0:
       // Without a data folder nothing can be checked or stored.

@@ -95,7 +95,7 @@ void drawMarbleWidget() {
   gfx.drawPivot("V/Quest/Marble_main_Uni", static_cast<int>((now / 250) % 2), 30, 36);
   gfx.text("ĐẢO KHO BÁU", 132, 34, 12, {255, 222, 0, 255}, true, 1, 0, true);
   gfx.drawPivot("V/Quest/Marble_item_Dice", 0, 90, 44);
-  gfx.text("x" + std::to_string(jsonnum::atI64(marble.state, "dice", 0)), 134, 66, 14, kWhite, true, 0, 0, true);
+  gfx.text(std::string("x").append(std::to_string(jsonnum::atI64(marble.state, "dice", 0))), 134, 66, 14, kWhite, true, 0, 0, true);
   gfx.text("Hòm báu " + std::to_string(jsonnum::atI64(marble.state, "chests", 0)), 120, 88, 10, {255, 240, 150, 255},
            true, 1, 0, true);
   // The button opens the island game.

@@ -50,8 +50,13 @@ void submitJoin(Dialog m) {
 void inviteAskDraw() {
   gfx.fill({0, 0, 800, 600}, {0, 8, 24, 110});
   gfx.drawPivot("V/Etc/Dlg_Notice_Ret", 0, 239, 173);
-  drawWrappedText("'" + jsonnum::str(invite, "from", "") + "' mời bạn vào phòng (" + jsonnum::str(invite, "code", "") + " · " +
-                      jsonnum::str(invite, "rname", "") + "). Bạn có đồng ý không?",
+  drawWrappedText(std::string("'")
+                      .append(jsonnum::str(invite, "from", ""))
+                      .append("' mời bạn vào phòng (")
+                      .append(jsonnum::str(invite, "code", ""))
+                      .append(" · ")
+                      .append(jsonnum::str(invite, "rname", ""))
+                      .append("). Bạn có đồng ý không?"),
                   274, 258, 252, 12, kWhite, 18, 5);
   const bool yes = inviteAnswerButton("V/Etc/BtYes", 291, 381);
   const bool no = inviteAnswerButton("V/Etc/BtNo", 407, 381);

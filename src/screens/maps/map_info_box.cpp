@@ -29,7 +29,7 @@ void adventureInfo(const std::string& vmap, RoomMapInfo& out) {
   const int d = std::clamp(textnum::atoI(std::string_view(vmap).substr(at + 1)), 0, 4);
   for (size_t i = 0; i < rpg.size(); ++i) {
     if (!jsonnum::at(rpg[i], "id").is_string() || jsonnum::str(rpg[i], "id") != id) continue;
-    out.players = "4";
+    out.players.assign(1, '4');
     out.level = static_cast<int>(std::max<int64_t>(jsonnum::atI64(rpg[i], "level", 1), 1));
     out.stars = std::min(d + static_cast<int>(i) / 3, 4) + 1;
     return;

@@ -79,7 +79,8 @@ std::string stepFamily(int step) {
 
 std::string terrainLabel() {
   const int t = std::clamp(createTerrain, 0, kVillageCount - 1);
-  const std::string layout = createLayout < 0 ? " · ngẫu nhiên" : " " + std::to_string(createLayout + 1);
+  const std::string layout =
+      createLayout < 0 ? " · ngẫu nhiên" : std::string(" ").append(std::to_string(createLayout + 1));
   return terrainNames[t] + layout;
 }
 

@@ -121,7 +121,7 @@ void drawItems(const json& p, bool mine, int X) {
     const int x = X + 41 + 37 * j;
     drawSpriteFit(rqItemIcon(it.sn), {x, 239, 35, 28}, 255);
     if (it.lvl > 0) {
-      const std::string text = "+" + std::to_string(it.lvl);
+      const std::string text = std::string("+").append(std::to_string(it.lvl));
       gfx.text(text, X + 55 + 37 * j + (text.size() == 2 ? 8 : 0), 259, 10, kWhite, true, 0, 0, true);
     }
     if (!overlayOpen && mouseIn({x, 239, 35, 28})) drawTextListBox(rpgItemInfoText(it.sn, it.detail));

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "bnet/hex.h"
-#include "frames/frames_event_features.h"
+#include "frames/frames.h"
 #include "net/bnet_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/events.h"
 #include "bnet/requests.h"
-#include "frames/frames_event_features.h"
+#include "frames/frames.h"
 
 namespace {
 

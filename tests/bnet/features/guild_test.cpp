@@ -7,7 +7,7 @@
 #include "bnet/events.h"
 #include "bnet/features/features.h"
 #include "bnet/hex.h"
-#include "frames/frames_guild_ladder.h"
+#include "frames/frames.h"
 #include "net/bnet_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // each call arrived as.
 #include "bnet/feature_frames.h"
 #include "bnet/features/features.h"
-#include "frames/frames_lobby_features.h"
+#include "frames/frames.h"
 #include "net/bnet_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "bnet/events.h"
 #include "bnet/features/features.h"
 #include "bnet/requests.h"
-#include "frames/frames_event_features.h"
+#include "frames/frames.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(QuestCalls, RequestIdAndLongTitle) {
   EXPECT_EQ(hexOf(frame.substr(11, 2)), "80 01");
   EXPECT_EQ(frame.substr(13), std::string(128, 'a'));
   // Ids are cut at 32 bytes, even inside a character.
-  frame = restFrame("POST", "/api/quests/claim", {{"id", std::string(31, 'q') + "é"}});
+  frame = restFrame("POST", "/api/quests/claim", {{"id", std::string(31, 'q').append("é")}});
   EXPECT_EQ(hexOf(frame.substr(11)), "20 " + hexOf(std::string(31, 'q')) + " C3");
 }
 

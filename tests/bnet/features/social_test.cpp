@@ -7,7 +7,7 @@
 #include "bnet/feature_frames.h"
 #include "bnet/features/features.h"
 #include "bnet/hex.h"
-#include "frames/frames_lobby_features.h"
+#include "frames/frames.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "bnet/events.h"
 #include "bnet/frames/frame_records.h"
 #include "bnet/hex.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace {
 

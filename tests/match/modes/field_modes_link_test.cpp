@@ -6,8 +6,7 @@
 #include <functional>
 
 #include "bnet/frames/frame_records.h"
-#include "frames/frames_field_modes.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 #include "match/link_support.h"
 #include "match/match.h"
 

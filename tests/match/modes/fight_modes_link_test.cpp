@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bnet/frames/frame_records.h"
-#include "frames/frames_fight_modes.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 #include "match/link_support.h"
 #include "match/match.h"
 

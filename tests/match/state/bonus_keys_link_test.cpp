@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "frames/frames_boss_views.h"
+#include "frames/frames.h"
 #include "match/link_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bnet/frames/frames.h"
-#include "frames/frames_match_start.h"
+#include "frames/frames.h"
 #include "match/link_support.h"
 #include "match/match.h"
 

@@ -10,7 +10,7 @@
 #include "net/http.h"
 #include "net/net.h"
 #include "platform/platform.h"
-#include "web/update_service.h"
+#include "web/web.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "common/common.h"
 #include "entry_fixture.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "modals/modals.h"
 #include "net/net.h"
 #include "profile/account_dialogs.h"

@@ -14,7 +14,7 @@
 #include "screens/entry/entry.h"
 #include "support/canvas.h"
 #include "support/fixture.h"
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace zt {
 

@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "common/common.h"
-#include "demo/entry/demo_entry.h"
-#include "demo/rooms/demo_rooms.h"
-#include "demo/social/demo_chat.h"
+#include "demo/entry/entry.h"
+#include "demo/rooms/rooms.h"
+#include "demo/social/social.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "records/records.h"

@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "common/common.h"
-#include "demo/rooms/demo_rooms.h"
+#include "demo/rooms/rooms.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "modals/modals.h"
 #include "net/bnet_client.h"
 #include "net/net.h"

@@ -11,13 +11,13 @@
 #include <thread>
 
 #include "app/app.h"
-#include "demo/boards/demo_season.h"
+#include "demo/boards/boards.h"
 #include "net/http.h"
 #include "net/net.h"
 #include "net/tls.h"
 #include "screens/lobby/lobby.h"
 #include "support/second_overlay_fixture.h"
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace {
 

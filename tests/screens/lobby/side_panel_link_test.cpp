@@ -8,9 +8,9 @@
 
 #include "common/common.h"
 #include "community/community.h"
-#include "demo/social/demo_social.h"
+#include "demo/social/social.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/bnet_client.h"
 #include "net/net.h"
 #include "records/records.h"

@@ -7,9 +7,9 @@
 
 #include "app/app.h"
 #include "common/common.h"
-#include "demo/player/demo_wardrobe.h"
+#include "demo/player/player.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "panels_fixture.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/common.h"
-#include "demo/rooms/demo_room_layouts.h"
+#include "demo/rooms/rooms.h"
 #include "input/input.h"
-#include "link/protocol.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "records/records.h"
 #include "screens/room/room.h"

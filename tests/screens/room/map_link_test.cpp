@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/common.h"
-#include "demo/rooms/demo_room_map.h"
-#include "link/protocol.h"
+#include "demo/rooms/rooms.h"
+#include "link/link.h"
 #include "net/net.h"
 #include "records/records.h"
 #include "screens/maps/map_dialogs.h"

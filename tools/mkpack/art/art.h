@@ -71,8 +71,6 @@ struct SheetArt {
   void button(const std::string& name, const std::string& text, int w, int h, Rgb base, int size, int n = 4);
   void text(SDL_Surface* s, const std::string& t, int size, SDL_Rect box, Rgb c) { font.write(s, t, size, box, c); }
 };
-// The picture game's running-stage art, into the picture pack.
-void pictureStageArt(SheetArt& art);
 
 // One frame of a sheet whose frames differ in size: its size, its painter
 // (surface, left, top) and its anchor.

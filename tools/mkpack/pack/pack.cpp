@@ -9,7 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "gfx/pack.h"
+#include "gfx/gfx.h"
 #include "json.h"
 
 namespace mkpack {

@@ -20,7 +20,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "link/certs.h"
+#include "link/link.h"
 #include "net/http.h"
 #include "net/tls.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace ts {
 

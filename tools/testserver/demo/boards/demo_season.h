@@ -8,7 +8,7 @@
 #include <string>
 
 #include "json.h"
-#include "web/web_server.h"
+#include "web/web.h"
 
 namespace ts {
 

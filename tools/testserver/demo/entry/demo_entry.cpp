@@ -8,8 +8,8 @@
 #include <mutex>
 
 #include "bnet/codec/bnet.h"
-#include "frames/frames_writers.h"
-#include "link/protocol.h"
+#include "frames/frames.h"
+#include "link/link.h"
 
 namespace ts {
 

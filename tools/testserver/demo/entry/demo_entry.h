@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bnet/frames/frame_records.h"
-#include "link/server.h"
+#include "link/link.h"
 
 namespace ts {
 

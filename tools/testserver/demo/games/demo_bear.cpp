@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "demo/games/demo_events.h"
-#include "demo/player/demo_shop.h"
+#include "demo/player/player.h"
 
 namespace ts {
 

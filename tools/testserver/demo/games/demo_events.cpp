@@ -5,7 +5,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
-#include "demo/player/demo_shop.h"
+#include "demo/player/player.h"
 
 namespace ts {
 

@@ -11,9 +11,9 @@
 #include <mutex>
 #include <string>
 
-#include "demo/player/demo_wardrobe.h"
+#include "demo/player/player.h"
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -13,7 +13,7 @@
 
 #include "demo/player/demo_wardrobe.h"
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

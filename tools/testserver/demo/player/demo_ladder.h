@@ -8,7 +8,7 @@
 
 #include "demo/player/demo_profile.h"
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -5,7 +5,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
-#include "demo/entry/demo_entry.h"
+#include "demo/entry/entry.h"
 
 namespace ts {
 

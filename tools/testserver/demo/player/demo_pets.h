@@ -11,7 +11,7 @@
 
 #include "demo/player/demo_wardrobe.h"
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

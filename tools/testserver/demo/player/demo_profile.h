@@ -10,7 +10,7 @@
 #include <string>
 
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -123,7 +123,7 @@ json petItems() {
   json out = json::array();
   for (int n = 0; n < kPerCategory; ++n) {
     json e = item("pet:P" + two(n + 1), std::string("Thú ") + kLooks[n], n);
-    e["pet"] = "P" + two(n + 1);
+    e["pet"] = std::string("P").append(two(n + 1));
     e["type"] = "pet";
     e["desc"] = "Một bạn nhỏ lon ton theo sau nhân vật.";
     out.push_back(e);

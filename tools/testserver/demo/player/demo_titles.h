@@ -14,7 +14,7 @@
 #include "demo/player/demo_profile.h"
 #include "demo/player/demo_quests.h"
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

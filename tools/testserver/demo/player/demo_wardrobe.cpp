@@ -8,7 +8,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
-#include "demo/entry/demo_entry.h"
+#include "demo/entry/entry.h"
 #include "demo/player/demo_adventure.h"
 #include "demo/player/demo_fishing.h"
 #include "demo/player/demo_shop.h"

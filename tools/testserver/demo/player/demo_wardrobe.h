@@ -9,7 +9,7 @@
 
 #include "demo/player/demo_shop.h"
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -10,9 +10,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "demo/rooms/demo_match_world.h"
-#include "frames/frames_boss_views.h"
-#include "frames/frames_lobby_features.h"
-#include "frames/frames_match_start.h"
+#include "frames/frames.h"
 #include "json.h"
 
 namespace ts {

@@ -16,7 +16,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/frames/frame_records.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "frames/frames_match_start.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 

@@ -24,7 +24,7 @@
 #include "demo/rooms/demo_match_items.h"
 #include "demo/rooms/demo_match_world.h"
 #include "demo/rooms/demo_rooms_state.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -6,7 +6,7 @@
 
 #include "demo/rooms/demo_match.h"
 #include "demo/rooms/demo_rooms_state.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 
@@ -61,7 +61,7 @@ void addBot(DemoRoom& r, Peer& p) {
   DemoMember m;
   ++r.bots;
   m.name = "MÁY " + std::to_string(r.bots);
-  m.id = "B" + std::to_string(r.bots);
+  m.id = std::string("B").append(std::to_string(r.bots));
   m.bot = true;
   m.ready = true;
   m.level = 1;

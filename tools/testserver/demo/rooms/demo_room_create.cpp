@@ -2,8 +2,7 @@
 
 #include <atomic>
 
-#include "frames/frames_boss_views.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 

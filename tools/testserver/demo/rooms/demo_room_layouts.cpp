@@ -8,7 +8,7 @@
 #include "bnet/codec/bnet.h"
 #include "demo/rooms/demo_adventure_stage.h"
 #include "demo/rooms/demo_match.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 
@@ -111,7 +111,7 @@ bool join(LayoutRooms& s, Peer& p, const Frame& f, const std::string& who, const
   auto it = s.rooms.find(code);
   if (it == s.rooms.end()) return false;
   LayoutRoom& r = it->second;
-  const std::string pid = id.empty() ? "G" + std::to_string(p.id()) : id;
+  const std::string pid = id.empty() ? std::string("G").append(std::to_string(p.id())) : id;
   if (!playerOf(r, pid)) r.players.insert(r.players.begin(), {pid, who.empty() ? "Khách" : who, "C00", false,
                                                               false, 0, 12, "{}"});
   s.roomOf[p.id()] = code;
@@ -241,7 +241,7 @@ std::function<std::vector<int>(int peer)> addDemoRoomLayouts(ProtocolOptions& op
     LayoutRooms& s = *state;
     std::lock_guard<std::mutex> hold(s.mu);
     const std::string id = idOf ? idOf(p.id()) : std::string();
-    const std::string pid = id.empty() ? "G" + std::to_string(p.id()) : id;
+    const std::string pid = id.empty() ? std::string("G").append(std::to_string(p.id())) : id;
     if (f.opcode == op::RoomJoin) {
       // Joining another room leaves this one behind.
       if (LayoutRoom* r = roomOf(s, p.id())) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "demo/rooms/demo_rooms_state.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -5,7 +5,7 @@
 // tower's unlock data so every group shows).
 #pragma once
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -6,13 +6,11 @@
 #include <mutex>
 
 #include "bnet/codec/bnet.h"
-#include "demo/entry/demo_entry.h"
+#include "demo/entry/entry.h"
 #include "demo/rooms/demo_match.h"
 #include "demo/rooms/demo_room_create.h"
 #include "demo/rooms/demo_rooms_state.h"
-#include "frames/frames_guild_ladder.h"
-#include "frames/frames_lobby_features.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 

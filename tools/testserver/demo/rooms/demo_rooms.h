@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

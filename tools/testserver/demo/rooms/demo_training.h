@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bnet/frames/frame_records.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

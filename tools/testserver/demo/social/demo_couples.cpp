@@ -5,7 +5,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
-#include "frames/frames_lobby_features.h"
+#include "frames/frames.h"
 
 namespace ts {
 

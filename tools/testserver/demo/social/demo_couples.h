@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "bnet/frames/frame_records.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 

@@ -12,8 +12,7 @@
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
 #include "bnet/frames/frame_records.h"
-#include "frames/frames_guild_ladder.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 #include "json.h"
 
 namespace ts {

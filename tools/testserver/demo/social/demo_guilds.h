@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

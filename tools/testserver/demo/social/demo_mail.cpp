@@ -9,7 +9,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
-#include "frames/frames_lobby_features.h"
+#include "frames/frames.h"
 #include "json.h"
 
 namespace ts {

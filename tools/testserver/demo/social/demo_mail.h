@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

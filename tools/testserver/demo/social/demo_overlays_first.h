@@ -1,7 +1,7 @@
 // The demo's answers to what the dialogs over every scene send: a room
 // invitation to a friend is confirmed as delivered.
 #pragma once
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

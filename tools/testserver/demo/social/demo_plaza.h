@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "json.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

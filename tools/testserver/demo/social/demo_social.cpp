@@ -9,9 +9,7 @@
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
 #include "demo/social/demo_giftcode.h"
-#include "frames/frames_guild_ladder.h"
-#include "frames/frames_lobby_features.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 #include "json.h"
 
 namespace ts {
@@ -97,10 +95,8 @@ void friendOp(Lists& l, Peer& p, const Frame& f, std::string& op, std::string& n
 
 // The pushes a real server sends as the demo's friends go about their day.
 void greet(Peer& p, const std::string& user, bool withGift) {
-  bnet::PresenceRec back;
-  back.name = "Bảo";
-  back.online = true;
-  back.channel = "f1";
+  const bnet::PresenceRec back{
+      .name = "Bảo", .online = true, .status = {}, .room = {}, .locked = false, .channel = "f1"};
   p.send(op::Presence, write_presence(back));
   p.send(op::Pm, write_whisper({"Lan", user, "Vào phòng 101 chơi với mình không?", 0}));
   p.send(op::Pm, write_whisper({"Lan", user, "Mình chờ nhé!", 0}));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "demo/social/demo_giftcode.h"
-#include "link/protocol.h"
+#include "link/link.h"
 
 namespace ts {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "bnet/codec/bnet.h"
-#include "frames/frames_writers.h"
+#include "frames/frames.h"
 
 namespace ts {
 
