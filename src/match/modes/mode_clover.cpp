@@ -126,8 +126,9 @@ void applyField(const json& boss, uint32_t now) {
       if (bs[i].is_number()) c.bs.insert(toInt(bs[i]));
   const json& fx = jsonnum::at(boss, "fx");
   if (!fx.is_array()) return;
-  for (const json& e : fx) {
-    cloverEvent(e, now);
+  // A block carries at most 256 events; a longer list is read no further.
+  for (size_t i = 0; i < fx.size() && i < kMaxFx; ++i) {
+    cloverEvent(fx[i], now);
     keepNewest(c.fx, kMaxFx);
   }
 }

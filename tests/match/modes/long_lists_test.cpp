@@ -47,6 +47,22 @@ TEST_P(LongModeLists, AreHeldToWhatTheMatchCanUse) {
 
 size_t players() { return kStatePlayersMax; }
 
+// Events numbered 1, 2, … each shaped as `row` after its number: how far the
+// list was read shows in the highest number taken.
+json events(const json& row) {
+  json out = json::array();
+  for (int i = 1; i <= kLong; ++i) {
+    json e = json::array({i});
+    for (const json& v : row) e.push_back(v);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+template <size_t N>
+std::function<size_t()> upTo() {
+  return [] { return N; };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, LongModeLists,
     ::testing::Values(
@@ -89,7 +105,29 @@ INSTANTIATE_TEST_SUITE_P(
                    return boss({{"snowf", 1}, {"st", st}, {"fx", json::array()}});
                  },
                  // The per-player maps of the modes keep 64 players.
-                 [] { return bossSnowf.st.size(); }, [] { return size_t{64}; }}),
+                 [] { return bossSnowf.st.size(); }, [] { return size_t{64}; }},
+        // Event lists: a block carries at most 512 snowball events, 256 of
+        // a clover or lava nest block, 128 wriggle effects.
+        LongList{"SnowballEvents", [] { return boss({{"snowf", 1}, {"fx", events({0.0, "x", "p"})}}); },
+                 [] { return size_t(bossSnowf.lastFx); }, upTo<512>()},
+        LongList{"CloverEvents", [] { return boss({{"clov", 1}, {"fx", events({0.0, "x", "p"})}}); },
+                 [] { return size_t(bossClov.lastFx); }, upTo<256>()},
+        LongList{"LavaNestEvents", [] { return boss({{"magn", 1}, {"fx", events({0.0, "x", "p", 1})}}); },
+                 [] { return size_t(bossMagn.lastFx); }, upTo<256>()},
+        LongList{"WriggleEffects", [] { return boss({{"wrig", 1}, {"wfx", events({0.0, "x"})}}); },
+                 [] { return size_t(bossWrig.lastFxStamp); }, upTo<128>()},
+        LongList{"SurvivalKills", [] { return boss({{"surv", 1}, {"kl", events({"a", "b", 1, 0})}}); },
+                 [] { return size_t(bossSurv.lastKillId); }, upTo<512>()},
+        // Damage numbers: no more than the ids taken are remembered (400),
+        // numbered here from 0.
+        LongList{"StageDamageNumbers",
+                 [] {
+                   json dn = json::array();
+                   for (int i = 0; i < kLong; ++i) dn.push_back({100, 120, 5, i});
+                   return boss({{"qel", 1}, {"dn", dn}});
+                 },
+                 [] { return bossMap.dmgSeen.empty() ? size_t{0} : size_t(*bossMap.dmgSeen.rbegin()) + 1; },
+                 upTo<400>()}),
     [](const ::testing::TestParamInfo<LongList>& info) { return std::string(info.param.name); });
 
 }  // namespace
