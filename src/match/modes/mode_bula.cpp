@@ -16,7 +16,10 @@ namespace {
 void readOwners(const json& own) {
   if (!own.is_array()) return;
   bossBula.own.clear();
+  // A box lies on a cell of the field: a longer list is read no further.
+  size_t left = fieldCells();
   for (const json& e : own) {
+    if (left-- == 0) break;
     if (!e.is_array() || e.size() < 3) continue;
     bossBula.own[{toCell(e[0]), toCell(e[1])}] = toInt(e[2]);
   }

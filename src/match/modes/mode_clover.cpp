@@ -120,13 +120,15 @@ void applyField(const json& boss, uint32_t now) {
   c.cl = mread::has(boss, "cl") ? listHead(jsonnum::at(boss, "cl"), kMaxCells) : json::array();
   c.bs.clear();
   const json& bs = jsonnum::at(boss, "bs");
+  // There are no more teams than players: a longer list is read no further.
   if (bs.is_array())
-    for (const json& t : bs)
-      if (t.is_number()) c.bs.insert(toInt(t));
+    for (size_t i = 0; i < bs.size() && i < kStatePlayersMax; ++i)
+      if (bs[i].is_number()) c.bs.insert(toInt(bs[i]));
   const json& fx = jsonnum::at(boss, "fx");
   if (!fx.is_array()) return;
-  for (const json& e : fx) {
-    cloverEvent(e, now);
+  // A block carries at most 256 events; a longer list is read no further.
+  for (size_t i = 0; i < fx.size() && i < kMaxFx; ++i) {
+    cloverEvent(fx[i], now);
     keepNewest(c.fx, kMaxFx);
   }
 }

@@ -60,9 +60,10 @@ void onBossKart(const json& boss) {
     k.progress.clear();
     // The ranking.
     const json& rk = jsonnum::at(boss, "rk");
+    // A ranking names the match's players: a longer list is read no further.
     if (rk.is_array())
-      for (const json& id : rk)
-        if (id.is_string()) k.rank.push_back(id.get<std::string>());
+      for (size_t i = 0; i < rk.size() && i < kStatePlayersMax; ++i)
+        if (rk[i].is_string()) k.rank.push_back(rk[i].get<std::string>());
     // Each racer's progress.
     const json& kk = jsonnum::at(boss, "k");
     if (kk.is_object())

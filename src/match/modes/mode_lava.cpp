@@ -61,5 +61,6 @@ void onBossMagn(const json& boss) {
   bossMagn.fl = mread::has(boss, "fl") ? listHead(jsonnum::at(boss, "fl"), kMaxCells) : json::array();
   const json& fx = jsonnum::at(boss, "fx");
   if (!fx.is_array()) return;
-  for (const json& e : fx) lavaEvent(e, now);
+  // A block carries at most 256 events; a longer list is read no further.
+  for (size_t i = 0; i < fx.size() && i < kMaxFx; ++i) lavaEvent(fx[i], now);
 }

@@ -38,6 +38,19 @@ void bound(std::map<std::string, V>& m) {
   dropOldestIds(m, kMaxIds, [](const auto& e) { return tickOf(e); });
 }
 
+// A player's state is eight numbers; a block names at most sixteen players,
+// so the copy kept and read every frame holds no more players than the
+// per-player maps keep, and no more numbers than a state has.
+constexpr size_t kSnowfStats = 8;
+constexpr size_t kSnowfEventsRead = 512;
+json heldStates(const json& st) {
+  json out = json::object();
+  if (!st.is_object()) return out;
+  for (auto it = st.begin(); it != st.end() && out.size() < kMaxIds; ++it)
+    out[it.key()] = listHead(it.value(), kSnowfStats);
+  return out;
+}
+
 // The first state number is watched for changes.
 void watchStates(uint32_t now) {
   SnowfState& s = bossSnowf;
@@ -125,15 +138,16 @@ void onBossSnowf(const json& boss) {
     s.active = true;
     s.updTick = now;
     // The players' states.
-    s.st = mread::has(boss, "st") ? jsonnum::at(boss, "st") : json::object();
+    s.st = mread::has(boss, "st") ? heldStates(jsonnum::at(boss, "st")) : json::object();
     // The avalanche's clock, -1 while none is coming.
     s.av = mread::has(boss, "av") ? toFloat(jsonnum::at(boss, "av")) : -1.0f;
     s.avTick = now;
     watchStates(now);
     // The effects of this block.
     const json& fx = jsonnum::at(boss, "fx");
+    // A block carries at most 512 events; a longer list is read no further.
     if (fx.is_array())
-      for (const json& e : fx) snowballEvent(e, now);
+      for (size_t i = 0; i < fx.size() && i < kSnowfEventsRead; ++i) snowballEvent(fx[i], now);
   } catch (const std::exception&) {
     // A block of the wrong shape stops here; what it set stays.
   }

@@ -15,7 +15,11 @@ namespace {
 // the first block happened before we joined and are never announced.
 void survKills(const json& list, bool wasActive) {
   if (!list.is_array()) return;
+  // The feed shows a few lines: a longer list than any block carries is
+  // read no further than its first 512 kills.
+  size_t left = 512;
   for (const json& e : list) {
+    if (left-- == 0) break;
     if (!e.is_array() || e.size() < 5) continue;
     if (!seqFresh(bossSurv.lastKillId, int64Of(e[0]))) continue;
     if (!wasActive || !e[2].is_string() || e[2].get_ref<const std::string&>().empty()) continue;

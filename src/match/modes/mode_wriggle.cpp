@@ -109,8 +109,14 @@ void onBossWrig(const json& boss) {
     if (boss.contains("dm") && boss["dm"].is_object() && boss["dm"].contains(myPid))
       bossWrig.myTeam = toI32(boss["dm"][myPid]);
     // The effects of this block.
-    if (boss.contains("wfx"))
-      for (const json& e : boss["wfx"]) takeFx(e, now);
+    // A block carries at most 128 effects; a longer list is read no further.
+    if (boss.contains("wfx")) {
+      size_t left = 128;
+      for (const json& e : boss["wfx"]) {
+        if (left-- == 0) break;
+        takeFx(e, now);
+      }
+    }
   } catch (const json::exception&) {
     // A member of the wrong kind ends the block; what was written stays.
   }

@@ -32,8 +32,12 @@ void zombStunned(const json& v) {
     return;
   }
   if (!v.is_array() && !v.is_object()) return;
-  for (const json& e : v)
+  // The stunned are players of the match: a longer list is read no further.
+  size_t left = kStatePlayersMax;
+  for (const json& e : v) {
+    if (left-- == 0) break;
     if (e.is_string()) bossZomb.st.insert(e.get<std::string>());
+  }
 }
 
 // The boosters; one that turns to "go" is stamped, except on the first block.

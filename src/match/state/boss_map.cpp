@@ -124,13 +124,16 @@ int32_t bmIIn(const json& o, const char* key, int32_t def, Kind k) { return std:
 
 // Each element that is an array of at least n members, member k as an
 // integer of kinds[k].
+// Here and in the lists below, the entries read are counted, not the rows
+// kept: a list of entries that are skipped costs no more than one of rows.
 template <size_t N>
 void bmRows(const json& o, const char* key, size_t need, std::vector<std::array<int32_t, N>>& out,
             const std::array<Kind, N>& kinds) {
   out.clear();
+  size_t read = 0;
   for (const json& e : bmList(o, key)) {
+    if (read++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < need) continue;
-    if (out.size() >= kMaxRows) break;
     std::array<int32_t, N> row{};
     for (size_t k = 0; k < N && k < e.size(); ++k) row[k] = bmIn(e[k], key, kinds[k]);
     out.push_back(row);
@@ -198,16 +201,18 @@ void seasonTwoIntro(const json& boss, uint32_t now) {
 void bossLists(const json& boss, uint32_t now) {
   BossMap& b = bossMap;
   b.ms.clear();
+  size_t msRead = 0;
   for (const json& e : bmList(boss, "ms")) {
+    if (msRead++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < 4) continue;
-    if (b.ms.size() >= kMaxRows) break;
     b.ms.push_back({bmIn(e[1], "ms", kPx), bmIn(e[2], "ms", kPx), bmIn(e[3], "ms", {0, 6}),
                     e.size() >= 5 ? bmInt(e[4], "ms") : 0});
   }
   b.zn.clear();
+  size_t znRead = 0;
   for (const json& e : bmList(boss, "zn")) {
+    if (znRead++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < 5) continue;
-    if (b.zn.size() >= kMaxRows) break;
     ZoneRow z;
     z.a = bmIn(e[0], "zn", kCell);
     z.b = bmIn(e[1], "zn", kCell);
@@ -219,9 +224,10 @@ void bossLists(const json& boss, uint32_t now) {
     b.zn.push_back(z);
   }
   b.bk.clear();
+  size_t bkRead = 0;
   for (const json& e : bmList(boss, "bk")) {
+    if (bkRead++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < 4) continue;
-    if (b.bk.size() >= kMaxRows) break;
     BkRow r;
     r.a = bmIn(e[0], "bk", kCell);
     r.b = bmIn(e[1], "bk", kCell);
@@ -270,9 +276,10 @@ void seasonTwoBlock(const json& boss, uint32_t now) {
     shotSeen.clear();
     for (const auto& shot : b.sh) shotSeen.insert(shot[0]);
   }
+  size_t sxRead = 0;
   for (const json& e : bmList(s2, "sx")) {
+    if (sxRead++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < 4) continue;
-    if (b.sx.size() >= kMaxRows) break;
     SxRow r;
     r.x = bmPxF(e[0], "sx");
     r.y = bmPxF(e[1], "sx");
@@ -296,9 +303,10 @@ void adventureKeys(const json& boss, bool first, uint32_t now) {
   b.hp = bmHeld(boss, "hp", json::object(), kMaxRows);
   b.skl = bmHeld(boss, "skl", json::object(), kMaxRows);
   b.rms.clear();
+  size_t rmsRead = 0;
   for (const json& e : bmList(boss, "rms")) {
+    if (rmsRead++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < 5) continue;
-    if (b.rms.size() >= kMaxRows) break;
     std::array<int32_t, 6> row{};
     static constexpr Kind kinds[5] = {kAny, kPx, kPx, kAny, kAny};
     for (size_t k = 0; k < 5; ++k) row[k] = bmIn(e[k], "rms", kinds[k]);
@@ -309,9 +317,10 @@ void adventureKeys(const json& boss, bool first, uint32_t now) {
   b.fi = bmHeld(boss, "fi", json::array(), kMaxRows);
   b.rpgRk = bmHeld(boss, "rk", json::array(), kMaxRows);
   b.exits.clear();
+  size_t exitRead = 0;
   for (const json& e : bmList(boss, "exit")) {
+    if (exitRead++ >= kMaxRows) break;
     if (!e.is_array() || e.size() < 5) continue;
-    if (b.exits.size() >= kMaxRows) break;
     // An exit is drawn whole, at least one cell each way.
     b.exits.push_back({bmIn(e[0], "exit", kCell), bmIn(e[1], "exit", kCell), bmIn(e[2], "exit", kReachOne),
                        bmIn(e[3], "exit", kTallOne), exitDir(e[4])});
@@ -327,14 +336,19 @@ void adventureKeys(const json& boss, bool first, uint32_t now) {
   if (first) b.startedAt = now;
 }
 
-// New damage numbers.
+// New damage numbers. The ids taken are remembered up to kDmgSeenMax: a
+// block is read no further than that, since more would forget ids of the
+// same block and take them again with its next repeat.
+constexpr size_t kDmgSeenMax = 400;
 void damageNumbers(const json& boss, uint32_t now) {
   BossMap& b = bossMap;
+  size_t dnRead = 0;
   for (const json& e : bmList(boss, "dn")) {
+    if (dnRead++ >= kDmgSeenMax) break;
     if (!e.is_array() || e.size() < 4) continue;
     const int32_t id = bmInt(e[3], "dn");
     if (!b.dmgSeen.insert(id).second) continue;
-    if (b.dmgSeen.size() > 400) b.dmgSeen.erase(b.dmgSeen.begin());
+    if (b.dmgSeen.size() > kDmgSeenMax) b.dmgSeen.erase(b.dmgSeen.begin());
     DmgNum d;
     d.x = bmPxF(e[0], "dn");
     d.y = bmPxF(e[1], "dn");
