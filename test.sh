@@ -40,6 +40,6 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 (cd build/test && ctest --output-on-failure -j"$(nproc)" --timeout 120)
 # The build by hand compiles each source on its own and optimized: every
 # source must compile with its own includes, and the warnings that only an
-# optimizing compile gives must not come back (some 45 minutes on two
+# optimizing compile gives must not come back (under an hour on two
 # cores of a busy machine, nothing linked).
 scripts/own-includes.sh build/own
