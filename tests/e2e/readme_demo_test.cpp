@@ -259,7 +259,7 @@ TEST_F(ReadmeDemo, TheGiftcodesGoldIsSpentInTheShop) {
   const json item = SHOPS.items.at(1);
   const int64_t price = jsonnum::atI64(item, "price", 0);
   ASSERT_GT(price, 0) << item.dump();
-  ASSERT_FALSE(jsonnum::atI64(item, "xuonly", 0) != 0) << item.dump();
+  ASSERT_EQ(jsonnum::atI64(item, "xuonly", 0), 0) << item.dump();
   clickSlow(33 + 228 + 151 + 40, 128 + 52 + 10);  // its buy button
   ASSERT_TRUE(giftPending.is_object()) << item.dump();
   play([] { return false; }, 2);
