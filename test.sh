@@ -8,7 +8,8 @@ scripts/deps.sh
 # named and stops the run at once.
 scripts/include-graph.sh --check
 # Ninja schedules the whole tree at once: an object waits only for what it
-# includes, never for another library's archive, so every core has work from
+# includes, never for another library's archive nor for the programs and
+# packs the tests run (only a test's link does), so every core has work from
 # the first minute to the last link. A build folder left by another
 # generator is made afresh, since CMake cannot switch one in place.
 if [ -f build/test/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/test/CMakeCache.txt; then
@@ -38,8 +39,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 (cd build/test && ctest --output-on-failure -j"$(nproc)" --timeout 120)
-# The build by hand compiles each source on its own and optimized: every
-# source must compile with its own includes, and the warnings that only an
-# optimizing compile gives must not come back (under an hour on two
-# cores of a busy machine, nothing linked).
-scripts/own-includes.sh build/own
+# That every source compiles on its own, optimized and without the
+# precompiled header, as the build by hand compiles it, is
+# scripts/own-includes.sh's check: .ci/run runs it before this script.

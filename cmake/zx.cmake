@@ -51,6 +51,7 @@ function(zx_add_test name dir)
   # helpers therefore carry names no other test file of the folder uses.
   target_link_libraries(test_${name} PRIVATE zx_all zx_testsupport GTest::gtest)
   target_precompile_headers(test_${name} REUSE_FROM zx_test_pch)
+  set_property(TARGET test_${name} APPEND PROPERTY LINK_DEPENDS ${ZX_TEST_RUN_DEPENDS})
   math(EXPR last "${shards} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${name}/${shard} COMMAND test_${name})

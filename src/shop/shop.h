@@ -4,6 +4,7 @@
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
