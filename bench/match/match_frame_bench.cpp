@@ -101,7 +101,8 @@ void BM_MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame with as many pieces of fire as a state frame carries:
+// The same frame with as many pieces of fire as a state frame carries
+// (4096), and as the field has cells (195, where the list was cut before):
 // the crossing arms of a chain over every open cell, each cell listed many
 // times. The state sends the whole list again each time.
 void BM_MatchFrameFullFire(benchmark::State& state) {
@@ -114,7 +115,7 @@ void BM_MatchFrameFullFire(benchmark::State& state) {
   for (int r = 0; r < 13; ++r)
     for (int c = 0; c < 15; ++c)
       if (W.grid[size_t(r)][size_t(c)] == 0) open.emplace_back(c, r);
-  std::vector<Blast> fire(4096);
+  std::vector<Blast> fire(static_cast<size_t>(state.range(0)));
   for (size_t i = 0; i < fire.size(); ++i) {
     Blast& b = fire[i];
     b.col = open[i % open.size()].first, b.row = open[i % open.size()].second;
@@ -131,7 +132,7 @@ void BM_MatchFrameFullFire(benchmark::State& state) {
   state.counters["fire"] = double(fire.size());
   benchMatchWorld(clockMs);
 }
-BENCHMARK(BM_MatchFrameFullFire)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFrameFullFire)->Arg(195)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
 void BM_BareSdlLoop(benchmark::State& state) {
   if (!benchSetUp()) {
