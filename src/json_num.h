@@ -7,6 +7,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -274,6 +275,14 @@ inline constexpr float kSpeedPx = 10.0f * kPxMargin;
 // and a list of more things than it has cells cannot all be told apart.
 inline constexpr int32_t kViewCols = 20;
 inline constexpr int32_t kViewRows = 15;
+// The most bombs, pieces of fire, items and traps one match state frame
+// carries. Fire is one entry a piece (a centre, an arm, an end), and the
+// crossing arms of a chain list a cell many times over, so a list held to
+// the field's cells would drop pieces the server sent.
+inline constexpr size_t kStateBombs = 512;
+inline constexpr size_t kStateBlasts = 4096;
+inline constexpr size_t kStateItems = 512;
+inline constexpr size_t kStateTraps = 256;
 }  // namespace range
 
 // A speed in px/s, from standing still up to what a frame can walk.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/adventure.h"
@@ -99,6 +100,39 @@ void BM_MatchFrame(benchmark::State& state) {
   for (auto _ : state) matchFrame();
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with as many pieces of fire as a state frame carries
+// (4096), and as the field has cells (195, where the list was cut before):
+// the crossing arms of a chain over every open cell, each cell listed many
+// times. The state sends the whole list again each time.
+void BM_MatchFrameFullFire(benchmark::State& state) {
+  if (!benchSetUp()) {
+    state.SkipWithError("no canvas or pack");
+    return;
+  }
+  benchMatchWorld(clockMs);
+  std::vector<std::pair<int, int>> open;
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 15; ++c)
+      if (W.grid[size_t(r)][size_t(c)] == 0) open.emplace_back(c, r);
+  std::vector<Blast> fire(static_cast<size_t>(state.range(0)));
+  for (size_t i = 0; i < fire.size(); ++i) {
+    Blast& b = fire[i];
+    b.col = open[i % open.size()].first, b.row = open[i % open.size()].second;
+    b.k = int(i % 3), b.d = int(i % 4), b.t = 0.5f;
+  }
+  for (int i = 0; i < 30; ++i) {
+    W.blasts = fire;
+    matchFrame();
+  }
+  for (auto _ : state) {
+    W.blasts = fire;
+    matchFrame();
+  }
+  state.counters["fire"] = double(fire.size());
+  benchMatchWorld(clockMs);
+}
+BENCHMARK(BM_MatchFrameFullFire)->Arg(195)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
 void BM_BareSdlLoop(benchmark::State& state) {
   if (!benchSetUp()) {

@@ -33,7 +33,9 @@ void greet(uint32_t now) {
   linkUpAt = now;
   if (reconnecting) {
     reconnecting = false;
-    showNotice("Đã nối lại máy chủ.");
+    // The banner going away already says the link is back; the server's
+    // reason for the loss keeps the line until its time ends.
+    showUnderEndReason("Đã nối lại máy chủ.");
     bootLog("ws: đã nối lại sau " + std::to_string(retryCount) + " lần thử");
   }
 }
@@ -96,10 +98,7 @@ void applyEvents() {
     } catch (const std::exception& e) {
       logCaught("handle", e);
     }
-    if (reason && before.changed()) {
-      endReasonText = toastText;
-      endReasonUntil = toastUntil;
-    }
+    if (reason) takeEndReason(before);
     releaseOffFrame(std::move(ev));
   }
 }

@@ -43,6 +43,7 @@ namespace {
 constexpr double kPingCutSeconds = 2.0;
 // Texts the server wrote itself, and adventure errors, are longer to read.
 constexpr uint32_t kLongNoticeMs = 6000;
+const char* const kElsewhere = "Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.";
 
 bool hasHighByte(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -100,18 +101,35 @@ void onLeft(const json&) {
   chatClear(chatRoom);
 }
 
-// The account logged in elsewhere: forget the session and return to the
-// login screen without running any scene's leave actions.
-void loseSession() {
+// An error's notice: a Vietnamese msg was written for the player; plain
+// ASCII is a diagnostic, and the code's own text reads better.
+void showError(const std::string& code, const std::string& msg) {
+  bool serverText = hasHighByte(msg);
+  showNotice(serverText ? msg : errText(code));
+  if (serverText || hasHighByte(code) || code.starts_with("RPG")) toastUntil = nowTicks() + kLongNoticeMs;
+}
+
+// The server ended the session (the account logged in elsewhere, or a
+// resume refused): forget it and return to the login screen without running
+// any scene's leave actions. A refusal's own words are read; the client's
+// text of a refusal says less than the words the lost link's end gave.
+void loseSession(const std::string& code, const std::string& msg, bool refused) {
   endSession();
-  showNotice("Tài khoản vừa đăng nhập ở nơi khác — bạn đã bị đăng xuất.");
+  if (code != "SESSION_ELSEWHERE" && hasHighByte(msg))
+    showError(code, msg);
+  else if (refused)
+    showUnderEndReason(code == "SESSION_ELSEWHERE" ? kElsewhere : errText(code));
+  else
+    showNotice(kElsewhere);
 }
 
 // "error": an error code from the lobby server ("code", "msg").
 void onError(const json& ev) {
   std::string code = ev.value("code", std::string());
-  if (code == "SESSION_ELSEWHERE") {
-    loseSession();
+  std::string msg = jsonnum::str(ev, "msg", "");
+  bool refused = jsonnum::at(ev, "refused") == true;
+  if (code == "SESSION_ELSEWHERE" || refused) {
+    loseSession(code, msg, refused);
     return;
   }
   // A join with a password was refused: ask for the password of that room again.
@@ -122,12 +140,7 @@ void onError(const json& ev) {
     openDialog(Dialog::RoomPassword);
     return;
   }
-  std::string msg = jsonnum::str(ev, "msg", "");
-  // Only a Vietnamese msg was written for the player; plain ASCII is a
-  // diagnostic, and the code's own text reads better.
-  bool serverText = hasHighByte(msg);
-  showNotice(serverText ? msg : errText(code));
-  if (serverText || hasHighByte(code) || code.starts_with("RPG")) toastUntil = nowTicks() + kLongNoticeMs;
+  showError(code, msg);
   practiceAfterJoin = false;
   pendingJoinCode.clear();
 }

@@ -108,6 +108,12 @@ NoticeMark noticeMark();
 // Puts the end reason back on the notice line while it still shows; true
 // when it did.
 bool keepEndReason();
+// A notice of the client's own that an end brings (the session given up,
+// the link back): while the end reason shows, that reason keeps the line.
+void showUnderEndReason(const std::string& text);
+// An event that says why a session or a room ended was applied since
+// `before`: what it showed is the end reason.
+void takeEndReason(const NoticeMark& before);
 // A call ended with the error `code`: when the closing link failed it
 // ("NET_ERROR"), what was shown for it since `before` gives way to the end
 // reason while that still shows. Every call's notice, whoever shows it,

@@ -25,6 +25,16 @@ bool keepEndReason() {
   return true;
 }
 
+void showUnderEndReason(const std::string& text) {
+  if (!keepEndReason()) showNotice(text);
+}
+
+void takeEndReason(const NoticeMark& before) {
+  if (!before.changed()) return;
+  endReasonText = toastText;
+  endReasonUntil = toastUntil;
+}
+
 void callNoticeDone(const NoticeMark& before, const std::string& code) {
   if (code == "NET_ERROR" && before.changed()) keepEndReason();
 }

@@ -137,9 +137,15 @@ void BNet::on_lobby_error(const std::string& payload) {
     finish_auth(false, login_error(rec.code == "WEAK_PASSWORD" ? "WEAK_PASSWORD_612" : rec.code));
     return;
   }
+  // A refused resume ends the session; the event says so, so that what the
+  // lost link's end said is not covered by the refusal. A ban keeps its own
+  // code and words: told "logged in elsewhere", a banned player would
+  // suspect a stolen password.
   if (state == 2 && helloAsked &&
       (rec.code == "TOKEN_INVALID" || rec.code == "SESSION_ELSEWHERE" || rec.code == "BANNED")) {
-    push({{"t", "error"}, {"code", "SESSION_ELSEWHERE"}});
+    json ev = rec.code == "BANNED" ? error_event(rec.code, rec.msg) : json{{"t", "error"}, {"code", "SESSION_ELSEWHERE"}};
+    ev["refused"] = true;
+    push(std::move(ev));
     return;
   }
   push(error_event(rec.code, rec.msg));

@@ -214,7 +214,10 @@ void openShop() {
   SHOPS.sel = nullptr;
   SHOPS.preview = nullptr;
   SHOPS.tried = json::array();
+  // The applied search and its box go together: an old word left in the box
+  // would stand over an unfiltered list.
   SHOPS.search.clear();
+  SHOPS.searchField.text.clear();
   // Load the list, play the shop's music and refresh the profile.
   shopLoad();
   gfx.bgm("Menu");

@@ -452,6 +452,81 @@ TEST_F(ReadmeDemo, TheInvitedAccountsLobbyAsksWhetherToJoin) {
   ASSERT_TRUE(play([] { return scene == Scene::Room && jsonnum::str(room["room"], "code", "") == "101"; }));
 }
 
+// Row "demo2 … a second client": `./run.sh --second` starts a second client
+// against the server the running ./run.sh started, as "demo2" with a data
+// folder of its own, without building or starting another server and with
+// the server's log left as it was. The server, started as ./run.sh starts
+// it, takes demo2's saved session; the invitation "demo" sends from a
+// room's chat reaches demo2's lobby.
+class ReadmeSecondClient : public ReadmeDemo {
+ protected:
+  std::vector<std::string> extraArgs() override {
+    zt::writeText(home / "second-session.txt", "tok-second\n");
+    return {"--account-token", "demo2:" + (home / "second-session.txt").string()};
+  }
+  // A checkout holding run.sh, the running server's log and pid file, the
+  // second data folder and, in place of the client, a program that writes
+  // down what it was started with.
+  std::filesystem::path checkout() {
+    namespace fs = std::filesystem;
+    const fs::path dir = home / "checkout";
+    fs::create_directories(dir / "build/release");
+    fs::create_directories(dir / "build/demo-home2/Korvane/data/Korvane");
+    fs::copy_file(ZX_RUN_SH, dir / "run.sh");
+    zt::writeText(dir / "build/release/testserver.log",
+                  "PORT " + std::to_string(lobbyPort) + "\nPIN " + lobbyPin + "\nWEB 4433\nlobby 1: hello\n");
+    zt::writeText(dir / "build/release/testserver.pid", std::to_string(server->pid) + "\n");
+    zt::writeText(dir / "build/demo-home2/Korvane/data/Korvane/session.txt", "tok-second\n");
+    zt::writeText(dir / "build/release/zindra",
+                  "#!/bin/sh\n{ env | grep -E '^(XDG_DATA_HOME|KORVANE_)' | sort; echo \"args $*\"; } >\"$0.started\"\n");
+    fs::permissions(dir / "build/release/zindra", fs::perms::owner_all, fs::perm_options::add);
+    return dir;
+  }
+  static int runSecond(const std::filesystem::path& dir) {
+    const std::string cmd = "'" + (dir / "run.sh").string() + "' --second --fullscreen >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+  }
+};
+
+TEST_F(ReadmeSecondClient, TheSecondClientIsInvitedByTheFirst) {
+  const std::filesystem::path dir = checkout();
+  const std::string log = zt::readText(dir / "build/release/testserver.log");
+  ASSERT_EQ(runSecond(dir), 0);
+  const std::string started = zt::readText(dir / "build/release/zindra.started");
+  const std::string port = std::to_string(lobbyPort);
+  const std::vector<std::string> lines = {"XDG_DATA_HOME=" + (dir / "build/demo-home2").string(),
+                                          "KORVANE_LOBBY=127.0.0.1:" + port,
+                                          "KORVANE_PIN=" + lobbyPin,
+                                          "KORVANE_WEB=127.0.0.1:4433",
+                                          "KORVANE_CA=build/release/testserver-ca.pem",
+                                          "KORVANE_SERVER_NAME=127.0.0.1",
+                                          "args --fullscreen"};
+  for (const std::string& line : lines)
+    EXPECT_NE(started.find(line + "\n"), std::string::npos) << line << " in\n" << started;
+  EXPECT_EQ(zt::readText(dir / "build/release/testserver.log"), log) << "the server's log was touched";
+  // Without a running server it starts nothing.
+  std::filesystem::remove(dir / "build/release/zindra.started");
+  std::filesystem::remove(dir / "build/release/testserver.pid");
+  EXPECT_NE(runSecond(dir), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "build/release/zindra.started"));
+
+  // The second client, with demo2's saved session: logged in by itself.
+  zt::writeText(settingsDir() / "session.txt", "tok-second\n");
+  ASSERT_NO_FATAL_FAILURE(toTheLobby());
+  EXPECT_EQ(myName, "demo2");
+  // The first client, "demo", in room 101: what "/moi demo2" sends.
+  std::unique_ptr<Net> first = zt::otherClient(lobbyPort, lobbyPin, "demo", "demo1234");
+  ASSERT_NE(first, nullptr);
+  first->send({{"t", "channel_join"}, {"id", jsonnum::at(channels[0], "id")}});
+  ASSERT_TRUE(zt::otherSaw(*first, "channel_ok"));
+  first->send({{"t", "room_join"}, {"code", "101"}, {"password", ""}});
+  ASSERT_TRUE(zt::otherSaw(*first, "room_joined"));
+  first->send({{"t", "invite"}, {"to", "demo2"}});
+  ASSERT_TRUE(play([] { return modal == Dialog::RoomInvite; }));
+  EXPECT_EQ(jsonnum::str(invite, "code", ""), "101");
+  EXPECT_EQ(jsonnum::str(invite, "from", ""), "demo");
+}
+
 // Row "!tran rot N in the room chat": the next match's link drops after N
 // seconds and the client joins again, the match going on.
 TEST_F(ReadmeDemo, TheMatchLinkDropsAndTheClientJoinsAgain) {

@@ -317,6 +317,44 @@ TEST_F(LastWordsE2E, AKickJustBeforeTheCloseIsReadInTheLobby) {
   EXPECT_EQ(scene, Scene::Lobby);
   EXPECT_TRUE(room.is_null());
   EXPECT_EQ(toastText, "Bạn bị chủ phòng đuổi.");
+  // The link comes back at the first retry, before the kick's words end:
+  // the banner going away says so, and the words keep the line.
+  const uint32_t wordsUntil = toastUntil;
+  platform::advanceTestTicks(retryAt - nowTicks());
+  ASSERT_TRUE(frames([] { return !reconnecting; }));
+  EXPECT_EQ(toastText, "Bạn bị chủ phòng đuổi.");
+  EXPECT_EQ(toastUntil, wordsUntil);
+}
+
+// The server bans the account, says why and closes; the next resume is
+// refused with "BANNED" and `refusalWords`. The player ends on the login
+// screen reading the ban, never "logged in elsewhere".
+class BanE2E : public LastWordsE2E {
+ protected:
+  static constexpr const char* kSaid = "Tài khoản của bạn bị khóa 7 ngày vì gian lận.";
+  void banThenRefuse(const std::string& refusalWords) {
+    proto->ban("an", refusalWords);
+    proto->toLobby(0x0003, errorFrame("BANNED", kSaid));
+    ASSERT_NO_FATAL_FAILURE(dropThenFrame());
+    ASSERT_TRUE(frames([&] { return toastText == kSaid; }));
+    platform::advanceTestTicks(retryAt - nowTicks());
+    ASSERT_TRUE(frames([] { return scene == Scene::Login; }));
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(zt::readText(settingsDir() / "session.txt"), "");
+    EXPECT_FALSE(reconnecting);
+  }
+};
+
+TEST_F(BanE2E, TheRefusalsOwnWordsAreRead) {
+  const char* const refusal = "Tài khoản bị khóa đến hết ngày 12/01.";
+  ASSERT_NO_FATAL_FAILURE(banThenRefuse(refusal));
+  EXPECT_EQ(toastText, refusal);
+  EXPECT_GT(static_cast<int32_t>(toastUntil - nowTicks()), 3200) << "a server's own text stays longer";
+}
+
+TEST_F(BanE2E, ARefusalWithoutWordsLeavesTheWordsOfTheClose) {
+  ASSERT_NO_FATAL_FAILURE(banThenRefuse(""));
+  EXPECT_EQ(toastText, kSaid);
 }
 
 TEST_F(LastWordsE2E, LoggedInElsewhereStillEndsOnTheLoginScreen) {

@@ -212,7 +212,7 @@ TEST_F(BNetTest, HelloRefusalsBecomeSessionElsewhere) {
   ASSERT_TRUE(pump([&] { return client->linkUp.exchange(false); }));
   client->send({{"t", "hello"}, {"token", "expired"}});
   ASSERT_TRUE(pump([&] { return !eventsOf("error").empty(); }));
-  EXPECT_EQ(eventsOf("error")[0], json({{"t", "error"}, {"code", "SESSION_ELSEWHERE"}}));
+  EXPECT_EQ(eventsOf("error")[0], json({{"t", "error"}, {"code", "SESSION_ELSEWHERE"}, {"refused", true}}));
 
   // Without a token the hello names the character (the last one given).
   client->send({{"t", "hello"}});

@@ -145,6 +145,30 @@ TEST_F(ShopBrowse, AChipClickClearsTheSearchAndReloads) {
   EXPECT_EQ(urls().size(), 1u);
 }
 
+// A player searches, leaves the shop and comes back: the box and the list
+// both start unfiltered, so no old word stands over a list it did not pick.
+TEST_F(ShopBrowse, ComingBackToTheShopEmptiesTheSearchAndItsBox) {
+  channel = {{"id", "1"}};
+  SHOPS.tab = "character";
+  SHOPS.cat = "pet";
+  enterSearch("Sao");
+  ASSERT_EQ(SHOPS.search, "Sao");
+  focusField = nullptr;
+  in = InputSnapshot();
+  in.escape = true;
+  shopEscape();
+  ASSERT_EQ(scene, Scene::Lobby);
+  netRequestLog.clear();
+  shopBusy = false;
+  openShop();
+  EXPECT_EQ(scene, Scene::Shop);
+  EXPECT_TRUE(SHOPS.search.empty());
+  EXPECT_TRUE(SHOPS.searchField.text.empty());
+  ASSERT_FALSE(urls().empty());
+  EXPECT_EQ(urls()[0].find("q="), std::string::npos) << urls()[0];
+  channel = nullptr;
+}
+
 TEST_F(ShopBrowse, TheCharacterArrowsWrapAndJumpToTheEnds) {
   struct Case {
     const char* from;

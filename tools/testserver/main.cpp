@@ -4,7 +4,8 @@
 //   zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE]
 //                 [--stall-tcp | --stall-tls]
 //                 [--account USER:PASSWORD]... [--challenge]
-//                 [--token-file FILE] [--basket-event] [--care-cat]
+//                 [--token-file FILE] [--account-token USER:FILE]...
+//                 [--basket-event] [--care-cat]
 //                 [--fixed-keys USER]
 //                 [--update-dir DIR [--update-version V] [--ca-out FILE]
 //                  [--update-ranges ranges|no-ranges|416] [--update-stall]
@@ -17,7 +18,9 @@
 // accounts (challenged first with --challenge), registration, resume,
 // requests and the match link. --token-file lets the first account resume
 // with the session token held on the first line of FILE (read from a file so
-// that the token never shows in the process list). --basket-event runs the
+// that the token never shows in the process list); --account-token does the
+// same for the account USER, so that a second client can log in as another
+// account by itself. --basket-event runs the
 // egg basket's event; --care-cat makes the pet care's pet a cat instead of a
 // dog; --fixed-keys gives USER's adventure hero the older bar of five fixed
 // skills and three item keys. --update-dir also starts
@@ -72,7 +75,7 @@ bool parseHex(const char* text, std::string& out) {
 int usage() {
   std::fputs("usage: zx_testserver [--port N] [--send HEX]... [--close] [--cert-out FILE] "
              "[--stall-tcp | --stall-tls] [--account USER:PASSWORD]... [--challenge] "
-             "[--token-file FILE] [--basket-event] [--care-cat] [--fixed-keys USER] [--update-dir DIR [--update-version V] [--ca-out FILE] "
+             "[--token-file FILE] [--account-token USER:FILE]... [--basket-event] [--care-cat] [--fixed-keys USER] [--update-dir DIR [--update-version V] [--ca-out FILE] "
              "[--update-ranges ranges|no-ranges|416] [--update-stall] [--update-pause MS] "
              "[--update-wrong-digest] [--app-version V [--app-force]]]\n",
              stderr);
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
   bool protocol = false;
   bool basketEvent = false;
   std::string tokenFile;
+  std::vector<std::pair<std::string, std::string>> accountTokens;  // user, token file
   ts::ProtocolOptions popts;
   ts::UpdateOptions uopts;
   bool updateHost = false;
@@ -136,6 +140,11 @@ int main(int argc, char** argv) {
       protocol = true;
     } else if (a == "--token-file" && more) {
       tokenFile = argv[++i];
+    } else if (a == "--account-token" && more) {
+      std::string v = argv[++i];
+      size_t colon = v.find(':');
+      if (colon == std::string::npos || colon == 0) return usage();
+      accountTokens.emplace_back(v.substr(0, colon), v.substr(colon + 1));
     } else if (a == "--basket-event") {
       basketEvent = true;
       protocol = true;
@@ -312,6 +321,14 @@ int main(int argc, char** argv) {
         return 2;
       }
       proto->addToken(token, accounts.front().first);
+    }
+    for (const auto& [user, file] : accountTokens) {
+      std::string token;
+      if (!proto->hasAccount(user) || !readToken(file, token)) {
+        std::fprintf(stderr, "--account-token needs an account of that name and a token on the file's first line\n");
+        return 2;
+      }
+      proto->addToken(token, user);
     }
   } else {
     plain = std::make_unique<ts::Server>(opts);

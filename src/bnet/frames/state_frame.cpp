@@ -8,6 +8,7 @@
 #include "bnet/codec/codec.h"
 #include "bnet/frames/frame_records.h"
 #include "bnet/modes/modes.h"
+#include "json_num.h"
 
 namespace bnet {
 
@@ -101,10 +102,10 @@ bool read_state_fields(StateFrame& s, Reader& r, Bombs&& bombs, Blasts&& blasts,
       .fixed(s.ts)
       .zigzag(s.tl)
       .subs(s.players, 8, read_state_player)
-      .subs(s.traps, 256, read_state_trap)
-      .each(512, bombs)
-      .each(4096, blasts)
-      .each(512, items)
+      .subs(s.traps, jsonnum::range::kStateTraps, read_state_trap)
+      .each(jsonnum::range::kStateBombs, bombs)
+      .each(jsonnum::range::kStateBlasts, blasts)
+      .each(jsonnum::range::kStateItems, items)
       .bytes(s.moves, 1024)  // a list of bytes is laid out like a string
       .bytes(s.pops, 1024)
       .subs(s.labels, 256, read_state_label)

@@ -2,7 +2,10 @@
 // take a step on the tile grid (walls, bombs, one-way walls, the boss map's
 // area), whether it stands in fire, and the ageing of the fire cells.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "match/scene/match_scene.h"
 #include "match/modes/modes.h"
@@ -200,13 +203,22 @@ bool fireHitTest(float x, float y) {
     y1 = y + 19;
     need = 736;
   }
-  std::set<std::pair<int32_t, int32_t>> seen;
+  // The rectangle meets at most 4 x 3 cells, so the cells already counted
+  // fit a small array: the list may hold thousands of pieces of fire.
+  std::array<std::pair<int32_t, int32_t>, 12> seen;
+  size_t seenCount = 0;
   float sum = 0;
   for (const Blast& b : W.blasts) {
-    if (b.t <= 0.25f || b.nt || !seen.insert({b.col, b.row}).second) continue;
+    if (b.t <= 0.25f || b.nt) continue;
     const float w = std::min(x1, b.col * 40.0f + 40) - std::max(x0, b.col * 40.0f);
     const float h = std::min(y1, b.row * 40.0f + 40) - std::max(y0, b.row * 40.0f);
-    if (w > 0 && h > 0) sum += w * h;
+    if (!(w > 0 && h > 0)) continue;
+    const std::pair<int32_t, int32_t> c{b.col, b.row};
+    if (std::find(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(seenCount), c) !=
+        seen.begin() + static_cast<std::ptrdiff_t>(seenCount))
+      continue;  // a cell listed twice counts once
+    if (seenCount < seen.size()) seen[seenCount++] = c;
+    sum += w * h;
   }
   return sum >= need;
 }

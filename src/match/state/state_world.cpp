@@ -142,7 +142,7 @@ void stateBombs(const json& bombs, double srv) {
   if (!bombs.is_array()) return;
   uint32_t now = nowTicks();
   bool remoteRecent = remoteUseTicks != 0 && now - remoteUseTicks <= kRemoteWindowMs;
-  const size_t most = fieldCells();
+  const size_t most = jsonnum::range::kStateBombs;
   for (const json& e : bombs) {
     if (W.bombs.size() >= most) break;
     if (!e.is_object()) continue;
@@ -160,7 +160,7 @@ void stateBombs(const json& bombs, double srv) {
 void stateBlasts(const json& blasts) {
   W.blasts.clear();
   if (!blasts.is_array()) return;
-  const size_t most = fieldCells();
+  const size_t most = jsonnum::range::kStateBlasts;
   for (const json& e : blasts) {
     if (W.blasts.size() >= most) break;
     if (!e.is_object()) continue;
@@ -184,7 +184,7 @@ void stateBlasts(const json& blasts) {
 void stateItems(const json& items) {
   std::vector<MapItem> before = std::move(W.items);
   W.items.clear();
-  const size_t most = fieldCells();
+  const size_t most = jsonnum::range::kStateItems;
   if (items.is_array())
     for (const json& e : items) {
       if (W.items.size() >= most) break;
@@ -203,7 +203,7 @@ void stateItems(const json& items) {
 void stateTraps(const json& traps) {
   W.traps.clear();
   if (!traps.is_array()) return;
-  const size_t most = fieldCells();
+  const size_t most = jsonnum::range::kStateTraps;
   for (const json& e : traps) {
     if (W.traps.size() >= most) break;
     if (!e.is_array() || e.size() < 4) continue;

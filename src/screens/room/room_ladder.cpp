@@ -288,11 +288,18 @@ void drawMapArea(const LadderFrame& f) {
 
 // Start or ready, the auto-ready option and the ready count.
 void drawStartArea(const LadderFrame& f) {
-  if (f.amHost) {
-    if (sceneButton("V/Prepare/PRE_Bt_Start", 512, 494, !f.searching, false)) net.send({{"t", "room_start"}});
-  } else if (sceneButton("V/Prepare/PRE_Bt_Ready", 512, 494, !f.searching, f.myReady)) {
+  // Without the waiting-room art the room keeps its behaviour in the plain look.
+  bool clicked = false;
+  if (gfx.frames("V/Prepare/PRE_Bt_Ready") == 0)
+    clicked = plainStartButton(f.amHost, f.myReady, !f.searching);
+  else if (f.amHost)
+    clicked = sceneButton("V/Prepare/PRE_Bt_Start", 512, 494, !f.searching, false);
+  else
+    clicked = sceneButton("V/Prepare/PRE_Bt_Ready", 512, 494, !f.searching, f.myReady);
+  if (clicked && f.amHost)
+    net.send({{"t", "room_start"}});
+  else if (clicked)
     net.send({{"t", "room_ready"}, {"ready", !f.myReady}});
-  }
   autoReadyBox(719, 525);
   autoReadyTick(f.searching, &ladderAutoReadyAt);
   gfx.text(std::to_string(readyCount()) + "/" + std::to_string(f.count), 731, 545, 10, Color{143, 240, 176, 255},

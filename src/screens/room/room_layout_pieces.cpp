@@ -121,4 +121,10 @@ int readyCount() {
   return n;
 }
 
+bool plainStartButton(bool host, bool ready, bool enabled) {
+  const SDL_Rect box{510, 497, 196, 50};
+  if (host) return textButton(box, "BẮT ĐẦU", 0, 18, enabled, false);
+  return textButton(box, ready ? "Bỏ sẵn sàng" : "SẴN SÀNG", ready ? 4 : 0, 16, enabled, false);
+}
+
 }  // namespace roomlayout

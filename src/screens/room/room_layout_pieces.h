@@ -38,5 +38,8 @@ void autoReadyBox(int x, int y);
 void autoReadyTick(bool blocked, uint32_t* lastAt);
 // Players whose "ready" is set.
 int readyCount();
+// The host's start or a guest's ready button in the plain look, a text
+// button where the art's stands; true on its click.
+bool plainStartButton(bool host, bool ready, bool enabled);
 
 }  // namespace roomlayout

@@ -6,6 +6,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "screens/room/room.h"
+#include "screens/room/room_layout_pieces.h"
 #include "records/records.h"
 #include "screens/room/room_scene_internal.h"
 #include "input/input.h"
@@ -43,12 +44,11 @@ void startButtonArt(const RoomFrame& f, bool myReady, bool f5) {
 
 // The same button as a plain text button, when the art is missing.
 void startButtonPlain(const RoomFrame& f, bool myReady, bool f5) {
-  const SDL_Rect box{510, 497, 196, 50};
-  if (f.isHost) {
-    if (textButton(box, "BẮT ĐẦU", 0, 18, true, false) || f5) sendStart();
-  } else if (textButton(box, myReady ? "Bỏ sẵn sàng" : "SẴN SÀNG", myReady ? 4 : 0, 16, true, false) || f5) {
+  if (!roomlayout::plainStartButton(f.isHost, myReady, true) && !f5) return;
+  if (f.isHost)
+    sendStart();
+  else
     sendReady(!myReady);
-  }
 }
 
 // Auto-ready: while the box is ticked, a player who is not the host gets ready after a short wait.

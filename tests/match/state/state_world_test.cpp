@@ -113,9 +113,8 @@ TEST_F(StateWorld, FireItemsAndTrapsWithTheirDefaultsAndShapes) {
 }
 
 // A state of 4 MB, its lists filled with copies of one entry: each is read
-// no further than the field has cells, one entry to a cell; before the
-// first grid, the cells the canvas shows.
-TEST_F(StateWorld, EachListOfA4MbStateHoldsWhatTheFieldCanHold) {
+// no further than a state frame carries, whatever the field's size.
+TEST_F(StateWorld, EachListOfA4MbStateHoldsWhatAStateFrameCarries) {
   const json entries[] = {{{"c", 3}, {"r", 4}, {"id", 7}, {"x", 130.5}, {"y", 170.0}},
                           {{"c", 1}, {"r", 2}, {"k", 0}, {"d", 6}, {"t", 0.1}},
                           {{"c", 1}, {"r", 1}, {"kind", 33}, {"fx", {10, 20, 200}}},
@@ -129,16 +128,32 @@ TEST_F(StateWorld, EachListOfA4MbStateHoldsWhatTheFieldCanHold) {
   }
   ASSERT_GE(big.dump().size(), 3u << 20);
   const auto sizes = [] { return std::vector<size_t>{W.bombs.size(), W.blasts.size(), W.items.size(), W.traps.size()}; };
+  const std::vector<size_t> carried{512, 4096, 512, 256};
   state(big);
-  EXPECT_EQ(sizes(), std::vector<size_t>(4, 20 * 15));
-  // A field of 15 columns and 13 rows.
+  EXPECT_EQ(sizes(), carried);
   W.grid.assign(13, std::vector<int32_t>(15, 0));
   state(big);
-  EXPECT_EQ(sizes(), std::vector<size_t>(4, 15 * 13));
+  EXPECT_EQ(sizes(), carried);
   // A state's own few entries are all read.
   state({{"bombs", {entries[0], entries[0]}}, {"items", {entries[2]}}});
   EXPECT_EQ(W.bombs.size(), 2u);
   EXPECT_EQ(W.items.size(), 1u);
+}
+
+// A chain of bombs on a 15 x 13 field: its crossing arms list cells many
+// times over, more pieces than the field has cells. The piece after them
+// is kept, and the player standing in it is in fire.
+TEST_F(StateWorld, FireListedPastTheFieldsCellsIsKeptAndFelt) {
+  W.grid.assign(13, std::vector<int32_t>(15, 0));
+  json blasts = json::array();
+  for (int i = 0; i < 15 * 13 + 5; ++i) blasts.push_back({{"c", i % 3}, {"r", 0}, {"k", 1}, {"d", i % 4}, {"t", 0.5}});
+  blasts.push_back({{"c", 5}, {"r", 5}, {"k", 2}, {"d", 1}, {"t", 0.5}});
+  state({{"blasts", blasts}});
+  ASSERT_EQ(W.blasts.size(), blasts.size());
+  EXPECT_EQ(W.blasts.back().col, 5);
+  EXPECT_EQ(W.blasts.back().row, 5);
+  EXPECT_TRUE(fireHitTest(5 * 40 + 20, 5 * 40 + 10));
+  EXPECT_FALSE(fireHitTest(9 * 40 + 20, 9 * 40 + 10));
 }
 
 TEST_F(StateWorld, AVanishedCollectableUnderAPlayerIsTaken) {

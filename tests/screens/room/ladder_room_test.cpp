@@ -187,6 +187,37 @@ TEST_F(LadderRoom, SearchOverlayShieldsTheRoomAndEscCancelsForTheHost) {
   EXPECT_EQ(ladder.waitSince, 0u);
 }
 
+// Packs without the waiting-room art: the start and ready buttons are the
+// plain look's, with the same behaviour, disabled while searching.
+class LadderRoomPlain : public LadderRoom {
+ protected:
+  void SetUp() override {
+    LayoutTest::SetUp();
+    loadArt({greySheet("V/Etc/BtCheckBox", 16, 16, 5)});
+    myPid = "p1";
+  }
+};
+
+TEST_F(LadderRoomPlain, ItsPlainButtonStartsTheSearchOrGetsReady) {
+  const json players = json::array({player("p1", true), player("p2")});
+  ladderRoom("p1", players);
+  clickFrame(600, 520);
+  EXPECT_EQ(sent("room_start").size(), 1u);
+  EXPECT_TRUE(zt::textCached("BẮT ĐẦU", 18, Color{255, 255, 255, 255}, true));
+
+  myPid = "p2";
+  nextFrame();
+  clickFrame(600, 520);
+  ASSERT_EQ(sent("room_ready").size(), 1u);
+  EXPECT_EQ(sent("room_ready")[0]["ready"], true);
+
+  myPid = "p1";
+  ladderRoom("p1", players, {{"lstate", 1}});
+  nextFrame();
+  clickFrame(600, 520);
+  EXPECT_EQ(sent("room_start").size(), 1u) << "searching: the button is off";
+}
+
 TEST_F(LadderRoom, AutoReadyGoesOutAtMostOncePer1501ms) {
   ladderRoom("p2", json::array({player("p2", true), player("p1")}));
   autoReady = true;

@@ -180,6 +180,11 @@ void Protocol::addToken(const std::string& token, const std::string& user) {
   tokens[token] = user;
 }
 
+void Protocol::ban(const std::string& user, const std::string& words) {
+  std::lock_guard<std::mutex> hold(mu);
+  banned[user] = words;
+}
+
 // ---- scripting ------------------------------------------------------------
 
 void Protocol::toPeers(bool match, uint16_t opcode, std::string payload) {
@@ -387,6 +392,8 @@ void Protocol::auth(Peer& p, uint16_t opcode, const std::string& payload) {
       auto t = tokens.find(token);
       if (t == tokens.end()) return p.send(op::Error, wire::error("TOKEN_INVALID", "Phiên đã hết hạn"));
       who = t->second;
+      auto b = banned.find(who);
+      if (b != banned.end()) return p.send(op::Error, wire::error("BANNED", b->second));
     }
     return loginOk(p, who, true);
   }
@@ -400,6 +407,8 @@ void Protocol::auth(Peer& p, uint16_t opcode, const std::string& payload) {
     auto a = accounts.find(user);
     if (opcode == op::PasswordLogin && (a == accounts.end() || !equalSecret(a->second.password, password)))
       return p.send(op::Error, wire::error("BAD_LOGIN", "Sai tài khoản hoặc mật khẩu"));
+    auto b = banned.find(user);
+    if (opcode == op::PasswordLogin && b != banned.end()) return p.send(op::Error, wire::error("BANNED", b->second));
     if (opcode == op::Register) {
       if (a != accounts.end()) return p.send(op::Error, wire::error("USERNAME_TAKEN"));
       if (password.size() < 6) return p.send(op::Error, wire::error("WEAK_PASSWORD"));

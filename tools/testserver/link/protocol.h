@@ -91,6 +91,9 @@ class Protocol {
   void addAccount(const std::string& user, const std::string& password, const std::string& profile = {});
   // A token the server accepts for a resume.
   void addToken(const std::string& token, const std::string& user);
+  // From now on every login and token resume of `user` is refused with
+  // "BANNED" and `words`.
+  void ban(const std::string& user, const std::string& words);
 
   // Scripting: each runs on the server thread at its next turn.
   void toLobby(uint16_t opcode, std::string payload);  // every lobby peer
@@ -143,6 +146,7 @@ class Protocol {
   };
   std::map<std::string, Account> accounts;
   std::map<std::string, std::string> tokens;  // token -> user
+  std::map<std::string, std::string> banned;  // user -> the words of the refusal
   std::set<std::string> tickets;
   std::map<int, std::string> lobbyUser;  // peer -> logged-in user ("" for a guest)
   std::map<int, std::string> lobbyId;    // peer -> the player id its login gave
