@@ -59,9 +59,15 @@ def source_jobs(commands):
 def header_jobs(root, build, sources):
     # A header takes the flags of a source in its own folder, or of the
     # nearest folder above that has one: those are its includers' flags.
+    # Of a folder's sources, the one that sees the most include folders:
+    # a folder may hold a small program beside the ones its headers serve.
+    def reach(job):
+        return sum(1 for f in job["flags"] if f.startswith(("-I", "-isystem")))
     by_dir = {}
     for job in sources:
-        by_dir.setdefault(os.path.dirname(job["path"]), job)
+        folder = os.path.dirname(job["path"])
+        if folder not in by_dir or reach(job) > reach(by_dir[folder]):
+            by_dir[folder] = job
     jobs = []
     for top in ("src", "tests", "tools", "bench", "fuzz"):
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):

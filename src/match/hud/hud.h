@@ -4,6 +4,8 @@
 // (match/frame) draws them through this door; outside the match only the
 // result dialog and the HUD's state are reached, through match/match.h.
 #pragma once
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
