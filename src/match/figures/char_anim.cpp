@@ -329,7 +329,7 @@ class BubbleScale {
     if (saved_.clipped()) {
       const SDL_Rect& k = saved_.clip();
       saved_.replaceClip({static_cast<int>(std::floor(k.x / 0.85)), static_cast<int>(std::floor(k.y / 0.85)),
-                     static_cast<int>(std::floor(k.w / 0.85)) + 1, static_cast<int>(std::floor(k.h / 0.85)) + 1});
+                          static_cast<int>(std::floor(k.w / 0.85)) + 1, static_cast<int>(std::floor(k.h / 0.85)) + 1});
     }
     figurePivot(walkAdjust, d.X, d.Y, d.px, d.py);
   }
