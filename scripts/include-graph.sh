@@ -291,8 +291,8 @@ if [ "$mode" = symbols ]; then
   exit 1
 fi
 
-# The awk functions both include passes share: paths, and what the include
-# lines lead to. A pass names its own scan(), which fills adj[].
+# The awk functions of paths and of what the include lines lead to; scan()
+# in the check below fills adj[] from the lines it reads.
 awk_paths='
   function folder(path,   d) {
     d = path
@@ -380,24 +380,78 @@ case $mode in
 esac
 [ -z "$links" ] || printf '%s\n' "$links"
 
-# What the compiler opened for each object of a library, as Ninja recorded
-# it from the compiler's own dependency output: every file a preprocessor
-# reached, however the include was written, in the order first opened.
+# The tools. The test server and the pack writer stand on floors of their
+# own: each builds one library from its rooms, listed bottom floor first in
+# its CMakeLists.txt ("set(NAME_rooms …)"), and stands on one of the
+# client's floors ("set(NAME_floor …)"). A room includes only the rooms
+# below it, each through its door, and the client's floors up to that one
+# (any of their headers, as the tests may: the test server speaks the
+# codec's and the network layer's insides). A tool whose folder has a door
+# of its own (tools/mkpack/mkpack.h) is entered from outside through that
+# door only, the others through the door of each room. Its folder holds its program's source and its door beside
+# the rooms, and a folder that gathers rooms (tools/testserver/demo) holds
+# nothing. The tests, the benchmarks and the fuzz targets include a tool
+# only through its doors, and no tool includes them. "T dir root floor
+# program" describes a tool, "R dir room" each of its rooms in order.
+tooldesc=""
+case $mode in
+  check|opened)
+    for cm in tools/*/CMakeLists.txt; do
+      dir=${cm%/CMakeLists.txt}; name=${dir#tools/}
+      rooms=$(awk -v v="${name}_rooms" '
+        !on && index($0, "set(" v " ") { on = 1; $0 = substr($0, index($0, "set(" v " ") + length(v) + 5) }
+        on { if (i = index($0, ")")) { print substr($0, 1, i - 1); exit } print }' "$cm" | tr -s ' \n\t' ' ')
+      [ -n "${rooms// /}" ] || continue
+      floor=$(sed -nE "s/^[[:space:]]*set\\(${name}_floor ([A-Za-z0-9_]+)\\).*/\\1/p" "$cm")
+      [ -n "$floor" ] && printf '%s\n' "$libs" | grep -q "^$floor " ||
+        { echo "$cm: ${name}_floor names no library of CMakeLists.txt" >&2; exit 2; }
+      if grep -qE 'target_include_directories\([^)]*\$\{CMAKE_CURRENT_SOURCE_DIR\}\)' "$cm"; then incroot=$dir
+      else incroot=$(sed -nE 's/.*target_include_directories\([^)]*\$\{CMAKE_SOURCE_DIR\}\/([^ )]+)\).*/\1/p' "$cm" | head -n1); fi
+      [ -n "$incroot" ] || { echo "$cm: no include folder" >&2; exit 2; }
+      prog=$(sed -nE 's/^[[:space:]]*add_executable\([^ ]+ ([A-Za-z0-9_]+\.cpp)\).*/\1/p' "$cm" | head -n1)
+      tooldesc+="T $dir $incroot $floor $dir/$prog"$'\n'
+      for r in $rooms; do tooldesc+="R $dir $dir/$r"$'\n'; done
+    done
+    ;;
+esac
+tooldirs=$(printf '%s' "$tooldesc" | awk '$1 == "T" { print $2 }')
+tlinks=""
+if [ -n "$tooldirs" ]; then
+  # shellcheck disable=SC2086
+  tlinks=$(find $tooldirs -type l | LC_ALL=C sort | while read -r l; do
+    echo "LINK    $l -> $(readlink "$l") (a link under a tool's folder is refused: put the file itself there)"; done)
+fi
+
+# What the compiler opened for each object, as Ninja recorded it from the
+# compiler's own dependency output: every file a preprocessor reached,
+# however the include was written, in the order first opened; the
+# libraries' objects in one list, the tools' in another.
 depsfile=/dev/null
+tooldeps=/dev/null
 flagsfile=/dev/null
 if [ "$mode" = opened ]; then
   command -v ninja >/dev/null || { echo "--opened reads Ninja's dependency lists: no ninja" >&2; exit 2; }
   [ -f "$build/build.ninja" ] || { echo "$build was not generated for Ninja" >&2; exit 2; }
   tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
   depsfile=$tmp/deps
-  # shellcheck disable=SC2046
-  ninja -C "$build" -t targets all | LC_ALL=C awk -v libs="$libs" '
-    BEGIN { n = split(libs, list, "\n"); for (i = 1; i <= n; i++) { split(list[i], f, " "); lib["zx_" f[1]] = 1 } }
+  ninja -C "$build" -t targets all | LC_ALL=C awk -v libs="$libs" -v tools="$tooldesc" \
+    -v libout="$tmp/objects" -v toolout="$tmp/toolobjects.all" '
+    BEGIN {
+      n = split(libs, list, "\n"); for (i = 1; i <= n; i++) { split(list[i], f, " "); lib["zx_" f[1]] = 1 }
+      n = split(tools, list, "\n"); for (i = 1; i <= n; i++) { split(list[i], f, " "); if (f[1] == "T") dir[f[2]] = 1 }
+      printf "" > libout; printf "" > toolout
+    }
     { o = $0; sub(/: .*/, "", o) }
-    o ~ /^CMakeFiles\/zx_[A-Za-z0-9_]+\.dir\/.*\.o$/ { l = o; sub(/^CMakeFiles\//, "", l); sub(/\.dir\/.*/, "", l); if (l in lib) print o }
-  ' > "$tmp/objects"
+    o ~ /^CMakeFiles\/zx_[A-Za-z0-9_]+\.dir\/.*\.o$/ { l = o; sub(/^CMakeFiles\//, "", l); sub(/\.dir\/.*/, "", l); if (l in lib) print o > libout }
+    o ~ /\.o$/ { for (d in dir) if (index(o, d "/CMakeFiles/") == 1) print o > toolout }
+  '
   [ -s "$tmp/objects" ] || { echo "no library objects in $build" >&2; exit 2; }
   xargs ninja -C "$build" -t deps < "$tmp/objects" > "$depsfile"
+  LC_ALL=C sort -u "$tmp/toolobjects.all" > "$tmp/toolobjects"
+  if [ -s "$tmp/toolobjects" ]; then
+    tooldeps=$tmp/tooldeps
+    xargs ninja -C "$build" -t deps < "$tmp/toolobjects" > "$tooldeps"
+  fi
   # The headers each object's compile flags include ("-include FILE"), one
   # "OBJECT FILE" a line: what they open is judged as the flag's, not as a
   # source's.
@@ -411,144 +465,211 @@ if [ "$mode" = opened ]; then
     }' "$build/build.ninja" > "$flagsfile"
 fi
 
+# One reading of every file serves both floors' checks: the libraries' files
+# under src/ and, for --check and --opened, the tools' and the files of the
+# tests, benchmarks and fuzz targets that include them. A file is resolved
+# and judged by the rules of where it lies.
+others=""
+[ -z "$tooldirs" ] || others="$tooldirs tests bench fuzz"
 rc=0
-find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" -v named="$named" \
-  -v depsfile="$depsfile" -v flagsfile="$flagsfile" -v root="$root" -v build="${build:-}" "$awk_paths"'
+# shellcheck disable=SC2086
+{ find src $others -type f 2>/dev/null; } | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" \
+  -v named="$named" -v tools="$tooldesc" -v tlinks="$tlinks" -v depsfile="$depsfile" -v tooldeps="$tooldeps" \
+  -v flagsfile="$flagsfile" -v root="$root" -v build="${build:-}" "$awk_paths"'
   function top(d) { sub(/\/.*/, "", d); return d }
-  # Every file under src/ is listed; only a path out of src/ asks the disk.
+  # Every file read is listed; only a path out of them asks the disk.
   function exists(p,   q) {
     if (p in file) return 1
     if (index(p, "src/") == 1) return 0
     q = p; gsub(/\x27/, "\x27\\\x27\x27", q)
     return system("test -f \x27" q "\x27") == 0
   }
+  # The tool a file lies in, or "".
+  function toolOf(p,   t) { for (t in tdir) if (inside(p, t)) return t; return "" }
+  # The floor of a tool'"'"'s folder: its room, the top for the tool'"'"'s own
+  # folder (its program and door), -1 for any other.
+  function tfloor(d, t) { return (d in rfloor) ? rfloor[d] : d == t ? ntop[t] : -1 }
+  function users(p) { return index(p, "tests/") == 1 || index(p, "bench/") == 1 || index(p, "fuzz/") == 1 }
+  # As the compiler looks. From a library'"'"'s file: beside it (quoted
+  # only), then in src/. From a tool'"'"'s: beside it, in src/, then in the
+  # tool'"'"'s own include folder; from a test, beside it, in src/, its own
+  # folder and then every tool'"'"'s.
+  function resolve(p, written, quoted,   c, t, r) {
+    t = toolOf(p)
+    if (t == "" && !users(p)) {
+      if (quoted) { c = clean(folder(p) "/" written); if (exists(c)) return c }
+      c = clean("src/" written)
+      return exists(c) ? c : ""
+    }
+    if (quoted) { c = clean(folder(p) "/" written); if (c in file) return c }
+    c = clean("src/" written); if (c in file) return c
+    if (t != "") { c = clean(troot[t] "/" written); return (c in file) ? c : "" }
+    r = p; sub(/\/.*/, "", r)
+    c = clean(r "/" written); if (c in file) return c
+    for (t in tdir) { c = clean(troot[t] "/" written); if (c in file) return c }
+    return ""
+  }
   # Every include line of one file (from the repository root), each to the
-  # file it finds; --opened keeps them as the graph the text shows.
-  function scan(path,   ln, line, quoted, written, to, c) {
-    scanned[path] = 1
-    ln = 0
-    while ((getline line < path) > 0) {
+  # file it finds, kept as the graph the text shows (adj[]); judged by the
+  # libraries'"'"' rules for a file under src/, by the tools'"'"' for any other.
+  function scan(p,   ln, line, quoted, written, to, shown) {
+    scanned[p] = 1; ln = 0
+    while ((getline line < p) > 0) {
       ln++
       if ((line = included(line)) == "") continue
       quoted = substr(line, 1, 1) == "\""
       written = substr(line, 2)
-      # As the compiler looks: beside the file (quoted only), then in src/.
-      to = ""
-      if (quoted) {
-        c = clean(folder(path) "/" written)
-        if (exists(c)) to = c
-      }
-      if (to == "") {
-        c = clean("src/" written)
-        if (exists(c)) to = c
-      }
+      to = resolve(p, written, quoted)
       if (to == "") continue
-      if (mode == "opened") { adj[path] = adj[path] SUBSEP to; continue }
-      edge(substr(path, 5) ":" ln, substr(path, 5), to, \
-           (quoted ? "\"" written "\"" : "<" written ">"))
+      adj[p] = adj[p] SUBSEP to
+      shown = quoted ? "\"" written "\"" : "<" written ">"
+      if (index(p, "src/") == 1) { if (mode != "opened") libEdge(substr(p, 5) ":" ln, substr(p, 5), to, shown) }
+      else if (mode == "check") toolEdge(p ":" ln, p, to, shown)
     }
-    close(path)
+    close(p)
   }
   # Ninja lists each object, then the files it opened, indented, in the
   # order first opened: a header belongs to the source opened last before
-  # it (a unity object holds many). What a source opened must lie on a floor
-  # its library may reach and be reached by include lines from it; a file
-  # it opened through an include the text does not show (a macro, a line
-  # continued, a comment inside the directive, #include_next) is named with
-  # the rule it breaks, or as unseen when it breaks none.
-  function opened(   line, obj, lib, lf, flag, u, l2, f, r, q, cur, who, shown, seen, fd, ff, from, kind, msg, g, ok, nd, srcs, buildrel, stale) {
+  # it (a unity object holds many). Before its first source an object opens
+  # what its compile flags include: the precompiled header and any
+  # "-include". Each file opened is judged by the rules of the object'"'"'s
+  # kind: libOpens() for a library'"'"'s, toolOpens() for a tool'"'"'s.
+  function opened(list, kind,   line, f, u) {
     buildrel = rel(build)
-    while ((getline line < depsfile) > 0) {
+    while ((getline line < list) > 0) {
       if (line !~ /^[ \t]/) {
         if (line == "") continue
         obj = line; sub(/: .*/, "", obj)
         if (line !~ /\(VALID\)[ \t]*$/) { print "no current dependency list for " obj ": build first" > "/dev/stderr"; stale = 1 }
-        lib = obj; sub(/^CMakeFiles\/zx_/, "", lib); sub(/\.dir\/.*/, "", lib)
-        lf = libfloor[lib]; from = libdir[lib]
         for (f in srcs) delete srcs[f]
         if (!unitySources(obj, srcs)) {
-          u = obj; sub(/^CMakeFiles\/[^\/]*\.dir\//, "", u); sub(/\.o$/, "", u)
+          u = obj; sub(/CMakeFiles\/[^\/]*\.dir\//, "", u); sub(/\.o$/, "", u)
           srcs[exists(clean(u)) ? clean(u) : clean(buildrel "/" u)] = 1
         }
-        # Before its first source an object opens what its compile flags
-        # include: the precompiled header and any "-include".
+        if (kind == "lib") {
+          lib = obj; sub(/^CMakeFiles\/zx_/, "", lib); sub(/\.dir\/.*/, "", lib)
+          lf = libfloor[lib]; from = libdir[lib]
+        }
         cur = ""
         continue
       }
       f = line; sub(/^[ \t]+/, "", f); f = rel(f)
       if (f in srcs) { cur = f; continue }
-      if (index(f, "/") == 1 || index(f, "../") == 1) continue
-      if (cur == "" && f == "src/pch.h") { cur = f; continue }
-      if (index(f, "src/") == 1 && ((obj SUBSEP f) in flagged || cur == "")) {
-        flag = (obj SUBSEP f) in flagged ? "-include " substr(f, 5) : "a flag"
-        fd = folder(substr(f, 5)); ff = floorOf(fd)
-        if (ff < 0) fault("NO FLOOR ", "the compile flags of " lib " (" flag ") open " substr(f, 5) " (no library is built from " fd "/)")
-        else if (ff > lf) fault("UP      ", "the compile flags of " lib " (" flag ") open " substr(f, 5) ", above its floor")
-        cur = f
-        continue
-      }
-      if (index(f, "src/") != 1) {
-        # The wrapper of the precompiled header is a flag of its own.
-        if ((obj SUBSEP f) in flagged) cur = ""
-        if (!inside(f, buildrel)) fault("OUTSIDE ", cur " opens " f " (outside src/)")
-        continue
-      }
-      closure(cur)
-      who = index(cur, "src/") == 1 ? substr(cur, 5) : cur
-      shown = substr(f, 5); seen = (cur SUBSEP f) in reach
-      # A file reached through a link is judged where it lies.
-      if (!seen) {
-        r = f; q = f; gsub(/\x27/, "\x27\\\x27\x27", q)
-        if ((("realpath -m --relative-to=. \x27" q "\x27") | getline r) > 0 && r != f) {
-          shown = shown " (a link to " r ")"
-          if (index(r, "src/") != 1) { fault("OUTSIDE ", who " opens " shown); continue }
-          f = r
-        }
-        close("realpath -m --relative-to=. \x27" q "\x27")
-      }
-      fd = folder(substr(f, 5)); ff = floorOf(fd)
-      if (ff < 0) {
-        if (!seen) fault("NO FLOOR ", who " opens " shown " (no library is built from " fd "/)")
-        continue
-      }
-      kind = ""
-      if (ff > lf) kind = "UP      "
-      if (!seen) {
-        # The door rule as for an include line (see edge()).
-        if (kind == "" && fd != from && fd != "") {
-          nd = 0; ok = 0
-          for (g in door) if (inside(fd, g) && !inside(from, g) && substr(f, 5) != door[g]) nd = 1
-          for (g in group) if (inside(from, g) && inside(fd, g)) ok = 1
-          if (nd || (!ok && substr(f, 5) != fd "/" base(fd) ".h")) kind = "NO DOOR "
-        }
-        if (kind == "") kind = "UNSEEN  "
-        msg = who " opens " shown ", which no include line read from it leads to"
-      } else msg = who " opens " shown
-      if (kind != "" && !((kind msg) in told)) { told[kind msg] = 1; fault(kind, msg) }
+      if (kind == "lib") libOpens(f)
+      else toolOpens(f)
     }
-    close(depsfile)
-    if (stale) exit 2
+    close(list)
+  }
+  # What a library'"'"'s source opened must lie on a floor its library may
+  # reach and be reached by include lines from it; a file it opened through
+  # an include the text does not show (a macro, a line continued, a comment
+  # inside the directive, #include_next) is named with the rule it breaks,
+  # or as unseen when it breaks none.
+  function libOpens(f,   flag, r, q, who, shown, seen, fd, ff, kind, msg, g, ok, nd) {
+    if (index(f, "/") == 1 || index(f, "../") == 1) return
+    if (cur == "" && f == "src/pch.h") { cur = f; return }
+    if (index(f, "src/") == 1 && ((obj SUBSEP f) in flagged || cur == "")) {
+      flag = (obj SUBSEP f) in flagged ? "-include " substr(f, 5) : "a flag"
+      fd = folder(substr(f, 5)); ff = floorOf(fd)
+      if (ff < 0) fault("NO FLOOR ", "the compile flags of " lib " (" flag ") open " substr(f, 5) " (no library is built from " fd "/)")
+      else if (ff > lf) fault("UP      ", "the compile flags of " lib " (" flag ") open " substr(f, 5) ", above its floor")
+      cur = f
+      return
+    }
+    if (index(f, "src/") != 1) {
+      # The wrapper of the precompiled header is a flag of its own.
+      if ((obj SUBSEP f) in flagged) cur = ""
+      if (!inside(f, buildrel)) fault("OUTSIDE ", cur " opens " f " (outside src/)")
+      return
+    }
+    closure(cur)
+    who = index(cur, "src/") == 1 ? substr(cur, 5) : cur
+    shown = substr(f, 5); seen = (cur SUBSEP f) in reach
+    # A file reached through a link is judged where it lies.
+    if (!seen) {
+      r = f; q = f; gsub(/\x27/, "\x27\\\x27\x27", q)
+      if ((("realpath -m --relative-to=. \x27" q "\x27") | getline r) > 0 && r != f) {
+        shown = shown " (a link to " r ")"
+        if (index(r, "src/") != 1) { fault("OUTSIDE ", who " opens " shown); return }
+        f = r
+      }
+      close("realpath -m --relative-to=. \x27" q "\x27")
+    }
+    fd = folder(substr(f, 5)); ff = floorOf(fd)
+    if (ff < 0) {
+      if (!seen) fault("NO FLOOR ", who " opens " shown " (no library is built from " fd "/)")
+      return
+    }
+    kind = ""
+    if (ff > lf) kind = "UP      "
+    if (!seen) {
+      # The door rule as for an include line (see libEdge()).
+      if (kind == "" && fd != from && fd != "") {
+        nd = 0; ok = 0
+        for (g in door) if (inside(fd, g) && !inside(from, g) && substr(f, 5) != door[g]) nd = 1
+        for (g in group) if (inside(from, g) && inside(fd, g)) ok = 1
+        if (nd || (!ok && substr(f, 5) != fd "/" base(fd) ".h")) kind = "NO DOOR "
+      }
+      if (kind == "") kind = "UNSEEN  "
+      msg = who " opens " shown ", which no include line read from it leads to"
+    } else msg = who " opens " shown
+    if (kind != "") fault(kind, msg)
+  }
+  # What a tool'"'"'s source opened, read as in the libraries'"'"' check: each file
+  # is reached by include lines from it, whose every step the text check
+  # holds to the floors.
+  function toolOpens(f,   t, ct, kind) {
+    if (cur == "" || index(f, "/") == 1 || index(f, "../") == 1 || inside(f, buildrel) || f == "src/pch.h") return
+    closure(cur)
+    if ((cur SUBSEP f) in reach) return
+    # Named with the rule it breaks, as an include line would be, or as
+    # unseen when it breaks none.
+    t = toolOf(f); ct = toolOf(cur); kind = "UNSEEN  "
+    if (t != "" && t != ct || users(f)) kind = "OUTSIDE "
+    else if (index(f, "src/") == 1) { if (floorOf(folder(substr(f, 5))) > tbase[ct]) kind = "UP      " }
+    else if (t == ct && tfloor(folder(f), t) >= 0 && tfloor(folder(cur), t) >= 0 && folder(f) != folder(cur)) {
+      if (tfloor(folder(f), t) > tfloor(folder(cur), t)) kind = "UP      "
+      else if (folder(f) != t && f != folder(f) "/" base(folder(f)) ".h") kind = "NO DOOR "
+    }
+    fault(kind, cur " opens " f ", which no include line read from it leads to")
   }
   function readFlags(   line, f) {
     while ((getline line < flagsfile) > 0) { split(line, f, "\t"); flagged[f[1] SUBSEP rel(f[2])] = 1 }
     close(flagsfile)
   }
-  function fault(kind, msg) { if (mode == "check" || mode == "opened") print kind msg; bad = 1 }
+  # A fault is told once, and only by the checks (the counts tell none).
+  function fault(kind, msg) {
+    if ((mode == "check" || mode == "opened") && !((kind msg) in told)) { told[kind msg] = 1; print kind msg }
+    bad = 1
+  }
   BEGIN {
     n = split(libs, list, "\n")
-    for (i = 1; i <= n; i++) { split(list[i], f, " "); floor[f[2]] = i; libfloor[f[1]] = i; libdir[f[1]] = f[2] }
+    for (i = 1; i <= n; i++) {
+      split(list[i], f, " "); floor[f[2]] = i; lname[i] = f[1]; libfloor[f[1]] = i; libdir[f[1]] = f[2]
+    }
     # Every folder above a library that is no library itself is a group.
     for (d in floor)
       for (g = folder(d); g != ""; g = folder(g))
         if (!(g in floor) && floor[d] > group[g]) group[g] = floor[d]
     split(named, list, "\n")
     for (i in list) if (list[i] != "") rootsrc[list[i]] = 1
+    n = split(tools, list, "\n")
+    for (i = 1; i <= n; i++) {
+      split(list[i], f, " ")
+      if (f[1] == "T") { tdir[f[2]] = 1; troot[f[2]] = f[3]; tbase[f[2]] = libfloor[f[4]]; prog[f[5]] = 1; nr[f[2]] = 0; ntools++ }
+      if (f[1] == "R") {
+        rfloor[f[3]] = ++nr[f[2]]; ntop[f[2]] = nr[f[2]] + 1
+        for (g = folder(f[3]); g != f[2] && g != ""; g = folder(g)) tgroup[g] = f[2]
+      }
+    }
     bad = 0
   }
   { files[++nf] = $0; file[$0] = 1 }
   END {
+    # The libraries.
     for (g in group) if (("src/" g "/" base(g) ".h") in file) door[g] = g "/" base(g) ".h"
     for (i = 1; i <= nf; i++) {
+      if (index(files[i], "src/") != 1) continue
       p = substr(files[i], 5); d = folder(p)
       if (d == "" ? (p ~ /\.(cpp|cc|cxx|c)$/ && !(p in rootsrc)) \
                   : !(d in floor) && !((d in door) && door[d] == p))
@@ -556,20 +677,39 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
                            : (d in group) ? " (" d "/ only gathers libraries: it may hold its door, " d "/" base(d) ".h, and nothing else)" \
                            : " (no library is built from " d "/)"))
     }
-    for (i = 1; i <= nf; i++) scan(files[i])
-    if (mode == "opened") { readFlags(); opened(); exit bad }
-    if (mode == "check") exit bad
-    for (k in count) {
-      split(k, ends, " -> ")
-      mark = ""
-      if (k in upc) mark = "  UP " upc[k]
-      if (mode == "top" && ((ends[2] SUBSEP ends[1]) in pair)) mark = mark "  BOTH"
-      printf "%5d  %s%s\n", count[k], k, mark
+    for (i = 1; i <= nf; i++) if (index(files[i], "src/") == 1) scan(files[i])
+    if (mode == "opened") { readFlags(); opened(depsfile, "lib") }
+    if (mode != "check" && mode != "opened") {
+      for (k in count) {
+        split(k, ends, " -> ")
+        mark = ""
+        if (k in upc) mark = "  UP " upc[k]
+        if (mode == "top" && ((ends[2] SUBSEP ends[1]) in pair)) mark = mark "  BOTH"
+        printf "%5d  %s%s\n", count[k], k, mark
+      }
+      exit 0
     }
+    # The tools.
+    if (!ntools) exit stale ? 2 : bad
+    if (tlinks != "") { print tlinks; bad = 1 }
+    for (t in tdir) tdoor[t] = ((t "/" base(t) ".h") in file) ? t "/" base(t) ".h" : ""
+    for (i = 1; i <= nf; i++) {
+      p = files[i]; t = toolOf(p)
+      if (t == "" || base(p) == "CMakeLists.txt") continue
+      d = folder(p)
+      if (d in rfloor) continue
+      if (d == t) { if (!(p in prog) && p != tdoor[t]) fault("NO FLOOR ", p " (" t "/ holds its rooms, its program'"'"'s source and its door, nothing else)"); continue }
+      if (d in tgroup) fault("NO FLOOR ", p " (" d "/ only gathers rooms: it holds nothing itself)")
+      else fault("NO FLOOR ", p " (no room of " t "/ is built from " d "/)")
+    }
+    if (mode == "check")
+      for (i = 1; i <= nf; i++) if (toolOf(files[i]) != "" || users(files[i])) scan(files[i])
+    if (mode == "opened") opened(tooldeps, "tool")
+    exit stale ? 2 : bad
   }
   # One include: where (file:line), the including file, the file found (from
   # the repository root) and the include as written.
-  function edge(where, fromf, to, written,   from, tof, ff, ft, shown, g, ok, up, notdoor, kf, kt) {
+  function libEdge(where, fromf, to, written,   from, tof, ff, ft, shown, g, ok, up, notdoor, kf, kt) {
     if (index(to, "src/") != 1) {
       fault("OUTSIDE ", where " includes " written " (" to ", outside src/)")
       return
@@ -616,97 +756,7 @@ find src -type f | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" 
     count[key]++
     if (up) upc[key]++
   }
-' | { if [ "$mode" = check ] || [ "$mode" = opened ]; then cat; else LC_ALL=C sort -k2,2 -k4,4; fi; } || rc=$?
-[ "$rc" -ne 0 ] || [ -z "$links" ] || rc=1
-[ "$mode" = check ] || [ "$mode" = opened ] || exit "$rc"
-
-# The tools. The test server and the pack writer stand on floors of their
-# own: each builds one library from its rooms, listed bottom floor first in
-# its CMakeLists.txt ("set(NAME_rooms …)"), and stands on one of the
-# client's floors ("set(NAME_floor …)"). A room includes only the rooms
-# below it, each through its door, and the client's floors up to that one
-# (any of their headers, as the tests may: the test server speaks the
-# codec's and the network layer's insides). A tool whose folder has a door
-# of its own (tools/mkpack/mkpack.h) is entered from outside through that
-# door only, the others through the door of each room. Its folder holds its program's source and its door beside
-# the rooms, and a folder that gathers rooms (tools/testserver/demo) holds
-# nothing. The tests, the benchmarks and the fuzz targets include a tool
-# only through its doors, and no tool includes them. "T dir root floor
-# program" describes a tool, "R dir room" each of its rooms in order.
-tooldesc=""
-for cm in tools/*/CMakeLists.txt; do
-  dir=${cm%/CMakeLists.txt}; name=${dir#tools/}
-  rooms=$(awk -v v="${name}_rooms" '
-    !on && index($0, "set(" v " ") { on = 1; $0 = substr($0, index($0, "set(" v " ") + length(v) + 5) }
-    on { if (i = index($0, ")")) { print substr($0, 1, i - 1); exit } print }' "$cm" | tr -s ' \n\t' ' ')
-  [ -n "${rooms// /}" ] || continue
-  floor=$(sed -nE "s/^[[:space:]]*set\\(${name}_floor ([A-Za-z0-9_]+)\\).*/\\1/p" "$cm")
-  [ -n "$floor" ] && printf '%s\n' "$libs" | grep -q "^$floor " ||
-    { echo "$cm: ${name}_floor names no library of CMakeLists.txt" >&2; exit 2; }
-  if grep -qE 'target_include_directories\([^)]*\$\{CMAKE_CURRENT_SOURCE_DIR\}\)' "$cm"; then incroot=$dir
-  else incroot=$(sed -nE 's/.*target_include_directories\([^)]*\$\{CMAKE_SOURCE_DIR\}\/([^ )]+)\).*/\1/p' "$cm" | head -n1); fi
-  [ -n "$incroot" ] || { echo "$cm: no include folder" >&2; exit 2; }
-  prog=$(sed -nE 's/^[[:space:]]*add_executable\([^ ]+ ([A-Za-z0-9_]+\.cpp)\).*/\1/p' "$cm" | head -n1)
-  tooldesc+="T $dir $incroot $floor $dir/$prog"$'\n'
-  for r in $rooms; do tooldesc+="R $dir $dir/$r"$'\n'; done
-done
-[ -n "$tooldesc" ] || exit "$rc"
-tooldirs=$(printf '%s\n' "$tooldesc" | awk '$1 == "T" { print $2 }')
-
-# shellcheck disable=SC2086
-tlinks=$(find $tooldirs -type l | LC_ALL=C sort | while read -r l; do
-  echo "LINK    $l -> $(readlink "$l") (a link under a tool's folder is refused: put the file itself there)"; done)
-[ -z "$tlinks" ] || { printf '%s\n' "$tlinks"; rc=1; }
-
-tdeps=/dev/null
-if [ "$mode" = opened ]; then
-  tdeps=$tmp/tooldeps
-  ninja -C "$build" -t targets all | LC_ALL=C awk -v tools="$tooldesc" '
-    BEGIN { n = split(tools, l, "\n"); for (i = 1; i <= n; i++) { split(l[i], f, " "); if (f[1] == "T") dir[f[2]] = 1 } }
-    { o = $0; sub(/: .*/, "", o) }
-    o ~ /\.o$/ { for (d in dir) if (index(o, d "/CMakeFiles/") == 1) print o }
-  ' | LC_ALL=C sort -u > "$tmp/toolobjects"
-  if [ -s "$tmp/toolobjects" ]; then xargs ninja -C "$build" -t deps < "$tmp/toolobjects" > "$tdeps"; fi
-fi
-
-# shellcheck disable=SC2086
-{ find src $tooldirs tests bench fuzz -type f 2>/dev/null; } | LC_ALL=C sort | LC_ALL=C awk -v mode="$mode" -v libs="$libs" \
-  -v tools="$tooldesc" -v depsfile="$tdeps" -v root="$root" -v build="${build:-}" "$awk_paths"'
-  function fault(kind, msg) { if (!((kind msg) in told)) { told[kind msg] = 1; print kind msg }; bad = 1 }
-  # The tool a file lies in, or "".
-  function toolOf(p,   t) { for (t in tdir) if (inside(p, t)) return t; return "" }
-  # The floor of a tool'"'"'s folder: its room, the top for the tool'"'"'s own
-  # folder (its program and door), -1 for any other.
-  function tfloor(d, t) { return (d in rfloor) ? rfloor[d] : d == t ? ntop[t] : -1 }
-  function users(p) { return index(p, "tests/") == 1 || index(p, "bench/") == 1 || index(p, "fuzz/") == 1 }
-  # As the compiler looks: beside the file (quoted only), then in src/, in
-  # the tool'"'"'s own include folder or, from a test, its own folder and then
-  # every tool'"'"'s.
-  function resolve(p, written, quoted,   c, t, r) {
-    if (quoted) { c = clean(folder(p) "/" written); if (c in file) return c }
-    c = clean("src/" written); if (c in file) return c
-    t = toolOf(p)
-    if (t != "") { c = clean(troot[t] "/" written); return (c in file) ? c : "" }
-    r = p; sub(/\/.*/, "", r)
-    c = clean(r "/" written); if (c in file) return c
-    for (t in tdir) { c = clean(troot[t] "/" written); if (c in file) return c }
-    return ""
-  }
-  function scan(p,   ln, line, quoted, written, to) {
-    scanned[p] = 1; ln = 0
-    while ((getline line < p) > 0) {
-      ln++
-      if ((line = included(line)) == "") continue
-      quoted = substr(line, 1, 1) == "\""
-      written = substr(line, 2)
-      to = resolve(p, written, quoted)
-      if (to == "") continue
-      adj[p] = adj[p] SUBSEP to
-      if (mode == "check") edge(p ":" ln, p, to, quoted ? "\"" written "\"" : "<" written ">")
-    }
-    close(p)
-  }
-  function edge(where, p, to, written,   pt, tt, s, d, fl, ff, ft, td, shown) {
+  function toolEdge(where, p, to, written,   pt, tt, s, d, fl, ff, ft, td, shown) {
     pt = toolOf(p); tt = toolOf(to)
     shown = to " (written " written ")"
     if (pt == "") {
@@ -732,75 +782,6 @@ fi
     if (ft > ff) fault("UP      ", where " includes " shown)
     if (td != pt && to != td "/" base(td) ".h") fault("NO DOOR ", where " includes " shown)
   }
-  # What the compiler opened for each object of a tool, read as in the
-  # libraries'"'"' check: each file a source opened is reached by include lines
-  # from it, whose every step the text check holds to the floors.
-  function opened(   line, obj, u, cur, f, srcs, buildrel, t, ct, kind) {
-    buildrel = rel(build)
-    while ((getline line < depsfile) > 0) {
-      if (line !~ /^[ \t]/) {
-        if (line == "") continue
-        obj = line; sub(/: .*/, "", obj)
-        if (line !~ /\(VALID\)[ \t]*$/) { print "no current dependency list for " obj ": build first" > "/dev/stderr"; stale = 1 }
-        for (f in srcs) delete srcs[f]
-        if (!unitySources(obj, srcs)) {
-          u = obj; sub(/\/CMakeFiles\/[^\/]*\.dir\//, "/", u); sub(/\.o$/, "", u)
-          srcs[clean(u)] = 1
-        }
-        cur = ""
-        continue
-      }
-      f = line; sub(/^[ \t]+/, "", f); f = rel(f)
-      if (f in srcs) { cur = f; continue }
-      if (cur == "" || index(f, "/") == 1 || index(f, "../") == 1 || inside(f, buildrel) || f == "src/pch.h") continue
-      closure(cur)
-      if ((cur SUBSEP f) in reach) continue
-      # Named with the rule it breaks, as an include line would be, or as
-      # unseen when it breaks none.
-      t = toolOf(f); ct = toolOf(cur); kind = "UNSEEN  "
-      if (t != "" && t != ct || users(f)) kind = "OUTSIDE "
-      else if (index(f, "src/") == 1) { if (floorOf(folder(substr(f, 5))) > tbase[ct]) kind = "UP      " }
-      else if (t == ct && tfloor(folder(f), t) >= 0 && tfloor(folder(cur), t) >= 0 && folder(f) != folder(cur)) {
-        if (tfloor(folder(f), t) > tfloor(folder(cur), t)) kind = "UP      "
-        else if (folder(f) != t && f != folder(f) "/" base(folder(f)) ".h") kind = "NO DOOR "
-      }
-      fault(kind, cur " opens " f ", which no include line read from it leads to")
-    }
-    close(depsfile)
-  }
-  BEGIN {
-    n = split(libs, list, "\n")
-    for (i = 1; i <= n; i++) { split(list[i], f, " "); floor[f[2]] = i; lname[i] = f[1]; libfloor[f[1]] = i }
-    for (d in floor)
-      for (g = folder(d); g != ""; g = folder(g))
-        if (!(g in floor) && floor[d] > group[g]) group[g] = floor[d]
-    n = split(tools, list, "\n")
-    for (i = 1; i <= n; i++) {
-      split(list[i], f, " ")
-      if (f[1] == "T") { tdir[f[2]] = 1; troot[f[2]] = f[3]; tbase[f[2]] = libfloor[f[4]]; prog[f[5]] = 1; nr[f[2]] = 0 }
-      if (f[1] == "R") {
-        rfloor[f[3]] = ++nr[f[2]]; ntop[f[2]] = nr[f[2]] + 1
-        for (g = folder(f[3]); g != f[2] && g != ""; g = folder(g)) tgroup[g] = f[2]
-      }
-    }
-  }
-  { file[$0] = 1; files[++nf] = $0 }
-  END {
-    for (g in group) if (("src/" g "/" base(g) ".h") in file) door[g] = g "/" base(g) ".h"
-    for (t in tdir) tdoor[t] = ((t "/" base(t) ".h") in file) ? t "/" base(t) ".h" : ""
-    for (i = 1; i <= nf; i++) {
-      p = files[i]; t = toolOf(p)
-      if (t == "" || base(p) == "CMakeLists.txt") continue
-      d = folder(p)
-      if (d in rfloor) continue
-      if (d == t) { if (!(p in prog) && p != tdoor[t]) fault("NO FLOOR ", p " (" t "/ holds its rooms, its program'"'"'s source and its door, nothing else)"); continue }
-      if (d in tgroup) fault("NO FLOOR ", p " (" d "/ only gathers rooms: it holds nothing itself)")
-      else fault("NO FLOOR ", p " (no room of " t "/ is built from " d "/)")
-    }
-    if (mode == "check")
-      for (i = 1; i <= nf; i++) if (toolOf(files[i]) != "" || users(files[i])) scan(files[i])
-    if (mode == "opened") opened()
-    exit stale ? 2 : bad
-  }
-' || { r=$?; [ "$rc" -ne 0 ] || rc=$r; }
+' | { if [ "$mode" = check ] || [ "$mode" = opened ]; then cat; else LC_ALL=C sort -k2,2 -k4,4; fi; } || rc=$?
+[ "$rc" -ne 0 ] || [ -z "$links" ] || rc=1
 exit "$rc"

@@ -300,7 +300,7 @@ void drawGauge(uint32_t now) {
   const int64_t w = gaugeWidth(s.gauge);
   if (w > 0) {
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo({318, 556, static_cast<int>(std::min<int64_t>(w, 266)), 11});
+    saved.replaceClip({318, 556, static_cast<int>(std::min<int64_t>(w, 266)), 11});
     gfx.drawPivot("V/Shop/MarbleCoin_GaugeBar", 0, 318, 556);
   }
   if (mouseIn({318, 553, 267, 16}))

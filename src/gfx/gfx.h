@@ -27,24 +27,30 @@ inline constexpr Color kWhite{255, 255, 255, 255};
 // The renderer's drawing state: target, render scale and clipping (whether
 // on, and its rectangle). Saved when made and put back by restore() or at
 // the end of its scope, so that drawing into a texture of one's own in the
-// middle of a frame, or a pass of a frame that clips to a part of the
-// screen, leaves the caller's target, scale and clip as they were (switching
-// targets resets the scale and turns clipping off). It is the one guard of
-// a clipped pass: the caller's clip comes back when it ends, so a pass
-// drawn inside a clipped pass leaves the outer clip as it found it.
+// middle of a frame, or a pass of a frame that clips or scales a part of
+// the screen, leaves the caller's target, scale and clip as they were
+// (switching targets resets the scale and turns clipping off). It is the
+// one guard of a clipped or scaled pass: what the caller had comes back
+// when it ends, so a pass drawn inside another leaves the outer one's state
+// as it found it. What a single draw needs of a texture is not kept here:
+// the draw takes it (DrawLook).
 class SavedRenderState {
  public:
   explicit SavedRenderState(SDL_Renderer* r);
   ~SavedRenderState() { restore(); }
   SavedRenderState(const SavedRenderState&) = delete;
   SavedRenderState& operator=(const SavedRenderState&) = delete;
-  // Clips what follows to `rect`, until restore() or the end of the scope;
-  // clipInside keeps it within the clip saved too (nothing is drawn where
-  // they do not meet).
+  // Clips what follows to `rect` within the clip saved (nothing is drawn
+  // where they do not meet), until restore() or the end of the scope.
   void clipTo(const SDL_Rect& rect);
-  void clipInside(const SDL_Rect& rect);
+  // Clips what follows to `rect` whatever the caller clipped: for a pass
+  // that works out its clip from the caller's itself (in another scale).
+  void replaceClip(const SDL_Rect& rect);
   // Draws what follows on the whole target, whatever the caller clipped.
   void clipOff();
+  // Draws what follows at render scale (sx, sy), until restore() or the
+  // end of the scope.
+  void scaleTo(float sx, float sy);
   void restore();
   // What was saved: whether the caller clipped, to what, and its scale.
   bool clipped() const { return clipped_; }
@@ -59,6 +65,19 @@ class SavedRenderState {
   bool clipped_;
   SDL_Rect clip_{};
   bool restored_ = false;
+};
+
+// What one draw of a texture needs besides its alpha: the colour its pixels
+// are multiplied by, whether it is added to what lies below rather than
+// blended over it, and how it is filtered when scaled (the texture's own
+// filter unless a draw asks for another). The layer sets these for that
+// draw and puts back what the texture had, so a sheet that many screens
+// share is left as it was for the next draw, whoever draws it.
+struct DrawLook {
+  enum class Filter : uint8_t { Own, Nearest, Linear };
+  Color tint = kWhite;  // its alpha is not used
+  bool additive = false;
+  Filter filter = Filter::Own;
 };
 
 // One frame of a sprite sheet: its rectangle in the sheet image (1x pixels),
@@ -214,26 +233,39 @@ class Gfx {
   // ---- sprite drawing (logical pixels; frame indexes wrap) ----
   // Bottom centre at (x, y); maxW/maxH > 0 limit the size; faded by globalAlpha.
   void drawSprite(const std::string& name, int frame, float x, float y, float scale = 1, float maxW = 0,
-                  float maxH = 0, uint8_t alpha = 255);
+                  float maxH = 0, uint8_t alpha = 255, const DrawLook& look = {});
   // Centred on (x, y); globalAlpha does not apply.
   void drawCentered(const std::string& name, int frame, float x, float y, float scale = 1, uint8_t alpha = 255);
   // Centred on (x, y), colour-modulated by (r, g, b).
   void drawTinted(const std::string& name, int frame, float x, float y, float scale, uint8_t r, uint8_t g,
                   uint8_t b, bool nearest);
   // Pivot at (x, y), unscaled; faded by globalAlpha.
-  void drawPivot(const std::string& name, int frame, float x, float y, uint8_t alpha = 255);
+  void drawPivot(const std::string& name, int frame, float x, float y, uint8_t alpha = 255,
+                 const DrawLook& look = {});
   // Pivot at (x, y), width stretched to w; faded by globalAlpha.
   void drawPivotW(const std::string& name, int frame, float x, float y, float w, uint8_t alpha = 255);
   // Top-left at (x, y), scaled; faded by globalAlpha.
   void drawCell(const std::string& name, int frame, float x, float y, float scale = 1, uint8_t alpha = 255);
   // The frame count of a sheet, 0 when it does not exist.
   int frames(const std::string& name);
+  // Copies the texture rectangle src (in texture pixels; the whole texture
+  // when null) to dst at that alpha and look; the texture's alpha and look
+  // are as they were afterwards. For art a caller cuts from a texture itself.
+  void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, uint8_t alpha = 255,
+            const DrawLook& look = {});
+  void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, uint8_t alpha = 255,
+            const DrawLook& look = {});
 
   // ---- shapes and whole images ----
   // Filled rectangle.
   void fill(SDL_Rect rect, Color color);
+  // Filled rectangle whose colour is added to what lies below (a glow).
+  void fillAdded(SDL_Rect rect, Color color);
   // One-pixel rectangle outline.
   void rect(SDL_Rect rect, Color color);
+  // One-pixel line between two points, blended, or added (a glow) when
+  // `added`.
+  void line(int x1, int y1, int x2, int y2, Color color, bool added = false);
   // Filled rectangle with rounded corners.
   void round(SDL_Rect rect, int radius, Color color);
   // The opaque colour that `top` leaves when blended over the opaque colour
@@ -386,8 +418,8 @@ class Gfx {
   };
   // Finds the sheet and wraps the frame index; false when nothing to draw.
   bool drawFrame(const std::string& name, int index, FrameDraw& d);
-  // Copies the frame to (x, y, w, h) at that alpha modulation.
-  void copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w, float h);
+  // Copies the frame to (x, y, w, h) at that alpha modulation and look.
+  void copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w, float h, const DrawLook& look = {});
   // The blink sheet of the first "PET:" item, or "".
   std::string petSheetOf(const std::vector<std::string>& items);
   // Renders a thumbnail of the box (minX, minY, sizeW, sizeH) around the

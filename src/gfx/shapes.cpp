@@ -30,6 +30,26 @@ void Gfx::fill(SDL_Rect rc, Color c) {
   SDL_RenderFillRect(renderer, &rc);
 }
 
+void Gfx::fillAdded(SDL_Rect rc, Color c) {
+  rc = onCanvas(rc);
+  // A raw draw after this one may rely on the blend it set itself.
+  SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer, &was);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &rc);
+  SDL_SetRenderDrawBlendMode(renderer, was);
+}
+
+void Gfx::line(int x1, int y1, int x2, int y2, Color c, bool added) {
+  SDL_BlendMode was = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer, &was);
+  SDL_SetRenderDrawBlendMode(renderer, added ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderDrawLine(renderer, x1, y1, x2, y2);
+  SDL_SetRenderDrawBlendMode(renderer, was);
+}
+
 void Gfx::rect(SDL_Rect rc, Color c) {
   rc = onCanvas(rc);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -26,23 +26,88 @@ float snap(float v, float S) { return S > 0 ? snapToGrid(v, S) : v; }
 
 uint8_t faded(uint8_t alpha, uint8_t global) { return static_cast<uint8_t>(alpha * global / 255); }
 
+// The look of one draw, set on its texture for as long as it lives; what the
+// texture had comes back at its end. Only what the look changes is touched,
+// so a plain draw costs nothing more.
+class LookOnTexture {
+ public:
+  LookOnTexture(SDL_Texture* tex, const DrawLook& look) : tex_(tex) {
+    const Color& c = look.tint;
+    tinted_ = c.r != 255 || c.g != 255 || c.b != 255;
+    if (tinted_) {
+      SDL_GetTextureColorMod(tex, &r_, &g_, &b_);
+      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    }
+    added_ = look.additive;
+    if (added_) {
+      SDL_GetTextureBlendMode(tex, &blend_);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    }
+    filtered_ = look.filter != DrawLook::Filter::Own;
+    if (filtered_) {
+      SDL_GetTextureScaleMode(tex, &mode_);
+      SDL_SetTextureScaleMode(tex, look.filter == DrawLook::Filter::Linear ? SDL_ScaleModeLinear
+                                                                           : SDL_ScaleModeNearest);
+    }
+  }
+  ~LookOnTexture() {
+    if (tinted_) SDL_SetTextureColorMod(tex_, r_, g_, b_);
+    if (added_) SDL_SetTextureBlendMode(tex_, blend_);
+    if (filtered_) SDL_SetTextureScaleMode(tex_, mode_);
+  }
+  LookOnTexture(const LookOnTexture&) = delete;
+  LookOnTexture& operator=(const LookOnTexture&) = delete;
+
+ private:
+  SDL_Texture* tex_;
+  bool tinted_ = false, added_ = false, filtered_ = false;
+  uint8_t r_ = 255, g_ = 255, b_ = 255;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode mode_ = SDL_ScaleModeNearest;
+};
+
 }  // namespace
 
-void Gfx::copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w, float h) {
+void Gfx::copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w, float h, const DrawLook& look) {
   SDL_SetTextureAlphaMod(d.sheet->tex, alpha);
+  LookOnTexture on(d.sheet->tex, look);
   SDL_FRect dst{x, y, w, h};
   SDL_RenderCopyF(renderer, d.sheet->tex, &d.src, &dst);
 }
 
+void Gfx::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, uint8_t alpha, const DrawLook& look) {
+  if (!tex || !renderer) return;
+  uint8_t was = 255;
+  SDL_GetTextureAlphaMod(tex, &was);
+  SDL_SetTextureAlphaMod(tex, alpha);
+  {
+    LookOnTexture on(tex, look);
+    SDL_RenderCopyF(renderer, tex, src, &dst);
+  }
+  SDL_SetTextureAlphaMod(tex, was);
+}
+
+void Gfx::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, uint8_t alpha, const DrawLook& look) {
+  if (!tex || !renderer) return;
+  uint8_t was = 255;
+  SDL_GetTextureAlphaMod(tex, &was);
+  SDL_SetTextureAlphaMod(tex, alpha);
+  {
+    LookOnTexture on(tex, look);
+    SDL_RenderCopy(renderer, tex, src, &dst);
+  }
+  SDL_SetTextureAlphaMod(tex, was);
+}
+
 void Gfx::drawSprite(const std::string& name, int frame, float x, float y, float scale, float maxW, float maxH,
-                     uint8_t alpha) {
+                     uint8_t alpha, const DrawLook& look) {
   FrameDraw d;
   if (!drawFrame(name, frame, d)) return;
   // Each limit applies on its own, so a limited sprite may change its aspect.
   float w = scale * d.w, h = scale * d.h;
   if (maxW > 0 && maxW < w) w = maxW;
   if (maxH > 0 && maxH < h) h = maxH;
-  copyFrame(d, faded(alpha, globalAlpha), snap(x - w / 2, uiScale), snap(y - h, uiScale), w, h);
+  copyFrame(d, faded(alpha, globalAlpha), snap(x - w / 2, uiScale), snap(y - h, uiScale), w, h, look);
 }
 
 void Gfx::drawCentered(const std::string& name, int frame, float x, float y, float scale, uint8_t alpha) {
@@ -57,17 +122,15 @@ void Gfx::drawTinted(const std::string& name, int frame, float x, float y, float
   FrameDraw d;
   if (!drawFrame(name, frame, d)) return;
   float w = scale * d.w, h = scale * d.h;
-  SDL_SetTextureColorMod(d.sheet->tex, r, g, b);
-  bool sharp = d.sheet->scale == 1 && nearest && !offWholeScale(uiScale);
-  SDL_SetTextureScaleMode(d.sheet->tex, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  copyFrame(d, 255, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h);
-  SDL_SetTextureColorMod(d.sheet->tex, 255, 255, 255);
+  const bool sharp = d.sheet->scale == 1 && nearest && !offWholeScale(uiScale);
+  const DrawLook look{{r, g, b, 255}, false, sharp ? DrawLook::Filter::Nearest : DrawLook::Filter::Linear};
+  copyFrame(d, 255, snap(x - w / 2, uiScale), snap(y - h / 2, uiScale), w, h, look);
 }
 
-void Gfx::drawPivot(const std::string& name, int frame, float x, float y, uint8_t alpha) {
+void Gfx::drawPivot(const std::string& name, int frame, float x, float y, uint8_t alpha, const DrawLook& look) {
   FrameDraw d;
   if (!drawFrame(name, frame, d)) return;
-  copyFrame(d, faded(alpha, globalAlpha), snap(x - d.f->ax, uiScale), snap(y - d.f->ay, uiScale), d.w, d.h);
+  copyFrame(d, faded(alpha, globalAlpha), snap(x - d.f->ax, uiScale), snap(y - d.f->ay, uiScale), d.w, d.h, look);
 }
 
 void Gfx::drawPivotW(const std::string& name, int frame, float x, float y, float w, uint8_t alpha) {
@@ -102,7 +165,7 @@ SavedRenderState::SavedRenderState(SDL_Renderer* r)
   SDL_RenderGetClipRect(r, &clip_);
 }
 
-void SavedRenderState::clipTo(const SDL_Rect& rect) {
+void SavedRenderState::replaceClip(const SDL_Rect& rect) {
   if (!r_) return;
   SDL_RenderSetClipRect(r_, &rect);
   restored_ = false;
@@ -114,10 +177,16 @@ void SavedRenderState::clipOff() {
   restored_ = false;
 }
 
-void SavedRenderState::clipInside(const SDL_Rect& rect) {
+void SavedRenderState::scaleTo(float sx, float sy) {
+  if (!r_) return;
+  SDL_RenderSetScale(r_, sx, sy);
+  restored_ = false;
+}
+
+void SavedRenderState::clipTo(const SDL_Rect& rect) {
   SDL_Rect c = rect;
   if (clipped_ && !SDL_IntersectRect(&clip_, &rect, &c)) c = {rect.x, rect.y, 0, 0};
-  clipTo(c);
+  replaceClip(c);
 }
 
 void SavedRenderState::restore() {

@@ -63,7 +63,7 @@ void runEntry(int i) {
 void drawBack() {
   if (loggedIn) {
     SavedRenderState clip(gfx.renderer);
-    clip.clipTo({17, kGiftTop, 119, 27});
+    clip.replaceClip({17, kGiftTop, 119, 27});
     gfx.drawPivot(kMenuBack, 0, 17, kGiftTop);
   }
   gfx.drawPivot(kMenuBack, 0, 17, kMenuTop);

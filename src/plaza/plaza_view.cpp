@@ -176,7 +176,7 @@ void sqDrawSign(const PlazaSign& s, int sx, int sy, uint32_t now) {
   SDL_Rect clip{sx - 51, sy - 115, 100, 20}, cut;
   if (SDL_IntersectRect(&clip, &kSqViewport, &cut)) {
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(cut);
+    saved.replaceClip(cut);
     gfx.text(s.text, sx + 49 - offset, sy - 112, 11, kSqSignColours[now / 600 % 6], true, 0, 0, false);
   }
 }
@@ -226,7 +226,7 @@ std::vector<std::pair<int, size_t>> plazaDepthOrder(const Pl* me) {
 void plazaView(const Pl* me, uint32_t now) {
   const SqWindow w = sqCamera(me);
   SavedRenderState saved(gfx.renderer);
-  saved.clipTo(kSqViewport);
+  saved.replaceClip(kSqViewport);
   drawTiles(static_cast<int32_t>(-camX), static_cast<int32_t>(-camY), w.c0, w.c1, w.r0, w.r1);
   sqDrawDepthSorted(w, now);
   sqFishingMarks(now);

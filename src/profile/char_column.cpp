@@ -88,7 +88,7 @@ void drawPortrait(const std::string& id, int frame, int sx, int sy, const SDL_Re
   }
   gfx.drawPivot("V/Etc/SelCharaBlank", frame, sx, sy);
   SavedRenderState saved(::renderer);
-  saved.clipTo(box);
+  saved.replaceClip(box);
   for (const char* layer : {"Adjust", "Static"})
     gfx.drawSprite("Character/" + id + "-PortraitLayer" + layer, 0, box.x + 46, box.y + 65, 2);
 }

@@ -45,7 +45,7 @@ void drawEmoPreview(uint32_t now) {
     return;
   }
   SavedRenderState saved(gfx.renderer);
-  saved.clipTo({245, 201, 93, 97});
+  saved.replaceClip({245, 201, 93, 97});
   const int n = std::max(1, gfx.frames(base + "LayerStatic"));
   const uint32_t t = now - emoWords.chosenAt;
   const json* seq = layerSeqOf(base);

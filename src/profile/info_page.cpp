@@ -89,11 +89,11 @@ void visibilitySwitch() {
   const bool shown = !flag.is_boolean() || flag.get<bool>();
   gfx.round({603, 245, 13, 13}, 2, {230, 244, 255, 255});
   if (shown) {
-    SDL_SetRenderDrawColor(gfx.renderer, 20, 120, 220, 255);
-    SDL_RenderDrawLine(gfx.renderer, 605, 251, 608, 255);
-    SDL_RenderDrawLine(gfx.renderer, 608, 255, 614, 247);
-    SDL_RenderDrawLine(gfx.renderer, 606, 251, 609, 255);
-    SDL_RenderDrawLine(gfx.renderer, 609, 255, 615, 247);
+    const Color tick{20, 120, 220, 255};
+    gfx.line(605, 251, 608, 255, tick);
+    gfx.line(608, 255, 614, 247, tick);
+    gfx.line(606, 251, 609, 255, tick);
+    gfx.line(609, 255, 615, 247, tick);
   }
   gfx.text("Hiển thị tự bạch", 621, 243, 11, kWhite, true, 0, 0, true);
   if (clickArea({601, 243, 120, 18}, false)) {

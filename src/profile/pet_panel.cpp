@@ -48,7 +48,7 @@ void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
   const bool over = mouseIn(s);
   {
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(s);
+    saved.replaceClip(s);
     gfx.drawPivot(kStage, 0, static_cast<float>(p.x - 90), static_cast<float>(p.y));
   }
   const std::string show = jsonnum::str(PROF, "pskinShow", "");

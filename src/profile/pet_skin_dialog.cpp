@@ -71,7 +71,7 @@ void frameAndTexts(const SkinData& d, const std::string& selId) {
   gfx.drawPivot("V/Dialog/Dlg_Petcarrier", 0, 234, 150);
   {
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo({246, 160, 112, 50});
+    saved.replaceClip({246, 160, 112, 50});
     gfx.drawPivot("V/Dialog/Dlg_Petcarrier", 0, 94, 150);
   }
   gfx.text("NGOẠI HÌNH PET", 254, 172, 20, kWhite, true, 0, 0, true);

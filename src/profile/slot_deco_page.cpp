@@ -35,7 +35,7 @@ void cellPicture(const SDL_Rect& r, int col) {
   SavedRenderState saved(gfx.renderer);
   SDL_Rect clip = r;
   if (saved.clipped() && !SDL_IntersectRect(&r, &saved.clip(), &clip)) return;
-  saved.clipInside(r);
+  saved.clipTo(r);
   gfx.drawPivot("V/MyInfo/MP_Img", 8, kDecoX + kPictureOffset[col], r.y - 3);
 }
 

@@ -30,7 +30,7 @@ void missionGauge(int x, int r, int32_t p) {
   const SDL_Rect clip{x + 219, r + 41, p * 64 / 100 - 1, 15};
   SDL_Rect both = clip;
   if (saved.clipped() && !SDL_IntersectRect(&clip, &saved.clip(), &both)) return;
-  saved.clipInside(clip);
+  saved.clipTo(clip);
   gfx.drawPivot("V/MyInfo/MP_MyTitle_gauge", 0, x + 219, r + 41);
 }
 

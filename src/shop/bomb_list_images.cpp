@@ -58,9 +58,7 @@ void blImage(const std::string& name, float x, float y, int frame, int frameH, u
   const float S = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
   auto snap = [S](float v) { return std::round(v * S) / S; };
   SDL_FRect dst{snap(x), snap(y), static_cast<float>(src.w), static_cast<float>(src.h)};
-  SDL_SetTextureAlphaMod(tex, alpha);
-  SDL_RenderCopyF(gfx.renderer, tex, &src, &dst);
-  SDL_SetTextureAlphaMod(tex, 255);
+  gfx.copy(tex, &src, dst, alpha);
 }
 
 bool drawBombCardIcon(const json& item, int x, int y, int w, int h) {

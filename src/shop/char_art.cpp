@@ -28,8 +28,7 @@ void paintTexelLine(const Sheet& s, const Frame& f, int col, int row, float x, f
   int sc = s.scale;
   SDL_Rect src{(f.l + col) * sc, (f.t + row) * sc, 1, 1};
   SDL_FRect dst{x, y, width, 1};
-  SDL_SetTextureAlphaMod(s.tex, 255);
-  SDL_RenderCopyF(gfx.renderer, s.tex, &src, &dst);
+  gfx.copy(s.tex, &src, dst);
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ void drawCharPortraitCell(const std::string& id, int x, int y, bool current, boo
   // A character without a portrait cell shows its layers on a blank one.
   gfx.drawPivot("V/Shop/S_SelCharaBlank", frame, x, y);
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo({x + 3, y + 3, 63, 41});
+  clip.replaceClip({x + 3, y + 3, 63, 41});
   drawPortraitLayers(id, x + 34.5f, y + 46.f);
 }
 

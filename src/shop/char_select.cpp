@@ -156,8 +156,9 @@ json csdRows() {
 }
 
 void csdDraw() {
-  // The characters are asked for once per opening.
-  // The names the dialog asks for come with this reply: no second request.
+  // The characters are asked for once per run, at the first opening; the
+  // names the dialog shows come with this reply, so the catalogue is not
+  // asked for again.
   if (!csdAsked) {
     csdAsked = true;
     charCatalogLoaded = true;

@@ -122,10 +122,8 @@ bool drawTextureFit(SDL_Texture* tex, SDL_Rect box) {
   const float w = tw * s, h = th * s;
   auto snap = [S](float v) { return std::round(v * S) / S; };
   SDL_FRect dst{snap(box.x + (box.w - w) / 2), snap(box.y + (box.h - h) / 2), w, h};
-  if (shrunk) SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  SDL_SetTextureAlphaMod(tex, gfx.globalAlpha);
-  SDL_RenderCopyF(gfx.renderer, tex, nullptr, &dst);
-  SDL_SetTextureAlphaMod(tex, 255);
-  if (shrunk) SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+  DrawLook look;
+  if (shrunk) look.filter = DrawLook::Filter::Linear;
+  gfx.copy(tex, nullptr, dst, gfx.globalAlpha, look);
   return true;
 }

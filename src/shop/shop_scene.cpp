@@ -36,7 +36,7 @@ void eraseTabLettering(int frame, int x, int w, int h) {
   const int k = std::max(1, inside->scale);
   const SDL_Rect src{(f.l + 3) * k, (f.t + 3) * k, k, (h - 7) * k};
   const SDL_Rect dst{x + 3, 79 - h, w - 6, h - 7};
-  SDL_RenderCopy(gfx.renderer, inside->tex, &src, &dst);
+  gfx.copy(inside->tex, &src, dst);
 }
 
 // Draws one tab at x and takes its click; returns the x of the next tab.

@@ -59,7 +59,7 @@ struct LentBlasts {
 
 void drawFloor() {
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo(kStageClip);
+  clip.replaceClip(kStageClip);
   const std::string stage = "game/bg/Shop/Stage.jpg";
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 3; ++j) gfx.imagePart(stage, {643, 197, 80, 80}, {497 + 80 * i, 325 + 80 * j, 80, 80}, 255);
@@ -245,7 +245,7 @@ void shopTryOnWalk() {
   trailSample(rec);
   // Draw inside the stage, bomb before or after the figure by depth.
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo(kStageClip);
+  clip.replaceClip(kStageClip);
   const float bombX = 533.f + 40 * SW_.bombCol, bombY = 384.f + 40 * SW_.bombRow;
   const bool bombLies = SW_.bombCol >= 0;
   const int bombFrame = bombLies ? sheetFrameAt(bombSheet, static_cast<uint64_t>(SW_.bombCount), 0,

@@ -133,14 +133,13 @@ bool drawButtonSkin(SDL_Rect r, int frame, int style) {
   const int cols[3][4] = {{f.l, L, x, L}, {f.l + skin.m, 1, x + L, M}, {f.l + fw - R, R, x + w - R, R}};
   // Source y and height, destination y and height of the three rows.
   const int rows[3][4] = {{f.t, T, y, T}, {f.t + T, fh - T - B, y + T, H}, {f.t + fh - B, B, y + h - B, B}};
-  SDL_SetTextureAlphaMod(s->tex, 255);
   for (const auto& row : rows) {
     if (row[1] <= 0 || row[3] <= 0) continue;
     for (const auto& col : cols) {
       if (col[3] <= 0) continue;
       SDL_Rect src{col[0] * k, row[0] * k, col[1] * k, row[1] * k};
       SDL_Rect dst{col[2], row[2], col[3], row[3]};
-      SDL_RenderCopy(gfx.renderer, s->tex, &src, &dst);
+      gfx.copy(s->tex, &src, dst);
     }
   }
   return true;

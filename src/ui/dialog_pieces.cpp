@@ -29,7 +29,7 @@ float snap(float v) {
 void copyPiece(Sheet* s, const Frame& f, SDL_Rect src, SDL_Rect dst) {
   const int k = s->scale;
   SDL_Rect from{(f.l + src.x) * k, (f.t + src.y) * k, src.w * k, src.h * k};
-  SDL_RenderCopy(gfx.renderer, s->tex, &from, &dst);
+  gfx.copy(s->tex, &from, dst);
 }
 
 }  // namespace
@@ -43,7 +43,6 @@ void drawNoticeDialog(SDL_Rect r, const std::string& title) {
     const int W = std::max(w, 40);
     const int H = h >= 95 ? h : 94;
     const bool wide = w > 40, tall = h >= 95;
-    SDL_SetTextureAlphaMod(s->tex, 255);
     copyPiece(s, f, {0, 0, 20, 36}, {x, y, 20, 36});
     if (wide) copyPiece(s, f, {300, 0, 1, 36}, {x + 20, y, W - 40, 36});
     copyPiece(s, f, {302, 0, 20, 36}, {x + W - 20, y, 20, 36});
@@ -153,12 +152,9 @@ void drawSpriteFit(const std::string& sheet, SDL_Rect box, uint8_t alpha) {
   SDL_FRect dst{snap(box.x + (box.w - dw) / 2.0f), snap(box.y + (box.h - dh) / 2.0f), float(dw), float(dh)};
   const int k = s->scale;
   SDL_Rect src{l * k, t * k, fw * k, fh * k};
-  const bool shrunk = sc < 1.0f;
-  if (shrunk) SDL_SetTextureScaleMode(s->tex, SDL_ScaleModeLinear);
-  SDL_SetTextureAlphaMod(s->tex, alpha);
-  SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
-  SDL_SetTextureAlphaMod(s->tex, 255);
-  if (shrunk && k == 1) SDL_SetTextureScaleMode(s->tex, SDL_ScaleModeNearest);
+  DrawLook look;
+  if (sc < 1.0f) look.filter = DrawLook::Filter::Linear;
+  gfx.copy(s->tex, &src, dst, alpha, look);
 }
 
 void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h) {
@@ -168,9 +164,7 @@ void drawSlice(Sheet* sheet, int frame, float x, float y, float w, float h) {
   const SDL_Rect src{f.l * s, f.t * s, (f.r - f.l) * s, (f.b - f.t) * s};
   const float k = gfx.uiScale > 0 ? gfx.uiScale : 1.0f;
   const SDL_FRect dst{std::round(x * k) / k, std::round(y * k) / k, w, h};
-  SDL_SetTextureAlphaMod(sheet->tex, 245);
-  SDL_RenderCopyF(gfx.renderer, sheet->tex, &src, &dst);
-  SDL_SetTextureAlphaMod(sheet->tex, 255);
+  gfx.copy(sheet->tex, &src, dst, 245);
 }
 
 void drawPopupStrip(const std::string& sheet, int a, int b, int c, int x, int y, int W, int H) {
@@ -179,12 +173,11 @@ void drawPopupStrip(const std::string& sheet, int a, int b, int c, int x, int y,
   if (!s || !s->tex) return;
   const float xs[4] = {snap(x), snap(x + 12), snap(x + 24), snap(x + W - 12)};
   const float ws[4] = {12, 12, static_cast<float>(W - 36), 12};
-  SDL_SetTextureAlphaMod(s->tex, 255);
   for (int k = 0; k < 4; ++k) {
     const Frame& f = s->frames[static_cast<size_t>(a + k)];
     SDL_Rect src{f.l * s->scale, (f.t + b) * s->scale, (f.r - f.l) * s->scale, c * s->scale};
     SDL_FRect dst{xs[k], snap(y), ws[k], static_cast<float>(H)};
-    SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
+    gfx.copy(s->tex, &src, dst);
   }
 }
 

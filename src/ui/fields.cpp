@@ -95,7 +95,7 @@ bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force) {
   size_t dropped = 0;
   while (!shown.empty() && gfx.textW(shown, 12, false) + 2 > w - padX - 4) dropped += dropFirstCodePoint(shown);
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo({x + 1, y, w - 2, h});
+  clip.replaceClip({x + 1, y, w - 2, h});
   if (!shown.empty()) gfx.text(shown, x + padX, y + textDy, 12, kLoginInk);
   // The composed text is underlined.
   const int shownW = shown.empty() ? 0 : gfx.textW(shown, 12, false);

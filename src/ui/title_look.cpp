@@ -89,7 +89,7 @@ void drawTitleLogo(int x, int y, int size) {
 void drawSheetPart(const char* sheet, int srcX, int srcY, int w, int h, int dstX, int dstY) {
   if (w < 1 || h < 1) return;
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo({dstX, dstY, w, h});
+  clip.replaceClip({dstX, dstY, w, h});
   gfx.drawPivot(sheet, 0, dstX - srcX, dstY - srcY, 255);
 }
 

@@ -102,15 +102,88 @@ TEST_F(Sprites, PositionsSnapToTheRenderGrid) {
 TEST_F(Sprites, TintModulatesOnceAndResets) {
   gfx.drawTinted("White", 0, 100, 100, 1, 255, 0, 0, true);
   EXPECT_EQ(pixel(100, 100), 0xFFFF0000);
+  gfx.drawPivot("White", 0, 0, 0);
+  EXPECT_EQ(pixel(5, 5), 0xFFFFFFFF);
+  // Off the whole scales the tint is drawn smooth, and the sheet keeps its
+  // own filter for the draws after.
+  gfx.uiScale = 1.5f;
+  gfx.drawTinted("White", 0, 100, 100, 1, 0, 255, 0, true);
   SDL_ScaleMode mode;
   SDL_GetTextureScaleMode(gfx.sheet("White")->tex, &mode);
   EXPECT_EQ(mode, SDL_ScaleModeNearest);
-  gfx.drawPivot("White", 0, 0, 0);
-  EXPECT_EQ(pixel(5, 5), 0xFFFFFFFF);
-  gfx.uiScale = 1.5f;
-  gfx.drawTinted("White", 0, 100, 100, 1, 0, 255, 0, true);
-  SDL_GetTextureScaleMode(gfx.sheet("White")->tex, &mode);
-  EXPECT_EQ(mode, SDL_ScaleModeLinear);
+}
+
+// What one draw needs of a shared sheet (a tint, an added blend, a filter)
+// is the draw's: whichever call draws with it, the sheet's next plain draw
+// looks as it did before, and the texture holds the state it had.
+TEST_F(Sprites, ADrawsLookLeavesTheSheetAsItWas) {
+  // A 2 x 1 frame, red then blue; drawn 8 x 4 the middle columns mix only
+  // when filtered smoothly.
+  ASSERT_TRUE(initWith({{"Duo", zt::stripSheet(1, 2, 1)}}, {{"sprites/Duo.png", zt::stripPng(1, 1, {kRed, kBlue})}}));
+  SDL_Texture* tex = gfx.sheet("Duo")->tex;
+  ASSERT_NE(tex, nullptr);
+  auto stateOf = [tex] {
+    uint8_t r, g, b, a;
+    SDL_BlendMode blend;
+    SDL_ScaleMode mode;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureScaleMode(tex, &mode);
+    return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," + std::to_string(a) + "/" +
+           std::to_string(int(blend)) + "/" + std::to_string(int(mode));
+  };
+  SDL_SetTextureAlphaMod(tex, 255);
+  const std::string before = stateOf();
+  const SDL_Rect src{0, 0, 2, 1};
+  const DrawLook green{{0, 255, 0, 255}}, added{kWhite, true}, smooth{kWhite, false, DrawLook::Filter::Linear};
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    uint32_t at20x10;  // the drawn pixel over a grey ground: left half of the frame
+  } cases[] = {
+      {"sprite, tinted", [&] { gfx.drawSprite("Duo", 0, 21, 14, 4, 0, 0, 255, green); }, 0xFF000000},
+      {"pivot, tinted", [&] { gfx.drawPivot("Duo", 0, 20, 10, 255, green); }, 0xFF000000},
+      {"copy, tinted", [&] { gfx.copy(tex, &src, SDL_FRect{20, 10, 2, 1}, 255, green); }, 0xFF000000},
+      {"pivot, added", [&] { gfx.drawPivot("Duo", 0, 20, 10, 255, added); }, 0xFFFF4040},
+      {"copy, added at half alpha", [&] { gfx.copy(tex, &src, SDL_Rect{20, 10, 2, 1}, 128, added); }, 0xFFC04040},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gfx.fill({0, 0, 200, 200}, {64, 64, 64, 255});
+    c.draw();
+    EXPECT_EQ(pixel(20, 10), c.at20x10);
+    EXPECT_EQ(stateOf(), before);
+    // The next plain draw of the sheet.
+    gfx.drawPivot("Duo", 0, 50, 50);
+    EXPECT_EQ(pixel(50, 50), 0xFFFF0000);
+    EXPECT_EQ(pixel(51, 50), 0xFF0000FF);
+  }
+  // A filter asked for one draw: the stretched pair mixes in its middle,
+  // the sheet's own sharp filter draws the next stretch unmixed.
+  clear();
+  gfx.copy(tex, &src, SDL_Rect{0, 0, 8, 4}, 255, smooth);
+  EXPECT_NE(pixel(3, 1), 0xFFFF0000);
+  EXPECT_NE(pixel(3, 1), 0xFF0000FF);
+  EXPECT_EQ(stateOf(), before);
+  gfx.copy(tex, &src, SDL_Rect{0, 0, 8, 4});
+  EXPECT_EQ(pixel(3, 1), 0xFFFF0000);
+  EXPECT_EQ(pixel(4, 1), 0xFF0000FF);
+}
+
+// An added fill or line puts back the draw blend it found, so a raw draw
+// after it that set its blend before keeps it.
+TEST_F(Sprites, AddedShapesAddAndLeaveTheDrawBlend) {
+  gfx.fill({0, 0, 100, 100}, {64, 64, 64, 255});
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
+  gfx.fillAdded({10, 10, 5, 5}, {100, 0, 0, 255});
+  gfx.line(20, 20, 30, 20, {0, 100, 0, 255}, true);
+  EXPECT_EQ(pixel(12, 12), 0xFFA44040);
+  EXPECT_EQ(pixel(25, 20), 0xFF40A440);
+  SDL_BlendMode blend;
+  SDL_GetRenderDrawBlendMode(renderer, &blend);
+  EXPECT_EQ(blend, SDL_BLENDMODE_MOD);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 TEST_F(Sprites, StretchedWidthKeepsHdEdgePixelsOut) {
@@ -157,23 +230,23 @@ TEST_F(Sprites, Silhouettes) {
   EXPECT_EQ(gfx.sheetCache["Px#g"].frames.size(), 4u);
 }
 
-// The one guard of a clipped pass: clipTo replaces the caller's clip,
-// clipInside stays within it (empty where they do not meet), clipOff lifts
+// The one guard of a clipped pass: replaceClip replaces the caller's clip,
+// clipTo stays within it (empty where they do not meet), clipOff lifts
 // it; whichever was used, the caller's clip (or none) comes back.
 TEST_F(Sprites, AClippedPassPutsBackTheCallersClip) {
   const SDL_Rect outer{10, 10, 100, 100};
   struct Case {
     const char* name;
     bool outerOn;
-    int how;  // 0 clipTo, 1 clipInside, 2 clipOff
+    int how;  // 0 replaceClip, 1 clipTo, 2 clipOff
     SDL_Rect inner, during;
     bool clippedDuring;
   };
   const Case cases[] = {
-      {"to, within a clip", true, 0, {80, 80, 60, 60}, {80, 80, 60, 60}, true},
-      {"inside, within a clip", true, 1, {80, 80, 60, 60}, {80, 80, 30, 30}, true},
-      {"inside, apart from the clip", true, 1, {200, 200, 5, 5}, {200, 200, 0, 0}, true},
-      {"inside, with no clip", false, 1, {80, 80, 60, 60}, {80, 80, 60, 60}, true},
+      {"replacing, within a clip", true, 0, {80, 80, 60, 60}, {80, 80, 60, 60}, true},
+      {"to, within a clip", true, 1, {80, 80, 60, 60}, {80, 80, 30, 30}, true},
+      {"to, apart from the clip", true, 1, {200, 200, 5, 5}, {200, 200, 0, 0}, true},
+      {"to, with no clip", false, 1, {80, 80, 60, 60}, {80, 80, 60, 60}, true},
       {"off, within a clip", true, 2, {}, {}, false},
   };
   for (const Case& c : cases) {
@@ -181,8 +254,8 @@ TEST_F(Sprites, AClippedPassPutsBackTheCallersClip) {
     SDL_RenderSetClipRect(renderer, c.outerOn ? &outer : nullptr);
     {
       SavedRenderState pass(renderer);
-      if (c.how == 0) pass.clipTo(c.inner);
-      if (c.how == 1) pass.clipInside(c.inner);
+      if (c.how == 0) pass.replaceClip(c.inner);
+      if (c.how == 1) pass.clipTo(c.inner);
       if (c.how == 2) pass.clipOff();
       EXPECT_EQ(SDL_RenderIsClipEnabled(renderer) == SDL_TRUE, c.clippedDuring);
       SDL_Rect now;
@@ -199,6 +272,25 @@ TEST_F(Sprites, AClippedPassPutsBackTheCallersClip) {
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// A pass drawn at a scale of its own, inside a caller's that is not the UI
+// scale (a thumbnail's target, a bubble's), gives the caller's back.
+TEST_F(Sprites, AScaledPassPutsBackTheCallersScale) {
+  gfx.uiScale = 1;
+  SDL_RenderSetScale(renderer, 1.5f, 1.5f);
+  {
+    SavedRenderState pass(renderer);
+    pass.scaleTo(3, 3);
+    float sx, sy;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    EXPECT_FLOAT_EQ(sx, 3);
+  }
+  float sx, sy;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  EXPECT_FLOAT_EQ(sx, 1.5f);
+  EXPECT_FLOAT_EQ(sy, 1.5f);
+  SDL_RenderSetScale(renderer, 1, 1);
 }
 
 TEST_F(Sprites, SilhouetteRestoresTheRenderState) {

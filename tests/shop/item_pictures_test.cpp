@@ -102,6 +102,21 @@ TEST_F(ShopPictures, IconsFadeWithTheGlobalAlpha) {
   }
 }
 
+// A picture shrunk into a small box is drawn smooth, and the picture keeps
+// the filter it had for whoever draws it next, smooth or sharp.
+TEST_F(ShopPictures, AShrunkPictureKeepsItsOwnFilter) {
+  SDL_Texture* tex = gfx.image("itemimg/p01.png", false);
+  ASSERT_NE(tex, nullptr);
+  for (const SDL_ScaleMode own : {SDL_ScaleModeNearest, SDL_ScaleModeLinear}) {
+    SDL_SetTextureScaleMode(tex, own);
+    ASSERT_TRUE(drawTextureFit(tex, {100, 100, 8, 8}));
+    EXPECT_TRUE(is(104, 104, kPictureGreen));
+    SDL_ScaleMode after;
+    SDL_GetTextureScaleMode(tex, &after);
+    EXPECT_EQ(after, own);
+  }
+}
+
 TEST_F(ShopPictures, MissingIconsDrawNothingOrTheQuestionMark) {
   // An adventure item without its icon draws nothing at all.
   drawItemIcon({{"rpgsn", 4}, {"icon", "V/Item/Missing"}}, box);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "gfx/gfx.h"
+#include "mkpack/mkpack.h"
 #include "support/fixture.h"
 
 namespace {
@@ -77,6 +78,57 @@ TEST_F(Mkpack, UsageAndWriteErrors) {
   zt::writeText(folder / "in" / "a", "a");
   EXPECT_EQ(mkpack("'" + at("in") + "' '" + at("no/such/dir/out.dat") + "'"), 1);
   EXPECT_FALSE(fs::exists(at("no/such/dir/out.dat.tmp")));
+}
+
+// Two screens' art writing one sprite name: the same art is kept once, other
+// art fails the writer naming the name and both writers, whichever ran
+// first; a writer does not see what the others drew.
+namespace art {
+void redBox(std::vector<mkpack::Entry>& out, json& manifest) {
+  out.push_back({"sprites/Box.png", "red"});
+  manifest["Box"] = {{"frames", 1}};
+}
+void redBoxAgain(std::vector<mkpack::Entry>& out, json& manifest) { redBox(out, manifest); }
+void blueBox(std::vector<mkpack::Entry>& out, json& manifest) {
+  out.push_back({"sprites/Box.png", "blue"});
+  manifest["Box"] = {{"frames", 1}};
+}
+void wideBox(std::vector<mkpack::Entry>& out, json& manifest) {
+  out.push_back({"sprites/Box.png", "red"});
+  manifest["Box"] = {{"frames", 2}};
+}
+void boxUnlessThere(std::vector<mkpack::Entry>& out, json& manifest) {
+  if (!manifest.contains("Box")) blueBox(out, manifest);
+}
+}  // namespace art
+
+TEST(DemoArt, ASpriteNameTwoWritersDrawDifferentlyFailsNamingBoth) {
+  using W = mkpack::ArtWriter;
+  const W red{"redBox", art::redBox}, again{"redBoxAgain", art::redBoxAgain}, blue{"blueBox", art::blueBox},
+      wide{"wideBox", art::wideBox}, unless{"boxUnlessThere", art::boxUnlessThere};
+  struct Case {
+    std::vector<W> writers;
+    const char* error;  // "" when the art is gathered
+  } cases[] = {
+      {{red, again}, ""},
+      {{red, blue}, "file sprites/Box.png is written differently by redBox and blueBox"},
+      {{blue, red}, "file sprites/Box.png is written differently by blueBox and redBox"},
+      {{red, wide}, "sprite Box is written differently by redBox and wideBox"},
+      {{red, unless}, "file sprites/Box.png is written differently by redBox and boxUnlessThere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.writers[0].name) + " then " + c.writers[1].name);
+    try {
+      const std::vector<mkpack::Entry> out = mkpack::gatherArt(c.writers);
+      EXPECT_STREQ(c.error, "");
+      ASSERT_EQ(out.size(), 2u);
+      EXPECT_EQ(out[0].name, "sprites/Box.png");
+      EXPECT_EQ(out[1].name, "sprites/manifest.json");
+      EXPECT_EQ(json::parse(out[1].bytes), json::parse(R"({"Box": {"frames": 1}})"));
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
+  }
 }
 
 }  // namespace

@@ -166,6 +166,12 @@ TEST_F(DialogTest, SpriteFitShrinksWithLinearFilteringButNeverEnlarges) {
   EXPECT_EQ(pixel(182, 182), 0xFF000000u);
   drawSpriteFit("V/Item/None", {300, 300, 10, 10}, 255);  // missing: nothing
   EXPECT_EQ(pixel(305, 305), 0xFF000000u);
+  // A sheet that is smooth of its own (loaded off the whole scales) stays
+  // smooth after a shrink: the sheet gets back what it had, not Nearest.
+  SDL_SetTextureScaleMode(gfx.sheet("V/Item/Icon")->tex, SDL_ScaleModeLinear);
+  drawSpriteFit("V/Item/Icon", {10, 10, 32, 32}, 255);
+  SDL_GetTextureScaleMode(gfx.sheet("V/Item/Icon")->tex, &mode);
+  EXPECT_EQ(mode, SDL_ScaleModeLinear);
 }
 
 TEST_F(DialogTest, ShopTooltipWithoutItsThirteenFramesIsAPlainFrame) {

@@ -126,7 +126,7 @@ bool drawTicker(const MegaLine& line, const Layout& l, uint32_t now) {
   const int x = static_cast<int>(l.startX - static_cast<int64_t>((now - line.shownAt) / 15u));
   {
     SavedRenderState clip(gfx.renderer);
-    clip.clipTo(l.clip);
+    clip.replaceClip(l.clip);
     drawSpeakerLine(line, x, l.clip, l.textY, l.size);
   }
   if (l.clickable) senderClick(line, x, l.clip);
@@ -146,7 +146,7 @@ bool drawBox(const MegaLine& line, uint32_t now) {
   const int x = clip.x + std::max(0, (clip.w - w) / 2);
   {
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(clip);
+    saved.replaceClip(clip);
     drawSpeakerLine(line, x, clip, 34, 13);
   }
   return now - line.shownAt >= kBoxMs;

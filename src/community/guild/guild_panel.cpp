@@ -101,7 +101,7 @@ void chatTab(int x, int y) {
              true);
   } else {
     SavedRenderState clip(gfx.renderer);
-    clip.clipTo(box);
+    clip.replaceClip(box);
     int ly = box.y + box.h - 20;
     for (size_t i = lines.size(); i-- > 0; ly -= 18) {
       const ChatLine& l = lines[i];

@@ -23,7 +23,7 @@ void drawLines(const std::vector<ChatLine>& lines) {
     return;
   }
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo(kBox);
+  clip.replaceClip(kBox);
   int y = 361;
   for (auto it = lines.rbegin(); it != lines.rend() && y > 151; ++it, y -= 19) {
     const Color ink = it->mine ? Color{143, 240, 176, 255} : Color{255, 225, 138, 255};

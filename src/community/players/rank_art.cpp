@@ -93,7 +93,6 @@ void drawNineSlice(const char* image, SDL_Rect r) {
   const int lw = std::min(L, r.w / 2), rw = std::min(R, r.w / 2);
   const int tH = std::min(T, r.h / 2), bh = std::min(B, r.h / 2);
   // Nine parts: corners as they are, edges and middle stretched.
-  SDL_SetTextureAlphaMod(tex, 255);
   const int sx[4] = {0, L, tw - R, tw}, sy[4] = {0, T, th - B, th};
   const int dx[4] = {r.x, r.x + lw, r.x + r.w - rw, r.x + r.w};
   const int dy[4] = {r.y, r.y + tH, r.y + r.h - bh, r.y + r.h};
@@ -101,10 +100,8 @@ void drawNineSlice(const char* image, SDL_Rect r) {
     for (int i = 0; i < 3; ++i) {
       const SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
       const SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(gfx.renderer, tex, &src, &dst);
+      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) gfx.copy(tex, &src, dst);
     }
-  // The texture's alpha is left as it was found.
-  SDL_SetTextureAlphaMod(tex, 255);
 }
 
 void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
@@ -117,15 +114,12 @@ void drawShine(SDL_Rect r, uint32_t periodMs, int strength, uint32_t phase) {
   SavedRenderState keep(gfx.renderer);
   SDL_Rect clip = r;
   if (keep.clipped() && !SDL_IntersectRect(&keep.clip(), &r, &clip)) return;
-  keep.clipInside(r);
+  keep.clipTo(r);
   // A soft slanted band, brightest in the middle, added over the art.
-  SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
   for (int k = -14; k <= 14; ++k) {
     const int a = strength * (15 - std::abs(k)) / 15;
-    SDL_SetRenderDrawColor(gfx.renderer, 255, 250, 220, static_cast<uint8_t>(std::clamp(a, 0, 255)));
     const int xs = r.x + off - 30 + k;
-    SDL_RenderDrawLine(gfx.renderer, xs + r.h / 3, r.y, xs - r.h / 3, r.y + r.h);
+    gfx.line(xs + r.h / 3, r.y, xs - r.h / 3, r.y + r.h, {255, 250, 220, static_cast<uint8_t>(std::clamp(a, 0, 255))},
+             true);
   }
-  // Normal blending again.
-  SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
 }

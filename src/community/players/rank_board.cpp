@@ -47,7 +47,7 @@ void drawFrame(int X, int T) {
     for (const SDL_Rect& part : shadowSeen) {
       SDL_Rect r = part;
       if (keep.clipped() && !SDL_IntersectRect(&part, &keep.clip(), &r)) continue;
-      keep.clipInside(part);
+      keep.clipTo(part);
       gfx.round({X + 102, T + 4, 600, 536}, 10, {0, 0, 0, 100});
     }
   }
@@ -64,8 +64,8 @@ void drawFrame(int X, int T) {
     SDL_QueryTexture(m, nullptr, nullptr, &w, &h);
     const int tw = gfx.textW(title, 16, true);
     const SDL_Rect left{X + 392 - w - tw / 2, T + 19 - h / 2, w, h}, right{X + 408 + tw / 2, T + 19 - h / 2, w, h};
-    SDL_RenderCopy(gfx.renderer, m, nullptr, &left);
-    SDL_RenderCopy(gfx.renderer, m, nullptr, &right);
+    gfx.copy(m, nullptr, left);
+    gfx.copy(m, nullptr, right);
   }
 }
 
@@ -116,11 +116,9 @@ void boardTabs(int X, int T) {
     const bool over = mouseIn(r);
     drawNineSlice(sel ? "tabon" : "taboff", r);
     if (!sel && over) {
-      SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
-      SDL_SetRenderDrawColor(gfx.renderer, 30, 40, 60, 255);
-      const SDL_Rect glow[3] = {{r.x + 2, r.y, 118, 25}, {r.x, r.y + 2, 2, 21}, {r.x + 120, r.y + 2, 2, 21}};
-      SDL_RenderFillRects(gfx.renderer, glow, 3);
-      SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
+      for (const SDL_Rect& glow : {SDL_Rect{r.x + 2, r.y, 118, 25}, SDL_Rect{r.x, r.y + 2, 2, 21},
+                                   SDL_Rect{r.x + 120, r.y + 2, 2, 21}})
+        gfx.fillAdded(glow, {30, 40, 60, 255});
     }
     const Color ink = sel ? Color{78, 40, 0, 255} : over ? kBoardGold : kBoardPale;
     gfx.text(kLabels[t], r.x + 61, T + 49, 13, ink, true, 1, 112, !sel);
@@ -206,7 +204,7 @@ void drawEmpty(int X, int T) {
   if (pic) {
     SDL_QueryTexture(pic, nullptr, nullptr, &w, &h);
     const SDL_Rect dst{X + 394 - w / 2, T + 190, w, h};
-    SDL_RenderCopy(gfx.renderer, pic, nullptr, &dst);
+    gfx.copy(pic, nullptr, dst);
   }
   const char* text = rankBoard.loading            ? "Đang tải bảng xếp hạng…"
                      : rankBoard.failed           ? "Không tải được bảng xếp hạng — thử lại sau."
@@ -293,7 +291,7 @@ void rankDraw() {
   bool opened = false;
   {
     SavedRenderState keep(gfx.renderer);
-    keep.clipTo(view);
+    keep.replaceClip(view);
     if (n == 0) drawEmpty(f.X, f.T);
     opened = drawRows(f, rows);
   }

@@ -52,16 +52,8 @@ void drawRankCell(int rank, int cx, int y, bool textAbove999) {
 void gradeGlow(int rank, int grade, int x, int y, uint32_t now) {
   if (rank < 1 || rank > 3 || grade < 1 || grade > 10 || gfx.frames("V/Ladder/Big_LD") <= 0) return;
   const double p = 0.5 - 0.5 * std::cos(2 * M_PI * ((rank * 400 + now) % 1600) / 1600.0);
-  Sheet* sh = gfx.sheet("V/Ladder/Big_LD");
-  SDL_Texture* tex = sh ? sh->tex : nullptr;
-  SDL_BlendMode old = SDL_BLENDMODE_BLEND;
-  if (tex) {
-    SDL_GetTextureBlendMode(tex, &old);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-  }
   gfx.drawPivot("V/Ladder/Big_LD", grade - 1, static_cast<float>(x), static_cast<float>(y),
-                static_cast<uint8_t>(150 * p));
-  if (tex) SDL_SetTextureBlendMode(tex, old);
+                static_cast<uint8_t>(150 * p), DrawLook{kWhite, true});
 }
 
 void drawColumns(const RankRow& r, int X, int y, bool top3, uint32_t now) {
@@ -95,18 +87,14 @@ void drawArrow(int X, int y) {
   int w = 0, h = 0;
   SDL_QueryTexture(go, nullptr, nullptr, &w, &h);
   const SDL_Rect dst{X + 666 - w, y + (kRowH - h) / 2, w, h};
-  SDL_SetTextureAlphaMod(go, mouseIn(dst) ? 255 : 210);
-  SDL_RenderCopy(gfx.renderer, go, nullptr, &dst);
-  SDL_SetTextureAlphaMod(go, 255);
+  gfx.copy(go, nullptr, dst, mouseIn(dst) ? 255 : 210);
 }
 
 void hoverLook(int X, int y) {
   drawNineSlice("sel", {X + 112, y - 2, 564, 45});
-  SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
-  SDL_SetRenderDrawColor(gfx.renderer, 18, 22, 30, 255);
-  const SDL_Rect glow[3] = {{X + 119, y + 3, 550, 35}, {X + 117, y + 5, 2, 31}, {X + 669, y + 5, 2, 31}};
-  SDL_RenderFillRects(gfx.renderer, glow, 3);
-  SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
+  for (const SDL_Rect& glow : {SDL_Rect{X + 119, y + 3, 550, 35}, SDL_Rect{X + 117, y + 5, 2, 31},
+                               SDL_Rect{X + 669, y + 5, 2, 31}})
+    gfx.fillAdded(glow, {18, 22, 30, 255});
   hoverRect = {X + 114, y, 560, kRowH};
 }
 

@@ -44,7 +44,7 @@ void drawRankDigits(int64_t number, int cx, int y, const char* strip) {
     const int w = (d[2] + 1) / 2, h = (d[3] + 1) / 2;
     const SDL_Rect src{d[0] / 2, d[1] / 2, w, h};
     const SDL_Rect dst{x, y + 16 - h, w, h};
-    SDL_RenderCopy(gfx.renderer, tex, &src, &dst);
+    gfx.copy(tex, &src, dst);
     // Neighbours overlap by a pixel so the outlines merge.
     x += d[2] / 2 - 1;
   }
@@ -82,7 +82,7 @@ void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed) {
     SavedRenderState keep(gfx.renderer);
     SDL_Rect box{x, y, 40, 34}, clip = box;
     if (keep.clipped() && !SDL_IntersectRect(&keep.clip(), &box, &clip)) return;
-    keep.clipInside(box);
+    keep.clipTo(box);
     gfx.drawPivot("Character/" + id + "-PortraitLayerAdjust", frame, static_cast<float>(x - 2),
                   static_cast<float>(y + 1));
     gfx.drawPivot(sheet(id), frame, static_cast<float>(x - 2), static_cast<float>(y + 1));
@@ -94,11 +94,11 @@ void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed) {
 
 void drawRankLevel(int level, const std::string& effect, int x, int y, int offset) {
   SavedRenderState keep(gfx.renderer);
-  SDL_RenderSetScale(gfx.renderer, 2 * keep.scaleX(), 2 * keep.scaleY());
+  keep.scaleTo(2 * keep.scaleX(), 2 * keep.scaleY());
   if (keep.clipped()) {
     const SDL_Rect& c = keep.clip();
     const SDL_Rect half{c.x / 2, c.y / 2, (c.w + 1) / 2, (c.h + 1) / 2};
-    keep.clipTo(half);
+    keep.replaceClip(half);
   }
   drawLevelIconAnimated(level, effect, offset, x * 0.5f, y * 0.5f);
 }

@@ -49,7 +49,7 @@ void drawVOverlay(float mapX, float mapY, float baseX, float baseY) {
 
 // ---- pieces ------------------------------------------------------------------
 
-void copyFramePart(Sheet* sh, int frame, int srcW, int srcH, SDL_FRect dst, uint8_t alpha) {
+void copyFramePart(Sheet* sh, int frame, int srcW, int srcH, SDL_FRect dst, uint8_t alpha, const DrawLook& look) {
   if (!sh || !sh->tex || frame < 0 || static_cast<size_t>(frame) >= sh->frames.size()) return;
   if (dst.w <= 0 || dst.h <= 0) return;
   const Frame& f = sh->frames[static_cast<size_t>(frame)];
@@ -59,8 +59,7 @@ void copyFramePart(Sheet* sh, int frame, int srcW, int srcH, SDL_FRect dst, uint
   const int h = srcH > 0 ? std::min(srcH, fh) : fh;
   if (w <= 0 || h <= 0) return;
   const SDL_Rect src{f.l * k, f.t * k, w * k, h * k};
-  SDL_SetTextureAlphaMod(sh->tex, alpha);
-  SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
+  gfx.copy(sh->tex, &src, dst, alpha, look);
 }
 
 void drawSlicePiece(const std::string& sheet, int frame, float x, float y, float w, float h) {
@@ -70,11 +69,8 @@ void drawSlicePiece(const std::string& sheet, int frame, float x, float y, float
   const float s = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
   auto snapEdge = [s](float v) { return std::round(v * s) / s; };
   const float left = snapEdge(x), top = snapEdge(y), right = snapEdge(x + w), bottom = snapEdge(y + h);
-  SDL_ScaleMode before = SDL_ScaleModeNearest;
-  SDL_GetTextureScaleMode(sh->tex, &before);
-  SDL_SetTextureScaleMode(sh->tex, SDL_ScaleModeNearest);
-  copyFramePart(sh, frame, 0, 0, SDL_FRect{left, top, right - left, bottom - top}, 127);
-  SDL_SetTextureScaleMode(sh->tex, before);
+  copyFramePart(sh, frame, 0, 0, SDL_FRect{left, top, right - left, bottom - top}, 127,
+                {kWhite, false, DrawLook::Filter::Nearest});
 }
 
 int gaugeFillLength(int length, int32_t hp, int32_t mx) {
@@ -171,7 +167,6 @@ void drawBalloon(const OverlayOrigin& o, const BossObj& m) {
     drawSlicePiece(box, 6, left - 10, top, 10, fh);
     drawSlicePiece(box, 7, left + fb, top, 10, fh);
     drawSlicePiece(box, 8, left, top, fb, fh);
-    if (Sheet* sh = gfx.sheet(box); sh && sh->tex) SDL_SetTextureAlphaMod(sh->tex, 255);
   }
   for (size_t k = 0; k < lines.size(); ++k)
     gfx.text(lines[k], jsonnum::dblI(std::floor(left), 0), jsonnum::dblI(std::floor(top + 13.f * k), 0) - 1,

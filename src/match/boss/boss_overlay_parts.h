@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gfx/gfx.h"
+
 struct BossObj;
-struct Sheet;
 
 // The frame's origins and clock.
 struct OverlayOrigin {
@@ -28,8 +29,9 @@ std::vector<std::string> balloonLines(const std::string& text);
 // One piece of a nine-slice box, stretched to (x, y, w, h) at alpha 127.
 void drawSlicePiece(const std::string& sheet, int frame, float x, float y, float w, float h);
 // The top-left srcW x srcH pixels of a frame (the whole width or height when
-// 0 or less) copied into dst.
-void copyFramePart(Sheet* sh, int frame, int srcW, int srcH, SDL_FRect dst, uint8_t alpha);
+// 0 or less) copied into dst, at that alpha and look.
+void copyFramePart(Sheet* sh, int frame, int srcW, int srcH, SDL_FRect dst, uint8_t alpha,
+                   const DrawLook& look = {});
 
 // ---- hazards -------------------------------------------------------------------
 void drawStageHazards(const OverlayOrigin& o);

@@ -41,7 +41,6 @@ void squeezeFrame(const std::string& sheet, int frame, float x, float y, float w
   if (!sh || static_cast<size_t>(frame) >= sh->frames.size()) return;
   const Frame& f = sh->frames[static_cast<size_t>(frame)];
   copyFramePart(sh, frame, 0, 0, SDL_FRect{x, y, w, static_cast<float>(f.b - f.t)}, alpha);
-  if (alpha != 255 && sh->tex) SDL_SetTextureAlphaMod(sh->tex, 255);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ uint32_t nonZero(uint32_t ticks) { return std::max<uint32_t>(ticks, 1); }
 // picked or cycled to, and the hud walks the slot keys every frame.
 constexpr size_t kLoadoutSlotsMax = 24;
 
-// "rpg_map" 1.-4.: the part number and the banner or countdown before it.
+// A stage's next part: its number, and the banner or countdown shown before it.
 void stagePartBanner(int32_t part, double cd, uint32_t now) {
   if (part > 1 && cd > 0) {
     stagePart = part - 1;
@@ -60,7 +60,7 @@ void stagePartBanner(int32_t part, double cd, uint32_t now) {
   }
 }
 
-// "rpg_map" 5.: the new map in place of the old one.
+// A stage part's map in place of the last part's.
 void stageMap(const json& ev, uint32_t now) {
   stateGrid(at(ev, "grid"));
   objStates.clear();

@@ -45,8 +45,10 @@ void playerTables(const json& players) {
   }
 }
 
-// A block without a mode key only places the tower boss; its first
-// full block comes with the states.
+// The start message's boss block: one that holds a mode's key is applied
+// whole, as a boss message during the match would be; one without places
+// the tower boss at its start (and starts the captains' mode when it has
+// "ncap").
 void startBoss(const json& boss) {
   if (!boss.is_object()) return;
   for (const char* key : {"seal", "surv", "tb", "hg", "capt", "zomb", "kart", "rabb", "bula", "clov", "snowf",
@@ -58,7 +60,8 @@ void startBoss(const json& boss) {
   towerBoss.y = towerBoss.startY = pxF(at(boss, "y"), 0);
 }
 
-// The map's own music, or the mode's.
+// The music the match's own map names, or "" when it names none (the
+// village's plays then).
 std::string mapMusic() { return omapState.active ? omapState.bgm : std::string(); }
 
 void startMusic() {

@@ -372,7 +372,7 @@ void matchModeOverlays(int phase) {
   } else if (bossSnowf.active) {
     // The warnings stay on the field.
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(v.field);
+    saved.replaceClip(v.field);
     drawSnowAvalanche(now);
   }
 }

@@ -88,7 +88,7 @@ void drawLabelHpBar(const Pl& p, int ox, int oy) {
       const int fw = std::min(w, f.r - f.l);
       SDL_Rect src{f.l * s->scale, f.t * s->scale, fw * s->scale, 11 * s->scale};
       SDL_FRect dst{x - 23, y - 60, static_cast<float>(fw), 11};
-      SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
+      gfx.copy(s->tex, &src, dst);
     }
     return;
   }
@@ -107,7 +107,7 @@ void drawNameLabels() {
   // The labels and emotes are clipped to the field; the HUD drawn after
   // them is not.
   SavedRenderState saved(gfx.renderer);
-  saved.clipTo(v.charClip);
+  saved.replaceClip(v.charClip);
   for (Pl& p : W.players) {
     if (isHiddenFromMe(p) || isObscured(p)) continue;
     if (p.hid && !isAlly(p)) continue;  // a hidden name shows to allies only
@@ -151,7 +151,7 @@ void drawNameLabels() {
     }
     if (living && briIds.count(p.id)) gfx.drawPivot("V/Game/Icon_BigReward01", 0, p.x + v.ox - 34, p.y + v.oy - 95);
   }
-  saved.clipTo(v.field);
+  saved.replaceClip(v.field);
   for (const QueuedEmote& e : emoteQueue) drawEmoteIcon(e.icon, e.shownAt, e.x, e.y);
   emoteQueue.clear();
 }

@@ -47,7 +47,7 @@ void drawSealForm(const Pl& p, int ox, int oy, uint32_t now) {
     const SDL_Rect r{static_cast<int>(gx), static_cast<int>(gy), w, 11};
     SDL_Rect cut = r;
     if (gfx.renderer && (!saved.clipped() || SDL_IntersectRect(&r, &saved.clip(), &cut)) && cut.w > 0) {
-      saved.clipInside(r);
+      saved.clipTo(r);
       gfx.drawPivot("V/IamBoss/B01_gaugebar", frame, gx, gy);
     }
   }
@@ -288,7 +288,7 @@ void drawPlayerEntry(size_t index, int ox, int oy, uint32_t now) {
     gfx.drawPivot("V/Item/GinsengEffectOn", static_cast<int>(now / 60), p.drawX + ox - 20, p.drawY + oy + 22);
   {
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(worldView.charClip);
+    saved.replaceClip(worldView.charClip);
     drawFloorEffects(p, ox, oy);
     drawMatchPet(p, ox, oy, 0);
     drawCharacterAnim(p, ox, oy);

@@ -337,7 +337,7 @@ void matchWorldEffects(int phase) {
   } else {
     // Darts in flight stay on the field.
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(v.field);
+    saved.replaceClip(v.field);
     drawDarts(v.ox, v.oy, now);
   }
 }

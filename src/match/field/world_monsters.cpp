@@ -153,13 +153,8 @@ void drawMonsterEntry(size_t index, int ox, int oy, uint32_t now) {
   gfx.drawPivot(sheet, frame, x, y, 255);
   Sheet* sh = gfx.sheet(sheet);
   // The hit flash, drawn again in additive blend.
-  if (flash && sh && sh->tex) {
-    SDL_BlendMode saved;
-    SDL_GetTextureBlendMode(sh->tex, &saved);
-    SDL_SetTextureBlendMode(sh->tex, SDL_BLENDMODE_ADD);
-    for (int i = 0; i < 3; ++i) gfx.drawPivot(sheet, frame, x, y, 255);
-    SDL_SetTextureBlendMode(sh->tex, saved);
-  }
+  if (flash)
+    for (int i = 0; i < 3; ++i) gfx.drawPivot(sheet, frame, x, y, 255, DrawLook{kWhite, true});
   // A stunned monster blinks and wears the stun stars.
   if (m.stunMs > 0 && !m.scripted && static_cast<int64_t>(m.start) + m.stunMs - now > 0) {
     gfx.drawPivot(sheet, frame, x, y, (now / 200) % 2 ? 80 : 30);

@@ -291,7 +291,7 @@ void matchWorldPass(float dt) {
   if (cols != gridW || rows != gridH) gfx.fill(v.field, Color{0, 0, 0, 255});
   SDL_Rect clip = v.field;
   SavedRenderState saved(gfx.renderer);
-  saved.clipTo(clip);
+  saved.replaceClip(clip);
   drawFloor(ox, oy);
   drawTiles(ox, oy, v.c0, v.c1, v.r0, v.r1);
   drawModeFloorLayers(ox, oy, now);
@@ -307,7 +307,7 @@ void matchWorldPass(float dt) {
   for (const DrawEntry& e : list) drawEntry(e, ox, oy, now);
   // The boss map's monster sounds and the arrows to monsters off screen.
   if (bossMap.active) {
-    saved.clipTo(clip);
+    saved.replaceClip(clip);
     monsterLoopSounds();
     drawMonsterArrows(ox, oy);
   }

@@ -40,16 +40,23 @@ SDL_Texture* glowTexture() {
 
 double fraction(double v) { return v - std::floor(v); }
 
+// A draw tinted in a 0xRRGGBB colour.
+DrawLook lookOf(uint32_t rgb) {
+  DrawLook look;
+  look.tint = {static_cast<uint8_t>(rgb >> 16 & 255), static_cast<uint8_t>(rgb >> 8 & 255),
+               static_cast<uint8_t>(rgb & 255), 255};
+  return look;
+}
+
 }  // namespace
 
 void drawGlow(uint32_t colour, bool additive, float x, float y, float rx, float ry, float alpha) {
   SDL_Texture* t = glowTexture();
   if (!t) return;
-  SDL_SetTextureBlendMode(t, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(t, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255);
-  SDL_SetTextureAlphaMod(t, static_cast<uint8_t>(std::min(std::max(alpha * 255.f, 0.f), 255.f)));
+  DrawLook look = lookOf(colour);
+  look.additive = additive;
   const SDL_FRect dst{x - rx, y - ry, 2 * rx, 2 * ry};
-  SDL_RenderCopyF(gfx.renderer, t, nullptr, &dst);
+  gfx.copy(t, nullptr, dst, static_cast<uint8_t>(std::min(std::max(alpha * 255.f, 0.f), 255.f)), look);
 }
 
 uint32_t auraColourOf(const std::string& skin) {
@@ -129,11 +136,7 @@ int blurCharIndex(const std::string& vcid) {
 
 void drawTintedSilhouette(const TrailContext& c, const std::string& sheet, int frame, float x, float y, uint32_t rgb,
                           uint8_t alpha) {
-  Sheet* s = gfx.sheet(sheet + "#w");
-  if (!s || !s->tex) return;
-  SDL_SetTextureColorMod(s->tex, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
-  gfx.drawSprite(sheet + "#w", frame, c.offX + x, c.offY + y + 20 + c.rideLift, 1, 0, 0, alpha);
-  SDL_SetTextureColorMod(s->tex, 255, 255, 255);
+  gfx.drawSprite(sheet + "#w", frame, c.offX + x, c.offY + y + 20 + c.rideLift, 1, 0, 0, alpha, lookOf(rgb));
 }
 
 namespace {
@@ -173,12 +176,7 @@ void drawTintedRide(const TrailContext& c, const std::string& vcid, const std::s
   int frame = 0;
   ridePivot(c, vcid, face, px, py, ax, ay, frame);
   for (const char* layer : {"Adjust", "Static"}) {
-    const std::string name = "Character/" + vcid + "-Ride" + face + "Layer" + layer + "#w";
-    Sheet* s = gfx.sheet(name);
-    if (!s || !s->tex) continue;
-    SDL_SetTextureColorMod(s->tex, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
-    gfx.drawPivot(name, frame, ax, ay, alpha);
-    SDL_SetTextureColorMod(s->tex, 255, 255, 255);
+    gfx.drawPivot("Character/" + vcid + "-Ride" + face + "Layer" + layer + "#w", frame, ax, ay, alpha, lookOf(rgb));
   }
 }
 
@@ -201,13 +199,8 @@ void drawColouredKind(const TrailContext& c, float px, float py, bool moved, uin
   }
   if (c.charIndex >= 0) {
     for (const char* layer : {"Adjust", "Static"}) {
-      const std::string name = "Character/" + p.cid + "-Walk" + face + "Layer" + layer;
-      Sheet* s = gfx.sheet(name);
-      if (!s || !s->tex) continue;
-      const uint32_t rgb = tintOf(c, e);
-      SDL_SetTextureColorMod(s->tex, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
-      gfx.drawSprite(name, 1, c.offX + px, c.offY + py + 20 + c.rideLift, 1, 0, 0, alpha);
-      SDL_SetTextureColorMod(s->tex, 255, 255, 255);
+      gfx.drawSprite("Character/" + p.cid + "-Walk" + face + "Layer" + layer, 1, c.offX + px,
+                     c.offY + py + 20 + c.rideLift, 1, 0, 0, alpha, lookOf(tintOf(c, e)));
     }
     return;
   }

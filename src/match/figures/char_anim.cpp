@@ -295,8 +295,8 @@ float headOffsetOf(const std::string& animAdjust, int frame, const std::string& 
   return static_cast<float>((a->ob[1] - a->b) - (w->ob[1] - w->b));
 }
 
-void drawWhite(const std::string& sheet, int frame, const FigureDraw& d) {
-  gfx.drawSprite(sheet + "#w", frame, d.X, d.Y, 1, 0, 0, d.alpha);
+void drawWhite(const std::string& sheet, int frame, const FigureDraw& d, const DrawLook& look = {}) {
+  gfx.drawSprite(sheet + "#w", frame, d.X, d.Y, 1, 0, 0, d.alpha, look);
 }
 
 void drawFlashes(const Pl& p, const std::string& adjust, const std::string& still, int frame, const FigureDraw& d) {
@@ -322,14 +322,14 @@ class BubbleScale {
       ox = sway[(k % 30) / 5];
     }
     const float s = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
-    SDL_RenderSetScale(gfx.renderer, 0.85f * s, 0.85f * s);
+    saved_.scaleTo(0.85f * s, 0.85f * s);
     d.X = (d.X + ox) / 0.85f;
     d.Y = (d.Y - 2 + oy) / 0.85f;
     // The caller's clip, in the smaller scale's units.
     if (saved_.clipped()) {
       const SDL_Rect& k = saved_.clip();
-      saved_.clipTo({static_cast<int>(std::floor(k.x / 0.85)), static_cast<int>(std::floor(k.y / 0.85)),
-                     static_cast<int>(std::floor(k.w / 0.85)) + 1, static_cast<int>(std::floor(k.h / 0.85)) + 1});
+      saved_.replaceClip({static_cast<int>(std::floor(k.x / 0.85)), static_cast<int>(std::floor(k.y / 0.85)),
+                          static_cast<int>(std::floor(k.w / 0.85)) + 1, static_cast<int>(std::floor(k.h / 0.85)) + 1});
     }
     figurePivot(walkAdjust, d.X, d.Y, d.px, d.py);
   }
@@ -381,36 +381,22 @@ void drawAnimation(Pl& p, FigureDraw& d, const AnimChoice& c, const std::string&
 
 // ---- walking --------------------------------------------------------------------------
 
-void modulate(const std::string& sheet, uint8_t r, uint8_t g, uint8_t b) {
-  Sheet* s = gfx.sheet(sheet);
-  if (s && s->tex) SDL_SetTextureColorMod(s->tex, r, g, b);
-}
-
 void drawWalking(Pl& p, FigureDraw& d, const std::string& walkAdjust, const std::string& walkStatic, uint32_t now) {
   drawAura(p, true, d.X, d.Y, d.auraK);
   gfx.drawDeco(d.decoList, 0, p.facing, d.decoTime, d.px, d.py, d.alpha, d.headDy, d.teamIdx);
   const std::string still = walkStatic + d.tag;
-  const bool tinted = p.s2sp > 0 && gfx.sheet(walkAdjust) && gfx.sheet(walkStatic);
-  if (tinted) {
+  DrawLook look;
+  if (p.s2sp > 0 && gfx.sheet(walkAdjust) && gfx.sheet(walkStatic)) {
     const uint32_t c = now / 30 % 9;
-    const uint8_t r = c < 6 ? 255 : 90, g = c < 3 ? 60 : c < 6 ? 255 : 90, b = c < 6 ? 60 : 255;
-    modulate(walkAdjust, r, g, b);
-    modulate(still, r, g, b);
+    look.tint = {static_cast<uint8_t>(c < 6 ? 255 : 90), static_cast<uint8_t>(c < 3 ? 60 : c < 6 ? 255 : 90),
+                 static_cast<uint8_t>(c < 6 ? 60 : 255), 255};
   }
-  gfx.drawSprite(walkAdjust, d.walkFrame, d.X, d.Y, 1, 0, 0, d.alpha);
-  gfx.drawSprite(still, d.walkFrame, d.X, d.Y, 1, 0, 0, d.alpha);
-  if (tinted) {
-    modulate(walkAdjust, 255, 255, 255);
-    modulate(still, 255, 255, 255);
-  }
+  gfx.drawSprite(walkAdjust, d.walkFrame, d.X, d.Y, 1, 0, 0, d.alpha, look);
+  gfx.drawSprite(still, d.walkFrame, d.X, d.Y, 1, 0, 0, d.alpha, look);
   drawFlashes(p, walkAdjust, walkStatic, d.walkFrame, d);
   auto zs = bossZomb.zs.find(p.id);
   if (zs != bossZomb.zs.end() && zs->second == 1 && now / 30 % 6 <= 2) {
-    for (const std::string& s : {walkAdjust, walkStatic}) {
-      modulate(s + "#w", 71, 104, 87);
-      drawWhite(s, d.walkFrame, d);
-      modulate(s + "#w", 255, 255, 255);
-    }
+    for (const std::string& s : {walkAdjust, walkStatic}) drawWhite(s, d.walkFrame, d, {{71, 104, 87, 255}});
   }
   gfx.drawDeco(d.decoList, 1, p.facing, d.decoTime, d.px, d.py, d.alpha, d.headDy, d.teamIdx);
   drawAura(p, false, d.X, d.Y, d.auraK);
@@ -525,11 +511,8 @@ bool zombieFlashOn(const Pl& p) {
 }
 
 void drawStatusFlash(const std::string& name, int frame) {
-  Sheet* s = gfx.sheet(name + "#w");
-  if (!s || !s->tex || !current) return;
-  SDL_SetTextureColorMod(s->tex, 102, 63, 144);
-  gfx.drawSprite(name + "#w", frame, current->X, current->Y, 1, 0, 0, current->alpha);
-  SDL_SetTextureColorMod(s->tex, 255, 255, 255);
+  if (!current) return;
+  gfx.drawSprite(name + "#w", frame, current->X, current->Y, 1, 0, 0, current->alpha, {{102, 63, 144, 255}});
 }
 
 void drawCharacterAnim(Pl& p, int offX, int offY) {

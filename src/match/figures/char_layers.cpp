@@ -49,8 +49,6 @@ bool isDecoration(const std::string& e) {
          !txt::startsWith(e, "BLUR:");
 }
 
-void setRenderScale(float s) { SDL_RenderSetScale(gfx.renderer, s, s); }
-
 float snapped(float v) {
   const float S = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
   const float m = v * S;
@@ -126,15 +124,15 @@ void drawCharLayers(const std::string& cid, const DecoList& deco, float x, float
   const int team = suffix.size() >= 3 ? textnum::atoI(std::string_view(suffix).substr(2)) : 0;
   const double now = nowTicks() / 1000.0;
   const float lift = head + gfx.headDy(vcid);
-  // Draw at the fitted scale.
-  setRenderScale(s * ui);
+  // Draw at the fitted scale; the caller's comes back after.
+  SavedRenderState keep(gfx.renderer);
+  keep.scaleTo(s * ui, s * ui);
   gfx.drawDeco(body, 0, "Down", now, X, Y, 255, 0, team);
   gfx.drawDeco(heads, 0, "Down", now, X, Y, 255, lift, team);
   gfx.drawSprite(adjust, frame, X, Y);
   gfx.drawSprite(still, frame, X, Y);
   gfx.drawDeco(body, 1, "Down", now, X, Y, 255, 0, team);
   gfx.drawDeco(heads, 1, "Down", now, X, Y, 255, lift, team);
-  setRenderScale(ui);
 }
 
 SDL_Rect charLabelRect(const std::string& cid, const DecoList& deco, int figureX, int x, int y, int w, int h) {
@@ -242,12 +240,8 @@ void drawFlagAt(int team, int alpha, float x, float y, float lift) {
   const uint8_t a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
   // The flag tinted in the team's colour.
   const std::string adjust = "V/Character/C12-FlagLayerAdjust";
-  if (Sheet* s = gfx.sheet(adjust); s && s->tex) {
-    const SDL_Color c = flagTeamColor(team);
-    SDL_SetTextureColorMod(s->tex, c.r, c.g, c.b);
-    gfx.drawPivot(adjust, frame, px, py, a);
-    SDL_SetTextureColorMod(s->tex, 255, 255, 255);
-  }
+  const SDL_Color c = flagTeamColor(team);
+  gfx.drawPivot(adjust, frame, px, py, a, {{c.r, c.g, c.b, 255}});
   gfx.drawPivot("V/Character/C12-FlagLayerStatic", frame, px, py, a);
 }
 

@@ -146,7 +146,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   if (!down && emotionOf(player.id, player.cid, base, frame, code)) {
     const SDL_Rect clip{ox + 657, oy + 3, 45, 37};
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(clip);
+    saved.replaceClip(clip);
     if (!base.empty()) {
       gfx.drawPivot(base + "LayerAdjust" + teamColorTag(player.team), frame, ox + 662.f, oy + 62.f);
       gfx.drawPivot(base + "LayerStatic", frame, ox + 662.f, oy + 62.f);
@@ -156,7 +156,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
   } else if (win && gfx.sheet("Character/" + player.cid + "-HurrahLayerStatic")) {
     const SDL_Rect clip{ox + 657, oy + 3, 50, 37};
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(clip);
+    saved.replaceClip(clip);
     drawLayers(player, "-HurrahLayer", cheerFrameOf(now - resultAt), ox + 682.f, oy + 62.f, true);
   } else if (lose || down) {
     const uint32_t d = down ? static_cast<uint32_t>(std::max(player.deadClock, 0.f) * 1000) : now - resultAt;
@@ -172,7 +172,7 @@ void drawPlayerCard(Pl& player, int ox, int oy) {
 void drawPortrait(Pl& player, SDL_Rect clip, float x, float y) {
   // Clip to the portrait; the caller's clip comes back after.
   SavedRenderState saved(gfx.renderer);
-  saved.clipTo(clip);
+  saved.replaceClip(clip);
   // The fainted or standing portrait.
   if (player.dead || !player.alive)
     drawLayers(player, "-PortraitDieLayer",

@@ -208,7 +208,7 @@ void stageChangeBanner(uint32_t now) {
   const int ox = c.x - 320, oy = c.y - 301;
   SDL_Rect clip{ox + 20, oy + 41, 600, 520};
   SavedRenderState saved(gfx.renderer);
-  saved.clipTo(clip);
+  saved.replaceClip(clip);
   gfx.drawPivot(stageState.sheet, 0, static_cast<float>(stageState.x + ox), static_cast<float>(stageState.y + oy));
 }
 

@@ -131,8 +131,7 @@ void missionFrameLeft(const char* sheet, int frame, int w, int x, int y, bool pi
   const SDL_Rect src{f.l * k, f.t * k, w * k, (f.b - f.t) * k};
   const SDL_FRect dst{static_cast<float>(pivot ? x - f.ax : x), static_cast<float>(pivot ? y - f.ay : y),
                       static_cast<float>(w), static_cast<float>(f.b - f.t)};
-  SDL_SetTextureAlphaMod(sh->tex, 255);
-  SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
+  gfx.copy(sh->tex, &src, dst);
 }
 
 int missionFrameW(const char* sheet, int frame) {
@@ -320,7 +319,7 @@ void snowballHud(uint32_t now) {
   if (stat[1] > 0) {
     const SDL_Rect clip{54, 543, std::min(stat[1], 100) * 90 / 100, 13};
     SavedRenderState saved(gfx.renderer);
-    saved.clipTo(clip);
+    saved.replaceClip(clip);
     gfx.drawPivot(ui, 8, 54, 543);
   }
   // The big snowball is ready when charged and allowed.

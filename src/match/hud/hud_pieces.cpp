@@ -29,12 +29,9 @@ void drawMatchItemIcon(int index, float x, float y, float s) {
     const float q = std::min(1.6f, 40 * s / std::max({w, h, 1.f}));
     dst = {x + 19 * s - w * q / 2, y - 34 * s - h * q / 2, w * q, h * q};
   }
-  SDL_ScaleMode before = SDL_ScaleModeNearest;
-  SDL_GetTextureScaleMode(sh->tex, &before);
-  if (s < 0.999f) SDL_SetTextureScaleMode(sh->tex, SDL_ScaleModeLinear);
-  SDL_SetTextureAlphaMod(sh->tex, 255);
-  SDL_RenderCopyF(gfx.renderer, sh->tex, &src, &dst);
-  SDL_SetTextureScaleMode(sh->tex, before);
+  DrawLook look;
+  if (s < 0.999f) look.filter = DrawLook::Filter::Linear;
+  gfx.copy(sh->tex, &src, dst, 255, look);
 }
 
 void drawCountX(int n) {

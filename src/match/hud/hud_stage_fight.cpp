@@ -170,11 +170,8 @@ void sfResult(uint32_t now) {
     const float y = f <= 0 ? -109.f : f >= 12 ? 31.f : std::min(-109 + 11.667f * f + 0.4861f * f * f, 31.f);
     gfx.drawPivot(sheet, r, 200, y, 255);
   }
-  if (f >= T && f < T + 33 && static_cast<int>(f - T) % 4 <= 1 && sh->tex) {
-    SDL_SetTextureBlendMode(sh->tex, SDL_BLENDMODE_ADD);
-    gfx.drawPivot(sheet, r, x, 31, 160);
-    SDL_SetTextureBlendMode(sh->tex, SDL_BLENDMODE_BLEND);
-  }
+  if (f >= T && f < T + 33 && static_cast<int>(f - T) % 4 <= 1 && sh->tex)
+    gfx.drawPivot(sheet, r, x, 31, 160, DrawLook{kWhite, true});
 }
 
 }  // namespace

@@ -106,6 +106,6 @@ void drawPartyPanel() {
     const int fw = std::min(w, f.r - f.l);
     SDL_Rect src{f.l * s->scale, f.t * s->scale, fw * s->scale, 7 * s->scale};
     SDL_FRect dst{51, static_cast<float>(81 + b), static_cast<float>(fw), 7};
-    SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
+    gfx.copy(s->tex, &src, dst);
   }
 }

@@ -36,9 +36,7 @@ bool stretchResultPiece(const char* sheet, int frame, SDL_FRect dst, uint8_t alp
   const float u = gfx.uiScale > 0 ? gfx.uiScale : 1.f;
   dst.x = std::round(dst.x * u) / u;
   dst.y = std::round(dst.y * u) / u;
-  SDL_SetTextureAlphaMod(s->tex, alpha);
-  SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
-  SDL_SetTextureAlphaMod(s->tex, 255);
+  gfx.copy(s->tex, &src, dst, alpha);
   return true;
 }
 

@@ -21,11 +21,7 @@ void drawBannerCell(const std::string& sheet, int frame, uint8_t glow, float x, 
     const float left = x - f.ax + w / 2 - w * s / 2, top = y - f.ay + h / 2 - h * s / 2;
     gfx.drawCell(sheet, frame, left, top, s, 255);
   }
-  if (glow > 0) {
-    SDL_SetTextureBlendMode(sh->tex, SDL_BLENDMODE_ADD);
-    gfx.drawPivot(sheet, frame, x, y, glow);
-    SDL_SetTextureBlendMode(sh->tex, SDL_BLENDMODE_BLEND);
-  }
+  if (glow > 0) gfx.drawPivot(sheet, frame, x, y, glow, DrawLook{kWhite, true});
 }
 
 void drawDropInWord(const std::string& sheet, const int* xs, int n, int baseY, bool bounce) {

@@ -17,11 +17,8 @@ namespace {
 // Draws one invisible pixel of the texture so the renderer uploads it now
 // rather than on the frame that first needs it.
 void forceUpload(SDL_Texture* tex) {
-  if (!tex || !gfx.renderer) return;
-  SDL_SetTextureAlphaMod(tex, 1);
   const SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderCopy(gfx.renderer, tex, &one, &one);
-  SDL_SetTextureAlphaMod(tex, 255);
+  gfx.copy(tex, &one, one, 1);
 }
 
 void preloadOne(const PreloadItem& item) {

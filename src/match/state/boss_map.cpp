@@ -439,7 +439,7 @@ BossObj readObject(const json& o, const std::vector<BossObj>& old, uint32_t now)
   return m;
 }
 
-// B.5. The one-shot sound of a motion change, "" for none.
+// The one-shot sound of a motion change, "" for none.
 std::string motionSound(const BossObj& m, const std::string& prev, MotionSound& ms) {
   std::string inSound, attackSound;
   const int kind = monKindOf(m, &inSound, &attackSound);

@@ -125,9 +125,7 @@ void paintHeroLabel(Sheet* s, const Frame& f, int x, int top, int w, bool select
   if (s->tex) {
     SDL_Rect src{(f.l + 4) * s->scale, (f.t + d) * s->scale, s->scale, h * s->scale};
     SDL_FRect dst{float(x + 4), float(top + d), float(w - 8), float(h)};
-    SDL_SetTextureAlphaMod(s->tex, off ? 110 : 255);
-    SDL_RenderCopyF(gfx.renderer, s->tex, &src, &dst);
-    SDL_SetTextureAlphaMod(s->tex, 255);
+    gfx.copy(s->tex, &src, dst, off ? 110 : 255);
   }
   // The label shrinks to stay whole inside the narrow tab.
   const int size = selected ? 13 : 11;

@@ -64,7 +64,7 @@ void drawWebAddressAndTable() {
 
   {
     SavedRenderState clip(gfx.renderer);
-    clip.clipTo({275, 366, 250, 139});
+    clip.replaceClip({275, 366, 250, 139});
     gfx.drawPivot(kTable, 0, 188, 366);
   }
   gfx.fill({275, 382, 1, 105}, {36, 36, 36, 255});

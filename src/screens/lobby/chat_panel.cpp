@@ -230,7 +230,7 @@ void drawRow(const ChatRow& row, const SDL_Rect& log, int y, int rowH) {
 
 void drawRows(const std::vector<ChatRow>& rows, const ChatView& v, const SDL_Rect& log, int rowH) {
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo(log);
+  clip.replaceClip(log);
   int y = log.y + log.h - 15;
   for (int i = static_cast<int>(rows.size()) - 1 - v.scroll; i >= 0 && y > log.y - rowH; --i, y -= rowH)
     drawRow(rows[i], log, y, rowH);

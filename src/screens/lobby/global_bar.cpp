@@ -79,11 +79,9 @@ void rankingsTab(bool eventArea) {
   // The tab, with an additive glow while the rankings are open or hovered.
   drawNineSlice("tabon", T);
   if (panel == Panel::Rankings || hovered) {
-    SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_ADD);
-    SDL_SetRenderDrawColor(gfx.renderer, 60, 50, 20, 255);
-    const SDL_Rect glow[3] = {{m - 62, 572, 124, 23}, {m - 64, 574, 2, 19}, {m + 62, 574, 2, 19}};
-    SDL_RenderFillRects(gfx.renderer, glow, 3);
-    SDL_SetRenderDrawBlendMode(gfx.renderer, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& glow : {SDL_Rect{m - 62, 572, 124, 23}, SDL_Rect{m - 64, 574, 2, 19},
+                                 SDL_Rect{m + 62, 574, 2, 19}})
+      gfx.fillAdded(glow, {60, 50, 20, 255});
   }
   drawShine({m - 60, 574, 120, 19}, hovered ? 1400 : 5000, hovered ? 120 : 70, 0);
   // Without the icon the label takes the whole tab.
@@ -91,8 +89,7 @@ void rankingsTab(bool eventArea) {
   if (SDL_Texture* icon = embeddedTexture("r1")) {
     SDL_QueryTexture(icon, nullptr, nullptr, &w, &h);
     SDL_Rect dst{m - 58, 571 + (23 - h) / 2, w, h};
-    SDL_SetTextureAlphaMod(icon, 255);
-    SDL_RenderCopy(gfx.renderer, icon, nullptr, &dst);
+    gfx.copy(icon, nullptr, dst);
   }
   static const std::string kRankLabel = "BẢNG XẾP HẠNG";
   gfx.text(kRankLabel, m - 58 + w + (116 - w) / 2, 576, 11, {78, 40, 0, 255},

@@ -63,7 +63,7 @@ void drawChannelBanner() {
   if (tw > r.w - 8) x = r.x + r.w - static_cast<int>((nowTicks() / 30) % static_cast<uint32_t>(r.w + tw + 40));
   // A soft orange shadow either side, then the title, clipped to the box.
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo(r);
+  clip.replaceClip(r);
   gfx.text(title, x - 1, 148, 13, {255, 150, 0, 90}, true);
   gfx.text(title, x + 1, 148, 13, {255, 150, 0, 90}, true);
   gfx.text(title, x, 148, 13, {255, 200, 60, 255}, true);

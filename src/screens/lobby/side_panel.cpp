@@ -80,8 +80,7 @@ bool drawFrameStretched(const char* sheetName, int frame, SDL_Rect r) {
   if (!s || !s->tex || frame >= static_cast<int>(s->frames.size())) return false;
   const Frame& f = s->frames[static_cast<size_t>(frame)];
   SDL_Rect src{f.l * s->scale, f.t * s->scale, (f.r - f.l) * s->scale, (f.b - f.t) * s->scale};
-  SDL_SetTextureAlphaMod(s->tex, 255);
-  SDL_RenderCopy(gfx.renderer, s->tex, &src, &r);
+  gfx.copy(s->tex, &src, r);
   return true;
 }
 

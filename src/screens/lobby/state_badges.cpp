@@ -81,9 +81,9 @@ void drawStateBadge(int f, int x, int y) {
       gfx.drawPivot("V/Lobby/LB_Img", f, x + 83, y + 51, 255);
       return;
     }
-    SDL_SetTextureScaleMode(tex, offWholeScale(gfx.uiScale) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_Rect dst{x + 83, y + 51 + art.shift, art.w, art.h};
-    SDL_RenderCopy(gfx.renderer, tex, nullptr, &dst);
+    const SDL_Rect dst{x + 83, y + 51 + art.shift, art.w, art.h};
+    gfx.copy(tex, nullptr, dst, 255,
+             {kWhite, false, offWholeScale(gfx.uiScale) ? DrawLook::Filter::Linear : DrawLook::Filter::Nearest});
     return;
   }
 }

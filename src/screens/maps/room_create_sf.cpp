@@ -146,7 +146,7 @@ void dimAndFrame(const std::string& sheet, SDL_Point o) {
   gfx.drawPivot(sheet, 0, o.x, o.y, 255);
 }
 
-// Normal page 1.-3.: the Vozuv Uvovara entry, the kind tabs and the special tab.
+// The normal page's top: the Vozuv Uvovara entry, the kind tabs and the special tab.
 int drawKindTabs(SDL_Point o) {
   if (rpgChannel) {
     createTab() = 2;
@@ -229,7 +229,7 @@ void drawNormalView() {
   tabOkCancel(o, 263, 379);
 }
 
-// Vozuv Uvovara page 1.-2.: its tabs and the SPECIAL switch.
+// The Vozuv Uvovara page's top: its tabs and the SPECIAL switch.
 void drawSfTabs(SDL_Point o, int w) {
   int x = o.x + 125;
   for (int i = 0; i < 3; ++i) {

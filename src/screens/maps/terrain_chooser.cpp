@@ -64,7 +64,7 @@ void terrainList() {
     {
       const SDL_Rect clip{x + 15, y + 6, 60, 40};
       SavedRenderState saved(gfx.renderer);
-      saved.clipTo(clip);
+      saved.replaceClip(clip);
       const int cx = clip.x, cy = clip.y;
       for (int k = 0; k < 6; ++k)
         gfx.drawSprite(VILLAGES[i][1], 0, cx + 10 + 20 * (k % 3), cy + 20 + 20 * (k / 3), 0.5f, 20, 20);

@@ -141,7 +141,7 @@ void drawInfoPanel(const std::string& subject, const std::string& name) {
   }
   if (charPreviewBox(subject, name, kInfoPanel.x, kInfoPanel.y)) return;
   SavedRenderState clip(gfx.renderer);
-  clip.clipTo(kInfoPanel);
+  clip.replaceClip(kInfoPanel);
   std::string no = charPortraitNo(subject);
   if (hasLargePortrait(no)) {
     gfx.imageAt("game/ui/Shop/S_Chara" + no + ".png", 490 + 279 - 220, 22 - 40, 0, 0, 255);

@@ -48,6 +48,20 @@ TEST_F(CharLayersTest, FiguresFitTheBoxNeverEnlarged) {
   EXPECT_EQ(charFitScale(100, 100, 40, 60), 1.f);
 }
 
+// Drawn at its fitted scale inside a caller's own scale (a thumbnail's, a
+// zoomed panel's), a figure gives back the caller's scale, not the UI's.
+TEST_F(CharLayersTest, AFittedFigureGivesBackTheCallersScale) {
+  loadSheets({{"Character/C00-WalkDownLayerAdjust", 40, 60, {kRed}, json::object(), 20, 60},
+              {"Character/C00-WalkDownLayerStatic", 40, 60, {kBlue}, json::object(), 20, 60}});
+  SDL_RenderSetScale(gfx.renderer, 2, 2);
+  drawCharLayers("C00", {}, 10, 10, 42, 32, "WalkDown", "", 0);
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(gfx.renderer, &sx, &sy);
+  SDL_RenderSetScale(gfx.renderer, 1, 1);
+  EXPECT_FLOAT_EQ(sx, 2);
+  EXPECT_FLOAT_EQ(sy, 2);
+}
+
 TEST_F(CharLayersTest, EmotionFrameMaskHidesBorrowedArt) {
   loadSheets({{"Emotion/C00-EmotionH016LayerStatic", 4, 4, ramp(8)},
               {"Emotion/C01-EmotionH001LayerStatic", 4, 4, ramp(3), {{"seq", {{0, 0}, {1, 0}, {2, 0}}}}}});

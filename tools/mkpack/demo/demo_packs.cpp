@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "gfx/gfx.h"
@@ -17,6 +18,7 @@
 #include "mkpack/screens/player/player.h"
 #include "mkpack/screens/events/events.h"
 #include "mkpack/screens/community/community.h"
+#include "mkpack/screens/plaza/plaza.h"
 #include "mkpack/screens/entry/entry.h"
 #include "mkpack/screens/rooms/rooms.h"
 #include "mkpack/screens/dialogs/dialogs.h"
@@ -33,12 +35,9 @@ void box(SDL_Surface* s, int x, int y, int w, int h, SDL_Color edge, SDL_Color b
 
 json frame(int l, int t, int r, int b) { return json{{"l", l}, {"t", t}, {"r", r}, {"b", b}, {"ax", 0}, {"ay", 0}}; }
 
-}  // namespace
-
-std::vector<Entry> demoEntries() {
-  json manifest = json::object();
-  std::vector<Entry> out;
-
+// The art every screen shares: the notice panel, the answers of every
+// yes/no question and the logo.
+void addSharedArt(std::vector<Entry>& out, json& manifest) {
   SDL_Surface* panel = newSurface(322, 217);
   box(panel, 0, 0, 322, 217, {255, 214, 107, 255}, {12, 30, 66, 245});
   fill(panel, 10, 10, 302, 24, 30, 70, 140);
@@ -61,55 +60,64 @@ std::vector<Entry> demoEntries() {
   logoFrame["ax"] = 128;
   logoFrame["ay"] = 48;
   manifest["V/Etc/Logo"] = {{"frames", json::array({logoFrame})}};
+}
 
-  addEntryScreenArt(out, manifest);
-  addLobbyDemo(out, manifest);
-  addRoomDemo(out, manifest);
-  addRoomMapDemo(out, manifest);
-  addMapDialogsDemo(out, manifest);
-  addRoomPanelsDemo(out, manifest);
-  addUpdateArt(out, manifest);
-  addRoomLayoutsDemo(out, manifest);
-  addMatchDemo(out, manifest);
-  addMatchFiguresDemo(out, manifest);
-  addOverlaysFirstDemo(out, manifest);
-  addOverlaysSecondDemo(out, manifest);
-  addSeasonDemo(out, manifest);
-  addKeyActionsDemo(out, manifest);
-  addSceneVisualsDemo(out, manifest);
-  addWorldDemo(out, manifest);
-  addWorldOverlaysDemo(out, manifest);
-  addBossOverlayDemo(out, manifest);
-  addMatchHudDemo(out, manifest);
-  addTutorialDemo(out, manifest);
-  addMailDemo(out, manifest);
-  addModalsDemo(out, manifest);
-  addSettingsDemo(out, manifest);
-  addRoomCreateDemo(out, manifest);
-  addShopDemo(out, manifest);
-  addProfileDemo(out, manifest);
-  addAccountDemo(out, manifest);
-  addPetsDemo(out, manifest);
-  addGuildsDemo(out, manifest);
-  addInfoPagesDemo(out, manifest);
-  addRankingsDemo(out, manifest);
-  addTitlesDemo(out, manifest);
-  addBagDemo(out, manifest);
-  addBasketDemo(out, manifest);
-  addEventGamesDemo(out, manifest);
-  addBearMarbleDemo(out, manifest);
-  // Ahead of the profile art: the couple pages share its help button.
-  addCouplesDemo(out, manifest);
-  addPlayerProfileDemo(out, manifest);
-  addBombListDemo(out, manifest);
-  addQuestsDemo(out, manifest);
-  addAdventureStageDemo(out, manifest);
-  addHeroScreenDemo(out, manifest);
-  addFishingDemo(out, manifest);
-  addPlazaDemo(out, manifest);
+#define ZX_ART_WRITER(f) ArtWriter{#f, f}
+// The writers of the main pack's art. Their order is the order of the pack's
+// files and nothing more: each draws on a manifest of its own.
+const ArtWriter kDemoWriters[] = {
+    ZX_ART_WRITER(addSharedArt),         ZX_ART_WRITER(addEntryScreenArt),     ZX_ART_WRITER(addLobbyDemo),
+    ZX_ART_WRITER(addRoomDemo),          ZX_ART_WRITER(addRoomMapDemo),        ZX_ART_WRITER(addMapDialogsDemo),
+    ZX_ART_WRITER(addRoomPanelsDemo),    ZX_ART_WRITER(addUpdateArt),          ZX_ART_WRITER(addRoomLayoutsDemo),
+    ZX_ART_WRITER(addMatchDemo),         ZX_ART_WRITER(addMatchFiguresDemo),   ZX_ART_WRITER(addOverlaysFirstDemo),
+    ZX_ART_WRITER(addOverlaysSecondDemo), ZX_ART_WRITER(addSeasonDemo),        ZX_ART_WRITER(addKeyActionsDemo),
+    ZX_ART_WRITER(addSceneVisualsDemo),  ZX_ART_WRITER(addWorldDemo),          ZX_ART_WRITER(addWorldOverlaysDemo),
+    ZX_ART_WRITER(addBossOverlayDemo),   ZX_ART_WRITER(addMatchHudDemo),       ZX_ART_WRITER(addTutorialDemo),
+    ZX_ART_WRITER(addMailDemo),          ZX_ART_WRITER(addModalsDemo),         ZX_ART_WRITER(addSettingsDemo),
+    ZX_ART_WRITER(addRoomCreateDemo),    ZX_ART_WRITER(addShopDemo),           ZX_ART_WRITER(addProfileDemo),
+    ZX_ART_WRITER(addAccountDemo),       ZX_ART_WRITER(addPetsDemo),           ZX_ART_WRITER(addGuildsDemo),
+    ZX_ART_WRITER(addInfoPagesDemo),     ZX_ART_WRITER(addRankingsDemo),       ZX_ART_WRITER(addTitlesDemo),
+    ZX_ART_WRITER(addBagDemo),           ZX_ART_WRITER(addBasketDemo),         ZX_ART_WRITER(addEventGamesDemo),
+    ZX_ART_WRITER(addBearMarbleDemo),    ZX_ART_WRITER(addCouplesDemo),        ZX_ART_WRITER(addPlayerProfileDemo),
+    ZX_ART_WRITER(addBombListDemo),      ZX_ART_WRITER(addQuestsDemo),         ZX_ART_WRITER(addAdventureStageDemo),
+    ZX_ART_WRITER(addHeroScreenDemo),    ZX_ART_WRITER(addFishingDemo),        ZX_ART_WRITER(addPlazaDemo),
+};
+#undef ZX_ART_WRITER
+
+}  // namespace
+
+std::vector<Entry> gatherArt(const std::vector<ArtWriter>& writers) {
+  json manifest = json::object();
+  std::vector<Entry> out;
+  std::map<std::string, const char*> sheetBy, fileBy;
+  auto clash = [](const char* what, const std::string& name, const char* first, const char* second) {
+    return std::runtime_error(std::string(what) + " " + name + " is written differently by " + first + " and " +
+                              second);
+  };
+  for (const ArtWriter& w : writers) {
+    json own = json::object();
+    std::vector<Entry> drawn;
+    w.add(drawn, own);
+    for (auto it = own.begin(); it != own.end(); ++it) {
+      auto [at, fresh] = sheetBy.emplace(it.key(), w.name);
+      if (fresh) manifest[it.key()] = it.value();
+      else if (manifest[it.key()] != it.value()) throw clash("sprite", it.key(), at->second, w.name);
+    }
+    for (Entry& e : drawn) {
+      auto [at, fresh] = fileBy.emplace(e.name, w.name);
+      if (fresh) {
+        out.push_back(std::move(e));
+        continue;
+      }
+      auto first = std::find_if(out.begin(), out.end(), [&](const Entry& o) { return o.name == e.name; });
+      if (first->bytes != e.bytes) throw clash("file", e.name, at->second, w.name);
+    }
+  }
   out.push_back({"sprites/manifest.json", manifest.dump()});
   return out;
 }
+
+std::vector<Entry> demoEntries() { return gatherArt({std::begin(kDemoWriters), std::end(kDemoWriters)}); }
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The community's demo art: couples, guilds, mail and the player menu,
-// another player's profile, the ladder, the daily quests, the plaza.
+// another player's profile, the ladder, the daily quests.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,7 +22,5 @@ void addPlayerProfileDemo(std::vector<Entry>& out, json& manifest);
 void addQuestsDemo(std::vector<Entry>& out, json& manifest);
 // The couple dialog and the personal couple page (demo_couples.cpp).
 void addCouplesDemo(std::vector<Entry>& out, json& manifest);
-// The plaza's ground, panels, minimap, dialogs, pet and fishing marks (demo_plaza.cpp).
-void addPlazaDemo(std::vector<Entry>& out, json& manifest);
 
 }  // namespace mkpack

@@ -88,7 +88,7 @@ void coupleArt(SheetArt& a) {
     paint(s, x + 14, 2, 12, 10, {static_cast<uint8_t>(120 + 9 * i), 80, static_cast<uint8_t>(230 - 10 * i)});
   });
   a.button("V/Couple/CC_BtRequestCouple", "CẦU HÔN", 110, 30, {220, 80, 150}, 13);
-  a.button("V/Etc/BtAdvice", "HƯỚNG DẪN", 100, 30, {40, 130, 200}, 11);
+  // The help button is the couple pages' art.
 }
 
 }  // namespace

@@ -182,8 +182,8 @@ void questRewardIcons(SheetArt& a) {
     const char* mark;
   } kIcons[] = {{"V/Item/Spring", {120, 200, 90}, "LX"},    {"V/Item/DoubleLucci01", {240, 190, 40}, "x2"},
                 {"V/Item/Sensor", {60, 170, 230}, "RD"},    {"V/Lobby/Minihammer", {200, 120, 60}, "BÚA"},
-                {"V/Item/ItemWildGinseng", {210, 160, 90}, "SÂM"}, {"V/Item/DoubleExp01", {120, 110, 240}, "x2"},
-                {"V/Item/Dart", {170, 170, 190}, "PT"},     {"V/Icon/ItemLottery12", {240, 90, 120}, "VÉ"}};
+                {"V/Item/ItemWildGinseng", {210, 160, 90}, "SÂM"}, {"V/Item/DoubleExp01", {120, 110, 240}, "x2"}};
+  // The dart and the lottery ticket are the match figures' and the shop's art.
   for (const auto& icon : kIcons)
     a.sheet(icon.name, 1, 40, 36, [&](SDL_Surface* s, int, int) {
       framedBox(s, 0, 0, 40, 36, {255, 255, 255}, icon.c, 2);

@@ -103,14 +103,6 @@ void addOverlaysSecondDemo(std::vector<Entry>& out, json& manifest) {
           [](SDL_Surface* s, int, int) { key(s, 0, 0, 24, {255, 130, 200}, {150, 40, 110}); });
   a.sheet("V/Item/BonusMapKey", {20}, 20,
           [](SDL_Surface* s, int, int) { key(s, 0, 0, 20, {255, 210, 60}, {140, 90, 10}); });
-  // The match's stage picture: a dark field under the top bar whose right
-  // end holds the loudspeaker strip.
-  a.image("game/bg/Game/XKStage.jpg", 800, 600, [](SDL_Surface* s) {
-    paint(s, 0, 0, 800, 600, {16, 40, 70});
-    for (int y = 0; y < 62; y += 2) paint(s, 0, y, 800, 2, {Uint8(10 + y / 3), Uint8(30 + y / 2), Uint8(80 + y)});
-    paint(s, 0, 62, 800, 2, {255, 210, 90});
-    roundPanel(s, 641, 32, 154, 25, 6, {120, 190, 255}, {8, 22, 52});
-  });
 }
 
 }  // namespace mkpack

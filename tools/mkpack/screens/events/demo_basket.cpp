@@ -111,7 +111,7 @@ void basketButtons(SheetArt& a) {
   a.button("V/Shop/S_DlgBasketBtLeft", "◀", 20, 26, {180, 110, 40}, 12);
   a.button("V/Shop/S_DlgBasketBtRight", "▶", 20, 26, {180, 110, 40}, 12);
   a.button("V/Shop/S_DlgBasketThrowAway", "TRỨNG MỚI", 97, 27, {80, 160, 80}, 12);
-  a.button("V/Etc/BtClose", "Đóng", 99, 29, {170, 60, 60}, 13);
+  // The close button is the room panels' art.
   // The basket left of its count, pivot at its bottom.
   a.sheet("V/Item/Basket00", 1, 34, 30, [](SDL_Surface* s, int, int) {
     paint(s, 2, 12, 30, 16, kWood);

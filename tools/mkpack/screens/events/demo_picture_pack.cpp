@@ -7,6 +7,7 @@
 
 #include "mkpack/art/art.h"
 #include "mkpack/screens/events/events.h"
+#include "mkpack/screens/events/picture_stage.h"
 
 namespace mkpack {
 

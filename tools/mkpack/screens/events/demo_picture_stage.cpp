@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mkpack/art/art.h"
-#include "mkpack/screens/events/events.h"
+#include "mkpack/screens/events/picture_stage.h"
 
 namespace mkpack {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "json.h"
-#include "mkpack/art/art.h"
 #include "mkpack/pack/pack.h"
 
 namespace mkpack {
@@ -20,7 +19,5 @@ void addBasketDemo(std::vector<Entry>& out, json& manifest);
 void addEventGamesDemo(std::vector<Entry>& out, json& manifest);
 // The bear key game and the treasure-island board, whose picture the lobby's widget also needs (demo_bear_marble.cpp).
 void addBearMarbleDemo(std::vector<Entry>& out, json& manifest);
-// The picture game's running-stage art, into the picture pack.
-void pictureStageArt(SheetArt& art);
 
 }  // namespace mkpack

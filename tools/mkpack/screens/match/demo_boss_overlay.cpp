@@ -184,14 +184,7 @@ void bigGauge(BossArt& a) {
 }
 
 void hazards(BossArt& a) {
-  // Shadows: frames 28 (largest) to 31 (smallest) on the cell's bottom.
-  std::vector<BossFrame> sh(32, BossFrame{1, 1});
-  for (int i = 28; i < 32; ++i) sh[static_cast<size_t>(i)] = {40, 14, 0, 14};
-  a.sheet("V/Shadow/Shadow", sh, [](SDL_Surface* s, int i, int x) {
-    if (i < 28) return;
-    const int r = 18 - 3 * (i - 28);
-    boEllipse(s, x + 20, 7, r, std::max(r / 3, 2), {0, 0, 0, 150});
-  });
+  // The shadows are the world's art.
   auto rock = [](SDL_Surface* s, int x, int cx, int cy, int r, int turn) {
     boEllipse(s, x + cx, cy, r, r * 4 / 5, {110, 100, 90});
     boEllipse(s, x + cx - 3, cy - 3, r * 2 / 3, r / 2, {150, 140, 125});
@@ -333,10 +326,7 @@ void exitsAndArrows(BossArt& a) {
   };
   a.same("V/RPG/RPG_ArrowEntrance01", 4, {54, 54, 0, 54},
          [arrow](SDL_Surface* s, int i, int x) { arrow(s, x, 54, i, {120, 255, 160}, {20, 90, 40}); });
-  a.same("V/RPG/RPG_ArrowSM01", 4, {56, 56, 0, 56},
-         [arrow](SDL_Surface* s, int i, int x) { arrow(s, x, 56, i, {255, 230, 80}, {120, 80, 0}); });
-  a.same("V/RPG/RPG_ArrowBM01", 4, {56, 56, 0, 56},
-         [arrow](SDL_Surface* s, int i, int x) { arrow(s, x, 56, i, {255, 80, 70}, {110, 10, 10}); });
+  // The small and big monsters' arrows are the world's art.
   a.same("V/Game/WriggleResultScoreGreen", 10, {40, 52}, [&a](SDL_Surface* s, int i, int x) {
     for (int dx = -2; dx <= 2; ++dx)
       for (int dy = -2; dy <= 2; ++dy) a.label(s, std::to_string(i), 40, {x + dx, dy, 40, 52}, {10, 60, 20});
@@ -368,12 +358,7 @@ void season2(BossArt& a) {
       boEllipse(s, x + 30, 30, 6 + 4 * i, 6 + 4 * i, {255, 230, 120, Uint8(230 - 50 * i)});
     });
   }
-  a.same("V/MonsterSeason2/UI_BonusLife", 1, {30, 30}, [](SDL_Surface* s, int, int x) {
-    boEllipse(s, x + 9, 10, 7, 7, {240, 60, 90});
-    boEllipse(s, x + 21, 10, 7, 7, {240, 60, 90});
-    for (int y = 0; y < 14; ++y) boPaint(s, x + 2 + y, 12 + y, 26 - 2 * y, 1, {240, 60, 90});
-    boEllipse(s, x + 8, 8, 2, 2, {255, 200, 210});
-  });
+  // The bonus life is the match HUD's art.
   a.same("V/MonsterSeason2/MessageBox_Tutorial", 1, {322, 112}, [](SDL_Surface* s, int, int x) {
     boBox(s, x, 0, 322, 112, 14, {255, 200, 0}, {38, 0, 53, 225});
     boBox(s, x + 6, 6, 310, 100, 10, {120, 60, 150}, {38, 0, 53, 0});

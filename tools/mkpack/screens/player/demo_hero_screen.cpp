@@ -93,15 +93,7 @@ void heroDialogArt(SheetArt& a) {
   a.button("V/RPGMyInfo/RPG_MP_BtAllSkill", "Tất cả", 72, 26, {44, 96, 170}, 11);
   a.button("V/Etc/BtItemBagLeft", "<", 26, 22, {44, 96, 170}, 13);
   a.button("V/Etc/BtItemBagRight", ">", 26, 22, {44, 96, 170}, 13);
-  const char* const icons[10] = {"SkillDirBomb",  "SkillCrossBomb",  "SkillNuclear", "SkillFallingNuclear",
-                                 "SkillChargeDash", "SkillBombMissile", "SkillDodge", "SkillDefenseUp",
-                                 "SkillPowerUp",  "SkillConfuse"};
-  for (int k = 0; k < 10; ++k)
-    a.sheet(std::string("V/Item/") + icons[k], 1, 40, 40, [&a, k](SDL_Surface* s, int, int) {
-      const Rgb c{static_cast<uint8_t>(60 + 18 * k), static_cast<uint8_t>(170 - 9 * k), 220};
-      framedBox(s, 0, 0, 40, 40, lighter(c, 50), c, 2);
-      a.text(s, std::to_string(k), 18, {0, 0, 40, 40}, {255, 255, 255});
-    });
+  // The skills' icons are the boss stage overlay's art.
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ void shopPanel(SheetArt& a, const std::string& name, int w, int h, const std::st
 }
 
 void shopDialogArt(SheetArt& a) {
-  shopPanel(a, "V/Etc/Dlg_Notice_Ret", 300, 245, "Chọn số lượng");
+  // The count dialog's panel is the dialogs' art.
   shopPanel(a, "V/Shop/S_DlgBuy", 396, 341, "Mua vật phẩm");
   shopPanel(a, "V/Shop/S_DlgSendGift", 396, 400, "Tặng quà");
   shopPanel(a, "V/Shop/S_DlgConfirmItems", 396, 318, "Xác nhận tặng quà");
@@ -295,7 +295,8 @@ void addShopDemo(std::vector<Entry>& out, json& manifest) {
         out.push_back({"avatar/icon_" + std::string(ch) + "_" + layers[l] + shopTwo(n + 1) + ".png",
                        shopIcon(kShopTones[(n + l) % 14], l)});
   for (int n = 0; n < 14; ++n) shopPet(out, manifest, "Pet/P" + shopTwo(n + 1) + "_Blink", kShopTones[n]);
-  for (int n = 0; n < 14; ++n) shopEmote(out, manifest, "Emotion/icon_H0" + std::to_string(65 + n), kShopTones[n]);
+  // The emotes up to H074 are the waiting room's and the key actions' art.
+  for (int n = 10; n < 14; ++n) shopEmote(out, manifest, "Emotion/icon_H0" + std::to_string(65 + n), kShopTones[n]);
   SheetArt a{out, manifest, {}};
   shopDialogArt(a);
   shopCounterArt(a);

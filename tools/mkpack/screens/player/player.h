@@ -1,6 +1,6 @@
 // The demo art of the player's own screens: the shop, the water-bomb list,
 // the bag, the pets, the personal info pages and titles, the adventure hero
-// and its pack, fishing.
+// and its pack.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,7 +29,5 @@ void addBagDemo(std::vector<Entry>& out, json& manifest);
 void addBombListDemo(std::vector<Entry>& out, json& manifest);
 // The adventure hero screen's tabs, panels and buttons (demo_hero_screen.cpp).
 void addHeroScreenDemo(std::vector<Entry>& out, json& manifest);
-// The fishing dialogs, fish icons and fishing gear (demo_fishing.cpp).
-void addFishingDemo(std::vector<Entry>& out, json& manifest);
 
 }  // namespace mkpack

@@ -1,7 +1,8 @@
 // The demo pack's waiting-room art: the stage, the slot frames (open,
 // closed, AI battle), the start and ready buttons, the room information
-// button, the check boxes, the name-line marks and default flag, the AI
-// level flag and arrows, level icons and the default emote icon. Labels
+// button, the room's check box, the AI level flag and arrows, level icons
+// and the default emote icon (the status marks and the dialogs' check box
+// are the room panels' art). Labels
 // are written with a system font when the machine has one.
 #include <SDL2/SDL_ttf.h>
 
@@ -91,42 +92,12 @@ void roomSlots(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   });
 }
 
-// Frames 0-3: the marks under a name (waiting, ready, host, in the shop);
-// 4 and 7: team-selection marks; 10: the default slot flag, its pivot at
-// the foot of the pole.
-void nameMarks(LabelFont& font, std::vector<Entry>& out, json& manifest) {
-  const int markW = 92, markH = 14, n = 11;
-  SDL_Surface* s = newSurface(n * markW, 32);
-  json frames = json::array();
-  const char* const texts[4] = {"Đang chờ", "Sẵn sàng", "Chủ phòng", "Cửa hàng"};
-  const Rgb colours[4] = {{90, 100, 120}, {30, 150, 70}, {200, 120, 20}, {140, 70, 170}};
-  for (int i = 0; i < n; ++i) {
-    const int x = i * markW;
-    if (i < 4) {
-      framedBox(s, x, 0, markW, markH, {255, 255, 255}, colours[i], 1);
-      font.write(s, texts[i], 9, {x, 0, markW, markH}, {255, 255, 255});
-      frames.push_back(frameCell(x, 0, markW, markH));
-    } else if (i == 10) {
-      paint(s, x + 1, 0, 2, 30, {230, 230, 230});
-      paint(s, x + 3, 1, 16, 11, {255, 90, 90});
-      frames.push_back(frameCell(x, 0, 20, 32, 2, 30));
-    } else {
-      framedBox(s, x, 0, 20, 20, {255, 240, 150}, {255, 200, 40}, 2);
-      frames.push_back(frameCell(x, 0, 20, 20, 10, 10));
-    }
-  }
-  out.push_back({"sprites/V/Prepare/PRE_Img.png", png(s)});
-  SDL_FreeSurface(s);
-  manifest["V/Prepare/PRE_Img"] = {{"frames", frames}};
-}
-
-// Five frames: empty, pressed, disabled, ticked, hovered.
+// The room's check box, five frames: empty, pressed, disabled, ticked, hovered.
 void checkBoxes(std::vector<Entry>& out, json& manifest) {
-  for (const char* name : {"V/Prepare/PRE_Bt_CheckBox", "V/Etc/BtCheckBox"})
-    roomSheet(out, manifest, name, 5, 14, 14, [](SDL_Surface* s, int i, int x) {
-      framedBox(s, x, 0, 14, 14, {255, 214, 107}, i == 4 ? Rgb{60, 120, 200} : Rgb{12, 30, 66}, 2);
-      if (i == 3) paint(s, x + 4, 4, 6, 6, {140, 255, 160});
-    });
+  roomSheet(out, manifest, "V/Prepare/PRE_Bt_CheckBox", 5, 14, 14, [](SDL_Surface* s, int i, int x) {
+    framedBox(s, x, 0, 14, 14, {255, 214, 107}, i == 4 ? Rgb{60, 120, 200} : Rgb{12, 30, 66}, 2);
+    if (i == 3) paint(s, x + 4, 4, 6, 6, {140, 255, 160});
+  });
 }
 
 // The AI battle's level flag and its arrows.
@@ -180,7 +151,6 @@ void addRoomDemo(std::vector<Entry>& out, json& manifest) {
   roomButton(font, out, manifest, "V/Prepare/PRE_Bt_Start", "BẮT ĐẦU", 196, 52, {200, 70, 30}, 20);
   roomButton(font, out, manifest, "V/Prepare/PRE_Bt_Ready", "SẴN SÀNG", 196, 52, {30, 140, 70}, 20);
   roomButton(font, out, manifest, "V/Prepare/PRE_Bt_Roominfo", "Thông tin", 96, 22, {40, 100, 190}, 11);
-  nameMarks(font, out, manifest);
   checkBoxes(out, manifest);
   aiBattle(out, manifest);
   levelIcons(out, manifest);

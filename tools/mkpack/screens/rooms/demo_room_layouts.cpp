@@ -1,7 +1,9 @@
 // The demo pack's art of the ranked room, the adventure room and the
 // extended room-create dialog: their stage pictures, slots, status marks,
-// buttons, tabs and the opponent-search panel. Sheets the normal waiting
-// room's art already brings are left as they are.
+// buttons, tabs and the opponent-search panel. What they share with the
+// normal waiting room and the lobby (status marks, check boxes, the start,
+// ready, map and information buttons, the slots, the random map and the
+// game-type icons) is those screens' art, drawn there once.
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -28,32 +30,8 @@ void stage(SDL_Surface* s, Rgb top, Rgb bottom) {
   }
 }
 
-// The pieces both waiting rooms draw: status marks, check boxes, start and ready.
-void sharedRoomArt(Art& a) {
-  a.sheet("V/Prepare/PRE_Img", 26, 52, 16, [&](SDL_Surface* s, int i, int x) {
-    const char* marks[4] = {"", "Sẵn sàng", "Chủ", "Cửa hàng"};
-    const Rgb bodies[4] = {{0, 0, 0, 0}, {40, 160, 80}, {210, 150, 20}, {140, 70, 190}};
-    if (i >= 1 && i <= 3) {
-      framedBox(s, x, 0, 52, 16, {255, 255, 255}, bodies[i], 1);
-      a.text(s, marks[i], 9, {x, 0, 52, 16}, {255, 255, 255});
-    } else if (i >= 10) {
-      framedBox(s, x, 0, 16, 16, {255, 255, 255}, {Uint8(40 + 7 * i), 120, Uint8(230 - 5 * i)}, 2);
-    }
-  });
-  a.sheet("V/Etc/BtCheckBox", 5, 16, 16, [](SDL_Surface* s, int i, int x) {
-    framedBox(s, x, 0, 16, 16, {20, 50, 100}, i == 4 ? Rgb{210, 235, 255} : Rgb{255, 255, 255});
-    if (i == 3) paint(s, x + 4, 4, 8, 8, {30, 150, 60});
-  });
-  a.sheet("V/Prepare/PRE_Bt_CheckBox", 5, 18, 18, [](SDL_Surface* s, int i, int x) {
-    framedBox(s, x, 0, 18, 18, {255, 214, 107}, i == 4 ? Rgb{90, 150, 230} : Rgb{20, 60, 120});
-    if (i == 3) paint(s, x + 4, 4, 10, 10, {120, 240, 140});
-  });
-  a.button("V/Prepare/PRE_Bt_Start", "BẮT ĐẦU", 196, 50, {220, 110, 20}, 18);
-  a.button("V/Prepare/PRE_Bt_Ready", "SẴN SÀNG", 196, 50, {30, 140, 70}, 18);
-  a.button("V/Prepare/PRE_Bt_Selectmap", "Chọn bản đồ", 120, 34, {40, 100, 190}, 12);
-  a.button("V/Prepare/PRE_Bt_Roominfo", "Thông tin", 96, 24, {40, 100, 190}, 11);
-  a.button("V/Etc/BtCancel", "Huỷ", 100, 34, {170, 50, 50}, 14);
-}
+// The cancel button of the room's dialogs.
+void sharedRoomArt(Art& a) { a.button("V/Etc/BtCancel", "Huỷ", 100, 34, {170, 50, 50}, 14); }
 
 void ladderArt(Art& a) {
   a.image("sprites/V/Prepare/XKStageLadder.jpg", 800, 600, [](SDL_Surface* s) {
@@ -62,17 +40,6 @@ void ladderArt(Art& a) {
     framedBox(s, 40, 100, 410, 160, {255, 214, 107}, {40, 40, 90});    // slots
     framedBox(s, 20, 276, 440, 280, {255, 214, 107}, {16, 34, 74});    // chat
     framedBox(s, 480, 270, 310, 300, {255, 214, 107}, {30, 44, 96});   // sizes, grade, map
-  });
-  a.sheet("V/Prepare/PRE_Bt_Slot-Open", 1, 110, 130, [&](SDL_Surface* s, int, int x) {
-    framedBox(s, x, 0, 110, 130, {90, 90, 110}, {34, 34, 50});
-    a.text(s, "Đóng", 12, {x, 0, 110, 130}, {150, 150, 170});
-  });
-  a.sheet("V/Prepare/PRE_Bt_Slot-Close", 4, 110, 130, [](SDL_Surface* s, int i, int x) {
-    framedBox(s, x, 0, 110, 130, {255, 214, 107}, i == 2 ? Rgb{60, 90, 160} : Rgb{40, 60, 110});
-  });
-  a.sheet("V/Theme/Random", 1, 110, 96, [&](SDL_Surface* s, int, int x) {
-    framedBox(s, x, 0, 110, 96, {255, 214, 107}, {60, 40, 120});
-    a.text(s, "?", 48, {x, 0, 110, 96}, {255, 225, 138});
   });
   a.sheet("V/Ladder/Ladder_loadingStage", 1, 374, 183, [&](SDL_Surface* s, int, int x) {
     framedBox(s, x, 0, 374, 183, {255, 214, 107}, {14, 32, 72}, 3);
@@ -130,12 +97,6 @@ void createDialogArt(Art& a) {
   a.button("V/Lobby/Battle_bt01", "Đấu máy", 110, 44, {120, 60, 170}, 13, 8);
   a.button("V/Lobby/Gametype_bt01", "Đặc biệt", 150, 44, {200, 110, 20}, 13, 5);
   a.button("V/Lobby/Gametype_bt02", "", 122, 30, {30, 70, 140}, 11, 5);
-  const char* icons[4] = {"Survival", "Hedgehog", "Captain", "TimeBomb"};
-  for (int k = 0; k < 4; ++k)
-    a.sheet(std::string("V/Lobby/Gametype_bt_") + icons[k], 4, 26, 30, [&](SDL_Surface* s, int i, int x) {
-      framedBox(s, x + 2, 4, 22, 22, {255, 255, 255},
-             i == 2 ? Rgb{110, 110, 120} : Rgb{Uint8(80 + 40 * k), 160, Uint8(220 - 40 * k)});
-    });
   auto big = [&](const std::string& name, Rgb c) {
     a.sheet(name, 2, 52, 51, [&](SDL_Surface* s, int i, int x) {
       framedBox(s, x, 0, 52, 51, {255, 225, 138}, i ? lighter(c, 40) : c);

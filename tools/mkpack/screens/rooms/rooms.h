@@ -1,5 +1,5 @@
 // The lobby's, the waiting rooms' and the map dialogs' demo art, with the
-// seasonal decoration and the touch controls.
+// seasonal decoration (the touch controls draw themselves and have none).
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,7 +22,7 @@ void addMapDialogsDemo(std::vector<Entry>& out, json& manifest);
 void addRoomPanelsDemo(std::vector<Entry>& out, json& manifest);
 // The ranked and adventure rooms and the extended create dialog (demo_room_layouts.cpp).
 void addRoomLayoutsDemo(std::vector<Entry>& out, json& manifest);
-// The seasonal particles and the touch controls (demo_season.cpp).
+// The seasonal particles and the waiting room's greeting bubble (demo_season.cpp).
 void addSeasonDemo(std::vector<Entry>& out, json& manifest);
 // The lobby's create-room dialogs and the practice question (demo_room_create.cpp).
 void addRoomCreateDemo(std::vector<Entry>& out, json& manifest);

@@ -5,7 +5,7 @@
 
 #include "json.h"
 #include "mkpack/art/art.h"
-#include "mkpack/screens/player/player.h"
+#include "mkpack/screens/plaza/plaza.h"
 
 namespace mkpack {
 

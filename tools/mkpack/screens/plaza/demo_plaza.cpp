@@ -9,7 +9,7 @@
 
 #include "json.h"
 #include "mkpack/art/art.h"
-#include "mkpack/screens/community/community.h"
+#include "mkpack/screens/plaza/plaza.h"
 
 namespace mkpack {
 
