@@ -44,7 +44,7 @@ void goScene(Scene s) {
   // Text input itself keeps running; the next field that takes focus
   // uses it.
   scene = s;
-  focusField = nullptr;
+  setFocus(nullptr);
   // Each scene asks the server for what it shows and starts its music.
   switch (s) {
     case Scene::Channel:

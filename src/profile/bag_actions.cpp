@@ -62,9 +62,8 @@ void useSign(const json& item) {
 
 void useMegaphone() {
   closePanel();
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text = "/loa ";
-  SDL_StartTextInput();
   showNotice("Gõ nội dung loa rồi Enter — cả máy chủ sẽ thấy!");
 }
 

@@ -63,8 +63,7 @@ void bioSaved(const json& result) {
 void bioEditor() {
   if (focusField == &bioField) {
     if (textInputBox(bioField, {522, 197, 213, 24}, "", true, kWhite, kInk)) {
-      focusField = nullptr;
-      SDL_StopTextInput();
+      setFocus(nullptr);
       apiRequest("POST", "/api/profile/bio", json{{"bio", bioField.text}}, bioSaved);
       if (PROF.is_object()) PROF["bio"] = bioField.text;
     }
@@ -79,8 +78,7 @@ void bioEditor() {
   if (mouseIn(area)) gfx.rect(area, {255, 180, 40, 255});
   if (clickArea(area, true)) {
     bioField.text = bio;
-    focusField = &bioField;
-    SDL_StartTextInput();
+    setFocus(&bioField);
   }
 }
 

@@ -21,7 +21,7 @@ void openMyInfo(int tab) {
   apiRequest("GET", "/api/profile", nullptr, {});
   // The bio field's limit; it is not focused on opening.
   bioField.maxLen = 80;
-  if (focusField == &bioField) focusField = nullptr;
+  if (focusField == &bioField) setFocus(nullptr);
   // A failed page leaves the user record as it was.
   apiRequest("GET", "/api/user?name=" + urlEscape(myName), nullptr, [](const json& reply) {
     const json& ok = jsonnum::at(reply, "ok");

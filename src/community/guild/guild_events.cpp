@@ -92,7 +92,7 @@ void onGuildOk(const json& ev) {
   // A guild made or joined closes the dialog and opens the guild.
   if (op == "create" || op == "join") {
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     guildNameField.text.clear();
     guildOpen();
   }
@@ -103,7 +103,7 @@ void onGuildOk(const json& ev) {
   // A rename closes its dialog and reloads the guild.
   if (op == "rename") {
     if (modal == Dialog::GuildRename) closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     guildRenameField.text.clear();
     guildInfoRequest();
   }

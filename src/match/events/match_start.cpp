@@ -186,7 +186,7 @@ void matchStartApply(const json& ev) {
   // Enter the match scene with no movement held and no text field focused.
   inDx = inDy = 0;
   scene = Scene::Match;
-  focusField = nullptr;
+  setFocus(nullptr);
   // Start prediction from nothing.
   pred = Prediction{};
   predBuffersReset();
