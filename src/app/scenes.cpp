@@ -41,8 +41,7 @@ void goScene(Scene s) {
     closeDialog();
   else if (s != Scene::Room && s != Scene::Match && modal == Dialog::MatchResult)
     closeDialog();
-  // Text input itself keeps running; the next field that takes focus
-  // uses it.
+  // No field of the old scene keeps the keyboard into the new one.
   scene = s;
   setFocus(nullptr);
   // Each scene asks the server for what it shows and starts its music.
