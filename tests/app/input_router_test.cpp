@@ -1120,6 +1120,7 @@ TEST_F(InputRouter, ACompositionLeftWhenARoundStartsIsNotInTheNextRoundsChat) {
   ASSERT_EQ(imeText, "chà");
   handle(matchStart());
   EXPECT_EQ(focusField, nullptr);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "text input runs with no field to type into";
   pass();
   key(SDLK_RETURN);
   ASSERT_EQ(focusField, &chatField);
