@@ -4,6 +4,7 @@
 #include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"

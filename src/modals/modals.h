@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/ui.h"
+#include "input/input.h"
 #include "modals/settings_dialogs.h"  // the settings dialogs: options, chat macros, controller
 
 

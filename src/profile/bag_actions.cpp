@@ -3,6 +3,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"

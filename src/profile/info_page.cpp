@@ -9,6 +9,7 @@
 
 #include "community/community.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "net/net.h"
 #include "json_num.h"
 #include "records/records.h"

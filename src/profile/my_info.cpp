@@ -1,6 +1,7 @@
 // The opener of the personal-info screen, shared by the lobby's player card,
 // the global bar, the game menu, the shop and the player popups.
 #include "net/net.h"
+#include "input/input.h"
 #include "profile/profile.h"
 #include "common/common.h"
 #include "records/records.h"

@@ -7,6 +7,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "input/input.h"
 #include "common/common.h"
 #include "ui/ui.h"
 

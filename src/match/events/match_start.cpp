@@ -11,6 +11,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "match/events/events.h"
 #include "match/modes/modes.h"
 #include "match/scene/scene.h"

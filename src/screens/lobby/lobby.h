@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "json.h"
+#include "input/input.h"
 #include "common/common.h"
 #include "ui/ui.h"
 
