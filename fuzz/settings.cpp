@@ -59,7 +59,7 @@ void useMacros() {
   scene = Scene::Lobby;
   for (int32_t k = '0'; k <= '9'; ++k) (void)runMacroKey(k, KMOD_LALT);
   chatField.text.clear();
-  focusField = nullptr;
+  setFocus(nullptr);
   scene = oldScene;
 }
 

@@ -22,8 +22,7 @@ namespace {
 void delQuestionClose() {
   rqState.delOpen = false;
   if (focusField == &rqDelAsk) {
-    focusField = nullptr;
-    SDL_StopTextInput();
+    setFocus(nullptr);
   }
 }
 

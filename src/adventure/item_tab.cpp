@@ -114,6 +114,7 @@ void bagCell(const BagCell& c, const SDL_Rect& box, std::vector<std::string>& ti
       rqHero.dragKind = 1;
       rqHero.dragSn = static_cast<int32_t>(c.sn);
       rqHero.dragSid = -1;
+      dragHold(&rqHero.dragKind, [] { rqHero.dragKind = -1; });
     }
     if (in.doubleClick && inside) {
       in.doubleClick = false;

@@ -114,6 +114,7 @@ void skGrid(const json& skills, std::vector<std::string>& tip) {
         rqHero.dragKind = 0;
         rqHero.dragSn = jsonnum::atI(s, "sn", 0);
         rqHero.dragSid = sid;
+        dragHold(&rqHero.dragKind, [] { rqHero.dragKind = -1; });
       }
       if (in.doubleClick && inside(in.x, in.y)) {
         in.doubleClick = false;

@@ -186,7 +186,7 @@ class LayerTurn {
   InputSnapshot saved_;
   bool overlay_;
   int32_t layer_;
-  TextField* focus_;
+  bool focusFrozen_ = false;  // whether the focus was frozen before this turn
   bool buttons_ = false, wheel_ = false, keys_ = false, text_ = false, escape_ = false, liveEnter_ = false;
 };
 // The hero screen with its dialogs and the dragged icon, each in its turn.

@@ -59,8 +59,7 @@ void functionKeys() {
   }
   if (scene == Scene::Room && free && in.enter) {
     in.enter = false;
-    focusField = &chatField;
-    SDL_StartTextInput();
+    setFocus(&chatField);
   }
   // Focus and dialog are read again: the steps above may have opened
   // one this frame.

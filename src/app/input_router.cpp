@@ -348,9 +348,12 @@ void routeInput() {
 }
 
 LayerTurn::LayerTurn(LayerId id)
-    : saved_(in), overlay_(overlayOpen), layer_(inputLayerNow), focus_(focusField) {
+    : saved_(in), overlay_(overlayOpen), layer_(inputLayerNow) {
   const std::vector<Layer> open = openLayers();
   const Grant g = grantFor(open, id);
+  // A layer without the keyboard can neither take the focus nor drop it.
+  focusFrozen_ = freezeFocus(true);
+  if (!focusFrozen_ && g.keys) freezeFocus(false);
   buttons_ = g.buttons;
   wheel_ = g.wheel;
   keys_ = g.keys;
@@ -404,6 +407,5 @@ LayerTurn::~LayerTurn() {
   in = std::move(saved_);
   overlayOpen = overlay_;
   inputLayerNow = layer_;
-  // A layer without the keyboard cannot take the focus either.
-  if (!keys_) focusField = focus_;
+  freezeFocus(focusFrozen_);
 }

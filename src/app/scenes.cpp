@@ -4,6 +4,7 @@
 #include "community/community.h"
 #include "events/events.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "match/match.h"
 #include "net/net.h"
 #include "plaza/plaza.h"
@@ -41,10 +42,9 @@ void goScene(Scene s) {
     closeDialog();
   else if (s != Scene::Room && s != Scene::Match && modal == Dialog::MatchResult)
     closeDialog();
-  // Text input itself keeps running; the next field that takes focus
-  // uses it.
+  // No field of the old scene keeps the keyboard into the new one.
   scene = s;
-  focusField = nullptr;
+  setFocus(nullptr);
   // Each scene asks the server for what it shows and starts its music.
   switch (s) {
     case Scene::Channel:

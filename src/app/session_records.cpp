@@ -2,6 +2,7 @@
 // that the next account sees nothing of the last one and the same account,
 // logging in again, asks the server afresh.
 #include "app/app.h"
+#include "input/input.h"
 #include "adventure/adventure.h"
 #include "community/community.h"
 #include "records/records.h"
@@ -63,9 +64,8 @@ void forgetAccountRecords() {
   // The bag's shown list, its selection and marks: the next account's
   // inventory starts again at version 0 and must not match the old key.
   forgetBagView();
-  // What was typed for the account's guild, whispers and reports; the
-  // fields keep their limits.
-  for (TextField* f : {&guildNameField, &guildIntroField, &guildSearchField, &guildRenameField, &guildChatField,
-                       &guildMemberSearchField, &guildNoticeField, &pmField, &blockAddField, &reportNoteField})
-    f->text.clear();
+  // Whatever the account typed, in every edit box there is (the chat line,
+  // drafts of letters, whispers, reports, guild texts ...); the boxes keep
+  // their limits.
+  forgetTypedText();
 }

@@ -226,6 +226,9 @@ void openPanel(Panel p);
 void closePanel();
 // Opens p, or closes the open panel when p is None.
 void switchPanel(Panel p);
+// A number that changes whenever the open dialog does, and never comes
+// back: it tells one opening of a dialog from the next.
+uint64_t dialogOpening();
 extern bool overlayOpen;   // a dialog or panel lies over the scene
 extern SDL_Rect hoverRect, hoverRectPrev;
 extern Dialog lastModal;  // the dialog of the last frame

@@ -9,14 +9,23 @@ namespace {
 // and `panel`, which are read-only.
 Dialog openModal = Dialog::None;
 Panel openPanelId = Panel::None;
+uint64_t dialogOpenings = 1;
+
+void setModal(Dialog d) {
+  if (d == openModal) return;
+  openModal = d;
+  ++dialogOpenings;
+}
 }  // namespace
 
 const Dialog& modal = openModal;
 const Panel& panel = openPanelId;
 
-void openDialog(Dialog d) { openModal = d; }
+void openDialog(Dialog d) { setModal(d); }
 
-void closeDialog() { openModal = Dialog::None; }
+void closeDialog() { setModal(Dialog::None); }
+
+uint64_t dialogOpening() { return dialogOpenings; }
 
 void switchDialog(Dialog d) {
   if (d == Dialog::None)

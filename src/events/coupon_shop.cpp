@@ -158,7 +158,7 @@ void couponShopDraw() {
   // The shop does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     return;
   }
   // Dim the screen behind the dialog and say what the coupons are for.

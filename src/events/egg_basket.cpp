@@ -269,7 +269,7 @@ void basketDraw() {
   // The basket does not stay open over a room or a match.
   if (scene == Scene::Room || scene == Scene::Match) {
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     return;
   }
   const uint32_t now = nowTicks();

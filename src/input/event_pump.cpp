@@ -88,6 +88,7 @@ void onButtonUp(const SDL_MouseButtonEvent& b) {
     } else {
       in.click = true;
       in.leftHeld = false;
+      dragLetGo();
     }
     mapMouse(b.x, b.y);
   } else if (b.button == SDL_BUTTON_RIGHT) {
@@ -107,11 +108,16 @@ void onKeyDown(const SDL_KeyboardEvent& k) {
   keyPresses.push_back(KeyPress{sc, k.keysym.sym, mod, repeat, in.text.size(), !imeText.empty()});
 }
 
+// Everything the player held ends here, as a cancel: keys and buttons
+// released while another window had the focus never send their release.
 void onFocusLost() {
   ctrlArrowFocusLost();
-  // Keys and buttons released while another window had the focus never
-  // send their release here.
   in.leftHeld = false;
+  // A Control-click waiting for its release would make the next plain
+  // click a right click.
+  ctrlClickPending = false;
+  // A drag whose release is lost undoes itself instead of dropping.
+  dragCut();
   itemPanelOpen = false;
   padReleaseAll();
   // A finger on the touch controls lifted meanwhile is not reported either:

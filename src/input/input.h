@@ -18,7 +18,9 @@
 #include "gfx/gfx.h"
 #include "json.h"
 
-// The state of one edit box.
+// The state of one edit box. Every box the program makes is on one list
+// from its making to its end, so that a log-out can empty what each holds
+// without a list of names that a new box could be missing from.
 struct TextField {
   std::string text;
   bool password = false;
@@ -26,12 +28,72 @@ struct TextField {
   uint64_t maxLen = 30;  // code points typing may produce
   bool alnumOnly = false;
   bool userName = false;
+  // What the box holds is no account's: a log-out leaves it.
+  bool keptAtLogOut = false;
   std::string composed;
   std::string composedBase;
+
+  TextField();
+  TextField(const TextField& o);
+  TextField& operator=(const TextField& o);
+  ~TextField();
+
+ private:
+  friend void forgetTypedText();
+  void join();
+  TextField* prevField_ = nullptr;
+  TextField* nextField_ = nullptr;
 };
 
-// The field with keyboard focus, or null.
-extern TextField* focusField;
+// The field with keyboard focus, or null. Read-only: setFocus changes it.
+extern TextField* const& focusField;
+
+// What becomes of the input method's unfinished composition when the focus
+// moves: the player's own moves between boxes (a click, Tab) hand it to the
+// box it was typed into; a change from outside (a dialog closing or
+// opening, a scene or a round starting) drops it.
+enum class Composing { Drop, Commit };
+// The one place the keyboard focus changes. The composition is committed to
+// the box that had the keyboard or dropped, SDL text input runs exactly
+// while a box has the focus, and the next focused box hands its input-method
+// rectangle again. While a layer without the keyboard is drawn nothing
+// changes.
+void setFocus(TextField* f, Composing c = Composing::Drop);
+// Freezes the focus (a layer without the keyboard is being drawn) or thaws
+// it; returns whether it was frozen, for the caller to put back.
+bool freezeFocus(bool frozen);
+
+// A dialog's field takes the keyboard once per opening of the dialog: the
+// mark holds the opening it took it in, so a close from anywhere (a match
+// start, the session's end) lets the next opening take it again.
+struct FocusOnce {
+  uint64_t opening = 0;  // the opening the field took the keyboard in; 0 = none
+  // The field took the keyboard in the dialog's present opening.
+  bool taken() const;
+  void clear() { opening = 0; }
+};
+// The field takes the keyboard unless it did already in this opening.
+void takeFocusOnce(TextField& f, FocusOnce& once);
+
+// Empties every edit box but those kept at a log-out, and takes the focus
+// away: what one account typed is not there for the next.
+void forgetTypedText();
+
+// ---- the pointer's drag -------------------------------------------------
+
+// A press-and-hold drag has one owner. The widget whose press starts it
+// names itself and says how a cut ends it: a focus loss cuts the drag, its
+// release never arrives, and the cut undoes what the drag would have done
+// instead of dropping it. The release of the left button ends the drag
+// without the cut: the widget handles its own drop. A drag that is a pick
+// and a place (two clicks) has no owner here.
+void dragHold(const void* owner, void (*cut)());
+// The owner of the drag held now; null for none.
+const void* dragOwner();
+// The left button was released: the drag ends as its widget drops it.
+void dragLetGo();
+// The release will not come: the drag ends as a cancel.
+void dragCut();
 // The field whose input-method rectangle was last handed to SDL; null
 // makes the next focused widget hand it again.
 extern TextField* imeRectOwner;

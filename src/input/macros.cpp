@@ -39,8 +39,7 @@ bool runMacroKey(int32_t keyCode, uint16_t mod) {
   size_t room = chatField.maxLen > used ? static_cast<size_t>(chatField.maxLen - used) : 0;
   chatField.text += txt::fitBytes(macro, room);
   if (focusField != &chatField) {
-    focusField = &chatField;
-    SDL_StartTextInput();
+    setFocus(&chatField);
     if (scene == Scene::Match) {
       // Typing must not leave the player walking.
       if (inDx != 0 || inDy != 0) {
@@ -58,6 +57,5 @@ void macroEditOpen() {
     macroFields[i].text = macros[i];
     macroFields[i].maxLen = 60;
   }
-  focusField = &macroFields[0];
-  SDL_StartTextInput();
+  setFocus(&macroFields[0]);
 }

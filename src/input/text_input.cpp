@@ -27,7 +27,6 @@ std::string pumpFallbackText;
 int32_t pumpKeyCount = 0;
 bool pumpTextSeen = false;
 
-TextField* focusField = nullptr;
 TextField* imeRectOwner = nullptr;
 SDL_Rect imeRectPos{};
 
@@ -271,17 +270,10 @@ void textInputUpkeep() {
   }
 }
 
-void textPump() {
-  // A composition belongs to the box it was typed into.
-  if (focusField != lastFocus) {
-    clearComposition();
-    lastFocus = focusField;
-  }
-  // Only the focused box takes text.
-  TextField* f = focusField;
-  if (!f) return;
-  // Enter sends what was still being composed.
-  if (in.enter && !imeText.empty()) commitPendingText(f);
+namespace {
+
+// Puts this frame's text into one box.
+void pumpInto(TextField* f) {
   // The typed text, with the clipboard pasted on Ctrl+V.
   std::string input = in.text;
   for (int32_t k : in.keys) {
@@ -311,6 +303,22 @@ void textPump() {
   }
 }
 
+}  // namespace
+
+void textPump() {
+  // A composition belongs to the box it was typed into.
+  if (focusField != lastFocus) {
+    clearComposition();
+    lastFocus = focusField;
+  }
+  // Only the focused box takes text.
+  TextField* f = focusField;
+  if (!f) return;
+  // Enter sends what was still being composed.
+  if (in.enter && !imeText.empty()) commitPendingText(f);
+  pumpInto(f);
+}
+
 void dropComposition() {
   if (imeText.empty() && keyEcho.empty()) return;
   imeText.clear();
@@ -337,10 +345,7 @@ void commitPendingText(TextField* box) {
   std::vector<int32_t> savedKeys = std::move(in.keys);
   in.text = c;
   in.keys.clear();
-  TextField* savedFocus = focusField;
-  focusField = box;
-  textPump();
-  focusField = savedFocus;
+  pumpInto(box);
   in.text = std::move(savedText);
   in.keys = std::move(savedKeys);
   textSwaps = std::move(savedSwaps);

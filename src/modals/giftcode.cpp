@@ -31,8 +31,8 @@ std::string trimSpaces(const std::string& s) {
 void closePrompt() {
   closeDialog();
   giftcodeField.text.clear();
-  focusField = nullptr;
-  giftcodeFocused = false;
+  setFocus(nullptr);
+  giftcodeFocused.clear();
 }
 
 void submit() {
@@ -48,7 +48,7 @@ void submit() {
 }  // namespace
 
 TextField giftcodeField = codeField();
-bool giftcodeFocused = false;
+FocusOnce giftcodeFocused;
 
 void giftcodeDraw() {
   gfx.fill({0, 0, 800, 600}, Color{0, 0, 0, 110});
@@ -58,11 +58,7 @@ void giftcodeDraw() {
   if (giftcodeField.text.size() > kCodeBytes) giftcodeField.text = txt::fitBytes(giftcodeField.text, kCodeBytes);
   const bool enterInField =
       textInputBox(giftcodeField, {405, 268, 105, 18}, "Nhập mã", true, kWhite, Color{10, 45, 87, 255});
-  if (!giftcodeFocused) {
-    focusField = &giftcodeField;
-    SDL_StartTextInput();
-    giftcodeFocused = true;
-  }
+  takeFocusOnce(giftcodeField, giftcodeFocused);
   gfx.text("Kết quả hiện ở khung chat (HỆ THỐNG)", 400, 355, 11, Color{96, 48, 0, 255}, true, 1, 300, true);
   const bool ok = spriteButton("V/Etc/BtOk", 290, 308);
   const bool cancel = spriteButton("V/Etc/BtCancel", 406, 308);

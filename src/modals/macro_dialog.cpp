@@ -22,7 +22,7 @@ void focusNextField() {
   if (!tab) return;
   for (int i = 0; i < kMacroCount; ++i)
     if (focusField == &macroFields[i]) {
-      focusField = &macroFields[(i + 1) % kMacroCount];
+      setFocus(&macroFields[(i + 1) % kMacroCount], Composing::Commit);
       return;
     }
 }
@@ -34,7 +34,7 @@ void saveMacros() {
     file += macros[i] + "\n";
   }
   if (!macroPath.empty()) writeFile(macroPath, file);
-  focusField = nullptr;
+  setFocus(nullptr);
   closeDialog();
   showNotice("Đã lưu câu lệnh. Bấm Alt + số để điền vào ô chat, Enter để gửi.");
 }
@@ -59,7 +59,7 @@ void macroDraw() {
     saveMacros();
   } else if (in.escape) {
     in.escape = false;
-    focusField = nullptr;
+    setFocus(nullptr);
     closeDialog();
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/ui.h"
+#include "input/input.h"
 #include "modals/settings_dialogs.h"  // the settings dialogs: options, chat macros, controller
 
 
@@ -19,10 +20,10 @@ void quitAskDraw();
 // Dialog::Confirm: the yes/no question of askConfirm.
 void confirmDraw();
 // Dialog::GiftCode: the giftcode prompt, its field (emptied by the opener) and
-// whether it has taken the keyboard focus since it opened.
+// whether it has taken the keyboard focus in this opening.
 void giftcodeDraw();
 extern TextField giftcodeField;
-extern bool giftcodeFocused;
+extern FocusOnce giftcodeFocused;
 // The Control-key notice (Dialog::CtrlNotice) as the layer opens it: its "do not show
 // again" box ticked and its text at the first line.
 extern bool ctrlNoticeCheck;

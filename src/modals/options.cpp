@@ -91,7 +91,7 @@ void openBlockList() {
   brState.listSelected = -1;
   blockAddField.text.clear();
   blockAddField.maxLen = 32;
-  focusField = nullptr;
+  setFocus(nullptr);
   in.click = false;
   if (blockRepOn) brLoad();
 }
@@ -222,6 +222,15 @@ void cancel() {
   leaveOptions(Dialog::None);
 }
 
+// A slider drag cut short puts back the volume it had at the press.
+void cutVolumeDrag() {
+  if (optionsState.dragged == 0)
+    gfx.setMusicVol(optionsState.dragFrom);
+  else if (optionsState.dragged == 1)
+    gfx.setSfxVol(optionsState.dragFrom);
+  optionsState.dragged = -1;
+}
+
 }  // namespace
 
 int volumeAt(int mouseX, int ox) {
@@ -231,8 +240,11 @@ int volumeAt(int mouseX, int ox) {
 }
 
 void volumeSlider(int index, int row, int& value, int ox, int oy) {
-  if (in.leftPressed && in.x >= ox + 199 && in.x < ox + 368 && in.y >= oy + row - 3 && in.y < oy + row + 20)
+  if (in.leftPressed && in.x >= ox + 199 && in.x < ox + 368 && in.y >= oy + row - 3 && in.y < oy + row + 20) {
     optionsState.dragged = index;
+    optionsState.dragFrom = value;
+    dragHold(&optionsState.dragged, cutVolumeDrag);
+  }
   const bool mine = optionsState.dragged == index;
   if (mine && (in.leftHeld || in.leftPressed || in.click)) {
     value = volumeAt(in.x, ox);

@@ -17,6 +17,7 @@ struct OptionsState {
   int musicAtOpen = 100, sfxAtOpen = 100;
   int modeAtOpen = 0;
   int dragged = -1;  // slider being dragged: -1 none, 0 music, 1 effects
+  int dragFrom = 0;  // that slider's volume when the press took it
 };
 extern OptionsState optionsState;
 

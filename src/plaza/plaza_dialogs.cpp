@@ -124,14 +124,14 @@ void sqSignDialog() {
   if (ok || (entered && !signField.text.empty())) {
     net.send({{"t", "sq_elec"}, {"itemId", jsonnum::at(item, "id")}, {"text", signField.text}});
     SQS.signItem = nullptr;
-    focusField = nullptr;
+    setFocus(nullptr);
     in.click = false;
     sqRefreshProfile();
     return;
   }
   if (textButton({410, 379, 100, 30}, "HUỶ", 3, 13, true, true) || in.escape) {
     SQS.signItem = nullptr;
-    focusField = nullptr;
+    setFocus(nullptr);
     in.click = in.escape = false;
   }
 }
@@ -161,6 +161,5 @@ void openSignDialog(const json& item) {
   SQS.signItem = item;
   signField.text.clear();
   signField.maxLen = 44;
-  focusField = &signField;
-  SDL_StartTextInput();
+  setFocus(&signField);
 }

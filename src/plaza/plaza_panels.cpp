@@ -180,8 +180,8 @@ void sqChat() {
   const std::string text = plazaChatField.text;
   plazaChatField.text.clear();
   sqChatCommand(text);
-  if (entered) focusField = nullptr;
-  else if (hadKeyboard) focusField = &plazaChatField;
+  if (entered) setFocus(nullptr);
+  else if (hadKeyboard) setFocus(&plazaChatField);
 }
 
 void sqPlayerMenu() {

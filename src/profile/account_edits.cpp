@@ -20,14 +20,11 @@ TextField passwordField() {
   return f;
 }
 
-void focusOn(TextField* f) {
-  if (focusField) commitPendingText(focusField);
-  focusField = f;
-}
+void focusOn(TextField* f) { setFocus(f, Composing::Commit); }
 
 void closeWithoutFocus() {
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 std::string trimNick(const std::string& s) {
@@ -51,7 +48,7 @@ void submitNick() {
   if (name == myName) return showNotice(errText("NICK_SAME"));
   const bool free = jsonnum::at(PROF, "nickFree") == true;
   if (!free && nickCards() < 1) return showNotice(errText("NICK_NEED_CARD"));
-  focusField = nullptr;
+  setFocus(nullptr);
   askConfirm("ĐỔI TÊN NHÂN VẬT",
              "Đổi tên thành \"" + name + "\"?" + (free ? " (lần miễn phí duy nhất)" : " (tốn 1 Thẻ đổi tên)"), "ĐỔI",
              [name] { renameConfirmed(name); }, [] { renameCancelled(); });

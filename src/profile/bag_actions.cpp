@@ -3,6 +3,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "json_num.h"
 #include "net/net.h"
 #include "platform/platform.h"
@@ -62,9 +63,8 @@ void useSign(const json& item) {
 
 void useMegaphone() {
   closePanel();
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text = "/loa ";
-  SDL_StartTextInput();
   showNotice("Gõ nội dung loa rồi Enter — cả máy chủ sẽ thấy!");
 }
 

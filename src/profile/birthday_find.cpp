@@ -90,7 +90,7 @@ void findPlayerDraw() {
     in.enter = false;
     if (!findField.text.empty()) {
       closeDialog();
-      focusField = nullptr;
+      setFocus(nullptr);
       showPlayer(findField.text);
     }
     return;
@@ -99,7 +99,7 @@ void findPlayerDraw() {
   if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }
 

@@ -253,6 +253,8 @@ bool blSlotInput(BlFrame& f) {
       blDrag = f.hovered;
       blDragX = in.x;
       blDragY = in.y;
+      // Cut short, the drag neither swaps nor empties a slot.
+      dragHold(&blDrag, [] { blDrag = -1; });
     }
   }
   if (blDrag >= 0) {

@@ -94,7 +94,7 @@ void saveEmoSlot() {
   apiRequest("POST", "/api/emoslot", {{"st", slot}, {"code", emoWords.code}, {"words", words}},
              [slot](const json& result) { emoSlotReply(slot, result); });
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 }  // namespace
@@ -139,8 +139,7 @@ void emoSlotOpen(int32_t slot) {
   const std::vector<std::string> emotes = myEmotes();
   const auto it = std::find(emotes.begin(), emotes.end(), emoWords.code);
   if (!emoWords.code.empty() && it != emotes.end()) emoWords.page = static_cast<int32_t>((it - emotes.begin()) / kEmoPerPage);
-  focusField = &emoWordsField;
-  SDL_StartTextInput();
+  setFocus(&emoWordsField);
   openDialog(Dialog::EmotionSlot);
 }
 
@@ -182,6 +181,6 @@ void emoSlotDraw() {
   if (spriteButton("V/Etc/BtCancel", 406, 489) || in.escape) {
     in.escape = false;
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }

@@ -9,6 +9,7 @@
 
 #include "community/community.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "net/net.h"
 #include "json_num.h"
 #include "records/records.h"
@@ -63,8 +64,7 @@ void bioSaved(const json& result) {
 void bioEditor() {
   if (focusField == &bioField) {
     if (textInputBox(bioField, {522, 197, 213, 24}, "", true, kWhite, kInk)) {
-      focusField = nullptr;
-      SDL_StopTextInput();
+      setFocus(nullptr);
       apiRequest("POST", "/api/profile/bio", json{{"bio", bioField.text}}, bioSaved);
       if (PROF.is_object()) PROF["bio"] = bioField.text;
     }
@@ -79,8 +79,7 @@ void bioEditor() {
   if (mouseIn(area)) gfx.rect(area, {255, 180, 40, 255});
   if (clickArea(area, true)) {
     bioField.text = bio;
-    focusField = &bioField;
-    SDL_StartTextInput();
+    setFocus(&bioField);
   }
 }
 

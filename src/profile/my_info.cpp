@@ -1,6 +1,7 @@
 // The opener of the personal-info screen, shared by the lobby's player card,
 // the global bar, the game menu, the shop and the player popups.
 #include "net/net.h"
+#include "input/input.h"
 #include "profile/profile.h"
 #include "common/common.h"
 #include "records/records.h"
@@ -21,7 +22,7 @@ void openMyInfo(int tab) {
   apiRequest("GET", "/api/profile", nullptr, {});
   // The bio field's limit; it is not focused on opening.
   bioField.maxLen = 80;
-  if (focusField == &bioField) focusField = nullptr;
+  if (focusField == &bioField) setFocus(nullptr);
   // A failed page leaves the user record as it was.
   apiRequest("GET", "/api/user?name=" + urlEscape(myName), nullptr, [](const json& reply) {
     const json& ok = jsonnum::at(reply, "ok");

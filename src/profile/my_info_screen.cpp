@@ -67,8 +67,7 @@ void searchButton() {
   openDialog(Dialog::FindPlayer);
   findField.text.clear();
   findField.maxLen = 16;
-  focusField = &findField;
-  SDL_StartTextInput();
+  setFocus(&findField);
   in.click = false;
 }
 

@@ -17,8 +17,7 @@ constexpr uint32_t kRepeatDelayMs = 400, kRepeatEveryMs = 70;
 
 void focusNickField() {
   openDialog(Dialog::RenameCharacter);
-  focusField = &nickField;
-  SDL_StartTextInput();
+  setFocus(&nickField);
 }
 
 
@@ -70,7 +69,7 @@ void passwordChange(const std::string& oldPassword, const std::string& newPasswo
     // The passwords do not stay in memory once they have served.
     for (TextField* f : {&pwOldField, &pwNewField, &pwNew2Field}) f->text.clear();
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
   });
 }
 

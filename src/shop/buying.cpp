@@ -74,8 +74,7 @@ void refreshProfile() { apiRequest("GET", "/api/profile", nullptr, {}); }
 
 void dropQtyFocus() {
   if (focusField != &qtyField) return;
-  focusField = nullptr;
-  SDL_StopTextInput();
+  setFocus(nullptr);
 }
 
 }  // namespace

@@ -29,13 +29,12 @@ void dim() { gfx.fill({0, 0, 800, 600}, {0, 0, 0, 90}); }
 bool closedByScene() {
   if (scene != Scene::Room && scene != Scene::Match) return false;
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
   return true;
 }
 
 void focusOn(TextField& f) {
-  focusField = &f;
-  SDL_StartTextInput();
+  setFocus(&f);
 }
 
 void label(const std::string& text, int x, int y, bool centred) {
@@ -152,7 +151,7 @@ void sendGiftDraw() {
     } else if (txt::lowerAscii(to) == txt::lowerAscii(myName)) {
       showNotice("Không thể tự tặng quà cho mình.");
     } else {
-      focusField = nullptr;
+      setFocus(nullptr);
       openDialog(Dialog::GiftConfirm);
     }
     return;
@@ -160,7 +159,7 @@ void sendGiftDraw() {
   // Cancel or Esc goes back to the dialog it came from.
   if (spriteButton("V/Etc/BtCancel", 406, 456) || in.escape) {
     in.escape = false;
-    focusField = nullptr;
+    setFocus(nullptr);
     switchDialog(itemPopup.backModal);
   }
 }

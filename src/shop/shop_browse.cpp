@@ -170,8 +170,7 @@ void shopSearchBox(int chipsEnd) {
   bool go = entered;
   if (sceneButton("V/Shop/S_BtSearch", 470, 46)) {
     if (f.text.empty()) {
-      focusField = &f;
-      SDL_StartTextInput();
+      setFocus(&f);
     } else {
       go = true;
     }

@@ -149,8 +149,7 @@ void shopEscape() {
     return;
   in.escape = false;
   if (focusField) {
-    focusField = nullptr;
-    SDL_StopTextInput();
+    setFocus(nullptr);
     return;
   }
   // Only the global bar's Back tells the room that the player left the shop.
@@ -210,7 +209,7 @@ void openShop() {
   // The plaza is left as any scene change leaves it: "sq_leave" and its reset.
   if (scene != Scene::Shop) up.leaveServerScene(scene);
   scene = Scene::Shop;
-  focusField = nullptr;
+  setFocus(nullptr);
   SHOPS.sel = nullptr;
   SHOPS.preview = nullptr;
   SHOPS.tried = json::array();

@@ -29,28 +29,16 @@ size_t dropFirstCodePoint(std::string& s) {
   return n;
 }
 
-// Takes the keyboard away from the focused field, handing it its pending
-// composition first so nothing typed is lost.
-void releaseFocus(TextField* from) {
-  commitPendingText(from);
-  if (SDL_IsTextInputActive()) SDL_StopTextInput();
-  imeRectOwner = nullptr;
-  keySinceText = false;
-}
-
 void focusByClick(TextField& f, const SDL_Rect& area, bool force) {
   // The field belongs to the layer that draws it: only that layer's keys
   // may type into it.
   noteFieldDrawn(&f);
   if (!in.click || (!force && overlayOpen)) return;
-  if (mouseIn(area)) {
-    if (focusField && focusField != &f) releaseFocus(focusField);
-    focusField = &f;
-    SDL_StartTextInput();
-  } else if (focusField == &f) {
-    releaseFocus(&f);
-    focusField = nullptr;
-  }
+  // What was being composed stays in the field it was typed into.
+  if (mouseIn(area))
+    setFocus(&f, Composing::Commit);
+  else if (focusField == &f)
+    setFocus(nullptr, Composing::Commit);
 }
 
 // Keeps the input-method window beside the field; a resize alone does not

@@ -32,6 +32,7 @@ void drawArrow(const char* sheet, const SDL_Rect& r, bool enabled, bool active, 
 
 void hold(int id, int step, uint32_t now) {
   scrollHeldId = id;
+  dragHold(&scrollHeldId, [] { scrollHeldId = -1; });
   scrollStep = step;
   scrollRepeatAt = now + kRepeatDelay;
   in.leftPressed = false;  // the press must not reach anything drawn later
@@ -79,6 +80,7 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
       uiSound(1);
       scrollDragId = id;
       scrollDragOffset = in.y - ty;
+      dragHold(&scrollDragId, [] { scrollDragId = -1; });
       in.leftPressed = false;
     } else if (mouseIn(track)) {
       uiSound(1);

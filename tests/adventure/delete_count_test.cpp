@@ -27,7 +27,7 @@ class DeleteCount : public zt::AdventureCanvasTest {
     rqState.rpg = {{"it", {{"302003", 1}}}};
   }
   void TearDown() override {
-    focusField = nullptr;
+    setFocus(nullptr);
     AdventureCanvasTest::TearDown();
   }
   void openStack(const json& count) {

@@ -351,11 +351,11 @@ TEST_F(HeroScreen, DeleteKeysButtonAndRightClick) {
   clickAt(cellAt(0).x, cellAt(0).y);
   // With a field focused the keys do nothing.
   TextField other;
-  focusField = &other;
+  setFocus(&other);
   in.keys = {SDLK_DELETE};
   frame();
   EXPECT_FALSE(rqState.delOpen);
-  focusField = nullptr;
+  setFocus(nullptr);
   // Nor under the hero pick.
   rqHero.pickOpen = true;
   in.keys = {SDLK_BACKSPACE};

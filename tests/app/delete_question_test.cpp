@@ -44,7 +44,7 @@ class DeleteQuestion : public zt::OverlayTest {
   }
   void TearDown() override {
     pendingCalls.clear();
-    focusField = nullptr;
+    setFocus(nullptr);
     platform::clearTestClock();
     OverlayTest::TearDown();
   }
@@ -86,7 +86,7 @@ TEST_F(DeleteQuestion, QuantityRowTypingAndWheel) {
   EXPECT_EQ(rqState.delCount, 3);
   EXPECT_TRUE(dqAsked("Xoá vĩnh viễn Đá Mẻ x3? Không hoàn lại."));
   // Typing 25 into the field shows 12 and takes 12; letters are dropped.
-  focusField = &rqDelAsk;
+  setFocus(&rqDelAsk);
   rqDelAsk.text = "25";
   frame();
   EXPECT_EQ(rqDelAsk.text, "12");

@@ -26,7 +26,7 @@ class FunctionKeysTest : public zt::DataDirTest {
     closeDialog();
     closePanel();
     overlayOpen = false;
-    focusField = nullptr;
+    setFocus(nullptr);
     chatLobby.clear();
     chatRoom.clear();
     toastText.clear();
@@ -95,7 +95,7 @@ TEST_F(FunctionKeysTest, VolumeKeysWorkOverDialogsButNotEverywhere) {
 
 TEST_F(FunctionKeysTest, KeysDoNothingWhileTyping) {
   TextField field;
-  focusField = &field;
+  setFocus(&field);
   press({SDLK_F7, SDLK_F8, SDLK_F1, SDLK_F9, SDLK_F4});
   EXPECT_EQ(gfx.sfxVol, 100);
   EXPECT_EQ(gfx.musicVol, 100);
@@ -157,7 +157,7 @@ TEST_F(FunctionKeysTest, EnterInTheRoomFocusesTheChatLine) {
   EXPECT_FALSE(in.enter);  // the scene must not see it
   EXPECT_EQ(focusField, &chatField);
 
-  focusField = nullptr;
+  setFocus(nullptr);
   openDialog(Dialog::Confirm);
   in.enter = true;
   functionKeys();

@@ -71,7 +71,7 @@ class InputLayers : public zt::DataDirTest {
     sceneSawInput = panelSawInput = false;
   }
   void TearDown() override {
-    focusField = nullptr;
+    setFocus(nullptr);
     zt::endClientRun();
     DataDirTest::TearDown();
   }
@@ -143,7 +143,7 @@ class InputLayers : public zt::DataDirTest {
     quitAt = 0;  // the quit question may have been answered
     closeDialog();
     closePanel();
-    focusField = nullptr;
+    setFocus(nullptr);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
 };

@@ -19,6 +19,7 @@
 #include "gfx/gfx.h"
 #include "input/input.h"
 #include "match/match.h"
+#include "modals/modals.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
@@ -53,7 +54,7 @@ class InputRouter : public zt::DataDirTest {
   }
   void TearDown() override {
     for (int sc = 0; sc < kScancodes; ++sc) hold(sc, false);
-    focusField = nullptr;
+    setFocus(nullptr);
     for (auto& [key, f] : gfx.fontCache)
       if (f) TTF_CloseFont(f);
     gfx = Gfx();
@@ -148,7 +149,7 @@ class InputRouter : public zt::DataDirTest {
     roomList = json::array();
     for (int i = 1; i <= 6; ++i) roomList.push_back(zt::roomRow(std::to_string(100 + i), "FFA"));
     chatField.text.clear();
-    focusField = &chatField;
+    setFocus(&chatField);
     SDL_StartTextInput();
   }
   // A running match: the player alone on an open field.
@@ -197,7 +198,7 @@ class InputRouter : public zt::DataDirTest {
 
 TEST_F(InputRouter, AClickOnTheFriendWindowIsTheWindowsAndNotTheRoomUnderIt) {
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   friendDlg.open = true;
   pass();
   click(740, 332);  // the mail button, over the sixth room of the list
@@ -310,7 +311,7 @@ TEST_F(InputRouter, TheExitButtonStaysUsableUnderTheResult) {
 
 TEST_F(InputRouter, OneEnterActsOnceInThePlazaWhenAnInvitationArrives) {
   plaza();
-  focusField = &plazaChatField;
+  setFocus(&plazaChatField);
   SDL_StartTextInput();
   pass();
   type("chào");
@@ -323,7 +324,7 @@ TEST_F(InputRouter, OneEnterActsOnceInThePlazaWhenAnInvitationArrives) {
 
 TEST_F(InputRouter, TheHeroScreenUnderItsAllSkillsDialogTakesNothing) {
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   heroBag();
   rqState.tab = 3;
   rqHero.rpgq = {{"hero", 5}, {"skills", json::array({{{"sid", 0}, {"sn", 1}, {"learned", true}, {"lv", 1}}})}};
@@ -363,7 +364,7 @@ TEST_F(InputRouter, HeldKeysWalkNobodyUnderTheUpdateOffer) {
 
 TEST_F(InputRouter, TheLuckyCardOverAPanelAndTheBonusOfferOverTheLobbyTakeTheKeys) {
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   openPanel(Panel::Rankings);
   openLuckyCard({{"reward", {{"name", "Kem"}}}});
   pass();
@@ -373,7 +374,7 @@ TEST_F(InputRouter, TheLuckyCardOverAPanelAndTheBonusOfferOverTheLobbyTakeTheKey
   luckyCard.open = false;
   closePanel();
 
-  focusField = &chatField;
+  setFocus(&chatField);
   type("hey");
   bonusOffer = {{"keys", 2}, {"vmap", "B1"}};
   key(SDLK_RETURN);
@@ -488,7 +489,7 @@ TEST_F(PadRouter, AHeldBombButtonLaysNothingUnderTheOptions) {
 // the key settings take a key.
 TEST_F(PadRouter, TheCaptureIsTakenOnlyWhileTheControllerSettingsHaveTheKeys) {
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   pass();
   openDialog(Dialog::PadSettings);
   padCaptureRow = 4;  // "Ô vật phẩm 3" waits for a button
@@ -509,7 +510,7 @@ TEST_F(PadRouter, TheCaptureIsTakenOnlyWhileTheControllerSettingsHaveTheKeys) {
 // walks the figure again.
 TEST_F(PadRouter, AMatchStartEndsTheCaptureAndTheDpadWalks) {
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   pass();
   key(SDLK_F10);
   ASSERT_EQ(modal, Dialog::Options);
@@ -555,7 +556,7 @@ TEST_F(InputRouter, ACompositionUnderADialogStaysOutOfTheChatUnderIt) {
 
   // With nothing over it the chat composes and Enter sends what is composed.
   netSentLog.clear();
-  focusField = &chatField;
+  setFocus(&chatField);
   SDL_StartTextInput();
   pass();
   composing("chào");
@@ -609,7 +610,7 @@ TEST_F(InputRouter, AChatMacroTypesOnlyIntoAChatNothingCovers) {
   for (const auto& o : overs) {
     SCOPED_TRACE(o.name);
     lobby();
-    focusField = nullptr;
+    setFocus(nullptr);
     o.open();
     chord(SDLK_1, KMOD_LALT);
     EXPECT_EQ(chatField.text, "");
@@ -620,10 +621,10 @@ TEST_F(InputRouter, AChatMacroTypesOnlyIntoAChatNothingCovers) {
     bonusOffer = nullptr;
     SQS.invite = nullptr;
     friendDlg = FriendDlg{};
-    focusField = nullptr;
+    setFocus(nullptr);
   }
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   chord(SDLK_1, KMOD_LALT);
   EXPECT_EQ(chatField.text, "gg") << "alone in the lobby the macro types";
   EXPECT_EQ(focusField, &chatField);
@@ -634,13 +635,13 @@ TEST_F(InputRouter, AChatMacroTypesOnlyIntoAChatNothingCovers) {
 // text, stay the personal info screen's.
 TEST_F(InputRouter, TheBioUnderTheCharacterChooserStillTakesTextAndEnter) {
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   openPanel(Panel::MyInfo);
   myInfo.tab = 0;
   PROF = {{"bio", ""}};
   chooserOpen = true;
   bioField.text.clear();
-  focusField = &bioField;
+  setFocus(&bioField);
   SDL_StartTextInput();
   pass();
   type("vui");
@@ -699,7 +700,7 @@ TEST_F(InputRouter, TheExitQuestionKeepsEscapeEAndAltFromTheMatch) {
 // opens nothing.
 TEST_F(InputRouter, TheReleaseIsTheLayersThatGotThePress) {
   lobby();
-  focusField = nullptr;
+  setFocus(nullptr);
   friendDlg.open = true;
   pass();
   button(SDL_MOUSEBUTTONDOWN, 400, 8);
@@ -736,7 +737,7 @@ void waitingRoom(const std::string& mode, bool host) {
   loggedIn = true;
   myPid = "me";
   myName = "Tôi";
-  focusField = nullptr;
+  setFocus(nullptr);
   PROF = {{"inventory", json::object()}, {"equipped", {{"character", "C01"}}}};
   charCatalog = json::object();
   for (int i = 1; i <= 14; ++i) {
@@ -982,12 +983,12 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       {"plaza",
        [] {
          plaza();
-         focusField = &plazaChatField;
+         setFocus(&plazaChatField);
        }},
       {"hero screen",
        [] {
          lobby();
-         focusField = nullptr;
+         setFocus(nullptr);
          heroBag();
        }},
       {"shop",
@@ -1087,10 +1088,94 @@ TEST_F(InputRouter, NothingUnderTheTopLayerSeesItsInputAndTheTopLayerActs) {
       SQS.items = nullptr;
       fishing.box = nullptr;
       room = nullptr;
-      focusField = nullptr;
+      setFocus(nullptr);
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
   }
+}
+
+
+// ---- the focus and what follows it ------------------------------------------
+
+json matchStart() {
+  return {{"t", "match_start"},
+          {"mode", "FFA"},
+          {"theme", "village"},
+          {"grid", json(13, json(15, 0))},
+          {"players", {{{"id", "me"}, {"name", "Tôi"}, {"team", 1}, {"x", 60}, {"y", 60}}}}};
+}
+
+// The next round's start takes the chat line's keyboard, and what the input
+// method was composing in the line goes with it: the chat that Enter opens
+// in the next round is empty, and the Enter after sends nothing.
+TEST_F(InputRouter, ACompositionLeftWhenARoundStartsIsNotInTheNextRoundsChat) {
+  lobby();
+  setFocus(nullptr);
+  myPid = "me";
+  handle(matchStart());
+  pass();
+  key(SDLK_RETURN);
+  ASSERT_EQ(focusField, &chatField);
+  composing("chà");
+  ASSERT_EQ(imeText, "chà");
+  handle(matchStart());
+  EXPECT_EQ(focusField, nullptr);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "text input runs with no field to type into";
+  pass();
+  key(SDLK_RETURN);
+  ASSERT_EQ(focusField, &chatField);
+  EXPECT_EQ(pendingTextFor(chatField), "");
+  key(SDLK_RETURN);
+  EXPECT_TRUE(chatsSent().empty()) << chatsSent().front();
+}
+
+// A match start closes the giftcode and room-number prompts from outside;
+// opened again, each takes the keyboard as it did the first time.
+TEST_F(InputRouter, ThePromptsTakeTheKeyboardAgainAfterAMatchStartClosedThem) {
+  const struct {
+    Dialog prompt;
+    TextField* field;
+    const char* typed;
+  } cases[] = {{Dialog::GiftCode, &giftcodeField, "MAQUA27"}, {Dialog::RoomNumber, &roomNoField, "R12"}};
+  myPid = "me";
+  for (const auto& c : cases) {
+    lobby();
+    setFocus(nullptr);
+    c.field->text.clear();
+    openDialog(c.prompt);
+    pass();
+    ASSERT_EQ(focusField, c.field);
+    handle(matchStart());
+    ASSERT_EQ(modal, Dialog::None);
+    pass();
+    lobby();
+    setFocus(nullptr);
+    openDialog(c.prompt);
+    pass();
+    EXPECT_EQ(focusField, c.field) << "the prompt opened without the keyboard";
+    type(c.typed);
+    EXPECT_EQ(c.field->text, c.typed);
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(modal, Dialog::None);
+  }
+}
+
+// A log-out empties every box an account typed into: the chat line, which
+// the next account would send under its own name with one Enter, and any
+// other box, however new, with the login screen's account name kept.
+TEST_F(InputRouter, ALogOutEmptiesTheChatDraftAndEveryOtherBox) {
+  lobby();
+  pass();
+  type("pass la 1234");
+  ASSERT_EQ(chatField.text, "pass la 1234");
+  TextField draft;
+  draft.text = "thư nháp";
+  loginUserField.text = "ten_may";
+  endSession();
+  EXPECT_EQ(chatField.text, "");
+  EXPECT_EQ(draft.text, "");
+  EXPECT_EQ(focusField, nullptr);
+  EXPECT_EQ(loginUserField.text, "ten_may");
 }
 
 }  // namespace

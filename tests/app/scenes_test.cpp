@@ -17,7 +17,7 @@ class SceneSwitchTest : public ::testing::Test {
     scene = Scene::Lobby;
     closeDialog();
     loggedIn = false;
-    focusField = nullptr;
+    setFocus(nullptr);
     SQS = SquareState{};
     hcgState = HcgState{};
     gfx.musicName.clear();
@@ -193,7 +193,7 @@ TEST_F(SceneSwitchTest, SwitchingToTheSameSceneAsksAgain) {
 
 TEST_F(SceneSwitchTest, FocusLeavesEveryTextField) {
   TextField f;
-  focusField = &f;
+  setFocus(&f);
   goScene(Scene::Room);
   EXPECT_EQ(focusField, nullptr);
 }

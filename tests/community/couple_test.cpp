@@ -72,7 +72,7 @@ class Couples : public zt::GuildTest {
     PROF = json{{"username", "Tester"}, {"couple", json::object()}};
     couple = Couple{};
     coupleNameField = coupleLetterField = ringNameField = coupleIntroField = coupleNoteField = TextField{};
-    focusField = nullptr;
+    setFocus(nullptr);
     toastText.clear();
     pendingCalls.clear();
     netRequestLog.clear();
@@ -81,7 +81,7 @@ class Couples : public zt::GuildTest {
   void TearDown() override {
     pendingCalls.clear();
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     PROF = nullptr;
     loggedIn = false;
     GuildTest::TearDown();
@@ -258,12 +258,12 @@ TEST_F(Couples, ProposalSendsOnlyWithANameAndEnterNeedsALetter) {
   clickAt(x + 95, y + 255);  // an empty name: nothing
   EXPECT_EQ(modal, Dialog::Couple);
   coupleNameField.text = "Nắng";
-  focusField = &coupleNameField;
+  setFocus(&coupleNameField);
   keys(true, false);  // Enter in the name box without a letter
   EXPECT_EQ(modal, Dialog::Couple);
   EXPECT_TRUE(coupleBodies().empty());
   coupleLetterField.text = "Thương";
-  focusField = &coupleNameField;
+  setFocus(&coupleNameField);
   keys(true, false);
   EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(coupleBodies(), (std::vector<json>{json({{"op", "request"}, {"name", "Nắng"}, {"msg", "Thương"}})}));

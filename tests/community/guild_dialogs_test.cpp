@@ -27,7 +27,7 @@ TEST_F(GuildCreate, NameNeedsTwoLettersAndEscapeCloses) {
   guildNameField.text = "Mây";
   guildIntroField.text = "Vui là chính";
   clickAt(440, 255);  // "Phải duyệt đơn"
-  focusField = &guildNameField;
+  setFocus(&guildNameField);
   keys(true, false);
   const auto sent = sentGuild("create");
   ASSERT_EQ(sent.size(), 1u);

@@ -68,7 +68,7 @@ class GuildLink : public zt::GuildTest {
     guildState.guildTab = tab;
     frame();
     field.text = text;
-    focusField = &field;
+    setFocus(&field);
     keys(true, false);
     EXPECT_TRUE(field.text.empty());
   }
@@ -88,7 +88,7 @@ TEST_F(GuildLink, FoundApplyAcceptChatPromoteKick) {
   guildMakeOpen();
   guildNameField.text = "Mây Trắng";
   clickAt(440, 255);
-  focusField = &guildNameField;
+  setFocus(&guildNameField);
   keys(true, false);
   ASSERT_TRUE(zt::pumpUntil([] { return jsonnum::str(guildState.myGuild, "myRole", "") == "master"; }));
   EXPECT_EQ(modal, Dialog::None);

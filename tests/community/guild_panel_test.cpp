@@ -94,11 +94,11 @@ TEST_F(GuildPanel, LeaveIsHiddenFromTheMasterOfOthersAndEscapeSparesTheConfirm) 
 TEST_F(GuildPanel, ChatLineStaysWhenTheLinkIsDown) {
   guildState.guildTab = 2;
   open(guildOf("member", 2));
-  focusField = &guildChatField;
+  setFocus(&guildChatField);
   keys(true, false);
   EXPECT_TRUE(netSentLog.empty() || netSentLog.back().value("t", "") != "gchat");
   guildChatField.text = "chào cả hội";
-  focusField = &guildChatField;
+  setFocus(&guildChatField);
   keys(true, false);
   ASSERT_FALSE(netSentLog.empty());
   EXPECT_EQ(netSentLog.back()["t"], "gchat");
@@ -119,13 +119,13 @@ TEST_F(GuildMembers, PagesAndWheelStopAtTheLast) {
 TEST_F(GuildMembers, UnderTheMailWindowTheWheelDoesNotPage) {
   open(guildOf("member", 25));
   TextField kept;
-  focusField = &kept;
+  setFocus(&kept);
   openDialog(Dialog::Mail);
   wheelDownOverList(4);
   EXPECT_EQ(guildState.guildSearchPage, 0);
   EXPECT_EQ(focusField, &kept);
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 TEST_F(GuildMembers, SearchMatchesAsciiCaseOnly) {
@@ -133,12 +133,12 @@ TEST_F(GuildMembers, SearchMatchesAsciiCaseOnly) {
   for (const char* n : {"Anh", "Tuấn", "Lan"}) g["list"].push_back({{"name", n}, {"role", "member"}});
   open(g);
   guildMemberSearchField.text = "AN";
-  focusField = &guildMemberSearchField;
+  setFocus(&guildMemberSearchField);
   keys(true, false);
   EXPECT_EQ(guildState.memberFilter, "an");
   EXPECT_TRUE(drawn("2 kết quả", 10, kGoldText, true));
   guildMemberSearchField.text = "Ấ";
-  focusField = &guildMemberSearchField;
+  setFocus(&guildMemberSearchField);
   keys(true, false);
   EXPECT_EQ(guildState.memberFilter, "an") << "no match keeps the filter";
   EXPECT_EQ(toastText, "Không tìm thấy thành viên nào có tên \"Ấ\".");
@@ -296,7 +296,7 @@ TEST_F(GuildManage, NoticeFieldKeepsAnUnsentNotice) {
   guildState.guildTab = 1;
   open(guildOf("officer", 2));
   guildNoticeField.text = "Tối nay họp";
-  focusField = &guildNoticeField;
+  setFocus(&guildNoticeField);
   keys(true, false);
   ASSERT_EQ(sentGuild("notice").size(), 1u);
   EXPECT_EQ(guildNoticeField.text, "Tối nay họp");

@@ -147,10 +147,10 @@ TEST_F(MailWindow, ReplyFillsTheRecipientAndEnterSendsOnlyFromTheText) {
   EXPECT_TRUE(notes.textField.text.empty());
   EXPECT_EQ(focusField, &notes.textField);
   notes.textField.text = "Hẹn mai nhé";
-  focusField = &notes.toField;
+  setFocus(&notes.toField);
   keys(true, false);
   EXPECT_TRUE(notesCalls().empty()) << "Enter in the recipient box sends nothing";
-  focusField = &notes.textField;
+  setFocus(&notes.textField);
   keys(true, false);
   ASSERT_EQ(notesCalls().size(), 1u);
   EXPECT_EQ(notesCalls()[0], (json{{"op", "send"}, {"to", "Sóc Nâu"}, {"text", "Hẹn mai nhé"}}));

@@ -31,7 +31,7 @@ class PumpTest : public zt::DataDirTest {
     netSentLog.clear();
   }
   void TearDown() override {
-    focusField = nullptr;
+    setFocus(nullptr);
     zt::endClientRun();
     DataDirTest::TearDown();
   }
@@ -175,7 +175,7 @@ TEST_F(PumpTest, PressAndReleaseInOneFrameLeaveClickAndPressedButNotHeld) {
 
 TEST_F(PumpTest, HeldBackspaceRepeatsButAHeldLetterQueuesOnce) {
   TextField box;
-  focusField = &box;
+  setFocus(&box);
   key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
   key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, true);
   key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, true);
@@ -263,6 +263,47 @@ TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   frame();
   EXPECT_EQ(sentOfType("input"), 0);
+}
+
+// Whatever the player held when the window lost the focus ends as a cancel,
+// since its release never arrives: a Control-click waiting for its release
+// does not turn the next plain click into a right click, and the drag held
+// is cut, not dropped. A drag released as usual is its widget's to drop.
+TEST_F(PumpTest, LosingFocusCancelsAPendingControlClickAndTheHeldDrag) {
+  static int cuts = 0;
+  cuts = 0;
+  const int owner = 0;
+  SDL_SetModState(KMOD_LCTRL);
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+  frame();
+  ASSERT_TRUE(ctrlClickPending);
+  SDL_SetModState(KMOD_NONE);
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 100);
+  frame();
+  dragHold(&owner, [] { ++cuts; });
+  ASSERT_EQ(dragOwner(), &owner);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  frame();
+  EXPECT_FALSE(ctrlClickPending);
+  EXPECT_EQ(cuts, 1);
+  EXPECT_EQ(dragOwner(), nullptr);
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 100);
+  button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 100);
+  frame();
+  EXPECT_TRUE(in.click);
+  EXPECT_FALSE(in.rightClick) << "the lost Control-click made a plain click a right click";
+
+  // Held to its release, the drag ends without the cut; a later focus loss
+  // cuts nothing.
+  button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 100);
+  frame();
+  dragHold(&owner, [] { ++cuts; });
+  button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 310, 100);
+  frame();
+  EXPECT_EQ(dragOwner(), nullptr);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  frame();
+  EXPECT_EQ(cuts, 1);
 }
 
 // Fingers lifted while another window had the focus send no release: the

@@ -19,7 +19,7 @@ class MacroTest : public zt::DataDirTest {
     for (std::string& m : macros) m.clear();
     chatField = TextField{};
     chatField.maxLen = 120;
-    focusField = nullptr;
+    setFocus(nullptr);
     scene = Scene::Lobby;
   }
 };

@@ -27,7 +27,7 @@ class PadTest : public zt::DataDirTest {
     scene = Scene::Match;
     closeDialog();
     closePanel();
-    focusField = nullptr;
+    setFocus(nullptr);
   }
   // A controller that was activated with its stick centred.
   void activeFake(int32_t id = 7) {
@@ -251,7 +251,7 @@ TEST_F(PadTest, OptionsButtonDependsOnWhereThePlayerIs) {
     in = InputSnapshot{};
     scene = c.scene;
     switchDialog(c.modal);
-    focusField = c.focus ? &field : nullptr;
+    setFocus(c.focus ? &field : nullptr);
     itemPanelOpen = c.picker;
     press(kStart);
     padButton(kStart, false);
@@ -285,7 +285,7 @@ TEST_F(PadTest, ChatButtonOpensOrClosesTheMatchChat) {
     in = InputSnapshot{};
     scene = c.scene;
     switchDialog(c.modal);
-    focusField = c.focus;
+    setFocus(c.focus);
     press(kBack);
     padButton(kBack, false);
     EXPECT_EQ(in.enter, c.enter) << c.what;

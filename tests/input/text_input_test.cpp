@@ -25,7 +25,7 @@ class TextInputTest : public zt::DataDirTest {
     setupLogs();
     SDL_StartTextInput();
     SDL_SetModState(KMOD_NONE);
-    focusField = nullptr;
+    setFocus(nullptr);
     lastFocus = nullptr;
     imeText.clear();
     keyEcho.clear();
@@ -212,7 +212,7 @@ TEST_F(TextInputTest, InsertTextAppliesTheBoxRules) {
 TEST_F(TextInputTest, PasteKeepsOutWhatNoMessageCanEncode) {
   TextField chat;
   chat.maxLen = 120;
-  focusField = &chat;
+  setFocus(&chat);
   SDL_SetModState(KMOD_LCTRL);
   in.mod = KMOD_LCTRL;
   const char* const hostile[] = {
@@ -245,7 +245,7 @@ TEST_F(TextInputTest, PasteKeepsOutWhatNoMessageCanEncode) {
 TEST_F(TextInputTest, AccountBoxTakesPlainKeysAndKeepsTheComposedWord) {
   TextField account;
   account.userName = true;
-  focusField = &account;
+  setFocus(&account);
   const char* keys = "tieengs";
   const char* shown[] = {"t", "ti", "tie", "tiê", "tiên", "tiêng", "tiếng"};
   for (int i = 0; i < 7; ++i) {
@@ -273,7 +273,7 @@ TEST_F(TextInputTest, PasswordWordEndedByASpaceKeepsTheSpaceInBothForms) {
   TextField pw;
   pw.password = true;
   pw.text = "x";  // assigned by its owner: composed starts afresh from it
-  focusField = &pw;
+  setFocus(&pw);
   const char* keys = "tieengs";
   const char* shown[] = {"t", "ti", "tie", "tiê", "tiên", "tiêng", "tiếng"};
   for (int i = 0; i < 7; ++i) {
@@ -289,7 +289,7 @@ TEST_F(TextInputTest, PasswordWordEndedByASpaceKeepsTheSpaceInBothForms) {
 TEST_F(TextInputTest, EnterCommitsThePendingWordAndTheRepeatWithin600MsIsDropped) {
   TextField chat;
   chat.maxLen = 120;
-  focusField = &chat;
+  setFocus(&chat);
   endFrame();
   for (const char* s : {"t", "ti", "tie", "tiê", "tiên", "tiêng", "tiếng"}) editing(s);
   press(SDLK_RETURN);
@@ -327,7 +327,7 @@ TEST_F(TextInputTest, EnterCommitsThePendingWordAndTheRepeatWithin600MsIsDropped
 TEST_F(TextInputTest, CommittingAnAccountBoxUsesTheKeysAndKeepsTheComposedForm) {
   TextField account;
   account.userName = true;
-  focusField = &account;
+  setFocus(&account);
   const char* keys = "vieetj";
   const char* shown[] = {"v", "vi", "vie", "viê", "viêt", "việt"};
   for (int i = 0; i < 6; ++i) {
@@ -344,7 +344,7 @@ TEST_F(TextInputTest, CommittingAnAccountBoxUsesTheKeysAndKeepsTheComposedForm) 
 TEST_F(TextInputTest, BackspaceDuringACompositionBreaksTheKeyEcho) {
   TextField account;
   account.userName = true;
-  focusField = &account;
+  setFocus(&account);
   press('t');
   editing("t");
   press('i');
@@ -357,7 +357,7 @@ TEST_F(TextInputTest, BackspaceDuringACompositionBreaksTheKeyEcho) {
 TEST_F(TextInputTest, ControlVPastesTheClipboard) {
   TextField chat;
   chat.maxLen = 120;
-  focusField = &chat;
+  setFocus(&chat);
   ASSERT_EQ(SDL_SetClipboardText("xin chào"), 0) << SDL_GetError();
   SDL_SetModState(KMOD_LCTRL);
   in.mod = KMOD_LCTRL;  // as the input step reads it
@@ -382,7 +382,7 @@ TEST_F(TextInputTest, ControlVPastesTheClipboard) {
 TEST_F(TextInputTest, StuckTextInputIsRebuiltAndTheKeysAreInsertedButNotLogged) {
   TextField pw;
   pw.password = true;
-  focusField = &pw;
+  setFocus(&pw);
   press('s');
   press('e');
   endFrame();  // one silent frame may be an input method thinking
@@ -412,7 +412,7 @@ TEST_F(TextInputTest, StuckTextInputIsRebuiltAndTheKeysAreInsertedButNotLogged) 
 TEST_F(TextInputTest, TextInputSwitchedOffUnderAFocusedBoxIsRestartedWithTheKeys) {
   TextField chat;
   chat.maxLen = 120;
-  focusField = &chat;
+  setFocus(&chat);
   for (int round = 0; round < 2; ++round) {
     SDL_StopTextInput();
     press('h');
@@ -426,17 +426,17 @@ TEST_F(TextInputTest, TextInputSwitchedOffUnderAFocusedBoxIsRestartedWithTheKeys
   ASSERT_NE(first, std::string::npos) << log;
   EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once per run";
 
-  focusField = nullptr;
+  setFocus(nullptr);
   endFrame();
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(TextInputTest, AFocusChangeDropsTheCompositionOfTheOldBox) {
   TextField a, b;
-  focusField = &a;
+  setFocus(&a);
   endFrame();
   editing("tiê");
-  focusField = &b;
+  setFocus(&b);
   textPump();
   EXPECT_TRUE(imeText.empty());
   committed("x");
@@ -447,7 +447,7 @@ TEST_F(TextInputTest, AFocusChangeDropsTheCompositionOfTheOldBox) {
 
 TEST_F(TextInputTest, FocusRegainedRestartsTextInputAndForgetsTheComposition) {
   TextField chat;
-  focusField = &chat;
+  setFocus(&chat);
   editing("tiê");
   imeRectOwner = &chat;
   textFocusGained();

@@ -139,7 +139,7 @@ TEST_F(AccountDialogs, TheWidthWarningDoesNotBlockTheRename) {
   EXPECT_TRUE(accountLineShown(wide, 10, 236, Color{255, 150, 120, 255}, true));
   nextFrame();
   in.enter = true;
-  focusField = &nickField;
+  setFocus(&nickField);
   frame();
   EXPECT_EQ(modal, Dialog::Confirm);
   EXPECT_EQ(confirmText, "Đổi tên thành \"WWWWWWWWWWWW\"? (lần miễn phí duy nhất)");

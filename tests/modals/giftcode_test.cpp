@@ -23,7 +23,7 @@ class GiftcodePrompt : public zt::ModalTest {
     EXPECT_EQ(modal, Dialog::None);
     EXPECT_TRUE(giftcodeField.text.empty());
     EXPECT_EQ(focusField, nullptr);
-    EXPECT_FALSE(giftcodeFocused);
+    EXPECT_FALSE(giftcodeFocused.taken());
   }
 };
 

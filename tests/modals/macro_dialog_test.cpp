@@ -37,7 +37,7 @@ TEST_F(MacroDialog, SavingAllEmptyWritesTenLineEnds) {
 TEST_F(MacroDialog, EnterSavesWhileABoxHasTheFocus) {
   macroFields[3].text = "Đi nào!";
   macroFields[9].text = "Tạm biệt";
-  focusField = &macroFields[3];
+  setFocus(&macroFields[3]);
   keys(true, false);
   EXPECT_EQ(modal, Dialog::None);
   EXPECT_EQ(macros[3], "Đi nào!");
@@ -50,7 +50,7 @@ TEST_F(MacroDialog, TabGoesToTheNextBoxAndFromTheTenthToTheFirst) {
     int from, to;
   } cases[] = {{0, 1}, {8, 9}, {9, 0}};
   for (const auto& c : cases) {
-    focusField = &macroFields[c.from];
+    setFocus(&macroFields[c.from]);
     nextFrame();
     in.keys.push_back('\t');
     frame();

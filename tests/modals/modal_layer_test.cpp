@@ -42,7 +42,7 @@ void layerTestPanel() {
   layerPanelSeen.keys = layerPanelSeen.keys || in.enter || in.escape || !in.keys.empty() || !in.text.empty();
   layerPanelSeen.pointer = layerPanelSeen.pointer || in.leftPressed || in.leftHeld || in.wheel != 0 ||
                            (in.x >= 0 && in.x < 800 && in.y >= 0 && in.y < 600);
-  focusField = &layerPanelField;
+  setFocus(&layerPanelField);
 }
 
 class ModalLayer : public zt::ModalTest {
@@ -58,7 +58,7 @@ TEST_F(ModalLayer, APanelUnderADialogIsDrawnButGetsNoInputNorTheFocus) {
   panelDrawOf(Panel::Guild) = layerTestPanel;
   openPanel(Panel::Guild);
   TextField sceneField;
-  focusField = &sceneField;
+  setFocus(&sceneField);
   bool cancelled = false;
   askConfirm("", "Rời hội?", "Rời", {}, [&] { cancelled = true; });
 

@@ -91,6 +91,28 @@ TEST_F(OptionsDialog, SliderValueFollowsTheMouseFromOnePixelRightOfTheTrackStart
   for (const auto& c : cases) EXPECT_EQ(volumeAt(kOriginX + 207 + c.dx, kOriginX), c.volume) << c.dx;
 }
 
+// A slider drag whose release is lost with the window's focus is a cancel:
+// the volume goes back to what it was at the press.
+TEST_F(OptionsDialog, ASliderDragCutByAFocusLossPutsTheVolumeBack) {
+  gfx.setMusicVol(70);
+  frame();
+  press(kOriginX + 250, 54 + 77 + 5);
+  nextFrame();
+  in.x = kOriginX + 100;
+  frame();
+  ASSERT_EQ(gfx.musicVol, 0);
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  ASSERT_EQ(SDL_PushEvent(&lost), 1) << SDL_GetError();
+  pumpEvents();
+  EXPECT_EQ(gfx.musicVol, 70);
+  EXPECT_EQ(optionsState.dragged, -1);
+  nextFrame();
+  frame();
+  EXPECT_EQ(gfx.musicVol, 70);
+}
+
 TEST_F(OptionsDialog, DraggingSetsTheVolumeAtOnceAndEscapeRestoresTheOpeningOnes) {
   gfx.setMusicVol(70);
   gfx.setSfxVol(40);

@@ -128,7 +128,6 @@ class JoinPrompts : public zt::ModalTest {
     ModalTest::SetUp();
     loadSheets({{"V/Lobby/Dlg_LB-RoomPw", 324, 160, {{20, 40, 90, 255}}}});
     loggedIn = true;
-    roomJoinFocusFor = Dialog::None;
   }
 };
 
@@ -148,7 +147,7 @@ TEST_F(JoinPrompts, TheRoomNumberIsNormalisedAndAnEmptyOneClosesSilently) {
     EXPECT_EQ(sent("room_join")[0], (json{{"t", "room_join"}, {"code", c.code}, {"password", ""}}));
     EXPECT_EQ(pendingJoinCode, c.code);
     EXPECT_EQ(modal, Dialog::None);
-    EXPECT_EQ(roomJoinFocusFor, Dialog::None);
+    EXPECT_FALSE(roomJoinFocusFor.taken());
   }
   netSentLog.clear();
   openDialog(Dialog::RoomNumber);

@@ -123,7 +123,7 @@ TEST_F(PlazaDialogs, TheSignSendsItsTextWithTheItemIdUnchanged) {
     EXPECT_TRUE(sentOf("sq_elec").empty());
     EXPECT_TRUE(SQS.signItem.is_object());
     // The click beside the field took its keyboard; the player clicks back in and types.
-    focusField = &signField;
+    setFocus(&signField);
     signField.text = "Cá tươi mỗi sáng";
     in.enter = true;
     frame();

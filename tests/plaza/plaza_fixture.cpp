@@ -60,7 +60,7 @@ void PlazaSceneTest::TearDown() {
   sqRand = ownRand;
   plazaChatField = TextField{};
   signField = TextField{};
-  focusField = nullptr;
+  setFocus(nullptr);
   ::renderer = nullptr;
   canvas.close();
   platform::clearTestClock();

@@ -106,7 +106,7 @@ TEST_F(PlazaPanels, ChatCommands) {
     SCOPED_TRACE(c.typed);
     netSentLog.clear();
     toastText.clear();
-    focusField = &plazaChatField;
+    setFocus(&plazaChatField);
     plazaChatField.text = c.typed;
     in.enter = true;
     frame();
@@ -126,7 +126,7 @@ TEST_F(PlazaPanels, ChatCommands) {
   }
   // The button sends too and leaves the field the keyboard.
   netSentLog.clear();
-  focusField = &plazaChatField;
+  setFocus(&plazaChatField);
   plazaChatField.text = "xin chào";
   mouse(760, 553, true);
   EXPECT_EQ(allSentOf("chat"), std::vector<json>{json({{"t", "chat"}, {"text", "xin chào"}})});

@@ -237,7 +237,7 @@ TEST_F(PlazaWalk, SpaceBesideWater) {
     me().facing = "Left";  // away from the water, which lies to his right
     PROF["inventory"] = c.gear;
     toastText.clear();
-    focusField = c.chatFocus ? &plazaChatField : nullptr;
+    setFocus(c.chatFocus ? &plazaChatField : nullptr);
     press(32);
     EXPECT_TRUE(fishing.near);
     EXPECT_EQ(fishing.boxOpen, c.opens);

@@ -43,7 +43,7 @@ class Bag : public zt::FigureTest {
   }
   void TearDown() override {
     pendingCalls.clear();
-    focusField = nullptr;
+    setFocus(nullptr);
     FigureTest::TearDown();
   }
   static void setItems(const json& items) {

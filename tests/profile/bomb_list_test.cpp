@@ -164,6 +164,30 @@ TEST_F(BombList, DroppingOnAnotherSlotSwapsOnTheGridRemovesElsewhereNothing) {
   EXPECT_EQ(modal, Dialog::BombList);
 }
 
+// The window losing the focus mid-drag loses the release with it: the drag
+// is a cancel, so neither a swap nor an emptied slot goes out.
+TEST_F(BombList, ADragCutByAFocusLossSendsNothing) {
+  list({"a", "b"});
+  for (const SDL_Point over : {SDL_Point{slotX(3), kSlotY}, SDL_Point{cellX(6), kCellY + 60}}) {
+    press(slotX(0), kSlotY);
+    at(over.x, over.y);
+    ASSERT_EQ(blDrag, 0);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    ASSERT_EQ(SDL_PushEvent(&lost), 1) << SDL_GetError();
+    pumpEvents();
+    at(over.x, over.y);
+    EXPECT_EQ(blDrag, -1);
+    EXPECT_TRUE(changes().empty()) << changes().front()["body"].dump();
+  }
+  // The next press drags afresh.
+  press(slotX(0), kSlotY);
+  release(slotX(3), kSlotY);
+  ASSERT_EQ(changes().size(), 1u);
+  EXPECT_EQ(changes()[0]["body"], (json{{"act", "swap"}, {"a", 0}, {"b", 3}}));
+}
+
 TEST_F(BombList, GridClicksRegisterIntoTheSelectionOrTheFirstFreeSlot) {
   list({"a"});
   release(cellX(1), kCellY);

@@ -44,7 +44,7 @@ class EmotionPage : public zt::FigureTest {
     pendingCalls.clear();
     emoWords = EmoWords{};
     emoWordsField = TextField{};
-    focusField = nullptr;
+    setFocus(nullptr);
     closeDialog();
     FigureTest::TearDown();
   }

@@ -26,7 +26,7 @@ class InfoPagesLink : public zt::DataDirTest {
   }
   void TearDown() override {
     server.stop();
-    focusField = nullptr;
+    setFocus(nullptr);
     DataDirTest::TearDown();
   }
   static json serverProfile() {
@@ -40,7 +40,7 @@ class InfoPagesLink : public zt::DataDirTest {
 
 TEST_F(InfoPagesLink, BioRevealAndEmoteSlotComeBackFromTheServer) {
   myInfoPage = "bio";
-  focusField = &bioField;
+  setFocus(&bioField);
   bioField.text = "Mê thả diều";
   in = InputSnapshot();
   in.enter = true;

@@ -125,7 +125,7 @@ TEST_F(ProfileLink, PasswordChangesCheckTheOldOneAndForgetTheFields) {
   for (const json& call : netRequestLog) EXPECT_EQ(call.dump().find("wrong1"), std::string::npos);
 
   pwOldField.text = "secret1";
-  focusField = &pwOldField;
+  setFocus(&pwOldField);
   passwordChange(pwOldField.text, pwNewField.text);
   ASSERT_TRUE(settle());
   EXPECT_EQ(toastText, "Đã đổi mật khẩu!");

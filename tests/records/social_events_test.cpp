@@ -47,7 +47,7 @@ TEST_F(SocialEventsTest, GuildOkNoticesFollowTheOperationTable) {
 TEST_F(SocialEventsTest, GuildOkFollowUpsOfCreateApplySettingsAndRename) {
   openDialog(Dialog::GuildCreate);
   guildNameField.text = "Rồng";
-  focusField = &guildNameField;
+  setFocus(&guildNameField);
   handle({{"t", "guild_ok"}, {"op", "create"}, {"name", "Rồng"}});
   EXPECT_EQ(toastText, "Đã lập hội! Chúc hội ngày càng lớn mạnh. (Rồng)");
   EXPECT_EQ(modal, Dialog::None);

@@ -74,7 +74,7 @@ class ShopBrowse : public zt::ShopSceneTest {
   // Enter in the focused search box holding `text`.
   static void enterSearch(const std::string& text) {
     SHOPS.searchField.text = text;
-    focusField = &SHOPS.searchField;
+    setFocus(&SHOPS.searchField);
     in = InputSnapshot();
     in.enter = true;
     shopSearchBox(16);

@@ -81,7 +81,7 @@ TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
   ASSERT_TRUE(zt::framesUntil([&] { return PROF.value(balance, int64_t{0}) < before; }, 8000));
 
   // Esc drops the box's focus first, then leaves for the channel screen.
-  focusField = &SHOPS.searchField;
+  setFocus(&SHOPS.searchField);
   pressKey(SDLK_ESCAPE);
   EXPECT_EQ(scene, Scene::Shop);
   pressKey(SDLK_ESCAPE);

@@ -32,7 +32,7 @@ class ShopSceneTest : public FigureTest {
     toastText.clear();
   }
   void TearDown() override {
-    focusField = nullptr;
+    setFocus(nullptr);
     FigureTest::TearDown();
   }
   // The mouse at (x, y), released there this frame when `click`.

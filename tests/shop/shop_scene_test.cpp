@@ -125,7 +125,7 @@ TEST_F(ShopEsc, FirstDropsTheSearchFocusThenLeavesQuietly) {
     room = c.room;
     channel = c.channel;
     netSentLog.clear();
-    focusField = &SHOPS.searchField;
+    setFocus(&SHOPS.searchField);
     in.escape = true;
     shopEscape();
     EXPECT_EQ(focusField, nullptr);

@@ -36,7 +36,7 @@ class TryOnWalk : public zt::FigureTest {
     SHOPS = ShopState();
     emoteShow.clear();
     W.looks.clear();
-    focusField = nullptr;
+    setFocus(nullptr);
     FigureTest::TearDown();
   }
   // One stage frame `ms` after the last, with the keys of `held` held and
@@ -74,7 +74,7 @@ TEST_F(TryOnWalk, HeldKeysMoveAlongOneAxisOnly) {
   EXPECT_FLOAT_EQ(SW_.x, 529);
   // The search box keeps the keys.
   TextField field;
-  focusField = &field;
+  setFocus(&field);
   held = {SDL_SCANCODE_RIGHT};
   step(50, 1);
   EXPECT_FLOAT_EQ(SW_.x, 529);

@@ -172,7 +172,13 @@ void keepGround() {
 }
 
 void keepUi() {
-  keep(focusField, imeRectOwner, imeRectPos, uiSoundLatch, clickSoundOverride, clickTaken, skinAltOnce,
+  // The focus and the drag change only through their calls.
+  restoredBy("input", "(anonymous namespace)::focusFrozen, (anonymous namespace)::focusNow", [] {
+    freezeFocus(false);
+    setFocus(nullptr);
+  });
+  restoredBy("input", "(anonymous namespace)::dragBy, (anonymous namespace)::dragCutBy", dragLetGo);
+  keep(imeRectOwner, imeRectPos, uiSoundLatch, clickSoundOverride, clickTaken, skinAltOnce,
        scrollHeldId, scrollStep, scrollRepeatAt, scrollDragId, scrollDragOffset, confirmTitle,
        confirmText, confirmLabel, onConfirm, onCancel, confirmOpenedAt, exitAskOpen);
   keep(bonusOffer, lastSfxVol, lastMusicVol, quitAt, quitSlowFade, cursorState, cursorLastPos,

@@ -42,7 +42,7 @@ void resetLobbyState() {
   closeDialog();
   closePanel();
   overlayOpen = false;
-  focusField = nullptr;
+  setFocus(nullptr);
   in = InputSnapshot{};
   netSentLog.clear();
   netRequestLog.clear();

@@ -23,7 +23,8 @@ void UiTest::SetUp() {
   clickSoundOverride = nullptr;
   clickTaken = skinAltOnce = false;
   hoverRect = SDL_Rect{};
-  focusField = imeRectOwner = nullptr;
+  setFocus(nullptr);
+  imeRectOwner = nullptr;
   imeRectPos = SDL_Rect{};
   canvasRect = SDL_Rect{0, 0, 800, 600};
   clear();

@@ -29,7 +29,7 @@ class FieldTest : public zt::UiTest {
     platform::setTestTicks(100000);  // an even half second: no caret
   }
   void TearDown() override {
-    focusField = nullptr;
+    setFocus(nullptr);
     UiTest::TearDown();
   }
   bool box(TextField& f, SDL_Rect r, bool force = false) {
@@ -118,7 +118,7 @@ TEST_F(FieldTest, EmptyBoxShowsThePlaceholderOnlyWithoutFocusAndTheCaretBlinks) 
   TextField f;
   box(f, {100, 100, 200, 24});
   EXPECT_TRUE(drawn("Nhập tên", 12, kPlaceholder));
-  focusField = &f;
+  setFocus(&f);
   gfx.textCache.clear();
   box(f, {100, 100, 200, 24});
   EXPECT_TRUE(drawnTexts(12, kPlaceholder).empty());
@@ -179,7 +179,10 @@ TEST_F(FieldTest, PendingTextIsDrawnAfterTheTextOnlyInTheFocusedField) {
   imeText = "chào";
   box(f, {100, 100, 300, 24});
   EXPECT_TRUE(drawn("Xin ", 13, kBoxInk));
-  focusField = &f;
+  // Taking the focus drops what was composed elsewhere; composed in the
+  // focused field, it shows there.
+  setFocus(&f);
+  imeText = "chào";
   gfx.textCache.clear();
   box(f, {100, 100, 300, 24});
   EXPECT_TRUE(drawn("Xin chào", 13, kBoxInk));
@@ -187,7 +190,7 @@ TEST_F(FieldTest, PendingTextIsDrawnAfterTheTextOnlyInTheFocusedField) {
 
 TEST_F(FieldTest, MovingAFocusedFieldHandsANewImeRectResizingDoesNot) {
   TextField f;
-  focusField = &f;
+  setFocus(&f);
   canvasRect = {100, 0, 400, 300};  // half size, moved right
   box(f, {200, 100, 100, 20});
   EXPECT_EQ(imeRectOwner, &f);
@@ -251,7 +254,7 @@ TEST_F(FieldTest, VietnameseTextRendersInFieldsButtonsAndNotices) {
   gfx.round({200, 60, 400, 90}, 6, Color{235, 240, 250, 255});
   textInput(user, {220, 70, 360, 24}, 4, 5, false);
   textInput(pw, {220, 110, 360, 24}, 4, 5, false);
-  focusField = &chat;
+  setFocus(&chat);
   imeText = "đang gõ";
   platform::setTestTicks(100500);  // the caret's visible half second
   box(chat, {200, 170, 400, 28});

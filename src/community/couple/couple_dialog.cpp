@@ -45,7 +45,7 @@ DlgOrigin dlgCentered(const char* sheet, int w, int h) {
 
 void closeCoupleDlg() {
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 bool closeKey() { return in.escape || in.enter; }

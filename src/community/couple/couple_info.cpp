@@ -32,8 +32,7 @@ void openCouple(int32_t mode, const std::string& name) {
 }
 
 void focusCoupleField(TextField& f) {
-  focusField = &f;
-  SDL_StartTextInput();
+  setFocus(&f);
 }
 
 std::string giftText(const json& anniv) {

@@ -40,8 +40,7 @@ bool clickIn(int l, int t, int r, int b) { return clickArea({l, t, r - l, b - t}
 
 void startEditing(TextField& field, const std::string& text) {
   field.text = text;
-  focusField = &field;
-  SDL_StartTextInput();
+  setFocus(&field);
 }
 
 // The page's edit box: Enter sends `op` with the text, losing the focus
@@ -50,7 +49,7 @@ void editBox(bool& editing, TextField& field, SDL_Rect r, const char* placeholde
              const char* savedText) {
   if (textInputBox(field, r, placeholder, true, kWhite, kPageInk)) {
     editing = false;
-    focusField = nullptr;
+    setFocus(nullptr);
     const std::string saved = savedText;
     coupleSend(op, "", field.text, [saved](const json&) { showNotice(saved); });
   } else if (focusField != &field) {

@@ -52,12 +52,12 @@ void guildMakeLabel(int y, const std::string& text) { gfx.text(text, 236, y + 63
 
 void closeGuildDialog() {
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 void reopenRename() {
   openDialog(Dialog::GuildRename);
-  focusField = &guildRenameField;
+  setFocus(&guildRenameField);
 }
 
 std::string trimSpaces(const std::string& s) {
@@ -67,7 +67,7 @@ std::string trimSpaces(const std::string& s) {
 }
 
 void askRename(const std::string& current, const std::string& name) {
-  focusField = nullptr;
+  setFocus(nullptr);
   askConfirm(
       "ĐỔI TÊN HỘI", "Đổi tên hội \"" + current + "\" thành \"" + name + "\"? (tốn 1 Thẻ đổi tên Hội)", "ĐỔI",
       [name] {
@@ -122,8 +122,7 @@ void guildRenameOpen() {
   if (!isGuildMaster()) return showNotice(errText("GUILD_RENAME_MASTER"));
   guildRenameField.text.clear();
   guildRenameField.maxLen = 12;
-  focusField = &guildRenameField;
-  SDL_StartTextInput();
+  setFocus(&guildRenameField);
   openDialog(Dialog::GuildRename);
   in.leftPressed = false;
   in.click = false;

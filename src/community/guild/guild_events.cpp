@@ -7,6 +7,7 @@
 #include "records/records.h"
 #include "net/net.h"
 #include "platform/platform.h"
+#include "input/input.h"
 #include "common/common.h"
 #include "ui/ui.h"
 
@@ -92,7 +93,7 @@ void onGuildOk(const json& ev) {
   // A guild made or joined closes the dialog and opens the guild.
   if (op == "create" || op == "join") {
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     guildNameField.text.clear();
     guildOpen();
   }
@@ -103,7 +104,7 @@ void onGuildOk(const json& ev) {
   // A rename closes its dialog and reloads the guild.
   if (op == "rename") {
     if (modal == Dialog::GuildRename) closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     guildRenameField.text.clear();
     guildInfoRequest();
   }

@@ -52,7 +52,7 @@ void runSearch(const json& list) {
   }
   guildState.guildSearchPage = 0;
   guildState.selected.clear();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 void memberRow(int x, int y, const json& m, int k) {

@@ -89,7 +89,7 @@ void sendChat() {
   // A line the link did not take stays in the field to be sent again.
   if (!net.send({{"t", "gchat"}, {"text", guildChatField.text}})) return showNotice("Chưa kết nối máy chủ.");
   guildChatField.text.clear();
-  focusField = &guildChatField;
+  setFocus(&guildChatField);
 }
 
 void chatTab(int x, int y) {
@@ -187,7 +187,7 @@ void drawGuild(int x, int y, bool embedded) {
   if (spriteButton("V/MyInfo/MP_BtExit", x + 34, y + 417) || (in.escape && modal == Dialog::None)) {
     in.escape = false;
     closePanel();
-    focusField = nullptr;
+    setFocus(nullptr);
     return;
   }
   if (g.is_object())

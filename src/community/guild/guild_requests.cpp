@@ -29,8 +29,7 @@ void guildMakeOpen() {
   openDialog(Dialog::GuildCreate);
   guildNameField.maxLen = kGuildNameMax;
   guildIntroField.maxLen = kGuildIntroMax;
-  focusField = &guildNameField;
-  SDL_StartTextInput();
+  setFocus(&guildNameField);
   in.leftPressed = false;
   // A mark chosen at an earlier opening is kept.
   if (!guildState.guildNewMark.is_object()) guildState.guildNewMark = {{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};

@@ -108,6 +108,6 @@ void guildSearchDraw() {
   if (modal == Dialog::GuildSearch && (spriteButton("V/MyInfo/MP_BtGuildEXIT", 155, 500) || in.escape)) {
     in.escape = false;
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }

@@ -50,10 +50,7 @@ void pressTaken() {
   in.leftPressed = false;
 }
 
-void focus(TextField* f) {
-  focusField = f;
-  if (f) SDL_StartTextInput();
-}
+void focus(TextField* f) { setFocus(f); }
 
 void drawTab(const char* sheet, int x, int tab) {
   const bool over = in.x >= x && in.x < x + 215 && in.y >= 152 && in.y < 189;
@@ -73,7 +70,7 @@ void sendLetter() {
     showNotice("Đã gửi thư cho " + to + " (tem " + std::to_string(notes.cost) + " vàng).");
     notes.textField.text.clear();
     notes.tab = 0;
-    focusField = nullptr;
+    setFocus(nullptr);
   });
 }
 
@@ -129,7 +126,7 @@ void drawWritePage() {
   }
   if (spriteButton("V/Etc/BtCancel", 405, 472)) {
     notes.tab = 0;
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }
 
@@ -224,7 +221,7 @@ void drawClose() {
   if (spriteButton("V/Etc/BtClose", 517, 472) || in.escape) {
     in.escape = false;
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }
 
@@ -264,7 +261,7 @@ void noteResetWindow() {
   notes.textField.maxLen = 100;
   notes.toField.text.clear();
   notes.textField.text.clear();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 void noteDraw() {

@@ -34,7 +34,7 @@ void drawLines(const std::vector<ChatLine>& lines) {
 void sendLine() {
   if (!net.send({{"t", "pm"}, {"to", pmTo}, {"text", pmField.text}})) showNotice("Chưa kết nối máy chủ.");
   pmField.text.clear();
-  focusField = &pmField;
+  setFocus(&pmField);
 }
 
 }  // namespace
@@ -48,8 +48,7 @@ void openWhisper(const std::string& name) {
   pmUnread[name] = 0;
   openDialog(Dialog::Whisper);
   pmField.maxLen = 120;
-  focusField = &pmField;
-  SDL_StartTextInput();
+  setFocus(&pmField);
 }
 
 void pmDraw() {
@@ -72,6 +71,6 @@ void pmDraw() {
   if (spriteButton("V/Etc/BtClose", 517, 472) || in.escape) {
     in.escape = false;
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }

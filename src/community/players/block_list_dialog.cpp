@@ -85,7 +85,7 @@ void blockListDraw() {
   drawAdd();
   if (spriteButton("V/Etc/BtClose", 349, 426) || in.escape) {
     in.escape = false;
-    focusField = nullptr;
+    setFocus(nullptr);
     closeDialog();
   }
 }

@@ -90,10 +90,19 @@ bool closeBox(int X, int T) {
   return false;
 }
 
+// A drag of the board, its list or its thumb cut short stops where it is.
+void cutBoardDrags() {
+  rankBoard.dragging = false;
+  rankBoard.thumbDrag = false;
+  rankBoard.listArmed = false;
+  rankBoard.listDragging = false;
+}
+
 // The new offset shows from the next frame on.
 void panelDrag(int X, int T) {
   if (in.leftPressed && mouseIn({X + 102, T + 2, 560, 34})) {
     rankBoard.dragging = true;
+    dragHold(&rankBoard, cutBoardDrags);
     rankBoard.grab[0] = in.x - rankBoard.dx;
     rankBoard.grab[1] = in.y - rankBoard.dy;
     in.leftPressed = false;
@@ -182,6 +191,7 @@ void scrollList(BoardFrame& f, float step) {
     rankBoard.listDragging = false;
     rankBoard.listGrabY = in.y;
     rankBoard.listGrabScroll = target;
+    dragHold(&rankBoard, cutBoardDrags);
   }
   if (rankBoard.listArmed) {
     const int d = in.y - rankBoard.listGrabY;
@@ -233,6 +243,7 @@ void scrollbar(BoardFrame& f) {
   if (in.leftPressed && onBar) {
     if (in.y >= top && in.y < top + h) {
       rankBoard.thumbDrag = true;
+      dragHold(&rankBoard, cutBoardDrags);
       rankBoard.thumbGrab = in.y - top;
     } else {
       rankBoard.target[t] += in.y < top ? -316.0f : 316.0f;

@@ -32,7 +32,7 @@ void drawReason(int i) {
 
 void sendReport() {
   brState.reportSending = true;
-  focusField = nullptr;
+  setFocus(nullptr);
   closeDialog();
   const json body = {{"name", brState.reportName},
                      {"pid", brState.reportPid},
@@ -63,7 +63,7 @@ void openReport(const std::string& name, const std::string& pid, const std::stri
   brState.reportSending = false;
   reportNoteField.text.clear();
   reportNoteField.maxLen = 200;
-  focusField = nullptr;
+  setFocus(nullptr);
   openDialog(Dialog::Report);
   in.click = false;
 }
@@ -82,7 +82,7 @@ void brReportDraw() {
     sendReport();
   } else if (spriteButton("V/Etc/BtCancel", 406, 380) || in.escape) {
     in.escape = false;
-    focusField = nullptr;
+    setFocus(nullptr);
     closeDialog();
   }
 }

@@ -11,6 +11,7 @@
 
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "match/events/events.h"
 #include "match/modes/modes.h"
 #include "match/scene/scene.h"
@@ -189,7 +190,7 @@ void matchStartApply(const json& ev) {
   // Enter the match scene with no movement held and no text field focused.
   inDx = inDy = 0;
   scene = Scene::Match;
-  focusField = nullptr;
+  setFocus(nullptr);
   // Start prediction from nothing.
   pred = Prediction{};
   predBuffersReset();

@@ -39,7 +39,7 @@ void drawMatchChatLog(const ChatLayout& lay, uint32_t now) {
 
 void closeMatchChat() {
   chatField.text.clear();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 void matchChatInput(const ChatLayout& lay, uint32_t now) {
@@ -47,10 +47,8 @@ void matchChatInput(const ChatLayout& lay, uint32_t now) {
   if (bossMap.active && bossMap.rpg && gfx.frames("V/RPG/RPG_ChatBg") > 0)
     gfx.drawPivot("V/RPG/RPG_ChatBg", 0, 21, 479, 102);
   if (in.leftPressed && !(in.x >= x - 4 && in.x < x - 4 + w + 8 && in.y >= y - 6 && in.y < y + 18)) {
-    commitPendingText(&chatField);
-    if (SDL_IsTextInputActive()) SDL_StopTextInput();
-    imeRectOwner = nullptr;
-    focusField = nullptr;
+    // A click away keeps what was being composed in the line.
+    setFocus(nullptr, Composing::Commit);
     return;
   }
   if (canvasRect.w > 0 && (imeRectOwner != focusField || imeRectPos.x != x || imeRectPos.y != y)) {

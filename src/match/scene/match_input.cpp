@@ -118,8 +118,7 @@ bool matchChatOpen() {
     return false;
   }
   if (panel != Panel::None) return false;
-  focusField = &chatField;
-  SDL_StartTextInput();
+  setFocus(&chatField);
   in.enter = false;
   in.keys.clear();
   dirPressOrder.clear();

@@ -14,13 +14,7 @@ std::shared_ptr<HttpJob> autoLoginJob;
 std::string loginAltPassword;
 std::string loginSentUser;
 
-void moveFocus(TextField* to) {
-  if (focusField) commitPendingText(focusField);
-  if (SDL_IsTextInputActive()) SDL_StopTextInput();
-  imeRectOwner = nullptr;
-  focusField = to;
-  SDL_StartTextInput();
-}
+void moveFocus(TextField* to) { setFocus(to, Composing::Commit); }
 
 namespace {
 
@@ -80,7 +74,7 @@ bool loginFields() {
   if (focusField != &loginUserField && focusField != &loginPwField)
     moveFocus(&loginUserField);
   else if (!SDL_IsTextInputActive())
-    SDL_StartTextInput();
+    setFocus(focusField);
   bool tab = false;
   for (int32_t k : in.keys) tab = tab || k == SDLK_TAB;
   if (tab || enterUser) moveFocus(enterUser || focusField == &loginUserField ? &loginPwField : &loginUserField);
@@ -185,7 +179,7 @@ void finishLogin() {
     // A registration closes its dialog here; its password copies go with it.
     if (modal == Dialog::NewAccount) newAccountForget();
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     enterChannels();
     return;
   }
@@ -230,7 +224,7 @@ void sceneLogin() {
   if (sceneButton("V/LoginStage/LO_BtLogPW", 187, 513, !busy())) {
     std::string url = "https://" + netSettings().webHost + kForgotPasswordPath;
     SDL_OpenURL(url.c_str());
-    focusField = nullptr;
+    setFocus(nullptr);
     in.click = false;
   }
   if (sceneButton("V/LoginStage/LO_BtLogNewId", 296, 513, !busy())) newAccountOpen(loginUserField.text);

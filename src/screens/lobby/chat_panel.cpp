@@ -244,8 +244,7 @@ void drawInput(std::vector<ChatLine>& lines, const SDL_Rect& caption, const SDL_
   if (lobby && gfx.frames("V/Etc/BtSpeaker_Speaker") > 0) {
     if (sceneButton("V/Etc/BtSpeaker_Speaker", button.x, button.y)) {
       if (!txt::startsWith(chatField.text, "/loa ")) chatField.text = "/loa " + chatField.text;
-      focusField = &chatField;
-      SDL_StartTextInput();
+      setFocus(&chatField);
     }
   } else if (textButton(button, ">", 0, 14, true, false)) {
     submit = true;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "json.h"
+#include "input/input.h"
 #include "common/common.h"
 #include "ui/ui.h"
 
@@ -263,7 +264,7 @@ void seasonParticles();
 // ---- the join prompts, the practice question and the quick-match wait ---------
 
 extern TextField roomNoField;    // the room-number prompt's field (the opener empties it)
-extern Dialog roomJoinFocusFor;  // the prompt that last took the focus, None for none
+extern FocusOnce roomJoinFocusFor;  // whether the open prompt has taken the focus in this opening
 // The room invitation question (Dialog::RoomInvite), joining by number
 // (Dialog::RoomNumber) and the room password (Dialog::RoomPassword).
 void inviteAskDraw();

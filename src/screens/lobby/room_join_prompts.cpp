@@ -13,7 +13,7 @@
 #include "community/community.h"
 
 TextField roomNoField;
-Dialog roomJoinFocusFor = Dialog::None;
+FocusOnce roomJoinFocusFor;
 
 namespace {
 
@@ -32,8 +32,8 @@ bool inviteAnswerButton(const char* sheet, int x, int y) {
 void closeJoinPrompt() {
   closeDialog();
   roomCodeField.text.clear();
-  focusField = nullptr;
-  roomJoinFocusFor = Dialog::None;
+  setFocus(nullptr);
+  roomJoinFocusFor.clear();
 }
 
 // The password never goes anywhere but into the join message.
@@ -81,11 +81,7 @@ void roomPwDraw() {
   field.password = m == Dialog::RoomPassword;
   const bool enterInField =
       textInputBox(field, {405, 268, 105, 18}, m == Dialog::RoomNumber ? "R001" : "", true, kWhite, kFieldInk);
-  if (roomJoinFocusFor != m) {
-    focusField = &field;
-    SDL_StartTextInput();
-    roomJoinFocusFor = m;
-  }
+  takeFocusOnce(field, roomJoinFocusFor);
   const bool ok = spriteButton("V/Etc/BtOk", 290, 308);
   const bool cancel = spriteButton("V/Etc/BtCancel", 406, 308);
   if (ok || enterInField || in.enter) {
@@ -94,8 +90,8 @@ void roomPwDraw() {
   } else if (cancel || in.escape) {
     in.escape = false;
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     pendingJoinCode.clear();
-    roomJoinFocusFor = Dialog::None;
+    roomJoinFocusFor.clear();
   }
 }

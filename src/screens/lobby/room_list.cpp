@@ -111,8 +111,7 @@ void listKeys(const std::vector<const json*>& rooms, int pages) {
     if (target >= 0 && target < n) {
       joinListedRoom(*rooms[target]);
     } else {
-      focusField = &chatField;
-      SDL_StartTextInput();
+      setFocus(&chatField);
     }
   }
 }

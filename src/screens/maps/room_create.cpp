@@ -67,8 +67,7 @@ std::string nameOr(const std::string& fallback) {
 
 // Switching a password box on hands it the keyboard at once.
 void focusPassword() {
-  focusField = &roomPwField;
-  SDL_StartTextInput();
+  setFocus(&roomPwField);
   // The click that opened the box must not take the focus away again.
   in.click = false;
 }
@@ -77,8 +76,8 @@ bool tabPressed() { return std::find(in.keys.begin(), in.keys.end(), SDLK_TAB) !
 
 void tabFocus(bool passwordOn) {
   if (!tabPressed()) return;
-  focusField = focusField != &roomNameField ? &roomNameField : passwordOn ? &roomPwField : &roomNameField;
-  SDL_StartTextInput();
+  setFocus(focusField != &roomNameField ? &roomNameField : passwordOn ? &roomPwField : &roomNameField,
+           Composing::Commit);
 }
 
 // OK (or Enter) sends `message`; Cancel (or Escape) closes without sending.
@@ -88,7 +87,7 @@ void okCancel(int x, int y, const json& message) {
   if (!ok && !cancel) return;
   if (ok) net.send(message);
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
   in.enter = in.escape = false;
 }
 
@@ -139,7 +138,7 @@ void drawStyled() {
     createVillage = createVillage ? 0 : 1;
     if (createVillage) focusPassword();
   }
-  if (!createVillage && focusField == &roomPwField) focusField = nullptr;
+  if (!createVillage && focusField == &roomPwField) setFocus(nullptr);
   // Tab moves between the fields; OK sends the room, Cancel closes.
   tabFocus(createVillage != 0);
   okCancel(x, y2 + 410, normalMessage());
@@ -214,7 +213,7 @@ void drawLadder() {
     const char* hint = basicLadderChannel() ? "Kênh cơ bản: dưới cấp 16 chỉ map ngẫu nhiên"
                                             : "Bản đồ: Leo hạng (chọn trong phòng)";
     gfx.text(hint, x + 126, y + 130, 11, kOptionInk, true, 0, 262, true);
-    if (focusField == &roomPwField) focusField = nullptr;
+    if (focusField == &roomPwField) setFocus(nullptr);
   }
   // "Closed room" asks for a password; the field takes the keys at once.
   if (checkBox(x + 283, y + 156, ladderCreate.closed, true)) {

@@ -140,12 +140,12 @@ void versusSection() {
   if (textButton({240, 404, 150, 40}, "TẠO", 5, 15, true, true) || fieldEnter()) {
     net.send(versusMessage());
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     return;
   }
   if (textButton({410, 404, 150, 40}, "HUỶ", 3, 15, true, true) || in.escape) {
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     in.escape = false;
   }
 }
@@ -208,7 +208,7 @@ bool confirmCancel(bool enabled) {
   if (enabled && enterInField) return true;
   if (textButton({410, 412, 150, 40}, "HUỶ", 3, 15, true, true) || in.escape) {
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     in.escape = false;
   }
   return false;

@@ -107,8 +107,7 @@ void drawWayAndPassword(SDL_Point o, const RowLayout& L) {
   if (checkBox(o.x + L.pwBox, o.y + 331, pwOn(), true)) {
     createVillage = pwOn() ? 0 : 1;
     if (pwOn()) {
-      focusField = &roomPwField;
-      SDL_StartTextInput();
+      setFocus(&roomPwField);
       // The box this click opens must keep the focus it was just given.
       in.click = false;
     }
@@ -120,22 +119,20 @@ void drawWayAndPassword(SDL_Point o, const RowLayout& L) {
     if (!sfView) gfx.drawPivot("V/Lobby/Dlg_PasswordBg_Mon2_Extension", 0, o.x + L.pwField, o.y + 327);
     textInputBox(roomPwField, {o.x + L.pwField, o.y + 327, 238, 23}, "", true, kClear, kFieldInk);
   } else if (focusField == &roomPwField) {
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }
 
 // Tab, then OK (or Enter) and Cancel (or Escape).
 void tabOkCancel(SDL_Point o, int okX, int cancelX) {
-  if (std::find(in.keys.begin(), in.keys.end(), SDLK_TAB) != in.keys.end()) {
-    focusField = pwOn() && focusField == &roomNameField ? &roomPwField : &roomNameField;
-    SDL_StartTextInput();
-  }
+  if (std::find(in.keys.begin(), in.keys.end(), SDLK_TAB) != in.keys.end())
+    setFocus(pwOn() && focusField == &roomNameField ? &roomPwField : &roomNameField, Composing::Commit);
   const bool ok = spriteButton("V/Etc/BtOk", o.x + okX, o.y + 378) || in.enter;
   if (ok) net.send(roomCreateSfMessage());
   const bool cancel = !ok && (spriteButton("V/Etc/BtCancel", o.x + cancelX, o.y + 378) || in.escape);
   if (ok || cancel) {
     closeDialog();
-    focusField = nullptr;
+    setFocus(nullptr);
     sfView = false;
     in.enter = in.escape = false;
   }

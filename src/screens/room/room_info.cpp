@@ -62,7 +62,7 @@ int typeIndex() {
 
 void closeInfo() {
   closeDialog();
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 void send(const json& r) {
@@ -120,8 +120,7 @@ void fieldRows(const json& r, int x, int y) {
     roomSetLocked = !roomSetLocked;
     in.click = false;
     if (roomSetLocked) {
-      focusField = &roomPwField;
-      SDL_StartTextInput();
+      setFocus(&roomPwField);
     }
   }
   const char* hint = !roomSetLocked                                                       ? "không khoá"
@@ -133,7 +132,7 @@ void fieldRows(const json& r, int x, int y) {
     roomPwField.password = true;
     textInputBox(roomPwField, {x + 275, y + 336, 134, 22}, "", true, kInfoClear, kFieldInk);
   } else if (focusField == &roomPwField) {
-    focusField = nullptr;
+    setFocus(nullptr);
   }
 }
 

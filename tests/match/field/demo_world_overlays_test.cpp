@@ -73,7 +73,7 @@ TEST_F(DemoWorldOverlaysTest, ChatLabelsAndFog) {
               logLine("", "Chúc mừng Lan nhận được Khiên vàng!", 99800, false, true),
               logLine("Tôi", "Đã rõ, đi thôi ✓ ← → ①", 99900)};
   chatRoom.back().mine = true;
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text = "Gõ tiếng Việt: ế ậ ở ữ — thử một dòng dài";
 
   for (int r = 0; r < 13; ++r)
@@ -102,7 +102,7 @@ TEST_F(DemoWorldOverlaysTest, ChatLabelsAndFog) {
   bool outline = false;
   for (int x = 37; x < 120 && !outline; ++x) outline = is(x, 463 + 4, {0, 0, 0, 255});
   EXPECT_TRUE(outline);
-  focusField = nullptr;
+  setFocus(nullptr);
 }
 
 }  // namespace

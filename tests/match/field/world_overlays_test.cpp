@@ -195,14 +195,14 @@ TEST_F(OverlayTest, MatchLogRowsAgeAndLoudspeakers) {
 
 TEST_F(OverlayTest, ChatInputEnterAndEscape) {
   netSentLog.clear();
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text.clear();
   in = InputSnapshot();
   in.enter = true;
   matchChat();
   EXPECT_EQ(focusField, nullptr);
   EXPECT_TRUE(sentOfType("chat").empty());
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text = "xin chào";
   matchChat();
   EXPECT_EQ(focusField, nullptr);
@@ -210,7 +210,7 @@ TEST_F(OverlayTest, ChatInputEnterAndEscape) {
   EXPECT_EQ(sentOfType("chat"), (std::vector<json>{{{"t", "chat"}, {"text", "xin chào"}}}));
   EXPECT_EQ(toastText, "Chưa kết nối máy chủ.") << "no link in this test: the send fails";
   in = InputSnapshot();
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text = "abc";
   in.keys = {27};
   matchChat();

@@ -137,7 +137,7 @@ TEST_F(MatchInput, EnterOpensTheChatAndStopsThePlayerOnce) {
   EXPECT_FALSE(matchControlsLive(false));
   const std::vector<std::pair<int, int>> want = {{0, 0}};
   EXPECT_EQ(inputs(), want);
-  focusField = nullptr;
+  setFocus(nullptr);
   // With the slot panel open Enter is only consumed.
   itemPanelOpen = true;
   in.enter = true;

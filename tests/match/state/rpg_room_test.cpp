@@ -155,7 +155,7 @@ TEST_F(RpgRoom, F5StartsOrTogglesReadyUnlessTypingOrCovered) {
     netSentLog.clear();
     rpgRoom(c.host, json::array({rpgPlayer(c.host, true), rpgPlayer("p1", c.host == "p1")}));
     nextFrame();
-    focusField = c.focus;
+    setFocus(c.focus);
     overlayOpen = c.overlay;
     in.keys.push_back(SDLK_F5);
     drawRoomRpg();
@@ -168,7 +168,7 @@ TEST_F(RpgRoom, F5StartsOrTogglesReadyUnlessTypingOrCovered) {
       EXPECT_EQ(sent("room_ready")[0]["ready"], true);
     }
   }
-  focusField = nullptr;
+  setFocus(nullptr);
   overlayOpen = false;
   EXPECT_EQ(clickSoundOverride, nullptr);
 }

@@ -73,7 +73,7 @@ TEST_F(ChannelScreen, ClosedTabsCannotBeChosen) {
   frame();
   EXPECT_EQ(chTab, "free") << "the last arrow wins";
 
-  focusField = &loginUserField;
+  setFocus(&loginUserField);
   in.keys = {SDLK_RIGHT};
   frame();
   EXPECT_EQ(chTab, "free") << "not while a field has the focus";

@@ -48,7 +48,8 @@ void EntryTest::TearDown() {
   scene = Scene::Login;
   closeDialog();
   overlayOpen = clickTaken = false;
-  focusField = imeRectOwner = nullptr;
+  setFocus(nullptr);
+  imeRectOwner = nullptr;
   loginUserField = TextField{};
   loginPwField = TextField{};
   loginPwField.password = true;

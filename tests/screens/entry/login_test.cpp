@@ -118,7 +118,7 @@ TEST_F(LoginTest, LoginSavesTheSessionAndReachesTheChannelList) {
 TEST_F(LoginTest, EnterInThePasswordFieldLogsIn) {
   loginUserField.text = "an";
   loginPwField.text = "tiếng";
-  focusField = &loginPwField;
+  setFocus(&loginPwField);
   in.enter = true;
   ASSERT_TRUE(frames([] { return scene == Scene::Channel; })) << toastText;
 }
@@ -278,7 +278,7 @@ TEST_F(LoginScreen, TabAndEnterMoveTheFocus) {
   in.keys = {SDLK_TAB};
   frame();
   EXPECT_EQ(focusField, &loginUserField);
-  focusField = &loginUserField;
+  setFocus(&loginUserField);
   in.enter = true;
   frame();
   EXPECT_EQ(focusField, &loginPwField) << "Enter in the user name goes to the password";

@@ -77,7 +77,7 @@ class ChatLink : public zt::LobbyTest {
   void typeAndEnter(const std::string& text) {
     nextFrame();
     mouse(10, 10);
-    focusField = &chatField;
+    setFocus(&chatField);
     chatField.text = text;
     in.enter = true;
     in.keys.push_back(SDLK_RETURN);
@@ -134,7 +134,7 @@ TEST_F(ChatLink, ALineTypedInAWaitingRoomReachesTheRoomAndNotTheLobby) {
   chatClear(chatLobby);
   // The room's chat line sends the line as every chat line goes: "lobby".
   nextFrame();
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text = "Sẵn sàng chưa cả phòng?";
   chatSubmit(chatRoom);
   ASSERT_TRUE(until([] { return !chatRoom.empty() && chatRoom.back().text == "Sẵn sàng chưa cả phòng?"; }));
@@ -158,7 +158,7 @@ TEST_F(ChatLink, ALineTypedInAWaitingRoomReachesTheRoomAndNotTheLobby) {
   ASSERT_TRUE(otherTakes(*other, "room_joined", [](const json&) { return true; }, seen));
   ASSERT_TRUE(until([] { return room.is_object() && room["players"].size() >= 2; }));
   nextFrame();
-  focusField = &chatField;
+  setFocus(&chatField);
   chatField.text = "Chào bạn mới vào!";
   chatSubmit(chatRoom);
   seen.clear();

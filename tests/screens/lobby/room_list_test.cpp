@@ -227,7 +227,7 @@ TEST_F(RoomList, EnterWithoutATargetFocusesTheChatAndF5AsksForTheList) {
   // While a field has the focus the list takes no keys.
   key(SDLK_F5);
   EXPECT_TRUE(sent("room_list").empty());
-  focusField = nullptr;
+  setFocus(nullptr);
   openDialog(Dialog::Report);
   key(SDLK_F5);
   EXPECT_TRUE(sent("room_list").empty());

@@ -126,7 +126,7 @@ TEST_F(StyledCreate, TabReachesThePasswordOnlyWhileItIsOn) {
                {1, &roomPwField, &roomNameField}};
   for (const auto& c : cases) {
     createVillage = c.passwordOn;
-    focusField = c.from;
+    setFocus(c.from);
     nextFrame();
     in.keys.push_back(SDLK_TAB);
     frame();

@@ -43,7 +43,7 @@ class CreateSf : public zt::LayoutTest {
   void TearDown() override {
     roomNameField = TextField{};
     roomPwField = TextField{};
-    focusField = nullptr;
+    setFocus(nullptr);
     LayoutTest::TearDown();
   }
   void clickFrame(int x, int y) {
@@ -127,7 +127,7 @@ TEST_F(CreateSf, AdventureChannelKeepsTheMonsterTab) {
 }
 
 TEST_F(CreateSf, EnterSendsAsOkAndEscapeCancels) {
-  focusField = &roomNameField;
+  setFocus(&roomNameField);
   nextFrame();
   in.enter = true;
   roomCreateSfDraw();
@@ -136,7 +136,7 @@ TEST_F(CreateSf, EnterSendsAsOkAndEscapeCancels) {
   EXPECT_EQ(focusField, nullptr);
 
   openDialog(Dialog::RoomCreate);
-  focusField = &roomNameField;
+  setFocus(&roomNameField);
   nextFrame();
   in.escape = true;
   roomCreateSfDraw();
@@ -167,7 +167,7 @@ TEST_F(CreateSf, TabMovesFocusToThePasswordOnlyWhileItIsOn) {
                         {false, &roomPwField, &roomNameField}};
   for (const Case& c : cases) {
     createVillage = c.pw ? 1 : 0;
-    focusField = c.before;
+    setFocus(c.before);
     nextFrame();
     in.keys.push_back(SDLK_TAB);
     roomCreateSfDraw();

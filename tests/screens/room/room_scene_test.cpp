@@ -53,9 +53,9 @@ TEST_F(RoomScene, F5DoesNothingUnderAnOverlayOrWhileAFieldHasFocus) {
     if (art) loadRoomArt();
     room = zt::roomWith("FFA", 4, {zt::player("p2", "Bạn")});
     TextField field;
-    focusField = &field;
+    setFocus(&field);
     press(SDLK_F5);
-    focusField = nullptr;
+    setFocus(nullptr);
     overlayOpen = true;
     press(SDLK_F5);
     overlayOpen = false;

@@ -1,0 +1,146 @@
+// What the player holds: the keyboard focus, with what follows it (the
+// input method's composition, SDL text input, a dialog's "has taken the
+// keyboard" mark), every edit box the program made, and the pointer's drag.
+// Each changes here and nowhere else, so no caller can step around a rule.
+#include <SDL2/SDL.h>
+
+#include "input/input.h"
+#include "common/common.h"
+
+namespace {
+
+TextField* focusNow = nullptr;
+bool focusFrozen = false;
+// Every live edit box, the one made last first.
+TextField* liveFields = nullptr;
+
+const void* dragBy = nullptr;
+void (*dragCutBy)() = nullptr;
+
+}  // namespace
+
+TextField* const& focusField = focusNow;
+
+// ---- the edit boxes -----------------------------------------------------
+
+TextField::TextField() { join(); }
+
+// A copy is a box of its own: it joins the list, and what it copies is the
+// other box's content, never its place on the list.
+TextField::TextField(const TextField& o)
+    : text(o.text),
+      password(o.password),
+      noSpace(o.noSpace),
+      maxLen(o.maxLen),
+      alnumOnly(o.alnumOnly),
+      userName(o.userName),
+      keptAtLogOut(o.keptAtLogOut),
+      composed(o.composed),
+      composedBase(o.composedBase) {
+  join();
+}
+
+TextField& TextField::operator=(const TextField& o) {
+  text = o.text;
+  password = o.password;
+  noSpace = o.noSpace;
+  maxLen = o.maxLen;
+  alnumOnly = o.alnumOnly;
+  userName = o.userName;
+  keptAtLogOut = o.keptAtLogOut;
+  composed = o.composed;
+  composedBase = o.composedBase;
+  return *this;
+}
+
+TextField::~TextField() {
+  if (prevField_)
+    prevField_->nextField_ = nextField_;
+  else
+    liveFields = nextField_;
+  if (nextField_) nextField_->prevField_ = prevField_;
+  // A box that goes away cannot keep the keyboard.
+  if (focusNow == this) focusNow = nullptr;
+  if (lastFocus == this) lastFocus = nullptr;
+  if (imeRectOwner == this) imeRectOwner = nullptr;
+}
+
+void TextField::join() {
+  nextField_ = liveFields;
+  if (liveFields) liveFields->prevField_ = this;
+  liveFields = this;
+}
+
+void forgetTypedText() {
+  // The log-out takes the keyboard from whichever layer asks for it.
+  const bool frozen = freezeFocus(false);
+  setFocus(nullptr);
+  freezeFocus(frozen);
+  for (TextField* f = liveFields; f; f = f->nextField_) {
+    if (f->keptAtLogOut) continue;
+    f->text.clear();
+    f->composed.clear();
+    f->composedBase.clear();
+  }
+}
+
+// ---- the focus ------------------------------------------------------------
+
+void setFocus(TextField* f, Composing c) {
+  if (focusFrozen) return;
+  if (f == focusNow) {
+    // A click into the box that has the keyboard starts text input again.
+    if (f) SDL_StartTextInput();
+    return;
+  }
+  if (c == Composing::Commit) commitPendingText(focusNow);
+  // A composition belongs to the box it was typed into: whatever the commit
+  // did not take is dropped, here and in the input method.
+  dropComposition();
+  keySinceText = false;
+  // Stopped and started again, the input method begins afresh at the new box.
+  if (SDL_IsTextInputActive()) SDL_StopTextInput();
+  imeRectOwner = nullptr;
+  focusNow = f;
+  lastFocus = f;
+  if (f) SDL_StartTextInput();
+}
+
+bool freezeFocus(bool frozen) {
+  const bool was = focusFrozen;
+  focusFrozen = frozen;
+  return was;
+}
+
+bool FocusOnce::taken() const { return opening != 0 && opening == dialogOpening(); }
+
+void takeFocusOnce(TextField& f, FocusOnce& once) {
+  if (once.taken()) return;
+  setFocus(&f);
+  // A frozen focus did not move: the field asks again on its next turn.
+  if (focusField == &f) once.opening = dialogOpening();
+}
+
+// ---- the drag -------------------------------------------------------------
+
+void dragHold(const void* owner, void (*cut)()) {
+  // A press released in the same frame is over already.
+  if (!in.leftHeld) return;
+  // A new drag over one the program never saw end: the old one is a cut.
+  if (dragBy && dragBy != owner) dragCut();
+  dragBy = owner;
+  dragCutBy = cut;
+}
+
+const void* dragOwner() { return dragBy; }
+
+void dragLetGo() {
+  dragBy = nullptr;
+  dragCutBy = nullptr;
+}
+
+void dragCut() {
+  void (*cut)() = dragCutBy;
+  dragLetGo();
+  if (cut) cut();
+}
