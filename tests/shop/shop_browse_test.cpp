@@ -153,7 +153,7 @@ TEST_F(ShopBrowse, ComingBackToTheShopEmptiesTheSearchAndItsBox) {
   SHOPS.cat = "pet";
   enterSearch("Sao");
   ASSERT_EQ(SHOPS.search, "Sao");
-  focusField = nullptr;
+  setFocus(nullptr);
   in = InputSnapshot();
   in.escape = true;
   shopEscape();
