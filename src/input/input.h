@@ -30,6 +30,10 @@ struct TextField {
   std::string composedBase;
 };
 
+// Puts a text from outside (a server's record, a saved value) into a box,
+// held to the box's maxLen code points as typing is: set maxLen first.
+void setFieldText(TextField& f, std::string_view text);
+
 // The field with keyboard focus, or null.
 extern TextField* focusField;
 // The field whose input-method rectangle was last handed to SDL; null

@@ -9,6 +9,7 @@
 
 #include "community/community.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "net/net.h"
 #include "json_num.h"
 #include "records/records.h"
@@ -78,7 +79,7 @@ void bioEditor() {
   const SDL_Rect area{520, 181, 217, 55};
   if (mouseIn(area)) gfx.rect(area, {255, 180, 40, 255});
   if (clickArea(area, true)) {
-    bioField.text = bio;
+    setFieldText(bioField, bio);
     focusField = &bioField;
     SDL_StartTextInput();
   }

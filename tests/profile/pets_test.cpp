@@ -260,6 +260,17 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
   petAskDraw();
   EXPECT_TRUE(zt::textCached("dòng 6", 12, kQuestionYellow, true));
   EXPECT_FALSE(zt::textCached("dòng 7", 12, kQuestionYellow, true));
+  // A question of 1 MB, in lines and in one line, is split and wrapped no
+  // further than the seven lines show.
+  std::string lines, line;
+  while (lines.size() < 1000000) lines += "dòng\n";
+  while (line.size() < 1000000) line += "Nâng cấp ";
+  for (const std::string* text : {&lines, &line}) {
+    petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", *text}};
+    const uint64_t before = gfx.measuredBytes;
+    petAskDraw();
+    EXPECT_LT(gfx.measuredBytes - before, 64000u);
+  }
 }
 
 TEST_F(PetColumn, EnterAnswersYesAndEscapeNo) {

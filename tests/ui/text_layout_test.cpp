@@ -156,4 +156,90 @@ TEST_F(LayoutTest, ANoticeOf1MbIsWrappedNoFurtherThanItsSevenLines) {
   EXPECT_TRUE(gfx.widthCache.count("measured before 0")) << "every word of the text was measured";
 }
 
+// Each screen's rule, on ordinary texts: the lines are the ones the screen
+// always showed, written out.
+TEST_F(LayoutTest, EachWrapRuleBreaksOrdinaryTextsAsItsScreenDoes) {
+  WrapRule words;  // single spaces, newlines inside words (the shop's cards)
+  words.maxW = gfx.textW("Mũ rơm đỏ", 12, false);
+  words.maxLines = 7;
+  WrapRule board = words;  // newlines end lines (the quest board, the balloon)
+  board.newlines = true;
+  WrapRule runs = words;  // runs of spaces stay (the season-2 stage message)
+  runs.keepSpaces = true;
+  WrapRule paragraphs;  // one line a paragraph, no width (the pet question)
+  paragraphs.maxW = 0;
+  paragraphs.maxLines = 7;
+  paragraphs.newlines = paragraphs.keepSpaces = paragraphs.emptyLast = true;
+  struct Case {
+    const char* what;
+    const WrapRule& rule;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"greedy, runs of spaces dropped", words, "  Mũ   rơm đỏ của bạn ", {"Mũ rơm đỏ", "của bạn"}},
+      {"a newline belongs to its word", words, "Mũ\nrơm", {"Mũ\nrơm"}},
+      {"a wide word stands alone", words, "Mũrơmđỏcủabạn nhé", {"Mũrơmđỏcủabạn", "nhé"}},
+      {"only spaces give no line", words, "   ", {}},
+      {"newlines end lines, empty ones too", board, "Mũ\n\nrơm\n", {"Mũ", "", "rơm"}},
+      {"inner runs stay, leading ones go", runs, "  Mũ  rơm ", {"Mũ  rơm "}},
+      {"runs that overflow break like words", runs, "Mũ rơm đỏ của", {"Mũ rơm đỏ", "của"}},
+      {"paragraphs, the last empty one kept", paragraphs, "Nâng cấp?\nCần  3 đá\n", {"Nâng cấp?", "Cần  3 đá", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wrapLines(c.text, c.rule), c.lines) << c.what;
+  // The most lines: the rest is dropped, or carried by the last line.
+  WrapRule two = words;
+  two.maxLines = 2;
+  EXPECT_EQ(wrapLines("Mũ rơm đỏ của bạn rất đẹp", two), (std::vector<std::string>{"Mũ rơm đỏ", "của bạn"}));
+  two.restOnLast = true;
+  EXPECT_EQ(wrapLines("Mũ rơm đỏ của bạn  rất đẹp", two), (std::vector<std::string>{"Mũ rơm đỏ", "của bạn rất đẹp"}));
+  // wrapText and the one-line paragraph wrap keep theirs.
+  EXPECT_EQ(wrapText("Mũ rơm đỏ của\nbạn", 12, gfx.textW("Mũ rơm đỏ", 12, true)),
+            (std::vector<std::string>{"Mũ rơm đỏ", "của", "bạn"}));
+}
+
+// A text of 1 MB from a server, in words, in one word and in spaces: every
+// rule walks only what its lines show, so the text measured stays within a
+// few of its lines, and the lines are those of the text's start.
+TEST_F(LayoutTest, A1MbTextCostsWhatItsLinesShow) {
+  std::string words, word, spaced = "Mũ";
+  while (words.size() < 1000000) words += "Mũ rơm đỏ của bạn ";
+  while (word.size() < 1000000) word += "Mũrơmđỏ";
+  spaced += std::string(1000000, ' ') + "rơm";
+  WrapRule plain;
+  plain.size = 11;
+  plain.maxW = 150;
+  plain.maxLines = 7;
+  WrapRule broken = plain;
+  broken.breakWords = broken.newlines = true;
+  broken.maxLines = canvasLines(13);
+  WrapRule rest = plain;
+  rest.restOnLast = true;
+  rest.maxLines = 2;
+  WrapRule paragraphs;
+  paragraphs.maxW = 0;
+  paragraphs.maxLines = 7;
+  paragraphs.newlines = paragraphs.keepSpaces = paragraphs.emptyLast = true;
+  const std::vector<std::string> start = wrapLines("Mũ rơm đỏ của bạn Mũ rơm đỏ của bạn Mũ rơm đỏ của bạn", plain);
+  for (const WrapRule* rule : {&plain, &broken, &rest, &paragraphs})
+    for (const std::string* text : {&words, &word, &spaced}) {
+      const uint64_t before = gfx.measuredBytes;
+      const std::vector<std::string> lines = wrapLines(*text, *rule);
+      EXPECT_LT(gfx.measuredBytes - before, 64000u);
+      EXPECT_LE(lines.size(), rule->maxLines);
+      size_t bytes = 0;
+      for (const std::string& l : lines) bytes += l.size();
+      EXPECT_LT(bytes, 64000u);
+    }
+  EXPECT_EQ(wrapLines(words, plain)[0], start[0]);
+  // The wrappers of the text layer, the notice's too.
+  for (const std::string* text : {&words, &word}) {
+    const uint64_t before = gfx.measuredBytes;
+    EXPECT_LE(wrapText(*text, 12, 236).size(), canvasLines(12));
+    drawTextWrapped(*text, 0, 0, 200, 1, kInk, 11);
+    const NoticeLine notice{*text, kInk};
+    EXPECT_EQ(noticeLinesLayout(&notice, &notice + 1).size(), text == &words ? 7u : 1u);
+    EXPECT_LT(gfx.measuredBytes - before, 3 * 64000u);
+  }
+}
+
 }  // namespace
