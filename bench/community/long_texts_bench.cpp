@@ -27,6 +27,7 @@
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
 #include "shop/shop.h"
+#include "shop/shop_scene.h"
 #include "support/demo_canvas.h"
 #include "support/screen_states.h"
 #include "input/input.h"

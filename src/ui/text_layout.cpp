@@ -69,7 +69,8 @@ class Wrapper {
     if (r_.maxLines == 0) return {};
     // The lines show no more than this: each one line of its width.
     const size_t perLine = lineBytes(r_.maxW);
-    const std::string_view t = heldStart(text, (r_.maxLines + 1) * perLine);
+    const std::string_view t =
+        r_.maxLines < text.size() / perLine ? heldStart(text, (r_.maxLines + 1) * perLine) : text;
     for (size_t pos = 0; !done_;) {
       size_t end = pos;
       while (end < t.size() && t[end] != ' ' && !(r_.newlines && t[end] == '\n')) ++end;
@@ -85,9 +86,10 @@ class Wrapper {
  private:
   // A word as the lines take it: without "\r" when the rule drops it, and
   // with more characters than a line shows only by one (the text layer cuts
-  // such a word where it is drawn, and the line's width is all of it).
+  // such a word where it is drawn, and the line's width is all of it); a
+  // word cut into pieces fills as many lines as the text is held to.
   std::string wordOf(std::string_view w) const {
-    const size_t most = lineHold(r_.maxW > 0 ? r_.maxW : kCanvasW) + 1;
+    const size_t most = r_.breakWords ? w.size() : lineHold(r_.maxW > 0 ? r_.maxW : kCanvasW) + 1;
     std::string word;
     if (!r_.dropCR) {
       word.assign(w.substr(0, charsEnd(w, most)));
@@ -99,7 +101,10 @@ class Wrapper {
     return word;
   }
 
-  bool fits(const std::string& s) const { return r_.maxW <= 0 || gfx.textW(s, r_.size, r_.bold) <= r_.maxW; }
+  bool fits(const std::string& s) const {
+    const int w = lines_.empty() && r_.firstW > 0 ? r_.firstW : r_.maxW;
+    return r_.maxW <= 0 || gfx.textW(s, r_.size, r_.bold) <= w;
+  }
 
   // A rest of more characters than a line shows is not measured.
   bool restFits(std::string_view rest) const {

@@ -110,6 +110,7 @@ struct WrapRule {
   int size = 12;
   bool bold = false;
   int maxW = 0;              // a line is at most this wide; 0: lines end only at "\n"
+  int firstW = 0;            // the first line's width, when it differs (a name drawn before it)
   size_t maxLines = 1;       // the most lines; the text past them is not looked at
   bool newlines = false;     // "\n" ends a line (an empty one too); else it is part of a word
   bool dropCR = false;       // "\r" is left out

@@ -3,6 +3,9 @@
 // rewriting of look lists by a pet skin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
@@ -271,6 +274,16 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
     petAskDraw();
     EXPECT_LT(gfx.measuredBytes - before, 64000u);
   }
+  // Split whole, a million newlines are a million lines: no measure shows
+  // it, but the time does; the fastest of three frames is within one.
+  petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", std::string(1000000, '\n')}};
+  double fastest = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    petAskDraw();
+    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  EXPECT_LT(fastest, 16.0);
 }
 
 TEST_F(PetColumn, EnterAnswersYesAndEscapeNo) {

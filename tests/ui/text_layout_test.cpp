@@ -1,4 +1,7 @@
 // Wrapping by pixel width with the real text layer (DejaVu under test).
+#include <algorithm>
+#include <chrono>
+
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
 #include "support/ui_fixture.h"
@@ -240,6 +243,23 @@ TEST_F(LayoutTest, A1MbTextCostsWhatItsLinesShow) {
     EXPECT_EQ(noticeLinesLayout(&notice, &notice + 1).size(), text == &words ? 7u : 1u);
     EXPECT_LT(gfx.measuredBytes - before, 3 * 64000u);
   }
+}
+
+// What no measure shows: a wrap of one line, and the notice's paragraphs,
+// split no more of a text than they show. A text of 1 MB of spaces, or of
+// newlines, split whole, is a million pieces; the fastest of three frames
+// stays within a frame's time even on a loaded machine.
+TEST_F(LayoutTest, AOneLineWrapSplitsNoMoreThanItsLine) {
+  const std::string spaces(1000000, ' '), newlines(1000000, '\n');
+  const NoticeLine notice{newlines, kInk};
+  double fastest = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    drawTextWrapped("Mũ" + spaces + "rơm", 0, 0, 200, 1, kInk, 11);
+    noticeLinesLayout(&notice, &notice + 1);
+    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  EXPECT_LT(fastest, 16.0);
 }
 
 }  // namespace
