@@ -101,14 +101,12 @@ class Wrapper {
     return word;
   }
 
-  bool fits(const std::string& s) const {
+  // A text of more characters than a line shows never fits, and is not
+  // measured.
+  bool fits(std::string_view s) const {
+    if (r_.maxW <= 0) return true;
     const int w = lines_.empty() && r_.firstW > 0 ? r_.firstW : r_.maxW;
-    return r_.maxW <= 0 || gfx.textW(s, r_.size, r_.bold) <= w;
-  }
-
-  // A rest of more characters than a line shows is not measured.
-  bool restFits(std::string_view rest) const {
-    return charsEnd(rest, lineHold(r_.maxW) + 1) == rest.size() && fits(std::string(rest));
+    return charsEnd(s, lineHold(w) + 1) == s.size() && gfx.textW(std::string(s), r_.size, r_.bold) <= w;
   }
 
   void emit(std::string l) {
@@ -146,7 +144,7 @@ class Wrapper {
   // that fits with "-" after it (one character at the least, never the
   // whole rest); returns the rest, which fits or is one character.
   std::string breakWord(std::string_view rest) {
-    while (!done_ && charLen(rest, 0) < rest.size() && !restFits(rest)) {
+    while (!done_ && charLen(rest, 0) < rest.size() && !fits(rest)) {
       std::vector<size_t> ends;  // the ends of the starts a line may show
       for (size_t i = 0; ends.size() <= lineHold(r_.maxW);) {
         i += charLen(rest, i);

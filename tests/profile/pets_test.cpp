@@ -281,7 +281,8 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
   for (int round = 0; round < 3; ++round) {
     const auto start = std::chrono::steady_clock::now();
     petAskDraw();
-    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, took.count());
   }
   EXPECT_LT(fastest, 16.0);
 }

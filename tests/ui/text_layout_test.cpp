@@ -227,7 +227,7 @@ TEST_F(LayoutTest, A1MbTextCostsWhatItsLinesShow) {
     for (const std::string* text : {&words, &word, &spaced}) {
       const uint64_t before = gfx.measuredBytes;
       const std::vector<std::string> lines = wrapLines(*text, *rule);
-      EXPECT_LT(gfx.measuredBytes - before, 64000u);
+      EXPECT_LT(gfx.measuredBytes - before, 64000u) << rule->maxLines << " lines, " << text->substr(0, 20);
       EXPECT_LE(lines.size(), rule->maxLines);
       size_t bytes = 0;
       for (const std::string& l : lines) bytes += l.size();
@@ -257,7 +257,8 @@ TEST_F(LayoutTest, AOneLineWrapSplitsNoMoreThanItsLine) {
     const auto start = std::chrono::steady_clock::now();
     drawTextWrapped("Mũ" + spaces + "rơm", 0, 0, 200, 1, kInk, 11);
     noticeLinesLayout(&notice, &notice + 1);
-    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, took.count());
   }
   EXPECT_LT(fastest, 16.0);
 }
