@@ -4,7 +4,10 @@
 // name, a letter and a room title of 20,000 letters each, a loudspeaker
 // line of 1 MB in the lobby's ticker and a channel name of 1 MB in the
 // lobby's banner; the match with seven names and titles of 20,000 letters
-// and a chat line of 1 MB; the plaza with seven such names and titles.
+// and a chat line of 1 MB; the plaza with seven such names and titles; the
+// shop's hover card and the bag's item card of an item named and described
+// at 1 MB, three adventure monsters each saying 1 MB (one of them a single
+// word of 20,000 letters), and an edit box holding 1 MB.
 // Arg 0 is the ordinary screen, arg 1
 // the hostile one; the figure to watch is the time per frame, which must
 // stay well under 16 ms in a Release build.
@@ -14,17 +17,22 @@
 #include <string>
 
 #include "community/community.h"
+#include "match/boss/boss_overlay_parts.h"
 #include "match/match.h"
 #include "platform/platform.h"
 #include "plaza/plaza.h"
 #include "plaza/plaza_scene.h"
+#include "profile/profile.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
 #include "screens/lobby/lobby.h"
+#include "shop/shop.h"
+#include "shop/shop_scene.h"
 #include "support/demo_canvas.h"
 #include "support/screen_states.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -280,5 +288,115 @@ void BM_LongTextsPlaza(benchmark::State& state) {
   ::renderer = nullptr;
 }
 BENCHMARK(BM_LongTextsPlaza)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A text of 1 MB in words.
+std::string megabyteOf(const std::string& words) {
+  std::string s;
+  while (s.size() < 1000000) s += words;
+  return s;
+}
+
+// An item of the shop and the bag, named and described as the case has it.
+json itemWith(bool hostile) {
+  return {{"id", "deco:h1"}, {"deco", "h1"}, {"type", "dhead"}, {"price", 1200},
+          {"name", hostile ? megabyteOf("Mũ rơm đỏ ") : "Mũ rơm đỏ"},
+          {"desc", hostile ? megabyteOf("Chiếc mũ rơm đỏ của Sóc Nâu ") : "Mũ - Chiếc mũ rơm đỏ của Sóc Nâu, đội vào là mát"}};
+}
+
+// The shop's hover card over the grid's first cell.
+void BM_LongTextsShopCard(benchmark::State& state) {
+  DemoCanvas canvas("zx_bench_long_texts");
+  benchScreenBasics(canvas.dir.string());
+  const json item = itemWith(state.range(0) == 1);
+  auto frame = [&] {
+    SDL_RenderClear(gfx.renderer);
+    shopHover.item = item;
+    shopHover.x = 33, shopHover.y = 128, shopHover.w = 214, shopHover.h = 80;
+    shopHover.side = 'D';
+    shopItemTooltip();
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  for (auto _ : state) {
+    frame();
+    benchmark::ClobberMemory();
+  }
+  shopHover = ShopHover();
+  ::renderer = nullptr;
+}
+BENCHMARK(BM_LongTextsShopCard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The bag's item card of a cell in the middle of the screen.
+void BM_LongTextsBagCard(benchmark::State& state) {
+  DemoCanvas canvas("zx_bench_long_texts");
+  benchScreenBasics(canvas.dir.string());
+  const json item = itemWith(state.range(0) == 1);
+  auto frame = [&] {
+    SDL_RenderClear(gfx.renderer);
+    drawItemTooltip(item, 300, 300, 40, 40, 0);
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  for (auto _ : state) {
+    frame();
+    benchmark::ClobberMemory();
+  }
+  ::renderer = nullptr;
+}
+BENCHMARK(BM_LongTextsBagCard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Three adventure monsters talking: ordinary lines, or 1 MB in words, a
+// word of 20,000 letters and a greeting before such a word.
+void BM_LongTextsMonsterBalloons(benchmark::State& state) {
+  DemoCanvas canvas("zx_bench_long_texts");
+  benchScreenBasics(canvas.dir.string());
+  const bool hostile = state.range(0) == 1;
+  std::string word;
+  for (int i = 0; i < 4000; ++i) word += "Wêmaa";
+  const std::string says[3] = {hostile ? megabyteOf("một hai ba bốn ") : "Ngươi không qua được đâu!",
+                               hostile ? word : "Grừ grừ", hostile ? "Xin chào " + word : "Lại đây nào\nnhanh lên"};
+  bossMap.active = true;
+  bossMap.objs.clear();
+  for (int i = 0; i < 3; ++i) {
+    BossObj m;
+    m.id = i + 1;
+    m.x = m.ox = 100.f + 200 * i;
+    m.y = m.oy = 300;
+    m.s = says[i];
+    bossMap.objs.push_back(m);
+  }
+  const OverlayOrigin origin{20, 40, 20, 40, 0};
+  auto frame = [&] {
+    SDL_RenderClear(gfx.renderer);
+    drawMonsterPass(origin);
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  for (auto _ : state) {
+    frame();
+    benchmark::ClobberMemory();
+  }
+  bossMap = BossMap();
+  ::renderer = nullptr;
+}
+BENCHMARK(BM_LongTextsMonsterBalloons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A box filled from a server's record, drawn as the bio box is: an ordinary
+// introduction, or one of 1 MB put in as it came.
+void BM_LongTextsEditBox(benchmark::State& state) {
+  DemoCanvas canvas("zx_bench_long_texts");
+  benchScreenBasics(canvas.dir.string());
+  TextField box;
+  box.maxLen = 80;
+  box.text = state.range(0) == 1 ? megabyteOf("Lời giới thiệu của mình ") : "Lời giới thiệu của mình, chơi vui nhé";
+  auto frame = [&] {
+    SDL_RenderClear(gfx.renderer);
+    textInputBox(box, {520, 181, 217, 22}, "Giới thiệu", true, {255, 255, 255, 255}, {10, 45, 87, 255});
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  for (auto _ : state) {
+    frame();
+    benchmark::ClobberMemory();
+  }
+  ::renderer = nullptr;
+}
+BENCHMARK(BM_LongTextsEditBox)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,8 +21,9 @@ int32_t rqHeroLv(bool second);
 void rqqPickOk();
 // The display name of hero 5 or 6.
 const char* rqHeroName(int32_t hero);
-// The quest board's word wrap at size 11.
-std::vector<std::string> rqqWrap(const std::string& text, int width);
+// The quest board's word wrap at size 11: newlines honoured, runs of spaces
+// dropped, at most `most` lines (the board's story shows 11, its mission 2).
+std::vector<std::string> rqqWrap(const std::string& text, int width, size_t most = 11);
 // ---- the hero screen --------------------------------------------------------
 
 // The hero screen: stats, equipment, shortcut slots and the four tabs; one

@@ -250,11 +250,12 @@ std::vector<std::string> drawQuestDetails(const json& q) {
   const std::string kind = jsonnum::str(q, "kind", "") == "main" ? "Nhiệm vụ chính · " : "Nhiệm vụ phụ · ";
   gfx.text(kind + jsonnum::str(q, "key", ""), 309, 149, 10, {20, 60, 120, 255}, true, 0, 176, false);
   const std::string done = jsonnum::str(q, "done", "");
-  const std::vector<std::string> story = rqqWrap(st >= 3 && !done.empty() ? done : jsonnum::str(q, "story", ""), 172);
-  for (size_t i = 0; i < story.size() && i < 11; ++i)
+  const std::vector<std::string> story =
+      rqqWrap(st >= 3 && !done.empty() ? done : jsonnum::str(q, "story", ""), 172, 11);
+  for (size_t i = 0; i < story.size(); ++i)
     gfx.text(story[i], 309, 166 + 15 * static_cast<int>(i), 11, {10, 40, 90, 255}, false, 0, 176, false);
-  const std::vector<std::string> mission = rqqWrap(jsonnum::str(q, "mission", ""), 296);
-  for (size_t i = 0; i < mission.size() && i < 2; ++i)
+  const std::vector<std::string> mission = rqqWrap(jsonnum::str(q, "mission", ""), 296, 2);
+  for (size_t i = 0; i < mission.size(); ++i)
     gfx.text(mission[i], 185, 336 + 15 * static_cast<int>(i), 11, kWhite, false, 0, 300, true);
   const Color statusColour = st == 0 ? kQuestRed : st == 3 ? Color{150, 255, 150, 255} : kQuestWarm;
   gfx.text(questStatusLine(q, st), 185, 366, 11, statusColour, true, 0, 300, true);
@@ -330,38 +331,13 @@ void rqqPickOk() {
   rqOp({{"op", "hero"}, {"n", hero}}, [hero, created](const json&) { heroPicked(hero, created); });
 }
 
-std::vector<std::string> rqqWrap(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line, word;
-  auto addWord = [&] {
-    if (word.empty()) return;
-    if (line.empty()) {
-      line = word;
-    } else {
-      const std::string candidate = line + " " + word;
-      if (gfx.textW(candidate, 11, false) > width) {
-        lines.push_back(line);
-        line = word;
-      } else {
-        line = candidate;
-      }
-    }
-    word.clear();
-  };
-  for (char c : text) {
-    if (c == ' ') {
-      addWord();
-    } else if (c == '\n') {
-      addWord();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      word += c;
-    }
-  }
-  addWord();
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+std::vector<std::string> rqqWrap(const std::string& text, int width, size_t most) {
+  WrapRule rule;
+  rule.size = 11;
+  rule.maxW = width;
+  rule.maxLines = most;
+  rule.newlines = true;
+  return wrapLines(text, rule);
 }
 
 void rqqDraw() {

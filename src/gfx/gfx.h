@@ -137,6 +137,9 @@ size_t lineHold(int maxW);
 // to spare (every character at its longest): what a caller that frames a
 // long text in other characters needs to copy of it.
 std::string_view lineHead(std::string_view text);
+// Whether a text drawn without a width shows whole: no wider than the canvas
+// and no longer than its widest line holds. Otherwise the text layer cuts it.
+bool fitsCanvas(const std::string& text, int size, bool bold);
 // A text cut to maxW logical pixels with the ellipsis after it, the longest
 // start of it that fits, one character at the least; the text itself when it
 // fits. Only the characters a line of maxW can show are measured.
@@ -384,6 +387,9 @@ class Gfx {
   };
   std::array<HeldLine, 32> heldLines;
   size_t heldNext = 0;
+  // The bytes of every text handed to textW so far: what the layouts cost,
+  // as the benchmarks and tests of long texts count it.
+  uint64_t measuredBytes = 0;
   // Changes whenever measured text widths may change (fonts reopened, the
   // scale changed), so layouts kept from earlier frames know to redo theirs.
   uint32_t widthEpoch = newWidthEpoch();

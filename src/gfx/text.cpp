@@ -312,16 +312,48 @@ std::string cutToWidth(std::string_view t, const std::vector<size_t>& ends, bool
 // The canvas's logical width: no line drawn on it shows more.
 constexpr int kCanvasW = 800;
 
+// The width of t as measured once, from the width cache.
+int cachedWidth(Gfx& g, const std::string& t, int size, bool bold) {
+  char head[32];
+  std::snprintf(head, sizeof head, "%d|%d|", pixelSize(size), bold ? 1 : 0);
+  std::string key = head + t;
+  auto it = g.widthCache.find(key);
+  if (it != g.widthCache.end()) return it->second;
+  const int w = g.textWRaw(t, size, bold);
+  if (g.widthCache.size() > 8000) g.widthCache.clear();
+  g.widthCache.emplace(std::move(key), w);
+  return w;
+}
+
 // A text drawn or measured without a width, held to what the canvas's
 // widest line can show: the text itself when it has no more characters than
-// such a line holds, else its first characters cut to the canvas with the
-// ellipsis (they are wider than the canvas, so the cut always comes). The cut
-// is kept where a label cut to the canvas's width keeps it. The reference
-// lasts until the next cut is stored or held.
-const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold) {
+// such a line holds and is no wider than the canvas, else its first
+// characters cut to the canvas with the ellipsis. A texture wider than the
+// canvas would show nothing more, and past the renderer's largest texture it
+// could not be kept at all and would be rendered anew every frame. The width
+// of a short text is measured once, into the width cache, and its cut is kept
+// where a label cut to the canvas's width keeps it. The reference lasts until
+// the next cut is stored or held.
+const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold, int* width = nullptr) {
   const size_t most = lineHold(kCanvasW);
-  if (t.size() <= most) return t;  // no more characters than bytes
   const int px = pixelSize(size);
+  if (t.size() <= most) {  // no more characters than bytes
+    const int w = cachedWidth(g, t, size, bold);
+    if (w <= kCanvasW) {
+      if (width) *width = w;
+      return t;
+    }
+    char head[48];
+    std::snprintf(head, sizeof head, "%d|%d|%d|", px, bold ? 1 : 0, kCanvasW);
+    std::string key = head + t;
+    auto it = g.cutCache.find(key);
+    if (it == g.cutCache.end()) {
+      std::string cut = cutToWidth(t, charEnds(t, most), true, size, bold, kCanvasW, kEllipsis);
+      if (g.cutCache.size() > 4000) g.cutCache.clear();
+      it = g.cutCache.emplace(std::move(key), std::move(cut)).first;
+    }
+    return it->second;
+  }
   // The characters kept end where the first bytes say (a character reads at
   // most three bytes past its first), so a text that starts with the bytes
   // of a line held lately has its cut.
@@ -333,7 +365,15 @@ const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold) {
       return h.cut;
   }
   const size_t end = heldEnd(t, most);
-  if (end == t.size()) return t;
+  // No more characters than a line holds, but more bytes: held by its
+  // width as a short text is.
+  if (end == t.size()) {
+    const int w = cachedWidth(g, t, size, bold);
+    if (w <= kCanvasW) {
+      if (width) *width = w;
+      return t;
+    }
+  }
   char head[48];
   std::snprintf(head, sizeof head, "%d|%d|%d+|", px, bold ? 1 : 0, kCanvasW);
   std::string key = head;
@@ -361,6 +401,8 @@ const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold) {
 size_t lineHold(int maxW) { return 2 * (size_t)std::max(maxW, 0) + 8; }
 
 std::string_view lineHead(std::string_view text) { return text.substr(0, 4 * (lineHold(kCanvasW) + 1)); }
+
+bool fitsCanvas(const std::string& text, int size, bool bold) { return &heldLine(gfx, text, size, bold) == &text; }
 
 std::string cutText(const std::string& text, int size, bool bold, int maxW, const std::string& ellipsis) {
   if (text.empty() || maxW <= 0) return text;
@@ -411,16 +453,10 @@ int Gfx::textWRaw(const std::string& t, int size, bool bold) {
 
 int Gfx::textW(const std::string& text, int size, bool bold) {
   // Measured as drawn without a width: held to what the canvas can show.
-  const std::string& t = heldLine(*this, text, size, bold);
-  char head[32];
-  std::snprintf(head, sizeof head, "%d|%d|", pixelSize(size), bold ? 1 : 0);
-  std::string key = head + t;
-  auto it = widthCache.find(key);
-  if (it != widthCache.end()) return it->second;
-  int w = textWRaw(t, size, bold);
-  if (widthCache.size() > 8000) widthCache.clear();
-  widthCache[key] = w;
-  return w;
+  measuredBytes += text.size();
+  int w = -1;
+  const std::string& t = heldLine(*this, text, size, bold, &w);
+  return w >= 0 ? w : cachedWidth(*this, t, size, bold);
 }
 
 std::set<std::string>* gfxCutWatch = nullptr;
@@ -430,6 +466,8 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
   if (t.empty()) return;
   const int asked = size;
   const std::string* shown = &t;
+  // No line shows more than the canvas does.
+  maxW = std::min(maxW, kCanvasW);
   if (maxW > 0) {
     // Only what the line can show is looked at, so that neither the work
     // nor the cache grows with the text.

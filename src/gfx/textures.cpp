@@ -131,6 +131,8 @@ void Gfx::dropScaledText() {
   widthCache.clear();
   widthEpoch = newWidthEpoch();
   cutCache.clear();
+  // A line held for the old scale keeps its cut under the same pixel size.
+  heldLines.fill(HeldLine{});
   for (auto& [key, t] : thumbCache) retireTex(t.tex);
   thumbCache.clear();
 }

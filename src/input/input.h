@@ -45,6 +45,10 @@ struct TextField {
   TextField* nextField_ = nullptr;
 };
 
+// Puts a text from outside (a server's record, a saved value) into a box,
+// held to the box's maxLen code points as typing is: set maxLen first.
+void setFieldText(TextField& f, std::string_view text);
+
 // The field with keyboard focus, or null. Read-only: setFocus changes it.
 extern TextField* const& focusField;
 

@@ -354,6 +354,16 @@ void commitPendingText(TextField* box) {
   dropTextUntil = nowTicks() + kDropWindowMs;
 }
 
+void setFieldText(TextField& f, std::string_view text) {
+  // The text ends before the first code point past maxLen, so neither the
+  // box nor anything that reads it holds more than could be typed.
+  uint64_t n = 0;
+  size_t end = 0;
+  for (; end < text.size(); ++end)
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && n++ == f.maxLen) break;
+  f.text.assign(text.substr(0, end));
+}
+
 void insertText(const TextField& box, std::string& target, const std::string& input) {
   uint64_t count = codePoints(target);
   bool foldAll = box.alnumOnly;

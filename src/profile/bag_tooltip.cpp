@@ -24,6 +24,9 @@ constexpr Color kTipGreen{143, 255, 143, 255};
 constexpr Color kTipOrange{255, 190, 90, 255};
 constexpr int64_t kDay = 86400;
 constexpr int64_t kYear = 365 * kDay;
+// The most lines a description box shows: 13 px each, with its 14-px frame,
+// from its highest top (2) to the bottom of the screen.
+constexpr size_t kTipMost = (600 - 2 - 14) / 13;
 
 const std::string& slotLabel(const std::string& slot) {
   static const std::unordered_map<std::string, std::string> names = {
@@ -40,8 +43,12 @@ const std::string& slotLabel(const std::string& slot) {
 }
 
 
-void wrap(Lines& lines, const std::string& text, Color c) {
-  for (const std::string& l : splitLines(text, 150, 11, false)) lines.push_back({l, c});
+// Appends the text wrapped, in no more lines than `room`, or than the box
+// has left when room is not given.
+void wrap(Lines& lines, const std::string& text, Color c, size_t room = kTipMost) {
+  room = std::min(room, kTipMost - std::min(lines.size(), kTipMost));
+  if (room == 0) return;
+  for (std::string& l : splitLines(text, 150, 11, false, room)) lines.push_back({std::move(l), c});
 }
 
 // "Kỳ hạn: D ngày H giờ" below a year, minutes below an hour.
@@ -93,25 +100,31 @@ void useHint(Lines& lines, const json& item) {
 
 void petTooltip(const json& item, const json& pet, int x, int y, int w, int column) {
   Lines lines{{jsonnum::str(item, "name", ""), kWhite}};
+  // The abilities leave room for the note and the upgrade line after them;
+  // the box shows no more lines than the screen holds.
+  constexpr size_t kAfter = 4;
   std::vector<std::string> bonus;
   const json& abil = jsonnum::at(pet, "abil");
   if (abil.is_array())
     for (const json& a : abil) {
+      if (lines.size() + kAfter >= kTipMost && bonus.size() >= kTipMost) break;
       if (!a.is_string()) continue;
       const std::string& t = a.get_ref<const std::string&>();
       if (t == "Không bonus") continue;
-      if (t.rfind("Bonus", 0) == 0)
-        bonus.push_back(t);
-      else
-        wrap(lines, t, kTipBlue);
+      if (t.rfind("Bonus", 0) == 0) {
+        if (bonus.size() < kTipMost) bonus.emplace_back(lineHead(t));  // drawn cut to its line
+      } else if (lines.size() + kAfter < kTipMost) {
+        wrap(lines, t, kTipBlue, kTipMost - kAfter - lines.size());
+      }
     }
-  wrap(lines, "* Không có độ thân thiết thì thú cưng bị phong ấn", {255, 230, 90, 255});
+  wrap(lines, "* Không có độ thân thiết thì thú cưng bị phong ấn", {255, 230, 90, 255}, kAfter - 1);
   const json& lv = jsonnum::at(pet, "lv");
   const json& lvMax = jsonnum::at(pet, "lvMax");
   lines.push_back({"[Nâng cấp " + std::to_string(jsonnum::numI64(lv, 0)) + "/" +
                        std::to_string(jsonnum::numI64(lvMax, 3)) + "]",
                    kWhite});
-  for (const std::string& b : bonus) lines.push_back({b, kTipBlue});
+  for (const std::string& b : bonus)
+    if (lines.size() < kTipMost) lines.push_back({b, kTipBlue});
   const int n = static_cast<int>(lines.size());
   const int bx = column >= 2 ? x - 181 : x + w + 24;
   int by = std::min(582 - n * 13, y - n * 13 + 16);
@@ -155,14 +168,19 @@ Lines itemTipLines(const json& item) {
   } else if (!slotName.empty()) {
     kind = "Ô " + slotName;
   }
-  if (!kind.empty()) wrap(lines, kind, kTipBlue);
-  timeLines(lines, item);
-  const std::string desc = jsonnum::str(item, "desc", "");
-  if (!desc.empty()) wrap(lines, desc, kWhite);
+  // What follows the description is known first, so the description takes
+  // only the room the box has left.
+  Lines tail;
   const json& price = jsonnum::at(item, "price");
   if (price.is_number() && price.get<double>() > 0)
-    lines.push_back({"Giá " + std::to_string(jsonnum::numI64(price, 0)) + " vàng", kTipOrange});
-  useHint(lines, item);
+    tail.push_back({"Giá " + std::to_string(jsonnum::numI64(price, 0)) + " vàng", kTipOrange});
+  useHint(tail, item);
+  if (!kind.empty()) wrap(lines, kind, kTipBlue, kTipMost - 3 - tail.size() - lines.size());
+  timeLines(lines, item);
+  const std::string desc = jsonnum::str(item, "desc", "");
+  if (!desc.empty() && lines.size() + tail.size() < kTipMost)
+    wrap(lines, desc, kWhite, kTipMost - tail.size() - lines.size());
+  lines.insert(lines.end(), tail.begin(), tail.end());
   return lines;
 }
 

@@ -134,8 +134,8 @@ void emoSlotOpen(int32_t slot) {
   emoWords.code = jsonnum::str(entry, "code", "");
   emoWords.chosenAt = nowTicks();
   emoWordsField = TextField{};
-  emoWordsField.text = jsonnum::str(entry, "words", "");
   emoWordsField.maxLen = 30;
+  setFieldText(emoWordsField, jsonnum::str(entry, "words", ""));
   const std::vector<std::string> emotes = myEmotes();
   const auto it = std::find(emotes.begin(), emotes.end(), emoWords.code);
   if (!emoWords.code.empty() && it != emotes.end()) emoWords.page = static_cast<int32_t>((it - emotes.begin()) / kEmoPerPage);

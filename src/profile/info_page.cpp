@@ -78,7 +78,7 @@ void bioEditor() {
   const SDL_Rect area{520, 181, 217, 55};
   if (mouseIn(area)) gfx.rect(area, {255, 180, 40, 255});
   if (clickArea(area, true)) {
-    bioField.text = bio;
+    setFieldText(bioField, bio);
     setFocus(&bioField);
   }
 }

@@ -11,6 +11,7 @@
 #include "profile/profile_internal.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "ui/ui.h"
 
 json petAsk;
 
@@ -57,15 +58,13 @@ void askYes() {
 }
 
 std::vector<NoticeLine> questionLines(const std::string& q) {
+  // One line a paragraph; the notice area shows seven lines, so no more
+  // paragraphs than that are looked at.
+  WrapRule rule;
+  rule.maxLines = 7;
+  rule.newlines = rule.keepSpaces = rule.emptyLast = true;
   std::vector<NoticeLine> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t cut = q.find('\n', start);
-    lines.push_back({q.substr(start, cut == std::string::npos ? std::string::npos : cut - start),
-                     lines.empty() ? kWhite : kQuestionTail});
-    if (cut == std::string::npos) break;
-    start = cut + 1;
-  }
+  for (std::string& l : wrapLines(q, rule)) lines.push_back({std::move(l), lines.empty() ? kWhite : kQuestionTail});
   return lines;
 }
 

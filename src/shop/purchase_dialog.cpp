@@ -60,8 +60,8 @@ void purchaseDialog() {
   dlgRow("Thời hạn", 252, duration, 400, kWhite);
   dlgRow("Loại", 279, kind, 400, kWhite);
   // Two lines of the description.
-  std::vector<std::string> lines = splitLines(body, 330, 11, false);
-  for (size_t i = 0; i < std::min<size_t>(lines.size(), 2); ++i)
+  const std::vector<std::string> lines = splitLines(body, 330, 11, false, 2);
+  for (size_t i = 0; i < lines.size(); ++i)
     gfx.text(lines[i], 236, 314 + 16 * static_cast<int>(i), 11, kDlgBody, false, 0, 330, true);
   // A new choice shows at once and counts from the next frame.
   if (bothPrices) {

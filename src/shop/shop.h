@@ -143,8 +143,9 @@ void drawMoneyCounter(int64_t value, bool xu, int y);
 // The gold cap sentence and its hint box.
 std::string goldCapText();
 void drawGoldCapTip(int x, int y);
-// A greedy word wrap on single spaces; a word wider than maxWidth stands alone.
-std::vector<std::string> splitLines(const std::string& text, int maxWidth, int size, bool bold);
+// A greedy word wrap on single spaces; a word wider than maxWidth stands
+// alone. At most `most` lines: the text past them is not looked at.
+std::vector<std::string> splitLines(const std::string& text, int maxWidth, int size, bool bold, size_t most);
 
 // ---- buying ---------------------------------------------------------------------
 

@@ -122,10 +122,8 @@ void shopItemTooltip() {
   const std::string tag = dash == std::string::npos ? std::string() : desc.substr(0, dash);
   const std::string body = dash == std::string::npos ? desc : desc.substr(dash + 3);
   // The name on two lines at most, the text on seven.
-  std::vector<std::string> names = splitLines(itemStr(item, "name"), 202, 13, true);
-  std::vector<std::string> lines = splitLines(body, 202, 12, false);
-  if (names.size() > 2) names.resize(2);
-  if (lines.size() > 7) lines.resize(7);
+  const std::vector<std::string> names = splitLines(itemStr(item, "name"), 202, 13, true, 2);
+  const std::vector<std::string> lines = splitLines(body, 202, 12, false, 7);
   const int l1 = static_cast<int>(names.size()), l2 = static_cast<int>(lines.size());
   const int extra = tag.empty() ? 0 : 21;
   const int H = 17 * l1 + 15 * l2 + extra + 16;

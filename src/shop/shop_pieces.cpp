@@ -232,24 +232,11 @@ void drawGoldCapTip(int x, int y) {
   gfx.text(text, bx + (w + 16) / 2, by + 3, 11, kWhite, false, 1, w + 8, true);
 }
 
-std::vector<std::string> splitLines(const std::string& text, int maxWidth, int size, bool bold) {
-  std::vector<std::string> lines;
-  std::string line, word;
-  for (char c : text + " ") {
-    if (c != ' ') {
-      word += c;
-      continue;
-    }
-    if (word.empty()) continue;
-    const std::string joined = line.empty() ? word : line + " " + word;
-    if (!line.empty() && gfx.textW(joined, size, bold) > maxWidth) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = joined;
-    }
-    word.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+std::vector<std::string> splitLines(const std::string& text, int maxWidth, int size, bool bold, size_t most) {
+  WrapRule rule;
+  rule.size = size;
+  rule.bold = bold;
+  rule.maxW = maxWidth;
+  rule.maxLines = most;
+  return wrapLines(text, rule);
 }

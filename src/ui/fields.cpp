@@ -1,6 +1,10 @@
 // Edit fields: focus by click, the input-method window beside the focused
 // field, and drawing of the text with the pending composition and caret.
 // Typed text reaches the field through the text pump, not here.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
@@ -20,13 +24,40 @@ size_t codePoints(const std::string& s) {
   return n;
 }
 
-// Removes the first code point (its lead byte and the continuation bytes
-// after it); returns how many bytes went.
-size_t dropFirstCodePoint(std::string& s) {
-  size_t n = 1;
-  while (n < s.size() && isContinuation(static_cast<unsigned char>(s[n]))) ++n;
-  s.erase(0, n);
-  return n;
+// Where the end of `shown` that a box shows starts: the longest tail, cut
+// before a code point (a byte that is no continuation byte; the text's own
+// first byte also counts), that is no wider than `room` at `size`, or the
+// first tail shorter than `least` bytes. It is found from the tail, by tails
+// of doubling length and then by halving: a long text costs measures of
+// about what the box shows, and a tail of more characters than a line of
+// `room` can show is never measured, as it never fits.
+size_t shownStart(const std::string& shown, int size, int room, size_t least) {
+  auto shows = [&](size_t at) {
+    return shown.size() - at < least || gfx.textW(shown.substr(at), size, false) <= room;
+  };
+  std::vector<size_t> starts;  // starts[k - 1]: where the tail of k characters starts
+  const size_t most = lineHold(room) + 1;
+  for (size_t i = shown.size(); i > 0 && starts.size() < most;) {
+    --i;
+    if (i == 0 || !isContinuation(static_cast<unsigned char>(shown[i]))) starts.push_back(i);
+  }
+  // A text that fits is measured once.
+  if ((starts.empty() || starts.back() == 0) && shows(0)) return 0;
+  // The tail of lo characters shows (none always does); that of hi does not.
+  size_t lo = 0, hi = 1;
+  while (hi <= starts.size() && shows(starts[hi - 1])) {
+    lo = hi;
+    hi *= 2;
+  }
+  hi = std::min(hi, starts.size() + 1);
+  while (hi - lo > 1) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (shows(starts[mid - 1]))
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return lo == 0 ? shown.size() : starts[lo - 1];
 }
 
 void focusByClick(TextField& f, const SDL_Rect& area, bool force) {
@@ -80,8 +111,8 @@ bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force) {
   std::string pending = focused ? pendingTextFor(f) : std::string();
   std::string shown = base + pending;
   // Long text shows its end.
-  size_t dropped = 0;
-  while (!shown.empty() && gfx.textW(shown, 12, false) + 2 > w - padX - 4) dropped += dropFirstCodePoint(shown);
+  const size_t dropped = shownStart(shown, 12, w - padX - 6, 1);
+  shown.erase(0, dropped);
   SavedRenderState clip(gfx.renderer);
   clip.replaceClip({x + 1, y, w - 2, h});
   if (!shown.empty()) gfx.text(shown, x + padX, y + textDy, 12, kLoginInk);
@@ -122,8 +153,8 @@ bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool
   }
   // The caret is a character at the end, so it follows the text.
   std::string shown = base + pending + (focused && caretOn() ? "|" : "");
-  size_t dropped = 0;
-  while (shown.size() >= 2 && gfx.textW(shown, 13, false) > w - 14) dropped += dropFirstCodePoint(shown);
+  const size_t dropped = shownStart(shown, 13, w - 14, 2);
+  shown.erase(0, dropped);
   const int ty = y + (h - 18) / 2;
   gfx.text(shown, x + 8, ty, 13, textColour);
   // The underline covers the pending text, not the caret.

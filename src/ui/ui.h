@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/gfx.h"
@@ -101,6 +102,31 @@ struct NoticeLine {
   std::string text;
   Color colour;
 };
+
+// How a screen breaks a text into lines: every wrapped text of the client
+// goes through wrapLines with its own rule, so none walks more of a text
+// than its lines can show.
+struct WrapRule {
+  int size = 12;
+  bool bold = false;
+  int maxW = 0;              // a line is at most this wide; 0: lines end only at "\n"
+  int firstW = 0;            // the first line's width, when it differs (a name drawn before it)
+  size_t maxLines = 1;       // the most lines; the text past them is not looked at
+  bool newlines = false;     // "\n" ends a line (an empty one too); else it is part of a word
+  bool dropCR = false;       // "\r" is left out
+  bool keepSpaces = false;   // a run of spaces stays in its line; else words join with one
+  bool breakWords = false;   // a word wider than a line is cut into pieces ending in "-"
+  bool restOnLast = false;   // the last line carries the rest, for the text layer to cut with "…"
+  bool emptyLast = false;    // the text's last line is kept when empty ("a\n" gives "a", "")
+};
+// The lines of text under the rule: greedy, a word joins its line while the
+// line stays within maxW, and a word wider than a line stands alone on one
+// (or is cut, with breakWords). Only the start of the text that maxLines
+// full lines can show is walked, and no word is kept longer than the
+// canvas's widest line: what is drawn of an ordinary text is unchanged.
+std::vector<std::string> wrapLines(std::string_view text, const WrapRule& rule);
+// The most lines of lineH pixels the canvas shows.
+size_t canvasLines(int lineH);
 
 // Draws text wrapped at spaces to maxW, lines lineH apart; the last of
 // maxLines (0 or less = no limit) lines carries the rest, cut with "…".

@@ -227,6 +227,13 @@ TEST(QuestWrap, BreaksAtWordsAndLineEnds) {
   EXPECT_EQ(rqqWrap("aaa\n\naaa", two * 3), (std::vector<std::string>{"aaa", "", "aaa"}));
   EXPECT_EQ(rqqWrap("aaaaaaaaaaaa aaa", one), (std::vector<std::string>{"aaaaaaaaaaaa", "aaa"}));
   EXPECT_TRUE(rqqWrap("", 100).empty());
+  EXPECT_EQ(rqqWrap("aaa aaa aaa", one, 2), (std::vector<std::string>{"aaa", "aaa"}));
+  // A story of 1 MB is walked no further than the board's eleven lines.
+  std::string story;
+  while (story.size() < 1000000) story += "aaa aaa\n";
+  const uint64_t before = gfx.measuredBytes;
+  EXPECT_EQ(rqqWrap(story, 172, 11).size(), 11u);
+  EXPECT_LT(gfx.measuredBytes - before, 64000u);
   canvas.close();
 }
 

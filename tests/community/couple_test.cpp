@@ -240,6 +240,10 @@ TEST_F(Couples, OpenersPrepareTheirFields) {
   EXPECT_EQ(focusField, &ringNameField);
   EXPECT_EQ(ringNameField.text, "Sao Mai");
   EXPECT_EQ(ringNameField.maxLen, 12u);
+  // A name of 1 MB from the server fills the box with what it takes.
+  PROF["couple"] = {{"rname", std::string(1000000, 'a')}};
+  openCoupleDlg(6, "");
+  EXPECT_EQ(ringNameField.text, std::string(12, 'a'));
   openCoupleList({"Một", "Hai"});
   EXPECT_EQ(couple.mode, 7);
   EXPECT_EQ(couple.name, "");

@@ -93,6 +93,20 @@ TEST_F(QuestArtCards, StampsFollowTheProgress) {
   }
 }
 
+// A mission described and rewarded at 1 MB each: its two description lines
+// carry the rest only as far as they show, and the reward joins only its
+// third line to the second.
+TEST_F(QuestArtCards, AMissionOf1MbCostsItsTwoLines) {
+  std::string words;
+  while (words.size() < 1000000) words += "Thắng ba trận liền ";
+  const json q = {{"id", "d_win3"}, {"prog", 1}, {"target", 3}, {"desc", words}, {"rtext", words}, {"status", words}};
+  for (int frame = 0; frame < 2; ++frame) {
+    const uint64_t before = gfx.measuredBytes;
+    draw(q);
+    EXPECT_LT(gfx.measuredBytes - before, 128000u);
+  }
+}
+
 TEST_F(QuestArtCards, FruitsFollowTheProgress) {
   draw({{"id", "d_item15"}, {"prog", 7}, {"target", 15}});
   EXPECT_TRUE(is(kCardX + 20 + 2, kCardY + 144 + 2, kStampInk));

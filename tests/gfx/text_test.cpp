@@ -140,8 +140,8 @@ TEST_F(TextTest, ALongTextIsCutFromWhatItsLineCanShow) {
 TEST_F(TextTest, ATextWithoutAWidthIsHeldToWhatTheCanvasCanShow) {
   const size_t most = lineHold(800);
   const std::string full(most, 'a');
-  EXPECT_EQ(gfx.textW(full, 11, false), gfx.textWRaw(full, 11, false)) << "as many characters as a line holds";
-  EXPECT_GT(gfx.textW(full, 11, false), 800);
+  ASSERT_GT(gfx.textWRaw(full, 11, false), 800);
+  EXPECT_LE(gfx.textW(full, 11, false), 800) << "as many characters as a line holds, but wider than the canvas";
   std::string longName;
   for (int i = 0; i < 2000; ++i) longName += "Người dàiữ";
   for (const std::string& t : {full + "a", longName}) {
@@ -163,6 +163,39 @@ TEST_F(TextTest, ATextWithoutAWidthIsHeldToWhatTheCanvasCanShow) {
   }
   // What a player sees of a short text does not change.
   EXPECT_EQ(gfx.textW(kVi, 11, false), gfx.textWRaw(kVi, 11, false));
+}
+
+// A text of few characters but wide ones is cut to the canvas too, measured
+// once: no texture is wider than the canvas, which the renderer could not
+// keep past its largest texture and would render anew every frame.
+TEST_F(TextTest, AWideTextIsCutToTheCanvasByItsWidth) {
+  std::string marks;
+  for (int i = 0; i < 1600; ++i) marks += "\xE1\xBA\xA8";  // "Ẩ", three bytes
+  for (const std::string& t : {std::string(1600, 'W'), std::string(700, 'W'), marks}) {
+    ASSERT_GT(gfx.textWRaw(t, 13, false), 800);
+    gfx.textCache.clear();
+    gfx.text(t, 0, 0, 13, Color{255, 255, 255, 255});
+    gfx.text(t, 0, 0, 13, Color{255, 255, 255, 255}, false, 0, 0, true);
+    ASSERT_EQ(gfx.textCache.size(), 2u);
+    for (const auto& [key, tex] : gfx.textCache) {
+      EXPECT_LE(tex.w, 800) << t.size();
+      EXPECT_EQ(key.substr(key.size() - 3), "\xE2\x80\xA6");
+    }
+    EXPECT_LE(gfx.textW(t, 13, false), 800);
+    EXPECT_FALSE(fitsCanvas(t, 13, false));
+  }
+  EXPECT_TRUE(fitsCanvas(kVi, 13, false));
+  EXPECT_EQ(gfx.textW(kVi, 13, false), gfx.textWRaw(kVi, 13, false));
+}
+
+// A line held at one scale is not found again at another whose pixel size
+// is the same: its cut was made for the old scale's logical width.
+TEST_F(TextTest, AScaleChangeForgetsTheHeldLines) {
+  const std::string t(2000, 'W');
+  EXPECT_GT(gfx.textW(t, 12, false), 700);  // 12 px at scale 1
+  gfx.setK(1.5f);
+  EXPECT_GT(gfx.textW(t, 8, false), 700);  // 12 px again, the canvas 1,200 px wide
+  gfx.setK(1.0f);
 }
 
 // A held line is found again by the bytes that decide its cut, and only by

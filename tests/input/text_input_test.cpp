@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -455,6 +456,39 @@ TEST_F(TextInputTest, FocusRegainedRestartsTextInputAndForgetsTheComposition) {
   EXPECT_EQ(imeRectOwner, nullptr);
   EXPECT_EQ(textRestarts, 1);
   EXPECT_TRUE(SDL_IsTextInputActive());
+}
+
+}  // namespace
+
+namespace {
+
+// A text put into a box from outside keeps no more code points than typing
+// could give it, never cut inside a letter.
+TEST(FieldTextFromOutside, IsHeldToTheBoxsLength) {
+  struct Case {
+    uint64_t maxLen;
+    std::string text, held;
+  } cases[] = {
+      {12, "Sóc Nâu", "Sóc Nâu"},
+      {3, "Sóc Nâu", "Sóc"},
+      {4, "ĐĐĐĐĐ", "ĐĐĐĐ"},
+      {2, "", ""},
+      {0, "abc", ""},
+  };
+  for (const Case& c : cases) {
+    TextField f;
+    f.maxLen = c.maxLen;
+    f.text = "cũ";
+    setFieldText(f, c.text);
+    EXPECT_EQ(f.text, c.held) << c.text << " " << c.maxLen;
+  }
+  TextField bio;
+  bio.maxLen = 80;
+  std::string huge;
+  while (huge.size() < 1000000) huge += "Lời giới thiệu ";
+  setFieldText(bio, huge);
+  EXPECT_EQ(bio.text, huge.substr(0, bio.text.size()));
+  EXPECT_EQ(std::count_if(bio.text.begin(), bio.text.end(), [](char ch) { return (ch & 0xC0) != 0x80; }), 80);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "records/records.h"
 #include "modals/modals.h"
 #include "screens/lobby/lobby.h"
+#include "support/fixture.h"
 #include "support/modals_fixture.h"
 #include "net/net.h"
+#include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
 
@@ -42,6 +44,46 @@ TEST_F(WhisperDialog, ThirtyLinesShowTheNewestAtTheBottomAndNothingCountsUnread)
   EXPECT_TRUE(drawn("Rùa Xanh: dòng 29", 12, partner, false));
   EXPECT_TRUE(drawn("Rùa Xanh: dòng 19", 12, partner, false));
   EXPECT_FALSE(drawn("Rùa Xanh: dòng 5", 12, partner, false)) << "the oldest lines no longer fit";
+}
+
+// Whispers of 1 MB from ever new names: each line is held on arrival to
+// what a row of the dialog shows (the row drawn as the whole line drew it),
+// and the conversations kept are bounded, the oldest going first.
+TEST_F(WhisperDialog, WhispersOf1MbFromNewNamesHoldWhatTheDialogShows) {
+  std::string text;
+  while (text.size() < 1000000) text += "Trò chuyện rất dài ";
+  for (int i = 0; i < 120; ++i) {
+    platform::advanceTestTicks(10);
+    onPm({{"t", "pm"}, {"from", "Khách " + std::to_string(i)}, {"to", myName}, {"text", text}});
+  }
+  EXPECT_LE(pmLog.size(), 50u);
+  EXPECT_FALSE(pmLog.count("Khách 0")) << "the oldest conversation went first";
+  size_t held = 0;
+  for (const auto& [name, lines] : pmLog)
+    for (const ChatLine& l : lines) held += l.sender.size() + l.text.size();
+  for (const ChatLine& l : chatLobby) held += l.sender.size() + l.text.size();
+  EXPECT_LT(held, size_t{8} << 20);
+  // The row shows what the whole line showed: its start, cut with "…".
+  ASSERT_TRUE(pmLog.count("Khách 119"));
+  const Color partner{255, 225, 138, 255};
+  auto rows = [&] {
+    gfx.textCache.clear();
+    frame();
+    std::vector<std::string> shown;
+    for (int size = 10; size <= 12; ++size)
+      for (const std::string& t : zt::cachedTexts(size, partner, false)) shown.push_back(t);
+    return shown;
+  };
+  openWhisper("Khách 119");
+  const std::vector<std::string> heldRow = rows();
+  ASSERT_EQ(heldRow.size(), 1u);
+  EXPECT_TRUE(heldRow[0].starts_with("Khách 119: Trò chuyện")) << heldRow[0];
+  pmLog["Khách 119"].back().text = text;
+  EXPECT_EQ(rows(), heldRow);
+  closeDialog();
+  pmLog.clear();
+  pmUnread.clear();
+  chatLobby.clear();
 }
 
 TEST_F(WhisperDialog, EnterSendsLikeTheButtonAndEscClosesWithoutSending) {

@@ -392,6 +392,31 @@ TEST_F(Bag, DescriptionsTellTheTimeLeft) {
   EXPECT_EQ(cons.back().first, "Đã đặt lên ô vật phẩm");
 }
 
+// An item described at 1 MB, and a pet of many long abilities: the box holds no more lines than the
+// screen shows below its highest top, keeps the price and the hint after
+// the description, and measures no more than those lines.
+TEST_F(Bag, ADescriptionOf1MbShowsTheLinesTheScreenHolds) {
+  std::string words;
+  while (words.size() < 1000000) words += "Mũ rơm đỏ ";
+  const uint64_t before = gfx.measuredBytes;
+  const auto lines = itemTipLines({{"id", "t"}, {"name", words}, {"desc", words}, {"price", 1200}});
+  EXPECT_LT(gfx.measuredBytes - before, 128000u);
+  EXPECT_EQ(lines.size(), 44u);  // 44 lines of 13 px and the frame's 14 from y 2
+  EXPECT_EQ(lines[lines.size() - 3].first, "Giá 1200 vàng");  // the hint's two lines after it
+  EXPECT_EQ(lines.back().first, "mặc, dùng");
+  // A pet with a hundred abilities of 250 kB each, half of them bonuses.
+  const std::string ability = words.substr(0, 250000);
+  json abil = json::array();
+  for (int i = 0; i < 100; ++i) abil.push_back(i % 2 ? "Bonus " + ability : ability);
+  PROF["pets"] = json::array({{{"id", "p1"}, {"abil", abil}, {"lv", 1}}});
+  clear();
+  const uint64_t petBefore = gfx.measuredBytes;
+  drawItemTooltip({{"id", "p1"}, {"pet", "p1"}, {"name", "Rồng"}}, 300, 300, 40, 40, 0);
+  EXPECT_LT(gfx.measuredBytes - petBefore, 256000u);
+  EXPECT_TRUE(zt::textCached("[Nâng cấp 1/3]", 11, kWhite, true));
+  PROF.erase("pets");
+}
+
 // Seconds left are "exp_s" less the whole seconds since the bag was loaded,
 // never below 0; -1 without a number.
 TEST_F(Bag, ExpiryCountsTheWholeSecondsSinceTheBagWasLoaded) {

@@ -3,6 +3,9 @@
 // rewriting of look lists by a pet skin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "records/records.h"
 #include "match/figure_fixture.h"
 #include "net/net.h"
@@ -260,6 +263,28 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
   petAskDraw();
   EXPECT_TRUE(zt::textCached("dòng 6", 12, kQuestionYellow, true));
   EXPECT_FALSE(zt::textCached("dòng 7", 12, kQuestionYellow, true));
+  // A question of 1 MB, in lines and in one line, is split and wrapped no
+  // further than the seven lines show.
+  std::string lines, line;
+  while (lines.size() < 1000000) lines += "dòng\n";
+  while (line.size() < 1000000) line += "Nâng cấp ";
+  for (const std::string* text : {&lines, &line}) {
+    petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", *text}};
+    const uint64_t before = gfx.measuredBytes;
+    petAskDraw();
+    EXPECT_LT(gfx.measuredBytes - before, 64000u);
+  }
+  // Split whole, a million newlines are a million lines: no measure shows
+  // it, but the time does; the fastest of three frames is within one.
+  petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", std::string(1000000, '\n')}};
+  double fastest = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    petAskDraw();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, took.count());
+  }
+  EXPECT_LT(fastest, 16.0);
 }
 
 TEST_F(PetColumn, EnterAnswersYesAndEscapeNo) {

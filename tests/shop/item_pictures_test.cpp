@@ -266,8 +266,24 @@ TEST(ShopWords, TablesGoldCapAndWrap) {
   EXPECT_EQ(goldCapText(), "Vàng tối đa 40.000.000 (2/5 thẻ Tăng giới hạn vàng)");
   PROF = {{"gcap", 50000000}};
   EXPECT_EQ(goldCapText(), "Vàng tối đa 50.000.000 (2/5 thẻ Tăng giới hạn vàng)");
-  EXPECT_TRUE(splitLines("", 100, 11, false).empty());
-  EXPECT_TRUE(splitLines("   ", 100, 11, false).empty());
+  EXPECT_TRUE(splitLines("", 100, 11, false, 7).empty());
+  EXPECT_TRUE(splitLines("   ", 100, 11, false, 7).empty());
+}
+
+// The cards' wrap, on an ordinary description, gives the lines the cards
+// always showed; a description of 1 MB is walked no further than its lines.
+TEST_F(ShopPictures, CardLinesAreTheOrdinaryOnesAndCostWhatTheyShow) {
+  const int w = gfx.textW("Chiếc mũ rơm đỏ", 12, false);
+  EXPECT_EQ(splitLines("Chiếc mũ  rơm đỏ của Sóc Nâu, đội vào là mát", w, 12, false, 7),
+            (std::vector<std::string>{"Chiếc mũ rơm đỏ", "của Sóc Nâu, đội", "vào là mát"}));
+  EXPECT_EQ(splitLines("Chiếc mũ rơm đỏ của Sóc Nâu, đội vào là mát", w, 12, false, 2),
+            (std::vector<std::string>{"Chiếc mũ rơm đỏ", "của Sóc Nâu, đội"}));
+  std::string desc;
+  while (desc.size() < 1000000) desc += "Chiếc mũ rơm đỏ ";
+  const uint64_t before = gfx.measuredBytes;
+  EXPECT_EQ(splitLines(desc, 202, 12, false, 7).size(), 7u);
+  EXPECT_EQ(splitLines(desc, 330, 11, false, 2).size(), 2u);
+  EXPECT_LT(gfx.measuredBytes - before, 64000u);
 }
 
 }  // namespace

@@ -62,6 +62,25 @@ TEST_F(ShopGrid, AnUpwardTooltipEndsAboveTheCellsLowerThird) {
   EXPECT_TRUE(shopHover.item.is_null()) << "the tooltip empties the record";
 }
 
+// A hover card over an item named and described at 1 MB each measures no
+// more than its two name lines and seven text lines show.
+TEST_F(ShopGrid, AHoverCardOf1MbCostsWhatItShows) {
+  std::string words;
+  while (words.size() < 1000000) words += "Mũ rơm đỏ ";
+  json item = hat(0);
+  item["name"] = words;
+  item["desc"] = words;
+  SHOPS.items = {item};
+  for (int frame = 0; frame < 2; ++frame) {
+    in = mouseAt(33 + 40, 128 + 20);
+    shopGrid();
+    const uint64_t before = gfx.measuredBytes;
+    shopItemTooltip();
+    EXPECT_LT(gfx.measuredBytes - before, 64000u);
+  }
+  EXPECT_FALSE(zt::cachedTexts(13, {255, 222, 90, 255}, true).empty());
+}
+
 TEST_F(ShopGrid, TheBuyButtonTakesTheClickAndShowsNoTooltip) {
   SHOPS.items = {hat(0)};
   // The button box of cell 0 is (184, 180, 64, 21).

@@ -145,6 +145,40 @@ TEST_F(FieldTest, LongTextShowsItsEndAndIsNeverCutInsideALetter) {
   }
 }
 
+// The end a box shows is the longest that fits, as it always was: the
+// boxes are made as wide as a written-out end needs, and one letter more
+// would not fit.
+TEST_F(FieldTest, ABoxShowsTheLongestEndThatFits) {
+  TextField f;
+  f.text = "Những ngôi sao xa xôi đang lấp lánh trên bầu trời";
+  const std::string end = "lấp lánh trên bầu trời";
+  textInput(f, {100, 100, gfx.textW(end, 12, false) + 2 + 4 + 4, 24}, 4, 4, false);
+  box(f, {100, 200, gfx.textW(end, 13, false) + 14, 24});
+  EXPECT_EQ(drawnTexts(12, kLoginInk), std::vector<std::string>{end});
+  EXPECT_EQ(drawnTexts(13, kBoxInk), std::vector<std::string>{end});
+}
+
+// A box whose text came from outside at 1 MB costs what it shows: its end
+// is found from the tail, and no more than a few widths of its width are
+// measured, in either widget.
+TEST_F(FieldTest, ABoxHolding1MbMeasuresWhatItShows) {
+  TextField f;
+  while (f.text.size() < 1000000) f.text += "Những ngôi sao ";
+  f.text += "xa xôi";
+  for (int frame = 0; frame < 2; ++frame) {
+    const uint64_t before = gfx.measuredBytes;
+    textInput(f, {100, 100, 300, 24}, 4, 4, false);
+    box(f, {100, 200, 300, 24});
+    EXPECT_LT(gfx.measuredBytes - before, 100000u);
+  }
+  for (auto [size, ink] : {std::pair{12, kLoginInk}, std::pair{13, kBoxInk}}) {
+    const std::vector<std::string> shown = drawnTexts(size, ink);
+    ASSERT_EQ(shown.size(), 1u) << size;
+    EXPECT_TRUE(shown[0].ends_with("sao xa xôi")) << shown[0];
+    EXPECT_LT(shown[0].size(), 100u);
+  }
+}
+
 TEST_F(FieldTest, PendingCompositionIsShownFilteredAsTheFieldWants) {
   struct Case {
     const char* what;

@@ -1,4 +1,7 @@
 // Wrapping by pixel width with the real text layer (DejaVu under test).
+#include <algorithm>
+#include <chrono>
+
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
 #include "support/ui_fixture.h"
@@ -154,6 +157,110 @@ TEST_F(LayoutTest, ANoticeOf1MbIsWrappedNoFurtherThanItsSevenLines) {
   EXPECT_EQ(placed[0].y, 249);
   EXPECT_TRUE(text.starts_with(placed[1].text + " "));
   EXPECT_TRUE(gfx.widthCache.count("measured before 0")) << "every word of the text was measured";
+}
+
+// Each screen's rule, on ordinary texts: the lines are the ones the screen
+// always showed, written out.
+TEST_F(LayoutTest, EachWrapRuleBreaksOrdinaryTextsAsItsScreenDoes) {
+  WrapRule words;  // single spaces, newlines inside words (the shop's cards)
+  words.maxW = gfx.textW("Mũ rơm đỏ", 12, false);
+  words.maxLines = 7;
+  WrapRule board = words;  // newlines end lines (the quest board, the balloon)
+  board.newlines = true;
+  WrapRule runs = words;  // runs of spaces stay (the season-2 stage message)
+  runs.keepSpaces = true;
+  WrapRule paragraphs;  // one line a paragraph, no width (the pet question)
+  paragraphs.maxW = 0;
+  paragraphs.maxLines = 7;
+  paragraphs.newlines = paragraphs.keepSpaces = paragraphs.emptyLast = true;
+  struct Case {
+    const char* what;
+    const WrapRule& rule;
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"greedy, runs of spaces dropped", words, "  Mũ   rơm đỏ của bạn ", {"Mũ rơm đỏ", "của bạn"}},
+      {"a newline belongs to its word", words, "Mũ\nrơm", {"Mũ\nrơm"}},
+      {"a wide word stands alone", words, "Mũrơmđỏcủabạn nhé", {"Mũrơmđỏcủabạn", "nhé"}},
+      {"only spaces give no line", words, "   ", {}},
+      {"newlines end lines, empty ones too", board, "Mũ\n\nrơm\n", {"Mũ", "", "rơm"}},
+      {"inner runs stay, leading ones go", runs, "  Mũ  rơm ", {"Mũ  rơm "}},
+      {"runs that overflow break like words", runs, "Mũ rơm đỏ của", {"Mũ rơm đỏ", "của"}},
+      {"paragraphs, the last empty one kept", paragraphs, "Nâng cấp?\nCần  3 đá\n", {"Nâng cấp?", "Cần  3 đá", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wrapLines(c.text, c.rule), c.lines) << c.what;
+  // The most lines: the rest is dropped, or carried by the last line.
+  WrapRule two = words;
+  two.maxLines = 2;
+  EXPECT_EQ(wrapLines("Mũ rơm đỏ của bạn rất đẹp", two), (std::vector<std::string>{"Mũ rơm đỏ", "của bạn"}));
+  two.restOnLast = true;
+  EXPECT_EQ(wrapLines("Mũ rơm đỏ của bạn  rất đẹp", two), (std::vector<std::string>{"Mũ rơm đỏ", "của bạn rất đẹp"}));
+  // wrapText and the one-line paragraph wrap keep theirs.
+  EXPECT_EQ(wrapText("Mũ rơm đỏ của\nbạn", 12, gfx.textW("Mũ rơm đỏ", 12, true)),
+            (std::vector<std::string>{"Mũ rơm đỏ", "của", "bạn"}));
+}
+
+// A text of 1 MB from a server, in words, in one word and in spaces: every
+// rule walks only what its lines show, so the text measured stays within a
+// few of its lines, and the lines are those of the text's start.
+TEST_F(LayoutTest, A1MbTextCostsWhatItsLinesShow) {
+  std::string words, word, spaced = "Mũ";
+  while (words.size() < 1000000) words += "Mũ rơm đỏ của bạn ";
+  while (word.size() < 1000000) word += "Mũrơmđỏ";
+  spaced += std::string(1000000, ' ') + "rơm";
+  WrapRule plain;
+  plain.size = 11;
+  plain.maxW = 150;
+  plain.maxLines = 7;
+  WrapRule broken = plain;
+  broken.breakWords = broken.newlines = true;
+  broken.maxLines = canvasLines(13);
+  WrapRule rest = plain;
+  rest.restOnLast = true;
+  rest.maxLines = 2;
+  WrapRule paragraphs;
+  paragraphs.maxW = 0;
+  paragraphs.maxLines = 7;
+  paragraphs.newlines = paragraphs.keepSpaces = paragraphs.emptyLast = true;
+  const std::vector<std::string> start = wrapLines("Mũ rơm đỏ của bạn Mũ rơm đỏ của bạn Mũ rơm đỏ của bạn", plain);
+  for (const WrapRule* rule : {&plain, &broken, &rest, &paragraphs})
+    for (const std::string* text : {&words, &word, &spaced}) {
+      const uint64_t before = gfx.measuredBytes;
+      const std::vector<std::string> lines = wrapLines(*text, *rule);
+      EXPECT_LT(gfx.measuredBytes - before, 64000u) << rule->maxLines << " lines, " << text->substr(0, 20);
+      EXPECT_LE(lines.size(), rule->maxLines);
+      size_t bytes = 0;
+      for (const std::string& l : lines) bytes += l.size();
+      EXPECT_LT(bytes, 64000u);
+    }
+  EXPECT_EQ(wrapLines(words, plain)[0], start[0]);
+  // The wrappers of the text layer, the notice's too.
+  for (const std::string* text : {&words, &word}) {
+    const uint64_t before = gfx.measuredBytes;
+    EXPECT_LE(wrapText(*text, 12, 236).size(), canvasLines(12));
+    drawTextWrapped(*text, 0, 0, 200, 1, kInk, 11);
+    const NoticeLine notice{*text, kInk};
+    EXPECT_EQ(noticeLinesLayout(&notice, &notice + 1).size(), text == &words ? 7u : 1u);
+    EXPECT_LT(gfx.measuredBytes - before, 3 * 64000u);
+  }
+}
+
+// What no measure shows: a wrap of one line, and the notice's paragraphs,
+// split no more of a text than they show. A text of 1 MB of spaces, or of
+// newlines, split whole, is a million pieces; the fastest of three frames
+// stays within a frame's time even on a loaded machine.
+TEST_F(LayoutTest, AOneLineWrapSplitsNoMoreThanItsLine) {
+  const std::string spaces(1000000, ' '), newlines(1000000, '\n');
+  const NoticeLine notice{newlines, kInk};
+  double fastest = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    drawTextWrapped("Mũ" + spaces + "rơm", 0, 0, 200, 1, kInk, 11);
+    noticeLinesLayout(&notice, &notice + 1);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, took.count());
+  }
+  EXPECT_LT(fastest, 16.0);
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ void coupleIncomingPrompt() {
 void openCoupleDlg(int mode, const std::string& name) {
   openCouple(mode, name);
   if (mode == 6) {
-    ringNameField.text = jsonnum::str(coupleRec(), "rname", "");
     ringNameField.maxLen = 12;
+    setFieldText(ringNameField, jsonnum::str(coupleRec(), "rname", ""));
     focusCoupleField(ringNameField);
   } else if (mode == 1) {
     coupleNameField.text = name;

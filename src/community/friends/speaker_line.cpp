@@ -3,6 +3,8 @@
 // centred coloured box on the other screens. In the lobby, room and shop a
 // click on the sender's name opens that player's profile.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "adventure/adventure.h"
 #include "records/records.h"
@@ -154,8 +156,35 @@ bool drawBox(const MegaLine& line, uint32_t now) {
 
 }  // namespace
 
+namespace {
+
+// A loudspeaker line runs wider than the canvas (it scrolls past), but no
+// one text is drawn wider than the canvas: such a line goes in runs of
+// characters, each narrower than the canvas even at the widest glyphs,
+// side by side.
+constexpr size_t kPieceChars = 32;
+
+std::vector<std::string> linePieces(const std::string& text, int size) {
+  if (fitsCanvas(text, size, true)) return {text};
+  std::vector<std::string> pieces;
+  for (size_t at = 0, n = 0, i = 0; i <= text.size(); ++i) {
+    const bool lead = i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (!lead) continue;
+    if (i == text.size() || n++ == kPieceChars) {
+      if (i > at) pieces.push_back(text.substr(at, i - at));
+      at = i;
+      n = 1;
+    }
+  }
+  return pieces;
+}
+
+}  // namespace
+
 int speakerLineWidth(const MegaLine& line, int size) {
-  return tagWidth(size) + gfx.textW(speakerLineText(line), size, true);
+  int w = tagWidth(size);
+  for (const std::string& piece : linePieces(speakerLineText(line), size)) w += gfx.textW(piece, size, true);
+  return w;
 }
 
 void drawSpeakerLine(const MegaLine& line, int x, SDL_Rect rect, int y, int size) {
@@ -167,7 +196,12 @@ void drawSpeakerLine(const MegaLine& line, int x, SDL_Rect rect, int y, int size
     gfx.text(kTag, x, y, size, kWhite, true, 0, 0, true);
     advance = gfx.textW(kTag, size, true);
   }
-  gfx.text(speakerLineText(line), x + advance, y, size, kWhite, true, 0, 0, true);
+  x += advance;
+  for (const std::string& piece : linePieces(speakerLineText(line), size)) {
+    const int w = gfx.textW(piece, size, true);
+    if (x + w >= 0 && x < 800) gfx.text(piece, x, y, size, kWhite, true, 0, 0, true);
+    x += w;
+  }
 }
 
 void drawSpeakerLine() {

@@ -8,6 +8,7 @@
 #include "community/state/state.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
+#include "input/input.h"
 #include "json_num.h"
 #include "net/net.h"
 #include "common/common.h"
@@ -52,7 +53,8 @@ void loadDrafts(const json& g) {
   const json mark = guildMarkOf(jsonnum::at(g, "mark"));
   draft = mark.is_object() ? mark : json{{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
   guildState.settingsOpen = jsonnum::at(g, "open").is_boolean() ? g["open"].get<bool>() : true;
-  guildIntroField.text = jsonnum::str(g, "intro", "");
+  guildIntroField.maxLen = 60;
+  setFieldText(guildIntroField, jsonnum::str(g, "intro", ""));
 }
 
 void renameRow(int x, int y) {

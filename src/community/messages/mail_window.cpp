@@ -207,7 +207,7 @@ void drawReceivePage() {
     notes.selected = -1;
   }
   if (spriteButton("V/NM/Dlg_NM-MsgBt_Reply", 405, 472, picked && !notes.confirmDelAll)) {
-    notes.toField.text = jsonnum::str(notes.list[notes.selected], "from", "");
+    setFieldText(notes.toField, jsonnum::str(notes.list[notes.selected], "from", ""));
     notes.textField.text.clear();
     notes.tab = 1;
     focus(&notes.textField);

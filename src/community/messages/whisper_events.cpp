@@ -7,6 +7,9 @@
 #include "common/common.h"
 #include "json_num.h"
 
+#include <cstdint>
+#include <string>
+
 std::map<std::string, std::vector<ChatLine>> pmLog;
 std::map<std::string, int32_t> pmUnread;
 std::string pmFrom;
@@ -15,11 +18,45 @@ json invite;
 namespace {
 
 constexpr size_t kWhisperKeep = 60;
+// The conversations kept: more than the friend list's page and the senders of
+// a busy evening; past it the one whose last line is oldest goes.
+constexpr size_t kWhisperPartners = 50;
+// A row of the conversation shows "name: text" cut to 399 px at size 12: no
+// more characters of the text than such a row holds, and one more so the row
+// still ends in the ellipsis.
+const size_t kWhisperRowChars = lineHold(399) + 1;
+// The copy in the lobby's or room's chat wraps to at most eight rows, none
+// wider than the canvas.
+const size_t kChatCopyBytes = 4 * 8 * (lineHold(800) + 1);
 constexpr size_t kMegaWaiting = 6;
 // The longest loudspeaker line kept, in pixels at the box's size: four
 // screens. A longer one would hold the ticker for hours and cost every frame
 // a texture of its whole width; past this it is cut with an ellipsis.
 constexpr int kMegaMostW = 3200;
+
+// The first `chars` characters of t, and no more than `bytes` bytes of it,
+// never ending inside a character.
+std::string heldStart(const std::string& t, size_t chars, size_t bytes) {
+  size_t end = 0;
+  for (size_t n = 0; end < t.size() && end < bytes; ++end)
+    if ((static_cast<unsigned char>(t[end]) & 0xC0) != 0x80 && n++ == chars) break;
+  while (end < t.size() && end > 0 && (static_cast<unsigned char>(t[end]) & 0xC0) == 0x80) --end;
+  return t.substr(0, end);
+}
+
+// Drops the conversation whose last line is the oldest, never the one just
+// written nor the one open.
+void dropOldestPartner(const std::string& keep) {
+  auto oldest = pmLog.end();
+  for (auto it = pmLog.begin(); it != pmLog.end(); ++it) {
+    if (it->first == keep || it->first == pmTo) continue;
+    const uint32_t last = it->second.empty() ? 0 : it->second.back().ticks;
+    if (oldest == pmLog.end() || last < (oldest->second.empty() ? 0 : oldest->second.back().ticks)) oldest = it;
+  }
+  if (oldest == pmLog.end()) return;
+  pmUnread.erase(oldest->first);
+  pmLog.erase(oldest);
+}
 
 }  // namespace
 
@@ -35,13 +72,14 @@ void onPm(const json& ev) {
   // Into the conversation's log, which keeps only the last lines.
   ChatLine line;
   line.sender = from;
-  line.text = text;
+  line.text = heldStart(text, kWhisperRowChars, SIZE_MAX);
   line.mine = mine;
   line.ticks = nowTicks();
   line.whisper = true;
   std::vector<ChatLine>& log = pmLog[partner];
   chatAppendMove(log, line);
   if (log.size() > kWhisperKeep) chatPopFront(log);
+  if (pmLog.size() > kWhisperPartners) dropOldestPartner(partner);
   // The open conversation is being read already.
   if (!mine) {
     pmFrom = from;
@@ -50,7 +88,7 @@ void onPm(const json& ev) {
   // The line shows in the room's or the lobby's chat too.
   ChatLine shown;
   shown.sender = "[Riêng] " + (mine ? "bạn → " + to : from);
-  shown.text = text;
+  shown.text = heldStart(text, SIZE_MAX, kChatCopyBytes);
   shown.mine = mine;
   shown.whisper = true;
   chatPush(room.is_object() ? chatRoom : chatLobby, shown);

@@ -57,31 +57,21 @@ const ArtSet kArtSets[3] = {
      {50, 100, 20, 255}, {230, 210, 255, 255}, {50, 20, 90, 255}},
 };
 
-// Greedy lines of `text` at `size` bold, at most two: later lines join the second.
+// Greedy lines of `text` at `size` bold, at most two. The description keeps
+// all of its rest on the second line (the text layer cuts it there); the
+// reward only its third line.
 std::vector<std::string> twoLines(const std::string& text, int width, int size, bool keepAllRest) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t pos = 0;
-  const std::string all = text + " ";
-  while (pos < all.size()) {
-    const size_t end = all.find(' ', pos);
-    const std::string word = all.substr(pos, end - pos);
-    pos = end + 1;
-    if (word.empty()) continue;
-    const std::string joined = line.empty() ? word : line + " " + word;
-    if (!line.empty() && gfx.textW(joined, size, true) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = joined;
-    }
+  WrapRule rule;
+  rule.size = size;
+  rule.bold = true;
+  rule.maxW = width;
+  rule.maxLines = keepAllRest ? 2 : 3;
+  rule.restOnLast = keepAllRest;
+  std::vector<std::string> lines = wrapLines(text, rule);
+  if (lines.size() > 2) {
+    lines[1] += " " + lines[2];
+    lines.resize(2);
   }
-  if (!line.empty()) lines.push_back(line);
-  // The description keeps all of its rest on the second line; the reward
-  // only its third line.
-  const size_t keep = keepAllRest ? lines.size() : std::min<size_t>(lines.size(), 3);
-  for (size_t k = 2; k < keep; ++k) lines[1] += " " + lines[k];
-  if (lines.size() > 2) lines.resize(2);
   return lines;
 }
 

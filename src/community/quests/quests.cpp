@@ -197,29 +197,15 @@ void questClaimButton(const json& q, int x, int y) {
 }
 
 int drawWrappedLines(const std::string& text, int x, int y, int width, Color color, int lineStep, int maxLines) {
-  int drawn = 0;
-  std::string line;
-  const auto flush = [&] {
-    gfx.text(line, x, y + drawn * lineStep, 12, color, false, 0, width);
-    ++drawn;
-  };
-  size_t pos = 0;
-  while (pos <= text.size() && drawn < maxLines) {
-    size_t end = text.find(' ', pos);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (word.empty()) continue;
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && gfx.textW(candidate, 12, false) > width) {
-      flush();
-      line = word;
-    } else {
-      line = candidate;
-    }
-  }
-  if (!line.empty() && drawn < maxLines) flush();
-  return drawn;
+  if (maxLines <= 0) return 0;
+  WrapRule rule;
+  rule.size = 12;
+  rule.maxW = width;
+  rule.maxLines = static_cast<size_t>(maxLines);
+  const std::vector<std::string> lines = wrapLines(text, rule);
+  for (size_t i = 0; i < lines.size(); ++i)
+    gfx.text(lines[i], x, y + static_cast<int>(i) * lineStep, 12, color, false, 0, width);
+  return static_cast<int>(lines.size());
 }
 
 void drawRingText(const std::string& text, int x, int y, int size, int ringR2, Color outline, Color fill, int align,

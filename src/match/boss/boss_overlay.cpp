@@ -16,6 +16,7 @@
 #include "common/common.h"
 #include "match/state/state.h"
 #include "json_num.h"
+#include "ui/ui.h"
 
 BossOverlayState bossOverlay;
 bool keysCustom = false;
@@ -87,43 +88,6 @@ constexpr int kBalloonW = 120;
 constexpr int kBalloonText = 11;
 
 int balloonTextW(const std::string& t) { return gfx.textW(t, kBalloonText, false); }
-
-// Bytes of the UTF-8 character that starts at i (1 for a stray byte).
-size_t utf8Len(const std::string& s, size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  n = std::min(n, s.size() - i);
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return k;
-  return n;
-}
-
-void balloonFlush(std::string& word, std::string& line, std::vector<std::string>& lines) {
-  if (word.empty()) return;
-  const std::string cand = line.empty() ? word : line + " " + word;
-  if (balloonTextW(cand) <= kBalloonW) {
-    line = cand;
-    word.clear();
-    return;
-  }
-  if (!line.empty()) lines.push_back(line);
-  line.clear();
-  // A word too wide for the box is cut into pieces ending in "-"; each piece
-  // holds at least one character, so no glyph can stall the cut.
-  while (balloonTextW(word) >= kBalloonW + 1 && utf8Len(word, 0) < word.size()) {
-    size_t take = utf8Len(word, 0), at = take;
-    while (at < word.size()) {
-      const size_t next = at + utf8Len(word, at);
-      if (next >= word.size()) break;  // the whole word never counts as a piece
-      if (balloonTextW(word.substr(0, next) + "-") >= kBalloonW + 1) break;
-      take = at = next;
-    }
-    lines.push_back(word.substr(0, take) + "-");
-    word.erase(0, take);
-  }
-  line = word;
-  word.clear();
-}
 
 const std::pair<int, int>& balloonSizeOf(const std::string& img) {
   static const std::map<std::string, std::pair<int, int>> monBalloonSize{
@@ -222,23 +186,16 @@ void drawSmallBar(const OverlayOrigin& o, const BossObj& m) {
 }  // namespace
 
 std::vector<std::string> balloonLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string word, line;
-  for (char ch : text) {
-    if (ch == '\n') {
-      balloonFlush(word, line, lines);
-      lines.push_back(line);
-      line.clear();
-    } else if (ch == '\r') {
-    } else if (ch == ' ') {
-      balloonFlush(word, line, lines);
-    } else {
-      word += ch;
-    }
-  }
-  balloonFlush(word, line, lines);
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  // Lines end at a newline; a word too wide for the box is cut into pieces
+  // ending in "-", each holding at least one character, so no glyph can
+  // stall the cut. The balloon grows upward over the field: no more lines
+  // than the canvas holds.
+  WrapRule rule;
+  rule.size = kBalloonText;
+  rule.maxW = kBalloonW;
+  rule.maxLines = canvasLines(13);
+  rule.newlines = rule.dropCR = rule.breakWords = true;
+  return wrapLines(text, rule);
 }
 
 const BossObj* drawMonsterPass(const OverlayOrigin& o) {

@@ -13,6 +13,7 @@
 #include "match/state/state.h"
 #include "common/common.h"
 #include "json_num.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -180,23 +181,15 @@ void drawBossIntro(const OverlayOrigin& o) {
 }
 
 std::vector<std::string> stageMessageLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string word, line;
-  for (char ch : text + " ") {
-    if (ch != ' ') {
-      word += ch;
-      continue;
-    }
-    std::string cand = line.empty() ? word : line + " " + word;
-    if (gfx.textW(cand, 12, true) >= 281 && !line.empty()) {
-      lines.push_back(line);
-      cand = word;
-    }
-    line = cand;
-    word.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  // A line reaches 280 px at most; runs of spaces stay in it. The lines sit
+  // centred on the box: no more of them than the canvas holds.
+  WrapRule rule;
+  rule.size = 12;
+  rule.bold = true;
+  rule.maxW = 280;
+  rule.maxLines = canvasLines(18);
+  rule.keepSpaces = true;
+  return wrapLines(text, rule);
 }
 
 void drawStageMessage(const OverlayOrigin& o) {

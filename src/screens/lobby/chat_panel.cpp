@@ -11,6 +11,7 @@
 #include "input/input.h"
 #include "common/common.h"
 #include "text_util.h"
+#include "ui/ui.h"
 
 std::map<const std::vector<ChatLine>*, ChatView> chatViews;
 
@@ -51,18 +52,6 @@ std::string displayName(const ChatLine& line) {
   return name;
 }
 
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> out;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t sp = text.find(' ', i);
-    if (sp == std::string::npos) sp = text.size();
-    if (sp > i) out.push_back(text.substr(i, sp - i));
-    i = sp + 1;
-  }
-  return out;
-}
-
 // The chat box takes 120 letters, which wrap to a few rows. A line sent
 // longer stops at this many rows, the last one ending in "…": wrapping it
 // costs what the log shows, not the length that came.
@@ -73,28 +62,22 @@ void appendLineRows(const ChatLine& line, int logW, std::vector<ChatRow>& rows) 
   const std::string label = name.empty() ? "" : name + ":";
   const int boldExtra = label.empty() ? 0 : gfx.textW(label, kTextSize, true) - gfx.textW(label, kTextSize, false);
   const int base = logW - (chatBadgeWidth() + 4) - 10;
-  // The rows show no more characters than this, at four bytes each: the
-  // words are looked for no further.
+  // The rows show no more characters than this, at four bytes each: no
+  // more of the text is copied.
   const size_t most = 4 * kLineRowsMax * (lineHold(base) + 1);
-  std::string full = label.empty() ? line.text.substr(0, most) : label + " " + line.text.substr(0, most);
-  if (full.size() > most) full.resize(most);
-  std::vector<std::string> cut;
-  std::string cur;
-  bool held = false;
-  for (const std::string& w : words(full)) {
-    chatWrapWord(cur, w, cut.empty() ? base - boldExtra : base, cut);
-    if (cut.size() >= kLineRowsMax) {
-      held = true;
-      break;
-    }
-  }
-  // The last row kept was pushed because the next word did not fit after
-  // it, so the two together are wider than the row: cut, they end in "…"
-  // inside it.
-  if (held)
-    cut.back() = cutText(cut.back() + " " + cur, kTextSize, false, cut.size() == 1 ? base - boldExtra : base);
-  else if (!cur.empty())
-    cut.push_back(cur);
+  const std::string full = label.empty() ? line.text.substr(0, most) : label + " " + line.text.substr(0, most);
+  // The first row is narrower by what the bold name takes more.
+  WrapRule rule;
+  rule.size = kTextSize;
+  rule.maxW = base;
+  rule.firstW = base - boldExtra;
+  rule.maxLines = kLineRowsMax;
+  rule.restOnLast = true;
+  std::vector<std::string> cut = wrapLines(full, rule);
+  // A line stopped at the last row carries its rest there: cut, it ends in
+  // "…" inside the row (a row that fits stays as it is).
+  if (cut.size() == kLineRowsMax)
+    cut.back() = cutText(cut.back(), kTextSize, false, base);
   for (size_t i = 0; i < cut.size(); ++i) {
     ChatRow r;
     r.text = cut[i];
@@ -258,16 +241,6 @@ int chatBadgeWidth() {
   int widest = 0;
   for (const ChatKindStyle& st : chatKindStyles) widest = std::max(widest, gfx.textW(st.label, 8, true));
   return widest + 10;
-}
-
-void chatWrapWord(std::string& cur, const std::string& word, int maxW, std::vector<std::string>& out) {
-  std::string candidate = cur.empty() ? word : cur + " " + word;
-  if (gfx.textW(candidate, kTextSize, false) > maxW && !cur.empty()) {
-    out.push_back(cur);
-    cur = word;
-    return;
-  }
-  cur = std::move(candidate);
 }
 
 std::vector<ChatRow> chatRows(const std::vector<ChatLine>& lines, int tab, int logW) {

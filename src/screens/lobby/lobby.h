@@ -130,9 +130,6 @@ struct ChatRow {
 
 // The widest kind label (bold, size 8) plus 10.
 int chatBadgeWidth();
-// One word-wrap step: appends word to cur, or emits cur into out and
-// starts a new row with the word when the candidate is wider than maxW.
-void chatWrapWord(std::string& cur, const std::string& word, int maxW, std::vector<std::string>& out);
 // The rows of the lines that pass the tab's filter, oldest first, wrapped
 // for a log of width logW.
 std::vector<ChatRow> chatRows(const std::vector<ChatLine>& lines, int tab, int logW);

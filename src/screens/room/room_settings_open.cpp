@@ -13,7 +13,7 @@ void roomSettingsOpen() {
   roomSetCap = roomInt("cap", 8);
   roomSetLocked = roomBool("locked", false);
   // The password is never shown back: it is typed anew or left as it is.
-  roomNameField.text = roomStr("name", "");
+  setFieldText(roomNameField, roomStr("name", ""));
   roomPwField.text.clear();
   // The settings dialog takes the screen and this click.
   openDialog(Dialog::RoomInfo);

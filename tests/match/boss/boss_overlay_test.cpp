@@ -129,6 +129,33 @@ TEST_F(MonsterPassTest, BalloonBoxSizes) {
   EXPECT_EQ(leftEdge, 26);
 }
 
+// Three monsters saying 1 MB each, in words and in one word of 20,000
+// letters: a frame of the pass measures what the balloons show, no more
+// lines than the canvas holds, the pieces of the long word as before.
+TEST_F(MonsterPassTest, BalloonsOfLongTextsCostWhatTheyShow) {
+  loadSheets({balloonSheet()});
+  bossMap.active = true;
+  std::string words, word;
+  while (words.size() < 1000000) words += "một hai ba bốn ";
+  for (int i = 0; i < 4000; ++i) word += "Wêmaa";
+  BossObj a = monster(1, 100, 300), b = monster(2, 300, 300), c = monster(3, 500, 300);
+  a.s = words;
+  b.s = word;
+  c.s = "Xin chào " + word;
+  bossMap.objs = {a, b, c};
+  for (int frame = 0; frame < 2; ++frame) {
+    const uint64_t before = gfx.measuredBytes;
+    drawMonsterPass(origin());
+    EXPECT_LT(gfx.measuredBytes - before, 3 * 128000u);
+  }
+  for (const std::string& t : {words, word}) {
+    const std::vector<std::string> lines = balloonLines(t);
+    EXPECT_EQ(lines.size(), 600u / 13 + 1);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_LE(gfx.textW(lines[i], 11, false), 120) << lines[i];
+  }
+  EXPECT_EQ(balloonLines(word)[0], balloonLines(word.substr(0, 300))[0]);
+}
+
 TEST_F(MonsterPassTest, BalloonStaysInsideTheField) {
   loadSheets({balloonSheet()});
   bossMap.active = true;
@@ -365,6 +392,12 @@ TEST_F(Season2Test, MessageLinesAndThePanel) {
   loadSheets({sheetOf("V/MonsterSeason2/UI_BonusLife", 1, 8, 8, 80)});
   std::string word(60, 'M');
   EXPECT_EQ(stageMessageLines(word).size(), 1u);
+  // A message of 1 MB is wrapped no further than the canvas's lines.
+  std::string words;
+  while (words.size() < 1000000) words += "Hãy tiêu diệt hết quái vật ";
+  const uint64_t before = gfx.measuredBytes;
+  EXPECT_EQ(stageMessageLines(words).size(), 600u / 18 + 1);
+  EXPECT_LT(gfx.measuredBytes - before, 128000u);
   EXPECT_EQ(stageMessageLines("Hãy tiêu diệt hết quái vật trong khu vực này để mở đường sang khu vực tiếp theo").size(),
             2u);
 
