@@ -24,10 +24,10 @@ constexpr size_t kWhisperPartners = 50;
 // A row of the conversation shows "name: text" cut to 399 px at size 12: no
 // more characters of the text than such a row holds, and one more so the row
 // still ends in the ellipsis.
-const size_t kWhisperRowChars = lineHold(399) + 1;
+size_t whisperRowChars() { return lineHold(399) + 1; }
 // The copy in the lobby's or room's chat wraps to at most eight rows, none
 // wider than the canvas.
-const size_t kChatCopyBytes = 4 * 8 * (lineHold(800) + 1);
+size_t chatCopyBytes() { return 4 * 8 * (lineHold(800) + 1); }
 constexpr size_t kMegaWaiting = 6;
 // The longest loudspeaker line kept, in pixels at the box's size: four
 // screens. A longer one would hold the ticker for hours and cost every frame
@@ -72,7 +72,7 @@ void onPm(const json& ev) {
   // Into the conversation's log, which keeps only the last lines.
   ChatLine line;
   line.sender = from;
-  line.text = heldStart(text, kWhisperRowChars, SIZE_MAX);
+  line.text = heldStart(text, whisperRowChars(), SIZE_MAX);
   line.mine = mine;
   line.ticks = nowTicks();
   line.whisper = true;
@@ -88,7 +88,7 @@ void onPm(const json& ev) {
   // The line shows in the room's or the lobby's chat too.
   ChatLine shown;
   shown.sender = "[Riêng] " + (mine ? "bạn → " + to : from);
-  shown.text = heldStart(text, SIZE_MAX, kChatCopyBytes);
+  shown.text = heldStart(text, SIZE_MAX, chatCopyBytes());
   shown.mine = mine;
   shown.whisper = true;
   chatPush(room.is_object() ? chatRoom : chatLobby, shown);
