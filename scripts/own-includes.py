@@ -161,7 +161,7 @@ def main():
                 parts = line.split()
                 if len(parts) == 2:
                     known[parts[1]] = parts[0]
-    workers = int(os.environ.get("ZX_JOBS") or os.cpu_count() or 2)
+    workers = int(os.environ.get("ZX_JOBS") or len(os.sched_getaffinity(0)) or 2)
     passed, failed, compiled = {}, [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         futures = [pool.submit(check, j, ident, root, build, known, force) for j in jobs]
