@@ -29,6 +29,19 @@ second_session="$second_data/Korvane/session.txt"
 new_session() {
   (umask 077 && od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$1" && echo >>"$1")
 }
+# The server's port, PIN and update host, as its log gives them; fails
+# while the log does not give all three.
+read_server() {
+  port=$(sed -n 's/^PORT //p' "$log")
+  pin=$(sed -n 's/^PIN //p' "$log")
+  web=$(sed -n 's/^WEB //p' "$log")
+  [ -n "$port" ] && [ -n "$pin" ] && [ -n "$web" ]
+}
+# Points the client started next at that server.
+client_env() {
+  export KORVANE_LOBBY="127.0.0.1:$port" KORVANE_PIN="$pin" KORVANE_SERVER_NAME=127.0.0.1 \
+    KORVANE_WEB="127.0.0.1:$web" KORVANE_CA="$ca"
+}
 
 if [ "${1:-}" = "--second" ]; then
   shift
@@ -36,10 +49,7 @@ if [ "${1:-}" = "--second" ]; then
     echo "run.sh --second: no test server is running; start ./run.sh first" >&2
     exit 1
   fi
-  port=$(sed -n 's/^PORT //p' "$log")
-  pin=$(sed -n 's/^PIN //p' "$log")
-  web=$(sed -n 's/^WEB //p' "$log")
-  if [ -z "$port" ] || [ -z "$pin" ] || [ -z "$web" ]; then
+  if ! read_server; then
     echo "run.sh --second: the test server has not started yet (see $log)" >&2
     exit 1
   fi
@@ -48,8 +58,8 @@ if [ "${1:-}" = "--second" ]; then
     exit 1
   fi
   echo "run.sh --second: a second client (demo2) on 127.0.0.1:$port, its data in $second_data"
-  XDG_DATA_HOME="$second_home" KORVANE_LOBBY="127.0.0.1:$port" KORVANE_PIN="$pin" KORVANE_SERVER_NAME=127.0.0.1 \
-    KORVANE_WEB="127.0.0.1:$web" KORVANE_CA="$ca" exec build/release/zindra "$@"
+  client_env
+  XDG_DATA_HOME="$second_home" exec build/release/zindra "$@"
 fi
 
 scripts/deps.sh
@@ -114,10 +124,7 @@ for _ in $(seq 200); do
   fi
   sleep 0.05
 done
-port=$(sed -n 's/^PORT //p' "$log")
-pin=$(sed -n 's/^PIN //p' "$log")
-web=$(sed -n 's/^WEB //p' "$log")
-if [ -z "$port" ] || [ -z "$pin" ] || [ -z "$web" ]; then
+if ! read_server; then
   echo "run.sh: the test server did not start (see $log)" >&2
   exit 1
 fi
@@ -127,5 +134,5 @@ tail -n +1 -f "$log" &
 follower=$!
 trap 'rm -f "$pidfile"; kill "$follower" "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 
-KORVANE_LOBBY="127.0.0.1:$port" KORVANE_PIN="$pin" KORVANE_SERVER_NAME=127.0.0.1 \
-  KORVANE_WEB="127.0.0.1:$web" KORVANE_CA="$ca" build/release/zindra "$@"
+client_env
+build/release/zindra "$@"

@@ -75,28 +75,32 @@ void Gfx::copyFrame(const FrameDraw& d, uint8_t alpha, float x, float y, float w
   SDL_RenderCopyF(renderer, d.sheet->tex, &d.src, &dst);
 }
 
-void Gfx::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, uint8_t alpha, const DrawLook& look) {
-  if (!tex || !renderer) return;
+namespace {
+
+// One copy of a texture the caller does not own: its alpha and look are set
+// for this copy alone, and what the texture had is put back.
+template <class Copy>
+void copyOnce(SDL_Texture* tex, uint8_t alpha, const DrawLook& look, Copy copy) {
   uint8_t was = 255;
   SDL_GetTextureAlphaMod(tex, &was);
   SDL_SetTextureAlphaMod(tex, alpha);
   {
     LookOnTexture on(tex, look);
-    SDL_RenderCopyF(renderer, tex, src, &dst);
+    copy();
   }
   SDL_SetTextureAlphaMod(tex, was);
 }
 
+}  // namespace
+
+void Gfx::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, uint8_t alpha, const DrawLook& look) {
+  if (!tex || !renderer) return;
+  copyOnce(tex, alpha, look, [&] { SDL_RenderCopyF(renderer, tex, src, &dst); });
+}
+
 void Gfx::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, uint8_t alpha, const DrawLook& look) {
   if (!tex || !renderer) return;
-  uint8_t was = 255;
-  SDL_GetTextureAlphaMod(tex, &was);
-  SDL_SetTextureAlphaMod(tex, alpha);
-  {
-    LookOnTexture on(tex, look);
-    SDL_RenderCopy(renderer, tex, src, &dst);
-  }
-  SDL_SetTextureAlphaMod(tex, was);
+  copyOnce(tex, alpha, look, [&] { SDL_RenderCopy(renderer, tex, src, &dst); });
 }
 
 void Gfx::drawSprite(const std::string& name, int frame, float x, float y, float scale, float maxW, float maxH,

@@ -325,6 +325,24 @@ int cachedWidth(Gfx& g, const std::string& t, int size, bool bold) {
   return w;
 }
 
+// The cut of `held` to the canvas's width, found in the cut cache or stored
+// there. `whole` says the text is all there is (as a label cut to 800 px
+// would be keyed); otherwise it is the head of a longer text, and its key
+// says so.
+const std::string& canvasCut(Gfx& g, std::string_view held, bool whole, int size, bool bold) {
+  char head[48];
+  std::snprintf(head, sizeof head, "%d|%d|%d%s|", pixelSize(size), bold ? 1 : 0, kCanvasW, whole ? "" : "+");
+  std::string key = head;
+  key.append(held);
+  auto it = g.cutCache.find(key);
+  if (it == g.cutCache.end()) {
+    std::string cut = cutToWidth(held, charEnds(held, lineHold(kCanvasW)), whole, size, bold, kCanvasW, kEllipsis);
+    if (g.cutCache.size() > 4000) g.cutCache.clear();
+    it = g.cutCache.emplace(std::move(key), std::move(cut)).first;
+  }
+  return it->second;
+}
+
 // A text drawn or measured without a width, held to what the canvas's
 // widest line can show: the text itself when it has no more characters than
 // such a line holds and is no wider than the canvas, else its first
@@ -343,16 +361,7 @@ const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold, i
       if (width) *width = w;
       return t;
     }
-    char head[48];
-    std::snprintf(head, sizeof head, "%d|%d|%d|", px, bold ? 1 : 0, kCanvasW);
-    std::string key = head + t;
-    auto it = g.cutCache.find(key);
-    if (it == g.cutCache.end()) {
-      std::string cut = cutToWidth(t, charEnds(t, most), true, size, bold, kCanvasW, kEllipsis);
-      if (g.cutCache.size() > 4000) g.cutCache.clear();
-      it = g.cutCache.emplace(std::move(key), std::move(cut)).first;
-    }
-    return it->second;
+    return canvasCut(g, t, true, size, bold);
   }
   // The characters kept end where the first bytes say (a character reads at
   // most three bytes past its first), so a text that starts with the bytes
@@ -374,23 +383,13 @@ const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold, i
       return t;
     }
   }
-  char head[48];
-  std::snprintf(head, sizeof head, "%d|%d|%d+|", px, bold ? 1 : 0, kCanvasW);
-  std::string key = head;
-  key.append(t, 0, end);
-  auto it = g.cutCache.find(key);
-  if (it == g.cutCache.end()) {
-    const std::string_view held(t.data(), end);
-    std::string cut = cutToWidth(held, charEnds(held, most), false, size, bold, kCanvasW, kEllipsis);
-    if (g.cutCache.size() > 4000) g.cutCache.clear();
-    it = g.cutCache.emplace(std::move(key), std::move(cut)).first;
-  }
-  if (t.size() < end + 3) return it->second;
+  const std::string& cut = canvasCut(g, std::string_view(t.data(), end), false, size, bold);
+  if (t.size() < end + 3) return cut;
   Gfx::HeldLine& h = g.heldLines[g.heldNext++ % g.heldLines.size()];
   h.px = px;
   h.bold = bold;
   h.head.assign(t, 0, end + 3);
-  h.cut = it->second;
+  h.cut = cut;
   return h.cut;
 }
 
