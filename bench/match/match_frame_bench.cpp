@@ -18,6 +18,7 @@
 #include "adventure/adventure.h"
 #include "gfx/gfx.h"
 #include "match/match.h"
+#include "match/state/state_internal.h"
 #include "mkpack/mkpack.h"
 #include "platform/platform.h"
 #include "common/common.h"
@@ -101,38 +102,117 @@ void BM_MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
 
-// The same frame with as many pieces of fire as a state frame carries
-// (4096), and as the field has cells (195, where the list was cut before):
-// the crossing arms of a chain over every open cell, each cell listed many
-// times. The state sends the whole list again each time.
-void BM_MatchFrameFullFire(benchmark::State& state) {
+// The state's own lists at the most a state frame carries, each entry as
+// long as the wire lets it be, read as the state handler reads them and
+// then drawn: the list is read anew for every frame, as states arrive.
+std::string wireText(size_t bytes, const std::string& word) {
+  std::string s;
+  while (s.size() + word.size() <= bytes) s += word;
+  return s;
+}
+
+std::vector<std::pair<int, int>> openCells() {
+  std::vector<std::pair<int, int>> open;
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 15; ++c)
+      if (W.grid[size_t(r)][size_t(c)] == 0) open.emplace_back(c, r);
+  return open;
+}
+
+template <typename Read, typename Kept>
+void stateListFrames(benchmark::State& state, Read read, Kept kept) {
   if (!benchSetUp()) {
     state.SkipWithError("no canvas or pack");
     return;
   }
   benchMatchWorld(clockMs);
-  std::vector<std::pair<int, int>> open;
-  for (int r = 0; r < 13; ++r)
-    for (int c = 0; c < 15; ++c)
-      if (W.grid[size_t(r)][size_t(c)] == 0) open.emplace_back(c, r);
-  std::vector<Blast> fire(static_cast<size_t>(state.range(0)));
-  for (size_t i = 0; i < fire.size(); ++i) {
-    Blast& b = fire[i];
-    b.col = open[i % open.size()].first, b.row = open[i % open.size()].second;
-    b.k = int(i % 3), b.d = int(i % 4), b.t = 0.5f;
-  }
   for (int i = 0; i < 30; ++i) {
-    W.blasts = fire;
+    read();
     matchFrame();
   }
   for (auto _ : state) {
-    W.blasts = fire;
+    read();
     matchFrame();
   }
-  state.counters["fire"] = double(fire.size());
+  state.counters["kept"] = double(kept());
   benchMatchWorld(clockMs);
 }
+
+// The fire of a chain: the crossing arms over every open cell, each cell
+// listed many times, as many pieces as a state frame carries (4096) and as
+// the field has cells (195); arg 1 of the distinct fire: as many different
+// pieces (kind, direction, harm) on each open cell as the list holds.
+json fireList(size_t count, bool distinct) {
+  const auto open = openCells();
+  json list = json::array();
+  for (size_t i = 0; i < count; ++i) {
+    const auto [c, r] = open[i % open.size()];
+    const size_t n = distinct ? i / open.size() : i;
+    json b = {{"c", c}, {"r", r}, {"t", 0.5}, {"k", int(n % 3)}, {"d", int(distinct ? n / 3 % 4 : n % 4)}};
+    if (distinct) b["sk"] = wireText(64, "Lửa "), b["nt"] = int(n / 12 % 2);
+    list.push_back(b);
+  }
+  return list;
+}
+
+void BM_MatchFrameFullFire(benchmark::State& state) {
+  if (!benchSetUp()) return state.SkipWithError("no canvas or pack");
+  benchMatchWorld(clockMs);
+  const json list = fireList(size_t(state.range(0)), false);
+  stateListFrames(state, [&] { stateBlasts(list); }, [] { return W.blasts.size(); });
+}
 BENCHMARK(BM_MatchFrameFullFire)->Arg(195)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrameDistinctFire(benchmark::State& state) {
+  if (!benchSetUp()) return state.SkipWithError("no canvas or pack");
+  benchMatchWorld(clockMs);
+  const json list = fireList(jsonnum::range::kStateBlasts, true);
+  stateListFrames(state, [&] { stateBlasts(list); }, [] { return W.blasts.size(); });
+}
+BENCHMARK(BM_MatchFrameDistinctFire)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchStateItems(benchmark::State& state) {
+  if (!benchSetUp()) return state.SkipWithError("no canvas or pack");
+  benchMatchWorld(clockMs);
+  const auto open = openCells();
+  json list = json::array();
+  for (size_t i = 0; i < jsonnum::range::kStateItems; ++i) {
+    const auto [c, r] = open[i % open.size()];
+    list.push_back({{"c", c}, {"r", r}, {"kind", 1 + int(i % 9)}, {"fx", {400, 300, 0}}, {"ex", {0, 0, 0}}, {"hw", 10}});
+  }
+  stateListFrames(state, [&] { stateItems(list); }, [] { return W.items.size(); });
+}
+BENCHMARK(BM_MatchStateItems)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchStateBombs(benchmark::State& state) {
+  if (!benchSetUp()) return state.SkipWithError("no canvas or pack");
+  benchMatchWorld(clockMs);
+  const auto open = openCells();
+  json st = json::array();
+  for (int k = 0; k < 8; ++k) st.push_back(wireText(16, "Người" + std::to_string(k)));
+  json list = json::array();
+  for (size_t i = 0; i < jsonnum::range::kStateBombs; ++i) {
+    const auto [c, r] = open[i % open.size()];
+    list.push_back({{"c", c}, {"r", r}, {"id", 7000 + int(i)}, {"pw", 9}, {"st", st}, {"sk", wireText(64, "Bóng ")},
+                    {"hb", wireText(16, "Tên ")}});
+  }
+  stateListFrames(state, [&] { stateBombs(list, 1.0); }, [] { return W.bombs.size(); });
+}
+BENCHMARK(BM_MatchStateBombs)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchStateTraps(benchmark::State& state) {
+  if (!benchSetUp()) return state.SkipWithError("no canvas or pack");
+  benchMatchWorld(clockMs);
+  const auto open = openCells();
+  const char* kinds[] = {"pin", "banana", "web", "glue"};
+  json list = json::array();
+  for (size_t i = 0; i < jsonnum::range::kStateTraps; ++i) {
+    const auto [c, r] = open[i % open.size()];
+    list.push_back(json::array({c, r, kinds[i % 4], wireText(16, "Chủ "), "ab"}));
+  }
+  stateListFrames(state, [&] { stateTraps(list); }, [] { return W.traps.size(); });
+}
+BENCHMARK(BM_MatchStateTraps)->Unit(benchmark::kMicrosecond);
 
 void BM_BareSdlLoop(benchmark::State& state) {
   if (!benchSetUp()) {

@@ -117,11 +117,16 @@ std::vector<const json*> prof::petEntries(const json& pets) {
   return list;
 }
 
-json petById(const json& pets, const std::string& id) {
-  json found;
-  for (const json* p : prof::petEntries(pets))
-    if (p->is_object() && jsonnum::str(*p, "id", "") == id) found = *p;
+const json* prof::petFind(const json& pets, const std::string& id) {
+  const json* found = nullptr;
+  for (const json* p : petEntries(pets))
+    if (p->is_object() && jsonnum::str(*p, "id", "") == id) found = p;
   return found;
+}
+
+json petById(const json& pets, const std::string& id) {
+  const json* found = prof::petFind(pets, id);
+  return found ? *found : json();
 }
 
 void petFeed(const std::string& petId, const std::string& name) {

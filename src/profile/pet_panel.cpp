@@ -25,6 +25,10 @@ constexpr Color kPetGolden{255, 225, 138, 255};
 // Whatever the profile claims, the hearts stay on the stage.
 constexpr int64_t kMaxHearts = 20;
 constexpr const char* kStage = "V/MyInfo/MP_Stage_Pet";
+// The tip's ability lines start 39 px below its top, which is never above
+// y 2, one every 15 px: past this many the rest lie below the screen, and
+// so does the box's lower edge.
+constexpr size_t kTipLines = (600 - 2 - 39 - 1) / 15 + 1;
 
 struct PetPanelCtx {
   int x = 0, y = 0;
@@ -64,9 +68,9 @@ void skinSlot(PetPanelCtx& p, const json& pets, const std::string& equippedId) {
     const int frame = over ? static_cast<int>(nowTicks() / 120 % static_cast<uint32_t>(count)) : 0;
     gfx.drawSprite(sheet, frame, static_cast<float>(p.x + 42), static_cast<float>(p.y + 43), 0.42f, 0, 0, 255);
   } else {
-    const json cur = petById(pets, equippedId);
-    const std::string real = "Pet/" + jsonnum::str(cur, "pet", "") + "_Blink";
-    if (cur.is_object() && gfx.sheet(real))
+    const json* cur = prof::petFind(pets, equippedId);
+    const std::string real = "Pet/" + (cur ? jsonnum::str(*cur, "pet", "") : std::string()) + "_Blink";
+    if (cur && gfx.sheet(real))
       gfx.drawSprite(real, 0, static_cast<float>(p.x + 42), static_cast<float>(p.y + 43), 0.42f, 0, 0, 70);
     gfx.text("NGOẠI HÌNH", p.x + 42, p.y + 22, 8, over ? kWhite : Color{225, 245, 255, 170}, true, 1, 50, true);
   }
@@ -189,6 +193,27 @@ void itemCell(PetPanelCtx& p, const json& item, const SDL_Rect& cell, const json
   if (petClickOn(cell)) usePetItem(item);
 }
 
+// What the tip shows of a pet: its name, levels and seal, and only the
+// ability lines that can reach the screen, each cut to what one line holds.
+// A pet may list thousands of abilities; the tip is made anew every frame.
+json tipOf(const json& pet) {
+  json tip = json::object();
+  for (const char* key : {"name", "lv", "lvMax", "love"}) {
+    const json& v = jsonnum::at(pet, key);
+    if (v.is_string())
+      tip[key] = std::string(lineHead(v.get_ref<const std::string&>()));
+    else if (v.is_primitive() && !v.is_null())
+      tip[key] = v;
+  }
+  json lines = json::array();
+  for (const json& a : jsonnum::at(pet, "abil")) {
+    if (lines.size() >= kTipLines) break;
+    if (a.is_string()) lines.push_back(std::string(lineHead(a.get_ref<const std::string&>())));
+  }
+  tip["abil"] = std::move(lines);
+  return tip;
+}
+
 // The pets and then the pet items, four to a page; the hovered pet gets the tooltip.
 void petGrid(PetPanelCtx& p, const std::vector<const json*>& pets, const json& cur, const std::string& equippedId) {
   std::vector<const json*> items;
@@ -214,7 +239,7 @@ void petGrid(PetPanelCtx& p, const std::vector<const json*>& pets, const json& c
             2, true);
   petPage = static_cast<int32_t>(std::clamp<int64_t>(petPage, 0, lastPage));
   if (hovered) {
-    petTip = *hovered;
+    petTip = tipOf(*hovered);
     petTipRect = hoveredCell;
   }
 }
@@ -228,7 +253,9 @@ void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
   skinSlot(p, pets, equippedId);
   // The pets owned and the one taken along.
   const std::vector<const json*> list = prof::petEntries(pets);
-  const json cur = petById(pets, equippedId);
+  static const json kNoPet;
+  const json* taken = prof::petFind(pets, equippedId);
+  const json& cur = taken ? *taken : kNoPet;
   if (cur.is_object())
     petTaken(p, cur);
   else
@@ -264,9 +291,11 @@ void drawPetFigure(const json& pet, int frame, float px, float py, float scale) 
 void petTipDraw() {
   if (petTip.is_object()) {
     // The abilities, and whether the pet is sealed.
-    std::vector<std::string> lines;
-    for (const json& a : jsonnum::at(petTip, "abil"))
-      if (a.is_string()) lines.push_back(a.get<std::string>());
+    std::vector<std::string_view> lines;
+    for (const json& a : jsonnum::at(petTip, "abil")) {
+      if (lines.size() >= kTipLines) break;
+      if (a.is_string()) lines.push_back(lineHead(a.get_ref<const std::string&>()));
+    }
     const bool sealed = jsonnum::numI64(jsonnum::at(petTip, "love"), 1) <= 0;
     // Beside the cell, kept on the screen.
     const int X = std::min(petTipRect.x + petTipRect.w, 602) + 6;
@@ -282,8 +311,8 @@ void petTipDraw() {
              X + 8, Y + 22, 11, kPetGolden, true, 0, 0, true);
     // One line per ability, and how to unseal a sealed pet.
     int ly = Y + 39;
-    for (const std::string& line : lines) {
-      gfx.text(line, X + 8, ly, 11, {255, 140, 220, 255}, false, 0, 176, true);
+    for (std::string_view line : lines) {
+      gfx.text(std::string(line), X + 8, ly, 11, {255, 140, 220, 255}, false, 0, 176, true);
       ly += 15;
     }
     if (sealed)

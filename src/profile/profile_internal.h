@@ -25,5 +25,7 @@ inline bool isStr(const json& j, const char* key) { return jsonnum::at(j, key).i
 // The pets of a profile's "pets": the elements of an array or an object, or
 // the value itself as the only one (none for null).
 std::vector<const json*> petEntries(const json& pets);
+// The last pet of that id in the list, or null; nothing is copied.
+const json* petFind(const json& pets, const std::string& id);
 
 }  // namespace prof

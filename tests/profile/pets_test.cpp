@@ -287,6 +287,27 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
   EXPECT_LT(fastest, 16.0);
 }
 
+// A pet listing 20,000 abilities: the tip under the pointer keeps and draws
+// the lines that reach the screen, the first of them as before.
+TEST_F(PetColumn, TipOfAThousandsOfAbilitiesDrawsWhatReachesTheScreen) {
+  json abil = json::array();
+  for (int i = 0; i < 20000; ++i) abil.push_back("Kỹ năng " + std::to_string(i));
+  PROF["pets"] = json::array({petRec("pet:a", "Mèo", 1, 3, {{"abil", abil}})});
+  InputSnapshot over;
+  over.x = kPanelX + 18 + 30, over.y = kPanelY + 256 + 20;
+  panelFrame(over);
+  ASSERT_TRUE(petTip.is_object());
+  EXPECT_LE(petTip["abil"].size(), 40u);
+  EXPECT_EQ(jsonnum::str(petTip, "name", ""), "Mèo");
+  petTipDraw();
+  const Color pink{255, 140, 220, 255};
+  EXPECT_LE(zt::cachedTexts(11, pink, false).size(), 40u);
+  EXPECT_TRUE(zt::textCached("Kỹ năng 0", 11, pink, false));
+  // The box's top at y 343: line 14 is the last that starts on the screen.
+  EXPECT_TRUE(zt::textCached("Kỹ năng 14", 11, pink, false));
+  EXPECT_FALSE(zt::textCached("Kỹ năng 100", 11, pink, false));
+}
+
 TEST_F(PetColumn, EnterAnswersYesAndEscapeNo) {
   struct Case {
     json ask;

@@ -86,6 +86,7 @@ namespace {
 
 constexpr int kBalloonW = 120;
 constexpr int kBalloonText = 11;
+constexpr int kCanvasW = 800, kCanvasH = 600;
 
 int balloonTextW(const std::string& t) { return gfx.textW(t, kBalloonText, false); }
 
@@ -110,18 +111,34 @@ const std::pair<int, int>& balloonSizeOf(const std::string& img) {
   return it == monBalloonSize.end() ? fallback : it->second;
 }
 
-void drawBalloon(const OverlayOrigin& o, const BossObj& m) {
+// Where a balloon of these lines stands: its text area, the frame 10 px
+// around it.
+struct BalloonBox {
+  float left = 0, top = 0;
+  int bw = 0, bh = 0;
+};
+
+BalloonBox balloonBox(const OverlayOrigin& o, const BossObj& m, const std::vector<std::string>& lines) {
   const auto [bw0, bh0] = balloonSizeOf(m.img);
   const float ax = m.ox + o.mapX;
   const float ay = m.oy + o.mapY - 20 + std::max(m.fh, 1) * 40 - 1;
-  const std::vector<std::string> lines = balloonLines(m.s);
-  const int bw = lines.size() == 1 ? balloonTextW(lines[0]) : kBalloonW;
-  const int bh = 13 * static_cast<int>(lines.size());
-  const float left = std::max(o.baseX, std::floor(ax - 20 + bw0) - bw / 2 - bw % 2);
-  const float top = std::max(o.baseY, std::floor(ay - bh0) - bh);
+  BalloonBox b;
+  b.bw = lines.size() == 1 ? balloonTextW(lines[0]) : kBalloonW;
+  b.bh = 13 * static_cast<int>(lines.size());
+  b.left = std::max(o.baseX, std::floor(ax - 20 + bw0) - b.bw / 2 - b.bw % 2);
+  b.top = std::max(o.baseY, std::floor(ay - bh0) - b.bh);
+  return b;
+}
+
+bool onCanvas(const BalloonBox& b) {
+  return b.left + b.bw + 10 > 0 && b.left - 10 < kCanvasW && b.top + b.bh + 10 > 0 && b.top - 10 < kCanvasH;
+}
+
+void drawBalloon(const BalloonBox& b, const std::vector<std::string>& lines) {
+  const float left = b.left, top = b.top;
   const std::string box = "V/Game/ChatBalloon";
   if (gfx.frames(box) >= 9) {
-    const float fb = static_cast<float>(bw), fh = static_cast<float>(bh);
+    const float fb = static_cast<float>(b.bw), fh = static_cast<float>(b.bh);
     drawSlicePiece(box, 0, left - 10, top - 10, 10, 10);
     drawSlicePiece(box, 1, left + fb, top - 10, 10, 10);
     drawSlicePiece(box, 2, left - 10, top + fh, 10, 10);
@@ -135,6 +152,38 @@ void drawBalloon(const OverlayOrigin& o, const BossObj& m) {
   for (size_t k = 0; k < lines.size(); ++k)
     gfx.text(lines[k], jsonnum::dblI(std::floor(left), 0), jsonnum::dblI(std::floor(top + 13.f * k), 0) - 1,
              kBalloonText, kWhite, false, 0, 0, false);
+}
+
+const std::vector<std::string>& wrappedBalloon(const std::string& text) {
+  auto it = bossOverlay.balloonWraps.find(text);
+  if (it == bossOverlay.balloonWraps.end()) it = bossOverlay.balloonWraps.emplace(text, balloonLines(text)).first;
+  return it->second;
+}
+
+// The balloons of this frame's pass, by monster: the lines to draw, or null.
+// A stage holds many monsters, each saying up to a balloon as tall as the
+// field. The last balloons drawn lie on top, so they are taken first, until
+// the field holds as many lines as stand in full-height balloons side by
+// side across it; those beneath them, and those off the canvas, are not
+// drawn.
+std::vector<const std::vector<std::string>*> shownBalloons(const OverlayOrigin& o) {
+  constexpr size_t kMostWraps = 256;
+  if (bossOverlay.balloonWrapEpoch != gfx.widthEpoch || bossOverlay.balloonWraps.size() > kMostWraps) {
+    bossOverlay.balloonWraps.clear();
+    bossOverlay.balloonWrapEpoch = gfx.widthEpoch;
+  }
+  const size_t budget = canvasLines(13) * static_cast<size_t>(kCanvasW / (kBalloonW + 20) + 1);
+  std::vector<const std::vector<std::string>*> shown(bossMap.objs.size(), nullptr);
+  size_t used = 0;
+  for (size_t i = bossMap.objs.size(); i-- > 0 && used < budget;) {
+    const BossObj& m = bossMap.objs[i];
+    if (!m.v || m.d || m.s.empty()) continue;
+    const std::vector<std::string>& lines = wrappedBalloon(m.s);
+    if (!onCanvas(balloonBox(o, m, lines))) continue;
+    shown[i] = &lines;
+    used += lines.size();
+  }
+  return shown;
 }
 
 // ---- gauges ------------------------------------------------------------------
@@ -201,7 +250,9 @@ std::vector<std::string> balloonLines(const std::string& text) {
 const BossObj* drawMonsterPass(const OverlayOrigin& o) {
   const BossObj* stageBoss = nullptr;
   const bool stageSheet = gfx.sheet("V/RPG/RPG_GameStage_Img") != nullptr;
-  for (const BossObj& m : bossMap.objs) {
+  const std::vector<const std::vector<std::string>*> balloons = shownBalloons(o);
+  for (size_t i = 0; i < bossMap.objs.size(); ++i) {
+    const BossObj& m = bossMap.objs[i];
     if (!m.v || m.d) continue;
     const bool stageImg = bossMap.rpg && m.hasGp && stageSheet;
     if (m.g && m.mx >= 2) {
@@ -213,7 +264,7 @@ const BossObj* drawMonsterPass(const OverlayOrigin& o) {
         stageBoss = &m;
       }
     }
-    if (!m.s.empty()) drawBalloon(o, m);
+    if (balloons[i]) drawBalloon(balloonBox(o, m, *balloons[i]), *balloons[i]);
   }
   return stageBoss;
 }

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 // mapX, mapY: where the map's top-left corner is drawn this frame (scroll
 // and shake applied); baseX, baseY: the field's fixed top-left corner on the
@@ -25,6 +28,10 @@ struct BossOverlayState {
   uint32_t reviveT = 0;           // when it started
   float passPrev = 0;             // the exit stand of the previous frame
   uint32_t passCancelT = 0;       // when a stand was broken off, 0 none
+  // The balloons' lines by the words they hold, wrapped once: monsters say
+  // the same words frame after frame. Made again when text widths change.
+  std::unordered_map<std::string, std::vector<std::string>> balloonWraps;
+  uint32_t balloonWrapEpoch = 0;
 };
 extern BossOverlayState bossOverlay;
 

@@ -209,7 +209,7 @@ bool fireHitTest(float x, float y) {
   size_t seenCount = 0;
   float sum = 0;
   for (const Blast& b : W.blasts) {
-    if (b.t <= 0.25f || b.nt) continue;
+    if (b.t - b.hurtsLess <= 0.25f || b.nt) continue;
     const float w = std::min(x1, b.col * 40.0f + 40) - std::max(x0, b.col * 40.0f);
     const float h = std::min(y1, b.row * 40.0f + 40) - std::max(y0, b.row * 40.0f);
     if (!(w > 0 && h > 0)) continue;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "match/state/state_internal.h"
 #include "match/state/state_read.h"
@@ -155,14 +157,32 @@ void stateBombs(const json& bombs, double srv) {
     }
     W.bombs.push_back(std::move(b));
   }
+  // A cell holds one bomb at rest: of two listed on one cell the later is
+  // the one drawn on top and the one kept. Bombs in flight stay as listed.
+  auto resting = [](const Bomb& b) { return !b.hasPx && !b.flying; };
+  auto cellKey = [](const Bomb& b) {
+    return (static_cast<uint32_t>(b.col) << 16) | (static_cast<uint32_t>(b.row) & 0xffffu);
+  };
+  std::unordered_map<uint32_t, size_t> last;
+  for (size_t n = 0; n < W.bombs.size(); ++n)
+    if (resting(W.bombs[n])) last[cellKey(W.bombs[n])] = n;
+  size_t out = 0;
+  for (size_t n = 0; n < W.bombs.size(); ++n)
+    if (!resting(W.bombs[n]) || last.at(cellKey(W.bombs[n])) == n) {
+      if (out != n) W.bombs[out] = std::move(W.bombs[n]);
+      ++out;
+    }
+  W.bombs.resize(out);
 }
 
 void stateBlasts(const json& blasts) {
   W.blasts.clear();
   if (!blasts.is_array()) return;
   const size_t most = jsonnum::range::kStateBlasts;
+  std::vector<Blast> read;
+  read.reserve(std::min(blasts.size(), most));
   for (const json& e : blasts) {
-    if (W.blasts.size() >= most) break;
+    if (read.size() >= most) break;
     if (!e.is_object()) continue;
     Blast b;
     b.col = cell(at(e, "c"), 0);
@@ -177,7 +197,44 @@ void stateBlasts(const json& blasts) {
     b.tb = flag(e, "tb", false);
     b.nt = flag(e, "nt", false);
     b.mf = flag(e, "mf", false);
-    W.blasts.push_back(std::move(b));
+    read.push_back(std::move(b));
+  }
+  // The crossing arms of a chain list a piece (its cell, kind and
+  // direction) again and again: it is drawn once, as its listing that burns
+  // longest (the later of two alike), and it hurts for as long as the
+  // longest of its harmful listings did, so the list holds no more than the
+  // field shows and the fire hurts where and while it did.
+  // The fire is drawn by kind: plain, centre, arm, arm end, and any other
+  // kind alike; the direction (of four) tells only the arms apart.
+  auto pieceKey = [](const Blast& b) {
+    const int32_t kind = std::clamp(b.k, -1, 3);
+    const int32_t dir = kind > 0 ? (b.d & 3) : 0;
+    return (static_cast<uint64_t>(static_cast<uint32_t>(b.col) & 0xffffu) << 32) |
+           (static_cast<uint64_t>(static_cast<uint32_t>(b.row) & 0xffffu) << 16) |
+           (static_cast<uint64_t>(kind + 1) << 8) | static_cast<uint64_t>(dir);
+  };
+  struct Piece {
+    size_t shown;
+    bool hurts;
+    float hurtT;
+  };
+  std::unordered_map<uint64_t, Piece> pieces;
+  pieces.reserve(read.size());
+  for (size_t n = 0; n < read.size(); ++n) {
+    const Blast& b = read[n];
+    auto [it, fresh] = pieces.emplace(pieceKey(b), Piece{n, !b.nt, b.t});
+    if (fresh) continue;
+    Piece& p = it->second;
+    if (b.t >= read[p.shown].t) p.shown = n;
+    if (!b.nt) p.hurtT = p.hurts ? std::max(p.hurtT, b.t) : b.t, p.hurts = true;
+  }
+  W.blasts.reserve(pieces.size());
+  for (size_t n = 0; n < read.size(); ++n) {
+    const Piece& p = pieces.at(pieceKey(read[n]));
+    if (p.shown != n) continue;
+    Blast& b = W.blasts.emplace_back(std::move(read[n]));
+    b.nt = !p.hurts;
+    b.hurtsLess = p.hurts ? b.t - p.hurtT : 0;
   }
 }
 
@@ -190,6 +247,23 @@ void stateItems(const json& items) {
       if (W.items.size() >= most) break;
       if (e.is_object()) W.items.push_back(readItem(e));
     }
+  // A cell holds one item: of two listed on one cell the later is the one
+  // drawn on top and the one kept.
+  std::unordered_map<uint32_t, size_t> last;
+  last.reserve(W.items.size());
+  auto cellKey = [](const MapItem& it) {
+    return (static_cast<uint32_t>(it.col) << 16) | (static_cast<uint32_t>(it.row) & 0xffffu);
+  };
+  for (size_t n = 0; n < W.items.size(); ++n) last[cellKey(W.items[n])] = n;
+  if (last.size() < W.items.size()) {
+    size_t out = 0;
+    for (size_t n = 0; n < W.items.size(); ++n)
+      if (last.at(cellKey(W.items[n])) == n) {
+        if (out != n) W.items[out] = std::move(W.items[n]);
+        ++out;
+      }
+    W.items.resize(out);
+  }
   objectsSync();
   // An item is the same when its cell and kind are.
   std::set<std::tuple<int32_t, int32_t, int32_t>> present;

@@ -113,6 +113,7 @@ struct Blast {
   std::string skin;
   bool tb = false;
   bool nt = false;               // harmless fire
+  float hurtsLess = 0;           // s before t runs out that it stops hurting (a piece listed twice)
   bool mf = false;
 };
 

@@ -156,6 +156,42 @@ TEST_F(MonsterPassTest, BalloonsOfLongTextsCostWhatTheyShow) {
   EXPECT_EQ(balloonLines(word)[0], balloonLines(word.substr(0, 300))[0]);
 }
 
+// A stage of 128 monsters each saying 1,024 bytes: their words are wrapped
+// once, not every frame; the balloons drawn on top are drawn whole, and the
+// field holds no more lines than full-height balloons side by side across
+// it; balloons off the canvas are not drawn. A few balloons all show.
+TEST_F(MonsterPassTest, ManyTalkingMonstersCostWhatTheFieldShows) {
+  loadSheets({balloonSheet()});
+  bossMap.active = true;
+  bossMap.objs.clear();
+  for (int i = 0; i < 128; ++i) {
+    BossObj m = monster(i + 1, 40.f * (i % 15) + 20, 40.f * (i / 15 % 13) + 20);
+    m.s = "Quái " + std::to_string(i) + ":";
+    while (m.s.size() < 1000) m.s += " một hai ba bốn";
+    bossMap.objs.push_back(m);
+  }
+  drawMonsterPass(origin());
+  const uint64_t before = gfx.measuredBytes;
+  drawMonsterPass(origin());
+  EXPECT_LT(gfx.measuredBytes - before, 16000u);
+  std::set<std::string> heads;
+  for (const std::string& t : zt::cachedTexts(11, kWhite, false))
+    if (t.rfind("Quái ", 0) == 0) heads.insert(t);
+  EXPECT_LE(heads.size(), 8u);
+  EXPECT_GE(heads.size(), 4u);
+  EXPECT_TRUE(heads.count(balloonLines(bossMap.objs.back().s)[0])) << "the last balloon is drawn on top, whole";
+
+  // Off the canvas: not drawn; a few on the field: all drawn.
+  bossMap.objs.resize(3);
+  for (BossObj& m : bossMap.objs) m.s.replace(0, std::string("Quái").size(), "Quỷ");
+  bossMap.objs[0].ox = 5000;
+  drawMonsterPass(origin());
+  heads.clear();
+  for (const std::string& t : zt::cachedTexts(11, kWhite, false))
+    if (t.rfind("Quỷ ", 0) == 0) heads.insert(t);
+  EXPECT_EQ(heads, (std::set<std::string>{balloonLines(bossMap.objs[1].s)[0], balloonLines(bossMap.objs[2].s)[0]}));
+}
+
 TEST_F(MonsterPassTest, BalloonStaysInsideTheField) {
   loadSheets({balloonSheet()});
   bossMap.active = true;

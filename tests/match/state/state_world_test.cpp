@@ -112,8 +112,9 @@ TEST_F(StateWorld, FireItemsAndTrapsWithTheirDefaultsAndShapes) {
   EXPECT_EQ(W.traps[1].variant, "h");
 }
 
-// A state of 4 MB, its lists filled with copies of one entry: each is read
-// no further than a state frame carries, whatever the field's size.
+// A state of 4 MB, its lists filled with entries that differ only in their
+// cell: each is read no further than a state frame carries, whatever the
+// field's size.
 TEST_F(StateWorld, EachListOfA4MbStateHoldsWhatAStateFrameCarries) {
   const json entries[] = {{{"c", 3}, {"r", 4}, {"id", 7}, {"x", 130.5}, {"y", 170.0}},
                           {{"c", 1}, {"r", 2}, {"k", 0}, {"d", 6}, {"t", 0.1}},
@@ -124,7 +125,11 @@ TEST_F(StateWorld, EachListOfA4MbStateHoldsWhatAStateFrameCarries) {
   for (size_t k = 0; k < std::size(lists); ++k) {
     json& list = big[lists[k]] = json::array();
     const size_t copies = (1u << 20) / entries[k].dump().size();
-    for (size_t i = 0; i < copies; ++i) list.push_back(entries[k]);
+    for (size_t i = 0; i < copies; ++i) {
+      json e = entries[k];
+      if (e.is_object()) e["c"] = i % 256, e["r"] = i / 256 % 256;
+      list.push_back(e);
+    }
   }
   ASSERT_GE(big.dump().size(), 3u << 20);
   const auto sizes = [] { return std::vector<size_t>{W.bombs.size(), W.blasts.size(), W.items.size(), W.traps.size()}; };
@@ -141,19 +146,93 @@ TEST_F(StateWorld, EachListOfA4MbStateHoldsWhatAStateFrameCarries) {
 }
 
 // A chain of bombs on a 15 x 13 field: its crossing arms list cells many
-// times over, more pieces than the field has cells. The piece after them
-// is kept, and the player standing in it is in fire.
+// times over, more pieces than the field has cells. Each piece is kept
+// once, the piece after them too, and the player standing in it is in fire.
 TEST_F(StateWorld, FireListedPastTheFieldsCellsIsKeptAndFelt) {
   W.grid.assign(13, std::vector<int32_t>(15, 0));
   json blasts = json::array();
   for (int i = 0; i < 15 * 13 + 5; ++i) blasts.push_back({{"c", i % 3}, {"r", 0}, {"k", 1}, {"d", i % 4}, {"t", 0.5}});
   blasts.push_back({{"c", 5}, {"r", 5}, {"k", 2}, {"d", 1}, {"t", 0.5}});
   state({{"blasts", blasts}});
-  ASSERT_EQ(W.blasts.size(), blasts.size());
+  ASSERT_EQ(W.blasts.size(), 3u * 4 + 1);
   EXPECT_EQ(W.blasts.back().col, 5);
   EXPECT_EQ(W.blasts.back().row, 5);
   EXPECT_TRUE(fireHitTest(5 * 40 + 20, 5 * 40 + 10));
   EXPECT_FALSE(fireHitTest(9 * 40 + 20, 9 * 40 + 10));
+}
+
+// Pieces listed twice (same cell, kind and direction): each is kept once,
+// and the fire hurts where and while the whole list did, tick by tick.
+TEST_F(StateWorld, APieceListedTwiceIsKeptOnceAndHurtsAsTheListDid) {
+  struct Listing {
+    int k, d;
+    float t;
+    bool nt;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Listing> list;
+    size_t kept;
+  };
+  const Case cases[] = {
+      {"twice, the later longer", {{1, 0, 0.3f, false}, {1, 0, 1.0f, false}}, 1},
+      {"twice, the earlier longer", {{1, 0, 1.0f, false}, {1, 0, 0.4f, false}}, 1},
+      {"harmless longer than harmful", {{2, 3, 1.2f, true}, {2, 3, 0.5f, false}}, 1},
+      {"harmful longer than harmless", {{2, 3, 0.6f, false}, {2, 3, 1.5f, true}}, 1},
+      {"both harmless", {{0, 0, 0.9f, true}, {0, 0, 0.9f, true}}, 1},
+      {"a centre's direction tells nothing", {{0, 1, 0.5f, false}, {0, 3, 0.8f, false}}, 1},
+      {"directions of an arm differ", {{1, 0, 0.5f, false}, {1, 2, 0.8f, true}}, 2},
+      {"directions past four wrap", {{2, 1, 0.5f, false}, {2, 5, 0.8f, false}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // What the fire felt like tick by tick, every listing kept.
+    std::vector<Blast> whole;
+    json sent = json::array();
+    for (const Listing& l : c.list) {
+      Blast b;
+      b.col = 4, b.row = 3, b.k = l.k, b.d = l.d, b.t = l.t, b.nt = l.nt;
+      whole.push_back(b);
+      sent.push_back({{"c", 4}, {"r", 3}, {"k", l.k}, {"d", l.d}, {"t", l.t}, {"nt", l.nt ? 1 : 0}});
+    }
+    const auto felt = [] {
+      std::vector<bool> out;
+      for (int tick = 0; tick < 20; ++tick) {
+        out.push_back(fireHitTest(4 * 40 + 20, 3 * 40 + 10));
+        blastsTick(0.1f);
+      }
+      return out;
+    };
+    W.blasts = whole;
+    const std::vector<bool> expected = felt();
+    state({{"blasts", sent}});
+    EXPECT_EQ(W.blasts.size(), c.kept);
+    EXPECT_EQ(felt(), expected);
+  }
+  // The later of two listings of a piece is the one drawn; other cells keep theirs.
+  state({{"blasts", {{{"c", 1}, {"r", 1}, {"k", 1}, {"t", 0.5}, {"sk", "a"}},
+                     {{"c", 2}, {"r", 1}, {"k", 1}, {"t", 0.5}},
+                     {{"c", 1}, {"r", 1}, {"k", 1}, {"t", 0.5}, {"sk", "b"}}}}});
+  ASSERT_EQ(W.blasts.size(), 2u);
+  EXPECT_EQ(W.blasts[0].col, 2);
+  EXPECT_EQ(W.blasts[1].skin, "b");
+}
+
+// A cell holds one item and one bomb at rest: of two listed on one cell the
+// later is kept; a bomb in flight over a cell is a bomb of its own.
+TEST_F(StateWorld, ACellKeepsTheLastItemAndBombListedOnIt) {
+  state({{"items", {{{"c", 2}, {"r", 2}, {"kind", 3}}, {{"c", 5}, {"r", 2}, {"kind", 4}}, {{"c", 2}, {"r", 2}, {"kind", 7}}}},
+         {"bombs",
+          {{{"c", 1}, {"r", 1}, {"id", 1}},
+           {{"c", 1}, {"r", 1}, {"id", 2}, {"x", 60.0}, {"y", 60.0}},
+           {{"c", 1}, {"r", 1}, {"id", 3}},
+           {{"c", 6}, {"r", 1}, {"id", 4}}}}});
+  ASSERT_EQ(W.items.size(), 2u);
+  EXPECT_EQ(W.items[0].col, 5);
+  EXPECT_EQ(W.items[1].kind, 7);
+  std::vector<int64_t> ids;
+  for (const Bomb& b : W.bombs) ids.push_back(b.id);
+  EXPECT_EQ(ids, (std::vector<int64_t>{2, 3, 4}));
 }
 
 TEST_F(StateWorld, AVanishedCollectableUnderAPlayerIsTaken) {
