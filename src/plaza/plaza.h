@@ -52,6 +52,10 @@ constexpr size_t kSqWornMax = 120;
 // players, so a longer list is the server's mistake and is cut on arrival
 // rather than kept and drawn or searched frame after frame.
 constexpr size_t kSqJoinMaxRows = 300;
+// The most other players the plaza keeps, from a join or one at a time: an
+// area holds a few dozen, each drawn every frame with its look, name and
+// title, so one past these is not shown rather than drawn frame after frame.
+constexpr size_t kSqPeopleMax = 100;
 
 // The plaza state.
 struct SquareState {

@@ -278,6 +278,15 @@ void sqUserUpsert(const json& u) {
   // A user without an id is ignored.
   const std::string id = jsonnum::str(u, "id", "");
   if (id.empty()) return;
+  if (id != myPid) {
+    size_t others = 0;
+    bool known = false;
+    for (const Pl& p : W.players) {
+      known = known || p.id == id;
+      others += p.id != myPid;
+    }
+    if (!known && others >= kSqPeopleMax) return;
+  }
   // The end is worked out in 64 bits and held to a day from now.
   const json& elec = jsonnum::at(u, "elec");
   if (elec.is_object()) {

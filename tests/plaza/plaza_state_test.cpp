@@ -2,6 +2,8 @@
 // players, errors, invitations, walls and the wandering pets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "records/records.h"
 #include "gfx/gfx.h"
@@ -71,9 +73,19 @@ TEST_F(PlazaState, AJoinReadsEachLongListOnlyToItsCap) {
     counts.push_back(static_cast<int>(i));
   }
   peer.join({{"users", users}, {"grid", walls}, {"counts", counts}});
-  // The others kept are the first ones sent, then the player.
-  ASSERT_EQ(W.players.size(), kSqJoinMaxRows + 1);
-  EXPECT_EQ(W.players.back().id, "p-" + std::to_string(kSqJoinMaxRows - 1));
+  // The others kept are the first ones sent, as many as an area shows, then
+  // the player; one more arriving alone is not shown, one kept still moves.
+  ASSERT_EQ(W.players.size(), kSqPeopleMax + 1);
+  EXPECT_EQ(W.players.back().id, "p-" + std::to_string(kSqPeopleMax - 1));
+  peer.push({{"t", "sq_user"}, {"u", userOf("p-late")}});
+  EXPECT_EQ(W.players.size(), kSqPeopleMax + 1);
+  EXPECT_FALSE(W.titles.count("p-late"));
+  json moved = userOf("p-3");
+  moved["x"] = 333;
+  peer.push({{"t", "sq_user"}, {"u", moved}});
+  const auto p3 = std::find_if(W.players.begin(), W.players.end(), [](const Pl& p) { return p.id == "p-3"; });
+  ASSERT_NE(p3, W.players.end());
+  EXPECT_EQ(p3->x, 333.f);
   EXPECT_EQ(W.grid.size(), kSqJoinMaxRows);
   ASSERT_EQ(SQS.counts.size(), kSqJoinMaxRows);
   EXPECT_EQ(SQS.counts[7], 7);
