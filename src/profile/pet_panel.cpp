@@ -253,9 +253,9 @@ void petPanel(int x, int y, const json& pets, const std::string& equippedId) {
   skinSlot(p, pets, equippedId);
   // The pets owned and the one taken along.
   const std::vector<const json*> list = prof::petEntries(pets);
-  static const json kNoPet;
+  const json none;
   const json* taken = prof::petFind(pets, equippedId);
-  const json& cur = taken ? *taken : kNoPet;
+  const json& cur = taken ? *taken : none;
   if (cur.is_object())
     petTaken(p, cur);
   else
