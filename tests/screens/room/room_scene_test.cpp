@@ -289,7 +289,7 @@ TEST_F(RoomSceneMore, FallbackInvitationButtonSaysTheCodeWasCopied) {
   EXPECT_TRUE(emoteBar);
   EXPECT_EQ(toastText, "") << "the emote button copied the invitation too";
   emoteBar = false;
-  for (const int x : {345, 465}) {
+  for (const int x : {343, 453}) {
     toastText.clear();
     click(x, 70);
     EXPECT_EQ(toastText, "Đã sao chép lời mời (mã 123)") << x;
