@@ -116,6 +116,7 @@ void heroStatsBody() {
 
 void heroDragIcon() {
   if (rqHero.dragKind < 0) return;
+  dragDrawn(&rqHero.dragKind);
   std::string name;
   if (rqHero.dragKind == 0 && rqHero.dragSid >= 0 && rqHero.dragSid <= 9)
     name = rqSkillIcon(rqHero.dragSid);

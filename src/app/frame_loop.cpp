@@ -173,6 +173,8 @@ bool framePass() {
     LayerTurn turn(LayerId::BonusOffer);
     drawBonusKey();
   }
+  // Every layer is drawn: a held press whose widget was not ends here.
+  dragFrameEnd();
   bool endAfterPass = quitForUpdate;
   drawFadeOrPointer();
   presentCanvas();

@@ -363,6 +363,7 @@ LayerTurn::LayerTurn(LayerId id)
   InputSnapshot view;
   view.x = view.y = kParkedPointer;
   view.keysLive = false;
+  view.textLive = g.text;
   if (g.pointer) {
     view.x = saved_.x;
     view.y = saved_.y;

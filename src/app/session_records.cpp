@@ -44,6 +44,11 @@ void forgetAccountRecords() {
   partnerView = {};
   rankBoard.profileFromBoard = false;
   SQS.chat.clear();  // the plaza chat the account saw
+  // The lobby's and the room's chat too: their lines were said to this
+  // account, its whispers copied among them, and a history of the whole
+  // world adds to what is there instead of replacing it.
+  chatClear(chatLobby);
+  chatClear(chatRoom);
   // The adventure hero, its quests and its bag's counts; the catalogue is
   // everyone's and stays.
   rqState.rpg = nullptr;

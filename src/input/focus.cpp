@@ -14,8 +14,17 @@ bool focusFrozen = false;
 // Every live edit box, the one made last first.
 TextField* liveFields = nullptr;
 
-const void* dragBy = nullptr;
-void (*dragCutBy)() = nullptr;
+// The held press: its owner, how it ends, the layer its widget was drawn
+// in when the press took it, whether that widget was drawn in this frame,
+// and whether its release came.
+struct HeldPress {
+  const void* owner = nullptr;
+  void (*end)() = nullptr;
+  int32_t layer = -1;
+  bool drawn = false;
+  bool released = false;
+};
+HeldPress held;
 
 }  // namespace
 
@@ -123,24 +132,40 @@ void takeFocusOnce(TextField& f, FocusOnce& once) {
 
 // ---- the drag -------------------------------------------------------------
 
-void dragHold(const void* owner, void (*cut)()) {
+void dragHold(const void* owner, void (*end)()) {
   // A press released in the same frame is over already.
   if (!in.leftHeld) return;
-  // A new drag over one the program never saw end: the old one is a cut.
-  if (dragBy && dragBy != owner) dragCut();
-  dragBy = owner;
-  dragCutBy = cut;
+  // A new press over one the program never saw end: the old one is a cut.
+  // One released this frame that the same widget takes again is the new
+  // press's, and its end must not undo the new press.
+  if (held.owner && held.owner != owner) dragCut();
+  held = HeldPress{owner, end, inputLayerNow, true, false};
 }
 
-const void* dragOwner() { return dragBy; }
+void dragDrawn(const void* owner) {
+  // Another window's widget of the same kind, in another layer, is not the
+  // one the press took.
+  if (held.owner == owner && !held.released && held.layer == inputLayerNow) held.drawn = true;
+}
+
+const void* dragOwner() { return held.released ? nullptr : held.owner; }
 
 void dragLetGo() {
-  dragBy = nullptr;
-  dragCutBy = nullptr;
+  if (!held.released && held.owner) held.released = true;
 }
 
 void dragCut() {
-  void (*cut)() = dragCutBy;
-  dragLetGo();
-  if (cut) cut();
+  void (*end)() = held.end;
+  held = HeldPress{};
+  if (end) end();
 }
+
+void dragFrameEnd() {
+  if (held.owner && (held.released || !held.drawn)) {
+    dragCut();
+    return;
+  }
+  held.drawn = false;
+}
+
+void dragForget() { held = HeldPress{}; }

@@ -85,19 +85,33 @@ void forgetTypedText();
 
 // ---- the pointer's drag -------------------------------------------------
 
-// A press-and-hold drag has one owner. The widget whose press starts it
-// names itself and says how a cut ends it: a focus loss cuts the drag, its
-// release never arrives, and the cut undoes what the drag would have done
-// instead of dropping it. The release of the left button ends the drag
-// without the cut: the widget handles its own drop. A drag that is a pick
-// and a place (two clicks) has no owner here.
-void dragHold(const void* owner, void (*cut)());
-// The owner of the drag held now; null for none.
+// A held press (a drag, an arrow's or a track's repeat, a hold) has one
+// owner. The widget whose press starts it names itself and says how the
+// hold ends: `end` sets the widget's state back to nothing held, undoing
+// what the hold would have done, and must do nothing to a state the widget
+// already ended itself. A widget that holds marks itself drawn in every
+// frame it draws (dragDrawn); a hold whose widget was not drawn in a frame
+// (its window closed, whoever closed it) ends at the frame's end as a cancel,
+// and so does one a focus loss cuts, its release never arriving. The
+// release of the left button ends it too: its widget drops it in the same
+// frame, then the frame's end runs `end`, so a widget that missed its
+// release keeps nothing armed. A drag that is a pick and a place (two
+// clicks) has no owner here.
+void dragHold(const void* owner, void (*end)());
+// The widget of `owner` is drawn in this frame, in the layer being drawn;
+// it keeps the hold when it is the one holding.
+void dragDrawn(const void* owner);
+// The owner of the press held now; null for none.
 const void* dragOwner();
-// The left button was released: the drag ends as its widget drops it.
+// The left button was released: the hold ends as its widget drops it.
 void dragLetGo();
-// The release will not come: the drag ends as a cancel.
+// The release will not come: the hold ends as a cancel.
 void dragCut();
+// The frame's end, once every layer is drawn: a release's end runs, and a
+// hold whose widget was not drawn in this frame is cut.
+void dragFrameEnd();
+// Forgets any hold without running its end (a run that starts afresh).
+void dragForget();
 // The field whose input-method rectangle was last handed to SDL; null
 // makes the next focused widget hand it again.
 extern TextField* imeRectOwner;
@@ -140,6 +154,7 @@ struct InputSnapshot {
   std::bitset<kPadButtonCount> padHeld;  // the controller's buttons down
   int32_t touchX = 0, touchY = 0;
   bool keysLive = true;          // this view carries the keyboard
+  bool textLive = true;          // this view carries the typed text: its focused box types
 };
 
 // The input snapshot of the current frame.

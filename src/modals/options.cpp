@@ -246,6 +246,7 @@ void volumeSlider(int index, int row, int& value, int ox, int oy) {
     dragHold(&optionsState.dragged, cutVolumeDrag);
   }
   const bool mine = optionsState.dragged == index;
+  if (mine) dragDrawn(&optionsState.dragged);
   if (mine && (in.leftHeld || in.leftPressed || in.click)) {
     value = volumeAt(in.x, ox);
     if (index == 0)

@@ -258,6 +258,7 @@ bool blSlotInput(BlFrame& f) {
     }
   }
   if (blDrag >= 0) {
+    dragDrawn(&blDrag);
     const int d = std::abs(in.x - blDragX) + std::abs(in.y - blDragY);
     const json* item = blFindItem(f.ids[blDrag]);
     if (d >= 5 && item) drawItemIcon(*item, {in.x - 27, in.y - 24, 55, 48});

@@ -85,8 +85,16 @@ bool repeatButton(int x, int y, const std::string& sheet) {
   }
   // A press on it starts this button's repeat clock.
   const uint32_t now = nowTicks();
-  if (in.leftPressed && hover) arrowRepeat = {now, now, x, y, false};
+  if (in.leftPressed && hover) {
+    arrowRepeat = {now, now, x, y, false};
+    // Let go anywhere, or gone with its dialog, the arrow repeats no more.
+    dragHold(&arrowRepeat, [] {
+      arrowRepeat.start = 0;
+      arrowRepeat.repeated = false;
+    });
+  }
   const bool mine = arrowRepeat.x == x && arrowRepeat.y == y;
+  if (mine && arrowRepeat.start != 0) dragDrawn(&arrowRepeat);
   // Held past the delay, it steps again at the repeat rate.
   if (mine && arrowRepeat.start != 0 && in.leftHeld && hover && now - arrowRepeat.start > kRepeatDelayMs &&
       now - arrowRepeat.last > kRepeatEveryMs) {

@@ -31,9 +31,10 @@ bool stripShown() { return isAvCat() && SHOPS.search.empty(); }
 void applySearch() {
   SHOPS.search = SHOPS.searchField.text;
   SHOPS.page = 0;
-  // A search from the featured page covers the whole shop; an empty one
-  // keeps the category to show it plainly again.
-  if (SHOPS.cat == "special" && !SHOPS.search.empty()) SHOPS.cat.clear();
+  // A search from the featured page covers the whole shop, since the
+  // featured category asks for no type; the category stays, so that the
+  // search gone (an empty one, the shop opened again) shows that page and
+  // its lit chip again rather than the whole shop under no chip.
   shopLoad();
 }
 

@@ -84,7 +84,10 @@ void placeImeRect(TextField& f, const SDL_Rect& r) {
   imeRectPos = r;
 }
 
-bool caretOn() { return (nowTicks() / 500) % 2 == 1; }
+// The caret blinks where typing goes: a box whose layer does not get the
+// typed text (a window over it has the keyboard) keeps the focus but shows
+// no caret.
+bool caretOn() { return in.textLive && (nowTicks() / 500) % 2 == 1; }
 
 }  // namespace
 

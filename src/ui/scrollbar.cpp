@@ -66,6 +66,10 @@ void drawScrollbar(int id, SDL_Rect up, SDL_Rect down, int* pos, SDL_Rect track,
   const int thc = std::min(th, track.h);
   const int tx = track.x + (track.w - tw) / 2;
   int ty = thumbTop(track, thc, v, M);
+  // Drawn, the bar keeps its hold and its drag; one whose window went loses
+  // them at the frame's end.
+  if (scrollHeldId == id) dragDrawn(&scrollHeldId);
+  if (scrollDragId == id) dragDrawn(&scrollDragId);
   // Press.
   if (in.leftPressed && active && maxPos > 0) {
     if (mouseIn(up)) {

@@ -280,9 +280,9 @@ TEST_F(HeroScreen, FieldItemDragStartsAtSevenPixels) {
   EXPECT_EQ(rqHero.dragKind, -1);
 }
 
-// A drag still held when the screen closes (Escape, a match) ends with it:
-// the next opening does not read the button coming up over a free slot as
-// a drop of the old item.
+// A drag still held when the screen closes (Escape, a match) ends with it,
+// in the screen and in the input layer that held it: the next opening does
+// not read the button coming up over a free slot as a drop of the old item.
 TEST_F(HeroScreen, ADragEndsWhenItsScreenCloses) {
   const SDL_Point c = cellAt(1);
   for (const bool byMatch : {false, true}) {
@@ -298,6 +298,8 @@ TEST_F(HeroScreen, ADragEndsWhenItsScreenCloses) {
     in.y = c.y + 10;
     frame();
     ASSERT_EQ(rqHero.dragKind, 1);
+    ASSERT_EQ(dragOwner(), &rqHero.dragKind);
+    dragFrameEnd();
     if (byMatch)
       scene = Scene::Match;
     else
@@ -305,6 +307,9 @@ TEST_F(HeroScreen, ADragEndsWhenItsScreenCloses) {
     frame();
     ASSERT_FALSE(rqState.open);
     EXPECT_EQ(rqHero.dragKind, -1);
+    frame();
+    dragFrameEnd();
+    EXPECT_EQ(dragOwner(), nullptr) << "the closed screen's drag is still held";
 
     scene = Scene::Lobby;
     rqState.open = true;

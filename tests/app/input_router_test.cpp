@@ -1160,6 +1160,30 @@ TEST_F(InputRouter, ThePromptsTakeTheKeyboardAgainAfterAMatchStartClosedThem) {
   }
 }
 
+// An invitation the server opens over the focused chat takes the keyboard:
+// the chat keeps its focus for later but shows no caret under the dialog,
+// and shows it again once the player has closed the dialog.
+TEST_F(InputRouter, AChatUnderAnInvitationDrawsNoCaret) {
+  lobby();
+  pass();
+  ASSERT_EQ(focusField, &chatField);
+  // A pass that lands in the caret's visible half second (an odd one).
+  const auto caretPass = [] {
+    platform::setTestTicks((nowTicks() / 1000 + 1) * 1000 + 500 - 16);
+    gfx.textCache.clear();
+    pass();
+    return zt::textCached("|", 13, kWhite, false);
+  };
+  EXPECT_TRUE(caretPass());
+  handle({{"t", "invite"}, {"from", "Lan"}, {"code", "R7"}, {"rname", "Vui"}});
+  ASSERT_EQ(modal, Dialog::RoomInvite);
+  EXPECT_FALSE(caretPass()) << "the chat under the invitation blinks as if it took the typing";
+  EXPECT_EQ(focusField, &chatField);
+  key(SDLK_ESCAPE);
+  ASSERT_EQ(modal, Dialog::None);
+  EXPECT_TRUE(caretPass());
+}
+
 // A log-out empties every box an account typed into: the chat line, which
 // the next account would send under its own name with one Enter, and any
 // other box, however new, with the login screen's account name kept.

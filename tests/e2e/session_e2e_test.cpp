@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "records/records.h"
 #include "screens/entry/entry.h"
+#include "support/calls.h"
 #include "support/canvas.h"
 #include "support/client_frame.h"
 #include "support/fixture.h"
@@ -459,6 +460,44 @@ TEST_F(ClientE2E, TooOldAtThePasswordLoginIsAlwaysRead) {
     EXPECT_EQ(toastText, "Lỗi: APP_TOO_OLD") << attempt;
     EXPECT_GT(static_cast<int32_t>(toastUntil - nowTicks()), 0) << attempt;
     EXPECT_EQ(scene, Scene::Login);
+  }
+}
+
+// A server that says in its hello that the client is too old, and goes on.
+class TooOldE2E : public ClientE2E {
+ protected:
+  TooOldE2E() { opts.tooOld = true; }
+};
+
+// Start-up resumes a saved session the server no longer knows, over a link
+// whose hello says the client is too old: the player fills in the account
+// and presses the login button, before the server's words reach the screen
+// or once they show, and either way the press is a login the server gets.
+TEST_F(TooOldE2E, ALoginPressedWhileTheStartupLinkIsRefusedStartsALogin) {
+  for (const bool afterTheWords : {false, true}) {
+    SCOPED_TRACE(afterTheWords ? "pressed once the words show" : "pressed at once");
+    zt::writeText(settingsDir() / "session.txt", "tok-stale\n");
+    toastText.clear();
+    const size_t logins = proto->framesOf(0x0101).size();
+    ASSERT_EQ(startUp(), -1);
+    ASSERT_EQ(scene, Scene::Login);
+    startFrameLoop();
+    ASSERT_TRUE(framePass());
+    if (afterTheWords) {
+      ASSERT_TRUE(frames([] { return toastText == "Lỗi: APP_TOO_OLD"; }));
+    }
+    loginUserField.text = "an";
+    loginPwField.text = "secret1";
+    clickSlow(430, 525);  // "Đăng nhập"
+    for (int pass = 0; pass < 2000 && proto->framesOf(0x0101).size() == logins; ++pass) ASSERT_TRUE(framePass());
+    const std::vector<ts::Frame> sent = proto->framesOf(0x0101);
+    ASSERT_GT(sent.size(), logins) << "no login in 2,000 frames; the notice says " << toastText;
+    EXPECT_NE(sent.back().payload.find("secret1"), std::string::npos);
+    ASSERT_TRUE(frames([] { return loggedIn && scene == Scene::Channel; }));
+    // The next round starts from a client that has just started.
+    endSession();
+    autoLoginJob.reset();
+    zt::endClientRun();
   }
 }
 

@@ -268,7 +268,8 @@ TEST_F(PumpTest, LosingFocusWhileWalkingSendsOneStopMessage) {
 // Whatever the player held when the window lost the focus ends as a cancel,
 // since its release never arrives: a Control-click waiting for its release
 // does not turn the next plain click into a right click, and the drag held
-// is cut, not dropped. A drag released as usual is its widget's to drop.
+// is cut, not dropped. A drag released as usual is its widget's to drop in
+// that frame; its end runs once after, at the frame's end.
 TEST_F(PumpTest, LosingFocusCancelsAPendingControlClickAndTheHeldDrag) {
   static int cuts = 0;
   cuts = 0;
@@ -293,17 +294,22 @@ TEST_F(PumpTest, LosingFocusCancelsAPendingControlClickAndTheHeldDrag) {
   EXPECT_TRUE(in.click);
   EXPECT_FALSE(in.rightClick) << "the lost Control-click made a plain click a right click";
 
-  // Held to its release, the drag ends without the cut; a later focus loss
-  // cuts nothing.
+  // Held to its release, the drag is over for the widget drawn after the
+  // release; its end waits for the frame's end, and runs once.
   button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 100);
   frame();
   dragHold(&owner, [] { ++cuts; });
+  dragFrameEnd();
   button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 310, 100);
   frame();
   EXPECT_EQ(dragOwner(), nullptr);
+  EXPECT_EQ(cuts, 1) << "the end ran before the widget could drop the drag";
+  dragFrameEnd();
+  EXPECT_EQ(cuts, 2);
   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   frame();
-  EXPECT_EQ(cuts, 1);
+  dragFrameEnd();
+  EXPECT_EQ(cuts, 2);
 }
 
 // Fingers lifted while another window had the focus send no release: the

@@ -1,7 +1,14 @@
 // The lobby and match links: keep-alive, client messages, match join,
 // retries and endings, link flags and closing.
+#include <sys/types.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "bnet/hex.h"
 #include "net/bnet_fixture.h"
@@ -273,10 +280,36 @@ TEST_F(BNetTest, TheLinkThreadStartsWithTheFirstLinkAndStopsForGood) {
   EXPECT_EQ(proto->server().sessions(), 1);
 }
 
+// The ids of the process's threads, the calling one included.
+std::set<pid_t> threadIds() {
+  std::set<pid_t> ids;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/task"))
+    if (e.is_directory()) ids.insert(static_cast<pid_t>(std::stol(e.path().filename().string())));
+  return ids;
+}
+
+// Whether the thread has ended or is ending: gone from the process, or
+// past the start of its exit. A thread that was joined is at least ending,
+// but the kernel may list it a little longer, so a count of the threads is
+// no proof.
+bool threadEnded(pid_t tid) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  // Past the name in parentheses: state, ppid, pgrp, session, tty, tpgid, flags.
+  std::istringstream rest(line.substr(line.rfind(')') + 1));
+  std::string field;
+  for (int i = 0; i < 7; ++i) rest >> field;  // the seventh is the flags
+  constexpr unsigned long kExiting = 0x4;  // the kernel's PF_EXITING
+  return rest && (std::stoul(field) & kExiting) != 0;
+}
+
 // At exit the global facade's link thread stops before any global is
 // destroyed: it would otherwise decode frames into the friend cache, which
 // goes first. A handler registered before the thread started runs after the
-// facade's own and finds the thread gone.
+// facade's own and finds the thread ended. The test looks at the link's
+// thread alone: the other threads of the process (the test server's) come
+// and go as they like.
 TEST(NetExitDeathTest, TheGlobalLinkThreadStopsBeforeTheGlobalsGo) {
   // A fresh process: nothing of the earlier tests may have registered the
   // facade's exit handler already.
@@ -284,16 +317,22 @@ TEST(NetExitDeathTest, TheGlobalLinkThreadStopsBeforeTheGlobalsGo) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        static size_t before = threadCount();
-        std::atexit([] { std::_Exit(threadCount() == before ? 7 : 8); });
+        static pid_t link = 0;
+        std::atexit([] { std::_Exit(link != 0 && threadEnded(link) ? 7 : 8); });
         ts::Server server;
         BNetEndpoint ep;
         ep.lobbyHost = "127.0.0.1";
         ep.lobbyPort = server.port();
         ep.pin = server.pin();
         net.bnet = std::make_unique<BNet>(net, ep);
-        before = threadCount();
+        const std::set<pid_t> before = threadIds();
         net.wsConnect();
+        // The one thread the first link started.
+        std::vector<pid_t> started;
+        for (pid_t id : threadIds())
+          if (!before.count(id)) started.push_back(id);
+        if (started.size() != 1) std::_Exit(9);
+        link = started.front();
         server.waitFor([&] { return server.sessions() == 1; }, 5000);
         std::exit(0);
       },

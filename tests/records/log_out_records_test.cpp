@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure/adventure.h"
+#include "app/app.h"
 #include "community/community.h"
 #include "records/records.h"
 #include "dispatch_support.h"
@@ -122,6 +123,23 @@ TEST_F(LogOutRecords, TheNextAccountFindsNoneOfTheLastOnesRecords) {
   EXPECT_EQ(bagSelKey, "");
   EXPECT_TRUE(bagMarks.empty());
   EXPECT_FALSE(bagMultiSelect);
+}
+
+// The whispers shown in the lobby's and the room's chat go with the rest of
+// the account's chat, whichever of the two they landed in.
+TEST_F(LogOutRecords, TheLobbyAndRoomChatsKeepNoneOfTheAccountsWhispers) {
+  myName = "Vannor";
+  scene = Scene::Lobby;
+  handle({{"t", "pm"}, {"from", "Vannor"}, {"to", "Orlen"}, {"text", "mật khẩu là 1234"}});
+  handle({{"t", "pm"}, {"from", "Orlen"}, {"to", "Vannor"}, {"text", "ok"}});
+  room = {{"room", {{"code", "R1"}}}};
+  handle({{"t", "pm"}, {"from", "Orlen"}, {"to", "Vannor"}, {"text", "vào phòng đi"}});
+  ASSERT_EQ(chatLobby.size(), 2u);
+  ASSERT_EQ(chatRoom.size(), 1u);
+  ASSERT_EQ(chatLobby[0].sender, "[Riêng] bạn → Orlen");
+  logout();
+  EXPECT_TRUE(chatLobby.empty());
+  EXPECT_TRUE(chatRoom.empty());
 }
 
 TEST_F(LogOutRecords, ThePlazaAndAPictureStageAreLeftBeforeTheLinkCloses) {

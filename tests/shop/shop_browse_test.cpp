@@ -81,23 +81,38 @@ class ShopBrowse : public zt::ShopSceneTest {
   }
 };
 
+// A search from the featured page covers the whole shop with no chip lit;
+// the shop opened again shows the featured page under its own chip, as the
+// list it shows is.
 TEST_F(ShopBrowse, ASearchFromTheFeaturedPageCoversTheWholeShop) {
   SHOPS.tab = "special";
   SHOPS.cat = "special";
   SHOPS.page = 2;
   enterSearch("Sao");
   EXPECT_EQ(SHOPS.search, "Sao");
-  EXPECT_EQ(SHOPS.cat, "");
   EXPECT_EQ(SHOPS.page, 0);
   ASSERT_EQ(urls().size(), 1u);
   EXPECT_EQ(urls()[0], "/api/shop?type=&offset=0&limit=10&q=Sao");
   // No chip is active while a search is applied.
   gfx.textCache.clear();
-  SHOPS.cat = "special";
   in = InputSnapshot();
   shopChips();
   EXPECT_FALSE(drew("Chính", 12, kWhite, true));
   EXPECT_TRUE(drew("Chính", 12, {0, 100, 157, 255}, true));
+
+  netRequestLog.clear();
+  shopBusy = false;
+  scene = Scene::Lobby;
+  openShop();
+  EXPECT_EQ(SHOPS.tab, "special");
+  EXPECT_EQ(SHOPS.cat, "special");
+  EXPECT_EQ(SHOPS.search, "");
+  ASSERT_FALSE(urls().empty());
+  EXPECT_EQ(urls()[0], "/api/shop?type=featured") << "the whole shop under the featured tab";
+  gfx.textCache.clear();
+  in = InputSnapshot();
+  shopChips();
+  EXPECT_TRUE(drew("Chính", 12, kWhite, true)) << "no chip lit over the list";
 }
 
 TEST_F(ShopBrowse, EnterOnAnEmptyBoxShowsThePlainCategory) {

@@ -177,7 +177,7 @@ void keepUi() {
     freezeFocus(false);
     setFocus(nullptr);
   });
-  restoredBy("input", "(anonymous namespace)::dragBy, (anonymous namespace)::dragCutBy", dragLetGo);
+  restoredBy("input", "(anonymous namespace)::held", dragForget);
   keep(imeRectOwner, imeRectPos, uiSoundLatch, clickSoundOverride, clickTaken, skinAltOnce,
        scrollHeldId, scrollStep, scrollRepeatAt, scrollDragId, scrollDragOffset, confirmTitle,
        confirmText, confirmLabel, onConfirm, onCancel, confirmOpenedAt, exitAskOpen);

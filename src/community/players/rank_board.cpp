@@ -275,6 +275,9 @@ void rankDraw() {
   using namespace rankui;
   BoardFrame f;
   f.now = nowTicks();
+  // Drawn, the board keeps a drag of its frame, list or thumb; closed from
+  // outside it loses it at the frame's end.
+  dragDrawn(&rankBoard);
   // Without a document the game server's own top list stands in.
   if (bxJob && bxhTake()) ladderTopReq();
   // The glide's step follows the frame time; the dim fades in on opening.

@@ -13,6 +13,10 @@
 namespace {
 
 const Color kHeaderInk{10, 45, 87, 255};
+// The plain look's invitation button starts after the emote button (x 318
+// to 339), so that one click is one of the two, and ends inside the
+// header's bar.
+constexpr SDL_Rect kInviteButton{342, 59, 112, 22};
 
 // Some player's slot carries a fire session.
 bool fireSession(const json& players) {
@@ -61,7 +65,7 @@ void drawRoomHeader(const RoomFrame& f) {
       roomSettingsOpen();
     else
       roomInfoShown = !roomInfoShown;
-  } else if (textButton({322, 59, 122, 22}, "Mời bạn · " + code, 0, 11, true, false)) {
+  } else if (textButton(kInviteButton, "Mời bạn · " + code, 0, 11, true, false)) {
     copyInvite(inviteText(code), code);
   }
 }

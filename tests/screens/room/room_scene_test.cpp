@@ -280,11 +280,21 @@ TEST_F(RoomSceneMore, FanfareReplacesTheDecorationsForEightSecondsAndSoundsOnce)
   EXPECT_EQ(pixel(31 - 4 + 57 + 2, 98 - 4 + 46 + 2), 0xFFE6BE1Eu);
 }
 
+// The plain look's invitation button and the emote button lie side by side:
+// a click on either does its own thing only.
 TEST_F(RoomSceneMore, FallbackInvitationButtonSaysTheCodeWasCopied) {
   room = zt::roomWith("FFA", 4, {});
   nextFrame();
-  click(330, 65);
-  EXPECT_EQ(toastText, "Đã sao chép lời mời (mã 123)");
+  click(329, 72);  // the emote button's middle
+  EXPECT_TRUE(emoteBar);
+  EXPECT_EQ(toastText, "") << "the emote button copied the invitation too";
+  emoteBar = false;
+  for (const int x : {343, 453}) {
+    toastText.clear();
+    click(x, 70);
+    EXPECT_EQ(toastText, "Đã sao chép lời mời (mã 123)") << x;
+    EXPECT_FALSE(emoteBar) << x;
+  }
   EXPECT_EQ(inviteText("123"),
             "Vào chơi Zindra với mình nhé! Mở " + inviteWebAddress +
                 " hoặc app Zindra Zedire → \"Vào bằng mã\" → 123");
