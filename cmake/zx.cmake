@@ -71,3 +71,18 @@ function(zx_room_sources var)
   endforeach()
   set(${var} ${all} PARENT_SCOPE)
 endfunction()
+
+# zx_generated_objects(lib source): a source a build-time tool writes,
+# compiled as an object library of its own and archived into lib. The tool's
+# command then belongs to a target that links nothing, so it waits only for
+# the tool: attached to lib itself, it would wait for every library below lib
+# that has such a command, and every object of lib would wait for it in turn.
+function(zx_generated_objects lib src)
+  get_filename_component(stem ${src} NAME_WE)
+  set(objects ${lib}_${stem})
+  set_source_files_properties(${src} PROPERTIES GENERATED ON)
+  add_library(${objects} OBJECT ${src})
+  target_link_libraries(${objects} PRIVATE zx_flags)
+  set_target_properties(${objects} PROPERTIES UNITY_BUILD OFF)
+  target_sources(${lib} PRIVATE $<TARGET_OBJECTS:${objects}>)
+endfunction()

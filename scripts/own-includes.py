@@ -1,22 +1,31 @@
 #!/usr/bin/env python3
-"""Compiles each source on its own, and each header alone, as the build by
-hand would see them, but only those whose inputs changed since they last
-passed.
+"""Checks that each source compiles on its own, and each header alone, with
+no unity batch and no precompiled header, every warning an error, in each
+configuration that compiles it differently.
 
-    scripts/own-includes.py BUILD_DIR KEYS_FILE [--all]
+    scripts/own-includes.py KEYS_FILE [--all] NAME=BUILD_DIR [NAME=BUILD_DIR ...]
 
-BUILD_DIR is a CMake build (no unity batches, no precompiled header) whose
-compile_commands.json lists the sources. A source's key is the hash of what
-decides its result: the compiler, its command and its preprocessed text, in
-which every header it reaches stands whole. A source whose key is in
-KEYS_FILE passed with exactly these inputs and is not compiled again; the
-others are compiled (optimized, every warning an error, the object thrown
-away) and, once they pass, their keys are written to KEYS_FILE. So a stale
-or missing KEYS_FILE only costs time, never a check. --all compiles every
-source whatever KEYS_FILE holds.
+Each BUILD_DIR is a configured CMake build (no unity batches, no
+precompiled header) whose compile_commands.json lists the sources; NAME
+names its configuration. The first configuration checks every source it
+compiles and every header of the tree (tracked, or new and not ignored).
+A later one checks the sources whose preprocessor flags (defines, include
+folders, forced includes, the language standard) differ there from the
+first's, and those only it compiles: the rest would be read exactly as the
+first read them.
 
-A header is checked by a file that includes only it, without optimizing:
-it must compile with its own includes, whatever its includers put first.
+The compiler's front end does the check (-fsyntax-only): a name used without
+its header, a header leaned on through another file, and every warning the
+parser gives. What only the optimizer sees (-Warray-bounds, -Wstringop-*,
+-Wmaybe-uninitialized) is the optimized build's business, which .ci/run
+builds with warnings as errors.
+
+A check's key is the hash of what decides its result: the compiler, its
+command and the preprocessed text, in which every header reached stands
+whole. A check whose key is in KEYS_FILE passed with exactly these inputs
+and is not run again; so the file is only a saving: a stale, missing or
+half-merged KEYS_FILE costs time, never a check. --all runs every check
+whatever KEYS_FILE holds.
 """
 import concurrent.futures
 import hashlib
@@ -27,8 +36,7 @@ import shlex
 import subprocess
 import sys
 
-# Headers that are fragments of a table or a file, not meant to stand alone.
-FRAGMENT_SUFFIXES = (".inc",)
+TOPS = ("src", "tests", "tools", "bench", "fuzz")
 
 
 def compiler_identity(compiler):
@@ -41,52 +49,127 @@ def normalise(text, root, build):
     return text.replace(build, "@BUILD@").replace(root, "@ROOT@")
 
 
-def source_jobs(commands):
-    jobs = []
+def preprocessor_flags(flags):
+    """The flags that decide what the preprocessor makes of a file."""
+    out, take_next = [], False
+    for f in flags:
+        if take_next:
+            out.append(f)
+            take_next = False
+        elif f in ("-isystem", "-include", "-iquote", "-I", "-D", "-U"):
+            out.append(f)
+            take_next = True
+        elif f.startswith(("-D", "-U", "-I", "-isystem", "-iquote", "-std=")):
+            out.append(f)
+    return out
+
+
+def source_jobs(commands, config, build):
+    jobs = {}
     for entry in commands:
         args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
         src = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+        # The generators' outputs stand in the build folder under generated/;
+        # CMake's own files there are not the tree's.
+        if src.startswith(build + os.sep) and not src.startswith(os.path.join(build, "generated") + os.sep):
+            continue
         try:
             o = args.index("-o")
             c = args.index("-c")
         except ValueError:
             continue
         flags = [a for i, a in enumerate(args) if i not in (o, o + 1, c, c + 1)]
-        jobs.append({"path": src, "dir": entry["directory"], "flags": flags, "header": False})
+        # A generated source is the same file in every configuration's folder.
+        where = ("@BUILD@/" + os.path.relpath(src, build)) if src.startswith(build + os.sep) else src
+        jobs[where] = {"path": src, "dir": entry["directory"], "flags": flags, "header": False,
+                       "config": config, "build": build}
     return jobs
 
 
-def header_jobs(root, build, sources):
-    # A header takes the flags of a source in its own folder, or of the
-    # nearest folder above that has one: those are its includers' flags.
-    # Of a folder's sources, the one that sees the most include folders:
-    # a folder may hold a small program beside the ones its headers serve.
-    def reach(job):
-        return sum(1 for f in job["flags"] if f.startswith(("-I", "-isystem")))
+def strip_comments(text):
+    return re.sub(r"//[^\n]*|/\*.*?\*/", " ", text, flags=re.S)
+
+
+def first_include(job, root):
+    """The tree header a source includes before anything else, if any: its
+    check reads that header exactly as a file of its own that includes only
+    it would (nothing stands before it but the command line), so the
+    header needs no check of its own."""
+    try:
+        with open(job["path"], errors="replace") as f:
+            text = strip_comments(f.read(65536))
+    except OSError:
+        return None
+    for line in text.splitlines():
+        line = line.strip()
+        if not line:
+            continue
+        m = re.match(r'#\s*include\s*(["<])([^">]+)[">]\s*$', line)
+        if not m:
+            return None
+        quoted, name = m.group(1) == '"', m.group(2)
+        dirs = [os.path.dirname(job["path"])] if quoted else []
+        flags = job["flags"]
+        for i, f in enumerate(flags):
+            if f in ("-I", "-iquote") and i + 1 < len(flags):
+                if f == "-I" or quoted:
+                    dirs.append(flags[i + 1])
+            elif f.startswith("-I") and len(f) > 2:
+                dirs.append(f[2:])
+            elif f.startswith("-iquote") and len(f) > 7 and quoted:
+                dirs.append(f[7:])
+        for d in dirs:
+            path = os.path.realpath(os.path.join(job["dir"], d, name))
+            if os.path.isfile(path):
+                return path if path.startswith(root + os.sep) else None
+        return None
+    return None
+
+
+def tree_headers(root):
+    out = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard", "-z", "--"]
+                         + list(TOPS), cwd=root, capture_output=True, text=True, check=True).stdout
+    names = sorted({p for p in out.split("\0") if p.endswith((".h", ".hpp"))})
+    return [os.path.join(root, p) for p in names if os.path.exists(os.path.join(root, p))]
+
+
+def reach(job):
+    return sum(1 for f in job["flags"] if f.startswith(("-I", "-isystem")))
+
+
+def header_model(header, root, sources):
+    """The source whose flags a header is read with: one of its own folder,
+    or of the nearest folder above that has one (those are its includers'
+    flags); for a folder of headers alone, one of the folders below or
+    beside it, under the nearest folder above that has any. Of the
+    candidates, the one that sees the most include folders: a folder may
+    hold a small program beside the ones its headers serve."""
     by_dir = {}
-    for job in sources:
+    for job in sources.values():
         folder = os.path.dirname(job["path"])
         if folder not in by_dir or reach(job) > reach(by_dir[folder]):
             by_dir[folder] = job
-    jobs = []
-    for top in ("src", "tests", "tools", "bench", "fuzz"):
-        for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
-            dirnames.sort()
-            for name in sorted(filenames):
-                if not name.endswith((".h", ".hpp")):
-                    continue
-                folder = dirpath
-                while folder not in by_dir and folder.startswith(root) and folder != root:
-                    folder = os.path.dirname(folder)
-                model = by_dir.get(folder)
-                if model is None:
-                    continue
-                # Unused file-local names are an includer's business; the
-                # header itself needs only to compile.
-                flags = [f for f in model["flags"] if not f.startswith("-O")]
-                flags = flags[:1] + ["-Wno-unused", "-Wno-unused-function", "-Wno-unused-const-variable"] + flags[1:]
-                jobs.append({"path": os.path.join(dirpath, name), "dir": model["dir"], "flags": flags, "header": True})
-    return jobs
+    folder = os.path.dirname(header)
+    while folder.startswith(root) and folder != root:
+        if folder in by_dir:
+            return by_dir[folder]
+        folder = os.path.dirname(folder)
+    folder = os.path.dirname(header)
+    while folder.startswith(root) and folder != root:
+        under = [j for d, j in by_dir.items() if d.startswith(folder + os.sep)]
+        if under:
+            return max(under, key=reach)
+        folder = os.path.dirname(folder)
+    return None
+
+
+def header_job(header, model, config):
+    # Unused file-local names are an includer's business; the header itself
+    # needs only to compile.
+    flags = model["flags"][:1] + ["-Wno-unused", "-Wno-unused-function", "-Wno-unused-const-variable"] \
+        + model["flags"][1:]
+    return {"path": header, "dir": model["dir"], "flags": flags, "header": True,
+            "config": config, "build": model["build"]}
 
 
 def preprocess_cmd(job):
@@ -95,10 +178,10 @@ def preprocess_cmd(job):
     return job["flags"] + ["-E", job["path"]]
 
 
-def compile_cmd(job):
+def check_cmd(job):
     if job["header"]:
         return job["flags"] + ["-fsyntax-only", "-x", "c++", "-"]
-    return job["flags"] + ["-c", job["path"], "-o", os.devnull]
+    return job["flags"] + ["-fsyntax-only", job["path"]]
 
 
 def stub(job):
@@ -112,48 +195,90 @@ def run(cmd, cwd, stdin_text):
                           errors="replace")
 
 
-def key_of(job, ident, root, build):
+def record_name(job, root, first):
+    rel = os.path.relpath(job["path"], root)
+    if rel.startswith("..") or os.path.isabs(rel):
+        rel = "@BUILD@/" + os.path.relpath(job["path"], job["build"])
+    return rel if job["config"] == first else "%s@%s" % (rel, job["config"])
+
+
+def key_of(job, ident, root):
     pre = run(preprocess_cmd(job), job["dir"], stub(job))
     if pre.returncode != 0:
         return None, pre.stderr
     h = hashlib.sha256()
     h.update(ident.encode())
     h.update(b"\0")
-    h.update(normalise(" ".join(compile_cmd(job)), root, build).encode())
+    h.update(normalise(" ".join(check_cmd(job)), root, job["build"]).encode())
     h.update(b"\0")
-    h.update(normalise(pre.stdout, root, build).encode())
+    h.update(normalise(pre.stdout, root, job["build"]).encode())
     return h.hexdigest()[:32], None
 
 
-def check(job, ident, root, build, known, force):
-    key, err = key_of(job, ident, root, build)
+def check(job, name, ident, root, known, force):
+    key, err = key_of(job, ident, root)
     if key is None:
-        return job, None, err
-    rel = os.path.relpath(job["path"], root)
-    if not force and known.get(rel) == key:
-        return job, key, None
-    out = run(compile_cmd(job), job["dir"], stub(job))
+        return job, name, None, err
+    if not force and known.get(name) == key:
+        return job, name, key, None
+    out = run(check_cmd(job), job["dir"], stub(job))
     if out.returncode != 0 or out.stderr.strip():
-        return job, None, out.stderr
-    return job, key, "compiled"
+        return job, name, None, out.stderr
+    return job, name, key, "checked"
+
+
+def plan(root, configs):
+    """Every check of every configuration, by its record name."""
+    first = configs[0][0]
+    per_config = []
+    for name, build in configs:
+        with open(os.path.join(build, "compile_commands.json")) as f:
+            per_config.append((name, source_jobs(json.load(f), name, build)))
+    if not per_config[0][1]:
+        raise SystemExit("no sources in %s" % configs[0][1])
+    headers = tree_headers(root)
+    jobs = {}
+    base_sources = per_config[0][1]
+    covered = {first_include(j, root) for j in base_sources.values()}
+    headers = [h for h in headers if h not in covered]
+    base_models = {}
+    for h in headers:
+        model = header_model(h, root, base_sources)
+        if model is None:
+            raise SystemExit("%s: no source of the tree gives its flags" % os.path.relpath(h, root))
+        base_models[h] = model
+    for name, sources in per_config:
+        picked = []
+        for path, job in sources.items():
+            base = base_sources.get(path)
+            if base is job or base is None or \
+                    preprocessor_flags(base["flags"]) != preprocessor_flags(job["flags"]):
+                picked.append(job)
+        for h in headers:
+            base = base_models[h]
+            model = base if name == first else sources.get(base["path"])
+            if model is None:
+                continue
+            if model is base or preprocessor_flags(base["flags"]) != preprocessor_flags(model["flags"]):
+                picked.append(header_job(h, model, name))
+        for job in picked:
+            jobs[record_name(job, root, first)] = job
+    return jobs
 
 
 def main():
-    if len(sys.argv) < 3:
+    argv = sys.argv[1:]
+    force = "--all" in argv
+    argv = [a for a in argv if a != "--all"]
+    if len(argv) < 2 or any("=" not in a for a in argv[1:]):
         print(__doc__, file=sys.stderr)
         return 2
-    build = os.path.realpath(sys.argv[1])
-    keys_file = sys.argv[2]
-    force = "--all" in sys.argv[3:]
+    keys_file = argv[0]
+    configs = [(a.split("=", 1)[0], os.path.realpath(a.split("=", 1)[1])) for a in argv[1:]]
     root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
-    with open(os.path.join(build, "compile_commands.json")) as f:
-        commands = json.load(f)
-    sources = source_jobs(commands)
-    if not sources:
-        print("no sources in %s" % build, file=sys.stderr)
-        return 2
-    jobs = sources + header_jobs(root, build, sources)
-    ident = compiler_identity(sources[0]["flags"][0])
+    jobs = plan(root, configs)
+    any_job = next(iter(jobs.values()))
+    ident = compiler_identity(any_job["flags"][0])
     known = {}
     if os.path.exists(keys_file):
         with open(keys_file) as f:
@@ -162,28 +287,26 @@ def main():
                 if len(parts) == 2:
                     known[parts[1]] = parts[0]
     workers = int(os.environ.get("ZX_JOBS") or len(os.sched_getaffinity(0)) or 2)
-    passed, failed, compiled = {}, [], 0
+    passed, failed, checked = {}, [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-        futures = [pool.submit(check, j, ident, root, build, known, force) for j in jobs]
+        futures = [pool.submit(check, j, n, ident, root, known, force) for n, j in jobs.items()]
         for fut in concurrent.futures.as_completed(futures):
-            job, key, note = fut.result()
-            rel = os.path.relpath(job["path"], root)
+            job, name, key, note = fut.result()
             if key is None:
-                failed.append(rel)
-                print("FAILED: %s\n%s" % (rel, note), file=sys.stderr, flush=True)
+                failed.append(name)
+                print("FAILED: %s (%s)\n%s" % (name, job["config"], note), file=sys.stderr, flush=True)
                 continue
-            passed[rel] = key
-            if note == "compiled":
-                compiled += 1
-    # Only sources of the tree are recorded; generated ones are made anew.
-    keep = {p: k for p, k in passed.items() if not p.startswith("..") and not os.path.isabs(p)
-            and not os.path.realpath(os.path.join(root, p)).startswith(build + os.sep)}
+            passed[name] = key
+            if note == "checked":
+                checked += 1
+    # The generators' outputs are made anew by every build: not recorded.
+    keep = {n: k for n, k in passed.items() if not n.startswith("@BUILD@/")}
     with open(keys_file + ".new", "w") as f:
-        for p in sorted(keep):
-            f.write("%s %s\n" % (keep[p], p))
+        for n in sorted(keep):
+            f.write("%s %s\n" % (keep[n], n))
     os.replace(keys_file + ".new", keys_file)
-    print("own includes: %d sources and headers, %d compiled, %d already passed with the same inputs, %d failed"
-          % (len(jobs), compiled, len(jobs) - compiled - len(failed), len(failed)))
+    print("own includes: %d checks in %d configurations, %d run, %d already passed with the same inputs, %d failed"
+          % (len(jobs), len(configs), checked, len(jobs) - checked - len(failed), len(failed)))
     return 1 if failed else 0
 
 

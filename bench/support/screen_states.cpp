@@ -41,7 +41,13 @@ json benchChannel(const std::string& id, const std::string& tab, int count) {
 void channelEnter() {
   scene = Scene::Channel;
   channels = json::array();
-  for (int i = 1; i <= 8; ++i) channels.push_back(benchChannel("f" + std::to_string(i), "free", 12 * i));
+  for (int i = 1; i <= 8; ++i) {
+    // Appended, not "f" + std::to_string(i): GCC 12 at -O3 warns (-Wrestrict)
+    // of an overlap inside the inlined concatenation that cannot happen.
+    std::string id = "f";
+    id += std::to_string(i);
+    channels.push_back(benchChannel(id, "free", 12 * i));
+  }
   channels.push_back(benchChannel("n1", "novice", 30));
   channelListAt = nowTicks();
 }
