@@ -50,6 +50,9 @@ function(zx_add_test name dir)
   # json and the sanitizers), far more than most of its cases. File-local
   # helpers therefore carry names no other test file of the folder uses.
   target_link_libraries(test_${name} PRIVATE zx_all zx_testsupport GTest::gtest)
+  # A folder's test files are one batch, however many: their names are
+  # already kept apart, and each batch more paid the fixed cost again.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
   target_precompile_headers(test_${name} REUSE_FROM zx_test_pch)
   set_property(TARGET test_${name} APPEND PROPERTY LINK_DEPENDS ${ZX_TEST_RUN_DEPENDS})
   math(EXPR last "${shards} - 1")
