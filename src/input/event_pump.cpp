@@ -311,7 +311,7 @@ void pumpEvents() {
 
 int32_t inputLayerNow = -1;
 
-std::map<const TextField*, int32_t> fieldLayers;
+std::map<const TextField*, int32_t>& fieldLayers = *new std::map<const TextField*, int32_t>;
 
 void noteFieldDrawn(const TextField* f) {
   if (f) fieldLayers[f] = inputLayerNow;
