@@ -45,7 +45,7 @@ TextField::~TextField() {
   if (lastFocus == this) lastFocus = nullptr;
   if (imeRectOwner == this) imeRectOwner = nullptr;
   // A box made later at the same address belongs to no layer until drawn.
-  fieldLayers.erase(this);
+  forgetFieldLayer(this);
 }
 
 void TextField::join() {

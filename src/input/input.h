@@ -173,9 +173,11 @@ inline bool keyHeld(int32_t scancode) {
 // The layer being drawn, as the router numbers them; -1 outside its turns.
 extern int32_t inputLayerNow;
 // The layer each field's widget was last drawn in.
-// A box that goes away leaves it. It is never destroyed, so a box that
-// outlives the other globals at exit can still leave it.
-extern std::map<const TextField*, int32_t>& fieldLayers;
+// A box leaves it when it goes (forgetFieldLayer).
+extern std::map<const TextField*, int32_t> fieldLayers;
+// A box that goes away belongs to no layer: a box made later where it was
+// starts with none.
+void forgetFieldLayer(const TextField* f);
 // A field's widget was drawn: it belongs to the layer being drawn.
 void noteFieldDrawn(const TextField* f);
 // The layer a field was last drawn in; -1 when it never was.

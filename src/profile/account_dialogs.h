@@ -49,5 +49,3 @@ void findPlayerDraw();
 void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
                  bool shadow);
 
-// UTF-8 characters of s.
-inline size_t codePoints(const std::string& s) { return txt::charCount(s); }
