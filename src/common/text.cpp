@@ -5,7 +5,8 @@ std::wstring widen(const std::string& s) {
   std::wstring out;
   out.reserve(s.size());
   // What is not well-formed becomes U+FFFD, one for each character.
-  for (size_t i = 0; i < s.size(); i += txt::charLen(s, i)) out.push_back(static_cast<wchar_t>(txt::codePointAt(s, i)));
+  for (size_t i = 0; i < s.size(); i += txt::charLen(s, i))
+    out.push_back(static_cast<wchar_t>(txt::codePointAt(s, i)));
   return out;
 }
 

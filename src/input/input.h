@@ -18,11 +18,8 @@
 #include "gfx/gfx.h"
 #include "json.h"
 
-// The state of one edit box. Every box the program makes is on one list
-// from its making to its end, so that a log-out can empty what each holds
-// without a list of names that a new box could be missing from.
 // What an edit box holds and how it takes typing: all a copy of the box
-// copies, as one record.
+// copies, as one record, so no part of it can be left out of a copy.
 struct TextFieldContent {
   std::string text;
   bool password = false;
@@ -38,6 +35,9 @@ struct TextFieldContent {
   bool operator==(const TextFieldContent&) const = default;
 };
 
+// The state of one edit box. Every box the program makes is on one list
+// from its making to its end, so that a log-out can empty what each holds
+// without a list of names that a new box could be missing from.
 struct TextField : TextFieldContent {
   TextField();
   TextField(const TextField& o);
@@ -172,8 +172,8 @@ inline bool keyHeld(int32_t scancode) {
 
 // The layer being drawn, as the router numbers them; -1 outside its turns.
 extern int32_t inputLayerNow;
-// The layer each field's widget was last drawn in.
-// A box leaves it when it goes (forgetFieldLayer).
+// The layer each field's widget was last drawn in; a box leaves it when it
+// goes (forgetFieldLayer).
 extern std::map<const TextField*, int32_t> fieldLayers;
 // A box that goes away belongs to no layer: a box made later where it was
 // starts with none.

@@ -215,6 +215,6 @@ void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<Ch
 }
 
 std::string chatInputTail(std::string text, int maxW) {
-  text.erase(0, shownStart(text, maxW, 1, [](const std::string& t) { return pixelTextW(t); }));
+  text.erase(0, shownStart(text, maxW, 1, pixelTextW));
   return text;
 }
