@@ -1,35 +1,12 @@
 #include "common/common.h"
+#include "text_util.h"
 
 std::wstring widen(const std::string& s) {
   std::wstring out;
   out.reserve(s.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  size_t n = s.size(), i = 0;
-  while (i < n) {
-    unsigned char b = p[i];
-    size_t len;
-    uint32_t cp;
-    if (b < 0x80) {
-      len = 1, cp = b;
-    } else if (b >= 0xC0 && b <= 0xDF) {
-      len = 2, cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3, cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF7) {
-      len = 4, cp = b & 0x07;
-    } else {
-      out.push_back(0xFFFD);  // stray continuation byte or invalid lead
-      ++i;
-      continue;
-    }
-    if (i + len > n) {  // sequence cut by the end of the text
-      out.push_back(0xFFFD);
-      break;
-    }
-    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
-    out.push_back(static_cast<wchar_t>(cp));
-    i += len;
-  }
+  // What is not well-formed becomes U+FFFD, one for each character.
+  for (size_t i = 0; i < s.size(); i += txt::charLen(s, i))
+    out.push_back(static_cast<wchar_t>(txt::codePointAt(s, i)));
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 #include "platform/platform.h"
+#include "text_util.h"
 
 namespace {
 
@@ -27,34 +28,27 @@ const std::string& basePath() {
   return base;
 }
 
-// The code point of a complete 3-byte sequence at i, or -1.
-long threeByte(const std::string& t, size_t i) {
-  auto c = [&](size_t k) { return (unsigned char)t[k]; };
-  if (i + 2 >= t.size() || c(i) < 0xE0 || c(i) > 0xEF) return -1;
-  if ((c(i + 1) & 0xC0) != 0x80 || (c(i + 2) & 0xC0) != 0x80) return -1;
-  return ((c(i) & 0x0F) << 12) | ((c(i + 1) & 0x3F) << 6) | (c(i + 2) & 0x3F);
-}
-
 // Hangul and the CJK blocks read best in the Korean font.
 bool needsKorean(const std::string& t) {
-  for (size_t i = 0; i + 2 < t.size(); ++i) {
-    long cp = threeByte(t, i);
-    if (cp < 0) continue;
-    unsigned char lead = t[i];
-    if ((cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
-        (cp >= 0x3000 && cp <= 0x9FFF && lead >= 0xE3 && lead <= 0xE9))
+  for (size_t i = 0; i < t.size(); i += txt::charLen(t, i)) {
+    if (static_cast<unsigned char>(t[i]) < 0x80) continue;
+    const uint32_t cp = txt::codePointAt(t, i);
+    if ((cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x3000 && cp <= 0x9FFF))
       return true;
   }
   return false;
 }
 
 bool needsGlyphFallback(const std::string& t) {
-  static const long ranges[][2] = {{0x0F00, 0x0FFF}, {0x10A0, 0x10FF}, {0x2100, 0x2BFF}, {0x2E80, 0x30FF},
-                                   {0x4E00, 0x9FFF}, {0xA9C0, 0xA9DF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}};
-  for (size_t i = 0; i < t.size(); ++i) {
-    if ((unsigned char)t[i] >= 0xF0) return true;
-    long cp = threeByte(t, i);
-    if (cp < 0) continue;
+  static const uint32_t ranges[][2] = {{0x0F00, 0x0FFF}, {0x10A0, 0x10FF}, {0x2100, 0x2BFF}, {0x2E80, 0x30FF},
+                                       {0x4E00, 0x9FFF}, {0xA9C0, 0xA9DF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}};
+  for (size_t i = 0; i < t.size(); i += txt::charLen(t, i)) {
+    const auto lead = static_cast<unsigned char>(t[i]);
+    if (lead < 0x80) continue;
+    // Past the Basic Multilingual Plane, or a byte no font draws.
+    if (lead >= 0xF0) return true;
+    const uint32_t cp = txt::codePointAt(t, i);
+    if (cp == 0xFFFD) continue;
     for (auto& r : ranges)
       if (cp >= r[0] && cp <= r[1]) return true;
   }
@@ -258,30 +252,11 @@ void renderText(const std::string& t, int x, int y, int size, bool bold, int ali
   SDL_RenderCopyF(gfx.renderer, tt.tex, nullptr, &dst);
 }
 
-// The length in bytes of the character at t[i], as the renderer reads it: a
-// lead byte takes the continuation bytes that follow it, up to the number it
-// announces; any other byte, a stray continuation byte among them, is drawn
-// as a character of its own.
-size_t charLen(std::string_view t, size_t i) {
-  const unsigned char c = t[i];
-  const size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-  size_t k = 1;
-  while (k < n && i + k < t.size() && ((unsigned char)t[i + k] & 0xC0) == 0x80) ++k;
-  return k;
-}
-
-// Where the first `most` characters of t end, in bytes.
-size_t heldEnd(std::string_view t, size_t most) {
-  size_t i = 0;
-  for (size_t n = 0; i < t.size() && n < most; ++n) i += charLen(t, i);
-  return i;
-}
-
 // Where each of the first `most` characters of t ends, in bytes.
 std::vector<size_t> charEnds(std::string_view t, size_t most) {
   std::vector<size_t> ends;
   for (size_t i = 0; i < t.size() && ends.size() < most;) {
-    i += charLen(t, i);
+    i += txt::charLen(t, i);
     ends.push_back(i);
   }
   return ends;
@@ -373,7 +348,7 @@ const std::string& heldLine(Gfx& g, const std::string& t, int size, bool bold, i
         t.compare(0, h.head.size(), h.head) == 0)
       return h.cut;
   }
-  const size_t end = heldEnd(t, most);
+  const size_t end = txt::charsEnd(t, most);
   // No more characters than a line holds, but more bytes: held by its
   // width as a short text is.
   if (end == t.size()) {
@@ -471,7 +446,7 @@ void Gfx::text(const std::string& t, int x, int y, int size, Color color, bool b
     // Only what the line can show is looked at, so that neither the work
     // nor the cache grows with the text.
     const size_t most = lineHold(maxW);
-    const size_t end = heldEnd(t, most);
+    const size_t end = txt::charsEnd(t, most);
     const bool whole = end == t.size();
     const std::string head = whole ? std::string() : t.substr(0, end);
     const std::string& held = whole ? t : head;

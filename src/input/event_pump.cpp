@@ -311,7 +311,22 @@ void pumpEvents() {
 
 int32_t inputLayerNow = -1;
 
+namespace {
+
+// Set when the map below is gone at exit, so a box that outlives it has no
+// entry to leave. The mark is made before the map and so goes after it.
+bool fieldLayersGone = false;
+struct FieldLayersGoneMark {
+  ~FieldLayersGoneMark() { fieldLayersGone = true; }
+} fieldLayersGoneMark;
+
+}  // namespace
+
 std::map<const TextField*, int32_t> fieldLayers;
+
+void forgetFieldLayer(const TextField* f) {
+  if (!fieldLayersGone) fieldLayers.erase(f);
+}
 
 void noteFieldDrawn(const TextField* f) {
   if (f) fieldLayers[f] = inputLayerNow;

@@ -36,29 +36,10 @@ TextField::TextField() { join(); }
 
 // A copy is a box of its own: it joins the list, and what it copies is the
 // other box's content, never its place on the list.
-TextField::TextField(const TextField& o)
-    : text(o.text),
-      password(o.password),
-      noSpace(o.noSpace),
-      maxLen(o.maxLen),
-      alnumOnly(o.alnumOnly),
-      userName(o.userName),
-      keptAtLogOut(o.keptAtLogOut),
-      composed(o.composed),
-      composedBase(o.composedBase) {
-  join();
-}
+TextField::TextField(const TextField& o) : TextFieldContent(o) { join(); }
 
 TextField& TextField::operator=(const TextField& o) {
-  text = o.text;
-  password = o.password;
-  noSpace = o.noSpace;
-  maxLen = o.maxLen;
-  alnumOnly = o.alnumOnly;
-  userName = o.userName;
-  keptAtLogOut = o.keptAtLogOut;
-  composed = o.composed;
-  composedBase = o.composedBase;
+  TextFieldContent::operator=(o);
   return *this;
 }
 
@@ -72,6 +53,8 @@ TextField::~TextField() {
   if (focusNow == this) focusNow = nullptr;
   if (lastFocus == this) lastFocus = nullptr;
   if (imeRectOwner == this) imeRectOwner = nullptr;
+  // A box made later at the same address belongs to no layer until drawn.
+  forgetFieldLayer(this);
 }
 
 void TextField::join() {

@@ -18,10 +18,9 @@
 #include "gfx/gfx.h"
 #include "json.h"
 
-// The state of one edit box. Every box the program makes is on one list
-// from its making to its end, so that a log-out can empty what each holds
-// without a list of names that a new box could be missing from.
-struct TextField {
+// What an edit box holds and how it takes typing: all a copy of the box
+// copies, as one record, so no part of it can be left out of a copy.
+struct TextFieldContent {
   std::string text;
   bool password = false;
   bool noSpace = false;
@@ -33,6 +32,13 @@ struct TextField {
   std::string composed;
   std::string composedBase;
 
+  bool operator==(const TextFieldContent&) const = default;
+};
+
+// The state of one edit box. Every box the program makes is on one list
+// from its making to its end, so that a log-out can empty what each holds
+// without a list of names that a new box could be missing from.
+struct TextField : TextFieldContent {
   TextField();
   TextField(const TextField& o);
   TextField& operator=(const TextField& o);
@@ -45,9 +51,17 @@ struct TextField {
   TextField* nextField_ = nullptr;
 };
 
+// How much of a text from outside a box keeps: the value's own limit, what
+// the messages that carry it or the record it belongs to allow, in
+// characters and in bytes. The box's typing limit is no part of it.
+struct TextLimit {
+  size_t chars = SIZE_MAX;
+  size_t bytes = SIZE_MAX;
+};
 // Puts a text from outside (a server's record, a saved value) into a box,
-// held to the box's maxLen code points as typing is: set maxLen first.
-void setFieldText(TextField& f, std::string_view text);
+// held to whole characters within the value's own limit, so a box the
+// player leaves as it is gives back what came; typing still stops at maxLen.
+void setFieldText(TextField& f, std::string_view text, TextLimit own);
 
 // The field with keyboard focus, or null. Read-only: setFocus changes it.
 extern TextField* const& focusField;
@@ -117,6 +131,10 @@ void dragForget();
 extern TextField* imeRectOwner;
 // The logical rectangle last handed over with imeRectOwner.
 extern SDL_Rect imeRectPos;
+// Keeps the input-method window beside f while f has the focus, r being
+// where f is drawn on the canvas: handed again when the focus or the box
+// moved; a resize alone does not move it.
+void placeImeRect(const TextField& f, const SDL_Rect& r);
 
 // Kind of the first UI sound of this frame, 0 = none yet; the frame loop
 // resets it.
@@ -169,8 +187,12 @@ inline bool keyHeld(int32_t scancode) {
 
 // The layer being drawn, as the router numbers them; -1 outside its turns.
 extern int32_t inputLayerNow;
-// The layer each field's widget was last drawn in.
+// The layer each field's widget was last drawn in; a box leaves it when it
+// goes (forgetFieldLayer).
 extern std::map<const TextField*, int32_t> fieldLayers;
+// A box that goes away belongs to no layer: a box made later where it was
+// starts with none.
+void forgetFieldLayer(const TextField* f);
 // A field's widget was drawn: it belongs to the layer being drawn.
 void noteFieldDrawn(const TextField* f);
 // The layer a field was last drawn in; -1 when it never was.
@@ -539,8 +561,6 @@ bool hasNonAscii(std::string_view s);
 std::string utf8Encode(uint32_t cp);
 // The code point of one UTF-8 sequence (no validation).
 uint32_t utf8Decode(std::string_view seq);
-// Length of a UTF-8 sequence from its lead byte; 1 for a stray byte.
-int utf8SeqLen(unsigned char lead);
 // U+0300-U+036F.
 bool isCombiningMark(uint32_t cp);
 // When quitting began (SDL ticks, 0 = not quitting) and whether the long

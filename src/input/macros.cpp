@@ -5,6 +5,7 @@
 #include "input/input.h"
 #include "common/common.h"
 #include "text_util.h"
+#include "text_limits.h"
 
 std::string macros[kMacroCount];
 TextField macroFields[kMacroCount];
@@ -54,7 +55,8 @@ bool runMacroKey(int32_t keyCode, uint16_t mod) {
 
 void macroEditOpen() {
   for (int i = 0; i < kMacroCount; ++i) {
-    macroFields[i].text = macros[i];
+    // A macro is as long as the chat line it goes into may be.
+    setFieldText(macroFields[i], macros[i], {.bytes = chatField.maxLen});
     macroFields[i].maxLen = 60;
   }
   setFocus(&macroFields[0]);

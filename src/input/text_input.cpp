@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_util.h"
 
 std::string imeText;
 std::string keyEcho;
@@ -29,6 +30,16 @@ bool pumpTextSeen = false;
 
 TextField* imeRectOwner = nullptr;
 SDL_Rect imeRectPos{};
+
+void placeImeRect(const TextField& f, const SDL_Rect& r) {
+  if (focusField != &f || canvasRect.w <= 0) return;
+  if (imeRectOwner == &f && imeRectPos.x == r.x && imeRectPos.y == r.y) return;
+  SDL_Rect w{canvasRect.x + r.x * canvasRect.w / 800, canvasRect.y + r.y * canvasRect.h / 600,
+             r.w * canvasRect.w / 800, r.h * canvasRect.h / 600};
+  SDL_SetTextInputRect(&w);
+  imeRectOwner = focusField;
+  imeRectPos = r;
+}
 
 namespace {
 
@@ -62,34 +73,6 @@ void restartTextInput() {
   SDL_StartTextInput();
   imeRectOwner = nullptr;
   ++textRestarts;
-}
-
-uint64_t codePoints(const std::string& s) {
-  uint64_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// Start of the last code point of a non-empty string.
-size_t lastCodePointAt(const std::string& s) {
-  size_t i = s.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-  return i;
-}
-
-// A multi-byte sequence whose trailing bytes are not continuation bytes, a
-// stray byte of 0x80 and above, a character written in more bytes than it
-// needs, a surrogate half, or a code point past U+10FFFF is not text: kept in
-// a box it would make the message that later carries the box's text
-// impossible to encode.
-bool malformed(std::string_view ch) {
-  if (ch.size() == 1) return static_cast<unsigned char>(ch[0]) >= 0x80;
-  for (size_t i = 1; i < ch.size(); ++i)
-    if ((static_cast<unsigned char>(ch[i]) & 0xC0) != 0x80) return true;
-  const uint32_t cp = utf8Decode(ch);
-  const uint32_t least = ch.size() == 2 ? 0x80 : ch.size() == 3 ? 0x800 : 0x10000;
-  return cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF;
 }
 
 // The first occurrence of each raw text at or after the search position is
@@ -354,40 +337,36 @@ void commitPendingText(TextField* box) {
   dropTextUntil = nowTicks() + kDropWindowMs;
 }
 
-void setFieldText(TextField& f, std::string_view text) {
-  // The text ends before the first code point past maxLen, so neither the
-  // box nor anything that reads it holds more than could be typed.
-  uint64_t n = 0;
-  size_t end = 0;
-  for (; end < text.size(); ++end)
-    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && n++ == f.maxLen) break;
-  f.text.assign(text.substr(0, end));
+void setFieldText(TextField& f, std::string_view text, TextLimit own) {
+  f.text.assign(txt::firstChars(text, own.chars, own.bytes));
 }
 
 void insertText(const TextField& box, std::string& target, const std::string& input) {
-  uint64_t count = codePoints(target);
+  uint64_t count = txt::charCount(target);
   bool foldAll = box.alnumOnly;
   bool foldWide = box.alnumOnly || (box.userName && !box.password);
   for (size_t i = 0; i < input.size();) {
     auto lead = static_cast<unsigned char>(input[i]);
-    int len = utf8SeqLen(lead);
-    if (i + len > input.size()) break;  // a character running past the end
+    const size_t len = txt::charLen(input, i);
+    // What is not well-formed is not text: kept in a box it would make the
+    // message that later carries the box's text impossible to encode.
+    const bool bad = !txt::wellFormedAt(input, i);
     std::string_view ch(input.data() + i, len);
     i += len;
     // Backspace removes the last character.
     if (lead == 0x08) {
       if (!target.empty()) {
-        target.resize(lastCodePointAt(target));
+        target.resize(txt::lastCharStart(target));
         --count;
       }
       continue;
     }
-    if (malformed(ch)) continue;
+    if (bad) continue;
     // A combining mark joins the letter before it.
     if (len > 1 && !target.empty()) {
       uint32_t cp = utf8Decode(ch);
       if (isCombiningMark(cp)) {
-        size_t at = lastCodePointAt(target);
+        size_t at = txt::lastCharStart(target);
         uint32_t letter = composeLetter(utf8Decode(std::string_view(target).substr(at)), cp);
         if (letter != 0) {
           target.resize(at);

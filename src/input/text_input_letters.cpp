@@ -3,6 +3,7 @@
 // UTF-8 walking every text routine shares.
 #include "net/net.h"
 #include "input/input.h"
+#include "text_util.h"
 
 // Every pair whose canonical composition (NFC) turns one of the 144
 // Vietnamese vowel letters into another one. Keyboard layouts that send a
@@ -179,14 +180,6 @@ const char* const foldTable[kFoldRows] = {
     "dđ",                 "DĐ",
 };
 
-int utf8SeqLen(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC0 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF7) return 4;
-  return 1;
-}
-
 uint32_t utf8Decode(std::string_view seq) {
   if (seq.empty()) return 0;
   auto b = static_cast<unsigned char>(seq[0]);
@@ -220,8 +213,9 @@ std::string composeDiacritics(std::string_view s) {
   size_t prevAt = std::string::npos;  // where the last output character starts
   uint32_t prev = 0;
   for (size_t i = 0; i < s.size();) {
-    int len = utf8SeqLen(static_cast<unsigned char>(s[i]));
-    if (i + len > s.size()) break;  // an incomplete last character is dropped
+    const size_t len = txt::charLen(s, i);
+    // An incomplete last character is dropped.
+    if (i + len == s.size() && !txt::wellFormedAt(s, i)) break;
     std::string_view ch = s.substr(i, len);
     i += len;
     uint32_t cp = utf8Decode(ch);
@@ -246,7 +240,9 @@ char foldCharToAlnum(std::string_view ch) {
     bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     return keep ? c : 0;
   }
-  if (ch.empty()) return 0;
+  // Only a whole letter is looked up: the start of one would match inside
+  // a row.
+  if (ch.empty() || !txt::wellFormedAt(ch, 0) || txt::charLen(ch, 0) != ch.size()) return 0;
   for (const char* row : foldTable)
     if (std::string_view(row).find(ch) != std::string_view::npos) return row[0];
   return 0;

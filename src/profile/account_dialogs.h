@@ -12,6 +12,7 @@
 
 #include "json.h"
 #include "ui/ui.h"
+#include "text_util.h"
 
 struct HttpJob;
 
@@ -48,9 +49,3 @@ void findPlayerDraw();
 void accountText(const std::string& text, int x, int y, int size, Color c, bool bold, int align, int maxW,
                  bool shadow);
 
-// UTF-8 code points of s.
-inline size_t codePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}

@@ -7,6 +7,7 @@
 #include "input/input.h"
 #include "common/common.h"
 #include "json_num.h"
+#include "text_util.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void submitNick() {
   const std::string name = trimNick(nickField.text);
   if (name.empty()) return showNotice("Hãy nhập tên mới.");
   if (name.find(' ') != std::string::npos) return showNotice(errText("NICK_SPACE"));
-  if (codePoints(name) < 2) return showNotice(errText("NICK_SHORT"));
+  if (txt::charCount(name) < 2) return showNotice(errText("NICK_SHORT"));
   if (name == myName) return showNotice(errText("NICK_SAME"));
   const bool free = jsonnum::at(PROF, "nickFree") == true;
   if (!free && nickCards() < 1) return showNotice(errText("NICK_NEED_CARD"));

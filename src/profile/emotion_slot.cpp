@@ -10,6 +10,7 @@
 #include "profile/profile.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_limits.h"
 
 EmoWords emoWords;
 TextField emoWordsField;
@@ -135,7 +136,7 @@ void emoSlotOpen(int32_t slot) {
   emoWords.chosenAt = nowTicks();
   emoWordsField = TextField{};
   emoWordsField.maxLen = 30;
-  setFieldText(emoWordsField, jsonnum::str(entry, "words", ""));
+  setFieldText(emoWordsField, jsonnum::str(entry, "words", ""), {.bytes = textmax::kEmoteWordsBytes});
   const std::vector<std::string> emotes = myEmotes();
   const auto it = std::find(emotes.begin(), emotes.end(), emoWords.code);
   if (!emoWords.code.empty() && it != emotes.end()) emoWords.page = static_cast<int32_t>((it - emotes.begin()) / kEmoPerPage);

@@ -17,6 +17,7 @@
 #include "profile/profile.h"
 #include "profile/profile_internal.h"
 #include "shop/shop.h"
+#include "text_limits.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void bioEditor() {
   const SDL_Rect area{520, 181, 217, 55};
   if (mouseIn(area)) gfx.rect(area, {255, 180, 40, 255});
   if (clickArea(area, true)) {
-    setFieldText(bioField, bio);
+    setFieldText(bioField, bio, {.bytes = textmax::kBioBytes});
     setFocus(&bioField);
   }
 }

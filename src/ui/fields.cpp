@@ -10,36 +10,23 @@
 #include "common/common.h"
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
+#include "text_util.h"
 
 
 namespace {
 
 const Color kLoginInk{10, 45, 87, 255};
 
-bool isContinuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+}  // namespace
 
-size_t codePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += !isContinuation(c);
-  return n;
-}
-
-// Where the end of `shown` that a box shows starts: the longest tail, cut
-// before a code point (a byte that is no continuation byte; the text's own
-// first byte also counts), that is no wider than `room` at `size`, or the
-// first tail shorter than `least` bytes. It is found from the tail, by tails
-// of doubling length and then by halving: a long text costs measures of
-// about what the box shows, and a tail of more characters than a line of
-// `room` can show is never measured, as it never fits.
-size_t shownStart(const std::string& shown, int size, int room, size_t least) {
-  auto shows = [&](size_t at) {
-    return shown.size() - at < least || gfx.textW(shown.substr(at), size, false) <= room;
-  };
+size_t shownStart(const std::string& shown, int room, size_t least,
+                  const std::function<int(const std::string&)>& width) {
+  auto shows = [&](size_t at) { return shown.size() - at < least || width(shown.substr(at)) <= room; };
   std::vector<size_t> starts;  // starts[k - 1]: where the tail of k characters starts
   const size_t most = lineHold(room) + 1;
   for (size_t i = shown.size(); i > 0 && starts.size() < most;) {
-    --i;
-    if (i == 0 || !isContinuation(static_cast<unsigned char>(shown[i]))) starts.push_back(i);
+    i = txt::lastCharStart(std::string_view(shown).substr(0, i));
+    starts.push_back(i);
   }
   // A text that fits is measured once.
   if ((starts.empty() || starts.back() == 0) && shows(0)) return 0;
@@ -60,6 +47,13 @@ size_t shownStart(const std::string& shown, int size, int room, size_t least) {
   return lo == 0 ? shown.size() : starts[lo - 1];
 }
 
+namespace {
+
+// The start of the end of `shown` a box shows, measured in the boxes' font.
+size_t boxShownStart(const std::string& shown, int size, int room, size_t least) {
+  return shownStart(shown, room, least, [size](const std::string& t) { return gfx.textW(t, size, false); });
+}
+
 void focusByClick(TextField& f, const SDL_Rect& area, bool force) {
   // The field belongs to the layer that draws it: only that layer's keys
   // may type into it.
@@ -70,18 +64,6 @@ void focusByClick(TextField& f, const SDL_Rect& area, bool force) {
     setFocus(&f, Composing::Commit);
   else if (focusField == &f)
     setFocus(nullptr, Composing::Commit);
-}
-
-// Keeps the input-method window beside the field; a resize alone does not
-// move it.
-void placeImeRect(TextField& f, const SDL_Rect& r) {
-  if (focusField != &f || canvasRect.w <= 0) return;
-  if (imeRectOwner == &f && imeRectPos.x == r.x && imeRectPos.y == r.y) return;
-  SDL_Rect w{canvasRect.x + r.x * canvasRect.w / 800, canvasRect.y + r.y * canvasRect.h / 600,
-             r.w * canvasRect.w / 800, r.h * canvasRect.h / 600};
-  SDL_SetTextInputRect(&w);
-  imeRectOwner = &f;
-  imeRectPos = r;
 }
 
 // The caret blinks where typing goes: a box whose layer does not get the
@@ -95,7 +77,7 @@ std::string pendingTextFor(const TextField& f) {
   if (imeText.empty()) return {};
   if (f.password) {
     if (keyEchoValid && !keyEcho.empty()) return std::string(keyEcho.size(), '*');
-    return std::string(codePoints(imeText), '*');
+    return std::string(txt::charCount(imeText), '*');
   }
   if ((f.alnumOnly || f.userName) && keyEchoValid && !keyEcho.empty())
     return f.alnumOnly ? foldToAlnum(keyEcho) : keyEcho;
@@ -110,11 +92,11 @@ bool textInput(TextField& f, SDL_Rect r, int padX, int textDy, bool force) {
   placeImeRect(f, r);
   const bool focused = focusField == &f;
   // What shows: stars for a password, and the text being composed.
-  std::string base = f.password ? std::string(codePoints(f.text), '*') : f.text;
+  std::string base = f.password ? std::string(txt::charCount(f.text), '*') : f.text;
   std::string pending = focused ? pendingTextFor(f) : std::string();
   std::string shown = base + pending;
   // Long text shows its end.
-  const size_t dropped = shownStart(shown, 12, w - padX - 6, 1);
+  const size_t dropped = boxShownStart(shown, 12, w - padX - 6, 1);
   shown.erase(0, dropped);
   SavedRenderState clip(gfx.renderer);
   clip.replaceClip({x + 1, y, w - 2, h});
@@ -156,7 +138,7 @@ bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool
   }
   // The caret is a character at the end, so it follows the text.
   std::string shown = base + pending + (focused && caretOn() ? "|" : "");
-  const size_t dropped = shownStart(shown, 13, w - 14, 2);
+  const size_t dropped = boxShownStart(shown, 13, w - 14, 2);
   shown.erase(0, dropped);
   const int ty = y + (h - 18) / 2;
   gfx.text(shown, x + 8, ty, 13, textColour);

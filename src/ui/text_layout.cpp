@@ -8,6 +8,7 @@
 
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
+#include "text_util.h"
 
 namespace {
 
@@ -36,30 +37,13 @@ constexpr int kCanvasW = 800, kCanvasH = 600;
 // line without a width is the canvas's.
 size_t lineBytes(int maxW) { return 4 * (lineHold(maxW > 0 ? std::min(maxW, kCanvasW) : kCanvasW) + 1); }
 
-// The length in bytes of the character at t[i]: its lead byte and the
-// continuation bytes that follow, up to the number the lead announces.
-size_t charLen(std::string_view t, size_t i) {
-  const unsigned char c = t[i];
-  const size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-  size_t k = 1;
-  while (k < n && i + k < t.size() && (static_cast<unsigned char>(t[i + k]) & 0xC0) == 0x80) ++k;
-  return k;
-}
-
 // The start of t to at most `most` bytes, never ending inside a character.
 std::string_view heldStart(std::string_view t, size_t most) {
   if (t.size() <= most) return t;
-  size_t end = most;
-  while (end > 0 && (static_cast<unsigned char>(t[end]) & 0xC0) == 0x80) --end;
-  return t.substr(0, end);
+  return txt::firstChars(t, std::string_view::npos, most);
 }
 
-// Where the first n characters of t end, in bytes.
-size_t charsEnd(std::string_view t, size_t n) {
-  size_t i = 0;
-  for (size_t k = 0; i < t.size() && k < n; ++k) i += charLen(t, i);
-  return i;
-}
+using txt::charsEnd;
 
 class Wrapper {
  public:
@@ -144,10 +128,10 @@ class Wrapper {
   // that fits with "-" after it (one character at the least, never the
   // whole rest); returns the rest, which fits or is one character.
   std::string breakWord(std::string_view rest) {
-    while (!done_ && charLen(rest, 0) < rest.size() && !fits(rest)) {
+    while (!done_ && txt::charLen(rest, 0) < rest.size() && !fits(rest)) {
       std::vector<size_t> ends;  // the ends of the starts a line may show
       for (size_t i = 0; ends.size() <= lineHold(r_.maxW);) {
-        i += charLen(rest, i);
+        i += txt::charLen(rest, i);
         if (i >= rest.size()) break;
         ends.push_back(i);
       }

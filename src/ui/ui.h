@@ -26,6 +26,14 @@ bool textInputBox(TextField& f, SDL_Rect r, const std::string& placeholder, bool
                   Color textColour);
 // The not yet delivered input-method text to show inside f.
 std::string pendingTextFor(const TextField& f);
+// Where the end of `shown` that a box of `room` pixels shows starts: the
+// longest tail, cut before a character, that `width` finds no wider than
+// `room`, or the first tail shorter than `least` bytes. It is found from
+// the tail, by tails of doubling length and then by halving: a long text
+// costs measures of about what the box shows, and a tail of more characters
+// than a line of `room` can show is never measured, as it never fits.
+size_t shownStart(const std::string& shown, int room, size_t least,
+                  const std::function<int(const std::string&)>& width);
 
 // ---- hit tests -------------------------------------------------------------
 

@@ -240,10 +240,16 @@ TEST_F(Couples, OpenersPrepareTheirFields) {
   EXPECT_EQ(focusField, &ringNameField);
   EXPECT_EQ(ringNameField.text, "Sao Mai");
   EXPECT_EQ(ringNameField.maxLen, 12u);
-  // A name of 1 MB from the server fills the box with what it takes.
+  // A name of 1 MB from the server fills the box with what a couple's words
+  // may hold, not with the 12 letters the box types.
   PROF["couple"] = {{"rname", std::string(1000000, 'a')}};
   openCoupleDlg(6, "");
-  EXPECT_EQ(ringNameField.text, std::string(12, 'a'));
+  EXPECT_EQ(ringNameField.text, std::string(300, 'a'));
+  // A proposal's name from a profile is a name, whole, up to a name's length.
+  openCoupleDlg(1, "NguyễnThịThuHằngXinhĐẹpNhất");  // 27 letters
+  EXPECT_EQ(coupleNameField.text, "NguyễnThịThuHằngXinhĐẹpN");
+  openCoupleDlg(1, std::string(16000, 'b'));
+  EXPECT_EQ(coupleNameField.text, std::string(24, 'b'));
   openCoupleList({"Một", "Hai"});
   EXPECT_EQ(couple.mode, 7);
   EXPECT_EQ(couple.name, "");

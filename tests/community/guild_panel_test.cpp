@@ -292,6 +292,23 @@ TEST_F(GuildManage, EditsSurviveFramesAndRevertAfterATabSwitch) {
   EXPECT_TRUE(drawn("x0", 10, {170, 185, 210, 255}, true));
 }
 
+// An introduction longer than the box lets a leader type stays whole when
+// only the mark is changed and saved.
+TEST_F(GuildManage, TheMarkChangedAloneKeepsALongIntroduction) {
+  std::string intro;
+  for (int i = 0; intro.size() < 100; ++i) intro += static_cast<char>('a' + i % 26);
+  json g = guildOf("master", 1);
+  g["intro"] = intro;
+  guildState.guildTab = 4;
+  open(g);
+  EXPECT_EQ(guildIntroField.text, intro);
+  guildState.guildSettingsDraft["fc"] = 12;  // a new colour for the mark
+  clickAt(kPx + 224 + 10, kPy + 300);       // save
+  const auto saved = sentGuild("settings");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0]["intro"], intro);
+}
+
 TEST_F(GuildManage, NoticeFieldKeepsAnUnsentNotice) {
   guildState.guildTab = 1;
   open(guildOf("officer", 2));

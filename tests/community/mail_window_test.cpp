@@ -161,6 +161,31 @@ TEST_F(MailWindow, ReplyFillsTheRecipientAndEnterSendsOnlyFromTheText) {
   EXPECT_TRUE(notes.textField.text.empty());
 }
 
+// A name runs longer than the recipient box lets a player type: a reply,
+// or a friend picked from the list, is addressed to the whole of it.
+TEST_F(MailWindow, AReplyOrAPickedFriendGoesToTheWholeName) {
+  const std::string longName = "nguyenvanhung99x";  // 16 letters, 4 past what the box types
+  fill(1, true);
+  notes.list[0]["from"] = longName;
+  notes.selected = 0;
+  clickAt(420, 480);  // reply
+  EXPECT_EQ(notes.toField.text, longName);
+  notes.textField.text = "Chào";
+  keys(true, false);
+  ASSERT_EQ(notesCalls().size(), 1u);
+  EXPECT_EQ(notesCalls()[0]["to"], longName);
+
+  const std::string renamed = "SócNâuCủaLàngVenSôngXanhBiếc";  // 28 letters, past a name's 24
+  friendsState.friendList = json::array({{{"name", renamed}}});
+  notes.toField.text.clear();
+  notes.pickerOpen = true;
+  const auto pass = [this] { frame(); };
+  zt::pressFrame(360, 265, pass);
+  zt::releaseFrame(360, 265, pass);
+  EXPECT_EQ(notes.toField.text, "SócNâuCủaLàngVenSôngXanh") << "a name's 24 letters, not the 12 the box types";
+  friendsState.friendList = json::array();
+}
+
 TEST_F(MailWindow, ARefusedLetterKeepsWhatWasTyped) {
   notes.tab = 1;
   notes.toField.text = "Ai Đó";

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_util.h"
 #include "ui/ui.h"
 #include "support/fixture.h"
 
@@ -78,7 +79,7 @@ std::set<uint32_t> vowelLetters() {
   for (int r = 0; r < kFoldRows - 2; ++r) {
     std::string_view s = foldTable[r];
     for (size_t i = 0; i < s.size();) {
-      int len = utf8SeqLen(static_cast<unsigned char>(s[i]));
+      const size_t len = txt::charLen(s, i);
       v.insert(utf8Decode(s.substr(i, len)));
       i += len;
     }
@@ -198,7 +199,8 @@ TEST_F(TextInputTest, InsertTextAppliesTheBoxRules) {
       {&chat, "tiếng", "\b", "tiến"},  // one code point per backspace
       {&chat, "", "\b\ba", "a"},
       {&chat, "", "a\tb\x7f\r\n", "ab"},
-      {&chat, "", "a\x80" "b\xC3(c\xC3", "abc"},  // malformed bytes never reach a box
+      // Malformed bytes never reach a box; a broken lead takes no letter with it.
+      {&chat, "", "a\x80" "b\xC3(c\xC3", "ab(c"},
   };
   for (const Case& c : cases) {
     std::string target = c.before;
@@ -462,33 +464,71 @@ TEST_F(TextInputTest, FocusRegainedRestartsTextInputAndForgetsTheComposition) {
 
 namespace {
 
-// A text put into a box from outside keeps no more code points than typing
-// could give it, never cut inside a letter.
-TEST(FieldTextFromOutside, IsHeldToTheBoxsLength) {
+// A text put into a box from outside keeps what its own limit allows, in
+// whole characters, however few the box lets the player type.
+TEST(FieldTextFromOutside, IsHeldToTheValuesOwnLimitNotTheTypingLimit) {
+  const std::string room = "Phong cua hoi nhung nguoi ban than tu thuo nho";
+  const std::string stray(20000, '\x80');
   struct Case {
-    uint64_t maxLen;
+    TextLimit own;
     std::string text, held;
   } cases[] = {
-      {12, "Sóc Nâu", "Sóc Nâu"},
-      {3, "Sóc Nâu", "Sóc"},
-      {4, "ĐĐĐĐĐ", "ĐĐĐĐ"},
-      {2, "", ""},
-      {0, "abc", ""},
+      {{.bytes = 64}, room, room},
+      {{.chars = 24, .bytes = 64}, "nguyenvanhung99x", "nguyenvanhung99x"},
+      {{.bytes = 4}, "Sóc Nâu", "Sóc"},
+      {{.bytes = 3}, "Sóc Nâu", "Só"},
+      {{.bytes = 2}, "Sóc Nâu", "S"},
+      {{.chars = 3}, "ĐĐĐĐĐ", "ĐĐĐ"},
+      {{.chars = 5, .bytes = 7}, "ĐĐĐĐĐ", "ĐĐĐ"},
+      {{.bytes = 30}, stray, stray.substr(0, 30)},
+      {{.chars = 30}, stray, stray.substr(0, 30)},
+      {{}, "", ""},
   };
   for (const Case& c : cases) {
     TextField f;
-    f.maxLen = c.maxLen;
+    f.maxLen = 12;
     f.text = "cũ";
-    setFieldText(f, c.text);
-    EXPECT_EQ(f.text, c.held) << c.text << " " << c.maxLen;
+    setFieldText(f, c.text, c.own);
+    EXPECT_EQ(f.text, c.held) << c.text.substr(0, 20) << " " << c.own.chars << " " << c.own.bytes;
   }
-  TextField bio;
-  bio.maxLen = 80;
-  std::string huge;
-  while (huge.size() < 1000000) huge += "Lời giới thiệu ";
-  setFieldText(bio, huge);
-  EXPECT_EQ(bio.text, huge.substr(0, bio.text.size()));
-  EXPECT_EQ(std::count_if(bio.text.begin(), bio.text.end(), [](char ch) { return (ch & 0xC0) != 0x80; }), 80);
+  // Typing still stops at the typing limit.
+  TextField name;
+  name.maxLen = 12;
+  setFieldText(name, "nguyenvanhung99x", {.bytes = 64});
+  insertText(name, name.text, "z");
+  EXPECT_EQ(name.text, "nguyenvanhung99x");
+  insertText(name, name.text, "\b");
+  EXPECT_EQ(name.text, "nguyenvanhung99");
+}
+
+// A copy of a box is the other box's whole content, and a box that goes
+// away leaves no layer to the next box made where it was.
+TEST(TextFieldRecord, CopiesAreWholeAndAGoneBoxLeavesNoLayer) {
+  TextField a;
+  a.text = "Sóc";
+  a.password = a.noSpace = a.alnumOnly = a.userName = a.keptAtLogOut = true;
+  a.maxLen = 7;
+  a.composed = "Sóc Nâu";
+  a.composedBase = "Soc";
+  const TextFieldContent& want = a;
+  TextField b(a);
+  EXPECT_EQ(static_cast<const TextFieldContent&>(b), want);
+  TextField c;
+  c = a;
+  EXPECT_EQ(static_cast<const TextFieldContent&>(c), want);
+
+  alignas(TextField) unsigned char place[sizeof(TextField)];
+  auto* first = new (place) TextField;
+  const int32_t layerBefore = inputLayerNow;
+  inputLayerNow = 3;
+  noteFieldDrawn(first);
+  inputLayerNow = layerBefore;
+  EXPECT_EQ(fieldLayer(first), 3);
+  first->~TextField();
+  auto* second = new (place) TextField;
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(fieldLayer(second), -1);
+  second->~TextField();
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ TEST(NetText, WidenAndNarrowVectors) {
       {"\xE1\xBB", std::wstring(1, wchar_t(0xFFFD))},           // cut three-byte sequence
   };
   for (const Case& c : cases) EXPECT_EQ(widen(c.utf8), c.wide) << c.utf8;
-  // Following bytes are not checked: the step takes their low six bits.
-  EXPECT_EQ(widen("\xC3\x41"), std::wstring(1, wchar_t((0x03 << 6) | 0x01)));
+  // A lead whose next byte continues nothing is one U+FFFD, and that byte is
+  // read as itself.
+  EXPECT_EQ(widen("\xC3\x41"), std::wstring(1, wchar_t(0xFFFD)) + L"A");
   EXPECT_EQ(narrow(std::wstring(1, wchar_t(0x1F600))), "\xF0\x9F\x98\x80");
   EXPECT_EQ(narrow(std::wstring(L"a") + wchar_t(0xE9) + wchar_t(0x20AC)), "a\xC3\xA9\xE2\x82\xAC");
   EXPECT_EQ(narrow(L""), "");

@@ -263,4 +263,20 @@ TEST_F(LayoutTest, AOneLineWrapSplitsNoMoreThanItsLine) {
   EXPECT_LT(fastest, 16.0);
 }
 
+// Bytes that start no character are each one, as a decoder reads them: a
+// text of them wraps to the lines it asks for, like any other word.
+TEST_F(LayoutTest, StrayContinuationBytesWrapToLines) {
+  const std::string stray(20000, '\x80');
+  WrapRule rule;
+  rule.maxW = 200;
+  rule.maxLines = 3;
+  rule.breakWords = true;
+  const std::vector<std::string> lines = wrapLines(stray, rule);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const std::string& l : lines) EXPECT_FALSE(l.empty());
+  rule.breakWords = false;
+  EXPECT_EQ(wrapLines(stray, rule).size(), 1u) << "one word that stands alone on its line";
+  EXPECT_FALSE(wrapLines(stray, rule)[0].empty());
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "text_util.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -47,41 +49,6 @@ void store_str(std::string& out, const uint8_t* src, size_t len) {
 }
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at p, with n bytes there; 0
-// when there is none, and `bad` then gets the bytes of its longest start
-// that could still have been one (at least 1), which stand for one U+FFFD.
-inline size_t utf8_seq(const uint8_t* p, size_t n, size_t& bad) {
-  const uint8_t c = p[0];
-  // The two- and three-byte letters of Vietnamese first, on a short path.
-  if (c >= 0xC2 && c <= 0xDF && n >= 2 && (p[1] & 0xC0) == 0x80) return 2;
-  if ((c & 0xF0) == 0xE0 && c != 0xE0 && c != 0xED && n >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80)
-    return 3;
-  bad = 1;
-  if (c < 0x80) return 1;
-  size_t len;
-  uint8_t lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    len = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    len = 3;
-    if (c == 0xE0) lo = 0xA0;  // overlong forms
-    if (c == 0xED) hi = 0x9F;  // surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    len = 4;
-    if (c == 0xF0) lo = 0x90;  // overlong forms
-    if (c == 0xF4) hi = 0x8F;  // past U+10FFFF
-  } else {
-    return 0;
-  }
-  for (size_t k = 1; k < len; ++k) {
-    if (k >= n || p[k] < (k == 1 ? lo : 0x80) || p[k] > (k == 1 ? hi : 0xBF)) {
-      bad = k;
-      return 0;
-    }
-  }
-  return len;
-}
 
 #if defined(__SSE2__)
 inline __m128i each(uint8_t b) { return _mm_set1_epi8(static_cast<char>(b)); }
@@ -148,7 +115,7 @@ void mend_utf8(std::string& s, const uint8_t* p, size_t from) {
   size_t i = ascii_end(p, n, from), bad = 0, len = 0;
   if (i == n) return;
   for (;;) {
-    len = utf8_seq(p + i, n - i, bad);
+    len = txt::wellFormedLen(p + i, n - i, bad);
     if (len == 0) break;
     i = ascii_end(p, n, i + len);
     if (i == n) return;
@@ -171,7 +138,7 @@ void mend_utf8(std::string& s, const uint8_t* p, size_t from) {
     out.append(bytes + i, run - i);
     i = run;
     if (i == n) break;
-    len = utf8_seq(p + i, n - i, bad);
+    len = txt::wellFormedLen(p + i, n - i, bad);
   }
   s = std::move(out);
 }

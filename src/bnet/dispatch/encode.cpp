@@ -3,6 +3,7 @@
 // the message or its default. The rest go to the feature translators.
 #include "bnet/dispatch/dispatch.h"
 #include "bnet/codec/codec.h"
+#include "text_limits.h"
 
 namespace bnet {
 
@@ -54,7 +55,7 @@ void w_emote(std::string_view, const json& m, std::string& b) {
 }
 
 void w_room_create(std::string_view, const json& m, std::string& b) {
-  put_str(b, string_or(m, "name", ""), 64);
+  put_str(b, string_or(m, "name", ""), textmax::kRoomNameBytes);
   put_str(b, string_or(m, "mode", "FFA"), 12);
   put_low8(b, int_or(m, "cap", 4));
   put_str(b, string_or(m, "map", "village"), 24);
@@ -81,7 +82,7 @@ void w_room_shop(std::string_view, const json& m, std::string& b) { put_bool(b, 
 void w_room_ready(std::string_view, const json& m, std::string& b) { put_bool(b, bool_or(m, "ready", true)); }
 
 void w_room_info(std::string_view, const json& m, std::string& b) {
-  put_str(b, string_or(m, "name", ""), 64);
+  put_str(b, string_or(m, "name", ""), textmax::kRoomNameBytes);
   put_bool(b, has_key(m, "password"));
   put_str(b, string_or(m, "password", ""), 40);
   put_low8(b, int_or(m, "mob", 0));

@@ -2,6 +2,7 @@
 // guild pushes as events. Guilds use no REST calls.
 #include "bnet/codec/codec.h"
 #include "bnet/features/features.h"
+#include "text_limits.h"
 
 namespace bnet {
 
@@ -34,7 +35,7 @@ uint16_t guild_payload(const std::string& op, const json& m, std::string& p) {
     put_str(p, string_field(m, "name"), 128);
     p += guild_mark(m);
     put_byte(p, open_flag(m, true));
-    put_str(p, string_field(m, "intro"), 1024);
+    put_str(p, string_field(m, "intro"), textmax::kGuildIntroBytes);
     return op::GuildCreate;
   }
   if (op == "apply" || op == "join") {
@@ -57,7 +58,7 @@ uint16_t guild_payload(const std::string& op, const json& m, std::string& p) {
     put_byte(p, has_key(m, "open"));
     put_byte(p, open_flag(m, false));
     put_byte(p, has_key(m, "intro"));
-    put_str(p, string_field(m, "intro"), 1024);
+    put_str(p, string_field(m, "intro"), textmax::kGuildIntroBytes);
     return op::GuildSettings;
   }
   // Member operations of the panel (accept, reject, kick, ...) share one

@@ -2,6 +2,7 @@
 // the server's new unread count when a note arrives.
 #include "bnet/features/feature_frames.h"
 #include "bnet/codec/codec.h"
+#include "text_limits.h"
 
 namespace bnet {
 
@@ -19,7 +20,7 @@ bool rest_note(const std::string&, const std::string& path, const json& body, ui
   std::string b = request_payload(id);
   put_str(b, op, 8);
   put_fixed(b, int_only(body, "id", 0));
-  put_str(b, string_field(body, "to"), 64);
+  put_str(b, string_field(body, "to"), textmax::kNameBytes);
   put_str(b, string_field(body, "text"), 400);
   out = make_frame(op::Notes, b);
   return true;

@@ -3,6 +3,7 @@
 // and neither feature has client messages or pushes of its own.
 #include "bnet/codec/codec.h"
 #include "bnet/features/feature_frames.h"
+#include "text_limits.h"
 
 namespace bnet {
 
@@ -26,8 +27,8 @@ std::string couple_name(const json& v) {
 
 void couple_fields(std::string& b, const json& body) {
   put_str(b, string_field(body, "op"), 16);
-  put_str(b, couple_name(jsonnum::at(body, "name")), 64);
-  put_str(b, string_field(body, "msg"), 300);
+  put_str(b, couple_name(jsonnum::at(body, "name")), textmax::kNameBytes);
+  put_str(b, string_field(body, "msg"), textmax::kCoupleWordsBytes);
 }
 
 constexpr RestCall kPetCalls[] = {

@@ -5,6 +5,7 @@
 
 #include "bnet/codec/codec.h"
 #include "bnet/features/features.h"
+#include "text_limits.h"
 
 namespace bnet {
 
@@ -100,11 +101,11 @@ void emote_slot(std::string& b, const json& body) {
   bool ok = to_int(jsonnum::at(body, "st"), st) && static_cast<uint64_t>(st) < 255;
   put_byte(b, ok ? static_cast<uint8_t>(st) : 255);
   put_str(b, string_field(body, "code"), 8);
-  put_str(b, string_field(body, "words"), 96);
+  put_str(b, string_field(body, "words"), textmax::kEmoteWordsBytes);
 }
 
 void profile_bio(std::string& b, const json& body) {
-  put_opt_str(b, jsonnum::at(body, "bio").is_string(), string_field(body, "bio"), 800);
+  put_opt_str(b, jsonnum::at(body, "bio").is_string(), string_field(body, "bio"), textmax::kBioBytes);
 }
 
 void profile_info(std::string& b, const json& body) {

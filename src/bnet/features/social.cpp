@@ -8,6 +8,7 @@
 #include "bnet/codec/codec.h"
 #include "bnet/features/lobby_feature_records.h"
 #include "bnet/features/features.h"
+#include "text_util.h"
 
 namespace bnet {
 
@@ -124,10 +125,7 @@ bool read_invite(InviteRec& rec, Reader& r) {
 
 std::string utf8_cut(std::string_view text, size_t n) {
   if (text.size() <= n) return std::string(text);
-  size_t m = n;
-  // Byte m starts the part left out; back up until it starts a character.
-  while (m > 0 && (static_cast<unsigned char>(text[m]) & 0xC0) == 0x80) --m;
-  return std::string(text.substr(0, m));
+  return std::string(txt::firstChars(text, std::string_view::npos, n));
 }
 
 void forget_friends() {

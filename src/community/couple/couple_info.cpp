@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_limits.h"
 #include "ui/ui.h"
 
 TextField coupleNameField, coupleLetterField, ringNameField;
@@ -110,10 +111,10 @@ void openCoupleDlg(int mode, const std::string& name) {
   openCouple(mode, name);
   if (mode == 6) {
     ringNameField.maxLen = 12;
-    setFieldText(ringNameField, jsonnum::str(coupleRec(), "rname", ""));
+    setFieldText(ringNameField, jsonnum::str(coupleRec(), "rname", ""), {.bytes = textmax::kCoupleWordsBytes});
     focusCoupleField(ringNameField);
   } else if (mode == 1) {
-    coupleNameField.text = name;
+    setFieldText(coupleNameField, name, {.chars = textmax::kNameChars, .bytes = textmax::kNameBytes});
     coupleNameField.maxLen = 16;
     coupleLetterField.text.clear();
     coupleLetterField.maxLen = 100;

@@ -15,6 +15,7 @@
 #include "community/friends/friends.h"
 #include "community/players/players.h"
 #include "common/common.h"
+#include "text_util.h"
 #include "ui/ui.h"
 
 namespace {
@@ -167,9 +168,7 @@ constexpr size_t kPieceChars = 32;
 std::vector<std::string> linePieces(const std::string& text, int size) {
   if (fitsCanvas(text, size, true)) return {text};
   std::vector<std::string> pieces;
-  for (size_t at = 0, n = 0, i = 0; i <= text.size(); ++i) {
-    const bool lead = i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-    if (!lead) continue;
+  for (size_t at = 0, n = 0, i = 0; i <= text.size(); i += i < text.size() ? txt::charLen(text, i) : 1) {
     if (i == text.size() || n++ == kPieceChars) {
       if (i > at) pieces.push_back(text.substr(at, i - at));
       at = i;

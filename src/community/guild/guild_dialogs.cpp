@@ -8,6 +8,7 @@
 #include "json_num.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_util.h"
 #include "ui/ui.h"
 
 namespace {
@@ -23,12 +24,6 @@ struct MarkRow {
 };
 
 int wrapIndex(int64_t i, int count) { return static_cast<int>(((i % count) + count) % count); }
-
-size_t codePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 void drawGuildMark(MarkRow& row, int y, const char* indexKey, const char* colourKey, int count) {
   const int x = row.x;
@@ -85,7 +80,7 @@ void askRename(const std::string& current, const std::string& name) {
 void submitRename(const std::string& current, int64_t cards) {
   const std::string name = trimSpaces(guildRenameField.text);
   if (name.empty()) return showNotice("Hãy nhập tên hội mới.");
-  const size_t n = codePoints(name);
+  const size_t n = txt::charCount(name);
   if (n < 2 || n > 12) return showNotice(errText("BAD_GUILD_NAME"));
   if (name == current) return showNotice(errText("GUILD_NAME_SAME"));
   if (cards <= 0) return showNotice(errText("GUILD_RENAME_NO_CARD"));
@@ -174,7 +169,7 @@ void guildMakeDraw() {
   gfx.text("Mỗi trận thành viên chơi: +1 điểm hội, thắng +3.", 289, 371, 10, kNoteInk, false, 0, 300, true);
   // The dialog stays open: the server's answer closes it.
   if (spriteButton("V/MyInfo/MP_BtGuildMake", 314, 447) || submit) {
-    if (codePoints(guildNameField.text) < 2) {
+    if (txt::charCount(guildNameField.text) < 2) {
       showNotice("Tên hội cần ít nhất 2 ký tự.");
     } else {
       json msg = {{"name", guildNameField.text}, {"mark", mark}, {"open", open}, {"intro", guildIntroField.text}};

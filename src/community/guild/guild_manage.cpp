@@ -12,6 +12,7 @@
 #include "json_num.h"
 #include "net/net.h"
 #include "common/common.h"
+#include "text_limits.h"
 #include "ui/ui.h"
 
 const int32_t kGuildTierCaps[4] = {50, 100, 200, 500};
@@ -54,7 +55,7 @@ void loadDrafts(const json& g) {
   draft = mark.is_object() ? mark : json{{"f", 0}, {"fc", 11}, {"s", 0}, {"sc", 3}};
   guildState.settingsOpen = jsonnum::at(g, "open").is_boolean() ? g["open"].get<bool>() : true;
   guildIntroField.maxLen = 60;
-  setFieldText(guildIntroField, jsonnum::str(g, "intro", ""));
+  setFieldText(guildIntroField, jsonnum::str(g, "intro", ""), {.bytes = textmax::kGuildIntroBytes});
 }
 
 void renameRow(int x, int y) {

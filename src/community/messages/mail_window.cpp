@@ -10,21 +10,18 @@
 #include "net/net.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_limits.h"
+#include "text_util.h"
 #include "ui/ui.h"
 #include "json_num.h"
 
 namespace {
 
 constexpr int kMailRows = 8;
+// A recipient put in from a letter or the friend list: a name, whole.
+constexpr TextLimit kNameHold{.chars = textmax::kNameChars, .bytes = textmax::kNameBytes};
 constexpr Color kHead{207, 228, 255, 255};
 constexpr Color kUnreadInk{255, 236, 160, 255};
-
-int64_t utf8Letters(const std::string& s) {
-  int64_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 int letterCount() { return notes.list.is_array() ? static_cast<int>(notes.list.size()) : 0; }
 
@@ -95,7 +92,7 @@ void drawPicker() {
     uiSound(1);
     clickTaken = true;
     in.click = false;
-    notes.toField.text = name;
+    setFieldText(notes.toField, name, kNameHold);
     notes.pickerOpen = false;
     focus(&notes.textField);
   }
@@ -108,7 +105,7 @@ void drawWritePage() {
   if (textButton({338, 236, 110, 21}, notes.pickerOpen ? "Đóng danh sách" : "Chọn bạn ▼", 1, 10, true, true))
     notes.pickerOpen = !notes.pickerOpen;
   gfx.text("Nội dung", 284, 277, 11, kWhite, true, 1);
-  const int64_t left = std::max<int64_t>(0, 100 - utf8Letters(notes.textField.text));
+  const int64_t left = std::max<int64_t>(0, 100 - static_cast<int64_t>(txt::charCount(notes.textField.text)));
   gfx.text("Còn " + std::to_string(left) + " chữ · tem " + std::to_string(notes.cost) + " vàng", 478, 277, 10, kWhite,
            false, 1);
   const bool enter = textInputBox(notes.textField, {209, 298, 384, 22}, "Viết thư... (tối đa 100 chữ)", true, kWhite,
@@ -207,7 +204,7 @@ void drawReceivePage() {
     notes.selected = -1;
   }
   if (spriteButton("V/NM/Dlg_NM-MsgBt_Reply", 405, 472, picked && !notes.confirmDelAll)) {
-    setFieldText(notes.toField, jsonnum::str(notes.list[notes.selected], "from", ""));
+    setFieldText(notes.toField, jsonnum::str(notes.list[notes.selected], "from", ""), kNameHold);
     notes.textField.text.clear();
     notes.tab = 1;
     focus(&notes.textField);

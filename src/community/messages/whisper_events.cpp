@@ -5,6 +5,7 @@
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "common/common.h"
+#include "text_util.h"
 #include "json_num.h"
 
 #include <cstdint>
@@ -37,11 +38,7 @@ constexpr int kMegaMostW = 3200;
 // The first `chars` characters of t, and no more than `bytes` bytes of it,
 // never ending inside a character.
 std::string heldStart(const std::string& t, size_t chars, size_t bytes) {
-  size_t end = 0;
-  for (size_t n = 0; end < t.size() && end < bytes; ++end)
-    if ((static_cast<unsigned char>(t[end]) & 0xC0) != 0x80 && n++ == chars) break;
-  while (end < t.size() && end > 0 && (static_cast<unsigned char>(t[end]) & 0xC0) == 0x80) --end;
-  return t.substr(0, end);
+  return std::string(txt::firstChars(t, chars, bytes));
 }
 
 // Drops the conversation whose last line is the oldest, never the one just

@@ -7,6 +7,7 @@
 #include "community/players/players.h"
 #include "community/state/state.h"
 #include "ui/ui.h"
+#include "text_util.h"
 
 RankCache rankCache[2];
 uint32_t rankStores = 0;
@@ -15,14 +16,6 @@ namespace {
 
 const char* const kRankTableKey[2] = {"sc", "lv"};
 constexpr size_t kRankMaxRows = 200;
-
-// Length of the UTF-8 sequence a lead byte starts, 0 for a stray byte.
-int rankSeqLen(unsigned char b) {
-  if (b >= 0xC0 && b <= 0xDF) return 2;
-  if (b >= 0xE0 && b <= 0xEF) return 3;
-  if (b >= 0xF0 && b <= 0xF7) return 4;
-  return 0;
-}
 
 std::string rankCid(const std::string& s) {
   std::string out;
@@ -51,14 +44,9 @@ std::string cleanText(const std::string& text) {
       ++i;
       continue;
     }
-    const int n = rankSeqLen(b);
-    bool whole = n > 0 && i + n <= text.size();
-    for (int k = 1; whole && k < n; ++k) {
-      const unsigned char c = static_cast<unsigned char>(text[i + k]);
-      whole = c >= 0x80 && c <= 0xBF;
-    }
-    if (!whole) {
-      ++i;
+    const size_t n = txt::charLen(text, i);
+    if (!txt::wellFormedAt(text, i)) {
+      i += n;
       continue;
     }
     out.append(text, i, n);

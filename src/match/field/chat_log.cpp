@@ -7,6 +7,7 @@
 
 #include "match/field/pixel_font.h"
 #include "common/common.h"
+#include "ui/ui.h"
 #include "text_util.h"
 
 namespace {
@@ -125,9 +126,7 @@ size_t heldBytes() { return 4 * kLineRowsMax * (lineHold(kChatRowW) + 1); }
 // The start of s to `most` bytes, never ending inside a character.
 std::string_view heldPart(const std::string& s, size_t most) {
   if (s.size() <= most) return s;
-  size_t end = most;
-  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
-  return std::string_view(s).substr(0, end);
+  return txt::firstChars(s, std::string_view::npos, most);
 }
 
 // The rows of one line as wrapped when it first showed, with what they
@@ -216,10 +215,6 @@ void matchChatRows(uint32_t now, std::vector<ChatLogRow>& pinned, std::vector<Ch
 }
 
 std::string chatInputTail(std::string text, int maxW) {
-  while (!text.empty() && pixelTextW(text) > maxW) {
-    size_t i = 0;
-    nextUtf8Char(text, i);  // one whole character, or one stray byte
-    text.erase(0, i);
-  }
+  text.erase(0, shownStart(text, maxW, 1, pixelTextW));
   return text;
 }

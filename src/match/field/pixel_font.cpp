@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "text_util.h"
+
 namespace {
 
 constexpr int kAtlasW = 896, kAtlasH = 1802, kOutlineTop = 901;
@@ -64,33 +66,12 @@ SDL_Texture* pixelAtlasTex() {
 Utf8Char nextUtf8Char(const std::string& s, size_t& i) {
   Utf8Char c;
   c.at = i;
-  const auto lead = static_cast<uint8_t>(s[i]);
-  size_t n = 0;
-  uint32_t cp = 0;
-  if (lead < 0x80) {
-    n = 1;
-    cp = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    n = 2;
-    cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    n = 3;
-    cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    n = 4;
-    cp = lead & 0x07;
-  }
-  if (n == 0 || i + n > s.size()) {
-    c.cp = '?';
-    c.len = 1;
-    c.bad = true;
-    ++i;
-    return c;
-  }
-  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
-  c.cp = cp;
-  c.len = n;
-  i += n;
+  size_t bad = 1;
+  const size_t len = txt::wellFormedLen(reinterpret_cast<const unsigned char*>(s.data()) + i, s.size() - i, bad);
+  c.len = len ? len : bad;
+  c.bad = len == 0;
+  c.cp = c.bad ? '?' : txt::codePointAt(s, i);
+  i += c.len;
   return c;
 }
 

@@ -51,13 +51,7 @@ void matchChatInput(const ChatLayout& lay, uint32_t now) {
     setFocus(nullptr, Composing::Commit);
     return;
   }
-  if (canvasRect.w > 0 && (imeRectOwner != focusField || imeRectPos.x != x || imeRectPos.y != y)) {
-    SDL_Rect r{canvasRect.x + x * canvasRect.w / 800, canvasRect.y + y * canvasRect.h / 600,
-               w * canvasRect.w / 800, 16 * canvasRect.h / 600};
-    SDL_SetTextInputRect(&r);
-    imeRectOwner = focusField;
-    imeRectPos = {x, y, w, 16};
-  }
+  placeImeRect(chatField, {x, y, w, 16});
   const std::string pending = pendingTextFor(chatField);
   const std::string shown = chatInputTail(chatField.text + pending, w - 4);
   const int end = drawPixelText(shown, x, y - 2, kWhite);

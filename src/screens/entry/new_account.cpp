@@ -8,6 +8,7 @@
 #include "screens/entry/entry.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_util.h"
 
 TextField regUserField, regPwField, regPw2Field;
 std::string regMsg;
@@ -67,7 +68,7 @@ void takeCheck() {
 void registerAccount() {
   const std::string& name = regUserField.text;
   if (!regNameValid(name)) return regSay(kBadName, kRegProblem);
-  const size_t n = codePoints(regPwField.text);
+  const size_t n = txt::charCount(regPwField.text);
   if (n < 6 || n > 12) return regSay("Mật khẩu 6–12 ký tự.", kRegProblem);
   if (regPw2Field.text != regPwField.text) return regSay("Hai lần nhập mật khẩu không khớp.", kRegProblem);
   loginUserField.text = name;

@@ -4,6 +4,7 @@
 #include "records/records.h"
 #include "input/input.h"
 #include "common/common.h"
+#include "text_limits.h"
 #include "screens/lobby/lobby.h"
 #include "screens/maps/maps.h"
 
@@ -13,7 +14,7 @@ void roomSettingsOpen() {
   roomSetCap = roomInt("cap", 8);
   roomSetLocked = roomBool("locked", false);
   // The password is never shown back: it is typed anew or left as it is.
-  setFieldText(roomNameField, roomStr("name", ""));
+  setFieldText(roomNameField, roomStr("name", ""), {.bytes = textmax::kRoomNameBytes});
   roomPwField.text.clear();
   // The settings dialog takes the screen and this click.
   openDialog(Dialog::RoomInfo);

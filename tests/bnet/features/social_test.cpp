@@ -54,7 +54,7 @@ TEST(SocialValues, Utf8Cut) {
       {"a\xC3\xA9", 3, "a\xC3\xA9"},
       {"\xE2\x82\xAC" "x", 2, ""},      // € cannot fit at all
       {"\xE2\x82\xAC" "x", 3, "\xE2\x82\xAC"},
-      {"\x80\x80\x80", 2, ""},           // no character start at all
+      {"\x80\x80\x80", 2, "\x80\x80"},   // a stray byte is a character of its own
       {"", 0, ""},
   };
   for (const auto& [text, n, want] : cases) EXPECT_EQ(bnet::utf8_cut(text, n), want) << hexOf(text) << " " << n;

@@ -82,7 +82,8 @@ TEST_F(OverlayTest, PixelTextWidthsAndFallback) {
   EXPECT_EQ(pixelTextW("a\xC3\xA9"), 12);        // a + é
   EXPECT_EQ(pixelTextW("a\xCC\x81"), 6);         // a + combining acute
   EXPECT_EQ(pixelTextW("a\xFF" "b"), 18);        // the stray byte is one "?"
-  EXPECT_EQ(pixelTextW("\xE1\xBA"), 12);         // a cut-off sequence: two "?"
+  EXPECT_EQ(pixelTextW("\xE1\xBA"), 6);          // a cut-off sequence: one "?", as a decoder reads it
+  EXPECT_EQ(pixelTextW("\xC3" "a"), 12);         // a lead the next byte does not continue: "?a"
   const int han = gfx.textW("\xE4\xB8\x80", 11, false);
   EXPECT_EQ(pixelTextW("a\xE4\xB8\x80" "b"), 12 + han);
   clear();

@@ -102,6 +102,18 @@ TEST_F(RoomInfo, ThePasswordSwitchDecidesThePasswordMember) {
   EXPECT_EQ(focusField, &roomPwField);
 }
 
+// A room's name runs longer than the name box lets a host type: OK with
+// only the password changed sends the name as it came.
+TEST_F(RoomInfo, OkWithOnlyTheNewPasswordKeepsALongName) {
+  const std::string name = "Phong cua hoi nhung nguoi ban than tu thuo nho";  // 46 letters
+  open({{"code", "R003"}, {"name", name}, {"mode", "FFA"}, {"locked", true}});
+  EXPECT_EQ(roomNameField.text, name);
+  roomPwField.text = "moi-ne";
+  pressOk();
+  ASSERT_EQ(sent("room_info").size(), 1u);
+  EXPECT_EQ(sent("room_info")[0]["name"], name);
+}
+
 TEST_F(RoomInfo, EnterDoesNotConfirmAndEscapeCancels) {
   keys(true, false);
   EXPECT_EQ(modal, Dialog::RoomInfo);
