@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "records/records.h"
 #include "match/figure_fixture.h"
@@ -275,14 +274,14 @@ TEST_F(PetColumn, QuestionTextColoursAndSevenLineCap) {
     EXPECT_LT(gfx.measuredBytes - before, 64000u);
   }
   // Split whole, a million newlines are a million lines: no measure shows
-  // it, but the time does; the fastest of three frames is within one.
+  // it, but the time does; the fastest of three frames costs the thread
+  // less than one (its processor time, whatever else the machine runs).
   petAsk = {{"op", "key"}, {"id", "pet:a"}, {"q", std::string(1000000, '\n')}};
   double fastest = 1e9;
   for (int round = 0; round < 3; ++round) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = zt::threadCpuMs();
     petAskDraw();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    fastest = std::min(fastest, took.count());
+    fastest = std::min(fastest, zt::threadCpuMs() - start);
   }
   EXPECT_LT(fastest, 16.0);
 }

@@ -96,4 +96,9 @@ bool waitReleased(const std::weak_ptr<T>& w, int ms = 60000) {
   return true;
 }
 
+// The processor time the calling thread has used, in ms: what a frame's
+// work costs, whatever else the machine runs meanwhile (a wall clock also
+// counts the time the thread waited for a core).
+double threadCpuMs();
+
 }  // namespace zt

@@ -1,9 +1,9 @@
 // Wrapping by pixel width with the real text layer (DejaVu under test).
 #include <algorithm>
-#include <chrono>
 
 #include "ui/ui.h"
 #include "ui/ui_internal.h"
+#include "support/fixture.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -248,17 +248,17 @@ TEST_F(LayoutTest, A1MbTextCostsWhatItsLinesShow) {
 // What no measure shows: a wrap of one line, and the notice's paragraphs,
 // split no more of a text than they show. A text of 1 MB of spaces, or of
 // newlines, split whole, is a million pieces; the fastest of three frames
-// stays within a frame's time even on a loaded machine.
+// costs the thread less than a frame's time (its processor time, so a
+// loaded machine does not count).
 TEST_F(LayoutTest, AOneLineWrapSplitsNoMoreThanItsLine) {
   const std::string spaces(1000000, ' '), newlines(1000000, '\n');
   const NoticeLine notice{newlines, kInk};
   double fastest = 1e9;
   for (int round = 0; round < 3; ++round) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = zt::threadCpuMs();
     drawTextWrapped("Mũ" + spaces + "rơm", 0, 0, 200, 1, kInk, 11);
     noticeLinesLayout(&notice, &notice + 1);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    fastest = std::min(fastest, took.count());
+    fastest = std::min(fastest, zt::threadCpuMs() - start);
   }
   EXPECT_LT(fastest, 16.0);
 }
