@@ -123,6 +123,7 @@ void stagePicture(BossArt& a) {
   for (int d = 1; d <= 10; ++d) f[static_cast<size_t>(d)] = {14, 18};
   for (int s = 11; s <= 18; ++s) f[static_cast<size_t>(s)] = {37, 37};
   f[21] = {131, 26}, f[22] = {137, 14}, f[23] = {37, 9}, f[24] = {37, 9};
+  f[19] = {71, 9}, f[20] = {69, 7};
   f[25] = {84, 15}, f[27] = {76, 11}, f[28] = {54, 15}, f[30] = {46, 11}, f[31] = {22, 16, 0, 16};
   a.sheet("V/RPG/RPG_GameStage_Img", f, [&a](SDL_Surface* s, int i, int x) {
     if (i == 0) {
@@ -142,6 +143,11 @@ void stagePicture(BossArt& a) {
       boBox(s, x, 0, 37, 37, 5, {255, 210, 110}, {0, 0, 0, 0});
       boBox(s, x + 1, 1, 35, 35, 4, {150, 110, 50}, {0, 0, 0, 0});
       a.label(s, std::to_string(i - 10), 8, {x + 1, 1, 10, 10}, {255, 255, 255});
+    } else if (i == 19) {
+      boBox(s, x, 0, 71, 9, 2, {255, 210, 110}, {20, 15, 25});
+    } else if (i == 20) {
+      boPaint(s, x, 0, 69, 7, {220, 60, 60});
+      boPaint(s, x, 0, 69, 2, {255, 160, 160});
     } else if (i == 21) {
       for (int y = 0; y < 26; ++y) boPaint(s, x, y, 131, 1, {Uint8(240 - y * 3), Uint8(70 + y), 80});
     } else if (i == 22) {
@@ -161,6 +167,16 @@ void stagePicture(BossArt& a) {
       boPaint(s, x + 2, 8, 18, 7, gold);
       for (int k = 0; k < 3; ++k) boPaint(s, x + 3 + 7 * k, 1, 3, 8, gold);
     }
+  });
+}
+
+// The adventure party panel's backdrop of one member and of his portrait.
+void partyBackdrops(BossArt& a) {
+  a.sheet("V/RPG/RPG_PartyInfoBg", std::vector<BossFrame>{{150, 42}}, [](SDL_Surface* s, int, int x) {
+    boBox(s, x, 0, 150, 42, 6, {140, 170, 230}, {10, 20, 50});
+  });
+  a.sheet("V/RPG/RPG_PartyPortraitBg", std::vector<BossFrame>{{42, 31}}, [](SDL_Surface* s, int, int x) {
+    boBox(s, x, 0, 42, 31, 4, {255, 210, 110}, {40, 60, 110});
   });
 }
 
@@ -382,6 +398,7 @@ void addBossOverlayDemo(std::vector<Entry>& out, json& manifest) {
   BossArt a{out, manifest, {}};
   gauges(a);
   stagePicture(a);
+  partyBackdrops(a);
   bigGauge(a);
   hazards(a);
   damageDigits(a);
