@@ -9,6 +9,7 @@ namespace zt {
 const std::vector<MeantMiss>& meantDemoMisses() {
   static const std::vector<MeantMiss> meant = {
       {"frame Bomb/Bomb00 ", "a bomb's idle animation counts on through its frames, which wrap", true},
+      {"frame V/Game/Sensor ", "the sensor cells blink by a count that wraps", true},
       {"blank V/Shop/S_DlgLotShutter 0", "the lucky game's shutter, open, covers nothing"},
       {"blank V/Game/HurryUp 5", "the banner's letters, one frame each: the space between its words"},
       {"portrait C07x", "the rankings' careless row: its character, cleaned, is none the packs know"},

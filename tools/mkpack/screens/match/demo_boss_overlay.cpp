@@ -358,13 +358,24 @@ void season2(BossArt& a) {
   });
   for (const char* side : {"_R", "_L"}) {
     const bool right = side[1] == 'R';
-    a.same(std::string("V/MonsterSeason2/Bomb_P_M00") + side, 5, {60, 50}, [right](SDL_Surface* s, int i, int x) {
-      boBox(s, x + 10, 20, 40, 28, 6, {30, 30, 40}, {90, 100, 120});
-      const int bx = right ? x + 40 : x;
-      boPaint(s, bx, 26 - (i % 2), 20, 12, {50, 55, 70});
-      boPaint(s, bx + (right ? 16 : 0), 24 - (i % 2), 4, 16, {30, 30, 40});
-      boEllipse(s, x + 30, 18, 8, 6, {200, 60, 60});
-    });
+    // The three cannons, whole and wrecked, told apart by their lamp.
+    const Rgb lamps[3] = {{200, 60, 60}, {60, 160, 220}, {230, 190, 40}};
+    const char* const whole[3] = {"Bomb_P_M00", "Bomb_P_M01", "Bomb_P_M02"};
+    const char* const wrecked[3] = {"Bomb_P_D0", "Bomb_P_M01D0", "Bomb_P_M02D0"};
+    for (int k = 0; k < 3; ++k) {
+      a.same(std::string("V/MonsterSeason2/") + whole[k] + side, 5, {60, 50}, [right, lamp = lamps[k]](SDL_Surface* s, int i, int x) {
+        boBox(s, x + 10, 20, 40, 28, 6, {30, 30, 40}, {90, 100, 120});
+        const int bx = right ? x + 40 : x;
+        boPaint(s, bx, 26 - (i % 2), 20, 12, {50, 55, 70});
+        boPaint(s, bx + (right ? 16 : 0), 24 - (i % 2), 4, 16, {30, 30, 40});
+        boEllipse(s, x + 30, 18, 8, 6, lamp);
+      });
+      a.same(std::string("V/MonsterSeason2/") + wrecked[k] + side, 5, {60, 50}, [right](SDL_Surface* s, int i, int x) {
+        boBox(s, x + 10, 28, 40, 20, 6, {30, 30, 40}, {70, 70, 80});
+        boPaint(s, right ? x + 40 : x + 4, 40, 16, 8, {50, 55, 70});
+        boEllipse(s, x + 26 + 2 * (i % 3), 22 - i, 5, 4, {120, 120, 120, 160});  // smoke
+      });
+    }
     a.same(std::string("V/MonsterSeason2/Effect_Shooting") + side, 5, {40, 30}, [right](SDL_Surface* s, int i, int x) {
       const int r = 12 - 2 * i;
       boEllipse(s, x + (right ? 12 : 28), 15, r, r * 2 / 3, {255, 220, 90, Uint8(230 - 40 * i)});
