@@ -265,8 +265,10 @@ Sheet* Gfx::sheet(const std::string& requested) {
       s.tex = loadSheetTex("sprites/" + name + ".png", false, s.frames, 1);
       s.scale = 1;
     }
-    if (s.tex && missed.findBlank)
-      missed.blankFrames[name] = blankFrames(*this, (s.scale == 2 ? "sprites2x/" : "sprites/") + name + ".png", asDrawn, s.scale);
+    if (s.tex && missed.findBlank) {
+      const std::string entry = (s.scale == 2 ? "sprites2x/" : "sprites/") + name + ".png";
+      missed.blankFrames[name] = blankFrames(*this, entry, asDrawn, s.scale);
+    }
   }
   // Stored also without texture, so a failure costs one lookup.
   int w = 0, h = 0;

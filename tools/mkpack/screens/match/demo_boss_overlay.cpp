@@ -363,14 +363,16 @@ void season2(BossArt& a) {
     const char* const whole[3] = {"Bomb_P_M00", "Bomb_P_M01", "Bomb_P_M02"};
     const char* const wrecked[3] = {"Bomb_P_D0", "Bomb_P_M01D0", "Bomb_P_M02D0"};
     for (int k = 0; k < 3; ++k) {
-      a.same(std::string("V/MonsterSeason2/") + whole[k] + side, 5, {60, 50}, [right, lamp = lamps[k]](SDL_Surface* s, int i, int x) {
+      const Rgb lamp = lamps[k];
+      const std::string dir = "V/MonsterSeason2/";
+      a.same(dir + whole[k] + side, 5, {60, 50}, [right, lamp](SDL_Surface* s, int i, int x) {
         boBox(s, x + 10, 20, 40, 28, 6, {30, 30, 40}, {90, 100, 120});
         const int bx = right ? x + 40 : x;
         boPaint(s, bx, 26 - (i % 2), 20, 12, {50, 55, 70});
         boPaint(s, bx + (right ? 16 : 0), 24 - (i % 2), 4, 16, {30, 30, 40});
         boEllipse(s, x + 30, 18, 8, 6, lamp);
       });
-      a.same(std::string("V/MonsterSeason2/") + wrecked[k] + side, 5, {60, 50}, [right](SDL_Surface* s, int i, int x) {
+      a.same(dir + wrecked[k] + side, 5, {60, 50}, [right](SDL_Surface* s, int i, int x) {
         boBox(s, x + 10, 28, 40, 20, 6, {30, 30, 40}, {70, 70, 80});
         boPaint(s, right ? x + 40 : x + 4, 40, 16, 8, {50, 55, 70});
         boEllipse(s, x + 26 + 2 * (i % 3), 22 - i, 5, 4, {120, 120, 120, 160});  // smoke

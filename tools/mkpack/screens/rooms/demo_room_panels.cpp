@@ -82,7 +82,9 @@ void roomMarks(LabelFont& font, std::vector<Entry>& out, json& manifest) {
                  for (int k = 0; k < 8; ++k) paint(s, x + 3, y + 1 + k, 17 - 2 * k, 1, {230, 60, 60});
                  paint(s, x + 3, y + 1, 12, 2, {255, 120, 110});
                }, -13, 38};
-  cells[11] = {14, 14, [&font](SDL_Surface* s, int x, int y) { font.write(s, "★", 14, {x, y, 14, 14}, {255, 214, 60}); }};
+  cells[11] = {14, 14, [&font](SDL_Surface* s, int x, int y) {
+                 font.write(s, "★", 14, {x, y, 14, 14}, {255, 214, 60});
+               }};
   auto icon = [&font](const char* mark, Rgb body) {
     return HudCell{20, 20, [&font, mark, body](SDL_Surface* s, int x, int y) {
                      framedBox(s, x, y, 20, 20, lighter(body, 70), body, 1);
