@@ -89,6 +89,31 @@ struct Frame {
   bool hasOb = false;
 };
 
+// The pictures a draw asked for and did not find: a sheet or image that is
+// not in the packs, a frame past the end of its sheet, a frame with no
+// visible pixel, an icon or portrait drawn as a question mark. Each is one
+// line ("sheet NAME", "blank NAME 3", "image PATH", "icon ID", "portrait
+// ID"; a sheet asked for frames past its end gives one line, "frame NAME
+// 28 of 16", with the lowest such frame, as an animation counts on through
+// its frames). At most kMaxLines distinct lines are kept, so a miss drawn
+// every frame costs one lookup. Blank frames are looked for only while
+// `findBlank` is set (a second decode of each sheet as it loads), as the
+// tests of the demo's art do.
+struct MissLog {
+  static constexpr size_t kMaxLines = 256;
+  bool findBlank = false;
+  // Plain sheet name -> which of its frames show no pixel, while findBlank.
+  std::unordered_map<std::string, std::vector<bool>> blankFrames;
+  void note(std::string_view kind, std::string_view name, int frame = -1);
+  void notePastEnd(const std::string& sheet, int frame, int count);
+  // Every line, sorted.
+  std::vector<std::string> lines() const;
+
+ private:
+  std::set<std::string, std::less<>> other_;
+  std::map<std::string, std::pair<int, int>, std::less<>> pastEnd_;  // sheet -> lowest frame, count
+};
+
 // A cached sprite sheet; a failed load is kept without texture.
 struct Sheet {
   SDL_Texture* tex = nullptr;
@@ -397,6 +422,7 @@ class Gfx {
   std::unordered_map<std::string, ThumbEntry> thumbCache;
   std::unordered_map<std::string, std::string> avatarAliasMemo;  // plain sheet -> alias, "" for none
   std::vector<SDL_Texture*> retiredTex;              // destroyed at the next frame head
+  MissLog missed;                                    // pictures asked for and not found
 
  private:
   // The state of one avatar composition.

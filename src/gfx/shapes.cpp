@@ -123,7 +123,10 @@ Color Gfx::blendedOver(Color top, Color below) {
 
 void Gfx::imageAt(const std::string& path, int x, int y, int w, int h, uint8_t alpha) {
   SDL_Texture* tex = image(path, true);
-  if (!tex) return;
+  if (!tex) {
+    missed.note("image", path);
+    return;
+  }
   int nw = 0, nh = 0;
   logicalSize(tex, nw, nh);
   SDL_Rect dst{x, y, w ? w : nw, h ? h : nh};

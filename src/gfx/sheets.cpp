@@ -147,6 +147,36 @@ SDL_Surface* repack(SDL_Surface* img, int scale, std::vector<Frame>& frames) {
 
 }  // namespace
 
+// Which frames of a sheet's image show no pixel at all, in the frames'
+// coordinates before any repacking. A frame reaching outside the image
+// counts by the part inside it.
+static std::vector<bool> blankFrames(Gfx& g, const std::string& entry, const std::vector<Frame>& frames, int scale) {
+  std::vector<bool> blank(frames.size(), false);
+  Pack* p = g.findPack(entry);
+  SDL_Surface* img = p ? decodeImage(p->get(entry)) : nullptr;
+  if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(img);
+    img = c;
+  }
+  if (!img) return blank;
+  SDL_LockSurface(img);
+  const int W = img->w / scale, H = img->h / scale;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const Frame& f = frames[i];
+    const Box b{std::max(f.l, 0), std::max(f.t, 0), std::min(f.r, W), std::min(f.b, H)};
+    bool seen = false;
+    for (int y = b.t * scale; y < b.b * scale && !seen; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(img->pixels) + y * img->pitch);
+      for (int x = b.l * scale; x < b.r * scale && !seen; ++x) seen = (row[x] >> 24) != 0;
+    }
+    blank[i] = !seen;
+  }
+  SDL_UnlockSurface(img);
+  SDL_FreeSurface(img);
+  return blank;
+}
+
 void gfxSetMaxTexture(int w, int h) {
   maxTexW = w;
   maxTexH = h;
@@ -222,6 +252,7 @@ Sheet* Gfx::sheet(const std::string& requested) {
       return nullptr;
     }
     // Texture: the HD twin first, then the 1x art.
+    const std::vector<Frame> asDrawn = missed.findBlank ? s.frames : std::vector<Frame>{};
     if (k >= 2 && findPack("sprites2x/" + name + ".png")) {
       std::vector<Frame> hd = s.frames;
       s.tex = loadSheetTex("sprites2x/" + name + ".png", true, hd, 2);
@@ -233,6 +264,10 @@ Sheet* Gfx::sheet(const std::string& requested) {
     if (!s.tex) {
       s.tex = loadSheetTex("sprites/" + name + ".png", false, s.frames, 1);
       s.scale = 1;
+    }
+    if (s.tex && missed.findBlank) {
+      const std::string entry = (s.scale == 2 ? "sprites2x/" : "sprites/") + name + ".png";
+      missed.blankFrames[name] = blankFrames(*this, entry, asDrawn, s.scale);
     }
   }
   // Stored also without texture, so a failure costs one lookup.

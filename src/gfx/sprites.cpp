@@ -1,14 +1,54 @@
 // Sprite drawing by sheet name and frame index, and the white and grey
 // silhouettes of a sheet.
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "gfx/gfx.h"
 #include "gfx/gfx_internal.h"
 
+void MissLog::note(std::string_view kind, std::string_view name, int frame) {
+  std::string line;
+  line.reserve(kind.size() + name.size() + 12);
+  line.append(kind).append(" ").append(name);
+  if (frame >= 0) line.append(" ").append(std::to_string(frame));
+  if (other_.size() + pastEnd_.size() < kMaxLines && !other_.count(line)) other_.insert(std::move(line));
+}
+
+void MissLog::notePastEnd(const std::string& sheet, int frame, int count) {
+  auto it = pastEnd_.find(sheet);
+  if (it != pastEnd_.end()) {
+    it->second.first = std::min(it->second.first, frame);
+    return;
+  }
+  if (other_.size() + pastEnd_.size() < kMaxLines) pastEnd_.emplace(sheet, std::pair{frame, count});
+}
+
+std::vector<std::string> MissLog::lines() const {
+  std::vector<std::string> out(other_.begin(), other_.end());
+  for (const auto& [sheet, at] : pastEnd_)
+    out.push_back("frame " + sheet + " " + std::to_string(at.first) + " of " + std::to_string(at.second));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 bool Gfx::drawFrame(const std::string& name, int index, FrameDraw& d) {
   d.sheet = sheet(name);
-  if (!d.sheet || d.sheet->frames.empty()) return false;
-  // Any index, negative ones included, selects a frame.
+  if (!d.sheet || d.sheet->frames.empty()) {
+    missed.note("sheet", name);
+    return false;
+  }
+  // Any index, negative ones included, selects a frame; one past the end
+  // names art the sheet lacks.
   int n = static_cast<int>(d.sheet->frames.size());
-  d.f = &d.sheet->frames[static_cast<size_t>(((index % n) + n) % n)];
+  if (index >= n) missed.notePastEnd(name, index, n);
+  const size_t at = static_cast<size_t>(((index % n) + n) % n);
+  if (missed.findBlank) {
+    auto blank = missed.blankFrames.find(name);
+    if (blank != missed.blankFrames.end() && at < blank->second.size() && blank->second[at])
+      missed.note("blank", name, static_cast<int>(at));
+  }
+  d.f = &d.sheet->frames[at];
   const Frame& f = *d.f;
   int sc = d.sheet->scale;
   d.src = {f.l * sc, f.t * sc, (f.r - f.l) * sc, (f.b - f.t) * sc};

@@ -105,6 +105,7 @@ void drawItemIcon(const json& item, SDL_Rect box) {
   // A decoration's own picture, when it has no icon.
   if (fitPicture(local, box)) return;
   // Nothing to show.
+  gfx.missed.note("icon", itemHasStr(item, "id") ? itemStr(item, "id") : itemStr(item, "name"));
   gfx.text("?", box.x + box.w / 2, box.y + box.h / 2 - 12, 22, {160, 190, 230, 255}, true, 1, 0, true);
 }
 

@@ -573,6 +573,8 @@ class HostileNumbers : public zt::ClientFrameTest, public ::testing::WithParamIn
  protected:
   void SetUp() override {
     ClientFrameTest::SetUp();
+    // Bent records name pictures no pack has; what they ask for is no hole of the demo's.
+    checkPictures = false;
     ASSERT_NO_FATAL_FAILURE(serve());
     proto->addAccount("an", "secret1", R"({"username":"An","level":7,"gold":1200})");
     saveSession("an");

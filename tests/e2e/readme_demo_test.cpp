@@ -274,6 +274,18 @@ TEST_F(ReadmeDemo, TheGiftcodesGoldIsSpentInTheShop) {
   ASSERT_TRUE(play([] { return !csdOpen; }));
   clickSlow(265, 584);  // "Sảnh"
   ASSERT_TRUE(play([] { return scene == Scene::Lobby; }));
+
+  // Redeemed from a waiting room, the answer is in the room's chat.
+  clickSlow(300, 160);  // room "101"
+  ASSERT_TRUE(play([] { return scene == Scene::Room && room.is_object(); }));
+  clickSlow(57, 584);
+  clickSlow(76, 283);
+  ASSERT_TRUE(play([] { return focusField != nullptr; }));
+  const size_t lobbyLines = chatLobby.size();
+  typeText("QUAVUI2026");
+  pressKey(SDLK_RETURN);
+  ASSERT_TRUE(play([] { return hasLine(chatRoom, "Giftcode QUAVUI2026 bạn đã dùng rồi."); }));
+  EXPECT_EQ(chatLobby.size(), lobbyLines);
 }
 
 // Rows "Đập trứng", "Nhiệm vụ", "the messenger button of the bottom bar" and
@@ -681,6 +693,8 @@ class ReadmePacksWithout : public ReadmeDemo {
  protected:
   // mkpack as the row runs it, its packs put in the client's data folder.
   void packWithout(const char* prefix) {
+    // Without its art a screen falls back to what it draws instead.
+    checkPictures = false;
     const std::filesystem::path packs = home / "packs-without";
     const std::string cmd = std::string("'") + std::getenv("ZX_MKPACK") + "' --demo '" + packs.string() +
                             "' --without " + prefix + " >/dev/null 2>&1";

@@ -51,6 +51,8 @@ class PlazaFrame : public zt::PlazaClientTest {
 };
 
 TEST_F(PlazaFrame, AWalkThroughTheSquare) {
+  meantMisses = {{"icon av:4", "the square's players wear the fixture's items, which have no pictures", true},
+                 {"icon item:300", "the fixture's sign has no picture"}};
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
   ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));

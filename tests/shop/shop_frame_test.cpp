@@ -93,6 +93,7 @@ TEST_F(ShopFrame, BrowsingAndBuyingAgainstTheServer) {
 // present's and the purchase under it buys nothing and stays; Escape is the
 // question's again after.
 TEST_F(ShopFrame, EnterUnderAPushedPresentAcceptsThePresentAndBuysNothing) {
+  meantMisses = {{"icon Hộp quà", "the pushed present names its item and nothing more"}};
   ASSERT_EQ(startUp(), -1);
   startFrameLoop();
   ASSERT_TRUE(zt::framesUntil([] { return loggedIn && scene == Scene::Channel && !channels.empty(); }, 8000));

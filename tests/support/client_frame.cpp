@@ -18,6 +18,7 @@
 #include "records/records.h"
 #include "screens/entry/entry.h"
 #include "support/canvas.h"
+#include "support/picture_misses.h"
 #include "support/server_link.h"
 
 namespace zt {
@@ -28,6 +29,7 @@ void ClientFrameTest::SetUp() {
   platform::setTestUnix(kServerOpensAt + 3600);
   // A test's constructor may have given the server its own service.
   if (!opts.before) opts.before = ts::channelService();
+  gfx.missed.findBlank = true;
 }
 
 void ClientFrameTest::serve() {
@@ -44,6 +46,8 @@ void ClientFrameTest::saveSession(const std::string& user) {
 }
 
 void ClientFrameTest::TearDown() {
+  // What the test's screens drew: every picture the demo lacks is named.
+  if (checkPictures && !HasFatalFailure()) expectNoPictureMisses(meantMisses);
   for (auto& [key, f] : gfx.fontCache)
     if (f) TTF_CloseFont(f);
   gfx = Gfx();

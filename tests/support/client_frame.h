@@ -11,6 +11,7 @@
 
 #include "link/link.h"
 #include "support/fixture.h"
+#include "support/picture_misses.h"
 #include "support/server_program.h"
 
 namespace zt {
@@ -43,6 +44,12 @@ class ClientFrameTest : public DataDirTest {
 
   ts::ProtocolOptions opts;
   std::unique_ptr<ts::Protocol> proto;
+  // At the end of the test every picture its screens asked for and did not
+  // find fails it, except those a screen means (see picture_misses.h) and
+  // these, which the test's own data means; a test of packs without some
+  // art turns the check off.
+  std::vector<MeantMiss> meantMisses;
+  bool checkPictures = true;
 };
 
 // The same client against the zx_testserver program itself, started as

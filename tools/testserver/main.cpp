@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
     auto relationOf = ts::addDemoSocial(
         popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, true,
         [&proto](const std::string& user) { return proto && proto->hasAccount(user); },
-        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, payGold);
+        [&proto](std::function<void(ts::Peer&)> step) { if (proto) proto->server().post(std::move(step)); }, payGold,
+        [roomPeersOf, layoutPeersOf](int peer) { return !roomPeersOf(peer).empty() || !layoutPeersOf(peer).empty(); });
     ts::addDemoEvents(popts, [&proto](int peer) { return proto ? proto->userOf(peer) : std::string(); }, events);
     auto basket = std::make_shared<ts::DemoBasket>();
     basket->hasAccount = [&proto](const std::string& user) { return proto && proto->hasAccount(user); };

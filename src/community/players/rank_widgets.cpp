@@ -89,6 +89,7 @@ void drawRankPortrait(const std::string& cid, int x, int y, uint32_t seed) {
     return;
   }
   // Without one, a question mark.
+  gfx.missed.note("portrait", cid);
   gfx.text("?", x + 20, y + 8, 14, {159, 196, 240, 255}, true, 1, 0, true);
 }
 

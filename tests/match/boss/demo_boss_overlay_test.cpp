@@ -15,6 +15,7 @@
 #include "match/match.h"
 #include "mkpack/mkpack.h"
 #include "support/canvas.h"
+#include "support/picture_misses.h"
 #include "input/input.h"
 
 namespace zt {
@@ -24,11 +25,17 @@ class DemoBossOverlayTest : public BossOverlayTest {
  protected:
   void SetUp() override {
     BossOverlayTest::SetUp();
+    gfx.missed.findBlank = true;
     ASSERT_TRUE(openDemoPack(dataDir(), renderer));
     gridW = 15, gridH = 13;
     W.grid.assign(13, std::vector<int32_t>(15, 0));
     bossMap.active = true;
     bossMap.avAt = nowTicks();
+  }
+  // Every picture the stage drew is in the demo pack.
+  void TearDown() override {
+    expectNoPictureMisses();
+    BossOverlayTest::TearDown();
   }
   void floor(Color a, Color b) {
     for (int r = 0; r < 13; ++r)

@@ -13,6 +13,7 @@
 #include "support/layouts_fixture.h"
 #include "mkpack/mkpack.h"
 #include "support/canvas.h"
+#include "support/picture_misses.h"
 #include "modals/modals.h"
 #include "platform/platform.h"
 #include "screens/lobby/lobby.h"
@@ -28,11 +29,13 @@ class LayoutsDemo : public zt::LayoutTest {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();
+    gfx.missed.findBlank = true;
     ASSERT_TRUE(zt::openDemoPack(dataDir(), renderer));
     myPid = "p1";
     PROF = {{"level", 12}, {"lad", {{"g", 103}, {"wp", 240}}}};
   }
   void TearDown() override {
+    zt::expectNoPictureMisses();
     roomNameField = TextField{};
     roomPwField = TextField{};
     LayoutTest::TearDown();

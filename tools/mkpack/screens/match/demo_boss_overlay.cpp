@@ -123,6 +123,7 @@ void stagePicture(BossArt& a) {
   for (int d = 1; d <= 10; ++d) f[static_cast<size_t>(d)] = {14, 18};
   for (int s = 11; s <= 18; ++s) f[static_cast<size_t>(s)] = {37, 37};
   f[21] = {131, 26}, f[22] = {137, 14}, f[23] = {37, 9}, f[24] = {37, 9};
+  f[19] = {71, 9}, f[20] = {69, 7};
   f[25] = {84, 15}, f[27] = {76, 11}, f[28] = {54, 15}, f[30] = {46, 11}, f[31] = {22, 16, 0, 16};
   a.sheet("V/RPG/RPG_GameStage_Img", f, [&a](SDL_Surface* s, int i, int x) {
     if (i == 0) {
@@ -142,6 +143,11 @@ void stagePicture(BossArt& a) {
       boBox(s, x, 0, 37, 37, 5, {255, 210, 110}, {0, 0, 0, 0});
       boBox(s, x + 1, 1, 35, 35, 4, {150, 110, 50}, {0, 0, 0, 0});
       a.label(s, std::to_string(i - 10), 8, {x + 1, 1, 10, 10}, {255, 255, 255});
+    } else if (i == 19) {
+      boBox(s, x, 0, 71, 9, 2, {255, 210, 110}, {20, 15, 25});
+    } else if (i == 20) {
+      boPaint(s, x, 0, 69, 7, {220, 60, 60});
+      boPaint(s, x, 0, 69, 2, {255, 160, 160});
     } else if (i == 21) {
       for (int y = 0; y < 26; ++y) boPaint(s, x, y, 131, 1, {Uint8(240 - y * 3), Uint8(70 + y), 80});
     } else if (i == 22) {
@@ -161,6 +167,16 @@ void stagePicture(BossArt& a) {
       boPaint(s, x + 2, 8, 18, 7, gold);
       for (int k = 0; k < 3; ++k) boPaint(s, x + 3 + 7 * k, 1, 3, 8, gold);
     }
+  });
+}
+
+// The adventure party panel's backdrop of one member and of his portrait.
+void partyBackdrops(BossArt& a) {
+  a.sheet("V/RPG/RPG_PartyInfoBg", std::vector<BossFrame>{{150, 42}}, [](SDL_Surface* s, int, int x) {
+    boBox(s, x, 0, 150, 42, 6, {140, 170, 230}, {10, 20, 50});
+  });
+  a.sheet("V/RPG/RPG_PartyPortraitBg", std::vector<BossFrame>{{42, 31}}, [](SDL_Surface* s, int, int x) {
+    boBox(s, x, 0, 42, 31, 4, {255, 210, 110}, {40, 60, 110});
   });
 }
 
@@ -342,13 +358,26 @@ void season2(BossArt& a) {
   });
   for (const char* side : {"_R", "_L"}) {
     const bool right = side[1] == 'R';
-    a.same(std::string("V/MonsterSeason2/Bomb_P_M00") + side, 5, {60, 50}, [right](SDL_Surface* s, int i, int x) {
-      boBox(s, x + 10, 20, 40, 28, 6, {30, 30, 40}, {90, 100, 120});
-      const int bx = right ? x + 40 : x;
-      boPaint(s, bx, 26 - (i % 2), 20, 12, {50, 55, 70});
-      boPaint(s, bx + (right ? 16 : 0), 24 - (i % 2), 4, 16, {30, 30, 40});
-      boEllipse(s, x + 30, 18, 8, 6, {200, 60, 60});
-    });
+    // The three cannons, whole and wrecked, told apart by their lamp.
+    const Rgb lamps[3] = {{200, 60, 60}, {60, 160, 220}, {230, 190, 40}};
+    const char* const whole[3] = {"Bomb_P_M00", "Bomb_P_M01", "Bomb_P_M02"};
+    const char* const wrecked[3] = {"Bomb_P_D0", "Bomb_P_M01D0", "Bomb_P_M02D0"};
+    for (int k = 0; k < 3; ++k) {
+      const Rgb lamp = lamps[k];
+      const std::string dir = "V/MonsterSeason2/";
+      a.same(dir + whole[k] + side, 5, {60, 50}, [right, lamp](SDL_Surface* s, int i, int x) {
+        boBox(s, x + 10, 20, 40, 28, 6, {30, 30, 40}, {90, 100, 120});
+        const int bx = right ? x + 40 : x;
+        boPaint(s, bx, 26 - (i % 2), 20, 12, {50, 55, 70});
+        boPaint(s, bx + (right ? 16 : 0), 24 - (i % 2), 4, 16, {30, 30, 40});
+        boEllipse(s, x + 30, 18, 8, 6, lamp);
+      });
+      a.same(dir + wrecked[k] + side, 5, {60, 50}, [right](SDL_Surface* s, int i, int x) {
+        boBox(s, x + 10, 28, 40, 20, 6, {30, 30, 40}, {70, 70, 80});
+        boPaint(s, right ? x + 40 : x + 4, 40, 16, 8, {50, 55, 70});
+        boEllipse(s, x + 26 + 2 * (i % 3), 22 - i, 5, 4, {120, 120, 120, 160});  // smoke
+      });
+    }
     a.same(std::string("V/MonsterSeason2/Effect_Shooting") + side, 5, {40, 30}, [right](SDL_Surface* s, int i, int x) {
       const int r = 12 - 2 * i;
       boEllipse(s, x + (right ? 12 : 28), 15, r, r * 2 / 3, {255, 220, 90, Uint8(230 - 40 * i)});
@@ -382,6 +411,7 @@ void addBossOverlayDemo(std::vector<Entry>& out, json& manifest) {
   BossArt a{out, manifest, {}};
   gauges(a);
   stagePicture(a);
+  partyBackdrops(a);
   bigGauge(a);
   hazards(a);
   damageDigits(a);

@@ -136,12 +136,33 @@ void cards(std::vector<Entry>& out, json& manifest) {
     disc(s, x + 20, y + 18, 15, {250, 214, 170});
     fill(s, x + 6, y + 2, 28, 9, 90, 60, 30);
   };
-  grid(out, manifest, "Character/C00-PortraitLayerAdjust", 2, 40, 36, 2, face);
-  grid(out, manifest, "Character/C00-PortraitLayerStatic", 2, 40, 36, 2, [](SDL_Surface* s, int f, int x, int y) {
+  auto features = [](SDL_Surface* s, int f, int x, int y) {
     fill(s, x + 13, y + 16, 4, f == 1 ? 1 : 4, 30, 30, 30);
     fill(s, x + 23, y + 16, 4, f == 1 ? 1 : 4, 30, 30, 30);
     fill(s, x + 15, y + 26, 10, 2, 190, 70, 70);
-  });
+  };
+  grid(out, manifest, "Character/C00-PortraitLayerAdjust", 2, 40, 36, 2, face);
+  grid(out, manifest, "Character/C00-PortraitLayerStatic", 2, 40, 36, 2, features);
+  // Every other character of the demo has a portrait of its own: the same
+  // face under a hair of its colour, as the rankings and the shop show them.
+  struct Hair {
+    const char* cid;
+    Rgb hair;
+  };
+  const Hair others[] = {{"C01", {230, 110, 160}}, {"C02", {90, 160, 70}},  {"C03", {60, 120, 210}},
+                         {"C04", {220, 170, 40}},  {"C05", {140, 90, 210}}, {"C06", {200, 80, 50}},
+                         {"C07", {40, 170, 160}},  {"C08", {210, 60, 40}},  {"C09", {110, 120, 140}},
+                         {"C10", {170, 170, 170}}, {"C11", {110, 170, 230}}, {"C12", {240, 200, 80}},
+                         {"C13", {230, 150, 40}},  {"C14", {150, 60, 110}}, {"C15", {80, 80, 90}},
+                         {"C16", {240, 240, 250}}, {"C17", {60, 60, 160}},  {"C18", {70, 170, 240}}};
+  for (const Hair& h : others) {
+    const std::string base = std::string("Character/") + h.cid + "-Portrait";
+    grid(out, manifest, base + "LayerAdjust", 2, 40, 36, 2, [&](SDL_Surface* s, int, int x, int y) {
+      disc(s, x + 20, y + 18, 15, {250, 214, 170});
+      fill(s, x + 6, y + 2, 28, 9, h.hair.r, h.hair.g, h.hair.b);
+    });
+    grid(out, manifest, base + "LayerStatic", 2, 40, 36, 2, features);
+  }
   grid(out, manifest, "Character/C00-PortraitDieLayerAdjust", 4, 40, 36, 4, face);
   grid(out, manifest, "Character/C00-PortraitDieLayerStatic", 4, 40, 36, 4, [](SDL_Surface* s, int f, int x, int y) {
     for (int e : {13, 23})

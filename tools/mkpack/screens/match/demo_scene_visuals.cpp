@@ -114,10 +114,17 @@ void character(std::vector<Entry>& out, json& manifest, const std::string& cid) 
       disc(s, x + 11, y + 12, 3, {255, 255, 255, 220});
     }
   });
-  strip(out, manifest, base + "HurrahLayerAdjust", 3, 40, 56,
+  // The match's end: a cheer for a win, a dizzy sway for a loss, four frames each.
+  strip(out, manifest, base + "HurrahLayerAdjust", 4, 40, 56,
         [&](SDL_Surface* s, int, int x, int y) { adjustLayer(s, x, y, 3, true); });
-  strip(out, manifest, base + "HurrahLayerStatic", 3, 40, 56,
-        [&](SDL_Surface* s, int f, int x, int y) { staticLayer(s, x, y - f, 3, 0, false, true); });
+  strip(out, manifest, base + "HurrahLayerStatic", 4, 40, 56,
+        [&](SDL_Surface* s, int f, int x, int y) { staticLayer(s, x, y - f % 3, 3, 0, false, true); });
+  strip(out, manifest, base + "FaintLayerAdjust", 4, 40, 56,
+        [&](SDL_Surface* s, int f, int x, int y) { adjustLayer(s, x + (f % 2 ? 1 : -1), y, 3, false); });
+  strip(out, manifest, base + "FaintLayerStatic", 4, 40, 56, [&](SDL_Surface* s, int f, int x, int y) {
+    staticLayer(s, x + (f % 2 ? 1 : -1), y, 3, 1, true, false);
+    disc(s, x + 8 + 8 * f, y + 4, 2, {255, 230, 90});  // a star circling the head
+  });
 }
 
 // The owl mount: drawn over the rider's legs, bottom on the ground line.

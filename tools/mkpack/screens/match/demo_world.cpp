@@ -94,6 +94,21 @@ void addWorldDemo(std::vector<Entry>& out, json& manifest) {
     fill(s, x + 4, 10, 36, 6, 160, 160, 175);
     fill(s, x + 4, 44, 36, 8, 90, 90, 100);
   });
+  // The forest village: grass, a tree taller than its cell and a hedge block.
+  worldSheet(out, manifest, "Tile05/TileA00", 1, 40, 40, 0, 0, [](SDL_Surface* s, int, int x) {
+    fill(s, x, 0, 40, 40, 80, 150, 70);
+    for (int k = 0; k < 6; ++k) fill(s, x + 4 + 6 * k, 6 + (k * 13) % 28, 2, 4, 60, 120, 50);
+  });
+  worldSheet(out, manifest, "Tile05/Tree00", 1, 44, 60, 0, 0, [](SDL_Surface* s, int, int x) {
+    fill(s, x + 18, 36, 8, 20, 110, 70, 40);
+    worldDisc(s, x + 22, 22, 20, 18, {40, 110, 50, 255});
+    worldDisc(s, x + 16, 16, 7, 6, {80, 160, 80, 255});
+  });
+  worldSheet(out, manifest, "Tile05/Block03", 1, 42, 54, 0, 0, [](SDL_Surface* s, int, int x) {
+    fill(s, x + 1, 12, 40, 42, 40, 90, 40);
+    fill(s, x + 3, 14, 36, 38, 70, 140, 60);
+    fill(s, x + 3, 14, 36, 8, 110, 180, 90);
+  });
   // A red box with a lid and a band.
   worldSheet(out, manifest, "Tile00/BoxRed", 1, 42, 54, 0, 0, [](SDL_Surface* s, int, int x) {
     fill(s, x + 1, 12, 40, 42, 90, 20, 20);
@@ -102,11 +117,26 @@ void addWorldDemo(std::vector<Entry>& out, json& manifest) {
     fill(s, x + 18, 14, 6, 38, 240, 200, 80);
   });
   // Ground shadows: frame 0 a character's, 1 a wide one, 4-6 bombs, 7 the
-  // airship's, 14 a ghost's, 15 a vehicle's.
-  worldSheet(out, manifest, "V/Shadow/Shadow", 16, 40, 16, 0, 0, [](SDL_Surface* s, int f, int x) {
+  // airship's, 12 a slot flag's, 14 a ghost's, 15 a vehicle's; on the
+  // adventure stages 28 the mark of a cell something will fall on and 29-31
+  // the shadow of a falling stone or seal bomb, larger as it comes down.
+  worldSheet(out, manifest, "V/Shadow/Shadow", 32, 40, 16, 0, 0, [](SDL_Surface* s, int f, int x) {
+    if (f == 28) {
+      worldDisc(s, x + 20, 8, 16, 6, {150, 20, 20, 200});
+      worldDisc(s, x + 20, 8, 12, 4, {0, 0, 0, 150});
+      return;
+    }
+    if (f >= 29) return worldDisc(s, x + 20, 8, 6 + 5 * (f - 29), 2 + (f - 29), {0, 0, 0, 150});
+    if (f == 12) return worldDisc(s, x + 20, 8, 7, 3, {0, 0, 0, 150});
     const int rx = f == 1 || f == 15 ? 18 : f >= 4 && f <= 6 ? 10 + f : 14, ry = f == 14 ? 3 : 5;
     worldDisc(s, x + 20, 8, rx, ry, {0, 0, 0, Uint8(f == 14 ? 90 : 150)});
   });
+  // The flag's shadow lies at the foot of the room's default slot flag; the
+  // falling hazards' are drawn from a cell's lower edge.
+  json& shadow = manifest["V/Shadow/Shadow"]["frames"];
+  shadow[12]["ax"] = 5;
+  shadow[12]["ay"] = 20;
+  for (int f = 28; f < 32; ++f) shadow[f]["ay"] = 14;
   monsterSheets(out, manifest, "Monster/DemoGolem", 80, 88, {110, 150, 90, 255});
   monsterSheets(out, manifest, "Monster/DemoPenguin", 44, 50, {70, 110, 200, 255});
   json templates = json::object();

@@ -56,9 +56,9 @@ void addWorldOverlaysDemo(std::vector<Entry>& out, json& manifest) {
     disc(s, x0 + 24, 30, r, {120, 200, 255, a});
     disc(s, x0 + 24 - r / 3, 30 - r / 3, r / 5 + 1, {255, 255, 255, a});
   });
-  // My start arrow: a yellow arrow pointing down, two frames.
-  overlaySheet(out, manifest, "V/Game/StartIndicator", 2, 40, 40, 0, 0, [](SDL_Surface* s, int i, int x0) {
-    const int dy = i * 3;
+  // My start arrow: a yellow arrow pointing down, bobbing through eight frames.
+  overlaySheet(out, manifest, "V/Game/StartIndicator", 8, 40, 40, 0, 0, [](SDL_Surface* s, int i, int x0) {
+    const int dy = i < 4 ? i : 8 - i;
     fill(s, x0 + 14, 2 + dy, 12, 18, 255, 210, 40);
     for (int k = 0; k < 14; ++k) fill(s, x0 + 6 + k, 20 + k + dy, 28 - 2 * k, 1, 255, 210, 40);
   });

@@ -30,11 +30,19 @@ void slotBoardArt(SheetArt& a) {
     paint(s, 10, 6, 310, 42, {30, 70, 140});
     for (int i = 0; i < 8; ++i) framedBox(s, 17 + 75 * (i % 4), i < 4 ? 68 : 155, 67, 56, {90, 140, 210}, kInfoCell, 1);
   });
-  // Frame 4 the filled emotion cell, 5 its hover ring, 8 a slot cell's backdrop.
-  a.sheet("V/MyInfo/MP_Img", 9, 73, 80, [](SDL_Surface* s, int f, int x) {
+  // Frame 4 the filled emotion cell, 5 its hover ring, 6 a worn item's slot
+  // and 7 its hover ring, 8 a slot cell's backdrop, 10 a bag cell's hover,
+  // 15 a filled quick slot's hover and 16-21 the quick slots' numbers 1-6.
+  a.sheet("V/MyInfo/MP_Img", 22, 73, 80, [&](SDL_Surface* s, int f, int x) {
+    if (f <= 3) framedBox(s, x, 0, 73, 62, {90, 140, 210}, {30, 70, 140}, 2);
     if (f == 4) framedBox(s, x, 0, 73, 62, {120, 180, 240}, {50, 100, 180}, 2);
-    if (f == 5) framedBox(s, x, 0, 73, 62, {255, 225, 138}, {0, 0, 0, 0}, 2);
+    if (f == 5 || f == 7 || f == 10 || f == 15) framedBox(s, x, 0, 73, 62, {255, 225, 138}, {0, 0, 0, 0}, 2);
+    if (f == 6) framedBox(s, x, 0, 73, 62, {120, 180, 240}, {40, 80, 150}, 2);
     if (f == 8) framedBox(s, x, 0, 65, 80, {150, 110, 220}, {70, 50, 130}, 2);
+    if (f >= 16) {
+      framedBox(s, x, 0, 14, 14, {255, 225, 138}, {200, 90, 20}, 1);
+      a.text(s, std::to_string(f - 15), 9, {x, 0, 14, 14}, {255, 255, 255});
+    }
   });
 }
 

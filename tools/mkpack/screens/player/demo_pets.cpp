@@ -45,9 +45,10 @@ void badgeArt(SheetArt& a) {
     framedBox(s, 0, 0, 30, 14, {255, 255, 255}, {230, 50, 40}, 1);
     a.text(s, "MỚI", 9, {0, 0, 30, 14}, {255, 255, 255});
   });
-  // Frame 1 is the separator between two sub-tabs.
-  a.sheet("V/MyInfo/MP_BarSubTap", 2, 2, 16, [](SDL_Surface* s, int i, int x) {
-    if (i == 1) paint(s, x, 0, 2, 16, {190, 140, 40});
+  // Frame 1 is the separator between two sub-tabs and the middle of a
+  // chosen record's tab, stretched; frames 0 and 2 that tab's ends.
+  a.sheet("V/MyInfo/MP_BarSubTap", 3, 2, 16, [](SDL_Surface* s, int i, int x) {
+    paint(s, x, i == 1 ? 0 : 2, 2, i == 1 ? 16 : 14, {190, 140, 40});
   });
 }
 

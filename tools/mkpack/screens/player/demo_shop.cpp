@@ -294,6 +294,20 @@ void addShopDemo(std::vector<Entry>& out, json& manifest) {
       for (int n = 0; n < 14; ++n)
         out.push_back({"avatar/icon_" + std::string(ch) + "_" + layers[l] + shopTwo(n + 1) + ".png",
                        shopIcon(kShopTones[(n + l) % 14], l)});
+  // The slot decorations and the trails are sold by their icon sprites
+  // (the item's "vspr"): a tile of each look, the kinds told apart by mark.
+  auto iconSheet = [&](const std::string& name, Rgb tone, int mark) {
+    out.push_back({"sprites/" + name + ".png", shopIcon(tone, mark)});
+    manifest[name] = {{"frames", json::array({frameCell(0, 0, 40, 40)})}};
+  };
+  const char* const slotKinds[] = {"sbg", "sflag", "sprop", "sfx", "sname", "sbadge", "slad", "slvl", "sfake", "sfan"};
+  for (int k = 0; k < 10; ++k)
+    for (int n = 0; n < 14; ++n) iconSheet(std::string("Icon/Slot_") + slotKinds[k] + shopTwo(n + 1), kShopTones[n], k);
+  for (int n = 0; n < 14; ++n) iconSheet("Icon/Blur_tr" + shopTwo(n + 1), kShopTones[(n + 5) % 14], 3);
+  // The bag's own items: a megaphone, a gold-cap card and a chest.
+  iconSheet("Icon/BagMega", kShopTones[3], 0);
+  iconSheet("Icon/BagGoldCap", kShopTones[4], 1);
+  iconSheet("Icon/BagChest", kShopTones[8], 2);
   for (int n = 0; n < 14; ++n) shopPet(out, manifest, "Pet/P" + shopTwo(n + 1) + "_Blink", kShopTones[n]);
   // The emotes up to H074 are the waiting room's and the key actions' art.
   for (int n = 10; n < 14; ++n) shopEmote(out, manifest, "Emotion/icon_H0" + std::to_string(65 + n), kShopTones[n]);

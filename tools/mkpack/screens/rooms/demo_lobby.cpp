@@ -66,6 +66,7 @@ void banners(std::vector<Entry>& out, json& manifest) {
       {"SnowyFields", {220, 235, 250}, {250, 250, 255}}, {"Camp", {150, 160, 100}, {100, 110, 60}},
       {"Xmas", {200, 60, 60}, {240, 240, 240}},        {"Zombie", {100, 120, 80}, {60, 70, 50}},
       {"Clover", {120, 200, 120}, {60, 150, 60}},      {"BookMarkRandom", {250, 220, 120}, {230, 120, 60}},
+      {"RPG", {90, 150, 110}, {60, 100, 60}},
   };
   for (const Theme& t : themes) {
     // Frame 0 the banner, 1 the small icon of the map lists (top left,
@@ -423,6 +424,10 @@ void bottomBar(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   labelled(font, out, manifest, "V/GlobalUI/BtShop", "Cửa hàng", 74, 24, {200, 120, 0}, 11);
   labelled(font, out, manifest, "V/GlobalUI/BtLobby", "Sảnh", 86, 24, blue);
   labelled(font, out, manifest, "V/GlobalUI/BtBasket", "Đập trứng", 77, 22, {180, 60, 120}, 11);
+  // A glint running across the egg game's button, six frames.
+  frameStrip(out, manifest, "V/GlobalUI/BtBasket_Ani01", 6, 77, 22, [](SDL_Surface* s, int i, int x) {
+    for (int k = 0; k < 6; ++k) paint(s, x + 6 + 12 * i + k, 3 + k, 3, 1, {255, 255, 255, 150});
+  });
   labelled(font, out, manifest, "V/GlobalUI/BtGachapon", "VaruZize", 77, 22, {120, 60, 180}, 11);
   frameStrip(out, manifest, "V/GlobalUI/MenuDlg_MMarbleBack", 4, 86, 20,
              [](SDL_Surface* s, int, int x) { paint(s, x, 0, 86, 20, {12, 30, 66, 235}); });

@@ -48,14 +48,24 @@ void roomButton(LabelFont& font, std::vector<Entry>& out, json& manifest, const 
   });
 }
 
+// A slot box of 94 x 94 with a floor line, its top-left at (x, y).
+void slotBox(SDL_Surface* s, int x, int y, Rgb edge, Rgb body) {
+  framedBox(s, x, y, 94, 94, edge, body, 3);
+  paint(s, x + 10, y + 80, 74, 3, roomShade(body, 3, 2));
+}
+
 // The stage: the header band, the slot board, the right-hand board of the
-// teams and the map, and the chat board.
-void roomStage(std::vector<Entry>& out, const std::string& path, Rgb sky, bool numberBox) {
+// teams and the map, and the chat board. The art look's stages carry the box
+// behind the room number and a box under every slot, as the host's slot
+// draws no frame of its own (a monster room has one row, lower).
+void roomStage(std::vector<Entry>& out, const std::string& path, Rgb sky, bool art, bool monster = false) {
   SDL_Surface* s = newSurface(800, 600);
   for (int y = 0; y < 600; y += 10) paint(s, 0, y, 800, 10, {sky.r, Uint8(sky.g + y / 8), Uint8(sky.b + y / 10)});
   framedBox(s, 16, 50, 440, 38, {255, 214, 107}, {214, 236, 255});   // header
-  if (numberBox) framedBox(s, 22, 55, 62, 28, {10, 45, 87}, {20, 40, 80}, 1);  // behind the digit art
+  if (art) framedBox(s, 22, 55, 62, 28, {10, 45, 87}, {20, 40, 80}, 1);  // behind the digit art
   framedBox(s, 16, 90, 440, 290, {255, 214, 107}, {18, 50, 100});    // slots
+  for (int row = 0; art && row < (monster ? 1 : 2); ++row)
+    for (int x : {27, 133, 239, 345}) slotBox(s, x, (monster ? 112 : 94) + 145 * row, {150, 210, 255}, {34, 80, 150});
   framedBox(s, 470, 50, 316, 436, {255, 214, 107}, {24, 64, 128});   // teams and map
   framedBox(s, 16, 404, 440, 154, {255, 214, 107}, {16, 44, 90});    // chat
   framedBox(s, 706, 490, 80, 70, {255, 214, 107}, {11, 40, 96});     // ready count
@@ -64,18 +74,13 @@ void roomStage(std::vector<Entry>& out, const std::string& path, Rgb sky, bool n
   SDL_FreeSurface(s);
 }
 
-// A slot box of 94 x 94 with a floor line.
-void slotBox(SDL_Surface* s, int x, Rgb edge, Rgb body) {
-  framedBox(s, x, 0, 94, 94, edge, body, 3);
-  paint(s, x + 10, 80, 74, 3, roomShade(body, 3, 2));
-}
 
 void roomSlots(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   // Another player's slot, also the host's empty slot: normal, pressed,
   // plain (guests), lit.
   roomSheet(out, manifest, "V/Prepare/PRE_Bt_Slot-Close", 4, 94, 94, [](SDL_Surface* s, int i, int x) {
     const Rgb bodies[4] = {{40, 96, 170}, {24, 64, 120}, {34, 80, 150}, {70, 140, 220}};
-    slotBox(s, x, i == 3 ? Rgb{255, 240, 150} : Rgb{150, 210, 255}, bodies[i]);
+    slotBox(s, x, 0, i == 3 ? Rgb{255, 240, 150} : Rgb{150, 210, 255}, bodies[i]);
   });
   // A closed slot: dark with a cross.
   roomSheet(out, manifest, "V/Prepare/PRE_Bt_Slot-Open", 1, 94, 94, [](SDL_Surface* s, int, int x) {
@@ -87,7 +92,7 @@ void roomSlots(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   });
   roomSheet(out, manifest, "V/Prepare/PRE_Bt_Slot-AlBattle_Open", 4, 94, 94, [&](SDL_Surface* s, int i, int x) {
     const Rgb bodies[4] = {{120, 60, 40}, {80, 40, 30}, {70, 60, 60}, {170, 90, 60}};
-    slotBox(s, x, {255, 200, 120}, bodies[i]);
+    slotBox(s, x, 0, {255, 200, 120}, bodies[i]);
     font.write(s, "+ MÁY", 13, {x, 30, 94, 30}, {255, 240, 210});
   });
 }
@@ -114,16 +119,20 @@ void aiBattle(std::vector<Entry>& out, json& manifest) {
           });
 }
 
-// Level icons: frames 0-2 the badge by tier, 3-7 its inner mark, 8-22 a
-// dot; the pivot is the top-left corner, so the icon hangs below and right of
+// Level icons: in each set of 23, frames 0-2 the badge by tier, 3-7 its
+// inner mark, 8-22 a dot; the pivot is the top-left corner, so the icon hangs below and right of
 // the point it is drawn at (the sprite placement stands it on its bottom
 // centre regardless).
 void levelIcons(std::vector<Entry>& out, json& manifest) {
   roomSheet(
-      out, manifest, "V/Etc/LevelIcons", 23, 18, 18,
-      [](SDL_Surface* s, int i, int x) {
+      out, manifest, "V/Etc/LevelIcons", 69, 18, 18,
+      [](SDL_Surface* s, int frame, int x) {
+        // Three sets of 23, one for each 225 levels, the badge's rim darker
+        // in each.
         const Rgb tiers[3] = {{120, 200, 90}, {90, 160, 240}, {240, 180, 60}};
-        if (i < 3) framedBox(s, x, 0, 18, 18, {255, 255, 255}, tiers[i], 2);
+        const Rgb rims[3] = {{255, 255, 255}, {255, 225, 138}, {255, 140, 90}};
+        const int i = frame % 23;
+        if (i < 3) framedBox(s, x, 0, 18, 18, rims[frame / 23], tiers[i], 2);
         else if (i < 8) paint(s, x + 6, 5 + (i - 3) % 2, 6, 6, {255, 255, 255});
         else paint(s, x + 8, 13, 2, 2, {20, 40, 80});
       },
@@ -144,7 +153,7 @@ void emoteIcon(std::vector<Entry>& out, json& manifest) {
 void addRoomDemo(std::vector<Entry>& out, json& manifest) {
   LabelFont font;
   roomStage(out, "sprites/V/Prepare/XKStage.jpg", {20, 70, 130}, true);
-  roomStage(out, "sprites/V/Prepare/XKStageMonster.jpg", {70, 30, 60}, true);
+  roomStage(out, "sprites/V/Prepare/XKStageMonster.jpg", {70, 30, 60}, true, true);
   // The stage every waiting room falls back to, art or not.
   roomStage(out, "game/bg/Prepare/XKStage.jpg", {30, 90, 110}, false);
   roomSlots(font, out, manifest);

@@ -38,8 +38,15 @@ void ladderArt(Art& a) {
     stage(s, {60, 30, 90}, {20, 50, 110});
     framedBox(s, 20, 52, 380, 30, {255, 214, 107}, {214, 236, 255});   // header
     framedBox(s, 40, 100, 410, 160, {255, 214, 107}, {40, 40, 90});    // slots
+    // A box under each slot: the host's own draws no frame.
+    for (int x : {54, 186, 318}) framedBox(s, x, 113, 94, 94, {150, 210, 255}, {34, 80, 150}, 3);
     framedBox(s, 20, 276, 440, 280, {255, 214, 107}, {16, 34, 74});    // chat
     framedBox(s, 480, 270, 310, 300, {255, 214, 107}, {30, 44, 96});   // sizes, grade, map
+  });
+  // The ladder badge of a slot without one of its own, in the slot's corner.
+  a.sheet("Slot/LadderDeco_A000", 1, 24, 24, [&](SDL_Surface* s, int, int x) {
+    framedBox(s, x + 2, 2, 20, 20, {255, 214, 107}, {60, 90, 150}, 2);
+    a.text(s, "★", 11, {x + 2, 2, 20, 20}, {255, 225, 138});
   });
   a.sheet("V/Ladder/Ladder_loadingStage", 1, 374, 183, [&](SDL_Surface* s, int, int x) {
     framedBox(s, x, 0, 374, 183, {255, 214, 107}, {14, 32, 72}, 3);

@@ -47,6 +47,61 @@ void charCell(LabelFont& font, std::vector<Entry>& out, json& manifest, const st
   });
 }
 
+// The room's marks, one sheet of frames of their own sizes: 0-3 the state
+// under a player's name (waiting, ready, host, in the shop), 4 the current
+// character's tag and the chosen eight-team button's, 7 the chosen
+// four-team button's, 10 the flag of a slot without one of its own, 11 the
+// star of a map's rating, 13, 14 and 25 the room's ways of play, 16 the
+// password's lock. The other frames are never drawn.
+void roomMarks(LabelFont& font, std::vector<Entry>& out, json& manifest) {
+  std::vector<HudCell> cells(26);
+  struct State {
+    const char* text;
+    Rgb body, ink;
+  };
+  const State states[4] = {{"ĐANG CHỜ", {40, 60, 90}, {190, 210, 235}},
+                           {"SẴN SÀNG", {40, 150, 70}, {255, 255, 255}},
+                           {"CHỦ PHÒNG", {200, 120, 20}, {255, 248, 220}},
+                           {"CỬA HÀNG", {130, 70, 170}, {255, 255, 255}}};
+  for (int i = 0; i < 4; ++i)
+    cells[i] = {92, 15, [&font, st = states[i]](SDL_Surface* s, int x, int y) {
+                  framedBox(s, x, y, 92, 15, lighter(st.body, 60), st.body, 1);
+                  font.write(s, st.text, 10, {x, y, 92, 15}, st.ink);
+                }};
+  cells[4] = {28, 14, [&font](SDL_Surface* s, int x, int y) {
+                framedBox(s, x, y, 28, 14, {120, 60, 0}, {255, 214, 60}, 1);
+                font.write(s, "✔", 10, {x, y, 28, 14}, {120, 60, 0});
+              }};
+  // A gold arrow over the button, its tip at the anchor.
+  cells[7] = {15, 9, [](SDL_Surface* s, int x, int y) {
+                for (int k = 0; k < 8; ++k) paint(s, x + k, y + k, 15 - 2 * k, 1, k == 0 ? Rgb{120, 60, 0} : kGoldRim);
+              }, 7, 9};
+  // A pennant on its pole, standing in the slot's upper right corner.
+  cells[10] = {20, 26, [](SDL_Surface* s, int x, int y) {
+                 paint(s, x + 1, y, 2, 26, {230, 230, 240});
+                 for (int k = 0; k < 8; ++k) paint(s, x + 3, y + 1 + k, 17 - 2 * k, 1, {230, 60, 60});
+                 paint(s, x + 3, y + 1, 12, 2, {255, 120, 110});
+               }, -13, 38};
+  cells[11] = {14, 14, [&font](SDL_Surface* s, int x, int y) {
+                 font.write(s, "★", 14, {x, y, 14, 14}, {255, 214, 60});
+               }};
+  auto icon = [&font](const char* mark, Rgb body) {
+    return HudCell{20, 20, [&font, mark, body](SDL_Surface* s, int x, int y) {
+                     framedBox(s, x, y, 20, 20, lighter(body, 70), body, 1);
+                     font.write(s, mark, 11, {x, y, 20, 20}, {255, 255, 255});
+                   }};
+  };
+  cells[13] = icon("☺", {40, 130, 200});
+  cells[14] = icon("✦", {200, 110, 30});
+  cells[25] = icon("?", {130, 70, 170});
+  cells[16] = {16, 18, [](SDL_Surface* s, int x, int y) {
+                 framedBox(s, x + 3, y, 10, 10, {230, 190, 80}, {0, 0, 0, 0}, 2);
+                 framedBox(s, x, y + 7, 16, 11, {150, 100, 20}, {240, 190, 60}, 1);
+                 paint(s, x + 7, y + 10, 2, 4, {110, 70, 10});
+               }};
+  hudSheet(out, manifest, "V/Prepare/PRE_Img", cells);
+}
+
 void charGridArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   struct Demo {
     const char *no, *id;
@@ -65,14 +120,7 @@ void charGridArt(LabelFont& font, std::vector<Entry>& out, json& manifest) {
   panelSheet(out, manifest, "V/Shop/S_SelCharaBlank", 4, 69, 47, [&](SDL_Surface* s, int i, int x) {
     framedBox(s, x, 0, 69, 47, i == 3 ? Rgb{255, 214, 107} : Rgb{40, 70, 120}, {30, 60, 110});
   });
-  // The current character's tag: frame 4 of the room's marker sheet.
-  // Frame 11 is the star of the map information's rating.
-  panelSheet(out, manifest, "V/Prepare/PRE_Img", 12, 28, 14, [&](SDL_Surface* s, int i, int x) {
-    if (i == 11) return font.write(s, "★", 14, {x, 0, 14, 14}, {255, 214, 60});
-    if (i != 4) return;
-    framedBox(s, x, 0, 28, 14, {120, 60, 0}, {255, 214, 60}, 1);
-    font.write(s, "✔", 10, {x, 0, 28, 14}, {120, 60, 0});
-  });
+  roomMarks(font, out, manifest);
   auto arrow = [&](const char* name, bool up) {
     panelSheet(out, manifest, name, 3, 11, 13, [&](SDL_Surface* s, int i, int x) {
       framedBox(s, x, 0, 11, 13, {40, 70, 120}, i == 2 ? Rgb{90, 90, 100} : Rgb{255, 186, 50}, 1);

@@ -17,11 +17,12 @@ struct BagExtra {
   const char* name;
   const char* use;
   int64_t count;
+  const char* sprite;
 };
 const BagExtra kExtras[] = {
-    {"use:mega", "Loa Phường", "mega", 2},
-    {"use:goldcap", "Thẻ Nâng Trần Vàng", "goldcap", 2},
-    {"use:chest", "Rương Gỗ Lim", "misc", 3},
+    {"use:mega", "Loa Phường", "mega", 2, "Icon/BagMega"},
+    {"use:goldcap", "Thẻ Nâng Trần Vàng", "goldcap", 2, "Icon/BagGoldCap"},
+    {"use:chest", "Rương Gỗ Lim", "misc", 3, "Icon/BagChest"},
 };
 
 void answerBag(Peer& p, uint32_t id, const std::string& code, const json& body) {
@@ -29,6 +30,14 @@ void answerBag(Peer& p, uint32_t id, const std::string& code, const json& body) 
 }
 
 }  // namespace
+
+void demoBagItemFields(const std::string& key, json& item) {
+  for (const BagExtra& e : kExtras)
+    if (key == e.key) {
+      item["name"] = e.name;
+      item["vspr"] = e.sprite;
+    }
+}
 
 int64_t DemoBag::owned(const json& profile, const std::string& key) {
   const json inv = profile.value("inventory", json::object());

@@ -14,6 +14,10 @@
 
 namespace ts {
 
+// The name and icon sprite of one of the bag's own items; other keys are
+// left as they are.
+void demoBagItemFields(const std::string& key, json& item);
+
 class DemoBag {
  public:
   // Lays the account's changes over a profile: item counts, quick slots and

@@ -5,6 +5,7 @@
 
 #include "bnet/codec/bnet.h"
 #include "bnet/codec/fields.h"
+#include "demo/player/demo_bag.h"
 #include "demo/player/demo_bomblist.h"
 #include "demo/player/demo_pets.h"
 #include "demo/player/demo_shop.h"
@@ -44,12 +45,41 @@ size_t nameLetters(const std::string& s) {
   return n;
 }
 
+// The names of the items the demo hands out that its shop does not sell:
+// rewards, cards and the bag's own items.
+struct ItemName {
+  const char* key;
+  const char* name;
+};
+const ItemName kOtherNames[] = {
+    {"cons:ginseng", "Nhân Sâm"},          {"prem:exp50:1", "Bùa Kinh Nghiệm x2"}, {"prem:lucci50:1", "Bùa Vàng x2"},
+    {"item:guildname", "Thẻ đổi tên hội"}, {"item:nickcard", "Thẻ đổi tên"},       {"item:3778", "Phi Tiêu"},
+    {"item:3787", "Lò Xo"},                {"item:3897", "Hộp Quà Mây"},           {"item:egghammer", "Búa Đập Trứng"},
+    {"item:cloudticket", "Vé Mây Bay"},    {"item:feather", "Lông Vũ Xanh"},       {"item:kim", "Kim"},
+    {"item:hccoin", "Xu Tranh Ghép"},      {"item:hchint", "Gợi Ý Tranh Ghép"},   {"item:ironhammer", "Búa sắt"},
+    {"item:woodhammer", "Búa gỗ"},         {"item:jellycandy", "Kẹo dẻo"},         {"item:stripehat", "Mũ len sọc"},
+    {"item:eggbasket", "Giỏ trứng"}};
+
+// An item's name where the shop has none: a consumable by its own name, an
+// emote by the shop's emote of that id, the bag's items by theirs.
+std::string otherItemName(const std::string& key, const std::string& kind, const std::string& rest) {
+  for (const ItemName& n : kOtherNames)
+    if (key == n.key) return n.name;
+  if (kind == "cons" || kind == "consumable")
+    for (const ConsumableName& c : kConsumableNames)
+      if (rest == c.id) return c.name;
+  if (kind == "emo") return jsonnum::str(demoShopItem("emote:" + rest), "name");
+  return {};
+}
+
 // The screen's fields of one inventory key.
 json inventoryItemOf(const std::string& key, int64_t count) {
   json item = {{"id", key}, {"count", count}};
   const json shop = demoShopItem(key);
   if (shop.is_object() && shop.contains("name")) item["name"] = shop["name"];
+  if (shop.is_object() && shop.contains("vspr")) item["vspr"] = shop["vspr"];
   petItemFields(key, item);
+  demoBagItemFields(key, item);
   const size_t colon = key.find(':');
   const std::string kind = colon == std::string::npos ? key : key.substr(0, colon);
   const std::string rest = colon == std::string::npos ? std::string() : key.substr(colon + 1);
@@ -73,6 +103,10 @@ json inventoryItemOf(const std::string& key, int64_t count) {
     item["exp_s"] = 7 * 86400;
   }
   demoBombItemFields(key, item);
+  if (jsonnum::str(item, "name").empty()) {
+    const std::string name = otherItemName(key, kind, rest);
+    if (!name.empty()) item["name"] = name;
+  }
   return item;
 }
 

@@ -89,6 +89,7 @@ json slotItems(const SlotKind& k) {
     json e = item(std::string("slot:") + k.slot + two(n + 1), std::string(k.noun) + " " + kLooks[n], n);
     e["slotdeco"] = std::string("Slot/") + k.slot + two(n + 1);
     e["slot"] = k.slot;
+    e["vspr"] = std::string("Icon/Slot_") + k.slot + two(n + 1);
     if (std::string(k.slot) == "sfake") e["sfake"] = "LevelChanger" + std::to_string(5 + n);
     out.push_back(e);
   }
@@ -136,6 +137,7 @@ json blurItems() {
   for (int n = 0; n < kPerCategory - 1; ++n) {
     json e = item("blur:tr" + two(n + 1), std::string("Vệt ") + kLooks[n], n);
     e["blur"] = "f:tr" + two(n + 1);
+    e["vspr"] = "Icon/Blur_tr" + two(n + 1);
     out.push_back(e);
   }
   json card = item("prem:blurplus", "Thẻ vệt rực rỡ", 4);

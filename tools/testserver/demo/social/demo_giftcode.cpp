@@ -23,9 +23,9 @@ std::string answerText(Peer& p, const std::string& user, const std::string& code
 }  // namespace
 
 void answerGiftcode(Peer& p, const std::string& user, const std::string& code, std::set<std::string>& redeemed,
-                    const CreditGold& credit) {
+                    const CreditGold& credit, bool inRoom) {
   bnet::ChatItemRec line;
-  line.scope = "lobby";
+  line.scope = inRoom ? "room" : "lobby";
   line.system = true;
   line.text = answerText(p, user, code, redeemed, credit);
   line.ts = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(

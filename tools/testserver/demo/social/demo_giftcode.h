@@ -23,8 +23,9 @@ using CreditGold = std::function<json(const std::string& user, int64_t gold)>;
 // Answers the giftcode `code` that account `user` sent on `p`; `redeemed`
 // holds the accounts that already used the demo code. A code redeemed is
 // credited through `credit`, and the changed profile is pushed before the
-// line, so the balance has moved when the player reads it.
+// line, so the balance has moved when the player reads it. The line goes
+// to the chat the player is in: the room's with `inRoom`, else the lobby's.
 void answerGiftcode(Peer& p, const std::string& user, const std::string& code, std::set<std::string>& redeemed,
-                    const CreditGold& credit);
+                    const CreditGold& credit, bool inRoom = false);
 
 }  // namespace ts

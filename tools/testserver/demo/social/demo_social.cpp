@@ -148,10 +148,11 @@ void channelUsers(Peer& p, const std::string& me) {
 
 RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift,
                          std::function<bool(const std::string&)> exists,
-                         std::function<void(std::function<void(Peer&)>)> post, CreditGold credit) {
+                         std::function<void(std::function<void(Peer&)>)> post, CreditGold credit,
+                         std::function<bool(int peer)> inRoom) {
   auto state = std::make_shared<DemoSocial>();
   auto next = opts.before;
-  opts.before = [state, next, userOf, greetGift, exists, post, credit](Peer& p, const Frame& f) {
+  opts.before = [state, next, userOf, greetGift, exists, post, credit, inRoom](Peer& p, const Frame& f) {
     if (next && next(p, f)) return true;
     const std::string who = userOf(p.id());
     if (f.opcode == op::ChannelUsersAsk) {
@@ -186,7 +187,7 @@ RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int pe
         bnet::Reader r = bnet::reader(f.payload);
         if (!bnet::Fields(r).str(to, 64).str(text, 400).ok()) return true;
         if (to == kGiftcodeAccount)
-          answerGiftcode(p, who, text, s.giftcodeUsers, credit);
+          answerGiftcode(p, who, text, s.giftcodeUsers, credit, inRoom && inRoom(p.id()));
         else
           p.send(op::Pm, write_whisper({who, to, text, 0}));
         return true;

@@ -18,10 +18,13 @@ namespace ts {
 // `exists` and `post`, a friend operation between two accounts changes both
 // accounts' lists and tells the other account's connections. Returns the
 // relation of `other` seen from `me`: "none", "in", "out" or "friend".
-// `credit` pays the gold of a redeemed giftcode into the account.
+// `credit` pays the gold of a redeemed giftcode into the account; the
+// result is written in the room's chat when `inRoom` tells the connection
+// is in a waiting room, else in the lobby's.
 using RelationOf = std::function<std::string(const std::string& me, const std::string& other)>;
 RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int peer)> userOf, bool greetGift = true,
                          std::function<bool(const std::string&)> exists = {},
-                         std::function<void(std::function<void(Peer&)>)> post = {}, CreditGold credit = {});
+                         std::function<void(std::function<void(Peer&)>)> post = {}, CreditGold credit = {},
+                         std::function<bool(int peer)> inRoom = {});
 
 }  // namespace ts
