@@ -20,6 +20,17 @@ parser gives. What only the optimizer sees (-Warray-bounds, -Wstringop-*,
 -Wmaybe-uninitialized) is the optimized build's business, which .ci/run
 builds with warnings as errors.
 
+Parsing the system's headers (the standard library, SDL, json,
+GoogleTest) is most of what a file costs, and it is the same in every file,
+so a file whose own includes reach all of a set of them is read after a
+precompiled copy of that set. Its verdict is the one it gets without it:
+the set is made of headers the file's own include chain opens anyway (as
+its preprocessed text, read without the copy, shows), every header of the
+tree is checked alone, and a file is read so only when it and every tree
+header it reaches have nothing before their last include but other
+includes, so that no code and no macro of theirs can stand before what the
+copy brings earlier. Any other file is read without it.
+
 A check's key is the hash of what decides its result: the compiler, its
 command and the preprocessed text, in which every header reached stands
 whole. A check whose key is in KEYS_FILE passed with exactly these inputs
@@ -35,6 +46,7 @@ import re
 import shlex
 import subprocess
 import sys
+import threading
 
 TOPS = ("src", "tests", "tools", "bench", "fuzz")
 
@@ -172,16 +184,179 @@ def header_job(header, model, config):
             "config": config, "build": model["build"]}
 
 
+# The sets of system headers read from a precompiled copy, largest first:
+# each of json, SDL and GoogleTest costs about a second to parse.
+SHARED_SETS = (
+    ("<gtest/gtest.h>", "<nlohmann/json.hpp>", "<SDL2/SDL.h>"),
+    ("<gtest/gtest.h>", "<nlohmann/json.hpp>"),
+    ("<nlohmann/json.hpp>", "<SDL2/SDL.h>"),
+    ("<nlohmann/json.hpp>",),
+    ("<SDL2/SDL.h>",),
+)
+
+MARKER = re.compile(r'^# \d+ "([^"]+)"((?: \d)*)$', re.M)
+
+
+def opened_inside(preprocessed, cwd, header):
+    """The files the preprocessor entered while inside `header`."""
+    out, stack = set(), []
+    for m in MARKER.finditer(preprocessed):
+        flags = m.group(2).split()
+        if m.group(1).startswith("<"):
+            continue
+        path = os.path.realpath(os.path.join(cwd, m.group(1)))
+        if "1" in flags:
+            if header in stack:
+                out.add(path)
+            stack.append(path)
+        elif "2" in flags:
+            while stack and stack[-1] != path:
+                stack.pop()
+    return out
+
+
+def opened_files(preprocessed, cwd):
+    """Every file the preprocessor entered, from its line markers."""
+    out = set()
+    for m in MARKER.finditer(preprocessed):
+        if "1" in m.group(2).split() and not m.group(1).startswith("<"):
+            out.add(os.path.realpath(os.path.join(cwd, m.group(1))))
+    return out
+
+
+_before_last_include = {}
+
+
+def before_last_include(path):
+    """What stands before the file's last #include besides other includes
+    and #pragma once: None, "code" (declarations only) or "directives" (a
+    macro or a condition)."""
+    if path not in _before_last_include:
+        try:
+            with open(path, errors="replace") as f:
+                text = strip_comments(f.read())
+        except OSError:
+            text = "#"
+        lines = [l.strip() for l in text.splitlines() if l.strip()]
+        last = max((i for i, l in enumerate(lines) if re.match(r"#\s*include\b", l)), default=-1)
+        found = None
+        for l in lines[:max(last, 0)]:
+            if re.match(r"#\s*(include\b|pragma\s+once\s*$)", l):
+                continue
+            if l.startswith("#"):
+                found = "directives"
+                break
+            found = "code"
+        _before_last_include[path] = found
+    return _before_last_include[path]
+
+
+def shared_signature(job, root):
+    """The flags a precompiled copy is made with: the job's, less what names
+    the tree (its include folders and its own defines), which no system
+    header reads."""
+    out, skip = [], False
+    for i, f in enumerate(job["flags"]):
+        if skip:
+            skip = False
+            continue
+        if f in ("-I", "-iquote"):
+            skip = True
+            continue
+        if f.startswith(("-I", "-iquote")) or f.startswith("-DZX_") or f.startswith("-Wno-unused"):
+            continue
+        out.append(f)
+    return tuple(out)
+
+
+class SharedCopies:
+    """The precompiled copies, made once for each set and signature."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.lock = threading.Lock()
+        self.made = {}
+        os.makedirs(folder, exist_ok=True)
+
+    def closure(self, names, signature, cwd):
+        return self.get(names, signature, cwd)[1]
+
+    def get(self, names, signature, cwd):
+        key = (names, signature)
+        with self.lock:
+            if key not in self.made:
+                self.made[key] = threading.Event(), None
+                mine = True
+            else:
+                mine = False
+            event = self.made[key][0]
+        if not mine:
+            event.wait()
+            return self.made[key][1]
+        tag = hashlib.sha256(repr(key).encode()).hexdigest()[:16]
+        header = os.path.join(self.folder, tag + ".h")
+        with open(header, "w") as f:
+            for n in names:
+                f.write("#include %s\n" % n)
+        made = None
+        pre = run(list(signature) + ["-E", header], cwd, None)
+        if pre.returncode == 0 and run(list(signature) + ["-x", "c++-header", header, "-o", header + ".gch"],
+                                       cwd, None).returncode == 0:
+            made = (header, opened_files(pre.stdout, cwd) - {os.path.realpath(header)})
+        with self.lock:
+            self.made[key] = event, made
+        event.set()
+        return made
+
+
+def shared_copy(job, opened, root, copies):
+    """The precompiled copy a job is read after, or None. The file read has
+    nothing before its last include but includes, so none of its own code
+    can lean on what the copy brings before its chain would. A tree header
+    it reaches may declare before its last include, since its own check,
+    without the copy (it is not such a file), shows those declarations need
+    only what it included before them; but no tree file may define a macro
+    or test one there, since the copy's headers would have been read
+    before."""
+    tree = [f for f in opened if f.startswith(root + os.sep)]
+    if before_last_include(job["path"]) is not None:
+        return None
+    if any(before_last_include(f) == "directives" for f in tree):
+        return None
+    signature = shared_signature(job, root)
+    for names in SHARED_SETS:
+        made = copies.get(names, signature, job["dir"])
+        if made and made[1] <= opened:
+            return made
+    return None
+
+
+def copy_vouches_for_first(job, made, text, root):
+    """True when a source read after a copy also checks, as its own check
+    would, the header it includes first: the header has nothing before its
+    last include either, its own chain opens every header of the copy, and
+    no tree file inside it defines or tests a macro before its includes."""
+    h = job["covers"]
+    inside = opened_inside(text, job["dir"], h)
+    if before_last_include(h) is not None or not made[1] <= inside:
+        return False
+    return not any(before_last_include(f) == "directives" for f in inside if f.startswith(root + os.sep))
+
+
 def preprocess_cmd(job):
     if job["header"]:
         return job["flags"] + ["-E", "-x", "c++", "-"]
     return job["flags"] + ["-E", job["path"]]
 
 
-def check_cmd(job):
+def check_cmd(job, shared=None):
+    # GCC falls back to the text of a copy it cannot use and says so
+    # (-Winvalid-pch), which with warnings as errors fails the check: the
+    # check is then run again without it.
+    first = ["-include", shared, "-Winvalid-pch"] if shared else []
     if job["header"]:
-        return job["flags"] + ["-fsyntax-only", "-x", "c++", "-"]
-    return job["flags"] + ["-fsyntax-only", job["path"]]
+        return job["flags"] + first + ["-fsyntax-only", "-x", "c++", "-"]
+    return job["flags"] + first + ["-fsyntax-only", job["path"]]
 
 
 def stub(job):
@@ -205,25 +380,31 @@ def record_name(job, root, first):
 def key_of(job, ident, root):
     pre = run(preprocess_cmd(job), job["dir"], stub(job))
     if pre.returncode != 0:
-        return None, pre.stderr
+        return None, pre.stderr, None
     h = hashlib.sha256()
     h.update(ident.encode())
     h.update(b"\0")
     h.update(normalise(" ".join(check_cmd(job)), root, job["build"]).encode())
     h.update(b"\0")
     h.update(normalise(pre.stdout, root, job["build"]).encode())
-    return h.hexdigest()[:32], None
+    return h.hexdigest()[:32], None, pre.stdout
 
 
-def check(job, name, ident, root, known, force):
-    key, err = key_of(job, ident, root)
+def check(job, name, ident, root, known, force, copies):
+    key, err, text = key_of(job, ident, root)
     if key is None:
         return job, name, None, err
     if not force and known.get(name) == key:
         return job, name, key, None
-    out = run(check_cmd(job), job["dir"], stub(job))
+    made = shared_copy(job, opened_files(text, job["dir"]), root, copies) if copies else None
+    out = run(check_cmd(job, made and made[0]), job["dir"], stub(job))
+    if made and out.returncode != 0 and "Winvalid-pch" in out.stderr:
+        made = None
+        out = run(check_cmd(job), job["dir"], stub(job))
     if out.returncode != 0 or out.stderr.strip():
         return job, name, None, out.stderr
+    if made and job.get("covers") and not copy_vouches_for_first(job, made, text, root):
+        return job, name, key, "checked, not its first header"
     return job, name, key, "checked"
 
 
@@ -239,7 +420,16 @@ def plan(root, configs):
     headers = tree_headers(root)
     jobs = {}
     base_sources = per_config[0][1]
-    covered = {first_include(j, root) for j in base_sources.values()}
+    # A header a source includes first is read through that source, unless
+    # that source is read after a precompiled copy: the header then gets its
+    # own check (see main).
+    covered = {}
+    for j in base_sources.values():
+        h = first_include(j, root)
+        if h:
+            j["covers"] = h
+            covered.setdefault(h, j)
+    covering = {h: header_job(h, j, first) for h, j in covered.items()}
     headers = [h for h in headers if h not in covered]
     base_models = {}
     for h in headers:
@@ -263,7 +453,7 @@ def plan(root, configs):
                 picked.append(header_job(h, model, name))
         for job in picked:
             jobs[record_name(job, root, first)] = job
-    return jobs
+    return jobs, covering
 
 
 def main():
@@ -276,7 +466,7 @@ def main():
     keys_file = argv[0]
     configs = [(a.split("=", 1)[0], os.path.realpath(a.split("=", 1)[1])) for a in argv[1:]]
     root = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
-    jobs = plan(root, configs)
+    jobs, covering = plan(root, configs)
     any_job = next(iter(jobs.values()))
     ident = compiler_identity(any_job["flags"][0])
     known = {}
@@ -286,19 +476,32 @@ def main():
                 parts = line.split()
                 if len(parts) == 2:
                     known[parts[1]] = parts[0]
+    # ZX_OWN_SHARED=0 reads every file without the precompiled copies.
+    copies = None if os.environ.get("ZX_OWN_SHARED") == "0" else \
+        SharedCopies(os.path.join(os.path.dirname(configs[0][1]), "shared-headers"))
     workers = int(os.environ.get("ZX_JOBS") or len(os.sched_getaffinity(0)) or 2)
     passed, failed, checked = {}, [], 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-        futures = [pool.submit(check, j, n, ident, root, known, force) for n, j in jobs.items()]
-        for fut in concurrent.futures.as_completed(futures):
-            job, name, key, note = fut.result()
-            if key is None:
-                failed.append(name)
-                print("FAILED: %s (%s)\n%s" % (name, job["config"], note), file=sys.stderr, flush=True)
-                continue
-            passed[name] = key
-            if note == "checked":
-                checked += 1
+        pending = {pool.submit(check, j, n, ident, root, known, force, copies) for n, j in jobs.items()}
+        while pending:
+            done, pending = concurrent.futures.wait(pending, return_when=concurrent.futures.FIRST_COMPLETED)
+            for fut in done:
+                job, name, key, note = fut.result()
+                # A source read after a copy no longer vouches for the header
+                # it includes first: that header is checked alone.
+                h = job.get("covers")
+                if note == "checked, not its first header" and h in covering:
+                    hjob = covering.pop(h)
+                    hname = record_name(hjob, root, configs[0][0])
+                    jobs[hname] = hjob
+                    pending.add(pool.submit(check, hjob, hname, ident, root, known, force, copies))
+                if key is None:
+                    failed.append(name)
+                    print("FAILED: %s (%s)\n%s" % (name, job["config"], note), file=sys.stderr, flush=True)
+                    continue
+                passed[name] = key
+                if note and note.startswith("checked"):
+                    checked += 1
     # The generators' outputs are made anew by every build: not recorded.
     keep = {n: k for n, k in passed.items() if not n.startswith("@BUILD@/")}
     with open(keys_file + ".new", "w") as f:

@@ -11,6 +11,8 @@
 #include "modals/modals.h"
 #include "platform/platform.h"
 #include "profile/profile.h"
+#include "screens/entry/entry.h"
+#include "support/canvas.h"
 #include "support/fixture.h"
 #include "ui/ui.h"
 
