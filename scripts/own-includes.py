@@ -44,6 +44,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 import threading
@@ -325,6 +326,10 @@ def shared_copy(job, opened, root, copies):
         return None
     signature = shared_signature(job, root)
     for names in SHARED_SETS:
+        # A set whose headers the file does not open is no copy for it:
+        # not made for nothing.
+        if not all(any(f.endswith("/" + n.strip("<>")) for f in opened) for n in names):
+            continue
         made = copies.get(names, signature, job["dir"])
         if made and made[1] <= opened:
             return made
@@ -502,6 +507,10 @@ def main():
                 passed[name] = key
                 if note and note.startswith("checked"):
                     checked += 1
+    # The copies are made again by every run that needs them, and each is
+    # over 100 MB.
+    if copies:
+        shutil.rmtree(copies.folder, ignore_errors=True)
     # The generators' outputs are made anew by every build: not recorded.
     keep = {n: k for n, k in passed.items() if not n.startswith("@BUILD@/")}
     with open(keys_file + ".new", "w") as f:
