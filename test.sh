@@ -38,11 +38,12 @@ scripts/fresh-state-check.sh build/test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# Half as many entries again as there are cores: a good part of a test's
-# time is spent waiting on the test server, another process, and those
-# waits leave a core idle when every core runs one entry.
+# Half as many entries again as there are cores: some of a test's time is
+# spent waiting on the test server, another process, and those waits would
+# leave a core idle if every core ran one entry.
 jobs=$(( $(nproc) * 3 / 2 + 1 ))
 (cd build/test && ctest --output-on-failure -j"$jobs" --timeout 120)
-# That every source compiles on its own, optimized and without the
-# precompiled header, as the build by hand compiles it, is
-# scripts/own-includes.sh's check: .ci/run runs it before this script.
+# That every source compiles on its own and every header alone, without the
+# precompiled header, is scripts/own-includes.sh's check, and the warnings
+# only the optimizer gives are the optimized build's: .ci/run runs both
+# before this script.
