@@ -11,11 +11,12 @@
 #
 #   scripts/own-includes.sh [--all] [BUILD_DIR]   (build/own unless given)
 #
-# The compiler's front end checks each file (-fsyntax-only): on two cores
-# the whole tree takes about half an hour, where compiling it took more than
-# an hour and a half. The optimizer's own warnings are the optimized build's
-# to give: .ci/run builds the shipping client and the benchmarks with every
-# warning an error.
+# The compiler's front end checks each file (-fsyntax-only), reading the
+# system headers from a precompiled copy where that reads the same (see
+# own-includes.py): on two cores of a busy machine the whole tree took
+# about 45 minutes, where compiling it took more than an hour and a half.
+# The optimizer's own warnings are the optimized build's to give: .ci/run
+# builds the shipping client and the benchmarks with every warning an error.
 #
 # A check that passed is recorded in scripts/own-includes.keys by the hash of
 # its preprocessed text, command and compiler, and is not run again while
