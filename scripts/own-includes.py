@@ -257,7 +257,7 @@ def shared_signature(job, root):
     the tree (its include folders and its own defines), which no system
     header reads."""
     out, skip = [], False
-    for i, f in enumerate(job["flags"]):
+    for f in job["flags"]:
         if skip:
             skip = False
             continue
@@ -278,9 +278,6 @@ class SharedCopies:
         self.lock = threading.Lock()
         self.made = {}
         os.makedirs(folder, exist_ok=True)
-
-    def closure(self, names, signature, cwd):
-        return self.get(names, signature, cwd)[1]
 
     def get(self, names, signature, cwd):
         key = (names, signature)
