@@ -209,12 +209,17 @@ constexpr uint8_t packKeyByte(uint16_t p) {
 }
 
 // The whole keystream period: the key depends only on a 16-bit position.
+// Filled at run time, the first time it is asked for: as a constant, the
+// table would be worked out by the compiler in every file that includes
+// this header, and that took seconds a file.
+inline std::array<uint8_t, 65536> packKeyFill() {
+  std::array<uint8_t, 65536> t{};
+  for (uint32_t p = 0; p < 65536; ++p) t[p] = packKeyByte(static_cast<uint16_t>(p));
+  return t;
+}
+
 inline const std::array<uint8_t, 65536>& packKeyTable() {
-  static const std::array<uint8_t, 65536> table = [] {
-    std::array<uint8_t, 65536> t{};
-    for (uint32_t p = 0; p < 65536; ++p) t[p] = packKeyByte(static_cast<uint16_t>(p));
-    return t;
-  }();
+  static const std::array<uint8_t, 65536> table = packKeyFill();
   return table;
 }
 
