@@ -63,10 +63,10 @@ if [ "${1:-}" = "--second" ]; then
 fi
 
 scripts/deps.sh
-# Compiled sixteen files at a time, like ./test.sh: on a small machine a
+# Each library compiled as one file, like ./test.sh: on a small machine a
 # first build spends most of its time parsing the same headers again.
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZX_TESTS=OFF \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 >/dev/null
 cmake --build build/release -j"$(nproc)" --target zindra mkpack zx_testserver
 
 export XDG_DATA_HOME="$PWD/build/demo-home"

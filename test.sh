@@ -15,9 +15,10 @@ scripts/include-graph.sh --check
 if [ -f build/test/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/test/CMakeCache.txt; then
   rm -rf build/test
 fi
-# The libraries, tools and tests are compiled sixteen files at a time (a unity
+# Each library, tool and test folder is compiled as one file (a unity
 # build): a clean build on a small machine spends most of its time parsing
-# the same headers, and this parses them once per batch.
+# the same headers and compiling the same inline code, and this does it once
+# per library. In batches of sixteen a two-core build took a minute more.
 # The benchmarks and the fuzz targets' replays are built and run with the
 # tests, so neither can stop compiling unseen.
 # Line tables (-g1) are all a sanitizer's report and a failing test's stack
@@ -25,7 +26,7 @@ fi
 # information; a build to step through in a debugger is configured apart.
 # A warning is an error here, so none can come back unseen.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DZX_SANITIZE=ON -DZX_TESTS=ON -DZX_BENCH=ON -DZX_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
+  -DZX_SANITIZE=ON -DZX_TESTS=ON -DZX_BENCH=ON -DZX_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 >/dev/null
 cmake --build build/test -j"$(nproc)"
 # What the compiler opened keeps to the floors too, however an include was
 # written; and calls run downward: no library uses, or declares, what only

@@ -35,7 +35,7 @@ endfunction()
 # the binary with --gtest_filter.
 set(ZX_TEST_SHARDS 3 CACHE STRING "ctest entries a test binary is split into unless it names its own count")
 function(zx_add_test name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS;COST" "")
   set(shards ${ZX_TEST_SHARDS})
   if(arg_SHARDS)
     set(shards ${arg_SHARDS})
@@ -61,6 +61,12 @@ function(zx_add_test name dir)
     # The SDL drivers are set by tests/support/main.cpp.
     set_tests_properties(${name}/${shard} PROPERTIES ENVIRONMENT
       "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};ZX_TESTSERVER=$<TARGET_FILE:zx_testserver>;ZX_MKPACK=$<TARGET_FILE:mkpack>")
+    # A fresh build has no timings of ctest's own: the entries given a cost
+    # (about their seconds on two cores) start first, so that none of them
+    # is left running alone at the end.
+    if(arg_COST)
+      set_tests_properties(${name}/${shard} PROPERTIES COST ${arg_COST})
+    endif()
   endforeach()
 endfunction()
 

@@ -4,7 +4,7 @@
 # precompiled header and with every warning an error, in each configuration
 # that reads a source differently: the tests' (ZX_TESTS=ON, the benchmarks
 # too) and the shipping client's (ZX_TESTS=OFF, whose network code leaves
-# out what only the tests read). ./test.sh builds sixteen files at a time
+# out what only the tests read). ./test.sh builds each library as one file
 # with a precompiled header, so two faults pass it unseen: a source that uses
 # a name only another file of its batch includes the header of, and one that
 # leans on the precompiled header for a standard, SDL or json header.

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/pictures -G Ninja -DCMAKE_BUILD_TYPE=Release -DZX_TESTS=ON \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 >/dev/null
 cmake --build build/pictures -j"$(nproc)" --target test_e2e zx_testserver
 out="$PWD/docs/pictures"
 mkdir -p "$out"
