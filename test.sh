@@ -36,7 +36,10 @@ scripts/include-graph.sh --symbols build/test
 # Every writable variable of the libraries is put back before each test or
 # is named as state no test can change.
 scripts/fresh-state-check.sh build/test
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A report names the ten innermost calls of an allocation and of its free
+# (thirty by default): what is found is the same, and taking the longer
+# stack at every allocation was a fifth of the tests' time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=10
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Half as many entries again as there are cores: some of a test's time is

@@ -3,7 +3,7 @@
 # what is missing, so a second run is quick.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config ccache
-      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+      libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
       nlohmann-json3-dev libssl-dev openssl lld
       libgtest-dev libgmock-dev libbenchmark-dev
       libclang-rt-dev python3  # the fuzz targets' replays: libFuzzer's input splitter, the seeds

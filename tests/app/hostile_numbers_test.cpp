@@ -518,8 +518,9 @@ size_t wholeVariantCount(const json& msg, bool everyText) {
 // the pieces are weighed by it.
 size_t viewCount(const Recorded& r, bool whole);
 
-// The sweep cut into this many tests, so the shards of the binary share it.
-constexpr size_t kSweepParts = 48;
+// The sweep cut into this many tests, so the shards of the binary share it
+// (about one each: each test starts a server and logs in anew).
+constexpr size_t kSweepParts = 24;
 // At most this many variants of a message in one piece of work, over all
 // of its views: the largest messages take half a minute whole, longer than
 // a shard may run.

@@ -1,7 +1,8 @@
 // The pack writer: the file format, and the images it stores as PNG.
 #include "mkpack/pack/pack.h"
 
-#include <SDL2/SDL_image.h>
+#include <SDL2/SDL.h>
+#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -101,18 +102,53 @@ SDL_Surface* newSurface(int w, int h) {
   return s;
 }
 
+namespace {
+
+void appendPng(png_structp p, png_bytep data, png_size_t n) {
+  static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), n);
+}
+
+void flushPng(png_structp) {}
+
+// RGB or RGBA rows into `out`, false on libpng's error. No filter and the fastest
+// deflate: the packs are written on every build and by many tests, and
+// libpng's choice of a filter for each row cost more than the rest of
+// writing them; what a reader decodes is the same.
+bool writePng(const SDL_Surface* rgba, bool alpha, std::string* out) {
+  png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!p) return false;
+  png_infop info = png_create_info_struct(p);
+  if (!info || setjmp(png_jmpbuf(p))) {
+    png_destroy_write_struct(&p, &info);
+    return false;
+  }
+  png_set_write_fn(p, out, appendPng, flushPng);
+  png_set_IHDR(p, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(p, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(p, 1);
+  png_write_info(p, info);
+  const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y) png_write_row(p, rows + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch));
+  png_write_end(p, nullptr);
+  png_destroy_write_struct(&p, &info);
+  return true;
+}
+
+}  // namespace
+
 std::string png(SDL_Surface* s) {
   std::string out;
-  if (!s) return out;
-  SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
-  if (!rw) return out;
-  if (IMG_SavePNG_RW(s, rw, 0) == 0) {
-    Sint64 n = SDL_RWtell(rw);
-    out.resize(static_cast<size_t>(n > 0 ? n : 0));
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
-    if (n <= 0 || SDL_RWread(rw, out.data(), 1, out.size()) != out.size()) out.clear();
-  }
-  SDL_RWclose(rw);
+  if (!s || s->w <= 0 || s->h <= 0) return out;
+  // Bytes R, G, B (and A) in memory order, as PNG stores them; a surface
+  // without alpha is stored without it.
+  const bool alpha = s->format->Amask != 0 || s->format->palette != nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0);
+  if (!rgba) return out;
+  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
+  if (!writePng(rgba, alpha, &out)) out.clear();
+  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
   return out;
 }
 

@@ -40,7 +40,7 @@ bool writePack(const std::string& path, const std::vector<Entry>& entries);
 
 // A new transparent 32-bit ARGB surface, or null.
 SDL_Surface* newSurface(int w, int h);
-// The PNG file bytes of a surface (SDL_image); empty on failure.
+// The PNG file bytes of a surface; empty on failure.
 std::string png(SDL_Surface* s);
 // Fills a rectangle of an ARGB surface with (r, g, b, a).
 void fill(SDL_Surface* s, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
