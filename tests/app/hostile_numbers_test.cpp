@@ -220,9 +220,7 @@ struct Recorded {
 
 void outerLists(const json& j, const json::json_pointer& at, std::vector<json::json_pointer>& out);
 
-// The corpus, read once a process: every shard and every view asks for it.
-const std::vector<Recorded>& hostileCorpus() {
-  static const std::vector<Recorded> corpus = [] {
+std::vector<Recorded> readHostileCorpus() {
   std::vector<Recorded> out;
   std::ifstream in(ZX_HOSTILE_CORPUS);
   std::string line;
@@ -251,7 +249,12 @@ const std::vector<Recorded>& hostileCorpus() {
     if (r.firstOfItsLists) seen.push_back(std::move(id));
   }
   return out;
-  }();
+}
+
+// The corpus, read once a process: every piece of the sweep and every view
+// asks for it.
+const std::vector<Recorded>& hostileCorpus() {
+  static const std::vector<Recorded> corpus = readHostileCorpus();
   return corpus;
 }
 

@@ -110,11 +110,12 @@ void appendPng(png_structp p, png_bytep data, png_size_t n) {
 
 void flushPng(png_structp) {}
 
-// RGB or RGBA rows into `out`, false on libpng's error. No filter and the fastest
-// deflate: the packs are written on every build and by many tests, and
-// libpng's choice of a filter for each row cost more than the rest of
-// writing them; what a reader decodes is the same.
-bool writePng(const SDL_Surface* rgba, bool alpha, std::string* out) {
+// The rows of `px` (RGB, or RGBA with `alpha`) as a PNG file into `out`;
+// false on libpng's error. No filter and the fastest deflate: the packs
+// are written on every build and by many tests, and libpng's choice of a
+// filter for each row cost more than all the rest of writing them; what a
+// reader decodes is the same.
+bool writePng(const SDL_Surface* px, bool alpha, std::string* out) {
   png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!p) return false;
   png_infop info = png_create_info_struct(p);
@@ -123,13 +124,14 @@ bool writePng(const SDL_Surface* rgba, bool alpha, std::string* out) {
     return false;
   }
   png_set_write_fn(p, out, appendPng, flushPng);
-  png_set_IHDR(p, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
-               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(p, info, static_cast<png_uint_32>(px->w), static_cast<png_uint_32>(px->h), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(p, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(p, 1);
   png_write_info(p, info);
-  const auto* rows = static_cast<const uint8_t*>(rgba->pixels);
-  for (int y = 0; y < rgba->h; ++y) png_write_row(p, rows + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch));
+  const auto* rows = static_cast<const uint8_t*>(px->pixels);
+  for (int y = 0; y < px->h; ++y) png_write_row(p, rows + static_cast<size_t>(y) * static_cast<size_t>(px->pitch));
   png_write_end(p, nullptr);
   png_destroy_write_struct(&p, &info);
   return true;
@@ -143,12 +145,12 @@ std::string png(SDL_Surface* s) {
   // Bytes R, G, B (and A) in memory order, as PNG stores them; a surface
   // without alpha is stored without it.
   const bool alpha = s->format->Amask != 0 || s->format->palette != nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0);
-  if (!rgba) return out;
-  if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-  if (!writePng(rgba, alpha, &out)) out.clear();
-  if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  SDL_Surface* px = SDL_ConvertSurfaceFormat(s, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0);
+  if (!px) return out;
+  if (SDL_MUSTLOCK(px)) SDL_LockSurface(px);
+  if (!writePng(px, alpha, &out)) out.clear();
+  if (SDL_MUSTLOCK(px)) SDL_UnlockSurface(px);
+  SDL_FreeSurface(px);
   return out;
 }
 
