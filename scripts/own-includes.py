@@ -195,7 +195,22 @@ SHARED_SETS = (
     ("<SDL2/SDL.h>",),
 )
 
-MARKER = re.compile(r'^# \d+ "([^"]+)"((?: \d)*)$', re.M)
+# A line marker of the preprocessed text. The first line (the main file,
+# no flags) is the only one not after a newline; starting with the newline
+# lets the regex engine skip ahead to each marker, several times faster on
+# texts of megabytes.
+MARKER = re.compile(r'\n# \d+ "([^"]+)"((?: \d)*)$', re.M)
+
+_real = {}
+
+
+def real(cwd, name):
+    """os.path.realpath of a marker's file, looked up once a run: a text
+    marks the same few hundred files thousands of times."""
+    key = (cwd, name)
+    if key not in _real:
+        _real[key] = os.path.realpath(os.path.join(cwd, name))
+    return _real[key]
 
 
 def opened_inside(preprocessed, cwd, header):
@@ -205,7 +220,7 @@ def opened_inside(preprocessed, cwd, header):
         flags = m.group(2).split()
         if m.group(1).startswith("<"):
             continue
-        path = os.path.realpath(os.path.join(cwd, m.group(1)))
+        path = real(cwd, m.group(1))
         if "1" in flags:
             if header in stack:
                 out.add(path)
@@ -221,7 +236,7 @@ def opened_files(preprocessed, cwd):
     out = set()
     for m in MARKER.finditer(preprocessed):
         if "1" in m.group(2).split() and not m.group(1).startswith("<"):
-            out.add(os.path.realpath(os.path.join(cwd, m.group(1))))
+            out.add(real(cwd, m.group(1)))
     return out
 
 
