@@ -133,33 +133,28 @@ F sdlNext(F, const char* name) {
 }
 
 bool sweepFinite(float v) { return std::isfinite(v); }
-bool sweepFinite(const SDL_FRect* r) { return !r || (sweepFinite(r->x) && sweepFinite(r->y) && sweepFinite(r->w) && sweepFinite(r->h)); }
-bool sweepFinite(const SDL_FPoint* p) { return !p || (sweepFinite(p->x) && sweepFinite(p->y)); }
-bool sweepFinite(const SDL_FPoint* p, int n) {
+bool sweepFinite(const SDL_FPoint& p) { return sweepFinite(p.x) && sweepFinite(p.y); }
+bool sweepFinite(const SDL_FRect& r) {
+  return sweepFinite(r.x) && sweepFinite(r.y) && sweepFinite(r.w) && sweepFinite(r.h);
+}
+// n of them from `p` (none when `p` is null).
+template <class T>
+bool sweepFinite(const T* p, int n = 1) {
   for (int i = 0; p && i < n; ++i)
-    if (!sweepFinite(&p[i])) return false;
-  return true;
-}
-bool sweepFinite(const SDL_FRect* r, int n) {
-  for (int i = 0; r && i < n; ++i)
-    if (!sweepFinite(&r[i])) return false;
-  return true;
-}
-
-// True when the call is to be dropped; a call with a coordinate that is not
-// a number fails the running test first.
-bool sweepDropped(const char* call, bool ok) {
-  if (!sweepDrawsNoPixels) return false;
-  if (!ok) ADD_FAILURE() << call << " was given a coordinate that is not a finite number";
+    if (!sweepFinite(p[i])) return false;
   return true;
 }
 
 }  // namespace
 
-#define ZX_SWEEP_DRAW(name, params, args, ok)                                   \
-  extern "C" int name params {                                                 \
-    static const auto next = sdlNext(&name, #name);                           \
-    return sweepDropped(#name, ok) ? 0 : next args;                                 \
+// Outside the sweep a call goes straight to SDL, its coordinates unread;
+// in it, a coordinate that is not a finite number fails the running test.
+#define ZX_SWEEP_DRAW(name, params, args, ok)                                        \
+  extern "C" int name params {                                                      \
+    static const auto next = sdlNext(&name, #name);                                \
+    if (!sweepDrawsNoPixels) return next args;                                      \
+    if (!(ok)) ADD_FAILURE() << #name " was given a coordinate that is not a finite number"; \
+    return 0;                                                                       \
   }
 
 ZX_SWEEP_DRAW(SDL_RenderClear, (SDL_Renderer* r), (r), true)
@@ -196,7 +191,7 @@ ZX_SWEEP_DRAW(SDL_RenderGeometry,
               (SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int n, const int* i, int m), (r, t, v, n, i, m),
               [&] {
                 for (int k = 0; v && k < n; ++k)
-                  if (!sweepFinite(&v[k].position) || !sweepFinite(&v[k].tex_coord)) return false;
+                  if (!sweepFinite(v[k].position) || !sweepFinite(v[k].tex_coord)) return false;
                 return true;
               }())
 
