@@ -525,6 +525,13 @@ def main():
         shutil.rmtree(copies.folder, ignore_errors=True)
     # The generators' outputs are made anew by every build: not recorded.
     keep = {n: k for n, k in passed.items() if not n.startswith("@BUILD@/")}
+    # A header read through the source that includes it first keeps the key
+    # its own check last gave: it is needed again the day that source no
+    # longer vouches for it, and a stale one is only never matched.
+    for hjob in covering.values():
+        hname = record_name(hjob, root, configs[0][0])
+        if hname in known and not hname.startswith("@BUILD@/"):
+            keep[hname] = known[hname]
     with open(keys_file + ".new", "w") as f:
         for n in sorted(keep):
             f.write("%s %s\n" % (keep[n], n))
