@@ -371,6 +371,11 @@ def check_cmd(job, shared=None):
     # (-Winvalid-pch), which with warnings as errors fails the check: the
     # check is then run again without it.
     first = ["-include", shared, "-Winvalid-pch"] if shared else []
+    # The front end's collector runs whenever its heap has grown past
+    # 128 MB by default, which a file of the tree does many times over and
+    # for a seventh of its time; with 256 MB it runs a few times at most.
+    # It changes no diagnostic.
+    first += ["--param", "ggc-min-heapsize=262144"]
     if job["header"]:
         return job["flags"] + first + ["-fsyntax-only", "-x", "c++", "-"]
     return job["flags"] + first + ["-fsyntax-only", job["path"]]
