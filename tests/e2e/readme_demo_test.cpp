@@ -343,9 +343,11 @@ TEST_F(ReadmeDemo, TheBottomBarsRows) {
 
   clickSlow(725, 584);  // the messenger
   ASSERT_TRUE(play([] { return friendDlg.open && friendsState.friendList.size() == 4; }));
+  // Bảo came online as the lobby opened, and the list the window asks for
+  // says so too.
   int online = 0;
   for (const json& f : friendsState.friendList) online += f.value("zedire", false) ? 1 : 0;
-  EXPECT_EQ(online, 2);
+  EXPECT_EQ(online, 3);
   clickSlow(770, 331);  // its close button
   ASSERT_TRUE(play([] { return !friendDlg.open; }));
 

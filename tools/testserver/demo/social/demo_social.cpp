@@ -94,9 +94,16 @@ void friendOp(Lists& l, Peer& p, const Frame& f, std::string& op, std::string& n
 }
 
 // The pushes a real server sends as the demo's friends go about their day.
-void greet(Peer& p, const std::string& user, bool withGift) {
+// Bảo comes online, and stays so in the lists the account is sent later.
+void greet(Peer& p, const std::string& user, bool withGift, Lists& lists) {
   const bnet::PresenceRec back{
       .name = "Bảo", .online = true, .status = {}, .room = {}, .locked = false, .channel = "f1"};
+  for (json& f : lists.friends) {
+    if (f.value("name", "") != back.name) continue;
+    f["zedire"] = back.online;
+    f["channel"] = back.channel;
+    f["status"] = back.status;
+  }
   p.send(op::Presence, write_presence(back));
   p.send(op::Pm, write_whisper({"Lan", user, "Vào phòng 101 chơi với mình không?", 0}));
   p.send(op::Pm, write_whisper({"Lan", user, "Mình chờ nhé!", 0}));
@@ -169,7 +176,7 @@ RelationOf addDemoSocial(ProtocolOptions& opts, std::function<std::string(int pe
     switch (f.opcode) {
       case op::FriendsAsk:
         sendLists(p, lists);
-        if (s.greeted.insert(p.id()).second) greet(p, who, greetGift);
+        if (s.greeted.insert(p.id()).second) greet(p, who, greetGift, lists);
         return true;
       case op::FriendOp: {
         std::string op, name;
