@@ -452,8 +452,12 @@ TEST_F(ClientE2E, TooOldAtThePasswordLoginIsAlwaysRead) {
     platform::advanceTestTicks(7000);
     toastText.clear();
     const size_t hellos = proto->hellos().size();
+    netRequestLog.clear();
     pressKey(SDLK_RETURN);
-    ASSERT_TRUE(loginJob) << attempt;
+    // The press sent a login. On a slow machine the whole of it (the link,
+    // the hello, the close, the failed login) may pass within that frame.
+    ASSERT_EQ(netRequestLog.size(), 1u) << attempt;
+    EXPECT_EQ(netRequestLog.back()["url"], "/api/login") << attempt;
     ASSERT_TRUE(frames([&] { return !loginJob && proto->hellos().size() > hellos; })) << attempt;
     // The words may still be queued behind the failed login: one more frame takes them.
     ASSERT_TRUE(framePass());
