@@ -13,8 +13,8 @@
 #
 # The compiler's front end checks each file (-fsyntax-only), reading the
 # system headers from a precompiled copy where that reads the same (see
-# own-includes.py): on two cores the whole tree took 37 to 40 minutes,
-# where compiling it took more than an hour and a half.
+# own-includes.py): on two cores the whole tree took 23 minutes, where
+# compiling it took more than an hour and a half.
 # The optimizer's own warnings are the optimized build's to give: .ci/run
 # builds the shipping client and the benchmarks with every warning an error.
 #
